@@ -9,6 +9,9 @@
 namespace brennic::engine {
 namespace {
 
+// The engine's mutex serialises every use of a connection, so SQLite's own mutexes are not needed.
+constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
+
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
 
@@ -123,11 +126,11 @@ size_t Statement::Size(int column) const {
 
 FileConnection::FileConnection(const std::string& nativePath, FileIdentity identity)
     : path_(nativePath), identity_(identity) {
-  int rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(db_);
     db_ = nullptr;
-    rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READONLY | kOpenFlags, nullptr);
     readOnlyFile_ = true;
   }
   if (rc != SQLITE_OK) {
@@ -140,7 +143,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   try {
     LoadMeta();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
-    sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -16384", nullptr, nullptr,
+    sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
                  nullptr);
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);

@@ -142,8 +142,8 @@ class FileConnection {
 };
 
 // Operations bundled into one SQLite transaction outside user transactions; see above.
-constexpr int kBundleMaxOps = 2000;
-constexpr std::chrono::milliseconds kBundleMaxAge{100};
+constexpr int kBundleMaxOps = 10000;
+constexpr std::chrono::milliseconds kBundleMaxAge{250};
 // How long a statement waits for another process's SQLite lock before the call answers 85.
 constexpr int kBusyTimeoutMs = 1000;
 // Marks of an engine file. PERSISTENT.
