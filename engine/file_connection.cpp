@@ -67,6 +67,9 @@ const char* FileSql(Sql kind) {
       return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
              " WHERE id = 1";
     case Sql::kTouch: return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kCounters:
+      return "SELECT record_count, next_position, change_count FROM meta WHERE id = 1";
+    case Sql::kSetLastTransaction: return "UPDATE meta SET last_transaction = ?1 WHERE id = 1";
     case Sql::kInsertRecord: return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
     case Sql::kUpdateRecord:
       return "UPDATE records SET data = ?2, ver = ver + 1 WHERE pos = ?1 AND ver = ?3";
@@ -153,6 +156,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
 }
 
 FileConnection::~FileConnection() {
+  if (userTransaction_) RollbackUser();
   try {
     CommitBundle();
   } catch (...) {
@@ -237,27 +241,84 @@ void FileConnection::BeginOperation() {
   }
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   if (!inTransaction_) {
+    sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
     Exec(Sql::kBegin);
     inTransaction_ = true;
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
+    if (userTransaction_) {
+      int64_t records, next;
+      ReadCounters(records, next, changeCountBefore_);
+    }
   }
   Exec(Sql::kSavepoint);
+  operationRedoStart_ = redo_.size();
 }
 
 void FileConnection::EndOperation(bool ok) {
-  if (!ok) Exec(Sql::kRollbackTo);
+  if (!ok) {
+    Exec(Sql::kRollbackTo);
+    redo_.resize(operationRedoStart_);
+  }
   Exec(Sql::kRelease);
+  if (userTransaction_) return;
   ++bundleOps_;
   if (bundleOps_ >= kBundleMaxOps || BundleExpired()) CommitBundle();
 }
 
 bool FileConnection::BundleExpired() const {
-  return inTransaction_ && std::chrono::steady_clock::now() - bundleStart_ >= kBundleMaxAge;
+  return inTransaction_ && !userTransaction_ &&
+         std::chrono::steady_clock::now() - bundleStart_ >= kBundleMaxAge;
+}
+
+void FileConnection::JoinTransaction(bool noWait) {
+  CommitBundle();
+  if (inTransaction_) Fail(kStatusFileInUse);  // a bundle that could not commit yet
+  userTransaction_ = true;
+  noWait_ = noWait;
+  redo_.clear();
+}
+
+void FileConnection::CommitUser() {
+  userTransaction_ = false;
+  redo_.clear();
+  if (!inTransaction_) return;
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
+  sqlite3_reset(Prepared(Sql::kCommit, 0));
+  if (rc != SQLITE_DONE) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    FailSqlite(rc);
+  }
+  inTransaction_ = false;
+}
+
+void FileConnection::RollbackUser() {
+  userTransaction_ = false;
+  redo_.clear();
+  if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  inTransaction_ = false;
+}
+
+void FileConnection::SetLastTransaction(int64_t id) {
+  Statement s(*this, Sql::kSetLastTransaction);
+  s.Bind(1, id);
+  s.Run();
+}
+
+void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& changes) {
+  Statement s(*this, Sql::kCounters);
+  if (!s.Step()) Fail(kStatusNotAnEngineFile);
+  records = s.Int(0);
+  next = s.Int(1);
+  changes = s.Int(2);
 }
 
 void FileConnection::CommitBundle() {
-  if (!inTransaction_) return;
+  if (!inTransaction_ || userTransaction_) return;
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc == SQLITE_DONE) {

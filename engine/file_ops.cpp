@@ -9,6 +9,7 @@
 #include "engine/engine_paths.h"
 #include "engine/file_create.h"
 #include "engine/operations.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -33,6 +34,8 @@ int16_t OpOpen(Engine& engine, Call& c) {
   std::string native;
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   if (int16_t st = CheckExistingFile(native)) return st;
+  // A transaction that crashed after its commit point is finished before the file is used.
+  if (int16_t st = RecoverFolderOf(native)) return st;
   Handle& h = engine.OpenHandle(c.session, native, c.keyNumber);
   WriteHandleToken(c.block, h.token);
   return kStatusSuccess;

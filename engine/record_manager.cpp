@@ -46,6 +46,11 @@ int16_t Dispatch(Engine& engine, Call& c) {
     case kOpCreate: return OpCreate(engine, c);
     case kOpVersion: return OpVersion(c);
     case kOpStop: return OpStop(engine, c);
+    case kOpBeginTransaction:  // the plain begin is taken as the concurrent one
+    case kOpBeginConcurrentTransaction: return engine.BeginTransaction(c.session, false);
+    case kOpBeginNoWaitTransaction: return engine.BeginTransaction(c.session, true);
+    case kOpEndTransaction: return engine.EndTransaction(c.session);
+    case kOpAbortTransaction: return engine.AbortTransaction(c.session);
     default: break;
   }
   if (!UsesHandle(c.op)) return kStatusInvalidFunction;
@@ -55,6 +60,10 @@ int16_t Dispatch(Engine& engine, Call& c) {
   FileConnection* file = h->file.get();
   engine.BeforeAccess(*file);
   try {
+    if (c.op == kOpInsert || c.op == kOpUpdate || c.op == kOpDelete) {
+      if (h->readOnly) return kStatusAccessDenied;
+      engine.BeforeWrite(c.session, *file);
+    }
     const int16_t status = WithHandle(*h, c);
     engine.AfterCall(file);
     return status;

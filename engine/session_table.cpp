@@ -64,6 +64,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
     }
     files_[id].connections.push_back(conn.get());
   }
+  ++conn->handles;
   FileUse& u = files_[id];
   ++u.handles;
   u.exclusive = exclusive;
@@ -91,21 +92,25 @@ void Engine::CloseHandle(Handle& handle) {
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
   FileUse& u = files_[id];
   --u.handles;
+  --conn->handles;
   if (handle.exclusive) u.exclusive = false;
   ++generations_[slot];
   slots_[slot].reset();
-  // The last handle of the session on this file takes the connection with it.
-  auto& files = sessions_[session].files;
-  if (conn.use_count() == 2) {
-    auto& conns = u.connections;
-    conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
-    files.erase(id);
-    conn.reset();  // commits an open bundle and closes
-  }
+  DropIfUnused(sessions_[session], conn);
+}
+
+void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn) {
+  if (conn->handles > 0 || conn->InUserTransaction()) return;
+  const FileIdentity id = conn->identity();
+  FileUse& u = files_[id];
+  auto& conns = u.connections;
+  conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
+  s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
 }
 
 void Engine::StopSession(uint32_t session) {
+  AbortTransaction(session);
   for (auto& slot : slots_) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
@@ -124,6 +129,22 @@ void Engine::BeforeAccess(FileConnection& c) {
   if (u == files_.end()) return;
   for (FileConnection* other : u->second.connections) {
     if (other != &c && other->HasBundle()) other->CommitBundle();
+  }
+}
+
+void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
+  auto u = files_.find(c.identity());
+  if (u != files_.end()) {
+    for (FileConnection* other : u->second.connections) {
+      if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
+        Fail(kStatusFileInUse);
+      }
+    }
+  }
+  Session& s = sessions_[session];
+  if (s.transaction.active && !c.InUserTransaction()) {
+    c.JoinTransaction(s.transaction.noWait);
+    s.transaction.files.push_back(s.files.at(c.identity()));
   }
 }
 

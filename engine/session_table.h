@@ -7,7 +7,11 @@
 // - A handle slot's generation changes whenever the slot is freed, so old position blocks stop
 //   resolving.
 // - files_ counts the handles of every file in this process and whether one holds it exclusively.
-// Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop).
+// - A connection lives while a handle uses it or the session's transaction has it enlisted.
+// - At most one connection of a file holds an open user transaction on it (SQLite's RESERVED
+//   lock); another session's write to that file answers 85 at once (BeforeWrite).
+// Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop); the transaction of a
+// session: BeginTransaction, Enlist, EndTransaction, AbortTransaction (transaction.cpp).
 #pragma once
 
 #include <condition_variable>
@@ -60,6 +64,14 @@ class Engine {
   // At the end of every call on c: commits its bundle when expired and keeps the flusher
   // running while a bundle is open.
   void AfterCall(FileConnection* c);
+  // Before session writes through c: 85 when another session's transaction holds the file; joins
+  // c to the session's transaction when one is active.
+  void BeforeWrite(uint32_t session, FileConnection& c);
+
+  // transaction.cpp
+  int16_t BeginTransaction(uint32_t session, bool noWait);
+  int16_t EndTransaction(uint32_t session);
+  int16_t AbortTransaction(uint32_t session);
 
  private:
   Engine() = default;
@@ -68,9 +80,19 @@ class Engine {
     int handles = 0;
     bool exclusive = false;
   };
+  struct Transaction {
+    bool active = false;
+    bool noWait = false;
+    std::vector<std::shared_ptr<FileConnection>> files;
+  };
   struct Session {
     std::map<FileIdentity, std::shared_ptr<FileConnection>> files;
+    Transaction transaction;
   };
+  // Ends the session's transaction: every enlisted connection rolled back unless committed, and
+  // connections without handles closed.
+  void FinishTransaction(Session& s);
+  void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
   void CommitExpired();
   void FlusherLoop();
 

@@ -1,0 +1,174 @@
+// Transactions: one flat transaction per session, isolated from other sessions, atomic over
+// every file it writes.
+#include <gtest/gtest.h>
+#include <dirent.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/engine_codes.h"
+#include "engine_client.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+// 8-byte records: autoincrement int32 id at 1, int32 value at 5 (duplicates, modifiable).
+FileSpecBuilder Spec() {
+  FileSpecBuilder b;
+  b.recordLength = 8;
+  b.keys = {{{1, 4, 0, kTypeAutoIncrement}}, {{5, 4, kKeyDuplicates | kKeyModifiable, kTypeInteger}}};
+  return b;
+}
+std::string Rec(int32_t id, int32_t value) {
+  std::string r(8, '\0');
+  std::memcpy(r.data(), &id, 4);
+  std::memcpy(r.data() + 4, &value, 4);
+  return r;
+}
+std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
+int32_t IdOf(const std::string& r) {
+  int32_t v;
+  std::memcpy(&v, r.data(), 4);
+  return v;
+}
+
+int16_t Txn(EngineClient& c, uint16_t op) {
+  std::array<uint8_t, 129> block{};
+  uint8_t data[4] = {};
+  uint32_t len = 4;
+  std::array<uint8_t, 255> key{};
+  return BTRCALLID(op, block.data(), data, &len, key.data(), 255, 0, c.client.data());
+}
+
+int16_t DeleteSecond(EngineClient& c) {
+  if (c.Get(kOpGetEqual, 0, Int32(2)) != 0) return -1;
+  return c.Write(kOpDelete, c.Record());
+}
+
+uint32_t Count(EngineClient& c) {
+  StatReply s;
+  return c.Stat(s) == 0 ? s.recordCount : 0xFFFFFFFF;
+}
+
+std::vector<std::string> EngineFolderEntries(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir((dir + "/.brennic").c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    }
+    ::closedir(d);
+  }
+  return names;
+}
+
+class EngineTransactionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) {
+      paths.push_back(dir.File("F" + std::to_string(i) + ".DAT"));
+      EngineClient& c = files.emplace_back();
+      ASSERT_EQ(c.Create(paths[i], Spec()), 0);
+      ASSERT_EQ(c.Open(paths[i]), 0);
+    }
+    other.client = MakeClientId('A', 'C', 3);
+    ASSERT_EQ(other.Open(paths[0]), 0);
+  }
+  void TearDown() override {
+    files[0].Stop();
+    other.Stop();
+  }
+  EngineTempDir dir;
+  std::vector<std::string> paths;
+  std::vector<EngineClient> files;  // one session, a handle on each file
+  EngineClient other;               // another session on file 0
+};
+
+TEST_F(EngineTransactionTest, BeginEndAbortStatuses) {
+  EngineClient& c = files[0];
+  EXPECT_EQ(Txn(c, kOpEndTransaction), kStatusNoTransaction);
+  EXPECT_EQ(Txn(c, kOpAbortTransaction), kStatusNoTransaction);
+  ASSERT_EQ(Txn(c, kOpBeginConcurrentTransaction), 0);
+  EXPECT_EQ(Txn(c, kOpBeginTransaction), kStatusTransactionActive);
+  EXPECT_EQ(Txn(c, kOpBeginNoWaitTransaction), kStatusTransactionActive);
+  EXPECT_EQ(Txn(c, kOpEndTransaction), 0);
+  EXPECT_EQ(Txn(c, kOpEndTransaction), kStatusNoTransaction);
+  ASSERT_EQ(Txn(c, kOpBeginTransaction), 0);
+  EXPECT_EQ(Txn(c, kOpAbortTransaction), 0);
+}
+
+TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
+  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, 1)), 0);
+  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  for (auto& c : files) {
+    ASSERT_EQ(c.Write(kOpInsert, Rec(0, 2)), 0);
+    EXPECT_EQ(IdOf(c.Record()), 2);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    ASSERT_EQ(c.Write(kOpUpdate, Rec(1, 9)), 0);
+    EXPECT_EQ(Count(c), 2u);
+  }
+  ASSERT_EQ(DeleteSecond(files[2]), 0);
+  ASSERT_EQ(Txn(files[0], kOpAbortTransaction), 0);
+  for (auto& c : files) {
+    EXPECT_EQ(Count(c), 1u);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(c.Record(), Rec(1, 1));
+    ASSERT_EQ(c.Write(kOpInsert, Rec(0, 3)), 0);
+    EXPECT_EQ(IdOf(c.Record()), 2) << "the autoincrement value of the aborted insert again";
+  }
+}
+
+TEST_F(EngineTransactionTest, OtherSessionsSeeNothingUntilEnd) {
+  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
+  EXPECT_EQ(Count(other), 0u);
+  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), kStatusFileInUse) << "no waiting on ourselves";
+  // The transaction's own session sees its work.
+  EXPECT_EQ(Count(files[0]), 1u);
+  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), 0);
+}
+
+TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
+  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  for (int round = 0; round < 3; ++round) {
+    for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, round)), 0);
+  }
+  ASSERT_EQ(files[1].Get(kOpGetEqual, 0, Int32(2)), 0);
+  ASSERT_EQ(files[1].Write(kOpDelete, files[1].Record()), 0);
+  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
+  EXPECT_TRUE(EngineFolderEntries(dir.path()).empty());
+  EngineClient reader;
+  reader.client = MakeClientId('A', 'D', 4);
+  const uint32_t expected[] = {3, 2, 3};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(reader.Open(paths[i]), 0);
+    EXPECT_EQ(Count(reader), expected[i]) << i;
+    ASSERT_EQ(reader.Close(), 0);
+  }
+}
+
+TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
+  ASSERT_EQ(Txn(files[0], kOpBeginTransaction), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
+  ASSERT_EQ(files[0].Stop(), 0);
+  EXPECT_EQ(Count(other), 0u);
+  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), 0);
+}
+
+TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
+  ASSERT_EQ(Txn(files[0], kOpBeginTransaction), 0);
+  ASSERT_EQ(files[1].Write(kOpInsert, Rec(0, 5)), 0);
+  ASSERT_EQ(files[1].Close(), 0);
+  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
+  ASSERT_EQ(files[1].Open(paths[1]), 0);
+  EXPECT_EQ(Count(files[1]), 1u);
+}
+
+}  // namespace
+}  // namespace brennic::test
