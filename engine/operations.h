@@ -17,6 +17,7 @@ struct Call {
   uint8_t keyLength = 0;
   int8_t keyNumber = 0;
   uint32_t session = 0;
+  uint16_t lockBias = 0;  // 100..400 on a get that also locks the record it finds
 };
 
 // file_ops.cpp

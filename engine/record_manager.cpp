@@ -24,13 +24,26 @@ bool IsGetByKey(uint16_t op) { return op >= kOpGetEqual && op <= kOpGetLessOrEqu
 
 bool UsesHandle(uint16_t op) {
   return op == kOpClose || op == kOpStat || op == kOpInsert || op == kOpUpdate ||
-         op == kOpDelete || IsGetByKey(op) || op == kOpGetPosition || op == kOpGetDirect;
+         op == kOpDelete || IsGetByKey(op) || op == kOpGetPosition || op == kOpGetDirect ||
+         op == kOpUnlock;
 }
 
+// A get with a lock bias becomes the plain get and its bias; anything else stays as it is.
+void SplitLockBias(Call& c) {
+  if (c.op < kBiasSingleWait || c.op >= kBiasMultipleNoWait + 100) return;
+  const uint16_t base = c.op % 100;
+  if (!IsGetByKey(base) && base != kOpGetDirect) return;
+  c.lockBias = static_cast<uint16_t>(c.op - base);
+  c.op = base;
+}
+
+bool IsWrite(uint16_t op) { return op == kOpInsert || op == kOpUpdate || op == kOpDelete; }
+
 // Every operation that UsesHandle names, except Close.
-int16_t WithHandle(Handle& h, Call& c) {
+int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
   if (IsGetByKey(c.op)) return OpGetByKey(h, c);
   switch (c.op) {
+    case kOpUnlock: return engine.Unlock(h, c.keyNumber, c.data, *c.dataLength);
     case kOpStat: return OpStat(h, c);
     case kOpInsert: return OpInsert(h, c);
     case kOpUpdate: return OpUpdate(h, c);
@@ -41,6 +54,7 @@ int16_t WithHandle(Handle& h, Call& c) {
 }
 
 int16_t Dispatch(Engine& engine, Call& c) {
+  SplitLockBias(c);
   switch (c.op) {
     case kOpOpen: return OpOpen(engine, c);
     case kOpCreate: return OpCreate(engine, c);
@@ -60,11 +74,15 @@ int16_t Dispatch(Engine& engine, Call& c) {
   FileConnection* file = h->file.get();
   engine.BeforeAccess(*file);
   try {
-    if (c.op == kOpInsert || c.op == kOpUpdate || c.op == kOpDelete) {
+    if (IsWrite(c.op)) {
       if (h->readOnly) return kStatusAccessDenied;
+      if (c.op != kOpInsert) {
+        if (int16_t st = engine.CheckWritable(*h)) return st;
+      }
       engine.BeforeWrite(c.session, *file);
     }
-    const int16_t status = WithHandle(*h, c);
+    const int16_t status = WithHandle(engine, *h, c);
+    if (status == kStatusSuccess && IsWrite(c.op)) engine.AfterWrite(*h);
     engine.AfterCall(file);
     return status;
   } catch (...) {

@@ -117,6 +117,7 @@ int16_t OpInsert(Handle& h, Call& c) {
     if (std::string* redo = f.Redo()) AppendRecord(*redo, position, 1, record);
     for (int k = 0; k < keyCount; ++k) InsertKeys(f, record, position, k);
   });
+  h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
@@ -158,6 +159,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
     Statement t(f, Sql::kTouch);
     t.Run();
   });
+  h.lastWritten = h.position;
   const int k = CurrencyKey(h, c, keys.size());
   SetCurrency(h, k, h.position, h.version + 1, bytes);
   ReturnKey(h, c, k, bytes);
@@ -186,6 +188,7 @@ int16_t OpDelete(Handle& h, Call& c) {
     Statement cd(f, Sql::kCountDown);
     cd.Run();
   });
+  h.lastWritten = h.position;
   h.hasRecord = false;  // the place stays: next and previous continue from it
   return kStatusSuccess;
 }

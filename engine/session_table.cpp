@@ -53,6 +53,16 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   if (use != files_.end() && use->second.handles > 0 && (exclusive || use->second.exclusive)) {
     Fail(kStatusFileInUse);
   }
+  // Other processes: the open lock of the file's LockFile.
+  FileUse& shared = files_[id];
+  if (shared.handles == 0) {
+    auto lf = std::make_unique<LockFile>(native);
+    if (!(exclusive ? lf->TryOpenExclusive() : lf->TryOpenShared())) {
+      if (shared.connections.empty()) files_.erase(id);
+      Fail(kStatusFileInUse);
+    }
+    shared.lockFile = std::move(lf);
+  }
   Session& s = sessions_[session];
   std::shared_ptr<FileConnection>& conn = s.files[id];
   if (!conn) {
@@ -60,6 +70,8 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
       conn = std::make_shared<FileConnection>(native, id);
     } catch (...) {
       s.files.erase(id);
+      FileUse& u = files_[id];
+      if (u.handles == 0 && u.connections.empty()) files_.erase(id);
       throw;
     }
     files_[id].connections.push_back(conn.get());
@@ -90,10 +102,15 @@ void Engine::CloseHandle(Handle& handle) {
   const FileIdentity id = handle.file->identity();
   const uint32_t session = handle.session;
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
+  ReleaseLocks([&](const RecordLock& l) { return l.session == session && l.slot == slot; });
   FileUse& u = files_[id];
   --u.handles;
   --conn->handles;
-  if (handle.exclusive) u.exclusive = false;
+  if (handle.exclusive) {
+    u.exclusive = false;
+    if (u.handles > 0 && u.lockFile) u.lockFile->DowngradeToShared();
+  }
+  if (u.handles == 0) u.lockFile.reset();
   ++generations_[slot];
   slots_[slot].reset();
   DropIfUnused(sessions_[session], conn);

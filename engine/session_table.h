@@ -15,6 +15,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "engine/file_connection.h"
+#include "engine/lock_file.h"
 #include "engine/position_block.h"
 
 namespace brennic::engine {
@@ -41,6 +43,7 @@ struct Handle {
   uint32_t position = 0;
   int64_t version = 0;
   std::string key;  // the encoding of keyNumber at the place
+  uint32_t lastWritten = 0;  // the position of this handle's last insert, update or delete
 };
 
 class Engine {
@@ -68,6 +71,16 @@ class Engine {
   // c to the session's transaction when one is active.
   void BeforeWrite(uint32_t session, FileConnection& c);
 
+  // record_locks.cpp
+  // Locks the record at position for h with a lock bias (100..400 of a get).
+  int16_t LockRecord(Handle& h, uint32_t position, uint16_t bias);
+  int16_t Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length);
+  // 84 when another session (or process) holds a lock on the handle's current record.
+  int16_t CheckWritable(const Handle& h);
+  // After h wrote position: its own lock there ends; inside a transaction the record stays
+  // locked implicitly until the transaction ends.
+  void AfterWrite(Handle& h);
+
   // transaction.cpp
   int16_t BeginTransaction(uint32_t session, bool noWait);
   int16_t EndTransaction(uint32_t session);
@@ -79,6 +92,17 @@ class Engine {
     std::vector<FileConnection*> connections;
     int handles = 0;
     bool exclusive = false;
+    std::unique_ptr<LockFile> lockFile;  // while handles > 0
+  };
+  // A record lock owned by (session, handle slot); kImplicit marks a transaction's changed record.
+  static constexpr uint32_t kImplicit = 0xFFFFFFFF;
+  struct RecordLock {
+    FileIdentity file;
+    uint32_t position = 0;
+    uint32_t session = 0;
+    uint32_t slot = 0;
+    bool multiple = false;
+    bool inTransaction = false;
   };
   struct Transaction {
     bool active = false;
@@ -91,8 +115,10 @@ class Engine {
   };
   // Ends the session's transaction: every enlisted connection rolled back unless committed, and
   // connections without handles closed.
-  void FinishTransaction(Session& s);
+  void FinishTransaction(uint32_t session, Session& s);
   void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
+  // Removes the locks that match; the cross-process lock goes with the last of a record.
+  void ReleaseLocks(const std::function<bool(const RecordLock&)>& match);
   void CommitExpired();
   void FlusherLoop();
 
@@ -101,6 +127,7 @@ class Engine {
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;
   std::map<FileIdentity, FileUse> files_;
+  std::vector<RecordLock> locks_;
   std::thread flusher_;
   std::condition_variable wake_;
   bool stopping_ = false;

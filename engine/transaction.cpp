@@ -90,20 +90,21 @@ int16_t Engine::EndTransaction(uint32_t session) {
   } catch (const EngineError& e) {
     status = e.status;
   }
-  FinishTransaction(s);
+  FinishTransaction(session, s);
   return status;
 }
 
 int16_t Engine::AbortTransaction(uint32_t session) {
   auto it = sessions_.find(session);
   if (it == sessions_.end() || !it->second.transaction.active) return kStatusNoTransaction;
-  FinishTransaction(it->second);
+  FinishTransaction(session, it->second);
   return kStatusSuccess;
 }
 
-void Engine::FinishTransaction(Session& s) {
+void Engine::FinishTransaction(uint32_t session, Session& s) {
   std::vector<std::shared_ptr<FileConnection>> files = std::move(s.transaction.files);
   s.transaction = Transaction{};
+  ReleaseLocks([&](const RecordLock& l) { return l.session == session && l.inTransaction; });
   for (auto& c : files) {
     c->RollbackUser();  // nothing left to undo when it committed
     DropIfUnused(s, c);

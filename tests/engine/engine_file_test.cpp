@@ -40,7 +40,6 @@ int32_t IdOf(const std::string& record) {
   return id;
 }
 
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
 std::string Name(const std::string& n) {
   std::string s = n;
   s.resize(10, '\0');

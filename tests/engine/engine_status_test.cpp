@@ -31,7 +31,6 @@ std::string Rec(int32_t id, int32_t value, size_t length = 12) {
   std::memcpy(r.data() + 4, &value, 4);
   return r;
 }
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
 
 class EngineStatusTest : public ::testing::Test {
  protected:

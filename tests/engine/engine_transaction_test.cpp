@@ -29,19 +29,10 @@ std::string Rec(int32_t id, int32_t value) {
   std::memcpy(r.data() + 4, &value, 4);
   return r;
 }
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
 int32_t IdOf(const std::string& r) {
   int32_t v;
   std::memcpy(&v, r.data(), 4);
   return v;
-}
-
-int16_t Txn(EngineClient& c, uint16_t op) {
-  std::array<uint8_t, 129> block{};
-  uint8_t data[4] = {};
-  uint32_t len = 4;
-  std::array<uint8_t, 255> key{};
-  return BTRCALLID(op, block.data(), data, &len, key.data(), 255, 0, c.client.data());
 }
 
 int16_t DeleteSecond(EngineClient& c) {
@@ -54,13 +45,19 @@ uint32_t Count(EngineClient& c) {
   return c.Stat(s) == 0 ? s.recordCount : 0xFFFFFFFF;
 }
 
-std::vector<std::string> EngineFolderEntries(const std::string& dir) {
+// Names in dir (and its ".brennic/") that are neither data files nor lock files.
+std::vector<std::string> Leftovers(const std::string& dir) {
   std::vector<std::string> names;
-  if (DIR* d = ::opendir((dir + "/.brennic").c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
+  for (const std::string& d : {dir, dir + "/.brennic"}) {
+    DIR* h = ::opendir(d.c_str());
+    if (!h) continue;
+    while (dirent* e = ::readdir(h)) {
+      const std::string n = e->d_name;
+      const bool kept = n[0] == '.' || (n.size() > 4 && (n.compare(n.size() - 4, 4, ".DAT") == 0 ||
+                                                         n.compare(n.size() - 4, 4, ".lck") == 0));
+      if (!kept) names.push_back(n);
     }
-    ::closedir(d);
+    ::closedir(h);
   }
   return names;
 }
@@ -89,20 +86,20 @@ class EngineTransactionTest : public ::testing::Test {
 
 TEST_F(EngineTransactionTest, BeginEndAbortStatuses) {
   EngineClient& c = files[0];
-  EXPECT_EQ(Txn(c, kOpEndTransaction), kStatusNoTransaction);
-  EXPECT_EQ(Txn(c, kOpAbortTransaction), kStatusNoTransaction);
-  ASSERT_EQ(Txn(c, kOpBeginConcurrentTransaction), 0);
-  EXPECT_EQ(Txn(c, kOpBeginTransaction), kStatusTransactionActive);
-  EXPECT_EQ(Txn(c, kOpBeginNoWaitTransaction), kStatusTransactionActive);
-  EXPECT_EQ(Txn(c, kOpEndTransaction), 0);
-  EXPECT_EQ(Txn(c, kOpEndTransaction), kStatusNoTransaction);
-  ASSERT_EQ(Txn(c, kOpBeginTransaction), 0);
-  EXPECT_EQ(Txn(c, kOpAbortTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), kStatusNoTransaction);
+  EXPECT_EQ(c.Transaction(kOpAbortTransaction), kStatusNoTransaction);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpBeginTransaction), kStatusTransactionActive);
+  EXPECT_EQ(c.Transaction(kOpBeginNoWaitTransaction), kStatusTransactionActive);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), kStatusNoTransaction);
+  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpAbortTransaction), 0);
 }
 
 TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
   for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, 1)), 0);
-  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   for (auto& c : files) {
     ASSERT_EQ(c.Write(kOpInsert, Rec(0, 2)), 0);
     EXPECT_EQ(IdOf(c.Record()), 2);
@@ -111,7 +108,7 @@ TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
     EXPECT_EQ(Count(c), 2u);
   }
   ASSERT_EQ(DeleteSecond(files[2]), 0);
-  ASSERT_EQ(Txn(files[0], kOpAbortTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpAbortTransaction), 0);
   for (auto& c : files) {
     EXPECT_EQ(Count(c), 1u);
     ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
@@ -122,27 +119,27 @@ TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
 }
 
 TEST_F(EngineTransactionTest, OtherSessionsSeeNothingUntilEnd) {
-  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
   EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
   EXPECT_EQ(Count(other), 0u);
   EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), kStatusFileInUse) << "no waiting on ourselves";
   // The transaction's own session sees its work.
   EXPECT_EQ(Count(files[0]), 1u);
-  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
   EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), 0);
 }
 
 TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
-  ASSERT_EQ(Txn(files[0], kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   for (int round = 0; round < 3; ++round) {
     for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, round)), 0);
   }
   ASSERT_EQ(files[1].Get(kOpGetEqual, 0, Int32(2)), 0);
   ASSERT_EQ(files[1].Write(kOpDelete, files[1].Record()), 0);
-  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
-  EXPECT_TRUE(EngineFolderEntries(dir.path()).empty());
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
   EngineClient reader;
   reader.client = MakeClientId('A', 'D', 4);
   const uint32_t expected[] = {3, 2, 3};
@@ -154,7 +151,7 @@ TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
 }
 
 TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
-  ASSERT_EQ(Txn(files[0], kOpBeginTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
   ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
   ASSERT_EQ(files[0].Stop(), 0);
   EXPECT_EQ(Count(other), 0u);
@@ -162,10 +159,10 @@ TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
 }
 
 TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
-  ASSERT_EQ(Txn(files[0], kOpBeginTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
   ASSERT_EQ(files[1].Write(kOpInsert, Rec(0, 5)), 0);
   ASSERT_EQ(files[1].Close(), 0);
-  ASSERT_EQ(Txn(files[0], kOpEndTransaction), 0);
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   ASSERT_EQ(files[1].Open(paths[1]), 0);
   EXPECT_EQ(Count(files[1]), 1u);
 }
