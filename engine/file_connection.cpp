@@ -1,5 +1,7 @@
 #include "engine/file_connection.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -145,6 +147,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   statements_.assign(kFirstKeySql, nullptr);
   try {
     LoadMeta();
+    ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
                  nullptr);
@@ -198,6 +201,20 @@ void FileConnection::LoadMeta() {
     fail(SQLITE_NOTADB);
   }
   sqlite3_finalize(s);
+}
+
+// A process killed inside a write transaction can leave a journal that SQLite does not need (its
+// header never became valid). Once no other connection writes the file, reading has rolled back
+// any journal that mattered, and what is left is removed so that no journal stays beside a file.
+void FileConnection::ClearStaleJournal() {
+  const std::string journal = path_ + "-journal";
+  if (readOnlyFile_ || ::access(journal.c_str(), F_OK) != 0) return;
+  sqlite3_busy_timeout(db_, 0);
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    ::unlink(journal.c_str());
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 sqlite3_stmt* FileConnection::Prepared(Sql kind, int key) {

@@ -149,6 +149,7 @@ class FileConnection {
  private:
   void Exec(Sql kind);
   void LoadMeta();
+  void ClearStaleJournal();
 
   sqlite3* db_ = nullptr;
   std::string path_;

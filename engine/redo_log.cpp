@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <set>
 
 #include "engine/engine_codes.h"
@@ -18,6 +19,7 @@ namespace {
 
 // PERSISTENT: the log format.
 constexpr char kMagic[8] = {'B', 'R', 'N', 'R', 'E', 'D', 'O', '1'};
+constexpr time_t kAbandonedLogSeconds = 60;
 enum Entry : uint8_t { kRecord = 'R', kRecordDelete = 'D', kKeyInsert = 'K', kKeyDelete = 'X' };
 
 void Put(std::string& s, uint64_t v, int bytes) {
@@ -265,11 +267,21 @@ int16_t RecoverFolderOf(const std::string& native) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return kStatusSuccess;
   std::vector<std::string> logs;
+  const auto ends = [](const std::string& n, const char* tail) {
+    const size_t t = std::strlen(tail);
+    return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
+  };
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
-    if (name.rfind("redo-", 0) == 0 && name.size() > 4 &&
-        name.compare(name.size() - 4, 4, ".log") == 0) {
-      logs.push_back(folder + "/" + name);
+    if (name.rfind("redo-", 0) != 0) continue;
+    const std::string path = folder + "/" + name;
+    if (ends(name, ".log")) logs.push_back(path);
+    // A log that was still being written when its process died; a live writer renames its own
+    // within moments, so only an old one is garbage.
+    struct stat st;
+    if (ends(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
+        ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
+      ::unlink(path.c_str());
     }
   }
   ::closedir(d);
