@@ -90,6 +90,13 @@ struct EngineClient {
     length = 8192;
     return Call(engine::kOpGetDirect, keyNumber);
   }
+  // Get Direct with a lock bias.
+  int16_t GetDirectLocked(uint32_t position, uint16_t bias, int8_t keyNumber = 0) {
+    data.assign(8192, 0);
+    std::memcpy(data.data(), &position, 4);
+    length = 8192;
+    return Call(static_cast<uint16_t>(engine::kOpGetDirect + bias), keyNumber);
+  }
   // Begin/End/Abort: a 4-byte data buffer, zeroed key, key number 0.
   int16_t Transaction(uint16_t op) {
     std::array<uint8_t, 129> zero{};

@@ -6,6 +6,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine_client.h"
+#include "engine_records.h"
 #include "engine_temp_dir.h"
 
 namespace brennic::test {
@@ -13,18 +14,6 @@ namespace {
 
 using namespace engine;
 
-FileSpecBuilder Spec() {
-  FileSpecBuilder b;
-  b.recordLength = 8;
-  b.keys = {{{1, 4, 0, kTypeInteger}}};
-  return b;
-}
-std::string Rec(int32_t id, int32_t value = 0) {
-  std::string r(8, '\0');
-  std::memcpy(r.data(), &id, 4);
-  std::memcpy(r.data() + 4, &value, 4);
-  return r;
-}
 
 int16_t Unlock(EngineClient& c, int8_t keyNumber, uint32_t position = 0) {
   std::memcpy(c.data.data(), &position, 4);
@@ -36,12 +25,8 @@ class EngineLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     path = dir.File("L.DAT");
-    ASSERT_EQ(a.Create(path, Spec()), 0);
-    ASSERT_EQ(a.Open(path), 0);
-    for (int i = 1; i <= 3; ++i) {
-      ASSERT_EQ(a.Write(kOpInsert, Rec(i)), 0);
-      pos[i] = a.Position();
-    }
+    pos = CreateWithPairs(a, path, 3, PairSpec(kTypeInteger, false));
+    ASSERT_EQ(pos.size(), 4u);
     probe.block.fill(0);
     ASSERT_EQ(probe.Open(path), 0);  // same session as a, another handle
     b.client = MakeClientId('B', 'B', 2);
@@ -52,15 +37,12 @@ class EngineLockTest : public ::testing::Test {
     b.Stop();
   }
   int16_t LockDirect(EngineClient& c, int i, uint16_t bias) {
-    c.data.assign(8192, 0);
-    std::memcpy(c.data.data(), &pos[i], 4);
-    c.length = 8192;
-    return c.Call(static_cast<uint16_t>(kOpGetDirect + bias), 0);
+    return c.GetDirectLocked(pos[i], bias);
   }
   EngineTempDir dir;
   std::string path;
   EngineClient a, probe, b;
-  uint32_t pos[4] = {};
+  std::vector<uint32_t> pos;
 };
 
 TEST_F(EngineLockTest, OtherSessionsAreRefusedAndNeverWaitOnThisProcess) {
@@ -70,8 +52,8 @@ TEST_F(EngineLockTest, OtherSessionsAreRefusedAndNeverWaitOnThisProcess) {
   EXPECT_EQ(LockDirect(b, 2, kBiasSingleNoWait), 0);
   // Plain reads are never blocked; writes of others are.
   ASSERT_EQ(b.GetDirect(pos[1], 0), 0);
-  EXPECT_EQ(b.Write(kOpUpdate, Rec(1, 5)), kStatusRecordInUse);
-  EXPECT_EQ(b.Write(kOpDelete, Rec(1)), kStatusRecordInUse);
+  EXPECT_EQ(b.Write(kOpUpdate, Pair(1, 5)), kStatusRecordInUse);
+  EXPECT_EQ(b.Write(kOpDelete, Pair(1)), kStatusRecordInUse);
 }
 
 TEST_F(EngineLockTest, TheSameSessionMayLockAgainAndItsUnlockIsPerHandle) {
@@ -92,7 +74,7 @@ TEST_F(EngineLockTest, LifetimesOfLocks) {
   ASSERT_EQ(Unlock(b, 0), 0);
   // The holder's update releases its lock.
   ASSERT_EQ(a.GetDirect(pos[2], 0), 0);
-  ASSERT_EQ(a.Write(kOpUpdate, Rec(2, 7)), 0);
+  ASSERT_EQ(a.Write(kOpUpdate, Pair(2, 7)), 0);
   EXPECT_EQ(LockDirect(b, 2, kBiasSingleNoWait), 0);
   ASSERT_EQ(Unlock(b, 0), 0);
   // Multiple locks accumulate; unlock by position and all at once.
@@ -126,7 +108,7 @@ TEST_F(EngineLockTest, LockBiasOnAGetByKey) {
   b.length = 8192;
   EXPECT_EQ(b.Call(kOpGetEqual + kBiasSingleNoWait, 0), kStatusRecordInUse);
   ASSERT_EQ(b.Get(kOpGetNext, 0), 0);
-  EXPECT_EQ(b.Record(), Rec(2));
+  EXPECT_EQ(b.Record(), Pair(2));
 }
 
 TEST_F(EngineLockTest, TransactionLocksEndWithTheTransaction) {
@@ -134,7 +116,7 @@ TEST_F(EngineLockTest, TransactionLocksEndWithTheTransaction) {
   ASSERT_EQ(a.Transaction(kOpBeginConcurrentTransaction), 0);
   ASSERT_EQ(LockDirect(a, 2, kBiasMultipleNoWait), 0);
   ASSERT_EQ(a.GetDirect(pos[3], 0), 0);
-  ASSERT_EQ(a.Write(kOpUpdate, Rec(3, 1)), 0);  // changed: locked implicitly
+  ASSERT_EQ(a.Write(kOpUpdate, Pair(3, 1)), 0);  // changed: locked implicitly
   EXPECT_EQ(LockDirect(b, 3, kBiasSingleNoWait), kStatusRecordInUse);
   ASSERT_EQ(a.Transaction(kOpEndTransaction), 0);
   EXPECT_EQ(LockDirect(b, 1, kBiasMultipleNoWait), kStatusRecordInUse);

@@ -20,6 +20,7 @@
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine_client.h"
+#include "engine_records.h"
 #include "engine_temp_dir.h"
 
 namespace brennic::test {
@@ -27,18 +28,6 @@ namespace {
 
 using namespace engine;
 
-FileSpecBuilder Spec() {
-  FileSpecBuilder b;
-  b.recordLength = 8;
-  b.keys = {{{1, 4, 0, kTypeInteger}}, {{5, 4, kKeyDuplicates | kKeyModifiable, kTypeInteger}}};
-  return b;
-}
-std::string Rec(int32_t id, int32_t value = 0) {
-  std::string r(8, '\0');
-  std::memcpy(r.data(), &id, 4);
-  std::memcpy(r.data() + 4, &value, 4);
-  return r;
-}
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -115,9 +104,9 @@ void ChildTransaction() {
   if (files[0].Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
   for (auto& c : files) {
     for (int id = 1000; id < 1000 + kInserted; ++id) {
-      if (c.Write(kOpInsert, Rec(id, 7)) != 0) ::_exit(4);
+      if (c.Write(kOpInsert, Pair(id, 7)) != 0) ::_exit(4);
     }
-    if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Rec(1, 99)) != 0) ::_exit(5);
+    if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(5);
     if (c.Get(kOpGetEqual, 0, Int32(2)) != 0 || c.Write(kOpDelete, c.Record()) != 0) ::_exit(6);
   }
   ::_exit(files[0].Transaction(kOpEndTransaction) == 0 ? 0 : 7);
@@ -138,23 +127,14 @@ class EngineProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     path = dir.File("P.DAT");
-    ASSERT_EQ(c.Create(path, Spec()), 0);
-    ASSERT_EQ(c.Open(path), 0);
-    for (int i = 1; i <= 3; ++i) {
-      ASSERT_EQ(c.Write(kOpInsert, Rec(i)), 0);
-      pos[i] = c.Position();
-    }
+    pos = CreateWithPairs(c, path, 3);
+    ASSERT_EQ(pos.size(), 4u);
     // Closing commits the open bundle, so the other process sees the records at once.
     ASSERT_EQ(c.Close(), 0);
     ASSERT_EQ(c.Open(path), 0);
   }
   void TearDown() override { c.Stop(); }
-  int16_t LockDirect(int i, uint16_t bias) {
-    c.data.assign(8192, 0);
-    std::memcpy(c.data.data(), &pos[i], 4);
-    c.length = 8192;
-    return c.Call(kOpGetDirect + bias, 0);
-  }
+  int16_t LockDirect(int i, uint16_t bias) { return c.GetDirectLocked(pos[i], bias); }
   pid_t Hold(int8_t mode, uint32_t lock) {
     const std::string ready = dir.File("ready" + std::to_string(++children));
     const pid_t pid = Spawn({{"ENGINE_ROLE", "hold"}, {"ENGINE_FILE", path},
@@ -171,7 +151,7 @@ class EngineProcessTest : public ::testing::Test {
   EngineTempDir dir;
   std::string path;
   EngineClient c;
-  uint32_t pos[4] = {};
+  std::vector<uint32_t> pos;
   int children = 0;
 };
 
@@ -181,11 +161,11 @@ TEST_F(EngineProcessTest, RecordLocksReachOtherProcessesAndDieWithTheirHolder) {
   EXPECT_EQ(LockDirect(1, kBiasSingleWait), kStatusRecordInUse) << "after a bounded wait";
   EXPECT_EQ(LockDirect(2, kBiasSingleNoWait), 0);
   ASSERT_EQ(c.GetDirect(pos[1], 0), 0);
-  EXPECT_EQ(c.Write(kOpUpdate, Rec(1, 5)), kStatusRecordInUse);
+  EXPECT_EQ(c.Write(kOpUpdate, Pair(1, 5)), kStatusRecordInUse);
   Kill(holder);
   EXPECT_EQ(LockDirect(1, kBiasSingleNoWait), 0);
   ASSERT_EQ(c.GetDirect(pos[1], 0), 0);
-  EXPECT_EQ(c.Write(kOpUpdate, Rec(1, 5)), 0);
+  EXPECT_EQ(c.Write(kOpUpdate, Pair(1, 5)), 0);
 }
 
 TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {
@@ -222,7 +202,7 @@ bool CheckAllOrNone(const std::string& folder, const std::string& trace) {
     const bool has = s.recordCount == kBase + kInserted - 1;
     EXPECT_TRUE(has || s.recordCount == kBase) << trace << " file " << i << ": " << s.recordCount;
     EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(1)), 0);
-    EXPECT_EQ(r.Record(), Rec(1, has ? 99 : 0)) << trace << " file " << i;
+    EXPECT_EQ(r.Record(), Pair(1, has ? 99 : 0)) << trace << " file " << i;
     EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(2)), has ? kStatusKeyNotFound : 0) << trace;
     withIt += has;
     r.Stop();
@@ -236,9 +216,9 @@ void PrepareThreeFiles(const EngineTempDir& dir) {
     EngineClient w;
     w.client = MakeClientId('W', 'R', 1);
     const std::string f = dir.File("F" + std::to_string(i) + ".DAT");
-    ASSERT_EQ(w.Create(f, Spec()), 0);
+    ASSERT_EQ(w.Create(f, PairSpec()), 0);
     ASSERT_EQ(w.Open(f), 0);
-    for (int id = 1; id <= kBase; ++id) ASSERT_EQ(w.Write(kOpInsert, Rec(id)), 0);
+    for (int id = 1; id <= kBase; ++id) ASSERT_EQ(w.Write(kOpInsert, Pair(id)), 0);
     w.Stop();
   }
 }

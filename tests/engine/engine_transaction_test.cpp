@@ -9,6 +9,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine_client.h"
+#include "engine_records.h"
 #include "engine_temp_dir.h"
 
 namespace brennic::test {
@@ -16,19 +17,6 @@ namespace {
 
 using namespace engine;
 
-// 8-byte records: autoincrement int32 id at 1, int32 value at 5 (duplicates, modifiable).
-FileSpecBuilder Spec() {
-  FileSpecBuilder b;
-  b.recordLength = 8;
-  b.keys = {{{1, 4, 0, kTypeAutoIncrement}}, {{5, 4, kKeyDuplicates | kKeyModifiable, kTypeInteger}}};
-  return b;
-}
-std::string Rec(int32_t id, int32_t value) {
-  std::string r(8, '\0');
-  std::memcpy(r.data(), &id, 4);
-  std::memcpy(r.data() + 4, &value, 4);
-  return r;
-}
 int32_t IdOf(const std::string& r) {
   int32_t v;
   std::memcpy(&v, r.data(), 4);
@@ -68,7 +56,7 @@ class EngineTransactionTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       paths.push_back(dir.File("F" + std::to_string(i) + ".DAT"));
       EngineClient& c = files.emplace_back();
-      ASSERT_EQ(c.Create(paths[i], Spec()), 0);
+      ASSERT_EQ(c.Create(paths[i], PairSpec(kTypeAutoIncrement)), 0);
       ASSERT_EQ(c.Open(paths[i]), 0);
     }
     other.client = MakeClientId('A', 'C', 3);
@@ -98,13 +86,13 @@ TEST_F(EngineTransactionTest, BeginEndAbortStatuses) {
 }
 
 TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
-  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, 1)), 0);
+  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
   ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   for (auto& c : files) {
-    ASSERT_EQ(c.Write(kOpInsert, Rec(0, 2)), 0);
+    ASSERT_EQ(c.Write(kOpInsert, Pair(0, 2)), 0);
     EXPECT_EQ(IdOf(c.Record()), 2);
     ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
-    ASSERT_EQ(c.Write(kOpUpdate, Rec(1, 9)), 0);
+    ASSERT_EQ(c.Write(kOpUpdate, Pair(1, 9)), 0);
     EXPECT_EQ(Count(c), 2u);
   }
   ASSERT_EQ(DeleteSecond(files[2]), 0);
@@ -112,29 +100,29 @@ TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
   for (auto& c : files) {
     EXPECT_EQ(Count(c), 1u);
     ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
-    EXPECT_EQ(c.Record(), Rec(1, 1));
-    ASSERT_EQ(c.Write(kOpInsert, Rec(0, 3)), 0);
+    EXPECT_EQ(c.Record(), Pair(1, 1));
+    ASSERT_EQ(c.Write(kOpInsert, Pair(0, 3)), 0);
     EXPECT_EQ(IdOf(c.Record()), 2) << "the autoincrement value of the aborted insert again";
   }
 }
 
 TEST_F(EngineTransactionTest, OtherSessionsSeeNothingUntilEnd) {
   ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
-  ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
   EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
   EXPECT_EQ(Count(other), 0u);
-  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), kStatusFileInUse) << "no waiting on ourselves";
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), kStatusFileInUse) << "no waiting on ourselves";
   // The transaction's own session sees its work.
   EXPECT_EQ(Count(files[0]), 1u);
   ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
-  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), 0);
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), 0);
 }
 
 TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
   ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   for (int round = 0; round < 3; ++round) {
-    for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Rec(0, round)), 0);
+    for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, round)), 0);
   }
   ASSERT_EQ(files[1].Get(kOpGetEqual, 0, Int32(2)), 0);
   ASSERT_EQ(files[1].Write(kOpDelete, files[1].Record()), 0);
@@ -152,15 +140,15 @@ TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
 
 TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
   ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
-  ASSERT_EQ(files[0].Write(kOpInsert, Rec(0, 5)), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
   ASSERT_EQ(files[0].Stop(), 0);
   EXPECT_EQ(Count(other), 0u);
-  EXPECT_EQ(other.Write(kOpInsert, Rec(0, 6)), 0);
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), 0);
 }
 
 TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
   ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
-  ASSERT_EQ(files[1].Write(kOpInsert, Rec(0, 5)), 0);
+  ASSERT_EQ(files[1].Write(kOpInsert, Pair(0, 5)), 0);
   ASSERT_EQ(files[1].Close(), 0);
   ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   ASSERT_EQ(files[1].Open(paths[1]), 0);
