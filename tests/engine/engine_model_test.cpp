@@ -130,7 +130,9 @@ FileSpecBuilder ModelSpec() {
   return b;
 }
 
-void RunModel(unsigned seed, int steps) {
+// With transactions, begin, end and abort are mixed in; an abort restores the model as it was at
+// begin, and the currency is then taken afresh (a reopen), since it may name undone work.
+void RunModel(unsigned seed, int steps, bool transactions) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   EngineTempDir dir;
@@ -139,6 +141,8 @@ void RunModel(unsigned seed, int steps) {
   ASSERT_EQ(c.Create(path, ModelSpec()), 0);
   ASSERT_EQ(c.Open(path), 0);
   Model m;
+  bool inTransaction = false;
+  std::map<uint32_t, std::string> atBegin;
 
   auto expectFound = [&](int16_t st, uint32_t p, int16_t missing, int step) {
     if (p == 0) {
@@ -150,6 +154,25 @@ void RunModel(unsigned seed, int steps) {
   };
 
   for (int step = 0; step < steps; ++step) {
+    if (transactions && rng() % 100 < 4) {
+      if (!inTransaction) {
+        ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0) << "step " << step;
+        atBegin = m.records;
+        inTransaction = true;
+      } else if (rng() % 2) {
+        ASSERT_EQ(c.Transaction(kOpEndTransaction), 0) << "step " << step;
+        inTransaction = false;
+      } else {
+        ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0) << "step " << step;
+        inTransaction = false;
+        m.records = atBegin;
+        ASSERT_EQ(c.Close(), 0);
+        ASSERT_EQ(c.Open(path), 0);
+        m.key = -1;
+        m.positioned = m.hasRecord = false;
+      }
+      continue;
+    }
     const int action = static_cast<int>(rng() % 100);
     const int k = static_cast<int>(rng() % kKeys);
     if (action < 25) {  // insert
@@ -259,7 +282,11 @@ void RunModel(unsigned seed, int steps) {
 }
 
 TEST(EngineModel, RandomOperationsMatchTheModel) {
-  for (unsigned seed : {1u, 2u, 3u, 4u}) RunModel(seed, 3000);
+  for (unsigned seed : {1u, 2u, 3u, 4u}) RunModel(seed, 3000, false);
+}
+
+TEST(EngineModel, RandomOperationsInTransactionsMatchTheModel) {
+  for (unsigned seed : {5u, 6u, 7u}) RunModel(seed, 3000, true);
 }
 
 }  // namespace
