@@ -102,7 +102,7 @@ void Engine::CloseHandle(Handle& handle) {
   const FileIdentity id = handle.file->identity();
   const uint32_t session = handle.session;
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
-  ReleaseLocks([&](const RecordLock& l) { return l.session == session && l.slot == slot; });
+  ReleaseLocks({session, slot}, [](const RecordLock&) { return true; });
   FileUse& u = files_[id];
   --u.handles;
   --conn->handles;

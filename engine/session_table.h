@@ -18,6 +18,7 @@
 #include <functional>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -117,8 +118,14 @@ class Engine {
   // connections without handles closed.
   void FinishTransaction(uint32_t session, Session& s);
   void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
-  // Removes the locks that match; the cross-process lock goes with the last of a record.
-  void ReleaseLocks(const std::function<bool(const RecordLock&)>& match);
+  using RecordKey = std::pair<FileIdentity, uint32_t>;
+  using Owner = std::pair<uint32_t, uint32_t>;  // session, handle slot
+  const RecordLock* FindLock(const Owner& owner, const RecordKey& record) const;
+  void AddLock(const RecordLock& lock);
+  // Removes the owner's locks that match; the cross-process lock goes with the last of a record.
+  void ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match);
+  // Every lock of the session's handles (or only those taken in its transaction).
+  void ReleaseSessionLocks(uint32_t session, bool onlyTransaction);
   void CommitExpired();
   void FlusherLoop();
 
@@ -127,7 +134,8 @@ class Engine {
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;
   std::map<FileIdentity, FileUse> files_;
-  std::vector<RecordLock> locks_;
+  std::map<RecordKey, std::vector<RecordLock>> locksByRecord_;
+  std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::thread flusher_;
   std::condition_variable wake_;
   bool stopping_ = false;

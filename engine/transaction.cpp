@@ -104,7 +104,7 @@ int16_t Engine::AbortTransaction(uint32_t session) {
 void Engine::FinishTransaction(uint32_t session, Session& s) {
   std::vector<std::shared_ptr<FileConnection>> files = std::move(s.transaction.files);
   s.transaction = Transaction{};
-  ReleaseLocks([&](const RecordLock& l) { return l.session == session && l.inTransaction; });
+  ReleaseSessionLocks(session, true);
   for (auto& c : files) {
     c->RollbackUser();  // nothing left to undo when it committed
     DropIfUnused(s, c);
