@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 #include "platform/case_fold.h"
@@ -23,20 +24,38 @@ bool NameExists(const std::string& native) {
   return ::lstat(native.c_str(), &st) == 0;
 }
 
+// FoldCaseLatin1 on UTF-8 bytes: ASCII letters, and the second byte of "à"-"þ" (C3 A0-BE but not
+// "÷" C3 B7). Scanning a folder compares bytes this way without converting every entry.
+void FoldUtf8(std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 0x20);
+    } else if (c == '\xC3' && i + 1 < text.size()) {
+      const auto next = static_cast<uint8_t>(text[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+        text[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+}
+
 // The on-disk spelling of `name` in folder `dir` ("" = the current folder, else ending in "/")
 // among the entries that equal it case-folded; the smallest by bytes, so the choice is stable.
+// Folding keeps the UTF-8 length, and an entry that folds to valid UTF-8 is valid itself.
 bool FindFolded(const std::string& dir, const String& name, std::string& found) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return false;
-  const size_t utf8Length = ToUtf8(name).size();
-  const String folded = FoldCaseLatin1(name);
+  std::string folded = ToUtf8(name);
+  FoldUtf8(folded);
+  std::string entry;
   bool any = false;
   while (const dirent* e = ::readdir(d)) {
-    const std::string_view entry(e->d_name);
-    // Folding maps ASCII to ASCII and Latin-1 letters to Latin-1 letters: the UTF-8 length stays.
-    if (entry.size() != utf8Length || !IsValidUtf8(entry)) continue;
-    if (FoldCaseLatin1(FromUtf8(entry)) != folded) continue;
-    if (!any || entry < found) found = entry, any = true;
+    if (std::strlen(e->d_name) != folded.size()) continue;
+    entry = e->d_name;
+    FoldUtf8(entry);
+    if (entry != folded) continue;
+    if (!any || found > e->d_name) found = e->d_name, any = true;
   }
   ::closedir(d);
   return any;

@@ -86,6 +86,8 @@ int WriteFileBytes(const std::string& native, std::string_view bytes) {
 int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const std::string target = ReplacedFile(native);
+  // A read-only file stays unchanged although its folder would let a rename replace it.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return EACCES;
   int fd = -1;
   std::string temp;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
