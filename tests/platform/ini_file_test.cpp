@@ -1,6 +1,8 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/exception.h"
 #include "support/file_bytes.h"
@@ -32,7 +34,7 @@ TEST_F(IniFileTest, AWrittenKeyRoundTripsAndTheFirstWriteCreatesTheFile) {
     ini.WriteBool(u"Flags", u"Ready", true);
   }
   EXPECT_EQ(ReadBytes(fileName), "[Paths]\nData=Company\\ABC\nCount=-12\n[Flags]\nReady=1\n");
-  const IniFile again(fileName);
+  const IniFile again(dir.File(u"BRENNIC.INI"));  // the existing file, found case-insensitively
   EXPECT_EQ(again.ReadString(u"paths", u"DATA", u""), u"Company\\ABC");
   EXPECT_EQ(again.ReadInteger(u"Paths", u"Count", 0), -12);
   EXPECT_TRUE(again.ReadBool(u"FLAGS", u"ready", false));
@@ -130,6 +132,14 @@ TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFile) {
       EXPECT_NE(e.Message().find(name), String::npos) << e.what();
     }
   }
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  IniFile ini(Ini("[S]\nk=1\n"));
+  ASSERT_EQ(::chmod(ToUtf8(fileName).c_str(), 0444), 0);
+  EXPECT_THROW(ini.WriteString(u"S", u"k", u"2"), EInOutError);
+  EXPECT_EQ(ReadBytes(fileName), "[S]\nk=1\n");
 }
 
 TEST_F(IniFileTest, ALineBreakCannotAddLinesToTheFile) {
