@@ -32,8 +32,7 @@ bool SameFileName(const String& a, const String& b);
 // matches names without an extension.
 bool MatchesMask(const String& name, const String& mask);
 
-// All of these find existing names case-insensitively and report failure as false (errno is
-// left as the failing call set it).
+// All of these find existing names case-insensitively and report failure as false.
 bool FileExists(const String& path);  // anything but a folder (a link counts as its target)
 bool DirectoryExists(const String& path);
 // Creates the missing folders of path; true when the folder exists afterwards.
