@@ -87,7 +87,12 @@ class SystemClock : public Clock {
   }
 };
 
-SystemClock gSystemClock;
+// Built on first use, so that static initialisers of other files may already read the clock.
+Clock& SystemClockInstance() {
+  static SystemClock clock;
+  return clock;
+}
+
 std::atomic<Clock*> gClock{nullptr};
 
 }  // namespace
@@ -116,8 +121,7 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& result) {
-  if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 ||
-      msec > 999)
+  if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 || msec > 999)
     return false;
   result = ((hour * 3600 + min * 60 + sec) * 1000 + msec) / kMSecsPerDay;
   return true;
@@ -171,7 +175,7 @@ int64_t DateTimeToUnix(TDateTime value) {
 
 Clock& CurrentClock() {
   Clock* c = gClock.load(std::memory_order_acquire);
-  return c ? *c : gSystemClock;
+  return c ? *c : SystemClockInstance();
 }
 
 void SetClock(Clock* clock) { gClock.store(clock, std::memory_order_release); }

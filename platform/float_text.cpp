@@ -67,9 +67,9 @@ String GeneralText(const FloatDecimal& d, int precision, int expDigits) {
 
 // The sixteen negative layouts of the run time, "$" standing for CurrencyString and "1" for the
 // number.
-constexpr const char* kNegativeCurrency[16] = {
-    "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
-    "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+constexpr const char* kNegativeCurrency[16] = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
+                                               "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
+                                               "$ -1", "1- $", "($ 1)", "(1 $)"};
 constexpr const char* kPositiveCurrency[4] = {"$1", "1$", "$ 1", "1 $"};
 
 String CurrencyLayout(const String& body, bool negative) {

@@ -72,8 +72,10 @@ class Formatter {
     if (i < fFmt.size() && fFmt[i] == u'*') {
       ++i;
       const FormatArg& a = NextArg();
-      if (a.kind() != FormatArg::Kind::Integer) ThrowInvalid(fFmt);
-      return static_cast<int>(std::max<int64_t>(a.AsInteger(), 0));
+      // Int64 too: a size_t or long from C++ code lands there.
+      if (a.kind() != FormatArg::Kind::Integer && a.kind() != FormatArg::Kind::Int64)
+        ThrowInvalid(fFmt);
+      return static_cast<int>(std::clamp<int64_t>(a.AsInteger(), 0, 1 << 20));
     }
     if (i >= fFmt.size() || fFmt[i] < u'0' || fFmt[i] > u'9') return -1;
     int64_t v = 0;
@@ -118,7 +120,9 @@ class Formatter {
   String Convert(char16_t type, int precision) {
     const char16_t t = type >= u'A' && type <= u'Z' ? type + (u'a' - u'A') : type;
     switch (t) {
-      case u'd': case u'u': case u'x': {
+      case u'd':
+      case u'u':
+      case u'x': {
         const FormatArg& a = NextArg();
         if (a.kind() != FormatArg::Kind::Integer && a.kind() != FormatArg::Kind::Int64)
           ThrowInvalid(fFmt);
@@ -132,7 +136,11 @@ class Formatter {
         return precision >= 0 && precision < static_cast<int>(s.size()) ? s.substr(0, precision)
                                                                         : s;
       }
-      case u'e': case u'f': case u'g': case u'n': case u'm': {
+      case u'e':
+      case u'f':
+      case u'g':
+      case u'n':
+      case u'm': {
         const FormatArg& a = NextArg();
         if (a.kind() != FormatArg::Kind::Float) ThrowInvalid(fFmt);
         return FloatText(a.AsFloat(), t, precision);
@@ -155,7 +163,8 @@ class Formatter {
       const uint64_t bits = is32 ? static_cast<uint32_t>(v) : static_cast<uint64_t>(v);
       digits = Unsigned(bits, type == u'x');
     }
-    if (precision > static_cast<int>(digits.size())) digits.insert(0, precision - digits.size(), '0');
+    if (precision > static_cast<int>(digits.size()))
+      digits.insert(0, precision - digits.size(), '0');
     return (negative ? u"-" : u"") + Ascii(digits);
   }
 

@@ -34,10 +34,10 @@ std::vector<String> SplitSections(const String& format) {
 
 // What a section asks for, read before it is rendered.
 struct Picture {
-  int integerPlaces = 0;   // '0' and '#' before the point
-  int firstZero = -1;      // index of the first '0' among them
-  int minDecimals = 0;     // '0' after the point
-  int maxDecimals = 0;     // '0' and '#' after the point
+  int integerPlaces = 0;  // '0' and '#' before the point
+  int firstZero = -1;     // index of the first '0' among them
+  int minDecimals = 0;    // '0' after the point
+  int maxDecimals = 0;    // '0' and '#' after the point
   bool thousands = false;
   bool scientific = false;
   int exponentDigits = 0;
@@ -45,7 +45,8 @@ struct Picture {
 
 // Scientific marker at s[i]: "E+", "E-", "e+", "e-".
 bool IsExponentAt(const String& s, size_t i) {
-  return (s[i] == u'E' || s[i] == u'e') && i + 1 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-');
+  return (s[i] == u'E' || s[i] == u'e') && i + 1 < s.size() &&
+         (s[i + 1] == u'+' || s[i + 1] == u'-');
 }
 
 Picture Scan(const String& s) {
@@ -124,8 +125,8 @@ String Render(const String& s, const Picture& p, const Digits& d) {
     if (p.thousands && position > 0 && position % 3 == 0 && fs.ThousandSeparator != 0)
       out += fs.ThousandSeparator;
   };
-  int place = 0;     // integer placeholders seen
-  int decimal = 0;   // decimal placeholders seen
+  int place = 0;    // integer placeholders seen
+  int decimal = 0;  // decimal placeholders seen
   bool afterPoint = false;
   for (size_t i = 0; i < s.size(); ++i) {
     const char16_t c = s[i];
@@ -158,7 +159,8 @@ String Render(const String& s, const Picture& p, const Digits& d) {
       else if (s[i + 1] == u'+')
         out += u'+';
       std::string e = std::to_string(std::abs(d.exponent));
-      if (static_cast<int>(e.size()) < p.exponentDigits) e.insert(0, p.exponentDigits - e.size(), '0');
+      if (static_cast<int>(e.size()) < p.exponentDigits)
+        e.insert(0, p.exponentDigits - e.size(), '0');
       out += String(e.begin(), e.end());
       i += 1;
       while (i + 1 < s.size() && s[i + 1] == u'0') ++i;

@@ -61,8 +61,8 @@ String IntToHex(int64_t value, int digits) {
 }
 
 bool TryStrToInt64(const String& text, int64_t& value) {
-  return ParseInt64(text, std::numeric_limits<int64_t>::min(),
-                    std::numeric_limits<int64_t>::max(), value);
+  return ParseInt64(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                    value);
 }
 
 bool TryStrToInt(const String& text, int32_t& value) {

@@ -18,9 +18,9 @@ TEST(DateTime, EncodesAndDecodesAcrossTheRange) {
     int y, m, d;
     double serial;
   } cases[] = {
-      {1899, 12, 30, 0},     {1899, 12, 31, 1},     {1900, 1, 1, 2},      {1899, 12, 29, -1},
-      {1900, 3, 1, 61},      {1970, 1, 1, 25569},   {2000, 2, 29, 36585}, {2024, 12, 31, 45657},
-      {1, 1, 1, -693593},    {9999, 12, 31, 2958465},
+      {1899, 12, 30, 0},  {1899, 12, 31, 1},       {1900, 1, 1, 2},      {1899, 12, 29, -1},
+      {1900, 3, 1, 61},   {1970, 1, 1, 25569},     {2000, 2, 29, 36585}, {2024, 12, 31, 45657},
+      {1, 1, 1, -693593}, {9999, 12, 31, 2958465},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -83,10 +83,10 @@ TEST(DateTime, DecodesTimeWithTheSignRuleAndMillisecondRounding) {
 }
 
 TEST(DateTime, DayOfWeekCountsFromSunday) {
-  EXPECT_EQ(DayOfWeek(0), 7);                       // 1899-12-30, a Saturday
+  EXPECT_EQ(DayOfWeek(0), 7);                        // 1899-12-30, a Saturday
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 5, 19)), 1);  // Sunday
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 5, 17) + 0.9), 6);
-  EXPECT_EQ(DayOfWeek(-1.5), 6);                     // 1899-12-29, a Friday
+  EXPECT_EQ(DayOfWeek(-1.5), 6);  // 1899-12-29, a Friday
 }
 
 TEST(DateTime, UnixConversion) {

@@ -41,6 +41,7 @@ TEST(Format, IntegersAndStrings) {
       {u"%s", {u'x'}, u"x"},
       {u"100%%", {}, u"100%"},
       {u"%*d", {4, 7}, u"   7"},
+      {u"%*d|", {size_t{3}, 7}, u"  7|"},
       {u"%-*.*f|", {8, 1, 2.25}, u"2.3     |"},
       {u"Villa við %s", {String(u"gagnabreytingu")}, u"Villa við gagnabreytingu"},
   });
