@@ -173,7 +173,7 @@ String FloatToText(double value, FloatFormat format, int precision, int digits) 
   std::string integer;
   for (int i = 0; i < d.exponent; ++i)
     integer += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   String body = format == FloatFormat::Fixed ? Ascii(integer) : GroupThousands(integer);
   if (digits > 0) {
     body += FormatSettings.DecimalSeparator;

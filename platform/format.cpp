@@ -23,8 +23,6 @@ constexpr int kFixedPrecision = 18;
   throw EConvertError(u"No argument for format '" + fmt + u"'");
 }
 
-String Ascii(const std::string& s) { return String(s.begin(), s.end()); }
-
 std::string Unsigned(uint64_t value, bool hex) {
   if (value == 0) return "0";
   std::string s;
@@ -165,7 +163,10 @@ class Formatter {
     }
     if (precision > static_cast<int>(digits.size()))
       digits.insert(0, precision - digits.size(), '0');
-    return (negative ? u"-" : u"") + Ascii(digits);
+    String out;
+    if (negative) out += u'-';
+    out.append(digits.begin(), digits.end());
+    return out;
   }
 
   static String FloatText(double v, char16_t type, int precision) {
