@@ -175,7 +175,8 @@ void FileConnection::LoadMeta() {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_,
                               "SELECT magic, format, record_length, page_size, file_version,"
-                              " file_flags, key_count, segments FROM meta WHERE id = 1",
+                              " file_flags, key_count, segments, owner_hash IS NOT NULL, owner_mode"
+                              " FROM meta WHERE id = 1",
                               -1, &s, nullptr);
   auto fail = [&](int code) {
     sqlite3_finalize(s);
@@ -190,6 +191,8 @@ void FileConnection::LoadMeta() {
     fail(SQLITE_NOTADB);
   }
   meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
+  meta_.hasOwner = sqlite3_column_int(s, 8) != 0;
+  meta_.ownerMode = sqlite3_column_int(s, 9);
   meta_.pageSize = static_cast<uint16_t>(sqlite3_column_int(s, 3));
   meta_.fileVersion = static_cast<uint8_t>(sqlite3_column_int(s, 4));
   meta_.fileFlags = static_cast<uint16_t>(sqlite3_column_int(s, 5));

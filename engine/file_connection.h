@@ -40,6 +40,8 @@ struct FileMeta {
   uint8_t fileVersion = 0;
   uint16_t fileFlags = 0;
   KeySchema schema;
+  bool hasOwner = false;  // the owner name itself is kept only as a salted hash
+  int ownerMode = 0;
   bool variableLength() const;
   uint32_t maxRecordLength() const;
 };

@@ -26,8 +26,6 @@ void Put16(uint8_t* p, uint16_t v) {
 
 }  // namespace
 
-// The owner name in the data buffer is not checked yet: no file has an owner until Set Owner
-// exists, and a file without an owner opens with any name.
 int16_t OpOpen(Engine& engine, Call& c) {
   if (!c.block) return kStatusInvalidFunction;
   if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
@@ -37,6 +35,10 @@ int16_t OpOpen(Engine& engine, Call& c) {
   // A transaction that crashed after its commit point is finished before the file is used.
   if (int16_t st = RecoverFolderOf(native)) return st;
   Handle& h = engine.OpenHandle(c.session, native, c.keyNumber);
+  if (int16_t st = CheckOwnerAtOpen(h.file->meta(), c.data, *c.dataLength)) {
+    engine.CloseHandle(h);
+    return st;
+  }
   WriteHandleToken(c.block, h.token);
   return kStatusSuccess;
 }

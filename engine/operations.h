@@ -28,6 +28,9 @@ int16_t OpStat(Handle& h, Call& c);
 int16_t OpVersion(Call& c);
 int16_t OpStop(Engine& engine, Call& c);
 
+// owner.cpp
+int16_t CheckOwnerAtOpen(const FileMeta& meta, const uint8_t* name, uint32_t length);
+
 // record_ops.cpp
 int16_t OpInsert(Handle& h, Call& c);
 int16_t OpUpdate(Handle& h, Call& c);

@@ -81,7 +81,9 @@ void Engine::ReleaseSessionLocks(uint32_t session, bool onlyTransaction) {
 
 int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
   const bool multiple = bias >= kBiasMultipleWait;
-  const bool wait = bias == kBiasSingleWait || bias == kBiasMultipleWait;
+  // Inside a no-wait transaction every lock request answers at once.
+  const bool wait = (bias == kBiasSingleWait || bias == kBiasMultipleWait) &&
+                    !sessions_[h.session].transaction.noWait;
   const Owner owner{h.session, h.token.slot};
   const RecordKey record{h.file->identity(), position};
   auto mine = locksByOwner_.find(owner);

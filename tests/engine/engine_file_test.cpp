@@ -263,6 +263,29 @@ TEST_F(EngineFileTest, PathsAreFoundCaseInsensitivelyWithEitherDelimiter) {
   EXPECT_EQ(c.Open(dir.path() + "/\xfe\xd3R.DAT"), 0);
 }
 
+TEST_F(EngineFileTest, AFileWithoutOwnerOpensWithAnyOwnerName) {
+  EngineClient o;
+  o.data.assign(25, 0);
+  std::memcpy(o.data.data(), "SECRET", 6);
+  o.length = 7;
+  o.SetPath(path);
+  EXPECT_EQ(o.Call(kOpOpen, kOpenNormal), 0);
+  EXPECT_EQ(o.Close(), 0);
+}
+
+// What the upgrade needs before it copies or replaces a file: once closed, nothing of the engine
+// is left beside it and it can be opened exclusively.
+TEST_F(EngineFileTest, AClosedFileIsSelfContained) {
+  Add(1, "A", 0);  // still in an open bundle
+  ASSERT_EQ(c.Close(), 0);
+  EXPECT_NE(::access((path + "-journal").c_str(), F_OK), 0);
+  EngineClient other;
+  other.client = MakeClientId('A', 'Q', 1);
+  ASSERT_EQ(other.Open(path, kOpenExclusive), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  other.Stop();
+}
+
 TEST_F(EngineFileTest, ReadOnlyHandleRefusesWrites) {
   Add(1, "A", 0);
   EngineClient ro;

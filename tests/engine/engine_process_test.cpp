@@ -85,6 +85,18 @@ void ChildHold() {
   ::_exit(0);
 }
 
+// Holds an open transaction with one insert on the file.
+void ChildWriter() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'W', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
+  if (c.Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
+  if (c.Write(kOpInsert, Pair(500)) != 0) ::_exit(4);
+  ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+  ::_exit(0);
+}
+
 void ChildOpen() {
   EngineClient c;
   c.client = MakeClientId('C', 'O', 1);
@@ -117,6 +129,7 @@ TEST(EngineChild, Run) {
   if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
   if (role == "hold") ChildHold();
   if (role == "open") ChildOpen();
+  if (role == "writer") ChildWriter();
   if (role == "transaction") ChildTransaction();
   ::_exit(100);
 }
@@ -135,9 +148,9 @@ class EngineProcessTest : public ::testing::Test {
   }
   void TearDown() override { c.Stop(); }
   int16_t LockDirect(int i, uint16_t bias) { return c.GetDirectLocked(pos[i], bias); }
-  pid_t Hold(int8_t mode, uint32_t lock) {
+  pid_t Hold(int8_t mode, uint32_t lock, const char* role = "hold") {
     const std::string ready = dir.File("ready" + std::to_string(++children));
-    const pid_t pid = Spawn({{"ENGINE_ROLE", "hold"}, {"ENGINE_FILE", path},
+    const pid_t pid = Spawn({{"ENGINE_ROLE", role}, {"ENGINE_FILE", path},
                              {"ENGINE_MODE", std::to_string(mode)},
                              {"ENGINE_LOCK", lock ? std::to_string(lock) : ""},
                              {"ENGINE_READY", ready}});
@@ -179,6 +192,23 @@ TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {
   EXPECT_EQ(OpenInChild(kOpenNormal), kStatusFileInUse);
   ASSERT_EQ(c.Close(), 0);
   EXPECT_EQ(OpenInChild(kOpenNormal), 0);
+}
+
+TEST_F(EngineProcessTest, AnotherProcessesTransactionKeepsWritersOutForABoundedTime) {
+  const pid_t writer = Hold(kOpenNormal, 0, "writer");
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), kStatusFileInUse);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(c.Transaction(kOpBeginNoWaitTransaction), 0);
+  const auto noWait = Clock::now();
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), kStatusFileInUse);
+  EXPECT_LT(Clock::now() - noWait, std::chrono::milliseconds(500));
+  ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(500)), kStatusKeyNotFound) << "uncommitted work";
+  Kill(writer);
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(500)), kStatusKeyNotFound) << "rolled back";
 }
 
 // Every file holds either all of the transaction or none of it, and its keys agree with its
