@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
@@ -20,12 +21,19 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 
 }  // namespace
 
+// The engine is never destroyed: objects of the program may still close their files while static
+// objects are destroyed. At exit the flusher stops, open bundles commit, and from then on every
+// write commits at once.
 Engine& Engine::Instance() {
-  static Engine engine;
-  return engine;
+  static Engine* engine = [] {
+    auto* e = new Engine();
+    std::atexit([] { Engine::Instance().AtExit(); });
+    return e;
+  }();
+  return *engine;
 }
 
-Engine::~Engine() {
+void Engine::AtExit() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -33,8 +41,15 @@ Engine::~Engine() {
   wake_.notify_all();
   if (flusher_.joinable()) flusher_.join();
   std::lock_guard lock(mutex_);
-  slots_.clear();
-  sessions_.clear();  // connections commit their bundles as they close
+  exiting_ = true;
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) {
+      try {
+        c->CommitBundle();
+      } catch (...) {
+      }
+    }
+  }
 }
 
 Handle* Engine::Resolve(const uint8_t* block, uint32_t session) {
@@ -53,15 +68,14 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   if (use != files_.end() && use->second.handles > 0 && (exclusive || use->second.exclusive)) {
     Fail(kStatusFileInUse);
   }
-  // Other processes: the open lock of the file's LockFile.
+  // Other processes: the open lock of the file's LockFile, which lives as long as the file is
+  // in use here (handles, or a transaction's connection).
   FileUse& shared = files_[id];
-  if (shared.handles == 0) {
-    auto lf = std::make_unique<LockFile>(native);
-    if (!(exclusive ? lf->TryOpenExclusive() : lf->TryOpenShared())) {
-      if (shared.connections.empty()) files_.erase(id);
-      Fail(kStatusFileInUse);
-    }
-    shared.lockFile = std::move(lf);
+  if (!shared.lockFile) shared.lockFile = std::make_unique<LockFile>(native);
+  if (shared.handles == 0 &&
+      !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
+    if (shared.connections.empty()) files_.erase(id);
+    Fail(kStatusFileInUse);
   }
   Session& s = sessions_[session];
   std::shared_ptr<FileConnection>& conn = s.files[id];
@@ -110,7 +124,6 @@ void Engine::CloseHandle(Handle& handle) {
     u.exclusive = false;
     if (u.handles > 0 && u.lockFile) u.lockFile->DowngradeToShared();
   }
-  if (u.handles == 0) u.lockFile.reset();
   ++generations_[slot];
   slots_[slot].reset();
   DropIfUnused(sessions_[session], conn);
@@ -175,8 +188,10 @@ void Engine::CommitExpired() {
 
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
-  if (c->BundleExpired()) c->CommitBundle();
-  if (c->HasBundle() && !flusher_.joinable()) flusher_ = std::thread([this] { FlusherLoop(); });
+  if (c->BundleExpired() || exiting_) c->CommitBundle();
+  if (c->HasBundle() && !flusher_.joinable() && !stopping_) {
+    flusher_ = std::thread([this] { FlusherLoop(); });
+  }
 }
 
 // Commits bundles that nobody else commits because their session has gone quiet.

@@ -50,7 +50,6 @@ struct Handle {
 class Engine {
  public:
   static Engine& Instance();
-  ~Engine();
 
   std::mutex& mutex() { return mutex_; }
 
@@ -89,6 +88,7 @@ class Engine {
 
  private:
   Engine() = default;
+  void AtExit();
   struct FileUse {
     std::vector<FileConnection*> connections;
     int handles = 0;
@@ -139,6 +139,7 @@ class Engine {
   std::thread flusher_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool exiting_ = false;
 };
 
 }  // namespace brennic::engine

@@ -97,6 +97,14 @@ void ChildWriter() {
   ::_exit(0);
 }
 
+// Inserts outside a transaction and ends the process without closing anything.
+void ChildInsertAndExit() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'E', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0 || c.Write(kOpInsert, Pair(600)) != 0) ::_exit(2);
+  std::exit(0);
+}
+
 void ChildOpen() {
   EngineClient c;
   c.client = MakeClientId('C', 'O', 1);
@@ -130,6 +138,7 @@ TEST(EngineChild, Run) {
   if (role == "hold") ChildHold();
   if (role == "open") ChildOpen();
   if (role == "writer") ChildWriter();
+  if (role == "insert-and-exit") ChildInsertAndExit();
   if (role == "transaction") ChildTransaction();
   ::_exit(100);
 }
@@ -209,6 +218,11 @@ TEST_F(EngineProcessTest, AnotherProcessesTransactionKeepsWritersOutForABoundedT
   Kill(writer);
   EXPECT_EQ(c.Write(kOpInsert, Pair(7)), 0);
   EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(500)), kStatusKeyNotFound) << "rolled back";
+}
+
+TEST_F(EngineProcessTest, WritesOutsideTransactionsSurviveANormalExit) {
+  EXPECT_EQ(Wait(Spawn({{"ENGINE_ROLE", "insert-and-exit"}, {"ENGINE_FILE", path}})), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(600)), 0);
 }
 
 // Every file holds either all of the transaction or none of it, and its keys agree with its
