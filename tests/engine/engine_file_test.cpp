@@ -96,6 +96,22 @@ TEST_F(EngineFileTest, StatReportsTheDefinitionAndCount) {
   EXPECT_EQ(c.data[16 + 48], 0xAC);
 }
 
+TEST_F(EngineFileTest, CreateKeepsTheGivenPageSizeAndFileVersion) {
+  FileSpecBuilder spec = PeopleSpec();
+  spec.pageSize = 1536;
+  spec.fileVersion = 0x70;
+  spec.fileFlags = kFileVariableLength;
+  ASSERT_EQ(c.Create(dir.File("OLD.DAT"), spec), 0);
+  EngineClient o;
+  ASSERT_EQ(o.Open(dir.File("OLD.DAT")), 0);
+  StatReply s;
+  ASSERT_EQ(o.Stat(s), 0);
+  EXPECT_EQ(s.pageSize, 1536);
+  EXPECT_EQ(s.fileVersion, 0x70);
+  EXPECT_EQ(s.fileFlags, kFileVariableLength);
+  o.Close();
+}
+
 TEST_F(EngineFileTest, KeysOrderRecordsAndDuplicatesKeepInsertionOrder) {
   Add(3, "\xd6rn", 2);
   Add(1, "Zo\xeb", 1);
