@@ -337,6 +337,20 @@ void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& chan
   changes = s.Int(2);
 }
 
+int16_t FileConnection::FinalCommit() {
+  for (int attempt = 0; attempt < 3 && inTransaction_ && !userTransaction_; ++attempt) {
+    CommitBundle();
+  }
+  if (inTransaction_ && !userTransaction_) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    stickyStatus_ = kStatusFileInUse;
+  }
+  const int16_t status = stickyStatus_;
+  stickyStatus_ = 0;
+  return status;
+}
+
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));

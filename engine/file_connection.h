@@ -129,6 +129,9 @@ class FileConnection {
   bool HasBundle() const { return inTransaction_; }
   bool BundleExpired() const;
   void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
+  // Before the connection closes: commits its bundle, waiting out other processes' readers a few
+  // times; 0, or the status of bundled work that is lost (which the close then answers).
+  int16_t FinalCommit();
 
   // User transactions. noWait: a lock held by another process answers at once.
   void JoinTransaction(bool noWait);

@@ -43,10 +43,14 @@ int16_t OpOpen(Engine& engine, Call& c) {
   return kStatusSuccess;
 }
 
+// The last handle of the session takes the connection with it: its bundled writes commit first,
+// and a failure to commit them is the close's status.
 int16_t OpClose(Engine& engine, Handle& h, Call& c) {
+  int16_t status = kStatusSuccess;
+  if (h.file->handles == 1 && !h.file->InUserTransaction()) status = h.file->FinalCommit();
   engine.CloseHandle(h);
   ClearHandleToken(c.block);
-  return kStatusSuccess;
+  return status;
 }
 
 int16_t OpCreate(Engine& engine, Call& c) {
