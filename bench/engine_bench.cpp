@@ -129,9 +129,9 @@ void Conditions() {
   benchmark::AddCustomContext("keys", "int32 unique + zstring(20) dup, Icelandic ACS");
   benchmark::AddCustomContext("sqlite", sqlite3_libversion());
   benchmark::AddCustomContext("journal/sync", "DELETE / FULL at each commit");
-  benchmark::AddCustomContext(
-      "bundle", std::to_string(kBundleMaxOps) + " ops or " +
-                    std::to_string(kBundleMaxAge.count()) + " ms per commit outside transactions");
+  benchmark::AddCustomContext("bundle", std::to_string(kBundleMaxOps) + " ops or " +
+                                            std::to_string(kBundleMaxAge.count()) +
+                                            " ms per commit outside transactions");
   benchmark::AddCustomContext("folder", Dir());
 }
 

@@ -43,13 +43,11 @@ constexpr uint16_t kOpStatExtended = 65;
 constexpr uint16_t kOpBeginConcurrentTransaction = 1019;
 constexpr uint16_t kOpBeginNoWaitTransaction = 1519;
 
-
 // Lock biases added to a get operation.
 constexpr uint16_t kBiasSingleWait = 100;
 constexpr uint16_t kBiasSingleNoWait = 200;
 constexpr uint16_t kBiasMultipleWait = 300;
 constexpr uint16_t kBiasMultipleNoWait = 400;
-
 
 // Status codes.
 constexpr int16_t kStatusSuccess = 0;
@@ -102,7 +100,6 @@ constexpr int16_t kStatusRecordInUse = 84;
 constexpr int16_t kStatusFileInUse = 85;
 constexpr int16_t kStatusIncompatibleMode = 88;
 constexpr int16_t kStatusIncompatibleLock = 93;
-
 
 // Open modes (key number of an open).
 enum OpenMode : int8_t {

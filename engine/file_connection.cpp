@@ -20,8 +20,8 @@ constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
 // A key table's order: a unique key's encoding alone, duplicates by position (= insertion order).
 std::string KeySql(Sql kind, int key, bool duplicates) {
   const std::string t = "key_" + std::to_string(key);
-  const std::string sel = "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
-                          " x JOIN records r ON r.pos = x.pos WHERE ";
+  const std::string sel =
+      "SELECT x.k, x.pos, r.ver, r.data FROM " + t + " x JOIN records r ON r.pos = x.pos WHERE ";
   const std::string asc = duplicates ? " ORDER BY x.k, x.pos LIMIT 1" : " ORDER BY x.k LIMIT 1";
   const std::string desc =
       duplicates ? " ORDER BY x.k DESC, x.pos DESC LIMIT 1" : " ORDER BY x.k DESC LIMIT 1";
@@ -55,29 +55,42 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
 
 const char* FileSql(Sql kind) {
   switch (kind) {
-    case Sql::kBegin: return "BEGIN IMMEDIATE";
-    case Sql::kCommit: return "COMMIT";
-    case Sql::kRollback: return "ROLLBACK";
-    case Sql::kSavepoint: return "SAVEPOINT op";
-    case Sql::kRelease: return "RELEASE op";
-    case Sql::kRollbackTo: return "ROLLBACK TO op";
-    case Sql::kRecordCount: return "SELECT record_count FROM meta WHERE id = 1";
+    case Sql::kBegin:
+      return "BEGIN IMMEDIATE";
+    case Sql::kCommit:
+      return "COMMIT";
+    case Sql::kRollback:
+      return "ROLLBACK";
+    case Sql::kSavepoint:
+      return "SAVEPOINT op";
+    case Sql::kRelease:
+      return "RELEASE op";
+    case Sql::kRollbackTo:
+      return "ROLLBACK TO op";
+    case Sql::kRecordCount:
+      return "SELECT record_count FROM meta WHERE id = 1";
     case Sql::kAllocatePosition:
       return "UPDATE meta SET next_position = next_position + 1, record_count = record_count + 1,"
              " change_count = change_count + 1 WHERE id = 1 RETURNING next_position - 1";
     case Sql::kCountDown:
       return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
              " WHERE id = 1";
-    case Sql::kTouch: return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kTouch:
+      return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
     case Sql::kCounters:
       return "SELECT record_count, next_position, change_count FROM meta WHERE id = 1";
-    case Sql::kSetLastTransaction: return "UPDATE meta SET last_transaction = ?1 WHERE id = 1";
-    case Sql::kInsertRecord: return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
+    case Sql::kSetLastTransaction:
+      return "UPDATE meta SET last_transaction = ?1 WHERE id = 1";
+    case Sql::kInsertRecord:
+      return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
     case Sql::kUpdateRecord:
       return "UPDATE records SET data = ?2, ver = ver + 1 WHERE pos = ?1 AND ver = ?3";
-    case Sql::kDeleteRecord: return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
-    case Sql::kReadRecord: return "SELECT ver, data FROM records WHERE pos = ?1";
-    default: return "";
+    case Sql::kDeleteRecord:
+      return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
+    case Sql::kReadRecord:
+      return "SELECT ver, data FROM records WHERE pos = ?1";
+    default:
+      return "";
   }
 }
 

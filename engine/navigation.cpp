@@ -13,13 +13,20 @@ namespace {
 
 Sql QueryOf(uint16_t op) {
   switch (op) {
-    case kOpGetEqual: return Sql::kKeyEqual;
-    case kOpGetNext: return Sql::kKeyNext;
-    case kOpGetPrevious: return Sql::kKeyPrevious;
-    case kOpGetGreater: return Sql::kKeyGreater;
-    case kOpGetGreaterOrEqual: return Sql::kKeyGreaterOrEqual;
-    case kOpGetLess: return Sql::kKeyLess;
-    default: return Sql::kKeyLessOrEqual;
+    case kOpGetEqual:
+      return Sql::kKeyEqual;
+    case kOpGetNext:
+      return Sql::kKeyNext;
+    case kOpGetPrevious:
+      return Sql::kKeyPrevious;
+    case kOpGetGreater:
+      return Sql::kKeyGreater;
+    case kOpGetGreaterOrEqual:
+      return Sql::kKeyGreaterOrEqual;
+    case kOpGetLess:
+      return Sql::kKeyLess;
+    default:
+      return Sql::kKeyLessOrEqual;
   }
 }
 

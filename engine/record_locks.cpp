@@ -38,8 +38,7 @@ void Engine::AddLock(const RecordLock& lock) {
   locksByOwner_[{lock.session, lock.slot}][record] = lock.multiple;
 }
 
-void Engine::ReleaseLocks(const Owner& owner,
-                          const std::function<bool(const RecordLock&)>& match) {
+void Engine::ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match) {
   auto o = locksByOwner_.find(owner);
   if (o == locksByOwner_.end()) return;
   for (auto it = o->second.begin(); it != o->second.end();) {

@@ -176,8 +176,8 @@ int16_t OpDelete(Handle& h, Call& c) {
     const std::string old = ReadCurrent(f, h);
     std::string enc;
     for (size_t k = 0; k < m.schema.keys.size(); ++k) {
-      EncodeRecordKey(m.schema, static_cast<int>(k),
-                      reinterpret_cast<const uint8_t*>(old.data()), enc);
+      EncodeRecordKey(m.schema, static_cast<int>(k), reinterpret_cast<const uint8_t*>(old.data()),
+                      enc);
       DeleteKey(f, enc, h.position, static_cast<int>(k));
     }
     Statement d(f, Sql::kDeleteRecord);

@@ -113,7 +113,8 @@ bool Parse(const std::string& s, RedoLog& log) {
   return r.ok;
 }
 
-void Run(sqlite3* db, const char* sql, const std::vector<std::pair<const std::string*, int64_t>>& args) {
+void Run(sqlite3* db, const char* sql,
+         const std::vector<std::pair<const std::string*, int64_t>>& args) {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
   if (rc == SQLITE_OK) {
@@ -212,7 +213,9 @@ void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
   Run(db,
       "UPDATE meta SET record_count = ?1, next_position = ?2, change_count = ?3,"
       " last_transaction = ?4 WHERE id = 1",
-      {{nullptr, f.recordCount}, {nullptr, f.nextPosition}, {nullptr, f.changeCount},
+      {{nullptr, f.recordCount},
+       {nullptr, f.nextPosition},
+       {nullptr, f.changeCount},
        {nullptr, txid}});
 }
 

@@ -15,14 +15,14 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <utility>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/file_connection.h"
@@ -43,7 +43,7 @@ struct Handle {
   bool hasRecord = false;
   uint32_t position = 0;
   int64_t version = 0;
-  std::string key;  // the encoding of keyNumber at the place
+  std::string key;           // the encoding of keyNumber at the place
   uint32_t lastWritten = 0;  // the position of this handle's last insert, update or delete
 };
 

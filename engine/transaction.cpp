@@ -20,9 +20,9 @@ namespace {
 
 // Unique across processes and time: random bits mixed with the clock, never 0.
 int64_t NewTransactionId() {
-  static std::mt19937_64 rng(std::random_device{}() ^
-                             static_cast<uint64_t>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 rng(
+      std::random_device{}() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   int64_t id = 0;
   while (id == 0) id = static_cast<int64_t>(rng() >> 1);
   return id;

@@ -133,11 +133,16 @@ TEST_F(EngineFileTest, GetsByValueAndTheKeyBufferReply) {
     int16_t status;
     int32_t found;
   } cases[] = {
-      {kOpGetEqual, 30, 0, 30},          {kOpGetEqual, 31, kStatusKeyNotFound, 0},
-      {kOpGetGreater, 30, 0, 40},        {kOpGetGreaterOrEqual, 30, 0, 30},
-      {kOpGetGreaterOrEqual, 31, 0, 40}, {kOpGetLess, 30, 0, 20},
-      {kOpGetLessOrEqual, 30, 0, 30},    {kOpGetLessOrEqual, 29, 0, 20},
-      {kOpGetGreater, 50, kStatusEndOfFile, 0}, {kOpGetLess, 10, kStatusEndOfFile, 0},
+      {kOpGetEqual, 30, 0, 30},
+      {kOpGetEqual, 31, kStatusKeyNotFound, 0},
+      {kOpGetGreater, 30, 0, 40},
+      {kOpGetGreaterOrEqual, 30, 0, 30},
+      {kOpGetGreaterOrEqual, 31, 0, 40},
+      {kOpGetLess, 30, 0, 20},
+      {kOpGetLessOrEqual, 30, 0, 30},
+      {kOpGetLessOrEqual, 29, 0, 20},
+      {kOpGetGreater, 50, kStatusEndOfFile, 0},
+      {kOpGetLess, 10, kStatusEndOfFile, 0},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(c.Get(k.op, 0, Int32(k.value)), k.status) << k.op << " " << k.value;
@@ -268,8 +273,8 @@ TEST_F(EngineFileTest, PathsAreFoundCaseInsensitivelyWithEitherDelimiter) {
   const std::string sub = dir.File("Company");
   ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
   ASSERT_EQ(c.Create(sub + "/GeComp.Dat", PeopleSpec()), 0);
-  for (const std::string& name : {dir.path() + "\\company\\GECOMP.DAT",
-                                  dir.path() + "/COMPANY/gecomp.dat"}) {
+  for (const std::string& name :
+       {dir.path() + "\\company\\GECOMP.DAT", dir.path() + "/COMPANY/gecomp.dat"}) {
     EXPECT_EQ(c.Open(name), 0) << name;
     EXPECT_EQ(c.Close(), 0);
   }

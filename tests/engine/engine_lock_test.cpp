@@ -14,7 +14,6 @@ namespace {
 
 using namespace engine;
 
-
 int16_t Unlock(EngineClient& c, int8_t keyNumber, uint32_t position = 0) {
   std::memcpy(c.data.data(), &position, 4);
   c.length = 4;

@@ -44,8 +44,10 @@ std::string Weighted(const std::string& r) {
 
 int Cmp(int k, const std::string& a, const std::string& b) {
   switch (k) {
-    case 0: return (Id(a) > Id(b)) - (Id(a) < Id(b));
-    case 1: return (Group(a) > Group(b)) - (Group(a) < Group(b));
+    case 0:
+      return (Id(a) > Id(b)) - (Id(a) < Id(b));
+    case 1:
+      return (Group(a) > Group(b)) - (Group(a) < Group(b));
     default: {
       const std::string wa = Weighted(a), wb = Weighted(b);
       return (wa > wb) - (wa < wb);
@@ -107,8 +109,8 @@ std::string MakeRecord(int32_t id, int16_t group, const std::string& name) {
 }
 
 std::string RandomName(std::mt19937& rng) {
-  static const char letters[] = {'a', 'A', 'b', 'Z', 'z', '\xc1', '\xe1', '\xde', '\xfe',
-                                 '\xc6', '\xd6', '\xf6', '[', 'o', '\xf3'};
+  static const char letters[] = {'a',    'A',    'b',    'Z',    'z', '\xc1', '\xe1', '\xde',
+                                 '\xfe', '\xc6', '\xd6', '\xf6', '[', 'o',    '\xf3'};
   std::string s;
   const int n = static_cast<int>(rng() % 4);
   for (int i = 0; i < n; ++i) s += letters[rng() % sizeof letters];
@@ -226,13 +228,21 @@ void RunModel(unsigned seed, int steps, bool transactions) {
       const int16_t st = c.Get(op, static_cast<int8_t>(k), value);
       uint32_t p = 0;
       switch (op) {
-        case kOpGetEqual: p = m.Find(k, probe, 0, true, [](int x) { return x == 0; }); break;
-        case kOpGetGreater: p = m.Find(k, probe, 0, true, [](int x) { return x > 0; }); break;
+        case kOpGetEqual:
+          p = m.Find(k, probe, 0, true, [](int x) { return x == 0; });
+          break;
+        case kOpGetGreater:
+          p = m.Find(k, probe, 0, true, [](int x) { return x > 0; });
+          break;
         case kOpGetGreaterOrEqual:
           p = m.Find(k, probe, 0, true, [](int x) { return x >= 0; });
           break;
-        case kOpGetLess: p = m.Find(k, probe, 0, false, [](int x) { return x < 0; }); break;
-        default: p = m.Find(k, probe, 0, false, [](int x) { return x <= 0; }); break;
+        case kOpGetLess:
+          p = m.Find(k, probe, 0, false, [](int x) { return x < 0; });
+          break;
+        default:
+          p = m.Find(k, probe, 0, false, [](int x) { return x <= 0; });
+          break;
       }
       expectFound(st, p, op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile, step);
       if (p) {
@@ -252,9 +262,8 @@ void RunModel(unsigned seed, int steps, bool transactions) {
         ASSERT_EQ(st, kStatusDifferentKeyNumber) << "step " << step;
         continue;
       }
-      const uint32_t p =
-          forward ? m.Find(key, m.place, m.pos, true, [](int x) { return x > 0; })
-                  : m.Find(key, m.place, m.pos, false, [](int x) { return x < 0; });
+      const uint32_t p = forward ? m.Find(key, m.place, m.pos, true, [](int x) { return x > 0; })
+                                 : m.Find(key, m.place, m.pos, false, [](int x) { return x < 0; });
       expectFound(st, p, kStatusEndOfFile, step);
       if (p) m.Set(key, p);
     } else if (action < 97) {  // get direct, sometimes at a deleted position

@@ -2,8 +2,8 @@
 // process freed, and a transaction over three files killed at many points of its commit.
 // The other process is this test program itself, started again to run EngineChild.Run with its
 // role in the environment.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,7 +159,8 @@ class EngineProcessTest : public ::testing::Test {
   int16_t LockDirect(int i, uint16_t bias) { return c.GetDirectLocked(pos[i], bias); }
   pid_t Hold(int8_t mode, uint32_t lock, const char* role = "hold") {
     const std::string ready = dir.File("ready" + std::to_string(++children));
-    const pid_t pid = Spawn({{"ENGINE_ROLE", role}, {"ENGINE_FILE", path},
+    const pid_t pid = Spawn({{"ENGINE_ROLE", role},
+                             {"ENGINE_FILE", path},
                              {"ENGINE_MODE", std::to_string(mode)},
                              {"ENGINE_LOCK", lock ? std::to_string(lock) : ""},
                              {"ENGINE_READY", ready}});
@@ -167,8 +168,8 @@ class EngineProcessTest : public ::testing::Test {
     return pid;
   }
   int OpenInChild(int8_t mode) {
-    return Wait(Spawn({{"ENGINE_ROLE", "open"}, {"ENGINE_FILE", path},
-                       {"ENGINE_MODE", std::to_string(mode)}}));
+    return Wait(Spawn(
+        {{"ENGINE_ROLE", "open"}, {"ENGINE_FILE", path}, {"ENGINE_MODE", std::to_string(mode)}}));
   }
   EngineTempDir dir;
   std::string path;
@@ -280,9 +281,10 @@ TEST(EngineCrash, KilledAtEachStepOfTheCommit) {
   for (const Case& k : cases) {
     EngineTempDir dir;
     PrepareThreeFiles(dir);
-    const std::string trace = "fault " + std::to_string(static_cast<int>(k.fault)) + "/" +
-                              std::to_string(k.count);
-    const int exit = Wait(Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()},
+    const std::string trace =
+        "fault " + std::to_string(static_cast<int>(k.fault)) + "/" + std::to_string(k.count);
+    const int exit = Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                                 {"ENGINE_DIR", dir.path()},
                                  {"ENGINE_FAULT", std::to_string(static_cast<int>(k.fault))},
                                  {"ENGINE_COUNT", std::to_string(k.count)}}));
     EXPECT_EQ(exit, k.fault == Fault::kNone ? 0 : -SIGKILL) << trace;
@@ -313,8 +315,7 @@ TEST(EngineCrash, KilledAtRandomMoments) {
     PrepareThreeFiles(dir);
     const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()}});
     std::uniform_real_distribution<double> share(0.5, 1.05);
-    std::this_thread::sleep_for(
-        std::chrono::duration_cast<Clock::duration>(whole * share(rng)));
+    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * share(rng)));
     Kill(pid);
     committed += CheckAllOrNone(dir.path(), "round " + std::to_string(round));
   }

@@ -22,8 +22,8 @@ inline FileSpecBuilder PairSpec(uint8_t idType = engine::kTypeInteger, bool valu
   b.recordLength = 8;
   b.keys = {{{1, 4, 0, idType}}};
   if (valueKey) {
-    b.keys.push_back({{5, 4, engine::kKeyDuplicates | engine::kKeyModifiable,
-                       engine::kTypeInteger}});
+    b.keys.push_back(
+        {{5, 4, engine::kKeyDuplicates | engine::kKeyModifiable, engine::kTypeInteger}});
   }
   return b;
 }

@@ -108,12 +108,11 @@ TEST_F(EngineStatusTest, CreateRefusals) {
       {"page size", with([](FileSpecBuilder& b) { b.pageSize = 1000; }), kStatusPageSize},
       {"key past the record", with([](FileSpecBuilder& b) { b.keys[1][0].position = 10; }),
        kStatusKeyPosition},
-      {"key length", with([](FileSpecBuilder& b) { b.keys[0][0].length = 3; }),
-       kStatusKeyLength},
-      {"key type", with([](FileSpecBuilder& b) { b.keys[0][0].type = 99; }),
-       kStatusInvalidKeyType},
-      {"inconsistent flags",
-       with([](FileSpecBuilder& b) { b.keys[1].push_back({9, 4, 0, kTypeInteger}); }),
+      {"key length", with([](FileSpecBuilder& b) { b.keys[0][0].length = 3; }), kStatusKeyLength},
+      {"key type", with([](FileSpecBuilder& b) { b.keys[0][0].type = 99; }), kStatusInvalidKeyType},
+      {"inconsistent flags", with([](FileSpecBuilder& b) {
+         b.keys[1].push_back({9, 4, 0, kTypeInteger});
+       }),
        kStatusInconsistentFlags},
   };
   for (const Case& k : cases) {

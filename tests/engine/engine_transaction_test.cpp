@@ -1,7 +1,7 @@
 // Transactions: one flat transaction per session, isolated from other sessions, atomic over
 // every file it writes.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
