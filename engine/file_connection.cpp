@@ -7,6 +7,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -276,6 +277,15 @@ void FileConnection::BeginOperation() {
   if (!inTransaction_) {
     sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
     Exec(Sql::kBegin);
+    try {
+      if (SettlePendingRedo(db_, path_)) {  // committed on its own: it is another transaction
+        Exec(Sql::kCommit);
+        Exec(Sql::kBegin);
+      }
+    } catch (...) {
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
     inTransaction_ = true;
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();

@@ -132,6 +132,73 @@ void Run(sqlite3* db, const char* sql,
   if (rc != SQLITE_DONE && rc != SQLITE_OK && rc != SQLITE_ROW) Fail(StatusFromSqlite(rc));
 }
 
+// last_transaction and change_count of the file open on db.
+void ReadMarks(sqlite3* db, int64_t& last, int64_t& changes) {
+  sqlite3_stmt* s = nullptr;
+  last = changes = 0;
+  if (sqlite3_prepare_v2(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1", -1, &s,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW) {
+    last = sqlite3_column_int64(s, 0);
+    changes = sqlite3_column_int64(s, 1);
+  }
+  sqlite3_finalize(s);
+}
+
+// Applies f inside db's write transaction when the file still lacks the transaction and nothing
+// else changed it since; true when it did.
+bool ApplyIfMissing(sqlite3* db, int64_t txid, const RedoFile& f) {
+  int64_t last, changes;
+  ReadMarks(db, last, changes);
+  if (last == txid || changes != f.changeCountBefore) return false;
+  ApplyRedo(db, txid, f);
+  return true;
+}
+
+bool EndsWith(const std::string& n, const char* tail) {
+  const size_t t = std::strlen(tail);
+  return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
+}
+
+// The complete logs of folder (garbage of a log write that died long ago is removed).
+std::vector<std::string> ListLogs(const std::string& folder) {
+  std::vector<std::string> logs;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return logs;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.rfind("redo-", 0) != 0) continue;
+    const std::string path = folder + "/" + name;
+    if (EndsWith(name, ".log")) logs.push_back(path);
+    // A log that was still being written when its process died; a live writer renames its own
+    // within moments, so only an old one is garbage.
+    struct stat st;
+    if (EndsWith(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
+        ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(d);
+  return logs;
+}
+
+bool ReadLog(const std::string& path, RedoLog& log) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  return Parse(bytes, log);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 // Settles one file of a log: true when it holds the transaction afterwards or can never get it.
 int16_t SettleFile(int64_t txid, const RedoFile& f) {
   struct stat st;
@@ -145,16 +212,7 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
   int16_t status = kStatusSuccess;
   try {
     Run(db, "BEGIN IMMEDIATE", {});
-    sqlite3_stmt* s = nullptr;
-    int64_t last = 0, changes = 0;
-    if (sqlite3_prepare_v2(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1", -1,
-                           &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW) {
-      last = sqlite3_column_int64(s, 0);
-      changes = sqlite3_column_int64(s, 1);
-    }
-    sqlite3_finalize(s);
-    if (last != txid && changes == f.changeCountBefore) ApplyRedo(db, txid, f);
+    ApplyIfMissing(db, txid, f);
     Run(db, "COMMIT", {});
   } catch (const EngineError& e) {
     status = e.status;
@@ -266,39 +324,10 @@ void RemoveRedoLogs(const std::vector<std::string>& paths) {
 }
 
 int16_t RecoverFolderOf(const std::string& native) {
-  const std::string folder = EngineFolderOf(native, false);
-  DIR* d = ::opendir(folder.c_str());
-  if (!d) return kStatusSuccess;
-  std::vector<std::string> logs;
-  const auto ends = [](const std::string& n, const char* tail) {
-    const size_t t = std::strlen(tail);
-    return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
-  };
-  while (dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
-    if (name.rfind("redo-", 0) != 0) continue;
-    const std::string path = folder + "/" + name;
-    if (ends(name, ".log")) logs.push_back(path);
-    // A log that was still being written when its process died; a live writer renames its own
-    // within moments, so only an old one is garbage.
-    struct stat st;
-    if (ends(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
-        ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
-      ::unlink(path.c_str());
-    }
-  }
-  ::closedir(d);
   int16_t result = kStatusSuccess;
-  for (const std::string& path : logs) {
-    std::string bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-      char buf[65536];
-      size_t n;
-      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-      std::fclose(f);
-    }
+  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
-    if (!Parse(bytes, log)) {  // torn: its transaction never reached the commit point
+    if (!ReadLog(path, log)) {  // damaged: it cannot be replayed
       ::unlink(path.c_str());
       continue;
     }
@@ -316,6 +345,22 @@ int16_t RecoverFolderOf(const std::string& native) {
     if (settled) ::unlink(path.c_str());
   }
   return result;
+}
+
+}  // namespace brennic::engine
+
+namespace brennic::engine {
+
+bool SettlePendingRedo(sqlite3* db, const std::string& native) {
+  bool applied = false;
+  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+    RedoLog log;
+    if (!ReadLog(path, log)) continue;
+    for (const RedoFile& f : log.files) {
+      if (SameFile(f.path, native)) applied = ApplyIfMissing(db, log.transactionId, f) || applied;
+    }
+  }
+  return applied;
 }
 
 }  // namespace brennic::engine

@@ -53,6 +53,11 @@ void ApplyRedo(sqlite3* db, int64_t transactionId, const RedoFile& file);
 // settled.
 int16_t RecoverFolderOf(const std::string& native);
 
+// Inside a write transaction just begun on db (of the file native): applies what a log left by a
+// crashed process still owes this file, so that no write of another process that had the file
+// open already can come first and strand it. True when something was applied.
+bool SettlePendingRedo(sqlite3* db, const std::string& native);
+
 // The hidden folder of the engine beside a file ("<folder>/.brennic"), created on demand.
 std::string EngineFolderOf(const std::string& native, bool create);
 

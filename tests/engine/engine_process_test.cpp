@@ -296,6 +296,27 @@ TEST(EngineCrash, KilledAtEachStepOfTheCommit) {
   }
 }
 
+// A process that had a file open before another process crashed past its commit point writes to
+// the file first: the write finishes the crashed transaction's part of it before its own.
+TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
+  EngineTempDir dir;
+  PrepareThreeFiles(dir);
+  EngineClient early;
+  early.client = MakeClientId('E', 'A', 1);
+  ASSERT_EQ(early.Open(dir.File("F2.DAT")), 0);
+  const int exit =
+      Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                  {"ENGINE_DIR", dir.path()},
+                  {"ENGINE_FAULT", std::to_string(static_cast<int>(Fault::kBetweenCommits))},
+                  {"ENGINE_COUNT", "1"}}));
+  ASSERT_EQ(exit, -SIGKILL);
+  ASSERT_EQ(early.Get(kOpGetEqual, 0, Int32(3)), 0);
+  ASSERT_EQ(early.Write(kOpUpdate, Pair(3, 33)), 0);
+  ASSERT_EQ(early.Close(), 0);
+  EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
+  early.Stop();
+}
+
 // Kills spread over the whole run of the other process, most of them late, where the commit is.
 TEST(EngineCrash, KilledAtRandomMoments) {
   using Clock = std::chrono::steady_clock;
