@@ -325,6 +325,7 @@ void FileConnection::JoinTransaction(bool noWait) {
 void FileConnection::CommitUser() {
   userTransaction_ = false;
   redo_.clear();
+  highestPosition_ = 0;
   if (!inTransaction_) return;
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
@@ -344,6 +345,23 @@ void FileConnection::RollbackUser() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   inTransaction_ = false;
+  // Positions handed out by the undone work are never handed out again: stale bookmarks to them
+  // keep answering 43. Best effort: a failure here only allows the reuse.
+  sqlite3_stmt* s = nullptr;
+  if (highestPosition_ > 0 &&
+      sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_,
+                           "UPDATE meta SET next_position = max(next_position, ?1) WHERE id = 1",
+                           -1, &s, nullptr) == SQLITE_OK) {
+      sqlite3_bind_int64(s, 1, highestPosition_ + 1);
+      sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+  highestPosition_ = 0;
 }
 
 void FileConnection::SetLastTransaction(int64_t id) {

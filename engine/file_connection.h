@@ -143,6 +143,10 @@ class FileConnection {
   std::string* Redo() { return userTransaction_ ? &redo_ : nullptr; }
   int64_t changeCountBefore() const { return changeCountBefore_; }
   void SetLastTransaction(int64_t id);
+  // A position handed out inside the user transaction.
+  void NotePosition(int64_t position) {
+    if (userTransaction_ && position > highestPosition_) highestPosition_ = position;
+  }
   // record_count, next_position and change_count as this connection sees them.
   void ReadCounters(int64_t& records, int64_t& next, int64_t& changes);
 
@@ -171,6 +175,7 @@ class FileConnection {
   std::string redo_;
   size_t operationRedoStart_ = 0;
   int64_t changeCountBefore_ = 0;
+  int64_t highestPosition_ = 0;
 };
 
 // Operations bundled into one SQLite transaction outside user transactions; see above.

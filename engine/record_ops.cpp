@@ -110,6 +110,7 @@ int16_t OpInsert(Handle& h, Call& c) {
     const int64_t pos = alloc.Int(0);
     if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
     position = static_cast<uint32_t>(pos);
+    f.NotePosition(pos);
     Statement ins(f, Sql::kInsertRecord);
     ins.Bind(1, pos);
     ins.Bind(2, record.data(), record.size());

@@ -106,6 +106,18 @@ TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
   }
 }
 
+TEST_F(EngineTransactionTest, PositionsOfAbortedInsertsAreNotHandedOutAgain) {
+  EngineClient& c = files[0];
+  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
+  const uint32_t undone = c.Position();
+  ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
+  EXPECT_EQ(c.GetDirect(undone, 0), kStatusInvalidRecordAddress);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(0, 2)), 0);
+  EXPECT_GT(c.Position(), undone);
+  EXPECT_EQ(c.GetDirect(undone, 0), kStatusInvalidRecordAddress);
+}
+
 TEST_F(EngineTransactionTest, OtherSessionsSeeNothingUntilEnd) {
   ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
   ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
