@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/engine_paths.h"
 #include "engine/file_create.h"
+#include "engine/lock_file.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
 
@@ -60,9 +62,13 @@ int16_t OpCreate(Engine& engine, Call& c) {
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   const int16_t exists = CheckExistingFile(native);
   if (exists == kStatusDirectoryError) return exists;
+  // Replacing a file that any process has open would pull it from under that process.
+  std::optional<LockFile> release;
   if (exists == kStatusSuccess || ::access(native.c_str(), F_OK) == 0) {
     if (c.keyNumber == -1) return kStatusFileExists;
     if (engine.IsOpen(native)) return kStatusFileInUse;
+    release.emplace(native);
+    if (!release->TryOpenExclusive()) return kStatusFileInUse;
     if (::unlink(native.c_str()) != 0) return kStatusCreateIo;
   }
   ::unlink((native + "-journal").c_str());  // a journal of an older file must not be replayed

@@ -197,6 +197,7 @@ TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {
   EXPECT_EQ(OpenInChild(kOpenExclusive), 0);
   const pid_t holder = Hold(kOpenExclusive, 0);
   EXPECT_EQ(c.Open(path), kStatusFileInUse);
+  EXPECT_EQ(c.Create(path, PairSpec()), kStatusFileInUse) << "no replacing a file in use";
   Kill(holder);
   EXPECT_EQ(c.Open(path, kOpenExclusive), 0);
   EXPECT_EQ(OpenInChild(kOpenNormal), kStatusFileInUse);
