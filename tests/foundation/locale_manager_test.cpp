@@ -5,6 +5,7 @@
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/format.h"
+#include "support/format_settings_guard.h"
 
 namespace brennic {
 namespace {
@@ -13,12 +14,11 @@ namespace {
 class LocaleManagerTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    FormatSettings = saved;
     RuntimeListSeparator = savedList;
     InstallationCountryCode = u"IS";
     TheLocaleManager.UseWindowsLocaleSettings = false;
   }
-  TFormatSettings saved = FormatSettings;
+  test_support::FormatSettingsGuard guard;
   char16_t savedList = RuntimeListSeparator;
 };
 

@@ -2,30 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "foundation/messages.h"
+#include "platform/filesystem.h"
+#include "support/temp_dir.h"
 
 namespace brennic {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Broken texts would write LNGErrors.log: keep it in a private folder.
 class MessageCatalogueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/brennic-catalogue-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
-    SetMessageLogFolder(FromUtf8(folder.string()));
-  }
-  void TearDown() override {
-    SetMessageLogFolder(String());
-    fs::remove_all(folder);
-  }
-  fs::path folder;
+  void SetUp() override { SetMessageLogFolder(folder.Path()); }
+  void TearDown() override { SetMessageLogFolder(String()); }
+  test::TempDir folder;
 };
 
 TEST_F(MessageCatalogueTest, NumbersWithoutEntryGiveEmptyText) {
@@ -44,7 +33,7 @@ TEST_F(MessageCatalogueTest, EveryEntryFormats) {
     EXPECT_EQ(text.find(u"%s"), String::npos) << number;
   }
   EXPECT_EQ(entries, 344);
-  EXPECT_FALSE(fs::exists(folder / "LNGErrors.log"));
+  EXPECT_FALSE(FileExists(folder.File(u"LNGErrors.log")));
 }
 
 TEST_F(MessageCatalogueTest, FillsLineFeedsParametersAndMarkers) {

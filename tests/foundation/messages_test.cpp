@@ -2,35 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/datetime.h"
 #include "platform/filesystem.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace brennic {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A private log folder and a clock pinned to 14 December 2024 19:47:03 UTC.
 class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/brennic-messages-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
-    SetMessageLogFolder(FromUtf8(folder.string()));
+    SetMessageLogFolder(folder.Path());
     SetClock(&clock);
   }
   void TearDown() override {
@@ -39,12 +25,11 @@ class MessagesTest : public ::testing::Test {
     MessageFormatHook = nullptr;
     TranslateByIdHook = nullptr;
     EnumValueTextTranslateHook = nullptr;
-    fs::remove_all(folder);
   }
-  std::string Log() const { return ReadFile(folder / "LNGErrors.log"); }
-  bool LogExists() const { return fs::exists(folder / "LNGErrors.log"); }
+  std::string Log() const { return test::ReadBytes(folder.File(u"LNGErrors.log")); }
+  bool LogExists() const { return FileExists(folder.File(u"LNGErrors.log")); }
 
-  fs::path folder;
+  test::TempDir folder;
   FixedClock clock{EncodeDate(2024, 12, 14) + EncodeTime(19, 47, 3, 0), 0};
 };
 
@@ -121,20 +106,20 @@ TEST_F(MessagesTest, GuardedFormattersFallBackToTheText) {
 }
 
 TEST_F(MessagesTest, TextLinesAreUtf8AndReplaceOrAppend) {
-  const String file = FromUtf8((folder / "run.log").string());
+  const String file = folder.File(u"run.log");
   WriteTextLine(u"fyrsta", file, false);
   WriteTextLine(u"önnur", file, true);
   WriteLogLine(u"þriðja", file, false);
-  EXPECT_EQ(ReadFile(folder / "run.log"), ToUtf8(u"fyrsta\nönnur\nþriðja\n"));
+  EXPECT_EQ(test::ReadBytes(file), ToUtf8(u"fyrsta\nönnur\nþriðja\n"));
   WriteTextLine(u"ein lína €", file, false);
-  EXPECT_EQ(ReadFile(folder / "run.log"), ToUtf8(u"ein lína €\n"));
+  EXPECT_EQ(test::ReadBytes(file), ToUtf8(u"ein lína €\n"));
 }
 
 TEST_F(MessagesTest, WritingToAMissingFolderIsSwallowed) {
-  const String file = FromUtf8((folder / "missing" / "x.log").string());
+  const String file = folder.File(u"missing/x.log");
   EXPECT_NO_THROW(WriteLogLine(u"lína", file, true));
   EXPECT_NO_THROW(WriteTextLine(u"lína", file, false));
-  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_FALSE(DirectoryExists(folder.File(u"missing")));
 }
 
 TEST_F(MessagesTest, ErrorLogStandsBesideTheProgramByDefault) {
