@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "platform/numbers.h"
 #include "platform/trace.h"
 
 namespace brennic {
@@ -19,11 +20,6 @@ void TraceLine(const String& title, uint32_t colour) {
   } else {
     TraceText(TraceLevel::Message, title);
   }
-}
-
-String Decimal(int32_t value) {
-  const std::string s = std::to_string(value);
-  return String(s.begin(), s.end());
 }
 
 // Each character: an even choice among small letter, capital letter and digit, then uniform
@@ -73,17 +69,17 @@ void TvqCriticalSection::Acquire() {
   if (!Active) return;
   if (Log) {
     TraceLine(Name + u".Acquire: id=" + fID, kTraceYellow);
-    TraceLine(u"Before aquire: count = " + Decimal(fCounter.load()), kTraceRed);
+    TraceLine(u"Before aquire: count = " + IntToStr(fCounter.load()), kTraceRed);
   }
   const int32_t depth = Enter();
-  if (Log) TraceLine(u"After aquire: count = " + Decimal(depth), kTraceRed);
+  if (Log) TraceLine(u"After aquire: count = " + IntToStr(depth), kTraceRed);
 }
 
 void TvqCriticalSection::Acquire(const String& methodName) {
   if (!Active) return;
   if (Log) TraceLine(Name + u".Acquire [" + methodName + u"]", kTraceYellow);
   const int32_t depth = Enter();
-  if (Log) TraceLine(u"After aquire: count = " + Decimal(depth), kTraceRed);
+  if (Log) TraceLine(u"After aquire: count = " + IntToStr(depth), kTraceRed);
 }
 
 void TvqCriticalSection::Release() {
@@ -91,7 +87,7 @@ void TvqCriticalSection::Release() {
   const int32_t depth = Leave();
   if (Log)
     TraceLine(
-        Name + u".Release [" + MethodName + u"]: id=" + fID + u", : count = " + Decimal(depth),
+        Name + u".Release [" + MethodName + u"]: id=" + fID + u", : count = " + IntToStr(depth),
         kTraceGreen);
 }
 

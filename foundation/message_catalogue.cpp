@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/messages.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 namespace {
@@ -442,8 +443,7 @@ String BuildComposite(int32_t number, const std::vector<AnsiStr>& parameters) {
 // Each given parameter fills the first "%u" of the text as it stands after the earlier fills.
 void FillMarkers(String& text, const std::vector<AnsiStr>& parameters) {
   for (size_t u = 1; u <= parameters.size(); ++u) {
-    const std::string digits = "%" + std::to_string(u);
-    const String marker(digits.begin(), digits.end());
+    const String marker = u"%" + IntToStr(static_cast<int64_t>(u));
     const size_t at = text.find(marker);
     if (at != String::npos) text.replace(at, marker.size(), FromAnsi(parameters[u - 1]));
   }

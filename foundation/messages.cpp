@@ -9,6 +9,7 @@
 #include "foundation/locale_manager.h"
 #include "platform/datetime.h"
 #include "platform/filesystem.h"
+#include "platform/numbers.h"
 #include "platform/trace.h"
 
 namespace brennic {
@@ -30,11 +31,6 @@ String& FallbackFolder() {
 String& FolderOverride() {
   static String folder;
   return folder;
-}
-
-String Dec(int64_t value) {
-  const std::string s = std::to_string(value);
-  return String(s.begin(), s.end());
 }
 
 String TwoDigits(int value) {
@@ -59,10 +55,10 @@ String LogStamp() {
   String date;
   switch (TheLocaleManager.vqShortDateFormat()) {
     case _sdfDDMMYYYY:
-      date = TwoDigits(day) + sep + TwoDigits(month) + sep + Dec(year);
+      date = TwoDigits(day) + sep + TwoDigits(month) + sep + IntToStr(year);
       break;
     case _sdfYYYYMMDD:
-      date = Dec(year) + sep + TwoDigits(month) + sep + TwoDigits(day);
+      date = IntToStr(year) + sep + TwoDigits(month) + sep + TwoDigits(day);
       break;
     default:
       break;
@@ -85,7 +81,7 @@ String FormatCatalogMessage(const String& text, const FormatArgs& args, int32_t 
     SwapFirstMarkers(result, u"_#", u"%");
     return result;
   } catch (const std::exception&) {
-    const String error = u"E:" + Dec(messageId) + u" \"" + text + u"\"";
+    const String error = u"E:" + IntToStr(messageId) + u" \"" + text + u"\"";
     WriteLogLine(error, MessageErrorLogFileName(), true);
     return error;
   }

@@ -38,11 +38,6 @@ void SplitVersion(const String& text, int32_t (&parts)[4]) {
   }
 }
 
-String Decimal(uint32_t value) {
-  const std::string s = std::to_string(value);
-  return String(s.begin(), s.end());
-}
-
 }  // namespace
 
 void GetFileVersionParts(const String& fileName, TFileVersion& version) {
@@ -70,8 +65,8 @@ int32_t GetVersionNumber(const String& fileName, uint16_t* build) {
 String GetVersionText() {
   TFileVersion v;
   GetFileVersionParts(ProgramPath(), v);
-  return Decimal(v.Major) + u"." + Decimal(v.Minor) + u"." + Decimal(v.Release) + u"." +
-         Decimal(v.Build);
+  return IntToStr(v.Major) + u"." + IntToStr(v.Minor) + u"." + IntToStr(v.Release) + u"." +
+         IntToStr(v.Build);
 }
 
 int32_t CompareVersionStrings(const String& a, const String& b, bool ignoreBuild) {

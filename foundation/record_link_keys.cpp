@@ -4,6 +4,7 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 namespace {
@@ -23,17 +24,12 @@ String TableFileName(int32_t tableId) {
   return Resolver()(tableId);
 }
 
-String Dec(int64_t value) {
-  const std::string s = std::to_string(value);
-  return String(s.begin(), s.end());
-}
-
 String Padded(int32_t value, int width) { return FromAnsi(IntToZeroPad(value, width)); }
 
 String YearMonthDay(TDateTime date) {
   int year, month, day;
   DecodeDate(date, year, month, day);
-  return Dec(year) + Padded(month, 2) + Padded(day, 2);
+  return IntToStr(year) + Padded(month, 2) + Padded(day, 2);
 }
 
 }  // namespace
@@ -46,20 +42,21 @@ String FormatYearMonthSerial(const String& year, const String& month, const Stri
 }
 
 String GlJournalDebugText(int32_t id, bool posted) {
-  return (posted ? u"GLJournal posted id:   " : u"GLJournal unposted id: ") + Dec(id);
+  return (posted ? u"GLJournal posted id:   " : u"GLJournal unposted id: ") + IntToStr(id);
 }
 
 String InvoiceDebugText(int32_t id, bool posted) {
-  return (posted ? u"Invoice posted id:   " : u"Invoice unposted id: ") + Dec(id);
+  return (posted ? u"Invoice posted id:   " : u"Invoice unposted id: ") + IntToStr(id);
 }
 
 String SoPoLineDebugText(int32_t id, int32_t line, bool posted) {
-  return (posted ? u"SOPOLINE posted  : " : u"SOPOLINE unposted: ") + Dec(id) + u";" + Dec(line);
+  return (posted ? u"SOPOLINE posted  : " : u"SOPOLINE unposted: ") + IntToStr(id) + u";" +
+         IntToStr(line);
 }
 
 String GlJournalLineDebugText(int32_t id, int32_t line, bool posted) {
   String key = posted ? u"Gljline posted  :" : u"Gljline unposted:";
-  if (id != 0) key += Dec(id) + u"-" + Dec(line);
+  if (id != 0) key += IntToStr(id) + u"-" + IntToStr(line);
   return key;
 }
 
@@ -67,9 +64,9 @@ String SoLineDebugText(int32_t id, int32_t line, bool posted, const String& text
   String key = String(u"SO-L/V-") + (posted ? u'P' : u'U') + u":";
   switch (kind) {
     case u'S':
-      return key + Dec(id) + u"/" + Dec(line) + u"->" + text;
+      return key + IntToStr(id) + u"/" + IntToStr(line) + u"->" + text;
     case u'V':
-      return key + text + u"->" + Dec(id) + u"/" + Dec(line);
+      return key + text + u"->" + IntToStr(id) + u"/" + IntToStr(line);
     case u'R':
       return key + text + u"->";
     case u'T':
@@ -98,11 +95,11 @@ String SoVehicleDebugText(const String& text, char16_t kind, TDateTime date) {
 }
 
 String TableLineDebugText(int32_t id, const String& text) {
-  return TableFileName(kVatResultsTableId) + u"-" + Dec(id) + u"-" + text;
+  return TableFileName(kVatResultsTableId) + u"-" + IntToStr(id) + u"-" + text;
 }
 
 String TableRecordDebugText(int32_t recordId, int32_t tableId) {
-  return TableFileName(tableId) + u"-" + Dec(recordId);
+  return TableFileName(tableId) + u"-" + IntToStr(recordId);
 }
 
 }  // namespace brennic
