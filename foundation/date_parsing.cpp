@@ -79,17 +79,19 @@ int TakeTwoDigitPart(AnsiStr& text, int fallback) {
   return fallback;
 }
 
+// The separator a user typed: the first character that is neither a blank nor a digit, else the
+// locale's date separator.
+char16_t TypedDateSeparator(const String& text) {
+  for (char16_t c : text)
+    if (c != u' ' && !IsDigit(c)) return c;
+  return FormatSettings.DateSeparator;
+}
+
 [[noreturn]] void ThrowBadTime(const String& text, int32_t id) {
   throw Exception(NeighbourCatalogMessage(u"Tíminn %s er ekki á réttu formi.", {text}, id));
 }
 
 }  // namespace
-
-char16_t DateSeparatorOfText(const String& text) {
-  for (char16_t c : text)
-    if (c != u' ' && !IsDigit(c)) return c;
-  return FormatSettings.DateSeparator;
-}
 
 int TakeDayPart(AnsiStr& text) { return TakeTwoDigitPart(text, DateRecParts(UtcTodayRec()).Day); }
 
@@ -103,7 +105,7 @@ int TakeYearPart(AnsiStr& text) {
   long count = static_cast<long>(text.size());
   if (order == ShortDateOrder::YearFirst) {
     const String wide = FromAnsi(text);
-    const size_t at = wide.find(DateSeparatorOfText(wide));
+    const size_t at = wide.find(TypedDateSeparator(wide));
     count = at == String::npos ? -1 : static_cast<long>(at);
   }
   if (count <= 0 || text.empty() ||
@@ -150,7 +152,7 @@ uint32_t StrToDateRecLocale(const AnsiStr& text) {
 
 uint32_t ParseDateRec(const String& text) {
   if (text.empty()) return 0;
-  const char16_t sep = DateSeparatorOfText(text);
+  const char16_t sep = TypedDateSeparator(text);
   Text s(text);
   if ((s.Length() == 6 || s.Length() == 8) && !s.Contains(sep)) {
     s.Insert(String(1, sep), 5);

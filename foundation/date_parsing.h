@@ -13,10 +13,6 @@ namespace brennic {
 // What IdNumberToDateRec answers for a number it cannot read (all 32 bits set).
 constexpr uint32_t kNoIdNumberDate = 0xFFFFFFFFu;
 
-// The first character that is neither a blank nor a digit; the locale's date separator when
-// there is none.
-char16_t DateSeparatorOfText(const String& text);
-
 // In the locale's order; blanks ignored; missing parts are today's (UTC). A valid date or 0.
 uint32_t StrToDateRecLocale(const AnsiStr& text);
 // Take one part off the front of text; an empty or unreadable part is today's (UTC). Two-digit

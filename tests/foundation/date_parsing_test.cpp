@@ -33,13 +33,6 @@ class DateParsing : public testing::Test {
   PinnedClock fClock{At(2024, 12, 5, 14, 7, 9, 45), 60, "CET-1"};
 };
 
-TEST_F(DateParsing, DateSeparatorOfText) {
-  EXPECT_EQ(DateSeparatorOfText(u"05-03"), u'-');
-  EXPECT_EQ(DateSeparatorOfText(u" 5 /3"), u'/');
-  EXPECT_EQ(DateSeparatorOfText(u"0503"), u'.');
-  EXPECT_EQ(DateSeparatorOfText(u""), u'.');
-}
-
 TEST_F(DateParsing, TakePartsInDayFirstOrder) {
   struct Case {
     int (*take)(AnsiStr&);
