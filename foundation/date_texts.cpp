@@ -137,7 +137,10 @@ AnsiStr DateTimeToLocaleStr(bool withoutSeconds, TDateTime value) {
   if (date.empty()) return {};
   const TTimeTypeRec t = TimeRecParts(TimeToTimeRec(value));
   AnsiStr text = date + " " + Digits(t.Hour, 2) + ":" + Digits(t.Min, 2);
-  if (!withoutSeconds) text += ":" + Digits(t.Sec, 2);
+  if (!withoutSeconds) {
+    text += ':';
+    text += Digits(t.Sec, 2);
+  }
   return text;
 }
 

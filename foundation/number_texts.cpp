@@ -101,8 +101,11 @@ AnsiStr FormatFloatFixed(int width, int decimals, bool trailingSign, double x) {
   decimals = std::max(decimals, 0);
   if (width - 3 < decimals) return AnsiStr(width, '?');
   const char dec = DecimalSeparator();
-  const AnsiStr zero =
-      decimals == 0 ? AnsiStr("0") : "0" + AnsiStr(1, dec) + AnsiStr(decimals, '0');
+  AnsiStr zero(1, '0');
+  if (decimals > 0) {
+    zero += dec;
+    zero.append(decimals, '0');
+  }
 
   // Infinity and NaN need more than any width.
   if (!std::isfinite(x)) return AnsiStr(width, '*');
@@ -111,7 +114,9 @@ AnsiStr FormatFloatFixed(int width, int decimals, bool trailingSign, double x) {
   AnsiStr fraction(1, sign);
   AnsiStr integer = s.substr(sign == '-' ? 1 : 0);
   if (decimals > 0) {
-    fraction = AnsiStr(1, dec) + s.substr(s.size() - decimals) + sign;
+    fraction.assign(1, dec);
+    fraction.append(s, s.size() - decimals);
+    fraction += sign;
     integer = integer.substr(0, integer.size() - decimals - 1);
   }
   AnsiStr text = GroupThousands(integer, ThousandSeparator()) + fraction;
@@ -126,8 +131,9 @@ AnsiStr FormatFloatFixed(int width, int decimals, bool trailingSign, double x) {
   }
   if (!trailingSign && !text.empty() && text.back() == '-') {
     text.pop_back();
-    text =
-        PadLeft("-" + text.substr(std::min(text.find_first_not_of(' '), text.size())), width, ' ');
+    AnsiStr negative(1, '-');
+    negative += text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    text = PadLeft(negative, width, ' ');
   }
   return text;
 }
