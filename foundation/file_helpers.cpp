@@ -68,7 +68,8 @@ void WriteBytesToFile(const TBytes& bytes, const String& fileName) {
   errno = 0;
   std::ofstream out(NativePath(fileName), std::ios::binary | std::ios::trunc);
   if (!out) ThrowOpenError(fileName, errno);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw EInOutError(u"Write error on \"" + fileName + u"\"");
 }

@@ -39,9 +39,7 @@ void CreateNamedFolder(const String& base, String& out, const String& prefix, in
   }
 }
 
-bool MakeSingleFolder(const String& path) {
-  return ::mkdir(NativePath(path).c_str(), 0777) == 0;
-}
+bool MakeSingleFolder(const String& path) { return ::mkdir(NativePath(path).c_str(), 0777) == 0; }
 
 String WorkBase(const String& base) { return base.empty() ? ThePathsManager().WorkPath : base; }
 
@@ -91,7 +89,8 @@ void CreatePrefixedRandomFolder(const String& base, char16_t prefix, String& out
 }
 
 void CreateEmailFolder(const String& base, String& out) {
-  CreateNamedFolder(base, out, u"EMAIL", 7, [](const String& path) { return ForceDirectories(path); });
+  CreateNamedFolder(base, out, u"EMAIL", 7,
+                    [](const String& path) { return ForceDirectories(path); });
 }
 
 String CreateRandomWorkFolder(const String& base) {

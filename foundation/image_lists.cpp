@@ -32,9 +32,9 @@ TImageList& GetImageList16(TImageListHolder& holder) {
 
 TImageList& GetImageList32(TImageListHolder& holder) {
   if (!holder.images32) {
-    holder.images32 = LoadImageList(
-        32, u"ImageList32v2.res",
-        bridge::CatalogMessage(u"Finn ekki myndir (ImageList32.res)", {}, 3031804));
+    holder.images32 =
+        LoadImageList(32, u"ImageList32v2.res",
+                      bridge::CatalogMessage(u"Finn ekki myndir (ImageList32.res)", {}, 3031804));
   }
   return *holder.images32;
 }

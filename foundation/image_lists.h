@@ -12,7 +12,8 @@ namespace brennic {
 
 class TImageList {
  public:
-  TImageList(int size, std::vector<uint8_t> resource) : fSize(size), fResource(std::move(resource)) {}
+  TImageList(int size, std::vector<uint8_t> resource)
+      : fSize(size), fResource(std::move(resource)) {}
   int ImageSize() const { return fSize; }
   const std::vector<uint8_t>& Resource() const { return fResource; }
 

@@ -66,9 +66,11 @@ String CaptionFor(TMsgDlgType type) {
 }
 
 int16_t AutoAnswer(TMsgDlgButtons buttons) {
-  static constexpr std::pair<TMsgDlgBtn, int16_t> kOrder[] = {
-      {mbNo, mrNo}, {mbYes, mrYes}, {mbCancel, mrCancel}, {mbYesToAll, mrYesToAll},
-      {mbNoToAll, mrNoToAll}};
+  static constexpr std::pair<TMsgDlgBtn, int16_t> kOrder[] = {{mbNo, mrNo},
+                                                              {mbYes, mrYes},
+                                                              {mbCancel, mrCancel},
+                                                              {mbYesToAll, mrYesToAll},
+                                                              {mbNoToAll, mrNoToAll}};
   for (const auto& [button, result] : kOrder) {
     if (buttons.Contains(button)) return result;
   }

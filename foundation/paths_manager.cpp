@@ -18,9 +18,12 @@ const String kDefaultIdent = u"DEFAULT";
 
 // The hosted-share macros name hidden shares on the server of ExePath.
 constexpr const char16_t* kHostedMacros[] = {
-    u"%VQHOSTEDDATA%",  u"%VQHOSTEDUSER%",    u"%VQHOSTEDDESC%",   u"%VQHOSTEDVIEWINI%",
-    u"%VQHOSTEDMENU%",  u"%VQHOSTEDBMP%",     u"%VQHOSTEDHLP%",    u"%VQHOSTEDWORK%",
-    u"%VQHOSTEDFORMS%", u"%VQHOSTEDMAIL%",    u"%VQHOSTEDDOCS%",   u"%VQHOSTEDREPORTS%",
+    u"%VQHOSTEDDATA%",   u"%VQHOSTEDUSER%",
+    u"%VQHOSTEDDESC%",   u"%VQHOSTEDVIEWINI%",
+    u"%VQHOSTEDMENU%",   u"%VQHOSTEDBMP%",
+    u"%VQHOSTEDHLP%",    u"%VQHOSTEDWORK%",
+    u"%VQHOSTEDFORMS%",  u"%VQHOSTEDMAIL%",
+    u"%VQHOSTEDDOCS%",   u"%VQHOSTEDREPORTS%",
     u"%VQHOSTEDUPDATE%", u"%VQHOSTEDHOTELVIEWDESCRIPTIONS%"};
 
 String UpperAscii(String text) {

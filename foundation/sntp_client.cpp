@@ -111,8 +111,7 @@ TDateTime SntpClient::QueryDateTime(const String& host, int timeoutMs) {
     const uint64_t transmitted = ReadTimestamp(reply + 40);
     if (mode != 4 || leap == 3 || stratum < 1 || stratum > 15 || transmitted == 0) return 0;
     const double roundTrip = std::chrono::duration<double>(arrived - start).count();
-    const double serverHeld =
-        received != 0 ? NtpSeconds(transmitted) - NtpSeconds(received) : 0.0;
+    const double serverHeld = received != 0 ? NtpSeconds(transmitted) - NtpSeconds(received) : 0.0;
     const double delay = roundTrip > serverHeld ? roundTrip - serverHeld : 0.0;
     const double utcSeconds = NtpSeconds(transmitted) + delay / 2;
     return UtcToLocal(kNtpEpochDay + utcSeconds / kSecsPerDay);

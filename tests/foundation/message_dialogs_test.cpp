@@ -119,8 +119,8 @@ TEST_F(DialogTest, ShownDialogsWriteCaptionAndTextAndAreLoggedWithTheirLevel) {
        u"Warning: Athugið", 1},
       {[] { return AskYesNo(u"Halda áfram?", true, false, true); }, mrNo,
        "Staðfesting: Halda áfram?\n", u"Question: Halda áfram?", 0},
-      {[] { return ConfirmationDialog(u"Öll?"); }, mrYes, "Staðfesting: Öll?\n",
-       u"Question: Öll?", 0},
+      {[] { return ConfirmationDialog(u"Öll?"); }, mrYes, "Staðfesting: Öll?\n", u"Question: Öll?",
+       0},
       {[] { return ShowInformation(u"Lokið"); }, mrOk, "Upplýsingar: Lokið\n",
        u"Information: Lokið", 0},
   };
@@ -142,8 +142,7 @@ TEST_F(DialogTest, ButtonsCaptionsAndFocus) {
   EXPECT_EQ(warning->buttons[0].caption, u"Í lagi");
   EXPECT_EQ(warning->focusedIndex, 0);
 
-  auto question =
-      CreateStyledMessageDialog(u"q", mtConfirmation, {mbYes, mbNo, mbCancel}, mbNo);
+  auto question = CreateStyledMessageDialog(u"q", mtConfirmation, {mbYes, mbNo, mbCancel}, mbNo);
   ASSERT_EQ(question->buttons.size(), 3u);
   EXPECT_EQ(question->buttons[0].caption, u"&Já");
   EXPECT_EQ(question->buttons[1].caption, u"&Nei");

@@ -212,8 +212,7 @@ TEST_F(PathsManagerTest, AnIniFileThatCannotBeWrittenIsWrapped) {
   TThePathsManager paths = Manager();
   paths.IniFileName = dir.File(u"missing/folder/vq.ini");
   const String message = LoadError(paths, false);
-  EXPECT_TRUE(message.ends_with(u"\nSjá " + dir.File(u"missing/folder/vq.ini")))
-      << ToUtf8(message);
+  EXPECT_TRUE(message.ends_with(u"\nSjá " + dir.File(u"missing/folder/vq.ini"))) << ToUtf8(message);
 }
 
 }  // namespace
