@@ -98,8 +98,9 @@ String FileMD5Text(const String& fileName) {
 void CopyFileReplacing(const String& sourceFile, const String& targetFile) {
   errno = 0;
   if (!CopyFileAt(sourceFile, targetFile, false)) {
+    const int error = errno != 0 ? errno : EIO;
     throw Exception(bridge::SystemMessage(
-        4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(IntToStr(errno))}));
+        4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(IntToStr(error))}));
   }
   // Windows clears the read-only attribute here; the owner's write bit is its counterpart.
   const std::string native = NativePath(targetFile);

@@ -145,6 +145,9 @@ TEST_F(PathsManagerTest, ValuesAreNormalised) {
       {"%temp%\\vq", u"/var/tmpdir/vq/"},
       {"%DEFAULTPATH%User\\%USERNAME%", exe + u"User/" + GetWindowsUserName() + u"/"},
       {"relative\\menu", u"relative/menu/"},
+      // Neither cut at 255 characters nor narrowed to cp1252.
+      {"/" + std::string(300, 'm'), u"/" + String(300, u'm') + u"/"},
+      {"/gögn/\xCE\xA9mega", u"/gögn/\u03A9mega/"},
   };
   for (const Case& c : cases) {
     WriteIni("[MENUPATHS]\nDEFAULT=" + c.value + "\n");
