@@ -32,7 +32,7 @@ TDateTime GetNetworkTime(const String& servers) {
     try {
       const TDateTime answer = CurrentTimeServerClient().QueryDateTime(host, kReceiveTimeoutMs);
       if (!IsZeroAmount(answer)) return answer;
-    } catch (const std::exception&) {
+    } catch (...) {
     }
     result = Now();
     if (comma == servers.size()) break;
@@ -54,7 +54,7 @@ TDateTime ServerNow() {
       NetworkTimeCache = obtained;
       NetworkTimeCachedAt = Now();
       return obtained;
-    } catch (const std::exception&) {
+    } catch (...) {
       NtpServerList.clear();
       return local;
     }
