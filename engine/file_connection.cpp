@@ -48,6 +48,23 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
       return "SELECT k FROM " + t + " ORDER BY k DESC LIMIT 1";
     case Sql::kKeyLowest:
       return "SELECT k FROM " + t + " ORDER BY k LIMIT 1";
+    case Sql::kKeyScanAfter:
+      return sel +
+             (duplicates ? "(x.k, x.pos) > (?1, ?2) ORDER BY x.k, x.pos" : "x.k > ?1 ORDER BY x.k");
+    case Sql::kKeyScanFrom:
+      return sel + (duplicates ? "(x.k, x.pos) >= (?1, ?2) ORDER BY x.k, x.pos"
+                               : "x.k >= ?1 ORDER BY x.k");
+    case Sql::kKeyScanBefore:
+      return sel + (duplicates ? "(x.k, x.pos) < (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
+                               : "x.k < ?1 ORDER BY x.k DESC");
+    case Sql::kKeyScanTo:
+      return sel + (duplicates ? "(x.k, x.pos) <= (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
+                               : "x.k <= ?1 ORDER BY x.k DESC");
+    case Sql::kKeyAtOffset:
+      return "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
+             " x JOIN records r ON r.pos = x.pos ORDER BY x.k, x.pos LIMIT 1 OFFSET ?1";
+    case Sql::kKeyCountBelow:
+      return "SELECT count(*) FROM " + t + " WHERE k < ?1";
     default:
       return "";
   }
@@ -89,6 +106,16 @@ const char* FileSql(Sql kind) {
       return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
     case Sql::kReadRecord:
       return "SELECT ver, data FROM records WHERE pos = ?1";
+    case Sql::kOwner:
+      return "SELECT owner_hash, owner_salt, owner_mode FROM meta WHERE id = 1";
+    case Sql::kSetOwner:
+      return "UPDATE meta SET owner_hash = ?1, owner_salt = ?2, owner_mode = ?3,"
+             " change_count = change_count + 1 WHERE id = 1";
+    case Sql::kSetKeys:
+      return "UPDATE meta SET key_count = ?1, segments = ?2, change_count = change_count + 1"
+             " WHERE id = 1";
+    case Sql::kAllRecords:
+      return "SELECT pos, data FROM records ORDER BY pos";
     default:
       return "";
   }
@@ -259,6 +286,14 @@ void FileConnection::FailSqlite(int rc) {
 void FileConnection::Exec(Sql kind) {
   Statement s(*this, kind);
   s.Run();
+}
+
+void FileConnection::ReloadMeta() {
+  for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
+  statements_.resize(kFirstKeySql);
+  meta_ = FileMeta{};
+  LoadMeta();
+  statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
 }
 
 uint32_t FileConnection::RecordCount() {

@@ -69,6 +69,10 @@ enum class Sql {
   kUpdateRecord,
   kDeleteRecord,
   kReadRecord,
+  kOwner,
+  kSetOwner,
+  kSetKeys,
+  kAllRecords,
   // Per key from here on.
   kKeyInsert,
   kKeyDelete,
@@ -81,6 +85,12 @@ enum class Sql {
   kKeyPrevious,
   kKeyHighest,
   kKeyLowest,
+  kKeyScanAfter,   // every entry after (?1, ?2) in key order
+  kKeyScanFrom,    // the same, with the entry (?1, ?2) itself
+  kKeyScanBefore,  // every entry before (?1, ?2), backwards
+  kKeyScanTo,      // the same, with the entry (?1, ?2) itself
+  kKeyAtOffset,    // the entry at offset ?1 in key order
+  kKeyCountBelow,  // the number of entries below ?1
   kCount
 };
 
@@ -123,6 +133,9 @@ class FileConnection {
   sqlite3* db() { return db_; }
 
   uint32_t RecordCount();
+  // Reads the definitions again after this connection or another changed them (owner, keys);
+  // prepared statements of the keys are dropped.
+  void ReloadMeta();
 
   void BeginOperation();
   void EndOperation(bool ok);

@@ -36,10 +36,27 @@ int16_t OpOpen(Engine& engine, Call& c) {
   if (int16_t st = CheckExistingFile(native)) return st;
   // A transaction that crashed after its commit point is finished before the file is used.
   if (int16_t st = RecoverFolderOf(native)) return st;
-  Handle& h = engine.OpenHandle(c.session, native, c.keyNumber);
-  if (int16_t st = CheckOwnerAtOpen(h.file->meta(), c.data, *c.dataLength)) {
+  engine.conflict() = {};
+  Handle* opened = nullptr;
+  try {
+    opened = &engine.OpenHandle(c.session, native, c.keyNumber);
+  } catch (const EngineError& e) {
+    // A lock probe asks Stat Extended 6 about the holder on this very block.
+    if (e.status == kStatusFileInUse) WriteConflictBlock(c.block, engine.conflict());
+    throw;
+  }
+  Handle& h = *opened;
+  int16_t owner = kStatusSuccess;
+  try {
+    engine.BeforeAccess(*h.file);
+    owner = CheckOwnerAtOpen(*h.file, c.data, *c.dataLength, h.readOnly);
+  } catch (...) {
     engine.CloseHandle(h);
-    return st;
+    throw;
+  }
+  if (owner != kStatusSuccess) {
+    engine.CloseHandle(h);
+    return owner;
   }
   WriteHandleToken(c.block, h.token);
   return kStatusSuccess;

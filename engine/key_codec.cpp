@@ -20,25 +20,6 @@ bool IsText(uint8_t type) {
   return type == kTypeString || type == kTypeLString || type == kTypeZString;
 }
 
-bool LengthFits(uint8_t type, uint16_t length) {
-  switch (type) {
-    case kTypeInteger:
-      return length == 1 || length == 2 || length == 4 || length == 8;
-    case kTypeAutoIncrement:
-      return length == 2 || length == 4 || length == 8;
-    case kTypeFloat:
-      return length == 4 || length == 8;
-    case kTypeLogical:
-      return length == 1 || length == 2 || length == 4;
-    case kTypeTimestamp:
-      return length == 8;
-    case kTypeLString:
-    case kTypeZString:
-      return length >= 2;
-    default:
-      return length >= 1;
-  }
-}
 
 bool KnownType(uint8_t type) {
   switch (type) {
@@ -161,6 +142,31 @@ void EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, 
 
 }  // namespace
 
+bool SegmentLengthFits(uint8_t type, uint16_t length) {
+  switch (type) {
+    case kTypeInteger:
+      return length == 1 || length == 2 || length == 4 || length == 8;
+    case kTypeAutoIncrement:
+      return length == 2 || length == 4 || length == 8;
+    case kTypeFloat:
+      return length == 4 || length == 8;
+    case kTypeLogical:
+      return length == 1 || length == 2 || length == 4;
+    case kTypeTimestamp:
+      return length == 8;
+    case kTypeLString:
+    case kTypeZString:
+      return length >= 2;
+    default:
+      return length >= 1;
+  }
+}
+
+void EncodeSegmentValue(const Segment& s, const uint8_t* p, const KeySchema& schema,
+                        std::string& out) {
+  EncodeSegment(s, p, schema, out);
+}
+
 int KeySchema::segmentCount() const {
   int n = 0;
   for (const KeyDef& k : keys) n += static_cast<int>(k.segments.size());
@@ -198,7 +204,7 @@ int16_t ParseKeySchema(const uint8_t* specs, size_t avail, int numKeys, uint32_t
         return kStatusKeyPosition;
       }
       if (!KnownType(s.type)) return kStatusInvalidKeyType;
-      if (!LengthFits(s.type, s.length)) return kStatusKeyLength;
+      if (!SegmentLengthFits(s.type, s.length)) return kStatusKeyLength;
       if (s.flags & kUnsupportedFlags) return kStatusInconsistentFlags;
       const bool acs = (s.flags & kKeyAlternateCollating) != 0;
       if (acs && (!IsText(s.type) || (s.flags & kKeyCaseInsensitive))) {

@@ -54,6 +54,12 @@ std::string SerializeKeySchema(const KeySchema& schema);
 void EncodeRecordKey(const KeySchema& schema, int k, const uint8_t* record, std::string& out);
 // The encoding of a key value given as its segments' bytes one after the other.
 void EncodeKeyValue(const KeySchema& schema, int k, const uint8_t* value, std::string& out);
+// Whether a segment (or filter field) of the type may have this length.
+bool SegmentLengthFits(uint8_t type, uint16_t length);
+// The encoding of one segment's bytes p, as it takes part in a key encoding; extended gets
+// compare fields with it so that their order is the order of the keys.
+void EncodeSegmentValue(const Segment& s, const uint8_t* p, const KeySchema& schema,
+                        std::string& out);
 // The key value of a record: its segments' bytes one after the other (key.length bytes).
 void ExtractKeyValue(const KeyDef& key, const uint8_t* record, uint8_t* out);
 

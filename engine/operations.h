@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/session_table.h"
 
@@ -29,9 +30,31 @@ int16_t OpVersion(Call& c);
 int16_t OpStop(Engine& engine, Call& c);
 
 // owner.cpp
-int16_t CheckOwnerAtOpen(const FileMeta& meta, const uint8_t* name, uint32_t length);
+// 0, or 51 when the name does not open the file; readOnly is set when the owner mode allows
+// reading without the name and none was given.
+int16_t CheckOwnerAtOpen(FileConnection& f, const uint8_t* name, uint32_t length, bool& readOnly);
+int16_t OpSetOwner(Handle& h, Call& c);
+int16_t OpClearOwner(Handle& h, Call& c);
+
+// extended_get.cpp: operations 36 and 37.
+int16_t OpGetExtended(Handle& h, Call& c);
+// insert_extended.cpp
+int16_t OpInsertExtended(Handle& h, Call& c);
+// supplemental_index.cpp
+int16_t OpCreateIndex(Engine& engine, Handle& h, Call& c);
+int16_t OpDropIndex(Engine& engine, Handle& h, Call& c);
+// percentages.cpp
+int16_t OpGetByPercentage(Handle& h, Call& c);
+int16_t OpFindPercentage(Handle& h, Call& c);
+// stat_extended.cpp. h is nullptr for a block without a handle (a failed open's block).
+int16_t OpStatExtended(Engine& engine, Handle* h, Call& c);
 
 // record_ops.cpp
+// 22 unless length is a valid record length of the file.
+int16_t CheckRecordLength(const FileMeta& m, const uint8_t* data, uint32_t length);
+// Inserts record (assigning autoincrement values in it) inside an open write unit; returns its
+// position. A duplicate is noted in the handle.
+uint32_t InsertRecord(Handle& h, std::string& record);
 int16_t OpInsert(Handle& h, Call& c);
 int16_t OpUpdate(Handle& h, Call& c);
 int16_t OpDelete(Handle& h, Call& c);

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "engine/session_table.h"
+
 namespace brennic::engine {
 namespace {
 
 constexpr uint8_t kMark[4] = {'B', 'R', 'N', 'H'};
+constexpr uint8_t kConflictMark[4] = {'B', 'R', 'N', 'L'};
 constexpr int kTokenSize = 16;
 
 void Put32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
@@ -32,6 +35,28 @@ bool ReadHandleToken(const uint8_t* block, HandleToken& token) {
   token.slot = Get32(block + 4);
   token.generation = Get32(block + 8);
   return Get32(block + 12) == Check(token);
+}
+
+void WriteConflictBlock(uint8_t* block, const LockConflict& conflict) {
+  if (!block || !conflict.known) return;
+  std::memcpy(block, kConflictMark, 4);
+  Put32(block + 4, conflict.holderSession);
+  Put32(block + 8, static_cast<uint32_t>(conflict.flags));
+  block[12] = conflict.sameProcess ? 1 : 0;
+  block[13] = conflict.holderInTransaction ? 1 : 0;
+  block[14] = 0;
+  block[15] = 0;
+}
+
+bool ReadConflictBlock(const uint8_t* block, LockConflict& conflict) {
+  if (!block || std::memcmp(block, kConflictMark, 4) != 0) return false;
+  conflict = LockConflict{};
+  conflict.known = true;
+  conflict.holderSession = Get32(block + 4);
+  conflict.flags = static_cast<int32_t>(Get32(block + 8));
+  conflict.sameProcess = block[12] != 0;
+  conflict.holderInTransaction = block[13] != 0;
+  return true;
 }
 
 void ClearHandleToken(uint8_t* block) {

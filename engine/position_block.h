@@ -17,4 +17,10 @@ void WriteHandleToken(uint8_t* block, HandleToken token);
 bool ReadHandleToken(const uint8_t* block, HandleToken& token);
 void ClearHandleToken(uint8_t* block);
 
+// The block of an open that failed with 85 carries what is known of the holder, for Stat
+// Extended 6 on that block.
+struct LockConflict;
+void WriteConflictBlock(uint8_t* block, const LockConflict& conflict);
+bool ReadConflictBlock(const uint8_t* block, LockConflict& conflict);
+
 }  // namespace brennic::engine

@@ -23,6 +23,13 @@ constexpr std::chrono::milliseconds kLockPoll{50};
 
 }  // namespace
 
+void Engine::NoteRecordConflict(const RecordLock& holder, int keyNumber) {
+  const int32_t kind = holder.slot == kImplicit ? kConflictImplicit : kConflictExplicit;
+  conflict_ = {true,           true,
+               holder.session, kConflictRecord | kConflictSameProcess | kind,
+               keyNumber,      sessions_[holder.session].transaction.active};
+}
+
 const Engine::RecordLock* Engine::FindLock(const Owner& owner, const RecordKey& record) const {
   auto r = locksByRecord_.find(record);
   if (r == locksByRecord_.end()) return nullptr;
@@ -94,7 +101,10 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
   auto r = locksByRecord_.find(record);
   if (r != locksByRecord_.end()) {
     for (const RecordLock& l : r->second) {
-      if (l.session != h.session) return wait ? kStatusDeadlock : kStatusRecordInUse;
+      if (l.session != h.session) {
+        NoteRecordConflict(l, h.keyNumber);
+        return wait ? kStatusDeadlock : kStatusRecordInUse;
+      }
     }
     processHolds = !r->second.empty();
   }
@@ -102,7 +112,10 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
     LockFile* lf = files_[record.first].lockFile.get();
     const auto deadline = std::chrono::steady_clock::now() + kLockWaitMs;
     while (lf && !lf->TryRecord(position)) {
-      if (!wait || std::chrono::steady_clock::now() >= deadline) return kStatusRecordInUse;
+      if (!wait || std::chrono::steady_clock::now() >= deadline) {
+        conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
+        return kStatusRecordInUse;
+      }
       std::this_thread::sleep_for(kLockPoll);
     }
   }
@@ -142,12 +155,18 @@ int16_t Engine::CheckWritable(const Handle& h) {
   auto r = locksByRecord_.find(record);
   if (r != locksByRecord_.end() && !r->second.empty()) {
     for (const RecordLock& l : r->second) {
-      if (l.session != h.session) return kStatusRecordInUse;
+      if (l.session != h.session) {
+        NoteRecordConflict(l, h.keyNumber);
+        return kStatusRecordInUse;
+      }
     }
     return kStatusSuccess;  // this process holds the cross-process lock
   }
   LockFile* lf = files_[record.first].lockFile.get();
-  if (lf && lf->RecordHeldElsewhere(h.position)) return kStatusRecordInUse;
+  if (lf && lf->RecordHeldElsewhere(h.position)) {
+    conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
+    return kStatusRecordInUse;
+  }
   return kStatusSuccess;
 }
 

@@ -23,8 +23,29 @@ uint32_t SessionOf(const void* clientId) {
 bool IsGetByKey(uint16_t op) { return op >= kOpGetEqual && op <= kOpGetLessOrEqual; }
 
 bool UsesHandle(uint16_t op) {
-  return op == kOpClose || op == kOpStat || op == kOpInsert || op == kOpUpdate || op == kOpDelete ||
-         IsGetByKey(op) || op == kOpGetPosition || op == kOpGetDirect || op == kOpUnlock;
+  switch (op) {
+    case kOpClose:
+    case kOpStat:
+    case kOpInsert:
+    case kOpUpdate:
+    case kOpDelete:
+    case kOpGetPosition:
+    case kOpGetDirect:
+    case kOpUnlock:
+    case kOpSetOwner:
+    case kOpClearOwner:
+    case kOpCreateIndex:
+    case kOpDropIndex:
+    case kOpGetNextExtended:
+    case kOpGetPreviousExtended:
+    case kOpInsertExtended:
+    case kOpGetByPercentage:
+    case kOpFindPercentage:
+    case kOpStatExtended:
+      return true;
+    default:
+      return IsGetByKey(op);
+  }
 }
 
 // A get with a lock bias becomes the plain get and its bias; anything else stays as it is.
@@ -36,7 +57,13 @@ void SplitLockBias(Call& c) {
   c.op = base;
 }
 
-bool IsWrite(uint16_t op) { return op == kOpInsert || op == kOpUpdate || op == kOpDelete; }
+// Writes of one record: their lock rules (CheckWritable, AfterWrite) apply.
+bool IsRecordWrite(uint16_t op) { return op == kOpInsert || op == kOpUpdate || op == kOpDelete; }
+
+bool IsWrite(uint16_t op) {
+  return IsRecordWrite(op) || op == kOpInsertExtended || op == kOpSetOwner || op == kOpClearOwner ||
+         op == kOpCreateIndex || op == kOpDropIndex;
+}
 
 // Every operation that UsesHandle names, except Close.
 int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
@@ -54,6 +81,25 @@ int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
       return OpDelete(h, c);
     case kOpGetPosition:
       return OpGetPosition(h, c);
+    case kOpSetOwner:
+      return OpSetOwner(h, c);
+    case kOpClearOwner:
+      return OpClearOwner(h, c);
+    case kOpCreateIndex:
+      return OpCreateIndex(engine, h, c);
+    case kOpDropIndex:
+      return OpDropIndex(engine, h, c);
+    case kOpGetNextExtended:
+    case kOpGetPreviousExtended:
+      return OpGetExtended(h, c);
+    case kOpInsertExtended:
+      return OpInsertExtended(h, c);
+    case kOpGetByPercentage:
+      return OpGetByPercentage(h, c);
+    case kOpFindPercentage:
+      return OpFindPercentage(h, c);
+    case kOpStatExtended:
+      return OpStatExtended(engine, &h, c);
     default:
       return OpGetDirect(h, c);
   }
@@ -84,22 +130,39 @@ int16_t Dispatch(Engine& engine, Call& c) {
   }
   if (!UsesHandle(c.op)) return kStatusInvalidFunction;
   Handle* h = engine.Resolve(c.block, c.session);
+  if (!h && c.op == kOpStatExtended) return OpStatExtended(engine, nullptr, c);
   if (!h) return kStatusFileNotOpen;
   if (c.op == kOpClose) return OpClose(engine, *h, c);
   FileConnection* file = h->file.get();
   engine.BeforeAccess(*file);
+  engine.conflict() = {};
+  // The handle remembers the lock behind its last 84 or 85.
+  auto note = [&](int16_t status) {
+    if (status == kStatusRecordInUse || status == kStatusFileInUse) {
+      h->lastConflict = engine.conflict();
+      if (!h->lastConflict.known) {
+        h->lastConflict.known = true;
+        h->lastConflict.flags = status == kStatusRecordInUse ? kConflictRecord : kConflictFile;
+      }
+    }
+    return status;
+  };
   try {
     if (IsWrite(c.op)) {
       if (h->readOnly) return kStatusAccessDenied;
-      if (c.op != kOpInsert) {
-        if (int16_t st = engine.CheckWritable(*h)) return st;
+      if (IsRecordWrite(c.op) && c.op != kOpInsert) {
+        if (int16_t st = engine.CheckWritable(*h)) return note(st);
       }
       engine.BeforeWrite(c.session, *file);
     }
     const int16_t status = WithHandle(engine, *h, c);
-    if (status == kStatusSuccess && IsWrite(c.op)) engine.AfterWrite(*h);
+    if (status == kStatusSuccess && IsRecordWrite(c.op)) engine.AfterWrite(*h);
     engine.AfterCall(file);
-    return status;
+    return note(status);
+  } catch (const EngineError& e) {
+    note(e.status);
+    engine.AfterCall(file);
+    throw;
   } catch (...) {
     engine.AfterCall(file);
     throw;

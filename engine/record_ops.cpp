@@ -9,40 +9,31 @@
 #include "engine/engine_error.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
+#include "engine/write_unit.h"
 
 namespace brennic::engine {
 namespace {
 
-int16_t CheckLength(const FileMeta& m, const Call& c) {
-  const uint32_t len = *c.dataLength;
-  if (!c.data) return kStatusDataBufferLength;
-  if (m.variableLength() ? (len < m.recordLength || len > m.maxRecordLength())
-                         : len != m.recordLength) {
-    return kStatusDataBufferLength;
-  }
-  return kStatusSuccess;
-}
-
-// Runs body as one write unit of f.
-template <typename Body>
-void WriteUnit(FileConnection& f, Body body) {
-  f.BeginOperation();
-  try {
-    body();
-  } catch (...) {
-    f.EndOperation(false);
-    throw;
-  }
-  f.EndOperation(true);
-}
-
-void InsertKeys(FileConnection& f, const std::string& record, uint32_t position, int k) {
+// A duplicate on a unique key is noted in the handle (with the record that holds the value) for
+// Stat Extended 3.
+void InsertKeys(Handle& h, const std::string& record, uint32_t position, int k) {
+  FileConnection& f = *h.file;
   std::string enc;
   EncodeRecordKey(f.meta().schema, k, reinterpret_cast<const uint8_t*>(record.data()), enc);
-  Statement s(f, Sql::kKeyInsert, k);
-  s.Bind(1, enc.data(), enc.size());
-  s.Bind(2, static_cast<int64_t>(position));
-  s.Run();
+  try {
+    Statement s(f, Sql::kKeyInsert, k);
+    s.Bind(1, enc.data(), enc.size());
+    s.Bind(2, static_cast<int64_t>(position));
+    s.Run();
+  } catch (const EngineError& e) {
+    if (e.status == kStatusDuplicateKey) {
+      Statement q(f, Sql::kKeyEqual, k);
+      q.Bind(1, enc.data(), enc.size());
+      h.duplicatePosition = q.Step() ? static_cast<uint32_t>(q.Int(1)) : 0;
+      h.duplicateKey = k;
+    }
+    throw;
+  }
   if (std::string* redo = f.Redo()) AppendKey(*redo, true, k, enc, position);
 }
 
@@ -92,32 +83,46 @@ int CurrencyKey(const Handle& h, const Call& c, size_t keyCount) {
 
 }  // namespace
 
+int16_t CheckRecordLength(const FileMeta& m, const uint8_t* data, uint32_t length) {
+  if (!data) return kStatusDataBufferLength;
+  if (m.variableLength() ? (length < m.recordLength || length > m.maxRecordLength())
+                         : length != m.recordLength) {
+    return kStatusDataBufferLength;
+  }
+  return kStatusSuccess;
+}
+
+uint32_t InsertRecord(Handle& h, std::string& record) {
+  FileConnection& f = *h.file;
+  AssignAutoIncrement(f, record);
+  Statement alloc(f, Sql::kAllocatePosition);
+  alloc.Step();
+  const int64_t pos = alloc.Int(0);
+  if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
+  const auto position = static_cast<uint32_t>(pos);
+  f.NotePosition(pos);
+  Statement ins(f, Sql::kInsertRecord);
+  ins.Bind(1, pos);
+  ins.Bind(2, record.data(), record.size());
+  ins.Run();
+  if (std::string* redo = f.Redo()) AppendRecord(*redo, position, 1, record);
+  const int keyCount = static_cast<int>(f.meta().schema.keys.size());
+  for (int k = 0; k < keyCount; ++k) InsertKeys(h, record, position, k);
+  return position;
+}
+
 int16_t OpInsert(Handle& h, Call& c) {
   if (h.readOnly) return kStatusAccessDenied;
   FileConnection& f = *h.file;
   const FileMeta& m = f.meta();
-  if (int16_t st = CheckLength(m, c)) return st;
+  if (int16_t st = CheckRecordLength(m, c.data, *c.dataLength)) return st;
   const int keyCount = static_cast<int>(m.schema.keys.size());
   if (c.keyNumber < -1 || (keyCount > 0 && c.keyNumber >= keyCount)) {
     return kStatusInvalidKeyNumber;
   }
   std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   uint32_t position = 0;
-  WriteUnit(f, [&] {
-    AssignAutoIncrement(f, record);
-    Statement alloc(f, Sql::kAllocatePosition);
-    alloc.Step();
-    const int64_t pos = alloc.Int(0);
-    if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
-    position = static_cast<uint32_t>(pos);
-    f.NotePosition(pos);
-    Statement ins(f, Sql::kInsertRecord);
-    ins.Bind(1, pos);
-    ins.Bind(2, record.data(), record.size());
-    ins.Run();
-    if (std::string* redo = f.Redo()) AppendRecord(*redo, position, 1, record);
-    for (int k = 0; k < keyCount; ++k) InsertKeys(f, record, position, k);
-  });
+  WriteUnit(f, [&] { position = InsertRecord(h, record); });
   h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {
@@ -133,7 +138,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
   if (!h.hasRecord) return kStatusInvalidPositioning;
   FileConnection& f = *h.file;
   const FileMeta& m = f.meta();
-  if (int16_t st = CheckLength(m, c)) return st;
+  if (int16_t st = CheckRecordLength(m, c.data, *c.dataLength)) return st;
   const auto& keys = m.schema.keys;
   const std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
@@ -149,7 +154,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
     for (size_t k = 0; k < keys.size(); ++k) {
       if (was[k] == now[k]) continue;
       DeleteKey(f, was[k], h.position, static_cast<int>(k));
-      InsertKeys(f, record, h.position, static_cast<int>(k));
+      InsertKeys(h, record, h.position, static_cast<int>(k));
     }
     Statement u(f, Sql::kUpdateRecord);
     u.Bind(1, static_cast<int64_t>(h.position));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
@@ -66,6 +67,14 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   const bool exclusive = mode == kOpenExclusive;
   auto use = files_.find(id);
   if (use != files_.end() && use->second.handles > 0 && (exclusive || use->second.exclusive)) {
+    conflict_ = {true, true, 0, kConflictFile | kConflictSameProcess, -1, false};
+    for (const auto& slot : slots_) {
+      if (slot && slot->file->identity() == id && (slot->exclusive || !use->second.exclusive)) {
+        conflict_.holderSession = slot->session;
+        conflict_.holderInTransaction = sessions_[slot->session].transaction.active;
+        break;
+      }
+    }
     Fail(kStatusFileInUse);
   }
   // Other processes: the open lock of the file's LockFile, which lives as long as the file is
@@ -75,6 +84,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   if (shared.handles == 0 &&
       !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
     if (shared.connections.empty()) files_.erase(id);
+    conflict_ = {true, false, 0, kConflictFile, -1, false};
     Fail(kStatusFileInUse);
   }
   Session& s = sessions_[session];
@@ -107,6 +117,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   h->file = conn;
   h->readOnly = mode == kOpenReadOnly;
   h->exclusive = exclusive;
+  h->openedAt = static_cast<int64_t>(std::time(nullptr));
   slots_[slot] = std::move(h);
   return *slots_[slot];
 }
@@ -147,6 +158,11 @@ void Engine::StopSession(uint32_t session) {
   sessions_.erase(session);
 }
 
+int Engine::HandlesOf(const FileIdentity& file) const {
+  auto u = files_.find(file);
+  return u == files_.end() ? 0 : u->second.handles;
+}
+
 bool Engine::IsOpen(const std::string& native) const {
   FileIdentity id;
   if (!IdentityOf(native, id)) return false;
@@ -167,6 +183,13 @@ void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
+        conflict_ = {true, true, 0, kConflictFile | kConflictImplicit | kConflictSameProcess,
+                     -1,   true};
+        for (const auto& [id, session] : sessions_) {
+          for (const auto& [fid, conn] : session.files) {
+            if (conn.get() == other) conflict_.holderSession = id;
+          }
+        }
         Fail(kStatusFileInUse);
       }
     }

@@ -31,6 +31,21 @@
 
 namespace brennic::engine {
 
+// The lock behind a call that answered 84 or 85, for Stat Extended 6.
+struct LockConflict {
+  bool known = false;
+  bool sameProcess = false;  // the holder is a session of this process
+  uint32_t holderSession = 0;
+  int32_t flags = 0;  // kConflict* below
+  int32_t keyNumber = -1;
+  bool holderInTransaction = false;
+};
+constexpr int32_t kConflictImplicit = 0x1;
+constexpr int32_t kConflictExplicit = 0x2;
+constexpr int32_t kConflictFile = 0x10;
+constexpr int32_t kConflictRecord = 0x40;
+constexpr int32_t kConflictSameProcess = 0x800;
+
 struct Handle {
   HandleToken token;
   uint32_t session = 0;
@@ -45,6 +60,11 @@ struct Handle {
   int64_t version = 0;
   std::string key;           // the encoding of keyNumber at the place
   uint32_t lastWritten = 0;  // the position of this handle's last insert, update or delete
+  int64_t openedAt = 0;      // Unix seconds
+  // The record holding the value of the last duplicate-key refusal (5), and its key.
+  uint32_t duplicatePosition = 0;
+  int duplicateKey = -1;
+  LockConflict lastConflict;  // of the handle's last 84 or 85
 };
 
 class Engine {
@@ -70,6 +90,20 @@ class Engine {
   // Before session writes through c: 85 when another session's transaction holds the file; joins
   // c to the session's transaction when one is active.
   void BeforeWrite(uint32_t session, FileConnection& c);
+
+  // The lock conflict the current call ran into (cleared at the start of each call).
+  LockConflict& conflict() { return conflict_; }
+  // The handles of this process on the file.
+  int HandlesOf(const FileIdentity& file) const;
+
+  // supplemental_index.cpp
+  // Whether c's file is used by no other process and no other connection of this one: 85 when
+  // it is. While the answer holds, no other process can open the file.
+  int16_t BeginSoleUse(FileConnection& c);
+  void EndSoleUse(FileConnection& c);
+  // After c changed the keys of its file (dropped >= 0: that key went, the higher ones moved
+  // down): the handles on c follow.
+  void AfterKeysChanged(FileConnection& c, int dropped);
 
   // record_locks.cpp
   // Locks the record at position for h with a lock bias (100..400 of a get).
@@ -122,6 +156,7 @@ class Engine {
   using Owner = std::pair<uint32_t, uint32_t>;  // session, handle slot
   const RecordLock* FindLock(const Owner& owner, const RecordKey& record) const;
   void AddLock(const RecordLock& lock);
+  void NoteRecordConflict(const RecordLock& holder, int keyNumber);
   // Removes the owner's locks that match; the cross-process lock goes with the last of a record.
   void ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match);
   // Every lock of the session's handles (or only those taken in its transaction).
@@ -138,6 +173,7 @@ class Engine {
   std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::thread flusher_;
   std::condition_variable wake_;
+  LockConflict conflict_;
   bool stopping_ = false;
   bool exiting_ = false;
 };

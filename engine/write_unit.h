@@ -1,0 +1,20 @@
+// One write unit of a file connection (see file_connection.h): everything body changes, or none.
+#pragma once
+
+#include "engine/file_connection.h"
+
+namespace brennic::engine {
+
+template <typename Body>
+void WriteUnit(FileConnection& f, Body body) {
+  f.BeginOperation();
+  try {
+    body();
+  } catch (...) {
+    f.EndOperation(false);
+    throw;
+  }
+  f.EndOperation(true);
+}
+
+}  // namespace brennic::engine
