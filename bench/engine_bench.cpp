@@ -217,6 +217,92 @@ void BM_Scan(benchmark::State& state) {
   state.counters["records"] = n;
 }
 
+// The filter of the two filtered scans: byte 24 of the record equals 7 (1 record in 256).
+constexpr int kFilterOffset = 24;
+constexpr uint8_t kFilterValue = 7;
+
+// A plain get-next scan along key 0 that filters in the caller.
+void BM_ScanFilterInCaller(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Client c;
+  c.Path(Prebuilt(n));
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  int matches = 0;
+  for (auto _ : state) {
+    c.key.fill(0);
+    c.length = sizeof c.data;
+    matches = 0;
+    for (int16_t st = c.Call(kOpGetGreaterOrEqual, 0); st == 0; st = c.Call(kOpGetNext, 0)) {
+      if (c.data[kFilterOffset] == kFilterValue) ++matches;
+      c.length = sizeof c.data;
+    }
+  }
+  c.Call(kOpClose);
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["records"] = n;
+  state.counters["matches"] = matches;
+}
+
+// The same filter as Get Next Extended, as many whole records per call as 8 KB hold (as the
+// kernel asks), no reject limit.
+void BM_ScanExtended(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Client c;
+  c.Path(Prebuilt(n));
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  std::vector<uint8_t> buffer(8192);
+  const uint16_t perCall = static_cast<uint16_t>((buffer.size() - 2) / (kRecordSize + 6));
+  // Descriptor: header, one term (integer, 1 byte at kFilterOffset, =, last), the extractor.
+  const std::vector<uint8_t> descriptor = {24,
+                                           0,
+                                           'U',
+                                           'C',
+                                           0,
+                                           0,
+                                           1,
+                                           0,
+                                           kTypeInteger,
+                                           1,
+                                           0,
+                                           kFilterOffset,
+                                           0,
+                                           1,
+                                           0,
+                                           kFilterValue,
+                                           static_cast<uint8_t>(perCall),
+                                           0,
+                                           1,
+                                           0,
+                                           kRecordSize,
+                                           0,
+                                           0,
+                                           0};
+  int matches = 0;
+  for (auto _ : state) {
+    c.key.fill(0);
+    c.length = sizeof c.data;
+    if (c.Call(kOpGetGreaterOrEqual, 0) != 0) std::abort();
+    matches = 0;
+    int16_t st = 0;
+    for (bool first = true; st == 0; first = false) {
+      std::copy(descriptor.begin(), descriptor.end(), buffer.begin());
+      buffer[2] = first ? 'U' : 'E';
+      buffer[3] = first ? 'C' : 'G';
+      uint32_t length = static_cast<uint32_t>(buffer.size());
+      st = BTRCALLID(kOpGetNextExtended, c.block.data(), buffer.data(), &length, c.key.data(), 255,
+                     0, c.id.data());
+      matches += buffer[0] | (buffer[1] << 8);
+    }
+    if (st != kStatusEndOfFile) std::abort();
+  }
+  c.Call(kOpClose);
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["records"] = n;
+  state.counters["matches"] = matches;
+}
+
 BENCHMARK(BM_Insert)
     ->ArgNames({"records", "shuffled"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
@@ -229,6 +315,8 @@ BENCHMARK(BM_InsertFiles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetEqual)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Scan)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanFilterInCaller)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanExtended)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
