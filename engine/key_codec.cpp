@@ -20,7 +20,6 @@ bool IsText(uint8_t type) {
   return type == kTypeString || type == kTypeLString || type == kTypeZString;
 }
 
-
 bool KnownType(uint8_t type) {
   switch (type) {
     case kTypeString:

@@ -4,7 +4,8 @@
 // the exact name, of at most kOwnerNameMax characters; modes 1 and 3 also open without a name,
 // read-only. Set Owner on an owned file answers 50. The name is never stored: the meta row keeps
 // a PBKDF2-HMAC-SHA256 hash of it with a random salt of the file, and the mode. The modes that
-// ask for encrypted data (2, 3) are recorded as given; the data is not encrypted.
+// ask for encrypted data (2, 3) are recorded as given; the data is not encrypted. Neither runs
+// inside a transaction (41).
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -70,6 +71,8 @@ int16_t CheckOwnerAtOpen(FileConnection& f, const uint8_t* name, uint32_t length
 // Data and key buffer both carry the name; the key number is the mode.
 int16_t OpSetOwner(Handle& h, Call& c) {
   FileConnection& f = *h.file;
+  // The redo log of a transaction carries records, not definitions.
+  if (f.InUserTransaction()) return kStatusOperationNotAllowed;
   const std::string name = NameOf(c.data, *c.dataLength);
   const std::string again = NameOf(c.key, c.keyLength);
   if (c.keyNumber < 0 || c.keyNumber > kOwnerModeMax) return kStatusInvalidOwner;
@@ -95,6 +98,7 @@ int16_t OpSetOwner(Handle& h, Call& c) {
 int16_t OpClearOwner(Handle& h, Call& c) {
   (void)c;
   FileConnection& f = *h.file;
+  if (f.InUserTransaction()) return kStatusOperationNotAllowed;
   {
     Statement s(f, Sql::kOwner);
     if (!s.Step() || !s.Blob(0)) return kStatusSuccess;

@@ -278,5 +278,82 @@ TEST(EngineExtendedGetText, CollatingSequenceCompare) {
   c.Stop();
 }
 
+// A key of two segments (group, number): an equality on the group and a bound on the number end
+// the scan; a bound on the number alone does not.
+TEST(EngineExtendedGetSegments, EqualityOnTheLeadingSegmentThenABound) {
+  EngineTempDir dir;
+  EngineClient c;
+  FileSpecBuilder spec;
+  spec.recordLength = 8;
+  spec.keys = {{{1, 4, 0, kTypeInteger}, {5, 4, 0, kTypeInteger}}};
+  ASSERT_EQ(c.Create(dir.File("S.DAT"), spec), 0);
+  ASSERT_EQ(c.Open(dir.File("S.DAT")), 0);
+  for (int g = 1; g <= 3; ++g) {
+    for (int n = 1; n <= 5; ++n) ASSERT_EQ(c.Write(kOpInsert, Pair(g, n)), 0);
+  }
+  struct Case {
+    std::vector<ExtendedTerm> terms;
+    int16_t status;
+    size_t count;
+  } cases[] = {
+      {{IdTerm(kEq, 2, kAnd), ValueTerm(kLe, 3, kLast)}, kStatusFilterLimit, 3},
+      {{ValueTerm(kLe, 3, kAnd), IdTerm(kEq, 2, kLast)}, kStatusFilterLimit, 3},
+      {{ValueTerm(kLe, 3, kLast)}, kStatusEndOfFile, 9},
+      {{IdTerm(kEq, 3, kAnd), ValueTerm(kLe, 3, kLast)}, kStatusFilterLimit, 3},
+      {{IdTerm(kEq, 3, kAnd), ValueTerm(kLe, 5, kLast)}, kStatusEndOfFile, 5},
+  };
+  for (const Case& t : cases) {
+    ASSERT_EQ(c.Get(kOpGetGreaterOrEqual, 0, Pair(1, 1)), 0);
+    ExtendedRequestBuilder r;
+    r.mode = "UC";
+    r.terms = t.terms;
+    r.maxRecords = 20;
+    r.fields = {{8, 0}};
+    const std::vector<uint8_t> bytes = r.Build();
+    c.data.assign(8192, 0);
+    std::memcpy(c.data.data(), bytes.data(), bytes.size());
+    c.length = 8192;
+    EXPECT_EQ(c.Call(kOpGetNextExtended, 0), t.status);
+    EXPECT_EQ(ParseExtendedReply(c.data.data(), c.length, 8).size(), t.count);
+  }
+  c.Stop();
+}
+
+// Variable-length records: entries keep the full stride, except a batch of one whole record,
+// whose entry has the record's own length.
+TEST(EngineExtendedGetVariable, StrideAndTheSingleRecordBatch) {
+  EngineTempDir dir;
+  EngineClient c;
+  FileSpecBuilder spec = PairSpec();
+  spec.fileFlags = kFileVariableLength;
+  ASSERT_EQ(c.Create(dir.File("V.DAT"), spec), 0);
+  ASSERT_EQ(c.Open(dir.File("V.DAT")), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(1) + "memo"), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(2)), 0);
+  for (uint16_t records : {uint16_t{2}, uint16_t{1}}) {
+    ASSERT_EQ(c.Get(kOpGetGreaterOrEqual, 0, Int32(1)), 0);
+    ExtendedRequestBuilder r;
+    r.mode = "UC";
+    r.maxRecords = records;
+    r.fields = {{20, 0}};
+    const std::vector<uint8_t> bytes = r.Build();
+    c.data.assign(8192, 0);
+    std::memcpy(c.data.data(), bytes.data(), bytes.size());
+    c.length = 8192;
+    ASSERT_EQ(c.Call(kOpGetNextExtended, 0), 0);
+    const auto entries = ParseExtendedReply(c.data.data(), c.length, 20);
+    ASSERT_EQ(entries.size(), records);
+    if (records == 2) {
+      EXPECT_EQ(entries[0].length, 20);
+      EXPECT_EQ(entries[0].bytes, Pair(1) + "memo" + std::string(8, '\0'));
+      EXPECT_EQ(entries[1].bytes, Pair(2) + std::string(12, '\0'));
+    } else {
+      EXPECT_EQ(entries[0].length, 12);
+      EXPECT_EQ(entries[0].bytes, Pair(1) + "memo");
+    }
+  }
+  c.Stop();
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -107,6 +107,9 @@ TEST_F(EngineOwnerTest, RefusedNamesAndModes) {
   std::memcpy(c.key.data(), "abd", 3);
   c.length = 4;
   EXPECT_EQ(c.Call(kOpSetOwner, 0), kStatusInvalidOwner);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  EXPECT_EQ(SetOwner(c, "abc", 0), kStatusOperationNotAllowed);
+  ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
   EXPECT_EQ(OpenAs(other, path, "anything"), 0);
 }
 
