@@ -32,6 +32,8 @@ constexpr uint16_t kOpVersion = 26;
 constexpr uint16_t kOpUnlock = 27;
 constexpr uint16_t kOpSetOwner = 29;
 constexpr uint16_t kOpClearOwner = 30;
+// Set Owner as sent for names longer than 8 characters; every name length is served by 29 here.
+constexpr uint16_t kOpSetOwnerLongName = 17029;
 constexpr uint16_t kOpCreateIndex = 31;
 constexpr uint16_t kOpDropIndex = 32;
 constexpr uint16_t kOpGetNextExtended = 36;

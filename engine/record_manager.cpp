@@ -107,6 +107,7 @@ int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
 
 int16_t Dispatch(Engine& engine, Call& c) {
   SplitLockBias(c);
+  if (c.op == kOpSetOwnerLongName) c.op = kOpSetOwner;
   switch (c.op) {
     case kOpOpen:
       return OpOpen(engine, c);

@@ -25,13 +25,14 @@ int16_t OpenAs(EngineClient& c, const std::string& path, const std::string& owne
   return c.Call(kOpOpen, kOpenNormal);
 }
 
-int16_t SetOwner(EngineClient& c, const std::string& owner, int8_t mode) {
+int16_t SetOwner(EngineClient& c, const std::string& owner, int8_t mode,
+                 uint16_t op = kOpSetOwner) {
   c.data.assign(8192, 0);
   std::memcpy(c.data.data(), owner.data(), owner.size());
   c.key.fill(0);
   std::memcpy(c.key.data(), owner.data(), owner.size());
   c.length = static_cast<uint32_t>(owner.size() + 1);
-  return c.Call(kOpSetOwner, mode);
+  return c.Call(op, mode);
 }
 
 int16_t StatExtended(EngineClient& c, uint32_t sub, std::string& reply) {
@@ -69,7 +70,7 @@ class EngineOwnerTest : public ::testing::Test {
 TEST_F(EngineOwnerTest, AnOwnedFileOpensOnlyWithItsName) {
   const std::string name = "Leyndarm\xe1l-24-stafir-xxx";
   ASSERT_EQ(name.size(), 24u);
-  ASSERT_EQ(SetOwner(c, name, 0), 0);
+  ASSERT_EQ(SetOwner(c, name, 0, kOpSetOwnerLongName), 0);
   EXPECT_EQ(SetOwner(c, "ANNAD", 0), kStatusOwnerAlreadySet);
   ASSERT_EQ(c.Close(), 0);
   struct Case {
