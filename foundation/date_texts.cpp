@@ -42,12 +42,6 @@ AnsiStr LocaleDateText(const TDateTypeRec& r) {
   }
 }
 
-String TrimBlanks(const String& text) {
-  const size_t first = text.find_first_not_of(u' ');
-  if (first == String::npos) return {};
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
 struct DayNames {
   const char16_t* shortName;
   int32_t shortId;
@@ -191,7 +185,7 @@ String MillisecondsToText(bool omitMilliseconds, bool omitSeconds, int64_t milli
   if (seconds != 0 && !omitSeconds)
     text += FormatCatalogMessage(u"%s sek. ", {IntToStr(seconds)}, 3030615);
   if (ms != 0 && !omitMilliseconds) text += Format(u"%s ms. ", {IntToStr(ms)});
-  text = TrimBlanks(text);
+  text = TrimChar(text, u' ');
   return text.empty() ? String(u"0 sek") : text;
 }
 

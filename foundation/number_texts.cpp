@@ -31,17 +31,6 @@ char ThousandSeparator() { return AnsiOf(TheLocaleManager.vqThousandSeparator())
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-AnsiStr Without(AnsiStr text, char c) {
-  text.erase(std::remove(text.begin(), text.end(), c), text.end());
-  return text;
-}
-
-AnsiStr TrimBlanks(const AnsiStr& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == AnsiStr::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 AnsiStr PadLeft(const AnsiStr& text, int width) {
   if (static_cast<int>(text.size()) >= width) return text;
   return AnsiStr(width - text.size(), ' ') + text;
@@ -143,16 +132,16 @@ AnsiStr FormatFloatFixed(int width, int decimals, bool trailingSign, double x) {
 
 AnsiStr FormatFloatText(int decimals, bool trailingSign, bool trim, double x) {
   const AnsiStr text = FormatFloatFixed(kTextWidth, decimals, trailingSign, x);
-  return trim ? TrimBlanks(text) : Without(text, ' ');
+  return trim ? TrimCharShort(text, ' ') : RemoveCharShort(text, ' ');
 }
 
 AnsiStr FormatFloatTextTrim(int decimals, bool trailingSign, double x) {
-  return TrimBlanks(FormatFloatFixed(kTextWidth, decimals, trailingSign, x));
+  return TrimCharShort(FormatFloatFixed(kTextWidth, decimals, trailingSign, x), ' ');
 }
 
 AnsiStr FloatToDotStr(int decimals, double x) {
-  AnsiStr text = Without(FormatFloatFixed(kTextWidth, decimals, true, std::fabs(x)), ' ');
-  text = Without(text, ThousandSeparator());
+  AnsiStr text = RemoveCharShort(FormatFloatFixed(kTextWidth, decimals, true, std::fabs(x)), ' ');
+  text = RemoveCharShort(text, ThousandSeparator());
   std::replace(text.begin(), text.end(), DecimalSeparator(), '.');
   if (x < 0) text = "-" + text;
   return text.size() > kDotStrMax ? AnsiStr("0") : text;
@@ -163,7 +152,7 @@ AnsiStr FloatToZeroPadded(int width, double x) {
 }
 
 long double StrDouble(const AnsiStr& text) {
-  AnsiStr s = Without(text, ' ');
+  AnsiStr s = RemoveCharShort(text, ' ');
   if (s.empty()) return 0;
   if (IsPlainNumber(s)) {
     if (s[0] == '+') s.erase(0, 1);
@@ -178,12 +167,12 @@ long double StrDouble(const AnsiStr& text) {
 }
 
 long double StrToFloatLocale(const AnsiStr& text) {
-  AnsiStr s = Without(text, ThousandSeparator());
+  AnsiStr s = RemoveCharShort(text, ThousandSeparator());
   const char runtimeDecimal = AnsiOf(FormatSettings.DecimalSeparator);
   if (DecimalSeparator() != runtimeDecimal)
     std::replace(s.begin(), s.end(), DecimalSeparator(), runtimeDecimal);
   const bool negate = s.find('-') != AnsiStr::npos;
-  if (negate) s = Without(s, '-');
+  if (negate) s = RemoveCharShort(s, '-');
   const double value = StrToFloat(FromAnsi(s));
   return negate ? -static_cast<long double>(value) : value;
 }
@@ -194,7 +183,7 @@ bool IsIntegerShort(const AnsiStr& text) {
 }
 
 bool IsNumberShort(const AnsiStr& text) {
-  if (Without(text, ' ').empty()) return false;
+  if (RemoveCharShort(text, ' ').empty()) return false;
   const char dec = DecimalSeparator();
   const char thousands = ThousandSeparator();
   size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
