@@ -32,11 +32,16 @@ bool SameFileName(const String& a, const String& b);
 // matches names without an extension.
 bool MatchesMask(const String& name, const String& mask);
 
-bool FileExists(const String& path);
+// All of these find existing names case-insensitively and report failure as false.
+bool FileExists(const String& path);  // anything but a folder (a link counts as its target)
 bool DirectoryExists(const String& path);
+// Creates the missing folders of path; true when the folder exists afterwards.
 bool ForceDirectories(const String& path);
-bool DeleteFileAt(const String& path);
+bool DeleteFileAt(const String& path);  // not folders
+// rename(2): an existing target is replaced.
 bool RenameFileAt(const String& from, const String& to);
+// Copies the content only. False when the target exists and failIfExists, when from and to are
+// one file, or on any I/O error (a partial target is removed).
 bool CopyFileAt(const String& from, const String& to, bool failIfExists);
 int64_t FileSizeOf(const String& path);  // -1 when missing
 TDateTime FileModified(const String& path);  // local time; 0 when missing

@@ -1,0 +1,224 @@
+// The file-system layer over POSIX. Existing names are found case-insensitively: a path is first
+// tried as written (one lstat, the common case); only when that fails is it walked component by
+// component, scanning a folder only for a component that does not exist exactly.
+#include "platform/filesystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/case_fold.h"
+#include "platform/text_file.h"
+
+namespace brennic {
+namespace {
+
+bool NameExists(const std::string& native) {
+  struct stat st;
+  return ::lstat(native.c_str(), &st) == 0;
+}
+
+// FoldCaseLatin1 on UTF-8 bytes: ASCII letters, and the second byte of "à"-"þ" (C3 A0-BE but not
+// "÷" C3 B7). Scanning a folder compares bytes this way without converting every entry.
+void FoldUtf8(std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 0x20);
+    } else if (c == '\xC3' && i + 1 < text.size()) {
+      const auto next = static_cast<uint8_t>(text[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+        text[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+}
+
+// The on-disk spelling of `name` in folder `dir` ("" = the current folder, else ending in "/")
+// among the entries that equal it case-folded; the smallest by bytes, so the choice is stable.
+// Folding keeps the UTF-8 length, and an entry that folds to valid UTF-8 is valid itself.
+bool FindFolded(const std::string& dir, const String& name, std::string& found) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return false;
+  std::string folded = ToUtf8(name);
+  FoldUtf8(folded);
+  std::string entry;
+  bool any = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strlen(e->d_name) != folded.size()) continue;
+    entry = e->d_name;
+    FoldUtf8(entry);
+    if (entry != folded) continue;
+    if (!any || found > e->d_name) found = e->d_name, any = true;
+  }
+  ::closedir(d);
+  return any;
+}
+
+bool StatPath(const String& path, struct stat& st) {
+  const std::string native = NativePath(path);
+  return !native.empty() && ::stat(native.c_str(), &st) == 0;
+}
+
+// Seconds since the epoch as the local TDateTime (days since 1899-12-30 = Unix days + 25569).
+TDateTime LocalDateTimeOfUnix(time_t seconds) {
+  struct tm local;
+  if (::localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<double>(seconds + local.tm_gmtoff) / 86400.0 + 25569.0;
+}
+
+bool CopyContent(int in, int out) {
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (WriteAll(out, std::string_view(buffer, static_cast<size_t>(n))) != 0) return false;
+  }
+}
+
+}  // namespace
+
+String ResolvePath(const String& path) {
+  const String normal = NormalizeDelimiters(path);
+  if (normal.empty() || NameExists(ToUtf8(normal))) return normal;
+  size_t pos = normal[0] == PathDelim ? 1 : 0;
+  String result = normal.substr(0, pos);
+  std::string prefix = ToUtf8(result);  // the resolved part, native
+  for (;;) {
+    size_t end = normal.find(PathDelim, pos);
+    if (end == String::npos) end = normal.size();
+    String component = normal.substr(pos, end - pos);
+    std::string native = ToUtf8(component);
+    if (!component.empty() && component != u"." && component != u".." &&
+        !NameExists(prefix + native)) {
+      if (!FindFolded(prefix, component, native)) return result + normal.substr(pos);
+      component = FromUtf8(native);
+    }
+    result += component;
+    prefix += native;
+    if (end == normal.size()) return result;
+    result += PathDelim;
+    prefix += '/';
+    pos = end + 1;
+  }
+}
+
+std::string NativePath(const String& path) { return ToUtf8(ResolvePath(path)); }
+
+bool FileExists(const String& path) {
+  struct stat st;
+  return StatPath(path, st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const String& path) {
+  struct stat st;
+  return StatPath(path, st) && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const String& path) {
+  const String dir = ExcludeTrailingPathDelimiter(NormalizeDelimiters(path));
+  if (dir.empty()) return false;
+  const std::string native = NativePath(dir);
+  for (size_t i = 1; i <= native.size(); ++i) {
+    if (i < native.size() && native[i] != '/') continue;
+    const std::string prefix = native.substr(0, i);
+    if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFileAt(const String& path) {
+  const std::string native = NativePath(path);
+  return !native.empty() && ::unlink(native.c_str()) == 0;
+}
+
+bool RenameFileAt(const String& from, const String& to) {
+  const std::string source = NativePath(from), target = NativePath(to);
+  return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool CopyFileAt(const String& from, const String& to, bool failIfExists) {
+  const std::string source = NativePath(from), target = NativePath(to);
+  if (source.empty() || target.empty()) return false;
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat sourceStat, targetStat;
+  bool ok = ::fstat(in, &sourceStat) == 0 && !S_ISDIR(sourceStat.st_mode);
+  if (ok && ::stat(target.c_str(), &targetStat) == 0) {
+    // Truncating the target would destroy the source when both are one file.
+    ok = !failIfExists &&
+         !(targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino);
+  }
+  int out = -1;
+  if (ok) {
+    const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    out = ::open(target.c_str(), mode, 0666);
+    ok = out >= 0;
+  }
+  if (ok) {
+    ok = CopyContent(in, out);
+    ok = ::close(out) == 0 && ok;
+    if (!ok) ::unlink(target.c_str());  // no partial copy that looks like a whole one
+  }
+  ::close(in);
+  return ok;
+}
+
+int64_t FileSizeOf(const String& path) {
+  struct stat st;
+  if (!StatPath(path, st) || S_ISDIR(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+TDateTime FileModified(const String& path) {
+  struct stat st;
+  if (!StatPath(path, st)) return 0;
+  return LocalDateTimeOfUnix(st.st_mtime);
+}
+
+std::vector<DirEntry> ListDirectory(const String& dir, const String& mask, EntryKind kind) {
+  std::vector<DirEntry> entries;
+  const std::string native = NativePath(dir);
+  DIR* d = ::opendir(native.empty() ? "." : native.c_str());
+  if (d == nullptr) return entries;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view raw(e->d_name);
+    if (raw == "." || raw == ".." || !IsValidUtf8(raw)) continue;
+    DirEntry entry;
+    entry.name = FromUtf8(raw);
+    if (!MatchesMask(entry.name, mask)) continue;
+    // A link reports what it points to; a dangling one reports itself.
+    struct stat st;
+    if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 &&
+        ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    entry.isDirectory = S_ISDIR(st.st_mode);
+    if (kind == EntryKind::Files && entry.isDirectory) continue;
+    if (kind == EntryKind::Directories && !entry.isDirectory) continue;
+    entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
+    entries.push_back(std::move(entry));
+  }
+  ::closedir(d);
+  std::vector<std::pair<String, size_t>> keys;
+  keys.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(FoldCaseLatin1(entries[i].name), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return entries[a.second].name < entries[b.second].name;
+  });
+  std::vector<DirEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& key : keys) sorted.push_back(std::move(entries[key.second]));
+  return sorted;
+}
+
+}  // namespace brennic

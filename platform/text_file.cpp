@@ -1,0 +1,114 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace brennic {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The file a write should replace: the target of a symbolic link rather than the link.
+std::string ReplacedFile(const std::string& native) {
+  struct stat st;
+  if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return native;
+  char* real = ::realpath(native.c_str(), nullptr);
+  if (real == nullptr) return native;
+  std::string target(real);
+  std::free(real);
+  return target;
+}
+
+}  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+DecodedText DecodeText(std::string_view bytes) {
+  DecodedText decoded;
+  std::string_view body = bytes;
+  if (body.starts_with(kBom)) body.remove_prefix(kBom.size());
+  if (IsValidUtf8(body)) {
+    decoded.bom = body.size() != bytes.size();
+    decoded.text = FromUtf8(body);
+  } else {
+    decoded.utf8 = false;
+    decoded.text = FromAnsi(bytes);
+  }
+  return decoded;
+}
+
+std::string EncodeText(std::u16string_view text, bool utf8, bool bom) {
+  if (!utf8) return ToAnsi(text);
+  std::string out = bom ? std::string(kBom) : std::string();
+  return out + ToUtf8(text);
+}
+
+int ReadFileBytes(const std::string& native, std::string& bytes) {
+  bytes.clear();
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buffer[64 * 1024];
+  int error = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return error;
+}
+
+int WriteFileBytes(const std::string& native, std::string_view bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  const std::string target = ReplacedFile(native);
+  // A read-only file stays unchanged although its folder would let a rename replace it.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return EACCES;
+  int fd = -1;
+  std::string temp;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  struct stat st;
+  int error = 0;
+  if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
+String FileErrorMessage(const String& text, const String& fileName, int error) {
+  return text + u" \"" + fileName + u"\". " + FromUtf8(std::strerror(error));
+}
+
+}  // namespace brennic

@@ -1,0 +1,37 @@
+// Whole-file reads and writes for the text files of the platform layer (ini files, string lists):
+// the two encodings they come in, and a replacement that never leaves a half-written file.
+// Paths here are native (already resolved); failures return the errno value, 0 = success.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+struct DecodedText {
+  String text;
+  bool utf8 = true;  // else cp1252
+  bool bom = false;
+};
+
+// UTF-8 when the bytes after an optional BOM are valid UTF-8, else cp1252 (every byte kept).
+DecodedText DecodeText(std::string_view bytes);
+std::string EncodeText(std::u16string_view text, bool utf8, bool bom);
+
+// Writes all of bytes to fd, retrying short writes and interruptions.
+int WriteAll(int fd, std::string_view bytes);
+
+int ReadFileBytes(const std::string& native, std::string& bytes);
+// Creates or truncates the file.
+int WriteFileBytes(const std::string& native, std::string_view bytes);
+// Writes a temporary file beside the target, syncs it and renames it over the target (following
+// a symbolic link to its file), so a crash leaves either the old or the new content. An existing
+// file keeps its permission bits.
+int ReplaceFileBytes(const std::string& native, std::string_view bytes);
+
+// 'Cannot open file "<file>". <reason>' and the like, for EInOutError messages.
+String FileErrorMessage(const String& text, const String& fileName, int error);
+
+}  // namespace brennic

@@ -1,0 +1,44 @@
+#include "support/temp_dir.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace brennic::test {
+namespace {
+
+// A test may have taken rights away from a folder; give them back so it can be removed.
+void MakeRemovable(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+  }
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = (base != nullptr && *base != '\0') ? base : "/tmp";
+  if (pattern.back() != '/') pattern.push_back('/');
+  pattern += "brennic-test-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot create a temporary folder from " + pattern);
+  fPath = FromUtf8(pattern + "/");
+}
+
+TempDir::~TempDir() {
+  const std::filesystem::path root(ToUtf8(fPath));
+  std::error_code error;
+  MakeRemovable(root);
+  std::filesystem::remove_all(root, error);
+}
+
+}  // namespace brennic::test
