@@ -9,7 +9,8 @@
 namespace brennic {
 
 String IntToStr(int64_t value);
-// Upper-case hex, zero-padded to at least digits.
+// Upper-case hex, zero-padded to at least digits; a negative value shows its 64-bit two's
+// complement (as the run time's Int64 overload).
 String IntToHex(int64_t value, int digits);
 
 // An optional sign and decimal digits only; anything else (blanks, hex prefixes, an empty text)
