@@ -5,6 +5,7 @@
 
 #include "db/table_class_registry.h"
 #include "db/table_registry_data.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 namespace {
@@ -40,23 +41,18 @@ const TableRegistryRow* FindRow(int32_t tableId) {
   return it == byId.end() ? nullptr : it->second;
 }
 
-String DecimalText(int32_t value) {
-  std::string digits = std::to_string(value);
-  return String(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 String IdTableConsToFileName(int32_t tableId, const String& ext) {
   const TableRegistryRow* row = FindRow(tableId);
-  if (!row) return u"IdTableConsToFileName:" + DecimalText(tableId);
+  if (!row) return u"IdTableConsToFileName:" + IntToStr(tableId);
   return String(row->fileName) + ext;
 }
 
 String IdTableConsToIdTableString(int32_t tableId) {
   const TableRegistryRow* row = FindRow(tableId);
   if (!row) {
-    return u"IdTableConsToIdTableString - IdTableCons: " + DecimalText(tableId) + u" not found.";
+    return u"IdTableConsToIdTableString - IdTableCons: " + IntToStr(tableId) + u" not found.";
   }
   return String(row->idName);
 }
