@@ -1,0 +1,206 @@
+// Record manager: insert, get-equal and a full scan of files of fixed 200-byte records with two
+// keys (int32 id, unique; 20-byte zstring name in Icelandic order, duplicates). Inserts are
+// outside any transaction, so they run in the engine's bundled write units.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/collating_sequence.h"
+#include "engine/engine_codes.h"
+#include "engine/file_connection.h"
+#include "engine/record_manager.h"
+
+namespace {
+
+using namespace brennic::engine;
+
+constexpr uint16_t kRecordSize = 200;
+
+struct Client {
+  std::array<uint8_t, 16> id{};
+  std::array<uint8_t, 129> block{};
+  std::array<uint8_t, 255> key{};
+  std::array<uint8_t, 512> data{};
+  uint32_t length = 0;
+  Client() {
+    id[12] = 'B';
+    id[13] = 'M';
+  }
+  int16_t Call(uint16_t op, int8_t k = 0) {
+    return BTRCALLID(op, block.data(), data.data(), &length, key.data(), 255, k, id.data());
+  }
+  void Path(const std::string& p) {
+    key.fill(0);
+    std::memcpy(key.data(), p.c_str(), p.size());
+  }
+};
+
+std::string Dir() {
+  static const std::string dir = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-bench-XXXXXX").string();
+    return std::string(::mkdtemp(pattern.data()));
+  }();
+  return dir;
+}
+
+void Put16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void CreateFile(Client& c, const std::string& path) {
+  c.data.fill(0);
+  Put16(c.data.data(), kRecordSize);
+  Put16(c.data.data() + 2, 4096);
+  c.data[4] = 2;
+  uint8_t* s = c.data.data() + 16;
+  Put16(s, 1);
+  Put16(s + 2, 4);
+  Put16(s + 4, kKeyExtendedType);
+  s[10] = kTypeInteger;
+  s += 16;
+  Put16(s, 5);
+  Put16(s + 2, 20);
+  Put16(s + 4, kKeyExtendedType | kKeyDuplicates | kKeyModifiable | kKeyAlternateCollating);
+  s[10] = kTypeZString;
+  s += 16;
+  const auto& acs = brennic::IcelandicAlternateCollatingSequence();
+  std::memcpy(s, acs.data(), acs.size());
+  c.length = static_cast<uint32_t>(16 + 32 + acs.size());
+  c.Path(path);
+  if (c.Call(kOpCreate, 0) != 0) std::abort();
+}
+
+void FillRecord(uint8_t* r, int32_t id) {
+  std::memset(r, 0, kRecordSize);
+  std::memcpy(r, &id, 4);
+  const std::string name = "Nafn \xde" + std::to_string(id % 5000);
+  std::memcpy(r + 4, name.data(), std::min<size_t>(name.size(), 19));
+  for (int i = 24; i < kRecordSize; ++i) r[i] = static_cast<uint8_t>(id + i);
+}
+
+std::vector<int32_t> Ids(int n, bool shuffled) {
+  std::vector<int32_t> ids(n);
+  std::iota(ids.begin(), ids.end(), 1);
+  if (shuffled) std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
+  return ids;
+}
+
+// Inserts n records (ids 1..n, in random order when shuffled) into a new file at path; the
+// handle stays open in c.
+void Build(Client& c, const std::string& path, int n, bool shuffled = true) {
+  std::filesystem::remove(path);
+  CreateFile(c, path);
+  c.block.fill(0);
+  c.Path(path);
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  for (int32_t id : Ids(n, shuffled)) {
+    FillRecord(c.data.data(), id);
+    c.length = kRecordSize;
+    if (c.Call(kOpInsert, 0) != 0) std::abort();
+  }
+}
+
+// One file per size for the read benchmarks, built on first use.
+const std::string& Prebuilt(int n) {
+  static std::map<int, std::string> files;
+  auto it = files.find(n);
+  if (it != files.end()) return it->second;
+  Client c;
+  const std::string path = Dir() + "/READ" + std::to_string(n) + ".DAT";
+  Build(c, path, n);
+  c.Call(kOpClose);
+  return files[n] = path;
+}
+
+void Conditions() {
+  benchmark::AddCustomContext("record size", std::to_string(kRecordSize));
+  benchmark::AddCustomContext("keys", "int32 unique + zstring(20) dup, Icelandic ACS");
+  benchmark::AddCustomContext("sqlite", sqlite3_libversion());
+  benchmark::AddCustomContext("journal/sync", "DELETE / FULL at each commit");
+  benchmark::AddCustomContext(
+      "bundle", std::to_string(kBundleMaxOps) + " ops or " +
+                    std::to_string(kBundleMaxAge.count()) + " ms per commit outside transactions");
+  benchmark::AddCustomContext("folder", Dir());
+}
+
+// Arg 1: 1 = ids in random order, 0 = ascending (as when copying a file in key order).
+void BM_Insert(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Client c;
+    Build(c, Dir() + "/INSERT.DAT", n, state.range(1) != 0);
+    c.Call(kOpClose);  // the last bundle commits here
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["records"] = n;
+}
+
+void BM_GetEqual(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Client c;
+  c.Path(Prebuilt(n));
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  std::mt19937 rng(7);
+  for (auto _ : state) {
+    const int32_t id = static_cast<int32_t>(rng() % n) + 1;
+    std::memcpy(c.key.data(), &id, 4);
+    c.length = sizeof c.data;
+    if (c.Call(kOpGetEqual, 0) != 0) std::abort();
+  }
+  c.Call(kOpClose);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["records"] = n;
+}
+
+void BM_Scan(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Client c;
+  c.Path(Prebuilt(n));
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  for (auto _ : state) {
+    c.key.fill(0);
+    c.length = sizeof c.data;
+    int count = 0;
+    for (int16_t st = c.Call(kOpGetGreaterOrEqual, 1); st == 0; st = c.Call(kOpGetNext, 1)) {
+      ++count;
+      c.length = sizeof c.data;
+    }
+    if (count != n) std::abort();
+  }
+  c.Call(kOpClose);
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["records"] = n;
+}
+
+BENCHMARK(BM_Insert)
+    ->ArgNames({"records", "shuffled"})
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetEqual)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scan)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Conditions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(Dir());
+  return 0;
+}

@@ -1,0 +1,274 @@
+#include "engine/file_connection.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+
+namespace brennic::engine {
+namespace {
+
+// The engine's mutex serialises every use of a connection, so SQLite's own mutexes are not needed.
+constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
+
+constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
+constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
+
+// A key table's order: a unique key's encoding alone, duplicates by position (= insertion order).
+std::string KeySql(Sql kind, int key, bool duplicates) {
+  const std::string t = "key_" + std::to_string(key);
+  const std::string sel = "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
+                          " x JOIN records r ON r.pos = x.pos WHERE ";
+  const std::string asc = duplicates ? " ORDER BY x.k, x.pos LIMIT 1" : " ORDER BY x.k LIMIT 1";
+  const std::string desc =
+      duplicates ? " ORDER BY x.k DESC, x.pos DESC LIMIT 1" : " ORDER BY x.k DESC LIMIT 1";
+  switch (kind) {
+    case Sql::kKeyInsert:
+      return "INSERT INTO " + t + "(k, pos) VALUES (?1, ?2)";
+    case Sql::kKeyDelete:
+      return "DELETE FROM " + t + " WHERE k = ?1 AND pos = ?2";
+    case Sql::kKeyEqual:
+      return sel + "x.k = ?1" + asc;
+    case Sql::kKeyGreaterOrEqual:
+      return sel + "x.k >= ?1" + asc;
+    case Sql::kKeyGreater:
+      return sel + "x.k > ?1" + asc;
+    case Sql::kKeyLessOrEqual:
+      return sel + "x.k <= ?1" + desc;
+    case Sql::kKeyLess:
+      return sel + "x.k < ?1" + desc;
+    case Sql::kKeyNext:
+      return sel + (duplicates ? "(x.k, x.pos) > (?1, ?2)" : "x.k > ?1") + asc;
+    case Sql::kKeyPrevious:
+      return sel + (duplicates ? "(x.k, x.pos) < (?1, ?2)" : "x.k < ?1") + desc;
+    case Sql::kKeyHighest:
+      return "SELECT k FROM " + t + " ORDER BY k DESC LIMIT 1";
+    case Sql::kKeyLowest:
+      return "SELECT k FROM " + t + " ORDER BY k LIMIT 1";
+    default:
+      return "";
+  }
+}
+
+const char* FileSql(Sql kind) {
+  switch (kind) {
+    case Sql::kBegin: return "BEGIN IMMEDIATE";
+    case Sql::kCommit: return "COMMIT";
+    case Sql::kRollback: return "ROLLBACK";
+    case Sql::kSavepoint: return "SAVEPOINT op";
+    case Sql::kRelease: return "RELEASE op";
+    case Sql::kRollbackTo: return "ROLLBACK TO op";
+    case Sql::kRecordCount: return "SELECT record_count FROM meta WHERE id = 1";
+    case Sql::kAllocatePosition:
+      return "UPDATE meta SET next_position = next_position + 1, record_count = record_count + 1,"
+             " change_count = change_count + 1 WHERE id = 1 RETURNING next_position - 1";
+    case Sql::kCountDown:
+      return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
+             " WHERE id = 1";
+    case Sql::kTouch: return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kInsertRecord: return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
+    case Sql::kUpdateRecord:
+      return "UPDATE records SET data = ?2, ver = ver + 1 WHERE pos = ?1 AND ver = ?3";
+    case Sql::kDeleteRecord: return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
+    case Sql::kReadRecord: return "SELECT ver, data FROM records WHERE pos = ?1";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+bool FileMeta::variableLength() const { return (fileFlags & kFileVariableLength) != 0; }
+
+uint32_t FileMeta::maxRecordLength() const {
+  return variableLength() ? recordLength + kMaxVariableTail : recordLength;
+}
+
+// --- Statement ---
+
+Statement::Statement(FileConnection& file, Sql kind, int key)
+    : file_(file), stmt_(file.Prepared(kind, key)) {}
+
+Statement::~Statement() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::Bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
+
+void Statement::Bind(int i, const void* data, size_t size) {
+  sqlite3_bind_blob64(stmt_, i, size ? data : "", size, SQLITE_STATIC);
+}
+
+bool Statement::Step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  file_.FailSqlite(rc);
+}
+
+void Statement::Run() {
+  while (Step()) {
+  }
+}
+
+int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+const uint8_t* Statement::Blob(int column) const {
+  return static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
+}
+
+size_t Statement::Size(int column) const {
+  return static_cast<size_t>(sqlite3_column_bytes(stmt_, column));
+}
+
+// --- FileConnection ---
+
+FileConnection::FileConnection(const std::string& nativePath, FileIdentity identity)
+    : path_(nativePath), identity_(identity) {
+  int rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READONLY | kOpenFlags, nullptr);
+    readOnlyFile_ = true;
+  }
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db_);
+    Fail(rc == SQLITE_CANTOPEN ? kStatusAccessDenied : StatusFromSqlite(rc));
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  statements_.assign(kFirstKeySql, nullptr);
+  try {
+    LoadMeta();
+    statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
+                 nullptr);
+  } catch (...) {
+    for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+FileConnection::~FileConnection() {
+  try {
+    CommitBundle();
+  } catch (...) {
+  }
+  if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  sqlite3_close(db_);
+}
+
+// Any failure to read the meta row means the file is not one of ours, except a lock held by
+// another process.
+void FileConnection::LoadMeta() {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_,
+                              "SELECT magic, format, record_length, page_size, file_version,"
+                              " file_flags, key_count, segments FROM meta WHERE id = 1",
+                              -1, &s, nullptr);
+  auto fail = [&](int code) {
+    sqlite3_finalize(s);
+    const int16_t status = StatusFromSqlite(code);
+    Fail(status == kStatusFileInUse ? status : kStatusNotAnEngineFile);
+  };
+  if (rc != SQLITE_OK) fail(rc);
+  rc = sqlite3_step(s);
+  if (rc != SQLITE_ROW) fail(rc == SQLITE_DONE ? SQLITE_NOTADB : rc);
+  const auto* magic = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  if (!magic || std::strcmp(magic, kFileMagic) != 0 || sqlite3_column_int(s, 1) != kFileFormat) {
+    fail(SQLITE_NOTADB);
+  }
+  meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
+  meta_.pageSize = static_cast<uint16_t>(sqlite3_column_int(s, 3));
+  meta_.fileVersion = static_cast<uint8_t>(sqlite3_column_int(s, 4));
+  meta_.fileFlags = static_cast<uint16_t>(sqlite3_column_int(s, 5));
+  const int keyCount = sqlite3_column_int(s, 6);
+  const auto* specs = static_cast<const uint8_t*>(sqlite3_column_blob(s, 7));
+  const auto size = static_cast<size_t>(sqlite3_column_bytes(s, 7));
+  size_t consumed = 0;
+  if (ParseKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema, consumed) != 0) {
+    fail(SQLITE_NOTADB);
+  }
+  sqlite3_finalize(s);
+}
+
+sqlite3_stmt* FileConnection::Prepared(Sql kind, int key) {
+  int slot = static_cast<int>(kind);
+  std::string sql;
+  if (slot >= kFirstKeySql) {
+    if (key < 0 || key >= static_cast<int>(meta_.schema.keys.size())) Fail(kStatusInvalidKeyNumber);
+    slot += key * kPerKeySql;
+    if (!statements_[slot]) sql = KeySql(kind, key, meta_.schema.keys[key].duplicates);
+  } else if (!statements_[slot]) {
+    sql = FileSql(kind);
+  }
+  if (!statements_[slot]) {
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                                      &statements_[slot], nullptr);
+    if (rc != SQLITE_OK) FailSqlite(rc);
+  }
+  return statements_[slot];
+}
+
+void FileConnection::FailSqlite(int rc) {
+  if ((rc & 0xFF) == SQLITE_READONLY && readOnlyFile_) Fail(kStatusAccessDenied);
+  Fail(StatusFromSqlite(rc));
+}
+
+void FileConnection::Exec(Sql kind) {
+  Statement s(*this, kind);
+  s.Run();
+}
+
+uint32_t FileConnection::RecordCount() {
+  Statement s(*this, Sql::kRecordCount);
+  return s.Step() ? static_cast<uint32_t>(s.Int(0)) : 0;
+}
+
+void FileConnection::BeginOperation() {
+  if (stickyStatus_ != 0) {
+    const int16_t status = stickyStatus_;
+    stickyStatus_ = 0;
+    Fail(status);
+  }
+  if (readOnlyFile_) Fail(kStatusAccessDenied);
+  if (!inTransaction_) {
+    Exec(Sql::kBegin);
+    inTransaction_ = true;
+    bundleOps_ = 0;
+    bundleStart_ = std::chrono::steady_clock::now();
+  }
+  Exec(Sql::kSavepoint);
+}
+
+void FileConnection::EndOperation(bool ok) {
+  if (!ok) Exec(Sql::kRollbackTo);
+  Exec(Sql::kRelease);
+  ++bundleOps_;
+  if (bundleOps_ >= kBundleMaxOps || BundleExpired()) CommitBundle();
+}
+
+bool FileConnection::BundleExpired() const {
+  return inTransaction_ && std::chrono::steady_clock::now() - bundleStart_ >= kBundleMaxAge;
+}
+
+void FileConnection::CommitBundle() {
+  if (!inTransaction_) return;
+  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
+  sqlite3_reset(Prepared(Sql::kCommit, 0));
+  if (rc == SQLITE_DONE) {
+    inTransaction_ = false;
+    return;
+  }
+  if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
+  // The bundle is lost: SQLite has rolled it back or must do so now.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  inTransaction_ = false;
+  stickyStatus_ = StatusFromSqlite(rc);
+}
+
+}  // namespace brennic::engine

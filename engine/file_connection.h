@@ -1,0 +1,154 @@
+// One session's SQLite connection to one engine file.
+//
+// Layout of a file (see file_create.cpp): table meta (one row: format, record and key
+// definitions, counters), table records (pos = rowid, ver, data) and one table key_<k> per key
+// (k = the key's encoding, pos). Positions are handed out from meta.next_position, so they are
+// never reused, never 0 and stay below 2^31. meta.record_count is changed in the same SQLite
+// transaction as the records it counts.
+//
+// Write units. Every write operation runs as BeginOperation() ... EndOperation(ok): a savepoint
+// inside an SQLite write transaction, so a failed operation leaves no trace. Outside a user
+// transaction the SQLite transaction is a bundle of such operations: it commits (synchronously)
+// after kBundleMaxOps operations, when it is kBundleMaxAge old (checked at every call and by the
+// engine's flusher), before another connection of this process touches the file, and at close.
+// States: Idle --BeginOperation--> InBundle --Commit--> Idle. A commit that fails leaves
+// the connection with a sticky status, answered by its next operation.
+//
+// Statements are prepared once per connection and reset when the Statement guard that uses them
+// ends, so no call leaves a read transaction open.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/key_codec.h"
+
+namespace brennic::engine {
+
+struct FileMeta {
+  uint32_t recordLength = 0;
+  uint16_t pageSize = 0;
+  uint8_t fileVersion = 0;
+  uint16_t fileFlags = 0;
+  KeySchema schema;
+  bool variableLength() const;
+  uint32_t maxRecordLength() const;
+};
+
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+enum class Sql {
+  kBegin,
+  kCommit,
+  kRollback,
+  kSavepoint,
+  kRelease,
+  kRollbackTo,
+  kRecordCount,
+  kAllocatePosition,
+  kCountDown,
+  kTouch,
+  kInsertRecord,
+  kUpdateRecord,
+  kDeleteRecord,
+  kReadRecord,
+  // Per key from here on.
+  kKeyInsert,
+  kKeyDelete,
+  kKeyEqual,
+  kKeyGreaterOrEqual,
+  kKeyGreater,
+  kKeyLessOrEqual,
+  kKeyLess,
+  kKeyNext,
+  kKeyPrevious,
+  kKeyHighest,
+  kKeyLowest,
+  kCount
+};
+
+class FileConnection;
+
+// A prepared statement for the length of one use: reset and unbound when it ends.
+class Statement {
+ public:
+  Statement(FileConnection& file, Sql kind, int key = 0);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Bind(int i, int64_t v);
+  void Bind(int i, const void* data, size_t size);
+  // true on a row, false when done; a failure throws its status.
+  bool Step();
+  void Run();  // steps to completion
+  int64_t Int(int column) const;
+  const uint8_t* Blob(int column) const;
+  size_t Size(int column) const;
+
+ private:
+  FileConnection& file_;
+  sqlite3_stmt* stmt_;
+};
+
+class FileConnection {
+ public:
+  // Opens an existing engine file; throws EngineError (30 when the file is not one of ours).
+  FileConnection(const std::string& nativePath, FileIdentity identity);
+  ~FileConnection();
+  FileConnection(const FileConnection&) = delete;
+  FileConnection& operator=(const FileConnection&) = delete;
+
+  const FileMeta& meta() const { return meta_; }
+  const FileIdentity& identity() const { return identity_; }
+  const std::string& path() const { return path_; }
+  bool readOnlyFile() const { return readOnlyFile_; }
+  sqlite3* db() { return db_; }
+
+  uint32_t RecordCount();
+
+  void BeginOperation();
+  void EndOperation(bool ok);
+  bool HasBundle() const { return inTransaction_; }
+  bool BundleExpired() const;
+  void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
+
+  sqlite3_stmt* Prepared(Sql kind, int key);
+  [[noreturn]] void FailSqlite(int rc);
+
+ private:
+  void Exec(Sql kind);
+  void LoadMeta();
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  FileIdentity identity_;
+  FileMeta meta_;
+  bool readOnlyFile_ = false;
+  std::vector<sqlite3_stmt*> statements_;
+  bool inTransaction_ = false;
+  int bundleOps_ = 0;
+  std::chrono::steady_clock::time_point bundleStart_;
+  int16_t stickyStatus_ = 0;
+};
+
+// Operations bundled into one SQLite transaction outside user transactions; see above.
+constexpr int kBundleMaxOps = 10000;
+constexpr std::chrono::milliseconds kBundleMaxAge{250};
+// How long a statement waits for another process's SQLite lock before the call answers 85.
+constexpr int kBusyTimeoutMs = 1000;
+// Marks of an engine file. PERSISTENT.
+constexpr const char* kFileMagic = "BRENNIC-ENGINE";
+constexpr int kFileFormat = 1;
+constexpr int kApplicationId = 0x42524E43;  // "BRNC"
+
+}  // namespace brennic::engine

@@ -1,0 +1,91 @@
+// Open, Close, Create, Stat, Version and Stop.
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/engine_paths.h"
+#include "engine/file_create.h"
+#include "engine/operations.h"
+
+namespace brennic::engine {
+namespace {
+
+bool KnownOpenMode(int8_t mode) {
+  return mode == kOpenNormal || mode == kOpenAccelerated || mode == kOpenReadOnly ||
+         mode == kOpenExclusive;
+}
+
+void Put16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+}  // namespace
+
+// The owner name in the data buffer is not checked yet: no file has an owner until Set Owner
+// exists, and a file without an owner opens with any name.
+int16_t OpOpen(Engine& engine, Call& c) {
+  if (!c.block) return kStatusInvalidFunction;
+  if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
+  std::string native;
+  if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
+  if (int16_t st = CheckExistingFile(native)) return st;
+  Handle& h = engine.OpenHandle(c.session, native, c.keyNumber);
+  WriteHandleToken(c.block, h.token);
+  return kStatusSuccess;
+}
+
+int16_t OpClose(Engine& engine, Handle& h, Call& c) {
+  engine.CloseHandle(h);
+  ClearHandleToken(c.block);
+  return kStatusSuccess;
+}
+
+int16_t OpCreate(Engine& engine, Call& c) {
+  FileSpec spec;
+  if (int16_t st = ParseFileSpec(c.data, *c.dataLength, spec)) return st;
+  std::string native;
+  if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
+  const int16_t exists = CheckExistingFile(native);
+  if (exists == kStatusDirectoryError) return exists;
+  if (exists == kStatusSuccess || ::access(native.c_str(), F_OK) == 0) {
+    if (c.keyNumber == -1) return kStatusFileExists;
+    if (engine.IsOpen(native)) return kStatusFileInUse;
+    if (::unlink(native.c_str()) != 0) return kStatusCreateIo;
+  }
+  ::unlink((native + "-journal").c_str());  // a journal of an older file must not be replayed
+  WriteNewFile(native, spec);
+  return kStatusSuccess;
+}
+
+int16_t OpStat(Handle& h, Call& c) {
+  const std::string image = StatImage(h.file->meta(), h.file->RecordCount());
+  if (!c.data || *c.dataLength < image.size()) return kStatusDataBufferLength;
+  std::memcpy(c.data, image.data(), image.size());
+  *c.dataLength = static_cast<uint32_t>(image.size());
+  return kStatusSuccess;
+}
+
+// Three entries (requester, local engine, server engine) of u16 major, u16 minor, u8 platform.
+int16_t OpVersion(Call& c) {
+  if (!c.data || *c.dataLength < kVersionReplySize) return kStatusDataBufferLength;
+  std::memset(c.data, 0, kVersionReplySize);
+  for (int i = 0; i < 2; ++i) {
+    uint8_t* e = c.data + 5 * i;
+    Put16(e, kEngineMajorVersion);
+    Put16(e + 2, kEngineMinorVersion);
+    e[4] = static_cast<uint8_t>(kEnginePlatformLetter);
+  }
+  *c.dataLength = kVersionReplySize;
+  return kStatusSuccess;
+}
+
+int16_t OpStop(Engine& engine, Call& c) {
+  engine.StopSession(c.session);
+  return kStatusSuccess;
+}
+
+}  // namespace brennic::engine

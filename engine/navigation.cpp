@@ -1,0 +1,82 @@
+// The gets: by key value (5, 8-11), from the currency (6, 7), by position (23) and the position of
+// the current record (22). Each is one indexed query; a get that finds nothing leaves the
+// currency unchanged.
+#include <cstring>
+#include <string>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/operations.h"
+
+namespace brennic::engine {
+namespace {
+
+Sql QueryOf(uint16_t op) {
+  switch (op) {
+    case kOpGetEqual: return Sql::kKeyEqual;
+    case kOpGetNext: return Sql::kKeyNext;
+    case kOpGetPrevious: return Sql::kKeyPrevious;
+    case kOpGetGreater: return Sql::kKeyGreater;
+    case kOpGetGreaterOrEqual: return Sql::kKeyGreaterOrEqual;
+    case kOpGetLess: return Sql::kKeyLess;
+    default: return Sql::kKeyLessOrEqual;
+  }
+}
+
+}  // namespace
+
+int16_t OpGetByKey(Handle& h, Call& c) {
+  FileConnection& f = *h.file;
+  const KeySchema& schema = f.meta().schema;
+  const int k = c.keyNumber;
+  if (k < 0 || k >= static_cast<int>(schema.keys.size())) return kStatusInvalidKeyNumber;
+  const bool fromCurrency = c.op == kOpGetNext || c.op == kOpGetPrevious;
+  std::string value;
+  if (fromCurrency) {
+    if (!h.positioned) return kStatusInvalidPositioning;
+    if (k != h.keyNumber) return kStatusDifferentKeyNumber;
+  } else {
+    if (!c.key) return kStatusKeyBufferTooShort;
+    if (c.keyLength < schema.keys[k].length) return kStatusKeyBufferTooShort;
+    EncodeKeyValue(schema, k, c.key, value);
+  }
+  Statement s(f, QueryOf(c.op), k);
+  if (fromCurrency) {
+    s.Bind(1, h.key.data(), h.key.size());
+    s.Bind(2, static_cast<int64_t>(h.position));
+  } else {
+    s.Bind(1, value.data(), value.size());
+  }
+  if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
+  const uint8_t* record = s.Blob(3);
+  SetCurrency(h, k, static_cast<uint32_t>(s.Int(1)), s.Int(2), record);
+  ReturnKey(h, c, k, record);
+  return ReturnRecord(c, record, s.Size(3));
+}
+
+int16_t OpGetPosition(Handle& h, Call& c) {
+  if (!h.hasRecord) return kStatusInvalidPositioning;
+  if (!c.data || *c.dataLength < 4) return kStatusDataBufferLength;
+  std::memcpy(c.data, &h.position, 4);
+  *c.dataLength = 4;
+  return kStatusSuccess;
+}
+
+int16_t OpGetDirect(Handle& h, Call& c) {
+  FileConnection& f = *h.file;
+  const int k = c.keyNumber;
+  if (k >= static_cast<int>(f.meta().schema.keys.size())) return kStatusInvalidKeyNumber;
+  if (!c.data || *c.dataLength < 4) return kStatusDataBufferLength;
+  uint32_t position;
+  std::memcpy(&position, c.data, 4);
+  if (position == 0 || position > 0x7FFFFFFFu) return kStatusInvalidRecordAddress;
+  Statement s(f, Sql::kReadRecord);
+  s.Bind(1, static_cast<int64_t>(position));
+  if (!s.Step()) return kStatusInvalidRecordAddress;
+  const uint8_t* record = s.Blob(1);
+  SetCurrency(h, k < 0 ? -1 : k, position, s.Int(0), record);
+  ReturnKey(h, c, k, record);
+  return ReturnRecord(c, record, s.Size(1));
+}
+
+}  // namespace brennic::engine

@@ -1,0 +1,187 @@
+// Insert, Update and Delete. Each runs as one write unit of its file connection (all of its
+// record and key changes, or none), after every check that can refuse it without writing:
+// read-only handle (46), currency (8), data length (22), key numbers (6), changed
+// non-modifiable keys (10). Changes by another handle since this one read the record give 80.
+#include <cstring>
+#include <string>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/operations.h"
+
+namespace brennic::engine {
+namespace {
+
+int16_t CheckLength(const FileMeta& m, const Call& c) {
+  const uint32_t len = *c.dataLength;
+  if (!c.data) return kStatusDataBufferLength;
+  if (m.variableLength() ? (len < m.recordLength || len > m.maxRecordLength())
+                         : len != m.recordLength) {
+    return kStatusDataBufferLength;
+  }
+  return kStatusSuccess;
+}
+
+// Runs body as one write unit of f.
+template <typename Body>
+void WriteUnit(FileConnection& f, Body body) {
+  f.BeginOperation();
+  try {
+    body();
+  } catch (...) {
+    f.EndOperation(false);
+    throw;
+  }
+  f.EndOperation(true);
+}
+
+void InsertKeys(FileConnection& f, const std::string& record, uint32_t position, int k) {
+  std::string enc;
+  EncodeRecordKey(f.meta().schema, k, reinterpret_cast<const uint8_t*>(record.data()), enc);
+  Statement s(f, Sql::kKeyInsert, k);
+  s.Bind(1, enc.data(), enc.size());
+  s.Bind(2, static_cast<int64_t>(position));
+  s.Run();
+}
+
+void DeleteKey(FileConnection& f, const std::string& enc, uint32_t position, int k) {
+  Statement s(f, Sql::kKeyDelete, k);
+  s.Bind(1, enc.data(), enc.size());
+  s.Bind(2, static_cast<int64_t>(position));
+  s.Run();
+}
+
+// Inserting 0 into an autoincrement key assigns the highest value in the index + 1.
+void AssignAutoIncrement(FileConnection& f, std::string& record) {
+  const auto& keys = f.meta().schema.keys;
+  auto* bytes = reinterpret_cast<uint8_t*>(record.data());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (!keys[k].autoIncrement) continue;
+    const Segment& seg = keys[k].segments[0];
+    if (ReadAutoIncrement(seg, bytes) != 0) continue;
+    // The highest value has the highest encoding, or the lowest one on a descending key.
+    Statement s(f, (seg.flags & kKeyDescending) ? Sql::kKeyLowest : Sql::kKeyHighest,
+                static_cast<int>(k));
+    int64_t highest = 0;
+    if (s.Step()) {
+      highest = DecodeAutoIncrement(
+          seg, std::string(reinterpret_cast<const char*>(s.Blob(0)), s.Size(0)));
+    }
+    const int64_t limit = seg.length >= 8 ? INT64_MAX : (int64_t{1} << (seg.length * 8 - 1)) - 1;
+    if (highest < 0) highest = 0;
+    if (highest >= limit) Fail(kStatusDuplicateKey);
+    WriteAutoIncrement(seg, bytes, highest + 1);
+  }
+}
+
+// The stored record at the handle's position, as this handle last saw it.
+std::string ReadCurrent(FileConnection& f, const Handle& h) {
+  Statement s(f, Sql::kReadRecord);
+  s.Bind(1, static_cast<int64_t>(h.position));
+  if (!s.Step() || s.Int(0) != h.version) Fail(kStatusConflict);
+  return std::string(reinterpret_cast<const char*>(s.Blob(1)), s.Size(1));
+}
+
+int CurrencyKey(const Handle& h, const Call& c, size_t keyCount) {
+  if (c.keyNumber >= 0 && c.keyNumber < static_cast<int>(keyCount)) return c.keyNumber;
+  return h.keyNumber;
+}
+
+}  // namespace
+
+int16_t OpInsert(Handle& h, Call& c) {
+  if (h.readOnly) return kStatusAccessDenied;
+  FileConnection& f = *h.file;
+  const FileMeta& m = f.meta();
+  if (int16_t st = CheckLength(m, c)) return st;
+  const int keyCount = static_cast<int>(m.schema.keys.size());
+  if (c.keyNumber < -1 || (keyCount > 0 && c.keyNumber >= keyCount)) {
+    return kStatusInvalidKeyNumber;
+  }
+  std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
+  uint32_t position = 0;
+  WriteUnit(f, [&] {
+    AssignAutoIncrement(f, record);
+    Statement alloc(f, Sql::kAllocatePosition);
+    alloc.Step();
+    const int64_t pos = alloc.Int(0);
+    if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
+    position = static_cast<uint32_t>(pos);
+    Statement ins(f, Sql::kInsertRecord);
+    ins.Bind(1, pos);
+    ins.Bind(2, record.data(), record.size());
+    ins.Run();
+    for (int k = 0; k < keyCount; ++k) InsertKeys(f, record, position, k);
+  });
+  std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
+  if (c.keyNumber >= 0 && keyCount > 0) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
+    SetCurrency(h, c.keyNumber, position, 1, bytes);
+    ReturnKey(h, c, c.keyNumber, bytes);
+  }
+  return kStatusSuccess;
+}
+
+int16_t OpUpdate(Handle& h, Call& c) {
+  if (h.readOnly) return kStatusAccessDenied;
+  if (!h.hasRecord) return kStatusInvalidPositioning;
+  FileConnection& f = *h.file;
+  const FileMeta& m = f.meta();
+  if (int16_t st = CheckLength(m, c)) return st;
+  const auto& keys = m.schema.keys;
+  const std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
+  WriteUnit(f, [&] {
+    const std::string old = ReadCurrent(f, h);
+    const auto* oldBytes = reinterpret_cast<const uint8_t*>(old.data());
+    std::vector<std::string> was(keys.size()), now(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+      EncodeRecordKey(m.schema, static_cast<int>(k), oldBytes, was[k]);
+      EncodeRecordKey(m.schema, static_cast<int>(k), bytes, now[k]);
+      if (was[k] != now[k] && !keys[k].modifiable) Fail(kStatusModifiableKeyValue);
+    }
+    for (size_t k = 0; k < keys.size(); ++k) {
+      if (was[k] == now[k]) continue;
+      DeleteKey(f, was[k], h.position, static_cast<int>(k));
+      InsertKeys(f, record, h.position, static_cast<int>(k));
+    }
+    Statement u(f, Sql::kUpdateRecord);
+    u.Bind(1, static_cast<int64_t>(h.position));
+    u.Bind(2, record.data(), record.size());
+    u.Bind(3, h.version);
+    u.Run();
+    Statement t(f, Sql::kTouch);
+    t.Run();
+  });
+  const int k = CurrencyKey(h, c, keys.size());
+  SetCurrency(h, k, h.position, h.version + 1, bytes);
+  ReturnKey(h, c, k, bytes);
+  return kStatusSuccess;
+}
+
+int16_t OpDelete(Handle& h, Call& c) {
+  (void)c;
+  if (h.readOnly) return kStatusAccessDenied;
+  if (!h.hasRecord) return kStatusInvalidPositioning;
+  FileConnection& f = *h.file;
+  const FileMeta& m = f.meta();
+  WriteUnit(f, [&] {
+    const std::string old = ReadCurrent(f, h);
+    std::string enc;
+    for (size_t k = 0; k < m.schema.keys.size(); ++k) {
+      EncodeRecordKey(m.schema, static_cast<int>(k),
+                      reinterpret_cast<const uint8_t*>(old.data()), enc);
+      DeleteKey(f, enc, h.position, static_cast<int>(k));
+    }
+    Statement d(f, Sql::kDeleteRecord);
+    d.Bind(1, static_cast<int64_t>(h.position));
+    d.Bind(2, h.version);
+    d.Run();
+    Statement cd(f, Sql::kCountDown);
+    cd.Run();
+  });
+  h.hasRecord = false;  // the place stays: next and previous continue from it
+  return kStatusSuccess;
+}
+
+}  // namespace brennic::engine
