@@ -6,11 +6,10 @@
 
 namespace brennic {
 
-void BuildAltCollatingSequence(uint8_t *buffer) {
-  const CollatingSequenceBlock &block = IcelandicAlternateCollatingSequence();
-  static_assert(std::tuple_size_v<CollatingSequenceBlock> ==
-                kAltCollatingSequenceSize);
+void BuildAltCollatingSequence(uint8_t* buffer) {
+  const CollatingSequenceBlock& block = IcelandicAlternateCollatingSequence();
+  static_assert(std::tuple_size_v<CollatingSequenceBlock> == kAltCollatingSequenceSize);
   std::memcpy(buffer, block.data(), block.size());
 }
 
-} // namespace brennic
+}  // namespace brennic
