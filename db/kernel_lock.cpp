@@ -5,8 +5,7 @@
 namespace brennic {
 
 TvqCriticalSection& KernelLock() {
-  // Leaked on purpose: objects freed at exit may still release sessions through
-  // it.
+  // Leaked on purpose: objects freed at exit may still release sessions through it.
   static TvqCriticalSection* lock = new TvqCriticalSection();
   return *lock;
 }

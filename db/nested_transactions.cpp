@@ -1,8 +1,6 @@
-// State per database: none -> outermost (one entry with began, engine
-// transaction open) -> nested (further entries without).
-// StartDatabaseTransaction pushes, CommitDatabaseTransaction and
-// RollbackDatabaseTransaction pop; the engine transaction ends with the entry
-// that began it.
+// State per database: none -> outermost (one entry with began, engine transaction open) -> nested
+// (further entries without). StartDatabaseTransaction pushes, CommitDatabaseTransaction and
+// RollbackDatabaseTransaction pop; the engine transaction ends with the entry that began it.
 #include "db/nested_transactions.h"
 
 #include <exception>
@@ -90,8 +88,7 @@ String CurrentExceptionMessage() {
 }
 
 // Pops the topmost entry of the database when the scope ends, after the
-// database's lock was released (declared before the lock guard), also when an
-// exception leaves.
+// database's lock was released (declared before the lock guard), also when an exception leaves.
 class PopOnExit {
  public:
   PopOnExit(const String& company, const TTableClientID& clientId)
@@ -198,8 +195,7 @@ void CommitDatabaseTransaction(TvqDatabase& database) {
   const int16_t status = CallTransaction(database, engine::kOpEndTransaction);
   if (status != 0) {
     // A commit that failed must not leave the engine transaction open: the
-    // caller's rollback would then find none, and later work would run inside
-    // it.
+    // caller's rollback would then find none, and later work would run inside it.
     CallTransaction(database, engine::kOpAbortTransaction);
     RaiseDatabaseError(u"Error Commiting (%d).", {status}, status);
   }

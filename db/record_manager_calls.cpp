@@ -32,8 +32,7 @@ std::atomic<RecordManagerEntry> gEntry{&BTRCALLID};
 
 uint16_t CallingThreadNumber() { return static_cast<uint16_t>(::gettid()); }
 
-// Agent id -> agent id followed by the decimal ClientIdentifier. Leaked on
-// purpose, like the lock.
+// Agent id -> agent id followed by the decimal ClientIdentifier. Leaked on purpose, like the lock.
 std::map<std::string, String>& Pool() {
   static auto* pool = new std::map<std::string, String>();
   return *pool;
@@ -81,8 +80,7 @@ void CloseFile(TPositionBlock& block, TTableClientID& clientId) {
   CallBtrieve(kOpClose, block.bytes, data, length, key.bytes, 0, clientId);
 }
 
-// The default session of the calling thread, as the one-shot record access uses
-// it.
+// The default session of the calling thread, as the one-shot record access uses it.
 TTableClientID OneShotClientId() {
   TTableClientID id;
   SetAgent(id, 'A', 'A', CallingThreadNumber());

@@ -27,8 +27,7 @@ class FakeEngine {
   FakeEngine();
   ~FakeEngine();
 
-  // Answers a call; by default every call succeeds and leaves the buffers
-  // alone.
+  // Answers a call; by default every call succeeds and leaves the buffers alone.
   std::function<int16_t(const EngineCall&, uint8_t* data, uint32_t* dataLength)> answer;
 
   const std::vector<EngineCall>& Calls() const { return fCalls; }

@@ -132,8 +132,7 @@ TEST_F(NestedTransactions, CommitAndRollbackWithoutATransactionFail) {
   ASSERT_EQ(trace.errors.size(), 1u);
   EXPECT_EQ(trace.errors[0], expected + u"\n[Stack empty]");
 
-  // Called from an error handler, the rollback error carries the handled error
-  // first.
+  // Called from an error handler, the rollback error carries the handled error first.
   String rollbackError;
   try {
     throw Exception(u"Villa");
