@@ -1,7 +1,6 @@
-// Session pool invariants: every access holds KernelLock(); "AA" is registered
-// from start-up on; an agent id is in the pool exactly while one connection
-// holds it. Transitions: AcquireClientId (take), ReleaseClientId (give back),
-// EnsureDefaultSession (register "AA").
+// Session pool invariants: every access holds KernelLock(); "AA" is registered from start-up on;
+// an agent id is in the pool exactly while one connection holds it. Transitions: AcquireClientId
+// (take), ReleaseClientId (give back), EnsureDefaultSession (register "AA").
 #include "db/record_manager_calls.h"
 
 #include <unistd.h>
