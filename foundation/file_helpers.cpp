@@ -1,0 +1,133 @@
+#include "foundation/file_helpers.h"
+
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "foundation/message_bridge.h"
+#include "foundation/path_parts.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
+
+namespace brennic {
+namespace {
+
+String SystemErrorText(int error) { return FromUtf8(std::strerror(error)); }
+
+[[noreturn]] void ThrowOpenError(const String& fileName, int error) {
+  throw EInOutError(u"Cannot open file \"" + fileName + u"\". " + SystemErrorText(error));
+}
+
+AnsiStr ShortText(const String& text) {
+  AnsiStr result = ToAnsi(text);
+  if (result.size() > kShortStringMax) result.resize(kShortStringMax);
+  return result;
+}
+
+}  // namespace
+
+TDateTime FileModifiedTime(const String& path) {
+  if (!FileExists(path) && !DirectoryExists(path)) {
+    throw EConvertError(u"Invalid argument to date encode");
+  }
+  return FileModified(path);
+}
+
+bool FileMaskExists(const String& nameOrMask) {
+  String folder = ExtractFilePath(nameOrMask);
+  const String mask = ExtractFileName(nameOrMask);
+  if (mask.empty()) return false;
+  if (folder.empty()) folder = CurrentDirectory();
+  return !ListDirectory(folder, mask, EntryKind::Files).empty();
+}
+
+TBytes LoadResourceBytes(const String& resourceName, const String& resourceType) {
+  throw Exception(bridge::GuardedFormat(
+      u"Tókst ekki að lesa frá auðlind: %s",
+      {u"this program carries no resource " + resourceName + u" of type " + resourceType}));
+}
+
+TBytes LoadFileBytes(const String& fileName) {
+  errno = 0;
+  std::ifstream in(NativePath(fileName), std::ios::binary);
+  if (!in) ThrowOpenError(fileName, errno);
+  TBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw EInOutError(u"Read error on \"" + fileName + u"\"");
+  return bytes;
+}
+
+TBytes ReadFileBytes(const String& fileName) { return LoadFileBytes(fileName); }
+
+void WriteBytesToFile(const TBytes& bytes, const String& fileName) {
+  errno = 0;
+  std::ofstream out(NativePath(fileName), std::ios::binary | std::ios::trunc);
+  if (!out) ThrowOpenError(fileName, errno);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw EInOutError(u"Write error on \"" + fileName + u"\"");
+}
+
+void SaveBytesToFile(const TBytes& bytes, const String& fileName) {
+  WriteBytesToFile(bytes, fileName);
+}
+
+String FileMD5Text(const String& fileName) {
+  if (!FileMaskExists(fileName)) return {};
+  const TBytes bytes = LoadFileBytes(fileName);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+    throw EInOutError(u"MD5 digest failed for \"" + fileName + u"\"");
+  }
+  static constexpr char16_t kHex[] = u"0123456789abcdef";
+  String text;
+  for (unsigned int i = 0; i < length; ++i) {
+    text.push_back(kHex[digest[i] >> 4]);
+    text.push_back(kHex[digest[i] & 0x0F]);
+  }
+  return text;
+}
+
+void CopyFileReplacing(const String& sourceFile, const String& targetFile) {
+  errno = 0;
+  if (!CopyFileAt(sourceFile, targetFile, false)) {
+    const int error = errno != 0 ? errno : EIO;
+    throw Exception(bridge::SystemMessage(
+        4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(IntToStr(error))}));
+  }
+  // Windows clears the read-only attribute here; the owner's write bit is its counterpart.
+  const std::string native = NativePath(targetFile);
+  struct stat info {};
+  if (::stat(native.c_str(), &info) != 0 || ::chmod(native.c_str(), info.st_mode | S_IWUSR) != 0) {
+    throw Exception(bridge::SystemMessage(4108, {ShortText(targetFile), ToAnsi(IntToStr(errno))}));
+  }
+}
+
+bool CopyFileUnchecked(const String& sourceFile, const String& targetFile, bool failIfExists) {
+  CopyFileAt(sourceFile, targetFile, failIfExists);
+  return true;
+}
+
+String MakeUniqueFileName(const String& fileName, const String& folder) {
+  const String dir = AddPathDelimiter(folder, true);
+  if (!FileExists(dir + fileName)) return fileName;
+  const String base = ReplaceFileExt(fileName, String());
+  String ext = ExtractFileExt(fileName);
+  if (!ext.empty()) ext.erase(0, 1);
+  for (int n = 1; n <= 999; ++n) {
+    const String candidate = base + u"-" + IntToStr(1000 + n).substr(1) + u"." + ext;
+    if (!FileExists(dir + candidate)) return candidate;
+  }
+  // Giving back the taken name would overwrite an existing file.
+  throw Exception(u"No free file name for " + fileName + u" in " + dir +
+                  u": the numbers 001 to 999 are taken");
+}
+
+}  // namespace brennic

@@ -1,0 +1,153 @@
+#include "foundation/messages.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "foundation/locale_manager.h"
+#include "platform/datetime.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
+#include "platform/trace.h"
+
+namespace brennic {
+
+std::function<String(const String&, const FormatArgs&, int32_t)> MessageFormatHook;
+std::function<String(const String&, int32_t, const String&)> TranslateByIdHook;
+std::function<String(const String&, const String&, int32_t, int32_t, bool)>
+    EnumValueTextTranslateHook;
+
+namespace {
+
+constexpr char16_t kLogName[] = u"LNGErrors.log";
+
+String& FallbackFolder() {
+  static String folder;
+  return folder;
+}
+
+String& FolderOverride() {
+  static String folder;
+  return folder;
+}
+
+String TwoDigits(int value) {
+  return {static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
+}
+
+// Replaces the first occurrence of from<digit> by to<digit> for the digits 1 to 8 in turn.
+void SwapFirstMarkers(String& text, const String& from, const String& to) {
+  for (char16_t digit = u'1'; digit <= u'8'; ++digit) {
+    const size_t at = text.find(from + digit);
+    if (at != String::npos) text.replace(at, from.size() + 1, to + digit);
+  }
+}
+
+// Today's UTC date as the locale orders it and the UTC time, as the message log stamps them.
+String LogStamp() {
+  const TDateTime now = NowUtc();
+  int year, month, day, hour, min, sec, msec;
+  DecodeDate(now, year, month, day);
+  DecodeTime(now, hour, min, sec, msec);
+  const String sep(1, TheLocaleManager.vqDateSeparator());
+  String date;
+  switch (TheLocaleManager.vqShortDateFormat()) {
+    case _sdfDDMMYYYY:
+      date = TwoDigits(day) + sep + TwoDigits(month) + sep + IntToStr(year);
+      break;
+    case _sdfYYYYMMDD:
+      date = IntToStr(year) + sep + TwoDigits(month) + sep + TwoDigits(day);
+      break;
+    default:
+      break;
+  }
+  return date + u" " + TwoDigits(hour) + u":" + TwoDigits(min) + u":" + TwoDigits(sec);
+}
+
+bool FolderWritable(const String& folder) {
+  return ::access(NativePath(folder).c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+String FormatCatalogMessage(const String& text, const FormatArgs& args, int32_t messageId) {
+  if (MessageFormatHook) return MessageFormatHook(text, args, messageId);
+  try {
+    String work = text;
+    SwapFirstMarkers(work, u"%", u"_#");
+    String result = Format(work, args);
+    SwapFirstMarkers(result, u"_#", u"%");
+    return result;
+  } catch (const std::exception&) {
+    const String error = u"E:" + IntToStr(messageId) + u" \"" + text + u"\"";
+    WriteLogLine(error, MessageErrorLogFileName(), true);
+    return error;
+  }
+}
+
+String SafeFormat(const String& text, const FormatArgs& args) {
+  try {
+    return Format(text, args);
+  } catch (const std::exception&) {
+    return text;
+  }
+}
+
+String FormatHasTransactionsMessage(const String& kind, const String& number) {
+  return FormatCatalogMessage(u"%s númer %s á hreyfingar eða tengdur við skrár.", {kind, number},
+                              3024729);
+}
+
+String TranslateById(const String& languageCode, int32_t textId, const String& text) {
+  if (!TranslateByIdHook) return text;
+  try {
+    return TranslateByIdHook(languageCode, textId, text);
+  } catch (const std::exception&) {
+    return text;
+  }
+}
+
+String EnumValueTextHook(const String& languageCode, const String& text, int32_t listType,
+                         int32_t value, bool isShort) {
+  if (EnumValueTextTranslateHook) {
+    try {
+      return EnumValueTextTranslateHook(languageCode, text, listType, value, isShort)
+          .substr(0, kShortStringMax);
+    } catch (const std::exception&) {
+    }
+  }
+  return text.substr(0, kShortStringMax);
+}
+
+void WriteTextLine(const String& text, const String& fileName, bool append) {
+  const std::string native = NativePath(fileName);
+  std::FILE* file = std::fopen(native.c_str(), append ? "ab" : "wb");
+  bool ok = file != nullptr;
+  if (ok) {
+    const std::string line = ToUtf8(text) + "\n";
+    ok = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+    ok = std::fclose(file) == 0 && ok;
+  }
+  if (!ok) TraceText(TraceLevel::Warning, u"Could not write a line to " + fileName);
+}
+
+void WriteLogLine(const String& text, const String& fileName, bool stamp) {
+  WriteTextLine(stamp ? LogStamp() + u"   " + text : text, fileName, true);
+}
+
+void SetMessageLogFallbackFolder(const String& folder) { FallbackFolder() = folder; }
+
+void SetMessageLogFolder(const String& folder) { FolderOverride() = folder; }
+
+String MessageErrorLogFileName() {
+  String folder = FolderOverride();
+  if (folder.empty()) {
+    folder = ProgramDirectory();
+    if (!FolderWritable(folder) && !FallbackFolder().empty()) folder = FallbackFolder();
+  }
+  return IncludeTrailingPathDelimiter(folder) + kLogName;
+}
+
+}  // namespace brennic

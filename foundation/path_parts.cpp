@@ -1,0 +1,114 @@
+#include "foundation/path_parts.h"
+
+#include "foundation/message_bridge.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+
+namespace brennic {
+namespace {
+
+constexpr std::u16string_view kInvalidFileNameChars = u";=+<>|\"[]/\\§$%{}'?:@()";
+
+size_t LastDelimiter(const String& path) {
+  for (size_t i = path.size(); i > 0; --i) {
+    if (IsPathDelimiter(path[i - 1])) return i - 1;
+  }
+  return String::npos;
+}
+
+// Where the name's extension begins ("." after the last delimiter), or npos.
+size_t ExtensionStart(const String& path) {
+  const size_t dot = path.rfind(u'.');
+  if (dot == String::npos) return dot;
+  const size_t delim = LastDelimiter(path);
+  return (delim != String::npos && delim > dot) ? String::npos : dot;
+}
+
+AnsiStr ToShort(const String& text) {
+  AnsiStr result = ToAnsi(text);
+  if (result.size() > kShortStringMax) result.resize(kShortStringMax);
+  return result;
+}
+
+String Trim(const String& text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && text[begin] <= u' ') ++begin;
+  while (end > begin && text[end - 1] <= u' ') --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+bool IsPathDelimiter(char16_t c) { return c == u'/' || c == u'\\'; }
+
+String ExtractLastPathPart(const String& path) {
+  const size_t delim = LastDelimiter(path);
+  return delim == String::npos ? path : path.substr(delim + 1);
+}
+
+String RemoveLastPathPart(const String& path) {
+  const size_t delim = LastDelimiter(path);
+  return delim == String::npos ? String() : path.substr(0, delim + 1);
+}
+
+String AddPathDelimiter(const String& path, bool /*backslash*/) {
+  String result = Trim(path);
+  if (!result.empty() && !IsPathDelimiter(result.back())) result.push_back(PathDelim);
+  return result;
+}
+
+AnsiStr AddBackslashShort(const AnsiStr& path) {
+  return ToShort(AddPathDelimiter(FromAnsi(path), true));
+}
+
+String ReplaceInvalidFileNameChars(const String& text) {
+  String result = text;
+  for (char16_t& c : result) {
+    if (kInvalidFileNameChars.find(c) != std::u16string_view::npos) c = u'_';
+  }
+  return result;
+}
+
+String MakeValidFileName(const String& path) {
+  return AddPathDelimiter(RemoveLastPathPart(path), true) +
+         ReplaceInvalidFileNameChars(ExtractLastPathPart(path));
+}
+
+AnsiStr ExpandUNCFileNameShort(const AnsiStr& path) {
+  String full = NormalizeDelimiters(FromAnsi(path));
+  if (full.empty() || full.front() != PathDelim) full = CurrentDirectory() + full;
+  return ToShort(full);
+}
+
+bool IsUNCPath(const String& path) { return path.find(u"\\\\") != String::npos; }
+
+String UNCHostName(const String& path) {
+  if (!IsUNCPath(path)) {
+    throw Exception(bridge::CatalogMessage(u"Path %s is not a valid UNC path.", {path}, 3030626));
+  }
+  if (path.size() <= 2) return {};
+  const size_t next = path.find(u'\\', 2);
+  return next == String::npos ? String() : path.substr(2, next - 2);
+}
+
+String ReplaceFileExt(const String& fileName, const String& text) {
+  const size_t dot = ExtensionStart(fileName);
+  return (dot == String::npos ? fileName : fileName.substr(0, dot)) + text;
+}
+
+AnsiStr RemoveFileExtShort(const AnsiStr& fileName) {
+  return ToShort(ReplaceFileExt(FromAnsi(fileName), String()));
+}
+
+AnsiStr ExtractFileNameShort(const AnsiStr& path) {
+  return ToShort(ExtractLastPathPart(FromAnsi(path)));
+}
+
+AnsiStr FileExtNoDotShort(const AnsiStr& fileName) {
+  const String name = FromAnsi(fileName);
+  const size_t dot = ExtensionStart(name);
+  return dot == String::npos ? AnsiStr() : ToShort(name.substr(dot + 1));
+}
+
+}  // namespace brennic
