@@ -1,7 +1,7 @@
 #include "db/database.h"
 
-#include "db/kernel_lock_type.h"
 #include "db/record_manager_calls.h"
+#include "foundation/critical_section.h"
 #include "platform/filesystem.h"
 
 namespace brennic {

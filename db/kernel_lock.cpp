@@ -1,6 +1,6 @@
 #include "db/kernel_lock.h"
 
-#include "db/kernel_lock_type.h"
+#include "foundation/critical_section.h"
 
 namespace brennic {
 

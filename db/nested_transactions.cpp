@@ -9,16 +9,13 @@
 
 #include "db/database.h"
 #include "db/database_error.h"
-#include "db/kernel_lock_type.h"
 #include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
+#include "foundation/critical_section.h"
+#include "foundation/icelandic_collation.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "platform/trace.h"
-
-#if __has_include("foundation/icelandic_collation.h")
-#include "foundation/icelandic_collation.h"
-#endif
 
 namespace brennic {
 namespace {
@@ -33,25 +30,12 @@ Stack& TheStack() {
   return *stack;
 }
 
-#if __has_include("foundation/icelandic_collation.h")
-bool SameCompany(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
-#else
-// Stands in for the Icelandic comparison until it lands: company ids are ASCII in practice.
-bool SameCompany(const String& a, const String& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto up = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
-    if (up(a[i]) != up(b[i])) return false;
-  }
-  return true;
-}
-#endif
-
 // The company field of an entry holds at most 8 eight-bit characters.
 String EntryCompany(const String& company) { return FromAnsi(ToAnsi(company).substr(0, 8)); }
 
 bool Belongs(const TransactionEntry& e, const String& company, const TTableClientID& clientId) {
-  return SameCompany(e.company, EntryCompany(company)) && SameClientId(e.clientId, clientId);
+  return CompareTextIcelandic(e.company, EntryCompany(company)) == 0 &&
+         SameClientId(e.clientId, clientId);
 }
 
 // Every transaction call passes the same zeroed buffers and key number 0.

@@ -15,9 +15,9 @@
 
 #include "db/database_error.h"
 #include "db/kernel_lock.h"
-#include "db/kernel_lock_type.h"
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
+#include "foundation/critical_section.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "platform/trace.h"
