@@ -129,9 +129,9 @@ void Conditions() {
   benchmark::AddCustomContext("keys", "int32 unique + zstring(20) dup, Icelandic ACS");
   benchmark::AddCustomContext("sqlite", sqlite3_libversion());
   benchmark::AddCustomContext("journal/sync", "DELETE / FULL at each commit");
-  benchmark::AddCustomContext(
-      "bundle", std::to_string(kBundleMaxOps) + " ops or " +
-                    std::to_string(kBundleMaxAge.count()) + " ms per commit outside transactions");
+  benchmark::AddCustomContext("bundle", std::to_string(kBundleMaxOps) + " ops or " +
+                                            std::to_string(kBundleMaxAge.count()) +
+                                            " ms per commit outside transactions");
   benchmark::AddCustomContext("folder", Dir());
 }
 
@@ -145,6 +145,37 @@ void BM_Insert(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["records"] = n;
+}
+
+// 100,000 records spread round-robin over 1 or 3 files, in one transaction (arg 1 = 1; with 3
+// files its commit goes through the redo log) or outside any (arg 1 = 0).
+void BM_InsertFiles(benchmark::State& state) {
+  const int files = static_cast<int>(state.range(0));
+  const bool transaction = state.range(1) != 0;
+  constexpr int kRecords = 100000;
+  for (auto _ : state) {
+    std::vector<Client> clients(files);
+    for (int f = 0; f < files; ++f) {
+      const std::string path = Dir() + "/MULTI" + std::to_string(f) + ".DAT";
+      std::filesystem::remove(path);
+      CreateFile(clients[f], path);
+      clients[f].Path(path);
+      clients[f].length = 0;
+      if (clients[f].Call(kOpOpen, 0) != 0) std::abort();
+    }
+    if (transaction && clients[0].Call(kOpBeginConcurrentTransaction) != 0) std::abort();
+    int32_t id = 0;
+    for (int32_t next : Ids(kRecords, true)) {
+      Client& c = clients[id++ % files];
+      FillRecord(c.data.data(), next);
+      c.length = kRecordSize;
+      if (c.Call(kOpInsert, 0) != 0) std::abort();
+    }
+    if (transaction && clients[0].Call(kOpEndTransaction) != 0) std::abort();
+    for (Client& c : clients) c.Call(kOpClose);
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+  state.counters["files"] = files;
 }
 
 void BM_GetEqual(benchmark::State& state) {
@@ -189,6 +220,11 @@ void BM_Scan(benchmark::State& state) {
 BENCHMARK(BM_Insert)
     ->ArgNames({"records", "shuffled"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertFiles)
+    ->ArgNames({"files", "transaction"})
+    ->ArgsProduct({{1, 3}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetEqual)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -8,50 +8,46 @@
 namespace brennic::engine {
 
 // Operations.
-enum Op : uint16_t {
-  kOpOpen = 0,
-  kOpClose = 1,
-  kOpInsert = 2,
-  kOpUpdate = 3,
-  kOpDelete = 4,
-  kOpGetEqual = 5,
-  kOpGetNext = 6,
-  kOpGetPrevious = 7,
-  kOpGetGreater = 8,
-  kOpGetGreaterOrEqual = 9,
-  kOpGetLess = 10,
-  kOpGetLessOrEqual = 11,
-  kOpCreate = 14,
-  kOpStat = 15,
-  kOpBeginTransaction = 19,
-  kOpEndTransaction = 20,
-  kOpAbortTransaction = 21,
-  kOpGetPosition = 22,
-  kOpGetDirect = 23,
-  kOpStop = 25,
-  kOpVersion = 26,
-  kOpUnlock = 27,
-  kOpSetOwner = 29,
-  kOpClearOwner = 30,
-  kOpCreateIndex = 31,
-  kOpDropIndex = 32,
-  kOpGetNextExtended = 36,
-  kOpGetPreviousExtended = 37,
-  kOpInsertExtended = 40,
-  kOpGetByPercentage = 44,
-  kOpFindPercentage = 45,
-  kOpStatExtended = 65,
-  kOpBeginConcurrentTransaction = 1019,
-  kOpBeginNoWaitTransaction = 1519,
-};
+constexpr uint16_t kOpOpen = 0;
+constexpr uint16_t kOpClose = 1;
+constexpr uint16_t kOpInsert = 2;
+constexpr uint16_t kOpUpdate = 3;
+constexpr uint16_t kOpDelete = 4;
+constexpr uint16_t kOpGetEqual = 5;
+constexpr uint16_t kOpGetNext = 6;
+constexpr uint16_t kOpGetPrevious = 7;
+constexpr uint16_t kOpGetGreater = 8;
+constexpr uint16_t kOpGetGreaterOrEqual = 9;
+constexpr uint16_t kOpGetLess = 10;
+constexpr uint16_t kOpGetLessOrEqual = 11;
+constexpr uint16_t kOpCreate = 14;
+constexpr uint16_t kOpStat = 15;
+constexpr uint16_t kOpBeginTransaction = 19;
+constexpr uint16_t kOpEndTransaction = 20;
+constexpr uint16_t kOpAbortTransaction = 21;
+constexpr uint16_t kOpGetPosition = 22;
+constexpr uint16_t kOpGetDirect = 23;
+constexpr uint16_t kOpStop = 25;
+constexpr uint16_t kOpVersion = 26;
+constexpr uint16_t kOpUnlock = 27;
+constexpr uint16_t kOpSetOwner = 29;
+constexpr uint16_t kOpClearOwner = 30;
+constexpr uint16_t kOpCreateIndex = 31;
+constexpr uint16_t kOpDropIndex = 32;
+constexpr uint16_t kOpGetNextExtended = 36;
+constexpr uint16_t kOpGetPreviousExtended = 37;
+constexpr uint16_t kOpInsertExtended = 40;
+constexpr uint16_t kOpGetByPercentage = 44;
+constexpr uint16_t kOpFindPercentage = 45;
+constexpr uint16_t kOpStatExtended = 65;
+constexpr uint16_t kOpBeginConcurrentTransaction = 1019;
+constexpr uint16_t kOpBeginNoWaitTransaction = 1519;
 
 // Lock biases added to a get operation.
-enum LockBias : uint16_t {
-  kBiasSingleWait = 100,
-  kBiasSingleNoWait = 200,
-  kBiasMultipleWait = 300,
-  kBiasMultipleNoWait = 400,
-};
+constexpr uint16_t kBiasSingleWait = 100;
+constexpr uint16_t kBiasSingleNoWait = 200;
+constexpr uint16_t kBiasMultipleWait = 300;
+constexpr uint16_t kBiasMultipleNoWait = 400;
 
 // Status codes.
 constexpr int16_t kStatusSuccess = 0;
@@ -104,7 +100,6 @@ constexpr int16_t kStatusRecordInUse = 84;
 constexpr int16_t kStatusFileInUse = 85;
 constexpr int16_t kStatusIncompatibleMode = 88;
 constexpr int16_t kStatusIncompatibleLock = 93;
-
 
 // Open modes (key number of an open).
 enum OpenMode : int8_t {

@@ -1,6 +1,5 @@
 // File names of the call: the key buffer's zero-terminated cp1252 text, with "\" or "/", every
-// existing component found case-insensitively. Engine-internal until the platform file-system
-// layer provides the same resolution.
+// existing component found case-insensitively (the platform file-system layer resolves them).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/file_connection.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -18,8 +20,8 @@ constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
 // A key table's order: a unique key's encoding alone, duplicates by position (= insertion order).
 std::string KeySql(Sql kind, int key, bool duplicates) {
   const std::string t = "key_" + std::to_string(key);
-  const std::string sel = "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
-                          " x JOIN records r ON r.pos = x.pos WHERE ";
+  const std::string sel =
+      "SELECT x.k, x.pos, r.ver, r.data FROM " + t + " x JOIN records r ON r.pos = x.pos WHERE ";
   const std::string asc = duplicates ? " ORDER BY x.k, x.pos LIMIT 1" : " ORDER BY x.k LIMIT 1";
   const std::string desc =
       duplicates ? " ORDER BY x.k DESC, x.pos DESC LIMIT 1" : " ORDER BY x.k DESC LIMIT 1";
@@ -53,26 +55,42 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
 
 const char* FileSql(Sql kind) {
   switch (kind) {
-    case Sql::kBegin: return "BEGIN IMMEDIATE";
-    case Sql::kCommit: return "COMMIT";
-    case Sql::kRollback: return "ROLLBACK";
-    case Sql::kSavepoint: return "SAVEPOINT op";
-    case Sql::kRelease: return "RELEASE op";
-    case Sql::kRollbackTo: return "ROLLBACK TO op";
-    case Sql::kRecordCount: return "SELECT record_count FROM meta WHERE id = 1";
+    case Sql::kBegin:
+      return "BEGIN IMMEDIATE";
+    case Sql::kCommit:
+      return "COMMIT";
+    case Sql::kRollback:
+      return "ROLLBACK";
+    case Sql::kSavepoint:
+      return "SAVEPOINT op";
+    case Sql::kRelease:
+      return "RELEASE op";
+    case Sql::kRollbackTo:
+      return "ROLLBACK TO op";
+    case Sql::kRecordCount:
+      return "SELECT record_count FROM meta WHERE id = 1";
     case Sql::kAllocatePosition:
       return "UPDATE meta SET next_position = next_position + 1, record_count = record_count + 1,"
              " change_count = change_count + 1 WHERE id = 1 RETURNING next_position - 1";
     case Sql::kCountDown:
       return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
              " WHERE id = 1";
-    case Sql::kTouch: return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
-    case Sql::kInsertRecord: return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
+    case Sql::kTouch:
+      return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kCounters:
+      return "SELECT record_count, next_position, change_count FROM meta WHERE id = 1";
+    case Sql::kSetLastTransaction:
+      return "UPDATE meta SET last_transaction = ?1 WHERE id = 1";
+    case Sql::kInsertRecord:
+      return "INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)";
     case Sql::kUpdateRecord:
       return "UPDATE records SET data = ?2, ver = ver + 1 WHERE pos = ?1 AND ver = ?3";
-    case Sql::kDeleteRecord: return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
-    case Sql::kReadRecord: return "SELECT ver, data FROM records WHERE pos = ?1";
-    default: return "";
+    case Sql::kDeleteRecord:
+      return "DELETE FROM records WHERE pos = ?1 AND ver = ?2";
+    case Sql::kReadRecord:
+      return "SELECT ver, data FROM records WHERE pos = ?1";
+    default:
+      return "";
   }
 }
 
@@ -142,6 +160,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   statements_.assign(kFirstKeySql, nullptr);
   try {
     LoadMeta();
+    ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
                  nullptr);
@@ -153,6 +172,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
 }
 
 FileConnection::~FileConnection() {
+  if (userTransaction_) RollbackUser();
   try {
     CommitBundle();
   } catch (...) {
@@ -168,7 +188,8 @@ void FileConnection::LoadMeta() {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_,
                               "SELECT magic, format, record_length, page_size, file_version,"
-                              " file_flags, key_count, segments FROM meta WHERE id = 1",
+                              " file_flags, key_count, segments, owner_hash IS NOT NULL, owner_mode"
+                              " FROM meta WHERE id = 1",
                               -1, &s, nullptr);
   auto fail = [&](int code) {
     sqlite3_finalize(s);
@@ -183,6 +204,8 @@ void FileConnection::LoadMeta() {
     fail(SQLITE_NOTADB);
   }
   meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
+  meta_.hasOwner = sqlite3_column_int(s, 8) != 0;
+  meta_.ownerMode = sqlite3_column_int(s, 9);
   meta_.pageSize = static_cast<uint16_t>(sqlite3_column_int(s, 3));
   meta_.fileVersion = static_cast<uint8_t>(sqlite3_column_int(s, 4));
   meta_.fileFlags = static_cast<uint16_t>(sqlite3_column_int(s, 5));
@@ -194,6 +217,20 @@ void FileConnection::LoadMeta() {
     fail(SQLITE_NOTADB);
   }
   sqlite3_finalize(s);
+}
+
+// A process killed inside a write transaction can leave a journal that SQLite does not need (its
+// header never became valid). Once no other connection writes the file, reading has rolled back
+// any journal that mattered, and what is left is removed so that no journal stays beside a file.
+void FileConnection::ClearStaleJournal() {
+  const std::string journal = path_ + "-journal";
+  if (readOnlyFile_ || ::access(journal.c_str(), F_OK) != 0) return;
+  sqlite3_busy_timeout(db_, 0);
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    ::unlink(journal.c_str());
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
 sqlite3_stmt* FileConnection::Prepared(Sql kind, int key) {
@@ -227,48 +264,6 @@ void FileConnection::Exec(Sql kind) {
 uint32_t FileConnection::RecordCount() {
   Statement s(*this, Sql::kRecordCount);
   return s.Step() ? static_cast<uint32_t>(s.Int(0)) : 0;
-}
-
-void FileConnection::BeginOperation() {
-  if (stickyStatus_ != 0) {
-    const int16_t status = stickyStatus_;
-    stickyStatus_ = 0;
-    Fail(status);
-  }
-  if (readOnlyFile_) Fail(kStatusAccessDenied);
-  if (!inTransaction_) {
-    Exec(Sql::kBegin);
-    inTransaction_ = true;
-    bundleOps_ = 0;
-    bundleStart_ = std::chrono::steady_clock::now();
-  }
-  Exec(Sql::kSavepoint);
-}
-
-void FileConnection::EndOperation(bool ok) {
-  if (!ok) Exec(Sql::kRollbackTo);
-  Exec(Sql::kRelease);
-  ++bundleOps_;
-  if (bundleOps_ >= kBundleMaxOps || BundleExpired()) CommitBundle();
-}
-
-bool FileConnection::BundleExpired() const {
-  return inTransaction_ && std::chrono::steady_clock::now() - bundleStart_ >= kBundleMaxAge;
-}
-
-void FileConnection::CommitBundle() {
-  if (!inTransaction_) return;
-  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
-  sqlite3_reset(Prepared(Sql::kCommit, 0));
-  if (rc == SQLITE_DONE) {
-    inTransaction_ = false;
-    return;
-  }
-  if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
-  // The bundle is lost: SQLite has rolled it back or must do so now.
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  inTransaction_ = false;
-  stickyStatus_ = StatusFromSqlite(rc);
 }
 
 }  // namespace brennic::engine

@@ -11,8 +11,12 @@
 // transaction the SQLite transaction is a bundle of such operations: it commits (synchronously)
 // after kBundleMaxOps operations, when it is kBundleMaxAge old (checked at every call and by the
 // engine's flusher), before another connection of this process touches the file, and at close.
-// States: Idle --BeginOperation--> InBundle --Commit--> Idle. A commit that fails leaves
-// the connection with a sticky status, answered by its next operation.
+// Inside a user transaction (JoinTransaction) the SQLite transaction lasts until the session's
+// End or Abort (transaction.cpp), and every change is also kept as redo entries.
+// States: Idle --BeginOperation--> InBundle --CommitBundle--> Idle;
+//         Idle --JoinTransaction--> Joined --BeginOperation--> InUser --CommitUser/RollbackUser-->
+//         Idle. A bundle commit that fails leaves the connection with a sticky status, answered
+// by its next operation.
 //
 // Statements are prepared once per connection and reset when the Statement guard that uses them
 // ends, so no call leaves a read transaction open.
@@ -36,6 +40,8 @@ struct FileMeta {
   uint8_t fileVersion = 0;
   uint16_t fileFlags = 0;
   KeySchema schema;
+  bool hasOwner = false;  // the owner name itself is kept only as a salted hash
+  int ownerMode = 0;
   bool variableLength() const;
   uint32_t maxRecordLength() const;
 };
@@ -57,6 +63,8 @@ enum class Sql {
   kAllocatePosition,
   kCountDown,
   kTouch,
+  kCounters,
+  kSetLastTransaction,
   kInsertRecord,
   kUpdateRecord,
   kDeleteRecord,
@@ -121,6 +129,28 @@ class FileConnection {
   bool HasBundle() const { return inTransaction_; }
   bool BundleExpired() const;
   void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
+  // Before the connection closes: commits its bundle, waiting out other processes' readers a few
+  // times; 0, or the status of bundled work that is lost (which the close then answers).
+  int16_t FinalCommit();
+
+  // User transactions. noWait: a lock held by another process answers at once.
+  void JoinTransaction(bool noWait);
+  bool InUserTransaction() const { return userTransaction_; }
+  bool HasWriteTransaction() const { return inTransaction_; }
+  void CommitUser();    // throws EngineError; the transaction is over either way
+  void RollbackUser();  // never throws
+  // The redo entries of the user transaction, or nullptr outside one.
+  std::string* Redo() { return userTransaction_ ? &redo_ : nullptr; }
+  int64_t changeCountBefore() const { return changeCountBefore_; }
+  void SetLastTransaction(int64_t id);
+  // A position handed out inside the user transaction.
+  void NotePosition(int64_t position) {
+    if (userTransaction_ && position > highestPosition_) highestPosition_ = position;
+  }
+  // record_count, next_position and change_count as this connection sees them.
+  void ReadCounters(int64_t& records, int64_t& next, int64_t& changes);
+
+  int handles = 0;  // handles of the owning session using this connection
 
   sqlite3_stmt* Prepared(Sql kind, int key);
   [[noreturn]] void FailSqlite(int rc);
@@ -128,6 +158,7 @@ class FileConnection {
  private:
   void Exec(Sql kind);
   void LoadMeta();
+  void ClearStaleJournal();
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -139,6 +170,12 @@ class FileConnection {
   int bundleOps_ = 0;
   std::chrono::steady_clock::time_point bundleStart_;
   int16_t stickyStatus_ = 0;
+  bool userTransaction_ = false;
+  bool noWait_ = false;
+  std::string redo_;
+  size_t operationRedoStart_ = 0;
+  int64_t changeCountBefore_ = 0;
+  int64_t highestPosition_ = 0;
 };
 
 // Operations bundled into one SQLite transaction outside user transactions; see above.

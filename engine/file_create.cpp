@@ -56,16 +56,18 @@ int16_t ParseFileSpec(const uint8_t* data, uint32_t length, FileSpec& out) {
 
 void WriteNewFile(const std::string& native, const FileSpec& spec) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(native.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(native.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   bool created = rc == SQLITE_OK;
   try {
     Check(db, rc);
     sqlite3_extended_result_codes(db, 1);
-    std::string sql = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
-                      "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-                      "BEGIN IMMEDIATE;";
+    std::string sql =
+        "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+        "PRAGMA application_id = " +
+        std::to_string(kApplicationId) +
+        ";"
+        "BEGIN IMMEDIATE;";
     sql += kSchemaSql;
     const auto& keys = spec.meta.schema.keys;
     for (size_t k = 0; k < keys.size(); ++k) {

@@ -2,13 +2,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/engine_paths.h"
 #include "engine/file_create.h"
+#include "engine/lock_file.h"
 #include "engine/operations.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -25,23 +28,31 @@ void Put16(uint8_t* p, uint16_t v) {
 
 }  // namespace
 
-// The owner name in the data buffer is not checked yet: no file has an owner until Set Owner
-// exists, and a file without an owner opens with any name.
 int16_t OpOpen(Engine& engine, Call& c) {
   if (!c.block) return kStatusInvalidFunction;
   if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
   std::string native;
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   if (int16_t st = CheckExistingFile(native)) return st;
+  // A transaction that crashed after its commit point is finished before the file is used.
+  if (int16_t st = RecoverFolderOf(native)) return st;
   Handle& h = engine.OpenHandle(c.session, native, c.keyNumber);
+  if (int16_t st = CheckOwnerAtOpen(h.file->meta(), c.data, *c.dataLength)) {
+    engine.CloseHandle(h);
+    return st;
+  }
   WriteHandleToken(c.block, h.token);
   return kStatusSuccess;
 }
 
+// The last handle of the session takes the connection with it: its bundled writes commit first,
+// and a failure to commit them is the close's status.
 int16_t OpClose(Engine& engine, Handle& h, Call& c) {
+  int16_t status = kStatusSuccess;
+  if (h.file->handles == 1 && !h.file->InUserTransaction()) status = h.file->FinalCommit();
   engine.CloseHandle(h);
   ClearHandleToken(c.block);
-  return kStatusSuccess;
+  return status;
 }
 
 int16_t OpCreate(Engine& engine, Call& c) {
@@ -51,9 +62,13 @@ int16_t OpCreate(Engine& engine, Call& c) {
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   const int16_t exists = CheckExistingFile(native);
   if (exists == kStatusDirectoryError) return exists;
+  // Replacing a file that any process has open would pull it from under that process.
+  std::optional<LockFile> release;
   if (exists == kStatusSuccess || ::access(native.c_str(), F_OK) == 0) {
     if (c.keyNumber == -1) return kStatusFileExists;
     if (engine.IsOpen(native)) return kStatusFileInUse;
+    release.emplace(native);
+    if (!release->TryOpenExclusive()) return kStatusFileInUse;
     if (::unlink(native.c_str()) != 0) return kStatusCreateIo;
   }
   ::unlink((native + "-journal").c_str());  // a journal of an older file must not be replayed

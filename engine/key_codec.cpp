@@ -62,11 +62,16 @@ uint8_t FoldCase(uint8_t c) {
   if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 0x20);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<uint8_t>(c - 0x20);
   switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
+    case 0x9A:
+      return 0x8A;
+    case 0x9C:
+      return 0x8C;
+    case 0x9E:
+      return 0x8E;
+    case 0xFF:
+      return 0x9F;
+    default:
+      return c;
   }
 }
 
@@ -98,8 +103,10 @@ void PutOrderedFloat(const uint8_t* p, int length, std::string& out) {
 void PutText(const uint8_t* p, int count, const uint8_t* weights, bool fold, std::string& out) {
   for (int i = 0; i < count; ++i) {
     uint8_t c = p[i];
-    if (weights) c = weights[c];
-    else if (fold) c = FoldCase(c);
+    if (weights)
+      c = weights[c];
+    else if (fold)
+      c = FoldCase(c);
     out.push_back(static_cast<char>(c));
     if (c == 0) out.push_back(static_cast<char>(0xFF));
   }
@@ -139,8 +146,10 @@ void EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, 
     default:  // fixed-length string
       for (int i = 0; i < s.length; ++i) {
         uint8_t c = p[i];
-        if (weights) c = weights[c];
-        else if (fold) c = FoldCase(c);
+        if (weights)
+          c = weights[c];
+        else if (fold)
+          c = FoldCase(c);
         out.push_back(static_cast<char>(c));
       }
       break;

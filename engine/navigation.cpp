@@ -13,13 +13,20 @@ namespace {
 
 Sql QueryOf(uint16_t op) {
   switch (op) {
-    case kOpGetEqual: return Sql::kKeyEqual;
-    case kOpGetNext: return Sql::kKeyNext;
-    case kOpGetPrevious: return Sql::kKeyPrevious;
-    case kOpGetGreater: return Sql::kKeyGreater;
-    case kOpGetGreaterOrEqual: return Sql::kKeyGreaterOrEqual;
-    case kOpGetLess: return Sql::kKeyLess;
-    default: return Sql::kKeyLessOrEqual;
+    case kOpGetEqual:
+      return Sql::kKeyEqual;
+    case kOpGetNext:
+      return Sql::kKeyNext;
+    case kOpGetPrevious:
+      return Sql::kKeyPrevious;
+    case kOpGetGreater:
+      return Sql::kKeyGreater;
+    case kOpGetGreaterOrEqual:
+      return Sql::kKeyGreaterOrEqual;
+    case kOpGetLess:
+      return Sql::kKeyLess;
+    default:
+      return Sql::kKeyLessOrEqual;
   }
 }
 
@@ -49,7 +56,11 @@ int16_t OpGetByKey(Handle& h, Call& c) {
   }
   if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
   const uint8_t* record = s.Blob(3);
-  SetCurrency(h, k, static_cast<uint32_t>(s.Int(1)), s.Int(2), record);
+  const auto position = static_cast<uint32_t>(s.Int(1));
+  if (c.lockBias) {
+    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
+  }
+  SetCurrency(h, k, position, s.Int(2), record);
   ReturnKey(h, c, k, record);
   return ReturnRecord(c, record, s.Size(3));
 }
@@ -74,6 +85,9 @@ int16_t OpGetDirect(Handle& h, Call& c) {
   s.Bind(1, static_cast<int64_t>(position));
   if (!s.Step()) return kStatusInvalidRecordAddress;
   const uint8_t* record = s.Blob(1);
+  if (c.lockBias) {
+    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
+  }
   SetCurrency(h, k < 0 ? -1 : k, position, s.Int(0), record);
   ReturnKey(h, c, k, record);
   return ReturnRecord(c, record, s.Size(1));

@@ -17,6 +17,7 @@ struct Call {
   uint8_t keyLength = 0;
   int8_t keyNumber = 0;
   uint32_t session = 0;
+  uint16_t lockBias = 0;  // 100..400 on a get that also locks the record it finds
 };
 
 // file_ops.cpp
@@ -26,6 +27,9 @@ int16_t OpCreate(Engine& engine, Call& c);
 int16_t OpStat(Handle& h, Call& c);
 int16_t OpVersion(Call& c);
 int16_t OpStop(Engine& engine, Call& c);
+
+// owner.cpp
+int16_t CheckOwnerAtOpen(const FileMeta& meta, const uint8_t* name, uint32_t length);
 
 // record_ops.cpp
 int16_t OpInsert(Handle& h, Call& c);

@@ -23,30 +23,64 @@ uint32_t SessionOf(const void* clientId) {
 bool IsGetByKey(uint16_t op) { return op >= kOpGetEqual && op <= kOpGetLessOrEqual; }
 
 bool UsesHandle(uint16_t op) {
-  return op == kOpClose || op == kOpStat || op == kOpInsert || op == kOpUpdate ||
-         op == kOpDelete || IsGetByKey(op) || op == kOpGetPosition || op == kOpGetDirect;
+  return op == kOpClose || op == kOpStat || op == kOpInsert || op == kOpUpdate || op == kOpDelete ||
+         IsGetByKey(op) || op == kOpGetPosition || op == kOpGetDirect || op == kOpUnlock;
 }
 
+// A get with a lock bias becomes the plain get and its bias; anything else stays as it is.
+void SplitLockBias(Call& c) {
+  if (c.op < kBiasSingleWait || c.op >= kBiasMultipleNoWait + 100) return;
+  const uint16_t base = c.op % 100;
+  if (!IsGetByKey(base) && base != kOpGetDirect) return;
+  c.lockBias = static_cast<uint16_t>(c.op - base);
+  c.op = base;
+}
+
+bool IsWrite(uint16_t op) { return op == kOpInsert || op == kOpUpdate || op == kOpDelete; }
+
 // Every operation that UsesHandle names, except Close.
-int16_t WithHandle(Handle& h, Call& c) {
+int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
   if (IsGetByKey(c.op)) return OpGetByKey(h, c);
   switch (c.op) {
-    case kOpStat: return OpStat(h, c);
-    case kOpInsert: return OpInsert(h, c);
-    case kOpUpdate: return OpUpdate(h, c);
-    case kOpDelete: return OpDelete(h, c);
-    case kOpGetPosition: return OpGetPosition(h, c);
-    default: return OpGetDirect(h, c);
+    case kOpUnlock:
+      return engine.Unlock(h, c.keyNumber, c.data, *c.dataLength);
+    case kOpStat:
+      return OpStat(h, c);
+    case kOpInsert:
+      return OpInsert(h, c);
+    case kOpUpdate:
+      return OpUpdate(h, c);
+    case kOpDelete:
+      return OpDelete(h, c);
+    case kOpGetPosition:
+      return OpGetPosition(h, c);
+    default:
+      return OpGetDirect(h, c);
   }
 }
 
 int16_t Dispatch(Engine& engine, Call& c) {
+  SplitLockBias(c);
   switch (c.op) {
-    case kOpOpen: return OpOpen(engine, c);
-    case kOpCreate: return OpCreate(engine, c);
-    case kOpVersion: return OpVersion(c);
-    case kOpStop: return OpStop(engine, c);
-    default: break;
+    case kOpOpen:
+      return OpOpen(engine, c);
+    case kOpCreate:
+      return OpCreate(engine, c);
+    case kOpVersion:
+      return OpVersion(c);
+    case kOpStop:
+      return OpStop(engine, c);
+    case kOpBeginTransaction:  // the plain begin is taken as the concurrent one
+    case kOpBeginConcurrentTransaction:
+      return engine.BeginTransaction(c.session, false);
+    case kOpBeginNoWaitTransaction:
+      return engine.BeginTransaction(c.session, true);
+    case kOpEndTransaction:
+      return engine.EndTransaction(c.session);
+    case kOpAbortTransaction:
+      return engine.AbortTransaction(c.session);
+    default:
+      break;
   }
   if (!UsesHandle(c.op)) return kStatusInvalidFunction;
   Handle* h = engine.Resolve(c.block, c.session);
@@ -55,7 +89,15 @@ int16_t Dispatch(Engine& engine, Call& c) {
   FileConnection* file = h->file.get();
   engine.BeforeAccess(*file);
   try {
-    const int16_t status = WithHandle(*h, c);
+    if (IsWrite(c.op)) {
+      if (h->readOnly) return kStatusAccessDenied;
+      if (c.op != kOpInsert) {
+        if (int16_t st = engine.CheckWritable(*h)) return st;
+      }
+      engine.BeforeWrite(c.session, *file);
+    }
+    const int16_t status = WithHandle(engine, *h, c);
+    if (status == kStatusSuccess && IsWrite(c.op)) engine.AfterWrite(*h);
     engine.AfterCall(file);
     return status;
   } catch (...) {

@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/operations.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -42,6 +43,7 @@ void InsertKeys(FileConnection& f, const std::string& record, uint32_t position,
   s.Bind(1, enc.data(), enc.size());
   s.Bind(2, static_cast<int64_t>(position));
   s.Run();
+  if (std::string* redo = f.Redo()) AppendKey(*redo, true, k, enc, position);
 }
 
 void DeleteKey(FileConnection& f, const std::string& enc, uint32_t position, int k) {
@@ -49,6 +51,7 @@ void DeleteKey(FileConnection& f, const std::string& enc, uint32_t position, int
   s.Bind(1, enc.data(), enc.size());
   s.Bind(2, static_cast<int64_t>(position));
   s.Run();
+  if (std::string* redo = f.Redo()) AppendKey(*redo, false, k, enc, position);
 }
 
 // Inserting 0 into an autoincrement key assigns the highest value in the index + 1.
@@ -107,12 +110,15 @@ int16_t OpInsert(Handle& h, Call& c) {
     const int64_t pos = alloc.Int(0);
     if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
     position = static_cast<uint32_t>(pos);
+    f.NotePosition(pos);
     Statement ins(f, Sql::kInsertRecord);
     ins.Bind(1, pos);
     ins.Bind(2, record.data(), record.size());
     ins.Run();
+    if (std::string* redo = f.Redo()) AppendRecord(*redo, position, 1, record);
     for (int k = 0; k < keyCount; ++k) InsertKeys(f, record, position, k);
   });
+  h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
@@ -150,9 +156,11 @@ int16_t OpUpdate(Handle& h, Call& c) {
     u.Bind(2, record.data(), record.size());
     u.Bind(3, h.version);
     u.Run();
+    if (std::string* redo = f.Redo()) AppendRecord(*redo, h.position, h.version + 1, record);
     Statement t(f, Sql::kTouch);
     t.Run();
   });
+  h.lastWritten = h.position;
   const int k = CurrencyKey(h, c, keys.size());
   SetCurrency(h, k, h.position, h.version + 1, bytes);
   ReturnKey(h, c, k, bytes);
@@ -169,17 +177,19 @@ int16_t OpDelete(Handle& h, Call& c) {
     const std::string old = ReadCurrent(f, h);
     std::string enc;
     for (size_t k = 0; k < m.schema.keys.size(); ++k) {
-      EncodeRecordKey(m.schema, static_cast<int>(k),
-                      reinterpret_cast<const uint8_t*>(old.data()), enc);
+      EncodeRecordKey(m.schema, static_cast<int>(k), reinterpret_cast<const uint8_t*>(old.data()),
+                      enc);
       DeleteKey(f, enc, h.position, static_cast<int>(k));
     }
     Statement d(f, Sql::kDeleteRecord);
     d.Bind(1, static_cast<int64_t>(h.position));
     d.Bind(2, h.version);
     d.Run();
+    if (std::string* redo = f.Redo()) AppendRecordDelete(*redo, h.position);
     Statement cd(f, Sql::kCountDown);
     cd.Run();
   });
+  h.lastWritten = h.position;
   h.hasRecord = false;  // the place stays: next and previous continue from it
   return kStatusSuccess;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
@@ -20,12 +21,19 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 
 }  // namespace
 
+// The engine is never destroyed: objects of the program may still close their files while static
+// objects are destroyed. At exit the flusher stops, open bundles commit, and from then on every
+// write commits at once.
 Engine& Engine::Instance() {
-  static Engine engine;
-  return engine;
+  static Engine* engine = [] {
+    auto* e = new Engine();
+    std::atexit([] { Engine::Instance().AtExit(); });
+    return e;
+  }();
+  return *engine;
 }
 
-Engine::~Engine() {
+void Engine::AtExit() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -33,8 +41,15 @@ Engine::~Engine() {
   wake_.notify_all();
   if (flusher_.joinable()) flusher_.join();
   std::lock_guard lock(mutex_);
-  slots_.clear();
-  sessions_.clear();  // connections commit their bundles as they close
+  exiting_ = true;
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) {
+      try {
+        c->CommitBundle();
+      } catch (...) {
+      }
+    }
+  }
 }
 
 Handle* Engine::Resolve(const uint8_t* block, uint32_t session) {
@@ -53,6 +68,15 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   if (use != files_.end() && use->second.handles > 0 && (exclusive || use->second.exclusive)) {
     Fail(kStatusFileInUse);
   }
+  // Other processes: the open lock of the file's LockFile, which lives as long as the file is
+  // in use here (handles, or a transaction's connection).
+  FileUse& shared = files_[id];
+  if (!shared.lockFile) shared.lockFile = std::make_unique<LockFile>(native);
+  if (shared.handles == 0 &&
+      !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
+    if (shared.connections.empty()) files_.erase(id);
+    Fail(kStatusFileInUse);
+  }
   Session& s = sessions_[session];
   std::shared_ptr<FileConnection>& conn = s.files[id];
   if (!conn) {
@@ -60,10 +84,13 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
       conn = std::make_shared<FileConnection>(native, id);
     } catch (...) {
       s.files.erase(id);
+      FileUse& u = files_[id];
+      if (u.handles == 0 && u.connections.empty()) files_.erase(id);
       throw;
     }
     files_[id].connections.push_back(conn.get());
   }
+  ++conn->handles;
   FileUse& u = files_[id];
   ++u.handles;
   u.exclusive = exclusive;
@@ -89,23 +116,31 @@ void Engine::CloseHandle(Handle& handle) {
   const FileIdentity id = handle.file->identity();
   const uint32_t session = handle.session;
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
+  ReleaseLocks({session, slot}, [](const RecordLock&) { return true; });
   FileUse& u = files_[id];
   --u.handles;
-  if (handle.exclusive) u.exclusive = false;
+  --conn->handles;
+  if (handle.exclusive) {
+    u.exclusive = false;
+    if (u.handles > 0 && u.lockFile) u.lockFile->DowngradeToShared();
+  }
   ++generations_[slot];
   slots_[slot].reset();
-  // The last handle of the session on this file takes the connection with it.
-  auto& files = sessions_[session].files;
-  if (conn.use_count() == 2) {
-    auto& conns = u.connections;
-    conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
-    files.erase(id);
-    conn.reset();  // commits an open bundle and closes
-  }
+  DropIfUnused(sessions_[session], conn);
+}
+
+void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn) {
+  if (conn->handles > 0 || conn->InUserTransaction()) return;
+  const FileIdentity id = conn->identity();
+  FileUse& u = files_[id];
+  auto& conns = u.connections;
+  conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
+  s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
 }
 
 void Engine::StopSession(uint32_t session) {
+  AbortTransaction(session);
   for (auto& slot : slots_) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
@@ -127,6 +162,22 @@ void Engine::BeforeAccess(FileConnection& c) {
   }
 }
 
+void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
+  auto u = files_.find(c.identity());
+  if (u != files_.end()) {
+    for (FileConnection* other : u->second.connections) {
+      if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
+        Fail(kStatusFileInUse);
+      }
+    }
+  }
+  Session& s = sessions_[session];
+  if (s.transaction.active && !c.InUserTransaction()) {
+    c.JoinTransaction(s.transaction.noWait);
+    s.transaction.files.push_back(s.files.at(c.identity()));
+  }
+}
+
 void Engine::CommitExpired() {
   for (auto& [id, u] : files_) {
     for (FileConnection* c : u.connections) {
@@ -137,8 +188,10 @@ void Engine::CommitExpired() {
 
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
-  if (c->BundleExpired()) c->CommitBundle();
-  if (c->HasBundle() && !flusher_.joinable()) flusher_ = std::thread([this] { FlusherLoop(); });
+  if (c->BundleExpired() || exiting_) c->CommitBundle();
+  if (c->HasBundle() && !flusher_.joinable() && !stopping_) {
+    flusher_ = std::thread([this] { FlusherLoop(); });
+  }
 }
 
 // Commits bundles that nobody else commits because their session has gone quiet.

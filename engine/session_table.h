@@ -7,19 +7,26 @@
 // - A handle slot's generation changes whenever the slot is freed, so old position blocks stop
 //   resolving.
 // - files_ counts the handles of every file in this process and whether one holds it exclusively.
-// Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop).
+// - A connection lives while a handle uses it or the session's transaction has it enlisted.
+// - At most one connection of a file holds an open user transaction on it (SQLite's RESERVED
+//   lock); another session's write to that file answers 85 at once (BeforeWrite).
+// Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop); the transaction of a
+// session: BeginTransaction, Enlist, EndTransaction, AbortTransaction (transaction.cpp).
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/file_connection.h"
+#include "engine/lock_file.h"
 #include "engine/position_block.h"
 
 namespace brennic::engine {
@@ -36,13 +43,13 @@ struct Handle {
   bool hasRecord = false;
   uint32_t position = 0;
   int64_t version = 0;
-  std::string key;  // the encoding of keyNumber at the place
+  std::string key;           // the encoding of keyNumber at the place
+  uint32_t lastWritten = 0;  // the position of this handle's last insert, update or delete
 };
 
 class Engine {
  public:
   static Engine& Instance();
-  ~Engine();
 
   std::mutex& mutex() { return mutex_; }
 
@@ -60,17 +67,65 @@ class Engine {
   // At the end of every call on c: commits its bundle when expired and keeps the flusher
   // running while a bundle is open.
   void AfterCall(FileConnection* c);
+  // Before session writes through c: 85 when another session's transaction holds the file; joins
+  // c to the session's transaction when one is active.
+  void BeforeWrite(uint32_t session, FileConnection& c);
+
+  // record_locks.cpp
+  // Locks the record at position for h with a lock bias (100..400 of a get).
+  int16_t LockRecord(Handle& h, uint32_t position, uint16_t bias);
+  int16_t Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length);
+  // 84 when another session (or process) holds a lock on the handle's current record.
+  int16_t CheckWritable(const Handle& h);
+  // After h wrote position: its own lock there ends; inside a transaction the record stays
+  // locked implicitly until the transaction ends.
+  void AfterWrite(Handle& h);
+
+  // transaction.cpp
+  int16_t BeginTransaction(uint32_t session, bool noWait);
+  int16_t EndTransaction(uint32_t session);
+  int16_t AbortTransaction(uint32_t session);
 
  private:
   Engine() = default;
+  void AtExit();
   struct FileUse {
     std::vector<FileConnection*> connections;
     int handles = 0;
     bool exclusive = false;
+    std::unique_ptr<LockFile> lockFile;  // while handles > 0
+  };
+  // A record lock owned by (session, handle slot); kImplicit marks a transaction's changed record.
+  static constexpr uint32_t kImplicit = 0xFFFFFFFF;
+  struct RecordLock {
+    FileIdentity file;
+    uint32_t position = 0;
+    uint32_t session = 0;
+    uint32_t slot = 0;
+    bool multiple = false;
+    bool inTransaction = false;
+  };
+  struct Transaction {
+    bool active = false;
+    bool noWait = false;
+    std::vector<std::shared_ptr<FileConnection>> files;
   };
   struct Session {
     std::map<FileIdentity, std::shared_ptr<FileConnection>> files;
+    Transaction transaction;
   };
+  // Ends the session's transaction: every enlisted connection rolled back unless committed, and
+  // connections without handles closed.
+  void FinishTransaction(uint32_t session, Session& s);
+  void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
+  using RecordKey = std::pair<FileIdentity, uint32_t>;
+  using Owner = std::pair<uint32_t, uint32_t>;  // session, handle slot
+  const RecordLock* FindLock(const Owner& owner, const RecordKey& record) const;
+  void AddLock(const RecordLock& lock);
+  // Removes the owner's locks that match; the cross-process lock goes with the last of a record.
+  void ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match);
+  // Every lock of the session's handles (or only those taken in its transaction).
+  void ReleaseSessionLocks(uint32_t session, bool onlyTransaction);
   void CommitExpired();
   void FlusherLoop();
 
@@ -79,9 +134,12 @@ class Engine {
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;
   std::map<FileIdentity, FileUse> files_;
+  std::map<RecordKey, std::vector<RecordLock>> locksByRecord_;
+  std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::thread flusher_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool exiting_ = false;
 };
 
 }  // namespace brennic::engine

@@ -14,6 +14,9 @@
 
 namespace brennic::test {
 
+// The bytes of an int32 key value.
+inline std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
+
 struct EngineClient {
   std::array<uint8_t, 16> client = MakeClientId('A', 'B', 7);
   std::array<uint8_t, 129> block{};
@@ -86,6 +89,21 @@ struct EngineClient {
     std::memcpy(data.data(), &position, 4);
     length = 8192;
     return Call(engine::kOpGetDirect, keyNumber);
+  }
+  // Get Direct with a lock bias.
+  int16_t GetDirectLocked(uint32_t position, uint16_t bias, int8_t keyNumber = 0) {
+    data.assign(8192, 0);
+    std::memcpy(data.data(), &position, 4);
+    length = 8192;
+    return Call(static_cast<uint16_t>(engine::kOpGetDirect + bias), keyNumber);
+  }
+  // Begin/End/Abort: a 4-byte data buffer, zeroed key, key number 0.
+  int16_t Transaction(uint16_t op) {
+    std::array<uint8_t, 129> zero{};
+    uint8_t four[4] = {};
+    uint32_t len = 4;
+    std::array<uint8_t, 255> k{};
+    return BTRCALLID(op, zero.data(), four, &len, k.data(), 255, 0, client.data());
   }
   int16_t Stop() {
     std::array<uint8_t, 129> zero{};

@@ -40,7 +40,6 @@ int32_t IdOf(const std::string& record) {
   return id;
 }
 
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
 std::string Name(const std::string& n) {
   std::string s = n;
   s.resize(10, '\0');
@@ -97,6 +96,22 @@ TEST_F(EngineFileTest, StatReportsTheDefinitionAndCount) {
   EXPECT_EQ(c.data[16 + 48], 0xAC);
 }
 
+TEST_F(EngineFileTest, CreateKeepsTheGivenPageSizeAndFileVersion) {
+  FileSpecBuilder spec = PeopleSpec();
+  spec.pageSize = 1536;
+  spec.fileVersion = 0x70;
+  spec.fileFlags = kFileVariableLength;
+  ASSERT_EQ(c.Create(dir.File("OLD.DAT"), spec), 0);
+  EngineClient o;
+  ASSERT_EQ(o.Open(dir.File("OLD.DAT")), 0);
+  StatReply s;
+  ASSERT_EQ(o.Stat(s), 0);
+  EXPECT_EQ(s.pageSize, 1536);
+  EXPECT_EQ(s.fileVersion, 0x70);
+  EXPECT_EQ(s.fileFlags, kFileVariableLength);
+  o.Close();
+}
+
 TEST_F(EngineFileTest, KeysOrderRecordsAndDuplicatesKeepInsertionOrder) {
   Add(3, "\xd6rn", 2);
   Add(1, "Zo\xeb", 1);
@@ -118,11 +133,16 @@ TEST_F(EngineFileTest, GetsByValueAndTheKeyBufferReply) {
     int16_t status;
     int32_t found;
   } cases[] = {
-      {kOpGetEqual, 30, 0, 30},          {kOpGetEqual, 31, kStatusKeyNotFound, 0},
-      {kOpGetGreater, 30, 0, 40},        {kOpGetGreaterOrEqual, 30, 0, 30},
-      {kOpGetGreaterOrEqual, 31, 0, 40}, {kOpGetLess, 30, 0, 20},
-      {kOpGetLessOrEqual, 30, 0, 30},    {kOpGetLessOrEqual, 29, 0, 20},
-      {kOpGetGreater, 50, kStatusEndOfFile, 0}, {kOpGetLess, 10, kStatusEndOfFile, 0},
+      {kOpGetEqual, 30, 0, 30},
+      {kOpGetEqual, 31, kStatusKeyNotFound, 0},
+      {kOpGetGreater, 30, 0, 40},
+      {kOpGetGreaterOrEqual, 30, 0, 30},
+      {kOpGetGreaterOrEqual, 31, 0, 40},
+      {kOpGetLess, 30, 0, 20},
+      {kOpGetLessOrEqual, 30, 0, 30},
+      {kOpGetLessOrEqual, 29, 0, 20},
+      {kOpGetGreater, 50, kStatusEndOfFile, 0},
+      {kOpGetLess, 10, kStatusEndOfFile, 0},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(c.Get(k.op, 0, Int32(k.value)), k.status) << k.op << " " << k.value;
@@ -253,8 +273,8 @@ TEST_F(EngineFileTest, PathsAreFoundCaseInsensitivelyWithEitherDelimiter) {
   const std::string sub = dir.File("Company");
   ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
   ASSERT_EQ(c.Create(sub + "/GeComp.Dat", PeopleSpec()), 0);
-  for (const std::string& name : {dir.path() + "\\company\\GECOMP.DAT",
-                                  dir.path() + "/COMPANY/gecomp.dat"}) {
+  for (const std::string& name :
+       {dir.path() + "\\company\\GECOMP.DAT", dir.path() + "/COMPANY/gecomp.dat"}) {
     EXPECT_EQ(c.Open(name), 0) << name;
     EXPECT_EQ(c.Close(), 0);
   }
@@ -262,6 +282,29 @@ TEST_F(EngineFileTest, PathsAreFoundCaseInsensitivelyWithEitherDelimiter) {
   ASSERT_EQ(c.Create(dir.path() + "/\xde\xf3r.dat", PeopleSpec()), 0);
   EXPECT_EQ(::access((dir.path() + "/\xc3\x9e\xc3\xb3r.dat").c_str(), F_OK), 0);
   EXPECT_EQ(c.Open(dir.path() + "/\xfe\xd3R.DAT"), 0);
+}
+
+TEST_F(EngineFileTest, AFileWithoutOwnerOpensWithAnyOwnerName) {
+  EngineClient o;
+  o.data.assign(25, 0);
+  std::memcpy(o.data.data(), "SECRET", 6);
+  o.length = 7;
+  o.SetPath(path);
+  EXPECT_EQ(o.Call(kOpOpen, kOpenNormal), 0);
+  EXPECT_EQ(o.Close(), 0);
+}
+
+// What the upgrade needs before it copies or replaces a file: once closed, nothing of the engine
+// is left beside it and it can be opened exclusively.
+TEST_F(EngineFileTest, AClosedFileIsSelfContained) {
+  Add(1, "A", 0);  // still in an open bundle
+  ASSERT_EQ(c.Close(), 0);
+  EXPECT_NE(::access((path + "-journal").c_str(), F_OK), 0);
+  EngineClient other;
+  other.client = MakeClientId('A', 'Q', 1);
+  ASSERT_EQ(other.Open(path, kOpenExclusive), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  other.Stop();
 }
 
 TEST_F(EngineFileTest, ReadOnlyHandleRefusesWrites) {

@@ -44,8 +44,10 @@ std::string Weighted(const std::string& r) {
 
 int Cmp(int k, const std::string& a, const std::string& b) {
   switch (k) {
-    case 0: return (Id(a) > Id(b)) - (Id(a) < Id(b));
-    case 1: return (Group(a) > Group(b)) - (Group(a) < Group(b));
+    case 0:
+      return (Id(a) > Id(b)) - (Id(a) < Id(b));
+    case 1:
+      return (Group(a) > Group(b)) - (Group(a) < Group(b));
     default: {
       const std::string wa = Weighted(a), wb = Weighted(b);
       return (wa > wb) - (wa < wb);
@@ -107,8 +109,8 @@ std::string MakeRecord(int32_t id, int16_t group, const std::string& name) {
 }
 
 std::string RandomName(std::mt19937& rng) {
-  static const char letters[] = {'a', 'A', 'b', 'Z', 'z', '\xc1', '\xe1', '\xde', '\xfe',
-                                 '\xc6', '\xd6', '\xf6', '[', 'o', '\xf3'};
+  static const char letters[] = {'a',    'A',    'b',    'Z',    'z', '\xc1', '\xe1', '\xde',
+                                 '\xfe', '\xc6', '\xd6', '\xf6', '[', 'o',    '\xf3'};
   std::string s;
   const int n = static_cast<int>(rng() % 4);
   for (int i = 0; i < n; ++i) s += letters[rng() % sizeof letters];
@@ -130,7 +132,9 @@ FileSpecBuilder ModelSpec() {
   return b;
 }
 
-void RunModel(unsigned seed, int steps) {
+// With transactions, begin, end and abort are mixed in; an abort restores the model as it was at
+// begin, and the currency is then taken afresh (a reopen), since it may name undone work.
+void RunModel(unsigned seed, int steps, bool transactions) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   EngineTempDir dir;
@@ -139,6 +143,8 @@ void RunModel(unsigned seed, int steps) {
   ASSERT_EQ(c.Create(path, ModelSpec()), 0);
   ASSERT_EQ(c.Open(path), 0);
   Model m;
+  bool inTransaction = false;
+  std::map<uint32_t, std::string> atBegin;
 
   auto expectFound = [&](int16_t st, uint32_t p, int16_t missing, int step) {
     if (p == 0) {
@@ -150,6 +156,25 @@ void RunModel(unsigned seed, int steps) {
   };
 
   for (int step = 0; step < steps; ++step) {
+    if (transactions && rng() % 100 < 4) {
+      if (!inTransaction) {
+        ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0) << "step " << step;
+        atBegin = m.records;
+        inTransaction = true;
+      } else if (rng() % 2) {
+        ASSERT_EQ(c.Transaction(kOpEndTransaction), 0) << "step " << step;
+        inTransaction = false;
+      } else {
+        ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0) << "step " << step;
+        inTransaction = false;
+        m.records = atBegin;
+        ASSERT_EQ(c.Close(), 0);
+        ASSERT_EQ(c.Open(path), 0);
+        m.key = -1;
+        m.positioned = m.hasRecord = false;
+      }
+      continue;
+    }
     const int action = static_cast<int>(rng() % 100);
     const int k = static_cast<int>(rng() % kKeys);
     if (action < 25) {  // insert
@@ -203,13 +228,21 @@ void RunModel(unsigned seed, int steps) {
       const int16_t st = c.Get(op, static_cast<int8_t>(k), value);
       uint32_t p = 0;
       switch (op) {
-        case kOpGetEqual: p = m.Find(k, probe, 0, true, [](int x) { return x == 0; }); break;
-        case kOpGetGreater: p = m.Find(k, probe, 0, true, [](int x) { return x > 0; }); break;
+        case kOpGetEqual:
+          p = m.Find(k, probe, 0, true, [](int x) { return x == 0; });
+          break;
+        case kOpGetGreater:
+          p = m.Find(k, probe, 0, true, [](int x) { return x > 0; });
+          break;
         case kOpGetGreaterOrEqual:
           p = m.Find(k, probe, 0, true, [](int x) { return x >= 0; });
           break;
-        case kOpGetLess: p = m.Find(k, probe, 0, false, [](int x) { return x < 0; }); break;
-        default: p = m.Find(k, probe, 0, false, [](int x) { return x <= 0; }); break;
+        case kOpGetLess:
+          p = m.Find(k, probe, 0, false, [](int x) { return x < 0; });
+          break;
+        default:
+          p = m.Find(k, probe, 0, false, [](int x) { return x <= 0; });
+          break;
       }
       expectFound(st, p, op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile, step);
       if (p) {
@@ -229,9 +262,8 @@ void RunModel(unsigned seed, int steps) {
         ASSERT_EQ(st, kStatusDifferentKeyNumber) << "step " << step;
         continue;
       }
-      const uint32_t p =
-          forward ? m.Find(key, m.place, m.pos, true, [](int x) { return x > 0; })
-                  : m.Find(key, m.place, m.pos, false, [](int x) { return x < 0; });
+      const uint32_t p = forward ? m.Find(key, m.place, m.pos, true, [](int x) { return x > 0; })
+                                 : m.Find(key, m.place, m.pos, false, [](int x) { return x < 0; });
       expectFound(st, p, kStatusEndOfFile, step);
       if (p) m.Set(key, p);
     } else if (action < 97) {  // get direct, sometimes at a deleted position
@@ -259,7 +291,11 @@ void RunModel(unsigned seed, int steps) {
 }
 
 TEST(EngineModel, RandomOperationsMatchTheModel) {
-  for (unsigned seed : {1u, 2u, 3u, 4u}) RunModel(seed, 3000);
+  for (unsigned seed : {1u, 2u, 3u, 4u}) RunModel(seed, 3000, false);
+}
+
+TEST(EngineModel, RandomOperationsInTransactionsMatchTheModel) {
+  for (unsigned seed : {5u, 6u, 7u}) RunModel(seed, 3000, true);
 }
 
 }  // namespace

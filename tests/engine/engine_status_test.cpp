@@ -31,7 +31,6 @@ std::string Rec(int32_t id, int32_t value, size_t length = 12) {
   std::memcpy(r.data() + 4, &value, 4);
   return r;
 }
-std::string Int32(int32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
 
 class EngineStatusTest : public ::testing::Test {
  protected:
@@ -109,12 +108,11 @@ TEST_F(EngineStatusTest, CreateRefusals) {
       {"page size", with([](FileSpecBuilder& b) { b.pageSize = 1000; }), kStatusPageSize},
       {"key past the record", with([](FileSpecBuilder& b) { b.keys[1][0].position = 10; }),
        kStatusKeyPosition},
-      {"key length", with([](FileSpecBuilder& b) { b.keys[0][0].length = 3; }),
-       kStatusKeyLength},
-      {"key type", with([](FileSpecBuilder& b) { b.keys[0][0].type = 99; }),
-       kStatusInvalidKeyType},
-      {"inconsistent flags",
-       with([](FileSpecBuilder& b) { b.keys[1].push_back({9, 4, 0, kTypeInteger}); }),
+      {"key length", with([](FileSpecBuilder& b) { b.keys[0][0].length = 3; }), kStatusKeyLength},
+      {"key type", with([](FileSpecBuilder& b) { b.keys[0][0].type = 99; }), kStatusInvalidKeyType},
+      {"inconsistent flags", with([](FileSpecBuilder& b) {
+         b.keys[1].push_back({9, 4, 0, kTypeInteger});
+       }),
        kStatusInconsistentFlags},
   };
   for (const Case& k : cases) {
@@ -234,6 +232,21 @@ TEST_F(EngineStatusTest, ChangeByAnotherHandleSinceReadGivesConflict) {
   ASSERT_EQ(c.Write(kOpDelete, Rec(1, 11)), 0);
   EXPECT_EQ(other.Write(kOpUpdate, Rec(1, 12)), kStatusConflict);
   other.Stop();
+}
+
+// Bundled writes that cannot be committed when the file closes are reported by the close, never
+// dropped silently. A reader outside the engine holds the file's shared lock throughout.
+TEST_F(EngineStatusTest, CloseReportsBundledWorkItCouldNotCommit) {
+  ASSERT_EQ(c.Write(kOpInsert, Rec(1, 1)), 0);  // in the open bundle
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(c.Close(), kStatusFileInUse);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
 }
 
 TEST(EngineRecords, VariableLengthRecordsKeepTheirLength) {

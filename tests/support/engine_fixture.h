@@ -11,8 +11,8 @@ namespace brennic::test {
 struct SegmentSpec {
   uint16_t position = 1;  // 1-based
   uint16_t length = 1;
-  uint16_t flags = 0;     // the segmented flag is added by the builder
-  uint8_t type = 0;       // extended type; the extended-type flag is added when non-zero
+  uint16_t flags = 0;  // the segmented flag is added by the builder
+  uint8_t type = 0;    // extended type; the extended-type flag is added when non-zero
   uint8_t nullValue = 0;
 };
 

@@ -1,0 +1,38 @@
+// The cross-process side of open and record locks: OFD byte-range locks on "<name>.lck" in the
+// hidden ".brennic/" folder beside a data file (never on the data file itself, whose descriptors
+// belong to SQLite). One LockFile per data file per process; OFD locks of one descriptor never
+// conflict with each other, so sessions of this process are told apart by the in-process table.
+// The kernel drops the locks of a process that dies.
+//
+// Byte 0: every process with the file open holds a read lock; an exclusive open holds the write
+// lock. Byte p (a record position, never 0): the write lock of a record locked by this process.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brennic::engine {
+
+class LockFile {
+ public:
+  // A LockFile that locks nothing when the folder cannot hold one (read-only media).
+  explicit LockFile(const std::string& native);
+  ~LockFile();
+  LockFile(const LockFile&) = delete;
+  LockFile& operator=(const LockFile&) = delete;
+
+  bool TryOpenShared();
+  bool TryOpenExclusive();
+  void DowngradeToShared();
+
+  bool TryRecord(uint32_t position);
+  void ReleaseRecord(uint32_t position);
+  // Whether another process holds the record's lock.
+  bool RecordHeldElsewhere(uint32_t position);
+
+ private:
+  bool Set(short type, uint64_t offset);
+  int fd_ = -1;
+};
+
+}  // namespace brennic::engine

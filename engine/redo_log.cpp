@@ -1,0 +1,366 @@
+#include "engine/redo_log.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <set>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/fault_points.h"
+
+namespace brennic::engine {
+namespace {
+
+// PERSISTENT: the log format.
+constexpr char kMagic[8] = {'B', 'R', 'N', 'R', 'E', 'D', 'O', '1'};
+constexpr time_t kAbandonedLogSeconds = 60;
+enum Entry : uint8_t { kRecord = 'R', kRecordDelete = 'D', kKeyInsert = 'K', kKeyDelete = 'X' };
+
+void Put(std::string& s, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i, v >>= 8) s.push_back(static_cast<char>(v));
+}
+void PutBytes(std::string& s, const std::string& b) {
+  Put(s, b.size(), 4);
+  s += b;
+}
+
+struct Reader {
+  const std::string& s;
+  size_t at = 0;
+  bool ok = true;
+  uint64_t Get(int bytes) {
+    if (at + bytes > s.size()) {
+      ok = false;
+      return 0;
+    }
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(s[at + i]);
+    at += bytes;
+    return v;
+  }
+  std::string Bytes() {
+    const size_t n = Get(4);
+    if (!ok || at + n > s.size()) {
+      ok = false;
+      return {};
+    }
+    std::string b = s.substr(at, n);
+    at += n;
+    return b;
+  }
+};
+
+uint64_t Checksum(const char* p, size_t n) {
+  uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+  for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(p[i])) * 0x100000001B3ull;
+  return h;
+}
+
+std::string FolderOf(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  return slash == std::string::npos ? "." : native.substr(0, slash);
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+std::string Serialize(const RedoLog& log) {
+  std::string s(kMagic, sizeof kMagic);
+  Put(s, static_cast<uint64_t>(log.transactionId), 8);
+  Put(s, log.files.size(), 4);
+  for (const RedoFile& f : log.files) {
+    PutBytes(s, f.path);
+    Put(s, static_cast<uint64_t>(f.changeCountBefore), 8);
+    Put(s, static_cast<uint64_t>(f.recordCount), 8);
+    Put(s, static_cast<uint64_t>(f.nextPosition), 8);
+    Put(s, static_cast<uint64_t>(f.changeCount), 8);
+    PutBytes(s, f.entries);
+  }
+  Put(s, Checksum(s.data(), s.size()), 8);
+  return s;
+}
+
+bool Parse(const std::string& s, RedoLog& log) {
+  if (s.size() < sizeof kMagic + 8 || std::memcmp(s.data(), kMagic, sizeof kMagic) != 0) {
+    return false;
+  }
+  Reader sum{s, s.size() - 8};
+  if (sum.Get(8) != Checksum(s.data(), s.size() - 8)) return false;
+  Reader r{s, sizeof kMagic};
+  log.transactionId = static_cast<int64_t>(r.Get(8));
+  const size_t n = r.Get(4);
+  for (size_t i = 0; i < n && r.ok; ++i) {
+    RedoFile f;
+    f.path = r.Bytes();
+    f.changeCountBefore = static_cast<int64_t>(r.Get(8));
+    f.recordCount = static_cast<int64_t>(r.Get(8));
+    f.nextPosition = static_cast<int64_t>(r.Get(8));
+    f.changeCount = static_cast<int64_t>(r.Get(8));
+    f.entries = r.Bytes();
+    log.files.push_back(std::move(f));
+  }
+  return r.ok;
+}
+
+void Run(sqlite3* db, const char* sql,
+         const std::vector<std::pair<const std::string*, int64_t>>& args) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    int i = 1;
+    for (const auto& [blob, value] : args) {
+      if (blob) {
+        sqlite3_bind_blob(s, i++, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
+      } else {
+        sqlite3_bind_int64(s, i++, value);
+      }
+    }
+    rc = sqlite3_step(s);
+  }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE && rc != SQLITE_OK && rc != SQLITE_ROW) Fail(StatusFromSqlite(rc));
+}
+
+// last_transaction and change_count of the file open on db.
+void ReadMarks(sqlite3* db, int64_t& last, int64_t& changes) {
+  sqlite3_stmt* s = nullptr;
+  last = changes = 0;
+  if (sqlite3_prepare_v2(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1", -1, &s,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW) {
+    last = sqlite3_column_int64(s, 0);
+    changes = sqlite3_column_int64(s, 1);
+  }
+  sqlite3_finalize(s);
+}
+
+// Applies f inside db's write transaction when the file still lacks the transaction and nothing
+// else changed it since; true when it did.
+bool ApplyIfMissing(sqlite3* db, int64_t txid, const RedoFile& f) {
+  int64_t last, changes;
+  ReadMarks(db, last, changes);
+  if (last == txid || changes != f.changeCountBefore) return false;
+  ApplyRedo(db, txid, f);
+  return true;
+}
+
+bool EndsWith(const std::string& n, const char* tail) {
+  const size_t t = std::strlen(tail);
+  return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
+}
+
+// The complete logs of folder (garbage of a log write that died long ago is removed).
+std::vector<std::string> ListLogs(const std::string& folder) {
+  std::vector<std::string> logs;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return logs;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.rfind("redo-", 0) != 0) continue;
+    const std::string path = folder + "/" + name;
+    if (EndsWith(name, ".log")) logs.push_back(path);
+    // A log that was still being written when its process died; a live writer renames its own
+    // within moments, so only an old one is garbage.
+    struct stat st;
+    if (EndsWith(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
+        ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(d);
+  return logs;
+}
+
+bool ReadLog(const std::string& path, RedoLog& log) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  return Parse(bytes, log);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Settles one file of a log: true when it holds the transaction afterwards or can never get it.
+int16_t SettleFile(int64_t txid, const RedoFile& f) {
+  struct stat st;
+  if (::stat(f.path.c_str(), &st) != 0) return kStatusSuccess;  // removed since: nothing to do
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return kStatusIoError;
+  }
+  sqlite3_busy_timeout(db, 1000);
+  int16_t status = kStatusSuccess;
+  try {
+    Run(db, "BEGIN IMMEDIATE", {});
+    ApplyIfMissing(db, txid, f);
+    Run(db, "COMMIT", {});
+  } catch (const EngineError& e) {
+    status = e.status;
+  }
+  sqlite3_close(db);  // rolls back whatever did not commit
+  return status;
+}
+
+}  // namespace
+
+void AppendRecord(std::string& log, uint32_t pos, int64_t version, const std::string& data) {
+  log.push_back(static_cast<char>(kRecord));
+  Put(log, pos, 4);
+  Put(log, static_cast<uint64_t>(version), 8);
+  PutBytes(log, data);
+}
+
+void AppendRecordDelete(std::string& log, uint32_t pos) {
+  log.push_back(static_cast<char>(kRecordDelete));
+  Put(log, pos, 4);
+}
+
+void AppendKey(std::string& log, bool insert, int key, const std::string& encoded, uint32_t pos) {
+  log.push_back(static_cast<char>(insert ? kKeyInsert : kKeyDelete));
+  Put(log, static_cast<uint64_t>(key), 1);
+  Put(log, pos, 4);
+  PutBytes(log, encoded);
+}
+
+void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
+  Reader r{f.entries};
+  while (r.ok && r.at < f.entries.size()) {
+    const auto type = static_cast<uint8_t>(r.Get(1));
+    if (type == kRecord) {
+      const auto pos = static_cast<int64_t>(r.Get(4));
+      const auto ver = static_cast<int64_t>(r.Get(8));
+      const std::string data = r.Bytes();
+      Run(db, "INSERT OR REPLACE INTO records(pos, ver, data) VALUES (?1, ?2, ?3)",
+          {{nullptr, pos}, {nullptr, ver}, {&data, 0}});
+    } else if (type == kRecordDelete) {
+      Run(db, "DELETE FROM records WHERE pos = ?1", {{nullptr, static_cast<int64_t>(r.Get(4))}});
+    } else if (type == kKeyInsert || type == kKeyDelete) {
+      const int key = static_cast<int>(r.Get(1));
+      const auto pos = static_cast<int64_t>(r.Get(4));
+      const std::string enc = r.Bytes();
+      const std::string table = "key_" + std::to_string(key);
+      const std::string sql = type == kKeyInsert
+                                  ? "INSERT OR REPLACE INTO " + table + "(k, pos) VALUES (?1, ?2)"
+                                  : "DELETE FROM " + table + " WHERE k = ?1 AND pos = ?2";
+      Run(db, sql.c_str(), {{&enc, 0}, {nullptr, pos}});
+    } else {
+      Fail(kStatusIoError);
+    }
+  }
+  if (!r.ok) Fail(kStatusIoError);
+  Run(db,
+      "UPDATE meta SET record_count = ?1, next_position = ?2, change_count = ?3,"
+      " last_transaction = ?4 WHERE id = 1",
+      {{nullptr, f.recordCount},
+       {nullptr, f.nextPosition},
+       {nullptr, f.changeCount},
+       {nullptr, txid}});
+}
+
+std::string EngineFolderOf(const std::string& native, bool create) {
+  const std::string folder = FolderOf(native) + "/.brennic";
+  if (create) ::mkdir(folder.c_str(), 0755);
+  return folder;
+}
+
+std::vector<std::string> WriteRedoLog(const RedoLog& log) {
+  const std::string bytes = Serialize(log);
+  std::set<std::string> folders;
+  for (const RedoFile& f : log.files) folders.insert(EngineFolderOf(f.path, true));
+  std::vector<std::string> written;
+  char name[40];
+  std::snprintf(name, sizeof name, "/redo-%016llx.log",
+                static_cast<unsigned long long>(log.transactionId));
+  // Written under a temporary name and renamed once synced, so a ".log" is always complete.
+  for (const std::string& folder : folders) {
+    const std::string path = folder + name;
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+      FaultPoint(Fault::kRedoWrite);
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      ok = n > 0;
+      if (ok) done += static_cast<size_t>(n);
+    }
+    const int err = errno;
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+      ::unlink(temp.c_str());
+      RemoveRedoLogs(written);
+      Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
+    }
+    SyncFolder(folder);
+    written.push_back(path);
+  }
+  return written;
+}
+
+void RemoveRedoLogs(const std::vector<std::string>& paths) {
+  for (const std::string& p : paths) ::unlink(p.c_str());
+}
+
+int16_t RecoverFolderOf(const std::string& native) {
+  int16_t result = kStatusSuccess;
+  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+    RedoLog log;
+    if (!ReadLog(path, log)) {  // damaged: it cannot be replayed
+      ::unlink(path.c_str());
+      continue;
+    }
+    // A file held by a live process (its committer, most likely) is settled by a later open.
+    bool settled = true;
+    for (const RedoFile& f : log.files) {
+      const int16_t st = SettleFile(log.transactionId, f);
+      if (st == kStatusFileInUse) {
+        settled = false;
+      } else if (st != kStatusSuccess) {
+        settled = false;
+        result = st;
+      }
+    }
+    if (settled) ::unlink(path.c_str());
+  }
+  return result;
+}
+
+}  // namespace brennic::engine
+
+namespace brennic::engine {
+
+bool SettlePendingRedo(sqlite3* db, const std::string& native) {
+  bool applied = false;
+  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+    RedoLog log;
+    if (!ReadLog(path, log)) continue;
+    for (const RedoFile& f : log.files) {
+      if (SameFile(f.path, native)) applied = ApplyIfMissing(db, log.transactionId, f) || applied;
+    }
+  }
+  return applied;
+}
+
+}  // namespace brennic::engine

@@ -1,0 +1,64 @@
+// The redo log of a transaction that wrote several files.
+//
+// Protocol (transaction.cpp runs it; recovery runs at every open):
+//   1. Every write inside a user transaction appends its physical change to its connection's
+//      entries (AppendRecord / AppendRecordDelete / AppendKey).
+//   2. At End each file's meta gets last_transaction = the transaction id (still uncommitted),
+//      and the log (all files: path, meta before and after, entries) is written and synced into
+//      ".brennic/" of every folder involved. The sync is the commit point.
+//   3. Each file commits through SQLite; then the logs are removed.
+// A crash before 2 completes leaves no valid log (checksum) and every file rolls back through its
+// SQLite journal. A crash after it leaves a log: Recover replays it into every file whose meta
+// still shows the state before the transaction (change_count = the logged one, other
+// last_transaction), skips files that already have it, and removes the log when every file is
+// settled. Replay is idempotent (rows are written whole, deletes of missing rows do nothing).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brennic::engine {
+
+void AppendRecord(std::string& log, uint32_t pos, int64_t version, const std::string& data);
+void AppendRecordDelete(std::string& log, uint32_t pos);
+void AppendKey(std::string& log, bool insert, int key, const std::string& encoded, uint32_t pos);
+
+struct RedoFile {
+  std::string path;  // native
+  int64_t changeCountBefore = 0;
+  int64_t recordCount = 0;  // meta after the transaction
+  int64_t nextPosition = 0;
+  int64_t changeCount = 0;
+  std::string entries;
+};
+
+struct RedoLog {
+  int64_t transactionId = 0;
+  std::vector<RedoFile> files;
+};
+
+// Writes and syncs the log into ".brennic/" of every folder of its files; returns the paths
+// written. Throws EngineError (2, or 18 on a full disk); a partial log is removed.
+std::vector<std::string> WriteRedoLog(const RedoLog& log);
+void RemoveRedoLogs(const std::vector<std::string>& paths);
+
+// Applies one file's part of a log inside an open SQLite write transaction on db.
+void ApplyRedo(sqlite3* db, int64_t transactionId, const RedoFile& file);
+
+// Finishes every log in the ".brennic/" folder of native's folder. A log whose files are held by
+// another process stays for a later open. Returns 0 or the status of a file that could not be
+// settled.
+int16_t RecoverFolderOf(const std::string& native);
+
+// Inside a write transaction just begun on db (of the file native): applies what a log left by a
+// crashed process still owes this file, so that no write of another process that had the file
+// open already can come first and strand it. True when something was applied.
+bool SettlePendingRedo(sqlite3* db, const std::string& native);
+
+// The hidden folder of the engine beside a file ("<folder>/.brennic"), created on demand.
+std::string EngineFolderOf(const std::string& native, bool create);
+
+}  // namespace brennic::engine

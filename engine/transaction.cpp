@@ -1,0 +1,114 @@
+// One flat transaction per session, over every file it writes.
+//
+// States of a session: NoTransaction --Begin--> Active --End/Abort--> NoTransaction. Begin commits
+// the session's open bundles so that Abort undoes only the transaction's own work. A file joins at
+// its first write (BeforeWrite). End commits: one written file through SQLite alone; several
+// through the redo log (redo_log.h: log synced = commit point, then each file, then the log is
+// removed). Whatever fails, End leaves no transaction open: what did not commit is rolled back
+// and the status says so.
+#include <chrono>
+#include <random>
+
+#include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/fault_points.h"
+#include "engine/redo_log.h"
+#include "engine/session_table.h"
+
+namespace brennic::engine {
+namespace {
+
+// Unique across processes and time: random bits mixed with the clock, never 0.
+int64_t NewTransactionId() {
+  static std::mt19937_64 rng(
+      std::random_device{}() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  int64_t id = 0;
+  while (id == 0) id = static_cast<int64_t>(rng() >> 1);
+  return id;
+}
+
+// Commits several files atomically; throws before the commit point, returns a status after it.
+int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
+  RedoLog log;
+  log.transactionId = NewTransactionId();
+  for (FileConnection* c : written) {
+    c->SetLastTransaction(log.transactionId);
+    RedoFile f;
+    f.path = c->path();
+    f.changeCountBefore = c->changeCountBefore();
+    c->ReadCounters(f.recordCount, f.nextPosition, f.changeCount);
+    f.entries = *c->Redo();
+    log.files.push_back(std::move(f));
+  }
+  const std::vector<std::string> paths = WriteRedoLog(log);
+  FaultPoint(Fault::kAfterRedoSync);
+  int16_t status = kStatusSuccess;
+  for (FileConnection* c : written) {
+    try {
+      c->CommitUser();
+    } catch (const EngineError& e) {
+      // Committed by the log already: finish this file from it now, or at its next open.
+      c->RollbackUser();
+      if (RecoverFolderOf(c->path()) != kStatusSuccess) status = e.status;
+    }
+    FaultPoint(Fault::kBetweenCommits);
+  }
+  FaultPoint(Fault::kBeforeRedoRemove);
+  if (status == kStatusSuccess) RemoveRedoLogs(paths);
+  return status;
+}
+
+}  // namespace
+
+int16_t Engine::BeginTransaction(uint32_t session, bool noWait) {
+  Session& s = sessions_[session];
+  if (s.transaction.active) return kStatusTransactionActive;
+  for (auto& [id, conn] : s.files) {
+    conn->CommitBundle();
+    if (conn->HasWriteTransaction()) return kStatusFileInUse;
+  }
+  s.transaction.active = true;
+  s.transaction.noWait = noWait;
+  return kStatusSuccess;
+}
+
+int16_t Engine::EndTransaction(uint32_t session) {
+  Session& s = sessions_[session];
+  if (!s.transaction.active) return kStatusNoTransaction;
+  std::vector<FileConnection*> written;
+  for (auto& c : s.transaction.files) {
+    if (c->HasWriteTransaction()) written.push_back(c.get());
+  }
+  int16_t status = kStatusSuccess;
+  try {
+    if (written.size() == 1) {
+      written[0]->CommitUser();
+    } else if (written.size() > 1) {
+      status = CommitThroughRedoLog(written);
+    }
+  } catch (const EngineError& e) {
+    status = e.status;
+  }
+  FinishTransaction(session, s);
+  return status;
+}
+
+int16_t Engine::AbortTransaction(uint32_t session) {
+  auto it = sessions_.find(session);
+  if (it == sessions_.end() || !it->second.transaction.active) return kStatusNoTransaction;
+  FinishTransaction(session, it->second);
+  return kStatusSuccess;
+}
+
+void Engine::FinishTransaction(uint32_t session, Session& s) {
+  std::vector<std::shared_ptr<FileConnection>> files = std::move(s.transaction.files);
+  s.transaction = Transaction{};
+  ReleaseSessionLocks(session, true);
+  for (auto& c : files) {
+    c->RollbackUser();  // nothing left to undo when it committed
+    DropIfUnused(s, c);
+  }
+}
+
+}  // namespace brennic::engine

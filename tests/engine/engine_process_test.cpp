@@ -1,0 +1,348 @@
+// Several processes: record locks and exclusive opens seen across processes, locks of a killed
+// process freed, and a transaction over three files killed at many points of its commit.
+// The other process is this test program itself, started again to run EngineChild.Run with its
+// role in the environment.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/engine_codes.h"
+#include "engine/fault_points.h"
+#include "engine_client.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+pid_t Spawn(const std::map<std::string, std::string>& env) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+    const char* argv[] = {"engine-child", "--gtest_filter=EngineChild.Run", nullptr};
+    ::execv("/proc/self/exe", const_cast<char**>(argv));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+void Kill(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+}
+
+bool WaitForFile(const std::string& path) {
+  for (int i = 0; i < 600; ++i) {
+    if (::access(path.c_str(), F_OK) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+// --- the other process ---
+
+constexpr int kBase = 10;      // records of every file before the transaction
+constexpr int kInserted = 40;  // records the transaction adds to each file
+
+void ChildHold() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'H', 1);
+  if (c.Open(Env("ENGINE_FILE"), static_cast<int8_t>(std::stoi(Env("ENGINE_MODE")))) != 0) {
+    ::_exit(2);
+  }
+  if (!Env("ENGINE_LOCK").empty()) {
+    const uint32_t pos = static_cast<uint32_t>(std::stoul(Env("ENGINE_LOCK")));
+    std::memcpy(c.data.data(), &pos, 4);
+    c.length = 8192;
+    if (c.Call(kOpGetDirect + kBiasSingleNoWait, 0) != 0) ::_exit(3);
+  }
+  ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+  ::_exit(0);
+}
+
+// Holds an open transaction with one insert on the file.
+void ChildWriter() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'W', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
+  if (c.Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
+  if (c.Write(kOpInsert, Pair(500)) != 0) ::_exit(4);
+  ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+  ::_exit(0);
+}
+
+// Inserts outside a transaction and ends the process without closing anything.
+void ChildInsertAndExit() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'E', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0 || c.Write(kOpInsert, Pair(600)) != 0) ::_exit(2);
+  std::exit(0);
+}
+
+void ChildOpen() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'O', 1);
+  ::_exit(c.Open(Env("ENGINE_FILE"), static_cast<int8_t>(std::stoi(Env("ENGINE_MODE")))));
+}
+
+// The transaction over three files: inserts, an update and a delete in each.
+void ChildTransaction() {
+  if (!Env("ENGINE_FAULT").empty()) {
+    ArmFault(static_cast<Fault>(std::stoi(Env("ENGINE_FAULT"))), std::stoi(Env("ENGINE_COUNT")));
+  }
+  std::vector<EngineClient> files(3);
+  for (int i = 0; i < 3; ++i) {
+    files[i].client = MakeClientId('C', 'T', 1);
+    if (files[i].Open(Env("ENGINE_DIR") + "/F" + std::to_string(i) + ".DAT") != 0) ::_exit(2);
+  }
+  if (files[0].Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
+  for (auto& c : files) {
+    for (int id = 1000; id < 1000 + kInserted; ++id) {
+      if (c.Write(kOpInsert, Pair(id, 7)) != 0) ::_exit(4);
+    }
+    if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(5);
+    if (c.Get(kOpGetEqual, 0, Int32(2)) != 0 || c.Write(kOpDelete, c.Record()) != 0) ::_exit(6);
+  }
+  ::_exit(files[0].Transaction(kOpEndTransaction) == 0 ? 0 : 7);
+}
+
+TEST(EngineChild, Run) {
+  const std::string role = Env("ENGINE_ROLE");
+  if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
+  if (role == "hold") ChildHold();
+  if (role == "open") ChildOpen();
+  if (role == "writer") ChildWriter();
+  if (role == "insert-and-exit") ChildInsertAndExit();
+  if (role == "transaction") ChildTransaction();
+  ::_exit(100);
+}
+
+// --- the tests ---
+
+class EngineProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.File("P.DAT");
+    pos = CreateWithPairs(c, path, 3);
+    ASSERT_EQ(pos.size(), 4u);
+    // Closing commits the open bundle, so the other process sees the records at once.
+    ASSERT_EQ(c.Close(), 0);
+    ASSERT_EQ(c.Open(path), 0);
+  }
+  void TearDown() override { c.Stop(); }
+  int16_t LockDirect(int i, uint16_t bias) { return c.GetDirectLocked(pos[i], bias); }
+  pid_t Hold(int8_t mode, uint32_t lock, const char* role = "hold") {
+    const std::string ready = dir.File("ready" + std::to_string(++children));
+    const pid_t pid = Spawn({{"ENGINE_ROLE", role},
+                             {"ENGINE_FILE", path},
+                             {"ENGINE_MODE", std::to_string(mode)},
+                             {"ENGINE_LOCK", lock ? std::to_string(lock) : ""},
+                             {"ENGINE_READY", ready}});
+    EXPECT_TRUE(WaitForFile(ready));
+    return pid;
+  }
+  int OpenInChild(int8_t mode) {
+    return Wait(Spawn(
+        {{"ENGINE_ROLE", "open"}, {"ENGINE_FILE", path}, {"ENGINE_MODE", std::to_string(mode)}}));
+  }
+  EngineTempDir dir;
+  std::string path;
+  EngineClient c;
+  std::vector<uint32_t> pos;
+  int children = 0;
+};
+
+TEST_F(EngineProcessTest, RecordLocksReachOtherProcessesAndDieWithTheirHolder) {
+  const pid_t holder = Hold(kOpenNormal, pos[1]);
+  EXPECT_EQ(LockDirect(1, kBiasSingleNoWait), kStatusRecordInUse);
+  EXPECT_EQ(LockDirect(1, kBiasSingleWait), kStatusRecordInUse) << "after a bounded wait";
+  EXPECT_EQ(LockDirect(2, kBiasSingleNoWait), 0);
+  ASSERT_EQ(c.GetDirect(pos[1], 0), 0);
+  EXPECT_EQ(c.Write(kOpUpdate, Pair(1, 5)), kStatusRecordInUse);
+  Kill(holder);
+  EXPECT_EQ(LockDirect(1, kBiasSingleNoWait), 0);
+  ASSERT_EQ(c.GetDirect(pos[1], 0), 0);
+  EXPECT_EQ(c.Write(kOpUpdate, Pair(1, 5)), 0);
+}
+
+TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {
+  EXPECT_EQ(OpenInChild(kOpenExclusive), kStatusFileInUse);
+  ASSERT_EQ(c.Close(), 0);
+  EXPECT_EQ(OpenInChild(kOpenExclusive), 0);
+  const pid_t holder = Hold(kOpenExclusive, 0);
+  EXPECT_EQ(c.Open(path), kStatusFileInUse);
+  EXPECT_EQ(c.Create(path, PairSpec()), kStatusFileInUse) << "no replacing a file in use";
+  Kill(holder);
+  EXPECT_EQ(c.Open(path, kOpenExclusive), 0);
+  EXPECT_EQ(OpenInChild(kOpenNormal), kStatusFileInUse);
+  ASSERT_EQ(c.Close(), 0);
+  EXPECT_EQ(OpenInChild(kOpenNormal), 0);
+}
+
+TEST_F(EngineProcessTest, AnotherProcessesTransactionKeepsWritersOutForABoundedTime) {
+  const pid_t writer = Hold(kOpenNormal, 0, "writer");
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), kStatusFileInUse);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(c.Transaction(kOpBeginNoWaitTransaction), 0);
+  const auto noWait = Clock::now();
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), kStatusFileInUse);
+  EXPECT_LT(Clock::now() - noWait, std::chrono::milliseconds(500));
+  ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(500)), kStatusKeyNotFound) << "uncommitted work";
+  Kill(writer);
+  EXPECT_EQ(c.Write(kOpInsert, Pair(7)), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(500)), kStatusKeyNotFound) << "rolled back";
+}
+
+TEST_F(EngineProcessTest, WritesOutsideTransactionsSurviveANormalExit) {
+  EXPECT_EQ(Wait(Spawn({{"ENGINE_ROLE", "insert-and-exit"}, {"ENGINE_FILE", path}})), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(600)), 0);
+}
+
+// Every file holds either all of the transaction or none of it, and its keys agree with its
+// records; returns whether the transaction is there.
+bool CheckAllOrNone(const std::string& folder, const std::string& trace) {
+  int withIt = 0;
+  for (int i = 0; i < 3; ++i) {
+    EngineClient r;
+    r.client = MakeClientId('R', 'D', 1);
+    EXPECT_EQ(r.Open(folder + "/F" + std::to_string(i) + ".DAT"), 0) << trace;
+    StatReply s;
+    EXPECT_EQ(r.Stat(s), 0);
+    for (int8_t k = 0; k < 2; ++k) {
+      uint32_t walked = 0;
+      for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+           st = r.Get(kOpGetNext, k)) {
+        ++walked;
+      }
+      EXPECT_EQ(walked, s.recordCount) << trace << " file " << i << " key " << int{k};
+    }
+    const bool has = s.recordCount == kBase + kInserted - 1;
+    EXPECT_TRUE(has || s.recordCount == kBase) << trace << " file " << i << ": " << s.recordCount;
+    EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(r.Record(), Pair(1, has ? 99 : 0)) << trace << " file " << i;
+    EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(2)), has ? kStatusKeyNotFound : 0) << trace;
+    withIt += has;
+    r.Stop();
+  }
+  EXPECT_TRUE(withIt == 0 || withIt == 3) << trace << ": " << withIt << " of 3 files";
+  return withIt == 3;
+}
+
+void PrepareThreeFiles(const EngineTempDir& dir) {
+  for (int i = 0; i < 3; ++i) {
+    EngineClient w;
+    w.client = MakeClientId('W', 'R', 1);
+    const std::string f = dir.File("F" + std::to_string(i) + ".DAT");
+    ASSERT_EQ(w.Create(f, PairSpec()), 0);
+    ASSERT_EQ(w.Open(f), 0);
+    for (int id = 1; id <= kBase; ++id) ASSERT_EQ(w.Write(kOpInsert, Pair(id)), 0);
+    w.Stop();
+  }
+}
+
+TEST(EngineCrash, KilledAtEachStepOfTheCommit) {
+  struct Case {
+    Fault fault;
+    int count;
+    bool committed;  // whether the transaction passed its commit point
+  } cases[] = {
+      {Fault::kNone, 0, true},           {Fault::kRedoWrite, 1, false},
+      {Fault::kAfterRedoSync, 1, true},  {Fault::kBetweenCommits, 1, true},
+      {Fault::kBetweenCommits, 2, true}, {Fault::kBeforeRedoRemove, 1, true},
+  };
+  for (const Case& k : cases) {
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    const std::string trace =
+        "fault " + std::to_string(static_cast<int>(k.fault)) + "/" + std::to_string(k.count);
+    const int exit = Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                                 {"ENGINE_DIR", dir.path()},
+                                 {"ENGINE_FAULT", std::to_string(static_cast<int>(k.fault))},
+                                 {"ENGINE_COUNT", std::to_string(k.count)}}));
+    EXPECT_EQ(exit, k.fault == Fault::kNone ? 0 : -SIGKILL) << trace;
+    EXPECT_EQ(CheckAllOrNone(dir.path(), trace), k.committed) << trace;
+    // Every log is settled by the opens; no journal is left beside a closed file.
+    for (const std::string& left : {dir.File("F1.DAT-journal"), dir.File("F2.DAT-journal")}) {
+      EXPECT_NE(::access(left.c_str(), F_OK), 0) << trace << " " << left;
+    }
+  }
+}
+
+// A process that had a file open before another process crashed past its commit point writes to
+// the file first: the write finishes the crashed transaction's part of it before its own.
+TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
+  EngineTempDir dir;
+  PrepareThreeFiles(dir);
+  EngineClient early;
+  early.client = MakeClientId('E', 'A', 1);
+  ASSERT_EQ(early.Open(dir.File("F2.DAT")), 0);
+  const int exit =
+      Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                  {"ENGINE_DIR", dir.path()},
+                  {"ENGINE_FAULT", std::to_string(static_cast<int>(Fault::kBetweenCommits))},
+                  {"ENGINE_COUNT", "1"}}));
+  ASSERT_EQ(exit, -SIGKILL);
+  ASSERT_EQ(early.Get(kOpGetEqual, 0, Int32(3)), 0);
+  ASSERT_EQ(early.Write(kOpUpdate, Pair(3, 33)), 0);
+  ASSERT_EQ(early.Close(), 0);
+  EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
+  early.Stop();
+}
+
+// Kills spread over the whole run of the other process, most of them late, where the commit is.
+TEST(EngineCrash, KilledAtRandomMoments) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration whole;
+  {
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    const auto start = Clock::now();
+    ASSERT_EQ(Wait(Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()}})), 0);
+    whole = Clock::now() - start;
+  }
+  std::mt19937 rng(11);
+  int committed = 0;
+  const int rounds = 16;
+  for (int round = 0; round < rounds; ++round) {
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()}});
+    std::uniform_real_distribution<double> share(0.5, 1.05);
+    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * share(rng)));
+    Kill(pid);
+    committed += CheckAllOrNone(dir.path(), "round " + std::to_string(round));
+  }
+  RecordProperty("committed", committed);
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,43 @@
+// The small record layout most engine tests use: 8 bytes, int32 id at 1 (unique key 0) and
+// int32 value at 5 (key 1: duplicates, modifiable, unless the test says otherwise).
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine_client.h"
+
+namespace brennic::test {
+
+inline std::string Pair(int32_t id, int32_t value = 0) {
+  std::string r(8, '\0');
+  std::memcpy(r.data(), &id, 4);
+  std::memcpy(r.data() + 4, &value, 4);
+  return r;
+}
+
+inline FileSpecBuilder PairSpec(uint8_t idType = engine::kTypeInteger, bool valueKey = true) {
+  FileSpecBuilder b;
+  b.recordLength = 8;
+  b.keys = {{{1, 4, 0, idType}}};
+  if (valueKey) {
+    b.keys.push_back(
+        {{5, 4, engine::kKeyDuplicates | engine::kKeyModifiable, engine::kTypeInteger}});
+  }
+  return b;
+}
+
+// Creates path, opens it in c and inserts records 1..n; returns their positions (index = id).
+inline std::vector<uint32_t> CreateWithPairs(EngineClient& c, const std::string& path, int n,
+                                             const FileSpecBuilder& spec = PairSpec()) {
+  std::vector<uint32_t> positions(n + 1, 0);
+  if (c.Create(path, spec) != 0 || c.Open(path) != 0) return {};
+  for (int i = 1; i <= n; ++i) {
+    if (c.Write(engine::kOpInsert, Pair(i)) != 0) return {};
+    positions[i] = c.Position();
+  }
+  return positions;
+}
+
+}  // namespace brennic::test

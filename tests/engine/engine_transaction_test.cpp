@@ -1,0 +1,171 @@
+// Transactions: one flat transaction per session, isolated from other sessions, atomic over
+// every file it writes.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/engine_codes.h"
+#include "engine_client.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+int32_t IdOf(const std::string& r) {
+  int32_t v;
+  std::memcpy(&v, r.data(), 4);
+  return v;
+}
+
+int16_t DeleteSecond(EngineClient& c) {
+  if (c.Get(kOpGetEqual, 0, Int32(2)) != 0) return -1;
+  return c.Write(kOpDelete, c.Record());
+}
+
+uint32_t Count(EngineClient& c) {
+  StatReply s;
+  return c.Stat(s) == 0 ? s.recordCount : 0xFFFFFFFF;
+}
+
+// Names in dir (and its ".brennic/") that are neither data files nor lock files.
+std::vector<std::string> Leftovers(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const std::string& d : {dir, dir + "/.brennic"}) {
+    DIR* h = ::opendir(d.c_str());
+    if (!h) continue;
+    while (dirent* e = ::readdir(h)) {
+      const std::string n = e->d_name;
+      const bool kept = n[0] == '.' || (n.size() > 4 && (n.compare(n.size() - 4, 4, ".DAT") == 0 ||
+                                                         n.compare(n.size() - 4, 4, ".lck") == 0));
+      if (!kept) names.push_back(n);
+    }
+    ::closedir(h);
+  }
+  return names;
+}
+
+class EngineTransactionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) {
+      paths.push_back(dir.File("F" + std::to_string(i) + ".DAT"));
+      EngineClient& c = files.emplace_back();
+      ASSERT_EQ(c.Create(paths[i], PairSpec(kTypeAutoIncrement)), 0);
+      ASSERT_EQ(c.Open(paths[i]), 0);
+    }
+    other.client = MakeClientId('A', 'C', 3);
+    ASSERT_EQ(other.Open(paths[0]), 0);
+  }
+  void TearDown() override {
+    files[0].Stop();
+    other.Stop();
+  }
+  EngineTempDir dir;
+  std::vector<std::string> paths;
+  std::vector<EngineClient> files;  // one session, a handle on each file
+  EngineClient other;               // another session on file 0
+};
+
+TEST_F(EngineTransactionTest, BeginEndAbortStatuses) {
+  EngineClient& c = files[0];
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), kStatusNoTransaction);
+  EXPECT_EQ(c.Transaction(kOpAbortTransaction), kStatusNoTransaction);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpBeginTransaction), kStatusTransactionActive);
+  EXPECT_EQ(c.Transaction(kOpBeginNoWaitTransaction), kStatusTransactionActive);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), kStatusNoTransaction);
+  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
+  EXPECT_EQ(c.Transaction(kOpAbortTransaction), 0);
+}
+
+TEST_F(EngineTransactionTest, AbortLeavesEveryFileAsItWas) {
+  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  for (auto& c : files) {
+    ASSERT_EQ(c.Write(kOpInsert, Pair(0, 2)), 0);
+    EXPECT_EQ(IdOf(c.Record()), 2);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    ASSERT_EQ(c.Write(kOpUpdate, Pair(1, 9)), 0);
+    EXPECT_EQ(Count(c), 2u);
+  }
+  ASSERT_EQ(DeleteSecond(files[2]), 0);
+  ASSERT_EQ(files[0].Transaction(kOpAbortTransaction), 0);
+  for (auto& c : files) {
+    EXPECT_EQ(Count(c), 1u);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(c.Record(), Pair(1, 1));
+    ASSERT_EQ(c.Write(kOpInsert, Pair(0, 3)), 0);
+    EXPECT_EQ(IdOf(c.Record()), 2) << "the autoincrement value of the aborted insert again";
+  }
+}
+
+TEST_F(EngineTransactionTest, PositionsOfAbortedInsertsAreNotHandedOutAgain) {
+  EngineClient& c = files[0];
+  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
+  const uint32_t undone = c.Position();
+  ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
+  EXPECT_EQ(c.GetDirect(undone, 0), kStatusInvalidRecordAddress);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(0, 2)), 0);
+  EXPECT_GT(c.Position(), undone);
+  EXPECT_EQ(c.GetDirect(undone, 0), kStatusInvalidRecordAddress);
+}
+
+TEST_F(EngineTransactionTest, OtherSessionsSeeNothingUntilEnd) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
+  EXPECT_EQ(Count(other), 0u);
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), kStatusFileInUse) << "no waiting on ourselves";
+  // The transaction's own session sees its work.
+  EXPECT_EQ(Count(files[0]), 1u);
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), 0);
+}
+
+TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  for (int round = 0; round < 3; ++round) {
+    for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, round)), 0);
+  }
+  ASSERT_EQ(files[1].Get(kOpGetEqual, 0, Int32(2)), 0);
+  ASSERT_EQ(files[1].Write(kOpDelete, files[1].Record()), 0);
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+  EngineClient reader;
+  reader.client = MakeClientId('A', 'D', 4);
+  const uint32_t expected[] = {3, 2, 3};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(reader.Open(paths[i]), 0);
+    EXPECT_EQ(Count(reader), expected[i]) << i;
+    ASSERT_EQ(reader.Close(), 0);
+  }
+}
+
+TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
+  ASSERT_EQ(files[0].Stop(), 0);
+  EXPECT_EQ(Count(other), 0u);
+  EXPECT_EQ(other.Write(kOpInsert, Pair(0, 6)), 0);
+}
+
+TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(files[1].Write(kOpInsert, Pair(0, 5)), 0);
+  ASSERT_EQ(files[1].Close(), 0);
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  ASSERT_EQ(files[1].Open(paths[1]), 0);
+  EXPECT_EQ(Count(files[1]), 1u);
+}
+
+}  // namespace
+}  // namespace brennic::test
