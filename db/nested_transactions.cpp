@@ -129,7 +129,8 @@ String DescribeTransactionStack() {
   String text = Format(u"[Stack size = %d]", {static_cast<int>(s.entries.size())});
   for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
     const String clientText = Format(u"%d", {static_cast<int>(it->clientId.ClientIdentifier)});
-    text += u"\n" + Format(u"[ClientID = %s, CompanyID = %s]", {clientText, it->company});
+    text += u'\n';
+    text += Format(u"[ClientID = %s, CompanyID = %s]", {clientText, it->company});
   }
   return text;
 }
