@@ -2,22 +2,20 @@
 
 #include <iostream>
 
-#include "platform/exception.h"
-#include "platform/numbers.h"
+#include "foundation/locale_manager.h"
+#include "foundation/messages.h"
 
 namespace brennic {
 
 String NeighbourCatalogMessage(const String& text, const FormatArgs& args, int32_t id) {
-  try {
-    return Format(text, args);
-  } catch (const Exception&) {
-    return u"E:" + IntToStr(id) + u" \"" + text + u"\"";
-  }
+  return FormatCatalogMessage(text, args, id);
 }
 
 void NeighbourShowErrorText(const String& text) { std::cerr << "Error: " << ToUtf8(text) << "\n"; }
 
-String NeighbourTranslateById(int32_t /*textId*/, const String& text) { return text; }
+String NeighbourTranslateById(int32_t textId, const String& text) {
+  return TranslateById(InstallationLanguageCode, textId, text);
+}
 
 bool NeighbourIsValidIdNumber(const AnsiStr& text) {
   static constexpr int kWeights[9] = {3, 2, 7, 6, 5, 4, 3, 2, 1};
