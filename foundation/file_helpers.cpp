@@ -9,7 +9,8 @@
 #include <iterator>
 #include <memory>
 
-#include "foundation/message_bridge.h"
+#include "foundation/message_catalogue.h"
+#include "foundation/messages.h"
 #include "foundation/path_parts.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -48,7 +49,7 @@ bool FileMaskExists(const String& nameOrMask) {
 }
 
 TBytes LoadResourceBytes(const String& resourceName, const String& resourceType) {
-  throw Exception(bridge::GuardedFormat(
+  throw Exception(SafeFormat(
       u"Tókst ekki að lesa frá auðlind: %s",
       {u"this program carries no resource " + resourceName + u" of type " + resourceType}));
 }
@@ -99,14 +100,14 @@ void CopyFileReplacing(const String& sourceFile, const String& targetFile) {
   errno = 0;
   if (!CopyFileAt(sourceFile, targetFile, false)) {
     const int error = errno != 0 ? errno : EIO;
-    throw Exception(bridge::SystemMessage(
+    throw Exception(SystemMessageText(
         4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(IntToStr(error))}));
   }
   // Windows clears the read-only attribute here; the owner's write bit is its counterpart.
   const std::string native = NativePath(targetFile);
   struct stat info {};
   if (::stat(native.c_str(), &info) != 0 || ::chmod(native.c_str(), info.st_mode | S_IWUSR) != 0) {
-    throw Exception(bridge::SystemMessage(4108, {ShortText(targetFile), ToAnsi(IntToStr(errno))}));
+    throw Exception(SystemMessageText(4108, {ShortText(targetFile), ToAnsi(IntToStr(errno))}));
   }
 }
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/message_bridge.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/messages.h"
 #include "foundation/path_parts.h"
 #include "foundation/paths_manager.h"
 #include "foundation/random_texts.h"
@@ -44,7 +44,7 @@ bool MakeSingleFolder(const String& path) { return ::mkdir(NativePath(path).c_st
 String WorkBase(const String& base) { return base.empty() ? ThePathsManager().WorkPath : base; }
 
 void ReportDeleteFailure(bool quiet, const char16_t* text, int32_t id, const String& path) {
-  if (!quiet) ErrorDialog(bridge::CatalogMessage(text, {path}, id));
+  if (!quiet) ErrorDialog(FormatCatalogMessage(text, {path}, id));
 }
 
 bool RemoveFolder(const std::string& native, bool quiet, const String& path) {
@@ -65,7 +65,7 @@ bool EnsureFolder(const String& path, bool create) {
   if (DirectoryExists(path)) return true;
   if (!create) return false;
   if (!path.empty() && ForceDirectories(path)) return true;
-  throw Exception(bridge::CatalogMessage(u"Tókst ekki að stofna möppu %s", {path}, 3038956));
+  throw Exception(FormatCatalogMessage(u"Tókst ekki að stofna möppu %s", {path}, 3038956));
 }
 
 void CreateRandomFolder(const String& base, String& out) {

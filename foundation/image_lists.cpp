@@ -1,7 +1,7 @@
 #include "foundation/image_lists.h"
 
 #include "foundation/file_helpers.h"
-#include "foundation/message_bridge.h"
+#include "foundation/messages.h"
 #include "foundation/paths_manager.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -24,8 +24,8 @@ std::unique_ptr<TImageList> LoadImageList(int size, const String& fileName,
 TImageList& GetImageList16(TImageListHolder& holder) {
   if (!holder.images16) {
     const String file = u"ImageList16V3.res";
-    holder.images16 = LoadImageList(
-        16, file, bridge::GuardedFormat(u"Cannot find images resource file (%s)", {file}));
+    holder.images16 =
+        LoadImageList(16, file, SafeFormat(u"Cannot find images resource file (%s)", {file}));
   }
   return *holder.images16;
 }
@@ -34,7 +34,7 @@ TImageList& GetImageList32(TImageListHolder& holder) {
   if (!holder.images32) {
     holder.images32 =
         LoadImageList(32, u"ImageList32v2.res",
-                      bridge::CatalogMessage(u"Finn ekki myndir (ImageList32.res)", {}, 3031804));
+                      FormatCatalogMessage(u"Finn ekki myndir (ImageList32.res)", {}, 3031804));
   }
   return *holder.images32;
 }

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "foundation/image_lists.h"
-#include "foundation/message_bridge.h"
+#include "foundation/messages.h"
 #include "foundation/process_identity.h"
 #include "platform/console.h"
 #include "platform/exception.h"
@@ -46,20 +46,20 @@ constexpr ButtonStyle kButtonStyles[] = {
 
 String ButtonCaption(const ButtonStyle& style) {
   if (!style.formatted) return style.caption;
-  if (style.messageId == 0) return bridge::GuardedFormat(style.caption, {});
-  return bridge::CatalogMessage(style.caption, {}, style.messageId);
+  if (style.messageId == 0) return SafeFormat(style.caption, {});
+  return FormatCatalogMessage(style.caption, {}, style.messageId);
 }
 
 String CaptionFor(TMsgDlgType type) {
   switch (type) {
     case mtWarning:
-      return bridge::CatalogMessage(u"Viðvörun", {}, 3013035);
+      return FormatCatalogMessage(u"Viðvörun", {}, 3013035);
     case mtError:
-      return bridge::CatalogMessage(u"Villa", {}, 3013037);
+      return FormatCatalogMessage(u"Villa", {}, 3013037);
     case mtInformation:
-      return bridge::CatalogMessage(u"Upplýsingar", {}, 3013039);
+      return FormatCatalogMessage(u"Upplýsingar", {}, 3013039);
     case mtConfirmation:
-      return bridge::CatalogMessage(u"Staðfesting", {}, 3038623);
+      return FormatCatalogMessage(u"Staðfesting", {}, 3038623);
     default:
       return {};
   }

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "foundation/message_bridge.h"
+#include "foundation/amounts.h"
+#include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
 #include "foundation/sntp_client.h"
 #include "platform/filesystem.h"
@@ -30,8 +31,8 @@ TDateTime GetNetworkTime(const String& servers) {
     from = comma + 1;
     try {
       const TDateTime answer = CurrentTimeServerClient().QueryDateTime(host, kReceiveTimeoutMs);
-      if (!bridge::IsZeroAmountValue(answer)) return answer;
-    } catch (const std::exception&) {
+      if (!IsZeroAmount(answer)) return answer;
+    } catch (...) {
     }
     result = Now();
     if (comma == servers.size()) break;
@@ -40,8 +41,8 @@ TDateTime GetNetworkTime(const String& servers) {
 }
 
 bool NetworkTimeIsStale(TDateTime localTime) {
-  return bridge::IsZeroAmountValue(NetworkTimeCache) ||
-         bridge::MillisecondsFromTo(NetworkTimeCachedAt, localTime) > NetworkTimeRefreshInterval;
+  return IsZeroAmount(NetworkTimeCache) ||
+         MillisecondsBetween(localTime, NetworkTimeCachedAt) > NetworkTimeRefreshInterval;
 }
 
 TDateTime ServerNow() {
@@ -53,12 +54,12 @@ TDateTime ServerNow() {
       NetworkTimeCache = obtained;
       NetworkTimeCachedAt = Now();
       return obtained;
-    } catch (const std::exception&) {
+    } catch (...) {
       NtpServerList.clear();
       return local;
     }
   }
-  return NetworkTimeCache + bridge::MillisecondsFromTo(NetworkTimeCachedAt, local) / kMSecsPerDay;
+  return NetworkTimeCache + MillisecondsBetween(local, NetworkTimeCachedAt) / kMSecsPerDay;
 }
 
 void LoadNtpServers(const String& iniFileName) {

@@ -1,6 +1,6 @@
 #include "foundation/path_parts.h"
 
-#include "foundation/message_bridge.h"
+#include "foundation/messages.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 
@@ -85,7 +85,7 @@ bool IsUNCPath(const String& path) { return path.find(u"\\\\") != String::npos; 
 
 String UNCHostName(const String& path) {
   if (!IsUNCPath(path)) {
-    throw Exception(bridge::CatalogMessage(u"Path %s is not a valid UNC path.", {path}, 3030626));
+    throw Exception(FormatCatalogMessage(u"Path %s is not a valid UNC path.", {path}, 3030626));
   }
   if (path.size() <= 2) return {};
   const size_t next = path.find(u'\\', 2);

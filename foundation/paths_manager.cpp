@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "foundation/folder_helpers.h"
-#include "foundation/message_bridge.h"
 #include "foundation/message_dialogs.h"
+#include "foundation/messages.h"
 #include "foundation/path_parts.h"
 #include "foundation/process_identity.h"
 #include "platform/exception.h"
@@ -76,7 +76,7 @@ String AppendName(const String& folder, const String& name) {
 
 void CheckFolder(bool checkDirectory, const String& path, const char16_t* text, int32_t id) {
   if (checkDirectory && !DirectoryExists(path)) {
-    throw Exception(bridge::CatalogMessage(text, {path}, id));
+    throw Exception(FormatCatalogMessage(text, {path}, id));
   }
 }
 
@@ -140,8 +140,8 @@ void TThePathsManager::Load(bool checkDirectory) {
     IniFile ini(IniFileName);
     ReadAll(ini, checkDirectory);
   } catch (const std::exception& error) {
-    throw Exception(bridge::CatalogMessage(u"%s%sSjá %s",
-                                           {CurrentMessage(error), u"\n", IniFileName}, 3023319));
+    throw Exception(
+        FormatCatalogMessage(u"%s%sSjá %s", {CurrentMessage(error), u"\n", IniFileName}, 3023319));
   }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "foundation/message_bridge.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/path_parts.h"
 #include "platform/filesystem.h"
@@ -92,7 +92,7 @@ const char16_t* ShellOpenErrorText(int result) {
 
 bool StartsWithNoCase(const String& text, const String& prefix) {
   return text.size() >= prefix.size() &&
-         bridge::SameTextIcelandic(text.substr(0, prefix.size()), prefix);
+         CompareTextIcelandic(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST(FileHelpers, CopyReplacesAndLeavesAWritableTarget) {
     CopyFileReplacing(dir.File(u"none"), dir.File(u"dst2"));
     FAIL() << "no error";
   } catch (const Exception& e) {
-    EXPECT_NE(e.Message().find(dir.File(u"none")), String::npos);
-    EXPECT_NE(e.Message().find(dir.File(u"dst2")), String::npos);
+    EXPECT_EQ(e.Message(), u"Mistókst að afrita skrána\n" + dir.File(u"none") +
+                               u"\nyfir í skrána\n" + dir.File(u"dst2") + u"\n\nVilla númer: 2");
   }
   EXPECT_TRUE(CopyFileUnchecked(dir.File(u"none"), dir.File(u"dst3"), false));
   EXPECT_TRUE(CopyFileUnchecked(dir.File(u"src"), dir.File(u"dst"), true));
