@@ -1,8 +1,8 @@
 #include "foundation/locale_manager.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/text_helpers.h"
 #include "platform/format.h"
@@ -147,7 +147,7 @@ void TTheLocaleManager::RefreshDeveloperExpressFormatSettings() const {
 bool TTheLocaleManager::IsRealDecimalSeperator(char16_t ch) const {
   TMyPersistent holder;
   holder.TheDouble = StrToFloat(u"1234" + String(1, ch) + u"5678");
-  return std::fabs(holder.TheDouble - 1234.5678) < 0.0001;
+  return IsZeroAmount(holder.TheDouble - 1234.5678);
 }
 
 }  // namespace brennic
