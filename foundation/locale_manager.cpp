@@ -14,7 +14,6 @@ TTheLocaleManager TheLocaleManager;
 String InstallationCountryCode = u"IS";
 String InstallationLanguageCode = u"is";
 std::function<void()> FormatRefreshHook;
-char16_t RuntimeListSeparator = u',';
 
 namespace {
 
@@ -98,7 +97,7 @@ char16_t TTheLocaleManager::vqDecimalSeparator() const {
 }
 
 char16_t TTheLocaleManager::vqListSeparator() const {
-  return UseWindowsLocaleSettings ? RuntimeListSeparator : Current().listSeparator;
+  return UseWindowsLocaleSettings ? FormatSettings.ListSeparator : Current().listSeparator;
 }
 
 TvqShortDateFormat TTheLocaleManager::vqShortDateFormat() const { return Current().shortDate; }
@@ -118,7 +117,7 @@ void TTheLocaleManager::SetRuntimeFormattingOptionsAsVQOptions() const {
   FormatSettings.ThousandSeparator = vqThousandSeparator();
   FormatSettings.DecimalSeparator = vqDecimalSeparator();
   FormatSettings.DateSeparator = vqDateSeparator();
-  RuntimeListSeparator = vqListSeparator();
+  FormatSettings.ListSeparator = vqListSeparator();
   FormatSettings.ShortDateFormat = DateLayout(vqShortDateFormat(), FormatSettings.DateSeparator);
   FormatSettings.LongDateFormat = u"d. MMMM yyyy";
 }
