@@ -1,8 +1,8 @@
 #include "foundation/critical_section.h"
 
-#include <random>
 #include <string>
 
+#include "foundation/random_texts.h"
 #include "platform/numbers.h"
 #include "platform/trace.h"
 
@@ -22,36 +22,11 @@ void TraceLine(const String& title, uint32_t colour) {
   }
 }
 
-// Each character: an even choice among small letter, capital letter and digit, then uniform
-// within it. The process generator, seeded once.
-String RandomIdentity(int count) {
-  static std::mt19937 generator{std::random_device{}()};
-  static std::mutex guard;
-  std::lock_guard<std::mutex> hold(guard);
-  String id;
-  for (int i = 0; i < count; ++i) {
-    switch (std::uniform_int_distribution<int>(0, 2)(generator)) {
-      case 0:
-        id.push_back(
-            static_cast<char16_t>(u'a' + std::uniform_int_distribution<int>(0, 25)(generator)));
-        break;
-      case 1:
-        id.push_back(
-            static_cast<char16_t>(u'A' + std::uniform_int_distribution<int>(0, 25)(generator)));
-        break;
-      default:
-        id.push_back(
-            static_cast<char16_t>(u'0' + std::uniform_int_distribution<int>(0, 9)(generator)));
-    }
-  }
-  return id;
-}
-
 }  // namespace
 
 void SetCriticalSectionTrace(TColouredTraceFn trace) { TraceFn() = std::move(trace); }
 
-TvqCriticalSection::TvqCriticalSection() : fID(RandomIdentity(10)) {}
+TvqCriticalSection::TvqCriticalSection() : fID(RandomAlphaNumeric(10)) {}
 
 // The counter moves only while the lock is held: after entering, before leaving.
 int32_t TvqCriticalSection::Enter() {

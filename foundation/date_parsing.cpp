@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "foundation/date_order.h"
+#include "foundation/date_mask_texts.h"
 #include "foundation/date_texts.h"
+#include "foundation/locale_manager.h"
+#include "foundation/messages.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 
 namespace brennic {
@@ -79,16 +80,13 @@ int TakeTwoDigitPart(AnsiStr& text, int fallback) {
   return fallback;
 }
 
-// The separator a user typed: the first character that is neither a blank nor a digit, else the
-// locale's date separator.
+// The separator a user typed, as the UTF-16 unit of the byte DateSeparatorOfText gives.
 char16_t TypedDateSeparator(const String& text) {
-  for (char16_t c : text)
-    if (c != u' ' && !IsDigit(c)) return c;
-  return FormatSettings.DateSeparator;
+  return static_cast<char16_t>(static_cast<uint8_t>(DateSeparatorOfText(text)));
 }
 
 [[noreturn]] void ThrowBadTime(const String& text, int32_t id) {
-  throw Exception(NeighbourCatalogMessage(u"Tíminn %s er ekki á réttu formi.", {text}, id));
+  throw Exception(FormatCatalogMessage(u"Tíminn %s er ekki á réttu formi.", {text}, id));
 }
 
 }  // namespace
@@ -101,9 +99,9 @@ int TakeMonthPart(AnsiStr& text) {
 
 int TakeYearPart(AnsiStr& text) {
   const int fallback = DateRecParts(UtcTodayRec()).Year;
-  const ShortDateOrder order = LocaleShortDateOrder();
+  const TvqShortDateFormat order = TheLocaleManager.vqShortDateFormat();
   long count = static_cast<long>(text.size());
-  if (order == ShortDateOrder::YearFirst) {
+  if (order == _sdfYYYYMMDD) {
     const String wide = FromAnsi(text);
     const size_t at = wide.find(TypedDateSeparator(wide));
     count = at == String::npos ? -1 : static_cast<long>(at);
@@ -113,10 +111,10 @@ int TakeYearPart(AnsiStr& text) {
     return fallback;
   const int value = StrToInt(FromAnsi(text.substr(0, count)));
   switch (order) {
-    case ShortDateOrder::DayFirst:
+    case _sdfDDMMYYYY:
       if (count == 2) return value > 50 ? 1900 + value : 2000 + value;
       return count == 4 ? value : 2000 + value;
-    case ShortDateOrder::YearFirst:
+    case _sdfYYYYMMDD:
       text.erase(0, std::min<size_t>(count + 1, text.size()));
       return value;
     default:
@@ -129,13 +127,13 @@ uint32_t StrToDateRecLocale(const AnsiStr& text) {
   std::erase(s, ' ');
   int day = 0, month = 0, year = 0;
   try {
-    switch (LocaleShortDateOrder()) {
-      case ShortDateOrder::DayFirst:
+    switch (TheLocaleManager.vqShortDateFormat()) {
+      case _sdfDDMMYYYY:
         day = TakeDayPart(s);
         month = TakeMonthPart(s);
         year = TakeYearPart(s);
         break;
-      case ShortDateOrder::YearFirst:
+      case _sdfYYYYMMDD:
         year = TakeYearPart(s);
         month = TakeMonthPart(s);
         day = TakeDayPart(s);
@@ -219,7 +217,7 @@ uint32_t ParseTimeInput(const String& text) {
 }
 
 uint32_t ParseTimeRec(const String& text) {
-  if (text.empty()) throw Exception(NeighbourCatalogMessage(u"Tíminn er tómur.", {}, 3030658));
+  if (text.empty()) throw Exception(FormatCatalogMessage(u"Tíminn er tómur.", {}, 3030658));
   String rest = text;
   std::erase(rest, u':');
   int32_t whole = 0;

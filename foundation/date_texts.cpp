@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "foundation/date_order.h"
-#include "foundation/neighbour_services.h"
+#include "foundation/locale_manager.h"
+#include "foundation/messages.h"
+#include "foundation/text_helpers.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 
@@ -11,10 +12,12 @@ namespace brennic {
 namespace {
 
 // Decimal digits zero-padded on the left to width; longer values stay whole.
-AnsiStr Digits(int64_t value, size_t width) {
-  AnsiStr text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), '0');
-  return text;
+AnsiStr Digits(int value, int width) { return IntToZeroPadded(value, width); }
+
+char DateSeparator() {
+  uint8_t byte = '?';
+  WideCharToAnsi(TheLocaleManager.vqDateSeparator(), byte);
+  return static_cast<char>(byte);
 }
 
 AnsiStr ShortCut(AnsiStr text) {
@@ -28,21 +31,15 @@ TDateTypeRec DayOf(TDateTime value) {
 }
 
 AnsiStr LocaleDateText(const TDateTypeRec& r) {
-  const AnsiStr sep(1, LocaleDateSeparator());
-  switch (LocaleShortDateOrder()) {
-    case ShortDateOrder::DayFirst:
+  const AnsiStr sep(1, DateSeparator());
+  switch (TheLocaleManager.vqShortDateFormat()) {
+    case _sdfDDMMYYYY:
       return Digits(r.Day, 2) + sep + Digits(r.Month, 2) + sep + Digits(r.Year, 4);
-    case ShortDateOrder::YearFirst:
+    case _sdfYYYYMMDD:
       return Digits(r.Year, 4) + sep + Digits(r.Month, 2) + sep + Digits(r.Day, 2);
     default:
       return {};
   }
-}
-
-String TrimBlanks(const String& text) {
-  const size_t first = text.find_first_not_of(u' ');
-  if (first == String::npos) return {};
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
 struct DayNames {
@@ -123,7 +120,7 @@ AnsiStr DateRecToYYMMDD(uint32_t date) {
 String DateRecToYearFirstStr(uint32_t date, bool dropSeparators, bool twoDigitYear, bool omitDay) {
   if (date == 0) return {};
   const TDateTypeRec r = DateRecParts(date);
-  const char sep = LocaleDateSeparator();
+  const char sep = DateSeparator();
   AnsiStr year = Digits(r.Year, 4);
   if (twoDigitYear) year = year.substr(year.size() - 2);
   AnsiStr text = year + sep + Digits(r.Month, 2);
@@ -173,22 +170,22 @@ AnsiStr TimeRecText(uint32_t time) { return time == 0 ? AnsiStr() : FormatTimeRe
 String TTimeTypeRec::NowString() { return FromAnsi(TimeRecText(UtcNowTimeRec())); }
 
 String MillisecondsToText(bool omitMilliseconds, bool omitSeconds, int64_t milliseconds) {
-  if (milliseconds == 0) return NeighbourCatalogMessage(u"0 ms.", {}, 3030609);
+  if (milliseconds == 0) return FormatCatalogMessage(u"0 ms.", {}, 3030609);
   const int64_t n = milliseconds;
   const int64_t ms = n % 1000, seconds = n / 1000 % 60, minutes = n / 60000 % 60,
                 hours = n / 3600000 % 24, days = n / 86400000;
   String text;
   if (days != 0) {
-    const String word = days == 1 ? NeighbourCatalogMessage(u"degi", {}, 3030610)
-                                  : NeighbourCatalogMessage(u"dögum", {}, 3030611);
-    text += NeighbourCatalogMessage(u"%s %s ", {IntToStr(days), word}, 3030612);
+    const String word = days == 1 ? FormatCatalogMessage(u"degi", {}, 3030610)
+                                  : FormatCatalogMessage(u"dögum", {}, 3030611);
+    text += FormatCatalogMessage(u"%s %s ", {IntToStr(days), word}, 3030612);
   }
-  if (hours != 0) text += NeighbourCatalogMessage(u"%s klst. ", {IntToStr(hours)}, 3030613);
-  if (minutes != 0) text += NeighbourCatalogMessage(u"%s min. ", {IntToStr(minutes)}, 3030614);
+  if (hours != 0) text += FormatCatalogMessage(u"%s klst. ", {IntToStr(hours)}, 3030613);
+  if (minutes != 0) text += FormatCatalogMessage(u"%s min. ", {IntToStr(minutes)}, 3030614);
   if (seconds != 0 && !omitSeconds)
-    text += NeighbourCatalogMessage(u"%s sek. ", {IntToStr(seconds)}, 3030615);
+    text += FormatCatalogMessage(u"%s sek. ", {IntToStr(seconds)}, 3030615);
   if (ms != 0 && !omitMilliseconds) text += Format(u"%s ms. ", {IntToStr(ms)});
-  text = TrimBlanks(text);
+  text = TrimChar(text, u' ');
   return text.empty() ? String(u"0 sek") : text;
 }
 
@@ -199,20 +196,23 @@ AnsiStr DurationBetweenText(bool omitMilliseconds, bool omitSeconds, TDateTime l
 }
 
 AnsiStr IcelandicMonthName(int month, bool shortName) {
-  const String name =
+  String name =
       month >= 0 && month <= 12 ? String(kMonthNames[month][shortName ? 1 : 0]) : String();
-  return ShortCut(ToAnsi(NeighbourTranslateById(kMonthNameIdBase + month, name)));
+  // Errors of the hook reach the caller.
+  if (TranslateByIdHook)
+    name = TranslateByIdHook(InstallationLanguageCode, kMonthNameIdBase + month, name);
+  return ShortCut(ToAnsi(name));
 }
 
 String IcelandicDayName(int dayOfWeek, bool shortName, int form, bool definite) {
-  if (dayOfWeek < 1 || dayOfWeek > 7) return NeighbourCatalogMessage(u"Finnst ekki", {}, 3013094);
+  if (dayOfWeek < 1 || dayOfWeek > 7) return FormatCatalogMessage(u"Finnst ekki", {}, 3013094);
   const DayNames& names = kDayNames[dayOfWeek - 1];
-  if (shortName) return NeighbourCatalogMessage(names.shortName, {}, names.shortId);
+  if (shortName) return FormatCatalogMessage(names.shortName, {}, names.shortId);
   if (form < 0 || form > 3) return {};
-  String name = NeighbourCatalogMessage(names.forms[form], {}, names.formIds[form]);
+  String name = FormatCatalogMessage(names.forms[form], {}, names.formIds[form]);
   if (definite) {
     const Suffix& suffix = kDefiniteSuffixes[form];
-    name += NeighbourCatalogMessage(suffix.text, {}, suffix.id);
+    name += FormatCatalogMessage(suffix.text, {}, suffix.id);
   }
   return name;
 }

@@ -1,8 +1,8 @@
 #include "foundation/locale_manager.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/text_helpers.h"
 #include "platform/format.h"
@@ -14,7 +14,6 @@ TTheLocaleManager TheLocaleManager;
 String InstallationCountryCode = u"IS";
 String InstallationLanguageCode = u"is";
 std::function<void()> FormatRefreshHook;
-char16_t RuntimeListSeparator = u',';
 
 namespace {
 
@@ -98,7 +97,7 @@ char16_t TTheLocaleManager::vqDecimalSeparator() const {
 }
 
 char16_t TTheLocaleManager::vqListSeparator() const {
-  return UseWindowsLocaleSettings ? RuntimeListSeparator : Current().listSeparator;
+  return UseWindowsLocaleSettings ? FormatSettings.ListSeparator : Current().listSeparator;
 }
 
 TvqShortDateFormat TTheLocaleManager::vqShortDateFormat() const { return Current().shortDate; }
@@ -118,7 +117,7 @@ void TTheLocaleManager::SetRuntimeFormattingOptionsAsVQOptions() const {
   FormatSettings.ThousandSeparator = vqThousandSeparator();
   FormatSettings.DecimalSeparator = vqDecimalSeparator();
   FormatSettings.DateSeparator = vqDateSeparator();
-  RuntimeListSeparator = vqListSeparator();
+  FormatSettings.ListSeparator = vqListSeparator();
   FormatSettings.ShortDateFormat = DateLayout(vqShortDateFormat(), FormatSettings.DateSeparator);
   FormatSettings.LongDateFormat = u"d. MMMM yyyy";
 }
@@ -147,7 +146,7 @@ void TTheLocaleManager::RefreshDeveloperExpressFormatSettings() const {
 bool TTheLocaleManager::IsRealDecimalSeperator(char16_t ch) const {
   TMyPersistent holder;
   holder.TheDouble = StrToFloat(u"1234" + String(1, ch) + u"5678");
-  return std::fabs(holder.TheDouble - 1234.5678) < 0.0001;
+  return IsZeroAmount(holder.TheDouble - 1234.5678);
 }
 
 }  // namespace brennic

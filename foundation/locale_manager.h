@@ -77,7 +77,4 @@ extern String InstallationLanguageCode;  // "is"
 // Lets a component re-read its date formats after a locale change; empty in this program.
 extern std::function<void()> FormatRefreshHook;
 
-// The list separator of the process conventions (the run time keeps it beside FormatSettings).
-extern char16_t RuntimeListSeparator;
-
 }  // namespace brennic

@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "foundation/locale_manager.h"
-#include "platform/datetime.h"
+#include "foundation/date_texts.h"
+#include "foundation/packed_dates.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "platform/trace.h"
@@ -33,10 +33,6 @@ String& FolderOverride() {
   return folder;
 }
 
-String TwoDigits(int value) {
-  return {static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
-}
-
 // Replaces the first occurrence of from<digit> by to<digit> for the digits 1 to 8 in turn.
 void SwapFirstMarkers(String& text, const String& from, const String& to) {
   for (char16_t digit = u'1'; digit <= u'8'; ++digit) {
@@ -45,25 +41,9 @@ void SwapFirstMarkers(String& text, const String& from, const String& to) {
   }
 }
 
-// Today's UTC date as the locale orders it and the UTC time, as the message log stamps them.
+// Today's UTC date in the locale's order and the UTC time, as the message log stamps them.
 String LogStamp() {
-  const TDateTime now = NowUtc();
-  int year, month, day, hour, min, sec, msec;
-  DecodeDate(now, year, month, day);
-  DecodeTime(now, hour, min, sec, msec);
-  const String sep(1, TheLocaleManager.vqDateSeparator());
-  String date;
-  switch (TheLocaleManager.vqShortDateFormat()) {
-    case _sdfDDMMYYYY:
-      date = TwoDigits(day) + sep + TwoDigits(month) + sep + IntToStr(year);
-      break;
-    case _sdfYYYYMMDD:
-      date = IntToStr(year) + sep + TwoDigits(month) + sep + TwoDigits(day);
-      break;
-    default:
-      break;
-  }
-  return date + u" " + TwoDigits(hour) + u":" + TwoDigits(min) + u":" + TwoDigits(sec);
+  return FromAnsi(DateRecToStr(UtcTodayRec()) + " " + TimeRecText(UtcNowTimeRec()));
 }
 
 bool FolderWritable(const String& folder) {

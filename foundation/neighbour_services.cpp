@@ -1,23 +1,6 @@
 #include "foundation/neighbour_services.h"
 
-#include <iostream>
-
-#include "platform/exception.h"
-#include "platform/numbers.h"
-
 namespace brennic {
-
-String NeighbourCatalogMessage(const String& text, const FormatArgs& args, int32_t id) {
-  try {
-    return Format(text, args);
-  } catch (const Exception&) {
-    return u"E:" + IntToStr(id) + u" \"" + text + u"\"";
-  }
-}
-
-void NeighbourShowErrorText(const String& text) { std::cerr << "Error: " << ToUtf8(text) << "\n"; }
-
-String NeighbourTranslateById(int32_t /*textId*/, const String& text) { return text; }
 
 bool NeighbourIsValidIdNumber(const AnsiStr& text) {
   static constexpr int kWeights[9] = {3, 2, 7, 6, 5, 4, 3, 2, 1};

@@ -7,7 +7,10 @@
 #include <limits>
 
 #include "foundation/amounts.h"
-#include "foundation/neighbour_services.h"
+#include "foundation/locale_manager.h"
+#include "foundation/message_dialogs.h"
+#include "foundation/messages.h"
+#include "foundation/text_helpers.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -23,25 +26,14 @@ char AnsiOf(char16_t unit) {
   WideCharToAnsi(unit, byte);
   return static_cast<char>(byte);
 }
-char DecimalSeparator() { return AnsiOf(FormatSettings.DecimalSeparator); }
-char ThousandSeparator() { return AnsiOf(FormatSettings.ThousandSeparator); }
+char DecimalSeparator() { return AnsiOf(TheLocaleManager.vqDecimalSeparator()); }
+char ThousandSeparator() { return AnsiOf(TheLocaleManager.vqThousandSeparator()); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-AnsiStr Without(AnsiStr text, char c) {
-  text.erase(std::remove(text.begin(), text.end(), c), text.end());
-  return text;
-}
-
-AnsiStr TrimBlanks(const AnsiStr& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == AnsiStr::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-AnsiStr PadLeft(const AnsiStr& text, int width, char fill) {
+AnsiStr PadLeft(const AnsiStr& text, int width) {
   if (static_cast<int>(text.size()) >= width) return text;
-  return AnsiStr(width - text.size(), fill) + text;
+  return AnsiStr(width - text.size(), ' ') + text;
 }
 
 AnsiStr ShortCut(AnsiStr text) {
@@ -127,40 +119,40 @@ AnsiStr FormatFloatFixed(int width, int decimals, bool trailingSign, double x) {
   } else {
     // A value that rounds to zero never shows a minus sign.
     if (text.compare(0, text.size() - 1, zero) == 0) text.back() = ' ';
-    text = PadLeft(text, width, ' ');
+    text = PadLeft(text, width);
   }
   if (!trailingSign && !text.empty() && text.back() == '-') {
     text.pop_back();
     AnsiStr negative(1, '-');
     negative += text.substr(std::min(text.find_first_not_of(' '), text.size()));
-    text = PadLeft(negative, width, ' ');
+    text = PadLeft(negative, width);
   }
   return text;
 }
 
 AnsiStr FormatFloatText(int decimals, bool trailingSign, bool trim, double x) {
   const AnsiStr text = FormatFloatFixed(kTextWidth, decimals, trailingSign, x);
-  return trim ? TrimBlanks(text) : Without(text, ' ');
+  return trim ? TrimCharShort(text, ' ') : RemoveCharShort(text, ' ');
 }
 
 AnsiStr FormatFloatTextTrim(int decimals, bool trailingSign, double x) {
-  return TrimBlanks(FormatFloatFixed(kTextWidth, decimals, trailingSign, x));
+  return TrimCharShort(FormatFloatFixed(kTextWidth, decimals, trailingSign, x), ' ');
 }
 
 AnsiStr FloatToDotStr(int decimals, double x) {
-  AnsiStr text = Without(FormatFloatFixed(kTextWidth, decimals, true, std::fabs(x)), ' ');
-  text = Without(text, ThousandSeparator());
+  AnsiStr text = RemoveCharShort(FormatFloatFixed(kTextWidth, decimals, true, std::fabs(x)), ' ');
+  text = RemoveCharShort(text, ThousandSeparator());
   std::replace(text.begin(), text.end(), DecimalSeparator(), '.');
   if (x < 0) text = "-" + text;
   return text.size() > kDotStrMax ? AnsiStr("0") : text;
 }
 
 AnsiStr FloatToZeroPadded(int width, double x) {
-  return ShortCut(PadLeft(Without(ToAnsi(FloatToStr(x)), ' '), width, '0'));
+  return ShortCut(ZeroPadShort(ToAnsi(FloatToStr(x)), width));
 }
 
 long double StrDouble(const AnsiStr& text) {
-  AnsiStr s = Without(text, ' ');
+  AnsiStr s = RemoveCharShort(text, ' ');
   if (s.empty()) return 0;
   if (IsPlainNumber(s)) {
     if (s[0] == '+') s.erase(0, 1);
@@ -169,17 +161,18 @@ long double StrDouble(const AnsiStr& text) {
     // An exponent beyond the range is reported like any other text that is not a number.
     if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return value;
   }
-  NeighbourShowErrorText(NeighbourCatalogMessage(
-      u"Villa í StrDouble. Reynt var að breyta %s í tölu.", {FromAnsi(text)}, 3013065));
+  ShowErrorText(FormatCatalogMessage(u"Villa í StrDouble. Reynt var að breyta %s í tölu.",
+                                     {FromAnsi(text)}, 3013065));
   return 0;
 }
 
 long double StrToFloatLocale(const AnsiStr& text) {
-  // The locale manager's separators are the run time's ones, so the decimal separator needs no
-  // replacing here.
-  AnsiStr s = Without(text, ThousandSeparator());
+  AnsiStr s = RemoveCharShort(text, ThousandSeparator());
+  const char runtimeDecimal = AnsiOf(FormatSettings.DecimalSeparator);
+  if (DecimalSeparator() != runtimeDecimal)
+    std::replace(s.begin(), s.end(), DecimalSeparator(), runtimeDecimal);
   const bool negate = s.find('-') != AnsiStr::npos;
-  if (negate) s = Without(s, '-');
+  if (negate) s = RemoveCharShort(s, '-');
   const double value = StrToFloat(FromAnsi(s));
   return negate ? -static_cast<long double>(value) : value;
 }
@@ -190,7 +183,7 @@ bool IsIntegerShort(const AnsiStr& text) {
 }
 
 bool IsNumberShort(const AnsiStr& text) {
-  if (Without(text, ' ').empty()) return false;
+  if (RemoveCharShort(text, ' ').empty()) return false;
   const char dec = DecimalSeparator();
   const char thousands = ThousandSeparator();
   size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
@@ -214,7 +207,7 @@ void IncNumberText(const AnsiStr& text, AnsiStr& result) {
   const int64_t value = Int64Of(text);
   if (value == std::numeric_limits<int64_t>::max())
     throw EConvertError(u"'" + FromAnsi(text) + u"' is not a valid integer value");
-  result = PadLeft(ToAnsi(IntToStr(value + 1)), static_cast<int>(text.size()), '0');
+  result = ZeroPadShort(ToAnsi(IntToStr(value + 1)), static_cast<int>(text.size()));
 }
 
 void DecNumberText(const AnsiStr& text, AnsiStr& result) {
@@ -223,7 +216,7 @@ void DecNumberText(const AnsiStr& text, AnsiStr& result) {
     result = text;
     return;
   }
-  result = PadLeft(ToAnsi(IntToStr(value - 1)), static_cast<int>(text.size()), '0');
+  result = ZeroPadShort(ToAnsi(IntToStr(value - 1)), static_cast<int>(text.size()));
 }
 
 }  // namespace brennic

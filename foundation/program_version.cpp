@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/file_helpers.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
 
@@ -91,7 +92,7 @@ String GetLastErrorText() {
 }
 
 TDateTime FileModifiedDateTime(const String& fileName) {
-  return FileModified(fileName.empty() ? ProgramPath() : fileName);
+  return FileModifiedTime(fileName.empty() ? ProgramPath() : fileName);
 }
 
 String DateTimeToText(const String& format, TDateTime value) {

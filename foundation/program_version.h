@@ -27,7 +27,7 @@ int32_t CompareVersionStrings(const String& a, const String& b, bool ignoreBuild
 String SysErrorText(int32_t errorCode);
 String GetLastErrorText();
 
-// Local last-write time; an empty name means the program's file.
+// FileModifiedTime of the file; an empty name means the program's file.
 TDateTime FileModifiedDateTime(const String& fileName = String());
 // FormatDateTime with the process conventions; "" means "dd.mm.yyyy hh:nn:ss".
 String DateTimeToText(const String& format, TDateTime value);

@@ -57,6 +57,7 @@ struct TFormatSettings {
   char16_t ThousandSeparator = u',';
   char16_t DateSeparator = u'/';
   char16_t TimeSeparator = u':';
+  char16_t ListSeparator = u',';
   String ShortDateFormat = u"m/d/yyyy";
   String LongDateFormat = u"dddd, mmmm d, yyyy";
   String ShortTimeFormat = u"h:nn";

@@ -6,15 +6,13 @@
 #include "platform/exception.h"
 #include "support/packed_values.h"
 #include "support/pinned_clock.h"
-#include "support/scoped_format_settings.h"
+#include "support/scoped_country.h"
 
 namespace brennic {
 namespace {
 
-using test_support::IcelandicFormatSettings;
 using test_support::PinnedClock;
-using test_support::ScopedFormatSettings;
-using test_support::SwedishFormatSettings;
+using test_support::ScopedCountry;
 
 using test_support::At;
 using test_support::D;
@@ -29,7 +27,7 @@ struct TextCase {
 
 class DateParsing : public testing::Test {
  protected:
-  ScopedFormatSettings fIceland{IcelandicFormatSettings()};
+  ScopedCountry fIceland{u"IS"};
   PinnedClock fClock{At(2024, 12, 5, 14, 7, 9, 45), 60, "CET-1"};
 };
 
@@ -67,7 +65,7 @@ TEST_F(DateParsing, TakePartsInDayFirstOrder) {
 }
 
 TEST_F(DateParsing, TakeYearPartInYearFirstOrder) {
-  ScopedFormatSettings sweden(SwedishFormatSettings());
+  ScopedCountry sweden(u"SE");
   struct Case {
     const char* text;
     int value;
@@ -106,15 +104,11 @@ TEST_F(DateParsing, StrToDateRecLocale) {
   };
   for (const Case& c : cases) EXPECT_EQ(StrToDateRecLocale(c.text), c.expected) << c.text;
   {
-    ScopedFormatSettings sweden(SwedishFormatSettings());
+    ScopedCountry sweden(u"SE");
     EXPECT_EQ(StrToDateRecLocale("2024-03-05"), D(2024, 3, 5));
     EXPECT_EQ(StrToDateRecLocale("2024-3-5"), D(2024, 3, 5));
     EXPECT_EQ(StrToDateRecLocale("2024-04-31"), 0u);
   }
-  TFormatSettings monthFirst;
-  monthFirst.ShortDateFormat = u"mm/dd/yyyy";
-  ScopedFormatSettings scoped(monthFirst);
-  EXPECT_EQ(StrToDateRecLocale("03/05/2024"), 0u);
 }
 
 TEST_F(DateParsing, MissingPartsAreTodayInUtc) {

@@ -2,32 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/messages.h"
+#include "platform/exception.h"
 #include "support/packed_values.h"
 #include "support/pinned_clock.h"
-#include "support/scoped_format_settings.h"
+#include "support/scoped_country.h"
 
 namespace brennic {
 namespace {
 
-using test_support::IcelandicFormatSettings;
 using test_support::PinnedClock;
-using test_support::ScopedFormatSettings;
-using test_support::SwedishFormatSettings;
+using test_support::ScopedCountry;
 
 using test_support::At;
 using test_support::D;
 using test_support::T;
 
-TFormatSettings MonthFirstSettings() {
-  TFormatSettings s;
-  s.DateSeparator = u'/';
-  s.ShortDateFormat = u"mm/dd/yyyy";
-  return s;
-}
-
 class DateTexts : public testing::Test {
  protected:
-  ScopedFormatSettings fIceland{IcelandicFormatSettings()};
+  ScopedCountry fIceland{u"IS"};
 };
 
 TEST_F(DateTexts, DateRecToStrFollowsTheLocaleOrder) {
@@ -39,11 +32,9 @@ TEST_F(DateTexts, DateRecToStrFollowsTheLocaleOrder) {
   EXPECT_EQ(DateTimeToDateStr(0), "");
   EXPECT_EQ(DateRecFieldToStr(TDateTypeRec{5, 3, 2024}), u"05.03.2024");
   {
-    ScopedFormatSettings sweden(SwedishFormatSettings());
+    ScopedCountry sweden(u"SE");
     EXPECT_EQ(DateRecToStr(D(2024, 3, 5)), "2024-03-05");
   }
-  ScopedFormatSettings monthFirst(MonthFirstSettings());
-  EXPECT_EQ(DateRecToStr(D(2024, 3, 5)), "");
 }
 
 TEST_F(DateTexts, CompactForms) {
@@ -66,7 +57,7 @@ TEST_F(DateTexts, CompactForms) {
   for (const Case& c : cases)
     EXPECT_EQ(DateRecToYearFirstStr(D(2024, 3, 5), c.drop, c.twoDigit, c.omitDay), c.expected);
   EXPECT_EQ(DateRecToYearFirstStr(0, false, false, false), u"");
-  ScopedFormatSettings sweden(SwedishFormatSettings());
+  ScopedCountry sweden(u"SE");
   EXPECT_EQ(DateRecToYearFirstStr(D(2024, 3, 5), false, false, false), u"2024-03-05");
 }
 
@@ -75,11 +66,9 @@ TEST_F(DateTexts, DateTimeToLocaleStr) {
   EXPECT_EQ(DateTimeToLocaleStr(true, value), "05.03.2024 14:07");
   EXPECT_EQ(DateTimeToLocaleStr(false, value), "05.03.2024 14:07:09");
   {
-    ScopedFormatSettings sweden(SwedishFormatSettings());
+    ScopedCountry sweden(u"SE");
     EXPECT_EQ(DateTimeToLocaleStr(false, value), "2024-03-05 14:07:09");
   }
-  ScopedFormatSettings monthFirst(MonthFirstSettings());
-  EXPECT_EQ(DateTimeToLocaleStr(false, value), "");
 }
 
 TEST_F(DateTexts, ClockTextsUseLocalTimeAndNowStringUtc) {
@@ -159,6 +148,28 @@ TEST_F(DateTexts, IcelandicMonthNames) {
   EXPECT_EQ(IcelandicMonthName(1, false),
             "Jan\xFA"
             "ar");  // cp1252 bytes
+}
+
+TEST_F(DateTexts, MonthNamesGoThroughTheTranslationHook) {
+  struct HookReset {
+    ~HookReset() { TranslateByIdHook = nullptr; }
+  } reset;
+  String language;
+  int32_t id = 0;
+  TranslateByIdHook = [&](const String& code, int32_t textId, const String& text) {
+    language = code;
+    id = textId;
+    return u"[" + text + u"]";
+  };
+  EXPECT_EQ(FromAnsi(IcelandicMonthName(3, false)), u"[Mars]");
+  EXPECT_EQ(language, u"is");
+  EXPECT_EQ(id, 3104);
+  EXPECT_EQ(FromAnsi(IcelandicMonthName(0, true)), u"[Sal.]");
+  EXPECT_EQ(id, 3101);
+  TranslateByIdHook = [](const String&, int32_t, const String&) -> String {
+    throw Exception(u"no translation");
+  };
+  EXPECT_THROW(IcelandicMonthName(1, false), Exception);  // not caught here
 }
 
 TEST_F(DateTexts, IcelandicDayNamesAndCases) {

@@ -27,8 +27,9 @@ TEST(CompareTextIcelandic, OrdersByTheIcelandicAlphabet) {
     EXPECT_EQ(CompareTextIcelandic(c.a, c.b), c.expected) << ToUtf8(c.a) << " vs " << ToUtf8(c.b);
     EXPECT_EQ(CompareTextIcelandic(c.b, c.a), -c.expected);
     // The 8-bit twin agrees wherever both forms hold the characters the same way.
-    if (c.a[0] != u'\u20AC' && c.b[0] != u'\u0100')
+    if (c.a[0] != u'\u20AC' && c.b[0] != u'\u0100') {
       EXPECT_EQ(CompareTextIcelandicShort(ToAnsi(c.a), ToAnsi(c.b)), c.expected) << ToUtf8(c.a);
+    }
   }
 }
 

@@ -14,12 +14,12 @@ namespace {
 class LocaleManagerTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    RuntimeListSeparator = savedList;
+    FormatSettings.ListSeparator = savedList;
     InstallationCountryCode = u"IS";
     TheLocaleManager.UseWindowsLocaleSettings = false;
   }
   test_support::FormatSettingsGuard guard;
-  char16_t savedList = RuntimeListSeparator;
+  char16_t savedList = FormatSettings.ListSeparator;
 };
 
 TEST_F(LocaleManagerTest, RecognisesCountryCodes) {
@@ -74,7 +74,7 @@ TEST_F(LocaleManagerTest, CopiesIcelandIntoTheProcessConventions) {
   EXPECT_EQ(FormatSettings.ThousandSeparator, u'.');
   EXPECT_EQ(FormatSettings.DecimalSeparator, u',');
   EXPECT_EQ(FormatSettings.DateSeparator, u'.');
-  EXPECT_EQ(RuntimeListSeparator, u';');
+  EXPECT_EQ(FormatSettings.ListSeparator, u';');
   EXPECT_EQ(FormatSettings.ShortDateFormat, u"dd.mm.yyyy");
   EXPECT_EQ(FormatSettings.LongDateFormat, u"d. MMMM yyyy");
   EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5)), u"05.03.2024");

@@ -4,20 +4,24 @@
 
 #include <stdexcept>
 
+#include "foundation/locale_manager.h"
 #include "platform/datetime.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
+#include "support/format_settings_guard.h"
 #include "support/temp_dir.h"
 
 namespace brennic {
 namespace {
 
-// A private log folder and a clock pinned to 14 December 2024 19:47:03 UTC.
+// A private log folder, the Icelandic conventions and a clock pinned to 14 December 2024
+// 19:47:03 UTC.
 class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetMessageLogFolder(folder.Path());
     SetClock(&clock);
+    TheLocaleManager.SetRuntimeFormattingOptionsAsVQOptions();
   }
   void TearDown() override {
     SetClock(nullptr);
@@ -30,6 +34,7 @@ class MessagesTest : public ::testing::Test {
   bool LogExists() const { return FileExists(folder.File(u"LNGErrors.log")); }
 
   test::TempDir folder;
+  test_support::FormatSettingsGuard guard;
   FixedClock clock{EncodeDate(2024, 12, 14) + EncodeTime(19, 47, 3, 0), 0};
 };
 

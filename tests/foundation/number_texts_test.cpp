@@ -5,17 +5,16 @@
 #include <limits>
 
 #include "platform/exception.h"
-#include "support/scoped_format_settings.h"
+#include "support/scoped_country.h"
 
 namespace brennic {
 namespace {
 
-using test_support::IcelandicFormatSettings;
-using test_support::ScopedFormatSettings;
+using test_support::ScopedCountry;
 
 class NumberTexts : public testing::Test {
  protected:
-  ScopedFormatSettings fIceland{IcelandicFormatSettings()};
+  ScopedCountry fIceland{u"IS"};
 };
 
 TEST_F(NumberTexts, FormatFloatFixedLayouts) {
@@ -59,10 +58,7 @@ TEST_F(NumberTexts, FormatFloatFixedNeverFails) {
 }
 
 TEST_F(NumberTexts, FixedLayoutUsesTheLocaleSeparators) {
-  TFormatSettings english;
-  english.ThousandSeparator = u',';
-  english.DecimalSeparator = u'.';
-  ScopedFormatSettings scoped(english);
+  ScopedCountry england(u"GB");
   EXPECT_EQ(FormatFloatFixed(15, 2, true, 1234567.891), "  1,234,567.89 ");
   EXPECT_EQ(FloatToDotStr(2, 1234567.891), "1234567.89");
 }
@@ -76,7 +72,7 @@ TEST_F(NumberTexts, TextForms) {
 }
 
 TEST_F(NumberTexts, TextFormWithoutTrimDropsBlankThousandSeparators) {
-  ScopedFormatSettings sweden(test_support::SwedishFormatSettings());
+  ScopedCountry sweden(u"SE");
   EXPECT_EQ(FormatFloatText(2, true, true, 1234567.5), "1 234 567,50");
   EXPECT_EQ(FormatFloatText(2, true, false, 1234567.5), "1234567,50");
 }
@@ -138,6 +134,11 @@ TEST_F(NumberTexts, StrToFloatLocale) {
   EXPECT_DOUBLE_EQ(static_cast<double>(StrToFloatLocale("12,5-")), -12.5);
   EXPECT_DOUBLE_EQ(static_cast<double>(StrToFloatLocale("-12,5")), -12.5);
   EXPECT_THROW(StrToFloatLocale("12.5x"), EConvertError);
+  // The installation's separators, whatever the run-time conversion expects.
+  FormatSettings.DecimalSeparator = u'.';
+  FormatSettings.ThousandSeparator = u',';
+  EXPECT_DOUBLE_EQ(static_cast<double>(StrToFloatLocale("1.234,5")), 1234.5);
+  EXPECT_EQ(FormatFloatFixed(10, 2, true, 1234.5), " 1.234,50 ");
   EXPECT_THROW(StrToFloatLocale(""), EConvertError);
 }
 
