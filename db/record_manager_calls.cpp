@@ -219,7 +219,9 @@ bool WaitForFileRelease(const String& fileName) {
       CloseFile(block, probe);
       return true;
     }
-    if (status == kStatusFileNotFound) return true;
+    // The engine checks the owner name only after it got the file for itself: a refused owner
+    // (the probe has none) means nobody else has the file open.
+    if (status == kStatusFileNotFound || status == kStatusInvalidOwner) return true;
     if (status != kStatusFileInUse) {
       RaiseDatabaseError(u"Error opening \"%s\" exclusively (%d).", {fileName, status}, status);
     }

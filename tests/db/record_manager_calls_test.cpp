@@ -210,6 +210,12 @@ TEST(WaitForFileRelease, ReportsAFileStillInUse) {
   EXPECT_TRUE(WaitForFileRelease(file));
   EXPECT_EQ(fake.Count(kOpOpen), 1);
   EXPECT_EQ(fake.Count(kOpClose), 1);
+  // An owner-protected file: the probe has no owner name, and the engine refuses that only after
+  // it got the file exclusively.
+  fake.Clear();
+  AnswerOpens(fake, kStatusInvalidOwner);
+  EXPECT_TRUE(WaitForFileRelease(file));
+  EXPECT_EQ(fake.Count(kOpOpen), 1);
   AnswerOpens(fake, kStatusIoError);
   EXPECT_THROW(WaitForFileRelease(file), EvqDatabaseError);
 }
