@@ -55,18 +55,22 @@ const bool gStarted = [] {
   return true;
 }();
 
-// The zero-terminated 8-bit file name of an open.
-void PutFileName(KeyBufferType& key, const String& fileName) {
+// The zero-terminated 8-bit file name of an open. False when the name does not fit the key
+// buffer or has characters that 8-bit text cannot hold: a cut or altered name would name
+// another file.
+bool PutFileName(KeyBufferType& key, const String& fileName) {
   std::memset(key.bytes, 0, sizeof key.bytes);
   const AnsiStr name = ToAnsi(fileName);
-  std::memcpy(key.bytes, name.data(), std::min<size_t>(name.size(), sizeof key.bytes - 1));
+  if (name.size() >= sizeof key.bytes || FromAnsi(name) != fileName) return false;
+  std::memcpy(key.bytes, name.data(), name.size());
+  return true;
 }
 
 // Opens fileName in mode with no owner name under clientId; the status.
 int16_t OpenFile(TPositionBlock& block, const String& fileName, int8_t mode,
                  TTableClientID& clientId) {
   KeyBufferType key;
-  PutFileName(key, fileName);
+  if (!PutFileName(key, fileName)) return kStatusInvalidFileName;
   uint8_t data[255] = {};
   uint32_t length = 0;
   return CallBtrieve(kOpOpen, block.bytes, data, length, key.bytes, mode, clientId);
@@ -219,7 +223,9 @@ bool WaitForFileRelease(const String& fileName) {
       CloseFile(block, probe);
       return true;
     }
-    if (status == kStatusFileNotFound) return true;
+    // The engine checks the owner name only after it got the file for itself: a refused owner
+    // (the probe has none) means nobody else has the file open.
+    if (status == kStatusFileNotFound || status == kStatusInvalidOwner) return true;
     if (status != kStatusFileInUse) {
       RaiseDatabaseError(u"Error opening \"%s\" exclusively (%d).", {fileName, status}, status);
     }

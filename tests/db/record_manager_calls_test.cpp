@@ -210,6 +210,12 @@ TEST(WaitForFileRelease, ReportsAFileStillInUse) {
   EXPECT_TRUE(WaitForFileRelease(file));
   EXPECT_EQ(fake.Count(kOpOpen), 1);
   EXPECT_EQ(fake.Count(kOpClose), 1);
+  // An owner-protected file: the probe has no owner name, and the engine refuses that only after
+  // it got the file exclusively.
+  fake.Clear();
+  AnswerOpens(fake, kStatusInvalidOwner);
+  EXPECT_TRUE(WaitForFileRelease(file));
+  EXPECT_EQ(fake.Count(kOpOpen), 1);
   AnswerOpens(fake, kStatusIoError);
   EXPECT_THROW(WaitForFileRelease(file), EvqDatabaseError);
 }
@@ -233,6 +239,16 @@ TEST(OneShotRecordAccess, ReadOpensReadOnlyAndAlwaysCloses) {
   EXPECT_EQ(fake.Operations(), (std::vector<uint16_t>{kOpOpen, kOpGetGreaterOrEqual, kOpClose}));
   EXPECT_EQ(fake.Calls()[1].dataLength, sizeof data);
   EXPECT_EQ(fake.Calls()[1].keyNumber, 1);
+
+  // A name that the key buffer cannot hold whole is never cut or altered into another file's.
+  fake.Clear();
+  fake.answer = nullptr;
+  for (const String& name :
+       {u"/data/" + String(260, u'A') + u".DAT", String(u"/data/Ж/GECOMP.DAT")}) {
+    EXPECT_FALSE(ReadFileRecord(kOpGetEqual, name, 0, data, sizeof data, key));
+    EXPECT_FALSE(UpdateFileRecord(name, 0, key, data, sizeof data));
+  }
+  EXPECT_TRUE(fake.Calls().empty());
 }
 
 TEST(OneShotRecordAccess, UpdateNeverWritesPastTheCallersData) {
