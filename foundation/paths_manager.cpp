@@ -137,7 +137,8 @@ String TThePathsManager::ReadPathValue(IniFile& ini, const String& key,
 
 void TThePathsManager::Load(bool checkDirectory) {
   // The message error log goes beside the ini file when the program folder is not writable.
-  SetMessageLogFallbackFolder(ExtractFilePath(IniFileName));
+  const String iniFolder = ExtractFilePath(IniFileName);
+  SetMessageLogFallbackFolder(iniFolder.empty() ? CurrentDirectory() : iniFolder);
   try {
     IniFile ini(IniFileName);
     ReadAll(ini, checkDirectory);
