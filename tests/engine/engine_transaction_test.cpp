@@ -2,6 +2,7 @@
 // every file it writes.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <string>
@@ -148,6 +149,29 @@ TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
     EXPECT_EQ(Count(reader), expected[i]) << i;
     ASSERT_EQ(reader.Close(), 0);
   }
+}
+
+// A file that cannot commit at End (a reader outside the engine holds it) still gets the
+// transaction from the log, which must stay until that file has it.
+TEST_F(EngineTransactionTest, AFileThatCannotCommitAtEndGetsItFromTheLog) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(paths[2].c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const int16_t end = files[0].Transaction(kOpEndTransaction);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_TRUE(end == 0 || end == kStatusFileInUse) << end;
+  EngineClient later;
+  later.client = MakeClientId('A', 'D', 4);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(later.Open(paths[i]), 0);
+    EXPECT_EQ(Count(later), 1u) << i;
+    ASSERT_EQ(later.Close(), 0);
+  }
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
 }
 
 TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
