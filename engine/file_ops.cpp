@@ -116,8 +116,7 @@ int16_t OpVersion(Call& c) {
 }
 
 int16_t OpStop(Engine& engine, Call& c) {
-  engine.StopSession(c.session);
-  return kStatusSuccess;
+  return engine.StopSession(c.session);
 }
 
 }  // namespace brennic::engine

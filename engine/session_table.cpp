@@ -150,12 +150,21 @@ void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& con
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
 }
 
-void Engine::StopSession(uint32_t session) {
+int16_t Engine::StopSession(uint32_t session) {
   AbortTransaction(session);
+  // Closing a connection would roll back a bundle it could not commit: report it as Close does.
+  int16_t status = kStatusSuccess;
+  if (auto s = sessions_.find(session); s != sessions_.end()) {
+    for (auto& [id, conn] : s->second.files) {
+      const int16_t st = conn->FinalCommit();
+      if (status == kStatusSuccess) status = st;
+    }
+  }
   for (auto& slot : slots_) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
   sessions_.erase(session);
+  return status;
 }
 
 int Engine::HandlesOf(const FileIdentity& file) const {

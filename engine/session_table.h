@@ -78,7 +78,8 @@ class Engine {
   // Opens native for the session; throws EngineError (85 when exclusivity forbids it).
   Handle& OpenHandle(uint32_t session, const std::string& native, int8_t mode);
   void CloseHandle(Handle& handle);
-  void StopSession(uint32_t session);
+  // 0, or the status of bundled work that could not be committed (as Close answers it).
+  int16_t StopSession(uint32_t session);
   // Whether any handle of this process has the file open.
   bool IsOpen(const std::string& native) const;
 
