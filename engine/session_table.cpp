@@ -77,6 +77,17 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
     }
     Fail(kStatusFileInUse);
   }
+  // Another session's open transaction that wrote the file holds it even without handles.
+  if (use != files_.end() && exclusive) {
+    auto own = sessions_.find(session);
+    for (FileConnection* other : use->second.connections) {
+      const bool mine = own != sessions_.end() && own->second.files.count(id) != 0 &&
+                        own->second.files.at(id).get() == other;
+      if (!mine && other->InUserTransaction() && other->HasWriteTransaction()) {
+        FailHeldByTransaction(*other);
+      }
+    }
+  }
   // Other processes: the open lock of the file's LockFile, which lives as long as the file is
   // in use here (handles, or a transaction's connection).
   FileUse& shared = files_[id];
@@ -192,14 +203,7 @@ void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
-        conflict_ = {true, true, 0, kConflictFile | kConflictImplicit | kConflictSameProcess,
-                     -1,   true};
-        for (const auto& [id, session] : sessions_) {
-          for (const auto& [fid, conn] : session.files) {
-            if (conn.get() == other) conflict_.holderSession = id;
-          }
-        }
-        Fail(kStatusFileInUse);
+        FailHeldByTransaction(*other);
       }
     }
   }
@@ -208,6 +212,16 @@ void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
     c.JoinTransaction(s.transaction.noWait);
     s.transaction.files.push_back(s.files.at(c.identity()));
   }
+}
+
+void Engine::FailHeldByTransaction(const FileConnection& holder) {
+  conflict_ = {true, true, 0, kConflictFile | kConflictImplicit | kConflictSameProcess, -1, true};
+  for (const auto& [id, session] : sessions_) {
+    for (const auto& [fid, conn] : session.files) {
+      if (conn.get() == &holder) conflict_.holderSession = id;
+    }
+  }
+  Fail(kStatusFileInUse);
 }
 
 void Engine::CommitExpired() {

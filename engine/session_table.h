@@ -153,6 +153,8 @@ class Engine {
   // connections without handles closed.
   void FinishTransaction(uint32_t session, Session& s);
   void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
+  // 85, noting the session whose open transaction wrote holder's file.
+  [[noreturn]] void FailHeldByTransaction(const FileConnection& holder);
   using RecordKey = std::pair<FileIdentity, uint32_t>;
   using Owner = std::pair<uint32_t, uint32_t>;  // session, handle slot
   const RecordLock* FindLock(const Owner& owner, const RecordKey& record) const;

@@ -191,5 +191,21 @@ TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
   EXPECT_EQ(Count(files[1]), 1u);
 }
 
+// The file-release probe opens exclusively before the file is copied or deleted: work of an open
+// transaction on a file without handles still holds the file.
+TEST_F(EngineTransactionTest, AnOpenTransactionKeepsAClosedFileInUse) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(files[1].Write(kOpInsert, Pair(0, 5)), 0);
+  ASSERT_EQ(files[1].Close(), 0);
+  EngineClient probe;
+  probe.client = MakeClientId('Z', 'Z', 1);
+  EXPECT_EQ(probe.Open(paths[1], kOpenExclusive), kStatusFileInUse);
+  EXPECT_EQ(probe.Create(paths[1], PairSpec()), kStatusFileInUse) << "replacing it";
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  ASSERT_EQ(probe.Open(paths[1], kOpenExclusive), 0);
+  EXPECT_EQ(Count(probe), 1u);
+  probe.Stop();
+}
+
 }  // namespace
 }  // namespace brennic::test
