@@ -1,6 +1,7 @@
 // Transactions: one flat transaction per session, isolated from other sessions, atomic over
 // every file it writes.
 #include <dirent.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine_codes.h"
+#include "engine/redo_log.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -170,6 +172,35 @@ TEST_F(EngineTransactionTest, AFileThatCannotCommitAtEndGetsItFromTheLog) {
     ASSERT_EQ(later.Open(paths[i]), 0);
     EXPECT_EQ(Count(later), 1u) << i;
     ASSERT_EQ(later.Close(), 0);
+  }
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+}
+
+// A log that a crashed commit left for a file belongs to that file, not to a new file created at
+// its path (nor does its replay leave anything in it).
+TEST_F(EngineTransactionTest, ALogOfAReplacedFileIsNotReplayedIntoTheNewOne) {
+  ASSERT_EQ(files[1].Close(), 0);
+  RedoLog log;
+  log.transactionId = 77;
+  RedoFile f;
+  f.path = paths[1];
+  f.recordCount = 1;
+  f.nextPosition = 2;
+  f.changeCount = 1;
+  AppendRecord(f.entries, 1, 1, Pair(7, 7));
+  log.files.push_back(f);
+  WriteRedoLog(log);
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed first" : "overwritten");
+    if (removed) {
+      WriteRedoLog(log);
+      ASSERT_EQ(::unlink(paths[1].c_str()), 0);
+    }
+    ASSERT_EQ(files[1].Create(paths[1], PairSpec(kTypeAutoIncrement)), 0);
+    ASSERT_EQ(files[1].Open(paths[1]), 0);
+    EXPECT_EQ(Count(files[1]), 0u);
+    EXPECT_EQ(files[1].GetDirect(1, 0), kStatusInvalidRecordAddress);
+    ASSERT_EQ(files[1].Close(), 0);
   }
   EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
 }
