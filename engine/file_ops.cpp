@@ -118,8 +118,6 @@ int16_t OpVersion(Call& c) {
   return kStatusSuccess;
 }
 
-int16_t OpStop(Engine& engine, Call& c) {
-  return engine.StopSession(c.session);
-}
+int16_t OpStop(Engine& engine, Call& c) { return engine.StopSession(c.session); }
 
 }  // namespace brennic::engine
