@@ -79,6 +79,9 @@ int16_t OpCreate(Engine& engine, Call& c) {
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   const int16_t exists = CheckExistingFile(native);
   if (exists == kStatusDirectoryError) return exists;
+  // A crashed commit's log for this path belongs to the file there now (or to none): settled
+  // first, it is never replayed into the new file.
+  if (int16_t st = RecoverFolderOf(native)) return st;
   // Replacing a file that any process has open would pull it from under that process.
   std::optional<LockFile> release;
   if (exists == kStatusSuccess || ::access(native.c_str(), F_OK) == 0) {
@@ -115,9 +118,6 @@ int16_t OpVersion(Call& c) {
   return kStatusSuccess;
 }
 
-int16_t OpStop(Engine& engine, Call& c) {
-  engine.StopSession(c.session);
-  return kStatusSuccess;
-}
+int16_t OpStop(Engine& engine, Call& c) { return engine.StopSession(c.session); }
 
 }  // namespace brennic::engine

@@ -64,11 +64,17 @@ void PutOrderedInteger(const uint8_t* p, int length, bool isSigned, std::string&
   }
 }
 
+// -0.0 is encoded as 0.0: they compare equal, so one must find the other and a unique key must
+// not hold both.
 void PutOrderedFloat(const uint8_t* p, int length, std::string& out) {
-  const bool negative = (p[length - 1] & 0x80) != 0;
+  bool zero = (p[length - 1] & 0x7F) == 0;
+  for (int i = 0; i < length - 1 && zero; ++i) zero = p[i] == 0;
+  const bool negative = !zero && (p[length - 1] & 0x80) != 0;
   for (int i = length - 1; i >= 0; --i) {
     uint8_t b = p[i];
-    if (negative) {
+    if (zero) {
+      b = i == length - 1 ? 0x80 : 0;
+    } else if (negative) {
       b = static_cast<uint8_t>(~b);
     } else if (i == length - 1) {
       b ^= 0x80;

@@ -351,6 +351,12 @@ int16_t RecoverFolderOf(const std::string& native) {
 
 namespace brennic::engine {
 
+bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
+  int64_t last, changes;
+  ReadMarks(db, last, changes);
+  return last == transactionId;
+}
+
 bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   bool applied = false;
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {

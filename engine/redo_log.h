@@ -58,6 +58,9 @@ int16_t RecoverFolderOf(const std::string& native);
 // open already can come first and strand it. True when something was applied.
 bool SettlePendingRedo(sqlite3* db, const std::string& native);
 
+// Whether the file open on db holds the transaction (false when its meta cannot be read).
+bool HoldsTransaction(sqlite3* db, int64_t transactionId);
+
 // The hidden folder of the engine beside a file ("<folder>/.brennic"), created on demand.
 std::string EngineFolderOf(const std::string& native, bool create);
 

@@ -77,6 +77,17 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
     }
     Fail(kStatusFileInUse);
   }
+  // Another session's open transaction that wrote the file holds it even without handles.
+  if (use != files_.end() && exclusive) {
+    auto own = sessions_.find(session);
+    for (FileConnection* other : use->second.connections) {
+      const bool mine = own != sessions_.end() && own->second.files.count(id) != 0 &&
+                        own->second.files.at(id).get() == other;
+      if (!mine && other->InUserTransaction() && other->HasWriteTransaction()) {
+        FailHeldByTransaction(*other);
+      }
+    }
+  }
   // Other processes: the open lock of the file's LockFile, which lives as long as the file is
   // in use here (handles, or a transaction's connection).
   FileUse& shared = files_[id];
@@ -150,12 +161,21 @@ void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& con
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
 }
 
-void Engine::StopSession(uint32_t session) {
+int16_t Engine::StopSession(uint32_t session) {
   AbortTransaction(session);
+  // Closing a connection would roll back a bundle it could not commit: report it as Close does.
+  int16_t status = kStatusSuccess;
+  if (auto s = sessions_.find(session); s != sessions_.end()) {
+    for (auto& [id, conn] : s->second.files) {
+      const int16_t st = conn->FinalCommit();
+      if (status == kStatusSuccess) status = st;
+    }
+  }
   for (auto& slot : slots_) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
   sessions_.erase(session);
+  return status;
 }
 
 int Engine::HandlesOf(const FileIdentity& file) const {
@@ -183,14 +203,7 @@ void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
-        conflict_ = {true, true, 0, kConflictFile | kConflictImplicit | kConflictSameProcess,
-                     -1,   true};
-        for (const auto& [id, session] : sessions_) {
-          for (const auto& [fid, conn] : session.files) {
-            if (conn.get() == other) conflict_.holderSession = id;
-          }
-        }
-        Fail(kStatusFileInUse);
+        FailHeldByTransaction(*other);
       }
     }
   }
@@ -199,6 +212,16 @@ void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
     c.JoinTransaction(s.transaction.noWait);
     s.transaction.files.push_back(s.files.at(c.identity()));
   }
+}
+
+void Engine::FailHeldByTransaction(const FileConnection& holder) {
+  conflict_ = {true, true, 0, kConflictFile | kConflictImplicit | kConflictSameProcess, -1, true};
+  for (const auto& [id, session] : sessions_) {
+    for (const auto& [fid, conn] : session.files) {
+      if (conn.get() == &holder) conflict_.holderSession = id;
+    }
+  }
+  Fail(kStatusFileInUse);
 }
 
 void Engine::CommitExpired() {

@@ -78,7 +78,8 @@ class Engine {
   // Opens native for the session; throws EngineError (85 when exclusivity forbids it).
   Handle& OpenHandle(uint32_t session, const std::string& native, int8_t mode);
   void CloseHandle(Handle& handle);
-  void StopSession(uint32_t session);
+  // 0, or the status of bundled work that could not be committed (as Close answers it).
+  int16_t StopSession(uint32_t session);
   // Whether any handle of this process has the file open.
   bool IsOpen(const std::string& native) const;
 
@@ -152,6 +153,8 @@ class Engine {
   // connections without handles closed.
   void FinishTransaction(uint32_t session, Session& s);
   void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
+  // 85, noting the session whose open transaction wrote holder's file.
+  [[noreturn]] void FailHeldByTransaction(const FileConnection& holder);
   using RecordKey = std::pair<FileIdentity, uint32_t>;
   using Owner = std::pair<uint32_t, uint32_t>;  // session, handle slot
   const RecordLock* FindLock(const Owner& owner, const RecordKey& record) const;

@@ -48,9 +48,11 @@ int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
     try {
       c->CommitUser();
     } catch (const EngineError& e) {
-      // Committed by the log already: finish this file from it now, or at its next open.
+      // Committed by the log already: finish this file from it now, or at its next open. A
+      // file still held by another process keeps the log for that open.
       c->RollbackUser();
-      if (RecoverFolderOf(c->path()) != kStatusSuccess) status = e.status;
+      RecoverFolderOf(c->path());
+      if (!HoldsTransaction(c->db(), log.transactionId)) status = e.status;
     }
     FaultPoint(Fault::kBetweenCommits);
   }

@@ -97,6 +97,27 @@ TEST_F(EngineOwnerTest, AnOwnedFileOpensOnlyWithItsName) {
   EXPECT_EQ(OpenAs(other, path, ""), 0);
 }
 
+// The kernel reads 85 as "in use" and 51 as "owner": an exclusive open without the name of a file
+// that another handle holds must say in use first.
+TEST_F(EngineOwnerTest, ExclusiveOpenWithoutOwnerAnswersInUseBeforeOwner) {
+  ASSERT_EQ(SetOwner(c, "EIGANDI", 0), 0);
+  EngineClient third{MakeClientId('A', 'D', 4)};
+  for (int mode : {kOpenExclusive, kOpenNormal}) {
+    third.block.fill(0);
+    third.SetPath(path);
+    third.length = 0;
+    EXPECT_EQ(third.Call(kOpOpen, static_cast<int8_t>(mode)),
+              mode == kOpenExclusive ? kStatusFileInUse : kStatusInvalidOwner)
+        << mode;
+  }
+  ASSERT_EQ(c.Close(), 0);
+  third.block.fill(0);
+  third.SetPath(path);
+  third.length = 0;
+  EXPECT_EQ(third.Call(kOpOpen, kOpenExclusive), kStatusInvalidOwner) << "a free file";
+  third.Stop();
+}
+
 TEST_F(EngineOwnerTest, RefusedNamesAndModes) {
   EXPECT_EQ(SetOwner(c, std::string(25, 'a'), 0), kStatusInvalidOwner);
   EXPECT_EQ(SetOwner(c, "", 0), kStatusInvalidOwner);

@@ -234,19 +234,24 @@ TEST_F(EngineStatusTest, ChangeByAnotherHandleSinceReadGivesConflict) {
   other.Stop();
 }
 
-// Bundled writes that cannot be committed when the file closes are reported by the close, never
-// dropped silently. A reader outside the engine holds the file's shared lock throughout.
+// Bundled writes that cannot be committed when the file closes are reported by the close (or by
+// Stop, which closes the session's handles), never dropped silently. A reader outside the engine
+// holds the file's shared lock throughout.
 TEST_F(EngineStatusTest, CloseReportsBundledWorkItCouldNotCommit) {
-  ASSERT_EQ(c.Write(kOpInsert, Rec(1, 1)), 0);  // in the open bundle
-  sqlite3* reader = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  EXPECT_EQ(c.Close(), kStatusFileInUse);
-  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(reader);
-  ASSERT_EQ(c.Open(path), 0);
-  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stop" : "close");
+    ASSERT_EQ(c.Write(kOpInsert, Rec(1, 1)), 0);  // in the open bundle
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    EXPECT_EQ(stop ? c.Stop() : c.Close(), kStatusFileInUse);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    ASSERT_EQ(c.Open(path), 0);
+    EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), kStatusKeyNotFound);
+  }
 }
 
 TEST(EngineRecords, VariableLengthRecordsKeepTheirLength) {

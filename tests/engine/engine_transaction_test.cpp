@@ -1,13 +1,16 @@
 // Transactions: one flat transaction per session, isolated from other sessions, atomic over
 // every file it writes.
 #include <dirent.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/engine_codes.h"
+#include "engine/redo_log.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -150,6 +153,58 @@ TEST_F(EngineTransactionTest, EndCommitsSeveralFilesAndRemovesItsLog) {
   }
 }
 
+// A file that cannot commit at End (a reader outside the engine holds it) still gets the
+// transaction from the log, which must stay until that file has it.
+TEST_F(EngineTransactionTest, AFileThatCannotCommitAtEndGetsItFromTheLog) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  for (auto& c : files) ASSERT_EQ(c.Write(kOpInsert, Pair(0, 1)), 0);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(paths[2].c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const int16_t end = files[0].Transaction(kOpEndTransaction);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_TRUE(end == 0 || end == kStatusFileInUse) << end;
+  EngineClient later;
+  later.client = MakeClientId('A', 'D', 4);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(later.Open(paths[i]), 0);
+    EXPECT_EQ(Count(later), 1u) << i;
+    ASSERT_EQ(later.Close(), 0);
+  }
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+}
+
+// A log that a crashed commit left for a file belongs to that file, not to a new file created at
+// its path (nor does its replay leave anything in it).
+TEST_F(EngineTransactionTest, ALogOfAReplacedFileIsNotReplayedIntoTheNewOne) {
+  ASSERT_EQ(files[1].Close(), 0);
+  RedoLog log;
+  log.transactionId = 77;
+  RedoFile f;
+  f.path = paths[1];
+  f.recordCount = 1;
+  f.nextPosition = 2;
+  f.changeCount = 1;
+  AppendRecord(f.entries, 1, 1, Pair(7, 7));
+  log.files.push_back(f);
+  WriteRedoLog(log);
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed first" : "overwritten");
+    if (removed) {
+      WriteRedoLog(log);
+      ASSERT_EQ(::unlink(paths[1].c_str()), 0);
+    }
+    ASSERT_EQ(files[1].Create(paths[1], PairSpec(kTypeAutoIncrement)), 0);
+    ASSERT_EQ(files[1].Open(paths[1]), 0);
+    EXPECT_EQ(Count(files[1]), 0u);
+    EXPECT_EQ(files[1].GetDirect(1, 0), kStatusInvalidRecordAddress);
+    ASSERT_EQ(files[1].Close(), 0);
+  }
+  EXPECT_EQ(Leftovers(dir.path()), std::vector<std::string>{});
+}
+
 TEST_F(EngineTransactionTest, StopAbortsTheTransaction) {
   ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
   ASSERT_EQ(files[0].Write(kOpInsert, Pair(0, 5)), 0);
@@ -165,6 +220,22 @@ TEST_F(EngineTransactionTest, CloseInsideATransactionKeepsItsWork) {
   ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   ASSERT_EQ(files[1].Open(paths[1]), 0);
   EXPECT_EQ(Count(files[1]), 1u);
+}
+
+// The file-release probe opens exclusively before the file is copied or deleted: work of an open
+// transaction on a file without handles still holds the file.
+TEST_F(EngineTransactionTest, AnOpenTransactionKeepsAClosedFileInUse) {
+  ASSERT_EQ(files[0].Transaction(kOpBeginTransaction), 0);
+  ASSERT_EQ(files[1].Write(kOpInsert, Pair(0, 5)), 0);
+  ASSERT_EQ(files[1].Close(), 0);
+  EngineClient probe;
+  probe.client = MakeClientId('Z', 'Z', 1);
+  EXPECT_EQ(probe.Open(paths[1], kOpenExclusive), kStatusFileInUse);
+  EXPECT_EQ(probe.Create(paths[1], PairSpec()), kStatusFileInUse) << "replacing it";
+  ASSERT_EQ(files[0].Transaction(kOpEndTransaction), 0);
+  ASSERT_EQ(probe.Open(paths[1], kOpenExclusive), 0);
+  EXPECT_EQ(Count(probe), 1u);
+  probe.Stop();
 }
 
 }  // namespace
