@@ -1,4 +1,4 @@
-// Builders of the record manager's buffers for tests: the file-and-key specification of Create
+// Builders of the record manager's buffers for tests: the file-and-key definition of Create
 // and a reader of the stat reply. Pure byte work; no engine call.
 #pragma once
 
