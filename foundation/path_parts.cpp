@@ -3,6 +3,7 @@
 #include "foundation/messages.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "platform/string_functions.h"
 
 namespace brennic {
 namespace {
@@ -28,14 +29,6 @@ AnsiStr ToShort(const String& text) {
   AnsiStr result = ToAnsi(text);
   if (result.size() > kShortStringMax) result.resize(kShortStringMax);
   return result;
-}
-
-String Trim(const String& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && text[begin] <= u' ') ++begin;
-  while (end > begin && text[end - 1] <= u' ') --end;
-  return text.substr(begin, end - begin);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/ini_file.h"
+#include "platform/string_functions.h"
 
 namespace brennic {
 namespace {
@@ -26,17 +27,10 @@ constexpr const char16_t* kHostedMacros[] = {
     u"%VQHOSTEDDOCS%",   u"%VQHOSTEDREPORTS%",
     u"%VQHOSTEDUPDATE%", u"%VQHOSTEDHOTELVIEWDESCRIPTIONS%"};
 
-String UpperAscii(String text) {
-  for (char16_t& c : text) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 0x20);
-  }
-  return text;
-}
-
 // Every occurrence of macro (any letter case) replaced by value.
 String ReplaceMacro(const String& text, const String& macro, const String& value) {
   String result;
-  const String upper = UpperAscii(text);
+  const String upper = UpperCase(text);
   size_t from = 0;
   for (size_t at = upper.find(macro); at != String::npos; at = upper.find(macro, from)) {
     result += text.substr(from, at - from) + value;
@@ -92,7 +86,7 @@ TThePathsManager::TThePathsManager() : ExePath(ProgramDirectory()) {}
 TThePathsManager::TThePathsManager(const String& programFile)
     : ExePath(ExtractFilePath(NormalizeDelimiters(programFile))) {}
 
-void TThePathsManager::SetTerminalName(const String& name) { fTerminalName = UpperAscii(name); }
+void TThePathsManager::SetTerminalName(const String& name) { fTerminalName = UpperCase(name); }
 
 String TThePathsManager::DataCompanyPath() const {
   return AddPathDelimiter(DataPath, true) + u"Company" + PathDelim;
@@ -111,7 +105,7 @@ String TThePathsManager::ReadPlainValue(const IniFile& ini, const String& key) c
 
 String TThePathsManager::ExpandMacros(const String& key, const String& value) const {
   String result = ReplaceMacro(value, u"%DEFAULTPATH%", ExePath);
-  const String upper = UpperAscii(result);
+  const String upper = UpperCase(result);
   for (const char16_t* macro : kHostedMacros) {
     if (upper.find(macro) != String::npos) {
       ThrowWindowsOnly(key, value, String(u"the macro ") + macro + u" (a hosted network share)");
@@ -188,10 +182,10 @@ void TThePathsManager::ReadAll(IniFile& ini, bool checkDirectory) {
   WebServiceViewPath = pathNoDefault(u"WEBVIEWPATH");
   if (!DirectoryExists(WorkPath)) EnsureFolder(WorkPath, true);
   if (!DirectoryExists(BmpPath)) EnsureFolder(BmpPath, true);
-  PervasiveIDSClient = UpperAscii(DataPath.substr(0, 5)) == u"PIDS:";
+  PervasiveIDSClient = UpperCase(DataPath.substr(0, 5)) == u"PIDS:";
   GlobalDataPath = path(u"GLOBALDATAPATH", ExePath + u"Data");
   UseDataPathUserPrefix =
-      UpperAscii(ini.ReadString(u"PATHMODIFY", u"USEDATAPATHUSERPREFIX", String())) == u"Y";
+      UpperCase(ini.ReadString(u"PATHMODIFY", u"USEDATAPATHUSERPREFIX", String())) == u"Y";
   EmailPath = pathNoDefault(u"EMAILPATHS");
   ResourcePath = pathNoDefault(u"RESOURCEPATH");
   if (ResourcePath.empty()) ResourcePath = ExePath + u"Res" + PathDelim;

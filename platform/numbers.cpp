@@ -8,6 +8,7 @@
 #include "platform/exception.h"
 #include "platform/float_text.h"
 #include "platform/format.h"
+#include "platform/string_functions.h"
 
 namespace brennic {
 namespace {
@@ -39,8 +40,6 @@ bool ParseInt64(const String& text, int64_t min, int64_t max, int64_t& value) {
 [[noreturn]] void ThrowNotInteger(const String& text) {
   throw EConvertError(u"'" + text + u"' is not a valid integer value");
 }
-
-bool IsBlank(char16_t c) { return c <= u' '; }
 
 }  // namespace
 
@@ -98,10 +97,9 @@ int64_t StrToInt64Def(const String& text, int64_t fallback) {
 
 String FloatToStr(double value) { return FloatToText(value, FloatFormat::General, 15, 0); }
 
-bool TryStrToFloat(const String& text, double& value) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
+bool TryStrToFloat(const String& input, double& value) {
+  const String text = Trim(input);
+  const size_t b = 0, e = text.size();
   // Rebuild the number in the C form so that the locale of the process never matters.
   std::string ascii;
   size_t i = b;
