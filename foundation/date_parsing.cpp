@@ -4,9 +4,9 @@
 
 #include "foundation/date_mask_texts.h"
 #include "foundation/date_texts.h"
+#include "foundation/id_numbers.h"
 #include "foundation/locale_manager.h"
 #include "foundation/messages.h"
-#include "foundation/neighbour_services.h"
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -231,7 +231,7 @@ uint32_t ParseTimeRec(const String& text) {
 }
 
 uint32_t IdNumberToBirthDateRec(const AnsiStr& text) {
-  if (!NeighbourIsValidIdNumber(text) || !(text < "3200000000") || text.size() != 10) return 0;
+  if (!IsValidIdNumber(text) || !(text < "3200000000") || text.size() != 10) return 0;
   const int day = StrToInt(FromAnsi(text.substr(0, 2)));
   const int month = StrToInt(FromAnsi(text.substr(2, 2)));
   int year = StrToInt(FromAnsi(text.substr(4, 2)));
@@ -244,7 +244,7 @@ uint32_t IdNumberToDateRec(const AnsiStr& text) {
   AnsiStr s = text;
   std::erase(s, ' ');
   if (s.size() > 20) s.resize(20);
-  if (!NeighbourIsValidIdNumber(s) || s.size() != 10) return kNoIdNumberDate;
+  if (!IsValidIdNumber(s) || s.size() != 10) return kNoIdNumberDate;
   AnsiStr dayText = s.substr(0, 2);
   if (dayText > "31") {
     // A company's number carries its founding day plus 40; 32 to 39 are neither kind.

@@ -1,0 +1,49 @@
+#include "platform/regular_expression.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <memory>
+
+#include "platform/exception.h"
+
+namespace brennic {
+namespace {
+
+struct CodeDeleter {
+  void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+};
+struct MatchDataDeleter {
+  void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+};
+
+PCRE2_SPTR16 Units(const String& text) { return reinterpret_cast<PCRE2_SPTR16>(text.data()); }
+
+String ErrorText(int code) {
+  PCRE2_UCHAR16 buffer[256];
+  const int length = pcre2_get_error_message(code, buffer, sizeof buffer / sizeof buffer[0]);
+  return length > 0 ? String(reinterpret_cast<const char16_t*>(buffer), length) : String();
+}
+
+}  // namespace
+
+bool RegExIsMatch(const String& subject, const String& pattern, RegExOptions options) {
+  uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+  if (options.ignoreCase) flags |= PCRE2_CASELESS;
+  int error = 0;
+  PCRE2_SIZE errorOffset = 0;
+  std::unique_ptr<pcre2_code, CodeDeleter> code(
+      pcre2_compile(Units(pattern), pattern.size(), flags, &error, &errorOffset, nullptr));
+  if (!code) {
+    throw Exception(u"Invalid regular expression at offset " +
+                    FromAnsi(std::to_string(errorOffset)) + u": " + ErrorText(error));
+  }
+  std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
+      pcre2_match_data_create_from_pattern(code.get(), nullptr));
+  const int rc = pcre2_match(code.get(), Units(subject), subject.size(), 0, 0, data.get(), nullptr);
+  if (rc >= 0) return true;
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  throw Exception(u"Regular expression match failed: " + ErrorText(rc));
+}
+
+}  // namespace brennic
