@@ -7,7 +7,10 @@
 #include <functional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "db/field/field.h"
+#include "db/field/field_json.h"
 #include "db/field_type_codes.h"
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
@@ -351,6 +354,28 @@ TEST_F(FieldConversions, ValuesSurviveTheBufferFormOfEveryCode) {
     back->SetBufferToVariant(buffer.data());
     EXPECT_EQ(ToUtf8(back->GetAsString()), ToUtf8(source->GetAsString())) << code;
   }
+}
+
+TEST_F(FieldConversions, JsonViews) {
+  auto number = MakeBufferField(1004, 4);
+  EXPECT_EQ(AsJsonValue(*number), nullptr);
+  number->SetAsInteger(5);
+  EXPECT_EQ(*AsJsonValue(*number), nlohmann::json(5));
+  auto amount = MakeBufferField(1011, 8);
+  amount->SetAsFloat(0.004);
+  EXPECT_EQ(AsJsonValue(*amount), nullptr);
+  auto flag = MakeBufferField(1023, 1);
+  EXPECT_EQ(*AsJsonValue(*flag), nlohmann::json(false));
+  auto day = MakeBufferField(1022, 4);
+  day->SetAsDate(PackDateRec(2024, 3, 5));
+  EXPECT_EQ(*AsJsonValue(*day), nlohmann::json("2024-03-05T00:00:00.000Z"));
+  auto name = MakeBufferField(1018, 12);
+  EXPECT_EQ(AsJsonValue(*name), nullptr);
+  const nlohmann::json text = "Þór";
+  SetAsJsonString(*name, &text);
+  EXPECT_EQ(*AsJsonString(*name), text);
+  EXPECT_THROW(AsJsonValue(*MakeBufferField(1021, 8)), EvqDatabaseError);
+  EXPECT_THROW(AsJsonValue(*MakeBufferField(1019, 8)), EvqDatabaseError);
 }
 
 }  // namespace
