@@ -57,10 +57,18 @@ int16_t OpenEngineFile::Insert(int32_t value) {
   return Call(engine::kOpInsert, key, sizeof fRecord);
 }
 
-int16_t OpenEngineFile::Find(int32_t value) {
+int16_t OpenEngineFile::Find(int32_t value, uint16_t bias) {
   KeyBufferType key;
   std::memcpy(key.bytes, &value, 4);
-  return Call(engine::kOpGetEqual, key, sizeof fRecord);
+  return Call(engine::kOpGetEqual + bias, key, sizeof fRecord);
+}
+
+uint32_t OpenEngineFile::Position() {
+  KeyBufferType key;
+  if (Call(engine::kOpGetPosition, key, sizeof fRecord) != 0) return 0;
+  uint32_t position = 0;
+  std::memcpy(&position, fRecord, sizeof position);
+  return position;
 }
 
 }  // namespace brennic::test

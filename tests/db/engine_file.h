@@ -19,7 +19,10 @@ class OpenEngineFile {
   ~OpenEngineFile();
   int16_t status() const { return fStatus; }
   int16_t Insert(int32_t key);
-  int16_t Find(int32_t key);
+  // bias: a lock bias added to Get Equal.
+  int16_t Find(int32_t key, uint16_t bias = 0);
+  // The position of the record read last; 0 on failure.
+  uint32_t Position();
 
  private:
   int16_t Call(uint16_t op, KeyBufferType& key, uint32_t length);
