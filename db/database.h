@@ -215,6 +215,10 @@ bool NoTransactionActive();
 TvqDatabase& GetSystemDatabase(const String& directory);
 TvqDatabase* SystemDatabase();
 void FreeSystemDatabase();
+// The database layer's shutdown: the transaction stack, the global dictionary (and its cache
+// setting) and the system database, in that order. The session pool and the kernel's lock live
+// until the process ends.
+void ShutdownDatabaseLayer();
 
 template <class T>
 T* TvqDatabase::TableExistsInDatabase() const {

@@ -1,4 +1,6 @@
 #include "db/database.h"
+#include "db/nested_transactions.h"
+#include "db/table_field_manager.h"
 
 namespace brennic {
 namespace {
@@ -28,6 +30,13 @@ void FreeSystemDatabase() {
   TvqDatabase*& database = TheSystemDatabase();
   delete database;
   database = nullptr;
+}
+
+void ShutdownDatabaseLayer() {
+  FreeTransactionStack();
+  SetGlobalTableFieldManager(nullptr);
+  ResetTableDefCache();
+  FreeSystemDatabase();
 }
 
 }  // namespace brennic

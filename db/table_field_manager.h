@@ -123,4 +123,12 @@ void ResetTableDefCache();
 TTableFieldManager* GlobalTableFieldManager();
 void SetGlobalTableFieldManager(std::unique_ptr<TTableFieldManager> manager);
 
+// The name extension of the logged-on user's own dictionary files: the login name when the data
+// directory's SYSTEM folder holds "TableDef_" + that name + ".dat" (in any case), else "".
+String UserTableDefExtension(const String& dataDirectory);
+// Keeps the global dictionary in step with a data directory that logs on: when there is none, or
+// its directory differs (Icelandic case-insensitive), a new one for the directory (with a closing
+// delimiter and the user's name extension, no cache) replaces it.
+void LinkGlobalTableFieldManager(const String& dataDirectory);
+
 }  // namespace brennic

@@ -50,9 +50,10 @@ int16_t OpenEngineFile::Call(uint16_t op, KeyBufferType& key, uint32_t length) {
   return CallBtrieve(op, fBlock.bytes, fRecord, length, key.bytes, 0, fClientId);
 }
 
-int16_t OpenEngineFile::Insert(int32_t value) {
+int16_t OpenEngineFile::Insert(int32_t value, const std::string& tail) {
   std::memset(fRecord, 0, sizeof fRecord);
   std::memcpy(fRecord, &value, 4);
+  std::memcpy(fRecord + 4, tail.data(), std::min<size_t>(tail.size(), sizeof fRecord - 4));
   KeyBufferType key;
   return Call(engine::kOpInsert, key, sizeof fRecord);
 }

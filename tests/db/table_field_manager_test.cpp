@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/table_tab_filer.h"
+#include "foundation/process_identity.h"
 #include "platform/filesystem.h"
 #include "support/dictionary_fixture.h"
 #include "support/file_bytes.h"
@@ -262,6 +263,31 @@ TEST_F(Dictionary, DefinitionMessagesPointAtTheDictionaryWhileThereIsOne) {
   EXPECT_EQ(TableDefHint(), u"");
   SetGlobalTableFieldManager(std::make_unique<TTableFieldManager>(dir.Path(), String(), String()));
   EXPECT_EQ(TableDefHint(), u"\nCheck TableDef.dat and FieldDef.dat on SYSTEM");
+}
+
+}  // namespace
+}  // namespace brennic
+
+namespace brennic {
+namespace {
+
+TEST(GlobalDictionary, FollowsTheDataDirectoryAndTheUsersOwnFiles) {
+  const String user = GetWindowsUserName();
+  ASSERT_FALSE(user.empty());
+  test::TempDir data;
+  EXPECT_EQ(UserTableDefExtension(data.Path()), u"");
+  test::DictionaryFixture named(data.Path(), true, user);  // "TableDef_<user>.Dat"
+  named.AddTable(kVendors, u"APVEND.DAT", u"Lánardrottnar");
+  EXPECT_EQ(UserTableDefExtension(data.Path()), user);
+  LinkGlobalTableFieldManager(ExcludeTrailingPathDelimiter(data.Path()));
+  TTableFieldManager* global = GlobalTableFieldManager();
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global->DisplayName(kVendors), u"Lánardrottnar");
+  LinkGlobalTableFieldManager(data.Path());
+  EXPECT_EQ(GlobalTableFieldManager(), global);  // the same directory keeps it
+  ShutdownDatabaseLayer();
+  EXPECT_EQ(GlobalTableFieldManager(), nullptr);
+  EXPECT_EQ(SystemDatabase(), nullptr);
 }
 
 }  // namespace
