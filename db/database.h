@@ -36,7 +36,8 @@ class TvqDatabase : public TvqDatabaseEvents {
   TvqDatabase();
   // The database owns the helper.
   explicit TvqDatabase(std::unique_ptr<TDatabaseHelperClass> helper);
-  // Closes, then frees every table still bound, the last first.
+  // Closes, then frees every table still bound, the last first. The close runs the base
+  // SetConnected: a class that overrides it closes in its own destructor.
   virtual ~TvqDatabase();
   TvqDatabase(const TvqDatabase&) = delete;
   TvqDatabase& operator=(const TvqDatabase&) = delete;

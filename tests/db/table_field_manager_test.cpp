@@ -72,6 +72,23 @@ TEST_F(Dictionary, GivesAFieldListInOffsetOrderWithTheTablesNames) {
   EXPECT_EQ(m.FieldProperties(kCustomers, 45)->FieldName, u"Balance");
   EXPECT_EQ(m.FieldProperties(kCustomers, u"Missing"), nullptr);
   EXPECT_EQ(m.DataDirectory(), dir.Path());
+  std::vector<TTableDescriptionRec> records;
+  ASSERT_TRUE(m.TableFieldRecList(kCustomers, records));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(CaptionText(records[1].FieldName), u"Name");
+  EXPECT_EQ(CaptionText(records[1].DisplayName), u"Nafn");
+  EXPECT_EQ(int{records[1].OffsetOfField}, 4);  // packed members are copied to compare
+  EXPECT_EQ(int{records[1].SizeOfField}, 41);
+  EXPECT_FALSE(m.TableFieldRecList(kVendors, records));
+}
+
+TEST_F(Dictionary, LoadAllLoadsEveryListedTable) {
+  fixture.AddTable(kVendors, u"APVEND.DAT", u"");
+  TTableFieldManager& m = Manager();
+  m.LoadAll();
+  EXPECT_EQ(m.TableListCount(), 2);
+  m.Reload();
+  EXPECT_EQ(m.TableListCount(), 0);
 }
 
 TEST_F(Dictionary, AnUnknownTableGivesNothingAndIsAskedForAgain) {
