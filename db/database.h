@@ -170,8 +170,8 @@ class TvqDatabase : public TvqDatabaseEvents {
   virtual void SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo, const String& userId,
                             int32_t type, int32_t sequenceNumber, int32_t defHeadId,
                             bool forceSave);
-  virtual bool HasViewInfo(int32_t id, const String& userId, int32_t type,
-                           int32_t sequenceNumber, int32_t defHeadId);
+  virtual bool HasViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                           int32_t defHeadId);
   virtual void DeleteViewInfo(int32_t id, const String& userId, int32_t type,
                               int32_t sequenceNumber, int32_t defHeadId);
   virtual bool UseCompanyCurrencyTables() { return fUseCompanyCurrencyTables; }

@@ -124,7 +124,8 @@ TEST_F(Dictionary, EachFieldIsTheNewestRowNotNewerThanTheProgram) {
        {u"NewName"},
        {8}},
       {"unversioned rows all stay, by offset",
-       {{kTransactions, u"Second", 1011, 8, 8}, {kTransactions, u"Alias", 1011, 0, 8},
+       {{kTransactions, u"Second", 1011, 8, 8},
+        {kTransactions, u"Alias", 1011, 0, 8},
         {kTransactions, u"First", 1011, 0, 8}},
        {u"Alias", u"First", u"Second"},
        {8, 8, 8}},
@@ -214,7 +215,7 @@ TEST_F(Dictionary, InsertAndRenameKeepOneRowPerFieldAndVersion) {
   TTableFieldManager& m = Manager();
   m.InsertFieldToTable(kCustomers, 53, u"Email", u"Netfang", 1018, 61, 0, 0);
   m.InsertFieldToTable(kCustomers, 53, u"Email", u"Netfang", 1018, 61, 0, 0);  // stays one row
-  m.InsertFieldToTable(kCustomers, 4, u"Name", u"Nafn", 1018, 41, 0, 0);  // an equal older row
+  m.InsertFieldToTable(kCustomers, 4, u"Name", u"Nafn", 1018, 41, 0, 0);       // an equal older row
   EXPECT_EQ(NamesOf(kCustomers),
             (std::vector<String>{u"RecordId", u"Name", u"Balance", u"Email", u"CalcTotal"}));
   m.ChangeFieldNameIntable(kCustomers, u"Email", u"EmailAddress");
