@@ -96,4 +96,8 @@ enum FrameworkError : int32_t {
                                           const String& message);
 [[noreturn]] void RaiseFieldNotFound(const String& fieldName);
 
+// "\nCheck TableDef.dat and FieldDef.dat on SYSTEM" while the global field-definition dictionary
+// exists, else "": added to messages about table definitions.
+String TableDefHint();
+
 }  // namespace brennic
