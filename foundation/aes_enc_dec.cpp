@@ -44,13 +44,13 @@ TCipherBytes Run(const TCipherBytes& input, const TCipherBytes& key, int keySize
                                                                           EVP_CIPHER_CTX_free);
   TCipherBytes output(input.size() + kBlockBytes);
   int written = 0, tail = 0;
-  const bool ok =
-      context && EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), initVector.data(),
-                                   encrypt ? 1 : 0) == 1 &&
-      EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
-      EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                       static_cast<int>(input.size())) == 1 &&
-      EVP_CipherFinal_ex(context.get(), output.data() + written, &tail) == 1;
+  const bool ok = context &&
+                  EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), initVector.data(),
+                                    encrypt ? 1 : 0) == 1 &&
+                  EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
+                  EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                                   static_cast<int>(input.size())) == 1 &&
+                  EVP_CipherFinal_ex(context.get(), output.data() + written, &tail) == 1;
   if (!ok) throw Exception(u"The AES cipher failed.");
   output.resize(static_cast<size_t>(written + tail));
   return output;
@@ -90,7 +90,8 @@ void TAESEncDec::BytePadding(TCipherBytes& data, int blockSizeBits, TPaddingMode
   data.resize(target, 0);
   for (size_t i = length; i < target; ++i) {
     if (mode == pmPKCS7) data[i] = static_cast<uint8_t>(added);
-    if (mode == pmISO10126 || mode == pmRandomPadding) data[i] = static_cast<uint8_t>(RandomInt(255));
+    if (mode == pmISO10126 || mode == pmRandomPadding)
+      data[i] = static_cast<uint8_t>(RandomInt(255));
   }
   if (mode == pmANSIX923 || mode == pmISO10126) data.back() = static_cast<uint8_t>(added);
   if (mode == pmISO7816) data[length] = 0x80;
@@ -104,9 +105,8 @@ TCipherBytes TAESEncDec::EncryptAES(const TCipherBytes& data, const TCipherBytes
   return Run(copy, key, keySizeBits, initVector, chaining, true);
 }
 
-void TAESEncDec::DecryptAES(const TCipherBytes& crypt, TCipherBytes& data,
-                            const TCipherBytes& key, int keySizeBits,
-                            const TCipherBytes& initVector, TChainingMode chaining,
+void TAESEncDec::DecryptAES(const TCipherBytes& crypt, TCipherBytes& data, const TCipherBytes& key,
+                            int keySizeBits, const TCipherBytes& initVector, TChainingMode chaining,
                             TPaddingMode padding) {
   data = Run(crypt, key, keySizeBits, initVector, chaining, false);
   if (IsBlockMode(chaining)) RemovePadding(data, padding);

@@ -28,9 +28,9 @@ class TAESEncDec {
 
   // Key: at least keySizeBits / 8 bytes (128, 192 or 256 bits); IV: 16 bytes. Only CBC and ECB
   // are padded. Throws Exception on a bad key size or IV length, or when the cipher fails.
-  static TCipherBytes EncryptAES(const TCipherBytes& data, const TCipherBytes& key,
-                                 int keySizeBits, const TCipherBytes& initVector,
-                                 TChainingMode chaining, TPaddingMode padding);
+  static TCipherBytes EncryptAES(const TCipherBytes& data, const TCipherBytes& key, int keySizeBits,
+                                 const TCipherBytes& initVector, TChainingMode chaining,
+                                 TPaddingMode padding);
 
   // The reverse; only CBC and ECB remove padding. Throws Exception, besides the errors above,
   // when CBC or ECB input is not whole blocks, when a padding length exceeds the data, and when

@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/exception.h"
 
@@ -32,6 +34,7 @@ uint32_t ReadLittleEndian(std::string_view bytes, size_t offset, int count) {
 }
 
 bool Inflate(std::string_view data, std::string& out) {
+  if (data.size() > std::numeric_limits<uInt>::max()) return false;
   z_stream stream{};
   if (inflateInit2(&stream, kRawDeflateWindowBits) != Z_OK) return false;
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -53,9 +56,11 @@ bool Inflate(std::string_view data, std::string& out) {
 }  // namespace
 
 std::string CompressToStream(std::string_view bytes) {
+  if (bytes.size() > std::numeric_limits<uInt>::max()) {
+    throw Exception(u"The data is too large to compress in one stream.");
+  }
   z_stream stream{};
-  if (deflateInit2(&stream, 9, Z_DEFLATED, kRawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY) !=
-      Z_OK) {
+  if (deflateInit2(&stream, 9, Z_DEFLATED, kRawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw Exception(u"The compressor could not be started.");
   }
   std::string out(kHeaderSize, '\0');

@@ -50,8 +50,8 @@ nlohmann::ordered_json TEventViewerJSONHelper::CreateActionLogJsonObject(
 }
 
 nlohmann::ordered_json TEventViewerJSONHelper::CreateActivityLogJsonObject(
-    const IActivityLogInfo& activity, const ISystemLogInfo* system,
-    const ICompanyLogInfo* company, const IUserLogInfo* user) {
+    const IActivityLogInfo& activity, const ISystemLogInfo* system, const ICompanyLogInfo* company,
+    const IUserLogInfo* user) {
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
   if (system != nullptr) {
     o["System"] = Utf8(system->GetSystemName());

@@ -20,8 +20,8 @@ void TLoggerManager::LogEnterAction(int32_t actionId, const String& actionDescri
   const TActionLogInfo action(actionId, actionDescription, moduleId, moduleDescription);
   const nlohmann::ordered_json record = TEventViewerJSONHelper::CreateActionLogJsonObject(
       action, fSystemLogInfo.get(), fCompanyLogInfo.get(), fUserLogInfo.get());
-  fActionLogger->Log(std::make_shared<TLogMessage>(FromUtf8(record.dump()),
-                                                   _LogMessageInformation, 1000, 0));
+  fActionLogger->Log(
+      std::make_shared<TLogMessage>(FromUtf8(record.dump()), _LogMessageInformation, 1000, 0));
 }
 
 void TLoggerManager::LogActivity(const String& description, const String& message,

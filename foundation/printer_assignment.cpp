@@ -14,53 +14,53 @@ namespace {
 
 // By TFixedPrinterType; the three numbered kinds are built in FixedPrinterTypeKey.
 constexpr const char16_t* kKeys[] = {
-    u"",  // 0 _fptNone
-    u"INVOICEPRINTER",  // 1 _fptSalesOrders
-    u"BANKSERVICESYSTEMPRINTER",  // 2 _fptBankServiceSystem
-    u"",  // 3 _fpForm
-    u"ARSTATEMENTPRINTER",  // 4 _fptARStatement
-    u"ARINTERESTPRINTER",  // 5 _fptArInterest
-    u"PJJOBDESCPRINTER",  // 6 _fptPjJobDesc
-    u"QUOTATIONPRINTER",  // 7 _fptQuotations
-    u"BACKORDERSPRINTER",  // 8 _fptBackOrders
-    u"RECURRINGORDERSPRINTER",  // 9 _fptRecurringOrders
-    u"ARSSSTATEMENTPRINTER",  // 10 _fptARSSStatements
-    u"PURCHASEORDERPRINTER",  // 11 _fptPurchaseOrder
-    u"CUSTOMREPORTPRINTER",  // 12 _fptCustomReport
-    u"REGISTRATIONPRINTER",  // 13 _fptRegistration
-    u"BARCODESPRINTER",  // 14 _fptBarcodes
-    u"HANDLESLIPPRINTER",  // 15 _fptHandleSlip
-    u"HANDLESLIPEXTPRINTER",  // 16 _fptHandleExtSlip
-    u"HANDLESLIPCHECKPRINTER",  // 17 _fptHandleCheck
+    u"",                           // 0 _fptNone
+    u"INVOICEPRINTER",             // 1 _fptSalesOrders
+    u"BANKSERVICESYSTEMPRINTER",   // 2 _fptBankServiceSystem
+    u"",                           // 3 _fpForm
+    u"ARSTATEMENTPRINTER",         // 4 _fptARStatement
+    u"ARINTERESTPRINTER",          // 5 _fptArInterest
+    u"PJJOBDESCPRINTER",           // 6 _fptPjJobDesc
+    u"QUOTATIONPRINTER",           // 7 _fptQuotations
+    u"BACKORDERSPRINTER",          // 8 _fptBackOrders
+    u"RECURRINGORDERSPRINTER",     // 9 _fptRecurringOrders
+    u"ARSSSTATEMENTPRINTER",       // 10 _fptARSSStatements
+    u"PURCHASEORDERPRINTER",       // 11 _fptPurchaseOrder
+    u"CUSTOMREPORTPRINTER",        // 12 _fptCustomReport
+    u"REGISTRATIONPRINTER",        // 13 _fptRegistration
+    u"BARCODESPRINTER",            // 14 _fptBarcodes
+    u"HANDLESLIPPRINTER",          // 15 _fptHandleSlip
+    u"HANDLESLIPEXTPRINTER",       // 16 _fptHandleExtSlip
+    u"HANDLESLIPCHECKPRINTER",     // 17 _fptHandleCheck
     u"ARCOLLECTIONLETTERPRINTER",  // 18 _fptARCollectionLetters
-    u"MIDTFACTORINGPSPRINTER",  // 19 _fptMidtFactoringPS
-    u"POJOURNALPRINTER",  // 20 _fptPOJournal
-    u"DOSTATEMENTPRINTER",  // 21 _fptDOStatement
-    u"",  // 22 _fptTableProfile
-    u"",  // 23 _fptTableProfileList
-    u"SHELFLABELSPRINTER",  // 24 _fptShelfLabels
-    u"APINTERESTPRINTER",  // 25 _fptAPInterest
-    u"ARSINGLELABELPRINT",  // 26 _fptARSingleLabelPrint
-    u"SOSINGLELABEL",  // 27 _fptSOSingleLabel
-    u"SOSINGLELABELSHELF",  // 28 _fptSOSingleLabelShelf
-    u"POSINGLELABEL",  // 29 _fptPOSingleLabel
-    u"POSINGLELABELSHELF",  // 30 _fptPOSingleLabelShelf
-    u"INSINGLELABEL",  // 31 _fptINSingleLabel
-    u"INSINGLELABELSHELF",  // 32 _fptINSingleLabelShelf
-    u"INBARCODESINGLELABEL",  // 33 _fptINBarcodeSingleLabel
-    u"BOMSINGLELABEL",  // 34 _fptBOMSingleLabel
-    u"DISTRIBUTIONPRINTER",  // 35 _fptDistribution
-    u"",  // 36 _fptCommittmentOrders
-    u"ININVADJUSTMENTFORM",  // 37 _fptINInvAdjustmentForm
-    u"EMBOOKINGCONFIRMATION",  // 38 _fptEMBookingConfirmation
-    u"UNDISPATCHEDSALESORDER",  // 39 _fptUndispatchedSalesOrder
-    u"PJJOBREQPRINTER",  // 40 _fptPjJobReqDesc
-    u"SORETAILPRINTER",  // 41 _fptSORetailPrinter
-    u"ARCOLLECTIONPRINTER",  // 42 _fptARCollectionPrinter
-    u"EXPORTREPORTPRINTER",  // 43 _fptExportReportPrinter
-    u"SODEPOSITPRINTER",  // 44 _fptSODepositPrinter
-    u"SOCLAIMNOTEPRINTER",  // 45 _fptSOClaimNotePrinter
-    u"SOGIFTCARDPRINTER",  // 46 _fptSOGiftCardPrinter
+    u"MIDTFACTORINGPSPRINTER",     // 19 _fptMidtFactoringPS
+    u"POJOURNALPRINTER",           // 20 _fptPOJournal
+    u"DOSTATEMENTPRINTER",         // 21 _fptDOStatement
+    u"",                           // 22 _fptTableProfile
+    u"",                           // 23 _fptTableProfileList
+    u"SHELFLABELSPRINTER",         // 24 _fptShelfLabels
+    u"APINTERESTPRINTER",          // 25 _fptAPInterest
+    u"ARSINGLELABELPRINT",         // 26 _fptARSingleLabelPrint
+    u"SOSINGLELABEL",              // 27 _fptSOSingleLabel
+    u"SOSINGLELABELSHELF",         // 28 _fptSOSingleLabelShelf
+    u"POSINGLELABEL",              // 29 _fptPOSingleLabel
+    u"POSINGLELABELSHELF",         // 30 _fptPOSingleLabelShelf
+    u"INSINGLELABEL",              // 31 _fptINSingleLabel
+    u"INSINGLELABELSHELF",         // 32 _fptINSingleLabelShelf
+    u"INBARCODESINGLELABEL",       // 33 _fptINBarcodeSingleLabel
+    u"BOMSINGLELABEL",             // 34 _fptBOMSingleLabel
+    u"DISTRIBUTIONPRINTER",        // 35 _fptDistribution
+    u"",                           // 36 _fptCommittmentOrders
+    u"ININVADJUSTMENTFORM",        // 37 _fptINInvAdjustmentForm
+    u"EMBOOKINGCONFIRMATION",      // 38 _fptEMBookingConfirmation
+    u"UNDISPATCHEDSALESORDER",     // 39 _fptUndispatchedSalesOrder
+    u"PJJOBREQPRINTER",            // 40 _fptPjJobReqDesc
+    u"SORETAILPRINTER",            // 41 _fptSORetailPrinter
+    u"ARCOLLECTIONPRINTER",        // 42 _fptARCollectionPrinter
+    u"EXPORTREPORTPRINTER",        // 43 _fptExportReportPrinter
+    u"SODEPOSITPRINTER",           // 44 _fptSODepositPrinter
+    u"SOCLAIMNOTEPRINTER",         // 45 _fptSOClaimNotePrinter
+    u"SOGIFTCARDPRINTER",          // 46 _fptSOGiftCardPrinter
 };
 static_assert(std::size(kKeys) == _fptSOGiftCardPrinter + 1);
 
@@ -140,9 +140,7 @@ bool PrintersIniExists() {
   return state.load() == kPresent;
 }
 
-void ClearPrinterSelection(TPrinterSelectionRec& selection) {
-  selection = TPrinterSelectionRec();
-}
+void ClearPrinterSelection(TPrinterSelectionRec& selection) { selection = TPrinterSelectionRec(); }
 
 void ParsePrinterSelection(TPrinterSelectionRec& selection, const String& value) {
   ClearPrinterSelection(selection);
@@ -173,8 +171,7 @@ void PrinterSelectionFromSetup(ConstSystemPrintersRecBytes record,
   const uint8_t copies = static_cast<uint8_t>(ReadInt32(record, kCopies) & 0xFF);
   selection.Copies = copies == 0 ? 1 : copies;
   selection.PrinterPort = ReadZeroTerminated(record, kPrinterPort, kPrinterPortMax);
-  selection.Orientation =
-      static_cast<TPrinterOrientation>(ReadInt32(record, kOrientation) & 0xFF);
+  selection.Orientation = static_cast<TPrinterOrientation>(ReadInt32(record, kOrientation) & 0xFF);
   selection.PrinterTrayId = ReadInt32(record, kPrinterTrayId);
 }
 

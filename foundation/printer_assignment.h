@@ -96,8 +96,7 @@ void ClearPrinterSelection(TPrinterSelectionRec& selection);
 void ParsePrinterSelection(TPrinterSelectionRec& selection, const String& value);
 
 // Copies 0 in the record reads as 1.
-void PrinterSelectionFromSetup(ConstSystemPrintersRecBytes record,
-                               TPrinterSelectionRec& selection);
+void PrinterSelectionFromSetup(ConstSystemPrintersRecBytes record, TPrinterSelectionRec& selection);
 // Clears the whole record, then writes the selection's fields; a printer name is cut at 250
 // characters and a port at 60.
 void CopyPrinterSetup(const TPrinterSelectionRec& selection, SystemPrintersRecBytes record);

@@ -31,8 +31,7 @@ TSerialNumberItem* TSerialNumberCollection::AddSerialNumberItem(const String& it
   return fItems.back().get();
 }
 
-void TSerialNumberCollection::AddSerialNumberCollection(
-    const TSerialNumberCollection* collection) {
+void TSerialNumberCollection::AddSerialNumberCollection(const TSerialNumberCollection* collection) {
   if (collection == nullptr) return;
   const int count = collection->Count();  // the collection may be this one
   for (int i = 0; i < count; ++i) {

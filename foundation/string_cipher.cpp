@@ -51,8 +51,8 @@ String AESEncryptToBase64(const String& text, const String& key, bool zeroPaddin
   const TCipherBytes crypt =
       TAESEncDec::EncryptAES(BytesOf(ToAnsi(text)), KeyBytes(key), kKeySizeBits, VectorBytes(),
                              cmCBC, zeroPadding ? pmZeroPadding : pmPKCS7);
-  return EncodeBase64Lines(std::string_view(reinterpret_cast<const char*>(crypt.data()),
-                                            crypt.size()));
+  return EncodeBase64Lines(
+      std::string_view(reinterpret_cast<const char*>(crypt.data()), crypt.size()));
 }
 
 String AESDecryptFromBase64(const String& base64, const String& key, bool zeroPadding) {
@@ -89,8 +89,7 @@ String TAESCipherDCPCrypt::EncryptToBase64Deterministic(const String& input, con
   return AESEncryptToBase64(input, key, true);
 }
 
-String TAESCipherDCPCrypt::DecryptFromBase64Deterministic(const String& input,
-                                                          const String& key) {
+String TAESCipherDCPCrypt::DecryptFromBase64Deterministic(const String& input, const String& key) {
   return Trim(AESDecryptFromBase64(input, key, true));
 }
 

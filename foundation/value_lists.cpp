@@ -21,8 +21,7 @@ void TIntegerList::SetItem(int index, int32_t value) {
   fList[static_cast<size_t>(index)] = value;
 }
 
-void TMessageListStringList::AddMessage(const String& theMessage,
-                                        TvqOutcomeItemType messageType) {
+void TMessageListStringList::AddMessage(const String& theMessage, TvqOutcomeItemType messageType) {
   StringList::Add(theMessage);
   fTypes.push_back(messageType);
 }

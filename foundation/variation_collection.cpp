@@ -66,8 +66,7 @@ void TVariationCollection::SetVariationItems(int index, const TVariationItem& va
   GetVariationItems(index) = value;
 }
 
-TVariationItem* TVariationCollection::FindOrAdd(const String& subGroup1,
-                                                const String& subGroup2) {
+TVariationItem* TVariationCollection::FindOrAdd(const String& subGroup1, const String& subGroup2) {
   if (subGroup1.empty()) {
     throw Exception(FormatCatalogMessage(
         u"Afbrigði 1 má ekki vera tómt. Sjá MiscCons.TVariationCollection.AddVariationItem", {},

@@ -17,9 +17,9 @@ using TNotifyEvent = std::function<void(void* sender)>;
 
 class TvqAction {
  public:
-  int32_t Module = 0, TableId = 0, Recordid = 0, SeqNum = 0, DateFrom = 0, DateTo = 0,
-          Options = 0, ID = 0, ExtraRecordId = 0, TheType = 0,
-          RawPrintNumberOfPrintedCopies = 0, LinkRecordId = 0;
+  int32_t Module = 0, TableId = 0, Recordid = 0, SeqNum = 0, DateFrom = 0, DateTo = 0, Options = 0,
+          ID = 0, ExtraRecordId = 0, TheType = 0, RawPrintNumberOfPrintedCopies = 0,
+          LinkRecordId = 0;
   String Name, Number, SSNumber, Customer, ClubType, UserId, Password, SubNumber, SubNumber2,
       CompanyId;
   double Amount = 0;

@@ -20,7 +20,8 @@ String WithDelimiter(const String& folder) {
 
 std::vector<String> MatchingFiles(const String& folder, const String& names, const String& ext) {
   std::vector<String> files;
-  for (const DirEntry& entry : ListDirectory(WithDelimiter(folder), names + ext, EntryKind::Files)) {
+  for (const DirEntry& entry :
+       ListDirectory(WithDelimiter(folder), names + ext, EntryKind::Files)) {
     files.push_back(entry.name);
   }
   return files;
@@ -37,7 +38,8 @@ void StorePath(String& field, const String& value, int32_t messageId) {
     }
   }
   if (!exists) {
-    throw Exception(FormatCatalogMessage(u"Mistókst að stofna skráarsvæðið: %s", {field}, messageId));
+    throw Exception(
+        FormatCatalogMessage(u"Mistókst að stofna skráarsvæðið: %s", {field}, messageId));
   }
 }
 

@@ -83,10 +83,10 @@ int AddToArchive(const String& zipFile, const std::vector<ArchiveInput>& inputs,
     if (cancel != nullptr && *cancel) break;
     zip_source_t* source =
         zip_source_file(archive.get(), NativePath(input.fileName).c_str(), 0, -1);
-    const zip_int64_t index =
-        source == nullptr ? -1
-                          : zip_file_add(archive.get(), ToUtf8(input.entryName).c_str(), source,
-                                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = source == nullptr
+                                  ? -1
+                                  : zip_file_add(archive.get(), ToUtf8(input.entryName).c_str(),
+                                                 source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       if (source != nullptr) zip_source_free(source);
       error = input.fileName + u": " + FromUtf8(zip_strerror(archive.get()));
@@ -100,8 +100,8 @@ int AddToArchive(const String& zipFile, const std::vector<ArchiveInput>& inputs,
   return added;
 }
 
-bool WriteSingleEntryArchive(const String& zipFile, const String& entryName,
-                             std::string_view bytes, String& error) {
+bool WriteSingleEntryArchive(const String& zipFile, const String& entryName, std::string_view bytes,
+                             String& error) {
   Archive archive = Open(zipFile, ZIP_CREATE | ZIP_TRUNCATE, error);
   if (!archive) return false;
   // The buffer must live until zip_close; bytes does.
@@ -128,8 +128,8 @@ bool IsSafeEntryName(const String& name) {
   return true;
 }
 
-int ExtractArchive(const String& zipFile, const String& target, const bool* cancel,
-                   int& extracted, String& error) {
+int ExtractArchive(const String& zipFile, const String& target, const bool* cancel, int& extracted,
+                   String& error) {
   extracted = 0;
   Archive archive = Open(zipFile, ZIP_RDONLY, error);
   if (!archive) return kArchiveNotValid;
@@ -148,8 +148,8 @@ int ExtractArchive(const String& zipFile, const String& target, const bool* canc
     if (cancel != nullptr && *cancel) return kArchiveCancelled;
     const String path = base + NormalizeDelimiters(names[i]);
     const bool folder = path.back() == PathDelim;
-    const bool written =
-        folder ? ForceDirectories(path) : WriteEntry(archive.get(), static_cast<zip_uint64_t>(i), path);
+    const bool written = folder ? ForceDirectories(path)
+                                : WriteEntry(archive.get(), static_cast<zip_uint64_t>(i), path);
     if (!written) {
       error = u"Could not write " + path;
       return kArchiveWriteFailed;

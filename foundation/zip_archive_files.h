@@ -22,22 +22,22 @@ int AddToArchive(const String& zipFile, const std::vector<ArchiveInput>& inputs,
                  const std::vector<TZMRenameRec>& renames, const bool* cancel, String& error);
 
 // A new archive file holding bytes as its only entry. False with error set on failure.
-bool WriteSingleEntryArchive(const String& zipFile, const String& entryName,
-                             std::string_view bytes, String& error);
+bool WriteSingleEntryArchive(const String& zipFile, const String& entryName, std::string_view bytes,
+                             String& error);
 
 // A name that stays inside the folder it is extracted to: not empty, not absolute (no leading
 // delimiter, no drive), and without a ".." part.
 bool IsSafeEntryName(const String& name);
 
-constexpr int kArchiveNotValid = 1;      // not a zip archive, or it cannot be read
-constexpr int kArchiveEntryUnsafe = 2;   // an entry would land outside the target folder
-constexpr int kArchiveWriteFailed = 3;   // a file could not be written
+constexpr int kArchiveNotValid = 1;     // not a zip archive, or it cannot be read
+constexpr int kArchiveEntryUnsafe = 2;  // an entry would land outside the target folder
+constexpr int kArchiveWriteFailed = 3;  // a file could not be written
 constexpr int kArchiveCancelled = 4;
 
 // Extracts every entry below target (an existing file is overwritten). Nothing is written when
 // an entry name is unsafe. 0 or one of the codes above; extracted counts the files written.
-int ExtractArchive(const String& zipFile, const String& target, const bool* cancel,
-                   int& extracted, String& error);
+int ExtractArchive(const String& zipFile, const String& target, const bool* cancel, int& extracted,
+                   String& error);
 
 // The number of entries; -1 when the file is no readable archive.
 int ArchiveEntryCount(const String& zipFile);

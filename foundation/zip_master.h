@@ -57,8 +57,7 @@ class TvqZipMaster {
   // Adds the queued files (and applies the queued renames) to zipFileName, or, when that is
   // empty, to a throw-away archive in a new folder of workFolder (WorkPath when empty) that is
   // deleted afterwards. The archive's bytes, or null when no archive came about.
-  std::unique_ptr<TMemoryStream> CreateArchive(const String& zipFileName,
-                                               const String& workFolder);
+  std::unique_ptr<TMemoryStream> CreateArchive(const String& zipFileName, const String& workFolder);
   // Extracts every entry below targetFolder (folder names kept, existing files overwritten).
   // 0 on success; otherwise an error code, also reported through OnMessage. An archive with an
   // entry whose name leaves the target folder (".." parts, an absolute name) is refused whole.
@@ -96,7 +95,7 @@ class TvqZipMaster {
   const String& ZipTempDir() const { return fWorkFolder; }
   int FileCount() const { return static_cast<int>(fFileSpecs.size()); }
   int SuccessCnt() const { return fSuccessCount; }
-  int Count() const;          // entries of the archive ZipFilename; 0 when it cannot be read
+  int Count() const;            // entries of the archive ZipFilename; 0 when it cannot be read
   int64_t ZipFileSize() const;  // -1 when it does not exist
 
  private:

@@ -25,7 +25,12 @@ void TZipMemoList::AddAndZip(const String& text) {
     if (errorCode != 0) fZipErrorMessage = message;
   };
   zip.ShowZipMessageDialogs = false;
-  const String zipped = FromAnsi(zip.ZipString(ToAnsi(text)));
+  String zipped;
+  try {
+    zipped = FromAnsi(zip.ZipString(ToAnsi(text)));
+  } catch (const Exception& e) {
+    fZipErrorMessage = e.Message();
+  }
   if (!fZipErrorMessage.empty()) throw Exception(u"Villa við þjöppum:" + fZipErrorMessage);
   Add(zipped, kZippedChunkLength);
 }

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-
 #include "platform/exception.h"
-#include "support/raised_message.h"
 #include "support/file_bytes.h"
+#include "support/raised_message.h"
 #include "support/temp_dir.h"
 
 namespace brennic {

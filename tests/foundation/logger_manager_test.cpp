@@ -74,11 +74,12 @@ TEST(LoggerManager, ActionRecordNeedsTheLoggerAndAllThreeInformations) {
   EXPECT_EQ(message->GetCategory(), 0);
   const nlohmann::ordered_json record = Parsed(message);
   EXPECT_EQ(ToUtf8(message->GetMessage()), record.dump()) << "not compact";
-  const std::vector<std::string> order = {
-      "Id",         "System",        "SystemId",  "Version",     "ActionId",
-      "ActionDescription", "ModuleId", "ModuleName", "UserId",   "UserIdHash",
-      "LoginSessionID", "LicenceNumber", "CompanyId", "CompanyCode", "CompanyName",
-      "SystemPath", "MenuId",        "CreatedDateTime"};
+  const std::vector<std::string> order = {"Id",         "System",         "SystemId",
+                                          "Version",    "ActionId",       "ActionDescription",
+                                          "ModuleId",   "ModuleName",     "UserId",
+                                          "UserIdHash", "LoginSessionID", "LicenceNumber",
+                                          "CompanyId",  "CompanyCode",    "CompanyName",
+                                          "SystemPath", "MenuId",         "CreatedDateTime"};
   EXPECT_EQ(KeysOf(record), order);
   EXPECT_EQ(record["Id"].get<std::string>().size(), 36u);
   EXPECT_EQ(record["ActionId"], 5);
@@ -102,7 +103,7 @@ TEST(LoggerManager, ActivityRecordLeavesOutMissingGroupsAndEmptyTexts) {
   EXPECT_EQ(logger->messages[0]->GetEventID(), 7);
   EXPECT_EQ(logger->messages[0]->GetCategory(), 3);
   const nlohmann::ordered_json record = Parsed(logger->messages[0]);
-  const std::vector<std::string> keys = {"System",      "SystemId", "DataPath",   "PSQL",
+  const std::vector<std::string> keys = {"System",      "SystemId", "DataPath",  "PSQL",
                                          "Description", "Message",  "CompanyId", "CompanyName"};
   EXPECT_EQ(KeysOf(record), keys);
   EXPECT_EQ(record["PSQL"], nlohmann::ordered_json({{"TaskId", 12}, {"AgentId", 34}}));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "foundation/aes_enc_dec.h"
 #include "foundation/base64.h"
 #include "foundation/installation_secrets.h"
@@ -73,19 +72,19 @@ TEST_F(StringCipherTest, OnlyStrictBase64OfWholeBlocksWithValidPaddingIsCipherTe
   const String other = u"Other-Key_123456789abcdefghijklm";
   const String notCipher[] = {
       u"",
-      u"leyndo",                        // a plain password
-      u"abcdefghijklmnopqrstuQ==",      // Base64 of 16 bytes, but no valid padding under the key
-      u"y3btvJiHAf+ZZmazmUXoKg",        // unpadded
-      u"y3btvJiHAf+ZZmazmUXoKh==",      // stray bits in the last group
-      u"y3bt vJiHAf+ZZmazmUXoKg==",     // a blank inside
-      u"YWJj",                          // not a whole block
+      u"leyndo",                     // a plain password
+      u"abcdefghijklmnopqrstuQ==",   // Base64 of 16 bytes, but no valid padding under the key
+      u"y3btvJiHAf+ZZmazmUXoKg",     // unpadded
+      u"y3btvJiHAf+ZZmazmUXoKh==",   // stray bits in the last group
+      u"y3bt vJiHAf+ZZmazmUXoKg==",  // a blank inside
+      u"YWJj",                       // not a whole block
   };
   for (const String& text : notCipher) EXPECT_FALSE(IsCipherText(text, kKey)) << ToUtf8(text);
   // The decryption that tells them apart raises instead of returning damaged bytes.
   EXPECT_NE(RaisedMessage([&] { TAESCipherDCPCrypt::DecryptFromBase64(u"leyndo", kKey); }),
             test::kNothingRaised);
-  EXPECT_NE(RaisedMessage([&] { TAESCipherDCPCrypt::DecryptFromBase64(u"abcdefghijklmnopqrstuQ==",
-                                                               kKey); }),
+  EXPECT_NE(RaisedMessage(
+                [&] { TAESCipherDCPCrypt::DecryptFromBase64(u"abcdefghijklmnopqrstuQ==", kKey); }),
             test::kNothingRaised);
   // Under another key the padding almost never comes out valid; this one is checked not to.
   EXPECT_FALSE(IsCipherText(cipher, other));
@@ -93,14 +92,16 @@ TEST_F(StringCipherTest, OnlyStrictBase64OfWholeBlocksWithValidPaddingIsCipherTe
 
 TEST_F(StringCipherTest, MissingOrMalformedSecretsRaiseWithoutTheirValues) {
   SetInstallationSecret(kStringCipherIVSetting, u"");
-  EXPECT_NE(RaisedMessage([] { TAESCipherDCPCrypt::EncryptToBase64(u"x", PasswordCryptKey()); })
-                .find(u"StringCipherIV"),
+  EXPECT_NE(RaisedMessage([] {
+              TAESCipherDCPCrypt::EncryptToBase64(u"x", PasswordCryptKey());
+            }).find(u"StringCipherIV"),
             String::npos);
   SetInstallationSecret(kStringCipherKeySetting, u"short-key-9");
   const String message = RaisedMessage([] { PasswordCryptKey(); });
   EXPECT_NE(message.find(u"StringCipherKey"), String::npos) << ToUtf8(message);
   EXPECT_EQ(message.find(u"short-key-9"), String::npos) << "a secret in an error text";
-  EXPECT_NE(RaisedMessage([] { AESEncryptToBase64(u"x", u"too short", false); }), test::kNothingRaised);
+  EXPECT_NE(RaisedMessage([] { AESEncryptToBase64(u"x", u"too short", false); }),
+            test::kNothingRaised);
 }
 
 TEST(BytePadding, FillsEachModeToTheNextBlock) {
@@ -111,10 +112,10 @@ TEST(BytePadding, FillsEachModeToTheNextBlock) {
     uint8_t firstAdded, lastByte;
   };
   const Case cases[] = {
-      {pmPKCS7, 16, 32, 16, 16},       {pmPKCS7, 5, 16, 11, 11},
+      {pmPKCS7, 16, 32, 16, 16},        {pmPKCS7, 5, 16, 11, 11},
       {pmZeroPadding, 16, 16, 0, 0xAA}, {pmZeroPadding, 5, 16, 0, 0},
-      {pmANSIX923, 5, 16, 0, 11},      {pmISO7816, 16, 32, 0x80, 0},
-      {pmISO10126, 3, 16, 0, 13},      {pmRandomPadding, 32, 32, 0, 0xAA},
+      {pmANSIX923, 5, 16, 0, 11},       {pmISO7816, 16, 32, 0x80, 0},
+      {pmISO10126, 3, 16, 0, 13},       {pmRandomPadding, 32, 32, 0, 0xAA},
   };
   for (const Case& c : cases) {
     TCipherBytes data(c.length, 0xAA);

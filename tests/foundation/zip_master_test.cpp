@@ -73,8 +73,8 @@ TEST_F(ZipMasterTest, ArchivesQueuedFilesWithRenamesAndExtractsThem) {
 }
 
 TEST_F(ZipMasterTest, RefusesArchivesWhoseEntriesLeaveTheTarget) {
-  const String names[] = {u"../evil.txt", u"sub/../../evil.txt", u"/tmp/evil.txt",
-                          u"..\\evil.txt", u"C:evil.txt"};
+  const String names[] = {u"../evil.txt", u"sub/../../evil.txt", u"/tmp/evil.txt", u"..\\evil.txt",
+                          u"C:evil.txt"};
   for (const String& name : names) {
     EXPECT_FALSE(IsSafeEntryName(name)) << ToUtf8(name);
     const String zipFile = dir.File(u"evil.zip");
@@ -96,7 +96,8 @@ TEST_F(ZipMasterTest, ReportsAnInvalidArchiveAndAMissingFile) {
   zip.OnMessage = Recorder();
   EXPECT_EQ(zip.ExtractFile(dir.File(u"not.zip"), dir.File(u"t/")), kArchiveNotValid);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], std::make_pair(1, String(u"ZipMaster: This archive is not a valid Zip archive")));
+  EXPECT_EQ(messages[0],
+            std::make_pair(1, String(u"ZipMaster: This archive is not a valid Zip archive")));
 
   const String missing = dir.File(u"none.txt");
   EXPECT_EQ(test::RaisedMessage([&] { zip.ZipFile(missing); }),

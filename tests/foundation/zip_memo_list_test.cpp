@@ -21,7 +21,10 @@ TEST(ZipString, WritesMethodCrcAndRawDeflateAndReadsItBack) {
   EXPECT_EQ(zip.UnzipString(""), "");
   EXPECT_FALSE(zip.ZipLoaded()) << "released after every use";
   // Stored data (method 0) is read as well.
-  EXPECT_EQ(zip.UnzipString(AnsiStr("\x00\x00\xC2\x41\x24\x35" "abc", 9)), "abc");
+  EXPECT_EQ(zip.UnzipString(AnsiStr("\x00\x00\xC2\x41\x24\x35"
+                                    "abc",
+                                    9)),
+            "abc");
 }
 
 TEST(ZipString, AnythingButAWholeStreamWithItsCrcIsInvalid) {
