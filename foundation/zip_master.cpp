@@ -41,6 +41,15 @@ std::unique_ptr<TMemoryStream> LoadStream(const String& fileName) {
   return StreamOf({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
+// The folder helpers answer a made folder with its closing delimiter, a failure with a bare name
+// that must never become a folder in the current one.
+const String& MadeFolder(const String& folder, const String& base) {
+  if (folder.empty() || folder.back() != PathDelim) {
+    throw EInOutError(u"No work folder could be made in " + base);
+  }
+  return folder;
+}
+
 bool HasWildcard(const String& spec) { return spec.find_first_of(u"*?") != String::npos; }
 
 // Deletes a folder made for one call when the call ends, however it ends.
@@ -62,8 +71,9 @@ class ThrowAwayFolder {
 TvqZipMaster::TvqZipMaster() {
   const String workPath = ThePathsManager().WorkPath;
   String folder;
-  CreatePrefixedRandomFolder(workPath.empty() ? SystemTempFolder() : workPath, u'X', folder);
-  InitWorkFolder(folder, true);
+  const String base = workPath.empty() ? SystemTempFolder() : workPath;
+  CreatePrefixedRandomFolder(base, u'X', folder);
+  InitWorkFolder(MadeFolder(folder, base), true);
 }
 
 TvqZipMaster::TvqZipMaster(const String& tempFolder) {
@@ -208,10 +218,7 @@ std::unique_ptr<TMemoryStream> TvqZipMaster::CreateArchive(const String& zipFile
     const String base = workFolder.empty() ? ThePathsManager().WorkPath : workFolder;
     String folder;
     CreateRandomFolder(IncludeTrailingPathDelimiter(base), folder);
-    if (folder.empty() || folder.back() != PathDelim) {
-      throw EInOutError(u"No work folder could be made in " + base);
-    }
-    made.path = folder;
+    made.path = MadeFolder(folder, base);
     name = folder + RandomHexName() + u".zip";
   }
   ZipFilename = name;

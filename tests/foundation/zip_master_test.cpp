@@ -48,6 +48,13 @@ TEST_F(ZipMasterTest, DeletesOnlyAWorkFolderItMadeItself) {
   EXPECT_EQ(test::ReadBytes(given + u"keep.txt"), "caller's");
 }
 
+TEST_F(ZipMasterTest, AWorkFolderThatCannotBeMadeIsAnError) {
+  test::WriteBytes(dir.File(u"file"), "");
+  ThePathsManager().WorkPath = dir.File(u"file/work/");
+  EXPECT_THROW(TvqZipMaster(), EInOutError);
+  EXPECT_TRUE(ListDirectory(CurrentDirectory(), u"X*", EntryKind::Directories).empty());
+}
+
 TEST_F(ZipMasterTest, ArchivesQueuedFilesWithRenamesAndExtractsThem) {
   const String source = dir.File(u"src/");
   ASSERT_TRUE(ForceDirectories(source + u"sub"));
