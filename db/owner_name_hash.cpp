@@ -1,13 +1,10 @@
 #include "db/owner_name_hash.h"
 
-#include <openssl/evp.h>
-#include <sys/stat.h>
-
 #include <mutex>
 
+#include "foundation/installation_secrets.h"
+#include "foundation/password_helper.h"
 #include "platform/exception.h"
-#include "platform/filesystem.h"
-#include "platform/ini_file.h"
 
 namespace brennic {
 namespace {
@@ -22,16 +19,6 @@ bool HasSaltForm(const String& s) {
          IsAsciiLetter(s[2]) && IsAsciiLetter(s[3]) && IsAsciiLetter(s[4]);
 }
 
-String HexOf(const unsigned char* bytes, unsigned length) {
-  static const char16_t kDigits[] = u"0123456789abcdef";
-  String out;
-  for (unsigned i = 0; i < length; ++i) {
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
-  }
-  return out;
-}
-
 }  // namespace
 
 void SetFixedSalt(const String& salt) {
@@ -42,15 +29,7 @@ void SetFixedSalt(const String& salt) {
 }
 
 void LoadFixedSaltSetting(const String& settingsFile) {
-  struct stat info {};
-  if (stat(NativePath(settingsFile).c_str(), &info) != 0) {
-    throw Exception(u"Settings file " + settingsFile + u" not found.");
-  }
-  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-    throw Exception(u"Settings file " + settingsFile +
-                    u" may be read by others; only its owner may read it.");
-  }
-  SetFixedSalt(IniFile(settingsFile).ReadString(u"Secrets", u"OwnerNameSalt", String()));
+  SetFixedSalt(ReadSecretSetting(settingsFile, u"OwnerNameSalt"));
 }
 
 bool FixedSaltLoaded() {
@@ -65,13 +44,8 @@ String HashWithFixedSalt(const String& text) {
     salt = gSalt;
   }
   if (salt.empty()) throw Exception(u"The owner-name salt is not set.");
-  const std::string input = ToUtf8(text + salt);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned length = 0;
-  if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw Exception(u"SHA-256 failed.");
-  }
-  return HexOf(digest, length);
+  // The password digest with neither user id nor system id: SHA-256 of text + salt.
+  return TPasswordHelper::GetHashedPasswordString(text, salt, String(), String());
 }
 
 }  // namespace brennic

@@ -1,6 +1,5 @@
 #include "foundation/file_helpers.h"
 
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "foundation/digests.h"
 #include "foundation/message_catalogue.h"
 #include "foundation/messages.h"
 #include "foundation/path_parts.h"
@@ -82,18 +82,7 @@ void SaveBytesToFile(const TBytes& bytes, const String& fileName) {
 String FileMD5Text(const String& fileName) {
   if (!FileMaskExists(fileName)) return {};
   const TBytes bytes = LoadFileBytes(fileName);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-    throw EInOutError(u"MD5 digest failed for \"" + fileName + u"\"");
-  }
-  static constexpr char16_t kHex[] = u"0123456789abcdef";
-  String text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text.push_back(kHex[digest[i] >> 4]);
-    text.push_back(kHex[digest[i] & 0x0F]);
-  }
-  return text;
+  return Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void CopyFileReplacing(const String& sourceFile, const String& targetFile) {

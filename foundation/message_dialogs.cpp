@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "foundation/image_lists.h"
+#include "foundation/logger_manager.h"
 #include "foundation/messages.h"
 #include "foundation/process_identity.h"
 #include "platform/console.h"
 #include "platform/exception.h"
-#include "platform/trace.h"
 
 namespace brennic {
 
@@ -153,10 +153,14 @@ int16_t MessageDialog(const String& text, TMsgDlgType type, TMsgDlgButtons butto
                       TMsgDlgBtn defaultButton) {
   if (AutoAnswerDialogs) return AutoAnswer(buttons);
   if (RaiseDialogErrors) {
-    TraceText(type == mtWarning ? TraceLevel::Warning
-              : type == mtError ? TraceLevel::Error
-                                : TraceLevel::Message,
-              text);
+    TLoggerManager& trace = GetLoggerManager();
+    if (type == mtWarning) {
+      trace.LogWarning(text);
+    } else if (type == mtError) {
+      trace.LogError(text);
+    } else {
+      trace.LogMessage(text);
+    }
     throw Exception(text);
   }
   if (NoDialogUserInterface || !IsMainThread(0)) {
