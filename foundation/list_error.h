@@ -5,11 +5,7 @@
 
 namespace brennic {
 
-class EListError : public Exception {
- public:
-  using Exception::Exception;
-};
-
+// EListError itself is the platform's.
 // Throws EListError "List index out of bounds (<index>)" unless 0 <= index < count.
 void CheckListIndex(int index, int count);
 
