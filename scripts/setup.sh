@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev zlib1g-dev libpcre2-dev libssl-dev nlohmann-json3-dev
   libpugixml-dev libzip-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format
+  clang-format python3
 )
 
 missing=()
