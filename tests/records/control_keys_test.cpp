@@ -21,6 +21,7 @@ TEST(ControlKeys, ControlNumberKeys) {
       {6, u"GE-DATAVERSION"},
       {64, u"GE-DATAVERSIONCONTROL"},
       {181, u"GE-POSTINGSEMAPHORE"},
+      {25929, u"SYSTEM-DATAVERSION"},
       {0, u"0"},
       {-5, u"-5"},
       {99999, u"99999"},

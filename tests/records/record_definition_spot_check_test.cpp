@@ -1,4 +1,4 @@
-// Three whole classes checked against the listing they were transcribed from: name, table,
+// Three whole classes, written out by hand here and compared with the data: name, table,
 // filler, binding class, leading group, every field in order and the end marker.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ struct WholeClass {
   const char16_t* table;
   int32_t filler;
   const char16_t* boundBy;
-  const char16_t* fields;  // after the standard group, as the listing shows them
+  const char16_t* fields;  // after the standard group
 };
 
 const WholeClass kClasses[] = {
@@ -68,7 +68,7 @@ const WholeClass kClasses[] = {
      u"Key, Number, Comment, FloatNumber"},
 };
 
-TEST(RecordDefinitionSpotCheck, WholeClassesMatchTheListing) {
+TEST(RecordDefinitionSpotCheck, WholeClassesMatchTheirHandWrittenForm) {
   for (const WholeClass& c : kClasses) {
     SCOPED_TRACE(std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name)));
     const RecordDefinition* definition = FindRecordDefinition(c.name);
