@@ -8,6 +8,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/fault_points.h"
 
 namespace brennic::engine {
 namespace {
@@ -27,6 +28,7 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 // write commits at once.
 Engine& Engine::Instance() {
   static Engine* engine = [] {
+    InstallFaultVfs();
     auto* e = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
     return e;
