@@ -197,10 +197,12 @@ bool Engine::IsOpen(const std::string& native) const {
 
 void Engine::BeforeAccess(FileConnection& c) {
   auto u = files_.find(c.identity());
-  if (u == files_.end()) return;
-  for (FileConnection* other : u->second.connections) {
-    if (other != &c && other->HasBundle()) other->CommitBundle();
+  if (u != files_.end()) {
+    for (FileConnection* other : u->second.connections) {
+      if (other != &c && other->HasBundle()) other->CommitBundle();
+    }
   }
+  c.CheckFailedBundle();
 }
 
 void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
