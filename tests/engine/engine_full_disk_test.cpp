@@ -238,7 +238,9 @@ void CheckRun(const std::string& folder, const RunResult& r, const std::string& 
     }
   }
   EXPECT_TRUE(withTransaction == 0 || withTransaction == kFiles) << trace;
-  if (r.end == 0) EXPECT_EQ(withTransaction, kFiles) << trace;
+  if (r.end == 0) {
+    EXPECT_EQ(withTransaction, kFiles) << trace;
+  }
 }
 
 // The run's folders go to memory where there is some: the failures are injected, so the disk's
