@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/operations.h"
+#include "engine/stored_record.h"
 
 namespace brennic::engine {
 namespace {
@@ -55,14 +56,24 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     s.Bind(1, value.data(), value.size());
   }
   if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
-  const uint8_t* record = s.Blob(3);
   const auto position = static_cast<uint32_t>(s.Int(1));
+  StoredRecord stored;
+  if (!ReadIndexed(s, f.meta(), k, stored)) {
+    // A damaged record: the place moves onto its index entry, so a scan goes on past it.
+    h.keyNumber = k;
+    h.positioned = true;
+    h.hasRecord = false;
+    h.position = position;
+    h.key.assign(reinterpret_cast<const char*>(s.Blob(0)), s.Size(0));
+    return kStatusIoError;
+  }
+  const uint8_t* record = stored.bytes;
   if (c.lockBias) {
     if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
   }
   SetCurrency(h, k, position, s.Int(2), record);
   ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, s.Size(3));
+  return ReturnRecord(c, record, stored.size);
 }
 
 int16_t OpGetPosition(Handle& h, Call& c) {
@@ -84,13 +95,14 @@ int16_t OpGetDirect(Handle& h, Call& c) {
   Statement s(f, Sql::kReadRecord);
   s.Bind(1, static_cast<int64_t>(position));
   if (!s.Step()) return kStatusInvalidRecordAddress;
-  const uint8_t* record = s.Blob(1);
+  const StoredRecord stored = CheckedRecord(s, 1, f.meta());
+  const uint8_t* record = stored.bytes;
   if (c.lockBias) {
     if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
   }
   SetCurrency(h, k < 0 ? -1 : k, position, s.Int(0), record);
   ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, s.Size(1));
+  return ReturnRecord(c, record, stored.size);
 }
 
 }  // namespace brennic::engine

@@ -10,12 +10,10 @@
 namespace brennic::engine {
 
 void FileConnection::BeginOperation() {
-  if (stickyStatus_ != 0) {
-    const int16_t status = stickyStatus_;
-    stickyStatus_ = 0;
-    Fail(status);
-  }
+  CheckFailedBundle();
   if (readOnlyFile_) Fail(kStatusAccessDenied);
+  // A user transaction that SQLite gave up takes no more writes: they would commit on their own.
+  if (!TransactionIntact()) Fail(kStatusIoError);
   if (!inTransaction_) {
     sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
     Exec(Sql::kBegin);
@@ -31,19 +29,22 @@ void FileConnection::BeginOperation() {
     inTransaction_ = true;
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
-    if (userTransaction_) {
-      int64_t records, next;
-      ReadCounters(records, next, changeCountBefore_);
-    }
+    redo_.clear();
+    int64_t records, next;
+    ReadCounters(records, next, changeCountBefore_);
   }
   Exec(Sql::kSavepoint);
   operationRedoStart_ = redo_.size();
 }
 
-void FileConnection::EndOperation(bool ok) {
+void FileConnection::EndOperation(bool ok, int16_t failure) {
   if (!ok) {
-    Exec(Sql::kRollbackTo);
     redo_.resize(operationRedoStart_);
+    if (!TransactionIntact()) {  // SQLite rolled back the whole transaction, not just this one
+      if (!userTransaction_) LoseBundle(failure ? failure : kStatusIoError);
+      return;  // a user transaction fails at its End (TransactionIntact)
+    }
+    Exec(Sql::kRollbackTo);
   }
   Exec(Sql::kRelease);
   if (userTransaction_) return;
@@ -64,11 +65,19 @@ void FileConnection::JoinTransaction(bool noWait) {
   redo_.clear();
 }
 
+bool FileConnection::TransactionIntact() const {
+  return !inTransaction_ || !sqlite3_get_autocommit(db_);
+}
+
 void FileConnection::CommitUser() {
   userTransaction_ = false;
   redo_.clear();
   highestPosition_ = 0;
   if (!inTransaction_) return;
+  if (!TransactionIntact()) {
+    inTransaction_ = false;
+    Fail(kStatusIoError);
+  }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
@@ -129,8 +138,11 @@ int16_t FileConnection::FinalCommit() {
     inTransaction_ = false;
     stickyStatus_ = kStatusFileInUse;
   }
+  if (lostBundleKept_ && RecommitLostBundle()) stickyStatus_ = 0;
   const int16_t status = stickyStatus_;
   stickyStatus_ = 0;
+  lostBundleKept_ = false;
+  redo_.clear();
   return status;
 }
 
@@ -140,13 +152,54 @@ void FileConnection::CommitBundle() {
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc == SQLITE_DONE) {
     inTransaction_ = false;
+    redo_.clear();
     return;
   }
   if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
-  // The bundle is lost: SQLite has rolled it back or must do so now.
+  LoseBundle(StatusFromSqlite(rc));
+}
+
+// SQLite has rolled the bundle back or must do so now; its writes stay in redo_.
+void FileConnection::LoseBundle(int16_t status) {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
-  stickyStatus_ = StatusFromSqlite(rc);
+  stickyStatus_ = status;
+  lostBundleKept_ = !redo_.empty();
+}
+
+void FileConnection::CheckFailedBundle() {
+  if (stickyStatus_ == 0) return;
+  if (lostBundleKept_ && RecommitLostBundle()) {
+    stickyStatus_ = 0;
+    return;
+  }
+  Fail(stickyStatus_);
+}
+
+// Commits the kept writes of a failed bundle when nothing else changed the file since the bundle
+// began; once another writer has, they can never be applied and are dropped.
+bool FileConnection::RecommitLostBundle() {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool done = false;
+  try {
+    int64_t records, next, changes;
+    ReadCounters(records, next, changes);
+    if (changes != changeCountBefore_) {
+      lostBundleKept_ = false;
+      redo_.clear();
+    } else {
+      ApplyRedoEntries(db_, redo_);
+      CountAfterRedo(db_);
+      done = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+  } catch (...) {  // kept for the next try
+  }
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (done) {
+    lostBundleKept_ = false;
+    redo_.clear();
+  }
+  return done;
 }
 
 }  // namespace brennic::engine
