@@ -86,14 +86,11 @@ const char* FileSql(Sql kind) {
       return "ROLLBACK TO op";
     case Sql::kRecordCount:
       return "SELECT record_count FROM meta WHERE id = 1";
-    case Sql::kAllocatePosition:
-      return "UPDATE meta SET next_position = next_position + 1, record_count = record_count + 1,"
-             " change_count = change_count + 1 WHERE id = 1 RETURNING next_position - 1";
-    case Sql::kCountDown:
-      return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
-             " WHERE id = 1";
-    case Sql::kTouch:
-      return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kNextPosition:
+      return "SELECT next_position FROM meta WHERE id = 1";
+    case Sql::kAddCounters:
+      return "UPDATE meta SET record_count = record_count + ?1, change_count = change_count + ?2,"
+             " next_position = max(next_position, ?3) WHERE id = 1";
     case Sql::kCounters:
       return "SELECT record_count, next_position, change_count FROM meta WHERE id = 1";
     case Sql::kSetLastTransaction:
@@ -132,7 +129,9 @@ uint32_t FileMeta::maxRecordLength() const {
 // --- Statement ---
 
 Statement::Statement(FileConnection& file, Sql kind, int key)
-    : file_(file), stmt_(file.Prepared(kind, key)) {}
+    : file_(file), stmt_(file.Prepared(kind, key)) {
+  if (kind >= Sql::kRecordCount) file.HoldRead();
+}
 
 Statement::~Statement() {
   sqlite3_reset(stmt_);
@@ -199,6 +198,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
 }
 
 FileConnection::~FileConnection() {
+  EndRead();
   if (userTransaction_) RollbackUser();
   try {
     CommitBundle();
@@ -296,7 +296,28 @@ void FileConnection::ReloadMeta() {
   statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
 }
 
+void FileConnection::HoldRead() {
+  if (readHeld_ || inTransaction_ || !sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  readHeld_ = true;
+  readStart_ = std::chrono::steady_clock::now();
+}
+
+void FileConnection::EndRead() {
+  if (!readHeld_) return;
+  readHeld_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+bool FileConnection::ReadExpired() const {
+  return readHeld_ && std::chrono::steady_clock::now() - readStart_ >= kReadHoldMax;
+}
+
 uint32_t FileConnection::RecordCount() {
+  FlushCounters();
   Statement s(*this, Sql::kRecordCount);
   return s.Step() ? static_cast<uint32_t>(s.Int(0)) : 0;
 }

@@ -170,9 +170,10 @@ int16_t Engine::CheckWritable(const Handle& h) {
   return kStatusSuccess;
 }
 
-void Engine::AfterWrite(Handle& h) {
+void Engine::AfterWrite(Handle& h, bool inserted) {
   const uint32_t position = h.lastWritten;
   const RecordKey record{h.file->identity(), position};
+  if (inserted) return;  // no lock can be on a new position
   ReleaseLocks({h.session, h.token.slot},
                [&](const RecordLock& l) { return l.position == position; });
   if (!sessions_[h.session].transaction.active) return;

@@ -17,6 +17,7 @@ void FileConnection::BeginOperation() {
   }
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   if (!inTransaction_) {
+    EndRead();
     sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
     Exec(Sql::kBegin);
     try {
@@ -29,6 +30,7 @@ void FileConnection::BeginOperation() {
       throw;
     }
     inTransaction_ = true;
+    pending_ = {};
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
     if (userTransaction_) {
@@ -38,12 +40,14 @@ void FileConnection::BeginOperation() {
   }
   Exec(Sql::kSavepoint);
   operationRedoStart_ = redo_.size();
+  operationStart_ = pending_;
 }
 
 void FileConnection::EndOperation(bool ok) {
   if (!ok) {
     Exec(Sql::kRollbackTo);
     redo_.resize(operationRedoStart_);
+    pending_ = operationStart_;
   }
   Exec(Sql::kRelease);
   if (userTransaction_) return;
@@ -65,11 +69,19 @@ void FileConnection::JoinTransaction(bool noWait) {
 }
 
 void FileConnection::CommitUser() {
+  EndRead();
   userTransaction_ = false;
   redo_.clear();
   highestPosition_ = 0;
   if (!inTransaction_) return;
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    FlushCounters();
+  } catch (...) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    throw;
+  }
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc != SQLITE_DONE) {
@@ -81,6 +93,7 @@ void FileConnection::CommitUser() {
 }
 
 void FileConnection::RollbackUser() {
+  EndRead();
   userTransaction_ = false;
   redo_.clear();
   if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
@@ -112,7 +125,34 @@ void FileConnection::SetLastTransaction(int64_t id) {
   s.Run();
 }
 
+int64_t FileConnection::AllocatePosition() {
+  if (pending_.nextPosition == 0) {
+    Statement s(*this, Sql::kNextPosition);
+    if (!s.Step()) Fail(kStatusNotAnEngineFile);
+    pending_.nextPosition = s.Int(0);
+  }
+  Counted(1);
+  return pending_.nextPosition++;
+}
+
+void FileConnection::Counted(int records) {
+  pending_.records += records;
+  ++pending_.changes;
+}
+
+void FileConnection::FlushCounters() {
+  if (!inTransaction_ || (pending_.records == 0 && pending_.changes == 0)) return;
+  Statement s(*this, Sql::kAddCounters);
+  s.Bind(1, pending_.records);
+  s.Bind(2, pending_.changes);
+  s.Bind(3, pending_.nextPosition);
+  s.Run();
+  pending_.records = 0;
+  pending_.changes = 0;
+}
+
 void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& changes) {
+  FlushCounters();
   Statement s(*this, Sql::kCounters);
   if (!s.Step()) Fail(kStatusNotAnEngineFile);
   records = s.Int(0);
@@ -121,6 +161,7 @@ void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& chan
 }
 
 int16_t FileConnection::FinalCommit() {
+  EndRead();
   for (int attempt = 0; attempt < 3 && inTransaction_ && !userTransaction_; ++attempt) {
     CommitBundle();
   }
@@ -136,7 +177,14 @@ int16_t FileConnection::FinalCommit() {
 
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
-  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
+  int rc = SQLITE_DONE;
+  try {
+    FlushCounters();
+  } catch (const EngineError& e) {
+    rc = SQLITE_ERROR;
+    stickyStatus_ = e.status;
+  }
+  if (rc == SQLITE_DONE) rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc == SQLITE_DONE) {
     inTransaction_ = false;
@@ -146,7 +194,7 @@ void FileConnection::CommitBundle() {
   // The bundle is lost: SQLite has rolled it back or must do so now.
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
-  stickyStatus_ = StatusFromSqlite(rc);
+  if (stickyStatus_ == 0) stickyStatus_ = StatusFromSqlite(rc);
 }
 
 }  // namespace brennic::engine

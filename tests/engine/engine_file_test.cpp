@@ -265,6 +265,18 @@ TEST_F(EngineFileTest, SessionsSeeEachOthersWrites) {
   StatReply s;
   ASSERT_EQ(other.Stat(s), 0);
   EXPECT_EQ(s.recordCount, 2u);
+  // other keeps its read across calls; this session's bundle still commits at close and in a
+  // transaction, and other sees both at once.
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Person(3, "C", 0)), 0);
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(3)), 0);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Person(4, "D", 0)), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(4)), kStatusKeyNotFound) << "uncommitted";
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(4)), 0);
   other.Stop();
 }
 
