@@ -206,6 +206,7 @@ FileConnection::~FileConnection() {
   }
   if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   sqlite3_close(db_);
 }
 
@@ -290,6 +291,8 @@ void FileConnection::Exec(Sql kind) {
 
 void FileConnection::ReloadMeta() {
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
+  for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
+  cursors_.clear();
   statements_.resize(kFirstKeySql);
   meta_ = FileMeta{};
   LoadMeta();
@@ -303,7 +306,45 @@ void FileConnection::HoldRead() {
   readStart_ = std::chrono::steady_clock::now();
 }
 
+void FileConnection::ResetCursors() {
+  for (Cursor& c : cursors_) {
+    if (c.owner) sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+  }
+}
+
+sqlite3_stmt* FileConnection::NextInKey(int k, const void* owner, const std::string& key,
+                                        uint32_t position) {
+  if (cursors_.size() <= static_cast<size_t>(k)) cursors_.resize(k + 1);
+  Cursor& c = cursors_[k];
+  if (!c.stmt) {
+    const std::string sql = KeySql(Sql::kKeyScanAfter, k, meta_.schema.keys[k].duplicates);
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &c.stmt,
+                                      nullptr);
+    if (rc != SQLITE_OK) FailSqlite(rc);
+  }
+  if (c.owner != owner || c.position != position || c.key != key) {
+    sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+    sqlite3_bind_blob64(c.stmt, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(c.stmt, 2, position);
+  }
+  const int rc = sqlite3_step(c.stmt);
+  if (rc != SQLITE_ROW) {
+    sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+    if (rc == SQLITE_DONE) return nullptr;
+    FailSqlite(rc);
+  }
+  c.owner = owner;
+  c.position = static_cast<uint32_t>(sqlite3_column_int64(c.stmt, 1));
+  c.key.assign(static_cast<const char*>(sqlite3_column_blob(c.stmt, 0)),
+               static_cast<size_t>(sqlite3_column_bytes(c.stmt, 0)));
+  return c.stmt;
+}
+
 void FileConnection::EndRead() {
+  ResetCursors();
   if (!readHeld_) return;
   readHeld_ = false;
   if (sqlite3_get_autocommit(db_)) return;

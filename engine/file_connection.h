@@ -40,6 +40,11 @@
 //   process's commit waits at most about that long (well inside its kBusyTimeoutMs).
 // A held read never has a write inside it: every write path begins its own write transaction
 // after EndRead.
+//
+// Live cursors. Inside a held read, Get Next along key k keeps its scan statement stepping from
+// call to call (NextInKey) instead of seeking again, while the handle's currency is the entry
+// the cursor returned last. Nothing can change the file under a held read, so the next row of
+// the cursor is the row a new query would find. EndRead resets every cursor first.
 #pragma once
 
 #include <sqlite3.h>
@@ -161,6 +166,9 @@ class FileConnection {
   void EndRead();  // never throws
   bool HoldsRead() const { return readHeld_; }
   bool ReadExpired() const;
+  // The entry after (key, position) in key k's order for owner, as a statement standing on its
+  // row, or nullptr at the end. Only inside a held read (HoldsRead after HoldRead).
+  sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
   void BeginOperation();
   void EndOperation(bool ok);
@@ -221,6 +229,14 @@ class FileConnection {
   };
   Counters pending_;
   Counters operationStart_;
+  struct Cursor {
+    sqlite3_stmt* stmt = nullptr;
+    const void* owner = nullptr;  // live: stands on (key, position) for this owner
+    std::string key;
+    uint32_t position = 0;
+  };
+  void ResetCursors();
+  std::vector<Cursor> cursors_;  // per key
   bool readHeld_ = false;
   std::chrono::steady_clock::time_point readStart_;
   bool userTransaction_ = false;
@@ -231,9 +247,11 @@ class FileConnection {
   int64_t highestPosition_ = 0;
 };
 
-// Operations bundled into one SQLite transaction outside user transactions; see above.
-constexpr int kBundleMaxOps = 10000;
-constexpr std::chrono::milliseconds kBundleMaxAge{250};
+// Operations bundled into one SQLite transaction outside user transactions; see above. A crash
+// loses at most the last bundle: kBundleMaxAge plus the flusher's period (kReadHoldMax) of
+// writes. Another process's writer waits at most about as long, inside its kBusyTimeoutMs.
+constexpr int kBundleMaxOps = 50000;
+constexpr std::chrono::milliseconds kBundleMaxAge{400};
 // The longest a read transaction is held across calls; see above.
 constexpr std::chrono::milliseconds kReadHoldMax{50};
 // How long a statement waits for another process's SQLite lock before the call answers 85.

@@ -30,6 +30,26 @@ Sql QueryOf(uint16_t op) {
   }
 }
 
+// The record a get found: locked when asked, made the currency and returned.
+int16_t Found(Handle& h, Call& c, uint32_t position, int64_t version, const uint8_t* record,
+              size_t size) {
+  if (c.lockBias) {
+    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
+  }
+  SetCurrency(h, c.keyNumber, position, version, record);
+  ReturnKey(h, c, c.keyNumber, record);
+  return ReturnRecord(c, record, size);
+}
+
+// Get Next inside a held read, on the connection's live cursor (file_connection.h).
+int16_t GetNextByCursor(Handle& h, Call& c) {
+  sqlite3_stmt* s = h.file->NextInKey(c.keyNumber, &h, h.key, h.position);
+  if (!s) return kStatusEndOfFile;
+  return Found(h, c, static_cast<uint32_t>(sqlite3_column_int64(s, 1)),
+               sqlite3_column_int64(s, 2), static_cast<const uint8_t*>(sqlite3_column_blob(s, 3)),
+               static_cast<size_t>(sqlite3_column_bytes(s, 3)));
+}
+
 }  // namespace
 
 int16_t OpGetByKey(Handle& h, Call& c) {
@@ -47,6 +67,10 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     if (c.keyLength < schema.keys[k].length) return kStatusKeyBufferTooShort;
     EncodeKeyValue(schema, k, c.key, value);
   }
+  if (c.op == kOpGetNext) {
+    f.HoldRead();
+    if (f.HoldsRead()) return GetNextByCursor(h, c);
+  }
   Statement s(f, QueryOf(c.op), k);
   if (fromCurrency) {
     s.Bind(1, h.key.data(), h.key.size());
@@ -55,14 +79,7 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     s.Bind(1, value.data(), value.size());
   }
   if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
-  const uint8_t* record = s.Blob(3);
-  const auto position = static_cast<uint32_t>(s.Int(1));
-  if (c.lockBias) {
-    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
-  }
-  SetCurrency(h, k, position, s.Int(2), record);
-  ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, s.Size(3));
+  return Found(h, c, static_cast<uint32_t>(s.Int(1)), s.Int(2), s.Blob(3), s.Size(3));
 }
 
 int16_t OpGetPosition(Handle& h, Call& c) {

@@ -16,6 +16,7 @@ void FileConnection::BeginOperation() {
     Fail(status);
   }
   if (readOnlyFile_) Fail(kStatusAccessDenied);
+  ResetCursors();
   if (!inTransaction_) {
     EndRead();
     sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
