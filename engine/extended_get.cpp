@@ -12,6 +12,7 @@
 #include "engine/engine_codes.h"
 #include "engine/filter_terms.h"
 #include "engine/operations.h"
+#include "engine/stored_record.h"
 
 namespace brennic::engine {
 namespace {
@@ -79,8 +80,9 @@ int16_t OpGetExtended(Handle& h, Call& c) {
     s.Bind(1, h.key.data(), h.key.size());
     s.Bind(2, static_cast<int64_t>(h.position));
     while (s.Step()) {
-      const uint8_t* record = s.Blob(3);
-      const size_t size = s.Size(3);
+      const StoredRecord stored = IndexedRecord(s, meta, k);
+      const uint8_t* record = stored.bytes;
+      const size_t size = stored.size;
       examined = true;
       lastPosition = static_cast<uint32_t>(s.Int(1));
       lastVersion = s.Int(2);

@@ -1,5 +1,6 @@
 #include "engine/fault_points.h"
 
+#include <cerrno>
 #include <csignal>
 
 namespace brennic::engine {
@@ -7,6 +8,11 @@ namespace {
 
 Fault armed = Fault::kNone;
 int remaining = 0;
+
+IoFault ioArmed = IoFault::kNone;
+int ioRemaining = 0;
+bool ioPersistent = false;
+bool ioFired = false;
 
 }  // namespace
 
@@ -18,6 +24,32 @@ void ArmFault(Fault fault, int countdown) {
 void FaultPoint(Fault fault) {
   if (fault != armed || armed == Fault::kNone) return;
   if (--remaining <= 0) std::raise(SIGKILL);
+}
+
+void ArmIoFault(IoFault fault, int nth, bool persistent) {
+  ioArmed = fault;
+  ioRemaining = nth;
+  ioPersistent = persistent;
+  ioFired = false;
+}
+
+bool IoFaultFired() { return ioFired; }
+
+int IoFaultPoint() {
+  if (ioArmed == IoFault::kNone) return 0;
+  if (--ioRemaining > 0) return 0;
+  ioFired = true;
+  const IoFault fault = ioArmed;
+  if (!ioPersistent) ioArmed = IoFault::kNone;
+  switch (fault) {
+    case IoFault::kCrash:
+      std::raise(SIGKILL);
+      return EIO;
+    case IoFault::kNoSpace:
+      return ENOSPC;
+    default:
+      return EIO;
+  }
 }
 
 }  // namespace brennic::engine

@@ -1,4 +1,6 @@
-// The seam through which tests stop the engine at a chosen step of a commit, as a crash would.
+// The seam through which tests make the engine fail as the machine would: killed at a chosen step
+// of a commit, or a file-system call (the engine's own and every one SQLite makes through its
+// file layer) failing as on a full disk or a failing device, or the process killed at it.
 // Unarmed (always, outside tests) a fault point costs one comparison.
 #pragma once
 
@@ -9,5 +11,20 @@ enum class Fault { kNone, kRedoWrite, kAfterRedoSync, kBetweenCommits, kBeforeRe
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.
 void ArmFault(Fault fault, int countdown);
 void FaultPoint(Fault fault);
+
+enum class IoFault { kNone, kNoSpace, kIoError, kCrash };
+
+// The nth write, sync, truncate or rename from now fails with the fault (ENOSPC, EIO) or kills
+// the process; persistent: every one after it fails too, as on a disk that stays full. kNone
+// disarms.
+void ArmIoFault(IoFault fault, int nth, bool persistent);
+// Whether an armed I/O fault has fired since it was armed.
+bool IoFaultFired();
+// At every file-system call that can fail: 0, or the errno the call is to fail with.
+int IoFaultPoint();
+
+// Routes SQLite's file layer through IoFaultPoint (once per process; the engine calls it before
+// it opens its first file).
+void InstallFaultVfs();
 
 }  // namespace brennic::engine

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/definition_check.h"
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 
@@ -210,13 +211,14 @@ FileConnection::~FileConnection() {
   sqlite3_close(db_);
 }
 
-// Any failure to read the meta row means the file is not one of ours, except a lock held by
-// another process.
+// Any failure to read the meta row, or a definition that cannot hold, means the file is not one
+// of ours (or is damaged), except a lock held by another process.
 void FileConnection::LoadMeta() {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_,
                               "SELECT magic, format, record_length, page_size, file_version,"
-                              " file_flags, key_count, segments, owner_hash IS NOT NULL, owner_mode"
+                              " file_flags, key_count, segments, owner_hash IS NOT NULL, owner_mode,"
+                              " record_count, next_position, change_count, last_transaction"
                               " FROM meta WHERE id = 1",
                               -1, &s, nullptr);
   auto fail = [&](int code) {
@@ -231,6 +233,13 @@ void FileConnection::LoadMeta() {
   if (!magic || std::strcmp(magic, kFileMagic) != 0 || sqlite3_column_int(s, 1) != kFileFormat) {
     fail(SQLITE_NOTADB);
   }
+  StoredDefinition stored;
+  stored.recordLength = sqlite3_column_int64(s, 2);
+  stored.pageSize = sqlite3_column_int64(s, 3);
+  stored.keyCount = sqlite3_column_int64(s, 6);
+  stored.recordCount = sqlite3_column_int64(s, 10);
+  stored.nextPosition = sqlite3_column_int64(s, 11);
+  if (!DefinitionHolds(db_, stored)) fail(SQLITE_NOTADB);
   meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
   meta_.hasOwner = sqlite3_column_int(s, 8) != 0;
   meta_.ownerMode = sqlite3_column_int(s, 9);
@@ -241,7 +250,8 @@ void FileConnection::LoadMeta() {
   const auto* specs = static_cast<const uint8_t*>(sqlite3_column_blob(s, 7));
   const auto size = static_cast<size_t>(sqlite3_column_bytes(s, 7));
   size_t consumed = 0;
-  if (ParseKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema, consumed) != 0) {
+  if (ParseKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema, consumed) != 0 ||
+      consumed != size) {
     fail(SQLITE_NOTADB);
   }
   sqlite3_finalize(s);
@@ -290,6 +300,7 @@ void FileConnection::Exec(Sql kind) {
 }
 
 void FileConnection::ReloadMeta() {
+  FlushCounters();  // the definition checks read the counters
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   cursors_.clear();

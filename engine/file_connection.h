@@ -22,8 +22,14 @@
 // End or Abort (transaction.cpp), and every change is also kept as redo entries.
 // States: Idle --BeginOperation--> InBundle --CommitBundle--> Idle;
 //         Idle --JoinTransaction--> Joined --BeginOperation--> InUser --CommitUser/RollbackUser-->
-//         Idle. A bundle commit that fails leaves the connection with a sticky status, answered
-// by its next operation.
+//         Idle; InBundle --commit fails--> Failed --RecommitLostBundle--> Idle.
+// Full disk (or any failed bundle commit): the bundle's writes have answered 0 already, so the
+// connection keeps their redo entries (LoseBundle). While it is Failed every call on the file
+// answers the failure's status (18 on a full disk) after trying once more to commit the kept
+// entries (CheckFailedBundle); once they commit, calls go on as before. When another writer
+// changed the file in between, the kept entries can never be applied and the status stays until
+// the connection closes. Close answers it. So a write that answered 0 is either kept or its loss
+// is answered by every later call of the file and by its Close.
 //
 // Statements are prepared once per connection and reset when the Statement guard that uses them
 // ends.
@@ -136,6 +142,7 @@ class Statement {
   int64_t Int(int column) const;
   const uint8_t* Blob(int column) const;
   size_t Size(int column) const;
+  sqlite3_stmt* raw() const { return stmt_; }
 
  private:
   FileConnection& file_;
@@ -171,10 +178,13 @@ class FileConnection {
   sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
   void BeginOperation();
-  void EndOperation(bool ok);
+  void EndOperation(bool ok, int16_t failure = 0);
   bool HasBundle() const { return inTransaction_; }
   bool BundleExpired() const;
   void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
+  // Before any call on the file: throws the status of a failed bundle commit whose writes are not
+  // committed yet (trying once more to commit them first).
+  void CheckFailedBundle();
   // Before the connection closes: commits its bundle, waiting out other processes' readers a few
   // times; 0, or the status of bundled work that is lost (which the close then answers).
   int16_t FinalCommit();
@@ -185,8 +195,10 @@ class FileConnection {
   bool HasWriteTransaction() const { return inTransaction_; }
   void CommitUser();    // throws EngineError; the transaction is over either way
   void RollbackUser();  // never throws
-  // The redo entries of the user transaction, or nullptr outside one.
-  std::string* Redo() { return userTransaction_ ? &redo_ : nullptr; }
+  // The redo entries of the open user transaction or bundle, or nullptr outside one.
+  std::string* Redo() { return inTransaction_ ? &redo_ : nullptr; }
+  // false when SQLite gave up the write transaction on its own (a full disk mid-statement).
+  bool TransactionIntact() const;
   int64_t changeCountBefore() const { return changeCountBefore_; }
   void SetLastTransaction(int64_t id);
   // A position handed out inside the user transaction.
@@ -210,6 +222,8 @@ class FileConnection {
   void Exec(Sql kind);
   void LoadMeta();
   void ClearStaleJournal();
+  void LoseBundle(int16_t status);
+  bool RecommitLostBundle();
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -220,7 +234,8 @@ class FileConnection {
   bool inTransaction_ = false;
   int bundleOps_ = 0;
   std::chrono::steady_clock::time_point bundleStart_;
-  int16_t stickyStatus_ = 0;
+  int16_t stickyStatus_ = 0;   // of a failed bundle commit, until it is mended or closed
+  bool lostBundleKept_ = false;  // redo_ holds the failed bundle's writes
   // Counter changes not yet in meta (see above); nextPosition_ 0 until first needed.
   struct Counters {
     int64_t records = 0;

@@ -21,7 +21,7 @@ LockFile::~LockFile() {
 }
 
 bool LockFile::Set(short type, uint64_t offset) {
-  if (fd_ < 0) return true;
+  if (fd_ < 0) return false;
   struct flock fl;
   std::memset(&fl, 0, sizeof fl);
   fl.l_type = type;

@@ -15,12 +15,15 @@ namespace brennic::engine {
 
 class LockFile {
  public:
-  // A LockFile that locks nothing when the folder cannot hold one (read-only media).
+  // When the lock file cannot be created or opened (a folder the user cannot write, a lock file
+  // of another user) the LockFile is not usable and every lock it is asked for is refused: a
+  // lock the engine cannot hold is never reported as held.
   explicit LockFile(const std::string& native);
   ~LockFile();
   LockFile(const LockFile&) = delete;
   LockFile& operator=(const LockFile&) = delete;
 
+  bool usable() const { return fd_ >= 0; }
   bool TryOpenShared();
   bool TryOpenExclusive();
   void DowngradeToShared();

@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/operations.h"
+#include "engine/stored_record.h"
 
 namespace brennic::engine {
 namespace {
@@ -30,24 +31,36 @@ Sql QueryOf(uint16_t op) {
   }
 }
 
-// The record a get found: locked when asked, made the currency and returned.
-int16_t Found(Handle& h, Call& c, uint32_t position, int64_t version, const uint8_t* record,
-              size_t size) {
+// The record a key query's row (k, pos, ver, data) names: locked when asked, made the currency
+// and returned. A damaged record moves the place onto its index entry, so a scan goes on past it.
+int16_t Found(Handle& h, Call& c, sqlite3_stmt* row) {
+  const int k = c.keyNumber;
+  const auto position = static_cast<uint32_t>(sqlite3_column_int64(row, 1));
+  const auto* key = static_cast<const uint8_t*>(sqlite3_column_blob(row, 0));
+  const auto keySize = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+  StoredRecord stored;
+  if (!ReadIndexed(row, h.file->meta(), k, stored)) {
+    h.keyNumber = k;
+    h.positioned = true;
+    h.hasRecord = false;
+    h.position = position;
+    h.key.assign(reinterpret_cast<const char*>(key), keySize);
+    return kStatusIoError;
+  }
   if (c.lockBias) {
     if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
   }
-  SetCurrency(h, c.keyNumber, position, version, record);
-  ReturnKey(h, c, c.keyNumber, record);
-  return ReturnRecord(c, record, size);
+  // The entry's key is the record's own (ReadIndexed): no need to encode it again.
+  SetCurrencyAt(h, k, position, sqlite3_column_int64(row, 2), key, keySize);
+  ReturnKey(h, c, k, stored.bytes);
+  return ReturnRecord(c, stored.bytes, stored.size);
 }
 
 // Get Next inside a held read, on the connection's live cursor (file_connection.h).
 int16_t GetNextByCursor(Handle& h, Call& c) {
   sqlite3_stmt* s = h.file->NextInKey(c.keyNumber, &h, h.key, h.position);
   if (!s) return kStatusEndOfFile;
-  return Found(h, c, static_cast<uint32_t>(sqlite3_column_int64(s, 1)),
-               sqlite3_column_int64(s, 2), static_cast<const uint8_t*>(sqlite3_column_blob(s, 3)),
-               static_cast<size_t>(sqlite3_column_bytes(s, 3)));
+  return Found(h, c, s);
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     s.Bind(1, value.data(), value.size());
   }
   if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
-  return Found(h, c, static_cast<uint32_t>(s.Int(1)), s.Int(2), s.Blob(3), s.Size(3));
+  return Found(h, c, s.raw());
 }
 
 int16_t OpGetPosition(Handle& h, Call& c) {
@@ -101,13 +114,14 @@ int16_t OpGetDirect(Handle& h, Call& c) {
   Statement s(f, Sql::kReadRecord);
   s.Bind(1, static_cast<int64_t>(position));
   if (!s.Step()) return kStatusInvalidRecordAddress;
-  const uint8_t* record = s.Blob(1);
+  const StoredRecord stored = CheckedRecord(s, 1, f.meta());
+  const uint8_t* record = stored.bytes;
   if (c.lockBias) {
     if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
   }
   SetCurrency(h, k < 0 ? -1 : k, position, s.Int(0), record);
   ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, s.Size(1));
+  return ReturnRecord(c, record, stored.size);
 }
 
 }  // namespace brennic::engine

@@ -6,6 +6,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/operations.h"
+#include "engine/stored_record.h"
 
 namespace brennic::engine {
 namespace {
@@ -28,10 +29,11 @@ int16_t OpGetByPercentage(Handle& h, Call& c) {
   Statement s(f, Sql::kKeyAtOffset, k);
   s.Bind(1, static_cast<int64_t>(index));
   if (!s.Step()) return kStatusEndOfFile;
-  const uint8_t* record = s.Blob(3);
+  const StoredRecord stored = IndexedRecord(s, f.meta(), k);
+  const uint8_t* record = stored.bytes;
   SetCurrency(h, k, static_cast<uint32_t>(s.Int(1)), s.Int(2), record);
   ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, s.Size(3));
+  return ReturnRecord(c, record, stored.size);
 }
 
 int16_t OpFindPercentage(Handle& h, Call& c) {

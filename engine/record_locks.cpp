@@ -110,6 +110,7 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
   }
   if (!processHolds) {
     LockFile* lf = files_[record.first].lockFile.get();
+    if (lf && !lf->usable()) return kStatusAccessDenied;  // no record lock can be held here
     const auto deadline = std::chrono::steady_clock::now() + kLockWaitMs;
     while (lf && !lf->TryRecord(position)) {
       if (!wait || std::chrono::steady_clock::now() >= deadline) {

@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
+#include "engine/stored_record.h"
 #include "engine/write_unit.h"
 
 namespace brennic::engine {
@@ -73,7 +74,8 @@ std::string ReadCurrent(FileConnection& f, const Handle& h) {
   Statement s(f, Sql::kReadRecord);
   s.Bind(1, static_cast<int64_t>(h.position));
   if (!s.Step() || s.Int(0) != h.version) Fail(kStatusConflict);
-  return std::string(reinterpret_cast<const char*>(s.Blob(1)), s.Size(1));
+  const StoredRecord r = CheckedRecord(s, 1, f.meta());
+  return std::string(reinterpret_cast<const char*>(r.bytes), r.size);
 }
 
 int CurrencyKey(const Handle& h, const Call& c, size_t keyCount) {

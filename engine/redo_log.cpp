@@ -8,11 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <set>
+#include <climits>
+#include <cstdlib>
+#include <map>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "platform/trace.h"
 
 namespace brennic::engine {
 namespace {
@@ -132,6 +135,73 @@ void Run(sqlite3* db, const char* sql,
   if (rc != SQLITE_DONE && rc != SQLITE_OK && rc != SQLITE_ROW) Fail(StatusFromSqlite(rc));
 }
 
+constexpr int64_t kMaxPosition = 0x7FFFFFFF;
+// SettleFile's answer for a log whose entries do not fit the file.
+constexpr int16_t kRefused = -1;
+
+struct RedoEntry {
+  uint8_t type = 0;
+  int key = 0;
+  int64_t pos = 0;
+  int64_t version = 0;
+  std::string bytes;  // the record, or the key encoding
+};
+
+// Calls visit for every entry until it answers false; false then, or when entries are damaged.
+template <typename Visit>
+bool ForEachEntry(const std::string& entries, Visit visit) {
+  Reader r{entries};
+  while (r.ok && r.at < entries.size()) {
+    RedoEntry e;
+    e.type = static_cast<uint8_t>(r.Get(1));
+    if (e.type == kRecord) {
+      e.pos = static_cast<int64_t>(r.Get(4));
+      e.version = static_cast<int64_t>(r.Get(8));
+      e.bytes = r.Bytes();
+    } else if (e.type == kRecordDelete) {
+      e.pos = static_cast<int64_t>(r.Get(4));
+    } else if (e.type == kKeyInsert || e.type == kKeyDelete) {
+      e.key = static_cast<int>(r.Get(1));
+      e.pos = static_cast<int64_t>(r.Get(4));
+      e.bytes = r.Bytes();
+    } else {
+      return false;
+    }
+    if (!r.ok || !visit(e)) return false;
+  }
+  return r.ok;
+}
+
+// What the file's definition allows of a redo entry.
+struct Limits {
+  int64_t recordLength = 0;
+  bool variable = false;
+  int64_t keyCount = 0;
+  bool Fits(const RedoEntry& e) const {
+    if (e.pos < 1 || e.pos > kMaxPosition) return false;
+    if (e.type == kKeyInsert || e.type == kKeyDelete) return e.key < keyCount;
+    if (e.type != kRecord) return true;
+    const auto n = static_cast<int64_t>(e.bytes.size());
+    return variable ? n >= recordLength && n <= recordLength + kMaxVariableTail
+                    : n == recordLength;
+  }
+};
+
+Limits LimitsOf(sqlite3* db) {
+  Limits l;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT record_length, file_flags, key_count FROM meta WHERE id = 1",
+                         -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW) {
+    l.recordLength = sqlite3_column_int64(s, 0);
+    l.variable = (sqlite3_column_int64(s, 1) & kFileVariableLength) != 0;
+    l.keyCount = sqlite3_column_int64(s, 2);
+  }
+  sqlite3_finalize(s);
+  if (l.recordLength < 1) throw RefusedRedo{};
+  return l;
+}
+
 // last_transaction and change_count of the file open on db.
 void ReadMarks(sqlite3* db, int64_t& last, int64_t& changes) {
   sqlite3_stmt* s = nullptr;
@@ -193,6 +263,33 @@ bool ReadLog(const std::string& path, RedoLog& log) {
   return Parse(bytes, log);
 }
 
+// The real path of a folder ("" when it cannot be resolved).
+std::string RealFolder(const std::string& folder) {
+  char buf[PATH_MAX];
+  return ::realpath(folder.c_str(), buf) ? std::string(buf) : std::string();
+}
+
+// Whether a log in the engine folder of folder may touch path: a plain file (no link) whose real
+// folder is folder itself.
+bool InFolder(const std::string& path, const std::string& realFolder) {
+  if (realFolder.empty() || RealFolder(FolderOf(path)) != realFolder) return false;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;  // removed since: nothing to do
+  return S_ISREG(st.st_mode);
+}
+
+bool AllInFolder(const RedoLog& log, const std::string& realFolder) {
+  for (const RedoFile& f : log.files) {
+    if (!InFolder(f.path, realFolder)) return false;
+  }
+  return true;
+}
+
+void TraceRefusedLog(const std::string& path, const std::string& why) {
+  TraceText(TraceLevel::Warning,
+            FromAnsi("Record manager: redo log " + path + " left in place: " + why));
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -216,6 +313,8 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
     Run(db, "COMMIT", {});
   } catch (const EngineError& e) {
     status = e.status;
+  } catch (const RefusedRedo&) {
+    status = kRefused;
   }
   sqlite3_close(db);  // rolls back whatever did not commit
   return status;
@@ -242,32 +341,44 @@ void AppendKey(std::string& log, bool insert, int key, const std::string& encode
   PutBytes(log, encoded);
 }
 
-void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
-  Reader r{f.entries};
-  while (r.ok && r.at < f.entries.size()) {
-    const auto type = static_cast<uint8_t>(r.Get(1));
-    if (type == kRecord) {
-      const auto pos = static_cast<int64_t>(r.Get(4));
-      const auto ver = static_cast<int64_t>(r.Get(8));
-      const std::string data = r.Bytes();
-      Run(db, "INSERT OR REPLACE INTO records(pos, ver, data) VALUES (?1, ?2, ?3)",
-          {{nullptr, pos}, {nullptr, ver}, {&data, 0}});
-    } else if (type == kRecordDelete) {
-      Run(db, "DELETE FROM records WHERE pos = ?1", {{nullptr, static_cast<int64_t>(r.Get(4))}});
-    } else if (type == kKeyInsert || type == kKeyDelete) {
-      const int key = static_cast<int>(r.Get(1));
-      const auto pos = static_cast<int64_t>(r.Get(4));
-      const std::string enc = r.Bytes();
-      const std::string table = "key_" + std::to_string(key);
-      const std::string sql = type == kKeyInsert
-                                  ? "INSERT OR REPLACE INTO " + table + "(k, pos) VALUES (?1, ?2)"
-                                  : "DELETE FROM " + table + " WHERE k = ?1 AND pos = ?2";
-      Run(db, sql.c_str(), {{&enc, 0}, {nullptr, pos}});
-    } else {
-      Fail(kStatusIoError);
-    }
+void ApplyRedoEntries(sqlite3* db, const std::string& entries) {
+  const Limits limits = LimitsOf(db);
+  // Every entry is checked before the first is applied, so a refused log changes nothing.
+  if (!ForEachEntry(entries, [&](const RedoEntry& e) { return limits.Fits(e); })) {
+    throw RefusedRedo{};
   }
-  if (!r.ok) Fail(kStatusIoError);
+  ForEachEntry(entries, [&](const RedoEntry& e) {
+    const std::string table = "key_" + std::to_string(e.key);
+    switch (e.type) {
+      case kRecord:
+        Run(db, "INSERT OR REPLACE INTO records(pos, ver, data) VALUES (?1, ?2, ?3)",
+            {{nullptr, e.pos}, {nullptr, e.version}, {&e.bytes, 0}});
+        break;
+      case kRecordDelete:
+        Run(db, "DELETE FROM records WHERE pos = ?1", {{nullptr, e.pos}});
+        break;
+      case kKeyInsert:
+        Run(db, ("INSERT OR REPLACE INTO " + table + "(k, pos) VALUES (?1, ?2)").c_str(),
+            {{&e.bytes, 0}, {nullptr, e.pos}});
+        break;
+      default:
+        Run(db, ("DELETE FROM " + table + " WHERE k = ?1 AND pos = ?2").c_str(),
+            {{&e.bytes, 0}, {nullptr, e.pos}});
+    }
+    return true;
+  });
+}
+
+void CountAfterRedo(sqlite3* db) {
+  Run(db,
+      "UPDATE meta SET record_count = (SELECT count(*) FROM records),"
+      " next_position = max(next_position, 1 + coalesce((SELECT max(pos) FROM records), 0)),"
+      " change_count = change_count + 1 WHERE id = 1",
+      {});
+}
+
+void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
+  ApplyRedoEntries(db, f.entries);
   Run(db,
       "UPDATE meta SET record_count = ?1, next_position = ?2, change_count = ?3,"
       " last_transaction = ?4 WHERE id = 1",
@@ -284,30 +395,49 @@ std::string EngineFolderOf(const std::string& native, bool create) {
 }
 
 std::vector<std::string> WriteRedoLog(const RedoLog& log) {
-  const std::string bytes = Serialize(log);
-  std::set<std::string> folders;
-  for (const RedoFile& f : log.files) folders.insert(EngineFolderOf(f.path, true));
+  // Each folder's copy names only the files of that folder: recovery touches nothing else.
+  std::map<std::string, RedoLog> parts;
+  for (const RedoFile& f : log.files) {
+    std::string folder = RealFolder(FolderOf(f.path));
+    if (folder.empty()) folder = FolderOf(f.path);
+    RedoLog& part = parts[EngineFolderOf(folder + "/", true)];
+    part.transactionId = log.transactionId;
+    part.files.push_back(f);
+  }
   std::vector<std::string> written;
   char name[40];
   std::snprintf(name, sizeof name, "/redo-%016llx.log",
                 static_cast<unsigned long long>(log.transactionId));
   // Written under a temporary name and renamed once synced, so a ".log" is always complete.
-  for (const std::string& folder : folders) {
+  for (const auto& [folder, part] : parts) {
+    const std::string bytes = Serialize(part);
     const std::string path = folder + name;
     const std::string temp = path + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     size_t done = 0;
+    int err = ok ? 0 : errno;
+    // Each step passes the I/O fault point as SQLite's own file calls do.
+    auto step = [&](auto call) {
+      if (!ok) return;
+      if ((err = IoFaultPoint()) != 0) {
+        ok = false;
+      } else if (!call()) {
+        err = errno;
+        ok = false;
+      }
+    };
     while (ok && done < bytes.size()) {
       FaultPoint(Fault::kRedoWrite);
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      ok = n > 0;
-      if (ok) done += static_cast<size_t>(n);
+      step([&] {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) done += static_cast<size_t>(n);
+        return n > 0;
+      });
     }
-    const int err = errno;
-    ok = ok && ::fsync(fd) == 0;
+    step([&] { return ::fsync(fd) == 0; });
     if (fd >= 0) ::close(fd);
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    step([&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
     if (!ok) {
       ::unlink(temp.c_str());
       RemoveRedoLogs(written);
@@ -325,10 +455,16 @@ void RemoveRedoLogs(const std::vector<std::string>& paths) {
 
 int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
+  const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
     if (!ReadLog(path, log)) {  // damaged: it cannot be replayed
       ::unlink(path.c_str());
+      continue;
+    }
+    // A log that names anything but plain files of its own folder is not ours to replay.
+    if (!AllInFolder(log, realFolder)) {
+      TraceRefusedLog(path, "it names a file outside its folder or a link");
       continue;
     }
     // A file held by a live process (its committer, most likely) is settled by a later open.
@@ -337,6 +473,9 @@ int16_t RecoverFolderOf(const std::string& native) {
       const int16_t st = SettleFile(log.transactionId, f);
       if (st == kStatusFileInUse) {
         settled = false;
+      } else if (st == kRefused) {
+        settled = false;
+        TraceRefusedLog(path, "an entry does not fit the definition of " + f.path);
       } else if (st != kStatusSuccess) {
         settled = false;
         result = st;
@@ -359,11 +498,16 @@ bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
 
 bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   bool applied = false;
+  const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
-    if (!ReadLog(path, log)) continue;
+    if (!ReadLog(path, log) || !AllInFolder(log, realFolder)) continue;
     for (const RedoFile& f : log.files) {
-      if (SameFile(f.path, native)) applied = ApplyIfMissing(db, log.transactionId, f) || applied;
+      if (!SameFile(f.path, native)) continue;
+      try {
+        applied = ApplyIfMissing(db, log.transactionId, f) || applied;
+      } catch (const RefusedRedo&) {  // nothing of it was applied; its open traces it
+      }
     }
   }
   return applied;

@@ -45,8 +45,17 @@ struct RedoLog {
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
 void RemoveRedoLogs(const std::vector<std::string>& paths);
 
-// Applies one file's part of a log inside an open SQLite write transaction on db.
+// Thrown, before anything is applied, for entries that do not fit the file's definition (record
+// length, key number, position): such a log is never replayed.
+struct RefusedRedo {};
+
+// Applies one file's part of a log inside an open SQLite write transaction on db; throws
+// RefusedRedo or EngineError.
 void ApplyRedo(sqlite3* db, int64_t transactionId, const RedoFile& file);
+// The same for entries alone (a failed bundle's writes); CountAfterRedo then sets the file's
+// counters from what it holds.
+void ApplyRedoEntries(sqlite3* db, const std::string& entries);
+void CountAfterRedo(sqlite3* db);
 
 // Finishes every log in the ".brennic/" folder of native's folder. A log whose files are held by
 // another process stays for a later open. Returns 0 or the status of a file that could not be

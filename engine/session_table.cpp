@@ -8,6 +8,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/fault_points.h"
 
 namespace brennic::engine {
 namespace {
@@ -27,6 +28,7 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 // write commits at once.
 Engine& Engine::Instance() {
   static Engine* engine = [] {
+    InstallFaultVfs();
     auto* e = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
     return e;
@@ -91,9 +93,12 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   }
   // Other processes: the open lock of the file's LockFile, which lives as long as the file is
   // in use here (handles, or a transaction's connection).
+  // Where no lock file can be had, no process can keep another out: an exclusive open answers 85
+  // and any other opens for reading only (writes answer 46).
   FileUse& shared = files_[id];
   if (!shared.lockFile) shared.lockFile = std::make_unique<LockFile>(native);
-  if (shared.handles == 0 &&
+  const bool lockless = !shared.lockFile->usable() && !exclusive;
+  if (shared.handles == 0 && !lockless &&
       !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
     if (shared.connections.empty()) files_.erase(id);
     conflict_ = {true, false, 0, kConflictFile, -1, false};
@@ -127,7 +132,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   h->token = {slot, generations_[slot]};
   h->session = session;
   h->file = conn;
-  h->readOnly = mode == kOpenReadOnly;
+  h->readOnly = mode == kOpenReadOnly || lockless;
   h->exclusive = exclusive;
   h->openedAt = static_cast<int64_t>(std::time(nullptr));
   slots_[slot] = std::move(h);
@@ -193,13 +198,15 @@ bool Engine::IsOpen(const std::string& native) const {
 
 void Engine::BeforeAccess(FileConnection& c) {
   auto u = files_.find(c.identity());
-  if (u == files_.end()) return;
-  for (FileConnection* other : u->second.connections) {
-    if (other != &c && other->HasBundle()) {
-      ReleaseReads(c.identity());
-      other->CommitBundle();
+  if (u != files_.end()) {
+    for (FileConnection* other : u->second.connections) {
+      if (other != &c && other->HasBundle()) {
+        ReleaseReads(c.identity());
+        other->CommitBundle();
+      }
     }
   }
+  c.CheckFailedBundle();
 }
 
 void Engine::ReleaseReads(const FileIdentity& file) {

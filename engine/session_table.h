@@ -86,7 +86,8 @@ class Engine {
   // Whether any handle of this process has the file open.
   bool IsOpen(const std::string& native) const;
 
-  // Before c touches its file: other connections' bundles there are committed, so c sees them.
+  // Before c touches its file: other connections' bundles there are committed, so c sees them;
+  // throws the status of c's own failed bundle commit (file_connection.h).
   void BeforeAccess(FileConnection& c);
   // At the end of every call on c: commits its bundle when expired and keeps the flusher
   // running while a bundle is open.

@@ -14,6 +14,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/operations.h"
+#include "engine/stored_record.h"
 #include "engine/write_unit.h"
 
 namespace brennic::engine {
@@ -45,7 +46,7 @@ void BuildKey(Handle& h, const KeySchema& schema, int k) {
   try {
     Statement all(f, Sql::kAllRecords);
     while (all.Step()) {
-      EncodeRecordKey(schema, k, all.Blob(1), enc);
+      EncodeRecordKey(schema, k, CheckedRecord(all, 1, f.meta()).bytes, enc);
       sqlite3_bind_blob64(insert, 1, enc.empty() ? "" : enc.data(), enc.size(), SQLITE_STATIC);
       sqlite3_bind_int64(insert, 2, all.Int(0));
       rc = sqlite3_step(insert);

@@ -6,8 +6,32 @@
 // through the redo log (redo_log.h: log synced = commit point, then each file, then the log is
 // removed). Whatever fails, End leaves no transaction open: what did not commit is rolled back
 // and the status says so.
+//
+// Full disk and failed writes. Nothing that answered 0 is lost without a later status saying so:
+// - Inside a transaction nothing is acknowledged as durable before End. A write that fails
+//   answers its status (18 on a full disk) and leaves the transaction as it was; when SQLite gave
+//   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it. A
+//   failure before the log is synced rolls every file back; after it, each file that could not
+//   commit is finished from the log once the others have committed, or at its next open.
+// - Outside a transaction writes are bundled (file_connection.h) and answer 0 before they are
+//   durable. A bundle whose commit fails keeps its writes as redo entries; until they commit
+//   (once there is room again) every call of the file answers the failure's status, and Close
+//   answers it when they never could. A crash or power loss may lose the writes of an open bundle
+//   (at most kBundleMaxAge old), never part of one.
+//
+// Full disk and failed writes. Nothing that answered 0 is lost without a later status saying so:
+// - Inside a transaction nothing is acknowledged as durable before End. A write that fails
+//   answers its status (18 on a full disk) and leaves the transaction as it was; when SQLite gave
+//   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it. A
+//   failure before the log is synced rolls every file back; after it, each file that could not
+//   commit is finished from the log once the others have committed, or at its next open.
+// - Outside a transaction writes are bundled (file_connection.h) and answer 0 before they are
+//   durable. A bundle whose commit fails keeps its writes as redo entries; until they commit (once
+//   there is room again) every call of the file answers the failures
 #include <chrono>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
@@ -32,6 +56,11 @@ int64_t NewTransactionId() {
 int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
   RedoLog log;
   log.transactionId = NewTransactionId();
+  // A file whose SQLite transaction was given up (a full disk mid-write) fails the whole End
+  // before anything of it commits.
+  for (FileConnection* c : written) {
+    if (!c->TransactionIntact()) Fail(kStatusIoError);
+  }
   for (FileConnection* c : written) {
     c->SetLastTransaction(log.transactionId);
     RedoFile f;
@@ -43,18 +72,23 @@ int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
   }
   const std::vector<std::string> paths = WriteRedoLog(log);
   FaultPoint(Fault::kAfterRedoSync);
-  int16_t status = kStatusSuccess;
+  std::vector<std::pair<FileConnection*, int16_t>> failed;
   for (FileConnection* c : written) {
     try {
       c->CommitUser();
     } catch (const EngineError& e) {
-      // Committed by the log already: finish this file from it now, or at its next open. A
-      // file still held by another process keeps the log for that open.
       c->RollbackUser();
-      RecoverFolderOf(c->path());
-      if (!HoldsTransaction(c->db(), log.transactionId)) status = e.status;
+      failed.emplace_back(c, e.status);
     }
     FaultPoint(Fault::kBetweenCommits);
+  }
+  // Committed by the log already: a file that failed is finished from it now (once no file of
+  // this transaction holds its lock any more), or at its next open. A file still held by another
+  // process keeps the log for that open.
+  int16_t status = kStatusSuccess;
+  for (const auto& [c, failure] : failed) {
+    RecoverFolderOf(c->path());
+    if (!HoldsTransaction(c->db(), log.transactionId)) status = failure;
   }
   FaultPoint(Fault::kBeforeRedoRemove);
   if (status == kStatusSuccess) RemoveRedoLogs(paths);

@@ -1,6 +1,7 @@
 // One write unit of a file connection (see file_connection.h): everything body changes, or none.
 #pragma once
 
+#include "engine/engine_error.h"
 #include "engine/file_connection.h"
 
 namespace brennic::engine {
@@ -10,6 +11,9 @@ void WriteUnit(FileConnection& f, Body body) {
   f.BeginOperation();
   try {
     body();
+  } catch (const EngineError& e) {
+    f.EndOperation(false, e.status);
+    throw;
   } catch (...) {
     f.EndOperation(false);
     throw;

@@ -10,12 +10,10 @@
 namespace brennic::engine {
 
 void FileConnection::BeginOperation() {
-  if (stickyStatus_ != 0) {
-    const int16_t status = stickyStatus_;
-    stickyStatus_ = 0;
-    Fail(status);
-  }
+  CheckFailedBundle();
   if (readOnlyFile_) Fail(kStatusAccessDenied);
+  // A user transaction that SQLite gave up takes no more writes: they would commit on their own.
+  if (!TransactionIntact()) Fail(kStatusIoError);
   ResetCursors();
   if (!inTransaction_) {
     EndRead();
@@ -34,20 +32,23 @@ void FileConnection::BeginOperation() {
     pending_ = {};
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
-    if (userTransaction_) {
-      int64_t records, next;
-      ReadCounters(records, next, changeCountBefore_);
-    }
+    redo_.clear();
+    int64_t records, next;
+    ReadCounters(records, next, changeCountBefore_);
   }
   Exec(Sql::kSavepoint);
   operationRedoStart_ = redo_.size();
   operationStart_ = pending_;
 }
 
-void FileConnection::EndOperation(bool ok) {
+void FileConnection::EndOperation(bool ok, int16_t failure) {
   if (!ok) {
-    Exec(Sql::kRollbackTo);
     redo_.resize(operationRedoStart_);
+    if (!TransactionIntact()) {  // SQLite rolled back the whole transaction, not just this one
+      if (!userTransaction_) LoseBundle(failure ? failure : kStatusIoError);
+      return;  // a user transaction fails at its End (TransactionIntact)
+    }
+    Exec(Sql::kRollbackTo);
     pending_ = operationStart_;
   }
   Exec(Sql::kRelease);
@@ -69,12 +70,20 @@ void FileConnection::JoinTransaction(bool noWait) {
   redo_.clear();
 }
 
+bool FileConnection::TransactionIntact() const {
+  return !inTransaction_ || !sqlite3_get_autocommit(db_);
+}
+
 void FileConnection::CommitUser() {
   EndRead();
   userTransaction_ = false;
   redo_.clear();
   highestPosition_ = 0;
   if (!inTransaction_) return;
+  if (!TransactionIntact()) {
+    inTransaction_ = false;
+    Fail(kStatusIoError);
+  }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   try {
     FlushCounters();
@@ -171,31 +180,74 @@ int16_t FileConnection::FinalCommit() {
     inTransaction_ = false;
     stickyStatus_ = kStatusFileInUse;
   }
+  if (lostBundleKept_ && RecommitLostBundle()) stickyStatus_ = 0;
   const int16_t status = stickyStatus_;
   stickyStatus_ = 0;
+  lostBundleKept_ = false;
+  redo_.clear();
   return status;
 }
 
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
-  int rc = SQLITE_DONE;
   try {
     FlushCounters();
   } catch (const EngineError& e) {
-    rc = SQLITE_ERROR;
-    stickyStatus_ = e.status;
+    LoseBundle(e.status);
+    return;
   }
-  if (rc == SQLITE_DONE) rc = sqlite3_step(Prepared(Sql::kCommit, 0));
+  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc == SQLITE_DONE) {
     inTransaction_ = false;
+    redo_.clear();
     return;
   }
   if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
-  // The bundle is lost: SQLite has rolled it back or must do so now.
+  LoseBundle(StatusFromSqlite(rc));
+}
+
+// SQLite has rolled the bundle back or must do so now; its writes stay in redo_.
+void FileConnection::LoseBundle(int16_t status) {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
-  if (stickyStatus_ == 0) stickyStatus_ = StatusFromSqlite(rc);
+  stickyStatus_ = status;
+  lostBundleKept_ = !redo_.empty();
+}
+
+void FileConnection::CheckFailedBundle() {
+  if (stickyStatus_ == 0) return;
+  if (lostBundleKept_ && RecommitLostBundle()) {
+    stickyStatus_ = 0;
+    return;
+  }
+  Fail(stickyStatus_);
+}
+
+// Commits the kept writes of a failed bundle when nothing else changed the file since the bundle
+// began; once another writer has, they can never be applied and are dropped.
+bool FileConnection::RecommitLostBundle() {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool done = false;
+  try {
+    int64_t records, next, changes;
+    ReadCounters(records, next, changes);
+    if (changes != changeCountBefore_) {
+      lostBundleKept_ = false;
+      redo_.clear();
+    } else {
+      ApplyRedoEntries(db_, redo_);
+      CountAfterRedo(db_);
+      done = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+  } catch (...) {  // kept for the next try
+  }
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (done) {
+    lostBundleKept_ = false;
+    redo_.clear();
+  }
+  return done;
 }
 
 }  // namespace brennic::engine

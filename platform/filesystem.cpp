@@ -141,9 +141,25 @@ bool DeleteFileAt(const String& path) {
   return !native.empty() && ::unlink(native.c_str()) == 0;
 }
 
+namespace {
+
+// Makes a change of folder's entries (a new or replaced name) survive a power loss.
+bool SyncFolderOf(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
 bool RenameFileAt(const String& from, const String& to) {
   const std::string source = NativePath(from), target = NativePath(to);
-  return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0;
+  return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0 &&
+         SyncFolderOf(target);
 }
 
 bool CopyFileAt(const String& from, const String& to, bool failIfExists) {
@@ -165,8 +181,8 @@ bool CopyFileAt(const String& from, const String& to, bool failIfExists) {
     ok = out >= 0;
   }
   if (ok) {
-    ok = CopyContent(in, out);
-    ok = ::close(out) == 0 && ok;
+    ok = CopyContent(in, out) && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok && SyncFolderOf(target);
     if (!ok) ::unlink(target.c_str());  // no partial copy that looks like a whole one
   }
   ::close(in);

@@ -38,10 +38,12 @@ bool DirectoryExists(const String& path);
 // Creates the missing folders of path; true when the folder exists afterwards.
 bool ForceDirectories(const String& path);
 bool DeleteFileAt(const String& path);  // not folders
-// rename(2): an existing target is replaced.
+// rename(2): an existing target is replaced; the folder is synced, so the new name survives a
+// power loss once this answers true.
 bool RenameFileAt(const String& from, const String& to);
-// Copies the content only. False when the target exists and failIfExists, when from and to are
-// one file, or on any I/O error (a partial target is removed).
+// Copies the content only, synced to disk (content and name) before it answers true. False when
+// the target exists and failIfExists, when from and to are one file, or on any I/O error (a
+// partial target is removed).
 bool CopyFileAt(const String& from, const String& to, bool failIfExists);
 int64_t FileSizeOf(const String& path);  // -1 when missing
 TDateTime FileModified(const String& path);  // local time; 0 when missing

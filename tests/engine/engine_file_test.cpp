@@ -255,6 +255,22 @@ TEST_F(EngineFileTest, CloseEndsTheHandleAndStopEndsTheSession) {
   EXPECT_EQ(second.Stat(s), kStatusFileNotOpen);
 }
 
+// A closed handle's slot goes to the next open; the old block must not reach that handle.
+TEST_F(EngineFileTest, AStaleBlockDoesNotReachTheHandleThatReusedItsSlot) {
+  EngineClient stale = c;
+  ASSERT_EQ(c.Close(), 0);
+  const std::string other = dir.File("OTHER.DAT");
+  EngineClient next;
+  ASSERT_EQ(next.Create(other, PeopleSpec()), 0);
+  ASSERT_EQ(next.Open(other), 0);
+  StatReply s;
+  EXPECT_EQ(stale.Stat(s), kStatusFileNotOpen);
+  EXPECT_EQ(stale.Write(kOpInsert, Person(9, "Stale", 0)), kStatusFileNotOpen);
+  ASSERT_EQ(next.Stat(s), 0);
+  EXPECT_EQ(s.recordCount, 0u);
+  next.Close();
+}
+
 TEST_F(EngineFileTest, SessionsSeeEachOthersWrites) {
   EngineClient other;
   other.client = MakeClientId('A', 'C', 9);

@@ -2,6 +2,7 @@
 // process freed, and a transaction over three files killed at many points of its commit.
 // The other process is this test program itself, started again to run EngineChild.Run with its
 // role in the environment.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,6 +25,7 @@
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
+#include "support/file_bytes.h"
 
 namespace brennic::test {
 namespace {
@@ -164,7 +166,19 @@ void ChildTransaction() {
     if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(5);
     if (c.Get(kOpGetEqual, 0, Int32(2)) != 0 || c.Write(kOpDelete, c.Record()) != 0) ::_exit(6);
   }
-  ::_exit(files[0].Transaction(kOpEndTransaction) == 0 ? 0 : 7);
+  // The kill test learns when the commit starts, and from a run it does not kill how long it
+  // takes.
+  if (!Env("ENGINE_COMMITTING").empty()) {
+    ::close(::open(Env("ENGINE_COMMITTING").c_str(), O_CREAT | O_WRONLY, 0644));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const int16_t end = files[0].Transaction(kOpEndTransaction);
+  if (!Env("ENGINE_TIMING").empty()) {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    WriteBytes(FromAnsi(Env("ENGINE_TIMING")), std::to_string(us.count()));
+  }
+  ::_exit(end == 0 ? 0 : 7);
 }
 
 TEST(EngineChild, Run) {
@@ -414,30 +428,59 @@ TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
   }
 }
 
-// Kills spread over the whole run of the other process, most of them late, where the commit is.
-TEST(EngineCrash, KilledAtRandomMoments) {
+// Whether a killed commit left its traces: a redo log (whole or being written) or a journal.
+bool KilledInsideTheCommit(const EngineTempDir& dir) {
+  bool inside = false;
+  for (const std::string& folder : {dir.path(), dir.path() + "/.brennic"}) {
+    if (DIR* d = ::opendir(folder.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        inside = inside || name.rfind("redo-", 0) == 0 || name.find("-journal") != std::string::npos;
+      }
+      ::closedir(d);
+    }
+  }
+  return inside;
+}
+
+// Kills at random moments of the commit (End Transaction) of the other process; a good share of
+// them must land inside it, or the test shows nothing.
+TEST(EngineCrash, KilledAtRandomMomentsOfTheCommit) {
   using Clock = std::chrono::steady_clock;
-  Clock::duration whole;
+  std::chrono::microseconds commit{0};
   {
     EngineTempDir dir;
     PrepareThreeFiles(dir);
-    const auto start = Clock::now();
-    ASSERT_EQ(Wait(Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()}})), 0);
-    whole = Clock::now() - start;
+    const std::string timing = dir.File("timing");
+    ASSERT_EQ(Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                          {"ENGINE_DIR", dir.path()},
+                          {"ENGINE_TIMING", timing}})),
+              0);
+    commit = std::chrono::microseconds(std::stoll(ReadBytes(FromAnsi(timing))));
   }
   std::mt19937 rng(11);
-  int committed = 0;
+  int committed = 0, inside = 0;
   const int rounds = 16;
   for (int round = 0; round < rounds; ++round) {
     EngineTempDir dir;
     PrepareThreeFiles(dir);
-    const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"}, {"ENGINE_DIR", dir.path()}});
-    std::uniform_real_distribution<double> share(0.5, 1.05);
-    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(whole * share(rng)));
+    const std::string committing = dir.File("committing");
+    const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"},
+                             {"ENGINE_DIR", dir.path()},
+                             {"ENGINE_COMMITTING", committing}});
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (::access(committing.c_str(), F_OK) != 0 && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    std::uniform_int_distribution<int64_t> at(0, commit.count());
+    std::this_thread::sleep_for(std::chrono::microseconds(at(rng)));
     Kill(pid);
+    inside += KilledInsideTheCommit(dir);
     committed += CheckAllOrNone(dir.path(), "round " + std::to_string(round));
   }
   RecordProperty("committed", committed);
+  RecordProperty("inside", inside);
+  EXPECT_GE(inside, rounds / 4) << "kills that landed inside the commit";
 }
 
 }  // namespace

@@ -157,6 +157,13 @@ std::vector<OrderCase> OrderCases() {
         {Bytes<int16_t>(0) + Z("", 3)},
         {Bytes<int16_t>(0) + Z("A", 3)},
         {Bytes<int16_t>(1) + Z("", 3)}}},
+      // Zero bytes inside a text: the shorter text first whatever the next segment holds.
+      {"lstring with zero bytes, then a segment",
+       {{1, 4, 0, kTypeLString}, {5, 2, 0, kTypeInteger}},
+       {{L("a", 4) + Bytes<int16_t>(100)},
+        {L(std::string("a\0", 2), 4) + Bytes<int16_t>(-100)},
+        {L(std::string("a\0\0", 3), 4) + Bytes<int16_t>(-100)},
+        {L("a\x01", 4) + Bytes<int16_t>(-100)}}},
   };
 }
 

@@ -1,0 +1,96 @@
+// SQLite's file layer wrapped so that its writes, syncs and truncates pass the I/O fault point.
+// Every other method goes straight to the default layer.
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "engine/fault_points.h"
+
+namespace brennic::engine {
+namespace {
+
+sqlite3_vfs* base = nullptr;
+sqlite3_vfs faultVfs;
+
+struct FaultFile {
+  sqlite3_file file;
+  sqlite3_file* real;  // allocated right after this struct
+};
+
+sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->real; }
+
+int Injected(int ioErrorCode) {
+  const int e = IoFaultPoint();
+  if (e == 0) return SQLITE_OK;
+  return e == ENOSPC ? SQLITE_FULL : ioErrorCode;
+}
+
+int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
+int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+  return Real(f)->pMethods->xRead(Real(f), p, n, at);
+}
+int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+  if (int rc = Injected(SQLITE_IOERR_WRITE)) return rc;
+  return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+}
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+  if (int rc = Injected(SQLITE_IOERR_TRUNCATE)) return rc;
+  return Real(f)->pMethods->xTruncate(Real(f), size);
+}
+int Sync(sqlite3_file* f, int flags) {
+  if (int rc = Injected(SQLITE_IOERR_FSYNC)) return rc;
+  return Real(f)->pMethods->xSync(Real(f), flags);
+}
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+  return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
+int CheckReservedLock(sqlite3_file* f, int* out) {
+  return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int FileControl(sqlite3_file* f, int op, void* arg) {
+  return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
+int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
+int DeviceCharacteristics(sqlite3_file* f) {
+  return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
+
+// Rollback-journal files need no shared memory or memory mapping: version 1 of the methods.
+const sqlite3_io_methods kMethods = {
+    1,         Close, Read,        Write,       Truncate,          Sync,       FileSize, Lock,
+    Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics};
+
+int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+  if (int rc = Injected(SQLITE_IOERR_DELETE)) return rc;
+  return base->xDelete(base, name, syncDir);
+}
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  auto* ff = reinterpret_cast<FaultFile*>(f);
+  ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
+  const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
+  ff->file.pMethods = ff->real->pMethods ? &kMethods : nullptr;
+  return rc;
+}
+
+}  // namespace
+
+void InstallFaultVfs() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    base = sqlite3_vfs_find(nullptr);
+    faultVfs = *base;
+    faultVfs.iVersion = base->iVersion;
+    faultVfs.zName = "brennic-faults";
+    faultVfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + base->szOsFile;
+    faultVfs.pNext = nullptr;
+    faultVfs.xOpen = Open;
+    faultVfs.xDelete = Delete;
+    sqlite3_vfs_register(&faultVfs, 1);
+  });
+}
+
+}  // namespace brennic::engine

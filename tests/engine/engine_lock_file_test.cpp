@@ -1,0 +1,74 @@
+// Where the engine cannot have its lock file (the hidden folder or the lock file cannot be created
+// or opened), no lock is granted: an exclusive open answers 85, any other open reads only, and a
+// record lock or a write answers 46.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine_codes.h"
+#include "engine_client.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+#include "support/file_bytes.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+void RemoveLockFolder(const std::string& folder) {
+  const std::string hidden = folder + "/.brennic";
+  ::unlink((hidden + "/L.DAT.lck").c_str());
+  ::rmdir((hidden + "/L.DAT.lck").c_str());
+  ::rmdir(hidden.c_str());
+  ::unlink(hidden.c_str());
+}
+
+TEST(EngineLockFile, NoLockIsGrantedWhereTheLockFileCannotBeHad) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> spoil;
+    bool needsNonRoot;
+  };
+  const std::vector<Case> cases = {
+      {"the hidden folder is a file",
+       [](const std::string& folder) { WriteBytes(FromAnsi(folder + "/.brennic"), "x"); }, false},
+      {"the lock file is a folder",
+       [](const std::string& folder) {
+         ::mkdir((folder + "/.brennic").c_str(), 0755);
+         ::mkdir((folder + "/.brennic/L.DAT.lck").c_str(), 0755);
+       },
+       false},
+      {"a folder the user cannot write",
+       [](const std::string& folder) { ::chmod(folder.c_str(), 0555); }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.needsNonRoot && ::geteuid() == 0) continue;  // permissions do not bind root
+    EngineTempDir dir;
+    const std::string path = dir.File("L.DAT");
+    EngineClient c;
+    const std::vector<uint32_t> pos = CreateWithPairs(c, path, 2);
+    ASSERT_EQ(pos.size(), 3u);
+    ASSERT_EQ(c.Stop(), 0);
+    RemoveLockFolder(dir.path());
+    k.spoil(dir.path());
+
+    EXPECT_EQ(c.Open(path, kOpenExclusive), kStatusFileInUse);
+    ASSERT_EQ(c.Open(path), 0);
+    EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0) << "reading needs no lock";
+    EXPECT_EQ(c.GetDirectLocked(pos[2], kBiasSingleNoWait), kStatusAccessDenied);
+    EXPECT_EQ(c.Write(kOpInsert, Pair(3)), kStatusAccessDenied);
+    EXPECT_EQ(c.Close(), 0);
+    ::chmod(dir.path().c_str(), 0755);
+    RemoveLockFolder(dir.path());
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
