@@ -117,6 +117,13 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
         conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
         return kStatusRecordInUse;
       }
+      // No read held elsewhere in this process keeps the holder from committing meanwhile (the
+      // flusher cannot run during the wait); h's own query stays open, as it must.
+      for (auto& [id, u] : files_) {
+        for (FileConnection* other : u.connections) {
+          if (other != h.file.get()) other->EndRead();
+        }
+      }
       std::this_thread::sleep_for(kLockPoll);
     }
   }
