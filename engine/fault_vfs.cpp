@@ -1,5 +1,5 @@
-// SQLite's file layer wrapped so that its writes, syncs and truncates pass the I/O fault point.
-// Every other method goes straight to the default layer.
+// SQLite's file layer wrapped so that its writes, syncs, truncates and deletes pass the I/O fault
+// point. Every other method goes straight to the default layer.
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -58,10 +58,33 @@ int DeviceCharacteristics(sqlite3_file* f) {
   return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 
-// Rollback-journal files need no shared memory or memory mapping: version 1 of the methods.
-const sqlite3_io_methods kMethods = {
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+  return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+  return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
+int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+  return Real(f)->pMethods->xFetch(Real(f), at, n, out);
+}
+int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+  return Real(f)->pMethods->xUnfetch(Real(f), at, p);
+}
+
+// The wrapper offers what the real file offers: version 1 of the methods, or version 3 with
+// shared memory and memory mapping.
+const sqlite3_io_methods kMethods1 = {
     1,         Close, Read,        Write,       Truncate,          Sync,       FileSize, Lock,
-    Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics};
+    Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kMethods3 = {
+    3,      Close,  Read,       Write,    Truncate,          Sync,        FileSize,
+    Lock,   Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
+    ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
 
 int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   if (int rc = Injected(SQLITE_IOERR_DELETE)) return rc;
@@ -72,7 +95,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   auto* ff = reinterpret_cast<FaultFile*>(f);
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
   const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
-  ff->file.pMethods = ff->real->pMethods ? &kMethods : nullptr;
+  const sqlite3_io_methods* real = ff->real->pMethods;
+  ff->file.pMethods = !real ? nullptr : real->iVersion >= 3 ? &kMethods3 : &kMethods1;
   return rc;
 }
 

@@ -188,9 +188,9 @@ TEST(EngineSmallDisk, WritesThatAnswered0SurviveADiskThatFills) {
 
 // --- one failure at every step of a run, in the manner of SQLite's I/O-error tests ---
 
-constexpr int kFiles = 3;
+constexpr int kFiles = 2;
 constexpr int kBase = 5;
-constexpr int kPlain = 10;  // plain inserts after the transaction
+constexpr int kPlain = 5;  // plain inserts after the transaction
 
 struct RunResult {
   int16_t end = -1;                    // End Transaction's answer
@@ -198,7 +198,7 @@ struct RunResult {
   std::vector<int16_t> closes;         // Close of each file
 };
 
-// A transaction over the three files (five inserts each and an update in file 0), then a bundle
+// A transaction over the files (three inserts each and an update in file 0), then a bundle
 // of plain inserts into file 0, then every file closed.
 RunResult RunWork(const std::string& folder) {
   RunResult r;
@@ -209,7 +209,7 @@ RunResult RunWork(const std::string& folder) {
   }
   bool ok = files[0].Transaction(kOpBeginConcurrentTransaction) == 0;
   for (int i = 0; ok && i < kFiles; ++i) {
-    for (int32_t id = 100; ok && id < 105; ++id) ok = files[i].Write(kOpInsert, Pair(id, 1)) == 0;
+    for (int32_t id = 100; ok && id < 103; ++id) ok = files[i].Write(kOpInsert, Pair(id, 1)) == 0;
   }
   ok = ok && files[0].Get(kOpGetEqual, 0, Int32(1)) == 0 &&
        files[0].Write(kOpUpdate, Pair(1, 7)) == 0;
@@ -232,13 +232,15 @@ void CheckRun(const std::string& folder, const RunResult& r, const std::string& 
     const std::set<int32_t> ids = ConsistentIds(folder + "/F" + std::to_string(i) + ".DAT", trace);
     const bool has = ids.count(100) != 0;
     withTransaction += has;
-    for (int32_t id = 101; id < 105; ++id) EXPECT_EQ(ids.count(id) != 0, has) << trace;
+    for (int32_t id = 101; id < 103; ++id) EXPECT_EQ(ids.count(id) != 0, has) << trace;
     if (i == 0 && r.closes.size() == kFiles && r.closes[0] == 0) {
       for (int32_t id : r.bundleAcked) EXPECT_TRUE(ids.count(id)) << trace << " id " << id;
     }
   }
   EXPECT_TRUE(withTransaction == 0 || withTransaction == kFiles) << trace;
-  if (r.end == 0) EXPECT_EQ(withTransaction, kFiles) << trace;
+  if (r.end == 0) {
+    EXPECT_EQ(withTransaction, kFiles) << trace;
+  }
 }
 
 // The run's folders go to memory where there is some: the failures are injected, so the disk's

@@ -81,7 +81,9 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     std::string written;
     for (const std::string& p : WriteRedoLog(log)) {
       written = dir.path() + "/.brennic/" + p.substr(p.rfind('/') + 1);
-      if (p != written) EXPECT_EQ(::rename(p.c_str(), written.c_str()), 0);
+      if (p != written) {
+        EXPECT_EQ(::rename(p.c_str(), written.c_str()), 0);
+      }
     }
     return written;
   }
