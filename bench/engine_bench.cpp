@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/collating_sequence.h"
+#include "bench/engine_bench_records.h"
 #include "engine/engine_codes.h"
 #include "engine/file_connection.h"
 #include "engine/record_manager.h"
@@ -23,8 +23,7 @@
 namespace {
 
 using namespace brennic::engine;
-
-constexpr uint16_t kRecordSize = 200;
+using namespace brennic::bench;
 
 struct Client {
   std::array<uint8_t, 16> id{};
@@ -53,40 +52,11 @@ std::string Dir() {
   return dir;
 }
 
-void Put16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-
 void CreateFile(Client& c, const std::string& path) {
   c.data.fill(0);
-  Put16(c.data.data(), kRecordSize);
-  Put16(c.data.data() + 2, 4096);
-  c.data[4] = 2;
-  uint8_t* s = c.data.data() + 16;
-  Put16(s, 1);
-  Put16(s + 2, 4);
-  Put16(s + 4, kKeyExtendedType);
-  s[10] = kTypeInteger;
-  s += 16;
-  Put16(s, 5);
-  Put16(s + 2, 20);
-  Put16(s + 4, kKeyExtendedType | kKeyDuplicates | kKeyModifiable | kKeyAlternateCollating);
-  s[10] = kTypeZString;
-  s += 16;
-  const auto& acs = brennic::IcelandicAlternateCollatingSequence();
-  std::memcpy(s, acs.data(), acs.size());
-  c.length = static_cast<uint32_t>(16 + 32 + acs.size());
+  c.length = WriteFileSpec(c.data.data());
   c.Path(path);
   if (c.Call(kOpCreate, 0) != 0) std::abort();
-}
-
-void FillRecord(uint8_t* r, int32_t id) {
-  std::memset(r, 0, kRecordSize);
-  std::memcpy(r, &id, 4);
-  const std::string name = "Nafn \xde" + std::to_string(id % 5000);
-  std::memcpy(r + 4, name.data(), std::min<size_t>(name.size(), 19));
-  for (int i = 24; i < kRecordSize; ++i) r[i] = static_cast<uint8_t>(id + i);
 }
 
 std::vector<int32_t> Ids(int n, bool shuffled) {

@@ -19,6 +19,16 @@ void SetCurrency(Handle& h, int keyNumber, uint32_t position, int64_t version,
   if (h.positioned) EncodeRecordKey(h.file->meta().schema, keyNumber, record, h.key);
 }
 
+void SetCurrencyAt(Handle& h, int keyNumber, uint32_t position, int64_t version,
+                   const uint8_t* key, size_t keySize) {
+  h.hasRecord = true;
+  h.position = position;
+  h.version = version;
+  h.keyNumber = keyNumber;
+  h.positioned = true;
+  h.key.assign(reinterpret_cast<const char*>(key), keySize);
+}
+
 int16_t ReturnRecord(Call& c, const uint8_t* record, size_t size) {
   const size_t room = c.data ? *c.dataLength : 0;
   const size_t n = std::min(room, size);

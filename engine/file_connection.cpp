@@ -87,14 +87,11 @@ const char* FileSql(Sql kind) {
       return "ROLLBACK TO op";
     case Sql::kRecordCount:
       return "SELECT record_count FROM meta WHERE id = 1";
-    case Sql::kAllocatePosition:
-      return "UPDATE meta SET next_position = next_position + 1, record_count = record_count + 1,"
-             " change_count = change_count + 1 WHERE id = 1 RETURNING next_position - 1";
-    case Sql::kCountDown:
-      return "UPDATE meta SET record_count = record_count - 1, change_count = change_count + 1"
-             " WHERE id = 1";
-    case Sql::kTouch:
-      return "UPDATE meta SET change_count = change_count + 1 WHERE id = 1";
+    case Sql::kNextPosition:
+      return "SELECT next_position FROM meta WHERE id = 1";
+    case Sql::kAddCounters:
+      return "UPDATE meta SET record_count = record_count + ?1, change_count = change_count + ?2,"
+             " next_position = max(next_position, ?3) WHERE id = 1";
     case Sql::kCounters:
       return "SELECT record_count, next_position, change_count FROM meta WHERE id = 1";
     case Sql::kSetLastTransaction:
@@ -133,7 +130,9 @@ uint32_t FileMeta::maxRecordLength() const {
 // --- Statement ---
 
 Statement::Statement(FileConnection& file, Sql kind, int key)
-    : file_(file), stmt_(file.Prepared(kind, key)) {}
+    : file_(file), stmt_(file.Prepared(kind, key)) {
+  if (kind >= Sql::kRecordCount) file.HoldRead();
+}
 
 Statement::~Statement() {
   sqlite3_reset(stmt_);
@@ -200,6 +199,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
 }
 
 FileConnection::~FileConnection() {
+  EndRead();
   if (userTransaction_) RollbackUser();
   try {
     CommitBundle();
@@ -207,6 +207,7 @@ FileConnection::~FileConnection() {
   }
   if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   sqlite3_close(db_);
 }
 
@@ -299,14 +300,76 @@ void FileConnection::Exec(Sql kind) {
 }
 
 void FileConnection::ReloadMeta() {
+  FlushCounters();  // the definition checks read the counters
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
+  for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
+  cursors_.clear();
   statements_.resize(kFirstKeySql);
   meta_ = FileMeta{};
   LoadMeta();
   statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
 }
 
+void FileConnection::HoldRead() {
+  if (readHeld_ || inTransaction_ || !sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  readHeld_ = true;
+  readStart_ = std::chrono::steady_clock::now();
+}
+
+void FileConnection::ResetCursors() {
+  for (Cursor& c : cursors_) {
+    if (c.owner) sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+  }
+}
+
+sqlite3_stmt* FileConnection::NextInKey(int k, const void* owner, const std::string& key,
+                                        uint32_t position) {
+  if (cursors_.size() <= static_cast<size_t>(k)) cursors_.resize(k + 1);
+  Cursor& c = cursors_[k];
+  if (!c.stmt) {
+    const std::string sql = KeySql(Sql::kKeyScanAfter, k, meta_.schema.keys[k].duplicates);
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &c.stmt,
+                                      nullptr);
+    if (rc != SQLITE_OK) FailSqlite(rc);
+  }
+  if (c.owner != owner || c.position != position || c.key != key) {
+    sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+    sqlite3_bind_blob64(c.stmt, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(c.stmt, 2, position);
+  }
+  const int rc = sqlite3_step(c.stmt);
+  if (rc != SQLITE_ROW) {
+    sqlite3_reset(c.stmt);
+    c.owner = nullptr;
+    if (rc == SQLITE_DONE) return nullptr;
+    FailSqlite(rc);
+  }
+  c.owner = owner;
+  c.position = static_cast<uint32_t>(sqlite3_column_int64(c.stmt, 1));
+  c.key.assign(static_cast<const char*>(sqlite3_column_blob(c.stmt, 0)),
+               static_cast<size_t>(sqlite3_column_bytes(c.stmt, 0)));
+  return c.stmt;
+}
+
+void FileConnection::EndRead() {
+  ResetCursors();
+  if (!readHeld_) return;
+  readHeld_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+bool FileConnection::ReadExpired() const {
+  return readHeld_ && std::chrono::steady_clock::now() - readStart_ >= kReadHoldMax;
+}
+
 uint32_t FileConnection::RecordCount() {
+  FlushCounters();
   Statement s(*this, Sql::kRecordCount);
   return s.Step() ? static_cast<uint32_t>(s.Int(0)) : 0;
 }

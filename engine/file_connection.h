@@ -6,6 +6,13 @@
 // never reused, never 0 and stay below 2^31. meta.record_count is changed in the same SQLite
 // transaction as the records it counts.
 //
+// Counters of a write transaction. Inside an SQLite write transaction the changes to
+// record_count, change_count and next_position are kept in the connection (AllocatePosition,
+// Counted) and written to meta once (FlushCounters) before the transaction commits and before
+// anything reads the counters through this connection (RecordCount, ReadCounters), so meta
+// never commits without the records it counts. A failed operation takes its own counter changes
+// back with its savepoint.
+//
 // Write units. Every write operation runs as BeginOperation() ... EndOperation(ok): a savepoint
 // inside an SQLite write transaction, so a failed operation leaves no trace. Outside a user
 // transaction the SQLite transaction is a bundle of such operations: it commits (synchronously)
@@ -25,7 +32,25 @@
 // is answered by every later call of the file and by its Close.
 //
 // Statements are prepared once per connection and reset when the Statement guard that uses them
-// ends, so no call leaves a read transaction open.
+// ends.
+//
+// Held reads. Outside a write transaction a read statement runs inside a read transaction
+// (BEGIN DEFERRED: SQLite's SHARED lock) that stays open across calls, so a run of gets pays for
+// the lock once. In rollback-journal mode no connection can commit while another one holds
+// SHARED, so a held read never sees an older state than the committed one, and never anything
+// uncommitted. It ends (EndRead):
+// - before this connection begins a write transaction, commits, rolls back or closes;
+// - before any other connection of this process writes the file or commits to it, and before
+//   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads);
+// - when it is kReadHoldMax old, at the end of a call or by the engine's flusher, so another
+//   process's commit waits at most about that long (well inside its kBusyTimeoutMs).
+// A held read never has a write inside it: every write path begins its own write transaction
+// after EndRead.
+//
+// Live cursors. Inside a held read, Get Next along key k keeps its scan statement stepping from
+// call to call (NextInKey) instead of seeking again, while the handle's currency is the entry
+// the cursor returned last. Nothing can change the file under a held read, so the next row of
+// the cursor is the row a new query would find. EndRead resets every cursor first.
 #pragma once
 
 #include <sqlite3.h>
@@ -66,9 +91,8 @@ enum class Sql {
   kRelease,
   kRollbackTo,
   kRecordCount,
-  kAllocatePosition,
-  kCountDown,
-  kTouch,
+  kNextPosition,
+  kAddCounters,
   kCounters,
   kSetLastTransaction,
   kInsertRecord,
@@ -118,6 +142,7 @@ class Statement {
   int64_t Int(int column) const;
   const uint8_t* Blob(int column) const;
   size_t Size(int column) const;
+  sqlite3_stmt* raw() const { return stmt_; }
 
  private:
   FileConnection& file_;
@@ -142,6 +167,15 @@ class FileConnection {
   // Reads the definitions again after this connection or another changed them (owner, keys);
   // prepared statements of the keys are dropped.
   void ReloadMeta();
+
+  // Begins a held read unless a read or write transaction is open (see above).
+  void HoldRead();
+  void EndRead();  // never throws
+  bool HoldsRead() const { return readHeld_; }
+  bool ReadExpired() const;
+  // The entry after (key, position) in key k's order for owner, as a statement standing on its
+  // row, or nullptr at the end. Only inside a held read (HoldsRead after HoldRead).
+  sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
   void BeginOperation();
   void EndOperation(bool ok, int16_t failure = 0);
@@ -173,6 +207,11 @@ class FileConnection {
   }
   // record_count, next_position and change_count as this connection sees them.
   void ReadCounters(int64_t& records, int64_t& next, int64_t& changes);
+  // Inside a write unit: the next position (counted as one more record), and a counted change
+  // (records: +1, -1 or 0).
+  int64_t AllocatePosition();
+  void Counted(int records);
+  void FlushCounters();
 
   int handles = 0;  // handles of the owning session using this connection
 
@@ -197,6 +236,24 @@ class FileConnection {
   std::chrono::steady_clock::time_point bundleStart_;
   int16_t stickyStatus_ = 0;   // of a failed bundle commit, until it is mended or closed
   bool lostBundleKept_ = false;  // redo_ holds the failed bundle's writes
+  // Counter changes not yet in meta (see above); nextPosition_ 0 until first needed.
+  struct Counters {
+    int64_t records = 0;
+    int64_t changes = 0;
+    int64_t nextPosition = 0;
+  };
+  Counters pending_;
+  Counters operationStart_;
+  struct Cursor {
+    sqlite3_stmt* stmt = nullptr;
+    const void* owner = nullptr;  // live: stands on (key, position) for this owner
+    std::string key;
+    uint32_t position = 0;
+  };
+  void ResetCursors();
+  std::vector<Cursor> cursors_;  // per key
+  bool readHeld_ = false;
+  std::chrono::steady_clock::time_point readStart_;
   bool userTransaction_ = false;
   bool noWait_ = false;
   std::string redo_;
@@ -205,9 +262,13 @@ class FileConnection {
   int64_t highestPosition_ = 0;
 };
 
-// Operations bundled into one SQLite transaction outside user transactions; see above.
-constexpr int kBundleMaxOps = 10000;
-constexpr std::chrono::milliseconds kBundleMaxAge{250};
+// Operations bundled into one SQLite transaction outside user transactions; see above. A crash
+// loses at most the last bundle: kBundleMaxAge plus the flusher's period (kReadHoldMax) of
+// writes. Another process's writer waits at most about as long, inside its kBusyTimeoutMs.
+constexpr int kBundleMaxOps = 50000;
+constexpr std::chrono::milliseconds kBundleMaxAge{400};
+// The longest a read transaction is held across calls; see above.
+constexpr std::chrono::milliseconds kReadHoldMax{50};
 // How long a statement waits for another process's SQLite lock before the call answers 85.
 constexpr int kBusyTimeoutMs = 1000;
 // Marks of an engine file. PERSISTENT.

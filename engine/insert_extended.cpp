@@ -40,11 +40,8 @@ int16_t OpInsertExtended(Handle& h, Call& c) {
   WriteUnit(f, [&] {
     for (std::string& record : records) positions.push_back(InsertRecord(h, record));
   });
-  // Inside a transaction each new record stays locked until it ends, as after an Insert.
-  for (uint32_t position : positions) {
-    h.lastWritten = position;
-    Engine::Instance().AfterWrite(h);
-  }
+  // New records need no lock, as after an Insert (Engine::AfterWrite).
+  h.lastWritten = positions.back();
   const int keyCount = static_cast<int>(m.schema.keys.size());
   if (c.keyNumber >= 0 && c.keyNumber < keyCount) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(records.back().data());

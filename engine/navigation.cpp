@@ -31,6 +31,38 @@ Sql QueryOf(uint16_t op) {
   }
 }
 
+// The record a key query's row (k, pos, ver, data) names: locked when asked, made the currency
+// and returned. A damaged record moves the place onto its index entry, so a scan goes on past it.
+int16_t Found(Handle& h, Call& c, sqlite3_stmt* row) {
+  const int k = c.keyNumber;
+  const auto position = static_cast<uint32_t>(sqlite3_column_int64(row, 1));
+  const auto* key = static_cast<const uint8_t*>(sqlite3_column_blob(row, 0));
+  const auto keySize = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+  StoredRecord stored;
+  if (!ReadIndexed(row, h.file->meta(), k, stored)) {
+    h.keyNumber = k;
+    h.positioned = true;
+    h.hasRecord = false;
+    h.position = position;
+    h.key.assign(reinterpret_cast<const char*>(key), keySize);
+    return kStatusIoError;
+  }
+  if (c.lockBias) {
+    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
+  }
+  // The entry's key is the record's own (ReadIndexed): no need to encode it again.
+  SetCurrencyAt(h, k, position, sqlite3_column_int64(row, 2), key, keySize);
+  ReturnKey(h, c, k, stored.bytes);
+  return ReturnRecord(c, stored.bytes, stored.size);
+}
+
+// Get Next inside a held read, on the connection's live cursor (file_connection.h).
+int16_t GetNextByCursor(Handle& h, Call& c) {
+  sqlite3_stmt* s = h.file->NextInKey(c.keyNumber, &h, h.key, h.position);
+  if (!s) return kStatusEndOfFile;
+  return Found(h, c, s);
+}
+
 }  // namespace
 
 int16_t OpGetByKey(Handle& h, Call& c) {
@@ -48,6 +80,10 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     if (c.keyLength < schema.keys[k].length) return kStatusKeyBufferTooShort;
     EncodeKeyValue(schema, k, c.key, value);
   }
+  if (c.op == kOpGetNext) {
+    f.HoldRead();
+    if (f.HoldsRead()) return GetNextByCursor(h, c);
+  }
   Statement s(f, QueryOf(c.op), k);
   if (fromCurrency) {
     s.Bind(1, h.key.data(), h.key.size());
@@ -56,24 +92,7 @@ int16_t OpGetByKey(Handle& h, Call& c) {
     s.Bind(1, value.data(), value.size());
   }
   if (!s.Step()) return c.op == kOpGetEqual ? kStatusKeyNotFound : kStatusEndOfFile;
-  const auto position = static_cast<uint32_t>(s.Int(1));
-  StoredRecord stored;
-  if (!ReadIndexed(s, f.meta(), k, stored)) {
-    // A damaged record: the place moves onto its index entry, so a scan goes on past it.
-    h.keyNumber = k;
-    h.positioned = true;
-    h.hasRecord = false;
-    h.position = position;
-    h.key.assign(reinterpret_cast<const char*>(s.Blob(0)), s.Size(0));
-    return kStatusIoError;
-  }
-  const uint8_t* record = stored.bytes;
-  if (c.lockBias) {
-    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
-  }
-  SetCurrency(h, k, position, s.Int(2), record);
-  ReturnKey(h, c, k, record);
-  return ReturnRecord(c, record, stored.size);
+  return Found(h, c, s.raw());
 }
 
 int16_t OpGetPosition(Handle& h, Call& c) {

@@ -67,6 +67,9 @@ int16_t OpGetDirect(Handle& h, Call& c);
 // currency.cpp: what a get or write leaves in the handle and the caller's buffers.
 void SetCurrency(Handle& h, int keyNumber, uint32_t position, int64_t version,
                  const uint8_t* record);
+// The same for a record whose key keyNumber is known to encode as key (keySize bytes).
+void SetCurrencyAt(Handle& h, int keyNumber, uint32_t position, int64_t version,
+                   const uint8_t* key, size_t keySize);
 // Copies the record into the data buffer: 22 when it does not fit (as much as fits is copied).
 int16_t ReturnRecord(Call& c, const uint8_t* record, size_t size);
 // Writes the record's value of key k into the key buffer (as much as the buffer holds).

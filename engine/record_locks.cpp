@@ -117,6 +117,13 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
         conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
         return kStatusRecordInUse;
       }
+      // No read held elsewhere in this process keeps the holder from committing meanwhile (the
+      // flusher cannot run during the wait); h's own query stays open, as it must.
+      for (auto& [id, u] : files_) {
+        for (FileConnection* other : u.connections) {
+          if (other != h.file.get()) other->EndRead();
+        }
+      }
       std::this_thread::sleep_for(kLockPoll);
     }
   }
@@ -171,9 +178,10 @@ int16_t Engine::CheckWritable(const Handle& h) {
   return kStatusSuccess;
 }
 
-void Engine::AfterWrite(Handle& h) {
+void Engine::AfterWrite(Handle& h, bool inserted) {
   const uint32_t position = h.lastWritten;
   const RecordKey record{h.file->identity(), position};
+  if (inserted) return;  // no lock can be on a new position
   ReleaseLocks({h.session, h.token.slot},
                [&](const RecordLock& l) { return l.position == position; });
   if (!sessions_[h.session].transaction.active) return;

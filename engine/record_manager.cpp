@@ -22,32 +22,6 @@ uint32_t SessionOf(const void* clientId) {
 
 bool IsGetByKey(uint16_t op) { return op >= kOpGetEqual && op <= kOpGetLessOrEqual; }
 
-bool UsesHandle(uint16_t op) {
-  switch (op) {
-    case kOpClose:
-    case kOpStat:
-    case kOpInsert:
-    case kOpUpdate:
-    case kOpDelete:
-    case kOpGetPosition:
-    case kOpGetDirect:
-    case kOpUnlock:
-    case kOpSetOwner:
-    case kOpClearOwner:
-    case kOpCreateIndex:
-    case kOpDropIndex:
-    case kOpGetNextExtended:
-    case kOpGetPreviousExtended:
-    case kOpInsertExtended:
-    case kOpGetByPercentage:
-    case kOpFindPercentage:
-    case kOpStatExtended:
-      return true;
-    default:
-      return IsGetByKey(op);
-  }
-}
-
 // A get with a lock bias becomes the plain get and its bias; anything else stays as it is.
 void SplitLockBias(Call& c) {
   if (c.op < kBiasSingleWait || c.op >= kBiasMultipleNoWait + 100) return;
@@ -64,6 +38,26 @@ bool IsWrite(uint16_t op) {
   return IsRecordWrite(op) || op == kOpInsertExtended || op == kOpSetOwner || op == kOpClearOwner ||
          op == kOpCreateIndex || op == kOpDropIndex;
 }
+
+// Reads that may keep their file's read transaction open after the call (file_connection.h).
+bool IsRead(uint16_t op) {
+  switch (op) {
+    case kOpStat:
+    case kOpGetPosition:
+    case kOpGetDirect:
+    case kOpUnlock:
+    case kOpGetNextExtended:
+    case kOpGetPreviousExtended:
+    case kOpGetByPercentage:
+    case kOpFindPercentage:
+    case kOpStatExtended:
+      return true;
+    default:
+      return IsGetByKey(op);
+  }
+}
+
+bool UsesHandle(uint16_t op) { return op == kOpClose || IsRead(op) || IsWrite(op); }
 
 // Every operation that UsesHandle names, except Close.
 int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
@@ -105,9 +99,7 @@ int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
   }
 }
 
-int16_t Dispatch(Engine& engine, Call& c) {
-  SplitLockBias(c);
-  if (c.op == kOpSetOwnerLongName) c.op = kOpSetOwner;
+int16_t WithoutHandle(Engine& engine, Call& c) {
   switch (c.op) {
     case kOpOpen:
       return OpOpen(engine, c);
@@ -127,12 +119,26 @@ int16_t Dispatch(Engine& engine, Call& c) {
     case kOpAbortTransaction:
       return engine.AbortTransaction(c.session);
     default:
-      break;
+      return kStatusInvalidFunction;
   }
-  if (!UsesHandle(c.op)) return kStatusInvalidFunction;
+}
+
+int16_t Dispatch(Engine& engine, Call& c) {
+  SplitLockBias(c);
+  if (c.op == kOpSetOwnerLongName) c.op = kOpSetOwner;
+  if (!UsesHandle(c.op)) {
+    // Opens, creates and transactions may touch any file: no read is held across them.
+    engine.ReleaseAllReads();
+    struct EndReads {
+      Engine& e;
+      ~EndReads() { e.ReleaseAllReads(); }
+    } after{engine};
+    return WithoutHandle(engine, c);
+  }
   Handle* h = engine.Resolve(c.block, c.session);
   if (!h && c.op == kOpStatExtended) return OpStatExtended(engine, nullptr, c);
   if (!h) return kStatusFileNotOpen;
+  if (!IsRead(c.op)) engine.ReleaseReads(h->file->identity());
   if (c.op == kOpClose) return OpClose(engine, *h, c);
   FileConnection* file = h->file.get();
   engine.BeforeAccess(*file);
@@ -157,7 +163,7 @@ int16_t Dispatch(Engine& engine, Call& c) {
       engine.BeforeWrite(c.session, *file);
     }
     const int16_t status = WithHandle(engine, *h, c);
-    if (status == kStatusSuccess && IsRecordWrite(c.op)) engine.AfterWrite(*h);
+    if (status == kStatusSuccess && IsRecordWrite(c.op)) engine.AfterWrite(*h, c.op == kOpInsert);
     engine.AfterCall(file);
     return note(status);
   } catch (const EngineError& e) {

@@ -97,9 +97,7 @@ int16_t CheckRecordLength(const FileMeta& m, const uint8_t* data, uint32_t lengt
 uint32_t InsertRecord(Handle& h, std::string& record) {
   FileConnection& f = *h.file;
   AssignAutoIncrement(f, record);
-  Statement alloc(f, Sql::kAllocatePosition);
-  alloc.Step();
-  const int64_t pos = alloc.Int(0);
+  const int64_t pos = f.AllocatePosition();
   if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
   const auto position = static_cast<uint32_t>(pos);
   f.NotePosition(pos);
@@ -164,8 +162,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
     u.Bind(3, h.version);
     u.Run();
     if (std::string* redo = f.Redo()) AppendRecord(*redo, h.position, h.version + 1, record);
-    Statement t(f, Sql::kTouch);
-    t.Run();
+    f.Counted(0);
   });
   h.lastWritten = h.position;
   const int k = CurrencyKey(h, c, keys.size());
@@ -193,8 +190,7 @@ int16_t OpDelete(Handle& h, Call& c) {
     d.Bind(2, h.version);
     d.Run();
     if (std::string* redo = f.Redo()) AppendRecordDelete(*redo, h.position);
-    Statement cd(f, Sql::kCountDown);
-    cd.Run();
+    f.Counted(-1);
   });
   h.lastWritten = h.position;
   h.hasRecord = false;  // the place stays: next and previous continue from it

@@ -45,6 +45,7 @@ void Engine::AtExit() {
   if (flusher_.joinable()) flusher_.join();
   std::lock_guard lock(mutex_);
   exiting_ = true;
+  ReleaseAllReads();
   for (auto& [id, u] : files_) {
     for (FileConnection* c : u.connections) {
       try {
@@ -199,13 +200,29 @@ void Engine::BeforeAccess(FileConnection& c) {
   auto u = files_.find(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
-      if (other != &c && other->HasBundle()) other->CommitBundle();
+      if (other != &c && other->HasBundle()) {
+        ReleaseReads(c.identity());
+        other->CommitBundle();
+      }
     }
   }
   c.CheckFailedBundle();
 }
 
+void Engine::ReleaseReads(const FileIdentity& file) {
+  auto u = files_.find(file);
+  if (u == files_.end()) return;
+  for (FileConnection* c : u->second.connections) c->EndRead();
+}
+
+void Engine::ReleaseAllReads() {
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) c->EndRead();
+  }
+}
+
 void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
+  ReleaseReads(c.identity());
   auto u = files_.find(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
@@ -234,24 +251,29 @@ void Engine::FailHeldByTransaction(const FileConnection& holder) {
 void Engine::CommitExpired() {
   for (auto& [id, u] : files_) {
     for (FileConnection* c : u.connections) {
-      if (c->BundleExpired()) c->CommitBundle();
+      if (c->ReadExpired()) c->EndRead();
+      if (c->BundleExpired()) {
+        ReleaseReads(id);
+        c->CommitBundle();
+      }
     }
   }
 }
 
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
+  if (c->ReadExpired() || exiting_) c->EndRead();
   if (c->BundleExpired() || exiting_) c->CommitBundle();
-  if (c->HasBundle() && !flusher_.joinable() && !stopping_) {
+  if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
   }
 }
 
-// Commits bundles that nobody else commits because their session has gone quiet.
+// Commits bundles and ends held reads that nobody else ends because their session has gone quiet.
 void Engine::FlusherLoop() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    wake_.wait_for(lock, kBundleMaxAge);
+    wake_.wait_for(lock, kReadHoldMax);
     if (stopping_) break;
     CommitExpired();
   }

@@ -8,6 +8,9 @@
 //   resolving.
 // - files_ counts the handles of every file in this process and whether one holds it exclusively.
 // - A connection lives while a handle uses it or the session's transaction has it enlisted.
+// - While a connection of this process has a bundle or user transaction that wrote a file and
+//   commits it, no other connection of this process holds a read on that file: ReleaseReads
+//   runs before every write, commit and every call that is not a get on a handle.
 // - At most one connection of a file holds an open user transaction on it (SQLite's RESERVED
 //   lock); another session's write to that file answers 85 at once (BeforeWrite).
 // Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop); the transaction of a
@@ -89,6 +92,10 @@ class Engine {
   // At the end of every call on c: commits its bundle when expired and keeps the flusher
   // running while a bundle is open.
   void AfterCall(FileConnection* c);
+  // Ends the held reads (file_connection.h) of every connection of this process on the file, or
+  // on every file.
+  void ReleaseReads(const FileIdentity& file);
+  void ReleaseAllReads();
   // Before session writes through c: 85 when another session's transaction holds the file; joins
   // c to the session's transaction when one is active.
   void BeforeWrite(uint32_t session, FileConnection& c);
@@ -113,9 +120,11 @@ class Engine {
   int16_t Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length);
   // 84 when another session (or process) holds a lock on the handle's current record.
   int16_t CheckWritable(const Handle& h);
-  // After h wrote position: its own lock there ends; inside a transaction the record stays
-  // locked implicitly until the transaction ends.
-  void AfterWrite(Handle& h);
+  // After h wrote position: its own lock there ends; inside a transaction a record that existed
+  // before it stays locked implicitly until the transaction ends. A record the transaction
+  // inserted needs no lock: its position is new (never reused) and no other session or process
+  // can see it before the commit, which ends the transaction's locks anyway.
+  void AfterWrite(Handle& h, bool inserted);
 
   // transaction.cpp
   int16_t BeginTransaction(uint32_t session, bool noWait);

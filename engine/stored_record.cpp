@@ -24,13 +24,15 @@ StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta)
   return r;
 }
 
-bool ReadIndexed(const Statement& s, const FileMeta& meta, int k, StoredRecord& out) {
-  out = {s.Blob(3), s.Size(3)};
+bool ReadIndexed(sqlite3_stmt* row, const FileMeta& meta, int k, StoredRecord& out) {
+  out = {static_cast<const uint8_t*>(sqlite3_column_blob(row, 3)),
+         static_cast<size_t>(sqlite3_column_bytes(row, 3))};
   if (!Fits(out, meta)) return false;
-  std::string enc;
+  thread_local std::string enc;  // no allocation a record
   EncodeRecordKey(meta.schema, k, out.bytes, enc);
-  return enc.size() == s.Size(0) &&
-         (enc.empty() || std::memcmp(enc.data(), s.Blob(0), enc.size()) == 0);
+  const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+  return enc.size() == size && (enc.empty() || std::memcmp(enc.data(),
+                                                           sqlite3_column_blob(row, 0), size) == 0);
 }
 
 StoredRecord IndexedRecord(const Statement& s, const FileMeta& meta, int k) {

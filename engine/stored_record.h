@@ -20,7 +20,10 @@ StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta)
 
 // The record of a key query's row (k, pos, ver, data), checked, and checked to be the record its
 // index entry names: false when it does not fit or its key k is not the entry's key.
-bool ReadIndexed(const Statement& s, const FileMeta& meta, int k, StoredRecord& out);
+bool ReadIndexed(sqlite3_stmt* row, const FileMeta& meta, int k, StoredRecord& out);
+inline bool ReadIndexed(const Statement& s, const FileMeta& meta, int k, StoredRecord& out) {
+  return ReadIndexed(s.raw(), meta, k, out);
+}
 // The same, throwing 2.
 StoredRecord IndexedRecord(const Statement& s, const FileMeta& meta, int k);
 

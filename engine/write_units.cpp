@@ -14,7 +14,9 @@ void FileConnection::BeginOperation() {
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   // A user transaction that SQLite gave up takes no more writes: they would commit on their own.
   if (!TransactionIntact()) Fail(kStatusIoError);
+  ResetCursors();
   if (!inTransaction_) {
+    EndRead();
     sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
     Exec(Sql::kBegin);
     try {
@@ -27,6 +29,7 @@ void FileConnection::BeginOperation() {
       throw;
     }
     inTransaction_ = true;
+    pending_ = {};
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
     redo_.clear();
@@ -35,6 +38,7 @@ void FileConnection::BeginOperation() {
   }
   Exec(Sql::kSavepoint);
   operationRedoStart_ = redo_.size();
+  operationStart_ = pending_;
 }
 
 void FileConnection::EndOperation(bool ok, int16_t failure) {
@@ -45,6 +49,7 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
       return;  // a user transaction fails at its End (TransactionIntact)
     }
     Exec(Sql::kRollbackTo);
+    pending_ = operationStart_;
   }
   Exec(Sql::kRelease);
   if (userTransaction_) return;
@@ -70,6 +75,7 @@ bool FileConnection::TransactionIntact() const {
 }
 
 void FileConnection::CommitUser() {
+  EndRead();
   userTransaction_ = false;
   redo_.clear();
   highestPosition_ = 0;
@@ -79,6 +85,13 @@ void FileConnection::CommitUser() {
     Fail(kStatusIoError);
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    FlushCounters();
+  } catch (...) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    throw;
+  }
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc != SQLITE_DONE) {
@@ -90,6 +103,7 @@ void FileConnection::CommitUser() {
 }
 
 void FileConnection::RollbackUser() {
+  EndRead();
   userTransaction_ = false;
   redo_.clear();
   if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
@@ -121,7 +135,34 @@ void FileConnection::SetLastTransaction(int64_t id) {
   s.Run();
 }
 
+int64_t FileConnection::AllocatePosition() {
+  if (pending_.nextPosition == 0) {
+    Statement s(*this, Sql::kNextPosition);
+    if (!s.Step()) Fail(kStatusNotAnEngineFile);
+    pending_.nextPosition = s.Int(0);
+  }
+  Counted(1);
+  return pending_.nextPosition++;
+}
+
+void FileConnection::Counted(int records) {
+  pending_.records += records;
+  ++pending_.changes;
+}
+
+void FileConnection::FlushCounters() {
+  if (!inTransaction_ || (pending_.records == 0 && pending_.changes == 0)) return;
+  Statement s(*this, Sql::kAddCounters);
+  s.Bind(1, pending_.records);
+  s.Bind(2, pending_.changes);
+  s.Bind(3, pending_.nextPosition);
+  s.Run();
+  pending_.records = 0;
+  pending_.changes = 0;
+}
+
 void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& changes) {
+  FlushCounters();
   Statement s(*this, Sql::kCounters);
   if (!s.Step()) Fail(kStatusNotAnEngineFile);
   records = s.Int(0);
@@ -130,6 +171,7 @@ void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& chan
 }
 
 int16_t FileConnection::FinalCommit() {
+  EndRead();
   for (int attempt = 0; attempt < 3 && inTransaction_ && !userTransaction_; ++attempt) {
     CommitBundle();
   }
@@ -148,6 +190,12 @@ int16_t FileConnection::FinalCommit() {
 
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
+  try {
+    FlushCounters();
+  } catch (const EngineError& e) {
+    LoseBundle(e.status);
+    return;
+  }
   const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
   sqlite3_reset(Prepared(Sql::kCommit, 0));
   if (rc == SQLITE_DONE) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/engine_codes.h"
@@ -281,7 +282,71 @@ TEST_F(EngineFileTest, SessionsSeeEachOthersWrites) {
   StatReply s;
   ASSERT_EQ(other.Stat(s), 0);
   EXPECT_EQ(s.recordCount, 2u);
+  // other keeps its read across calls; this session's bundle still commits at close and in a
+  // transaction, and other sees both at once.
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Person(3, "C", 0)), 0);
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(3)), 0);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Person(4, "D", 0)), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(4)), kStatusKeyNotFound) << "uncommitted";
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(other.Get(kOpGetEqual, 0, Int32(4)), 0);
   other.Stop();
+}
+
+// Get Next keeps its scan open from call to call while nothing can change the file; every change
+// between two calls, by this session or another, shows in the next one, and uncommitted ones
+// never do.
+TEST_F(EngineFileTest, GetNextSeesEveryChangeBetweenTwoCalls) {
+  struct Case {
+    const char* what;
+    std::function<void(EngineClient& self, EngineClient& other)> change;
+    int32_t next;  // the id the next Get Next finds
+  };
+  const Case cases[] = {
+      {"this session inserts", [](EngineClient& self, EngineClient&) {
+         ASSERT_EQ(self.Write(kOpInsert, Person(25, "Y", 1), -1), 0);
+       }, 25},
+      {"another session inserts", [](EngineClient&, EngineClient& other) {
+         ASSERT_EQ(other.Write(kOpInsert, Person(25, "Y", 1)), 0);
+       }, 25},
+      {"another session deletes", [](EngineClient&, EngineClient& other) {
+         ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(30)), 0);
+         ASSERT_EQ(other.Write(kOpDelete, other.Record()), 0);
+       }, 40},
+      {"another session's open transaction inserts", [](EngineClient&, EngineClient& other) {
+         ASSERT_EQ(other.Transaction(kOpBeginConcurrentTransaction), 0);
+         ASSERT_EQ(other.Write(kOpInsert, Person(25, "Y", 1)), 0);
+       }, 30},
+      {"another session's transaction inserts and ends", [](EngineClient&, EngineClient& other) {
+         ASSERT_EQ(other.Transaction(kOpBeginConcurrentTransaction), 0);
+         ASSERT_EQ(other.Write(kOpInsert, Person(25, "Y", 1)), 0);
+         ASSERT_EQ(other.Transaction(kOpEndTransaction), 0);
+       }, 25},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EngineTempDir d;
+    const std::string file = d.File("WALK.DAT");
+    EngineClient self, other;
+    self.client = MakeClientId('W', 'S', 1);
+    other.client = MakeClientId('W', 'O', 2);
+    ASSERT_EQ(self.Create(file, PeopleSpec()), 0);
+    ASSERT_EQ(self.Open(file), 0);
+    for (int32_t id : {10, 20, 30, 40}) ASSERT_EQ(self.Write(kOpInsert, Person(id, "X", 1)), 0);
+    ASSERT_EQ(other.Open(file), 0);
+    ASSERT_EQ(self.Get(kOpGetGreaterOrEqual, 0, Int32(10)), 0);
+    ASSERT_EQ(self.Get(kOpGetNext, 0), 0);
+    ASSERT_EQ(IdOf(self.Record()), 20);
+    k.change(self, other);
+    ASSERT_EQ(self.Get(kOpGetNext, 0), 0);
+    EXPECT_EQ(IdOf(self.Record()), k.next);
+    other.Stop();
+    self.Stop();
+  }
 }
 
 TEST_F(EngineFileTest, PathsAreFoundCaseInsensitivelyWithEitherDelimiter) {

@@ -123,5 +123,23 @@ TEST_F(EngineLockTest, TransactionLocksEndWithTheTransaction) {
   EXPECT_EQ(LockDirect(b, 3, kBiasMultipleNoWait), 0);
 }
 
+// A record the transaction inserted takes no lock: until the commit no other session can reach
+// it at all, and after it nothing of the transaction holds it.
+TEST_F(EngineLockTest, ARecordInsertedInATransactionIsOutOfReachUntilTheCommit) {
+  ASSERT_EQ(a.Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(a.Write(kOpInsert, Pair(9)), 0);
+  const uint32_t inserted = a.Position();
+  EXPECT_EQ(b.GetDirectLocked(inserted, kBiasSingleNoWait), kStatusInvalidRecordAddress);
+  EXPECT_EQ(b.GetDirect(inserted, 0), kStatusInvalidRecordAddress);
+  EXPECT_EQ(b.Get(kOpGetEqual, 0, Int32(9)), kStatusKeyNotFound);
+  EXPECT_EQ(probe.GetDirectLocked(inserted, kBiasSingleNoWait), 0) << "the same session";
+  ASSERT_EQ(Unlock(probe, 0), 0);
+  ASSERT_EQ(a.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(b.GetDirectLocked(inserted, kBiasSingleNoWait), 0);
+  EXPECT_EQ(b.Record(), Pair(9));
+  EXPECT_EQ(a.GetDirect(inserted, 0), 0);
+  EXPECT_EQ(a.Write(kOpUpdate, Pair(9, 1)), kStatusRecordInUse) << "b holds it now";
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -20,6 +21,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
+#include "engine/file_connection.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -107,6 +109,39 @@ void ChildInsertAndExit() {
   std::exit(0);
 }
 
+// Reads one record and then makes no call: its read transaction must not keep writers out.
+void ChildReader() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'R', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0 || c.Get(kOpGetEqual, 0, Int32(1)) != 0) ::_exit(2);
+  ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+  ::_exit(0);
+}
+
+// Inserts one record in a transaction; the exit code is End's status.
+void ChildCommit() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'C', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
+  if (c.Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
+  if (c.Write(kOpInsert, Pair(700)) != 0) ::_exit(4);
+  ::_exit(c.Transaction(kOpEndTransaction));
+}
+
+// Inserts outside transactions without end until it is killed.
+void ChildStream() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'S', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
+  for (int32_t id = 1000;; ++id) {
+    if (c.Write(kOpInsert, Pair(id, id % 7)) != 0) ::_exit(3);
+    if (id == 3000) {
+      ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+    }
+  }
+}
+
 void ChildOpen() {
   EngineClient c;
   c.client = MakeClientId('C', 'O', 1);
@@ -154,6 +189,9 @@ TEST(EngineChild, Run) {
   if (role == "writer") ChildWriter();
   if (role == "insert-and-exit") ChildInsertAndExit();
   if (role == "transaction") ChildTransaction();
+  if (role == "reader") ChildReader();
+  if (role == "commit") ChildCommit();
+  if (role == "stream") ChildStream();
   ::_exit(100);
 }
 
@@ -239,6 +277,23 @@ TEST_F(EngineProcessTest, AnotherProcessesTransactionKeepsWritersOutForABoundedT
 TEST_F(EngineProcessTest, WritesOutsideTransactionsSurviveANormalExit) {
   EXPECT_EQ(Wait(Spawn({{"ENGINE_ROLE", "insert-and-exit"}, {"ENGINE_FILE", path}})), 0);
   EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(600)), 0);
+}
+
+// Reads keep their read transaction across calls (a SHARED lock, under which no other process
+// can commit): it ends within a bound even while the reader makes no call, in either process.
+TEST_F(EngineProcessTest, AHeldReadNeverKeepsAnotherProcessFromCommitting) {
+  const pid_t reader = Hold(kOpenNormal, 0, "reader");
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(7)), 0);
+  EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(c.Write(kOpInsert, Pair(8)), 0);
+  EXPECT_EQ(c.Close(), 0) << "the bundle commits";
+  Kill(reader);
+  // This process holds the read now, and waits in no call while the other one commits.
+  ASSERT_EQ(c.Open(path), 0);
+  ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+  EXPECT_EQ(Wait(Spawn({{"ENGINE_ROLE", "commit"}, {"ENGINE_FILE", path}})), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(700)), 0) << "the commit is seen at once";
 }
 
 // Every file holds either all of the transaction or none of it, and its keys agree with its
@@ -330,6 +385,47 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   ASSERT_EQ(early.Close(), 0);
   EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
   early.Stop();
+}
+
+// A writer outside transactions killed at any moment: its bundles keep the counters with the
+// records (the count is what the keys hold) and positions are never handed out twice.
+TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 3; ++round) {
+    const std::string trace = "round " + std::to_string(round);
+    EngineTempDir dir;
+    const std::string path = dir.File("S.DAT");
+    const std::string ready = dir.File("ready");
+    {
+      EngineClient w;
+      ASSERT_EQ(w.Create(path, PairSpec()), 0);
+    }
+    const pid_t pid =
+        Spawn({{"ENGINE_ROLE", "stream"}, {"ENGINE_FILE", path}, {"ENGINE_READY", ready}});
+    ASSERT_TRUE(WaitForFile(ready)) << trace;
+    // Longer than a bundle's age, so that some bundles have committed.
+    std::this_thread::sleep_for(kBundleMaxAge + std::chrono::milliseconds(100 + rng() % 400));
+    Kill(pid);
+    EngineClient r;
+    r.client = MakeClientId('S', 'R', 1);
+    ASSERT_EQ(r.Open(path), 0) << trace;
+    StatReply s;
+    ASSERT_EQ(r.Stat(s), 0);
+    EXPECT_GT(s.recordCount, 0u) << trace;
+    uint32_t highest = 0;
+    for (int8_t k = 0; k < 2; ++k) {
+      uint32_t walked = 0;
+      for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+           st = r.Get(kOpGetNext, k)) {
+        ++walked;
+        highest = std::max(highest, r.Position());
+      }
+      EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
+    }
+    ASSERT_EQ(r.Write(kOpInsert, Pair(1)), 0) << trace;
+    EXPECT_GT(r.Position(), highest) << trace;
+    r.Stop();
+  }
 }
 
 // Whether a killed commit left its traces: a redo log (whole or being written) or a journal.

@@ -1,7 +1,8 @@
 // Two sessions on one file, a long random mix of their writes, reads and transactions, compared
 // with a model: committed records, and the pending records of the one session whose transaction
 // has written the file (the other session's writes answer 85 meanwhile, or 84 for a record that
-// transaction changed, and it reads the committed records).
+// transaction changed, and it reads the committed records). Reads keep their read transaction
+// across calls, so every write and commit here also checks that they are ended in time.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,6 +47,7 @@ void RunSessions(unsigned seed, int steps) {
   int writer = -1;                 // the session whose transaction has written the file
   std::set<int32_t> touched;       // committed records that transaction updated or deleted
   SessionModel m[2];
+  uint32_t highestPosition = 0;
 
   for (int step = 0; step < steps; ++step) {
     const std::string at = "step " + std::to_string(step);
@@ -86,6 +88,11 @@ void RunSessions(unsigned seed, int steps) {
       Records& v = (writer == who) ? *pending : committed;
       ASSERT_EQ(st, v.count(id) ? kStatusDuplicateKey : 0) << at;
       if (st == 0) v[id] = step;
+      // Positions are never handed out twice, also after failed inserts and aborts.
+      if (st == 0) {
+        ASSERT_GT(c.Position(), highestPosition) << at;
+        highestPosition = c.Position();
+      }
     } else if (action < 60) {  // read, then maybe update or delete it
       const int16_t st = c.Get(kOpGetEqual, 0, Int32(id));
       ASSERT_EQ(st, view.count(id) ? 0 : kStatusKeyNotFound) << at;

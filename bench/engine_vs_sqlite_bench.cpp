@@ -1,0 +1,365 @@
+// The record manager against plain SQLite on the same records, in one run: 200-byte records with
+// two keys (int32 id, unique; 20-byte zstring name in Icelandic order, duplicates). The plain
+// side uses the engine's own layout (records by position, one table per key holding the key's
+// encoding) with prepared statements in one transaction, so the ratio is the engine's per-call
+// cost over the same storage work. Usage: engine_vs_sqlite_bench [records...] (default 100000
+// 1000000); prints both rates, their ratio and the conditions. ENGINE_BENCH_ONLY=text runs only
+// the measures whose name holds the text (and the inserts).
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/engine_bench_records.h"
+#include "engine/engine_codes.h"
+#include "engine/file_connection.h"
+#include "engine/key_codec.h"
+#include "engine/record_manager.h"
+
+namespace {
+
+using namespace brennic::engine;
+using namespace brennic::bench;
+
+constexpr int kFilterOffset = 24;  // Get Next Extended keeps records whose byte 24 is 7
+constexpr uint8_t kFilterValue = 7;
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::exit(1);
+  }
+}
+
+struct Client {
+  std::array<uint8_t, 16> id{};
+  std::array<uint8_t, 129> block{};
+  std::array<uint8_t, 255> key{};
+  std::vector<uint8_t> data = std::vector<uint8_t>(8192);
+  uint32_t length = 0;
+  Client() {
+    id[12] = 'V';
+    id[13] = 'S';
+  }
+  int16_t Call(uint16_t op, int8_t k = 0) {
+    return BTRCALLID(op, block.data(), data.data(), &length, key.data(), 255, k, id.data());
+  }
+  void Open(const std::string& path) {
+    key.fill(0);
+    std::memcpy(key.data(), path.c_str(), path.size());
+    length = 0;
+    Check(Call(kOpOpen, 0) == 0, "open");
+  }
+};
+
+void CreateEngineFile(const std::string& path) {
+  std::filesystem::remove(path);
+  Client c;
+  c.length = WriteFileSpec(c.data.data());
+  std::memcpy(c.key.data(), path.c_str(), path.size());
+  Check(c.Call(kOpCreate, 0) == 0, "create");
+}
+
+std::vector<int32_t> ShuffledIds(int n) {
+  std::vector<int32_t> ids(n);
+  std::iota(ids.begin(), ids.end(), 1);
+  std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
+  return ids;
+}
+
+double Seconds(const std::function<void()>& body) {
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// --- engine side ---
+
+void EngineInsert(const std::string& path, const std::vector<int32_t>& ids, bool transaction) {
+  CreateEngineFile(path);
+  Client c;
+  c.Open(path);
+  if (transaction) Check(c.Call(kOpBeginConcurrentTransaction) == 0, "begin");
+  for (int32_t id : ids) {
+    FillRecord(c.data.data(), id);
+    c.length = kRecordSize;
+    Check(c.Call(kOpInsert, 0) == 0, "insert");
+  }
+  if (transaction) Check(c.Call(kOpEndTransaction) == 0, "end");
+  Check(c.Call(kOpClose) == 0, "close");
+}
+
+// Get Next along key k from the start; with target, each record is inserted there as well.
+int EngineScan(const std::string& path, int k, const std::string& target = {}) {
+  Client c, t;
+  c.Open(path);
+  if (!target.empty()) t.Open(target);
+  int count = 0;
+  c.key.fill(0);
+  c.length = kRecordSize;
+  for (int16_t st = c.Call(kOpGetGreaterOrEqual, static_cast<int8_t>(k)); st == 0;
+       st = c.Call(kOpGetNext, static_cast<int8_t>(k))) {
+    ++count;
+    if (!target.empty()) {
+      std::memcpy(t.data.data(), c.data.data(), kRecordSize);
+      t.length = kRecordSize;
+      Check(t.Call(kOpInsert, -1) == 0, "copy insert");
+    }
+    c.length = kRecordSize;
+  }
+  c.Call(kOpClose);
+  if (!target.empty()) Check(t.Call(kOpClose) == 0, "copy close");
+  return count;
+}
+
+int EngineGetEqual(const std::string& path, int n, int lookups) {
+  Client c;
+  c.Open(path);
+  std::mt19937 rng(7);
+  for (int i = 0; i < lookups; ++i) {
+    const int32_t id = static_cast<int32_t>(rng() % n) + 1;
+    std::memcpy(c.key.data(), &id, 4);
+    c.length = kRecordSize;
+    Check(c.Call(kOpGetEqual, 0) == 0, "get equal");
+  }
+  c.Call(kOpClose);
+  return lookups;
+}
+
+// Whole records, as many per call as 8 KB hold, filtered on one byte.
+int EngineExtended(const std::string& path) {
+  Client c;
+  c.Open(path);
+  c.key.fill(0);
+  c.length = kRecordSize;
+  Check(c.Call(kOpGetGreaterOrEqual, 0) == 0, "first");
+  const auto perCall = static_cast<uint8_t>((c.data.size() - 2) / (kRecordSize + 6));
+  const std::vector<uint8_t> descriptor = {
+      24, 0, 'E', 'G', 0, 0, 1, 0, kTypeInteger, 1, 0, kFilterOffset, 0, 1, 0, kFilterValue,
+      perCall, 0, 1, 0, kRecordSize, 0, 0, 0};
+  int matches = 0;
+  int16_t st = 0;
+  for (bool first = true; st == 0; first = false) {
+    std::copy(descriptor.begin(), descriptor.end(), c.data.begin());
+    c.data[2] = first ? 'U' : 'E';
+    c.data[3] = first ? 'C' : 'G';
+    c.length = static_cast<uint32_t>(c.data.size());
+    st = c.Call(kOpGetNextExtended, 0);
+    matches += c.data[0] | (c.data[1] << 8);
+  }
+  Check(st == kStatusEndOfFile, "extended end");
+  c.Call(kOpClose);
+  return matches;
+}
+
+// --- plain SQLite side ---
+
+struct Db {
+  sqlite3* db = nullptr;
+  explicit Db(const std::string& path) {
+    Check(sqlite3_open(path.c_str(), &db) == SQLITE_OK, "sqlite open");
+    Exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
+  }
+  ~Db() { sqlite3_close(db); }
+  void Exec(const std::string& sql) {
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, sql.c_str());
+  }
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK, sql.c_str());
+    return s;
+  }
+};
+
+const char* kPlainSchema =
+    "CREATE TABLE records(pos INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL);"
+    "CREATE TABLE key_0(k BLOB NOT NULL, pos INTEGER NOT NULL, PRIMARY KEY (k)) WITHOUT ROWID;"
+    "CREATE TABLE key_1(k BLOB NOT NULL, pos INTEGER NOT NULL, PRIMARY KEY (k, pos))"
+    " WITHOUT ROWID;";
+
+void PlainInsert(const std::string& path, const std::vector<int32_t>& ids,
+                 const KeySchema& schema) {
+  std::filesystem::remove(path);
+  Db d(path);
+  d.Exec(kPlainSchema);
+  d.Exec("BEGIN IMMEDIATE");
+  sqlite3_stmt* rec = d.Prepare("INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)");
+  sqlite3_stmt* key[2] = {d.Prepare("INSERT INTO key_0(k, pos) VALUES (?1, ?2)"),
+                          d.Prepare("INSERT INTO key_1(k, pos) VALUES (?1, ?2)")};
+  uint8_t r[kRecordSize];
+  std::string enc;
+  int64_t pos = 0;
+  for (int32_t id : ids) {
+    FillRecord(r, id);
+    ++pos;
+    sqlite3_bind_int64(rec, 1, pos);
+    sqlite3_bind_blob(rec, 2, r, kRecordSize, SQLITE_STATIC);
+    Check(sqlite3_step(rec) == SQLITE_DONE, "plain insert");
+    sqlite3_reset(rec);
+    for (int k = 0; k < 2; ++k) {
+      EncodeRecordKey(schema, k, r, enc);
+      sqlite3_bind_blob(key[k], 1, enc.data(), static_cast<int>(enc.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(key[k], 2, pos);
+      Check(sqlite3_step(key[k]) == SQLITE_DONE, "plain key insert");
+      sqlite3_reset(key[k]);
+    }
+  }
+  for (sqlite3_stmt* s : {rec, key[0], key[1]}) sqlite3_finalize(s);
+  d.Exec("COMMIT");
+}
+
+std::string ScanSql(int k, const std::string& where) {
+  const std::string t = "key_" + std::to_string(k);
+  return "SELECT x.k, x.pos, r.ver, r.data FROM " + t + " x JOIN records r ON r.pos = x.pos" +
+         where + (k == 0 ? " ORDER BY x.k" : " ORDER BY x.k, x.pos");
+}
+
+// The key-order join scan; each record is copied out as a get would. filter: count only the
+// records that pass Get Next Extended's filter.
+int PlainScan(const std::string& path, int k, bool filter) {
+  Db d(path);
+  sqlite3_stmt* s = d.Prepare(ScanSql(k, ""));
+  uint8_t out[kRecordSize];
+  int count = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    const auto* rec = static_cast<const uint8_t*>(sqlite3_column_blob(s, 3));
+    if (filter && rec[kFilterOffset] != kFilterValue) continue;
+    std::memcpy(out, rec, static_cast<size_t>(sqlite3_column_bytes(s, 3)));
+    ++count;
+  }
+  sqlite3_finalize(s);
+  return count;
+}
+
+int PlainGetEqual(const std::string& path, int n, int lookups, const KeySchema& schema) {
+  Db d(path);
+  sqlite3_stmt* s = d.Prepare(ScanSql(0, " WHERE x.k = ?1") + " LIMIT 1");
+  d.Exec("BEGIN");
+  std::mt19937 rng(7);
+  uint8_t value[4], out[kRecordSize];
+  std::string enc;
+  for (int i = 0; i < lookups; ++i) {
+    const int32_t id = static_cast<int32_t>(rng() % n) + 1;
+    std::memcpy(value, &id, 4);
+    EncodeKeyValue(schema, 0, value, enc);
+    sqlite3_bind_blob(s, 1, enc.data(), static_cast<int>(enc.size()), SQLITE_STATIC);
+    Check(sqlite3_step(s) == SQLITE_ROW, "plain get equal");
+    std::memcpy(out, sqlite3_column_blob(s, 3), kRecordSize);
+    sqlite3_reset(s);
+  }
+  d.Exec("COMMIT");
+  sqlite3_finalize(s);
+  return lookups;
+}
+
+void PlainCopy(const std::string& from, const std::string& to) {
+  std::filesystem::remove(to);
+  Db d(to);
+  d.Exec(kPlainSchema);
+  d.Exec("ATTACH DATABASE '" + from + "' AS src");
+  d.Exec(
+      "BEGIN IMMEDIATE;"
+      "INSERT INTO main.records SELECT * FROM src.records;"
+      "INSERT INTO main.key_0 SELECT * FROM src.key_0;"
+      "INSERT INTO main.key_1 SELECT * FROM src.key_1;"
+      "COMMIT");
+}
+
+// --- report ---
+
+const char* FileSystemOf(const std::string& dir) {
+  struct statfs fs{};
+  if (::statfs(dir.c_str(), &fs) != 0) return "unknown";
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:
+      return "ext4";
+    case 0x01021994:
+      return "tmpfs";
+    case 0x58465342:
+      return "xfs";
+    case 0x9123683E:
+      return "btrfs";
+    case 0x794C7630:
+      return "overlayfs";
+    default:
+      return "other";
+  }
+}
+
+// Best of `runs` timings of each side; rates in operations a second.
+void Row(const char* what, int n, int ops, int runs, const std::function<void()>& engine,
+         const std::function<void()>& plain) {
+  const char* only = std::getenv("ENGINE_BENCH_ONLY");
+  // The inserts build the files that the other measures read.
+  if (only && !std::strstr(what, only) && std::strncmp(what, "insert", 6) != 0) return;
+  double e = 1e300, p = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    e = std::min(e, Seconds(engine));
+    p = std::min(p, Seconds(plain));
+  }
+  std::printf("%-34s %9d %12.0f %12.0f %7.2f\n", what, n, ops / e, ops / p, p / e);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {100000, 1000000};
+  std::string pattern = (std::filesystem::temp_directory_path() / "engine-vs-XXXXXX").string();
+  const std::string dir = ::mkdtemp(pattern.data());
+  std::printf("record size %d, keys int32 unique + zstring(20) duplicates (Icelandic order)\n",
+              kRecordSize);
+  std::printf("journal DELETE, synchronous FULL, cache 64 MB, SQLite %s, folder %s (%s)\n",
+              sqlite3_libversion(), dir.c_str(), FileSystemOf(dir));
+  std::printf("engine bundles outside transactions: %d operations or %lld ms; plain SQLite:"
+              " prepared statements in one transaction\n",
+              kBundleMaxOps, static_cast<long long>(kBundleMaxAge.count()));
+  std::printf("%-34s %9s %12s %12s %7s\n", "measure", "records", "engine/s", "plain/s", "ratio");
+  for (int n : sizes) {
+    const std::vector<int32_t> ids = ShuffledIds(n);
+    const std::string eng = dir + "/E.DAT", plain = dir + "/P.db";
+    const int reads = n >= 1000000 ? 1 : 2;
+    CreateEngineFile(eng);
+    const KeySchema schema = FileConnection(eng, {}).meta().schema;
+    Row("insert outside a transaction", n, n, 1, [&] { EngineInsert(eng, ids, false); },
+        [&] { PlainInsert(plain, ids, schema); });
+    Row("insert in one transaction", n, n, 1, [&] { EngineInsert(eng, ids, true); },
+        [&] { PlainInsert(plain, ids, schema); });
+    for (int k = 0; k < 2; ++k) {
+      const std::string what = "get next, key " + std::to_string(k);
+      Row(what.c_str(), n, n, reads, [&] { Check(EngineScan(eng, k) == n, "scan count"); },
+          [&] { Check(PlainScan(plain, k, false) == n, "plain scan count"); });
+    }
+    const int lookups = std::min(n, 200000);
+    Row("get equal, random key 0", n, lookups, reads,
+        [&] { EngineGetEqual(eng, n, lookups); },
+        [&] { PlainGetEqual(plain, n, lookups, schema); });
+    int matches = 0;
+    Row("get next extended vs plain scan", n, n, reads, [&] { matches = EngineExtended(eng); },
+        [&] { Check(PlainScan(plain, 0, true) == matches, "filter count"); });
+    Row("copy: get next + insert vs INSERT..SELECT", n, n, 1,
+        [&] {
+          const std::string target = dir + "/COPY.DAT";
+          CreateEngineFile(target);
+          Check(EngineScan(eng, 0, target) == n, "copy count");
+        },
+        [&] { PlainCopy(plain, dir + "/COPY.db"); });
+  }
+  std::filesystem::remove_all(dir);
+  return 0;
+}
