@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/dataset/dataset_error.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -19,12 +20,6 @@ class ErrorField {
   // True when the field belongs to a table: its file name (TableName) and the two agent letters
   // of the table's session.
   virtual bool ErrorTable(String& tableName, String& agentLetters) const = 0;
-};
-
-// The dataset layer's exception, which the database error refines.
-class EDatabaseError : public Exception {
- public:
-  using Exception::Exception;
 };
 
 class EvqDatabaseError : public EDatabaseError {
