@@ -7,22 +7,18 @@
 namespace brennic {
 namespace {
 
-class BuiltInValueLists : public EnumValueSource {
+// Before the vocabulary is installed no list is known.
+class NoValueLists : public EnumValueSource {
  public:
-  String Text(int32_t listType, int32_t value, bool shortText) const override {
-    if (listType != kBooleanValueList || shortText) return String();
-    if (value == 0) return u"Nei";
-    if (value == 1) return u"Já";
-    return String();
-  }
-  int32_t Count(int32_t listType) const override { return listType == kBooleanValueList ? 1 : -1; }
+  String Text(int32_t, int32_t, bool) const override { return String(); }
+  int32_t Count(int32_t) const override { return -1; }
 };
 
 const EnumValueSource* gSource = nullptr;
 
 const EnumValueSource& Source() {
-  static const BuiltInValueLists builtIn;
-  return gSource ? *gSource : builtIn;
+  static const NoValueLists none;
+  return gSource ? *gSource : none;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The value lists of the shared vocabulary as the kernel reads them. The vocabulary installs its
-// lists through SetEnumValueSource; until then only list 48 (0 "Nei", 1 "Já") is known.
+// lists through SetEnumValueSource; until then no list is known.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class EnumValueSource {
   virtual int32_t Count(int32_t listType) const = 0;
 };
 
-// Not owned; null restores the built-in list 48. Set before other threads start.
+// Not owned; null leaves no list known. Set before other threads start.
 void SetEnumValueSource(const EnumValueSource* source);
 
 // The value's text, through the enum-text translation hook when translate is set and the text

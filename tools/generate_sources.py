@@ -15,8 +15,9 @@ sys.dont_write_bytecode = True  # run from ctest: leave nothing behind in the so
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import gen_record_definitions  # noqa: E402
+import gen_vocabulary  # noqa: E402
 
-KINDS = [gen_record_definitions]
+KINDS = [gen_record_definitions, gen_vocabulary]
 
 
 def main():

@@ -4,8 +4,9 @@
 // fixed sequence of them (the .cpp files name the order next to each operation).
 //
 // Contract of the hooks: GetRecord fills the buffer only when it answers grOK; GetFieldData
-// answers false (buffer untouched) when there is no current record; SetFieldData with a null
-// buffer stores an empty value. Every operation raises EDatabaseError for a wrong state.
+// answers false (buffer untouched) when there is no current record, and with a null buffer only
+// answers; SetFieldData with a null buffer stores an empty value. DataEvent(deFieldChange) carries
+// the field as its info. Every operation raises EDatabaseError for a wrong state.
 #pragma once
 
 #include <cstdint>

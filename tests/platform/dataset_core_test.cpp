@@ -28,6 +28,9 @@ class ScriptedTable : public DataSetCore {
   void SetFieldData(TField*, const uint8_t*) override {}
   int Current() const { return buffer; }
   void Modify() { SetModified(true); }
+  void FieldChanged(TField& field) { DataEvent(deFieldChange, reinterpret_cast<intptr_t>(&field)); }
+  using DataSetCore::BindFields;
+  using DataSetCore::CalcFieldsSize;
   void Clear() { log.clear(); }
 
  protected:
@@ -263,6 +266,32 @@ TEST(DataSetCore, GotoBookmarkResyncsExactly) {
   EXPECT_EQ(table.Current(), 30);
   EXPECT_EQ(table.GetBookmark(), 3u);
   EXPECT_THROW(table.GotoBookmark(9), EDatabaseError);  // no such record
+}
+
+TEST(DataSetCore, CalculatedFieldsGetTheirPlaceAndDataChangesMarkTheRecord) {
+  ScriptedTable table({10});
+  TField data, total, count;
+  data.SetSize(4);
+  total.SetSize(8);
+  total.SetFieldKind(fkCalculated);
+  count.SetSize(2);
+  count.SetFieldKind(fkCalculated);
+  for (TField* field : {&data, &total, &count}) table.AddField(field);
+  table.BindFields(true);
+  EXPECT_EQ(data.CalcOffset(), -1);
+  EXPECT_EQ(total.CalcOffset(), 0);
+  EXPECT_EQ(count.CalcOffset(), 9);  // each value is followed by its null byte
+  EXPECT_EQ(table.CalcFieldsSize(), 12);
+
+  table.Open();
+  table.Edit();
+  table.FieldChanged(total);
+  EXPECT_FALSE(table.Modified());
+  table.FieldChanged(data);
+  EXPECT_TRUE(table.Modified());
+  data.SetFieldName(u"Amount");
+  EXPECT_EQ(table.FieldByName(u"AMOUNT"), &data);
+  EXPECT_THROW(table.FieldByName(u"Missing"), EDatabaseError);
 }
 
 class Detail : public MasterLinkObserver {
