@@ -10,7 +10,7 @@ namespace {
 
 TEST(GeneratedValueLists, AnswerEveryFixedRow) {
   size_t checked = 0;
-  for (const TextRow& row : ReadValueTexts()) {
+  for (const TextRow& row : ReadAllValueTexts()) {
     if (row.source != "fixed" || row.value == "all") continue;
     const int value = std::stoi(row.value);
     const String shortText = row.form == "one" ? row.longText : row.shortText;

@@ -44,18 +44,24 @@ std::vector<CatalogueRow> ReadCatalogue() {
   return rows;
 }
 
-std::vector<TextRow> ReadValueTexts() {
-  std::vector<std::filesystem::path> files;
+std::vector<TextRow> ReadValueTexts(const std::string& fileName) {
+  std::vector<TextRow> rows;
+  for (const auto& c : ReadRows(DataDir() / fileName, 7)) {
+    rows.push_back({std::stoi(c[0]), c[1], c[2], FromUtf8(c[3]), FromUtf8(c[4]), c[5]});
+  }
+  return rows;
+}
+
+std::vector<TextRow> ReadAllValueTexts() {
+  std::vector<std::string> files;
   for (const auto& item : std::filesystem::directory_iterator(DataDir())) {
     const std::string name = item.path().filename().string();
-    if (name.starts_with("value_texts") && name.ends_with(".tsv")) files.push_back(item.path());
+    if (name.starts_with("value_texts") && name.ends_with(".tsv")) files.push_back(name);
   }
   std::sort(files.begin(), files.end());
   std::vector<TextRow> rows;
-  for (const auto& file : files) {
-    for (const auto& c : ReadRows(file, 7)) {
-      rows.push_back({std::stoi(c[0]), c[1], c[2], FromUtf8(c[3]), FromUtf8(c[4]), c[5]});
-    }
+  for (const std::string& file : files) {
+    for (TextRow& row : ReadValueTexts(file)) rows.push_back(std::move(row));
   }
   return rows;
 }

@@ -27,8 +27,9 @@ struct TextRow {
 };
 
 std::vector<CatalogueRow> ReadCatalogue();
-// The rows of every value_texts*.tsv, file by file.
-std::vector<TextRow> ReadValueTexts();
+// The rows of one texts file ("value_texts.tsv"), or of every value_texts*.tsv file by file.
+std::vector<TextRow> ReadValueTexts(const std::string& fileName);
+std::vector<TextRow> ReadAllValueTexts();
 
 // The values a "texts for" note names ("texts for 1-3, 5-7", "texts for -1, 0-25").
 std::set<int> ValuesOfNote(const std::string& note);

@@ -18,7 +18,13 @@ const std::vector<CatalogueRow>& Catalogue() {
 }
 
 const std::vector<TextRow>& Texts() {
-  static const std::vector<TextRow> rows = ReadValueTexts();
+  static const std::vector<TextRow> rows = ReadAllValueTexts();
+  return rows;
+}
+
+// The texts of the lists that the catalogue marks.
+const std::vector<TextRow>& MarkedListTexts() {
+  static const std::vector<TextRow> rows = ReadValueTexts("value_texts.tsv");
   return rows;
 }
 
@@ -75,11 +81,11 @@ TEST(ValueListData, CatalogueCounts) {
   EXPECT_EQ(sizeSum, 3962);
 }
 
-TEST(ValueListData, TextCounts) {
+TEST(ValueListData, MarkedListTextCounts) {
   std::set<int> lists;
   std::map<std::string, int> forms;
   std::vector<std::pair<int, std::string>> negative, rules;
-  for (const TextRow& row : Texts()) {
+  for (const TextRow& row : MarkedListTexts()) {
     if (IsRule(row)) {
       rules.emplace_back(row.list, row.value);
       continue;
