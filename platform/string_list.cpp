@@ -9,14 +9,28 @@
 
 namespace brennic {
 
+void StringList::AddObject(const String& line, intptr_t object) {
+  fLines.push_back(line);
+  if (object == 0 && fObjects.empty()) return;  // a list without objects keeps none
+  fObjects.resize(fLines.size() - 1);
+  fObjects.push_back(object);
+}
+
+intptr_t StringList::Objects(int index) const {
+  if (index < 0 || index >= Count()) throw std::out_of_range("StringList::Objects");
+  return static_cast<size_t>(index) < fObjects.size() ? fObjects[index] : 0;
+}
+
 void StringList::Insert(int index, const String& line) {
   if (index < 0 || index > Count()) throw std::out_of_range("StringList::Insert");
   fLines.insert(fLines.begin() + index, line);
+  if (static_cast<size_t>(index) < fObjects.size()) fObjects.insert(fObjects.begin() + index, 0);
 }
 
 void StringList::Delete(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("StringList::Delete");
   fLines.erase(fLines.begin() + index);
+  if (static_cast<size_t>(index) < fObjects.size()) fObjects.erase(fObjects.begin() + index);
 }
 
 int StringList::IndexOf(const String& line) const {
@@ -32,7 +46,7 @@ String StringList::Text() const {
 }
 
 void StringList::SetText(const String& text) {
-  fLines.clear();
+  Clear();
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = text.find_first_of(u"\r\n", start);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/exception.h"
 #include "support/file_bytes.h"
@@ -15,6 +17,32 @@ namespace {
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
+
+// Objects stay with their lines through inserts and deletes; lines added without one carry 0.
+TEST(StringList, ObjectsFollowTheirLines) {
+  StringList list;
+  list.Add(u"a");
+  list.AddObject(u"b", 20);
+  list.Add(u"c");
+  list.Insert(0, u"first");
+  list.Delete(2);  // "b"
+  list.AddObject(u"d", 40);
+  list.Insert(4, u"e");
+  const std::vector<std::pair<String, intptr_t>> expected = {
+      {u"first", 0}, {u"a", 0}, {u"c", 0}, {u"d", 40}, {u"e", 0}};
+  ASSERT_EQ(list.Count(), 5);
+  for (int i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(list[i], expected[i].first) << i;
+    EXPECT_EQ(list.Objects(i), expected[i].second) << i;
+  }
+  EXPECT_THROW(list.Objects(5), std::out_of_range);
+  EXPECT_THROW(list.Objects(-1), std::out_of_range);
+  list.SetText(u"x\ny");
+  EXPECT_EQ(list.Objects(1), 0);
+  list.Clear();
+  list.Add(u"z");
+  EXPECT_EQ(list.Objects(0), 0);
+}
 
 TEST(StringList, SetTextSplitsOnEveryLineEnd) {
   struct Case {
