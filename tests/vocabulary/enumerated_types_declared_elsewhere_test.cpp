@@ -1,6 +1,5 @@
 // The two enumerated types that the foundation declares for its own use, against their names in
-// the vocabulary's table: the same names at the same ordinals. Each check compiles once the
-// foundation declares its type.
+// the vocabulary's table: the same names at the same ordinals.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -9,14 +8,8 @@
 #include "platform/text.h"
 #include "vocabulary/enumerated_type_names.h"
 
-#if __has_include("foundation/printer_assignment.h")
 #include "foundation/printer_assignment.h"
-#define HAVE_FIXED_PRINTER_TYPE 1
-#endif
-#if __has_include("foundation/value_lists.h")
 #include "foundation/value_lists.h"
-#define HAVE_OUTCOME_ITEM_TYPE 1
-#endif
 
 namespace brennic {
 namespace {
@@ -24,7 +17,7 @@ namespace {
 using Declared = std::pair<int, std::u16string_view>;
 #define DECLARED(value) Declared(static_cast<int>(value), u## #value)
 
-[[maybe_unused]] void ExpectNamesInOrder(std::u16string_view typeName,
+void ExpectNamesInOrder(std::u16string_view typeName,
                                          std::span<const Declared> declared) {
   const EnumeratedType* type = FindEnumeratedType(typeName);
   ASSERT_NE(type, nullptr);
@@ -35,7 +28,6 @@ using Declared = std::pair<int, std::u16string_view>;
   }
 }
 
-#ifdef HAVE_FIXED_PRINTER_TYPE
 TEST(EnumeratedTypesDeclaredElsewhere, FixedPrinterType) {
   const Declared declared[] = {
       DECLARED(_fptNone),
@@ -88,9 +80,7 @@ TEST(EnumeratedTypesDeclaredElsewhere, FixedPrinterType) {
   };
   ExpectNamesInOrder(u"TFixedPrinterType", declared);
 }
-#endif
 
-#ifdef HAVE_OUTCOME_ITEM_TYPE
 TEST(EnumeratedTypesDeclaredElsewhere, OutcomeItemType) {
   const Declared declared[] = {
       DECLARED(_None),  DECLARED(_Error),       DECLARED(_Warning),
@@ -99,7 +89,6 @@ TEST(EnumeratedTypesDeclaredElsewhere, OutcomeItemType) {
   };
   ExpectNamesInOrder(u"TvqOutcomeItemType", declared);
 }
-#endif
 
 }  // namespace
 }  // namespace brennic
