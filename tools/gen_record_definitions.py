@@ -25,8 +25,14 @@ noexcept not not_eq nullptr operator or or_eq private protected public register
 reinterpret_cast requires return short signed sizeof static static_assert static_cast struct
 switch template this thread_local throw true try typedef typeid typename union unsigned using
 virtual void volatile wchar_t while xor xor_eq""".split())
-# Members of RecordObject that a generated accessor must not hide.
-BASE_MEMBERS = {"Definition", "SlotCount", "Slot", "SetSlot", "ClassDefinition", "RecordObject"}
+# Members of TFieldsBaseObject and the field list under it: a field of the same name gets a
+# trailing underscore so that its accessor hides none of them.
+BASE_MEMBERS = set("""Definition SlotCount Slot SetSlot ClassDefinition PhysicalTableName StringTag
+SetStringTag CreateFields PublishedFieldCount PublishedFieldSlot SetPublishedField Add Delete Clear
+ClearFields FindField FieldByName Count Fields ActiveCount ActiveFields AllFieldsActive
+ActiveFieldsDataSize FillerSize SetFillerSize Table LinkedTable SetLinkedTable IsObjLink
+SetIsObjLink Dataset SetDataset SetUseActiveFieldList""".split())
+BASE_CLASSES = {"TFieldsBaseObject", "PublishedFieldList", "TvqFieldList"}
 IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -103,9 +109,9 @@ def accessor_names(cls):
             member = member.lstrip("_")
             if member in taken or not member or not member[0].isalpha():
                 member = field.lstrip("_") + "_"
-        if member in CPP_KEYWORDS:
+        if member in CPP_KEYWORDS or member in BASE_MEMBERS:
             member += "_"
-        if member in BASE_MEMBERS or member == cls["name"]:
+        if member in BASE_CLASSES or member == cls["name"]:
             raise DataError(f"{cls['name']}: field {field!r} would hide a member of the class")
         result.append(member)
     if len(set(result)) != len(result):
@@ -120,11 +126,11 @@ def u16(text):
 def module_header(module, source, title, classes):
     out = [HEADER_NOTE.format(source=source)]
     out.append(f"// {title}: each class with one typed member per field, in record order.\n")
-    out.append("#pragma once\n\n#include \"records/definitions/record_object.h\"\n\nnamespace brennic {\n")
+    out.append("#pragma once\n\n#include \"records/definitions/fields_base_object.h\"\n\nnamespace brennic {\n")
     for cls in classes:
-        out.append(f"\nclass {cls['name']} : public RecordObject {{\n public:\n")
+        out.append(f"\nclass {cls['name']} : public TFieldsBaseObject {{\n public:\n")
         out.append("  static const RecordDefinition& ClassDefinition();\n")
-        out.append(f"  {cls['name']}() : RecordObject(ClassDefinition()) {{}}\n")
+        out.append(f"  {cls['name']}() : TFieldsBaseObject(ClassDefinition()) {{}}\n")
         for index, member in enumerate(accessor_names(cls)):
             out.append(f"  TvqField* {member}() const {{ return Slot({index}); }}\n")
         out.append("};\n")

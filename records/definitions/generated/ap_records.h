@@ -2,14 +2,14 @@
 // Record definitions: payables and purchasing: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class APVendorObject : public RecordObject {
+class APVendorObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APVendorObject() : RecordObject(ClassDefinition()) {}
+  APVendorObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -110,10 +110,10 @@ class APVendorObject : public RecordObject {
   TvqField* SWIFTCode() const { return Slot(97); }
 };
 
-class APGroupObject : public RecordObject {
+class APGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APGroupObject() : RecordObject(ClassDefinition()) {}
+  APGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -125,10 +125,10 @@ class APGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class APLedgerCodesObject : public RecordObject {
+class APLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  APLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -150,10 +150,10 @@ class APLedgerCodesObject : public RecordObject {
   TvqField* CommitmentAccount() const { return Slot(18); }
 };
 
-class APTransObject : public RecordObject {
+class APTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APTransObject() : RecordObject(ClassDefinition()) {}
+  APTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -209,10 +209,10 @@ class APTransObject : public RecordObject {
   TvqField* OCRReference() const { return Slot(52); }
 };
 
-class APSettledObject : public RecordObject {
+class APSettledObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APSettledObject() : RecordObject(ClassDefinition()) {}
+  APSettledObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -231,10 +231,10 @@ class APSettledObject : public RecordObject {
   TvqField* APARSettleBatch() const { return Slot(15); }
 };
 
-class APVendorBalanceObject : public RecordObject {
+class APVendorBalanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APVendorBalanceObject() : RecordObject(ClassDefinition()) {}
+  APVendorBalanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -331,10 +331,10 @@ class APVendorBalanceObject : public RecordObject {
   TvqField* InvoicePayment12() const { return Slot(93); }
 };
 
-class APContactObject : public RecordObject {
+class APContactObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APContactObject() : RecordObject(ClassDefinition()) {}
+  APContactObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -363,10 +363,10 @@ class APContactObject : public RecordObject {
   TvqField* JobTitleCode() const { return Slot(25); }
 };
 
-class APInvoiceHeadObject : public RecordObject {
+class APInvoiceHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoiceHeadObject() : RecordObject(ClassDefinition()) {}
+  APInvoiceHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -441,10 +441,10 @@ class APInvoiceHeadObject : public RecordObject {
   TvqField* OriginRecordId() const { return Slot(71); }
 };
 
-class APInvoiceLineObject : public RecordObject {
+class APInvoiceLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoiceLineObject() : RecordObject(ClassDefinition()) {}
+  APInvoiceLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -500,10 +500,10 @@ class APInvoiceLineObject : public RecordObject {
   TvqField* GLBreakDownRecordId() const { return Slot(52); }
 };
 
-class APInvoicePaymentHeadObject : public RecordObject {
+class APInvoicePaymentHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoicePaymentHeadObject() : RecordObject(ClassDefinition()) {}
+  APInvoicePaymentHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -550,10 +550,10 @@ class APInvoicePaymentHeadObject : public RecordObject {
   TvqField* DatePaid() const { return Slot(43); }
 };
 
-class APInvoicePaymentLineObject : public RecordObject {
+class APInvoicePaymentLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoicePaymentLineObject() : RecordObject(ClassDefinition()) {}
+  APInvoicePaymentLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -600,10 +600,10 @@ class APInvoicePaymentLineObject : public RecordObject {
   TvqField* IsDeposit() const { return Slot(43); }
 };
 
-class APRSK201Object : public RecordObject {
+class APRSK201Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APRSK201Object() : RecordObject(ClassDefinition()) {}
+  APRSK201Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -625,10 +625,10 @@ class APRSK201Object : public RecordObject {
   TvqField* RSKFieldExt03Amount() const { return Slot(18); }
 };
 
-class APRequestHeadObject : public RecordObject {
+class APRequestHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APRequestHeadObject() : RecordObject(ClassDefinition()) {}
+  APRequestHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -691,10 +691,10 @@ class APRequestHeadObject : public RecordObject {
   TvqField* TransferStatus() const { return Slot(59); }
 };
 
-class APRequestLineObject : public RecordObject {
+class APRequestLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APRequestLineObject() : RecordObject(ClassDefinition()) {}
+  APRequestLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -737,10 +737,10 @@ class APRequestLineObject : public RecordObject {
   TvqField* DeliveryStatus() const { return Slot(39); }
 };
 
-class APVendInObject : public RecordObject {
+class APVendInObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APVendInObject() : RecordObject(ClassDefinition()) {}
+  APVendInObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -763,10 +763,10 @@ class APVendInObject : public RecordObject {
   TvqField* ItemUnitQuantity() const { return Slot(19); }
 };
 
-class APInterestHeadObject : public RecordObject {
+class APInterestHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInterestHeadObject() : RecordObject(ClassDefinition()) {}
+  APInterestHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -796,10 +796,10 @@ class APInterestHeadObject : public RecordObject {
   TvqField* ResponseNumber() const { return Slot(26); }
 };
 
-class APInterestLineObject : public RecordObject {
+class APInterestLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInterestLineObject() : RecordObject(ClassDefinition()) {}
+  APInterestLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -818,10 +818,10 @@ class APInterestLineObject : public RecordObject {
   TvqField* TotalInterestDays() const { return Slot(15); }
 };
 
-class APInterestTermObject : public RecordObject {
+class APInterestTermObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInterestTermObject() : RecordObject(ClassDefinition()) {}
+  APInterestTermObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -842,10 +842,10 @@ class APInterestTermObject : public RecordObject {
   TvqField* SkipPayedAfterDueDate() const { return Slot(17); }
 };
 
-class APInterestTermDateObject : public RecordObject {
+class APInterestTermDateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInterestTermDateObject() : RecordObject(ClassDefinition()) {}
+  APInterestTermDateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -858,10 +858,10 @@ class APInterestTermDateObject : public RecordObject {
   TvqField* Rate() const { return Slot(9); }
 };
 
-class APRS2065Object : public RecordObject {
+class APRS2065Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APRS2065Object() : RecordObject(ClassDefinition()) {}
+  APRS2065Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -887,10 +887,10 @@ class APRS2065Object : public RecordObject {
   TvqField* RSKField320() const { return Slot(22); }
 };
 
-class APPublisherObject : public RecordObject {
+class APPublisherObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APPublisherObject() : RecordObject(ClassDefinition()) {}
+  APPublisherObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -902,10 +902,10 @@ class APPublisherObject : public RecordObject {
   TvqField* Description() const { return Slot(8); }
 };
 
-class APInvoiceLineMappingObject : public RecordObject {
+class APInvoiceLineMappingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoiceLineMappingObject() : RecordObject(ClassDefinition()) {}
+  APInvoiceLineMappingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -932,10 +932,10 @@ class APInvoiceLineMappingObject : public RecordObject {
   TvqField* InvoiceLineBreakdown() const { return Slot(23); }
 };
 
-class APInvoiceLineBreakdownObject : public RecordObject {
+class APInvoiceLineBreakdownObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  APInvoiceLineBreakdownObject() : RecordObject(ClassDefinition()) {}
+  APInvoiceLineBreakdownObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -967,10 +967,10 @@ class APInvoiceLineBreakdownObject : public RecordObject {
   TvqField* LineId() const { return Slot(28); }
 };
 
-class PurchaseOrderHeadObject : public RecordObject {
+class PurchaseOrderHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PurchaseOrderHeadObject() : RecordObject(ClassDefinition()) {}
+  PurchaseOrderHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1062,10 +1062,10 @@ class PurchaseOrderHeadObject : public RecordObject {
   TvqField* TotalAmountItems() const { return Slot(88); }
 };
 
-class PurchaseOrderLineObject : public RecordObject {
+class PurchaseOrderLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PurchaseOrderLineObject() : RecordObject(ClassDefinition()) {}
+  PurchaseOrderLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1135,10 +1135,10 @@ class PurchaseOrderLineObject : public RecordObject {
   TvqField* MainPackaging() const { return Slot(66); }
 };
 
-class PropositionHeadObject : public RecordObject {
+class PropositionHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PropositionHeadObject() : RecordObject(ClassDefinition()) {}
+  PropositionHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1187,10 +1187,10 @@ class PropositionHeadObject : public RecordObject {
   TvqField* BOMasSale() const { return Slot(45); }
 };
 
-class PropositionLineObject : public RecordObject {
+class PropositionLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PropositionLineObject() : RecordObject(ClassDefinition()) {}
+  PropositionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1232,10 +1232,10 @@ class PropositionLineObject : public RecordObject {
   TvqField* Vendor() const { return Slot(38); }
 };
 
-class POrderJournalHeadObject : public RecordObject {
+class POrderJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POrderJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  POrderJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1302,10 +1302,10 @@ class POrderJournalHeadObject : public RecordObject {
   TvqField* OriginRecordId() const { return Slot(63); }
 };
 
-class POrderJournalLineObject : public RecordObject {
+class POrderJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POrderJournalLineObject() : RecordObject(ClassDefinition()) {}
+  POrderJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1384,10 +1384,10 @@ class POrderJournalLineObject : public RecordObject {
   TvqField* MainPackaging() const { return Slot(75); }
 };
 
-class POrderJournalLineApInvoiceObject : public RecordObject {
+class POrderJournalLineApInvoiceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POrderJournalLineApInvoiceObject() : RecordObject(ClassDefinition()) {}
+  POrderJournalLineApInvoiceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1414,10 +1414,10 @@ class POrderJournalLineApInvoiceObject : public RecordObject {
   TvqField* TransactionType() const { return Slot(23); }
 };
 
-class POjTypeObject : public RecordObject {
+class POjTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POjTypeObject() : RecordObject(ClassDefinition()) {}
+  POjTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1434,10 +1434,10 @@ class POjTypeObject : public RecordObject {
   TvqField* TaxCode() const { return Slot(13); }
 };
 
-class POCustcodeMappingObject : public RecordObject {
+class POCustcodeMappingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POCustcodeMappingObject() : RecordObject(ClassDefinition()) {}
+  POCustcodeMappingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1448,10 +1448,10 @@ class POCustcodeMappingObject : public RecordObject {
   TvqField* ForeignCustCodeNumber() const { return Slot(7); }
 };
 
-class POItemShortageObject : public RecordObject {
+class POItemShortageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POItemShortageObject() : RecordObject(ClassDefinition()) {}
+  POItemShortageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* HeadId() const { return Slot(2); }

@@ -2,14 +2,14 @@
 // Record definitions: receivables and CRM: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class ARCustomerObject : public RecordObject {
+class ARCustomerObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCustomerObject() : RecordObject(ClassDefinition()) {}
+  ARCustomerObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -193,10 +193,10 @@ class ARCustomerObject : public RecordObject {
   TvqField* NeverSendUBLInvoices() const { return Slot(180); }
 };
 
-class ARGroupObject : public RecordObject {
+class ARGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARGroupObject() : RecordObject(ClassDefinition()) {}
+  ARGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -211,10 +211,10 @@ class ARGroupObject : public RecordObject {
   TvqField* ARGroupName() const { return Slot(11); }
 };
 
-class ARLedgerCodesObject : public RecordObject {
+class ARLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  ARLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -246,10 +246,10 @@ class ARLedgerCodesObject : public RecordObject {
   TvqField* BSSID() const { return Slot(28); }
 };
 
-class ARDelivererObject : public RecordObject {
+class ARDelivererObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARDelivererObject() : RecordObject(ClassDefinition()) {}
+  ARDelivererObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -275,10 +275,10 @@ class ARDelivererObject : public RecordObject {
   TvqField* Symbol() const { return Slot(22); }
 };
 
-class ARDeliveryTermsObject : public RecordObject {
+class ARDeliveryTermsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARDeliveryTermsObject() : RecordObject(ClassDefinition()) {}
+  ARDeliveryTermsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -290,10 +290,10 @@ class ARDeliveryTermsObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class ARDeliveryModesObject : public RecordObject {
+class ARDeliveryModesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARDeliveryModesObject() : RecordObject(ClassDefinition()) {}
+  ARDeliveryModesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -305,10 +305,10 @@ class ARDeliveryModesObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class ARPaymentTermsObject : public RecordObject {
+class ARPaymentTermsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARPaymentTermsObject() : RecordObject(ClassDefinition()) {}
+  ARPaymentTermsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -323,10 +323,10 @@ class ARPaymentTermsObject : public RecordObject {
   TvqField* MonthDay() const { return Slot(11); }
 };
 
-class ARPaymentModesObject : public RecordObject {
+class ARPaymentModesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARPaymentModesObject() : RecordObject(ClassDefinition()) {}
+  ARPaymentModesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -343,10 +343,10 @@ class ARPaymentModesObject : public RecordObject {
   TvqField* IsVirtualCreditcardType() const { return Slot(13); }
 };
 
-class ARInterestTermObject : public RecordObject {
+class ARInterestTermObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARInterestTermObject() : RecordObject(ClassDefinition()) {}
+  ARInterestTermObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -369,10 +369,10 @@ class ARInterestTermObject : public RecordObject {
   TvqField* DepositInterestTxt() const { return Slot(19); }
 };
 
-class ARInterestTermDateObject : public RecordObject {
+class ARInterestTermDateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARInterestTermDateObject() : RecordObject(ClassDefinition()) {}
+  ARInterestTermDateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -386,10 +386,10 @@ class ARInterestTermDateObject : public RecordObject {
   TvqField* DepositRate() const { return Slot(10); }
 };
 
-class ARTermsOfCollectionObject : public RecordObject {
+class ARTermsOfCollectionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARTermsOfCollectionObject() : RecordObject(ClassDefinition()) {}
+  ARTermsOfCollectionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -413,10 +413,10 @@ class ARTermsOfCollectionObject : public RecordObject {
   TvqField* EmailFileName() const { return Slot(20); }
 };
 
-class ARTransObject : public RecordObject {
+class ARTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARTransObject() : RecordObject(ClassDefinition()) {}
+  ARTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -473,10 +473,10 @@ class ARTransObject : public RecordObject {
   TvqField* CustLedgerCode() const { return Slot(53); }
 };
 
-class ARSettledObject : public RecordObject {
+class ARSettledObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARSettledObject() : RecordObject(ClassDefinition()) {}
+  ARSettledObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -495,10 +495,10 @@ class ARSettledObject : public RecordObject {
   TvqField* APARSettleBatch() const { return Slot(15); }
 };
 
-class ARCustomerBalanceObject : public RecordObject {
+class ARCustomerBalanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCustomerBalanceObject() : RecordObject(ClassDefinition()) {}
+  ARCustomerBalanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -607,10 +607,10 @@ class ARCustomerBalanceObject : public RecordObject {
   TvqField* Interest12() const { return Slot(105); }
 };
 
-class ARItemReceiverObject : public RecordObject {
+class ARItemReceiverObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARItemReceiverObject() : RecordObject(ClassDefinition()) {}
+  ARItemReceiverObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -651,10 +651,10 @@ class ARItemReceiverObject : public RecordObject {
   TvqField* SalesPerson() const { return Slot(37); }
 };
 
-class ARContactObject : public RecordObject {
+class ARContactObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARContactObject() : RecordObject(ClassDefinition()) {}
+  ARContactObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -691,10 +691,10 @@ class ARContactObject : public RecordObject {
   TvqField* BankAccountIdNumber() const { return Slot(33); }
 };
 
-class ARBankServiceIDObject : public RecordObject {
+class ARBankServiceIDObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARBankServiceIDObject() : RecordObject(ClassDefinition()) {}
+  ARBankServiceIDObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -711,10 +711,10 @@ class ARBankServiceIDObject : public RecordObject {
   TvqField* BankNumber() const { return Slot(13); }
 };
 
-class ARClaimBatchObject : public RecordObject {
+class ARClaimBatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARClaimBatchObject() : RecordObject(ClassDefinition()) {}
+  ARClaimBatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -731,10 +731,10 @@ class ARClaimBatchObject : public RecordObject {
   TvqField* BatchType() const { return Slot(13); }
 };
 
-class ARBankServiceHeadObject : public RecordObject {
+class ARBankServiceHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARBankServiceHeadObject() : RecordObject(ClassDefinition()) {}
+  ARBankServiceHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -797,10 +797,10 @@ class ARBankServiceHeadObject : public RecordObject {
   TvqField* FinanceChargeDayCount() const { return Slot(59); }
 };
 
-class ARBankServiceLineObject : public RecordObject {
+class ARBankServiceLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARBankServiceLineObject() : RecordObject(ClassDefinition()) {}
+  ARBankServiceLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -818,10 +818,10 @@ class ARBankServiceLineObject : public RecordObject {
   TvqField* Amount() const { return Slot(14); }
 };
 
-class ARBankServicePayedClaimsObject : public RecordObject {
+class ARBankServicePayedClaimsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARBankServicePayedClaimsObject() : RecordObject(ClassDefinition()) {}
+  ARBankServicePayedClaimsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -858,10 +858,10 @@ class ARBankServicePayedClaimsObject : public RecordObject {
   TvqField* CollectServiceType() const { return Slot(33); }
 };
 
-class ARMidtFactoringHeadObject : public RecordObject {
+class ARMidtFactoringHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARMidtFactoringHeadObject() : RecordObject(ClassDefinition()) {}
+  ARMidtFactoringHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -900,10 +900,10 @@ class ARMidtFactoringHeadObject : public RecordObject {
   TvqField* Exchange() const { return Slot(35); }
 };
 
-class ARMidtFactoringLineObject : public RecordObject {
+class ARMidtFactoringLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARMidtFactoringLineObject() : RecordObject(ClassDefinition()) {}
+  ARMidtFactoringLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -921,10 +921,10 @@ class ARMidtFactoringLineObject : public RecordObject {
   TvqField* Amount() const { return Slot(14); }
 };
 
-class ARPostedMidtFactoringHeadObject : public RecordObject {
+class ARPostedMidtFactoringHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARPostedMidtFactoringHeadObject() : RecordObject(ClassDefinition()) {}
+  ARPostedMidtFactoringHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -963,10 +963,10 @@ class ARPostedMidtFactoringHeadObject : public RecordObject {
   TvqField* Exchange() const { return Slot(35); }
 };
 
-class ARPostedMidtFactoringLineObject : public RecordObject {
+class ARPostedMidtFactoringLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARPostedMidtFactoringLineObject() : RecordObject(ClassDefinition()) {}
+  ARPostedMidtFactoringLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -984,10 +984,10 @@ class ARPostedMidtFactoringLineObject : public RecordObject {
   TvqField* Amount() const { return Slot(14); }
 };
 
-class ARMidtFactoringPayedClaimsObject : public RecordObject {
+class ARMidtFactoringPayedClaimsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARMidtFactoringPayedClaimsObject() : RecordObject(ClassDefinition()) {}
+  ARMidtFactoringPayedClaimsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1012,10 +1012,10 @@ class ARMidtFactoringPayedClaimsObject : public RecordObject {
   TvqField* TypeOfPayment() const { return Slot(21); }
 };
 
-class ARStatementHeadObject : public RecordObject {
+class ARStatementHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARStatementHeadObject() : RecordObject(ClassDefinition()) {}
+  ARStatementHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1055,10 +1055,10 @@ class ARStatementHeadObject : public RecordObject {
   TvqField* Sedilgjald() const { return Slot(36); }
 };
 
-class ARStatementLineObject : public RecordObject {
+class ARStatementLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARStatementLineObject() : RecordObject(ClassDefinition()) {}
+  ARStatementLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1076,10 +1076,10 @@ class ARStatementLineObject : public RecordObject {
   TvqField* SettledType() const { return Slot(14); }
 };
 
-class ARInterestHeadObject : public RecordObject {
+class ARInterestHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARInterestHeadObject() : RecordObject(ClassDefinition()) {}
+  ARInterestHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1108,10 +1108,10 @@ class ARInterestHeadObject : public RecordObject {
   TvqField* CurAmount() const { return Slot(25); }
 };
 
-class ARInterestLineObject : public RecordObject {
+class ARInterestLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARInterestLineObject() : RecordObject(ClassDefinition()) {}
+  ARInterestLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1130,10 +1130,10 @@ class ARInterestLineObject : public RecordObject {
   TvqField* TotalInterestDays() const { return Slot(15); }
 };
 
-class ARGiroHeadObject : public RecordObject {
+class ARGiroHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARGiroHeadObject() : RecordObject(ClassDefinition()) {}
+  ARGiroHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1164,10 +1164,10 @@ class ARGiroHeadObject : public RecordObject {
   TvqField* LastPaidDate() const { return Slot(27); }
 };
 
-class ARGiroLineObject : public RecordObject {
+class ARGiroLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARGiroLineObject() : RecordObject(ClassDefinition()) {}
+  ARGiroLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1185,10 +1185,10 @@ class ARGiroLineObject : public RecordObject {
   TvqField* Amount() const { return Slot(14); }
 };
 
-class ARExtraJournalLineObject : public RecordObject {
+class ARExtraJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARExtraJournalLineObject() : RecordObject(ClassDefinition()) {}
+  ARExtraJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1205,10 +1205,10 @@ class ARExtraJournalLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class ARHExtraObject : public RecordObject {
+class ARHExtraObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARHExtraObject() : RecordObject(ClassDefinition()) {}
+  ARHExtraObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1233,10 +1233,10 @@ class ARHExtraObject : public RecordObject {
   TvqField* Filler() const { return Slot(21); }
 };
 
-class ArCustIPObject : public RecordObject {
+class ArCustIPObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ArCustIPObject() : RecordObject(ClassDefinition()) {}
+  ArCustIPObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1247,10 +1247,10 @@ class ArCustIPObject : public RecordObject {
   TvqField* IP() const { return Slot(7); }
 };
 
-class ARWorkPlaceObject : public RecordObject {
+class ARWorkPlaceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARWorkPlaceObject() : RecordObject(ClassDefinition()) {}
+  ARWorkPlaceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1278,10 +1278,10 @@ class ARWorkPlaceObject : public RecordObject {
   TvqField* Group() const { return Slot(24); }
 };
 
-class ARWorkPlaceDivisionObject : public RecordObject {
+class ARWorkPlaceDivisionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARWorkPlaceDivisionObject() : RecordObject(ClassDefinition()) {}
+  ARWorkPlaceDivisionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1308,10 +1308,10 @@ class ARWorkPlaceDivisionObject : public RecordObject {
   TvqField* Contact() const { return Slot(23); }
 };
 
-class ARWorkplaceGroupObject : public RecordObject {
+class ARWorkplaceGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARWorkplaceGroupObject() : RecordObject(ClassDefinition()) {}
+  ARWorkplaceGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1322,10 +1322,10 @@ class ARWorkplaceGroupObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class ARPayerGroupObject : public RecordObject {
+class ARPayerGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARPayerGroupObject() : RecordObject(ClassDefinition()) {}
+  ARPayerGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1338,10 +1338,10 @@ class ARPayerGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class ARDoctorObject : public RecordObject {
+class ARDoctorObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARDoctorObject() : RecordObject(ClassDefinition()) {}
+  ARDoctorObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1376,10 +1376,10 @@ class ARDoctorObject : public RecordObject {
   TvqField* FacilitiesFeePayer() const { return Slot(31); }
 };
 
-class ARINItemCodeObject : public RecordObject {
+class ARINItemCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARINItemCodeObject() : RecordObject(ClassDefinition()) {}
+  ARINItemCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1392,10 +1392,10 @@ class ARINItemCodeObject : public RecordObject {
   TvqField* CustItemDescription() const { return Slot(9); }
 };
 
-class ARCustNumberLinkObject : public RecordObject {
+class ARCustNumberLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCustNumberLinkObject() : RecordObject(ClassDefinition()) {}
+  ARCustNumberLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1407,10 +1407,10 @@ class ARCustNumberLinkObject : public RecordObject {
   TvqField* LinkTableId() const { return Slot(8); }
 };
 
-class ARCollectionObject : public RecordObject {
+class ARCollectionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCollectionObject() : RecordObject(ClassDefinition()) {}
+  ARCollectionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1436,10 +1436,10 @@ class ARCollectionObject : public RecordObject {
   TvqField* SentToEmail() const { return Slot(22); }
 };
 
-class ARCollectionLineObject : public RecordObject {
+class ARCollectionLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCollectionLineObject() : RecordObject(ClassDefinition()) {}
+  ARCollectionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1464,10 +1464,10 @@ class ARCollectionLineObject : public RecordObject {
   TvqField* InvoiceNumber() const { return Slot(21); }
 };
 
-class ARUserObject : public RecordObject {
+class ARUserObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARUserObject() : RecordObject(ClassDefinition()) {}
+  ARUserObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1480,10 +1480,10 @@ class ARUserObject : public RecordObject {
   TvqField* Blocked() const { return Slot(9); }
 };
 
-class ARBSFinanceChargeObject : public RecordObject {
+class ARBSFinanceChargeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARBSFinanceChargeObject() : RecordObject(ClassDefinition()) {}
+  ARBSFinanceChargeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1495,10 +1495,10 @@ class ARBSFinanceChargeObject : public RecordObject {
   TvqField* FinanceChargeAmount() const { return Slot(8); }
 };
 
-class ARVEHICLEObject : public RecordObject {
+class ARVEHICLEObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARVEHICLEObject() : RecordObject(ClassDefinition()) {}
+  ARVEHICLEObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1518,10 +1518,10 @@ class ARVEHICLEObject : public RecordObject {
   TvqField* Integer2() const { return Slot(16); }
 };
 
-class ArCustomersPaymentModesObject : public RecordObject {
+class ArCustomersPaymentModesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ArCustomersPaymentModesObject() : RecordObject(ClassDefinition()) {}
+  ArCustomersPaymentModesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1538,10 +1538,10 @@ class ArCustomersPaymentModesObject : public RecordObject {
   TvqField* SendClaimsToPublishingSystem() const { return Slot(13); }
 };
 
-class ArCustDownPaymentObject : public RecordObject {
+class ArCustDownPaymentObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ArCustDownPaymentObject() : RecordObject(ClassDefinition()) {}
+  ArCustDownPaymentObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1562,10 +1562,10 @@ class ArCustDownPaymentObject : public RecordObject {
   TvqField* MobileAppPaymentType() const { return Slot(17); }
 };
 
-class ArVirtualCardObject : public RecordObject {
+class ArVirtualCardObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ArVirtualCardObject() : RecordObject(ClassDefinition()) {}
+  ArVirtualCardObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1575,10 +1575,10 @@ class ArVirtualCardObject : public RecordObject {
   TvqField* VirtualCardnumber() const { return Slot(6); }
 };
 
-class ARCustMemCountObject : public RecordObject {
+class ARCustMemCountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ARCustMemCountObject() : RecordObject(ClassDefinition()) {}
+  ARCustMemCountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1600,10 +1600,10 @@ class ARCustMemCountObject : public RecordObject {
   TvqField* EstimatedCount() const { return Slot(18); }
 };
 
-class CRCampaignObject : public RecordObject {
+class CRCampaignObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRCampaignObject() : RecordObject(ClassDefinition()) {}
+  CRCampaignObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1631,10 +1631,10 @@ class CRCampaignObject : public RecordObject {
   TvqField* Owner() const { return Slot(24); }
 };
 
-class CRProspectObject : public RecordObject {
+class CRProspectObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRProspectObject() : RecordObject(ClassDefinition()) {}
+  CRProspectObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1707,10 +1707,10 @@ class CRProspectObject : public RecordObject {
   TvqField* ARating() const { return Slot(69); }
 };
 
-class CRAttributeHeadObject : public RecordObject {
+class CRAttributeHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRAttributeHeadObject() : RecordObject(ClassDefinition()) {}
+  CRAttributeHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1724,10 +1724,10 @@ class CRAttributeHeadObject : public RecordObject {
   TvqField* AllowMultiSelection() const { return Slot(10); }
 };
 
-class CRAttributeLineObject : public RecordObject {
+class CRAttributeLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRAttributeLineObject() : RecordObject(ClassDefinition()) {}
+  CRAttributeLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1747,10 +1747,10 @@ class CRAttributeLineObject : public RecordObject {
   TvqField* LookupTable() const { return Slot(16); }
 };
 
-class CRAttributelinkObject : public RecordObject {
+class CRAttributelinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRAttributelinkObject() : RecordObject(ClassDefinition()) {}
+  CRAttributelinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1765,10 +1765,10 @@ class CRAttributelinkObject : public RecordObject {
   TvqField* LookupNumber() const { return Slot(11); }
 };
 
-class CRSampleHeadObject : public RecordObject {
+class CRSampleHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRSampleHeadObject() : RecordObject(ClassDefinition()) {}
+  CRSampleHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1780,13 +1780,13 @@ class CRSampleHeadObject : public RecordObject {
   TvqField* CampaignId() const { return Slot(8); }
   TvqField* InActive() const { return Slot(9); }
   TvqField* CategoriseSpouse() const { return Slot(10); }
-  TvqField* Count() const { return Slot(11); }
+  TvqField* Count_() const { return Slot(11); }
 };
 
-class CRSampleLineObject : public RecordObject {
+class CRSampleLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRSampleLineObject() : RecordObject(ClassDefinition()) {}
+  CRSampleLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1821,10 +1821,10 @@ class CRSampleLineObject : public RecordObject {
   TvqField* LinkNumber() const { return Slot(31); }
 };
 
-class CROldSalesHistoryObject : public RecordObject {
+class CROldSalesHistoryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CROldSalesHistoryObject() : RecordObject(ClassDefinition()) {}
+  CROldSalesHistoryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1852,10 +1852,10 @@ class CROldSalesHistoryObject : public RecordObject {
   TvqField* Warehouse() const { return Slot(24); }
 };
 
-class CRGroupObject : public RecordObject {
+class CRGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRGroupObject() : RecordObject(ClassDefinition()) {}
+  CRGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1866,10 +1866,10 @@ class CRGroupObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class CRContactObject : public RecordObject {
+class CRContactObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRContactObject() : RecordObject(ClassDefinition()) {}
+  CRContactObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1898,10 +1898,10 @@ class CRContactObject : public RecordObject {
   TvqField* JobTitleCode() const { return Slot(25); }
 };
 
-class CRCampaignTypeObject : public RecordObject {
+class CRCampaignTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CRCampaignTypeObject() : RecordObject(ClassDefinition()) {}
+  CRCampaignTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

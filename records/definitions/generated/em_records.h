@@ -2,14 +2,14 @@
 // Record definitions: event management: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class EMResourceObject : public RecordObject {
+class EMResourceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceObject() : RecordObject(ClassDefinition()) {}
+  EMResourceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -34,10 +34,10 @@ class EMResourceObject : public RecordObject {
   TvqField* Inactive() const { return Slot(21); }
 };
 
-class EMResourceBookingObject : public RecordObject {
+class EMResourceBookingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceBookingObject() : RecordObject(ClassDefinition()) {}
+  EMResourceBookingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -81,10 +81,10 @@ class EMResourceBookingObject : public RecordObject {
   TvqField* ChannelManagerBookId() const { return Slot(40); }
 };
 
-class EMBookingObject : public RecordObject {
+class EMBookingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingObject() : RecordObject(ClassDefinition()) {}
+  EMBookingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -155,10 +155,10 @@ class EMBookingObject : public RecordObject {
   TvqField* ClosedForRegistrationOnWeb() const { return Slot(67); }
 };
 
-class EMBookingControlObject : public RecordObject {
+class EMBookingControlObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingControlObject() : RecordObject(ClassDefinition()) {}
+  EMBookingControlObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -166,15 +166,15 @@ class EMBookingControlObject : public RecordObject {
   TvqField* RecordModifier() const { return Slot(4); }
   TvqField* RecordModified() const { return Slot(5); }
   TvqField* EventBookingRecordId() const { return Slot(6); }
-  TvqField* Count() const { return Slot(7); }
+  TvqField* Count_() const { return Slot(7); }
   TvqField* CurrentResourceBookingNumber() const { return Slot(8); }
   TvqField* RefreshBookingPending() const { return Slot(9); }
 };
 
-class EMParticipantsObject : public RecordObject {
+class EMParticipantsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMParticipantsObject() : RecordObject(ClassDefinition()) {}
+  EMParticipantsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -215,10 +215,10 @@ class EMParticipantsObject : public RecordObject {
   TvqField* VisitReason() const { return Slot(37); }
 };
 
-class EMPriceObject : public RecordObject {
+class EMPriceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMPriceObject() : RecordObject(ClassDefinition()) {}
+  EMPriceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -234,10 +234,10 @@ class EMPriceObject : public RecordObject {
   TvqField* UsesTickets() const { return Slot(12); }
 };
 
-class EMPriceSetupObject : public RecordObject {
+class EMPriceSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMPriceSetupObject() : RecordObject(ClassDefinition()) {}
+  EMPriceSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -251,10 +251,10 @@ class EMPriceSetupObject : public RecordObject {
   TvqField* PriceWithTax() const { return Slot(10); }
 };
 
-class EMVoucherObject : public RecordObject {
+class EMVoucherObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMVoucherObject() : RecordObject(ClassDefinition()) {}
+  EMVoucherObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -266,10 +266,10 @@ class EMVoucherObject : public RecordObject {
   TvqField* BookingNumber() const { return Slot(8); }
 };
 
-class EMVouchersObject : public RecordObject {
+class EMVouchersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMVouchersObject() : RecordObject(ClassDefinition()) {}
+  EMVouchersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -281,10 +281,10 @@ class EMVouchersObject : public RecordObject {
   TvqField* SystemPrintersId() const { return Slot(8); }
 };
 
-class EMLocationObject : public RecordObject {
+class EMLocationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMLocationObject() : RecordObject(ClassDefinition()) {}
+  EMLocationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -310,10 +310,10 @@ class EMLocationObject : public RecordObject {
   TvqField* ProspectMax() const { return Slot(22); }
 };
 
-class EMSpecialNeedsObject : public RecordObject {
+class EMSpecialNeedsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMSpecialNeedsObject() : RecordObject(ClassDefinition()) {}
+  EMSpecialNeedsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -325,10 +325,10 @@ class EMSpecialNeedsObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(8); }
 };
 
-class EMResourceGroupObject : public RecordObject {
+class EMResourceGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceGroupObject() : RecordObject(ClassDefinition()) {}
+  EMResourceGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -337,7 +337,7 @@ class EMResourceGroupObject : public RecordObject {
   TvqField* RecordModified() const { return Slot(5); }
   TvqField* GroupId() const { return Slot(6); }
   TvqField* Description() const { return Slot(7); }
-  TvqField* Count() const { return Slot(8); }
+  TvqField* Count_() const { return Slot(8); }
   TvqField* MaxBookingPercent() const { return Slot(9); }
   TvqField* Color() const { return Slot(10); }
   TvqField* Linked() const { return Slot(11); }
@@ -372,10 +372,10 @@ class EMResourceGroupObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(40); }
 };
 
-class EMBookingTypeObject : public RecordObject {
+class EMBookingTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingTypeObject() : RecordObject(ClassDefinition()) {}
+  EMBookingTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -400,10 +400,10 @@ class EMBookingTypeObject : public RecordObject {
   TvqField* UseWaitingList() const { return Slot(21); }
 };
 
-class EMResourceGroupOwnerObject : public RecordObject {
+class EMResourceGroupOwnerObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceGroupOwnerObject() : RecordObject(ClassDefinition()) {}
+  EMResourceGroupOwnerObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -424,10 +424,10 @@ class EMResourceGroupOwnerObject : public RecordObject {
   TvqField* ChannelManagerPropertyId() const { return Slot(17); }
 };
 
-class EMMasterResourceGroupObject : public RecordObject {
+class EMMasterResourceGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMMasterResourceGroupObject() : RecordObject(ClassDefinition()) {}
+  EMMasterResourceGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -441,10 +441,10 @@ class EMMasterResourceGroupObject : public RecordObject {
   TvqField* OwnerRecordId() const { return Slot(10); }
 };
 
-class EMMasterResourceGroupLinkObject : public RecordObject {
+class EMMasterResourceGroupLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMMasterResourceGroupLinkObject() : RecordObject(ClassDefinition()) {}
+  EMMasterResourceGroupLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -455,10 +455,10 @@ class EMMasterResourceGroupLinkObject : public RecordObject {
   TvqField* ResourceGroupRecId() const { return Slot(7); }
 };
 
-class HotelroomOptionSelectionObject : public RecordObject {
+class HotelroomOptionSelectionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  HotelroomOptionSelectionObject() : RecordObject(ClassDefinition()) {}
+  HotelroomOptionSelectionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -476,10 +476,10 @@ class HotelroomOptionSelectionObject : public RecordObject {
   TvqField* Disabled() const { return Slot(14); }
 };
 
-class EMHotelroomIncludedOptionsObject : public RecordObject {
+class EMHotelroomIncludedOptionsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMHotelroomIncludedOptionsObject() : RecordObject(ClassDefinition()) {}
+  EMHotelroomIncludedOptionsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -490,10 +490,10 @@ class EMHotelroomIncludedOptionsObject : public RecordObject {
   TvqField* HotelRoomOptionId() const { return Slot(7); }
 };
 
-class EMResourceOptionsObject : public RecordObject {
+class EMResourceOptionsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceOptionsObject() : RecordObject(ClassDefinition()) {}
+  EMResourceOptionsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -505,10 +505,10 @@ class EMResourceOptionsObject : public RecordObject {
   TvqField* PriceType() const { return Slot(8); }
 };
 
-class EMHotelroomSelectionLinkObject : public RecordObject {
+class EMHotelroomSelectionLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMHotelroomSelectionLinkObject() : RecordObject(ClassDefinition()) {}
+  EMHotelroomSelectionLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -519,10 +519,10 @@ class EMHotelroomSelectionLinkObject : public RecordObject {
   TvqField* SelectionDetailRecId() const { return Slot(7); }
 };
 
-class EMHotelroomPricesObject : public RecordObject {
+class EMHotelroomPricesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMHotelroomPricesObject() : RecordObject(ClassDefinition()) {}
+  EMHotelroomPricesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -536,10 +536,10 @@ class EMHotelroomPricesObject : public RecordObject {
   TvqField* DiscountPercent() const { return Slot(10); }
 };
 
-class EMRoomUsageObject : public RecordObject {
+class EMRoomUsageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMRoomUsageObject() : RecordObject(ClassDefinition()) {}
+  EMRoomUsageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -555,10 +555,10 @@ class EMRoomUsageObject : public RecordObject {
   TvqField* CleanTime() const { return Slot(12); }
 };
 
-class EMHotelRoomBookingObject : public RecordObject {
+class EMHotelRoomBookingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMHotelRoomBookingObject() : RecordObject(ClassDefinition()) {}
+  EMHotelRoomBookingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -576,10 +576,10 @@ class EMHotelRoomBookingObject : public RecordObject {
   TvqField* PriceChanged() const { return Slot(14); }
 };
 
-class EMBookingSaleslinesObject : public RecordObject {
+class EMBookingSaleslinesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingSaleslinesObject() : RecordObject(ClassDefinition()) {}
+  EMBookingSaleslinesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -618,10 +618,10 @@ class EMBookingSaleslinesObject : public RecordObject {
   TvqField* CostPriceWithoutTax() const { return Slot(35); }
 };
 
-class EMBookingMonthsObject : public RecordObject {
+class EMBookingMonthsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingMonthsObject() : RecordObject(ClassDefinition()) {}
+  EMBookingMonthsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -635,10 +635,10 @@ class EMBookingMonthsObject : public RecordObject {
   TvqField* BookingRecordId() const { return Slot(10); }
 };
 
-class EMInvoiceHeadObject : public RecordObject {
+class EMInvoiceHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMInvoiceHeadObject() : RecordObject(ClassDefinition()) {}
+  EMInvoiceHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -674,10 +674,10 @@ class EMInvoiceHeadObject : public RecordObject {
   TvqField* TotalCurAmount() const { return Slot(32); }
 };
 
-class EMInvoiceLinesObject : public RecordObject {
+class EMInvoiceLinesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMInvoiceLinesObject() : RecordObject(ClassDefinition()) {}
+  EMInvoiceLinesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -699,10 +699,10 @@ class EMInvoiceLinesObject : public RecordObject {
   TvqField* ItemPriceForeignWithTax() const { return Slot(18); }
 };
 
-class EMHotelMemoNameObject : public RecordObject {
+class EMHotelMemoNameObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMHotelMemoNameObject() : RecordObject(ClassDefinition()) {}
+  EMHotelMemoNameObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -712,10 +712,10 @@ class EMHotelMemoNameObject : public RecordObject {
   TvqField* MemoName() const { return Slot(6); }
 };
 
-class EMCoursesObject : public RecordObject {
+class EMCoursesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMCoursesObject() : RecordObject(ClassDefinition()) {}
+  EMCoursesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -756,10 +756,10 @@ class EMCoursesObject : public RecordObject {
   TvqField* RegisteredParticipants() const { return Slot(37); }
 };
 
-class EMBookingScheduleObject : public RecordObject {
+class EMBookingScheduleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingScheduleObject() : RecordObject(ClassDefinition()) {}
+  EMBookingScheduleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -781,10 +781,10 @@ class EMBookingScheduleObject : public RecordObject {
   TvqField* BlobOffset() const { return Slot(18); }
 };
 
-class EMReservationsObject : public RecordObject {
+class EMReservationsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMReservationsObject() : RecordObject(ClassDefinition()) {}
+  EMReservationsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -801,10 +801,10 @@ class EMReservationsObject : public RecordObject {
   TvqField* MoveStartDateAfterValidtyEnd() const { return Slot(13); }
 };
 
-class EMResourceReservationsObject : public RecordObject {
+class EMResourceReservationsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceReservationsObject() : RecordObject(ClassDefinition()) {}
+  EMResourceReservationsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -815,13 +815,13 @@ class EMResourceReservationsObject : public RecordObject {
   TvqField* GroupId() const { return Slot(7); }
   TvqField* ResourceCode() const { return Slot(8); }
   TvqField* PriceId() const { return Slot(9); }
-  TvqField* Count() const { return Slot(10); }
+  TvqField* Count_() const { return Slot(10); }
 };
 
-class EMParticipantsScheduleObject : public RecordObject {
+class EMParticipantsScheduleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMParticipantsScheduleObject() : RecordObject(ClassDefinition()) {}
+  EMParticipantsScheduleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -834,10 +834,10 @@ class EMParticipantsScheduleObject : public RecordObject {
   TvqField* ParticipantStatus() const { return Slot(9); }
 };
 
-class EMResourceLinkObject : public RecordObject {
+class EMResourceLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceLinkObject() : RecordObject(ClassDefinition()) {}
+  EMResourceLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -852,10 +852,10 @@ class EMResourceLinkObject : public RecordObject {
   TvqField* ResourceCount() const { return Slot(11); }
 };
 
-class EMResourceAvailabilityObject : public RecordObject {
+class EMResourceAvailabilityObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceAvailabilityObject() : RecordObject(ClassDefinition()) {}
+  EMResourceAvailabilityObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -871,10 +871,10 @@ class EMResourceAvailabilityObject : public RecordObject {
   TvqField* WebAvailability() const { return Slot(12); }
 };
 
-class EMResourcePricesObject : public RecordObject {
+class EMResourcePricesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourcePricesObject() : RecordObject(ClassDefinition()) {}
+  EMResourcePricesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -891,10 +891,10 @@ class EMResourcePricesObject : public RecordObject {
   TvqField* InputPrice() const { return Slot(13); }
 };
 
-class EMResourceBookingPeriodsObject : public RecordObject {
+class EMResourceBookingPeriodsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceBookingPeriodsObject() : RecordObject(ClassDefinition()) {}
+  EMResourceBookingPeriodsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -913,10 +913,10 @@ class EMResourceBookingPeriodsObject : public RecordObject {
   TvqField* TimeToCalcMapping() const { return Slot(15); }
 };
 
-class EMBookingIndexObject : public RecordObject {
+class EMBookingIndexObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMBookingIndexObject() : RecordObject(ClassDefinition()) {}
+  EMBookingIndexObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -937,10 +937,10 @@ class EMBookingIndexObject : public RecordObject {
   TvqField* ResourceOwnerNumber() const { return Slot(17); }
 };
 
-class EMResourceBookingPricesObject : public RecordObject {
+class EMResourceBookingPricesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMResourceBookingPricesObject() : RecordObject(ClassDefinition()) {}
+  EMResourceBookingPricesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -963,10 +963,10 @@ class EMResourceBookingPricesObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(19); }
 };
 
-class EMWaitingListObject : public RecordObject {
+class EMWaitingListObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMWaitingListObject() : RecordObject(ClassDefinition()) {}
+  EMWaitingListObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -989,10 +989,10 @@ class EMWaitingListObject : public RecordObject {
   TvqField* BookingNumber() const { return Slot(19); }
 };
 
-class EMCourseMaterialObject : public RecordObject {
+class EMCourseMaterialObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMCourseMaterialObject() : RecordObject(ClassDefinition()) {}
+  EMCourseMaterialObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1006,10 +1006,10 @@ class EMCourseMaterialObject : public RecordObject {
   TvqField* PurchaseOrderNumber() const { return Slot(10); }
 };
 
-class EMCourseSemesterObject : public RecordObject {
+class EMCourseSemesterObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMCourseSemesterObject() : RecordObject(ClassDefinition()) {}
+  EMCourseSemesterObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1021,10 +1021,10 @@ class EMCourseSemesterObject : public RecordObject {
   TvqField* Participants() const { return Slot(8); }
 };
 
-class EMCourseStudentsObject : public RecordObject {
+class EMCourseStudentsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EMCourseStudentsObject() : RecordObject(ClassDefinition()) {}
+  EMCourseStudentsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

@@ -2,14 +2,14 @@
 // Record definitions: general tables: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class GeEmailHeadObject : public RecordObject {
+class GeEmailHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEmailHeadObject() : RecordObject(ClassDefinition()) {}
+  GeEmailHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -32,10 +32,10 @@ class GeEmailHeadObject : public RecordObject {
   TvqField* FolderLevel() const { return Slot(19); }
 };
 
-class GeEmailLineObject : public RecordObject {
+class GeEmailLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEmailLineObject() : RecordObject(ClassDefinition()) {}
+  GeEmailLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -49,10 +49,10 @@ class GeEmailLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(10); }
 };
 
-class GeCompanyObject : public RecordObject {
+class GeCompanyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCompanyObject() : RecordObject(ClassDefinition()) {}
+  GeCompanyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -105,10 +105,10 @@ class GeCompanyObject : public RecordObject {
   TvqField* CompanyBackgroundColor() const { return Slot(49); }
 };
 
-class GETaxObject : public RecordObject {
+class GETaxObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GETaxObject() : RecordObject(ClassDefinition()) {}
+  GETaxObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -141,10 +141,10 @@ class GETaxObject : public RecordObject {
   TvqField* InTaxType() const { return Slot(29); }
 };
 
-class GEMemoObject : public RecordObject {
+class GEMemoObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEMemoObject() : RecordObject(ClassDefinition()) {}
+  GEMemoObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -165,10 +165,10 @@ class GEMemoObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(17); }
 };
 
-class GeEmployeeObject : public RecordObject {
+class GeEmployeeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEmployeeObject() : RecordObject(ClassDefinition()) {}
+  GeEmployeeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -309,10 +309,10 @@ class GeEmployeeObject : public RecordObject {
   TvqField* DanishFiller() const { return Slot(137); }
 };
 
-class GeEmployeeContactObject : public RecordObject {
+class GeEmployeeContactObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEmployeeContactObject() : RecordObject(ClassDefinition()) {}
+  GeEmployeeContactObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -342,10 +342,10 @@ class GeEmployeeContactObject : public RecordObject {
   TvqField* ContactType() const { return Slot(26); }
 };
 
-class GeSalesPersonObject : public RecordObject {
+class GeSalesPersonObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSalesPersonObject() : RecordObject(ClassDefinition()) {}
+  GeSalesPersonObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -368,10 +368,10 @@ class GeSalesPersonObject : public RecordObject {
   TvqField* FilterOnCustomer() const { return Slot(19); }
 };
 
-class GeReasonCodeObject : public RecordObject {
+class GeReasonCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReasonCodeObject() : RecordObject(ClassDefinition()) {}
+  GeReasonCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -393,10 +393,10 @@ class GeReasonCodeObject : public RecordObject {
   TvqField* ForTimeClock() const { return Slot(18); }
 };
 
-class GeFormsObject : public RecordObject {
+class GeFormsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeFormsObject() : RecordObject(ClassDefinition()) {}
+  GeFormsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -436,10 +436,10 @@ class GeFormsObject : public RecordObject {
   TvqField* UseFRDescriptionReport() const { return Slot(36); }
 };
 
-class GeDim1RatioObject : public RecordObject {
+class GeDim1RatioObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeDim1RatioObject() : RecordObject(ClassDefinition()) {}
+  GeDim1RatioObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -452,10 +452,10 @@ class GeDim1RatioObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class GeEDILogOutObject : public RecordObject {
+class GeEDILogOutObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEDILogOutObject() : RecordObject(ClassDefinition()) {}
+  GeEDILogOutObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -474,10 +474,10 @@ class GeEDILogOutObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class GeReferenceObject : public RecordObject {
+class GeReferenceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReferenceObject() : RecordObject(ClassDefinition()) {}
+  GeReferenceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -498,10 +498,10 @@ class GeReferenceObject : public RecordObject {
   TvqField* Filler() const { return Slot(17); }
 };
 
-class GeSaldoHeadObject : public RecordObject {
+class GeSaldoHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSaldoHeadObject() : RecordObject(ClassDefinition()) {}
+  GeSaldoHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -518,10 +518,10 @@ class GeSaldoHeadObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class GeSaldoLineObject : public RecordObject {
+class GeSaldoLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSaldoLineObject() : RecordObject(ClassDefinition()) {}
+  GeSaldoLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -542,10 +542,10 @@ class GeSaldoLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(17); }
 };
 
-class GeOpenTimeClockObject : public RecordObject {
+class GeOpenTimeClockObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeOpenTimeClockObject() : RecordObject(ClassDefinition()) {}
+  GeOpenTimeClockObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -568,10 +568,10 @@ class GeOpenTimeClockObject : public RecordObject {
   TvqField* TransType() const { return Slot(19); }
 };
 
-class GeTimeClockTransObject : public RecordObject {
+class GeTimeClockTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTimeClockTransObject() : RecordObject(ClassDefinition()) {}
+  GeTimeClockTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -606,10 +606,10 @@ class GeTimeClockTransObject : public RecordObject {
   TvqField* ModifiedMethod() const { return Slot(31); }
 };
 
-class GERSK201Object : public RecordObject {
+class GERSK201Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GERSK201Object() : RecordObject(ClassDefinition()) {}
+  GERSK201Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -661,10 +661,10 @@ class GERSK201Object : public RecordObject {
   TvqField* RSKField155() const { return Slot(48); }
 };
 
-class GERSKLnkObject : public RecordObject {
+class GERSKLnkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GERSKLnkObject() : RecordObject(ClassDefinition()) {}
+  GERSKLnkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -678,10 +678,10 @@ class GERSKLnkObject : public RecordObject {
   TvqField* Filler() const { return Slot(10); }
 };
 
-class GeCompanyExtraObject : public RecordObject {
+class GeCompanyExtraObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCompanyExtraObject() : RecordObject(ClassDefinition()) {}
+  GeCompanyExtraObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -719,10 +719,10 @@ class GeCompanyExtraObject : public RecordObject {
   TvqField* DefaultWorkHours() const { return Slot(34); }
 };
 
-class GeJobTitleObject : public RecordObject {
+class GeJobTitleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeJobTitleObject() : RecordObject(ClassDefinition()) {}
+  GeJobTitleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -734,10 +734,10 @@ class GeJobTitleObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class GEGroupHeadObject : public RecordObject {
+class GEGroupHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEGroupHeadObject() : RecordObject(ClassDefinition()) {}
+  GEGroupHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -752,10 +752,10 @@ class GEGroupHeadObject : public RecordObject {
   TvqField* MiscInfoString() const { return Slot(11); }
 };
 
-class GEGroupLineObject : public RecordObject {
+class GEGroupLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEGroupLineObject() : RecordObject(ClassDefinition()) {}
+  GEGroupLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -774,10 +774,10 @@ class GEGroupLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class GeRuleHeadObject : public RecordObject {
+class GeRuleHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRuleHeadObject() : RecordObject(ClassDefinition()) {}
+  GeRuleHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -792,10 +792,10 @@ class GeRuleHeadObject : public RecordObject {
   TvqField* ShiftPayAsAddon() const { return Slot(11); }
 };
 
-class GeRuleLineObject : public RecordObject {
+class GeRuleLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRuleLineObject() : RecordObject(ClassDefinition()) {}
+  GeRuleLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -841,10 +841,10 @@ class GeRuleLineObject : public RecordObject {
   TvqField* RuleOvertimeAbsorbDirection() const { return Slot(42); }
 };
 
-class GeActivityObject : public RecordObject {
+class GeActivityObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeActivityObject() : RecordObject(ClassDefinition()) {}
+  GeActivityObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -877,10 +877,10 @@ class GeActivityObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(29); }
 };
 
-class GeActivityLinkObject : public RecordObject {
+class GeActivityLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeActivityLinkObject() : RecordObject(ClassDefinition()) {}
+  GeActivityLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -893,10 +893,10 @@ class GeActivityLinkObject : public RecordObject {
   TvqField* LineId() const { return Slot(9); }
 };
 
-class GeActivityTypeObject : public RecordObject {
+class GeActivityTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeActivityTypeObject() : RecordObject(ClassDefinition()) {}
+  GeActivityTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -911,10 +911,10 @@ class GeActivityTypeObject : public RecordObject {
   TvqField* LetterCodeId() const { return Slot(11); }
 };
 
-class GeCommunicationTypeObject : public RecordObject {
+class GeCommunicationTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCommunicationTypeObject() : RecordObject(ClassDefinition()) {}
+  GeCommunicationTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -926,10 +926,10 @@ class GeCommunicationTypeObject : public RecordObject {
   TvqField* SystemStatus() const { return Slot(8); }
 };
 
-class GeCommunicationPropObject : public RecordObject {
+class GeCommunicationPropObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCommunicationPropObject() : RecordObject(ClassDefinition()) {}
+  GeCommunicationPropObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -941,10 +941,10 @@ class GeCommunicationPropObject : public RecordObject {
   TvqField* SystemStatus() const { return Slot(8); }
 };
 
-class GeCommunicationStatusObject : public RecordObject {
+class GeCommunicationStatusObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCommunicationStatusObject() : RecordObject(ClassDefinition()) {}
+  GeCommunicationStatusObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -957,10 +957,10 @@ class GeCommunicationStatusObject : public RecordObject {
   TvqField* SystemStatus() const { return Slot(9); }
 };
 
-class GeCommunicationResultObject : public RecordObject {
+class GeCommunicationResultObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCommunicationResultObject() : RecordObject(ClassDefinition()) {}
+  GeCommunicationResultObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -973,10 +973,10 @@ class GeCommunicationResultObject : public RecordObject {
   TvqField* Completed() const { return Slot(9); }
 };
 
-class GeCommunicationReasonObject : public RecordObject {
+class GeCommunicationReasonObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCommunicationReasonObject() : RecordObject(ClassDefinition()) {}
+  GeCommunicationReasonObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -988,10 +988,10 @@ class GeCommunicationReasonObject : public RecordObject {
   TvqField* SystemStatus() const { return Slot(8); }
 };
 
-class GeActivityStatusObject : public RecordObject {
+class GeActivityStatusObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeActivityStatusObject() : RecordObject(ClassDefinition()) {}
+  GeActivityStatusObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1005,10 +1005,10 @@ class GeActivityStatusObject : public RecordObject {
   TvqField* Filler() const { return Slot(10); }
 };
 
-class GeActionLoggObject : public RecordObject {
+class GeActionLoggObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeActionLoggObject() : RecordObject(ClassDefinition()) {}
+  GeActionLoggObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1023,14 +1023,14 @@ class GeActionLoggObject : public RecordObject {
   TvqField* ActionSubType() const { return Slot(11); }
   TvqField* User() const { return Slot(12); }
   TvqField* Detail() const { return Slot(13); }
-  TvqField* Count() const { return Slot(14); }
+  TvqField* Count_() const { return Slot(14); }
   TvqField* Reference() const { return Slot(15); }
 };
 
-class GeLinksObject : public RecordObject {
+class GeLinksObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeLinksObject() : RecordObject(ClassDefinition()) {}
+  GeLinksObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1042,14 +1042,14 @@ class GeLinksObject : public RecordObject {
   TvqField* KeyTo() const { return Slot(8); }
   TvqField* FromTag() const { return Slot(9); }
   TvqField* ToTag() const { return Slot(10); }
-  TvqField* StringTag() const { return Slot(11); }
+  TvqField* StringTag_() const { return Slot(11); }
   TvqField* DoubleTag() const { return Slot(12); }
 };
 
-class GeRoundingRuleObject : public RecordObject {
+class GeRoundingRuleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRoundingRuleObject() : RecordObject(ClassDefinition()) {}
+  GeRoundingRuleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1065,10 +1065,10 @@ class GeRoundingRuleObject : public RecordObject {
   TvqField* Rule() const { return Slot(12); }
 };
 
-class GeLetterTemplatesObject : public RecordObject {
+class GeLetterTemplatesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeLetterTemplatesObject() : RecordObject(ClassDefinition()) {}
+  GeLetterTemplatesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1084,10 +1084,10 @@ class GeLetterTemplatesObject : public RecordObject {
   TvqField* Filler() const { return Slot(12); }
 };
 
-class GeInpTmpObject : public RecordObject {
+class GeInpTmpObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeInpTmpObject() : RecordObject(ClassDefinition()) {}
+  GeInpTmpObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1145,10 +1145,10 @@ class GeInpTmpObject : public RecordObject {
   TvqField* Double14() const { return Slot(54); }
 };
 
-class GeEventLogObject : public RecordObject {
+class GeEventLogObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeEventLogObject() : RecordObject(ClassDefinition()) {}
+  GeEventLogObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1175,10 +1175,10 @@ class GeEventLogObject : public RecordObject {
   TvqField* ThreadId() const { return Slot(23); }
 };
 
-class GeMD5HashObject : public RecordObject {
+class GeMD5HashObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMD5HashObject() : RecordObject(ClassDefinition()) {}
+  GeMD5HashObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1191,10 +1191,10 @@ class GeMD5HashObject : public RecordObject {
   TvqField* OriginLinkID() const { return Slot(9); }
 };
 
-class GeVersionsObject : public RecordObject {
+class GeVersionsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeVersionsObject() : RecordObject(ClassDefinition()) {}
+  GeVersionsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1205,10 +1205,10 @@ class GeVersionsObject : public RecordObject {
   TvqField* VersionDate() const { return Slot(7); }
 };
 
-class GePaymentBatchObject : public RecordObject {
+class GePaymentBatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePaymentBatchObject() : RecordObject(ClassDefinition()) {}
+  GePaymentBatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1232,10 +1232,10 @@ class GePaymentBatchObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(20); }
 };
 
-class GePaymentBatchLineObject : public RecordObject {
+class GePaymentBatchLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePaymentBatchLineObject() : RecordObject(ClassDefinition()) {}
+  GePaymentBatchLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1262,10 +1262,10 @@ class GePaymentBatchLineObject : public RecordObject {
   TvqField* PayNow() const { return Slot(23); }
 };
 
-class GePaymentBatchLineLinkObject : public RecordObject {
+class GePaymentBatchLineLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePaymentBatchLineLinkObject() : RecordObject(ClassDefinition()) {}
+  GePaymentBatchLineLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1278,10 +1278,10 @@ class GePaymentBatchLineLinkObject : public RecordObject {
   TvqField* Amount() const { return Slot(9); }
 };
 
-class GeSOAPMessageHeadObject : public RecordObject {
+class GeSOAPMessageHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSOAPMessageHeadObject() : RecordObject(ClassDefinition()) {}
+  GeSOAPMessageHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1298,10 +1298,10 @@ class GeSOAPMessageHeadObject : public RecordObject {
   TvqField* MessageString() const { return Slot(13); }
 };
 
-class GeSOAPMessageLineObject : public RecordObject {
+class GeSOAPMessageLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSOAPMessageLineObject() : RecordObject(ClassDefinition()) {}
+  GeSOAPMessageLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1316,10 +1316,10 @@ class GeSOAPMessageLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class GETransTypeObject : public RecordObject {
+class GETransTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GETransTypeObject() : RecordObject(ClassDefinition()) {}
+  GETransTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1335,10 +1335,10 @@ class GETransTypeObject : public RecordObject {
   TvqField* GeCalendarType() const { return Slot(12); }
 };
 
-class GeRecordsChangeInfoObject : public RecordObject {
+class GeRecordsChangeInfoObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRecordsChangeInfoObject() : RecordObject(ClassDefinition()) {}
+  GeRecordsChangeInfoObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1350,10 +1350,10 @@ class GeRecordsChangeInfoObject : public RecordObject {
   TvqField* LastRecordModified() const { return Slot(8); }
 };
 
-class GePersonObject : public RecordObject {
+class GePersonObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePersonObject() : RecordObject(ClassDefinition()) {}
+  GePersonObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1421,10 +1421,10 @@ class GePersonObject : public RecordObject {
   TvqField* SyncARCustGEPerAddresses() const { return Slot(64); }
 };
 
-class GePersonLinkObject : public RecordObject {
+class GePersonLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePersonLinkObject() : RecordObject(ClassDefinition()) {}
+  GePersonLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1460,10 +1460,10 @@ class GePersonLinkObject : public RecordObject {
   TvqField* Percentagepart() const { return Slot(32); }
 };
 
-class GeCalendarTypeObject : public RecordObject {
+class GeCalendarTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCalendarTypeObject() : RecordObject(ClassDefinition()) {}
+  GeCalendarTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1491,10 +1491,10 @@ class GeCalendarTypeObject : public RecordObject {
   TvqField* PaymentCode() const { return Slot(24); }
 };
 
-class GeGroupsObject : public RecordObject {
+class GeGroupsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeGroupsObject() : RecordObject(ClassDefinition()) {}
+  GeGroupsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1529,10 +1529,10 @@ class GeGroupsObject : public RecordObject {
   TvqField* Tala5() const { return Slot(31); }
 };
 
-class GeDateTextsObject : public RecordObject {
+class GeDateTextsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeDateTextsObject() : RecordObject(ClassDefinition()) {}
+  GeDateTextsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1548,10 +1548,10 @@ class GeDateTextsObject : public RecordObject {
   TvqField* Dim3() const { return Slot(12); }
 };
 
-class GeUrlsObject : public RecordObject {
+class GeUrlsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeUrlsObject() : RecordObject(ClassDefinition()) {}
+  GeUrlsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1565,10 +1565,10 @@ class GeUrlsObject : public RecordObject {
   TvqField* Description() const { return Slot(10); }
 };
 
-class GECardTypeObject : public RecordObject {
+class GECardTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GECardTypeObject() : RecordObject(ClassDefinition()) {}
+  GECardTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1580,10 +1580,10 @@ class GECardTypeObject : public RecordObject {
   TvqField* CardType() const { return Slot(8); }
 };
 
-class GEConsolidationCompanylistObject : public RecordObject {
+class GEConsolidationCompanylistObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEConsolidationCompanylistObject() : RecordObject(ClassDefinition()) {}
+  GEConsolidationCompanylistObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1594,10 +1594,10 @@ class GEConsolidationCompanylistObject : public RecordObject {
   TvqField* Name() const { return Slot(7); }
 };
 
-class GEConsolidationCompaniesObject : public RecordObject {
+class GEConsolidationCompaniesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEConsolidationCompaniesObject() : RecordObject(ClassDefinition()) {}
+  GEConsolidationCompaniesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1609,10 +1609,10 @@ class GEConsolidationCompaniesObject : public RecordObject {
   TvqField* ImportReference() const { return Slot(8); }
 };
 
-class GEConsolidationSetupObject : public RecordObject {
+class GEConsolidationSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEConsolidationSetupObject() : RecordObject(ClassDefinition()) {}
+  GEConsolidationSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1633,10 +1633,10 @@ class GEConsolidationSetupObject : public RecordObject {
   TvqField* JournalDescription() const { return Slot(17); }
 };
 
-class GEConsolidationImportHeaderObject : public RecordObject {
+class GEConsolidationImportHeaderObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEConsolidationImportHeaderObject() : RecordObject(ClassDefinition()) {}
+  GEConsolidationImportHeaderObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1664,10 +1664,10 @@ class GEConsolidationImportHeaderObject : public RecordObject {
   TvqField* Deleted() const { return Slot(24); }
 };
 
-class GEConsolidationImportDetailObject : public RecordObject {
+class GEConsolidationImportDetailObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEConsolidationImportDetailObject() : RecordObject(ClassDefinition()) {}
+  GEConsolidationImportDetailObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1685,10 +1685,10 @@ class GEConsolidationImportDetailObject : public RecordObject {
   TvqField* PostedJournalHeadRecId() const { return Slot(14); }
 };
 
-class GeTasksObject : public RecordObject {
+class GeTasksObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTasksObject() : RecordObject(ClassDefinition()) {}
+  GeTasksObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -1713,10 +1713,10 @@ class GeTasksObject : public RecordObject {
   TvqField* OnlyRunOnWorkWeekDays() const { return Slot(21); }
 };
 
-class GeTaskJobObject : public RecordObject {
+class GeTaskJobObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTaskJobObject() : RecordObject(ClassDefinition()) {}
+  GeTaskJobObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -1734,10 +1734,10 @@ class GeTaskJobObject : public RecordObject {
   TvqField* DelayInSeconds() const { return Slot(14); }
 };
 
-class GEChangeHeadObject : public RecordObject {
+class GEChangeHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEChangeHeadObject() : RecordObject(ClassDefinition()) {}
+  GEChangeHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1753,10 +1753,10 @@ class GEChangeHeadObject : public RecordObject {
   TvqField* DocumentType() const { return Slot(12); }
 };
 
-class GEChangeLineObject : public RecordObject {
+class GEChangeLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEChangeLineObject() : RecordObject(ClassDefinition()) {}
+  GEChangeLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1771,10 +1771,10 @@ class GEChangeLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class GeRemindersObject : public RecordObject {
+class GeRemindersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRemindersObject() : RecordObject(ClassDefinition()) {}
+  GeRemindersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1789,10 +1789,10 @@ class GeRemindersObject : public RecordObject {
   TvqField* LinkCount() const { return Slot(11); }
 };
 
-class GeCurrencyLinkObject : public RecordObject {
+class GeCurrencyLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeCurrencyLinkObject() : RecordObject(ClassDefinition()) {}
+  GeCurrencyLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1807,10 +1807,10 @@ class GeCurrencyLinkObject : public RecordObject {
   TvqField* PremiumPercent() const { return Slot(11); }
 };
 
-class GeHistoryObject : public RecordObject {
+class GeHistoryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeHistoryObject() : RecordObject(ClassDefinition()) {}
+  GeHistoryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1825,10 +1825,10 @@ class GeHistoryObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class GETablePropertyObject : public RecordObject {
+class GETablePropertyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GETablePropertyObject() : RecordObject(ClassDefinition()) {}
+  GETablePropertyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1842,10 +1842,10 @@ class GETablePropertyObject : public RecordObject {
   TvqField* ActionType() const { return Slot(10); }
 };
 
-class GECommunicationObject : public RecordObject {
+class GECommunicationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GECommunicationObject() : RecordObject(ClassDefinition()) {}
+  GECommunicationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1872,10 +1872,10 @@ class GECommunicationObject : public RecordObject {
   TvqField* ReasonID() const { return Slot(23); }
 };
 
-class GeTableFieldHistoryObject : public RecordObject {
+class GeTableFieldHistoryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTableFieldHistoryObject() : RecordObject(ClassDefinition()) {}
+  GeTableFieldHistoryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1893,10 +1893,10 @@ class GeTableFieldHistoryObject : public RecordObject {
   TvqField* ValueDescription() const { return Slot(14); }
 };
 
-class GECAREntryObject : public RecordObject {
+class GECAREntryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GECAREntryObject() : RecordObject(ClassDefinition()) {}
+  GECAREntryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1957,10 +1957,10 @@ class GECAREntryObject : public RecordObject {
   TvqField* ZipCode() const { return Slot(57); }
 };
 
-class GELocationObject : public RecordObject {
+class GELocationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GELocationObject() : RecordObject(ClassDefinition()) {}
+  GELocationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1972,10 +1972,10 @@ class GELocationObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class GeRequestObject : public RecordObject {
+class GeRequestObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeRequestObject() : RecordObject(ClassDefinition()) {}
+  GeRequestObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2007,10 +2007,10 @@ class GeRequestObject : public RecordObject {
   TvqField* EstimatedUsage() const { return Slot(28); }
 };
 
-class GETaxOldObject : public RecordObject {
+class GETaxOldObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GETaxOldObject() : RecordObject(ClassDefinition()) {}
+  GETaxOldObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2024,10 +2024,10 @@ class GETaxOldObject : public RecordObject {
   TvqField* AccountNumber() const { return Slot(10); }
 };
 
-class GEProfileIdentifiersObject : public RecordObject {
+class GEProfileIdentifiersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEProfileIdentifiersObject() : RecordObject(ClassDefinition()) {}
+  GEProfileIdentifiersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2039,10 +2039,10 @@ class GEProfileIdentifiersObject : public RecordObject {
   TvqField* TransactionIdentifier2() const { return Slot(8); }
 };
 
-class GEUBLHeadObject : public RecordObject {
+class GEUBLHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEUBLHeadObject() : RecordObject(ClassDefinition()) {}
+  GEUBLHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2071,10 +2071,10 @@ class GEUBLHeadObject : public RecordObject {
   TvqField* DocumentReferenceNumber() const { return Slot(25); }
 };
 
-class GEUBLLinesObject : public RecordObject {
+class GEUBLLinesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEUBLLinesObject() : RecordObject(ClassDefinition()) {}
+  GEUBLLinesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* SumLineIdFrom() const { return Slot(2); }
@@ -2088,10 +2088,10 @@ class GEUBLLinesObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(10); }
 };
 
-class GeUserNotificationObject : public RecordObject {
+class GeUserNotificationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeUserNotificationObject() : RecordObject(ClassDefinition()) {}
+  GeUserNotificationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2104,10 +2104,10 @@ class GeUserNotificationObject : public RecordObject {
   TvqField* ShortDesc() const { return Slot(9); }
 };
 
-class GeUserNotifySubscribeObject : public RecordObject {
+class GeUserNotifySubscribeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeUserNotifySubscribeObject() : RecordObject(ClassDefinition()) {}
+  GeUserNotifySubscribeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2119,10 +2119,10 @@ class GeUserNotifySubscribeObject : public RecordObject {
   TvqField* LinkRecId() const { return Slot(8); }
 };
 
-class GeUserNotifyStatusObject : public RecordObject {
+class GeUserNotifyStatusObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeUserNotifyStatusObject() : RecordObject(ClassDefinition()) {}
+  GeUserNotifyStatusObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2140,10 +2140,10 @@ class GeUserNotifyStatusObject : public RecordObject {
   TvqField* Message() const { return Slot(14); }
 };
 
-class GELineLinkObject : public RecordObject {
+class GELineLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GELineLinkObject() : RecordObject(ClassDefinition()) {}
+  GELineLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -2163,10 +2163,10 @@ class GELineLinkObject : public RecordObject {
   TvqField* LinkSequenceNumber() const { return Slot(16); }
 };
 
-class GeTranslateObject : public RecordObject {
+class GeTranslateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTranslateObject() : RecordObject(ClassDefinition()) {}
+  GeTranslateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordID() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2180,10 +2180,10 @@ class GeTranslateObject : public RecordObject {
   TvqField* SequenceNumber() const { return Slot(10); }
 };
 
-class GEEmployeeDim2LinkObject : public RecordObject {
+class GEEmployeeDim2LinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEEmployeeDim2LinkObject() : RecordObject(ClassDefinition()) {}
+  GEEmployeeDim2LinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2194,10 +2194,10 @@ class GEEmployeeDim2LinkObject : public RecordObject {
   TvqField* Dim2() const { return Slot(7); }
 };
 
-class GeSharesHeadObject : public RecordObject {
+class GeSharesHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSharesHeadObject() : RecordObject(ClassDefinition()) {}
+  GeSharesHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -2225,10 +2225,10 @@ class GeSharesHeadObject : public RecordObject {
   TvqField* BankAccountIdNumber() const { return Slot(24); }
 };
 
-class GeSharesLineObject : public RecordObject {
+class GeSharesLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSharesLineObject() : RecordObject(ClassDefinition()) {}
+  GeSharesLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -2246,10 +2246,10 @@ class GeSharesLineObject : public RecordObject {
   TvqField* AnnulmentDate() const { return Slot(14); }
 };
 
-class GeTermObject : public RecordObject {
+class GeTermObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTermObject() : RecordObject(ClassDefinition()) {}
+  GeTermObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2265,10 +2265,10 @@ class GeTermObject : public RecordObject {
   TvqField* TermDocumentDescription() const { return Slot(12); }
 };
 
-class GeTermDataObject : public RecordObject {
+class GeTermDataObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTermDataObject() : RecordObject(ClassDefinition()) {}
+  GeTermDataObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -2282,10 +2282,10 @@ class GeTermDataObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(10); }
 };
 
-class GeTermConsentObject : public RecordObject {
+class GeTermConsentObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeTermConsentObject() : RecordObject(ClassDefinition()) {}
+  GeTermConsentObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2307,10 +2307,10 @@ class GeTermConsentObject : public RecordObject {
   TvqField* RemoteAddress() const { return Slot(18); }
 };
 
-class GEMiscObject : public RecordObject {
+class GEMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEMiscObject() : RecordObject(ClassDefinition()) {}
+  GEMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2332,10 +2332,10 @@ class GEMiscObject : public RecordObject {
   TvqField* TheCheckBox() const { return Slot(18); }
 };
 
-class GECertObject : public RecordObject {
+class GECertObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GECertObject() : RecordObject(ClassDefinition()) {}
+  GECertObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2351,10 +2351,10 @@ class GECertObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(12); }
 };
 
-class GEBConnObject : public RecordObject {
+class GEBConnObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEBConnObject() : RecordObject(ClassDefinition()) {}
+  GEBConnObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2369,10 +2369,10 @@ class GEBConnObject : public RecordObject {
   TvqField* Disabled() const { return Slot(11); }
 };
 
-class GEDBQObject : public RecordObject {
+class GEDBQObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEDBQObject() : RecordObject(ClassDefinition()) {}
+  GEDBQObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2387,10 +2387,10 @@ class GEDBQObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class GeUsersControlValuesObject : public RecordObject {
+class GeUsersControlValuesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeUsersControlValuesObject() : RecordObject(ClassDefinition()) {}
+  GeUsersControlValuesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2406,10 +2406,10 @@ class GeUsersControlValuesObject : public RecordObject {
   TvqField* Comment() const { return Slot(12); }
 };
 
-class GEACCLNKObject : public RecordObject {
+class GEACCLNKObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEACCLNKObject() : RecordObject(ClassDefinition()) {}
+  GEACCLNKObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2436,10 +2436,10 @@ class GEACCLNKObject : public RecordObject {
   TvqField* PaymentType() const { return Slot(23); }
 };
 
-class GeSoFAClassObject : public RecordObject {
+class GeSoFAClassObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeSoFAClassObject() : RecordObject(ClassDefinition()) {}
+  GeSoFAClassObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2450,10 +2450,10 @@ class GeSoFAClassObject : public RecordObject {
   TvqField* Name() const { return Slot(7); }
 };
 
-class GeMessageHeadObject : public RecordObject {
+class GeMessageHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMessageHeadObject() : RecordObject(ClassDefinition()) {}
+  GeMessageHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2478,10 +2478,10 @@ class GeMessageHeadObject : public RecordObject {
   TvqField* EmailSent() const { return Slot(21); }
 };
 
-class GeMessageLineObject : public RecordObject {
+class GeMessageLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMessageLineObject() : RecordObject(ClassDefinition()) {}
+  GeMessageLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -2495,10 +2495,10 @@ class GeMessageLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(10); }
 };
 
-class GeMessageReaderObject : public RecordObject {
+class GeMessageReaderObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMessageReaderObject() : RecordObject(ClassDefinition()) {}
+  GeMessageReaderObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* RecordCreator() const { return Slot(1); }
   TvqField* RecordCreated() const { return Slot(2); }
@@ -2509,10 +2509,10 @@ class GeMessageReaderObject : public RecordObject {
   TvqField* MessageRead() const { return Slot(7); }
 };
 
-class GEEqualPayAnalysisLogObject : public RecordObject {
+class GEEqualPayAnalysisLogObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEEqualPayAnalysisLogObject() : RecordObject(ClassDefinition()) {}
+  GEEqualPayAnalysisLogObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -2529,10 +2529,10 @@ class GEEqualPayAnalysisLogObject : public RecordObject {
   TvqField* Value() const { return Slot(13); }
 };
 
-class GEEqualPayAnalysisVALSObject : public RecordObject {
+class GEEqualPayAnalysisVALSObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEEqualPayAnalysisVALSObject() : RecordObject(ClassDefinition()) {}
+  GEEqualPayAnalysisVALSObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2557,10 +2557,10 @@ class GEEqualPayAnalysisVALSObject : public RecordObject {
   TvqField* OccupationName() const { return Slot(21); }
 };
 
-class GEEqualPayAnalysisWeightStepsObject : public RecordObject {
+class GEEqualPayAnalysisWeightStepsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEEqualPayAnalysisWeightStepsObject() : RecordObject(ClassDefinition()) {}
+  GEEqualPayAnalysisWeightStepsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2580,10 +2580,10 @@ class GEEqualPayAnalysisWeightStepsObject : public RecordObject {
   TvqField* isActive() const { return Slot(16); }
 };
 
-class GeOAuthSettingsObject : public RecordObject {
+class GeOAuthSettingsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeOAuthSettingsObject() : RecordObject(ClassDefinition()) {}
+  GeOAuthSettingsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

@@ -2,14 +2,14 @@
 // Record definitions: general base tables, receiving and recycling: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class GEDim1Object : public RecordObject {
+class GEDim1Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEDim1Object() : RecordObject(ClassDefinition()) {}
+  GEDim1Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -35,10 +35,10 @@ class GEDim1Object : public RecordObject {
   TvqField* DefaultWorkHours() const { return Slot(22); }
 };
 
-class GeDim2Object : public RecordObject {
+class GeDim2Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeDim2Object() : RecordObject(ClassDefinition()) {}
+  GeDim2Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -54,10 +54,10 @@ class GeDim2Object : public RecordObject {
   TvqField* BankAccount() const { return Slot(12); }
 };
 
-class GeControlNumbersObject : public RecordObject {
+class GeControlNumbersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeControlNumbersObject() : RecordObject(ClassDefinition()) {}
+  GeControlNumbersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -70,10 +70,10 @@ class GeControlNumbersObject : public RecordObject {
   TvqField* FloatNumber() const { return Slot(9); }
 };
 
-class GeControlStringsObject : public RecordObject {
+class GeControlStringsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeControlStringsObject() : RecordObject(ClassDefinition()) {}
+  GeControlStringsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -85,10 +85,10 @@ class GeControlStringsObject : public RecordObject {
   TvqField* Comment() const { return Slot(8); }
 };
 
-class GeNumbersObject : public RecordObject {
+class GeNumbersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeNumbersObject() : RecordObject(ClassDefinition()) {}
+  GeNumbersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -101,10 +101,10 @@ class GeNumbersObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class GeAccountPeriodObject : public RecordObject {
+class GeAccountPeriodObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeAccountPeriodObject() : RecordObject(ClassDefinition()) {}
+  GeAccountPeriodObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -143,10 +143,10 @@ class GeAccountPeriodObject : public RecordObject {
   TvqField* DesemberSalePurchaseClosed() const { return Slot(35); }
 };
 
-class GEImageLinkObject : public RecordObject {
+class GEImageLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEImageLinkObject() : RecordObject(ClassDefinition()) {}
+  GEImageLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -161,10 +161,10 @@ class GEImageLinkObject : public RecordObject {
   TvqField* ImagePath() const { return Slot(11); }
 };
 
-class GePurchasePersonObject : public RecordObject {
+class GePurchasePersonObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GePurchasePersonObject() : RecordObject(ClassDefinition()) {}
+  GePurchasePersonObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -177,10 +177,10 @@ class GePurchasePersonObject : public RecordObject {
   TvqField* Warehouse() const { return Slot(9); }
 };
 
-class GeFileLinkObject : public RecordObject {
+class GeFileLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeFileLinkObject() : RecordObject(ClassDefinition()) {}
+  GeFileLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -205,10 +205,10 @@ class GeFileLinkObject : public RecordObject {
   TvqField* FileDataLink() const { return Slot(21); }
 };
 
-class GeFilePathObject : public RecordObject {
+class GeFilePathObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeFilePathObject() : RecordObject(ClassDefinition()) {}
+  GeFilePathObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -219,10 +219,10 @@ class GeFilePathObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class GeFileDataObject : public RecordObject {
+class GeFileDataObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeFileDataObject() : RecordObject(ClassDefinition()) {}
+  GeFileDataObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -237,10 +237,10 @@ class GeFileDataObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class GEBudgetHeadObject : public RecordObject {
+class GEBudgetHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEBudgetHeadObject() : RecordObject(ClassDefinition()) {}
+  GEBudgetHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -270,10 +270,10 @@ class GEBudgetHeadObject : public RecordObject {
   TvqField* Group() const { return Slot(26); }
 };
 
-class GEBudgetLineObject : public RecordObject {
+class GEBudgetLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEBudgetLineObject() : RecordObject(ClassDefinition()) {}
+  GEBudgetLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -340,10 +340,10 @@ class GEBudgetLineObject : public RecordObject {
   TvqField* BasedOnYearMarginRatioPercent() const { return Slot(63); }
 };
 
-class GeValueChangeObject : public RecordObject {
+class GeValueChangeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeValueChangeObject() : RecordObject(ClassDefinition()) {}
+  GeValueChangeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -365,10 +365,10 @@ class GeValueChangeObject : public RecordObject {
   TvqField* Warehouse() const { return Slot(18); }
 };
 
-class POCustCodeObject : public RecordObject {
+class POCustCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  POCustCodeObject() : RecordObject(ClassDefinition()) {}
+  POCustCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -380,10 +380,10 @@ class POCustCodeObject : public RecordObject {
   TvqField* MiscInfoText() const { return Slot(8); }
 };
 
-class GeMemoHeadObject : public RecordObject {
+class GeMemoHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMemoHeadObject() : RecordObject(ClassDefinition()) {}
+  GeMemoHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -402,10 +402,10 @@ class GeMemoHeadObject : public RecordObject {
   TvqField* NameId() const { return Slot(15); }
 };
 
-class GeMemoLineObject : public RecordObject {
+class GeMemoLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeMemoLineObject() : RecordObject(ClassDefinition()) {}
+  GeMemoLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -424,10 +424,10 @@ class GeMemoLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(15); }
 };
 
-class GEDefaultObject : public RecordObject {
+class GEDefaultObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEDefaultObject() : RecordObject(ClassDefinition()) {}
+  GEDefaultObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -446,10 +446,10 @@ class GEDefaultObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(15); }
 };
 
-class GeDefaultHeadObject : public RecordObject {
+class GeDefaultHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeDefaultHeadObject() : RecordObject(ClassDefinition()) {}
+  GeDefaultHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -462,10 +462,10 @@ class GeDefaultHeadObject : public RecordObject {
   TvqField* UserId() const { return Slot(9); }
 };
 
-class GeReportsObject : public RecordObject {
+class GeReportsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReportsObject() : RecordObject(ClassDefinition()) {}
+  GeReportsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -480,10 +480,10 @@ class GeReportsObject : public RecordObject {
   TvqField* IsFastReport() const { return Slot(11); }
 };
 
-class GeReportsBlobObject : public RecordObject {
+class GeReportsBlobObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReportsBlobObject() : RecordObject(ClassDefinition()) {}
+  GeReportsBlobObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -497,10 +497,10 @@ class GeReportsBlobObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(10); }
 };
 
-class CustCodeObject : public RecordObject {
+class CustCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustCodeObject() : RecordObject(ClassDefinition()) {}
+  CustCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -527,10 +527,10 @@ class CustCodeObject : public RecordObject {
   TvqField* ScienceTerm() const { return Slot(23); }
 };
 
-class CustMiscObject : public RecordObject {
+class CustMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustMiscObject() : RecordObject(ClassDefinition()) {}
+  CustMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -544,10 +544,10 @@ class CustMiscObject : public RecordObject {
   TvqField* RateAmount() const { return Slot(10); }
 };
 
-class LeyfiObject : public RecordObject {
+class LeyfiObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LeyfiObject() : RecordObject(ClassDefinition()) {}
+  LeyfiObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -558,10 +558,10 @@ class LeyfiObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class GEReceiveHeadObject : public RecordObject {
+class GEReceiveHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveHeadObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -604,10 +604,10 @@ class GEReceiveHeadObject : public RecordObject {
   TvqField* PaymentType() const { return Slot(39); }
 };
 
-class GEReceiveLineObject : public RecordObject {
+class GEReceiveLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveLineObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -635,10 +635,10 @@ class GEReceiveLineObject : public RecordObject {
   TvqField* BatchNumberPerLine() const { return Slot(24); }
 };
 
-class RecMSortObject : public RecordObject {
+class RecMSortObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMSortObject() : RecordObject(ClassDefinition()) {}
+  RecMSortObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -650,10 +650,10 @@ class RecMSortObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(8); }
 };
 
-class RecMMachineObject : public RecordObject {
+class RecMMachineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMMachineObject() : RecordObject(ClassDefinition()) {}
+  RecMMachineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -675,10 +675,10 @@ class RecMMachineObject : public RecordObject {
   TvqField* MachineType() const { return Slot(18); }
 };
 
-class RecMInItemLinkObject : public RecordObject {
+class RecMInItemLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMInItemLinkObject() : RecordObject(ClassDefinition()) {}
+  RecMInItemLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -693,10 +693,10 @@ class RecMInItemLinkObject : public RecordObject {
   TvqField* NetWeight() const { return Slot(11); }
 };
 
-class RecMHeadObject : public RecordObject {
+class RecMHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMHeadObject() : RecordObject(ClassDefinition()) {}
+  RecMHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -730,10 +730,10 @@ class RecMHeadObject : public RecordObject {
   TvqField* ReceiveNumber() const { return Slot(30); }
 };
 
-class RecMLineObject : public RecordObject {
+class RecMLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMLineObject() : RecordObject(ClassDefinition()) {}
+  RecMLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -765,10 +765,10 @@ class RecMLineObject : public RecordObject {
   TvqField* VqNoDeposit() const { return Slot(28); }
 };
 
-class RecMUserLinkObject : public RecordObject {
+class RecMUserLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMUserLinkObject() : RecordObject(ClassDefinition()) {}
+  RecMUserLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -780,10 +780,10 @@ class RecMUserLinkObject : public RecordObject {
   TvqField* UserName() const { return Slot(8); }
 };
 
-class RecMAPVendorLinkObject : public RecordObject {
+class RecMAPVendorLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RecMAPVendorLinkObject() : RecordObject(ClassDefinition()) {}
+  RecMAPVendorLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -796,10 +796,10 @@ class RecMAPVendorLinkObject : public RecordObject {
   TvqField* PrintConfirmSlip() const { return Slot(9); }
 };
 
-class GEReceiveUsersObject : public RecordObject {
+class GEReceiveUsersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveUsersObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveUsersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -828,10 +828,10 @@ class GEReceiveUsersObject : public RecordObject {
   TvqField* CardReadCancelId() const { return Slot(25); }
 };
 
-class GEReceiveUserGroupsObject : public RecordObject {
+class GEReceiveUserGroupsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveUserGroupsObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveUserGroupsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -856,10 +856,10 @@ class GEReceiveUserGroupsObject : public RecordObject {
   TvqField* AllowBillingPaymentMode() const { return Slot(21); }
 };
 
-class GEReceiveUserLinkToMachineObject : public RecordObject {
+class GEReceiveUserLinkToMachineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveUserLinkToMachineObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveUserLinkToMachineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -870,10 +870,10 @@ class GEReceiveUserLinkToMachineObject : public RecordObject {
   TvqField* StartValue() const { return Slot(7); }
 };
 
-class GEReceiveCreditCardsObject : public RecordObject {
+class GEReceiveCreditCardsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveCreditCardsObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveCreditCardsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -909,10 +909,10 @@ class GEReceiveCreditCardsObject : public RecordObject {
   TvqField* ResponseMessage() const { return Slot(32); }
 };
 
-class GEReceiveBatchLinkObject : public RecordObject {
+class GEReceiveBatchLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveBatchLinkObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveBatchLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -925,10 +925,10 @@ class GEReceiveBatchLinkObject : public RecordObject {
   TvqField* ReceiveNumber() const { return Slot(9); }
 };
 
-class GEReceiveUserLinkWebserviceObject : public RecordObject {
+class GEReceiveUserLinkWebserviceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GEReceiveUserLinkWebserviceObject() : RecordObject(ClassDefinition()) {}
+  GEReceiveUserLinkWebserviceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -957,10 +957,10 @@ class GEReceiveUserLinkWebserviceObject : public RecordObject {
   TvqField* PrivateAccount() const { return Slot(25); }
 };
 
-class GeWebAuthenticateObject : public RecordObject {
+class GeWebAuthenticateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeWebAuthenticateObject() : RecordObject(ClassDefinition()) {}
+  GeWebAuthenticateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -986,10 +986,10 @@ class GeWebAuthenticateObject : public RecordObject {
   TvqField* SwipeAtemptsSame() const { return Slot(22); }
 };
 
-class GeWsTrafficObject : public RecordObject {
+class GeWsTrafficObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeWsTrafficObject() : RecordObject(ClassDefinition()) {}
+  GeWsTrafficObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1004,10 +1004,10 @@ class GeWsTrafficObject : public RecordObject {
   TvqField* QueryIndex() const { return Slot(11); }
 };
 
-class GeWsQryObject : public RecordObject {
+class GeWsQryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeWsQryObject() : RecordObject(ClassDefinition()) {}
+  GeWsQryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1017,10 +1017,10 @@ class GeWsQryObject : public RecordObject {
   TvqField* Query() const { return Slot(6); }
 };
 
-class GeReBarcodeMaterialObject : public RecordObject {
+class GeReBarcodeMaterialObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeMaterialObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeMaterialObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1032,10 +1032,10 @@ class GeReBarcodeMaterialObject : public RecordObject {
   TvqField* DefaultHLZSortingCode() const { return Slot(8); }
 };
 
-class GeReBarcodeHLZMaterialObject : public RecordObject {
+class GeReBarcodeHLZMaterialObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeHLZMaterialObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeHLZMaterialObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1047,10 +1047,10 @@ class GeReBarcodeHLZMaterialObject : public RecordObject {
   TvqField* MaterialId() const { return Slot(8); }
 };
 
-class GeReBarcodeManagementObject : public RecordObject {
+class GeReBarcodeManagementObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeManagementObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeManagementObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1063,10 +1063,10 @@ class GeReBarcodeManagementObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(9); }
 };
 
-class GeReBarcodeDepositObject : public RecordObject {
+class GeReBarcodeDepositObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeDepositObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeDepositObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1078,10 +1078,10 @@ class GeReBarcodeDepositObject : public RecordObject {
   TvqField* ManageFeeId() const { return Slot(8); }
 };
 
-class GeReBarcodesObject : public RecordObject {
+class GeReBarcodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodesObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1108,10 +1108,10 @@ class GeReBarcodesObject : public RecordObject {
   TvqField* NotValid() const { return Slot(23); }
 };
 
-class GeReBarcodeColourObject : public RecordObject {
+class GeReBarcodeColourObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeColourObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeColourObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1122,10 +1122,10 @@ class GeReBarcodeColourObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class GeReBarcodeLinkDepositObject : public RecordObject {
+class GeReBarcodeLinkDepositObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeLinkDepositObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeLinkDepositObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1138,10 +1138,10 @@ class GeReBarcodeLinkDepositObject : public RecordObject {
   TvqField* Description() const { return Slot(9); }
 };
 
-class GeReBarcodeVolumeObject : public RecordObject {
+class GeReBarcodeVolumeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeVolumeObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeVolumeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1153,10 +1153,10 @@ class GeReBarcodeVolumeObject : public RecordObject {
   TvqField* MilliLiters() const { return Slot(8); }
 };
 
-class GeReBarcodeIngredientObject : public RecordObject {
+class GeReBarcodeIngredientObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeIngredientObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeIngredientObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1167,10 +1167,10 @@ class GeReBarcodeIngredientObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class GeReBarcodeLinkManageObject : public RecordObject {
+class GeReBarcodeLinkManageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReBarcodeLinkManageObject() : RecordObject(ClassDefinition()) {}
+  GeReBarcodeLinkManageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1184,10 +1184,10 @@ class GeReBarcodeLinkManageObject : public RecordObject {
   TvqField* Description() const { return Slot(10); }
 };
 
-class GeReDMCustomersObject : public RecordObject {
+class GeReDMCustomersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMCustomersObject() : RecordObject(ClassDefinition()) {}
+  GeReDMCustomersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1203,10 +1203,10 @@ class GeReDMCustomersObject : public RecordObject {
   TvqField* CustomerStatus() const { return Slot(12); }
 };
 
-class GeReDMWEBUsersObject : public RecordObject {
+class GeReDMWEBUsersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMWEBUsersObject() : RecordObject(ClassDefinition()) {}
+  GeReDMWEBUsersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1224,10 +1224,10 @@ class GeReDMWEBUsersObject : public RecordObject {
   TvqField* PhoneMobile() const { return Slot(14); }
 };
 
-class GeReDMHeadObject : public RecordObject {
+class GeReDMHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMHeadObject() : RecordObject(ClassDefinition()) {}
+  GeReDMHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1255,10 +1255,10 @@ class GeReDMHeadObject : public RecordObject {
   TvqField* Notification() const { return Slot(24); }
 };
 
-class GeReDMLineObject : public RecordObject {
+class GeReDMLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMLineObject() : RecordObject(ClassDefinition()) {}
+  GeReDMLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1279,10 +1279,10 @@ class GeReDMLineObject : public RecordObject {
   TvqField* Origin() const { return Slot(17); }
 };
 
-class GeReDMPeriodObject : public RecordObject {
+class GeReDMPeriodObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMPeriodObject() : RecordObject(ClassDefinition()) {}
+  GeReDMPeriodObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1296,10 +1296,10 @@ class GeReDMPeriodObject : public RecordObject {
   TvqField* Open() const { return Slot(10); }
 };
 
-class GeReDMSumObject : public RecordObject {
+class GeReDMSumObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GeReDMSumObject() : RecordObject(ClassDefinition()) {}
+  GeReDMSumObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

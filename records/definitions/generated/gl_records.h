@@ -2,14 +2,14 @@
 // Record definitions: general ledger and fixed assets: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class GLAccountObject : public RecordObject {
+class GLAccountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLAccountObject() : RecordObject(ClassDefinition()) {}
+  GLAccountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -87,10 +87,10 @@ class GLAccountObject : public RecordObject {
   TvqField* ShowZeroLine() const { return Slot(74); }
 };
 
-class GLJournalHeadObject : public RecordObject {
+class GLJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  GLJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -131,10 +131,10 @@ class GLJournalHeadObject : public RecordObject {
   TvqField* Dim3() const { return Slot(37); }
 };
 
-class GLJournalLineObject : public RecordObject {
+class GLJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLJournalLineObject() : RecordObject(ClassDefinition()) {}
+  GLJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -210,10 +210,10 @@ class GLJournalLineObject : public RecordObject {
   TvqField* PaymentTypeId() const { return Slot(72); }
 };
 
-class GLJExtendedLineObject : public RecordObject {
+class GLJExtendedLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLJExtendedLineObject() : RecordObject(ClassDefinition()) {}
+  GLJExtendedLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -231,10 +231,10 @@ class GLJExtendedLineObject : public RecordObject {
   TvqField* PaymentMode() const { return Slot(14); }
 };
 
-class GLAccBalanceObject : public RecordObject {
+class GLAccBalanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLAccBalanceObject() : RecordObject(ClassDefinition()) {}
+  GLAccBalanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -273,10 +273,10 @@ class GLAccBalanceObject : public RecordObject {
   TvqField* Credit12() const { return Slot(35); }
 };
 
-class GLTransObject : public RecordObject {
+class GLTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLTransObject() : RecordObject(ClassDefinition()) {}
+  GLTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -336,10 +336,10 @@ class GLTransObject : public RecordObject {
   TvqField* PaymentTypeId() const { return Slot(56); }
 };
 
-class GLBudgetObject : public RecordObject {
+class GLBudgetObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBudgetObject() : RecordObject(ClassDefinition()) {}
+  GLBudgetObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -367,10 +367,10 @@ class GLBudgetObject : public RecordObject {
   TvqField* Budget12() const { return Slot(24); }
 };
 
-class GLAccountMappingObject : public RecordObject {
+class GLAccountMappingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLAccountMappingObject() : RecordObject(ClassDefinition()) {}
+  GLAccountMappingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -382,10 +382,10 @@ class GLAccountMappingObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class GLBankAccountObject : public RecordObject {
+class GLBankAccountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankAccountObject() : RecordObject(ClassDefinition()) {}
+  GLBankAccountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -432,10 +432,10 @@ class GLBankAccountObject : public RecordObject {
   TvqField* CreditCardExpiryDate() const { return Slot(43); }
 };
 
-class GLDimAccountObject : public RecordObject {
+class GLDimAccountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLDimAccountObject() : RecordObject(ClassDefinition()) {}
+  GLDimAccountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -447,10 +447,10 @@ class GLDimAccountObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class GLJournalTextObject : public RecordObject {
+class GLJournalTextObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLJournalTextObject() : RecordObject(ClassDefinition()) {}
+  GLJournalTextObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -467,10 +467,10 @@ class GLJournalTextObject : public RecordObject {
   TvqField* Reference() const { return Slot(13); }
 };
 
-class GLElectronicVATResultsObject : public RecordObject {
+class GLElectronicVATResultsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLElectronicVATResultsObject() : RecordObject(ClassDefinition()) {}
+  GLElectronicVATResultsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -505,10 +505,10 @@ class GLElectronicVATResultsObject : public RecordObject {
   TvqField* VATNumberEx() const { return Slot(31); }
 };
 
-class FAAssetsObject : public RecordObject {
+class FAAssetsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FAAssetsObject() : RecordObject(ClassDefinition()) {}
+  FAAssetsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -550,10 +550,10 @@ class FAAssetsObject : public RecordObject {
   TvqField* SerialNumber() const { return Slot(38); }
 };
 
-class FAGroupObject : public RecordObject {
+class FAGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FAGroupObject() : RecordObject(ClassDefinition()) {}
+  FAGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -565,10 +565,10 @@ class FAGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class FALedgerCodesObject : public RecordObject {
+class FALedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FALedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  FALedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -593,10 +593,10 @@ class FALedgerCodesObject : public RecordObject {
   TvqField* Filler() const { return Slot(21); }
 };
 
-class GLBankTransObject : public RecordObject {
+class GLBankTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankTransObject() : RecordObject(ClassDefinition()) {}
+  GLBankTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -638,10 +638,10 @@ class GLBankTransObject : public RecordObject {
   TvqField* BankSettlementId() const { return Slot(38); }
 };
 
-class FAJournalHeadObject : public RecordObject {
+class FAJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FAJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  FAJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -659,10 +659,10 @@ class FAJournalHeadObject : public RecordObject {
   TvqField* CalcBase() const { return Slot(14); }
 };
 
-class FAJournalLineObject : public RecordObject {
+class FAJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FAJournalLineObject() : RecordObject(ClassDefinition()) {}
+  FAJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -690,10 +690,10 @@ class FAJournalLineObject : public RecordObject {
   TvqField* Depreciation() const { return Slot(24); }
 };
 
-class FATransObject : public RecordObject {
+class FATransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FATransObject() : RecordObject(ClassDefinition()) {}
+  FATransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -732,10 +732,10 @@ class FATransObject : public RecordObject {
   TvqField* TransactionDate() const { return Slot(35); }
 };
 
-class BankSettleLineObject : public RecordObject {
+class BankSettleLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BankSettleLineObject() : RecordObject(ClassDefinition()) {}
+  BankSettleLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -777,10 +777,10 @@ class BankSettleLineObject : public RecordObject {
   TvqField* OffsetReference() const { return Slot(38); }
 };
 
-class GLPreJournalLineObject : public RecordObject {
+class GLPreJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLPreJournalLineObject() : RecordObject(ClassDefinition()) {}
+  GLPreJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -809,10 +809,10 @@ class GLPreJournalLineObject : public RecordObject {
   TvqField* ExchAdjusted() const { return Slot(25); }
 };
 
-class GLBankStatementBalanceObject : public RecordObject {
+class GLBankStatementBalanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankStatementBalanceObject() : RecordObject(ClassDefinition()) {}
+  GLBankStatementBalanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -835,10 +835,10 @@ class GLBankStatementBalanceObject : public RecordObject {
   TvqField* EndOfMonthBalance12() const { return Slot(19); }
 };
 
-class GLBankTransactionKeySetupObject : public RecordObject {
+class GLBankTransactionKeySetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankTransactionKeySetupObject() : RecordObject(ClassDefinition()) {}
+  GLBankTransactionKeySetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -856,10 +856,10 @@ class GLBankTransactionKeySetupObject : public RecordObject {
   TvqField* Filler() const { return Slot(14); }
 };
 
-class GLBankTransactionKeyObject : public RecordObject {
+class GLBankTransactionKeyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankTransactionKeyObject() : RecordObject(ClassDefinition()) {}
+  GLBankTransactionKeyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -870,10 +870,10 @@ class GLBankTransactionKeyObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class InpSchemeSetupHeadObject : public RecordObject {
+class InpSchemeSetupHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InpSchemeSetupHeadObject() : RecordObject(ClassDefinition()) {}
+  InpSchemeSetupHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -895,10 +895,10 @@ class InpSchemeSetupHeadObject : public RecordObject {
   TvqField* Filler() const { return Slot(18); }
 };
 
-class InpSchemeSetupLineObject : public RecordObject {
+class InpSchemeSetupLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InpSchemeSetupLineObject() : RecordObject(ClassDefinition()) {}
+  InpSchemeSetupLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -953,10 +953,10 @@ class InpSchemeSetupLineObject : public RecordObject {
   TvqField* MultRatio() const { return Slot(51); }
 };
 
-class GLStofnunObject : public RecordObject {
+class GLStofnunObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLStofnunObject() : RecordObject(ClassDefinition()) {}
+  GLStofnunObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -980,10 +980,10 @@ class GLStofnunObject : public RecordObject {
   TvqField* Contact() const { return Slot(20); }
 };
 
-class GLMalaflObject : public RecordObject {
+class GLMalaflObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLMalaflObject() : RecordObject(ClassDefinition()) {}
+  GLMalaflObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -997,10 +997,10 @@ class GLMalaflObject : public RecordObject {
   TvqField* Closed() const { return Slot(10); }
 };
 
-class GLFastALObject : public RecordObject {
+class GLFastALObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLFastALObject() : RecordObject(ClassDefinition()) {}
+  GLFastALObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1097,10 +1097,10 @@ class GLFastALObject : public RecordObject {
   TvqField* OwnersSaved() const { return Slot(93); }
 };
 
-class GLFastGDObject : public RecordObject {
+class GLFastGDObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLFastGDObject() : RecordObject(ClassDefinition()) {}
+  GLFastGDObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1123,10 +1123,10 @@ class GLFastGDObject : public RecordObject {
   TvqField* PastBillingPeriod() const { return Slot(19); }
 };
 
-class GLFastEGObject : public RecordObject {
+class GLFastEGObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLFastEGObject() : RecordObject(ClassDefinition()) {}
+  GLFastEGObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1143,10 +1143,10 @@ class GLFastEGObject : public RecordObject {
   TvqField* DeliveryDate() const { return Slot(13); }
 };
 
-class GLFastSkObject : public RecordObject {
+class GLFastSkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLFastSkObject() : RecordObject(ClassDefinition()) {}
+  GLFastSkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1162,10 +1162,10 @@ class GLFastSkObject : public RecordObject {
   TvqField* Discount() const { return Slot(12); }
 };
 
-class GLRS2045Object : public RecordObject {
+class GLRS2045Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLRS2045Object() : RecordObject(ClassDefinition()) {}
+  GLRS2045Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1202,10 +1202,10 @@ class GLRS2045Object : public RecordObject {
   TvqField* Undirtegund() const { return Slot(33); }
 };
 
-class GLVoucherSeriesObject : public RecordObject {
+class GLVoucherSeriesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLVoucherSeriesObject() : RecordObject(ClassDefinition()) {}
+  GLVoucherSeriesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1222,10 +1222,10 @@ class GLVoucherSeriesObject : public RecordObject {
   TvqField* ZeroStatusVoucherSerie() const { return Slot(13); }
 };
 
-class GLBankTransMappingObject : public RecordObject {
+class GLBankTransMappingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLBankTransMappingObject() : RecordObject(ClassDefinition()) {}
+  GLBankTransMappingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1251,10 +1251,10 @@ class GLBankTransMappingObject : public RecordObject {
   TvqField* BankAccountId() const { return Slot(22); }
 };
 
-class GLAccountSymbolObject : public RecordObject {
+class GLAccountSymbolObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLAccountSymbolObject() : RecordObject(ClassDefinition()) {}
+  GLAccountSymbolObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1265,10 +1265,10 @@ class GLAccountSymbolObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class FYHeadObject : public RecordObject {
+class FYHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FYHeadObject() : RecordObject(ClassDefinition()) {}
+  FYHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1345,10 +1345,10 @@ class FYHeadObject : public RecordObject {
   TvqField* GreenPropertyUnUsed() const { return Slot(73); }
 };
 
-class FYLineObject : public RecordObject {
+class FYLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FYLineObject() : RecordObject(ClassDefinition()) {}
+  FYLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1419,10 +1419,10 @@ class FYLineObject : public RecordObject {
   TvqField* GreenPropertyUnUsed() const { return Slot(67); }
 };
 
-class GLItemSalesTaxGroupHeadObject : public RecordObject {
+class GLItemSalesTaxGroupHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GLItemSalesTaxGroupHeadObject() : RecordObject(ClassDefinition()) {}
+  GLItemSalesTaxGroupHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

@@ -2,14 +2,14 @@
 // Record definitions: inventory: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class InItemObject : public RecordObject {
+class InItemObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InItemObject() : RecordObject(ClassDefinition()) {}
+  InItemObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -220,10 +220,10 @@ class InItemObject : public RecordObject {
   TvqField* NarcoticsQuantityUnit() const { return Slot(207); }
 };
 
-class InSalesLedgerCodesObject : public RecordObject {
+class InSalesLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InSalesLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  InSalesLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -244,10 +244,10 @@ class InSalesLedgerCodesObject : public RecordObject {
   TvqField* SpecialSalesGLAccount() const { return Slot(17); }
 };
 
-class InSalesLedgerCodesWHObject : public RecordObject {
+class InSalesLedgerCodesWHObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InSalesLedgerCodesWHObject() : RecordObject(ClassDefinition()) {}
+  InSalesLedgerCodesWHObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -265,10 +265,10 @@ class InSalesLedgerCodesWHObject : public RecordObject {
   TvqField* InventoryAccount() const { return Slot(14); }
 };
 
-class INPurchaseLedgerCodesObject : public RecordObject {
+class INPurchaseLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INPurchaseLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  INPurchaseLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -290,10 +290,10 @@ class INPurchaseLedgerCodesObject : public RecordObject {
   TvqField* POTypeWOPPending() const { return Slot(18); }
 };
 
-class InJobLedgerCodesObject : public RecordObject {
+class InJobLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InJobLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  InJobLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -321,10 +321,10 @@ class InJobLedgerCodesObject : public RecordObject {
   TvqField* CostPriceCreditDim3Source() const { return Slot(24); }
 };
 
-class InUnitsObject : public RecordObject {
+class InUnitsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InUnitsObject() : RecordObject(ClassDefinition()) {}
+  InUnitsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -339,10 +339,10 @@ class InUnitsObject : public RecordObject {
   TvqField* UBLUnit() const { return Slot(11); }
 };
 
-class InGroupObject : public RecordObject {
+class InGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InGroupObject() : RecordObject(ClassDefinition()) {}
+  InGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -366,10 +366,10 @@ class InGroupObject : public RecordObject {
   TvqField* ExemptTaxAmount() const { return Slot(20); }
 };
 
-class InWarehouseObject : public RecordObject {
+class InWarehouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InWarehouseObject() : RecordObject(ClassDefinition()) {}
+  InWarehouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -405,10 +405,10 @@ class InWarehouseObject : public RecordObject {
   TvqField* NegativeInventoryAllowed() const { return Slot(32); }
 };
 
-class InJournalHeadObject : public RecordObject {
+class InJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  InJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -440,10 +440,10 @@ class InJournalHeadObject : public RecordObject {
   TvqField* Area() const { return Slot(28); }
 };
 
-class InJournalLineObject : public RecordObject {
+class InJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InJournalLineObject() : RecordObject(ClassDefinition()) {}
+  InJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -503,10 +503,10 @@ class InJournalLineObject : public RecordObject {
   TvqField* BarCode() const { return Slot(56); }
 };
 
-class InItemWarehouseObject : public RecordObject {
+class InItemWarehouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InItemWarehouseObject() : RecordObject(ClassDefinition()) {}
+  InItemWarehouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -537,10 +537,10 @@ class InItemWarehouseObject : public RecordObject {
   TvqField* QuantityUndispatchedSalesOrder() const { return Slot(27); }
 };
 
-class InBarCodeObject : public RecordObject {
+class InBarCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBarCodeObject() : RecordObject(ClassDefinition()) {}
+  InBarCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -560,10 +560,10 @@ class InBarCodeObject : public RecordObject {
   TvqField* INWhLocationRecId() const { return Slot(16); }
 };
 
-class InItemVendorObject : public RecordObject {
+class InItemVendorObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InItemVendorObject() : RecordObject(ClassDefinition()) {}
+  InItemVendorObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -590,10 +590,10 @@ class InItemVendorObject : public RecordObject {
   TvqField* Inactive() const { return Slot(23); }
 };
 
-class InTransObject : public RecordObject {
+class InTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InTransObject() : RecordObject(ClassDefinition()) {}
+  InTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -647,10 +647,10 @@ class InTransObject : public RecordObject {
   TvqField* FabricationBatch() const { return Slot(50); }
 };
 
-class InPriceDiscountObject : public RecordObject {
+class InPriceDiscountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InPriceDiscountObject() : RecordObject(ClassDefinition()) {}
+  InPriceDiscountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -696,10 +696,10 @@ class InPriceDiscountObject : public RecordObject {
   TvqField* CouponCode() const { return Slot(42); }
 };
 
-class InSpecialPriceObject : public RecordObject {
+class InSpecialPriceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InSpecialPriceObject() : RecordObject(ClassDefinition()) {}
+  InSpecialPriceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -744,10 +744,10 @@ class InSpecialPriceObject : public RecordObject {
   TvqField* CouponCode() const { return Slot(41); }
 };
 
-class InSerialNumberObject : public RecordObject {
+class InSerialNumberObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InSerialNumberObject() : RecordObject(ClassDefinition()) {}
+  InSerialNumberObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -770,10 +770,10 @@ class InSerialNumberObject : public RecordObject {
   TvqField* NOT_USED_Posted() const { return Slot(19); }
 };
 
-class InSerialTransactionObject : public RecordObject {
+class InSerialTransactionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InSerialTransactionObject() : RecordObject(ClassDefinition()) {}
+  InSerialTransactionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -791,10 +791,10 @@ class InSerialTransactionObject : public RecordObject {
   TvqField* WarrantyEnd() const { return Slot(14); }
 };
 
-class InComputersInWarehouseObject : public RecordObject {
+class InComputersInWarehouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InComputersInWarehouseObject() : RecordObject(ClassDefinition()) {}
+  InComputersInWarehouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -807,10 +807,10 @@ class InComputersInWarehouseObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class InBOMHeadObject : public RecordObject {
+class InBOMHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBOMHeadObject() : RecordObject(ClassDefinition()) {}
+  InBOMHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -847,10 +847,10 @@ class InBOMHeadObject : public RecordObject {
   TvqField* OptionText6() const { return Slot(33); }
 };
 
-class InBOMLineObject : public RecordObject {
+class InBOMLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBOMLineObject() : RecordObject(ClassDefinition()) {}
+  InBOMLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -881,10 +881,10 @@ class InBOMLineObject : public RecordObject {
   TvqField* UseCostPriceFromLine() const { return Slot(27); }
 };
 
-class InPriceTranObject : public RecordObject {
+class InPriceTranObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InPriceTranObject() : RecordObject(ClassDefinition()) {}
+  InPriceTranObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -914,10 +914,10 @@ class InPriceTranObject : public RecordObject {
   TvqField* POJournalFixedNumber() const { return Slot(26); }
 };
 
-class InCurrencyPriceObject : public RecordObject {
+class InCurrencyPriceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InCurrencyPriceObject() : RecordObject(ClassDefinition()) {}
+  InCurrencyPriceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -931,10 +931,10 @@ class InCurrencyPriceObject : public RecordObject {
   TvqField* Price3() const { return Slot(10); }
 };
 
-class InBOMFabricateItemsObject : public RecordObject {
+class InBOMFabricateItemsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBOMFabricateItemsObject() : RecordObject(ClassDefinition()) {}
+  InBOMFabricateItemsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -970,10 +970,10 @@ class InBOMFabricateItemsObject : public RecordObject {
   TvqField* BOMQuantity() const { return Slot(32); }
 };
 
-class InDiscountGroupObject : public RecordObject {
+class InDiscountGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InDiscountGroupObject() : RecordObject(ClassDefinition()) {}
+  InDiscountGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -985,10 +985,10 @@ class InDiscountGroupObject : public RecordObject {
   TvqField* MinimalGaranty() const { return Slot(8); }
 };
 
-class InBatchNumberObject : public RecordObject {
+class InBatchNumberObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBatchNumberObject() : RecordObject(ClassDefinition()) {}
+  InBatchNumberObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1005,10 +1005,10 @@ class InBatchNumberObject : public RecordObject {
   TvqField* BatchCreatedInInvoice() const { return Slot(13); }
 };
 
-class InItemBatchWarehouseObject : public RecordObject {
+class InItemBatchWarehouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InItemBatchWarehouseObject() : RecordObject(ClassDefinition()) {}
+  InItemBatchWarehouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1024,10 +1024,10 @@ class InItemBatchWarehouseObject : public RecordObject {
   TvqField* NetWeight() const { return Slot(12); }
 };
 
-class InQuantityDiscountObject : public RecordObject {
+class InQuantityDiscountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InQuantityDiscountObject() : RecordObject(ClassDefinition()) {}
+  InQuantityDiscountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1040,10 +1040,10 @@ class InQuantityDiscountObject : public RecordObject {
   TvqField* Discount() const { return Slot(9); }
 };
 
-class INVariationTextObject : public RecordObject {
+class INVariationTextObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationTextObject() : RecordObject(ClassDefinition()) {}
+  INVariationTextObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1058,10 +1058,10 @@ class INVariationTextObject : public RecordObject {
   TvqField* Filler() const { return Slot(11); }
 };
 
-class INVariationHeadObject : public RecordObject {
+class INVariationHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationHeadObject() : RecordObject(ClassDefinition()) {}
+  INVariationHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1074,10 +1074,10 @@ class INVariationHeadObject : public RecordObject {
   TvqField* LinesFixed() const { return Slot(9); }
 };
 
-class INVariationLineObject : public RecordObject {
+class INVariationLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationLineObject() : RecordObject(ClassDefinition()) {}
+  INVariationLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1093,10 +1093,10 @@ class INVariationLineObject : public RecordObject {
   TvqField* InActive() const { return Slot(12); }
 };
 
-class INVariationGroupObject : public RecordObject {
+class INVariationGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationGroupObject() : RecordObject(ClassDefinition()) {}
+  INVariationGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1116,10 +1116,10 @@ class INVariationGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(16); }
 };
 
-class INVariationTransObject : public RecordObject {
+class INVariationTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationTransObject() : RecordObject(ClassDefinition()) {}
+  INVariationTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1145,10 +1145,10 @@ class INVariationTransObject : public RecordObject {
   TvqField* TransType() const { return Slot(22); }
 };
 
-class INVariationItemWareHouseObject : public RecordObject {
+class INVariationItemWareHouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INVariationItemWareHouseObject() : RecordObject(ClassDefinition()) {}
+  INVariationItemWareHouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1168,10 +1168,10 @@ class INVariationItemWareHouseObject : public RecordObject {
   TvqField* QuantityInPoJournals() const { return Slot(16); }
 };
 
-class INPayerShareObject : public RecordObject {
+class INPayerShareObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INPayerShareObject() : RecordObject(ClassDefinition()) {}
+  INPayerShareObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1192,10 +1192,10 @@ class INPayerShareObject : public RecordObject {
   TvqField* CustomerShareDiscountItemCode() const { return Slot(17); }
 };
 
-class InMixAndMatchHeadObject : public RecordObject {
+class InMixAndMatchHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InMixAndMatchHeadObject() : RecordObject(ClassDefinition()) {}
+  InMixAndMatchHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1236,10 +1236,10 @@ class InMixAndMatchHeadObject : public RecordObject {
   TvqField* CouponCode() const { return Slot(37); }
 };
 
-class InMixAndMatchLineObject : public RecordObject {
+class InMixAndMatchLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InMixAndMatchLineObject() : RecordObject(ClassDefinition()) {}
+  InMixAndMatchLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* RecId() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -1255,10 +1255,10 @@ class InMixAndMatchLineObject : public RecordObject {
   TvqField* Quantity() const { return Slot(12); }
 };
 
-class WHItemLocationObject : public RecordObject {
+class WHItemLocationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  WHItemLocationObject() : RecordObject(ClassDefinition()) {}
+  WHItemLocationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1276,10 +1276,10 @@ class WHItemLocationObject : public RecordObject {
   TvqField* BatchExpiryDate() const { return Slot(14); }
 };
 
-class WHLocationObject : public RecordObject {
+class WHLocationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  WHLocationObject() : RecordObject(ClassDefinition()) {}
+  WHLocationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1294,10 +1294,10 @@ class WHLocationObject : public RecordObject {
   TvqField* Vendor() const { return Slot(11); }
 };
 
-class INItemUnitCodeObject : public RecordObject {
+class INItemUnitCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INItemUnitCodeObject() : RecordObject(ClassDefinition()) {}
+  INItemUnitCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1312,10 +1312,10 @@ class INItemUnitCodeObject : public RecordObject {
   TvqField* NetWeight() const { return Slot(11); }
 };
 
-class InBOMJournalHeadObject : public RecordObject {
+class InBOMJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBOMJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  InBOMJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1331,10 +1331,10 @@ class InBOMJournalHeadObject : public RecordObject {
   TvqField* BOMJournalType() const { return Slot(12); }
 };
 
-class InBOMJournalLineObject : public RecordObject {
+class InBOMJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InBOMJournalLineObject() : RecordObject(ClassDefinition()) {}
+  InBOMJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1369,10 +1369,10 @@ class InBOMJournalLineObject : public RecordObject {
   TvqField* WhStatus() const { return Slot(31); }
 };
 
-class INPlatingHeadObject : public RecordObject {
+class INPlatingHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INPlatingHeadObject() : RecordObject(ClassDefinition()) {}
+  INPlatingHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1408,10 +1408,10 @@ class INPlatingHeadObject : public RecordObject {
   TvqField* WOPCostAmount() const { return Slot(32); }
 };
 
-class INPlatingLineObject : public RecordObject {
+class INPlatingLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INPlatingLineObject() : RecordObject(ClassDefinition()) {}
+  INPlatingLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1463,10 +1463,10 @@ class INPlatingLineObject : public RecordObject {
   TvqField* INTransModel() const { return Slot(48); }
 };
 
-class INWHLocationHeadObject : public RecordObject {
+class INWHLocationHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INWHLocationHeadObject() : RecordObject(ClassDefinition()) {}
+  INWHLocationHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1485,10 +1485,10 @@ class INWHLocationHeadObject : public RecordObject {
   TvqField* BarcodeMandatory() const { return Slot(15); }
 };
 
-class INWHLocationLineObject : public RecordObject {
+class INWHLocationLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INWHLocationLineObject() : RecordObject(ClassDefinition()) {}
+  INWHLocationLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1514,10 +1514,10 @@ class INWHLocationLineObject : public RecordObject {
   TvqField* BinQuantity() const { return Slot(22); }
 };
 
-class InItemCodeLinkObject : public RecordObject {
+class InItemCodeLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InItemCodeLinkObject() : RecordObject(ClassDefinition()) {}
+  InItemCodeLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1528,10 +1528,10 @@ class InItemCodeLinkObject : public RecordObject {
   TvqField* ItemCode2() const { return Slot(7); }
 };
 
-class INProductionPlanHeadObject : public RecordObject {
+class INProductionPlanHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INProductionPlanHeadObject() : RecordObject(ClassDefinition()) {}
+  INProductionPlanHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1548,10 +1548,10 @@ class INProductionPlanHeadObject : public RecordObject {
   TvqField* PeriodTo() const { return Slot(13); }
 };
 
-class INProductionPlanLineObject : public RecordObject {
+class INProductionPlanLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INProductionPlanLineObject() : RecordObject(ClassDefinition()) {}
+  INProductionPlanLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1571,10 +1571,10 @@ class INProductionPlanLineObject : public RecordObject {
   TvqField* BOMNumber() const { return Slot(16); }
 };
 
-class INProductionPlanSalesLineObject : public RecordObject {
+class INProductionPlanSalesLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INProductionPlanSalesLineObject() : RecordObject(ClassDefinition()) {}
+  INProductionPlanSalesLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* LineId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1592,10 +1592,10 @@ class INProductionPlanSalesLineObject : public RecordObject {
   TvqField* Period() const { return Slot(14); }
 };
 
-class INProductionPlanFinalProductObject : public RecordObject {
+class INProductionPlanFinalProductObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INProductionPlanFinalProductObject() : RecordObject(ClassDefinition()) {}
+  INProductionPlanFinalProductObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* LineId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1615,10 +1615,10 @@ class INProductionPlanFinalProductObject : public RecordObject {
   TvqField* OriginalPlanQuantity() const { return Slot(16); }
 };
 
-class InExtraFeeItemPeriodsObject : public RecordObject {
+class InExtraFeeItemPeriodsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InExtraFeeItemPeriodsObject() : RecordObject(ClassDefinition()) {}
+  InExtraFeeItemPeriodsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1632,10 +1632,10 @@ class InExtraFeeItemPeriodsObject : public RecordObject {
   TvqField* ItemCode() const { return Slot(10); }
 };
 
-class INBomJournalLineFinalProductObject : public RecordObject {
+class INBomJournalLineFinalProductObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INBomJournalLineFinalProductObject() : RecordObject(ClassDefinition()) {}
+  INBomJournalLineFinalProductObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* LineId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1656,10 +1656,10 @@ class INBomJournalLineFinalProductObject : public RecordObject {
   TvqField* InProgress() const { return Slot(17); }
 };
 
-class INTotalsObject : public RecordObject {
+class INTotalsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  INTotalsObject() : RecordObject(ClassDefinition()) {}
+  INTotalsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1673,10 +1673,10 @@ class INTotalsObject : public RecordObject {
   TvqField* CostAmount() const { return Slot(10); }
 };
 
-class InPrescriptionUsageObject : public RecordObject {
+class InPrescriptionUsageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  InPrescriptionUsageObject() : RecordObject(ClassDefinition()) {}
+  InPrescriptionUsageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

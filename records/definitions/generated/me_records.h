@@ -2,14 +2,14 @@
 // Record definitions: members and donations: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class MEMemberObject : public RecordObject {
+class MEMemberObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEMemberObject() : RecordObject(ClassDefinition()) {}
+  MEMemberObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -56,10 +56,10 @@ class MEMemberObject : public RecordObject {
   TvqField* Filler() const { return Slot(43); }
 };
 
-class MEGroupTypeObject : public RecordObject {
+class MEGroupTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEGroupTypeObject() : RecordObject(ClassDefinition()) {}
+  MEGroupTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -86,10 +86,10 @@ class MEGroupTypeObject : public RecordObject {
   TvqField* PaybackRatio() const { return Slot(23); }
 };
 
-class MEGroupDataHeadObject : public RecordObject {
+class MEGroupDataHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEGroupDataHeadObject() : RecordObject(ClassDefinition()) {}
+  MEGroupDataHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -144,10 +144,10 @@ class MEGroupDataHeadObject : public RecordObject {
   TvqField* LastInvoicedDate() const { return Slot(51); }
 };
 
-class MEGroupDataLineObject : public RecordObject {
+class MEGroupDataLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEGroupDataLineObject() : RecordObject(ClassDefinition()) {}
+  MEGroupDataLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -182,10 +182,10 @@ class MEGroupDataLineObject : public RecordObject {
   TvqField* Password() const { return Slot(31); }
 };
 
-class MEPaymentHeadObject : public RecordObject {
+class MEPaymentHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPaymentHeadObject() : RecordObject(ClassDefinition()) {}
+  MEPaymentHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -238,10 +238,10 @@ class MEPaymentHeadObject : public RecordObject {
   TvqField* IsReversePayment() const { return Slot(49); }
 };
 
-class MEPaymentLineObject : public RecordObject {
+class MEPaymentLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPaymentLineObject() : RecordObject(ClassDefinition()) {}
+  MEPaymentLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -261,10 +261,10 @@ class MEPaymentLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(16); }
 };
 
-class MEFundObject : public RecordObject {
+class MEFundObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEFundObject() : RecordObject(ClassDefinition()) {}
+  MEFundObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -300,10 +300,10 @@ class MEFundObject : public RecordObject {
   TvqField* FundTypeExt() const { return Slot(32); }
 };
 
-class MEPaymentExtraLineObject : public RecordObject {
+class MEPaymentExtraLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPaymentExtraLineObject() : RecordObject(ClassDefinition()) {}
+  MEPaymentExtraLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -320,10 +320,10 @@ class MEPaymentExtraLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class MEPostedPaymentHeadObject : public RecordObject {
+class MEPostedPaymentHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPostedPaymentHeadObject() : RecordObject(ClassDefinition()) {}
+  MEPostedPaymentHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -376,10 +376,10 @@ class MEPostedPaymentHeadObject : public RecordObject {
   TvqField* IsReversePayment() const { return Slot(49); }
 };
 
-class MEPostedPaymentLineObject : public RecordObject {
+class MEPostedPaymentLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPostedPaymentLineObject() : RecordObject(ClassDefinition()) {}
+  MEPostedPaymentLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -399,10 +399,10 @@ class MEPostedPaymentLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(16); }
 };
 
-class MEPostedPaymentExtraLineObject : public RecordObject {
+class MEPostedPaymentExtraLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPostedPaymentExtraLineObject() : RecordObject(ClassDefinition()) {}
+  MEPostedPaymentExtraLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -419,10 +419,10 @@ class MEPostedPaymentExtraLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class MEFundAutomaticCodeObject : public RecordObject {
+class MEFundAutomaticCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEFundAutomaticCodeObject() : RecordObject(ClassDefinition()) {}
+  MEFundAutomaticCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -435,10 +435,10 @@ class MEFundAutomaticCodeObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class MEPaymentsContainerObject : public RecordObject {
+class MEPaymentsContainerObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MEPaymentsContainerObject() : RecordObject(ClassDefinition()) {}
+  MEPaymentsContainerObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -462,10 +462,10 @@ class MEPaymentsContainerObject : public RecordObject {
   TvqField* ReceiverDescription() const { return Slot(20); }
 };
 
-class MeMemberPointsTransObject : public RecordObject {
+class MeMemberPointsTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MeMemberPointsTransObject() : RecordObject(ClassDefinition()) {}
+  MeMemberPointsTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -480,10 +480,10 @@ class MeMemberPointsTransObject : public RecordObject {
   TvqField* NumberOfPoints() const { return Slot(11); }
 };
 
-class MeMemberPointCalcRulesObject : public RecordObject {
+class MeMemberPointCalcRulesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MeMemberPointCalcRulesObject() : RecordObject(ClassDefinition()) {}
+  MeMemberPointCalcRulesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -498,10 +498,10 @@ class MeMemberPointCalcRulesObject : public RecordObject {
   TvqField* Denominator() const { return Slot(11); }
 };
 
-class MeNoDateObject : public RecordObject {
+class MeNoDateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MeNoDateObject() : RecordObject(ClassDefinition()) {}
+  MeNoDateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -514,10 +514,10 @@ class MeNoDateObject : public RecordObject {
   TvqField* Description() const { return Slot(9); }
 };
 
-class MeAllergiesObject : public RecordObject {
+class MeAllergiesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MeAllergiesObject() : RecordObject(ClassDefinition()) {}
+  MeAllergiesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -532,10 +532,10 @@ class MeAllergiesObject : public RecordObject {
   TvqField* Open() const { return Slot(11); }
 };
 
-class XMLSkilagreinarHeadObject : public RecordObject {
+class XMLSkilagreinarHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  XMLSkilagreinarHeadObject() : RecordObject(ClassDefinition()) {}
+  XMLSkilagreinarHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -555,10 +555,10 @@ class XMLSkilagreinarHeadObject : public RecordObject {
   TvqField* SenderEmail() const { return Slot(16); }
 };
 
-class XMLSkilagreinarLineObject : public RecordObject {
+class XMLSkilagreinarLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  XMLSkilagreinarLineObject() : RecordObject(ClassDefinition()) {}
+  XMLSkilagreinarLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -573,10 +573,10 @@ class XMLSkilagreinarLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class XMLSkilagreinarBreakdownObject : public RecordObject {
+class XMLSkilagreinarBreakdownObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  XMLSkilagreinarBreakdownObject() : RecordObject(ClassDefinition()) {}
+  XMLSkilagreinarBreakdownObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -617,10 +617,10 @@ class XMLSkilagreinarBreakdownObject : public RecordObject {
   TvqField* Fund10Type() const { return Slot(37); }
 };
 
-class DoSupporterObject : public RecordObject {
+class DoSupporterObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoSupporterObject() : RecordObject(ClassDefinition()) {}
+  DoSupporterObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -678,10 +678,10 @@ class DoSupporterObject : public RecordObject {
   TvqField* JoiningDate() const { return Slot(54); }
 };
 
-class DoGADObject : public RecordObject {
+class DoGADObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoGADObject() : RecordObject(ClassDefinition()) {}
+  DoGADObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -708,10 +708,10 @@ class DoGADObject : public RecordObject {
   TvqField* DeclarationString() const { return Slot(23); }
 };
 
-class DonorJournalHeadObject : public RecordObject {
+class DonorJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DonorJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  DonorJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -747,10 +747,10 @@ class DonorJournalHeadObject : public RecordObject {
   TvqField* Voucher() const { return Slot(32); }
 };
 
-class DonorJournalLineObject : public RecordObject {
+class DonorJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DonorJournalLineObject() : RecordObject(ClassDefinition()) {}
+  DonorJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -776,10 +776,10 @@ class DonorJournalLineObject : public RecordObject {
   TvqField* ImportReference() const { return Slot(22); }
 };
 
-class PostedDonorJournalHeadObject : public RecordObject {
+class PostedDonorJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PostedDonorJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  PostedDonorJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -815,10 +815,10 @@ class PostedDonorJournalHeadObject : public RecordObject {
   TvqField* Voucher() const { return Slot(32); }
 };
 
-class PostedDonorJournalLineObject : public RecordObject {
+class PostedDonorJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PostedDonorJournalLineObject() : RecordObject(ClassDefinition()) {}
+  PostedDonorJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -844,10 +844,10 @@ class PostedDonorJournalLineObject : public RecordObject {
   TvqField* ImportReference() const { return Slot(22); }
 };
 
-class DoFundObject : public RecordObject {
+class DoFundObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoFundObject() : RecordObject(ClassDefinition()) {}
+  DoFundObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -921,10 +921,10 @@ class DoFundObject : public RecordObject {
   TvqField* CustomerLineGroup() const { return Slot(70); }
 };
 
-class DoGiftTypeObject : public RecordObject {
+class DoGiftTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoGiftTypeObject() : RecordObject(ClassDefinition()) {}
+  DoGiftTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -937,10 +937,10 @@ class DoGiftTypeObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class DoEventTypeObject : public RecordObject {
+class DoEventTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoEventTypeObject() : RecordObject(ClassDefinition()) {}
+  DoEventTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -952,10 +952,10 @@ class DoEventTypeObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class DoAppealObject : public RecordObject {
+class DoAppealObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoAppealObject() : RecordObject(ClassDefinition()) {}
+  DoAppealObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -972,10 +972,10 @@ class DoAppealObject : public RecordObject {
   TvqField* Media() const { return Slot(13); }
 };
 
-class DoTransObject : public RecordObject {
+class DoTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoTransObject() : RecordObject(ClassDefinition()) {}
+  DoTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1018,10 +1018,10 @@ class DoTransObject : public RecordObject {
   TvqField* Grant() const { return Slot(39); }
 };
 
-class DoSOMandateObject : public RecordObject {
+class DoSOMandateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoSOMandateObject() : RecordObject(ClassDefinition()) {}
+  DoSOMandateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1051,10 +1051,10 @@ class DoSOMandateObject : public RecordObject {
   TvqField* StartDate04() const { return Slot(26); }
 };
 
-class DoGroupObject : public RecordObject {
+class DoGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoGroupObject() : RecordObject(ClassDefinition()) {}
+  DoGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1065,10 +1065,10 @@ class DoGroupObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class DoMediaObject : public RecordObject {
+class DoMediaObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoMediaObject() : RecordObject(ClassDefinition()) {}
+  DoMediaObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1079,10 +1079,10 @@ class DoMediaObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class DoCreditCardObject : public RecordObject {
+class DoCreditCardObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoCreditCardObject() : RecordObject(ClassDefinition()) {}
+  DoCreditCardObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1098,10 +1098,10 @@ class DoCreditCardObject : public RecordObject {
   TvqField* CreditCardSecurityCode() const { return Slot(12); }
 };
 
-class DoPledgeObject : public RecordObject {
+class DoPledgeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoPledgeObject() : RecordObject(ClassDefinition()) {}
+  DoPledgeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1119,10 +1119,10 @@ class DoPledgeObject : public RecordObject {
   TvqField* Filler() const { return Slot(14); }
 };
 
-class DORFVBandRulesObject : public RecordObject {
+class DORFVBandRulesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DORFVBandRulesObject() : RecordObject(ClassDefinition()) {}
+  DORFVBandRulesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1134,10 +1134,10 @@ class DORFVBandRulesObject : public RecordObject {
   TvqField* ValueTo() const { return Slot(8); }
 };
 
-class DoTaxRebateHeadObject : public RecordObject {
+class DoTaxRebateHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoTaxRebateHeadObject() : RecordObject(ClassDefinition()) {}
+  DoTaxRebateHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1166,10 +1166,10 @@ class DoTaxRebateHeadObject : public RecordObject {
   TvqField* GATRPrintedBy() const { return Slot(25); }
 };
 
-class DoTaxRebateLineObject : public RecordObject {
+class DoTaxRebateLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoTaxRebateLineObject() : RecordObject(ClassDefinition()) {}
+  DoTaxRebateLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1196,10 +1196,10 @@ class DoTaxRebateLineObject : public RecordObject {
   TvqField* ReceivingDate() const { return Slot(23); }
 };
 
-class DOAppealFundObject : public RecordObject {
+class DOAppealFundObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DOAppealFundObject() : RecordObject(ClassDefinition()) {}
+  DOAppealFundObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

@@ -2,14 +2,14 @@
 // Record definitions: member organisations: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class ORFeeHeaObject : public RecordObject {
+class ORFeeHeaObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORFeeHeaObject() : RecordObject(ClassDefinition()) {}
+  ORFeeHeaObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -34,10 +34,10 @@ class ORFeeHeaObject : public RecordObject {
   TvqField* InvoicedIssueTo() const { return Slot(21); }
 };
 
-class ORFeeHeadIssueObject : public RecordObject {
+class ORFeeHeadIssueObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORFeeHeadIssueObject() : RecordObject(ClassDefinition()) {}
+  ORFeeHeadIssueObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -54,10 +54,10 @@ class ORFeeHeadIssueObject : public RecordObject {
   TvqField* Dim3() const { return Slot(13); }
 };
 
-class ORMemberFeeSetupObject : public RecordObject {
+class ORMemberFeeSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberFeeSetupObject() : RecordObject(ClassDefinition()) {}
+  ORMemberFeeSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -68,10 +68,10 @@ class ORMemberFeeSetupObject : public RecordObject {
   TvqField* MemberFeeType() const { return Slot(7); }
 };
 
-class DoFundGroupObject : public RecordObject {
+class DoFundGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DoFundGroupObject() : RecordObject(ClassDefinition()) {}
+  DoFundGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -83,10 +83,10 @@ class DoFundGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class ORGroupheadObject : public RecordObject {
+class ORGroupheadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGroupheadObject() : RecordObject(ClassDefinition()) {}
+  ORGroupheadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -101,10 +101,10 @@ class ORGroupheadObject : public RecordObject {
   TvqField* GroupType() const { return Slot(11); }
 };
 
-class ORGrouplineObject : public RecordObject {
+class ORGrouplineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrouplineObject() : RecordObject(ClassDefinition()) {}
+  ORGrouplineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -138,10 +138,10 @@ class ORGrouplineObject : public RecordObject {
   TvqField* FundPercent04() const { return Slot(30); }
 };
 
-class ORGroupLinkObject : public RecordObject {
+class ORGroupLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGroupLinkObject() : RecordObject(ClassDefinition()) {}
+  ORGroupLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -156,10 +156,10 @@ class ORGroupLinkObject : public RecordObject {
   TvqField* Turnover() const { return Slot(11); }
 };
 
-class ORMemberCareerHistoryObject : public RecordObject {
+class ORMemberCareerHistoryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberCareerHistoryObject() : RecordObject(ClassDefinition()) {}
+  ORMemberCareerHistoryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -185,10 +185,10 @@ class ORMemberCareerHistoryObject : public RecordObject {
   TvqField* MembershipCompany() const { return Slot(22); }
 };
 
-class ORMembershipPeriodObject : public RecordObject {
+class ORMembershipPeriodObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMembershipPeriodObject() : RecordObject(ClassDefinition()) {}
+  ORMembershipPeriodObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -213,10 +213,10 @@ class ORMembershipPeriodObject : public RecordObject {
   TvqField* Reference() const { return Slot(21); }
 };
 
-class ORMemberEducationHistoryObject : public RecordObject {
+class ORMemberEducationHistoryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberEducationHistoryObject() : RecordObject(ClassDefinition()) {}
+  ORMemberEducationHistoryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -257,10 +257,10 @@ class ORMemberEducationHistoryObject : public RecordObject {
   TvqField* Grade10() const { return Slot(37); }
 };
 
-class ORJournalHeadObject : public RecordObject {
+class ORJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  ORJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -319,10 +319,10 @@ class ORJournalHeadObject : public RecordObject {
   TvqField* StarfsmenntSendingStatus() const { return Slot(55); }
 };
 
-class ORJournalLineObject : public RecordObject {
+class ORJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORJournalLineObject() : RecordObject(ClassDefinition()) {}
+  ORJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -356,10 +356,10 @@ class ORJournalLineObject : public RecordObject {
   TvqField* ExportedDate() const { return Slot(30); }
 };
 
-class ORGrantObject : public RecordObject {
+class ORGrantObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantObject() : RecordObject(ClassDefinition()) {}
+  ORGrantObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -447,10 +447,10 @@ class ORGrantObject : public RecordObject {
   TvqField* RSK201GrantDeductionField() const { return Slot(84); }
 };
 
-class ORGrantDenialCodeObject : public RecordObject {
+class ORGrantDenialCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantDenialCodeObject() : RecordObject(ClassDefinition()) {}
+  ORGrantDenialCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -462,10 +462,10 @@ class ORGrantDenialCodeObject : public RecordObject {
   TvqField* ReportNumber() const { return Slot(8); }
 };
 
-class ORApplicationHeadObject : public RecordObject {
+class ORApplicationHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORApplicationHeadObject() : RecordObject(ClassDefinition()) {}
+  ORApplicationHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -522,10 +522,10 @@ class ORApplicationHeadObject : public RecordObject {
   TvqField* LinkId() const { return Slot(53); }
 };
 
-class ORApplicationLineObject : public RecordObject {
+class ORApplicationLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORApplicationLineObject() : RecordObject(ClassDefinition()) {}
+  ORApplicationLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -553,10 +553,10 @@ class ORApplicationLineObject : public RecordObject {
   TvqField* Taxperiod() const { return Slot(24); }
 };
 
-class ORGrantPaymentHeadObject : public RecordObject {
+class ORGrantPaymentHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantPaymentHeadObject() : RecordObject(ClassDefinition()) {}
+  ORGrantPaymentHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -597,10 +597,10 @@ class ORGrantPaymentHeadObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(37); }
 };
 
-class ORGrantPaymentLineObject : public RecordObject {
+class ORGrantPaymentLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantPaymentLineObject() : RecordObject(ClassDefinition()) {}
+  ORGrantPaymentLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -642,10 +642,10 @@ class ORGrantPaymentLineObject : public RecordObject {
   TvqField* TaxBaseAmountStep3() const { return Slot(38); }
 };
 
-class ORGrantPostedPaymentHeadObject : public RecordObject {
+class ORGrantPostedPaymentHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantPostedPaymentHeadObject() : RecordObject(ClassDefinition()) {}
+  ORGrantPostedPaymentHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -686,10 +686,10 @@ class ORGrantPostedPaymentHeadObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(37); }
 };
 
-class OrTaxCardAccumulateObject : public RecordObject {
+class OrTaxCardAccumulateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  OrTaxCardAccumulateObject() : RecordObject(ClassDefinition()) {}
+  OrTaxCardAccumulateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -702,10 +702,10 @@ class OrTaxCardAccumulateObject : public RecordObject {
   TvqField* SpouseAmount() const { return Slot(9); }
 };
 
-class OrTaxCardObject : public RecordObject {
+class OrTaxCardObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  OrTaxCardObject() : RecordObject(ClassDefinition()) {}
+  OrTaxCardObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -719,10 +719,10 @@ class OrTaxCardObject : public RecordObject {
   TvqField* UsedDateTo() const { return Slot(10); }
 };
 
-class ORTaxCalculationObject : public RecordObject {
+class ORTaxCalculationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORTaxCalculationObject() : RecordObject(ClassDefinition()) {}
+  ORTaxCalculationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -756,10 +756,10 @@ class ORTaxCalculationObject : public RecordObject {
   TvqField* NettoTax() const { return Slot(30); }
 };
 
-class ORMemberTaxObject : public RecordObject {
+class ORMemberTaxObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberTaxObject() : RecordObject(ClassDefinition()) {}
+  ORMemberTaxObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -845,10 +845,10 @@ class ORMemberTaxObject : public RecordObject {
   TvqField* TotalSalary12() const { return Slot(82); }
 };
 
-class ORJournalCalcRulesObject : public RecordObject {
+class ORJournalCalcRulesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORJournalCalcRulesObject() : RecordObject(ClassDefinition()) {}
+  ORJournalCalcRulesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -863,10 +863,10 @@ class ORJournalCalcRulesObject : public RecordObject {
   TvqField* Customer() const { return Slot(11); }
 };
 
-class ORSALMappingsObject : public RecordObject {
+class ORSALMappingsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORSALMappingsObject() : RecordObject(ClassDefinition()) {}
+  ORSALMappingsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -886,10 +886,10 @@ class ORSALMappingsObject : public RecordObject {
   TvqField* SALMappingType() const { return Slot(16); }
 };
 
-class ORMonthsPayedObject : public RecordObject {
+class ORMonthsPayedObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMonthsPayedObject() : RecordObject(ClassDefinition()) {}
+  ORMonthsPayedObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -912,10 +912,10 @@ class ORMonthsPayedObject : public RecordObject {
   TvqField* DesemberPayed() const { return Slot(19); }
 };
 
-class ORCourseObject : public RecordObject {
+class ORCourseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORCourseObject() : RecordObject(ClassDefinition()) {}
+  ORCourseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -932,10 +932,10 @@ class ORCourseObject : public RecordObject {
   TvqField* ReportNumber() const { return Slot(13); }
 };
 
-class ORGraduationObject : public RecordObject {
+class ORGraduationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGraduationObject() : RecordObject(ClassDefinition()) {}
+  ORGraduationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -947,10 +947,10 @@ class ORGraduationObject : public RecordObject {
   TvqField* Alias() const { return Slot(8); }
 };
 
-class ORInstitutionObject : public RecordObject {
+class ORInstitutionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORInstitutionObject() : RecordObject(ClassDefinition()) {}
+  ORInstitutionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -987,10 +987,10 @@ class ORInstitutionObject : public RecordObject {
   TvqField* Bool5() const { return Slot(33); }
 };
 
-class ORMemberPointsTransObject : public RecordObject {
+class ORMemberPointsTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberPointsTransObject() : RecordObject(ClassDefinition()) {}
+  ORMemberPointsTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1005,10 +1005,10 @@ class ORMemberPointsTransObject : public RecordObject {
   TvqField* NumberOfPoints() const { return Slot(11); }
 };
 
-class ORMemberPointCalcRulesObject : public RecordObject {
+class ORMemberPointCalcRulesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberPointCalcRulesObject() : RecordObject(ClassDefinition()) {}
+  ORMemberPointCalcRulesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1026,10 +1026,10 @@ class ORMemberPointCalcRulesObject : public RecordObject {
   TvqField* SubGroupID() const { return Slot(14); }
 };
 
-class ORWorkOrganisationObject : public RecordObject {
+class ORWorkOrganisationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORWorkOrganisationObject() : RecordObject(ClassDefinition()) {}
+  ORWorkOrganisationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1055,10 +1055,10 @@ class ORWorkOrganisationObject : public RecordObject {
   TvqField* Treasurer() const { return Slot(22); }
 };
 
-class ORFeeTypeObject : public RecordObject {
+class ORFeeTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORFeeTypeObject() : RecordObject(ClassDefinition()) {}
+  ORFeeTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1069,10 +1069,10 @@ class ORFeeTypeObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class ORMemberFeeObject : public RecordObject {
+class ORMemberFeeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberFeeObject() : RecordObject(ClassDefinition()) {}
+  ORMemberFeeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1121,10 +1121,10 @@ class ORMemberFeeObject : public RecordObject {
   TvqField* LotteryTicket() const { return Slot(45); }
 };
 
-class ORFundAmountSetupObject : public RecordObject {
+class ORFundAmountSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORFundAmountSetupObject() : RecordObject(ClassDefinition()) {}
+  ORFundAmountSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordID() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1149,10 +1149,10 @@ class ORFundAmountSetupObject : public RecordObject {
   TvqField* CriteriaFund() const { return Slot(21); }
 };
 
-class ORBankTransactionsRecordsObject : public RecordObject {
+class ORBankTransactionsRecordsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORBankTransactionsRecordsObject() : RecordObject(ClassDefinition()) {}
+  ORBankTransactionsRecordsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1176,10 +1176,10 @@ class ORBankTransactionsRecordsObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(20); }
 };
 
-class ORApplicationSubGroupsObject : public RecordObject {
+class ORApplicationSubGroupsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORApplicationSubGroupsObject() : RecordObject(ClassDefinition()) {}
+  ORApplicationSubGroupsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1190,10 +1190,10 @@ class ORApplicationSubGroupsObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class ORApplicationSubGroupLineObject : public RecordObject {
+class ORApplicationSubGroupLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORApplicationSubGroupLineObject() : RecordObject(ClassDefinition()) {}
+  ORApplicationSubGroupLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1211,10 +1211,10 @@ class ORApplicationSubGroupLineObject : public RecordObject {
   TvqField* Amount() const { return Slot(14); }
 };
 
-class ORJournalBankTransLinkObject : public RecordObject {
+class ORJournalBankTransLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORJournalBankTransLinkObject() : RecordObject(ClassDefinition()) {}
+  ORJournalBankTransLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1226,10 +1226,10 @@ class ORJournalBankTransLinkObject : public RecordObject {
   TvqField* JournalFundCode() const { return Slot(8); }
 };
 
-class ORMemberFeeTransObject : public RecordObject {
+class ORMemberFeeTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberFeeTransObject() : RecordObject(ClassDefinition()) {}
+  ORMemberFeeTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1275,10 +1275,10 @@ class ORMemberFeeTransObject : public RecordObject {
   TvqField* CurrencyCode() const { return Slot(42); }
 };
 
-class ORMemberFeeTransHeadObject : public RecordObject {
+class ORMemberFeeTransHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberFeeTransHeadObject() : RecordObject(ClassDefinition()) {}
+  ORMemberFeeTransHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1289,7 +1289,7 @@ class ORMemberFeeTransHeadObject : public RecordObject {
   TvqField* DueDate() const { return Slot(7); }
   TvqField* DropDate() const { return Slot(8); }
   TvqField* Description() const { return Slot(9); }
-  TvqField* Count() const { return Slot(10); }
+  TvqField* Count_() const { return Slot(10); }
   TvqField* Amount() const { return Slot(11); }
   TvqField* Feetype() const { return Slot(12); }
   TvqField* CampaignId() const { return Slot(13); }
@@ -1304,10 +1304,10 @@ class ORMemberFeeTransHeadObject : public RecordObject {
   TvqField* Dim() const { return Slot(22); }
 };
 
-class ORMemberMovementsObject : public RecordObject {
+class ORMemberMovementsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberMovementsObject() : RecordObject(ClassDefinition()) {}
+  ORMemberMovementsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1328,10 +1328,10 @@ class ORMemberMovementsObject : public RecordObject {
   TvqField* Serialnumber() const { return Slot(17); }
 };
 
-class ORMervikLogObject : public RecordObject {
+class ORMervikLogObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMervikLogObject() : RecordObject(ClassDefinition()) {}
+  ORMervikLogObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1346,10 +1346,10 @@ class ORMervikLogObject : public RecordObject {
   TvqField* JorunalLineId() const { return Slot(11); }
 };
 
-class ORReportSampleObject : public RecordObject {
+class ORReportSampleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORReportSampleObject() : RecordObject(ClassDefinition()) {}
+  ORReportSampleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1364,10 +1364,10 @@ class ORReportSampleObject : public RecordObject {
   TvqField* PrintCount() const { return Slot(11); }
 };
 
-class ORGrantRuleHeadObject : public RecordObject {
+class ORGrantRuleHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantRuleHeadObject() : RecordObject(ClassDefinition()) {}
+  ORGrantRuleHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1400,10 +1400,10 @@ class ORGrantRuleHeadObject : public RecordObject {
   TvqField* ConditionOnlyPensioners() const { return Slot(29); }
 };
 
-class ORGrantRuleLineObject : public RecordObject {
+class ORGrantRuleLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantRuleLineObject() : RecordObject(ClassDefinition()) {}
+  ORGrantRuleLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1418,10 +1418,10 @@ class ORGrantRuleLineObject : public RecordObject {
   TvqField* Grant() const { return Slot(11); }
 };
 
-class ORSalaryListFundSetupObject : public RecordObject {
+class ORSalaryListFundSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORSalaryListFundSetupObject() : RecordObject(ClassDefinition()) {}
+  ORSalaryListFundSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordID() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1436,10 +1436,10 @@ class ORSalaryListFundSetupObject : public RecordObject {
   TvqField* Percent() const { return Slot(11); }
 };
 
-class ORElectionHeadObject : public RecordObject {
+class ORElectionHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionHeadObject() : RecordObject(ClassDefinition()) {}
+  ORElectionHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1461,10 +1461,10 @@ class ORElectionHeadObject : public RecordObject {
   TvqField* MultiSelectMinCount() const { return Slot(18); }
 };
 
-class ORElectionLineObject : public RecordObject {
+class ORElectionLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionLineObject() : RecordObject(ClassDefinition()) {}
+  ORElectionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineId() const { return Slot(2); }
@@ -1475,10 +1475,10 @@ class ORElectionLineObject : public RecordObject {
   TvqField* Answer() const { return Slot(7); }
 };
 
-class ORElectionAnswerObject : public RecordObject {
+class ORElectionAnswerObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionAnswerObject() : RecordObject(ClassDefinition()) {}
+  ORElectionAnswerObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1494,10 +1494,10 @@ class ORElectionAnswerObject : public RecordObject {
   TvqField* AnswerOrigin() const { return Slot(12); }
 };
 
-class ORElectionBallotObject : public RecordObject {
+class ORElectionBallotObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionBallotObject() : RecordObject(ClassDefinition()) {}
+  ORElectionBallotObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* RecordCreator() const { return Slot(1); }
   TvqField* RecordCreated() const { return Slot(2); }
@@ -1513,10 +1513,10 @@ class ORElectionBallotObject : public RecordObject {
   TvqField* Status() const { return Slot(12); }
 };
 
-class ORElectionVoterObject : public RecordObject {
+class ORElectionVoterObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionVoterObject() : RecordObject(ClassDefinition()) {}
+  ORElectionVoterObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* RecordCreator() const { return Slot(1); }
   TvqField* RecordCreated() const { return Slot(2); }
@@ -1531,10 +1531,10 @@ class ORElectionVoterObject : public RecordObject {
   TvqField* VoterSalt() const { return Slot(11); }
 };
 
-class ORElectionVoterAnswerLinkObject : public RecordObject {
+class ORElectionVoterAnswerLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORElectionVoterAnswerLinkObject() : RecordObject(ClassDefinition()) {}
+  ORElectionVoterAnswerLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* RecordCreator() const { return Slot(1); }
   TvqField* RecordCreated() const { return Slot(2); }
@@ -1545,10 +1545,10 @@ class ORElectionVoterAnswerLinkObject : public RecordObject {
   TvqField* VoterHash() const { return Slot(7); }
 };
 
-class ORRSK201Object : public RecordObject {
+class ORRSK201Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORRSK201Object() : RecordObject(ClassDefinition()) {}
+  ORRSK201Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1595,10 +1595,10 @@ class ORRSK201Object : public RecordObject {
   TvqField* RSKField149() const { return Slot(43); }
 };
 
-class ORGrantRuleAccumulatedRightObject : public RecordObject {
+class ORGrantRuleAccumulatedRightObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORGrantRuleAccumulatedRightObject() : RecordObject(ClassDefinition()) {}
+  ORGrantRuleAccumulatedRightObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1614,10 +1614,10 @@ class ORGrantRuleAccumulatedRightObject : public RecordObject {
   TvqField* IncreasePerMonth() const { return Slot(12); }
 };
 
-class ORMemberApplicationGroupObject : public RecordObject {
+class ORMemberApplicationGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMemberApplicationGroupObject() : RecordObject(ClassDefinition()) {}
+  ORMemberApplicationGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1636,10 +1636,10 @@ class ORMemberApplicationGroupObject : public RecordObject {
   TvqField* AddNewMemberShip() const { return Slot(15); }
 };
 
-class ORMeetingHeadObject : public RecordObject {
+class ORMeetingHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMeetingHeadObject() : RecordObject(ClassDefinition()) {}
+  ORMeetingHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1666,10 +1666,10 @@ class ORMeetingHeadObject : public RecordObject {
   TvqField* Tala5() const { return Slot(23); }
 };
 
-class ORMeetingLineObject : public RecordObject {
+class ORMeetingLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMeetingLineObject() : RecordObject(ClassDefinition()) {}
+  ORMeetingLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1696,10 +1696,10 @@ class ORMeetingLineObject : public RecordObject {
   TvqField* Tala3() const { return Slot(23); }
 };
 
-class ORMeetingPersonObject : public RecordObject {
+class ORMeetingPersonObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORMeetingPersonObject() : RecordObject(ClassDefinition()) {}
+  ORMeetingPersonObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1716,10 +1716,10 @@ class ORMeetingPersonObject : public RecordObject {
   TvqField* Attended() const { return Slot(13); }
 };
 
-class ORCourseWeightObject : public RecordObject {
+class ORCourseWeightObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORCourseWeightObject() : RecordObject(ClassDefinition()) {}
+  ORCourseWeightObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1741,10 +1741,10 @@ class ORCourseWeightObject : public RecordObject {
   TvqField* Weight10() const { return Slot(18); }
 };
 
-class ORLotteryTicketObject : public RecordObject {
+class ORLotteryTicketObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORLotteryTicketObject() : RecordObject(ClassDefinition()) {}
+  ORLotteryTicketObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1759,10 +1759,10 @@ class ORLotteryTicketObject : public RecordObject {
   TvqField* Description2() const { return Slot(11); }
 };
 
-class ORLTTransObject : public RecordObject {
+class ORLTTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORLTTransObject() : RecordObject(ClassDefinition()) {}
+  ORLTTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1787,10 +1787,10 @@ class ORLTTransObject : public RecordObject {
   TvqField* CurrencyCode() const { return Slot(21); }
 };
 
-class ORLTDrawObject : public RecordObject {
+class ORLTDrawObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORLTDrawObject() : RecordObject(ClassDefinition()) {}
+  ORLTDrawObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1805,10 +1805,10 @@ class ORLTDrawObject : public RecordObject {
   TvqField* RenewalCurrencyCode() const { return Slot(11); }
 };
 
-class ORLotteryDrawGroupObject : public RecordObject {
+class ORLotteryDrawGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ORLotteryDrawGroupObject() : RecordObject(ClassDefinition()) {}
+  ORLotteryDrawGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1826,7 +1826,7 @@ class ORLotteryDrawGroupObject : public RecordObject {
   TvqField* IsBankTransfer() const { return Slot(14); }
   TvqField* PriceAmount() const { return Slot(15); }
   TvqField* RandomKeyNumber() const { return Slot(16); }
-  TvqField* Count() const { return Slot(17); }
+  TvqField* Count_() const { return Slot(17); }
 };
 
 }  // namespace brennic

@@ -2,14 +2,14 @@
 // Record definitions: projects: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class PJJobObject : public RecordObject {
+class PJJobObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJJobObject() : RecordObject(ClassDefinition()) {}
+  PJJobObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -125,10 +125,10 @@ class PJJobObject : public RecordObject {
   TvqField* ServiceChargeForTools() const { return Slot(112); }
 };
 
-class PjJournalHeadObject : public RecordObject {
+class PjJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  PjJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -172,10 +172,10 @@ class PjJournalHeadObject : public RecordObject {
   TvqField* IsAdministatorJournal() const { return Slot(40); }
 };
 
-class PjJournalLineObject : public RecordObject {
+class PjJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjJournalLineObject() : RecordObject(ClassDefinition()) {}
+  PjJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -242,10 +242,10 @@ class PjJournalLineObject : public RecordObject {
   TvqField* MeasurementTo() const { return Slot(63); }
 };
 
-class PJTransObject : public RecordObject {
+class PJTransObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJTransObject() : RecordObject(ClassDefinition()) {}
+  PJTransObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -309,10 +309,10 @@ class PJTransObject : public RecordObject {
   TvqField* CurAmount() const { return Slot(60); }
 };
 
-class PjGroupObject : public RecordObject {
+class PjGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjGroupObject() : RecordObject(ClassDefinition()) {}
+  PjGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -325,10 +325,10 @@ class PjGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class PjPhasesObject : public RecordObject {
+class PjPhasesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjPhasesObject() : RecordObject(ClassDefinition()) {}
+  PjPhasesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -356,10 +356,10 @@ class PjPhasesObject : public RecordObject {
   TvqField* Inactive() const { return Slot(24); }
 };
 
-class PjTasksObject : public RecordObject {
+class PjTasksObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjTasksObject() : RecordObject(ClassDefinition()) {}
+  PjTasksObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -380,10 +380,10 @@ class PjTasksObject : public RecordObject {
   TvqField* SalesPriceAddOnPercent() const { return Slot(17); }
 };
 
-class PjJobBalanceObject : public RecordObject {
+class PjJobBalanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjJobBalanceObject() : RecordObject(ClassDefinition()) {}
+  PjJobBalanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -406,10 +406,10 @@ class PjJobBalanceObject : public RecordObject {
   TvqField* Filler() const { return Slot(19); }
 };
 
-class PjJobQuotationObject : public RecordObject {
+class PjJobQuotationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjJobQuotationObject() : RecordObject(ClassDefinition()) {}
+  PjJobQuotationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -429,10 +429,10 @@ class PjJobQuotationObject : public RecordObject {
   TvqField* InvoiceAmountWithVAT() const { return Slot(16); }
 };
 
-class PJLedgerCodesObject : public RecordObject {
+class PJLedgerCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJLedgerCodesObject() : RecordObject(ClassDefinition()) {}
+  PJLedgerCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -451,10 +451,10 @@ class PJLedgerCodesObject : public RecordObject {
   TvqField* CostReference() const { return Slot(15); }
 };
 
-class PjTaxCodesObject : public RecordObject {
+class PjTaxCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PjTaxCodesObject() : RecordObject(ClassDefinition()) {}
+  PjTaxCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -473,10 +473,10 @@ class PjTaxCodesObject : public RecordObject {
   TvqField* CustomerNumber() const { return Slot(15); }
 };
 
-class PJJobPhaseLinkObject : public RecordObject {
+class PJJobPhaseLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJJobPhaseLinkObject() : RecordObject(ClassDefinition()) {}
+  PJJobPhaseLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -497,10 +497,10 @@ class PJJobPhaseLinkObject : public RecordObject {
   TvqField* MaxTime() const { return Slot(17); }
 };
 
-class PJJobTaskLinkObject : public RecordObject {
+class PJJobTaskLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJJobTaskLinkObject() : RecordObject(ClassDefinition()) {}
+  PJJobTaskLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -512,10 +512,10 @@ class PJJobTaskLinkObject : public RecordObject {
   TvqField* Description() const { return Slot(8); }
 };
 
-class PJGJournalHeadObject : public RecordObject {
+class PJGJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJGJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  PJGJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -546,10 +546,10 @@ class PJGJournalHeadObject : public RecordObject {
   TvqField* GLPostedJournalId() const { return Slot(27); }
 };
 
-class PJGJournalLineObject : public RecordObject {
+class PJGJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJGJournalLineObject() : RecordObject(ClassDefinition()) {}
+  PJGJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -567,10 +567,10 @@ class PJGJournalLineObject : public RecordObject {
   TvqField* EmployeeNumber() const { return Slot(14); }
 };
 
-class PJBatchObject : public RecordObject {
+class PJBatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJBatchObject() : RecordObject(ClassDefinition()) {}
+  PJBatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -594,10 +594,10 @@ class PJBatchObject : public RecordObject {
   TvqField* NetAmount() const { return Slot(20); }
 };
 
-class PJResourceScheduleHeadObject : public RecordObject {
+class PJResourceScheduleHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJResourceScheduleHeadObject() : RecordObject(ClassDefinition()) {}
+  PJResourceScheduleHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -622,10 +622,10 @@ class PJResourceScheduleHeadObject : public RecordObject {
   TvqField* Worker() const { return Slot(21); }
 };
 
-class PJResourceScheduleLineObject : public RecordObject {
+class PJResourceScheduleLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PJResourceScheduleLineObject() : RecordObject(ClassDefinition()) {}
+  PJResourceScheduleLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }

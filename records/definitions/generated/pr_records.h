@@ -2,14 +2,14 @@
 // Record definitions: payroll: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class PrSkattkortObject : public RecordObject {
+class PrSkattkortObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrSkattkortObject() : RecordObject(ClassDefinition()) {}
+  PrSkattkortObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -23,10 +23,10 @@ class PrSkattkortObject : public RecordObject {
   TvqField* OverWriteCalculatedTo() const { return Slot(10); }
 };
 
-class PrSkattkortMakaObject : public RecordObject {
+class PrSkattkortMakaObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrSkattkortMakaObject() : RecordObject(ClassDefinition()) {}
+  PrSkattkortMakaObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -40,10 +40,10 @@ class PrSkattkortMakaObject : public RecordObject {
   TvqField* OverWriteCalculatedTo() const { return Slot(10); }
 };
 
-class PrUppsafnadSkattkortObject : public RecordObject {
+class PrUppsafnadSkattkortObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrUppsafnadSkattkortObject() : RecordObject(ClassDefinition()) {}
+  PrUppsafnadSkattkortObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -57,10 +57,10 @@ class PrUppsafnadSkattkortObject : public RecordObject {
   TvqField* Filler() const { return Slot(10); }
 };
 
-class PrYearObject : public RecordObject {
+class PrYearObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrYearObject() : RecordObject(ClassDefinition()) {}
+  PrYearObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -86,10 +86,10 @@ class PrYearObject : public RecordObject {
   TvqField* FinancialSectorTaxPercentage() const { return Slot(22); }
 };
 
-class PrTrgjaldDimension1Object : public RecordObject {
+class PrTrgjaldDimension1Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrTrgjaldDimension1Object() : RecordObject(ClassDefinition()) {}
+  PrTrgjaldDimension1Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -103,10 +103,10 @@ class PrTrgjaldDimension1Object : public RecordObject {
   TvqField* FinancialSectorTaxPercentage() const { return Slot(10); }
 };
 
-class PrEftiragreiddirSkattarObject : public RecordObject {
+class PrEftiragreiddirSkattarObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEftiragreiddirSkattarObject() : RecordObject(ClassDefinition()) {}
+  PrEftiragreiddirSkattarObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -143,10 +143,10 @@ class PrEftiragreiddirSkattarObject : public RecordObject {
   TvqField* Filler() const { return Slot(33); }
 };
 
-class PrPenLabPaymentCodeObject : public RecordObject {
+class PrPenLabPaymentCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPenLabPaymentCodeObject() : RecordObject(ClassDefinition()) {}
+  PrPenLabPaymentCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -177,10 +177,10 @@ class PrPenLabPaymentCodeObject : public RecordObject {
   TvqField* CustLedgerCode() const { return Slot(27); }
 };
 
-class PrPensionFundHeadObject : public RecordObject {
+class PrPensionFundHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPensionFundHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPensionFundHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -202,10 +202,10 @@ class PrPensionFundHeadObject : public RecordObject {
   TvqField* UseNumberForID() const { return Slot(18); }
 };
 
-class PrPensionFundLineObject : public RecordObject {
+class PrPensionFundLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPensionFundLineObject() : RecordObject(ClassDefinition()) {}
+  PrPensionFundLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -234,10 +234,10 @@ class PrPensionFundLineObject : public RecordObject {
   TvqField* CalculateCondition() const { return Slot(25); }
 };
 
-class PrLabourUnionHeadObject : public RecordObject {
+class PrLabourUnionHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrLabourUnionHeadObject() : RecordObject(ClassDefinition()) {}
+  PrLabourUnionHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -259,10 +259,10 @@ class PrLabourUnionHeadObject : public RecordObject {
   TvqField* UseNumberForID() const { return Slot(18); }
 };
 
-class PrLabourUnionLineObject : public RecordObject {
+class PrLabourUnionLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrLabourUnionLineObject() : RecordObject(ClassDefinition()) {}
+  PrLabourUnionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -291,10 +291,10 @@ class PrLabourUnionLineObject : public RecordObject {
   TvqField* CalculateCondition() const { return Slot(25); }
 };
 
-class PrGeneralPaymentCodeObject : public RecordObject {
+class PrGeneralPaymentCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrGeneralPaymentCodeObject() : RecordObject(ClassDefinition()) {}
+  PrGeneralPaymentCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -335,10 +335,10 @@ class PrGeneralPaymentCodeObject : public RecordObject {
   TvqField* BalReference() const { return Slot(37); }
 };
 
-class PrPayTableHeadObject : public RecordObject {
+class PrPayTableHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPayTableHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPayTableHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -355,10 +355,10 @@ class PrPayTableHeadObject : public RecordObject {
   TvqField* IsTitle() const { return Slot(13); }
 };
 
-class PrPayTableLineObject : public RecordObject {
+class PrPayTableLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPayTableLineObject() : RecordObject(ClassDefinition()) {}
+  PrPayTableLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -385,10 +385,10 @@ class PrPayTableLineObject : public RecordObject {
   TvqField* UseAddOnForDecendants() const { return Slot(23); }
 };
 
-class PrEmployeePensionFundsObject : public RecordObject {
+class PrEmployeePensionFundsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeePensionFundsObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeePensionFundsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -400,10 +400,10 @@ class PrEmployeePensionFundsObject : public RecordObject {
   TvqField* ExtraJobID() const { return Slot(8); }
 };
 
-class PrEmployeeLabourUnionsObject : public RecordObject {
+class PrEmployeeLabourUnionsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeLabourUnionsObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeLabourUnionsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -415,10 +415,10 @@ class PrEmployeeLabourUnionsObject : public RecordObject {
   TvqField* ExtraJobID() const { return Slot(8); }
 };
 
-class PrPayRunObject : public RecordObject {
+class PrPayRunObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPayRunObject() : RecordObject(ClassDefinition()) {}
+  PrPayRunObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -485,10 +485,10 @@ class PrPayRunObject : public RecordObject {
   TvqField* SentToOtherTax() const { return Slot(63); }
 };
 
-class PrPaymentInfoHeadObject : public RecordObject {
+class PrPaymentInfoHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPaymentInfoHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPaymentInfoHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -530,10 +530,10 @@ class PrPaymentInfoHeadObject : public RecordObject {
   TvqField* PaymentMode() const { return Slot(38); }
 };
 
-class PrPaymentInfoLineObject : public RecordObject {
+class PrPaymentInfoLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPaymentInfoLineObject() : RecordObject(ClassDefinition()) {}
+  PrPaymentInfoLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -562,10 +562,10 @@ class PrPaymentInfoLineObject : public RecordObject {
   TvqField* ExtraJobID() const { return Slot(25); }
 };
 
-class PrEmployeeMedlagObject : public RecordObject {
+class PrEmployeeMedlagObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeMedlagObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeMedlagObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -577,10 +577,10 @@ class PrEmployeeMedlagObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class PrEmployeeTaxObject : public RecordObject {
+class PrEmployeeTaxObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeTaxObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeTaxObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -691,10 +691,10 @@ class PrEmployeeTaxObject : public RecordObject {
   TvqField* UnusedAllowanceZeroedOut() const { return Slot(107); }
 };
 
-class PrPaySlipHeadObject : public RecordObject {
+class PrPaySlipHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPaySlipHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPaySlipHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -818,10 +818,10 @@ class PrPaySlipHeadObject : public RecordObject {
   TvqField* PaymentMode() const { return Slot(120); }
 };
 
-class PrPaySlipLineObject : public RecordObject {
+class PrPaySlipLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPaySlipLineObject() : RecordObject(ClassDefinition()) {}
+  PrPaySlipLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -850,10 +850,10 @@ class PrPaySlipLineObject : public RecordObject {
   TvqField* ExtraJobID() const { return Slot(25); }
 };
 
-class PrPostedPaymentInfoHeadObject : public RecordObject {
+class PrPostedPaymentInfoHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPostedPaymentInfoHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPostedPaymentInfoHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -895,10 +895,10 @@ class PrPostedPaymentInfoHeadObject : public RecordObject {
   TvqField* PaymentMode() const { return Slot(38); }
 };
 
-class PrOpeningSaldoHeadObject : public RecordObject {
+class PrOpeningSaldoHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOpeningSaldoHeadObject() : RecordObject(ClassDefinition()) {}
+  PrOpeningSaldoHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -915,10 +915,10 @@ class PrOpeningSaldoHeadObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class PrOpeningSaldoLineObject : public RecordObject {
+class PrOpeningSaldoLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOpeningSaldoLineObject() : RecordObject(ClassDefinition()) {}
+  PrOpeningSaldoLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -937,10 +937,10 @@ class PrOpeningSaldoLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class PrVoidPaySlipsObject : public RecordObject {
+class PrVoidPaySlipsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrVoidPaySlipsObject() : RecordObject(ClassDefinition()) {}
+  PrVoidPaySlipsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -962,10 +962,10 @@ class PrVoidPaySlipsObject : public RecordObject {
   TvqField* Filler() const { return Slot(18); }
 };
 
-class PrPayRunJournalObject : public RecordObject {
+class PrPayRunJournalObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPayRunJournalObject() : RecordObject(ClassDefinition()) {}
+  PrPayRunJournalObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -989,10 +989,10 @@ class PrPayRunJournalObject : public RecordObject {
   TvqField* KIPosted() const { return Slot(20); }
 };
 
-class PrPostedPayRunJournalObject : public RecordObject {
+class PrPostedPayRunJournalObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPostedPayRunJournalObject() : RecordObject(ClassDefinition()) {}
+  PrPostedPayRunJournalObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1017,10 +1017,10 @@ class PrPostedPayRunJournalObject : public RecordObject {
   TvqField* Filler() const { return Slot(21); }
 };
 
-class PrOtherPaymentCodeObject : public RecordObject {
+class PrOtherPaymentCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOtherPaymentCodeObject() : RecordObject(ClassDefinition()) {}
+  PrOtherPaymentCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1046,10 +1046,10 @@ class PrOtherPaymentCodeObject : public RecordObject {
   TvqField* CustLedgerCode() const { return Slot(22); }
 };
 
-class PrBatchObject : public RecordObject {
+class PrBatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrBatchObject() : RecordObject(ClassDefinition()) {}
+  PrBatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1070,10 +1070,10 @@ class PrBatchObject : public RecordObject {
   TvqField* CustLedgerCode() const { return Slot(17); }
 };
 
-class PrFixedPaymentCodesObject : public RecordObject {
+class PrFixedPaymentCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrFixedPaymentCodesObject() : RecordObject(ClassDefinition()) {}
+  PrFixedPaymentCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1098,10 +1098,10 @@ class PrFixedPaymentCodesObject : public RecordObject {
   TvqField* PayCodeDate() const { return Slot(21); }
 };
 
-class PrRSK201Object : public RecordObject {
+class PrRSK201Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrRSK201Object() : RecordObject(ClassDefinition()) {}
+  PrRSK201Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1160,10 +1160,10 @@ class PrRSK201Object : public RecordObject {
   TvqField* RSKField72() const { return Slot(55); }
 };
 
-class PrOpeningSaldoOtherObject : public RecordObject {
+class PrOpeningSaldoOtherObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOpeningSaldoOtherObject() : RecordObject(ClassDefinition()) {}
+  PrOpeningSaldoOtherObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1193,10 +1193,10 @@ class PrOpeningSaldoOtherObject : public RecordObject {
   TvqField* NytturFritokurettur() const { return Slot(26); }
 };
 
-class PrOpeningSaldoTrgjaldObject : public RecordObject {
+class PrOpeningSaldoTrgjaldObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOpeningSaldoTrgjaldObject() : RecordObject(ClassDefinition()) {}
+  PrOpeningSaldoTrgjaldObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1219,10 +1219,10 @@ class PrOpeningSaldoTrgjaldObject : public RecordObject {
   TvqField* Filler() const { return Slot(19); }
 };
 
-class PrOpeningSaldoLeaveObject : public RecordObject {
+class PrOpeningSaldoLeaveObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrOpeningSaldoLeaveObject() : RecordObject(ClassDefinition()) {}
+  PrOpeningSaldoLeaveObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1242,10 +1242,10 @@ class PrOpeningSaldoLeaveObject : public RecordObject {
   TvqField* LineFlag() const { return Slot(16); }
 };
 
-class PrKauptryggingObject : public RecordObject {
+class PrKauptryggingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrKauptryggingObject() : RecordObject(ClassDefinition()) {}
+  PrKauptryggingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1258,10 +1258,10 @@ class PrKauptryggingObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class PrEmployeeWorkPeriodObject : public RecordObject {
+class PrEmployeeWorkPeriodObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeWorkPeriodObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeWorkPeriodObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1277,10 +1277,10 @@ class PrEmployeeWorkPeriodObject : public RecordObject {
   TvqField* Filler() const { return Slot(12); }
 };
 
-class PrPaymentCodeAccountObject : public RecordObject {
+class PrPaymentCodeAccountObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPaymentCodeAccountObject() : RecordObject(ClassDefinition()) {}
+  PrPaymentCodeAccountObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1299,10 +1299,10 @@ class PrPaymentCodeAccountObject : public RecordObject {
   TvqField* PaymentMode() const { return Slot(15); }
 };
 
-class PrCollectorEntityObject : public RecordObject {
+class PrCollectorEntityObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrCollectorEntityObject() : RecordObject(ClassDefinition()) {}
+  PrCollectorEntityObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1339,10 +1339,10 @@ class PrCollectorEntityObject : public RecordObject {
   TvqField* EncryptedPassword() const { return Slot(33); }
 };
 
-class PrCollectorPensionLabourObject : public RecordObject {
+class PrCollectorPensionLabourObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrCollectorPensionLabourObject() : RecordObject(ClassDefinition()) {}
+  PrCollectorPensionLabourObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1361,10 +1361,10 @@ class PrCollectorPensionLabourObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class PrProjectObject : public RecordObject {
+class PrProjectObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrProjectObject() : RecordObject(ClassDefinition()) {}
+  PrProjectObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1375,10 +1375,10 @@ class PrProjectObject : public RecordObject {
   TvqField* PaymentCode() const { return Slot(7); }
 };
 
-class PrBankTransactionsRecordsObject : public RecordObject {
+class PrBankTransactionsRecordsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrBankTransactionsRecordsObject() : RecordObject(ClassDefinition()) {}
+  PrBankTransactionsRecordsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1408,10 +1408,10 @@ class PrBankTransactionsRecordsObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(26); }
 };
 
-class PrBankTransDetailsObject : public RecordObject {
+class PrBankTransDetailsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrBankTransDetailsObject() : RecordObject(ClassDefinition()) {}
+  PrBankTransDetailsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1429,10 +1429,10 @@ class PrBankTransDetailsObject : public RecordObject {
   TvqField* TypeOfPaymentCode() const { return Slot(14); }
 };
 
-class PrEmployeeAbsenceObject : public RecordObject {
+class PrEmployeeAbsenceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeAbsenceObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeAbsenceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1465,10 +1465,10 @@ class PrEmployeeAbsenceObject : public RecordObject {
   TvqField* Status() const { return Slot(29); }
 };
 
-class PrEstimatedSalariesObject : public RecordObject {
+class PrEstimatedSalariesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEstimatedSalariesObject() : RecordObject(ClassDefinition()) {}
+  PrEstimatedSalariesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1491,10 +1491,10 @@ class PrEstimatedSalariesObject : public RecordObject {
   TvqField* DesemberIncomeTaxBase() const { return Slot(19); }
 };
 
-class PRShipsObject : public RecordObject {
+class PRShipsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRShipsObject() : RecordObject(ClassDefinition()) {}
+  PRShipsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1516,10 +1516,10 @@ class PRShipsObject : public RecordObject {
   TvqField* EngineSize() const { return Slot(18); }
 };
 
-class PRFishingTripsObject : public RecordObject {
+class PRFishingTripsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRFishingTripsObject() : RecordObject(ClassDefinition()) {}
+  PRFishingTripsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1547,10 +1547,10 @@ class PRFishingTripsObject : public RecordObject {
   TvqField* MultiPercentages() const { return Slot(24); }
 };
 
-class PrFishermenRanksObject : public RecordObject {
+class PrFishermenRanksObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrFishermenRanksObject() : RecordObject(ClassDefinition()) {}
+  PrFishermenRanksObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1567,10 +1567,10 @@ class PrFishermenRanksObject : public RecordObject {
   TvqField* CatchPercentage() const { return Slot(13); }
 };
 
-class PRKaupSkraObject : public RecordObject {
+class PRKaupSkraObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRKaupSkraObject() : RecordObject(ClassDefinition()) {}
+  PRKaupSkraObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1695,10 +1695,10 @@ class PRKaupSkraObject : public RecordObject {
   TvqField* AlagAHlutVelstjoraMedSereign() const { return Slot(121); }
 };
 
-class PRCrewObject : public RecordObject {
+class PRCrewObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCrewObject() : RecordObject(ClassDefinition()) {}
+  PRCrewObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1722,10 +1722,10 @@ class PRCrewObject : public RecordObject {
   TvqField* TripsAreOverlapping() const { return Slot(20); }
 };
 
-class PRCrewDataObject : public RecordObject {
+class PRCrewDataObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCrewDataObject() : RecordObject(ClassDefinition()) {}
+  PRCrewDataObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1744,10 +1744,10 @@ class PRCrewDataObject : public RecordObject {
   TvqField* RefundFoodDays() const { return Slot(15); }
 };
 
-class PRCatchObject : public RecordObject {
+class PRCatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCatchObject() : RecordObject(ClassDefinition()) {}
+  PRCatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1763,10 +1763,10 @@ class PRCatchObject : public RecordObject {
   TvqField* Price() const { return Slot(12); }
 };
 
-class PRCatchDivisionObject : public RecordObject {
+class PRCatchDivisionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCatchDivisionObject() : RecordObject(ClassDefinition()) {}
+  PRCatchDivisionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1783,10 +1783,10 @@ class PRCatchDivisionObject : public RecordObject {
   TvqField* DivisionSickPercent() const { return Slot(13); }
 };
 
-class PrFishingTripCostObject : public RecordObject {
+class PrFishingTripCostObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrFishingTripCostObject() : RecordObject(ClassDefinition()) {}
+  PrFishingTripCostObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1799,10 +1799,10 @@ class PrFishingTripCostObject : public RecordObject {
   TvqField* Amount() const { return Slot(9); }
 };
 
-class PrEmployeeSubtractionObject : public RecordObject {
+class PrEmployeeSubtractionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeSubtractionObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeSubtractionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1815,10 +1815,10 @@ class PrEmployeeSubtractionObject : public RecordObject {
   TvqField* Amount() const { return Slot(9); }
 };
 
-class PRDeductionObject : public RecordObject {
+class PRDeductionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRDeductionObject() : RecordObject(ClassDefinition()) {}
+  PRDeductionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1846,10 +1846,10 @@ class PRDeductionObject : public RecordObject {
   TvqField* BankIBANNumber() const { return Slot(24); }
 };
 
-class PrLeaveHoursAdjustmentObject : public RecordObject {
+class PrLeaveHoursAdjustmentObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrLeaveHoursAdjustmentObject() : RecordObject(ClassDefinition()) {}
+  PrLeaveHoursAdjustmentObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1868,10 +1868,10 @@ class PrLeaveHoursAdjustmentObject : public RecordObject {
   TvqField* OlderLeaveHoursUsedAdjusted() const { return Slot(15); }
 };
 
-class PRFishingTrPpObject : public RecordObject {
+class PRFishingTrPpObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRFishingTrPpObject() : RecordObject(ClassDefinition()) {}
+  PRFishingTrPpObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1909,10 +1909,10 @@ class PRFishingTrPpObject : public RecordObject {
   TvqField* PaymentBatchId() const { return Slot(34); }
 };
 
-class PRCrewPpObject : public RecordObject {
+class PRCrewPpObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCrewPpObject() : RecordObject(ClassDefinition()) {}
+  PRCrewPpObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1933,10 +1933,10 @@ class PRCrewPpObject : public RecordObject {
   TvqField* SeamenDays() const { return Slot(17); }
 };
 
-class PrJournalHeadObject : public RecordObject {
+class PrJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  PrJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1958,10 +1958,10 @@ class PrJournalHeadObject : public RecordObject {
   TvqField* UserName() const { return Slot(18); }
 };
 
-class PrJournalLineObject : public RecordObject {
+class PrJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrJournalLineObject() : RecordObject(ClassDefinition()) {}
+  PrJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1990,10 +1990,10 @@ class PrJournalLineObject : public RecordObject {
   TvqField* PrPiLineSeqNo() const { return Slot(25); }
 };
 
-class PrPostedJournalHeadObject : public RecordObject {
+class PrPostedJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrPostedJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  PrPostedJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -2015,10 +2015,10 @@ class PrPostedJournalHeadObject : public RecordObject {
   TvqField* UserName() const { return Slot(18); }
 };
 
-class PrEmployeeExtraJobObject : public RecordObject {
+class PrEmployeeExtraJobObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeExtraJobObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeExtraJobObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2038,10 +2038,10 @@ class PrEmployeeExtraJobObject : public RecordObject {
   TvqField* WorkHours() const { return Slot(16); }
 };
 
-class PrEmployeeDeductionCodesObject : public RecordObject {
+class PrEmployeeDeductionCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PrEmployeeDeductionCodesObject() : RecordObject(ClassDefinition()) {}
+  PrEmployeeDeductionCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -2065,10 +2065,10 @@ class PrEmployeeDeductionCodesObject : public RecordObject {
   TvqField* DeductionDate() const { return Slot(20); }
 };
 
-class PRCatchHeadObject : public RecordObject {
+class PRCatchHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCatchHeadObject() : RecordObject(ClassDefinition()) {}
+  PRCatchHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2090,10 +2090,10 @@ class PRCatchHeadObject : public RecordObject {
   TvqField* HarbourTariff() const { return Slot(18); }
 };
 
-class PRCatchLineObject : public RecordObject {
+class PRCatchLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCatchLineObject() : RecordObject(ClassDefinition()) {}
+  PRCatchLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -2119,10 +2119,10 @@ class PRCatchLineObject : public RecordObject {
   TvqField* IsHarbourTariff() const { return Slot(22); }
 };
 
-class PRCatchDivPercentagesObject : public RecordObject {
+class PRCatchDivPercentagesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRCatchDivPercentagesObject() : RecordObject(ClassDefinition()) {}
+  PRCatchDivPercentagesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2140,10 +2140,10 @@ class PRCatchDivPercentagesObject : public RecordObject {
   TvqField* DivisionSickPercent() const { return Slot(14); }
 };
 
-class PRShipDivPercentagesObject : public RecordObject {
+class PRShipDivPercentagesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PRShipDivPercentagesObject() : RecordObject(ClassDefinition()) {}
+  PRShipDivPercentagesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -2159,10 +2159,10 @@ class PRShipDivPercentagesObject : public RecordObject {
   TvqField* PercentShare() const { return Slot(12); }
 };
 
-class SkiDim3Object : public RecordObject {
+class SkiDim3Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SkiDim3Object() : RecordObject(ClassDefinition()) {}
+  SkiDim3Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }

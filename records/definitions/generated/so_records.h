@@ -2,14 +2,14 @@
 // Record definitions: sales and customs: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class SOHeadObject : public RecordObject {
+class SOHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOHeadObject() : RecordObject(ClassDefinition()) {}
+  SOHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -149,10 +149,10 @@ class SOHeadObject : public RecordObject {
   TvqField* OriginRecordId() const { return Slot(136); }
 };
 
-class SOLineObject : public RecordObject {
+class SOLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOLineObject() : RecordObject(ClassDefinition()) {}
+  SOLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -270,10 +270,10 @@ class SOLineObject : public RecordObject {
   TvqField* IsINItemUNCCalc() const { return Slot(114); }
 };
 
-class SOJournalHeadObject : public RecordObject {
+class SOJournalHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOJournalHeadObject() : RecordObject(ClassDefinition()) {}
+  SOJournalHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -304,10 +304,10 @@ class SOJournalHeadObject : public RecordObject {
   TvqField* GLPostedJournalId() const { return Slot(27); }
 };
 
-class SOJournalLineObject : public RecordObject {
+class SOJournalLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOJournalLineObject() : RecordObject(ClassDefinition()) {}
+  SOJournalLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -322,10 +322,10 @@ class SOJournalLineObject : public RecordObject {
   TvqField* Customer() const { return Slot(11); }
 };
 
-class SOBatchObject : public RecordObject {
+class SOBatchObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOBatchObject() : RecordObject(ClassDefinition()) {}
+  SOBatchObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -347,10 +347,10 @@ class SOBatchObject : public RecordObject {
   TvqField* Filler() const { return Slot(18); }
 };
 
-class SORegisterObject : public RecordObject {
+class SORegisterObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SORegisterObject() : RecordObject(ClassDefinition()) {}
+  SORegisterObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -372,10 +372,10 @@ class SORegisterObject : public RecordObject {
   TvqField* OrriId() const { return Slot(18); }
 };
 
-class SORUPaymentModeObject : public RecordObject {
+class SORUPaymentModeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SORUPaymentModeObject() : RecordObject(ClassDefinition()) {}
+  SORUPaymentModeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -406,10 +406,10 @@ class SORUPaymentModeObject : public RecordObject {
   TvqField* Bookseparately() const { return Slot(27); }
 };
 
-class SOComputersInRegisterObject : public RecordObject {
+class SOComputersInRegisterObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOComputersInRegisterObject() : RecordObject(ClassDefinition()) {}
+  SOComputersInRegisterObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -422,10 +422,10 @@ class SOComputersInRegisterObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class SORUPaymentObject : public RecordObject {
+class SORUPaymentObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SORUPaymentObject() : RecordObject(ClassDefinition()) {}
+  SORUPaymentObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -445,10 +445,10 @@ class SORUPaymentObject : public RecordObject {
   TvqField* PaperRecordId() const { return Slot(16); }
 };
 
-class SOClaimObject : public RecordObject {
+class SOClaimObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOClaimObject() : RecordObject(ClassDefinition()) {}
+  SOClaimObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -462,10 +462,10 @@ class SOClaimObject : public RecordObject {
   TvqField* Amount() const { return Slot(10); }
 };
 
-class SOMiscObject : public RecordObject {
+class SOMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOMiscObject() : RecordObject(ClassDefinition()) {}
+  SOMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -499,10 +499,10 @@ class SOMiscObject : public RecordObject {
   TvqField* String5() const { return Slot(30); }
 };
 
-class SOExtendedLineObject : public RecordObject {
+class SOExtendedLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOExtendedLineObject() : RecordObject(ClassDefinition()) {}
+  SOExtendedLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -521,10 +521,10 @@ class SOExtendedLineObject : public RecordObject {
   TvqField* SIAmount() const { return Slot(15); }
 };
 
-class SOTotalsObject : public RecordObject {
+class SOTotalsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOTotalsObject() : RecordObject(ClassDefinition()) {}
+  SOTotalsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -549,10 +549,10 @@ class SOTotalsObject : public RecordObject {
   TvqField* ItemCodeInvoiceCount() const { return Slot(21); }
 };
 
-class SOPaymentAuthorisationsObject : public RecordObject {
+class SOPaymentAuthorisationsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOPaymentAuthorisationsObject() : RecordObject(ClassDefinition()) {}
+  SOPaymentAuthorisationsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -597,10 +597,10 @@ class SOPaymentAuthorisationsObject : public RecordObject {
   TvqField* TransactionID() const { return Slot(41); }
 };
 
-class SODepositsObject : public RecordObject {
+class SODepositsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SODepositsObject() : RecordObject(ClassDefinition()) {}
+  SODepositsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -631,10 +631,10 @@ class SODepositsObject : public RecordObject {
   TvqField* Dim3() const { return Slot(27); }
 };
 
-class SoMinMarginRatioObject : public RecordObject {
+class SoMinMarginRatioObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SoMinMarginRatioObject() : RecordObject(ClassDefinition()) {}
+  SoMinMarginRatioObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -651,10 +651,10 @@ class SoMinMarginRatioObject : public RecordObject {
   TvqField* ShowAsError() const { return Slot(13); }
 };
 
-class SOSalesPersonWarehouseObject : public RecordObject {
+class SOSalesPersonWarehouseObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOSalesPersonWarehouseObject() : RecordObject(ClassDefinition()) {}
+  SOSalesPersonWarehouseObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -665,10 +665,10 @@ class SOSalesPersonWarehouseObject : public RecordObject {
   TvqField* Warehouse() const { return Slot(7); }
 };
 
-class SOPaymentPlanHeadObject : public RecordObject {
+class SOPaymentPlanHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOPaymentPlanHeadObject() : RecordObject(ClassDefinition()) {}
+  SOPaymentPlanHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -692,10 +692,10 @@ class SOPaymentPlanHeadObject : public RecordObject {
   TvqField* ArTRansRecId() const { return Slot(20); }
 };
 
-class SOPaymentPlanLineObject : public RecordObject {
+class SOPaymentPlanLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOPaymentPlanLineObject() : RecordObject(ClassDefinition()) {}
+  SOPaymentPlanLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -711,10 +711,10 @@ class SOPaymentPlanLineObject : public RecordObject {
   TvqField* CostAmount() const { return Slot(12); }
 };
 
-class SOVehicleObject : public RecordObject {
+class SOVehicleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -766,10 +766,10 @@ class SOVehicleObject : public RecordObject {
   TvqField* VehicleUseGroup() const { return Slot(48); }
 };
 
-class SOVehicleInspectionCodeObject : public RecordObject {
+class SOVehicleInspectionCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleInspectionCodeObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleInspectionCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -789,10 +789,10 @@ class SOVehicleInspectionCodeObject : public RecordObject {
   TvqField* DescriptionNew() const { return Slot(16); }
 };
 
-class SOVehicleInspectionHeadObject : public RecordObject {
+class SOVehicleInspectionHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleInspectionHeadObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleInspectionHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -843,10 +843,10 @@ class SOVehicleInspectionHeadObject : public RecordObject {
   TvqField* SGSreportNumber() const { return Slot(47); }
 };
 
-class SOVehicleInspectionLineObject : public RecordObject {
+class SOVehicleInspectionLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleInspectionLineObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleInspectionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -862,10 +862,10 @@ class SOVehicleInspectionLineObject : public RecordObject {
   TvqField* Comments() const { return Slot(12); }
 };
 
-class SOVehicleInspectionAppointmentObject : public RecordObject {
+class SOVehicleInspectionAppointmentObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleInspectionAppointmentObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleInspectionAppointmentObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -883,10 +883,10 @@ class SOVehicleInspectionAppointmentObject : public RecordObject {
   TvqField* InspectionTypeRecordId() const { return Slot(14); }
 };
 
-class SOVehicleNumberMappingObject : public RecordObject {
+class SOVehicleNumberMappingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleNumberMappingObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleNumberMappingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -898,10 +898,10 @@ class SOVehicleNumberMappingObject : public RecordObject {
   TvqField* Number() const { return Slot(8); }
 };
 
-class SOVehicleInspectionTypesObject : public RecordObject {
+class SOVehicleInspectionTypesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleInspectionTypesObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleInspectionTypesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -929,10 +929,10 @@ class SOVehicleInspectionTypesObject : public RecordObject {
   TvqField* IsRepeatedInspection() const { return Slot(24); }
 };
 
-class SOPapersObject : public RecordObject {
+class SOPapersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOPapersObject() : RecordObject(ClassDefinition()) {}
+  SOPapersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -967,10 +967,10 @@ class SOPapersObject : public RecordObject {
   TvqField* PaperStatus() const { return Slot(31); }
 };
 
-class SOVehicleWebCallsObject : public RecordObject {
+class SOVehicleWebCallsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleWebCallsObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleWebCallsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -988,10 +988,10 @@ class SOVehicleWebCallsObject : public RecordObject {
   TvqField* CallDuration() const { return Slot(14); }
 };
 
-class SOVehicleLicencePlatesObject : public RecordObject {
+class SOVehicleLicencePlatesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOVehicleLicencePlatesObject() : RecordObject(ClassDefinition()) {}
+  SOVehicleLicencePlatesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1013,10 +1013,10 @@ class SOVehicleLicencePlatesObject : public RecordObject {
   TvqField* SalesPerson() const { return Slot(18); }
 };
 
-class SOForecastObject : public RecordObject {
+class SOForecastObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SOForecastObject() : RecordObject(ClassDefinition()) {}
+  SOForecastObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1050,10 +1050,10 @@ class SOForecastObject : public RecordObject {
   TvqField* DescriptionG() const { return Slot(30); }
 };
 
-class ExportHeadObject : public RecordObject {
+class ExportHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ExportHeadObject() : RecordObject(ClassDefinition()) {}
+  ExportHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1147,10 +1147,10 @@ class ExportHeadObject : public RecordObject {
   TvqField* DeadLineDate() const { return Slot(90); }
 };
 
-class ExportLineObject : public RecordObject {
+class ExportLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ExportLineObject() : RecordObject(ClassDefinition()) {}
+  ExportLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1215,10 +1215,10 @@ class ExportLineObject : public RecordObject {
   TvqField* WeightBrutto() const { return Slot(61); }
 };
 
-class ExportHeadMiscObject : public RecordObject {
+class ExportHeadMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ExportHeadMiscObject() : RecordObject(ClassDefinition()) {}
+  ExportHeadMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1238,10 +1238,10 @@ class ExportHeadMiscObject : public RecordObject {
   TvqField* MiscNotSendToCustom() const { return Slot(16); }
 };
 
-class ExportLineMiscObject : public RecordObject {
+class ExportLineMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ExportLineMiscObject() : RecordObject(ClassDefinition()) {}
+  ExportLineMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1259,10 +1259,10 @@ class ExportLineMiscObject : public RecordObject {
   TvqField* MiscAmount2() const { return Slot(14); }
 };
 
-class ExportLineConnectionObject : public RecordObject {
+class ExportLineConnectionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ExportLineConnectionObject() : RecordObject(ClassDefinition()) {}
+  ExportLineConnectionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -1276,10 +1276,10 @@ class ExportLineConnectionObject : public RecordObject {
   TvqField* TableRecordId() const { return Slot(10); }
 };
 
-class CustomLineConnectionObject : public RecordObject {
+class CustomLineConnectionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomLineConnectionObject() : RecordObject(ClassDefinition()) {}
+  CustomLineConnectionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* FixedFiller() const { return Slot(2); }
@@ -1294,10 +1294,10 @@ class CustomLineConnectionObject : public RecordObject {
   TvqField* Weight() const { return Slot(11); }
 };
 
-class CustomHeadObject : public RecordObject {
+class CustomHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomHeadObject() : RecordObject(ClassDefinition()) {}
+  CustomHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1396,10 +1396,10 @@ class CustomHeadObject : public RecordObject {
   TvqField* Withdrawals() const { return Slot(95); }
 };
 
-class CustomLineObject : public RecordObject {
+class CustomLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomLineObject() : RecordObject(ClassDefinition()) {}
+  CustomLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1472,10 +1472,10 @@ class CustomLineObject : public RecordObject {
   TvqField* TariffQouta() const { return Slot(69); }
 };
 
-class CustomHeadMiscObject : public RecordObject {
+class CustomHeadMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomHeadMiscObject() : RecordObject(ClassDefinition()) {}
+  CustomHeadMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1495,10 +1495,10 @@ class CustomHeadMiscObject : public RecordObject {
   TvqField* MiscNotSendToCustom() const { return Slot(16); }
 };
 
-class CustomLineMiscObject : public RecordObject {
+class CustomLineMiscObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomLineMiscObject() : RecordObject(ClassDefinition()) {}
+  CustomLineMiscObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1516,10 +1516,10 @@ class CustomLineMiscObject : public RecordObject {
   TvqField* MiscAmount2() const { return Slot(14); }
 };
 
-class CUSGERObject : public RecordObject {
+class CUSGERObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSGERObject() : RecordObject(ClassDefinition()) {}
+  CUSGERObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1550,10 +1550,10 @@ class CUSGERObject : public RecordObject {
   TvqField* CustomsType() const { return Slot(27); }
 };
 
-class CUSDORObject : public RecordObject {
+class CUSDORObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSDORObject() : RecordObject(ClassDefinition()) {}
+  CUSDORObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1584,10 +1584,10 @@ class CUSDORObject : public RecordObject {
   TvqField* CustomsType() const { return Slot(27); }
 };
 
-class CUSERRHeadObject : public RecordObject {
+class CUSERRHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSERRHeadObject() : RecordObject(ClassDefinition()) {}
+  CUSERRHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1620,10 +1620,10 @@ class CUSERRHeadObject : public RecordObject {
   TvqField* CustomsType() const { return Slot(29); }
 };
 
-class CUSERRLineObject : public RecordObject {
+class CUSERRLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSERRLineObject() : RecordObject(ClassDefinition()) {}
+  CUSERRLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1638,10 +1638,10 @@ class CUSERRLineObject : public RecordObject {
   TvqField* ErrorCode() const { return Slot(11); }
 };
 
-class CUSTARHeadObject : public RecordObject {
+class CUSTARHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSTARHeadObject() : RecordObject(ClassDefinition()) {}
+  CUSTARHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -1671,10 +1671,10 @@ class CUSTARHeadObject : public RecordObject {
   TvqField* CustomsType() const { return Slot(26); }
 };
 
-class CUSTARLineObject : public RecordObject {
+class CUSTARLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CUSTARLineObject() : RecordObject(ClassDefinition()) {}
+  CUSTARLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }

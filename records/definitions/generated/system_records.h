@@ -2,14 +2,14 @@
 // Record definitions: system and common tables: each class with one typed member per field, in record order.
 #pragma once
 
-#include "records/definitions/record_object.h"
+#include "records/definitions/fields_base_object.h"
 
 namespace brennic {
 
-class PostCodeObject : public RecordObject {
+class PostCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  PostCodeObject() : RecordObject(ClassDefinition()) {}
+  PostCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -22,10 +22,10 @@ class PostCodeObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class UserObject : public RecordObject {
+class UserObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserObject() : RecordObject(ClassDefinition()) {}
+  UserObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -116,10 +116,10 @@ class UserObject : public RecordObject {
   TvqField* EmailSenderName() const { return Slot(87); }
 };
 
-class UserCompanyObject : public RecordObject {
+class UserCompanyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserCompanyObject() : RecordObject(ClassDefinition()) {}
+  UserCompanyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -134,10 +134,10 @@ class UserCompanyObject : public RecordObject {
   TvqField* Filler() const { return Slot(11); }
 };
 
-class SupportedLanguagesObject : public RecordObject {
+class SupportedLanguagesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SupportedLanguagesObject() : RecordObject(ClassDefinition()) {}
+  SupportedLanguagesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -150,10 +150,10 @@ class SupportedLanguagesObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class SupportedCountriesObject : public RecordObject {
+class SupportedCountriesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SupportedCountriesObject() : RecordObject(ClassDefinition()) {}
+  SupportedCountriesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -165,10 +165,10 @@ class SupportedCountriesObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class ControlValuesObject : public RecordObject {
+class ControlValuesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ControlValuesObject() : RecordObject(ClassDefinition()) {}
+  ControlValuesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -187,10 +187,10 @@ class ControlValuesObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class SALCodesObject : public RecordObject {
+class SALCodesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SALCodesObject() : RecordObject(ClassDefinition()) {}
+  SALCodesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -202,10 +202,10 @@ class SALCodesObject : public RecordObject {
   TvqField* SALType() const { return Slot(8); }
 };
 
-class WSSOAPMessageHeadObject : public RecordObject {
+class WSSOAPMessageHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  WSSOAPMessageHeadObject() : RecordObject(ClassDefinition()) {}
+  WSSOAPMessageHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -226,10 +226,10 @@ class WSSOAPMessageHeadObject : public RecordObject {
   TvqField* TableName() const { return Slot(17); }
 };
 
-class WSSOAPMessageLineObject : public RecordObject {
+class WSSOAPMessageLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  WSSOAPMessageLineObject() : RecordObject(ClassDefinition()) {}
+  WSSOAPMessageLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -246,10 +246,10 @@ class WSSOAPMessageLineObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(13); }
 };
 
-class CustomsProcedureObject : public RecordObject {
+class CustomsProcedureObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomsProcedureObject() : RecordObject(ClassDefinition()) {}
+  CustomsProcedureObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -261,10 +261,10 @@ class CustomsProcedureObject : public RecordObject {
   TvqField* Description() const { return Slot(8); }
 };
 
-class CustomsClearanceObject : public RecordObject {
+class CustomsClearanceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomsClearanceObject() : RecordObject(ClassDefinition()) {}
+  CustomsClearanceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -275,10 +275,10 @@ class CustomsClearanceObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class CustomCodeCategoriesObject : public RecordObject {
+class CustomCodeCategoriesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomCodeCategoriesObject() : RecordObject(ClassDefinition()) {}
+  CustomCodeCategoriesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -289,10 +289,10 @@ class CustomCodeCategoriesObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class CustomsStorageObject : public RecordObject {
+class CustomsStorageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomsStorageObject() : RecordObject(ClassDefinition()) {}
+  CustomsStorageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -305,10 +305,10 @@ class CustomsStorageObject : public RecordObject {
   TvqField* SSNumber() const { return Slot(9); }
 };
 
-class CustomPackagingReferenceObject : public RecordObject {
+class CustomPackagingReferenceObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomPackagingReferenceObject() : RecordObject(ClassDefinition()) {}
+  CustomPackagingReferenceObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -323,10 +323,10 @@ class CustomPackagingReferenceObject : public RecordObject {
   TvqField* TaxAmount() const { return Slot(11); }
 };
 
-class CustomPackagingObject : public RecordObject {
+class CustomPackagingObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CustomPackagingObject() : RecordObject(ClassDefinition()) {}
+  CustomPackagingObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -352,10 +352,10 @@ class CustomPackagingObject : public RecordObject {
   TvqField* TransPallet() const { return Slot(22); }
 };
 
-class BankJournalObject : public RecordObject {
+class BankJournalObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BankJournalObject() : RecordObject(ClassDefinition()) {}
+  BankJournalObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -378,10 +378,10 @@ class BankJournalObject : public RecordObject {
   TvqField* IDString() const { return Slot(19); }
 };
 
-class BATransSetupObject : public RecordObject {
+class BATransSetupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BATransSetupObject() : RecordObject(ClassDefinition()) {}
+  BATransSetupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -419,10 +419,10 @@ class BATransSetupObject : public RecordObject {
   TvqField* BatchNumber() const { return Slot(34); }
 };
 
-class CountryObject : public RecordObject {
+class CountryObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CountryObject() : RecordObject(ClassDefinition()) {}
+  CountryObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -442,10 +442,10 @@ class CountryObject : public RecordObject {
   TvqField* EASID() const { return Slot(16); }
 };
 
-class LanguageObject : public RecordObject {
+class LanguageObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LanguageObject() : RecordObject(ClassDefinition()) {}
+  LanguageObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -458,10 +458,10 @@ class LanguageObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class ActionObject : public RecordObject {
+class ActionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ActionObject() : RecordObject(ClassDefinition()) {}
+  ActionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -475,10 +475,10 @@ class ActionObject : public RecordObject {
   TvqField* ActionType() const { return Slot(10); }
 };
 
-class ActionTemplateObject : public RecordObject {
+class ActionTemplateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ActionTemplateObject() : RecordObject(ClassDefinition()) {}
+  ActionTemplateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -495,10 +495,10 @@ class ActionTemplateObject : public RecordObject {
   TvqField* MenuId() const { return Slot(13); }
 };
 
-class ActionTemplateLinkObject : public RecordObject {
+class ActionTemplateLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ActionTemplateLinkObject() : RecordObject(ClassDefinition()) {}
+  ActionTemplateLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -518,10 +518,10 @@ class ActionTemplateLinkObject : public RecordObject {
   TvqField* KeyTip() const { return Slot(16); }
 };
 
-class CompanyObject : public RecordObject {
+class CompanyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyObject() : RecordObject(ClassDefinition()) {}
+  CompanyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -538,10 +538,10 @@ class CompanyObject : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class LoggedInObject : public RecordObject {
+class LoggedInObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LoggedInObject() : RecordObject(ClassDefinition()) {}
+  LoggedInObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -563,10 +563,10 @@ class LoggedInObject : public RecordObject {
   TvqField* TerminalName() const { return Slot(18); }
 };
 
-class RSK104Object : public RecordObject {
+class RSK104Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RSK104Object() : RecordObject(ClassDefinition()) {}
+  RSK104Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -582,10 +582,10 @@ class RSK104Object : public RecordObject {
   TvqField* Filler() const { return Slot(12); }
 };
 
-class vqMenusObject : public RecordObject {
+class vqMenusObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  vqMenusObject() : RecordObject(ClassDefinition()) {}
+  vqMenusObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -598,10 +598,10 @@ class vqMenusObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class CompanyTemplateObject : public RecordObject {
+class CompanyTemplateObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyTemplateObject() : RecordObject(ClassDefinition()) {}
+  CompanyTemplateObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -614,10 +614,10 @@ class CompanyTemplateObject : public RecordObject {
   TvqField* Filler() const { return Slot(9); }
 };
 
-class BankObject : public RecordObject {
+class BankObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BankObject() : RecordObject(ClassDefinition()) {}
+  BankObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -642,10 +642,10 @@ class BankObject : public RecordObject {
   TvqField* Inactive() const { return Slot(21); }
 };
 
-class BankTransactionKeyObject : public RecordObject {
+class BankTransactionKeyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BankTransactionKeyObject() : RecordObject(ClassDefinition()) {}
+  BankTransactionKeyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -657,10 +657,10 @@ class BankTransactionKeyObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class CountyObject : public RecordObject {
+class CountyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CountyObject() : RecordObject(ClassDefinition()) {}
+  CountyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -687,10 +687,10 @@ class CountyObject : public RecordObject {
   TvqField* Filler() const { return Slot(23); }
 };
 
-class TaxAuthoritiesObject : public RecordObject {
+class TaxAuthoritiesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TaxAuthoritiesObject() : RecordObject(ClassDefinition()) {}
+  TaxAuthoritiesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -713,10 +713,10 @@ class TaxAuthoritiesObject : public RecordObject {
   TvqField* Filler() const { return Slot(19); }
 };
 
-class CurHeadObject : public RecordObject {
+class CurHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CurHeadObject() : RecordObject(ClassDefinition()) {}
+  CurHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* LineCounter() const { return Slot(1); }
   TvqField* InUse() const { return Slot(2); }
@@ -732,10 +732,10 @@ class CurHeadObject : public RecordObject {
   TvqField* FactoNorNumber() const { return Slot(12); }
 };
 
-class CurLineObject : public RecordObject {
+class CurLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CurLineObject() : RecordObject(ClassDefinition()) {}
+  CurLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -754,10 +754,10 @@ class CurLineObject : public RecordObject {
   TvqField* RateAverage() const { return Slot(15); }
 };
 
-class NationObject : public RecordObject {
+class NationObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  NationObject() : RecordObject(ClassDefinition()) {}
+  NationObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -788,10 +788,10 @@ class NationObject : public RecordObject {
   TvqField* TypeOfProfession() const { return Slot(27); }
 };
 
-class StadgreidsluforsendurObject : public RecordObject {
+class StadgreidsluforsendurObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  StadgreidsluforsendurObject() : RecordObject(ClassDefinition()) {}
+  StadgreidsluforsendurObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -819,10 +819,10 @@ class StadgreidsluforsendurObject : public RecordObject {
   TvqField* SkattThrepFyrirStyrki() const { return Slot(24); }
 };
 
-class Istarf95Object : public RecordObject {
+class Istarf95Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  Istarf95Object() : RecordObject(ClassDefinition()) {}
+  Istarf95Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -834,10 +834,10 @@ class Istarf95Object : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class IscedObject : public RecordObject {
+class IscedObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  IscedObject() : RecordObject(ClassDefinition()) {}
+  IscedObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -849,10 +849,10 @@ class IscedObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class Isat95Object : public RecordObject {
+class Isat95Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  Isat95Object() : RecordObject(ClassDefinition()) {}
+  Isat95Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -864,10 +864,10 @@ class Isat95Object : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class LifeyrissjodirObject : public RecordObject {
+class LifeyrissjodirObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LifeyrissjodirObject() : RecordObject(ClassDefinition()) {}
+  LifeyrissjodirObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -891,10 +891,10 @@ class LifeyrissjodirObject : public RecordObject {
   TvqField* Inactive() const { return Slot(20); }
 };
 
-class StettarfelogObject : public RecordObject {
+class StettarfelogObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  StettarfelogObject() : RecordObject(ClassDefinition()) {}
+  StettarfelogObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -919,10 +919,10 @@ class StettarfelogObject : public RecordObject {
   TvqField* Inactive() const { return Slot(21); }
 };
 
-class UserGroupHeadObject : public RecordObject {
+class UserGroupHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserGroupHeadObject() : RecordObject(ClassDefinition()) {}
+  UserGroupHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -945,10 +945,10 @@ class UserGroupHeadObject : public RecordObject {
   TvqField* Filler() const { return Slot(19); }
 };
 
-class UserGroupLineObject : public RecordObject {
+class UserGroupLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserGroupLineObject() : RecordObject(ClassDefinition()) {}
+  UserGroupLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -963,10 +963,10 @@ class UserGroupLineObject : public RecordObject {
   TvqField* Filler() const { return Slot(11); }
 };
 
-class UserRightsObject : public RecordObject {
+class UserRightsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserRightsObject() : RecordObject(ClassDefinition()) {}
+  UserRightsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -983,10 +983,10 @@ class UserRightsObject : public RecordObject {
   TvqField* ActionId() const { return Slot(13); }
 };
 
-class UserRightsTypeObject : public RecordObject {
+class UserRightsTypeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserRightsTypeObject() : RecordObject(ClassDefinition()) {}
+  UserRightsTypeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -999,10 +999,10 @@ class UserRightsTypeObject : public RecordObject {
   TvqField* TableId() const { return Slot(9); }
 };
 
-class TaxCollectorsObject : public RecordObject {
+class TaxCollectorsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TaxCollectorsObject() : RecordObject(ClassDefinition()) {}
+  TaxCollectorsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1029,10 +1029,10 @@ class TaxCollectorsObject : public RecordObject {
   TvqField* Filler() const { return Slot(23); }
 };
 
-class SyslaObject : public RecordObject {
+class SyslaObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SyslaObject() : RecordObject(ClassDefinition()) {}
+  SyslaObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1044,10 +1044,10 @@ class SyslaObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class LandNumberObject : public RecordObject {
+class LandNumberObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LandNumberObject() : RecordObject(ClassDefinition()) {}
+  LandNumberObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1065,10 +1065,10 @@ class LandNumberObject : public RecordObject {
   TvqField* Filler() const { return Slot(14); }
 };
 
-class DepreciationGroupObject : public RecordObject {
+class DepreciationGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DepreciationGroupObject() : RecordObject(ClassDefinition()) {}
+  DepreciationGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1084,10 +1084,10 @@ class DepreciationGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(12); }
 };
 
-class DepreciationAssetGroupObject : public RecordObject {
+class DepreciationAssetGroupObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  DepreciationAssetGroupObject() : RecordObject(ClassDefinition()) {}
+  DepreciationAssetGroupObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1099,10 +1099,10 @@ class DepreciationAssetGroupObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class AfgreidslumatarObject : public RecordObject {
+class AfgreidslumatarObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  AfgreidslumatarObject() : RecordObject(ClassDefinition()) {}
+  AfgreidslumatarObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1114,10 +1114,10 @@ class AfgreidslumatarObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class AdflutningsgjaldObject : public RecordObject {
+class AdflutningsgjaldObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  AdflutningsgjaldObject() : RecordObject(ClassDefinition()) {}
+  AdflutningsgjaldObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1133,10 +1133,10 @@ class AdflutningsgjaldObject : public RecordObject {
   TvqField* Dim1() const { return Slot(12); }
 };
 
-class BonnObject : public RecordObject {
+class BonnObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  BonnObject() : RecordObject(ClassDefinition()) {}
+  BonnObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1148,10 +1148,10 @@ class BonnObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class VYLykillObject : public RecordObject {
+class VYLykillObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  VYLykillObject() : RecordObject(ClassDefinition()) {}
+  VYLykillObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1163,10 +1163,10 @@ class VYLykillObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class GreidslumatarObject : public RecordObject {
+class GreidslumatarObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  GreidslumatarObject() : RecordObject(ClassDefinition()) {}
+  GreidslumatarObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1178,10 +1178,10 @@ class GreidslumatarObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class TolltaxtiObject : public RecordObject {
+class TolltaxtiObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TolltaxtiObject() : RecordObject(ClassDefinition()) {}
+  TolltaxtiObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1193,10 +1193,10 @@ class TolltaxtiObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class CompanyGroupHeadObject : public RecordObject {
+class CompanyGroupHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyGroupHeadObject() : RecordObject(ClassDefinition()) {}
+  CompanyGroupHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1209,10 +1209,10 @@ class CompanyGroupHeadObject : public RecordObject {
   TvqField* GroupNumberId() const { return Slot(9); }
 };
 
-class CompanyGroupLineObject : public RecordObject {
+class CompanyGroupLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyGroupLineObject() : RecordObject(ClassDefinition()) {}
+  CompanyGroupLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1228,10 +1228,10 @@ class CompanyGroupLineObject : public RecordObject {
   TvqField* CompanyGroupId() const { return Slot(12); }
 };
 
-class CompanyGroupLinkObject : public RecordObject {
+class CompanyGroupLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyGroupLinkObject() : RecordObject(ClassDefinition()) {}
+  CompanyGroupLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1243,10 +1243,10 @@ class CompanyGroupLinkObject : public RecordObject {
   TvqField* CompanyGroupRecordID() const { return Slot(8); }
 };
 
-class CompanyGroupCodeObject : public RecordObject {
+class CompanyGroupCodeObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  CompanyGroupCodeObject() : RecordObject(ClassDefinition()) {}
+  CompanyGroupCodeObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1258,10 +1258,10 @@ class CompanyGroupCodeObject : public RecordObject {
   TvqField* GroupNumberId() const { return Slot(8); }
 };
 
-class EDIVillukodarObject : public RecordObject {
+class EDIVillukodarObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  EDIVillukodarObject() : RecordObject(ClassDefinition()) {}
+  EDIVillukodarObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1274,10 +1274,10 @@ class EDIVillukodarObject : public RecordObject {
   TvqField* ReportField() const { return Slot(9); }
 };
 
-class TollafgreidslustadirObject : public RecordObject {
+class TollafgreidslustadirObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TollafgreidslustadirObject() : RecordObject(ClassDefinition()) {}
+  TollafgreidslustadirObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1289,10 +1289,10 @@ class TollafgreidslustadirObject : public RecordObject {
   TvqField* Filler() const { return Slot(8); }
 };
 
-class SkjalakodarObject : public RecordObject {
+class SkjalakodarObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SkjalakodarObject() : RecordObject(ClassDefinition()) {}
+  SkjalakodarObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1304,10 +1304,10 @@ class SkjalakodarObject : public RecordObject {
   TvqField* ExpDesc() const { return Slot(8); }
 };
 
-class SystemTextObject : public RecordObject {
+class SystemTextObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SystemTextObject() : RecordObject(ClassDefinition()) {}
+  SystemTextObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1331,10 +1331,10 @@ class SystemTextObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(20); }
 };
 
-class AttemptsObject : public RecordObject {
+class AttemptsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  AttemptsObject() : RecordObject(ClassDefinition()) {}
+  AttemptsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1357,10 +1357,10 @@ class AttemptsObject : public RecordObject {
   TvqField* Filler() const { return Slot(19); }
 };
 
-class LoggedInHistoryHeadObject : public RecordObject {
+class LoggedInHistoryHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LoggedInHistoryHeadObject() : RecordObject(ClassDefinition()) {}
+  LoggedInHistoryHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1384,10 +1384,10 @@ class LoggedInHistoryHeadObject : public RecordObject {
   TvqField* LastCompany() const { return Slot(20); }
 };
 
-class LoggedInHistoryLineObject : public RecordObject {
+class LoggedInHistoryLineObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LoggedInHistoryLineObject() : RecordObject(ClassDefinition()) {}
+  LoggedInHistoryLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
   TvqField* LineType() const { return Slot(2); }
@@ -1402,10 +1402,10 @@ class LoggedInHistoryLineObject : public RecordObject {
   TvqField* DateAndTime() const { return Slot(11); }
 };
 
-class RSK408Object : public RecordObject {
+class RSK408Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RSK408Object() : RecordObject(ClassDefinition()) {}
+  RSK408Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1422,10 +1422,10 @@ class RSK408Object : public RecordObject {
   TvqField* Filler() const { return Slot(13); }
 };
 
-class HoliDaysObject : public RecordObject {
+class HoliDaysObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  HoliDaysObject() : RecordObject(ClassDefinition()) {}
+  HoliDaysObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1441,10 +1441,10 @@ class HoliDaysObject : public RecordObject {
   TvqField* Filler() const { return Slot(12); }
 };
 
-class TitleObject : public RecordObject {
+class TitleObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TitleObject() : RecordObject(ClassDefinition()) {}
+  TitleObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1455,10 +1455,10 @@ class TitleObject : public RecordObject {
   TvqField* Filler() const { return Slot(7); }
 };
 
-class MembershipCompanyObject : public RecordObject {
+class MembershipCompanyObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  MembershipCompanyObject() : RecordObject(ClassDefinition()) {}
+  MembershipCompanyObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1473,10 +1473,10 @@ class MembershipCompanyObject : public RecordObject {
   TvqField* StateNumber() const { return Slot(11); }
 };
 
-class ISAT2008Object : public RecordObject {
+class ISAT2008Object : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ISAT2008Object() : RecordObject(ClassDefinition()) {}
+  ISAT2008Object() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1490,10 +1490,10 @@ class ISAT2008Object : public RecordObject {
   TvqField* ErLandbunadur() const { return Slot(10); }
 };
 
-class LandingHarboursObject : public RecordObject {
+class LandingHarboursObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LandingHarboursObject() : RecordObject(ClassDefinition()) {}
+  LandingHarboursObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1508,10 +1508,10 @@ class LandingHarboursObject : public RecordObject {
   TvqField* APVendorNumber() const { return Slot(11); }
 };
 
-class LandingGroupsObject : public RecordObject {
+class LandingGroupsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  LandingGroupsObject() : RecordObject(ClassDefinition()) {}
+  LandingGroupsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1522,10 +1522,10 @@ class LandingGroupsObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class FishTypesObject : public RecordObject {
+class FishTypesObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FishTypesObject() : RecordObject(ClassDefinition()) {}
+  FishTypesObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1538,10 +1538,10 @@ class FishTypesObject : public RecordObject {
   TvqField* Comment() const { return Slot(9); }
 };
 
-class FishingMethodsObject : public RecordObject {
+class FishingMethodsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FishingMethodsObject() : RecordObject(ClassDefinition()) {}
+  FishingMethodsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1553,10 +1553,10 @@ class FishingMethodsObject : public RecordObject {
   TvqField* Comment() const { return Slot(8); }
 };
 
-class SystemPrintersObject : public RecordObject {
+class SystemPrintersObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SystemPrintersObject() : RecordObject(ClassDefinition()) {}
+  SystemPrintersObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1588,10 +1588,10 @@ class SystemPrintersObject : public RecordObject {
   TvqField* SOHMiscMaintWindowName() const { return Slot(28); }
 };
 
-class UserApiKeysKeysObject : public RecordObject {
+class UserApiKeysKeysObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UserApiKeysKeysObject() : RecordObject(ClassDefinition()) {}
+  UserApiKeysKeysObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1604,10 +1604,10 @@ class UserApiKeysKeysObject : public RecordObject {
   TvqField* Company() const { return Slot(9); }
 };
 
-class FarmNumberObject : public RecordObject {
+class FarmNumberObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  FarmNumberObject() : RecordObject(ClassDefinition()) {}
+  FarmNumberObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1626,10 +1626,10 @@ class FarmNumberObject : public RecordObject {
   TvqField* BaejarNumber() const { return Slot(15); }
 };
 
-class ManualObject : public RecordObject {
+class ManualObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ManualObject() : RecordObject(ClassDefinition()) {}
+  ManualObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1648,10 +1648,10 @@ class ManualObject : public RecordObject {
   TvqField* Filler() const { return Slot(15); }
 };
 
-class WebSiteObject : public RecordObject {
+class WebSiteObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  WebSiteObject() : RecordObject(ClassDefinition()) {}
+  WebSiteObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1669,10 +1669,10 @@ class WebSiteObject : public RecordObject {
   TvqField* Filler() const { return Slot(14); }
 };
 
-class UNSPSCObject : public RecordObject {
+class UNSPSCObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UNSPSCObject() : RecordObject(ClassDefinition()) {}
+  UNSPSCObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1683,10 +1683,10 @@ class UNSPSCObject : public RecordObject {
   TvqField* Description() const { return Slot(7); }
 };
 
-class ShipsObject : public RecordObject {
+class ShipsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  ShipsObject() : RecordObject(ClassDefinition()) {}
+  ShipsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1718,10 +1718,10 @@ class ShipsObject : public RecordObject {
   TvqField* PercentShare() const { return Slot(28); }
 };
 
-class SYSheetsObject : public RecordObject {
+class SYSheetsObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  SYSheetsObject() : RecordObject(ClassDefinition()) {}
+  SYSheetsObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1743,10 +1743,10 @@ class SYSheetsObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(18); }
 };
 
-class TokensObject : public RecordObject {
+class TokensObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  TokensObject() : RecordObject(ClassDefinition()) {}
+  TokensObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1761,10 +1761,10 @@ class TokensObject : public RecordObject {
   TvqField* TheMemo() const { return Slot(11); }
 };
 
-class UBLHeadObject : public RecordObject {
+class UBLHeadObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UBLHeadObject() : RecordObject(ClassDefinition()) {}
+  UBLHeadObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1781,10 +1781,10 @@ class UBLHeadObject : public RecordObject {
   TvqField* NumberOfLines() const { return Slot(13); }
 };
 
-class UBLConstantObject : public RecordObject {
+class UBLConstantObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UBLConstantObject() : RecordObject(ClassDefinition()) {}
+  UBLConstantObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1796,10 +1796,10 @@ class UBLConstantObject : public RecordObject {
   TvqField* ConstantCategory() const { return Slot(8); }
 };
 
-class UBLTransactionObject : public RecordObject {
+class UBLTransactionObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  UBLTransactionObject() : RecordObject(ClassDefinition()) {}
+  UBLTransactionObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1817,10 +1817,10 @@ class UBLTransactionObject : public RecordObject {
   TvqField* SendUnFinished() const { return Slot(14); }
 };
 
-class RSKLinkObject : public RecordObject {
+class RSKLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  RSKLinkObject() : RecordObject(ClassDefinition()) {}
+  RSKLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
@@ -1840,10 +1840,10 @@ class RSKLinkObject : public RecordObject {
   TvqField* ReverseSign() const { return Slot(16); }
 };
 
-class AccountLinkObject : public RecordObject {
+class AccountLinkObject : public TFieldsBaseObject {
  public:
   static const RecordDefinition& ClassDefinition();
-  AccountLinkObject() : RecordObject(ClassDefinition()) {}
+  AccountLinkObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* RecordId() const { return Slot(0); }
   TvqField* FixedFiller() const { return Slot(1); }
   TvqField* RecordCreator() const { return Slot(2); }
