@@ -111,7 +111,9 @@ class TimeStampCodecImpl : public FieldCodec {
 
 }  // namespace
 
-bool IsValidTimeStamp(const TTimeStamp& s) { return s.Time >= 0 && s.Time < 86400000 && s.Date > 0; }
+bool IsValidTimeStamp(const TTimeStamp& s) {
+  return s.Time >= 0 && s.Time < 86400000 && s.Date > 0;
+}
 
 double ValidTimeStampToDateTime(const TTimeStamp& s) {
   if (!IsValidTimeStamp(s)) {

@@ -40,7 +40,8 @@ String IntegerText(const TvqField& field, const Variant& value) {
 // Positive amounts end with a blank, negative ones with "-".
 String AmountText(const TvqField& field, const Variant& value) {
   if (!field.DisplayFormat.empty()) return FormatFloat(field.DisplayFormat, value.AsDouble());
-  return LeadingBlanksRemoved(FromAnsi(FormatFloatFixed(30, field.Decimals, true, value.AsDouble())));
+  return LeadingBlanksRemoved(
+      FromAnsi(FormatFloatFixed(30, field.Decimals, true, value.AsDouble())));
 }
 
 // 202403 shows as 2024-03.

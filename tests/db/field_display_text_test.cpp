@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "db/database.h"
 #include "db/enum_values.h"
 #include "db/field/field.h"
 #include "db/field/field_json.h"
+#include "fake_field_table.h"
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
 #include "platform/exception.h"
-#include "fake_field_table.h"
 #include "support/scoped_country.h"
 
 namespace brennic {
@@ -151,8 +150,8 @@ TEST_F(FieldDisplayText, ShowsTheFormOfEachCode) {
       {"password", 1032, 9, [](TvqField& f) { f.SetAsString(u"leyndo"); }, u"**********"},
       {"eight digits in two groups", 1038, 11, [](TvqField& f) { f.SetAsString(u"12345678"); },
        u"1234-5678"},
-      {"ten digits cut to two groups", 1038, 11,
-       [](TvqField& f) { f.SetAsString(u"1234567890"); }, u"1234-5678"},
+      {"ten digits cut to two groups", 1038, 11, [](TvqField& f) { f.SetAsString(u"1234567890"); },
+       u"1234-5678"},
       {"seven-character code", 1051, 8, [](TvqField& f) { f.SetAsString(u"1234567"); },
        u"123456-7"},
       {"month name", 1018, 4,
@@ -380,7 +379,8 @@ TEST_F(FieldDisplayText, HtmlTextFollowsTheDatabase) {
     TvqField& field = table.AddDataField(u"Name", 1018, 20);
     field.SetAsString(u" Þór & Co ");
     EXPECT_EQ(field.AsHTMLString(), c.read) << c.what;
-    field.SetAsHTMLString(c.database == &encoding ? u"&THORN;&oacute;r &amp; Co" : u"&THORN;&oacute;r");
+    field.SetAsHTMLString(c.database == &encoding ? u"&THORN;&oacute;r &amp; Co"
+                                                  : u"&THORN;&oacute;r");
     EXPECT_EQ(field.GetAsString(), c.stored) << c.what;
   }
 }
