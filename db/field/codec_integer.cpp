@@ -86,8 +86,8 @@ class IntegerCodecImpl : public FieldCodec {
   }
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
     if (f.InternalDataType() == 1029) {
-      const int32_t number = f.HasComboStringList() ? f.ComboStringList().IndexOf(value)
-                                                    : EnumValueOfText(f.ComboKey(), value, false);
+      const int32_t number = f.IsComboStringlist() ? f.ComboStringList()->IndexOf(value)
+                                                   : EnumValueOfText(f.ComboKey(), value, false);
       Store(f, b, number);
       return;
     }

@@ -23,15 +23,8 @@ void Store(FieldBytes& b, const TTimeStamp& s) {
 }
 
 bool IsEmpty(const TTimeStamp& s) { return s.Time == 0 && s.Date == 0; }
-bool IsValid(const TTimeStamp& s) { return s.Time >= 0 && s.Time < 86400000 && s.Date > 0; }
 
-double ToDateTime(const TTimeStamp& s) {
-  if (!IsValid(s)) {
-    throw EConvertError(u"'" + FromAnsi(std::to_string(s.Date) + "." + std::to_string(s.Time)) +
-                        u"' is not a valid timestamp");
-  }
-  return TimeStampToDateTime(s);
-}
+double ToDateTime(const TTimeStamp& s) { return ValidTimeStampToDateTime(s); }
 
 constexpr TTimeStamp kZeroWritten{1, 1};
 
@@ -48,7 +41,7 @@ class TimeStampCodecImpl : public FieldCodec {
   double GetFloat(const TvqField&, const FieldBytes& b) const override {
     const TTimeStamp s = Load(b);
     if (IsEmpty(s)) return 0;
-    return IsValid(s) ? TimeStampToDateTime(s) : LoadDouble(b);
+    return IsValidTimeStamp(s) ? TimeStampToDateTime(s) : LoadDouble(b);
   }
   double GetDateTime(const TvqField&, const FieldBytes& b) const override {
     const TTimeStamp s = Load(b);
@@ -117,6 +110,18 @@ class TimeStampCodecImpl : public FieldCodec {
 };
 
 }  // namespace
+
+bool IsValidTimeStamp(const TTimeStamp& s) {
+  return s.Time >= 0 && s.Time < 86400000 && s.Date > 0;
+}
+
+double ValidTimeStampToDateTime(const TTimeStamp& s) {
+  if (!IsValidTimeStamp(s)) {
+    throw EConvertError(u"'" + FromAnsi(std::to_string(s.Date) + "." + std::to_string(s.Time)) +
+                        u"' is not a valid timestamp");
+  }
+  return TimeStampToDateTime(s);
+}
 
 const FieldCodec& TimeStampCodec() {
   static const TimeStampCodecImpl codec;

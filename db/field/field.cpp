@@ -153,14 +153,4 @@ bool TvqField::IsDate() const {
   return type == ftDate || type == ftDateTime || type == ftTimeStamp;
 }
 
-StringList& TvqField::ComboStringList() {
-  if (!fComboStringList) fComboStringList = std::make_unique<StringList>();
-  return *fComboStringList;
-}
-
-StringList& TvqField::AsStringList() {
-  if (!fStringList) fStringList = std::make_unique<StringList>();
-  return *fStringList;
-}
-
 }  // namespace brennic

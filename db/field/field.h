@@ -42,7 +42,7 @@ enum TFieldOptions : uint8_t {
 class TvqField : public TField, public ErrorField {
  public:
   using FieldHandler = std::function<void(TvqField&)>;
-  using DisplayTextHandler = std::function<String(TvqField&, const Variant&)>;
+  using DisplayTextHandler = std::function<String(const TvqField&, const Variant&)>;
   using SortHandler = std::function<int(const Variant&, const Variant&)>;
 
   TvqField();
@@ -67,7 +67,15 @@ class TvqField : public TField, public ErrorField {
   uint16_t RecOffset() const { return fRecOffset; }
   void SetRecOffset(uint16_t offset) { fRecOffset = offset; }
   int32_t ComboKey() const { return fComboKey; }
-  void SetComboKey(int32_t key) { fComboKey = key; }
+  // A value list of the vocabulary: on a small integer or integer field a non-zero key makes the
+  // code 1029; otherwise nothing changes.
+  void SetComboKey(int32_t key);
+  // A value list of its own: on a small integer or integer field the code becomes 1029, ComboKey
+  // -1 and the field owns list (true); otherwise nothing changes and list stays with the caller.
+  bool SetComboStringList(std::unique_ptr<StringList>&& list);
+  // The own value list, or null.
+  const StringList* ComboStringList() const { return fComboStringList.get(); }
+  bool IsComboStringlist() const { return fComboStringList && fComboKey == -1; }
   bool IsArray() const { return fIsArray; }
   void SetIsArray(bool value) { fIsArray = value; }
   int32_t InternalFieldNumber() const { return fInternalFieldNumber; }
@@ -153,6 +161,21 @@ class TvqField : public TField, public ErrorField {
   // ConvertVariant is in effect: set, with a dataset not showing old values.
   bool ConvertsVariant() const;
 
+  // --- Texts for users (field_display_text.cpp, field_text_views.cpp) ---
+  // "<n/a>" when view-hidden, else OnGetDisplayTextForValue (unassigned while it runs), else the
+  // form of the type code. Never raises: a failure's message becomes the text.
+  String GetDisplayTextForValue(const Variant& value) const;
+  // With displayText, and always for code 1029, the display text (empty when not visible).
+  String GetText(bool displayText) const override;
+  // Code 1029 stores the value of the text in its value list.
+  void SetText(const String& value) override;
+  // Owned by the field and filled anew on every call: the own value list's lines, or AsString.
+  StringList& AsStringList();
+  String AsCsvString() const;
+  // HTML-encoded (trimmed) unless the table's database has HTMLEncodeStrings cleared.
+  String AsHTMLString() const;
+  void SetAsHTMLString(const String& value);
+
   // ErrorField
   String ErrorFieldName() const override { return FieldName(); }
   String ErrorDisplayLabel() const override { return DisplayLabel(); }
@@ -167,7 +190,8 @@ class TvqField : public TField, public ErrorField {
   FieldHandler OnActivate;
   // Set by the owning field list.
   FieldHandler InternalActivationHandler;
-  DisplayTextHandler OnGetDisplayTextForValue;
+  // Mutable: unassigned while it runs, so that it cannot recurse through the display text.
+  mutable DisplayTextHandler OnGetDisplayTextForValue;
   SortHandler OnSort;
   bool StringRJust = false;
   bool StringLJust = false;
@@ -203,11 +227,6 @@ class TvqField : public TField, public ErrorField {
   bool StringTailMin = false;
   TvqField* NumeratorField = nullptr;
   TvqField* DenominatorField = nullptr;
-
-  // Created on first use.
-  StringList& ComboStringList();
-  bool HasComboStringList() const { return fComboStringList && fComboStringList->Count() > 0; }
-  StringList& AsStringList();
 
  private:
   void AllocateValueBuffer();

@@ -57,6 +57,9 @@ double LoadDouble(const FieldBytes& bytes);
 void StoreDouble(FieldBytes& bytes, double value);
 // Truncated toward zero; EConvertError beyond 64 bits.
 int64_t TruncToInt64(double value);
+bool IsValidTimeStamp(const TTimeStamp& stamp);
+// EConvertError for a stamp that is no valid time stamp.
+double ValidTimeStampToDateTime(const TTimeStamp& stamp);
 // "Já" or "Nei": the boolean value list's text of the value.
 String BooleanText(bool value);
 // The codecs of the groups (each in its own file).

@@ -9,6 +9,7 @@
 
 namespace brennic {
 
+class TvqDatabase;
 class TvqField;
 
 class FieldTable {
@@ -45,6 +46,9 @@ class FieldTable {
   virtual void SetHasNewRecordValue() = 0;
   // The table class's field-activation hook; it may change active.
   virtual void FieldActivation(TvqField& field, bool& active) = 0;
+  // The database the table works under, or null; its HTMLEncodeStrings decides the fields' HTML
+  // texts.
+  virtual const TvqDatabase* FieldTableDatabase() const { return nullptr; }
 };
 
 }  // namespace brennic

@@ -122,8 +122,10 @@ TEST_F(FieldConversions, WritesStoreTheCodesForm) {
        Le(1, 4)},
       {"combo text of its own list", 1029, 4,
        [](TvqField& f) {
-         f.ComboStringList().Add(u"Rauður");
-         f.ComboStringList().Add(u"Grænn");
+         auto list = std::make_unique<StringList>();
+         list->Add(u"Rauður");
+         list->Add(u"Grænn");
+         f.SetComboStringList(std::move(list));
          f.SetAsString(u"Grænn");
        },
        Le(1, 4)},
