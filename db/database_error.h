@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/dataset/dataset_error.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -19,12 +20,6 @@ class ErrorField {
   // True when the field belongs to a table: its file name (TableName) and the two agent letters
   // of the table's session.
   virtual bool ErrorTable(String& tableName, String& agentLetters) const = 0;
-};
-
-// The dataset layer's exception, which the database error refines.
-class EDatabaseError : public Exception {
- public:
-  using Exception::Exception;
 };
 
 class EvqDatabaseError : public EDatabaseError {
@@ -100,5 +95,9 @@ enum FrameworkError : int32_t {
 [[noreturn]] void RaiseFieldFunctionError(const String& operation, const ErrorField& field,
                                           const String& message);
 [[noreturn]] void RaiseFieldNotFound(const String& fieldName);
+
+// "\nCheck TableDef.dat and FieldDef.dat on SYSTEM" while the global field-definition dictionary
+// exists, else "": added to messages about table definitions.
+String TableDefHint();
 
 }  // namespace brennic

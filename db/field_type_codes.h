@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "db/field_types.h"
+#include "platform/dataset/field_types.h"
 #include "platform/text.h"
 
 namespace brennic {

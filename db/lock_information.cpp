@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "db/record_manager_calls.h"
+#include "engine/engine_codes.h"
 #include "foundation/date_texts.h"
 #include "platform/numbers.h"
 
@@ -35,6 +37,19 @@ String LockInformationText(const TvqLockInformation& info) {
   }
   if (info.Flags & 0x200) text += u"Key Page, Index: " + IntToStr(info.KeyNumber);
   return text;
+}
+
+void ReadLockInformation(TvqLockInformation& information, const TPositionBlock& block,
+                         const TTableClientID& clientId) {
+  information = TvqLockInformation{};
+  TPositionBlock copy = block;
+  uint8_t reply[sizeof(TvqLockInformation)] = {'E', 'x', 'S', 't', 6, 0, 0, 0};
+  uint32_t length = sizeof reply;
+  KeyBufferType key;
+  TTableClientID id = clientId;
+  if (CallBtrieve(engine::kOpStatExtended, copy.bytes, reply, length, key.bytes, 0, id) == 0) {
+    std::memcpy(&information, reply, sizeof reply);
+  }
 }
 
 }  // namespace brennic

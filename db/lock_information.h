@@ -25,4 +25,11 @@ static_assert(sizeof(TvqLockInformation) == 104);
 // one, and the set lock flags.
 String LockInformationText(const TvqLockInformation& info);
 
+struct TPositionBlock;
+
+// Stat Extended, subfunction 6, on a copy of block under clientId: the holder of the lock behind
+// the block's last 84 or 85. All zero when the engine answers with an error.
+void ReadLockInformation(TvqLockInformation& information, const TPositionBlock& block,
+                         const TTableClientID& clientId);
+
 }  // namespace brennic

@@ -205,6 +205,18 @@ void RollbackDatabaseTransaction(TvqDatabase& database) {
   database.AfterEngineRollback();
 }
 
+void AbortDatabaseTransactions(TvqDatabase& database) {
+  TvqLockGuard guard(database.CriticalSection());
+  const String company = database.Company();
+  bool began = false;
+  TransactionEntry entry;
+  while (TopTransactionEntry(company, database.ClientID(), true, entry)) began = began || entry.began;
+  if (!began) return;
+  const int16_t status = CallTransaction(database, engine::kOpAbortTransaction);
+  if (status != 0) RaiseDatabaseError(u"Error in rollback (%d).", {status}, status);
+  database.AfterEngineRollback();
+}
+
 void TvqDatabase::StartTransaction(int32_t flags) { StartDatabaseTransaction(*this, flags); }
 void TvqDatabase::StartNoWaitTransaction() { StartDatabaseTransaction(*this, 500); }
 void TvqDatabase::Commit() { CommitDatabaseTransaction(*this); }

@@ -39,5 +39,8 @@ void FreeTransactionStack();
 void StartDatabaseTransaction(TvqDatabase& database, int32_t flags);
 void CommitDatabaseTransaction(TvqDatabase& database);
 void RollbackDatabaseTransaction(TvqDatabase& database);
+// Ends every level of the database's transaction at once: drops all its entries and rolls the
+// engine transaction back (a closing database with unfinished work).
+void AbortDatabaseTransactions(TvqDatabase& database);
 
 }  // namespace brennic

@@ -55,17 +55,6 @@ const bool gStarted = [] {
   return true;
 }();
 
-// The zero-terminated 8-bit file name of an open. False when the name does not fit the key
-// buffer or has characters that 8-bit text cannot hold: a cut or altered name would name
-// another file.
-bool PutFileName(KeyBufferType& key, const String& fileName) {
-  std::memset(key.bytes, 0, sizeof key.bytes);
-  const AnsiStr name = ToAnsi(fileName);
-  if (name.size() >= sizeof key.bytes || FromAnsi(name) != fileName) return false;
-  std::memcpy(key.bytes, name.data(), name.size());
-  return true;
-}
-
 // Opens fileName in mode with no owner name under clientId; the status.
 int16_t OpenFile(TPositionBlock& block, const String& fileName, int8_t mode,
                  TTableClientID& clientId) {
@@ -91,6 +80,14 @@ TTableClientID OneShotClientId() {
 }
 
 }  // namespace
+
+bool PutFileName(KeyBufferType& key, const String& fileName) {
+  std::memset(key.bytes, 0, sizeof key.bytes);
+  const AnsiStr name = ToAnsi(fileName);
+  if (name.size() >= sizeof key.bytes || FromAnsi(name) != fileName) return false;
+  std::memcpy(key.bytes, name.data(), name.size());
+  return true;
+}
 
 RecordManagerEntry SetRecordManagerEntry(RecordManagerEntry entry) {
   return gEntry.exchange(entry ? entry : &BTRCALLID);

@@ -21,6 +21,11 @@ struct KeyBufferType {
   uint8_t bytes[kKeyBufferLength] = {};
 };
 
+// Puts the zero-terminated 8-bit file name of an open into key. False when the name does not fit
+// the key buffer or has characters that 8-bit text cannot hold: a cut or altered name would name
+// another file.
+bool PutFileName(KeyBufferType& key, const String& fileName);
+
 // Calls the record manager with exactly these values and key length 255.
 int16_t CallBtrieve(uint16_t operation, void* positionBlock, void* dataBuffer, uint32_t& dataLength,
                     void* keyBuffer, int8_t keyNumber, TTableClientID& clientId);

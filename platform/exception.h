@@ -26,6 +26,12 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// A list position outside the list ("List index out of bounds (%d)").
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // File-system and I/O failures of the platform layer.
 class EInOutError : public Exception {
  public:

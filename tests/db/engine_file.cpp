@@ -50,17 +50,26 @@ int16_t OpenEngineFile::Call(uint16_t op, KeyBufferType& key, uint32_t length) {
   return CallBtrieve(op, fBlock.bytes, fRecord, length, key.bytes, 0, fClientId);
 }
 
-int16_t OpenEngineFile::Insert(int32_t value) {
+int16_t OpenEngineFile::Insert(int32_t value, const std::string& tail) {
   std::memset(fRecord, 0, sizeof fRecord);
   std::memcpy(fRecord, &value, 4);
+  std::memcpy(fRecord + 4, tail.data(), std::min<size_t>(tail.size(), sizeof fRecord - 4));
   KeyBufferType key;
   return Call(engine::kOpInsert, key, sizeof fRecord);
 }
 
-int16_t OpenEngineFile::Find(int32_t value) {
+int16_t OpenEngineFile::Find(int32_t value, uint16_t bias) {
   KeyBufferType key;
   std::memcpy(key.bytes, &value, 4);
-  return Call(engine::kOpGetEqual, key, sizeof fRecord);
+  return Call(engine::kOpGetEqual + bias, key, sizeof fRecord);
+}
+
+uint32_t OpenEngineFile::Position() {
+  KeyBufferType key;
+  if (Call(engine::kOpGetPosition, key, sizeof fRecord) != 0) return 0;
+  uint32_t position = 0;
+  std::memcpy(&position, fRecord, sizeof position);
+  return position;
 }
 
 }  // namespace brennic::test

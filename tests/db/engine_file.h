@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "db/record_manager_calls.h"
 #include "platform/text.h"
@@ -18,8 +19,12 @@ class OpenEngineFile {
   OpenEngineFile(const String& fileName, const TTableClientID& clientId, int8_t mode = 0);
   ~OpenEngineFile();
   int16_t status() const { return fStatus; }
-  int16_t Insert(int32_t key);
-  int16_t Find(int32_t key);
+  // The key and, from byte 4, at most 12 bytes of tail.
+  int16_t Insert(int32_t key, const std::string& tail = std::string());
+  // bias: a lock bias added to Get Equal.
+  int16_t Find(int32_t key, uint16_t bias = 0);
+  // The position of the record read last; 0 on failure.
+  uint32_t Position();
 
  private:
   int16_t Call(uint16_t op, KeyBufferType& key, uint32_t length);

@@ -1,0 +1,97 @@
+// Loading one table's field list from FIELDDEF: every row not newer than the program, then per
+// field name and per offset only the newest of them.
+#include <algorithm>
+
+#include "db/dictionary_table.h"
+#include "db/record_bytes.h"
+#include "db/table_field_manager.h"
+#include "platform/filesystem.h"
+
+namespace brennic {
+namespace {
+
+using namespace fielddef;
+
+constexpr int kKeysBeforeVersionKey = 5;
+
+int32_t Offset(const DictionaryRecord& r) { return GetLE<int32_t>(r.data(), kOffsetOfField); }
+int32_t Version(const DictionaryRecord& r) { return GetLE<int32_t>(r.data(), kVqVersion); }
+
+// Walking from the last row to the first, keeps the first row met of each key (rows are in
+// ascending version order within a key, so the one kept is the newest); order is kept.
+template <class KeyOf>
+void KeepNewestPer(std::vector<DictionaryRecord>& rows, KeyOf keyOf) {
+  std::vector<DictionaryRecord> kept;
+  std::vector<decltype(keyOf(rows.front()))> seen;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    const auto key = keyOf(*it);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    kept.push_back(std::move(*it));
+  }
+  std::reverse(kept.begin(), kept.end());
+  rows = std::move(kept);
+}
+
+void SortByOffsetThenVersion(std::vector<DictionaryRecord>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return Offset(a) != Offset(b) ? Offset(a) < Offset(b) : Version(a) < Version(b);
+  });
+}
+
+}  // namespace
+
+void TTableFieldManager::EnsureFieldDefVersionIndex() {
+  DictionaryTable& fields = *fTableFieldDef;
+  if (fields.KeyCount() > kKeysBeforeVersionKey) {
+    fields.DeclareKey(FieldDefVersionKey(), kVersionKey);
+    return;
+  }
+  fields.Open(true);
+  fields.CreateKey(FieldDefVersionKey(), kVersionKey);
+  fields.Open(false);
+}
+
+void TTableFieldManager::LoadTableFields(TTableFieldCollection& list, int32_t rangeValue) {
+  (void)rangeValue;  // the stored rows do not depend on it; the list is kept per range value
+  if (TableDefCacheEnabled() && FileExists(TableDefCacheFileName(list.TableId()))) {
+    ReadTableDefCache(list.TableId(), list);
+    return;
+  }
+  std::vector<DictionaryRecord> rows;
+  bool versioned = false;
+  {
+    DictionaryTable& fields = *fTableFieldDef;
+    ClosesOnExit closes(fields);
+    fields.Open(false);
+    EnsureFieldDefVersionIndex();
+    DictionaryRecord probe = fields.NewRecord();
+    PutLE<int32_t>(probe.data(), kTableId, list.TableId());
+    const int32_t program = ProgramVersionNumber();
+    fields.ForEach(kVersionKey, probe, 1, [&](DictionaryRecord& row) {
+      if (Version(row) > program) return true;
+      versioned = versioned || Version(row) != 0;
+      rows.push_back(row);
+      return true;
+    });
+  }
+  if (versioned) {
+    KeepNewestPer(rows, [](const DictionaryRecord& r) {
+      return GetZText(r.data(), kFieldName, kFieldNameWidth);
+    });
+    SortByOffsetThenVersion(rows);
+    KeepNewestPer(rows, Offset);
+  } else {
+    SortByOffsetThenVersion(rows);
+  }
+  for (const DictionaryRecord& row : rows) list.AddFromDefRecord(row.data());
+  if (TableDefCacheEnabled()) {
+    try {
+      WriteTableDefCache(list.TableId(), list);
+    } catch (...) {
+      // The cache only saves a later run some reads.
+    }
+  }
+}
+
+}  // namespace brennic

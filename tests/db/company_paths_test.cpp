@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "db/database.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "support/temp_dir.h"
+
+namespace brennic {
+namespace {
+
+String PathError(const TvqDatabase& db, const String& id, bool checkDir) {
+  try {
+    db.DataCompanyPath(id, checkDir);
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(none)";
+}
+
+TEST(CompanyPaths, JoinTheCompanyFolderWithoutATrailingDelimiter) {
+  TvqDatabase db;
+  db.SetDirectory(u"/data");
+  EXPECT_EQ(db.DataCompanyPath(u"0001", false), u"/data/COMPANY/0001");
+  EXPECT_EQ(db.DataCompanyFileNamePath(u"0001", 8196, false), u"/data/COMPANY/0001/GLTRANS.DAT");
+}
+
+TEST(CompanyPaths, RefuseIdsThatCouldLeaveTheCompanyFolder) {
+  TvqDatabase db;
+  db.SetDirectory(u"/data");
+  const String suffix = u"- TvqDatabase.DataCompanyPath";
+  EXPECT_EQ(PathError(db, u"", false), u"Company not set." + suffix);
+  for (const char16_t* id : {u"..", u"../0001", u"0001/..", u"a/b", u"a\\b", u"123456789"}) {
+    EXPECT_EQ(PathError(db, id, false), u"Invalid company id \"" + String(id) + u"\"." + suffix)
+        << ToUtf8(id);
+  }
+  EXPECT_EQ(PathError(db, u"12345678", false), u"(none)");
+}
+
+TEST(CompanyPaths, CheckDirWantsTheFolder) {
+  test::TempDir dir;
+  TvqDatabase db;
+  db.SetDirectory(dir.Path());
+  const String path = dir.File(u"COMPANY/0001");
+  EXPECT_EQ(PathError(db, u"0001", true),
+            u"Directory " + path + u" not found.- TvqDatabase.DataCompanyPath");
+  ASSERT_TRUE(ForceDirectories(path));
+  EXPECT_EQ(db.DataCompanyPath(u"0001", true), path);
+}
+
+}  // namespace
+}  // namespace brennic
