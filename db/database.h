@@ -36,7 +36,8 @@ class TvqDatabase : public TvqDatabaseEvents {
   TvqDatabase();
   // The database owns the helper.
   explicit TvqDatabase(std::unique_ptr<TDatabaseHelperClass> helper);
-  // Closes, then frees every table still bound, the last first.
+  // Closes, then frees every table still bound, the last first. The close runs the base
+  // SetConnected: a class that overrides it closes in its own destructor.
   virtual ~TvqDatabase();
   TvqDatabase(const TvqDatabase&) = delete;
   TvqDatabase& operator=(const TvqDatabase&) = delete;
@@ -169,8 +170,8 @@ class TvqDatabase : public TvqDatabaseEvents {
   virtual void SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo, const String& userId,
                             int32_t type, int32_t sequenceNumber, int32_t defHeadId,
                             bool forceSave);
-  virtual bool HasViewInfo(int32_t id, const String& userId, int32_t type,
-                           int32_t sequenceNumber, int32_t defHeadId);
+  virtual bool HasViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                           int32_t defHeadId);
   virtual void DeleteViewInfo(int32_t id, const String& userId, int32_t type,
                               int32_t sequenceNumber, int32_t defHeadId);
   virtual bool UseCompanyCurrencyTables() { return fUseCompanyCurrencyTables; }

@@ -77,7 +77,8 @@ void TvqDatabase::Disconnect() {
   fConnected = false;
   if (!IsDefaultClientId(fClientID)) ReleaseClientId(fClientID);
   if (failure) std::rethrow_exception(failure);
-  if (transactionWasActive) throw Exception(u"Error when closing database - Transaction was active!");
+  if (transactionWasActive)
+    throw Exception(u"Error when closing database - Transaction was active!");
   if (fIsDefault) LinkDefaultCompany(String());
   SetTableOwner(String());
 }

@@ -12,8 +12,7 @@ constexpr int32_t kGlJournalLinesTableId = 8194;
 constexpr int32_t kRepeatFlag = 1, kJumpOverFlag = 2, kHiddenFlag = 4, kMandatoryFlag = 0x4000;
 
 DictionaryRecord SettingProbe(const DictionaryTable& table, int32_t tableId, int32_t rangeValue,
-                              const String& company, const String& user,
-                              const String& fieldName) {
+                              const String& company, const String& user, const String& fieldName) {
   DictionaryRecord r = table.NewRecord();
   PutLE<int32_t>(r.data(), kTableId, tableId);
   PutZText(r.data(), kFieldName, fielddef::kFieldNameWidth, fieldName);

@@ -18,8 +18,8 @@ void LinkGlobalTableFieldManager(const String& dataDirectory) {
   TTableFieldManager* current = GlobalTableFieldManager();
   if (current && CompareTextIcelandic(current->DataDirectory(), directory) == 0) return;
   SetGlobalTableFieldManager(nullptr);
-  SetGlobalTableFieldManager(std::make_unique<TTableFieldManager>(
-      directory, UserTableDefExtension(directory), String()));
+  SetGlobalTableFieldManager(
+      std::make_unique<TTableFieldManager>(directory, UserTableDefExtension(directory), String()));
 }
 
 }  // namespace brennic

@@ -210,7 +210,8 @@ void AbortDatabaseTransactions(TvqDatabase& database) {
   const String company = database.Company();
   bool began = false;
   TransactionEntry entry;
-  while (TopTransactionEntry(company, database.ClientID(), true, entry)) began = began || entry.began;
+  while (TopTransactionEntry(company, database.ClientID(), true, entry))
+    began = began || entry.began;
   if (!began) return;
   const int16_t status = CallTransaction(database, engine::kOpAbortTransaction);
   if (status != 0) RaiseDatabaseError(u"Error in rollback (%d).", {status}, status);

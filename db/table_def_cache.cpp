@@ -88,8 +88,8 @@ void TTableFieldManager::ReadTableDefCache(int32_t tableId, TTableFieldCollectio
 void TTableFieldManager::WriteTableDefCache(int32_t tableId, const TTableFieldCollection& list) {
   std::string bytes(list.Count() * kFieldDefRecordSize, '\0');
   for (int i = 0; i < list.Count(); ++i) {
-    ItemToDefRecord(list.Items(i), reinterpret_cast<uint8_t*>(bytes.data()) +
-                                       i * kFieldDefRecordSize);
+    ItemToDefRecord(list.Items(i),
+                    reinterpret_cast<uint8_t*>(bytes.data()) + i * kFieldDefRecordSize);
   }
   const String fileName = TableDefCacheFileName(tableId);
   const int fd = OpenLocked(fileName, true);

@@ -62,8 +62,8 @@ void ItemToDefRecord(const TTableFieldItem& item, uint8_t* r) {
   r[kMandatory] = item.Mandatory ? 1 : 0;
 }
 
-TTableFieldCollection::TTableFieldCollection(int32_t tableId, String tableName,
-                                             String displayName, int32_t translateId)
+TTableFieldCollection::TTableFieldCollection(int32_t tableId, String tableName, String displayName,
+                                             int32_t translateId)
     : fTableId(tableId),
       fTableName(std::move(tableName)),
       fDisplayName(std::move(displayName)),

@@ -61,8 +61,7 @@ void ItemToDefRecord(const TTableFieldItem& item, uint8_t* record);
 
 class TTableFieldCollection {
  public:
-  TTableFieldCollection(int32_t tableId, String tableName, String displayName,
-                        int32_t translateId);
+  TTableFieldCollection(int32_t tableId, String tableName, String displayName, int32_t translateId);
 
   int32_t TableId() const { return fTableId; }
   const String& TableName() const { return fTableName; }

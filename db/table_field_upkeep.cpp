@@ -31,8 +31,8 @@ void TTableFieldManager::AppendFieldToTable(int32_t tableId, const String& field
   DictionaryTable& fields = *fTableFieldDef;
   ClosesOnExit closes(fields);
   fields.Open(true);
-  FieldDefRow row{tableId,      fieldName, typeOfField, 0, sizeOfField, ProgramVersionNumber(),
-                  displayName,  comboTypeKey, transId};
+  FieldDefRow row{tableId,     fieldName,    typeOfField, 0, sizeOfField, ProgramVersionNumber(),
+                  displayName, comboTypeKey, transId};
   DictionaryRecord found = fields.NewRecord();
   if (fields.FindKey(1, FieldRecord(fields, row), 2, found)) return;
   bool any = false;
@@ -66,15 +66,14 @@ void TTableFieldManager::InsertFieldToTable(int32_t tableId, int32_t offset,
   EnsureFieldDefVersionIndex();
   fields.Open(true);
   const int32_t program = ProgramVersionNumber();
-  const FieldDefRow row{tableId,     fieldName,    typeOfField, offset, sizeOfField, program,
-                        displayName, comboTypeKey, transId};
+  const FieldDefRow row{tableId, fieldName,   typeOfField,  offset, sizeOfField,
+                        program, displayName, comboTypeKey, transId};
   const DictionaryRecord probe = FieldRecord(fields, row);
   // Rows of this very version: the first of the same place stays, the others go.
   bool kept = false;
   std::vector<int32_t> surplus;
   fields.ForEach(kVersionKey, probe, 3, [&](DictionaryRecord& r) {
-    const bool samePlace =
-        Int(r, kOffsetOfField) == offset && Int(r, kSizeOfField) == sizeOfField;
+    const bool samePlace = Int(r, kOffsetOfField) == offset && Int(r, kSizeOfField) == sizeOfField;
     if (samePlace && !kept) {
       kept = true;
     } else {

@@ -129,8 +129,7 @@ void TTableTabFiler::Add(const String& theDisplayLabel, int32_t theDisplayWidth,
                          int32_t theInputMaxLength, bool newFieldSetDisplay) {
   if (Trim(theFieldName).empty() || theFieldSize == 0) return;
   auto def = std::make_unique<TTableTabFieldDef>();
-  def->DisplayLabel =
-      theDisplayLabel == theFieldName ? Capitalised(theFieldName) : theDisplayLabel;
+  def->DisplayLabel = theDisplayLabel == theFieldName ? Capitalised(theFieldName) : theDisplayLabel;
   def->DisplayWidth = theDisplayWidth;
   def->Visible = theVisible;
   def->FieldName = theFieldName;

@@ -67,7 +67,7 @@ TEST(DatabaseConnection, ReconnectingReopensTheTablesUnderANewSession) {
   EXPECT_EQ(table->closes, 1);
   EXPECT_EQ(table->opens, 2);
   EXPECT_TRUE(table->active);
-  EXPECT_EQ(engine.Count(engine::kOpStop), 1);  // the first session ended
+  EXPECT_EQ(engine.Count(engine::kOpStop), 1);    // the first session ended
   EXPECT_EQ(Agent(db.ClientID()), Agent(first));  // its id went back to the pool and came again
   db.SetConnected(false);
   EXPECT_FALSE(table->active);

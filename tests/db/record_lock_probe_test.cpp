@@ -54,7 +54,8 @@ TEST_F(RecordLockProbe, ItsOwnLockCountsOnlyWhenSelfIsNotExcluded) {
   EXPECT_FALSE(db.RecordLocked(*table, true));
   TvqLockInformation info;
   EXPECT_TRUE(db.RecordLocked(*table, info, false));
-  EXPECT_EQ(std::string(info.ClientID.ServiceAgentID, 2), std::string(db.ClientID().ServiceAgentID, 2));
+  EXPECT_EQ(std::string(info.ClientID.ServiceAgentID, 2),
+            std::string(db.ClientID().ServiceAgentID, 2));
 }
 
 TEST_F(RecordLockProbe, AnotherSessionsLockIsSeenEitherWay) {

@@ -72,6 +72,23 @@ TEST_F(Dictionary, GivesAFieldListInOffsetOrderWithTheTablesNames) {
   EXPECT_EQ(m.FieldProperties(kCustomers, 45)->FieldName, u"Balance");
   EXPECT_EQ(m.FieldProperties(kCustomers, u"Missing"), nullptr);
   EXPECT_EQ(m.DataDirectory(), dir.Path());
+  std::vector<TTableDescriptionRec> records;
+  ASSERT_TRUE(m.TableFieldRecList(kCustomers, records));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(CaptionText(records[1].FieldName), u"Name");
+  EXPECT_EQ(CaptionText(records[1].DisplayName), u"Nafn");
+  EXPECT_EQ(int{records[1].OffsetOfField}, 4);  // packed members are copied to compare
+  EXPECT_EQ(int{records[1].SizeOfField}, 41);
+  EXPECT_FALSE(m.TableFieldRecList(kVendors, records));
+}
+
+TEST_F(Dictionary, LoadAllLoadsEveryListedTable) {
+  fixture.AddTable(kVendors, u"APVEND.DAT", u"");
+  TTableFieldManager& m = Manager();
+  m.LoadAll();
+  EXPECT_EQ(m.TableListCount(), 2);
+  m.Reload();
+  EXPECT_EQ(m.TableListCount(), 0);
 }
 
 TEST_F(Dictionary, AnUnknownTableGivesNothingAndIsAskedForAgain) {
@@ -107,7 +124,8 @@ TEST_F(Dictionary, EachFieldIsTheNewestRowNotNewerThanTheProgram) {
        {u"NewName"},
        {8}},
       {"unversioned rows all stay, by offset",
-       {{kTransactions, u"Second", 1011, 8, 8}, {kTransactions, u"Alias", 1011, 0, 8},
+       {{kTransactions, u"Second", 1011, 8, 8},
+        {kTransactions, u"Alias", 1011, 0, 8},
         {kTransactions, u"First", 1011, 0, 8}},
        {u"Alias", u"First", u"Second"},
        {8, 8, 8}},
@@ -197,7 +215,7 @@ TEST_F(Dictionary, InsertAndRenameKeepOneRowPerFieldAndVersion) {
   TTableFieldManager& m = Manager();
   m.InsertFieldToTable(kCustomers, 53, u"Email", u"Netfang", 1018, 61, 0, 0);
   m.InsertFieldToTable(kCustomers, 53, u"Email", u"Netfang", 1018, 61, 0, 0);  // stays one row
-  m.InsertFieldToTable(kCustomers, 4, u"Name", u"Nafn", 1018, 41, 0, 0);  // an equal older row
+  m.InsertFieldToTable(kCustomers, 4, u"Name", u"Nafn", 1018, 41, 0, 0);       // an equal older row
   EXPECT_EQ(NamesOf(kCustomers),
             (std::vector<String>{u"RecordId", u"Name", u"Balance", u"Email", u"CalcTotal"}));
   m.ChangeFieldNameIntable(kCustomers, u"Email", u"EmailAddress");

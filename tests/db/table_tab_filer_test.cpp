@@ -95,8 +95,7 @@ TEST_F(TabFiles, FailuresNameTheFileAndTheirCause) {
     test::WriteBytes(vie, std::string(size, 'x'));
     const auto [number, message] = LoadError(tab);
     EXPECT_EQ(number, kErrOpenTabledef) << size;
-    EXPECT_NE(message.find(u"\nError opening tabledef-vie file \"" + vie + u"\" - "),
-              String::npos)
+    EXPECT_NE(message.find(u"\nError opening tabledef-vie file \"" + vie + u"\" - "), String::npos)
         << ToUtf8(message);
   }
   DeleteFileAt(vie);
