@@ -4,6 +4,7 @@
 //
 //   table_walk_bench [records]      (default 1,000,000)
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,7 +24,7 @@
 namespace {
 
 using namespace brennic;
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 constexpr uint16_t kRecordSize = 200;
 constexpr uint32_t kReadBufferSize = 8192;
@@ -78,8 +79,8 @@ bool CreateFile(const std::string& path, int records) {
   return s.Call(engine::kOpClose, 0) == 0;
 }
 
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
+double Seconds(WallClock::time_point since) {
+  return std::chrono::duration<double>(WallClock::now() - since).count();
 }
 
 // Get greater or equal, then get next and get position per record.
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   WriteDefinition(dir + "WALK.TAB");
   const std::string file = dir + "WALK.DAT";
-  const auto built = Clock::now();
+  const auto built = WallClock::now();
   if (!CreateFile(file, records)) {
     std::fprintf(stderr, "could not build %s\n", file.c_str());
     return 1;
@@ -177,10 +178,10 @@ int main(int argc, char** argv) {
   db.SetTableDefPath(FromUtf8(dir));
   db.SetConnected(true);
   for (bool batched : {false, true}) {
-    auto start = Clock::now();
+    auto start = WallClock::now();
     const int viaTable = TableWalk(db, batched);
     const double tableSeconds = Seconds(start);
-    start = Clock::now();
+    start = WallClock::now();
     const int viaRaw = batched ? RawExtendedWalk(file, batch) : RawPlainWalk(file);
     const double rawSeconds = Seconds(start);
     if (viaTable != records || viaRaw != records) {

@@ -125,8 +125,13 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   int32_t PageSize() const;
   int32_t AllRecordCount() const;
   uint8_t IndexCount() const;
-  // The 4-byte position of the current record (Get Position where the record is current).
+  // The 4-byte position of the current record: Get Position when the record came from a single
+  // read or reads are plain, else the position stored with the current read-ahead entry (43 when
+  // the read-ahead is empty).
   TvqTableBookmark CurrentPosition();
+  // Get Position on the record the engine stands on. After a write the read-ahead is empty, so
+  // the written record's position must come from here, not from CurrentPosition.
+  TvqTableBookmark EnginePosition();
 
   // --- fields (table_fields.cpp) ---
   int vqFieldCount() const;

@@ -369,19 +369,21 @@ uint8_t TvqTable::IndexCount() const {
   return fStatData[4];
 }
 
-TvqTableBookmark TvqTable::CurrentPosition() {
-  if (fRecordInReadBuffer || !UseExtendedReads()) {
-    uint8_t position[4] = {};
-    uint32_t length = 4;
-    KeyBufferType key;
-    const int16_t status =
-        BtrieveTableCall(engine::kOpGetPosition, position, length, key.bytes, fIndexNumber);
-    if (status != 0) {
-      RaiseDatabaseError(u"Bookmark error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
-                         status);
-    }
-    return Get32(position);
+TvqTableBookmark TvqTable::EnginePosition() {
+  uint8_t position[4] = {};
+  uint32_t length = 4;
+  KeyBufferType key;
+  const int16_t status =
+      BtrieveTableCall(engine::kOpGetPosition, position, length, key.bytes, fIndexNumber);
+  if (status != 0) {
+    RaiseDatabaseError(u"Bookmark error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
+                       status);
   }
+  return Get32(position);
+}
+
+TvqTableBookmark TvqTable::CurrentPosition() {
+  if (fRecordInReadBuffer || !UseExtendedReads()) return EnginePosition();
   if (fBufCount == 0) {
     RaiseDatabaseError(u"No bookmark error %d in table \"%s\"",
                        {int32_t{engine::kStatusInvalidRecordAddress}, DirectoryAndName()},

@@ -212,6 +212,27 @@ TEST_F(TableNavigation, BookmarksCompareByPositionAndAreValidOnlyForRecordsThatP
   EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), 1);
 }
 
+// A table class that can drop its read-ahead, as every write does.
+class DropsReadAhead : public TvqTable {
+ public:
+  using TvqTable::TvqTable;
+  void DropReadAhead() { ClearBuffers(); }
+};
+
+TEST_F(TableNavigation, WithAnEmptyReadAheadOnlyTheEngineKnowsWhereItStands) {
+  CreateSample(60);
+  DropsReadAhead table(&db);
+  table.SetTableName(u"SAMPLE.DAT");
+  table.OnRecordRead = [](TvqTable&, int32_t) { return true; };
+  table.Open();
+  table.Next();
+  const TvqTableBookmark second = table.GetBookmark();
+  table.GotoBookmark(second);
+  table.DropReadAhead();  // the state every write leaves behind
+  EXPECT_EQ(ErrorOf([&] { table.CurrentPosition(); }).first, engine::kStatusInvalidRecordAddress);
+  EXPECT_EQ(table.EnginePosition(), second);
+}
+
 TEST_F(TableNavigation, AnIndexNumberBeyondTheKeysFailsOnlyOnAnOpenTable) {
   CreateSample(3);
   auto table = NewTable();
