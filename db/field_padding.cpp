@@ -1,0 +1,105 @@
+// Lowest and highest values by internal type code. Integer forms are written as little-endian
+// bytes of the field's data size; the others through the field's own conversions.
+#include "db/field_padding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "db/field/field.h"
+
+namespace brennic {
+
+namespace {
+
+void PutInteger(TvqField& field, int64_t value) {
+  FieldBytes bytes(static_cast<size_t>(field.GetDataSize()), 0);
+  std::memcpy(bytes.data(), &value, std::min<size_t>(bytes.size(), sizeof value));
+  field.StoreValueBytes(bytes);
+}
+
+bool IsTextCode(int32_t code) {
+  switch (code) {
+    case 1018: case 1020: case 1024: case 1025: case 1030: case 1031: case 1032: case 1033:
+    case 1037: case 1038: case 1039: case 1041: case 1043: case 1044: case 1045: case 1047:
+    case 1048: case 1049: case 1050: case 1051:
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr uint32_t kHighDate = (9999u << 16) | (12u << 8) | 31u;
+constexpr uint32_t kHighTime = (23u << 24) | (59u << 16) | (59u << 8) | 99u;
+
+void SetPadValue(TvqField& field, bool high) {
+  const int32_t code = field.InternalDataType();
+  const int32_t size = field.GetDataSize();
+  if (IsTextCode(code)) {
+    field.SetAsString(high ? String(static_cast<size_t>(std::clamp(size - 1, 0, 20)), u'\u00FF')
+                           : String());
+    return;
+  }
+  switch (code) {
+    case 1000: case 1004: case 1029:
+      if (high) {
+        PutInteger(field, size == 1 ? 127 : std::numeric_limits<int32_t>::max());
+      } else {
+        PutInteger(field, field.IsAutoInc ? 0 : size == 1 ? -128 : std::numeric_limits<int32_t>::min());
+      }
+      return;
+    case 1002:
+      PutInteger(field, high ? 127 : -128);
+      return;
+    case 1003:
+      PutInteger(field, size == 1 ? (high ? 127 : -128) : (high ? 32767 : -32768));
+      return;
+    case 1005:
+      PutInteger(field, high ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
+      return;
+    case 1006: case 1023: case 1027: case 1028:
+      PutInteger(field, high ? 255 : 0);
+      return;
+    case 1007:
+      PutInteger(field, high ? 65535 : 0);
+      return;
+    case 1010:
+      field.SetAsFloat(high ? 3.4e38 : -3.4e38);
+      return;
+    case 1011:
+      field.SetAsFloat(high ? 1.7e308 : -1.7e308);
+      return;
+    case 1040:
+      field.SetAsFloat(high ? 1.7e308 : 0);
+      return;
+    case 1016: case 1042:
+      field.SetAsString(String(1, high ? u'\u00FF' : u'\0'));
+      return;
+    case 1022: case 1046:
+      PutInteger(field, high ? kHighDate : 0);
+      return;
+    case 1026: {
+      FieldBytes bytes(static_cast<size_t>(size), 0);
+      if (high && bytes.size() >= 8) std::memcpy(bytes.data() + 4, &kHighDate, 4);
+      field.StoreValueBytes(bytes);
+      return;
+    }
+    case 1034: case 1035:
+      field.SetAsBoolean(high);
+      return;
+    case 1036:
+      PutInteger(field, high ? kHighTime : 0);
+      return;
+    default:
+      PutInteger(field, high ? std::numeric_limits<int32_t>::max() : 0);
+      return;
+  }
+}
+
+}  // namespace
+
+void SetFieldLowValue(TvqField& field) { SetPadValue(field, false); }
+void SetFieldHighValue(TvqField& field) { SetPadValue(field, true); }
+
+}  // namespace brennic

@@ -1,0 +1,461 @@
+// TvqTable: a dataset over exactly one record-manager data file. One class split into files by
+// concern; each file opens with the state it owns:
+//   table_open.cpp        configuration, the field build from the definition, open and close
+//   table_fields.cpp      the special fields and the field access of the table
+//   table_buffer.cpp      the record buffer, field data and calculated fields
+//   table_navigation.cpp  first/last/next/prior through plain and extended reads, bookmarks
+//   table_keys.cpp        indexes, key fields and searches by key
+//   table_counts.cpp      record counts and record numbers
+//   table_filters.cpp     the extended-read request (filter terms join it later)
+// Posting, locks, record-definition binding, ranges, the master link and line sequences join as
+// table_post.cpp, table_locks.cpp, table_binding.cpp, table_ranges.cpp, table_master_link.cpp
+// and table_sequence.cpp.
+//
+// Keep this header cheap: every table class of the system includes it. Only forward declarations
+// of the field lists, the definition and the database.
+//
+// Ownership: the table owns its fields, its key fields, its read buffer and the record buffers it
+// hands to the dataset core. A table bound to a database must be allocated with new (the database
+// frees the tables still bound when it goes). Errors are EvqDatabaseError.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "db/database_data_set.h"
+#include "db/field/field_table.h"
+#include "db/record_manager_calls.h"
+#include "platform/dataset/dataset.h"
+#include "platform/variant.h"
+
+namespace brennic {
+
+class TTableTabFiler;
+class TvqDatabase;
+class TvqField;
+class TvqFieldList;
+class TvqIndexList;
+// A calculated field appended at the end of the field build (AddLookupField).
+struct TableLookupFieldDef {
+  String name;
+  TFieldType type = ftUnknown;
+  int32_t size = 0;
+};
+
+// The record manager's 4-byte record position; 0 = no record.
+using TvqTableBookmark = uint32_t;
+
+// The key number of an open (PERSISTENT values of the call).
+enum TvqOpenModes : int8_t { omNORMAL, omACCELERATED, omEXCLUSIVE, omMINUSONE, omREADONLY };
+int8_t OpenModeKeyNumber(TvqOpenModes mode);
+
+// Bits of the table's flag set (PERSISTENT: the flag set is copied between table objects).
+enum TvqTableBoolProp : uint32_t {
+  tbpVarRec = 0x1, tbpHasACS = 0x2, tbpIsUsedAsLookupTable = 0x4, tbpUseDefaultRec = 0x8,
+  tbpUseBaseCalcFields = 0x10, tbpDoNotCalcFields = 0x20, tbpUseBalanceFields = 0x40,
+  tbpUseBookmarkField = 0x80, tbpDoLogChanges = 0x100, tbpDoUseTableOwner = 0x200,
+  tbpSkipObjCheck = 0x400, tbpIsPostedTable = 0x800, tbpDisableDoAfterScroll = 0x1000
+};
+
+// Bookmark conversions: the first four bytes as a value (missing bytes 0); four bytes of a value;
+// the four bytes as 8-bit text (empty when shorter than 4).
+int32_t BookmarkToInteger(const std::vector<uint8_t>& bookmark);
+std::vector<uint8_t> IntegerToBookmark(int32_t value);
+std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark);
+// True when name is not "RecordId" (Icelandic comparison, case ignored).
+bool IsNotRecordIdName(const String& name);
+
+class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSet {
+ public:
+  using NotifyEvent = std::function<void(TvqTable&)>;
+  using CreateTableDefFileEvent =
+      std::function<std::unique_ptr<TTableTabFiler>(TvqTable&, const String& path)>;
+  using RecordReadEvent = std::function<bool(TvqTable&, int32_t count)>;
+  using FilterRecordTableEvent = std::function<void(TvqTable&, bool& accept)>;
+
+  TvqTable();
+  explicit TvqTable(TvqDatabase* database);
+  ~TvqTable() override;
+
+  // --- configuration (table_open.cpp); the setters refuse on an open table ---
+  void SetTableName(const String& value);
+  // The component name: class name, "_" and a process-wide counter.
+  const String& Name() const { return fName; }
+  int32_t TableID() const { return fTableID; }
+  void SetTableID(int32_t value);
+  void SetDatapath(const String& value);
+  bool CountryDependent() const { return fCountryDependent; }
+  void SetCountryDependent(bool value);
+  TvqOpenModes OpenMode() const { return fOpenMode; }
+  void SetOpenMode(TvqOpenModes value);
+  // The explicit directory, else one built from the database (Datapath, country code, company).
+  String Directory() const;
+  void SetDirectory(const String& value);
+  const String& TableDefFileName() const { return fTableDefFileName; }
+  void SetTableDefFileName(const String& value);
+  virtual void SetDatabase(TvqDatabase* value);
+  const String& DisplayName() const { return fDisplayName; }
+  void SetDisplayName(const String& value) { fDisplayName = value; }
+  void SetTableOwner(const String& value) { fTableOwner = value; }
+  const String& Filename() const { return fFileName; }
+  bool UseCompany = false;
+  bool NoRefreshAfterIndexChange = false;
+  bool RetryUpdateAfterConflict = false;
+  bool ShowDBError = true;
+
+  bool BoolProp(TvqTableBoolProp bit) const { return (fTableBoolProp & bit) != 0; }
+  void SetBoolProp(TvqTableBoolProp bit, bool value);
+  bool VarRec() const { return BoolProp(tbpVarRec); }
+  bool HasACS() const { return BoolProp(tbpHasACS); }
+  TFieldType MemoFieldType() const { return fMemoFieldType; }
+  void SetMemoFieldType(TFieldType value) { fMemoFieldType = value; }
+  bool AllFields() const { return fAllFields; }
+  virtual void SetAllFields(bool value);
+  void CloseAndFreeFields();
+
+  // --- file statistics ---
+  uint32_t RecFixedSize() const { return fRecFixedSize; }
+  uint32_t RecRecordSize() const { return fRecRecordSize; }
+  uint32_t DatasetRecordBufferSize() const { return fDatasetRecordBufferSize; }
+  uint32_t ReadRecordBufferSize() const { return static_cast<uint32_t>(fReadRecordBuffer.size()); }
+  uint8_t FileVersion() const;
+  int32_t PageSize() const;
+  int32_t AllRecordCount() const;
+  uint8_t IndexCount() const;
+  // The 4-byte position of the current record: Get Position when the record came from a single
+  // read or reads are plain, else the position stored with the current read-ahead entry (43 when
+  // the read-ahead is empty).
+  TvqTableBookmark CurrentPosition();
+  // Get Position on the record the engine stands on. After a write the read-ahead is empty, so
+  // the written record's position must come from here, not from CurrentPosition.
+  TvqTableBookmark EnginePosition();
+
+  // --- fields (table_fields.cpp) ---
+  int vqFieldCount() const;
+  TvqFieldList& vqFieldList() const { return *fInternalFieldList; }
+  TvqField* vqFields(int index) const;
+  TvqField* vqFindField(const String& name) const;
+  // A data field; with searchForCalcField also the calculated ones (raises when none matches).
+  TvqField* vqFieldByName(const String& name, bool searchForCalcField = false) const;
+  int32_t FieldNumber(const TField* field) const;
+  TvqField* FieldByRecordOffset(int32_t offset) const;
+  void ActivateAllFields();
+  void ActivateAllCalcFields(bool justModifiable, bool doActivate);
+  void SetFieldsReadOnly(bool onOff);
+  TvqField* RecordId() const { return fRecordId; }
+  TvqField* HeadId() const { return fHeadId; }
+  TvqField* SequenceNumber() const { return fSequenceNumber; }
+  TvqField* MemoField() const { return fMemoField; }
+  TvqField* BookmarkField() const { return fBookmarkField; }
+  TvqField* TableIdField() const { return fTableIdField; }
+  TvqField* ADateField() const { return fADateField; }
+  void SetADateField(TvqField* value);
+  bool YearMonthFields() const { return fYearMonthFields; }
+  void SetYearMonthFields(bool value) { fYearMonthFields = value; }
+  String ToString() const;
+
+  // --- field data (table_buffer.cpp) ---
+  bool GetFieldData(const TField* field, uint8_t* buffer) const override;
+  void SetFieldData(TField* field, const uint8_t* buffer) override;
+  // The byte-array forms: a buffer of another length than the field's data size reads nothing and
+  // writes an empty value (null for a calculated field, zeros for a data field).
+  bool GetFieldData(const TField* field, std::vector<uint8_t>& buffer) const;
+  void SetFieldData(TField* field, const std::vector<uint8_t>& buffer);
+  // Never supported (error 10013).
+  [[noreturn]] void DataConvert();
+  int32_t GetRecordSize() const;
+  void BeginCalcBalance(TvqField* sumField, TvqField* dateField, int32_t yearStartMonth,
+                        double startingBalance);
+  void EndCalcBalance() { fBalanceCalcOn = false; }
+  void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+
+  // --- navigation (table_navigation.cpp) ---
+  int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
+  bool BookmarkValid(TvqTableBookmark bookmark);
+  void GotoBookmark(TvqTableBookmark bookmark);
+  int32_t MaxReadRecordCount = 0;
+  int32_t MaxRejectCount = 0;
+  // True when reads go through batched extended reads.
+  bool UseExtendedReads() const;
+  int32_t BufCount() const { return fBufCount; }
+  FilterRecordTableEvent OnFilterCalcRecord;
+  RecordReadEvent OnRecordRead;
+  NotifyEvent OnCreateCalcFields, OnLinkCalcFields, OnCalcAllFields, OnLookupFields,
+      OnDoOnNewRecord, AfterSetIndexNumber;
+  CreateTableDefFileEvent OnCreateTableDefFile;
+  std::function<void(TvqTable&, TvqDatabase*)> OnSetDatabase;
+
+  // --- keys and indexes (table_keys.cpp) ---
+  uint8_t IndexNumber() const { return fIndexNumber; }
+  virtual void SetIndexNumber(int32_t value);
+  int32_t IndexFieldCount() const;
+  String IndexFieldNames() const;
+  String IndexFieldValuesAsString() const;
+  TvqField* IndexFields(int index) const;
+  TvqFieldList& IndexFieldsList(int indexNumber) const;
+  bool IndexIsModifiable(int indexNumber) const;
+  bool IndexIsDuplicate(int indexNumber) const;
+  bool IndexIsAutoinc(int indexNumber) const;
+  int32_t IndexForFields(const String& fields, bool exactMatch) const;
+  TvqFieldList& SetKeyList() const { return *fSetKeyList; }
+  virtual bool Findkey(const std::vector<Variant>& keyValues);
+  bool FindKey(const TvqFieldList& indexList);
+  bool FindkeyValue();
+  void SetKeyValue(int index, const Variant& value, bool greater);
+  void GotoNearest(bool greater);
+  bool FindNearest(const std::vector<Variant>& keyValues, bool greater);
+  // Options of the framework are not used.
+  bool Locate(const String& keyFields, const std::vector<Variant>& keyValues);
+  Variant Lookup(const String& keyFields, const std::vector<Variant>& keyValues,
+                 const String& resultFields);
+  int32_t IndexNumberToLocate = -1;
+
+  // --- counts and record numbers (table_counts.cpp) ---
+  int32_t GetRecordCount();
+  int32_t EstimatedRecordCount();
+  int32_t GetRealRecordCount();
+  void ResetRecordCount() { fGetRecordCount = -1; }
+  int32_t GetRecNo();
+  void SetRecNo(int32_t value);
+  bool RecordCountReturns0 = false;
+  bool RecordCountReturnsIsEstimated = false;
+
+  // --- the database's side (TvqDatabaseDataSet) ---
+  bool Active() const override { return DataSetCore::Active(); }
+  void Open() override { DataSetCore::Open(); }
+  void Close() override { DataSetCore::Close(); }
+  void Refresh() override { DataSetCore::Refresh(); }
+  String Datapath() const override { return fDataPath; }
+  String TableName() const override { return fTableName; }
+  String FileName() const override { return fFileName; }
+  String TableOwner() const override { return fTableOwner; }
+  uint32_t RecordSize() const override { return fRecFixedSize; }
+  uint32_t ActiveRecordPosition() const override;
+
+  // --- the fields' side (FieldTable) ---
+  String FieldTableName() const override { return fTableName; }
+  String FieldTableAgentLetters() const override;
+  bool FieldTableIsOpen() const override { return fCursorOpen; }
+  int32_t FieldTableIndexNumber() const override { return fIndexNumber; }
+  String FieldTableIndexFieldNames() const override { return IndexFieldNames(); }
+  uint16_t VariableTailLength() const override;
+  void SetVariableTailLength(uint16_t length) override;
+  void IncMandatoryCount() override { ++fMandatoryFieldsCount; }
+  void DecMandatoryCount() override;
+  void NotifyFieldChange(TvqField& field) override;
+  void LockDatachangeEvent() override { ++flockDCECount; }
+  void UnLockDatachangeEvent() override;
+  TDataSetState SetFieldTableTempState(TDataSetState state) override;
+  void RestoreFieldTableState(TDataSetState state) override { RestoreState(state); }
+  void InvalidateActiveRecord() override { CursorPosChanged(); }
+  void SetTableModified() override { SetModified(true); }
+  void SetHasNewRecordValue() override { fNewRecordValueSet = true; }
+  void FieldActivation(TvqField& field, bool& active) override;
+
+ protected:
+  // --- hooks for table classes ---
+  virtual void DoFieldActivate() {}
+  virtual void DoSetDisplayLabels(TTableTabFiler&) {}
+  virtual void DoFieldChange(TvqField&) {}
+  virtual void DoLookupFields() {}
+  virtual void DoCreateFields() {}
+  virtual void DoCreateCalcFields();
+  // A calculated field appended after the others while the fields are built (DoCreateCalcFields).
+  void AddLookupField(const String& name, TFieldType type, int32_t size);
+  virtual String PhysicalTableName() const { return String(); }
+  // The class name that the component name starts with.
+  virtual String ClassName() const { return u"TvqTable"; }
+
+  // --- the dataset core's hooks ---
+  void DoBeforeOpen() override;
+  void DoAfterOpen() override;
+  void OpenCursor(bool infoQuery) override;
+  void InternalOpen() override;
+  void InternalClose() override;
+  TRecordBuffer AllocRecordBuffer() override;
+  void FreeRecordBuffer(TRecordBuffer& buffer) override;
+  void InternalInitRecord(TRecordBuffer buffer) override;
+  void ClearBuffers() override;
+  TBookmarkFlag GetBookmarkFlag(TRecordBuffer buffer) const override;
+  void SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag flag) override;
+  TBookmark GetBookmarkData(TRecordBuffer buffer) const override;
+  void SetBookmarkData(TRecordBuffer buffer, TBookmark bookmark) override;
+  TGetResult GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck) override;
+  void InternalFirst() override;
+  void InternalLast() override;
+  void InternalGotoBookmark(TBookmark bookmark) override;
+  void InternalSetToRecord(TRecordBuffer buffer) override;
+  void InternalRefresh() override {}
+  void InternalPost() override;
+  void InternalDelete() override;
+  void CalculateFields(TRecordBuffer buffer) override;
+  void ClearCalcFields(TRecordBuffer buffer) override;
+  void DataEvent(TDataEvent event, intptr_t info) override;
+  void DoOnNewRecord() override;
+  void DoAfterInsert() override;
+  void DoAfterScroll() override;
+
+  // Runs the framework's state check; any failure becomes error 10011.
+  void SafeCheckBrowseMode();
+  // The table is open (error 10015 otherwise).
+  void CheckTableActive() const;
+  String DirectoryAndName() const { return Directory() + fTableName; }
+  int16_t BtrieveTableCall(uint16_t operation, void* dataBuffer, uint32_t& dataLength,
+                           void* keyBuffer, int8_t keyNumber);
+
+ private:
+  struct BalanceSum {
+    double yearSum = 0, monthSum = 0;
+    String year, month;
+  };
+
+  // table_open.cpp
+  void OpenFile();
+  void ReadFileStat(bool setSizes);
+  void CloseFile(bool destroying);
+  void BuildFields();
+  std::unique_ptr<TTableTabFiler> LoadDefinition();
+  void CreateFieldsFromDefinition(TTableTabFiler& definition);
+  void CreateCalculatedFields(TTableTabFiler& definition);
+  TvqField* NewField(const String& name, TFieldType type, int32_t size, bool calculated);
+  void FreeFields();
+  String TranslateTableText(const String& text, int32_t messageId) const;
+  String TranslateDefinitionText(const String& text, int32_t languageId) const;
+  void ResetSpecialFields();
+  // table_fields.cpp
+  void BindSpecialFields();
+  void BindCalculatedSpecialFields();
+  void BindMemoField();
+  void LayoutRecordBuffer();
+  // table_buffer.cpp
+  void ResetReadAhead();
+  const uint8_t* CurrentEntry() const;
+  void CopyCurrentRecord(uint8_t* dest) const;
+  void CopyEntry(const uint8_t* entry, uint8_t* dest) const;
+  void FillActiveRecord(TRecordBuffer buffer);
+  bool RecordPassesFilter(bool useOnFilterRecord);
+  void FilterReadAheadBuffer();
+  void CalculateDateParts(TRecordBuffer buffer);
+  void CalculateBalances(TvqTableBookmark position);
+  void RefreshLookupMirrors(TRecordBuffer buffer);
+  void CheckReadOnlyChange(TvqField& field, const uint8_t* buffer);
+  // table_navigation.cpp
+  int16_t ExtendedRead(bool useCurrent, uint16_t operation, bool stopWhenEmpty);
+  int16_t AfterExtendedRead(int16_t status);
+  void ReadFirstRecords(bool filteredOnly);
+  void ReadLastRecords(bool filteredOnly);
+  void ReadNextRecords();
+  void ReadPriorRecords();
+  void RepositionAtBuffer(bool forwards);
+  // One get next or get previous into the read buffer.
+  void PlainStep(uint16_t operation, const char16_t* errorFormat);
+  uint16_t PlainReadMemoSize(uint32_t length) const;
+  bool HasActiveMemoField() const;
+  bool ClientFilterNeeded() const;
+  [[noreturn]] void RaiseReadError(const char16_t* format, int16_t status) const;
+  // table_filters.cpp
+  uint32_t BuildExtendedReadBuffer(bool useCurrent, bool firstRound);
+  int32_t ExtendedRecordsToReturn() const;
+  int32_t ExtendedRejectCount(int32_t records) const;
+  // table_keys.cpp
+  void BuildIndexAndKeyFields(bool rebuild);
+  void BuildKeyBuffer();
+  void SetKeyFieldsLowOrHigh(bool low, int from);
+  bool GotoKey();
+  String KeyDescriptionText() const;
+  bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
+  void ClearActiveRecordBuffers();
+  bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
+                      KeyBufferType& key) const;
+  // table_counts.cpp
+  int32_t CountRecordsByReading();
+  void PrepareStartKeyEndKey();
+
+  // --- identity and configuration (table_open.cpp) ---
+  String fTableName, fName, fDisplayName, fDataPath, fDirectory, fTableDefFileName, fTableOwner;
+  String fFileName;  // directory plus table name of the open file
+  int32_t fTableID = 0;
+  bool fCountryDependent = false;
+  TvqOpenModes fOpenMode = omNORMAL;
+  uint32_t fTableBoolProp = tbpUseBaseCalcFields | tbpUseBookmarkField;
+  TFieldType fMemoFieldType = ftMemo;
+  bool fAllFields = true;
+  bool fCursorOpen = false;
+  bool fFileOpen = false;  // the record manager holds the file open for fHandle
+  bool fWasOpening = false;
+  bool fDestroying = false;
+  uint8_t fOpeningStatus = 0;  // 1 open in progress, 2 inside InternalOpen, 4 after-open hook
+
+  // --- record-manager buffers (table_open.cpp fills them at open) ---
+  TPositionBlock fHandle;
+  KeyBufferType fKeyBuffer;
+  std::vector<uint8_t> fStatData;  // the last stat reply, 2,186 bytes
+
+  // --- sizes and the record-buffer layout (table_open.cpp, table_fields.cpp). Kept in 32 bits:
+  // a blob tail of 64,512 bytes behind a fixed part of 1,024 or more does not fit 16 bits ---
+  uint32_t fRecFixedSize = 0, fRecRecordSize = 0;
+  uint32_t fCalcFieldsOfs = 0, fLookupFieldsOfs = 0, fLookupFieldsSize = 0, fRecInfoOfs = 0,
+           fBookmarkOfs = 0, fDatasetRecordBufferSize = 0;
+
+  // --- fields (table_open.cpp builds them, table_fields.cpp binds the special ones) ---
+  std::vector<std::unique_ptr<TvqField>> fOwnedFields;  // data fields first, then calculated
+  std::unique_ptr<TvqFieldList> fInternalFieldList;     // the data fields, not owned
+  std::vector<TableLookupFieldDef> fLookupFieldDefs;
+  int32_t fMandatoryFieldsCount = 0;
+  int32_t flockDCECount = 0;
+  bool fNewRecordValueSet = false;
+  TvqField *fRecordId = nullptr, *fLineCounter = nullptr, *fInUse = nullptr, *fInUseBy = nullptr,
+           *fRecordCreator = nullptr, *fRecordCreated = nullptr, *fRecordModifier = nullptr,
+           *fRecordModified = nullptr, *fHeadId = nullptr, *fSequenceNumber = nullptr,
+           *fLineType = nullptr, *fSumLineIdFrom = nullptr, *fSumLineIdTo = nullptr,
+           *fFixedFiller = nullptr, *fLineNextSeqNumber_ = nullptr,
+           *fLineFixedSeqNumber_ = nullptr, *fFixedFillerFlags_ = nullptr,
+           *fMemoField = nullptr, *fBlobSize = nullptr, *fBlobOffset = nullptr;
+  TvqField *fBookmarkField = nullptr, *fTableIdField = nullptr, *fBalanceYear = nullptr,
+           *fBalanceMonth = nullptr, *fBalYear = nullptr, *fBalMonth = nullptr,
+           *fYearYear = nullptr, *fYearMonth = nullptr, *fYearWeek = nullptr, *fADate = nullptr,
+           *fADateField = nullptr;
+  bool fYearMonthFields = false;
+
+  // --- calculated fields and balances (table_buffer.cpp) ---
+  TDataEvent fEvent = deLayoutChange;  // the data event in progress; deLayoutChange at rest
+  TDataSetState fInernalState = dsInactive;
+  int32_t fInDoOnNewRecord = 0;
+  bool fCheckingBufferOnFilterValid = false;
+  bool fBalanceCalcOn = false;
+  double fBalanceYearSum = 0, fBalanceMonthSum = 0, fStartingBalance = 0;
+  uint32_t fBalanceLastDate = 0;
+  int32_t fBalanceYearStartMonth = 1;
+  TvqField *fBalanceSumField = nullptr, *fBalanceDateField = nullptr;
+  std::unique_ptr<std::unordered_map<TvqTableBookmark, BalanceSum>> fBalanceMap;
+
+  // --- read-ahead (table_navigation.cpp). The read buffer holds one record of a plain read
+  // (fRecordInReadBuffer) or a block of an extended read: u16 count, then entries of u16 length,
+  // u32 position and fExtRetRecordSize bytes; entry i counts from the end when fDirectionOfBuffer ---
+  std::vector<uint8_t> fReadRecordBuffer;
+  int32_t fBufCount = 0, fCurRecIndex = 0, fExtRetRecordSize = 0;
+  uint8_t fDirectionOfBuffer = 0;
+  bool fRecordInReadBuffer = false;
+  uint16_t fMemoSize = 0;
+  int32_t fFirstdbStatus = 0, fLastdbStatus = 0;
+  bool fFirstRead = true, fGeModeNext = false, fGeModePrior = false;
+  bool fDeleting = false;
+
+  // --- keys (table_keys.cpp) ---
+  uint8_t fIndexNumber = 0;
+  std::unique_ptr<TvqIndexList> fIndexList;
+  std::unique_ptr<TvqFieldList> fSetKeyList;  // owns the key buffer fields
+  bool fSettingIndex = false, fFromFindNearest = false;
+  bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
+
+  // --- counts (table_counts.cpp) ---
+  int32_t fGetRecordCount = -1;
+  bool fPrepareStartKeyEndKeyDone = false;
+  int32_t fKeyStartp = 0, fKeyEndp = 10000;
+  double fKeyRangePercent = 1.0;
+};
+
+}  // namespace brennic

@@ -1,0 +1,194 @@
+// Indexes and key fields of a table, and the searches by key.
+//
+// fIndexList: per key number the table fields of its segments and the key's flags. fSetKeyList:
+// one buffer field per segment of the current index ("Key<n>_<name>"); BuildKeyBuffer packs their
+// values into fKeyBuffer, the key of every record-manager call.
+#include <algorithm>
+
+#include "db/database_error.h"
+#include "db/field/field.h"
+#include "db/field/field_list.h"
+#include "db/field_padding.h"
+#include "db/table/table.h"
+#include "db/table/table_internal.h"
+#include "engine/engine_codes.h"
+#include "foundation/icelandic_collation.h"
+#include "platform/numbers.h"
+
+namespace brennic {
+
+namespace {
+
+TvqField* MakeKeyField(TvqTable& table, TvqField& source, const String& name) {
+  auto* key = new TvqField();
+  source.AssignProperties(*key);
+  key->SetFieldName(name);
+  key->SetInternalDataType(source.InternalDataType());
+  key->SetFieldType(source.DataType());
+  key->SetSize(source.GetSize());
+  key->SetDisplayLabel(source.DisplayLabel());
+  key->IsPartOfIndex = false;
+  key->KeyOrRange = true;
+  key->CompareField = &source;
+  key->MakeHolder(ifkBuffer, source.GetDataSize());
+  (void)table;
+  return key;
+}
+
+}  // namespace
+
+void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
+  fSetKeyList->Clear();
+  SetBoolProp(tbpHasACS, false);
+  if (rebuild) {
+    fIndexList->Clear();
+    fIndexList->AddIndex();
+  }
+  const int keyCount = fStatData[4];
+  bool currentFound = false;
+  size_t at = kStatSegmentsAt;
+  for (int k = 0, segments = 0; k < keyCount && segments < engine::kMaxSegments; ++segments) {
+    const uint16_t position = Get16(&fStatData[at]);
+    const uint16_t flags = Get16(&fStatData[at + 4]);
+    const uint8_t extType = fStatData[at + 10];
+    at += kStatSegmentSize;
+    TvqField* field = FieldByRecordOffset(position - 1);
+    const bool dup = flags & engine::kKeyDuplicates;
+    const bool mod = flags & engine::kKeyModifiable;
+    const bool autoInc = (flags & engine::kKeyExtendedType) && (extType & 0x0F) == 15;
+    if (rebuild && field) {
+      if (field->KeyFlagsSet()) {
+        if (!mod) field->SetIsModifiable(false);
+        if (!dup) field->IsDuplicate = false;
+        if (autoInc) field->IsAutoInc = true;
+      } else {
+        field->SetIsModifiable(mod);
+        field->IsDuplicate = dup;
+        field->IsAutoInc = autoInc;
+      }
+      field->IsPartOfIndex = true;
+      field->ExtendedKeyType = extType;
+      fIndexList->Add(k, field, dup, mod, autoInc);
+    }
+    if (k == fIndexNumber) {
+      currentFound = true;
+      if (field) {
+        const String name = u"Key" + IntToStr(fSetKeyList->Count()) + u"_" + field->FieldName();
+        fSetKeyList->Add(MakeKeyField(*this, *field, name));
+      }
+    }
+    if (flags & engine::kKeyAlternateCollating) SetBoolProp(tbpHasACS, true);
+    if (!(flags & engine::kKeySegmented)) {
+      ++k;
+      if (rebuild && k < keyCount) fIndexList->AddIndex();
+    }
+  }
+  if (fCursorOpen || (fOpeningStatus & 2)) {
+    if (!currentFound) {
+      RaiseDatabaseError(u"Invalid indexnumber %d in table \"%s\".",
+                         {int32_t{fIndexNumber}, DirectoryAndName()}, kErrInvalidIndex);
+    }
+  }
+}
+
+void TvqTable::SetKeyFieldsLowOrHigh(bool low, int from) {
+  for (int i = from; i < fSetKeyList->Count(); ++i) {
+    TvqField& f = *fSetKeyList->Fields(i);
+    low ? SetFieldLowValue(f) : SetFieldHighValue(f);
+  }
+}
+
+void TvqTable::BuildKeyBuffer() {
+  fKeyBuffer = KeyBufferType();
+  size_t at = 0;
+  for (int i = 0; i < fSetKeyList->Count(); ++i) {
+    const TvqField& f = *fSetKeyList->Fields(i);
+    const size_t size = static_cast<size_t>(f.GetDataSize());
+    if (at + size > sizeof fKeyBuffer.bytes) break;
+    f.GetInternalBufferValue(fKeyBuffer.bytes + at);
+    at += size;
+  }
+}
+
+// --- the current index ---
+
+void TvqTable::SetIndexNumber(int32_t value) {
+  if (value == fIndexNumber) return;
+  fPrepareStartKeyEndKeyDone = false;
+  if (Active()) {
+    SafeCheckBrowseMode();
+    const uint8_t old = fIndexNumber;
+    fIndexNumber = static_cast<uint8_t>(value);
+    fSettingIndex = true;
+    try {
+      if (value < 0 || value >= fStatData[4]) {
+        RaiseDatabaseError(u"Invalid indexnumber %d in table \"%s\".", {value, DirectoryAndName()},
+                           kErrInvalidIndex);
+      }
+      BuildIndexAndKeyFields(false);
+      CursorPosChanged();
+      if (fBufCount > 0 && !NoRefreshAfterIndexChange && !ControlsDisabled()) Refresh();
+    } catch (...) {
+      fIndexNumber = old;
+      fSettingIndex = false;
+      BuildIndexAndKeyFields(false);
+      throw;
+    }
+    fSettingIndex = false;
+  } else {
+    fIndexNumber = static_cast<uint8_t>(value);
+  }
+  if (AfterSetIndexNumber) AfterSetIndexNumber(*this);
+}
+
+int32_t TvqTable::IndexFieldCount() const {
+  CheckTableActive();
+  return fIndexList->Index(fIndexNumber).Count();
+}
+
+String TvqTable::IndexFieldNames() const {
+  CheckTableActive();
+  const TvqFieldList& key = fIndexList->Index(fIndexNumber);
+  String names;
+  for (int i = 0; i < key.Count(); ++i) names += (i ? u";" : u"") + key.Fields(i)->FieldName();
+  return names;
+}
+
+String TvqTable::IndexFieldValuesAsString() const {
+  CheckTableActive();
+  const TvqFieldList& key = fIndexList->Index(fIndexNumber);
+  String values;
+  for (int i = 0; i < key.Count(); ++i) values += (i ? u";" : u"") + key.Fields(i)->GetAsString();
+  return values;
+}
+
+TvqField* TvqTable::IndexFields(int index) const {
+  CheckTableActive();
+  return fIndexList->Index(fIndexNumber).Fields(index);
+}
+
+TvqFieldList& TvqTable::IndexFieldsList(int indexNumber) const {
+  CheckTableActive();
+  return fIndexList->Index(indexNumber);
+}
+
+bool TvqTable::IndexIsModifiable(int indexNumber) const { return fIndexList->IsModifiable(indexNumber); }
+bool TvqTable::IndexIsDuplicate(int indexNumber) const { return fIndexList->IsDuplicate(indexNumber); }
+bool TvqTable::IndexIsAutoinc(int indexNumber) const { return fIndexList->IsAutoInc(indexNumber); }
+
+int32_t TvqTable::IndexForFields(const String& fields, bool exactMatch) const {
+  if (CompareTextIcelandic(fields, IndexFieldNames()) == 0) return fIndexNumber;
+  for (int k = 0; k < fIndexList->Count(); ++k) {
+    const TvqFieldList& key = fIndexList->Index(k);
+    String names;
+    for (int i = 0; i < key.Count(); ++i) {
+      names += (i ? u";" : u"") + key.Fields(i)->FieldName();
+      if (CompareTextIcelandic(names, fields) == 0 && (!exactMatch || i + 1 == key.Count())) {
+        return k;
+      }
+    }
+  }
+  return -1;
+}
+
+}  // namespace brennic

@@ -1,0 +1,273 @@
+// Searches by key: exact (Findkey, FindKey, FindkeyValue), nearest (FindNearest, GotoNearest) and
+// by field names (Locate). Each leaves the found record as the only one in the read buffer.
+#include <cstring>
+
+#include "db/database_error.h"
+#include "db/field/field.h"
+#include "db/field/field_list.h"
+#include "db/field_padding.h"
+#include "db/table/table.h"
+#include "db/table/table_internal.h"
+#include "engine/engine_codes.h"
+#include "platform/numbers.h"
+
+namespace brennic {
+
+void TvqTable::ClearActiveRecordBuffers() {
+  if (ActiveBuffer()) std::memset(ActiveBuffer(), 0, fDatasetRecordBufferSize);
+  std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), 0);
+}
+
+bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
+  SafeCheckBrowseMode();
+  fRangeStartActive = fRangeEndActive = false;  // a search by key ends any range
+  DoBeforeScroll();
+  CursorPosChanged();
+  SetKeyFieldsLowOrHigh(true, static_cast<int>(keyValues.size()));
+  for (size_t i = 0; i < keyValues.size(); ++i) {
+    if (static_cast<int>(i) >= fSetKeyList->Count()) {
+      RaiseDatabaseError(u"[Findkey] Out of indexrange %d in table \"%s\", indexnumber %d",
+                         {static_cast<int32_t>(i), DirectoryAndName(), int32_t{fIndexNumber}},
+                         kErrRangeError);
+    }
+    TvqField& key = *fSetKeyList->Fields(static_cast<int>(i));
+    if (key.DataType() == ftString) {
+      bool tooLong = false;
+      try {
+        tooLong = static_cast<int32_t>(keyValues[i].AsString().size()) > key.GetDataSize() - 1;
+      } catch (const Exception&) {
+        // A value without a text is not measured.
+      }
+      if (tooLong) {
+        ClearActiveRecordBuffers();
+        return false;
+      }
+    }
+    key.SetAsVariant(keyValues[i]);
+  }
+  return FindkeyValue();
+}
+
+bool TvqTable::FindKey(const TvqFieldList& indexList) {
+  std::vector<Variant> values;
+  for (int i = 0; i < indexList.Count() && i < fSetKeyList->Count(); ++i) {
+    values.push_back(indexList.Fields(i)->GetAsVariant());
+  }
+  SetKeyFieldsLowOrHigh(true, static_cast<int>(values.size()));
+  for (size_t i = 0; i < values.size(); ++i) fSetKeyList->Fields(static_cast<int>(i))->SetAsVariant(values[i]);
+  return FindkeyValue();
+}
+
+bool TvqTable::FindkeyValue() {
+  SafeCheckBrowseMode();
+  fRangeStartActive = fRangeEndActive = false;
+  DoBeforeScroll();
+  CursorPosChanged();
+  BuildKeyBuffer();
+  if (!GotoKey()) return false;
+  Resync(rmExact | rmCenter);
+  DoAfterScroll();
+  return true;
+}
+
+bool TvqTable::GotoKey() {
+  ResetReadAhead();
+  uint32_t length = fRecRecordSize;
+  const int16_t status = BtrieveTableCall(engine::kOpGetEqual, fReadRecordBuffer.data(), length,
+                                          fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));
+  if (status == 0) {
+    fRecordInReadBuffer = true;
+    fBufCount = 1;
+    fMemoSize = PlainReadMemoSize(length);
+    return true;
+  }
+  if (status == engine::kStatusKeyNotFound) {
+    ClearActiveRecordBuffers();
+    return false;
+  }
+  RaiseDatabaseError(u"Goto key error %d in table \"%s\"" + KeyDescriptionText(),
+                     {int32_t{status}, DirectoryAndName()}, status);
+}
+
+String TvqTable::KeyDescriptionText() const {
+  String text = u"\n\nKeynumber: " + IntToStr(fIndexNumber) + u"\n";
+  const TvqFieldList& key = fIndexList->Index(fIndexNumber);
+  for (int i = 0; i < key.Count(); ++i) {
+    text += key.Fields(i)->DisplayLabel() + u":" + key.Fields(i)->GetText(true) + u"\n";
+  }
+  // The text goes into a format: a literal percent sign must stay one.
+  String escaped;
+  for (char16_t c : text) {
+    escaped += c;
+    if (c == u'%') escaped += u'%';
+  }
+  return escaped;
+}
+
+void TvqTable::SetKeyValue(int index, const Variant& value, bool greater) {
+  if (index < 0 || index >= fSetKeyList->Count()) {
+    RaiseDatabaseError(u"[SetKeyValue] Out of range %d in table \"%s\"", {index, DirectoryAndName()},
+                       kErrRangeError);
+  }
+  if (index == 0) SetKeyFieldsLowOrHigh(greater, 0);
+  fSetKeyList->Fields(index)->SetAsVariant(value);
+}
+
+void TvqTable::GotoNearest(bool greater) {
+  const int32_t saved = MaxReadRecordCount;
+  MaxReadRecordCount = 5;
+  try {
+    SafeCheckBrowseMode();
+    DoBeforeScroll();
+    CursorPosChanged();
+    BuildKeyBuffer();
+    ClearBuffers();
+    if (greater) {
+      ReadFirstRecords(fFromFindNearest);
+      fCurRecIndex = 0;
+    } else {
+      ReadLastRecords(fFromFindNearest);
+      fCurRecIndex = fBufCount > 1 ? fBufCount - 1 : 0;
+    }
+    if (fBufCount > 0) {
+      if (!fFromFindNearest && !fRecordInReadBuffer && UseExtendedReads()) {
+        InternalGotoBookmark(Get32(CurrentEntry() + 2));
+      }
+      Resync(rmExact | rmCenter);
+      DoAfterScroll();
+    }
+  } catch (...) {
+    MaxReadRecordCount = saved;
+    throw;
+  }
+  MaxReadRecordCount = saved;
+}
+
+bool TvqTable::FindNearest(const std::vector<Variant>& keyValues, bool greater) {
+  SetKeyFieldsLowOrHigh(greater, static_cast<int>(keyValues.size()));
+  for (size_t i = 0; i < keyValues.size(); ++i) {
+    if (static_cast<int>(i) >= fSetKeyList->Count()) {
+      RaiseDatabaseError(u"[FindNearest] Out of range %d in table \"%s\"",
+                         {static_cast<int32_t>(i), DirectoryAndName()}, kErrRangeError);
+    }
+    fSetKeyList->Fields(static_cast<int>(i))->SetAsVariant(keyValues[i]);
+  }
+  fRangeStartActive = fRangeEndActive = false;
+  fFromFindNearest = true;
+  try {
+    GotoNearest(greater);
+  } catch (...) {
+    fFromFindNearest = false;
+    throw;
+  }
+  fFromFindNearest = false;
+  if (fBufCount == 0) return false;
+  return KeyValuesMatch(keyValues);
+}
+
+bool TvqTable::KeyValuesMatch(const std::vector<Variant>& keyValues) const {
+  const TvqFieldList& key = fIndexList->Index(fIndexNumber);
+  const size_t n = std::min<size_t>(keyValues.size(), static_cast<size_t>(key.Count()));
+  for (size_t i = 0; i < n; ++i) {
+    if (key.Fields(static_cast<int>(i))->Compare(keyValues[i]) != 0) return false;
+  }
+  return true;
+}
+
+// --- Locate ---
+
+bool TvqTable::BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
+                              KeyBufferType& key) const {
+  key = KeyBufferType();
+  const TvqFieldList& fields = fIndexList->Index(keyNumber);
+  size_t at = 0;
+  for (int i = 0; i < fields.Count(); ++i) {
+    const TvqField& f = *fields.Fields(i);
+    const size_t size = static_cast<size_t>(f.GetDataSize());
+    if (at + size > sizeof key.bytes) return false;
+    if (static_cast<size_t>(i) < keyValues.size() && !keyValues[i].IsEmptyOrNull()) {
+      f.SetVariantToBuffer(keyValues[i], key.bytes + at);
+    }
+    at += size;
+  }
+  return true;
+}
+
+bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyValues) {
+  DoBeforeScroll();
+  if (keyValues.empty()) return false;
+  const bool reenable = !ControlsDisabled();
+  if (reenable) DisableControls();
+  struct Enable {
+    TvqTable& t;
+    bool on;
+    ~Enable() {
+      if (on) t.EnableControls();
+    }
+  } enable{*this, reenable};
+  int32_t keyNumber = IndexNumberToLocate;
+  TvqTableBookmark remembered = 0;
+  if (keyNumber == -1) {
+    SafeCheckBrowseMode();
+    CursorPosChanged();
+    remembered = fBufCount > 0 ? GetBookmarkData(ActiveBuffer()) : 0;
+    keyNumber = IndexForFields(keyFields, false);
+  }
+  if (keyNumber < 0 || keyNumber >= fIndexList->Count()) return false;
+  KeyBufferType key;
+  if (!BuildLocateKey(keyNumber, keyValues, key)) return false;
+  ResetReadAhead();
+  KeyBufferType search = key;
+  uint32_t length = fRecRecordSize;
+  const int16_t status = BtrieveTableCall(engine::kOpGetGreaterOrEqual, fReadRecordBuffer.data(),
+                                          length, search.bytes, static_cast<int8_t>(keyNumber));
+  if (status != 0 && status != engine::kStatusEndOfFile) {
+    RaiseDatabaseError(u"Goto key error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
+                       status);
+  }
+  if (status == 0) {
+    fRecordInReadBuffer = true;
+    fBufCount = 1;
+    fMemoSize = PlainReadMemoSize(length);
+    uint8_t position[4] = {};
+    uint32_t positionLength = 4;
+    KeyBufferType unused;
+    const int16_t got = BtrieveTableCall(engine::kOpGetPosition, position, positionLength,
+                                         unused.bytes, static_cast<int8_t>(keyNumber));
+    if (got != 0) {
+      RaiseDatabaseError(u"Bookmark error when locating record status %d in table \"%s\"",
+                         {int32_t{got}, DirectoryAndName()}, got);
+    }
+    std::memcpy(ActiveBuffer(), fReadRecordBuffer.data(), fRecRecordSize);
+    Put16(ActiveBuffer() + fRecInfoOfs + 1, fMemoSize);
+    Put32(ActiveBuffer() + fBookmarkOfs, Get32(position));
+    const TvqFieldList& fields = fIndexList->Index(keyNumber);
+    const size_t n = std::min<size_t>(keyValues.size(), static_cast<size_t>(fields.Count()));
+    bool match = true;
+    for (size_t i = 0; i < n && match; ++i) {
+      match = fields.Fields(static_cast<int>(i))->Compare(keyValues[i]) == 0;
+    }
+    if (match) {
+      if (keyNumber == fIndexNumber) fKeyBuffer = search;
+      DataSetCore::GotoBookmark(Get32(position));
+      return true;
+    }
+  }
+  fRecordInReadBuffer = false;
+  fBufCount = 0;
+  fMemoSize = 0;
+  if (IndexNumberToLocate == -1 && keyNumber != fIndexNumber && remembered != 0) {
+    try {
+      DataSetCore::GotoBookmark(remembered);
+    } catch (const Exception&) {
+      // The remembered record is gone; the table stays without a current record.
+    }
+  }
+  return false;
+}
+
+Variant TvqTable::Lookup(const String&, const std::vector<Variant>&, const String&) {
+  return Variant::Boolean(false);
+}
+
+}  // namespace brennic

@@ -1,0 +1,83 @@
+#include "db/table_test_support.h"
+
+#include <cstring>
+
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
+#include "platform/numbers.h"
+
+namespace brennic::test {
+namespace {
+
+CallSpy* gSpy = nullptr;
+
+int16_t SpyEntry(uint16_t operation, void* positionBlock, void* dataBuffer, uint32_t* dataLength,
+                 void* keyBuffer, uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  uint16_t asked = 0;
+  if (operation == engine::kOpGetNextExtended || operation == engine::kOpGetPreviousExtended) {
+    const auto* p = static_cast<const uint8_t*>(dataBuffer);
+    uint16_t terms;
+    std::memcpy(&terms, p + 6, 2);
+    std::memcpy(&asked, p + 8, 2);  // no terms are sent by these tests
+    (void)terms;
+  }
+  gSpy->calls.push_back({operation, keyNumber, asked});
+  if (gSpy->answer) {
+    const int16_t status = gSpy->answer(operation);
+    if (status >= 0) return status;
+  }
+  return BTRCALLID(operation, positionBlock, dataBuffer, dataLength, keyBuffer, keyLength,
+                   keyNumber, clientId);
+}
+
+}  // namespace
+
+CallSpy::CallSpy() {
+  gSpy = this;
+  SetRecordManagerEntry(&SpyEntry);
+}
+
+CallSpy::~CallSpy() {
+  SetRecordManagerEntry(nullptr);
+  gSpy = nullptr;
+}
+
+int CallSpy::Count(uint16_t operation) const {
+  int n = 0;
+  for (const SpiedCall& c : calls) n += c.operation == operation;
+  return n;
+}
+
+TableTest::TableTest() {
+  db.SetDirectory(Dir());
+  db.SetTableDefPath(Dir());
+  db.SetConnected(true);
+}
+
+TableTest::~TableTest() { db.SetConnected(false); }
+
+std::unique_ptr<TvqTable> TableTest::NewTable(const String& fileName) {
+  auto table = std::make_unique<TvqTable>(&db);
+  table->SetTableName(fileName);
+  return table;
+}
+
+void TableTest::CreateSample(int rows, const String& fileName) {
+  std::vector<SampleRow> sample;
+  for (int id = 1; id <= rows; ++id) {
+    const String digits = IntToStr(100000 + rows - id).substr(1);
+    sample.push_back({id, "C" + std::string(digits.begin(), digits.end()), id % 7, id * 1.5, 0});
+  }
+  CreateSampleTable(Dir(), fileName, sample);
+}
+
+std::pair<int32_t, String> ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EvqDatabaseError& e) {
+    return {e.ErrorNumber(), e.Message()};
+  }
+  return {0, String()};
+}
+
+}  // namespace brennic::test
