@@ -5,6 +5,7 @@
 
 #include "foundation/date_parsing.h"
 #include "foundation/icelandic_collation.h"
+#include "foundation/selection_elements.h"
 #include "foundation/text_helpers.h"
 #include "foundation/wildcard_patterns.h"
 #include "platform/numbers.h"
@@ -19,78 +20,22 @@ const AnsiStr kTextOpenEnd(20, static_cast<char>(0xFF));
 
 bool IsDateKind(int32_t kind) { return kind == kSelectionDate || kind == kSelectionDateAlt; }
 
-// The parts of the entry being read: the from part, and the to part once ".." was seen.
-struct EntryParts {
-  AnsiStr from;
-  AnsiStr to;
-  bool range = false;
-};
-
 class SelectionParser {
  public:
   SelectionParser(const AnsiStr& text, int32_t kind, bool rightAlign, int width)
       : fText(text), fKind(kind), fRightAlign(rightAlign), fWidth(width) {}
 
-  void Parse(TSelectionList& list) {
-    EntryParts parts;
-    bool partStart = true;
-    bool inQuotes = false;
-    for (size_t i = 0; i < fText.size(); ++i) {
-      const char c = fText[i];
-      if (c == '"' && inQuotes && ClosesQuote(i)) {
-        inQuotes = false;
-        continue;
-      }
-      if (c == '"' && !inQuotes && partStart && HasClosingQuote(i + 1)) {
-        inQuotes = true;
-        partStart = false;
-        continue;
-      }
-      if (!inQuotes && c == ',') {
-        list.push_back(Finish(parts));
-        parts = EntryParts();
-        partStart = true;
-        continue;
-      }
-      if (!inQuotes && IsTwoDots(i)) {
-        parts.range = true;
-        partStart = true;
-        ++i;
-        continue;
-      }
-      (parts.range ? parts.to : parts.from) += c;
-      partStart = false;
-    }
-    if (!parts.from.empty() || !parts.to.empty()) list.push_back(Finish(parts));
+  void Parse(TSelectionEntryList& list) {
+    SplitSelectionText(fText, kTextOpenEnd, [&](const SelectionElement<AnsiStr>& element) {
+      list.push_back(Finish(element));
+    });
   }
 
  private:
-  bool IsTwoDots(size_t i) const {
-    return fText[i] == '.' && i + 1 < fText.size() && fText[i + 1] == '.';
-  }
-  // A double quote that is the last character or stands before "," or "..".
-  bool ClosesQuote(size_t i) const {
-    return i + 1 == fText.size() || fText[i + 1] == ',' || IsTwoDots(i + 1);
-  }
-  bool HasClosingQuote(size_t from) const {
-    for (size_t i = from; i < fText.size(); ++i) {
-      if (fText[i] == '"' && ClosesQuote(i)) return true;
-    }
-    return false;
-  }
-
-  TSelectionEntryRec Finish(EntryParts parts) const {
+  TSelectionEntryRec Finish(const SelectionElement<AnsiStr>& parts) const {
     TSelectionEntryRec entry;
     entry.Kind = fKind;
-    if (!parts.range && parts.to.empty()) {
-      if (!parts.from.empty() && parts.from.back() == '*') {
-        parts.from.pop_back();
-        entry.Wildcard = true;
-        parts.to = parts.from + kTextOpenEnd;
-      } else {
-        parts.to = parts.from;
-      }
-    }
+    entry.Wildcard = parts.wildcard;
     AnsiStr from = TrimCharShort(parts.from, ' ');
     AnsiStr to = TrimCharShort(parts.to, ' ');
     if (!from.empty() && from[0] == '!') {
@@ -144,7 +89,7 @@ bool NumberEntryMatches(const TSelectionEntryRec& entry, int64_t number) {
 }
 
 // Integer and date kinds compare number; the text kind compares text.
-bool Evaluate(const TSelectionList& list, const AnsiStr& text, int64_t number) {
+bool Evaluate(const TSelectionEntryList& list, const AnsiStr& text, int64_t number) {
   bool answer = false;
   bool plainSeen = false;
   for (const TSelectionEntryRec& entry : list) {
@@ -165,7 +110,7 @@ bool Evaluate(const TSelectionList& list, const AnsiStr& text, int64_t number) {
 
 }  // namespace
 
-void ParseSelection(TSelectionList& list, const AnsiStr& text, int32_t kind, bool rightAlign,
+void ParseSelection(TSelectionEntryList& list, const AnsiStr& text, int32_t kind, bool rightAlign,
                     int width) {
   list.clear();
   SelectionParser(text, kind, rightAlign, width).Parse(list);
@@ -175,7 +120,7 @@ void ParseSelection(TSelectionList& list, const AnsiStr& text, int32_t kind, boo
                    });
 }
 
-bool ValueInSelection(const char* value, const TSelectionList* list) {
+bool ValueInSelection(const char* value, const TSelectionEntryList* list) {
   if (!list || list->empty()) return true;
   const int32_t kind = list->front().Kind;
   const AnsiStr text = AnsiStr(value ? value : "").substr(0, kShortStringMax);
@@ -183,23 +128,23 @@ bool ValueInSelection(const char* value, const TSelectionList* list) {
   return Evaluate(*list, text, number);
 }
 
-bool ValueInSelection(uint32_t packedDate, const TSelectionList* list) {
+bool ValueInSelection(uint32_t packedDate, const TSelectionEntryList* list) {
   if (!list || list->empty()) return true;
   if (IsDateKind(list->front().Kind)) return Evaluate(*list, AnsiStr(), packedDate);
   return ValueInSelection(ToAnsi(IntToStr(packedDate)).c_str(), list);
 }
 
-bool ShortValueInSelection(const AnsiStr& value, const TSelectionList* list) {
+bool ShortValueInSelection(const AnsiStr& value, const TSelectionEntryList* list) {
   char buffer[kShortStringMax + 1];
   ShortToCharArray(value, buffer, sizeof buffer);
   return ValueInSelection(buffer, list);
 }
 
-void ClearSelection(std::unique_ptr<TSelectionList>& list) {
+void ClearSelection(std::unique_ptr<TSelectionEntryList>& list) {
   if (list) list->clear();
 }
 
-void FreeSelection(std::unique_ptr<TSelectionList>& list) { list.reset(); }
+void FreeSelection(std::unique_ptr<TSelectionEntryList>& list) { list.reset(); }
 
 bool SelectionWildcardMatches(const AnsiStr& pattern, const AnsiStr& value) {
   if (pattern.find_first_of("*?") == AnsiStr::npos) return false;

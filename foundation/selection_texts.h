@@ -30,12 +30,13 @@ struct TSelectionEntryRec {
   bool Wildcard = false;  // a single value that ended in "*"
 };
 
-using TSelectionList = std::vector<TSelectionEntryRec>;
+// The caller's plain list of entries (the class TSelectionList of the kernel holds its own).
+using TSelectionEntryList = std::vector<TSelectionEntryRec>;
 
 // Replaces the list's entries. For text kinds with rightAlign, non-empty parts are right-aligned
 // in width, so that they compare like right-aligned stored codes. Throws EConvertError when a part
 // of an integer selection is no integer; an unreadable date part becomes 0.
-void ParseSelection(TSelectionList& list, const AnsiStr& text, int32_t kind, bool rightAlign,
+void ParseSelection(TSelectionEntryList& list, const AnsiStr& text, int32_t kind, bool rightAlign,
                     int width);
 
 // A missing or empty list selects every value. Otherwise some plain entry must match (or there is
@@ -43,12 +44,12 @@ void ParseSelection(TSelectionList& list, const AnsiStr& text, int32_t kind, boo
 // Text and integer lists take the value as text (an integer list throws EConvertError for a value
 // that is no integer); date lists take a packed date. A packed date given to a text or integer
 // list is tested as its decimal text; a text given to a date list reads as the date 0.
-bool ValueInSelection(const char* value, const TSelectionList* list);
-bool ValueInSelection(uint32_t packedDate, const TSelectionList* list);
-bool ShortValueInSelection(const AnsiStr& value, const TSelectionList* list);
+bool ValueInSelection(const char* value, const TSelectionEntryList* list);
+bool ValueInSelection(uint32_t packedDate, const TSelectionEntryList* list);
+bool ShortValueInSelection(const AnsiStr& value, const TSelectionEntryList* list);
 
-void ClearSelection(std::unique_ptr<TSelectionList>& list);
-void FreeSelection(std::unique_ptr<TSelectionList>& list);
+void ClearSelection(std::unique_ptr<TSelectionEntryList>& list);
+void FreeSelection(std::unique_ptr<TSelectionEntryList>& list);
 
 // False unless the pattern holds "*" or "?"; then an anchored, case-insensitive wildcard match.
 bool SelectionWildcardMatches(const AnsiStr& pattern, const AnsiStr& value);

@@ -3,6 +3,13 @@
 #include "platform/regular_expression.h"
 
 namespace brennic {
+namespace {
+
+// Patterns come from users' filter and selection texts: a pattern such as ".*.*.*.*x" must not
+// keep a read busy. A plain wildcard match of a record value stays far below this.
+constexpr uint32_t kWildcardMatchLimit = 1000000;
+
+}  // namespace
 
 void ConvertWildcardText(String& text) {
   const String source = text;
@@ -36,7 +43,8 @@ void ConvertWildcardText(String& text) {
 bool WildcardToRegex(const String& pattern, const String& value, bool patternIsConverted) {
   String converted = pattern;
   if (!patternIsConverted) ConvertWildcardText(converted);
-  return RegExIsMatch(value, u"^" + converted + u"$", {.ignoreCase = true});
+  return RegExIsMatch(value, u"^" + converted + u"$",
+                      {.ignoreCase = true, .matchLimit = kWildcardMatchLimit});
 }
 
 }  // namespace brennic

@@ -11,7 +11,8 @@ namespace brennic {
 // as it is. Other regular-expression characters keep their meaning.
 void ConvertWildcardText(String& text);
 // Whether the whole value matches the pattern, case ignored; the pattern is converted first unless
-// patternIsConverted. Throws Exception when the converted pattern is no regular expression.
+// patternIsConverted. Throws Exception when the converted pattern is no regular expression or
+// the match needs more backtracking than a record value warrants.
 bool WildcardToRegex(const String& pattern, const String& value, bool patternIsConverted);
 
 }  // namespace brennic

@@ -13,6 +13,9 @@ namespace {
 struct CodeDeleter {
   void operator()(pcre2_code* code) const { pcre2_code_free(code); }
 };
+struct MatchContextDeleter {
+  void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
+};
 struct MatchDataDeleter {
   void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
 };
@@ -40,7 +43,13 @@ bool RegExIsMatch(const String& subject, const String& pattern, RegExOptions opt
   }
   std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
       pcre2_match_data_create_from_pattern(code.get(), nullptr));
-  const int rc = pcre2_match(code.get(), Units(subject), subject.size(), 0, 0, data.get(), nullptr);
+  std::unique_ptr<pcre2_match_context, MatchContextDeleter> context;
+  if (options.matchLimit > 0) {
+    context.reset(pcre2_match_context_create(nullptr));
+    pcre2_set_match_limit(context.get(), options.matchLimit);
+  }
+  const int rc =
+      pcre2_match(code.get(), Units(subject), subject.size(), 0, 0, data.get(), context.get());
   if (rc >= 0) return true;
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   throw Exception(u"Regular expression match failed: " + ErrorText(rc));

@@ -1,12 +1,17 @@
 // The run time's regular-expression match over UTF-16 text (PCRE2, 16-bit code units, UTF mode).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/text.h"
 
 namespace brennic {
 
 struct RegExOptions {
   bool ignoreCase = false;
+  // Bound on PCRE2's backtracking steps for one match (0: the library's default); a match that
+  // reaches it throws instead of running on.
+  uint32_t matchLimit = 0;
 };
 
 // Whether pattern matches somewhere in subject (anchor the pattern with ^ and $ for a whole-text

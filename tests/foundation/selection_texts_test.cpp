@@ -21,7 +21,7 @@ struct SelectCase {
 void ExpectSelections(const SelectCase* begin, const SelectCase* end, int32_t kind,
                       bool rightAlign = false, int width = 0) {
   for (const SelectCase* c = begin; c != end; ++c) {
-    TSelectionList list;
+    TSelectionEntryList list;
     ParseSelection(list, c->selection, kind, rightAlign, width);
     EXPECT_EQ(ShortValueInSelection(c->value, &list), c->selected)
         << "'" << c->selection << "' with '" << c->value << "'";
@@ -80,7 +80,7 @@ TEST(SelectionTexts, IntegerSelections) {
   };
   ExpectSelections(std::begin(cases), std::end(cases), kSelectionInteger);
 
-  TSelectionList list;
+  TSelectionEntryList list;
   EXPECT_THROW(ParseSelection(list, "1..x", kSelectionInteger, false, 0), EConvertError);
   ParseSelection(list, "1..5", kSelectionInteger, false, 0);
   EXPECT_THROW(ShortValueInSelection("y", &list), EConvertError);
@@ -89,7 +89,7 @@ TEST(SelectionTexts, IntegerSelections) {
 TEST(SelectionTexts, DateSelections) {
   test_support::ScopedCountry iceland(u"IS");
   test_support::PinnedClock clock{test_support::At(2024, 12, 5), 0, "UTC0"};
-  TSelectionList list;
+  TSelectionEntryList list;
   ParseSelection(list, "01.03.2024..31.03.2024,!15.03.2024", kSelectionDate, false, 0);
   EXPECT_TRUE(ValueInSelection(D(2024, 3, 1), &list));
   EXPECT_FALSE(ValueInSelection(D(2024, 3, 15), &list));
@@ -106,7 +106,7 @@ TEST(SelectionTexts, DateSelections) {
 }
 
 TEST(SelectionTexts, EntriesAreSortedPlainFirst) {
-  TSelectionList list;
+  TSelectionEntryList list;
   ParseSelection(list, "!B,\xDE,C..D,A*", kSelectionText, false, 0);
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].From, "A");
@@ -128,7 +128,7 @@ TEST(SelectionTexts, EntriesAreSortedPlainFirst) {
 }
 
 TEST(SelectionTexts, ClearAndFree) {
-  auto list = std::make_unique<TSelectionList>();
+  auto list = std::make_unique<TSelectionEntryList>();
   ParseSelection(*list, "A", kSelectionText, false, 0);
   EXPECT_FALSE(ShortValueInSelection("B", list.get()));
   ClearSelection(list);

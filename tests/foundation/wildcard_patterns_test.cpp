@@ -44,6 +44,9 @@ TEST(WildcardPatterns, MatchWholeValueIgnoringCase) {
         << ToUtf8(c.pattern) << " ~ " << ToUtf8(c.value);
   }
   EXPECT_THROW(WildcardToRegex(u"a(*", u"a", false), Exception);
+  // A pattern that would backtrack for ages over a record value is stopped, not run to the end.
+  const String longValue = String(60, u'a') + u"cb";
+  EXPECT_THROW(WildcardToRegex(u"(a|aa)*(a|aa)*(a|aa)*(a|aa)*b", longValue, true), Exception);
 }
 
 }  // namespace

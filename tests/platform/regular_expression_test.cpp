@@ -17,5 +17,13 @@ TEST(RegularExpression, MatchesUtf16TextWithOptionalCaseFolding) {
   EXPECT_THROW(RegExIsMatch(u"a", u"(a"), Exception);
 }
 
+// A pattern that backtracks without end is stopped at the limit instead of running on.
+TEST(RegularExpression, MatchLimitStopsRunawayBacktracking) {
+  const String subject = String(40, u'a') + u"cb";  // a "b" to find defeats the quick check
+  const String pattern = u"^(a|aa)*(a|aa)*(a|aa)*b$";
+  EXPECT_THROW(RegExIsMatch(subject, pattern, {.matchLimit = 10000}), Exception);
+  EXPECT_TRUE(RegExIsMatch(u"aab", pattern, {.matchLimit = 10000}));
+}
+
 }  // namespace
 }  // namespace brennic
