@@ -55,7 +55,7 @@ LEADING = {
 FIXED_FILLER = {"standard": 40, "head": 14, "typed-head": 14, "line": 27}
 STATED = {
     ("*", "Key"): (1018, 41), ("GECTRLN", "Number"): (1000, 4),
-    ("GECTRLN", "FloatNumber"): (1011, 8), ("*", "PeriodId"): (1018, 5),
+    ("GECTRLN", "FloatNumber"): (1011, 8), ("GENUMBER", "Number"): (1000, 4), ("*", "PeriodId"): (1018, 5),
     ("*", "Year"): (1018, 5), ("*", "Ar"): (1018, 5), ("*", "UserId"): (1018, 21),
     ("*", "CompanyId"): (1018, 9),
 }
