@@ -45,7 +45,8 @@ void CreateFile(const String& path, uint32_t recordLength, const std::vector<Dic
       << ToUtf8(path);
 }
 
-void InsertRecord(const String& path, std::vector<uint8_t>& record, uint32_t recordLength) {
+// All records in one open and one transaction: a dictionary of many rows is written in one sync.
+void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& records) {
   TTableClientID id = FixtureSession();
   TPositionBlock block;
   KeyBufferType key;
@@ -53,10 +54,22 @@ void InsertRecord(const String& path, std::vector<uint8_t>& record, uint32_t rec
   uint8_t none[1] = {};
   uint32_t length = 0;
   ASSERT_EQ(CallBtrieve(kOpOpen, block.bytes, none, length, key.bytes, 0, id), 0) << ToUtf8(path);
-  length = recordLength;
-  EXPECT_EQ(CallBtrieve(kOpInsert, block.bytes, record.data(), length, key.bytes, 0, id), 0);
+  const bool batch = records.size() > 1;
+  if (batch)
+    EXPECT_EQ(CallBtrieve(kOpBeginTransaction, block.bytes, none, length, key.bytes, 0, id), 0);
+  for (auto& record : records) {
+    length = static_cast<uint32_t>(record.size());
+    EXPECT_EQ(CallBtrieve(kOpInsert, block.bytes, record.data(), length, key.bytes, 0, id), 0);
+  }
   length = 0;
+  if (batch)
+    EXPECT_EQ(CallBtrieve(kOpEndTransaction, block.bytes, none, length, key.bytes, 0, id), 0);
   CallBtrieve(kOpClose, block.bytes, none, length, key.bytes, 0, id);
+}
+
+void InsertRecord(const String& path, std::vector<uint8_t>& record, uint32_t) {
+  std::vector<std::vector<uint8_t>> records{record};
+  InsertRecords(path, records);
 }
 
 }  // namespace
@@ -118,6 +131,14 @@ void DictionaryFixture::AddField(const SampleField& f) {
   std::vector<uint8_t> r(fielddef::kRecordLength, 0);
   PutFieldDefRow(r.data(), f);
   InsertRecord(fFieldDefFile, r, fielddef::kRecordLength);
+}
+
+void DictionaryFixture::AddFields(const std::vector<SampleField>& fields) {
+  std::vector<std::vector<uint8_t>> records;
+  for (const SampleField& f : fields) {
+    PutFieldDefRow(records.emplace_back(fielddef::kRecordLength, 0).data(), f);
+  }
+  if (!records.empty()) InsertRecords(fFieldDefFile, records);
 }
 
 void DictionaryFixture::AddSetting(const SampleSetting& s) {

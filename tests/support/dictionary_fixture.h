@@ -43,6 +43,8 @@ class DictionaryFixture {
   void AddTable(int32_t tableId, const String& tableName, const String& displayName,
                 int32_t translateId = 0);
   void AddField(const SampleField& field);
+  // Many rows at once (one transaction).
+  void AddFields(const std::vector<SampleField>& fields);
   void AddSetting(const SampleSetting& setting);
 
   const String& SystemDir() const { return fSystemDir; }

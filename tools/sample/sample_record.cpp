@@ -1,0 +1,56 @@
+#include "tools/sample/sample_record.h"
+
+#include <cstring>
+
+#include "db/record_bytes.h"
+#include "platform/exception.h"
+#include "tools/sample/sample_definitions.h"
+
+namespace brennic::sample {
+namespace {
+
+const SampleFieldDef& Typed(const SampleTableDef& table, const String& name,
+                            std::initializer_list<int32_t> codes, int32_t size) {
+  const SampleFieldDef& field = table.Field(name);
+  for (int32_t code : codes) {
+    if (field.typeCode == code && (size == 0 || field.size == size)) return field;
+  }
+  throw Exception(u"field " + table.tableName + u"." + name + u" has another type");
+}
+
+}  // namespace
+
+SampleRecord::SampleRecord(const SampleTableDef& table)
+    : fTable(table), fBytes(static_cast<size_t>(table.RecordLength()), 0) {}
+
+SampleRecord& SampleRecord::Text(const String& field, const String& value) {
+  const SampleFieldDef& f = Typed(fTable, field, {1018}, 0);
+  PutZText(fBytes.data(), f.offset, f.size, value);
+  return *this;
+}
+
+SampleRecord& SampleRecord::Integer(const String& field, int32_t value) {
+  const SampleFieldDef& f = Typed(fTable, field, {1000, 1004}, 4);
+  PutLE<int32_t>(fBytes.data(), f.offset, value);
+  return *this;
+}
+
+SampleRecord& SampleRecord::Float(const String& field, double value) {
+  const SampleFieldDef& f = Typed(fTable, field, {1011, 1026}, 8);
+  std::memcpy(fBytes.data() + f.offset, &value, sizeof value);
+  return *this;
+}
+
+SampleRecord& SampleRecord::Flag(const String& field, bool value) {
+  const SampleFieldDef& f = Typed(fTable, field, {1023}, 1);
+  fBytes[f.offset] = value ? 1 : 0;
+  return *this;
+}
+
+SampleRecord& SampleRecord::Date(const String& field, int year, int month, int day) {
+  const SampleFieldDef& f = Typed(fTable, field, {1022}, 4);
+  PutLE<int32_t>(fBytes.data(), f.offset, year * 65536 + month * 256 + day);
+  return *this;
+}
+
+}  // namespace brennic::sample
