@@ -17,7 +17,7 @@
 
 namespace brennic {
 
-// A piece of the upgrade that this build lacks. Steps that swallow their own failures never
+// Something the upgrade needs that this build lacks. Steps that swallow their own failures never
 // swallow this (nor any other EStepCannotRun): the company stops before the step is stored.
 class EStepCannotRun : public Exception {
  public:

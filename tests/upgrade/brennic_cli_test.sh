@@ -16,6 +16,13 @@ out=$("$program" -U:"$dir/none.ini"); rc=$?
 [ $rc -eq 255 ] || fail "missing ini gave $rc"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 16 ] || fail "missing ini: not the usage text"
 
+# A bare ini name lies in the program's folder, not in the current one; with a folder part it is
+# taken as written.
+(cd "$dir" && "$program" -U:vq.ini -INFO >/dev/null); rc=$?
+[ $rc -eq 255 ] || fail "a bare ini name was looked for in the current folder ($rc)"
+out=$(cd "$dir" && "$program" -U:./vq.ini -VQPOS:x); rc=$?
+[ $rc -eq 0 ] && [ "$out" = "Virkar ekki" ] || fail "-U:./vq.ini gave $rc: $out"
+
 "$program" -U:"$dir/vq.ini" -DataVersion:abc >/dev/null 2>&1; rc=$?
 [ $rc -eq 1 ] || fail "-DataVersion:abc gave $rc"
 err=$("$program" -U:"$dir/vq.ini" -DataVersion:494 2>&1 >/dev/null); rc=$?

@@ -61,6 +61,14 @@ TEST(Program, EarlyEndsWriteNoLog) {
   }
 }
 
+TEST(Program, ClearOwnerWithoutSingleFileIsIgnored) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  EXPECT_EQ(f.Run({u"-CO"}), 0);
+  EXPECT_FALSE(f.program->State().ClearOwner);
+  EXPECT_EQ(f.LogLines().size(), 3u);  // an ordinary upgrade run
+}
+
 TEST(Program, DataVersionDecidesTheMode) {
   struct Case {
     String value;

@@ -10,6 +10,8 @@ namespace {
 constexpr bool kOwn = true;
 constexpr bool kNone = false;
 using enum TStepFailure;
+
+// Progress texts: phase captions and per-row texts with their message ids.
 constexpr TStepProgressText kTexts252[] = {
     {3037708, u"Birgðahreyfingar...", true},
     {3037709, u"Skoða færslur...", false},
@@ -77,6 +79,8 @@ constexpr TStepProgressText kTexts475[] = {
     {3052182, u"Skoða fjárhagshr. vegna lánardr.", true},
 };
 
+// Version, subject, procedure, own transaction, failure rule, progress texts; a version alone
+// does nothing.
 constexpr std::array<TStepEntry, 259> kSteps = {{
     {247}, {248}, {249}, {250}, {251},
     {252, u"Sales totals", &UnbuiltStep, kOwn, Raise, kTexts252},
