@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/exception.h"
 #include "platform/filesystem.h"
-#include "upgrade/usage.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/program_console.h"
 #include "vocabulary/install_vocabulary.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +15,15 @@ int main(int argc, char** argv) {
   InstallVocabulary();
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));
-
-  // Only the usage text exists so far: every start shows it.
-  for (const String& line : UsageLines(ProgramFileName())) ConsoleWriteLine(line);
-  return -1;
+  try {
+    TBrennicProgram program(args, DefaultUpgradeServices(), StandardConsole(), ProgramFileName());
+    return program.BrennicMain();
+  } catch (const Exception& error) {
+    // An error that nothing handles ends the run before any company, as the run time does.
+    ConsoleWriteError(u"Exception " + error.Message());
+    return 1;
+  } catch (const std::exception& error) {
+    ConsoleWriteError(u"Exception " + FromUtf8(error.what()));
+    return 1;
+  }
 }

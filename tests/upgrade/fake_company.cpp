@@ -1,0 +1,93 @@
+#include "upgrade/fake_company.h"
+
+#include "platform/numbers.h"
+#include "upgrade/steps/step_catalogue.h"
+
+namespace brennic::test {
+
+int32_t FakeCompany::GetGeCtrlNumber(int32_t id) {
+  auto it = fData.ctrlNumbers.find(id);
+  return it == fData.ctrlNumbers.end() ? 0 : it->second;
+}
+
+void FakeCompany::SetGeCtrlNumber(int32_t id, int32_t value) {
+  Note(u"set " + IntToStr(id) + u"=" + IntToStr(value));
+  fData.ctrlNumbers[id] = value;
+}
+
+int32_t FakeCompany::GetSystemCtrlIntNumber(int32_t) { return fData.releaseStamp; }
+
+void FakeCompany::SetSystemCtrlIntNumber(int32_t, int32_t value) { fData.releaseStamp = value; }
+
+void FakeCompany::CloseDataSets(bool justCompanyTables) {
+  Note(justCompanyTables ? u"close company tables" : u"close datasets");
+}
+
+std::optional<int32_t> FakeCompany::FindVersionRow(int32_t id) {
+  auto it = fData.versionRows.find(id);
+  if (it == fData.versionRows.end()) return std::nullopt;
+  return it->second;
+}
+
+bool FakeCompany::StoreVersionRow(int32_t id, int32_t value) {
+  auto it = fData.versionRows.find(id);
+  if (it == fData.versionRows.end()) return false;
+  Note(u"store " + IntToStr(value));
+  it->second = value;
+  return true;
+}
+
+bool FakeCompany::LockVersionRow(int32_t id) {
+  if (!fData.lockHeldBy.empty()) throw Exception(fData.lockHeldBy);
+  if (!fData.versionRows.contains(id)) return false;
+  Note(u"lock");
+  return true;
+}
+
+bool FakeCompany::ConversionLeftoversExist() {
+  Note(u"copy check");
+  return fData.leftovers;
+}
+
+void FakeCompany::SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers&) {
+  Note(u"sync " + fileMask);
+}
+
+uint8_t FakeCompany::TableFileVersion(const String& fileName) {
+  Note(u"version " + fileName);
+  return 0x95;
+}
+
+bool FakeCompany::SetTableOwner(const String& fileName) {
+  Note(u"set owner " + fileName);
+  return fileName != u"APVEND.DAT";
+}
+
+bool FakeCompany::ClearTableOwner(const String& fileName) {
+  Note(u"clear owner " + fileName);
+  return true;
+}
+
+void FakeCompany::RebuildSingleTable(const String& fileName, bool checkVersion) {
+  Note(u"rebuild " + fileName + (checkVersion ? u" if versions differ" : u""));
+}
+
+void FakeCompany::RunStep(int32_t version) {
+  Note(u"step " + IntToStr(version));
+  if (fData.unbuiltSteps.contains(version)) throw ENotBuiltYet(u"not built");
+  if (fData.failingSteps.contains(version)) throw Exception(u"step " + IntToStr(version) + u" failed");
+}
+
+void FakeStep(TStepContext& context) {
+  static_cast<FakeCompany&>(context.Company).RunStep(context.Version);
+}
+
+std::unique_ptr<TUpgradeCompany> FakeServices::OpenCompany(const TCompanyOpenParams& params) {
+  lastParams = params;
+  opened.push_back(params.Company);
+  auto it = companies.find(params.Company);
+  if (it == companies.end()) throw Exception(u"Cannot open " + params.Company);
+  return std::make_unique<FakeCompany>(params.Company, it->second);
+}
+
+}  // namespace brennic::test

@@ -1,0 +1,80 @@
+// A company for the program and the driver without a company database: control numbers, version
+// rows, the release stamp and the lock in memory, and every call written to a journal so that a
+// test can check the order of the driver's work.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/steps/step_catalogue.h"
+
+namespace brennic::test {
+
+struct FakeCompanyData {
+  std::map<int32_t, int32_t> versionRows;  // on the version table
+  std::map<int32_t, int32_t> ctrlNumbers;  // on the company database
+  int32_t releaseStamp = 0;
+  String lockHeldBy;  // non-empty: the lock fails with this text
+  bool leftovers = false;
+  std::set<int32_t> failingSteps;                 // Exception "step <v> failed"
+  std::set<int32_t> unbuiltSteps;                 // ENotBuiltYet
+  std::vector<String> journal;
+};
+
+class FakeCompany : public TUpgradeCompany {
+ public:
+  FakeCompany(String name, FakeCompanyData& data) : fName(std::move(name)), fData(data) {}
+
+  String CompanyName() override { return fName; }
+  int32_t GetGeCtrlNumber(int32_t id) override;
+  void SetGeCtrlNumber(int32_t id, int32_t value) override;
+  int32_t GetSystemCtrlIntNumber(int32_t id) override;
+  void SetSystemCtrlIntNumber(int32_t id, int32_t value) override;
+  void CloseDataSets(bool justCompanyTables) override;
+  void StartTransaction() override { Note(u"start"); }
+  void Commit() override { Note(u"commit"); }
+  void Rollback() override { Note(u"rollback"); }
+  void OpenVersionTable() override { Note(u"open"); }
+  void CloseVersionTable() override { Note(u"close"); }
+  String VersionTableFileName() override { return u"GECTRLN.DAT"; }
+  std::optional<int32_t> FindVersionRow(int32_t id) override;
+  bool StoreVersionRow(int32_t id, int32_t value) override;
+  bool LockVersionRow(int32_t id) override;
+  void RunSystemUpgrades() override { Note(u"system upgrades"); }
+  void RunCompanyRepairs() override { Note(u"repairs"); }
+  void RecoveryCheck() override { Note(u"recovery"); }
+  bool ConversionLeftoversExist() override;
+  void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
+  uint8_t TableFileVersion(const String& fileName) override;
+  bool SetTableOwner(const String& fileName) override;
+  bool ClearTableOwner(const String& fileName) override;
+  void ReadTestTable(const String& fileName) override { Note(u"readtest " + fileName); }
+  void RebuildSingleTable(const String& fileName, bool checkVersion) override;
+
+  // What a step of a test table does: journal it, or fail as the data says.
+  void RunStep(int32_t version);
+
+ private:
+  void Note(const String& line) { fData.journal.push_back(line); }
+
+  String fName;
+  FakeCompanyData& fData;
+};
+
+// A procedure for test step tables: FakeCompany::RunStep of the context's company.
+void FakeStep(TStepContext& context);
+
+// Opens FakeCompany objects over per-company data; an unknown company fails to open.
+class FakeServices : public TUpgradeServices {
+ public:
+  std::map<String, FakeCompanyData> companies;
+  std::vector<String> opened;
+  std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams& params) override;
+  TCompanyOpenParams lastParams;
+};
+
+}  // namespace brennic::test

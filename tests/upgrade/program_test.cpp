@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/exception.h"
+#include "upgrade/program_fixture.h"
+
+namespace brennic {
+namespace {
+
+using test::FakeCompanyData;
+using test::ProgramFixture;
+using ::testing::ElementsAre;
+
+bool Has(const String& text, const String& part) { return text.find(part) != String::npos; }
+
+int LineCount(const String& text) { return static_cast<int>(std::count(text.begin(), text.end(), u'\n')); }
+
+TEST(Program, UsageTextWithoutParametersOrIniFile) {
+  struct Case {
+    const char* name;
+    std::vector<String> args;
+    bool withIni;
+  };
+  const Case cases[] = {
+      {"no parameters", {}, false},
+      {"-?", {u"-?"}, true},
+      {"/? in any case", {u"/?"}, true},
+      {"missing ini file", {u"-U:/nowhere/vq.ini", u"-INFO"}, false},
+  };
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    EXPECT_EQ(f.Run(c.args, c.withIni), -1) << c.name;
+    EXPECT_EQ(LineCount(f.console.out), 16) << c.name;
+    EXPECT_TRUE(f.console.out.starts_with(u"brennic [-u:InifileName")) << ToUtf8(f.console.out) << c.name;
+    EXPECT_TRUE(f.LogLines().empty()) << c.name;
+  }
+}
+
+TEST(Program, EarlyEndsWriteNoLog) {
+  struct Case {
+    const char* name;
+    std::vector<String> args;
+    std::vector<String> answers;
+    String output;
+  };
+  const Case cases[] = {
+      {"-RT without -O", {u"-RT"}, {}, u"Need -O with this paramerters\n"},
+      {"-cv without -O", {u"-cv"}, {}, u"Need -O with this paramerters\n"},
+      {"-VQPOS with a value", {u"-VQPOS:c:/pos"}, {}, u"Virkar ekki\n"},
+      {"all companies refused", {u"-O:\\arcust.dat"}, {u"n"}, u"All companys?(Y/N)"},
+      {"no answer at all", {u"-O:/arcust.dat"}, {}, u"All companys?(Y/N)"},
+  };
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    f.AddCompany(u"ABC");
+    f.console.answers = c.answers;
+    EXPECT_EQ(f.Run(c.args), 0) << c.name;
+    EXPECT_EQ(f.console.out, c.output) << c.name;
+    EXPECT_TRUE(f.LogLines().empty()) << c.name;
+    EXPECT_TRUE(f.services.opened.empty()) << c.name;
+  }
+}
+
+TEST(Program, ClearOwnerWithoutSingleFileIsIgnored) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  EXPECT_EQ(f.Run({u"-CO"}), 0);
+  EXPECT_FALSE(f.program->State().ClearOwner);
+  EXPECT_EQ(f.LogLines().size(), 3u);  // an ordinary upgrade run
+}
+
+TEST(Program, DataVersionDecidesTheMode) {
+  struct Case {
+    String value;
+    bool setVersion;
+  };
+  for (const Case& c : {Case{u"200", false}, Case{u"246", false}, Case{u"495", true},
+                        Case{u"504", true}, Case{u"505", false}, Case{u"600", false}}) {
+    ProgramFixture f;
+    EXPECT_EQ(f.Run({u"-DataVersion:" + c.value}), 0) << ToUtf8(c.value);
+    EXPECT_EQ(f.program->State().SetVersionMode, c.setVersion) << ToUtf8(c.value);
+  }
+  ProgramFixture far;
+  far.AddCompany(u"ABC");
+  try {
+    far.Run({u"-DATAVERSION494"});
+    FAIL() << "494 was accepted";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(),
+              u"Ath: 494 er of langt aftur. Forritið leyfir ekki meira en 10 gagnabreytingar.");
+  }
+  EXPECT_TRUE(far.services.opened.empty());
+  ProgramFixture word;
+  EXPECT_THROW(word.Run({u"-DataVersion:abc"}), EConvertError);
+}
+
+TEST(Program, FullRunLogsEachCompanyAndGoesOnAfterAFailure) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  f.AddCompanyFolder(u"BAD");              // opening it fails
+  f.AddCompanyFolder(u"DEF", true, u"Gecomp.Dat");  // found in any case
+  f.services.companies[u"DEF"].versionRows = {{6, 500}, {64, 505}};
+  f.AddCompanyFolder(u"NOCOMP", false);
+  f.AddCompanyFolder(u"NINECHARS");
+  EXPECT_EQ(f.Run({}), -1);
+  EXPECT_THAT(f.services.opened, ElementsAre(u"ABC", u"BAD", u"DEF"));
+  EXPECT_TRUE(Has(f.console.out, u" Update:ABC OK. ")) << ToUtf8(f.console.out);
+  EXPECT_TRUE(Has(f.console.out, u" Update:BAD Error:Cannot open BAD\n")) << ToUtf8(f.console.out);
+  EXPECT_TRUE(Has(f.console.out, u" Update:DEF OK. ")) << ToUtf8(f.console.out);
+  EXPECT_FALSE(Has(f.console.out, u"Skipped")) << ToUtf8(f.console.out);
+  EXPECT_FALSE(Has(f.console.out, u"NINECHARS")) << ToUtf8(f.console.out);
+  EXPECT_EQ(f.console.err, u"Error:BAD: Cannot open BAD\n");
+
+  const std::vector<String> log = f.LogLines();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_TRUE(log[0].starts_with(u"Start:")) << ToUtf8(log[0]);
+  EXPECT_TRUE(Has(log[0], u" Path:" + f.dir.File(u"Data/Company/    "))) << ToUtf8(log[0]);
+  EXPECT_EQ(log[2], u" Update:BAD Error:Cannot open BAD");
+  EXPECT_EQ(log[4], u" Skipped:NOCOMP");
+  EXPECT_TRUE(log[5].starts_with(u"End:")) << ToUtf8(log[5]);
+  EXPECT_TRUE(log[5].ends_with(u" Path:" + f.dir.File(u"Data/Company/"))) << ToUtf8(log[5]);
+  EXPECT_TRUE(FullUpgradeMarker);
+
+  f.services.companies.erase(u"DEF");
+  EXPECT_EQ(f.Run({}), -1);
+  EXPECT_EQ(f.LogLines().size(), 12u);  // appended
+}
+
+TEST(Program, SilentLogKeepsOnlyStartEndAndSkippedButErrorsReachStandardError) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  f.AddCompanyFolder(u"BAD");
+  f.AddCompanyFolder(u"NOCOMP", false);
+  EXPECT_EQ(f.Run({u"-SILENTLOG"}), -1);
+  EXPECT_EQ(f.console.out, u"");
+  EXPECT_EQ(f.console.err, u"Error:BAD: Cannot open BAD\n");
+  const std::vector<String> log = f.LogLines();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[1], u" Skipped:NOCOMP");
+  // The recovery check is switched on by -SILENTLOG.
+  EXPECT_THAT(f.services.companies[u"ABC"].journal, ::testing::Contains(u"recovery"));
+}
+
+TEST(Program, CompanyFilterSelectsFolders) {
+  ProgramFixture f;
+  for (const char16_t* name : {u"ABC", u"BXY", u"CAT", u"DOG", u"EEL"}) f.AddCompany(name);
+  EXPECT_EQ(f.Run({u"-f:a..b,d"}), 0);
+  EXPECT_EQ(f.program->State().CompanyFilter, u"a*..b*,d*");
+  EXPECT_THAT(f.services.opened, ElementsAre(u"ABC", u"BXY", u"DOG"));
+}
+
+TEST(Program, SystemInfoAnswersForTheFirstCompanyOnly) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC").releaseStamp = 100;
+  f.AddCompany(u"DEF");
+  EXPECT_EQ(f.Run({u"-SYSTEMINFO", u"-O:DEF"}), 0);  // -O is not read
+  EXPECT_THAT(f.services.opened, ElementsAre(u"ABC"));
+  EXPECT_EQ(f.console.out, u" System:vqVersion:100\n");
+}
+
+TEST(Program, InfoPrintsSubVersionAndKnownTableFiles) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  f.Dictionary();
+  f.AddTableFile(u"ABC", u"arcust.dat");
+  f.AddTableFile(u"ABC", u"UNKNOWN.DAT");  // not in the dictionary
+  EXPECT_EQ(f.Run({u"-INFO"}), 0);
+  EXPECT_EQ(f.console.out, u"ABC      GE-DATAVERSIONCONTROL:505\n FileVersion: 95 arcust.dat\n");
+  EXPECT_THAT(f.services.companies[u"ABC"].journal, ElementsAre(u"version ARCUST.DAT"));
+}
+
+TEST(Program, SingleFileModeActsOnTheNamedTableOfOneCompany) {
+  ProgramFixture f;
+  FakeCompanyData& abc = f.AddCompany(u"ABC");
+  f.AddCompany(u"DEF");
+  f.Dictionary();
+  f.AddTableFile(u"ABC", u"ARCUST.DAT");
+  f.AddTableFile(u"ABC", u"APVEND.DAT");
+  EXPECT_EQ(f.Run({u"-O:abc/arcust.dat", u"-CV"}), 0);
+  EXPECT_EQ(f.program->State().FileList, u"arcust");
+  EXPECT_THAT(f.services.opened, ElementsAre(u"ABC"));
+  EXPECT_THAT(abc.journal,
+              ElementsAre(u"close company tables", u"rebuild ARCUST.DAT if versions differ"));
+  EXPECT_TRUE(f.console.out.starts_with(u" Update:ABC \n Update:ARCUST.DAT OK. ")) << ToUtf8(f.console.out);
+}
+
+TEST(Program, AnOwnerLeftAsItWasIsWipedFromTheConsole) {
+  ProgramFixture f;
+  FakeCompanyData& abc = f.AddCompany(u"ABC");
+  f.Dictionary();
+  f.AddTableFile(u"ABC", u"ARCUST.DAT");
+  f.AddTableFile(u"ABC", u"APVEND.DAT");  // the fake leaves its owner as it was
+  EXPECT_EQ(f.Run({u"-O:ABC", u"-SO", u"-CO", u"-RT"}), 0);
+  EXPECT_THAT(abc.journal, ElementsAre(u"close company tables", u"set owner APVEND.DAT",
+                                       u"set owner ARCUST.DAT"));
+  const String wiped = u" Readtest:APVEND.DAT " + String(21, u'\b') + u" Readtest:ARCUST.DAT OK. ";
+  EXPECT_TRUE(Has(f.console.out, wiped)) << ToUtf8(f.console.out);
+}
+
+TEST(Program, SetVersionChangesOnlyTheSubVersionUnderTheLock) {
+  ProgramFixture f;
+  FakeCompanyData& abc = f.AddCompany(u"ABC");
+  EXPECT_EQ(f.Run({u"-DataVersion:497"}), 0);
+  EXPECT_TRUE(Has(f.console.out, u" Update:ABC Change GE-DATAVERSION from: 505 to 497OK. ")) << ToUtf8(f.console.out);
+  EXPECT_THAT(abc.journal, ElementsAre(u"open", u"lock", u"set 64=497", u"close"));
+}
+
+TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  f.Dictionary().AddTable(10360, u"REBCMAT.DAT", u"");
+  EXPECT_EQ(f.Run({u"-X:arcust2,rebcmat"}), 0);
+  struct Case {
+    String file;
+    bool valid;
+  };
+  for (const Case& c : {Case{u"ARCUST.DAT", true}, Case{u"arcust.dat", true},
+                        Case{u"APVEND.DAT", false},  // not in the file list
+                        Case{u"GLTRANS.DAT", false},  // not in the dictionary
+                        Case{u"NOSUCH.DAT", false},
+                        Case{u"REBCMAT.DAT", false}}) {  // "RE" files are never synchronised
+    EXPECT_EQ(f.program->SyncValidFileName(c.file), c.valid) << ToUtf8(c.file);
+  }
+}
+
+}  // namespace
+}  // namespace brennic

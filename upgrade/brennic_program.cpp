@@ -1,0 +1,191 @@
+// The command line and the run: ParseStartup, BrennicMain and the run log.
+#include "upgrade/brennic_program.h"
+
+#include <utility>
+
+#include "foundation/date_texts.h"
+#include "foundation/locale_manager.h"
+#include "foundation/messages.h"
+#include "foundation/network_time.h"
+#include "foundation/paths_manager.h"
+#include "foundation/selection_texts.h"
+#include "platform/datetime.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
+#include "upgrade/command_switches.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/data_update.h"
+#include "upgrade/program_console.h"
+#include "upgrade/steps/step_catalogue.h"
+#include "upgrade/usage.h"
+
+namespace brennic {
+
+bool FullUpgradeMarker = false;
+
+namespace {
+
+constexpr int32_t kMaxVersionsBack = 10;
+
+String ReplaceAll(String text, const String& from, const String& to) {
+  for (size_t at = text.find(from); at != String::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// One resolution for both the existence test and the paths manager: a bare name lies in the
+// program's folder, anything with a folder part is taken as written (from the current folder).
+String ResolveIniFileName(const String& name) {
+  String path = NormalizeDelimiters(name);
+  if (path.find(PathDelim) == String::npos) return ProgramDirectory() + path;
+  if (path[0] != PathDelim) path = IncludeTrailingPathDelimiter(CurrentDirectory()) + path;
+  return path;
+}
+
+}  // namespace
+
+TBrennicProgram::TBrennicProgram(std::vector<String> args, TUpgradeServices& services,
+                                 TProgramConsole& console, String programFileName)
+    : fArgs(std::move(args)),
+      fServices(services),
+      fConsole(console),
+      fProgramFileName(std::move(programFileName)) {}
+
+TBrennicProgram::~TBrennicProgram() = default;
+
+bool TBrennicProgram::ParseStartup() {
+  if (fArgs.empty() || FindSwitch(fArgs, u"?")) return false;
+  String iniName;
+  if (!FindSwitch(fArgs, u"U", &iniName)) iniName = u"vq.ini";
+  fIniFileName = ResolveIniFileName(iniName);
+  if (!FileExists(fIniFileName)) return false;
+
+  TThePathsManager& paths = ThePathsManager();
+  paths.IniFileName = fIniFileName;
+  paths.ExePath = ExtractFilePath(fIniFileName);
+  paths.Load(false);
+  TheLocaleManager.SetRuntimeFormattingOptionsAsVQOptions();
+  LoadNtpServers();
+  SetMessageLogFallbackFolder(paths.ExePath);
+
+  String target;
+  if (!FindSwitch(fArgs, u"DataVersion", &target)) target = IntToStr(CurrentDataVersion());
+  fState.TargetSubVersion = StrToInt(target);
+  const int32_t value = fState.TargetSubVersion;
+  if (value < kFirstStepVersion || value >= CurrentDataVersion()) return true;
+  if (CurrentDataVersion() - value > kMaxVersionsBack) {
+    throw Exception(Format(
+        u"Ath: %s er of langt aftur. Forritið leyfir ekki meira en 10 gagnabreytingar.", {target}));
+  }
+  fState.SetVersionMode = true;
+  return true;
+}
+
+int32_t TBrennicProgram::BrennicMain() {
+  if (!ParseStartup()) {
+    for (const String& line : UsageLines(fProgramFileName)) fConsole.WriteLine(line);
+    return -1;
+  }
+  if (!ReadModes()) return 0;
+  fRunLog.Add(u"Start:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText() +
+              u"    " + fState.FileList);
+  fCompanySelection = std::make_unique<TSelectionList>();
+  ParseSelection(*fCompanySelection, ToAnsi(fState.CompanyFilter), kSelectionText, false, 0);
+  if (!fState.PosValue.empty()) {
+    fConsole.WriteLine(u"Virkar ekki");
+    return 0;
+  }
+  ProcessCompanies();
+  fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
+  WriteRunLog();
+  return fExitCode;
+}
+
+// Steps 2 to 5 of the run: false ends the program with exit code 0 and no run log.
+bool TBrennicProgram::ReadModes() {
+  fState.CompanyFilter.clear();
+  fState.InfoMode = FindSwitch(fArgs, u"INFO");
+  fState.SystemInfoMode = FindSwitch(fArgs, u"SYSTEMINFO");
+  fState.SilentLog = FindSwitch(fArgs, u"SILENTLOG");
+  FindSwitch(fArgs, u"VQPOS", &fState.PosValue);
+  String single;
+  if (!fState.SystemInfoMode && FindSwitch(fArgs, u"O", &single)) {
+    single = NormalizeDelimiters(single);
+    const size_t delimiter = single.find(PathDelim);
+    fState.CompanyFilter = single.substr(0, delimiter);
+    if (delimiter != String::npos) {
+      fState.FileList = ChangeFileExt(single.substr(delimiter + 1, 255), String());
+    }
+    if (fState.CompanyFilter.empty() && !ConfirmAllCompanies()) return false;
+    ReadSingleFileSwitches();
+  } else {
+    String filter;
+    if (FindSwitch(fArgs, u"F", &filter)) {
+      fState.CompanyFilter = ReplaceAll(ReplaceAll(filter, u"..", u"*.."), u",", u"*,") + u"*";
+    }
+    String files;
+    if (FindSwitch(fArgs, u"X", &files)) fState.FileList = UpperCase(files);
+    FindSwitch(fArgs, u"V");
+  }
+  if (!fState.SingleFileMode &&
+      (FindSwitch(fArgs, u"SO") || FindSwitch(fArgs, u"RT") || FindSwitch(fArgs, u"CV"))) {
+    fConsole.WriteLine(u"Need -O with this paramerters");
+    return false;
+  }
+  return true;
+}
+
+void TBrennicProgram::ReadSingleFileSwitches() {
+  fState.SingleFileMode = true;
+  if (fState.InfoMode) return;
+  if (FindSwitch(fArgs, u"SO")) {
+    fState.SetOwner = true;
+  } else {
+    fState.ClearOwner = FindSwitch(fArgs, u"CO");
+  }
+  fState.ReadTest = FindSwitch(fArgs, u"RT");
+  fState.CheckVersion = FindSwitch(fArgs, u"CV");
+}
+
+bool TBrennicProgram::ConfirmAllCompanies() {
+  fConsole.Write(u"All companys?(Y/N)");
+  String answer;
+  if (!fConsole.ReadLine(answer)) return false;
+  return UpperCase(answer) == u"Y";
+}
+
+void TBrennicProgram::LogLine(const String& text, bool appendToLast) {
+  if (fState.SilentLog) return;
+  if (appendToLast && fRunLog.Count() > 0) {
+    fRunLog[fRunLog.Count() - 1] += text;
+    fConsole.WriteLine(text);
+  } else if (appendToLast) {
+    fRunLog.Add(text);
+    fConsole.WriteLine(text);
+  } else {
+    fRunLog.Add(text);
+    fConsole.Write(text);
+  }
+}
+
+String TBrennicProgram::LogFileName() const {
+  return ExtractFilePath(fIniFileName) + ChangeFileExt(ExtractFileName(fProgramFileName), u".log");
+}
+
+String TBrennicProgram::StartPathText() const {
+  return u" Path:" + ThePathsManager().DataCompanyPath();
+}
+
+void TBrennicProgram::WriteRunLog() const {
+  const String fileName = LogFileName();
+  StringList log;
+  if (FileExists(fileName)) log.LoadFromFile(fileName);
+  for (const String& line : fRunLog.Lines()) log.Add(line);
+  log.SaveToFile(fileName);
+}
+
+}  // namespace brennic

@@ -1,0 +1,83 @@
+// The brennic program: the command line, one mode for the whole run, the company loop, the
+// console and run-log lines, and the exit code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/string_list.h"
+#include "platform/text.h"
+
+namespace brennic {
+
+class TProgramConsole;
+class TUpgradeServices;
+struct TSelectionEntryRec;
+
+// Set once from the command line, read by the company loop.
+struct TRunState {
+  bool InfoMode = false;
+  bool SystemInfoMode = false;
+  bool SilentLog = false;
+  bool SingleFileMode = false;
+  bool SetOwner = false;
+  bool ClearOwner = false;
+  bool ReadTest = false;
+  bool CheckVersion = false;
+  bool SetVersionMode = false;
+  int32_t TargetSubVersion = -1;
+  String CompanyFilter;
+  String FileList;
+  String PosValue;
+};
+
+// Set before each full upgrade and never cleared; read by the table synchronisation.
+extern bool FullUpgradeMarker;
+
+class TBrennicProgram {
+ public:
+  // programFileName: the program's own file name (the usage text and the log file's name).
+  TBrennicProgram(std::vector<String> args, TUpgradeServices& services, TProgramConsole& console,
+                  String programFileName);
+  ~TBrennicProgram();
+
+  // The process exit code (-1 for usage and failed companies). A -DataVersion that is not a
+  // whole number or too far back raises, before any company.
+  int32_t BrennicMain();
+  // False: show the usage text.
+  bool ParseStartup();
+  void LogLine(const String& text, bool appendToLast);
+  String LogFileName() const;
+  void ProcessCompanies();
+  // The table-file filter of the synchronisation.
+  bool SyncValidFileName(const String& fileName) const;
+
+  const TRunState& State() const { return fState; }
+  const StringList& RunLog() const { return fRunLog; }
+
+ private:
+  bool ReadModes();
+  void ReadSingleFileSwitches();
+  bool ConfirmAllCompanies();
+  void WriteRunLog() const;
+  void ProcessCompany(const String& name);
+  void RunCompanyAction(class TUpgradeCompany& company, const String& name);
+  void ShowTableVersions(TUpgradeCompany& company, const String& name);
+  void RunSingleFileActions(TUpgradeCompany& company, const String& name);
+  std::vector<String> SelectedTableFiles(const String& companyFolder) const;
+  String StartPathText() const;
+
+  std::vector<String> fArgs;
+  TUpgradeServices& fServices;
+  TProgramConsole& fConsole;
+  String fProgramFileName;
+  String fIniFileName;
+  TRunState fState;
+  StringList fRunLog;
+  int32_t fExitCode = 0;
+  std::unique_ptr<std::vector<TSelectionEntryRec>> fCompanySelection;
+  std::unique_ptr<std::vector<TSelectionEntryRec>> fFileSelection;
+};
+
+}  // namespace brennic

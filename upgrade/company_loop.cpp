@@ -1,0 +1,185 @@
+// The company loop: one pass over the company folders, one action per company.
+#include <exception>
+#include <memory>
+
+#include "db/table_field_manager.h"
+#include "db/table_registry.h"
+#include "foundation/date_texts.h"
+#include "foundation/paths_manager.h"
+#include "foundation/selection_texts.h"
+#include "platform/datetime.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/data_update.h"
+#include "upgrade/progress_handlers.h"
+#include "upgrade/program_console.h"
+
+namespace brennic {
+namespace {
+
+constexpr size_t kMaxCompanyNameLength = 8;
+
+String ElapsedText(TDateTime start) {
+  return FromAnsi(DurationBetweenText(false, false, Now(), start));
+}
+
+String BaseName(const String& fileName) { return ChangeFileExt(fileName, String()); }
+
+bool InSelection(const String& value, const TSelectionList* selection) {
+  const AnsiStr bytes = ToAnsi(value);
+  return ValueInSelection(bytes.c_str(), selection);
+}
+
+TCompanyOpenParams CompanyOpenParams(const String& company) {
+  const TThePathsManager& paths = ThePathsManager();
+  TCompanyOpenParams params;
+  params.DatabaseName = u"BrennicDB";
+  params.Directory = IncludeTrailingPathDelimiter(paths.DataPath);
+  params.EmptyDirectory = IncludeTrailingPathDelimiter(paths.DataEmptyDBPath);
+  params.TableDefPath = IncludeTrailingPathDelimiter(paths.ViewDescPath) + u"DEFAULT" + PathDelim;
+  params.UserId = u"admin";
+  params.Company = company;
+  params.CountryDependentCode = u"IS";
+  params.SkipAfterTableOpen = true;
+  return params;
+}
+
+}  // namespace
+
+void TBrennicProgram::ProcessCompanies() {
+  LinkGlobalTableFieldManager(ThePathsManager().DataPath);
+  fFileSelection = std::make_unique<TSelectionList>();
+  ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
+
+  const String companies = ThePathsManager().DataCompanyPath();
+  for (const DirEntry& entry : ListDirectory(companies, u"*.", EntryKind::Directories)) {
+    if (!InSelection(entry.name, fCompanySelection.get())) continue;
+    if (entry.name.size() > kMaxCompanyNameLength) continue;
+    if (!FileExists(companies + entry.name + PathDelim + u"GECOMP.DAT")) {
+      fRunLog.Add(u" Skipped:" + entry.name);
+      continue;
+    }
+    ProcessCompany(entry.name);
+    if (fState.SystemInfoMode) break;
+  }
+}
+
+void TBrennicProgram::ProcessCompany(const String& name) {
+  if (fState.SystemInfoMode) {
+    LogLine(u" System:vqVersion:", false);
+  } else if (fState.InfoMode) {
+    LogLine(name + String(name.size() < 8 ? 8 - name.size() : 0, u' ') +
+                u" GE-DATAVERSIONCONTROL:",
+            false);
+  } else {
+    LogLine(u" Update:" + name + u" ", false);
+  }
+  String failure;
+  try {
+    std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(CompanyOpenParams(name));
+    RunCompanyAction(*company, name);
+    return;
+  } catch (const Exception& error) {
+    failure = error.Message();
+  } catch (const std::exception& error) {
+    failure = FromUtf8(error.what());
+  }
+  // The company is released by now. -SILENTLOG keeps the console and the log quiet, so the
+  // error also goes to standard error, where it is never lost.
+  LogLine(u"Error:" + failure, true);
+  fConsole.WriteError(u"Error:" + name + u": " + failure);
+  fExitCode = -1;
+}
+
+void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& name) {
+  if (fState.SystemInfoMode) {
+    LogLine(IntToStr(company.GetSystemCtrlIntNumber(kReleaseStampId)), true);
+    return;
+  }
+  const TDateTime start = Now();
+  if (fState.InfoMode) {
+    ShowTableVersions(company, name);
+    return;
+  }
+  if (fState.SingleFileMode) {
+    RunSingleFileActions(company, name);
+  } else if (fState.SetVersionMode && fState.TargetSubVersion >= 0) {
+    LogLine(Format(u"Change GE-DATAVERSION from: %s to %s",
+                   {IntToStr(company.GetGeCtrlNumber(kDataSubVersionId)),
+                    IntToStr(fState.TargetSubVersion)}),
+            false);
+    StoreSubVersionLocked(company, fState.TargetSubVersion);
+  } else {
+    FullUpgradeMarker = true;
+    company.CloseDataSets(true);
+    TUpgradeHandlers handlers;
+    handlers.OnValidateFile = [this](const String& fileName) { return SyncValidFileName(fileName); };
+    RunDataUpdate(company, fState.SilentLog, handlers);
+  }
+  LogLine(u"OK. " + ElapsedText(start), true);
+}
+
+void TBrennicProgram::ShowTableVersions(TUpgradeCompany& company, const String& name) {
+  LogLine(IntToStr(company.GetGeCtrlNumber(kDataSubVersionId)), true);
+  for (const String& file : SelectedTableFiles(name)) {
+    const uint8_t version = company.TableFileVersion(UpperCase(file));
+    LogLine(u" FileVersion: " + IntToHex(version, 2) + u" " + file, true);
+  }
+}
+
+void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const String& name) {
+  company.CloseDataSets(true);
+  LogLine(String(), true);
+  for (const String& file : SelectedTableFiles(name)) {
+    const TDateTime start = Now();
+    const String upper = UpperCase(file);
+    const String line = (fState.ReadTest ? u" Readtest:" : u" Update:") + file + u" ";
+    LogLine(line, false);
+    if (fState.SetOwner || fState.ClearOwner) {
+      const bool changed =
+          fState.SetOwner ? company.SetTableOwner(upper) : company.ClearTableOwner(upper);
+      if (!changed) {
+        // Wipes the file's console line: an owner left as it was is not an error.
+        LogLine(String(line.size(), u'\b'), false);
+        continue;
+      }
+    } else if (fState.ReadTest) {
+      company.ReadTestTable(upper);
+    } else {
+      company.RebuildSingleTable(upper, fState.CheckVersion);
+    }
+    LogLine(u"OK. " + ElapsedText(start), true);
+  }
+}
+
+// The "*.dat" files of the company folder whose base name is in the file selection and which the
+// dictionary knows.
+std::vector<String> TBrennicProgram::SelectedTableFiles(const String& company) const {
+  std::vector<String> files;
+  TTableFieldManager* dictionary = GlobalTableFieldManager();
+  const String folder = ThePathsManager().DataCompanyPath() + company + PathDelim;
+  for (const DirEntry& entry : ListDirectory(folder, u"*.dat", EntryKind::Files)) {
+    if (!InSelection(BaseName(entry.name), fFileSelection.get())) continue;
+    if (dictionary == nullptr || !dictionary->TableExists(entry.name)) continue;
+    files.push_back(entry.name);
+  }
+  return files;
+}
+
+bool TBrennicProgram::SyncValidFileName(const String& fileName) const {
+  if (FileNameToTableId(fileName) == 0) return false;
+  if (UpperCase(fileName.substr(0, 2)) == u"RE") return false;
+  TTableFieldManager* dictionary = GlobalTableFieldManager();
+  if (dictionary == nullptr || !dictionary->TableExists(fileName)) return false;
+  // A plain substring test: ARCUST also passes when the list holds ARCUST2. The list is upper
+  // case, so the name is too.
+  return fState.FileList.empty() ||
+         fState.FileList.find(UpperCase(BaseName(ExtractFileName(fileName)))) != String::npos;
+}
+
+}  // namespace brennic

@@ -1,0 +1,99 @@
+// What the program and the upgrade driver need of one company's data: the company database, the
+// version rows and the company lock on a second database of the same company, the repairs, the
+// table synchronisation and the single-table operations. The program reaches all of it through
+// TUpgradeServices, so that the loop and the driver run over a test double as well.
+//
+// The default services answer every company with "The company database is not built yet."
+// (an ENotBuiltYet), so a real run logs each company as failed and goes on with the next.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/exception.h"
+#include "platform/text.h"
+#include "upgrade/progress_handlers.h"
+
+namespace brennic {
+
+// Something the upgrade needs that this build lacks. Steps that swallow their own failures never
+// swallow this (nor any other EStepCannotRun): the company stops before the step is stored.
+class EStepCannotRun : public Exception {
+ public:
+  using Exception::Exception;
+};
+class ENotBuiltYet : public EStepCannotRun {
+ public:
+  using EStepCannotRun::EStepCannotRun;
+};
+
+// How the company loop opens a company database.
+struct TCompanyOpenParams {
+  String DatabaseName;    // "BrennicDB"
+  String Directory;       // data path, closing delimiter
+  String EmptyDirectory;  // empty-database path, closing delimiter
+  String TableDefPath;    // view path + "DEFAULT/"
+  String UserId;          // "admin"
+  String Company;         // the company folder's name
+  String CountryDependentCode;  // "IS"
+  bool SkipAfterTableOpen = true;
+};
+
+// One open company. Released by destroying it (the version database and table with it).
+class TUpgradeCompany {
+ public:
+  virtual ~TUpgradeCompany() = default;
+
+  // The company database.
+  virtual String CompanyName() = 0;
+  virtual int32_t GetGeCtrlNumber(int32_t id) = 0;
+  virtual void SetGeCtrlNumber(int32_t id, int32_t value) = 0;
+  virtual int32_t GetSystemCtrlIntNumber(int32_t id) = 0;
+  virtual void SetSystemCtrlIntNumber(int32_t id, int32_t value) = 0;
+  virtual void CloseDataSets(bool justCompanyTables) = 0;
+  virtual void StartTransaction() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+
+  // The version table: the control-number table on a second database of the same company, made
+  // by the company database's Factory. Closing it releases the company lock.
+  virtual void OpenVersionTable() = 0;
+  virtual void CloseVersionTable() = 0;
+  virtual String VersionTableFileName() = 0;
+  // The Number of the row of a control-number id (index 1); nullopt when the row is missing.
+  virtual std::optional<int32_t> FindVersionRow(int32_t id) = 0;
+  // Edits and posts the row's Number; false when the row is missing.
+  virtual bool StoreVersionRow(int32_t id, int32_t value) = 0;
+  // A no-wait record lock on the row through the version database's own session; false when the
+  // row is missing, an Exception with the lock's error text when another holder has it.
+  virtual bool LockVersionRow(int32_t id) = 0;
+
+  // Repairs that do not depend on the sub-version, the recovery check, the synchronisation.
+  virtual void RunSystemUpgrades() = 0;
+  // ApplyYearFixes, FixApprovalNumbering, CopyFarmLinksToNewYear, ImportChangedMainMenu and
+  // SeedPackagingReferences, in this order.
+  virtual void RunCompanyRepairs() = 0;
+  virtual void RecoveryCheck() = 0;
+  virtual bool ConversionLeftoversExist() = 0;
+  // Every company table file whose name ends in fileMask (".DAT": all) against its template.
+  virtual void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) = 0;
+
+  // Single-table operations on an upper-cased file name of the company folder.
+  virtual uint8_t TableFileVersion(const String& fileName) = 0;
+  virtual bool SetTableOwner(const String& fileName) = 0;
+  virtual bool ClearTableOwner(const String& fileName) = 0;
+  virtual void ReadTestTable(const String& fileName) = 0;
+  virtual void RebuildSingleTable(const String& fileName, bool checkVersion) = 0;
+};
+
+class TUpgradeServices {
+ public:
+  virtual ~TUpgradeServices() = default;
+  // Creates and connects the company database; raises when it cannot.
+  virtual std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams& params) = 0;
+};
+
+TUpgradeServices& DefaultUpgradeServices();
+
+}  // namespace brennic

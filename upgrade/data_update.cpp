@@ -1,0 +1,221 @@
+// The upgrade driver's state machine, one call of RunDataUpdate per company:
+//
+//   opened ----------- OpenVersionTable (the version database and table live for the call)
+//   versions read ---- ReadDataVersions (data version >= 23, sub-version known)
+//   release checked -- CheckNewerRelease: refuses before any repair writes, so that an older
+//                      program never repairs data that a newer one has upgraded
+//   repairs done ----- RunSystemUpgrades, RunCompanyRepairs, RecoveryCheck
+//   up to date ------- sub-version >= 505: return
+//   locked ----------- ConversionLeftoversExist refusal, LockCompanyForUpdate
+//   version i -------- RunVersion: resync, step, StoreDataVersion(i), CloseDataSets
+//
+// Invariants: the stored sub-version is always the last version whose step completed (or
+// swallowed its failure); the lock is held from LockCompanyForUpdate to the end of the call except
+// while ResyncVersionTable has the version table closed.
+#include "upgrade/data_update.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/messages.h"
+#include "foundation/program_version.h"
+#include "platform/console.h"
+#include "platform/exception.h"
+#include "platform/numbers.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/progress_handlers.h"
+#include "upgrade/steps/step_catalogue.h"
+
+namespace brennic {
+namespace {
+
+// Persistent: the versions whose steps need no table synchronisation.
+constexpr std::array<int32_t, 47> kNoSyncVersions = {
+    344, 362, 390, 391, 392, 393, 395, 410, 413, 414, 415, 416, 422, 434, 436, 437,
+    438, 449, 452, 453, 461, 462, 465, 466, 467, 468, 469, 470, 472, 475, 476, 477,
+    479, 480, 481, 486, 488, 492, 493, 496, 499, 500, 501, 502, 503, 504, 505};
+
+const char16_t kVersionRowMissing[] = u"Lykilgildi fyrir gagnaútgáfu finnst ekki!";
+const char16_t kSubVersionRowMissing[] = u"Lykilgildi fyrir undirgagnaútgáfu finnst ekki!";
+
+// Closes the version table however the call ends.
+class TVersionTableGuard {
+ public:
+  explicit TVersionTableGuard(TUpgradeCompany& database) : fDatabase(database) {
+    fDatabase.OpenVersionTable();
+  }
+  ~TVersionTableGuard() {
+    try {
+      fDatabase.CloseVersionTable();
+    } catch (...) {
+      // Closing cannot undo anything; the call's own outcome stands.
+    }
+  }
+  TVersionTableGuard(const TVersionTableGuard&) = delete;
+  TVersionTableGuard& operator=(const TVersionTableGuard&) = delete;
+
+ private:
+  TUpgradeCompany& fDatabase;
+};
+
+void LockCompanyForUpdate(TUpgradeCompany& database) {
+  bool found = false;
+  try {
+    found = database.LockVersionRow(kDataVersionId);
+  } catch (const Exception& error) {
+    throw Exception(FormatCatalogMessage(u"Einhver er að vinna í gagnabreytingu á þessu fyrirtæki.%s%s",
+                                         {u"\n", error.Message()}, 3024364));
+  }
+  if (!found) throw Exception(FormatCatalogMessage(kVersionRowMissing, {}, 3024363));
+}
+
+class TDataUpdate {
+ public:
+  TDataUpdate(TUpgradeCompany& database, const TUpgradeHandlers& handlers,
+              std::span<const TStepEntry> steps)
+      : fDatabase(database), fHandlers(handlers), fSteps(steps) {}
+
+  void Run(bool doRecoveryCheck);
+
+ private:
+  void ReadDataVersions();
+  void CheckNewerRelease();
+  bool SyncPending() const;
+  void RunVersion(int32_t version, bool syncPending);
+  void ResyncVersionTable();
+  void SyncCompanyTables(const String& fileMask);
+  void StoreDataVersion(int32_t version);
+
+  TUpgradeCompany& fDatabase;
+  const TUpgradeHandlers& fHandlers;
+  std::span<const TStepEntry> fSteps;
+  int32_t fDataVersion = 0;
+  int32_t fSubVersion = 0;
+  bool fFullSyncDone = false;
+};
+
+void TDataUpdate::Run(bool doRecoveryCheck) {
+  TVersionTableGuard versionTable(fDatabase);
+  ReadDataVersions();
+  CheckNewerRelease();
+  fDatabase.RunSystemUpgrades();
+  fDatabase.RunCompanyRepairs();
+  if (doRecoveryCheck) fDatabase.RecoveryCheck();
+  if (fSubVersion >= CurrentDataVersion()) return;
+  const bool syncPending = SyncPending();
+  if (syncPending && fDatabase.ConversionLeftoversExist()) {
+    throw Exception(FormatCatalogMessage(
+        u"Verið er að afrita fyrirtækið %s eða gögn tengdum því. Ekki er hægt að halda áfram.",
+        {fDatabase.CompanyName()}, 3039742));
+  }
+  LockCompanyForUpdate(fDatabase);
+  for (int32_t version = std::max(kFirstStepVersion, fSubVersion + 1);
+       version <= CurrentDataVersion(); ++version) {
+    RunVersion(version, syncPending);
+  }
+}
+
+void TDataUpdate::ReadDataVersions() {
+  const std::optional<int32_t> dataVersion = fDatabase.FindVersionRow(kDataVersionId);
+  if (!dataVersion) throw Exception(FormatCatalogMessage(kVersionRowMissing, {}, 3024357));
+  fDataVersion = *dataVersion;
+  if (fDataVersion < kOldestDataVersion) {
+    throw Exception(FormatCatalogMessage(
+        u"Þessi gögn eru of gömul til að hægt sé að vinna með þau.%sGagnaútgáfan þín er með númer "
+        u"%s en þarf að vera %s.%sHafðu samband við vq.",
+        {u"\n", IntToStr(fDataVersion), IntToStr(kOldestDataVersion), u"\n\n"}, 3024358));
+  }
+  const std::optional<int32_t> subVersion = fDatabase.FindVersionRow(kDataSubVersionId);
+  if (!subVersion) throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024359));
+  fSubVersion = *subVersion;
+}
+
+void TDataUpdate::CheckNewerRelease() {
+  const int32_t stamp = fDatabase.GetSystemCtrlIntNumber(kReleaseStampId);
+  if (GetVersionNumber() >= stamp) return;
+  throw Exception(FormatCatalogMessage(
+      u"Þín útgáfa hefur verið uppfærð með yngri útgáfu en núna er verið að keyra upp.%sÞín "
+      u"útgáfa er \"%s\". Ekki hægt að halda áfram.",
+      {u"\n", IntToStr(stamp)}, 3048189));
+}
+
+bool TDataUpdate::SyncPending() const {
+  for (int32_t version = fSubVersion + 1; version <= CurrentDataVersion(); ++version) {
+    if (!IsNoSyncVersion(version)) return true;
+  }
+  return false;
+}
+
+void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
+  try {
+    if (syncPending) {
+      ResyncVersionTable();
+      SyncCompanyTables(String());
+    }
+    if (const TStepEntry* entry = FindStep(fSteps, version)) {
+      TStepContext context{version, fDatabase, fHandlers,
+                           [](const String& line) { ConsoleWriteLine(line); }};
+      RunCatalogueStep(*entry, context);
+    }
+    StoreDataVersion(version);
+    fDatabase.CloseDataSets(false);
+  } catch (const Exception& error) {
+    throw Exception(FormatCatalogMessage(u"Villa við gagnabreytingu %s - þín útgáfa er %s%s",
+                                         {IntToStr(version), IntToStr(fSubVersion), u"\n\n"},
+                                         3029506) +
+                    error.Message());
+  }
+}
+
+void TDataUpdate::ResyncVersionTable() {
+  const String versionFile = fDatabase.VersionTableFileName();
+  fDatabase.CloseVersionTable();
+  try {
+    fDatabase.CloseDataSets(false);
+    SyncCompanyTables(versionFile);
+  } catch (...) {
+    fDatabase.OpenVersionTable();
+    throw;
+  }
+  fDatabase.OpenVersionTable();
+  LockCompanyForUpdate(fDatabase);
+}
+
+void TDataUpdate::SyncCompanyTables(const String& fileMask) {
+  if (fFullSyncDone) return;
+  fFullSyncDone = fileMask.empty();
+  fDatabase.SyncDatabaseTables(fileMask.empty() ? String(u".DAT") : fileMask, fHandlers);
+}
+
+void TDataUpdate::StoreDataVersion(int32_t version) {
+  if (!fDatabase.StoreVersionRow(kDataSubVersionId, version)) {
+    throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024361));
+  }
+  fDatabase.SetSystemCtrlIntNumber(kReleaseStampId, GetVersionNumber());
+}
+
+}  // namespace
+
+int32_t CurrentDataVersion() { return kLastStepVersion; }
+
+bool IsNoSyncVersion(int32_t version) {
+  return std::find(kNoSyncVersions.begin(), kNoSyncVersions.end(), version) !=
+         kNoSyncVersions.end();
+}
+
+void RunDataUpdate(TUpgradeCompany& database, bool doRecoveryCheck, const TUpgradeHandlers& handlers) {
+  RunDataUpdate(database, doRecoveryCheck, handlers, StepCatalogue());
+}
+
+void RunDataUpdate(TUpgradeCompany& database, bool doRecoveryCheck, const TUpgradeHandlers& handlers,
+                   std::span<const TStepEntry> steps) {
+  TDataUpdate(database, handlers, steps).Run(doRecoveryCheck);
+}
+
+void StoreSubVersionLocked(TUpgradeCompany& database, int32_t subVersion) {
+  TVersionTableGuard versionTable(database);
+  LockCompanyForUpdate(database);
+  database.SetGeCtrlNumber(kDataSubVersionId, subVersion);
+}
+
+}  // namespace brennic

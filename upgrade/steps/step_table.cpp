@@ -1,0 +1,187 @@
+// The rows of the step table. Persistent: see step_catalogue.h.
+#include <array>
+
+#include "upgrade/steps/step_catalogue.h"
+#include "upgrade/steps/unbuilt_step.h"
+
+namespace brennic {
+namespace {
+
+constexpr bool kOwn = true;
+constexpr bool kNone = false;
+using enum TStepFailure;
+
+// Progress texts: phase captions and per-row texts with their message ids.
+constexpr TStepProgressText kTexts252[] = {
+    {3037708, u"Birgðahreyfingar...", true},
+    {3037709, u"Skoða færslur...", false},
+};
+constexpr TStepProgressText kTexts286[] = {
+    {3033900, u"Smíða lykla á bókanir...", true},
+};
+constexpr TStepProgressText kTexts294[] = {
+    {3039925, u"Gagnabreyti UBL skráarnöfnum", true},
+};
+constexpr TStepProgressText kTexts300[] = {
+    {3040320, u"VSK breytingar 2015", true},
+};
+constexpr TStepProgressText kTexts306[] = {
+    {3040715, u"Uppfæri bunkanúmer á greiðslubunkum", true},
+};
+constexpr TStepProgressText kTexts315[] = {
+    {3041051, u"Uppfæri kostnaðarstað", true},
+};
+constexpr TStepProgressText kTexts337[] = {
+    {3042133, u"Uppfæri bókunarskilgreiningar", true},
+};
+constexpr TStepProgressText kTexts344[] = {
+    {3043066, u"Leiðrétti hreyfingar seríalnúmera.", true},
+};
+constexpr TStepProgressText kTexts353[] = {
+    {3043751, u"Uppfæri stöðu á staðfestum sölupöntunum.", true},
+};
+constexpr TStepProgressText kTexts362[] = {
+    {3044496, u"Laga %s", true},
+};
+constexpr TStepProgressText kTexts395[] = {
+    {3046479, u"Uppfæri eldri stimplanir", true},
+};
+constexpr TStepProgressText kTexts416[] = {
+    {3047851, u"Laga notendafærslu.", true},
+    {3047852, u"Laga seríalnúmer.", true},
+};
+constexpr TStepProgressText kTexts434[] = {
+    {3049438, u"Laga viðhengistengingu", true},
+    {3049439, u"Fyrir reikning/tilboð/sölupantanir", false},
+    {3049440, u"Fyrir uppfærða reikninga", false},
+    {3049441, u"Fyrir uppfærðar sölupantanir", false},
+    {3049442, u"Fyrir dreifingu", false},
+};
+constexpr TStepProgressText kTexts436[] = {
+    {3049449, u"Laga viðhengistengingu", true},
+    {3049450, u"Fyrir óbókaða lánardrottnareikninga", false},
+    {3049451, u"Fyrir bókaða lánardrottnareikninga", false},
+};
+constexpr TStepProgressText kTexts437[] = {
+    {3049452, u"Laga tímastimpil á færslum", true},
+    {3049453, u"Laga %s...", false},
+};
+constexpr TStepProgressText kTexts438[] = {
+    {3049470, u"Mynda samtöluskrá sölu.", true},
+};
+constexpr TStepProgressText kTexts460[] = {
+    {3050838, u"Gagnabreyti bókunarskilgreiningum banka", true},
+};
+constexpr TStepProgressText kTexts470[] = {
+    {3047851, u"Laga notendafærslu.", true},
+};
+constexpr TStepProgressText kTexts475[] = {
+    {3052182, u"Skoða fjárhagshr. vegna lánardr.", true},
+};
+
+// Version, subject, procedure, own transaction, failure rule, progress texts; a version alone
+// does nothing.
+constexpr std::array<TStepEntry, 259> kSteps = {{
+    {247}, {248}, {249}, {250}, {251},
+    {252, u"Sales totals", &UnbuiltStep, kOwn, Raise, kTexts252},
+    {253},
+    {254, u"Donation funds", &UnbuiltStep, kOwn, Raise},
+    {255}, {256}, {257},
+    {258, u"Prescriptions", &UnbuiltStep, kOwn, Raise},
+    {259}, {260}, {261}, {262}, {263}, {264},
+    {265, u"Payroll", &UnbuiltStep, kNone, Raise},
+    {266}, {267}, {268}, {269},
+    {270, u"Online banking", &UnbuiltStep, kNone, Raise},
+    {271}, {272}, {273}, {274}, {275}, {276}, {277}, {278}, {279}, {280},
+    {281}, {282}, {283},
+    {284, u"CAR items", &UnbuiltStep, kOwn, Raise},
+    {285},
+    {286, u"Event bookings", &UnbuiltStep, kNone, Raise, kTexts286},
+    {287}, {288}, {289}, {290}, {291}, {292},
+    {293, u"Bank services", &UnbuiltStep, kOwn, Raise},
+    {294, u"UBL heads", &UnbuiltStep, kOwn, Raise, kTexts294},
+    {295}, {296}, {297}, {298}, {299},
+    {300, u"VAT", &UnbuiltStep, kOwn, Raise, kTexts300},
+    {301}, {302}, {303}, {304},
+    {305, u"Fixed assets", &UnbuiltStep, kOwn, Raise},
+    {306, u"Payment batches", &UnbuiltStep, kOwn, Raise, kTexts306},
+    {307}, {308}, {309}, {310},
+    {311, u"VAT return", &UnbuiltStep, kNone, Raise},
+    {312}, {313}, {314},
+    {315, u"Cost centre", &UnbuiltStep, kOwn, Raise, kTexts315},
+    {316}, {317}, {318}, {319}, {320}, {321}, {322}, {323}, {324}, {325},
+    {326}, {327}, {328}, {329}, {330}, {331}, {332}, {333}, {334}, {335},
+    {336},
+    {337, u"AP line mapping", &UnbuiltStep, kOwn, Raise, kTexts337},
+    {338}, {339}, {340}, {341},
+    {342, u"Event bookings", &UnbuiltStep, kNone, Raise},
+    {343},
+    {344, u"Serial numbers", &UnbuiltStep, kNone, Raise, kTexts344},
+    {345}, {346}, {347}, {348}, {349}, {350}, {351}, {352},
+    {353, u"Inventory", &UnbuiltStep, kNone, Raise, kTexts353},
+    {354}, {355}, {356}, {357}, {358}, {359}, {360},
+    {361, u"Payroll service", &UnbuiltStep, kNone, Raise},
+    {362, u"Grants", &UnbuiltStep, kNone, Raise, kTexts362},
+    {363}, {364}, {365}, {366}, {367}, {368}, {369}, {370}, {371}, {372},
+    {373}, {374}, {375}, {376}, {377},
+    {378, u"Bank statements", &UnbuiltStep, kOwn, Raise},
+    {379}, {380}, {381}, {382}, {383}, {384}, {385}, {386}, {387}, {388},
+    {389, u"Periods", &UnbuiltStep, kOwn, Raise},
+    {390},
+    {391, u"Tax form table", &UnbuiltStep, kNone, Raise},
+    {392}, {393}, {394},
+    {395, u"Time clock", &UnbuiltStep, kNone, Raise, kTexts395},
+    {396}, {397}, {398}, {399}, {400}, {401}, {402}, {403}, {404}, {405},
+    {406}, {407}, {408},
+    {409, u"Projects", &UnbuiltStep, kNone, Raise},
+    {410, u"Sales orders", &UnbuiltStep, kNone, Raise},
+    {411}, {412}, {413}, {414}, {415},
+    {416, u"Users, serial numbers", &UnbuiltStep, kNone, Raise, kTexts416},
+    {417}, {418}, {419}, {420}, {421}, {422}, {423}, {424}, {425}, {426},
+    {427}, {428}, {429}, {430}, {431}, {432}, {433},
+    {434, u"Attachments", &UnbuiltStep, kNone, Raise, kTexts434},
+    {435, u"Serial numbers", &UnbuiltStep, kOwn, Raise},
+    {436, u"Attachments", &UnbuiltStep, kOwn, Raise, kTexts436},
+    {437, u"Time stamps", &UnbuiltStep, kNone, Raise, kTexts437},
+    {438, u"Switches, sales totals", &UnbuiltStep, kNone, Raise, kTexts438},
+    {439}, {440}, {441}, {442}, {443}, {444}, {445}, {446}, {447}, {448},
+    {449}, {450}, {451}, {452}, {453}, {454}, {455}, {456}, {457}, {458},
+    {459},
+    {460, u"Bank posting", &UnbuiltStep, kOwn, Raise, kTexts460},
+    {461, u"User settings", &UnbuiltStep, kOwn, Raise},
+    {462, u"Menus", &UnbuiltStep, kNone, Raise},
+    {463}, {464}, {465}, {466},
+    {467, u"Passwords", &UnbuiltStep, kNone, Raise},
+    {468, u"Passwords", &UnbuiltStep, kNone, Raise},
+    {469, u"EDI codes", &UnbuiltStep, kOwn, Raise},
+    {470, u"Users", &UnbuiltStep, kNone, Raise, kTexts470},
+    {471}, {472}, {473}, {474},
+    {475, u"Payables postings", &UnbuiltStep, kNone, Raise, kTexts475},
+    {476, u"Groups", &UnbuiltStep, kOwn, Swallow},
+    {477, u"Ships", &UnbuiltStep, kOwn, Swallow},
+    {478}, {479},
+    {480, u"Project memos", &UnbuiltStep, kOwn, Raise},
+    {481, u"Payroll service", &UnbuiltStep, kNone, Raise},
+    {482}, {483}, {484}, {485},
+    {486, u"Update reports", &UnbuiltStep, kNone, Raise},
+    {487},
+    {488, u"AP approvals", &UnbuiltStep, kOwn, Raise},
+    {489}, {490}, {491}, {492},
+    {493, u"Menus", &UnbuiltStep, kNone, Raise},
+    {494}, {495},
+    {496, u"Payroll modules", &UnbuiltStep, kNone, Swallow},
+    {497}, {498},
+    {499, u"Packaging codes", &UnbuiltStep, kNone, Raise},
+    {500, u"Certificates", &UnbuiltStep, kOwn, Report},
+    {501, u"Members", &UnbuiltStep, kNone, Raise},
+    {502, u"Passwords", &UnbuiltStep, kOwn, Swallow},
+    {503, u"Countries", &UnbuiltStep, kOwn, Raise},
+    {504, u"Packaging codes", &UnbuiltStep, kNone, Raise},
+    {505},
+}};
+
+}  // namespace
+
+std::span<const TStepEntry> StepCatalogue() { return kSteps; }
+
+}  // namespace brennic
