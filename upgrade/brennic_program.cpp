@@ -93,7 +93,7 @@ int32_t TBrennicProgram::BrennicMain() {
   if (!ReadModes()) return 0;
   fRunLog.Add(u"Start:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText() +
               u"    " + fState.FileList);
-  fCompanySelection = std::make_unique<TSelectionList>();
+  fCompanySelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fCompanySelection, ToAnsi(fState.CompanyFilter), kSelectionText, false, 0);
   if (!fState.PosValue.empty()) {
     fConsole.WriteLine(u"Virkar ekki");

@@ -30,7 +30,7 @@ String ElapsedText(TDateTime start) {
 
 String BaseName(const String& fileName) { return ChangeFileExt(fileName, String()); }
 
-bool InSelection(const String& value, const TSelectionList* selection) {
+bool InSelection(const String& value, const TSelectionEntryList* selection) {
   const AnsiStr bytes = ToAnsi(value);
   return ValueInSelection(bytes.c_str(), selection);
 }
@@ -53,7 +53,7 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
 
 void TBrennicProgram::ProcessCompanies() {
   LinkGlobalTableFieldManager(ThePathsManager().DataPath);
-  fFileSelection = std::make_unique<TSelectionList>();
+  fFileSelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
 
   const String companies = ThePathsManager().DataCompanyPath();
