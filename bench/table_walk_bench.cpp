@@ -55,17 +55,17 @@ void WriteDefinition(const std::string& path) {
 
 bool CreateFile(const std::string& path, int records) {
   Session s;
-  std::vector<uint8_t> spec(32, 0);
-  Put16(spec, 0, kRecordSize);
-  Put16(spec, 2, 4096);
-  spec[4] = 1;
-  Put16(spec, 16, 1);
-  Put16(spec, 18, 4);
-  Put16(spec, 20, engine::kKeyExtendedType);
-  spec[26] = engine::kTypeInteger;
-  std::memcpy(s.data.data(), spec.data(), spec.size());
+  std::vector<uint8_t> createBuffer(32, 0);
+  Put16(createBuffer, 0, kRecordSize);
+  Put16(createBuffer, 2, 4096);
+  createBuffer[4] = 1;
+  Put16(createBuffer, 16, 1);
+  Put16(createBuffer, 18, 4);
+  Put16(createBuffer, 20, engine::kKeyExtendedType);
+  createBuffer[26] = engine::kTypeInteger;
+  std::memcpy(s.data.data(), createBuffer.data(), createBuffer.size());
   PutFileName(s.key, FromUtf8(path));
-  if (s.Call(engine::kOpCreate, static_cast<uint32_t>(spec.size())) != 0) return false;
+  if (s.Call(engine::kOpCreate, static_cast<uint32_t>(createBuffer.size())) != 0) return false;
   PutFileName(s.key, FromUtf8(path));
   if (s.Call(engine::kOpOpen, 0) != 0) return false;
   for (int id = 1; id <= records; ++id) {

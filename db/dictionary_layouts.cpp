@@ -71,7 +71,7 @@ void PutFieldDefRow(uint8_t* r, const FieldDefRow& f) {
   PutLE<int32_t>(r, kVqVersion, f.vqVersion);
 }
 
-std::vector<uint8_t> KeySpecBytes(const DictionaryKey& key) {
+std::vector<uint8_t> KeySegmentBytes(const DictionaryKey& key) {
   std::vector<uint8_t> out(key.segments.size() * kStatSegmentSize, 0);
   for (size_t i = 0; i < key.segments.size(); ++i) {
     const DictionarySegment& s = key.segments[i];
@@ -88,14 +88,14 @@ std::vector<uint8_t> KeySpecBytes(const DictionaryKey& key) {
   return out;
 }
 
-std::vector<uint8_t> FileSpecBytes(uint32_t recordLength, const std::vector<DictionaryKey>& keys) {
+std::vector<uint8_t> CreateBufferBytes(uint32_t recordLength, const std::vector<DictionaryKey>& keys) {
   std::vector<uint8_t> out(kStatFileSpecSize, 0);
   PutLE<uint16_t>(out.data(), 0, static_cast<uint16_t>(recordLength));
   PutLE<uint16_t>(out.data(), 2, kDefaultPageSize);
   out[4] = static_cast<uint8_t>(keys.size());
   for (const DictionaryKey& key : keys) {
-    const std::vector<uint8_t> spec = KeySpecBytes(key);
-    out.insert(out.end(), spec.begin(), spec.end());
+    const std::vector<uint8_t> segments = KeySegmentBytes(key);
+    out.insert(out.end(), segments.begin(), segments.end());
   }
   return out;
 }

@@ -64,9 +64,9 @@ const std::vector<DictionaryKey>& FieldDefKeys();  // keys 0..4: without the ver
 const DictionaryKey& FieldDefVersionKey();
 const std::vector<DictionaryKey>& FieldSetKeys();
 
-// The engine's 16-byte segment specifications of a key (the data of Create Supplemental Index).
-std::vector<uint8_t> KeySpecBytes(const DictionaryKey& key);
-// The file-and-key specification of Create: record length, page size, the keys.
-std::vector<uint8_t> FileSpecBytes(uint32_t recordLength, const std::vector<DictionaryKey>& keys);
+// The 16-byte segment descriptions of a key, as Create Supplemental Index takes them.
+std::vector<uint8_t> KeySegmentBytes(const DictionaryKey& key);
+// The data buffer of Create: record length, page size, then the segments of every key.
+std::vector<uint8_t> CreateBufferBytes(uint32_t recordLength, const std::vector<DictionaryKey>& keys);
 
 }  // namespace brennic

@@ -171,9 +171,9 @@ int DictionaryTable::KeyCount() {
 }
 
 void DictionaryTable::CreateKey(const DictionaryKey& key, int keyNumber) {
-  std::vector<uint8_t> spec = KeySpecBytes(key);
-  uint32_t length = static_cast<uint32_t>(spec.size());
-  Check(Call(kOpCreateIndex, spec.data(), length, keyNumber), u"Create index");
+  std::vector<uint8_t> segments = KeySegmentBytes(key);
+  uint32_t length = static_cast<uint32_t>(segments.size());
+  Check(Call(kOpCreateIndex, segments.data(), length, keyNumber), u"Create index");
   DeclareKey(key, keyNumber);
 }
 

@@ -1,4 +1,4 @@
-// The checks a file's definition must pass at open, beyond the ones its key specification parser
+// The checks a file's definition must pass at open, beyond the ones the key-definition parser
 // makes: a file that fails one is damaged or not ours and opens with 30.
 #pragma once
 

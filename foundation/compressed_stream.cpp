@@ -20,9 +20,9 @@ uint32_t Crc32Of(std::string_view bytes) {
   uLong crc = crc32(0L, Z_NULL, 0);
   // crc32 takes a 32-bit length; feed larger inputs in pieces.
   for (size_t done = 0; done < bytes.size();) {
-    const uInt piece = static_cast<uInt>(std::min<size_t>(bytes.size() - done, 1u << 30));
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), piece);
-    done += piece;
+    const uInt chunk = static_cast<uInt>(std::min<size_t>(bytes.size() - done, 1u << 30));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), chunk);
+    done += chunk;
   }
   return static_cast<uint32_t>(crc);
 }

@@ -28,7 +28,7 @@ inline int32_t StatRecordCount(const std::vector<uint8_t>& stat) {
   return static_cast<int32_t>(Get32(&stat[6]));
 }
 
-// The stat reply's key segments start after the 16-byte file specification, 16 bytes each.
+// The stat reply's key segments start after its 16-byte file header, 16 bytes each.
 constexpr size_t kStatSegmentsAt = 16;
 constexpr size_t kStatSegmentSize = 16;
 

@@ -35,7 +35,7 @@ TTableClientID FixtureSession() {
 }
 
 void CreateFile(const String& path, uint32_t recordLength, const std::vector<DictionaryKey>& keys) {
-  std::vector<uint8_t> spec = FileSpecBytes(recordLength, keys);
+  std::vector<uint8_t> spec = CreateBufferBytes(recordLength, keys);
   TPositionBlock block;
   KeyBufferType key;
   ASSERT_TRUE(PutFileName(key, path));
