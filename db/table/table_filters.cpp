@@ -338,7 +338,8 @@ size_t TvqTable::AppendExtendedTerm(uint8_t* at, const ExtendedTerm& term, bool 
   const bool acs = HasACS() && IsTextTypeCode(code);
   at[5] = static_cast<uint8_t>(term.comparison + (acs ? 32 : 0));
   at[6] = last ? 0 : (term.orIt ? 2 : 1);
-  holder.GetInternalBufferValue(at + kTermHeaderSize);
+  const FieldBytes value = holder.ReadValueBytes();  // filter holders are no internal buffers
+  std::memcpy(at + kTermHeaderSize, value.data(), value.size());
   return kTermHeaderSize + size;
 }
 
