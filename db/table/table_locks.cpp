@@ -199,8 +199,7 @@ bool TvqTable::InTransactionState(bool checkExplicitLock) const {
 int16_t TvqTable::RequestStatExtended(uint32_t subfunction, void* value, uint32_t length) {
   PutStatExtendedRequest(static_cast<uint8_t*>(value), subfunction);
   KeyBufferType key;
-  const int16_t status = BtrieveTableCall(kOpStatExtended, value, length, key.bytes, 0);
-  return status;
+  return BtrieveTableCall(kOpStatExtended, value, length, key.bytes, 0);
 }
 
 void TvqTable::FileInformation(TvqFileInformation& value) {
