@@ -28,6 +28,7 @@
 #include "db/database_data_set.h"
 #include "db/field/field_table.h"
 #include "db/record_manager_calls.h"
+#include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
 #include "platform/variant.h"
 
@@ -67,6 +68,15 @@ std::vector<uint8_t> IntegerToBookmark(int32_t value);
 std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark);
 // True when name is not "RecordId" (Icelandic comparison, case ignored).
 bool IsNotRecordIdName(const String& name);
+
+// --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+// The pause between the attempts of a lock that meets a locked record. Returns the previous one;
+// an empty function restores the real pause.
+using LockRetryWait = std::function<void(int milliseconds)>;
+LockRetryWait SetLockRetryWait(LockRetryWait wait);
+// For status 84 or 85 the text of who holds the lock, asked through a copy of block under the
+// database's session; else empty.
+String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
 class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSet {
  public:
@@ -223,6 +233,39 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
 
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  // Locks the current record (nothing for lmNONE, result 0) and reads it into the read buffer;
+  // a no-wait lock that meets a locked record tries three more times, 500 ms apart. Returns the
+  // record's position.
+  TvqTableBookmark Lock(TvqLockModes value);
+  // Releases the lock on bookmark, or on the last locked record for 0.
+  void UnLock(TvqTableBookmark bookmark);
+  bool IsLocked() const { return fLockBookmark != 0; }
+  // Protects the file with TableOwner (at most 24 characters, not blank: error 51 otherwise).
+  // The name goes only to the engine, never into a message.
+  void SetOwner();
+  // Drops the temporary indexes, then the owner name.
+  void ClearOwner();
+  TTableClientID GetClientID() const;
+  // The stat-extended records; never raise, answer zeroes on any failure (and, but for the
+  // gateway, on a closed table).
+  void FileInformation(TvqFileInformation& value);
+  void LockInformation(TvqLockInformation& value);
+  void DuplicateconflictInformation(TvqDuplicateconflictInformation& value);
+  TvqGatewayInformation GatewayInformation();
+  // What the open or the last NeedRefresh read.
+  const TvqFileInformation& LastFileInformation() const { return fFileInformation; }
+  // True when the file changed since the stored information; stores the new one.
+  bool NeedRefresh();
+  bool InTransactionState(bool checkExplicitLock) const;
+  // Adds a key over the fields (an autoincrement key: over the first only) as key keyNumber, or
+  // as the next key for -1, and returns its number. A temporary key is dropped again before the
+  // file closes. The engine needs the file to itself and no transaction.
+  int32_t CreateIndex(const std::vector<String>& fieldList, bool tempIndex, int32_t keyNumber,
+                      bool modifiable, bool duplicate, bool autoInc, bool setAsCurrentIdex);
+  // Drops key number (silent when there is no such key); the keys above it move down.
+  void DropIndex(int32_t number);
+
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
   void Open() override { DataSetCore::Open(); }
@@ -370,6 +413,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void ClearActiveRecordBuffers();
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
                       KeyBufferType& key) const;
+  // table_locks.cpp
+  int16_t RequestStatExtended(uint32_t subfunction, void* value, uint32_t length);
+  void DropTempIndexes();
+  void DropIndexNumber(int32_t number, bool refreshKeys);
+  void RefreshKeysAfterIndexChange();
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
@@ -450,6 +498,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   std::unique_ptr<TvqFieldList> fSetKeyList;  // owns the key buffer fields
   bool fSettingIndex = false, fFromFindNearest = false;
   bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
+
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
+  TvqFileInformation fFileInformation;
+  std::vector<int32_t> fTempIndexNumbers;  // oldest first
 
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;
