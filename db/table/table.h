@@ -34,12 +34,14 @@
 
 namespace brennic {
 
+class StringList;
 class TTableTabFiler;
 class TvqDatabase;
 class TvqField;
 class TvqFieldList;
 class TvqIndexList;
 // A calculated field appended at the end of the field build (AddLookupField).
+struct TFixedFieldsRec;
 struct TableLookupFieldDef {
   String name;
   TFieldType type = ftUnknown;
@@ -181,6 +183,20 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
                         double startingBalance);
   void EndCalcBalance() { fBalanceCalcOn = false; }
   void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+  // Keeps the fixed fields of the current record (identity, line counter, in-use marks, stamps
+  // and the filler of a known size); ResoreFixedFields writes them back once.
+  void SaveFixedFields();
+  void ResoreFixedFields();
+  // The value texts of the field's value list from 0 up; null without a combo key.
+  std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
+  // The record of the last single read into the active buffer again, with a record-change event.
+  void ReLoadRecord();
+  // Puts the active buffer back after moving the engine onto the current record.
+  void RepositionCurrentRecord();
+  // Record count unknown, no current record, the read-ahead and the active buffers emptied.
+  void ClearRecordBuffer();
+  void PostDataChange();
+  void PostLayoutChange() { DataEvent(deLayoutChange, 0); }
 
   // --- navigation (table_navigation.cpp) ---
   int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
@@ -309,6 +325,9 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   // A calculated field appended after the others while the fields are built (DoCreateCalcFields).
   void AddLookupField(const String& name, TFieldType type, int32_t size);
   virtual String PhysicalTableName() const { return String(); }
+  virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
+  // After each state change of the table: nothing counts as modified.
+  virtual void StateChanged();
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -412,7 +431,7 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
   void ClearActiveRecordBuffers();
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
-                      KeyBufferType& key) const;
+                      KeyBufferType& key, std::vector<Variant>& keyed) const;
   // table_locks.cpp
   int16_t RequestStatExtended(uint32_t subfunction, void* value, uint32_t length);
   void DropTempIndexes();
@@ -479,6 +498,10 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   int32_t fBalanceYearStartMonth = 1;
   TvqField *fBalanceSumField = nullptr, *fBalanceDateField = nullptr;
   std::unique_ptr<std::unordered_map<TvqTableBookmark, BalanceSum>> fBalanceMap;
+  struct FixedFieldsDeleter {
+    void operator()(TFixedFieldsRec* saved) const;
+  };
+  std::unique_ptr<TFixedFieldsRec, FixedFieldsDeleter> fFixedFields;  // SaveFixedFields
 
   // --- read-ahead (table_navigation.cpp). The read buffer holds one record of a plain read
   // (fRecordInReadBuffer) or a block of an extended read: u16 count, then entries of u16 length,
