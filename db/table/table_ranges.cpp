@@ -284,7 +284,7 @@ bool TvqTable::RefreshPosIfRecordLost(bool justCheckLost) {
   try {
     if (!justCheckLost) UpdateCursorPos();
     InternalGotoBookmark(GetBookmarkData(ActiveBuffer()));
-    FillActiveRecord(ActiveBuffer());
+    ReLoadRecord();
     if (!RecordPassesFilter(true)) throw Exception(u"Record no longer visible in grid");
     return false;
   } catch (const Exception&) {
