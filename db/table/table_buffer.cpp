@@ -249,14 +249,15 @@ void TvqTable::DoAfterInsert() {
     }
   }
   DataSetCore::DoAfterInsert();
-  SetModified(false);
-  for (auto& f : fOwnedFields) f->SetModified(false);
+  StateChanged();
 }
 
 void TvqTable::DoAfterScroll() {
   fInDoOnNewRecord = State() == dsInsert ? fInDoOnNewRecord + 1 : 0;
   if (BoolProp(tbpDisableDoAfterScroll)) return;
   DataSetCore::DoAfterScroll();
+  if (State() == dsBrowse) SetModified(false);
+  if (InternalAfterScroll) InternalAfterScroll(*this);
 }
 
 void TvqTable::ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent) {
