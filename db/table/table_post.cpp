@@ -9,6 +9,7 @@
 //   Edit:   InternalEdit (fresh copy of the stored record) -> Post -> InternalPost -> InternalAddRecord
 //   Insert: InternalInsert -> Post -> InternalPost -> InternalAddRecord -> DoAfterPost (after-scroll)
 //   Delete: DoBeforeDelete (re-read, change log) -> InternalDelete -> resync -> DoAfterDelete
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -197,10 +198,9 @@ bool TvqTable::UnchangedTestApplies(const uint8_t* buffer, uint32_t length) cons
   if (State() != dsEdit) return false;
   if (!VarRec()) return true;
   if (!fBlobSize) return false;
-  std::vector<uint8_t> size(fBlobSize->GetDataSize(), 0);
-  std::memcpy(size.data(), buffer + fBlobSize->RecOffset(), size.size());
-  uint32_t stored = 0;
-  std::memcpy(&stored, size.data(), std::min<size_t>(size.size(), 4));
+  uint32_t stored = 0;  // a 2- or 4-byte integer, little-endian
+  std::memcpy(&stored, buffer + fBlobSize->RecOffset(),
+              std::min<size_t>(static_cast<size_t>(std::max(fBlobSize->GetDataSize(), 0)), 4));
   return stored == length - fRecFixedSize;
 }
 
@@ -406,6 +406,7 @@ void TvqTable::DoAfterEdit() {
 }
 
 bool TvqTable::GetCurrentRecord(uint8_t* buffer) const {
+  if (!ActiveBuffer()) return false;
   std::memcpy(buffer, ActiveBuffer(), fRecFixedSize);
   return true;
 }

@@ -332,5 +332,36 @@ TEST_F(TablePost, TheChangeLogHearsOfEditsAndDeletesWhenBothSwitchesAreOn) {
   }
 }
 
+// A variable-length record is written with its tail only, and records the tail's length and place
+// in BlobSize and BlobOffset (the table adds TheMemo behind the defined fields); an edit that leaves it alone writes nothing.
+TEST_F(TablePost, AVariableLengthRecordWritesItsTailAndItsBlobFields) {
+  test::FileSpecBuilder spec;
+  spec.recordLength = 16;
+  spec.fileFlags = engine::kFileVariableLength;
+  spec.keys = {{test::SegmentSpec{1, 4, 0, engine::kTypeInteger}}};
+  test::CreateTableFiles(Dir(), u"MEMO.DAT",
+                         {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"BlobSize", 1004, 4, 4),
+                          test::TabRecord(u"BlobOffset", 1004, 8, 4), test::TabRecord(u"Filler", 1018, 12, 4)},
+                         spec);
+  auto table = Open(u"MEMO.DAT");
+  test::CallSpy spy;
+  table->Insert();
+  F(*table, u"RecordId").SetAsInteger(1);
+  F(*table, u"TheMemo").SetAsString(u"Halló");
+  table->Post();
+  EXPECT_EQ(F(*table, u"BlobSize").GetAsInteger(), 5);
+  EXPECT_EQ(F(*table, u"BlobOffset").GetAsInteger(), 16);
+  EXPECT_EQ(F(*table, u"TheMemo").GetAsString(), u"Halló");
+  table->Edit();
+  table->Post();
+  EXPECT_EQ(spy.Count(engine::kOpUpdate), 0);
+  table->Edit();
+  F(*table, u"TheMemo").SetAsString(u"Lengri texti");
+  table->Post();
+  EXPECT_EQ(spy.Count(engine::kOpUpdate), 1);
+  EXPECT_EQ(F(*table, u"BlobSize").GetAsInteger(), 12);
+  EXPECT_EQ(F(*table, u"TheMemo").GetAsString(), u"Lengri texti");
+}
+
 }  // namespace
 }  // namespace brennic
