@@ -7,10 +7,12 @@
 //   table_keys.cpp        indexes, key fields and searches by key
 //   table_counts.cpp      record counts and record numbers
 //   table_filters.cpp     filter conditions, the filter text and the extended-read request
+//   table_post.cpp        posting, deleting and record stamps
+//   table_validation.cpp  validation messages, mandatory fields
+//   table_locks.cpp       record locks, owner names, file information, supplemental indexes
 //   table_ranges.cpp      key ranges, their saving and restoring, and the checks after a refresh
 //   table_master_link.cpp the detail's link to a master dataset and the data-event dispatch
-// Posting, locks, record-definition binding and line sequences join as table_post.cpp,
-// table_locks.cpp, table_binding.cpp and table_sequence.cpp.
+// Record-definition binding and line sequences join as table_binding.cpp and table_sequence.cpp.
 //
 // Keep this header cheap: every table class of the system includes it. Only forward declarations
 // of the field lists, the definition and the database.
@@ -31,6 +33,7 @@
 #include "db/record_manager_calls.h"
 #include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
+#include "platform/datetime.h"
 #include "platform/variant.h"
 
 namespace brennic {
@@ -43,6 +46,7 @@ class TvqDatabase;
 class TvqField;
 class TvqFieldList;
 class TvqIndexList;
+class StringList;
 // A calculated field appended at the end of the field build (AddLookupField).
 struct TFixedFieldsRec;
 struct TableLookupFieldDef {
@@ -128,7 +132,7 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool UseCompany = false;
   bool NoRefreshAfterIndexChange = false;
   bool RetryUpdateAfterConflict = false;
-  bool ShowDBError = true;
+  bool ShowDBError = false;
 
   bool BoolProp(TvqTableBoolProp bit) const { return (fTableBoolProp & bit) != 0; }
   void SetBoolProp(TvqTableBoolProp bit, bool value);
@@ -203,8 +207,6 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
   // The record of the last single read into the active buffer again, with a record-change event.
   void ReLoadRecord();
-  // Puts the active buffer back after moving the engine onto the current record.
-  void RepositionCurrentRecord();
   // Record count unknown, no current record, the read-ahead and the active buffers emptied.
   void ClearRecordBuffer();
   void PostDataChange();
@@ -363,6 +365,56 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
                       bool modifiable, bool duplicate, bool autoInc, bool setAsCurrentIdex);
   // Drops key number (silent when there is no such key); the keys above it move down.
   void DropIndex(int32_t number);
+  // --- posting, deleting, validation and stamping (table_post.cpp) ---
+  // (the validation messages live in table_validation.cpp)
+  using ThrowValidateMessageEvent =
+      std::function<void(TvqTable&, const String& message, TvqField* field)>;
+  // Every exception leaving Post carries "[" + TableName + "] " before its message; with
+  // CancelOnPostExceptions the edit or insert has been cancelled by then.
+  void Post() override;
+  void ValidatePost();
+  // Table classes call the inherited one first, report each broken rule through
+  // ThrowOrAddValidateMessage and end with ThrowValidateMessageIfNeeded.
+  virtual void Validate(StringList* warningMessage);
+  virtual bool ValidateMandatoryField(TvqField&) { return true; }
+  // The first mandatory data field that is empty; null when none is (or fields do not convert
+  // variants).
+  TvqField* CheckMandatoryFields();
+  // In insert state: the message for a text with "," ".." or "!", else empty.
+  String ValidateForSelection(TvqField& field, TvqField*& setFocusField);
+  // Raises error 10033 at once, or appends the message to toStoMessageStr when the database
+  // collects messages for display.
+  void ThrowOrAddValidateMessage(const String& messageStr, TvqField* field, String& toStoMessageStr);
+  // Raises the collected text, or shows it through the database and ends in a silent abort.
+  void ThrowValidateMessageIfNeeded(const String& messageStr, TvqField* field);
+  virtual bool CanDelete(String& errorText);
+  virtual bool CanDelete(String& errorText, bool& isWarning);
+  // Copies RecFixedSize bytes of the active record.
+  bool GetCurrentRecord(uint8_t* buffer) const;
+  virtual bool GetDetailRecord(uint8_t*, int32_t) { return false; }
+  void SetStampRecordsOn();
+  void TakeStampRecordsOff();
+  // The database rolled back: an insert in progress no longer counts.
+  void InsertRolledBack();
+  // Sets the variant-conversion flag of the table and of every field.
+  void ConvertVariant();
+  // The time records are stamped with.
+  TDateTime CurrentTime() const;
+  bool InPostProcess() const { return fInPostProcess; }
+  bool InDeleteProcess() const { return fInDeleteProcess; }
+  TDataSetState PostState() const { return fPostState; }
+  bool CancelOnPostExceptions = true;
+  // An edit whose bytes did not change is not written; every write sets it back to true.
+  bool SameBufferCheckOnEditPost = true;
+  // Each stamp is then written only into an empty field.
+  bool NoStampRecordCreated = false, NoStampRecordModified = false, NoStampRecordCreator = false,
+       NoStampRecordModifier = false;
+  NotifyEvent BeforePostProcess, InternalBeforePost, InternalAfterPost, InternalAfterScroll,
+      AfterPostDelete;
+  DataSetErrorEvent OnBeforePostError;
+  ThrowValidateMessageEvent OnThrowValidateMessage;
+  // Waits between write retries on locked records; empty sleeps for real.
+  std::function<void(int32_t milliseconds)> WriteRetryWait;
 
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
@@ -408,8 +460,6 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void AddLookupField(const String& name, TFieldType type, int32_t size);
   virtual String PhysicalTableName() const { return String(); }
   virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
-  // After each state change of the table: nothing counts as modified.
-  virtual void StateChanged();
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -436,12 +486,40 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void DoAfterRefresh() override;
   void InternalPost() override;
   void InternalDelete() override;
+  void InternalEdit() override;
+  void InternalInsert() override;
+  void InternalCancel() override;
+  void DoBeforePost() override;
+  void DoAfterPost() override;
+  void DoBeforeDelete() override;
+  void DoAfterDelete() override;
+  void DoAfterEdit() override;
   void CalculateFields(TRecordBuffer buffer) override;
   void ClearCalcFields(TRecordBuffer buffer) override;
   void DataEvent(TDataEvent event, intptr_t info) override;
   void DoOnNewRecord() override;
   void DoAfterInsert() override;
   void DoAfterScroll() override;
+
+  // --- posting hooks (table_post.cpp) ---
+  // Writes buffer as an insert or, in edit state, an update, with stamps and lock retries.
+  void InternalAddRecord(TRecordBuffer buffer, bool append);
+  virtual void AfterPostOrDelete(bool) {}
+  // Clears the validation state and every Modified mark.
+  virtual void StateChanged();
+  // Gives a new line its sequence number; runs only with a sequence-number index.
+  virtual void AssignSequenceNumber(TRecordBuffer, bool) {}
+  int32_t SeqNumberIndex() const { return fSeqNumberIndex; }
+  void SetSeqNumberIndex(int32_t index) { fSeqNumberIndex = index; }
+  // Moves the file cursor back to the active record and keeps the active buffer.
+  void RepositionCurrentRecord();
+  // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
+  virtual void RecordSetChanged(int32_t) {}
+  // The lock holder's text after status 84 or 85; the locks join here.
+  virtual String LockTextForWrite(int16_t) { return String(); }
+  // The key of the record a failed write collided with; the locks' duplicate-conflict
+  // information joins here.
+  virtual bool ConflictingKeyNumber(int32_t&) { return false; }
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
@@ -554,6 +632,17 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void PrepareStartKeyEndKey();
   int32_t RangeBoundPercentage(const TvqFieldList& bounds, bool end);
   void RestorePosition(TvqTableBookmark position);
+
+  // table_post.cpp
+  void PostAskingBeforePostError();
+  void LogTableChange(int32_t kind);
+  bool UnchangedTestApplies(const uint8_t* buffer, uint32_t length) const;
+  bool RecordUnchanged(const uint8_t* buffer, uint32_t length) const;
+  uint32_t WriteLength(const uint8_t* buffer) const;
+  void StampRecord(TRecordBuffer buffer, bool append);
+  void StampBlobFields(TRecordBuffer buffer) const;
+  void WriteWithRetries(TRecordBuffer buffer, uint32_t length);
+  String WriteConflictKeyText(int16_t status);
 
   // --- identity and configuration (table_open.cpp) ---
   String fTableName, fName, fDisplayName, fDataPath, fDirectory, fTableDefFileName, fTableOwner;
@@ -671,6 +760,15 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool fPrepareStartKeyEndKeyDone = false;
   int32_t fKeyStartp = 0, fKeyEndp = 10000;
   double fKeyRangePercent = 1.0;
+
+  // --- posting (table_post.cpp). fInPostProcess spans a Post, fInDeleteProcess a delete from
+  // DoBeforeDelete to DoAfterDelete; fInternalPostExecuted tells a failure of the write itself
+  // from one before it ---
+  bool fInPostProcess = false, fInDeleteProcess = false, fInternalPostExecuted = false;
+  bool fValidating = false, fHasConvertVariant = false;
+  int32_t fOnBeforePostErrorCounter = 0;
+  int32_t fSeqNumberIndex = -1;
+  TDataSetState fPostState = dsInactive, fOldValueState = dsInactive;
 };
 
 }  // namespace brennic

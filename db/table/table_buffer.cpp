@@ -239,11 +239,6 @@ void TvqTable::DoAfterInsert() {
   StateChanged();
 }
 
-void TvqTable::StateChanged() {
-  for (auto& f : fOwnedFields) f->SetModified(false);
-  SetModified(false);
-}
-
 void TvqTable::PostDataChange() {
   DataEvent(deDataSetChange, 0);
   CursorPosChanged();
@@ -263,15 +258,6 @@ void TvqTable::ReLoadRecord() {
   GetCalcFields(buffer);
   DataEvent(deRecordChange, 0);
   DoAfterScroll();
-}
-
-void TvqTable::RepositionCurrentRecord() {
-  TRecordBuffer buffer = ActiveBuffer();
-  if (!buffer) return;
-  std::vector<uint8_t> kept(buffer, buffer + fDatasetRecordBufferSize);
-  // After a write the read-ahead is empty: only the engine knows where the new record is.
-  DataSetCore::GotoBookmark(fBufCount > 0 ? CurrentPosition() : EnginePosition());
-  std::memcpy(ActiveBuffer(), kept.data(), kept.size());
 }
 
 void TvqTable::ClearRecordBuffer() {
@@ -297,6 +283,8 @@ void TvqTable::DoAfterScroll() {
   fInDoOnNewRecord = State() == dsInsert ? fInDoOnNewRecord + 1 : 0;
   if (BoolProp(tbpDisableDoAfterScroll)) return;
   DataSetCore::DoAfterScroll();
+  if (State() == dsBrowse) SetModified(false);
+  if (InternalAfterScroll) InternalAfterScroll(*this);
 }
 
 void TvqTable::ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent) {

@@ -431,12 +431,4 @@ String TvqTable::FieldTableAgentLetters() const {
                 static_cast<char16_t>(static_cast<uint8_t>(id.ServiceAgentID[1]))};
 }
 
-void TvqTable::InternalPost() {
-  RaiseDatabaseError(u"Posting is not available in table \"%s\"", {DirectoryAndName()}, -1);
-}
-
-void TvqTable::InternalDelete() {
-  RaiseDatabaseError(u"Deleting is not available in table \"%s\"", {DirectoryAndName()}, -1);
-}
-
 }  // namespace brennic
