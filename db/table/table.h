@@ -513,8 +513,10 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void SetSeqNumberIndex(int32_t index) { fSeqNumberIndex = index; }
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
-  // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
-  virtual void RecordSetChanged(int32_t) {}
+  // A single insert (1) or delete (-1) changed the record set.
+  virtual void RecordSetChanged(int32_t count) {
+    if (OnRecordChange) OnRecordChange(*this, count);
+  }
   // The lock holder's text after status 84 or 85; the locks join here.
   virtual String LockTextForWrite(int16_t) { return String(); }
   // The key of the record a failed write collided with; the locks' duplicate-conflict

@@ -75,6 +75,47 @@ TEST_F(TableMasterLink, TheDetailFollowsEveryMoveOfItsMasterButKeepsStillOnEqual
   EXPECT_EQ(Walk(*detail).size(), static_cast<size_t>(kRows));
 }
 
+// Posting and deleting in the master move the detail only when they change the link value.
+TEST_F(TableMasterLink, TheDetailFollowsItsMasterThroughPostAndDelete) {
+  detail->SetMasterFields(u"Grp");
+  detail->SetMasterSource(master.get());
+  master->First();
+  ASSERT_EQ(Id(*master), 70);
+  detail->Next();
+  const int32_t kept = Id(*detail);
+  master->Edit();
+  master->vqFieldByName(u"Amount")->SetAsFloat(1);
+  master->Post();
+  EXPECT_EQ(Id(*detail), kept);
+
+  master->Append();
+  master->vqFieldByName(u"RecordId")->SetAsInteger(71);
+  master->vqFieldByName(u"Grp")->SetAsInteger(4);
+  master->vqFieldByName(u"Code")->SetAsString(u"B");
+  master->Post();
+  ASSERT_EQ(Id(*master), 71);
+  std::vector<int32_t> four = Group(4);
+  four.insert(four.begin(), 71);  // its code "B" comes first
+  EXPECT_EQ(Id(*detail), 71);
+  EXPECT_EQ(Walk(*detail), four);
+
+  detail->First();
+  detail->Next();
+  detail->Next();
+  const int32_t third = Id(*detail);
+  master->Delete();  // the master reads on to the next record of the same group
+  ASSERT_EQ(Grp(*master), 4);
+  EXPECT_EQ(Id(*detail), third);
+  EXPECT_EQ(Walk(*detail), Group(4));
+
+  while (Id(*master) != Group(4).back()) master->Next();
+  master->Delete();  // the last of its group: the master moves on to group 5
+  ASSERT_EQ(Grp(*master), 5);
+  EXPECT_EQ(Id(*detail), Group(5).front());
+  detail->SetMasterSource(nullptr);
+  EXPECT_FALSE(detail->RangeStartActive());
+}
+
 // The detail's index has one field for a link of two: the range restricts that one.
 TEST_F(TableMasterLink, ADetailIndexShorterThanTheLinkRangesTheFieldsItHas) {
   detail->SetIndexNumber(0);
