@@ -432,11 +432,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void RepositionCurrentRecord();
   // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
   virtual void RecordSetChanged(int32_t) {}
-  // The lock holder's text after status 84 or 85; the locks join here.
-  virtual String LockTextForWrite(int16_t) { return String(); }
-  // The key of the record a failed write collided with; the locks' duplicate-conflict
-  // information joins here.
-  virtual bool ConflictingKeyNumber(int32_t&) { return false; }
+  // The lock holder's text after status 84 or 85 (table_locks.cpp).
+  virtual String LockTextForWrite(int16_t status);
+  // The key of the record a failed write collided with, from the duplicate-conflict
+  // information; false when it names no record (table_locks.cpp).
+  virtual bool ConflictingKeyNumber(int32_t& keyNumber);
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
