@@ -255,6 +255,7 @@ void TvqTable::DoAfterInsert() {
 
 void TvqTable::DoAfterScroll() {
   fInDoOnNewRecord = State() == dsInsert ? fInDoOnNewRecord + 1 : 0;
+  if (State() == dsBrowse && fSeqNumberIndexNumer >= 0) RememberCurrSeqValue();
   if (BoolProp(tbpDisableDoAfterScroll)) return;
   DataSetCore::DoAfterScroll();
 }
