@@ -32,11 +32,13 @@
 #include "db/field/field_table.h"
 #include "db/link_obj_to_fields.h"
 #include "db/record_manager_calls.h"
+#include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
 #include "platform/variant.h"
 
 namespace brennic {
 
+class StringList;
 class TTableTabFiler;
 class TvqDatabase;
 class TvqField;
@@ -44,6 +46,7 @@ class TvqFieldList;
 class TvqIndexList;
 class PublishedFieldList;
 class PublishedPropertyList;
+struct TFixedFieldsRec;
 // A calculated field appended at the end of the field build (AddLookupField). The name keeps at
 // most 40 characters, the label at most 60.
 struct TableLookupFieldDef {
@@ -79,6 +82,15 @@ std::vector<uint8_t> IntegerToBookmark(int32_t value);
 std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark);
 // True when name is not "RecordId" (Icelandic comparison, case ignored).
 bool IsNotRecordIdName(const String& name);
+
+// --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+// The pause between the attempts of a lock that meets a locked record. Returns the previous one;
+// an empty function restores the real pause.
+using LockRetryWait = std::function<void(int milliseconds)>;
+LockRetryWait SetLockRetryWait(LockRetryWait wait);
+// For status 84 or 85 the text of who holds the lock, asked through a copy of block under the
+// database's session; else empty.
+String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
 class TvqTable : public DataSetCore,
                  public FieldTable,
@@ -186,6 +198,20 @@ class TvqTable : public DataSetCore,
                         double startingBalance);
   void EndCalcBalance() { fBalanceCalcOn = false; }
   void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+  // Keeps the fixed fields of the current record (identity, line counter, in-use marks, stamps
+  // and the filler of a known size); ResoreFixedFields writes them back once.
+  void SaveFixedFields();
+  void ResoreFixedFields();
+  // The value texts of the field's value list from 0 up; null without a combo key.
+  std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
+  // The record of the last single read into the active buffer again, with a record-change event.
+  void ReLoadRecord();
+  // Puts the active buffer back after moving the engine onto the current record.
+  void RepositionCurrentRecord();
+  // Record count unknown, no current record, the read-ahead and the active buffers emptied.
+  void ClearRecordBuffer();
+  void PostDataChange();
+  void PostLayoutChange() { DataEvent(deLayoutChange, 0); }
 
   // --- navigation (table_navigation.cpp) ---
   int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
@@ -237,6 +263,39 @@ class TvqTable : public DataSetCore,
   void SetRecNo(int32_t value);
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
+
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  // Locks the current record (nothing for lmNONE, result 0) and reads it into the read buffer;
+  // a no-wait lock that meets a locked record tries three more times, 500 ms apart. Returns the
+  // record's position.
+  TvqTableBookmark Lock(TvqLockModes value);
+  // Releases the lock on bookmark, or on the last locked record for 0.
+  void UnLock(TvqTableBookmark bookmark);
+  bool IsLocked() const { return fLockBookmark != 0; }
+  // Protects the file with TableOwner (at most 24 characters, not blank: error 51 otherwise).
+  // The name goes only to the engine, never into a message.
+  void SetOwner();
+  // Drops the temporary indexes, then the owner name.
+  void ClearOwner();
+  TTableClientID GetClientID() const;
+  // The stat-extended records; never raise, answer zeroes on any failure (and, but for the
+  // gateway, on a closed table).
+  void FileInformation(TvqFileInformation& value);
+  void LockInformation(TvqLockInformation& value);
+  void DuplicateconflictInformation(TvqDuplicateconflictInformation& value);
+  TvqGatewayInformation GatewayInformation();
+  // What the open or the last NeedRefresh read.
+  const TvqFileInformation& LastFileInformation() const { return fFileInformation; }
+  // True when the file changed since the stored information; stores the new one.
+  bool NeedRefresh();
+  bool InTransactionState(bool checkExplicitLock) const;
+  // Adds a key over the fields (an autoincrement key: over the first only) as key keyNumber, or
+  // as the next key for -1, and returns its number. A temporary key is dropped again before the
+  // file closes. The engine needs the file to itself and no transaction.
+  int32_t CreateIndex(const std::vector<String>& fieldList, bool tempIndex, int32_t keyNumber,
+                      bool modifiable, bool duplicate, bool autoInc, bool setAsCurrentIdex);
+  // Drops key number (silent when there is no such key); the keys above it move down.
+  void DropIndex(int32_t number);
 
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
@@ -349,6 +408,9 @@ class TvqTable : public DataSetCore,
   // The smallest gap an integer sequence leaves; table classes may raise it.
   int32_t fSeqNumberIndexMinSpace = 1;
   virtual String PhysicalTableName() const { return String(); }
+  virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
+  // After each state change of the table: nothing counts as modified.
+  virtual void StateChanged();
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -452,7 +514,12 @@ class TvqTable : public DataSetCore,
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
   void ClearActiveRecordBuffers();
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
-                      KeyBufferType& key) const;
+                      KeyBufferType& key, std::vector<Variant>& keyed) const;
+  // table_locks.cpp
+  int16_t RequestStatExtended(uint32_t subfunction, void* value, uint32_t length);
+  void DropTempIndexes();
+  void DropIndexNumber(int32_t number, bool refreshKeys);
+  void RefreshKeysAfterIndexChange();
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
@@ -531,6 +598,10 @@ class TvqTable : public DataSetCore,
   int32_t fBalanceYearStartMonth = 1;
   TvqField *fBalanceSumField = nullptr, *fBalanceDateField = nullptr;
   std::unique_ptr<std::unordered_map<TvqTableBookmark, BalanceSum>> fBalanceMap;
+  struct FixedFieldsDeleter {
+    void operator()(TFixedFieldsRec* saved) const;
+  };
+  std::unique_ptr<TFixedFieldsRec, FixedFieldsDeleter> fFixedFields;  // SaveFixedFields
 
   // --- read-ahead (table_navigation.cpp). The read buffer holds one record of a plain read
   // (fRecordInReadBuffer) or a block of an extended read: u16 count, then entries of u16 length,
@@ -564,6 +635,11 @@ class TvqTable : public DataSetCore,
   double fCurrSeqValue = 0;
   bool fSeqNumberNeedRefresh = false;
   bool fSeqRenumbering = false;  // the numbering repeated after a renumbering
+
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
+  TvqFileInformation fFileInformation;
+  std::vector<int32_t> fTempIndexNumbers;  // oldest first
 
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;
