@@ -208,12 +208,13 @@ class TextCommands : public test::TableTest {
     table->SetTableName(u"SAMPLE.DAT");
     table->Open();
   }
-  // Runs the command; the write's values or the answer without a write.
+  // Runs the command; the write's values (the post leaves with the table's name before its
+  // message) or the answer without a write.
   bool Run(const String& values, bool doEdit) {
     try {
       return table->InsertEditFieldsValues(values, doEdit, true);
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"posted");
+      EXPECT_EQ(e.Message(), u"[SAMPLE.DAT] posted");
       return true;
     }
   }
