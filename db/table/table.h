@@ -7,6 +7,7 @@
 //   table_keys.cpp        indexes, key fields and searches by key
 //   table_counts.cpp      record counts and record numbers
 //   table_filters.cpp     the extended-read request (filter terms join it later)
+//   table_dictionary.cpp  the Insert Extended call of batched inserts
 // Posting, locks, record-definition binding, ranges, the master link and line sequences join as
 // table_post.cpp, table_locks.cpp, table_binding.cpp, table_ranges.cpp, table_master_link.cpp
 // and table_sequence.cpp.
@@ -222,6 +223,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void SetRecNo(int32_t value);
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
+
+  // --- batched inserts (table_dictionary.cpp) ---
+  // Insert Extended with the table's position block and the database's client id: a zeroed key
+  // buffer, key number -1. Returns the status; for TTableInsertExtended.
+  int16_t InsertExtendedCall(uint8_t* batch, uint32_t& length);
 
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
