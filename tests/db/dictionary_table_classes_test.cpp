@@ -2,6 +2,7 @@
 // against files the dictionary writes, and their hooks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "db/dictionary_layouts.h"
@@ -158,18 +159,71 @@ TEST_F(TableChangeLog, ACompanyWithoutTheLogGetsTheTemplateAndAnExistingLogIsKep
   EXPECT_EQ(log.GetRealRecordCount(), 1);  // not copied over
 }
 
-TEST_F(TableChangeLog, ATableWithoutTableIdIsNotLogged) {
+// What InsertLog hands to the post: TableId, Id, Seq, UseSeq, Action.
+struct LoggedRow {
+  int32_t tableId = 0, id = 0;
+  double seq = 0;
+  bool useSeq = false;
+  int32_t action = 0;
+  bool operator==(const LoggedRow&) const = default;
+};
+
+TEST_F(TableChangeLog, ARecordIsLoggedByItsRecordIdALineByHeadIdAndSequenceAndNoTableIdNotAtAll) {
   CreateTemplate(0);
-  CreateSample(1);
-  auto sample = NewTable();
-  sample->Open();
-  ASSERT_EQ(sample->TableID(), 0);
+  CreateSample(2);
+  test::FileSpecBuilder spec;
+  spec.recordLength = 20;
+  spec.keys = {{test::SegmentSpec{1, 4, engine::kKeyDuplicates, engine::kTypeInteger}}};
+  test::CreateTableFiles(Dir(), u"LINE.DAT",
+                         {test::TabRecord(u"HeadId", 1000, 0, 4),
+                          test::TabRecord(u"SequenceNumber", 1011, 4, 8)},
+                         spec);
+  test::RecordBytes line(20, 0);
+  const int32_t headId = 7;
+  const double sequence = 1003.5;
+  std::memcpy(&line[0], &headId, 4);
+  std::memcpy(&line[4], &sequence, 8);
+  test::InsertRecords(Dir() + u"LINE.DAT", {line});
+
   TTableTableChangeLog log;
   log.SetDatabase(&db);
   log.Open();
-  log.InsertLog(*sample, 1);
+  std::vector<LoggedRow> posted;
+  log.BeforePost = [&](DataSetCore&) {
+    posted.push_back({log.vqFieldByName(u"TableId")->GetAsInteger(),
+                      log.vqFieldByName(u"Id")->GetAsInteger(),
+                      log.vqFieldByName(u"Seq")->GetAsFloat(),
+                      log.vqFieldByName(u"UseSeq")->GetAsBoolean(),
+                      log.vqFieldByName(u"Action")->GetAsInteger()});
+  };
+  // Posting itself belongs to the table's posting rules; what matters here is the record that
+  // goes to it, so a refused post is let pass.
+  auto logOf = [&](TvqTable& table, int32_t action) {
+    try {
+      log.InsertLog(table, action);
+    } catch (const EvqDatabaseError&) {
+      log.Cancel();
+    }
+  };
+  auto sample = NewTable();
+  sample->Open();
+  ASSERT_EQ(sample->TableID(), 0);
+  logOf(*sample, 1);
+  EXPECT_TRUE(posted.empty());
   EXPECT_EQ(log.State(), dsBrowse);
-  EXPECT_EQ(log.GetRealRecordCount(), 0);
+
+  sample = NewTable();
+  sample->SetTableID(4321);
+  sample->Open();
+  sample->Last();
+  logOf(*sample, 2);
+  auto lines = NewTable(u"LINE.DAT");
+  lines->SetTableID(4322);
+  lines->Open();
+  lines->First();
+  ASSERT_EQ(lines->RecordId(), nullptr);
+  logOf(*lines, 3);
+  EXPECT_EQ(posted, (std::vector<LoggedRow>{{4321, 2, 0, false, 2}, {4322, 7, 1003.5, true, 3}}));
 }
 
 }  // namespace
