@@ -17,47 +17,15 @@ namespace {
 
 constexpr size_t kOwnerNameLength = 8;
 
-// A plain table with the least of setting and clearing its file's owner name.
-class OwnedCompanyTable : public TvqTable {
- public:
-  OwnedCompanyTable(TvqDatabase& database, const String& fileName, const String& companyId)
-      : TvqTable(&database) {
-    SetTableName(fileName);
-    SetDirectory(IncludeTrailingPathDelimiter(database.DataCompanyPath(companyId, false)));
-    SetBoolProp(tbpDoNotCalcFields, true);
-  }
-
-  // Only names of up to 8 characters are set: the system builds no longer ones.
-  void SetOwner() {
-    const String& name = TableOwner();
-    const bool blank = std::all_of(name.begin(), name.end(), [](char16_t c) { return c == u' '; });
-    if (blank || name.size() > kOwnerNameLength) {
-      RaiseDatabaseError(u"[SetOwner] Owner invalid in table \"%s\"", {DirectoryAndName()},
-                         engine::kStatusInvalidOwner);
-    }
-    const AnsiStr bytes = ToAnsi(name);
-    uint8_t data[25] = {};
-    std::copy(bytes.begin(), bytes.end(), data);
-    KeyBufferType key;
-    std::copy(bytes.begin(), bytes.end(), key.bytes);
-    uint32_t length = static_cast<uint32_t>(bytes.size()) + 1;
-    // Key number 2: the name is asked for on every access.
-    Check(BtrieveTableCall(engine::kOpSetOwner, data, length, key.bytes, 2));
-  }
-
-  void ClearOwner() {
-    KeyBufferType key;
-    uint32_t length = 0;
-    Check(BtrieveTableCall(engine::kOpClearOwner, nullptr, length, key.bytes, 0));
-  }
-
- private:
-  void Check(int16_t status) {
-    if (status == 0) return;
-    RaiseDatabaseError(u"Status error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
-                       status);
-  }
-};
+// A plain table on a file of a company's folder, without calculated fields.
+std::unique_ptr<TvqTable> CompanyTable(TvqDatabase& database, const String& fileName,
+                                       const String& companyId) {
+  auto table = std::make_unique<TvqTable>(&database);
+  table->SetTableName(fileName);
+  table->SetDirectory(IncludeTrailingPathDelimiter(database.DataCompanyPath(companyId, false)));
+  table->SetBoolProp(tbpDoNotCalcFields, true);
+  return table;
+}
 
 bool IsUpperAsciiLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
@@ -73,7 +41,7 @@ String ProbeOwnerName() {
 }
 
 bool OpenOwnedTable(const String& fileName, TvqDatabase& database, bool setOn, const String& seed) {
-  auto table = std::make_unique<OwnedCompanyTable>(database, fileName, database.Company());
+  auto table = CompanyTable(database, fileName, database.Company());
   table->Open();
   if (!table->BoolProp(tbpDoUseTableOwner)) return false;
   if (setOn) {
@@ -87,8 +55,7 @@ bool OpenOwnedTable(const String& fileName, TvqDatabase& database, bool setOn, c
 }
 
 bool HasTableOwner(const String& fileName, TvqDatabase& database, const String& companyId) {
-  auto table = std::make_unique<OwnedCompanyTable>(
-      database, fileName, companyId.empty() ? database.Company() : companyId);
+  auto table = CompanyTable(database, fileName, companyId.empty() ? database.Company() : companyId);
   table->SetTableOwner(ProbeOwnerName());
   try {
     table->Open();

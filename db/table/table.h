@@ -29,17 +29,20 @@
 #include "db/database_data_set.h"
 #include "db/field/field_table.h"
 #include "db/record_manager_calls.h"
+#include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
 #include "platform/variant.h"
 
 namespace brennic {
 
+class StringList;
 class TTableTabFiler;
 class TvqDatabase;
 class TvqField;
 class TvqFieldList;
 class TvqIndexList;
 // A calculated field appended at the end of the field build (AddLookupField).
+struct TFixedFieldsRec;
 struct TableLookupFieldDef {
   String name;
   TFieldType type = ftUnknown;
@@ -68,6 +71,15 @@ std::vector<uint8_t> IntegerToBookmark(int32_t value);
 std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark);
 // True when name is not "RecordId" (Icelandic comparison, case ignored).
 bool IsNotRecordIdName(const String& name);
+
+// --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+// The pause between the attempts of a lock that meets a locked record. Returns the previous one;
+// an empty function restores the real pause.
+using LockRetryWait = std::function<void(int milliseconds)>;
+LockRetryWait SetLockRetryWait(LockRetryWait wait);
+// For status 84 or 85 the text of who holds the lock, asked through a copy of block under the
+// database's session; else empty.
+String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
 class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSet {
  public:
@@ -172,6 +184,20 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
                         double startingBalance);
   void EndCalcBalance() { fBalanceCalcOn = false; }
   void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+  // Keeps the fixed fields of the current record (identity, line counter, in-use marks, stamps
+  // and the filler of a known size); ResoreFixedFields writes them back once.
+  void SaveFixedFields();
+  void ResoreFixedFields();
+  // The value texts of the field's value list from 0 up; null without a combo key.
+  std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
+  // The record of the last single read into the active buffer again, with a record-change event.
+  void ReLoadRecord();
+  // Puts the active buffer back after moving the engine onto the current record.
+  void RepositionCurrentRecord();
+  // Record count unknown, no current record, the read-ahead and the active buffers emptied.
+  void ClearRecordBuffer();
+  void PostDataChange();
+  void PostLayoutChange() { DataEvent(deLayoutChange, 0); }
 
   // --- navigation (table_navigation.cpp) ---
   int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
@@ -224,6 +250,39 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
 
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  // Locks the current record (nothing for lmNONE, result 0) and reads it into the read buffer;
+  // a no-wait lock that meets a locked record tries three more times, 500 ms apart. Returns the
+  // record's position.
+  TvqTableBookmark Lock(TvqLockModes value);
+  // Releases the lock on bookmark, or on the last locked record for 0.
+  void UnLock(TvqTableBookmark bookmark);
+  bool IsLocked() const { return fLockBookmark != 0; }
+  // Protects the file with TableOwner (at most 24 characters, not blank: error 51 otherwise).
+  // The name goes only to the engine, never into a message.
+  void SetOwner();
+  // Drops the temporary indexes, then the owner name.
+  void ClearOwner();
+  TTableClientID GetClientID() const;
+  // The stat-extended records; never raise, answer zeroes on any failure (and, but for the
+  // gateway, on a closed table).
+  void FileInformation(TvqFileInformation& value);
+  void LockInformation(TvqLockInformation& value);
+  void DuplicateconflictInformation(TvqDuplicateconflictInformation& value);
+  TvqGatewayInformation GatewayInformation();
+  // What the open or the last NeedRefresh read.
+  const TvqFileInformation& LastFileInformation() const { return fFileInformation; }
+  // True when the file changed since the stored information; stores the new one.
+  bool NeedRefresh();
+  bool InTransactionState(bool checkExplicitLock) const;
+  // Adds a key over the fields (an autoincrement key: over the first only) as key keyNumber, or
+  // as the next key for -1, and returns its number. A temporary key is dropped again before the
+  // file closes. The engine needs the file to itself and no transaction.
+  int32_t CreateIndex(const std::vector<String>& fieldList, bool tempIndex, int32_t keyNumber,
+                      bool modifiable, bool duplicate, bool autoInc, bool setAsCurrentIdex);
+  // Drops key number (silent when there is no such key); the keys above it move down.
+  void DropIndex(int32_t number);
+
   // --- batched inserts (table_dictionary.cpp) ---
   // Insert Extended with the table's position block and the database's client id: a zeroed key
   // buffer, key number -1. Returns the status; for TTableInsertExtended.
@@ -272,6 +331,9 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   // A calculated field appended after the others while the fields are built (DoCreateCalcFields).
   void AddLookupField(const String& name, TFieldType type, int32_t size);
   virtual String PhysicalTableName() const { return String(); }
+  virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
+  // After each state change of the table: nothing counts as modified.
+  virtual void StateChanged();
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -375,7 +437,12 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
   void ClearActiveRecordBuffers();
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
-                      KeyBufferType& key) const;
+                      KeyBufferType& key, std::vector<Variant>& keyed) const;
+  // table_locks.cpp
+  int16_t RequestStatExtended(uint32_t subfunction, void* value, uint32_t length);
+  void DropTempIndexes();
+  void DropIndexNumber(int32_t number, bool refreshKeys);
+  void RefreshKeysAfterIndexChange();
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
@@ -437,6 +504,10 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   int32_t fBalanceYearStartMonth = 1;
   TvqField *fBalanceSumField = nullptr, *fBalanceDateField = nullptr;
   std::unique_ptr<std::unordered_map<TvqTableBookmark, BalanceSum>> fBalanceMap;
+  struct FixedFieldsDeleter {
+    void operator()(TFixedFieldsRec* saved) const;
+  };
+  std::unique_ptr<TFixedFieldsRec, FixedFieldsDeleter> fFixedFields;  // SaveFixedFields
 
   // --- read-ahead (table_navigation.cpp). The read buffer holds one record of a plain read
   // (fRecordInReadBuffer) or a block of an extended read: u16 count, then entries of u16 length,
@@ -456,6 +527,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   std::unique_ptr<TvqFieldList> fSetKeyList;  // owns the key buffer fields
   bool fSettingIndex = false, fFromFindNearest = false;
   bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
+
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
+  TvqFileInformation fFileInformation;
+  std::vector<int32_t> fTempIndexNumbers;  // oldest first
 
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;
