@@ -12,6 +12,7 @@
 //   table_locks.cpp       locks, owner names, file information and supplemental indexes
 //   table_binding.cpp     record-definition binding, the data-change lock and value copying
 //   table_sequence.cpp    line sequence numbers and renumbering
+//   table_dictionary.cpp  the Insert Extended call of batched inserts
 // Ranges and the master link join as table_ranges.cpp and table_master_link.cpp.
 //
 // Keep this header cheap: every table class of the system includes it. Only forward declarations
@@ -348,6 +349,11 @@ class TvqTable : public DataSetCore,
   ThrowValidateMessageEvent OnThrowValidateMessage;
   // Waits between write retries on locked records; empty sleeps for real.
   std::function<void(int32_t milliseconds)> WriteRetryWait;
+
+  // --- batched inserts (table_dictionary.cpp) ---
+  // Insert Extended with the table's position block and the database's client id: a zeroed key
+  // buffer, key number -1. Returns the status; for TTableInsertExtended.
+  int16_t InsertExtendedCall(uint8_t* batch, uint32_t& length);
 
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
