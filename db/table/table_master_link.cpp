@@ -91,7 +91,7 @@ void TvqTable::DataEvent(TDataEvent event, intptr_t info) {
   fEvent = event;
   fFieldChanging = field;
   try {
-    if (field && flockDCECount == 0) {
+    if (field && !fInDoFieldChange) {
       // The hook's own changes of fields run under the lock and do not call it again.
       LockDatachangeEvent();
       try {

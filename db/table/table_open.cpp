@@ -15,6 +15,7 @@
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/filter/filter_expression.h"
+#include "db/published_field_list.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "db/table_registry.h"
@@ -168,6 +169,7 @@ void TvqTable::CloseAndFreeFields() {
 }
 
 void TvqTable::FreeFields() {
+  FreeObjClass();  // the linked objects refer to the fields that go now
   BindFields(false);
   DestroyFields();
   fInternalFieldList->Clear();
