@@ -254,6 +254,28 @@ TEST_F(TableFilters, ConditionsAreChangedDeletedAndClearedAndMustBelongToTheTabl
   EXPECT_FALSE(table->SystemFiltered());
 }
 
+TEST_F(TableFilters, AClonedTableReadsTheSameRecords) {
+  CreateSample(kRows);
+  auto table = NewTable();
+  table->Open();
+  table->SetIndexNumber(1);
+  table->SetRange({Variant::Integer(2)}, {Variant::Integer(4)});
+  table->Filter(F(*table, u"RecordId"), 100, Less, true);
+  table->Filter(F(*table, u"RecordId"), 600, Gr, false);
+  table->SetFiltered(true);
+  table->SystemFilter(F(*table, u"Grp"), Variant::Integer(3), NotEq, false);
+  table->SetSystemFiltered(true);
+  const std::vector<int32_t> original = Walk(*table);
+  ASSERT_EQ(original.size(), Model([](int id) {
+                               const int g = id % 7;
+                               return g >= 2 && g <= 4 && g != 3 && (id < 100 || id > 600);
+                             }).size());
+  TvqTable clone(&db);
+  table->AssignProperties(clone);
+  EXPECT_EQ(Walk(clone), original);
+  EXPECT_EQ(table->GetRecordCount(), static_cast<int32_t>(original.size()));
+}
+
 // A table with a field of each narrow type code and a text key in the alternate collating
 // sequence.
 class TypedTable : public TableFilters {
