@@ -54,9 +54,11 @@ void RenameFileChecked(const String& oldPath, const String& newPath) {
 }
 
 void CopyFileChecked(const String& fromPath, const String& toPath) {
-  DeleteFileForced(toPath);
+  // An existing target keeps its own spelling.
+  const String target = ResolvePath(toPath);
+  DeleteFileForced(target);
   errno = 0;
-  if (!CopyFileAt(fromPath, toPath, true)) {
+  if (!CopyFileAt(fromPath, target, true)) {
     RaiseWithErrno(u"Cannot copy file: " + fromPath + u" to: " + toPath, errno);
   }
 }
