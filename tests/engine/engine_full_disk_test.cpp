@@ -127,8 +127,8 @@ TEST_F(EngineFullDiskTest, ADiskThatStaysFullFailsEveryLaterCallAndTheClose) {
 
 constexpr int kNoMount = 77;  // the child's exit when it cannot mount
 
-// In a mount namespace of its own (and a user namespace when not root): a tmpfs of a few hundred
-// kilobytes over folder.
+// In a mount namespace of its own (and a user namespace when not root): a tmpfs of a few
+// megabytes over folder.
 bool MountSmallDisk(const std::string& folder) {
   const uid_t uid = ::geteuid();
   const gid_t gid = ::getegid();
@@ -139,15 +139,18 @@ bool MountSmallDisk(const std::string& folder) {
     WriteBytes(FromAnsi("/proc/self/gid_map"), "0 " + std::to_string(gid) + " 1");
   }
   return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=192k") == 0;
+         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") == 0;
 }
 
 // The other process: fills the small disk with plain inserts, frees the room a ballast file held,
 // closes, and checks that every insert that answered 0 is there. Its exit code is the verdict.
+// The ballast takes most of the disk: a bundle that meets the full disk can be larger than all the
+// file holds on it (its pages wait in the storage library's cache until they spill), and freeing
+// the ballast must make room for all of it.
 int FillSmallDisk(const std::string& folder) {
   if (!MountSmallDisk(folder)) return kNoMount;
   const std::string ballast = folder + "/ballast";
-  WriteBytes(FromAnsi(ballast), std::string(64 * 1024, 'b'));
+  WriteBytes(FromAnsi(ballast), std::string(7 * 1024 * 1024, 'b'));
   const std::string path = folder + "/FULL.DAT";
   EngineClient c;
   if (c.Create(path, PairSpec()) != 0 || c.Open(path) != 0) return 1;
