@@ -18,7 +18,8 @@ SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
 int32_t TvqDefaultDatabase::GetGeCtrlNumber(int32_t index) {
   TvqTable& table = tables::GeControlNumbersTable(*this);
-  if (!FindSettingRow(table, KeyOf(GetGeCtrlNumberKey(index)))) return GetGeCtrlNumberDefault(index);
+  if (!FindSettingRow(table, KeyOf(GetGeCtrlNumberKey(index))))
+    return GetGeCtrlNumberDefault(index);
   return SettingField(table, u"Number").GetAsInteger();
 }
 
@@ -62,7 +63,8 @@ void TvqDefaultDatabase::SetGeCtrlNumberEx(const String& key, int32_t value) {
 
 String TvqDefaultDatabase::GetGeCtrlString(int32_t index) {
   TvqTable& table = tables::GeControlStringsTable(*this);
-  if (!FindSettingRow(table, KeyOf(GetGeCtrlStringKey(index)))) return GetGeCtrlStringDefault(index);
+  if (!FindSettingRow(table, KeyOf(GetGeCtrlStringKey(index))))
+    return GetGeCtrlStringDefault(index);
   return SettingField(table, u"Text").GetAsString();
 }
 

@@ -48,7 +48,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<TvqTable> Factory(TableClassFactory create);
   template <class T>
   std::unique_ptr<T> Factory() {
-    return std::unique_ptr<T>(static_cast<T*>(Factory([] { return static_cast<TvqTable*>(new T()); }).release()));
+    return std::unique_ptr<T>(
+        static_cast<T*>(Factory([] { return static_cast<TvqTable*>(new T()); }).release()));
   }
   // A new open generic table of a registry id in the data area dataPath ("COMPANY", "SYSTEM"
   // or "COMMON").
@@ -81,8 +82,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SkipAfterTableOpen = false;
   bool RunningOnASPServer() const { return fRunningOnASPServer; }
   // How system control values are keyed (system_settings.cpp).
-  bool UseMachineRestriction = false, UseUserIDRestriction = false,
-       UseVqUserIDRestriction = false, UseCompanyRestriction = false;
+  bool UseMachineRestriction = false, UseUserIDRestriction = false, UseVqUserIDRestriction = false,
+       UseCompanyRestriction = false;
   String UserIDRestrictionOverride;
   bool Destroying() const { return fDestroying; }
 

@@ -17,7 +17,7 @@ std::atomic<uint8_t> gFactoryCounter{1};
 }  // namespace
 
 std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::Factory(const String& company,
-                                                                 bool connect) {
+                                                                bool connect) {
   auto database = std::make_unique<TvqDefaultDatabase>();
   database->SetDatabaseName(u"VQDataBaseFactory_" + IntToStr(gFactoryCounter.fetch_add(1)));
   database->SetTableDefPath(TableDefPath());

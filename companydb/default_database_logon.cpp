@@ -30,8 +30,7 @@ String AsFolder(const String& path) {
 
 void TvqDefaultDatabase::LogOn(const String& theTableDefPath, const String& theDatabase,
                                const String& theUser, const String& theCompany,
-                               const String& theCountryDependentCode,
-                               const String& theUserLanguage,
+                               const String& theCountryDependentCode, const String& theUserLanguage,
                                TShowValidateErrorEvent showValidateErrorEvent,
                                const String& theUserPath) {
   const bool same = SameText(TableDefPath(), AsFolder(theTableDefPath)) &&

@@ -26,9 +26,7 @@ bool FindSettingRow(TvqTable& table, const SettingKey& key) {
   return table.Findkey(values);
 }
 
-TvqField& SettingField(TvqTable& table, const char16_t* name) {
-  return *table.vqFieldByName(name);
-}
+TvqField& SettingField(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 void WriteSettingRow(TvqTable& table, const SettingKey& key,
                      const std::function<void(TvqTable&)>& setValue) {

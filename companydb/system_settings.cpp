@@ -57,8 +57,8 @@ String TvqDefaultDatabase::SystemCompanyPart() const {
 }
 
 Variant TvqDefaultDatabase::GetSystemCtrlValue(int32_t index, const String& fieldName) {
-  const SettingKey key = SystemKey(GetGeCtrlStringKey(index), SystemUserPart(),
-                                   SystemMachinePart(), SystemCompanyPart());
+  const SettingKey key = SystemKey(GetGeCtrlStringKey(index), SystemUserPart(), SystemMachinePart(),
+                                   SystemCompanyPart());
   TvqTable& table = tables::ControlValuesTable(*this);
   return ClosingWhenNotOpen(table, [&] {
     if (FindSettingRow(table, key)) return SettingField(table, fieldName.c_str()).GetAsVariant();
@@ -76,9 +76,8 @@ void TvqDefaultDatabase::SetSystemCtrlValue(int32_t index, const String& fieldNa
       SystemKey(GetGeCtrlStringKey(index), user.empty() ? SystemUserPart() : user,
                 machine.empty() ? SystemMachinePart() : machine,
                 company.empty() ? SystemCompanyPart() : company);
-  WriteSettingRow(*table, key, [&](TvqTable& t) {
-    SettingField(t, fieldName.c_str()).SetAsVariant(value);
-  });
+  WriteSettingRow(*table, key,
+                  [&](TvqTable& t) { SettingField(t, fieldName.c_str()).SetAsVariant(value); });
 }
 
 bool TvqDefaultDatabase::SystemControlValuesExists(const String& key, const String& userId,

@@ -118,8 +118,7 @@ void CloseThreadDatabase(uint64_t threadId, bool freeIt) {
             *database);
     r.defaultDatabase = nullptr;
   } else {
-    LogLine(u"Async database CLOSE, ThreadId = %s, Company = %s, UserId = %s", threadId,
-            *database);
+    LogLine(u"Async database CLOSE, ThreadId = %s, Company = %s, UserId = %s", threadId, *database);
     if (r.defaultDatabase == database) r.defaultDatabase = nullptr;
   }
   // Out of the map before it is freed: its destructor looks for its own entries.

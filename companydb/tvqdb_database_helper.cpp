@@ -67,7 +67,9 @@ String TvqdbDatabaseHelperClass::OwnerFromBuffer(const uint8_t* buffer) const {
   return FromAnsi(TextAt(buffer + kTextOffset, kTextLength));
 }
 
-bool TvqdbDatabaseHelperClass::UseTableOwner(int32_t tableId) const { return IsOwnedTable(tableId); }
+bool TvqdbDatabaseHelperClass::UseTableOwner(int32_t tableId) const {
+  return IsOwnedTable(tableId);
+}
 
 void TvqdbDatabaseHelperClass::FlaggTableOwner(bool setOn, uint8_t* buffer) const {
   if (!setOn) {

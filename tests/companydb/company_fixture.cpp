@@ -48,9 +48,8 @@ void CompanyFixture::AddControlString(const String& key, const String& text) {
   Insert(CompanyDir() + u"GECTRLS.DAT", u"GECTRLS", r);
 }
 
-void CompanyFixture::AddUserValue(const String& key, const String& user,
-                                  const String& integerValue, const String& booleanValue,
-                                  const String& stringValue) {
+void CompanyFixture::AddUserValue(const String& key, const String& user, const String& integerValue,
+                                  const String& booleanValue, const String& stringValue) {
   SampleRecord r(Table(u"GECTRLU"));
   r.Text(u"Key", key).Text(u"UserId", user).Text(u"IntegerValue", integerValue);
   r.Text(u"BooleanValue", booleanValue).Text(u"StringValue", stringValue);

@@ -1,11 +1,12 @@
 // The company-database object itself: the factory's siblings and tables, LogOn, the
 // maintenance-mode refusal, the table helper's accessor and the per-application helper.
+#include "companydb/default_database.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "companydb/company_fixture.h"
-#include "companydb/default_database.h"
 #include "companydb/logg_database.h"
 #include "companydb/thread_databases.h"
 #include "companydb/tvqdb_database_helper.h"
@@ -93,8 +94,9 @@ TEST_F(DefaultDatabase_, LogOnWithTheSameSettingsInOtherLettersReconnectsNothing
   const TTableClientID session = main.ClientID();
   test::LogSpy log;
   bool validated = false;
-  main.LogOn(company.DefinitionsDir(), company.DataDir(), u"ADMIN", u"alfa", u"is", u"en",
-             [&](TvqTable*, const String&) { validated = true; }, String());
+  main.LogOn(
+      company.DefinitionsDir(), company.DataDir(), u"ADMIN", u"alfa", u"is", u"en",
+      [&](TvqTable*, const String&) { validated = true; }, String());
   EXPECT_TRUE(log.lines.empty());
   EXPECT_EQ(main.ClientID().ClientIdentifier, session.ClientIdentifier);
   EXPECT_EQ(main.UserLanguage, u"en");
@@ -131,9 +133,8 @@ TEST(UserDictionaryName, OnlyAPlainFileNamePartNamesTheUsersDictionary) {
     const char16_t* name;
     bool plain;
   } cases[] = {
-      {u"jon", true},       {u"j.on", true},  {u"", false},         {u"../jon", false},
-      {u"a/b", false},      {u"a\\b", false}, {u"jon\n", false},    {u"..", false},
-      {u"x\x7f", false},    {u"Ásta", true},
+      {u"jon", true},   {u"j.on", true},   {u"", false},   {u"../jon", false}, {u"a/b", false},
+      {u"a\\b", false}, {u"jon\n", false}, {u"..", false}, {u"x\x7f", false},  {u"Ásta", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPlainFileNamePart(c.name), c.plain) << ToUtf8(c.name);
 }
@@ -146,12 +147,15 @@ class Maintenance : public DefaultDatabase_ {
 };
 
 TEST_F(Maintenance, ANonAdministratorIsRefusedAndLeftDisconnected) {
-  TvqDefaultDatabase other;  // the default: the refused one must not become it
+  // Made while another is the default, connected once there is none: the refused connection
+  // must not make it the default either.
+  auto other = std::make_unique<TvqDefaultDatabase>();
   TvqDefaultDatabase database;
-  EXPECT_NE(MessageOf([&] { company.Connect(database, u"jon"); }).find(u"Kerfið er í viðhaldsham. Reyndu aftur síðar."),
-            String::npos);
+  other.reset();
+  const String message = MessageOf([&] { company.Connect(database, u"jon"); });
+  EXPECT_NE(message.find(u"Kerfið er í viðhaldsham. Reyndu aftur síðar."), String::npos);
   EXPECT_FALSE(database.Connected());
-  EXPECT_EQ(DefaultDatabaseOrNull(), &other);
+  EXPECT_EQ(DefaultDatabaseOrNull(), nullptr);
 }
 
 TEST_F(Maintenance, AdministratorsAndDatabasesWithoutUserAreLetIn) {

@@ -61,8 +61,7 @@ TEST_F(Registry, TheFirstThreadDatabaseOfTheMainThreadIsANewUnconnectedDefault) 
   EXPECT_TRUE(IsDefaultClientId(database.ClientID()));
   EXPECT_EQ(&ThreadDatabase(), &database);
   const String created = u"Main thread database Create, ThreadId = " +
-                         FromUtf8(std::to_string(CurrentThreadId())) +
-                         u", Company = , UserId = ";
+                         FromUtf8(std::to_string(CurrentThreadId())) + u", Company = , UserId = ";
   EXPECT_EQ(log.Lines(u"Main thread database Create"), std::vector<String>{created});
 }
 

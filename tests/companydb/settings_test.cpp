@@ -15,12 +15,12 @@ namespace brennic {
 namespace {
 
 // PERSISTENT ids of the settings the cases read.
-constexpr int32_t kDataVersion = 6;             // "GE-DATAVERSION"
-constexpr int32_t kDataVersionControl = 64;     // "GE-DATAVERSIONCONTROL"
-constexpr int32_t kMaxPaymentCount = 24748;     // "VOVI-MAXPAYMENTCOUNT", default 500
-constexpr int32_t kTimeReportDecimals = 182;    // "PJ-TIMEREPORTDECIMALS", default 1
-constexpr int32_t kVqVersion = 28672;           // "VQ-VERSION"
-constexpr int32_t kMaintenance = 24955;         // "INMAINTAINANCEMODE"
+constexpr int32_t kDataVersion = 6;           // "GE-DATAVERSION"
+constexpr int32_t kDataVersionControl = 64;   // "GE-DATAVERSIONCONTROL"
+constexpr int32_t kMaxPaymentCount = 24748;   // "VOVI-MAXPAYMENTCOUNT", default 500
+constexpr int32_t kTimeReportDecimals = 182;  // "PJ-TIMEREPORTDECIMALS", default 1
+constexpr int32_t kVqVersion = 28672;         // "VQ-VERSION"
+constexpr int32_t kMaintenance = 24955;       // "INMAINTAINANCEMODE"
 
 class Settings : public ::testing::Test {
  protected:
@@ -122,12 +122,12 @@ TEST_F(Settings, SystemValuesAreKeyedByTheRestrictionsInForce) {
     const char16_t* override_;
     int32_t expected;
   } cases[] = {
-      {false, false, false, u"", 100},  // all off: the installation-wide row
-      {true, false, false, u"", 400},   // the login name
+      {false, false, false, u"", 100},    // all off: the installation-wide row
+      {true, false, false, u"", 400},     // the login name
       {true, false, false, u"jon", 200},  // the override wins over the login name
-      {true, true, false, u"", 200},    // the database's user wins over both
-      {false, false, true, u"", 300},   // the company
-      {false, true, true, u"", 0},      // no row for user and company together
+      {true, true, false, u"", 200},      // the database's user wins over both
+      {false, false, true, u"", 300},     // the company
+      {false, true, true, u"", 0},        // no row for user and company together
   };
   for (const auto& c : cases) {
     db.UseUserIDRestriction = c.user;

@@ -1,6 +1,8 @@
 // The table properties: one lazily made object per backing field, reopened after a close, the
 // shared and the separate objects, the flags some getters force, and the not-built-yet error.
 // The classes are stand-ins registered under the real class names, over a small sample file.
+#include "companydb/table_getters.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +14,6 @@
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
-#include "companydb/table_getters.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -41,8 +42,8 @@ class WithoutFile : public StandIn {
 };
 
 const char16_t* const kStandIns[] = {
-    u"_TTableCRAttributeLine", u"_TTableCurrencyHead",  u"_TTableEMResourceBooking",
-    u"_TTableGEMemo",          u"_TTableDefaultRec",    u"_TTableGEDefaultRec",
+    u"_TTableCRAttributeLine", u"_TTableCurrencyHead",     u"_TTableEMResourceBooking",
+    u"_TTableGEMemo",          u"_TTableDefaultRec",       u"_TTableGEDefaultRec",
     u"_TTableDefaultRecHead",  u"_TTableGEDefaultRecHead", u"_TTableARPostedBankServiceHead",
 };
 
@@ -53,7 +54,8 @@ class Getters : public ::testing::Test {
     for (const char16_t* name : kStandIns) {
       RegisterTableClass({name, 0, [] { return static_cast<TvqTable*>(new StandIn()); }});
     }
-    RegisterTableClass({u"_TTableGLAccount", 0, [] { return static_cast<TvqTable*>(new WithoutFile()); }});
+    RegisterTableClass(
+        {u"_TTableGLAccount", 0, [] { return static_cast<TvqTable*>(new WithoutFile()); }});
     std::vector<test::SampleRow> rows{{1, "A", 1, 1, 0}, {2, "B", 1, 2, 0}, {3, "C", 2, 3, 0}};
     test::CreateSampleTable(company.CompanyDir(), u"SAMPLE.DAT", rows);
     test::CreateSampleTable(company.DefinitionsDir(), u"SAMPLE.DAT", {});
@@ -163,15 +165,16 @@ TEST(GetterSlots, HoldEveryPropertyOnceWithItsGroupAndClass) {
     EXPECT_TRUE(properties.insert(s.property).second) << ToUtf8(s.property);
     fields.insert(s.field);
     const std::u16string_view p = s.property;
-    if (p.size() > 5 && p.substr(p.size() - 5) == u"Table" && s.className.substr(0, 7) == u"_TTable" &&
+    if (p.size() > 5 && p.substr(p.size() - 5) == u"Table" &&
+        s.className.substr(0, 7) == u"_TTable" &&
         s.className.substr(7) == p.substr(0, p.size() - 5)) {
       ++byRule;
     }
   }
   const std::map<std::u16string_view, int> expected{
-      {u"system", 79}, {u"ge", 103}, {u"rec", 4},  {u"gl", 18},     {u"ar", 35}, {u"cr", 11},
-      {u"do", 11},     {u"ap", 17},  {u"so", 26},  {u"po", 9},      {u"in", 49}, {u"customs", 6},
-      {u"pr", 47},     {u"pj", 14},  {u"or", 45},  {u"me", 8},      {u"em", 38}, {u"method", 4}};
+      {u"system", 79}, {u"ge", 103}, {u"rec", 4}, {u"gl", 18}, {u"ar", 35}, {u"cr", 11},
+      {u"do", 11},     {u"ap", 17},  {u"so", 26}, {u"po", 9},  {u"in", 49}, {u"customs", 6},
+      {u"pr", 47},     {u"pj", 14},  {u"or", 45}, {u"me", 8},  {u"em", 38}, {u"method", 4}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(properties.size(), 524u);
   EXPECT_EQ(byRule, 433);
