@@ -129,8 +129,9 @@ class TvqDatabase : public TvqDatabaseEvents {
   // Set while a closing database ends its own transaction without looking at the stack.
   bool ForceCommit() const { return fForceCommit; }
   void SetForceCommit(bool value) { fForceCommit = value; }
-  // After the engine rolled a transaction back: tables give up their pending edits.
-  virtual void AfterEngineRollback() {}
+  // After the engine rolled a transaction back: tables give up their pending edits (cancelled when
+  // they cancel on post failures, else an insert in progress no longer counts).
+  virtual void AfterEngineRollback();
 
   // --- copies ---
   // Closes the clone and gives it TableDefPath, Directory, Company, UserId, CountryDependentCode.

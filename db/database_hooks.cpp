@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/database_helper.h"
 #include "db/record_manager_calls.h"
+#include "db/table/table.h"
 #include "engine/engine_codes.h"
 #include "platform/filesystem.h"
 
@@ -16,6 +17,19 @@ constexpr uint32_t kOwnerRecordBufferSize = 8192;
 }  // namespace
 
 void TvqDatabase::BindTableDatabase(TvqTable*) {}
+
+void TvqDatabase::AfterEngineRollback() {
+  const std::vector<TvqDatabaseDataSet*> tables = fDataSets;  // a cancel may touch the list
+  for (TvqDatabaseDataSet* dataSet : tables) {
+    auto* table = dynamic_cast<TvqTable*>(dataSet);
+    if (!table) continue;
+    if (table->CancelOnPostExceptions) {
+      table->Cancel();
+    } else {
+      table->InsertRolledBack();
+    }
+  }
+}
 void TvqDatabase::OnLogTableChanges(TvqTable*, int32_t) {}
 void TvqDatabase::LogGetRec(const String&, TvqTable*, int32_t, bool, int32_t) {}
 void TvqDatabase::AfterTableOpen(TvqTable*) {}

@@ -248,8 +248,12 @@ int16_t ParseKeySchema(const uint8_t* specs, size_t avail, int numKeys, uint32_t
 
 std::string SerializeKeySchema(const KeySchema& schema) {
   std::string out;
+  // Parsing reads the block only when a segment asks for it: a block that no key uses any more
+  // (its last such key dropped) would make the stored keys unreadable.
+  bool acsUsed = false;
   for (const KeyDef& key : schema.keys) {
     for (const Segment& s : key.segments) {
+      acsUsed = acsUsed || (s.flags & kKeyAlternateCollating) != 0;
       uint8_t p[kStatSegmentSize] = {};
       WriteU16(p, s.position);
       WriteU16(p + 2, s.length);
@@ -259,7 +263,7 @@ std::string SerializeKeySchema(const KeySchema& schema) {
       out.append(reinterpret_cast<const char*>(p), sizeof p);
     }
   }
-  if (schema.acs) out.append(reinterpret_cast<const char*>(schema.acs->data()), kAcsBlockSize);
+  if (schema.acs && acsUsed) out.append(reinterpret_cast<const char*>(schema.acs->data()), kAcsBlockSize);
   return out;
 }
 

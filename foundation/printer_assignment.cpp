@@ -6,6 +6,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "foundation/token_texts.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
 
@@ -79,19 +80,10 @@ constexpr size_t kPrinterPortMax = 60;
 
 String Padded(int32_t number, int width) { return FromAnsi(IntToZeroPadded(number, width)); }
 
-// The next comma-separated field, blanks trimmed; the last field is taken as it stands.
 String NextField(String& text) {
-  const size_t comma = text.find(u',');
-  if (comma == String::npos) {
-    String rest;
-    rest.swap(text);
-    return rest;
-  }
-  String field = text.substr(0, comma);
-  text.erase(0, comma + 1);
-  const size_t begin = field.find_first_not_of(u' ');
-  const size_t end = field.find_last_not_of(u' ');
-  return begin == String::npos ? String() : field.substr(begin, end - begin + 1);
+  String field;
+  ExtractToken(text, ',', field);
+  return field;
 }
 
 AnsiStr ReadZeroTerminated(ConstSystemPrintersRecBytes record, size_t offset, size_t max) {
@@ -186,6 +178,12 @@ void CopyPrinterSetup(const TPrinterSelectionRec& selection, SystemPrintersRecBy
   record[kUsePrinterTrays] = selection.UsePrinterTrays;
   WriteInt32(record, kPrinterTrayId, selection.PrinterTrayId);
   record[kUseSignature] = selection.UseSignature;
+}
+
+void AddSlipFormSetup(std::unique_ptr<TvqSlipFormSetupList>& list,
+                      const TvqSetupSlipFormSetupRec& setup) {
+  if (!list) list = std::make_unique<TvqSlipFormSetupList>();
+  list->push_back(setup);
 }
 
 String GetDefaultPrinterName() { return String(); }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -74,6 +76,45 @@ struct TPrinterSelectionRec {
   int32_t PrinterTrayId = 0;
   bool UseSignature = false;
 };
+
+// The setup of one printed form, as the forms table fills it; short strings hold at most the
+// length given.
+struct TvqSetupSlipFormSetupRec {
+  int32_t TheId = 0;
+  int32_t FormGroupId = 0;
+  AnsiStr Description;            // 255
+  AnsiStr NameOfDescriptionFile;  // 255
+  int32_t NumberOfCopies = 0;
+  AnsiStr ThePort;  // 255
+  bool UseWindowsDriver = false;
+  AnsiStr TheSalesOrderPrinter;  // 255
+  bool OemConvert = false, DirectPrint = false, IsDisabled = false, AutoPrintAfterInvoice = false;
+  uint8_t SlipType = 0;  // TComboBox_SlipType
+  TPrinterOrientation Orientation = poPortrait;
+  bool PrinterDriverHandlesCopies = false, RunSOHeadMisc = false;
+  AnsiStr SOHMiscMaintWindowName;  // 12
+  bool UsePrinterTrays = false;
+  int32_t PrinterTrayId = 0;
+  bool AskBeforePrinting = false;
+  AnsiStr TheVirtualDescFileMask;  // 255
+  bool Link_cbInventory = false, Link_cbTransfer = false, Link_cbBillOfMaterial = false,
+       Link_cbInventoryCount = false;
+  int32_t InventoryPrice = 0;
+  bool PriceWithVAT = false;
+  AnsiStr InGroupSkip;  // 60
+  uint8_t DefaultNrOfCopiesType = 0;
+  bool Link_cbSOSalesOrder = false, Link_cbSOBackOrder = false, Link_cbSOQuotation = false,
+       Link_cbSORecurringOrder = false, Link_cbSOProject = false, Link_cbSOvqPosInvoice = false,
+       Link_cbSODistribution = false, Link_cbSOUndispSalesOrder = false, IsUOMQuantity = false,
+       IsBarcodeSelection = false;
+  int32_t FRDescriptionReport = 0;
+  bool UseFRDescriptionReport = false;
+};
+using TvqSlipFormSetupList = std::vector<TvqSetupSlipFormSetupRec>;
+
+// Appends a copy of setup, creating the list when there is none yet.
+void AddSlipFormSetup(std::unique_ptr<TvqSlipFormSetupList>& list,
+                      const TvqSetupSlipFormSetupRec& setup);
 
 // The record of the system-printers table; only the selection's fields are read or written here.
 constexpr size_t kSystemPrintersRecSize = 761;

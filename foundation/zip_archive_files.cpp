@@ -75,12 +75,15 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const String& target) {
 }  // namespace
 
 int AddToArchive(const String& zipFile, const std::vector<ArchiveInput>& inputs,
-                 const std::vector<TZMRenameRec>& renames, const bool* cancel, String& error) {
+                 const std::vector<TZMRenameRec>& renames, const bool* cancel, String& error,
+                 const ArchiveProgress& progress) {
   Archive archive = Open(zipFile, ZIP_CREATE, error);
   if (!archive) return 0;
   int added = 0;
-  for (const ArchiveInput& input : inputs) {
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const ArchiveInput& input = inputs[i];
     if (cancel != nullptr && *cancel) break;
+    if (progress) progress(input.fileName, static_cast<int>(i), static_cast<int>(inputs.size()));
     zip_source_t* source =
         zip_source_file(archive.get(), NativePath(input.fileName).c_str(), 0, -1);
     const zip_int64_t index = source == nullptr
@@ -129,7 +132,7 @@ bool IsSafeEntryName(const String& name) {
 }
 
 int ExtractArchive(const String& zipFile, const String& target, const bool* cancel, int& extracted,
-                   String& error) {
+                   String& error, const ArchiveProgress& progress) {
   extracted = 0;
   Archive archive = Open(zipFile, ZIP_RDONLY, error);
   if (!archive) return kArchiveNotValid;
@@ -146,6 +149,7 @@ int ExtractArchive(const String& zipFile, const String& target, const bool* canc
   const String base = IncludeTrailingPathDelimiter(target);
   for (zip_int64_t i = 0; i < count; ++i) {
     if (cancel != nullptr && *cancel) return kArchiveCancelled;
+    if (progress) progress(names[i], static_cast<int>(i), static_cast<int>(count));
     const String path = base + NormalizeDelimiters(names[i]);
     const bool folder = path.back() == PathDelim;
     const bool written = folder ? ForceDirectories(path)

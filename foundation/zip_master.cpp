@@ -204,7 +204,8 @@ std::vector<ArchiveInput> TvqZipMaster::QueuedFiles() const {
 
 int TvqZipMaster::AddQueuedFiles(const String& zipFileName) {
   String error;
-  fSuccessCount = AddToArchive(zipFileName, QueuedFiles(), fZipRenameList, &Cancel, error);
+  fSuccessCount =
+      AddToArchive(zipFileName, QueuedFiles(), fZipRenameList, &Cancel, error, Progress());
   if (!error.empty()) Message(kArchiveWriteFailed, error);
   return fSuccessCount;
 }
@@ -234,13 +235,19 @@ int TvqZipMaster::ExtractFile(const String& zipFileName, const String& targetFol
   ZipFilename = zipFileName;
   ExtrBaseDir = targetFolder.empty() ? CurrentDirectory() : targetFolder;
   String error;
-  const int result = ExtractArchive(ZipFilename, ExtrBaseDir, &Cancel, fSuccessCount, error);
+  const int result =
+      ExtractArchive(ZipFilename, ExtrBaseDir, &Cancel, fSuccessCount, error, Progress());
   if (result == kArchiveNotValid) {
     ZipDialog(kNotValidArchive, result);
   } else if (result != 0) {
     Message(result, error);
   }
   return result;
+}
+
+ArchiveProgress TvqZipMaster::Progress() {
+  if (!OnProgress) return {};
+  return [this](const String& name, int index, int count) { OnProgress(this, name, index, count); };
 }
 
 void TvqZipMaster::AddFile(const String& fileSpec) { fFileSpecs.push_back(fileSpec); }
@@ -259,7 +266,8 @@ TMemoryStream& TvqZipMaster::ZipFile(const String& fileName) {
   fMemoryStream->Clear();
   const String archive = fWorkFolder + RandomHexName() + u".zip";
   String error;
-  if (AddToArchive(archive, QueuedFiles(), {}, &Cancel, error) > 0 && FileExists(archive)) {
+  if (AddToArchive(archive, QueuedFiles(), {}, &Cancel, error, Progress()) > 0 &&
+      FileExists(archive)) {
     fMemoryStream = LoadStream(archive);
   }
   DeleteFileAt(archive);

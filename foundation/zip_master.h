@@ -19,6 +19,10 @@ struct ArchiveInput;
 // sender, error code, message text.
 using TZipMessageEvent = std::function<void(void* sender, int errorCode, const String& message)>;
 
+// sender, the file being taken in or written out, its place from 0, and the number of files.
+using TZipProgressEvent =
+    std::function<void(void* sender, const String& fileName, int index, int count)>;
+
 struct TZMRenameRec {
   String Source;
   String Dest;
@@ -85,6 +89,9 @@ class TvqZipMaster {
   bool ShowZipMessageDialogs = false;
   bool UnloadAfterEveryUse = true;
   TZipMessageEvent OnMessage;
+  // Before each file of an archive being made or extracted; setting Cancel there stops the run
+  // before the next file.
+  TZipProgressEvent OnProgress;
   // Checked between files; a cancelled archive or extraction stops at the next file.
   bool Cancel = false;
   String ZipFilename;
@@ -103,6 +110,8 @@ class TvqZipMaster {
   // A request the archive code would have put to the user (see the .cpp).
   void ZipDialog(const String& message, int result);
   void Message(int errorCode, const String& text);
+  // OnProgress with this wrapper as the sender, for the archive code.
+  std::function<void(const String& name, int index, int count)> Progress();
   std::vector<ArchiveInput> QueuedFiles() const;
   int AddQueuedFiles(const String& zipFileName);
 

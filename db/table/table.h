@@ -7,7 +7,9 @@
 //   table_keys.cpp        indexes, key fields and searches by key
 //   table_counts.cpp      record counts and record numbers
 //   table_filters.cpp     the extended-read request (filter terms join it later)
-// Posting, locks, record-definition binding, ranges, the master link and line sequences join as
+//   table_post.cpp        posting, deleting and record stamps
+//   table_validation.cpp  validation messages, mandatory fields
+// Locks, record-definition binding, ranges, the master link and line sequences join as
 // table_post.cpp, table_locks.cpp, table_binding.cpp, table_ranges.cpp, table_master_link.cpp
 // and table_sequence.cpp.
 //
@@ -28,17 +30,22 @@
 #include "db/database_data_set.h"
 #include "db/field/field_table.h"
 #include "db/record_manager_calls.h"
+#include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
+#include "platform/datetime.h"
 #include "platform/variant.h"
 
 namespace brennic {
 
+class StringList;
 class TTableTabFiler;
 class TvqDatabase;
 class TvqField;
 class TvqFieldList;
 class TvqIndexList;
+class StringList;
 // A calculated field appended at the end of the field build (AddLookupField).
+struct TFixedFieldsRec;
 struct TableLookupFieldDef {
   String name;
   TFieldType type = ftUnknown;
@@ -67,6 +74,15 @@ std::vector<uint8_t> IntegerToBookmark(int32_t value);
 std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark);
 // True when name is not "RecordId" (Icelandic comparison, case ignored).
 bool IsNotRecordIdName(const String& name);
+
+// --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+// The pause between the attempts of a lock that meets a locked record. Returns the previous one;
+// an empty function restores the real pause.
+using LockRetryWait = std::function<void(int milliseconds)>;
+LockRetryWait SetLockRetryWait(LockRetryWait wait);
+// For status 84 or 85 the text of who holds the lock, asked through a copy of block under the
+// database's session; else empty.
+String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
 class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSet {
  public:
@@ -104,7 +120,7 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool UseCompany = false;
   bool NoRefreshAfterIndexChange = false;
   bool RetryUpdateAfterConflict = false;
-  bool ShowDBError = true;
+  bool ShowDBError = false;
   // The field by which the table change log names a row of this table ("" for the record id).
   String ChangeLogEntryIDField;
 
@@ -173,6 +189,18 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
                         double startingBalance);
   void EndCalcBalance() { fBalanceCalcOn = false; }
   void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+  // Keeps the fixed fields of the current record (identity, line counter, in-use marks, stamps
+  // and the filler of a known size); ResoreFixedFields writes them back once.
+  void SaveFixedFields();
+  void ResoreFixedFields();
+  // The value texts of the field's value list from 0 up; null without a combo key.
+  std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
+  // The record of the last single read into the active buffer again, with a record-change event.
+  void ReLoadRecord();
+  // Record count unknown, no current record, the read-ahead and the active buffers emptied.
+  void ClearRecordBuffer();
+  void PostDataChange();
+  void PostLayoutChange() { DataEvent(deLayoutChange, 0); }
 
   // --- navigation (table_navigation.cpp) ---
   int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
@@ -225,6 +253,89 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
 
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  // Locks the current record (nothing for lmNONE, result 0) and reads it into the read buffer;
+  // a no-wait lock that meets a locked record tries three more times, 500 ms apart. Returns the
+  // record's position.
+  TvqTableBookmark Lock(TvqLockModes value);
+  // Releases the lock on bookmark, or on the last locked record for 0.
+  void UnLock(TvqTableBookmark bookmark);
+  bool IsLocked() const { return fLockBookmark != 0; }
+  // Protects the file with TableOwner (at most 24 characters, not blank: error 51 otherwise).
+  // The name goes only to the engine, never into a message.
+  void SetOwner();
+  // Drops the temporary indexes, then the owner name.
+  void ClearOwner();
+  TTableClientID GetClientID() const;
+  // The stat-extended records; never raise, answer zeroes on any failure (and, but for the
+  // gateway, on a closed table).
+  void FileInformation(TvqFileInformation& value);
+  void LockInformation(TvqLockInformation& value);
+  void DuplicateconflictInformation(TvqDuplicateconflictInformation& value);
+  TvqGatewayInformation GatewayInformation();
+  // What the open or the last NeedRefresh read.
+  const TvqFileInformation& LastFileInformation() const { return fFileInformation; }
+  // True when the file changed since the stored information; stores the new one.
+  bool NeedRefresh();
+  bool InTransactionState(bool checkExplicitLock) const;
+  // Adds a key over the fields (an autoincrement key: over the first only) as key keyNumber, or
+  // as the next key for -1, and returns its number. A temporary key is dropped again before the
+  // file closes. The engine needs the file to itself and no transaction.
+  int32_t CreateIndex(const std::vector<String>& fieldList, bool tempIndex, int32_t keyNumber,
+                      bool modifiable, bool duplicate, bool autoInc, bool setAsCurrentIdex);
+  // Drops key number (silent when there is no such key); the keys above it move down.
+  void DropIndex(int32_t number);
+  // --- posting, deleting, validation and stamping (table_post.cpp) ---
+  // (the validation messages live in table_validation.cpp)
+  using ThrowValidateMessageEvent =
+      std::function<void(TvqTable&, const String& message, TvqField* field)>;
+  // Every exception leaving Post carries "[" + TableName + "] " before its message; with
+  // CancelOnPostExceptions the edit or insert has been cancelled by then.
+  void Post() override;
+  void ValidatePost();
+  // Table classes call the inherited one first, report each broken rule through
+  // ThrowOrAddValidateMessage and end with ThrowValidateMessageIfNeeded.
+  virtual void Validate(StringList* warningMessage);
+  virtual bool ValidateMandatoryField(TvqField&) { return true; }
+  // The first mandatory data field that is empty; null when none is (or fields do not convert
+  // variants).
+  TvqField* CheckMandatoryFields();
+  // In insert state: the message for a text with "," ".." or "!", else empty.
+  String ValidateForSelection(TvqField& field, TvqField*& setFocusField);
+  // Raises error 10033 at once, or appends the message to toStoMessageStr when the database
+  // collects messages for display.
+  void ThrowOrAddValidateMessage(const String& messageStr, TvqField* field, String& toStoMessageStr);
+  // Raises the collected text, or shows it through the database and ends in a silent abort.
+  void ThrowValidateMessageIfNeeded(const String& messageStr, TvqField* field);
+  virtual bool CanDelete(String& errorText);
+  virtual bool CanDelete(String& errorText, bool& isWarning);
+  // Copies RecFixedSize bytes of the active record.
+  bool GetCurrentRecord(uint8_t* buffer) const;
+  virtual bool GetDetailRecord(uint8_t*, int32_t) { return false; }
+  void SetStampRecordsOn();
+  void TakeStampRecordsOff();
+  // The database rolled back: an insert in progress no longer counts.
+  void InsertRolledBack();
+  // Sets the variant-conversion flag of the table and of every field.
+  void ConvertVariant();
+  // The time records are stamped with.
+  TDateTime CurrentTime() const;
+  bool InPostProcess() const { return fInPostProcess; }
+  bool InDeleteProcess() const { return fInDeleteProcess; }
+  TDataSetState PostState() const { return fPostState; }
+  bool CancelOnPostExceptions = true;
+  // An edit whose bytes did not change is not written; every write sets it back to true.
+  bool SameBufferCheckOnEditPost = true;
+  // Each stamp is then written only into an empty field.
+  bool NoStampRecordCreated = false, NoStampRecordModified = false, NoStampRecordCreator = false,
+       NoStampRecordModifier = false;
+  NotifyEvent BeforePostProcess, InternalBeforePost, InternalAfterPost, InternalAfterScroll,
+      AfterPostDelete;
+  DataSetErrorEvent OnBeforePostError;
+  ThrowValidateMessageEvent OnThrowValidateMessage;
+  // Waits between write retries on locked records; empty sleeps for real.
+  std::function<void(int32_t milliseconds)> WriteRetryWait;
+
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
   void Open() override { DataSetCore::Open(); }
@@ -268,6 +379,7 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   // A calculated field appended after the others while the fields are built (DoCreateCalcFields).
   void AddLookupField(const String& name, TFieldType type, int32_t size);
   virtual String PhysicalTableName() const { return String(); }
+  virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -293,12 +405,40 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void InternalRefresh() override {}
   void InternalPost() override;
   void InternalDelete() override;
+  void InternalEdit() override;
+  void InternalInsert() override;
+  void InternalCancel() override;
+  void DoBeforePost() override;
+  void DoAfterPost() override;
+  void DoBeforeDelete() override;
+  void DoAfterDelete() override;
+  void DoAfterEdit() override;
   void CalculateFields(TRecordBuffer buffer) override;
   void ClearCalcFields(TRecordBuffer buffer) override;
   void DataEvent(TDataEvent event, intptr_t info) override;
   void DoOnNewRecord() override;
   void DoAfterInsert() override;
   void DoAfterScroll() override;
+
+  // --- posting hooks (table_post.cpp) ---
+  // Writes buffer as an insert or, in edit state, an update, with stamps and lock retries.
+  void InternalAddRecord(TRecordBuffer buffer, bool append);
+  virtual void AfterPostOrDelete(bool) {}
+  // Clears the validation state and every Modified mark.
+  virtual void StateChanged();
+  // Gives a new line its sequence number; runs only with a sequence-number index.
+  virtual void AssignSequenceNumber(TRecordBuffer, bool) {}
+  int32_t SeqNumberIndex() const { return fSeqNumberIndex; }
+  void SetSeqNumberIndex(int32_t index) { fSeqNumberIndex = index; }
+  // Moves the file cursor back to the active record and keeps the active buffer.
+  void RepositionCurrentRecord();
+  // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
+  virtual void RecordSetChanged(int32_t) {}
+  // The lock holder's text after status 84 or 85; the locks join here.
+  virtual String LockTextForWrite(int16_t) { return String(); }
+  // The key of the record a failed write collided with; the locks' duplicate-conflict
+  // information joins here.
+  virtual bool ConflictingKeyNumber(int32_t&) { return false; }
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
@@ -371,10 +511,26 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
   void ClearActiveRecordBuffers();
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
-                      KeyBufferType& key) const;
+                      KeyBufferType& key, std::vector<Variant>& keyed) const;
+  // table_locks.cpp
+  int16_t RequestStatExtended(uint32_t subfunction, void* value, uint32_t length);
+  void DropTempIndexes();
+  void DropIndexNumber(int32_t number, bool refreshKeys);
+  void RefreshKeysAfterIndexChange();
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
+
+  // table_post.cpp
+  void PostAskingBeforePostError();
+  void LogTableChange(int32_t kind);
+  bool UnchangedTestApplies(const uint8_t* buffer, uint32_t length) const;
+  bool RecordUnchanged(const uint8_t* buffer, uint32_t length) const;
+  uint32_t WriteLength(const uint8_t* buffer) const;
+  void StampRecord(TRecordBuffer buffer, bool append);
+  void StampBlobFields(TRecordBuffer buffer) const;
+  void WriteWithRetries(TRecordBuffer buffer, uint32_t length);
+  String WriteConflictKeyText(int16_t status);
 
   // --- identity and configuration (table_open.cpp) ---
   String fTableName, fName, fDisplayName, fDataPath, fDirectory, fTableDefFileName, fTableOwner;
@@ -433,6 +589,10 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   int32_t fBalanceYearStartMonth = 1;
   TvqField *fBalanceSumField = nullptr, *fBalanceDateField = nullptr;
   std::unique_ptr<std::unordered_map<TvqTableBookmark, BalanceSum>> fBalanceMap;
+  struct FixedFieldsDeleter {
+    void operator()(TFixedFieldsRec* saved) const;
+  };
+  std::unique_ptr<TFixedFieldsRec, FixedFieldsDeleter> fFixedFields;  // SaveFixedFields
 
   // --- read-ahead (table_navigation.cpp). The read buffer holds one record of a plain read
   // (fRecordInReadBuffer) or a block of an extended read: u16 count, then entries of u16 length,
@@ -453,11 +613,25 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool fSettingIndex = false, fFromFindNearest = false;
   bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
 
+  // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
+  TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
+  TvqFileInformation fFileInformation;
+  std::vector<int32_t> fTempIndexNumbers;  // oldest first
+
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;
   bool fPrepareStartKeyEndKeyDone = false;
   int32_t fKeyStartp = 0, fKeyEndp = 10000;
   double fKeyRangePercent = 1.0;
+
+  // --- posting (table_post.cpp). fInPostProcess spans a Post, fInDeleteProcess a delete from
+  // DoBeforeDelete to DoAfterDelete; fInternalPostExecuted tells a failure of the write itself
+  // from one before it ---
+  bool fInPostProcess = false, fInDeleteProcess = false, fInternalPostExecuted = false;
+  bool fValidating = false, fHasConvertVariant = false;
+  int32_t fOnBeforePostErrorCounter = 0;
+  int32_t fSeqNumberIndex = -1;
+  TDataSetState fPostState = dsInactive, fOldValueState = dsInactive;
 };
 
 }  // namespace brennic

@@ -9,12 +9,14 @@
 
 #include "db/database.h"
 #include "db/database_error.h"
+#include "db/enum_values.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
+#include "platform/string_list.h"
 
 namespace brennic {
 
@@ -249,14 +251,55 @@ void TvqTable::DoAfterInsert() {
     }
   }
   DataSetCore::DoAfterInsert();
-  SetModified(false);
-  for (auto& f : fOwnedFields) f->SetModified(false);
+  StateChanged();
+}
+
+void TvqTable::PostDataChange() {
+  DataEvent(deDataSetChange, 0);
+  CursorPosChanged();
+}
+
+// --- the current record again ---
+
+void TvqTable::ReLoadRecord() {
+  if (!fRecordInReadBuffer || fBufCount == 0 || !ActiveBuffer()) return;
+  CheckBrowseMode();
+  TRecordBuffer buffer = ActiveBuffer();
+  InternalInitRecord(buffer);
+  CopyCurrentRecord(buffer);
+  SetBookmarkFlag(buffer, bfCurrent);
+  Put16(buffer + fRecInfoOfs + 1, fMemoSize);
+  SetBookmarkData(buffer, CurrentPosition());
+  GetCalcFields(buffer);
+  DataEvent(deRecordChange, 0);
+  DoAfterScroll();
+}
+
+void TvqTable::ClearRecordBuffer() {
+  fGetRecordCount = -1;
+  CursorPosChanged();
+  ClearBuffers();
+  ClearActiveRecordBuffers();
+}
+
+std::unique_ptr<StringList> TvqTable::ComboValues(const TvqField& field) const {
+  if (field.ComboKey() == 0) return nullptr;
+  auto values = std::make_unique<StringList>();
+  const int32_t highest = EnumValueCount(field.ComboKey());
+  for (int32_t value = 0; value <= highest; ++value) {
+    String text;
+    EnumValueText(field.ComboKey(), value, false, text, true);
+    values->Add(text);
+  }
+  return values;
 }
 
 void TvqTable::DoAfterScroll() {
   fInDoOnNewRecord = State() == dsInsert ? fInDoOnNewRecord + 1 : 0;
   if (BoolProp(tbpDisableDoAfterScroll)) return;
   DataSetCore::DoAfterScroll();
+  if (State() == dsBrowse) SetModified(false);
+  if (InternalAfterScroll) InternalAfterScroll(*this);
 }
 
 void TvqTable::ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent) {

@@ -289,9 +289,9 @@ void TvqTable::InternalGotoBookmark(TBookmark bookmark) {
   const int16_t status = BtrieveTableCall(engine::kOpGetDirect, fReadRecordBuffer.data(), length,
                                           fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));
   if (status == engine::kStatusRecordInUse || status == engine::kStatusFileInUse) {
-    // The lock-owner text joins here with the locks.
     RaiseDatabaseError(u"Record locked [error %d] in table \"%s\" by another user.\n%s",
-                       {int32_t{status}, fDisplayName, String()}, status);
+                       {int32_t{status}, fDisplayName, LockTextForStatus(status, fHandle, Database())},
+                       status);
   }
   if (status != 0) {
     RaiseInvalidBookmarkError(u"Goto Bookmark error %d in table \"%s\"",

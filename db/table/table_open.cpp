@@ -7,6 +7,7 @@
 //   closed --InternalOpen: OpenFile, BuildFields or key fields only--> open
 //   open --InternalClose: CloseFile--> closed (fields kept)
 #include <algorithm>
+#include <exception>
 
 #include "db/database.h"
 #include "db/database_error.h"
@@ -285,6 +286,7 @@ void TvqTable::OpenFile() {
   fFileOpen = true;
   ReadFileStat(true);
   fGetRecordCount = StatRecordCount(fStatData);
+  FileInformation(fFileInformation);
 }
 
 void TvqTable::ReadFileStat(bool setSizes) {
@@ -344,10 +346,19 @@ void TvqTable::InternalClose() {
 }
 
 void TvqTable::CloseFile(bool destroying) {
+  // Temporary keys go with the file; a key that cannot be dropped must not keep it open.
+  std::exception_ptr dropFailure;
+  try {
+    DropTempIndexes();
+  } catch (...) {
+    fTempIndexNumbers.clear();
+    if (!destroying) dropFailure = std::current_exception();
+  }
   KeyBufferType key;
   uint32_t length = 0;
   const int16_t status = BtrieveTableCall(engine::kOpClose, nullptr, length, key.bytes, 0);
   fFileOpen = false;
+  fLockBookmark = 0;
   fHandle = TPositionBlock();
   fKeyBuffer = KeyBufferType();
   std::fill(fStatData.begin(), fStatData.end(), 0);
@@ -356,6 +367,7 @@ void TvqTable::CloseFile(bool destroying) {
     RaiseDatabaseError(u"Close error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
                        status);
   }
+  if (dropFailure) std::rethrow_exception(dropFailure);
 }
 
 // --- statistics ---
@@ -402,14 +414,6 @@ String TvqTable::FieldTableAgentLetters() const {
   const TTableClientID& id = Database()->ClientID();
   return String{static_cast<char16_t>(static_cast<uint8_t>(id.ServiceAgentID[0])),
                 static_cast<char16_t>(static_cast<uint8_t>(id.ServiceAgentID[1]))};
-}
-
-void TvqTable::InternalPost() {
-  RaiseDatabaseError(u"Posting is not available in table \"%s\"", {DirectoryAndName()}, -1);
-}
-
-void TvqTable::InternalDelete() {
-  RaiseDatabaseError(u"Deleting is not available in table \"%s\"", {DirectoryAndName()}, -1);
 }
 
 }  // namespace brennic

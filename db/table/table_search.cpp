@@ -5,7 +5,9 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/field/text_justify.h"
 #include "db/field_padding.h"
+#include "db/keep_alphanumerics.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "engine/engine_codes.h"
@@ -176,17 +178,64 @@ bool TvqTable::KeyValuesMatch(const std::vector<Variant>& keyValues) const {
 
 // --- Locate ---
 
+namespace {
+
+bool IsIdentityCode(int32_t code) { return code == 1024 || code == 1025; }
+
+bool IsNumericType(TFieldType type) {
+  switch (type) {
+    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftAutoInc:
+    case ftLargeint:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The value as the field keys it: identity numbers by their letters and digits alone, and a
+// right-justified text in the width the field writes it with (the field compares it so too).
+Variant KeyFormOf(const TvqField& field, const Variant& value) {
+  if (!value.IsText() && !IsIdentityCode(field.InternalDataType())) return value;
+  if (IsIdentityCode(field.InternalDataType())) {
+    AnsiStr kept;
+    KeepAlphanumerics(ToAnsi(value.AsString()), kept);
+    return Variant::Str(FromAnsi(kept));
+  }
+  if (field.StringRJust) return Variant::Str(RightJustified(value.AsString(), RightJustWidth(field)));
+  return value;
+}
+
+}  // namespace
+
 bool TvqTable::BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
-                              KeyBufferType& key) const {
+                              KeyBufferType& key, std::vector<Variant>& keyed) const {
   key = KeyBufferType();
+  keyed.assign(keyValues.begin(), keyValues.end());
   const TvqFieldList& fields = fIndexList->Index(keyNumber);
   size_t at = 0;
   for (int i = 0; i < fields.Count(); ++i) {
     const TvqField& f = *fields.Fields(i);
     const size_t size = static_cast<size_t>(f.GetDataSize());
     if (at + size > sizeof key.bytes) return false;
-    if (static_cast<size_t>(i) < keyValues.size() && !keyValues[i].IsEmptyOrNull()) {
-      f.SetVariantToBuffer(keyValues[i], key.bytes + at);
+    const bool given = static_cast<size_t>(i) < keyValues.size() && !keyValues[i].IsEmptyOrNull();
+    if (given && f.InternalDataType() != 1021) {
+      try {
+        keyed[i] = KeyFormOf(f, keyValues[i]);
+        f.SetVariantToBuffer(keyed[i], key.bytes + at);
+      } catch (const Exception&) {
+        // A single value such as "Nr. 12,7" on a numeric key: the number after its last "," or
+        // "." is meant.
+        int32_t whole = 0;
+        const String text = keyValues[i].IsText() ? keyValues[i].AsString() : String();
+        if (keyValues.size() != 1 || i != 0 || !IsNumericType(f.DataType()) ||
+            TryStrToInt(text, whole)) {
+          throw;
+        }
+        const size_t cut = text.find_last_of(u",.");
+        const String tail = cut == String::npos ? text : text.substr(cut + 1);
+        keyed[i] = Variant::Integer(StrToIntDef(tail, 0));
+        f.SetVariantToBuffer(keyed[i], key.bytes + at);
+      }
     }
     at += size;
   }
@@ -215,7 +264,8 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
   }
   if (keyNumber < 0 || keyNumber >= fIndexList->Count()) return false;
   KeyBufferType key;
-  if (!BuildLocateKey(keyNumber, keyValues, key)) return false;
+  std::vector<Variant> keyed;  // the values as the key holds them
+  if (!BuildLocateKey(keyNumber, keyValues, key, keyed)) return false;
   ResetReadAhead();
   KeyBufferType search = key;
   uint32_t length = fRecRecordSize;
@@ -245,7 +295,7 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
     const size_t n = std::min<size_t>(keyValues.size(), static_cast<size_t>(fields.Count()));
     bool match = true;
     for (size_t i = 0; i < n && match; ++i) {
-      match = fields.Fields(static_cast<int>(i))->Compare(keyValues[i]) == 0;
+      match = fields.Fields(static_cast<int>(i))->Compare(keyed[i]) == 0;
     }
     if (match) {
       if (keyNumber == fIndexNumber) fKeyBuffer = search;

@@ -87,7 +87,8 @@ class DataSetCore {
   void Insert();
   void Append();
   void Edit();
-  void Post();
+  // Virtual so that CheckBrowseMode posts through a dataset's own Post.
+  virtual void Post();
   void Cancel();
   void Delete();
   bool Modified() const { return fModified; }

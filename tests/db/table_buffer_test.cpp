@@ -7,7 +7,12 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_test_support.h"
+#include "engine/engine_codes.h"
 #include "foundation/packed_dates.h"
+#include "foundation/time_stamp.h"
+#include "platform/numbers.h"
+#include "platform/string_list.h"
+#include "support/dictionary_fixture.h"
 
 namespace brennic {
 namespace {
@@ -137,6 +142,124 @@ TEST_F(TableBuffer, ADefaultRecordKeepsItsValuesButNotTheFixedOrUniqueKeyFields)
   EXPECT_DOUBLE_EQ(table->vqFieldByName(u"Amount")->GetAsFloat(), 9.5);
   EXPECT_FALSE(table->Modified());
   table->Cancel();
+}
+
+TEST_F(TableBuffer, ComboValuesListTheValueTextsInValueOrder) {
+  CreateSample(1);
+  auto table = NewTable();
+  table->Open();
+  TvqField* grp = table->vqFieldByName(u"Grp");
+  EXPECT_EQ(table->ComboValues(*grp), nullptr);
+  grp->SetComboKey(45);
+  const auto values = table->ComboValues(*grp);
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->Lines(), (std::vector<String>{u"Engin", u"Að hluta", u"Að fullu", u"Sleppa"}));
+}
+
+// A record with every fixed field and a filler of the given size behind them.
+struct FixedRecord {
+  static constexpr int16_t kFillerAt = 88;
+  static std::vector<TTableFieldDefRec> Fields(int16_t fillerSize) {
+    using test::TabRecord;
+    return {TabRecord(u"RecordId", 1004, 0, 4),        TabRecord(u"LineCounter", 1004, 4, 4),
+            TabRecord(u"InUse", 1000, 8, 1),           TabRecord(u"InUseBy", 1017, 9, 21),
+            TabRecord(u"RecordCreator", 1017, 30, 21), TabRecord(u"RecordCreated", 1026, 51, 8),
+            TabRecord(u"RecordModifier", 1017, 59, 21), TabRecord(u"RecordModified", 1026, 80, 8),
+            TabRecord(u"FixedFiller", 1006, kFillerAt, fillerSize)};
+  }
+  static test::RecordBytes Bytes(int16_t fillerSize) {
+    test::RecordBytes r(kFillerAt + fillerSize, 0);
+    const int32_t id = 7, counter = 3;
+    std::memcpy(&r[0], &id, 4);
+    std::memcpy(&r[4], &counter, 4);
+    r[8] = 1;
+    auto text = [&](size_t at, const char* value) {
+      r[at] = static_cast<uint8_t>(std::strlen(value));
+      std::memcpy(&r[at + 1], value, std::strlen(value));
+    };
+    text(9, "ANNA");
+    text(30, "A very long creator name");  // 24 characters: 20 are kept
+    text(59, "CARL");
+    const TTimeStamp created{3600000, kDateDelta + 46000}, modified{7200000, kDateDelta + 46001};
+    std::memcpy(&r[51], &created, 8);
+    std::memcpy(&r[80], &modified, 8);
+    for (int i = 0; i < fillerSize; ++i) r[kFillerAt + i] = static_cast<uint8_t>(i + 1);
+    return r;
+  }
+};
+
+TEST_F(TableBuffer, SavedFixedFieldsGoOnceIntoANewRecordWithTheFillerOfAKnownSize) {
+  for (int16_t fillerSize : {40, 14, 10, 27, 26, 9}) {
+    SCOPED_TRACE(fillerSize);
+    const String file = u"FIX" + IntToStr(fillerSize) + u".DAT";
+    test::FileSpecBuilder spec;
+    spec.recordLength = static_cast<uint16_t>(FixedRecord::kFillerAt + fillerSize);
+    spec.keys = {{test::SegmentSpec{1, 4, 0, engine::kTypeInteger}}};
+    test::CreateTableFiles(Dir(), file, FixedRecord::Fields(fillerSize), spec);
+    test::InsertRecords(Dir() + file, {FixedRecord::Bytes(fillerSize)});
+    auto table = NewTable(file);
+    table->Open();
+    table->First();
+    table->ResoreFixedFields();  // nothing saved: nothing happens
+    table->SaveFixedFields();
+    table->Insert();
+    table->ResoreFixedFields();
+    auto field = [&](const char16_t* name) { return table->vqFieldByName(name); };
+    EXPECT_EQ(field(u"RecordId")->GetAsInteger(), 7);
+    EXPECT_EQ(field(u"LineCounter")->GetAsInteger(), 3);
+    EXPECT_TRUE(field(u"InUse")->GetAsBoolean());
+    EXPECT_EQ(field(u"InUseBy")->GetAsString(), u"ANNA");
+    EXPECT_EQ(field(u"RecordCreator")->GetAsString(), u"A very long creator ");
+    EXPECT_EQ(field(u"RecordModifier")->GetAsString(), u"CARL");
+    EXPECT_EQ(field(u"RecordCreated")->GetAsTimeStamp().Time, 3600000);
+    EXPECT_EQ(field(u"RecordModified")->GetAsTimeStamp().Date, kDateDelta + 46001);
+    std::vector<uint8_t> filler(fillerSize);
+    table->GetFieldData(field(u"FixedFiller"), filler);
+    const test::RecordBytes original = FixedRecord::Bytes(fillerSize);
+    const std::vector<uint8_t> expected =
+        fillerSize == 9 ? std::vector<uint8_t>(9, 0)
+                        : std::vector<uint8_t>(original.begin() + FixedRecord::kFillerAt, original.end());
+    EXPECT_EQ(filler, expected);
+    table->Cancel();
+    table->Insert();
+    table->ResoreFixedFields();  // the saved record went with the first restore
+    EXPECT_EQ(field(u"RecordId")->GetAsInteger(), 0);
+    table->Cancel();
+  }
+}
+
+// A table class that can spoil its active record, as a failed edit of the buffer would.
+class Reloading : public TvqTable {
+ public:
+  using TvqTable::TvqTable;
+  void SpoilActiveRecord() { std::memset(ActiveBuffer(), 0, DatasetRecordBufferSize()); }
+};
+
+TEST_F(TableBuffer, ReLoadRecordRestoresOnlyARecordOfASingleRead) {
+  CreateSample(60);
+  for (bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "single read");
+    Reloading table(&db);
+    table.SetTableName(u"SAMPLE.DAT");
+    if (batched) table.OnRecordRead = [](TvqTable&, int32_t) { return true; };
+    table.Open();
+    if (batched) {
+      table.First();
+      table.Next();
+    } else {
+      ASSERT_TRUE(table.Findkey({Variant::Integer(2)}));
+    }
+    const TvqTableBookmark mark = table.GetBookmark();
+    int scrolls = 0;
+    table.AfterScroll = [&](DataSetCore&) { ++scrolls; };
+    table.SpoilActiveRecord();
+    table.ReLoadRecord();
+    EXPECT_EQ(table.vqFieldByName(u"RecordId")->GetAsInteger(), batched ? 0 : 2);
+    EXPECT_EQ(table.vqFieldByName(u"Code")->GetAsString(), batched ? u"" : u"C00058");
+    EXPECT_EQ(scrolls, batched ? 0 : 1);
+    EXPECT_EQ(table.GetBookmark(), batched ? 0 : mark);
+    if (!batched) EXPECT_EQ(table.BookmarkField()->GetAsInteger(), static_cast<int32_t>(mark));
+  }
 }
 
 }  // namespace

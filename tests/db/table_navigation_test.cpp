@@ -187,6 +187,46 @@ TEST_F(TableNavigation, LocateUsesAnIndexThatStartsWithTheFieldsOrTheChosenOne) 
   EXPECT_TRUE(table->Lookup(u"RecordId", {Variant::Integer(5)}, u"Code") == Variant::Boolean(false));
 }
 
+TEST_F(TableNavigation, LocateKeysIdentityNumbersRightJustifiedTextsAndNumbersInText) {
+  test::FileSpecBuilder spec;
+  spec.recordLength = 28;
+  spec.keys = {{test::SegmentSpec{1, 4, 0, engine::kTypeInteger}},
+               {test::SegmentSpec{5, 11, 0, engine::kTypeZString}},
+               {test::SegmentSpec{16, 13, 0, engine::kTypeZString}}};
+  test::CreateTableFiles(Dir(), u"IDS.DAT",
+                         {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Kt", 1025, 4, 11),
+                          test::TabRecord(u"Num", 1018, 15, 13)},
+                         spec);
+  auto record = [](int32_t id, const char* kt, const char* num) {
+    test::RecordBytes r(28, 0);
+    std::memcpy(&r[0], &id, 4);
+    std::memcpy(&r[4], kt, std::strlen(kt));
+    std::memcpy(&r[15], num, std::strlen(num));
+    return r;
+  };
+  test::InsertRecords(Dir() + u"IDS.DAT", {record(1, "0102031230", "          12"),
+                                           record(2, "0102034560", "         345")});
+  auto table = NewTable(u"IDS.DAT");
+  table->Open();
+  table->vqFieldByName(u"Num")->StringRJust = true;
+  const struct {
+    const char16_t* fields;
+    const char16_t* value;
+    int32_t found;  // 0: not found
+  } cases[] = {
+      {u"Kt", u"010203-4560", 2},   {u"Kt", u"0102031230", 1}, {u"Num", u"345", 2},
+      {u"Num", u"12", 1},           {u"RecordId", u"Nr. 1,2", 2},
+      {u"RecordId", u"12abc", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.fields) + u"=" + c.value));
+    EXPECT_EQ(table->Locate(c.fields, {Variant::Str(c.value)}), c.found != 0);
+    if (c.found) {
+      EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), c.found);
+    }
+  }
+}
+
 TEST_F(TableNavigation, BookmarksCompareByPositionAndAreValidOnlyForRecordsThatPass) {
   CreateSample(5);
   auto table = NewTable();

@@ -94,6 +94,17 @@ TEST_F(EngineIndexTest, RefusalsLeaveTheFileAsItWas) {
   EXPECT_EQ(CreateIndex(1, kKeyDuplicates), 0);
 }
 
+TEST_F(EngineIndexTest, DroppingTheLastKeyThatSortsByTheCollatingSequenceKeepsTheFileReadable) {
+  ASSERT_EQ(c.Write(kOpCreateIndex,
+                    IndexSpec({{5, 4, kKeyDuplicates | kKeyAlternateCollating, kTypeZString}}), 1),
+            0);
+  ASSERT_EQ(c.Write(kOpDropIndex, "", 1), 0);
+  EXPECT_EQ(Keys(), 1);
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(Keys(), 1);
+}
+
 TEST_F(EngineIndexTest, DropMovesTheHigherKeysDown) {
   ASSERT_EQ(CreateIndex(1, kKeyDuplicates | kKeyModifiable), 0);
   ASSERT_EQ(c.Write(kOpCreateIndex, IndexSpec({{1, 4, kKeyDuplicates, kTypeInteger}}), 2), 0);

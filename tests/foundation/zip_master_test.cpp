@@ -79,6 +79,33 @@ TEST_F(ZipMasterTest, ArchivesQueuedFilesWithRenamesAndExtractsThem) {
   EXPECT_EQ(test::ReadBytes(target + u"sub/b.dat"), std::string("\0\xFF", 2));
 }
 
+TEST_F(ZipMasterTest, ProgressTellsEachFileAndCancellingThereStopsBeforeTheNext) {
+  const String source = dir.File(u"src/");
+  ASSERT_TRUE(ForceDirectories(source));
+  for (const char16_t* name : {u"a.txt", u"b.txt", u"c.txt"}) test::WriteBytes(source + name, "x");
+  TvqZipMaster zip;
+  zip.RootDir = source;
+  for (const char16_t* name : {u"a.txt", u"b.txt", u"c.txt"}) zip.AddFile(source + name);
+  std::vector<std::pair<int, int>> told;
+  int cancelAt = 1;
+  zip.OnProgress = [&](void* sender, const String&, int index, int count) {
+    EXPECT_EQ(sender, &zip);
+    told.emplace_back(index, count);
+    if (index == cancelAt) zip.Cancel = true;
+  };
+  const String zipFile = dir.File(u"two.zip");
+  ASSERT_NE(zip.CreateArchive(zipFile, u""), nullptr);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}));
+  EXPECT_EQ(zip.SuccessCnt(), 2);
+
+  zip.Cancel = false;
+  told.clear();
+  cancelAt = 0;
+  EXPECT_EQ(zip.ExtractFile(zipFile, dir.File(u"target/")), kArchiveCancelled);
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 2}}));
+  EXPECT_EQ(zip.SuccessCnt(), 1);
+}
+
 TEST_F(ZipMasterTest, RefusesArchivesWhoseEntriesLeaveTheTarget) {
   const String names[] = {u"../evil.txt", u"sub/../../evil.txt", u"/tmp/evil.txt", u"..\\evil.txt",
                           u"C:evil.txt"};
