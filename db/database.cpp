@@ -5,6 +5,7 @@
 #include "db/owner_name_hash.h"
 #include "db/record_manager_calls.h"
 #include "db/table_field_manager.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/critical_section.h"
 #include "foundation/random_texts.h"
 #include "platform/filesystem.h"
@@ -27,7 +28,9 @@ String FolderWithDelimiter(const String& value, bool driveCounts) {
 
 }  // namespace
 
-TvqDatabase::TvqDatabase() : fCriticalSection(std::make_unique<TvqCriticalSection>()) {
+TvqDatabase::TvqDatabase()
+    : fCriticalSection(std::make_unique<TvqCriticalSection>()),
+      fTableLookupManager(std::make_unique<TTableLookupManager>(this)) {
   fCriticalSection->Name = u"vqDatabase";
 }
 
@@ -41,6 +44,8 @@ TvqDatabase::~TvqDatabase() {
   } catch (...) {
     // A destructor cannot report; Close has already ended the session and rolled back.
   }
+  // The lookup tables are bound to this database too: freed by their manager, never twice.
+  fTableLookupManager->Clear();
   fDestroying = true;
   while (!fDataSets.empty()) {
     TvqDatabaseDataSet* last = fDataSets.back();

@@ -22,6 +22,7 @@ namespace brennic {
 class TvqCriticalSection;
 class TDatabaseHelperClass;
 class TTableFieldManager;
+class TTableLookupManager;
 struct TvqLockInformation;
 
 using TvqTableBookmark = uint32_t;
@@ -118,6 +119,17 @@ class TvqDatabase : public TvqDatabaseEvents {
   template <class T>
   void OpenTable(T*& table);
 
+  // --- shared lookup tables (defined in table_lookup_manager.h) ---
+  // The database's one shared, open, read-only table of class T; freed when the database closes
+  // its tables.
+  template <class T>
+  T& RegisterLookupTable();
+  template <class T>
+  T& ReturnTable() {
+    return RegisterLookupTable<T>();
+  }
+  TTableLookupManager& TableLookupManager() { return *fTableLookupManager; }
+
   // --- transactions (nested_transactions.cpp) ---
   void StartTransaction(int32_t flags = 0);
   void StartNoWaitTransaction();
@@ -206,6 +218,7 @@ class TvqDatabase : public TvqDatabaseEvents {
   std::unique_ptr<TvqCriticalSection> fCriticalSection;
   std::unique_ptr<TTableFieldManager> fThreadTableFieldManager;
   std::unique_ptr<TDatabaseHelperClass> fHelperClass;
+  std::unique_ptr<TTableLookupManager> fTableLookupManager;
 };
 
 // Process-wide: no database has a transaction.

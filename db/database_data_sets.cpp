@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/database_data_set.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/icelandic_collation.h"
 
 namespace brennic {
@@ -39,6 +40,7 @@ void TvqDatabase::CloseDataSets(bool justCompanyTables) {
   for (TvqDatabaseDataSet* table : tables) {
     if (!justCompanyTables || table->Datapath() == u"COMPANY") table->Close();
   }
+  fTableLookupManager->Clear();
 }
 
 void TvqDatabase::OpenDataSets() {

@@ -31,6 +31,8 @@ bool IsTextCode(int32_t code) {
 }
 
 constexpr uint32_t kHighDate = (9999u << 16) | (12u << 8) | 31u;
+// 31 December 9999 as a time stamp's day number (1 January of year 1 is day 1).
+constexpr int32_t kHighStampDay = 3652059;
 constexpr uint32_t kHighTime = (23u << 24) | (59u << 16) | (59u << 8) | 99u;
 
 void SetPadValue(TvqField& field, bool high) {
@@ -80,8 +82,9 @@ void SetPadValue(TvqField& field, bool high) {
       PutInteger(field, high ? kHighDate : 0);
       return;
     case 1026: {
+      // The stamp's second half is a day number, not a packed date.
       FieldBytes bytes(static_cast<size_t>(size), 0);
-      if (high && bytes.size() >= 8) std::memcpy(bytes.data() + 4, &kHighDate, 4);
+      if (high && bytes.size() >= 8) std::memcpy(bytes.data() + 4, &kHighStampDay, 4);
       field.StoreValueBytes(bytes);
       return;
     }

@@ -4,9 +4,12 @@
 
 #include "db/database.h"
 #include "db/database_error.h"
+#include "db/database_helper.h"
 #include "db/field/field.h"
 #include "db/published_field_list.h"
 #include "db/table_field_manager.h"
+#include "db/table_open_procedures.h"
+#include "db/table_registry.h"
 #include "db/table_tab_filer.h"
 
 namespace brennic {
@@ -17,7 +20,16 @@ String DefinitionFileName(const String& tableDefPath, const String& tableName) {
   return tableDefPath + (dot == String::npos ? tableName : tableName.substr(0, dot)) + u".TAB";
 }
 
-std::unique_ptr<TvqField> BufferField(const TTableTabFieldDef& def) {
+// The helper's skip list keeps labels as they stand; otherwise a label with a language id is
+// translated into the system's language.
+String EntryLabel(const TTableTabFieldDef& def, const String& tableName, const TvqDatabase& db) {
+  const int32_t tableId = FileNameToTableId(tableName);
+  if (db.HelperClass() && db.HelperClass()->SkipTranslate(tableId)) return def.DisplayLabel;
+  if (def.FieldLanguageId == 0) return def.DisplayLabel;
+  return TranslateText(tableId, u"is", def.FieldLanguageId, def.DisplayLabel);
+}
+
+std::unique_ptr<TvqField> BufferField(const TTableTabFieldDef& def, const String& label) {
   auto field = std::make_unique<TvqField>();
   field->SetFieldName(def.FieldName);
   field->MakeHolder(ifkBuffer, def.FieldSize);
@@ -27,8 +39,7 @@ std::unique_ptr<TvqField> BufferField(const TTableTabFieldDef& def) {
   field->SetRecOffset(static_cast<uint16_t>(def.RecOffset));
   field->SetIsArray(def.IsArray);
   field->FieldCodeLanguageId = def.FieldLanguageId;
-  // No table of this program is translated: a label with a language id stays as it is.
-  field->SetDisplayLabel(def.DisplayLabel);
+  field->SetDisplayLabel(label);
   if (def.InputMaxLength > 0) field->MaxInputLength = static_cast<uint8_t>(def.InputMaxLength);
   field->SetVisible(true);
   field->SetActive(true);
@@ -47,12 +58,12 @@ void CreateObjectFieldsFromTableDef(PublishedFieldList& object, const String& ta
     object.SetPublishedField(slot, nullptr);
   }
   const TTableTabFiler filer(DefinitionFileName(database->TableDefPath(), tableName), false, 0,
-                             GlobalTableFieldManager());
+                             database->ThreadTableFieldManager());
   for (int i = 0; i < filer.FieldCount(); ++i) {
     const TTableTabFieldDef& def = filer.Items(i);
     const int slot = object.PublishedFieldSlot(def.FieldName);
     if (slot < 0) continue;
-    std::unique_ptr<TvqField> field = BufferField(def);
+    std::unique_ptr<TvqField> field = BufferField(def, EntryLabel(def, tableName, *database));
     object.Add(field.get());
     object.SetPublishedField(slot, field.release());
   }

@@ -1,6 +1,8 @@
 #include "db/table_tt_phone_log.h"
 
 #include "db/field/field.h"
+#include "db/dictionary_table_classes.h"
+#include "db/table_change_log.h"
 #include "db/table_class_registry.h"
 
 namespace brennic {
@@ -22,6 +24,8 @@ void TTableTTPhoneLog::DoCreateFields() {
 
 void RegisterKernelTableClasses() {
   RegisterTableClass({u"_TTableTTPhoneLog", 0, [] { return static_cast<TvqTable*>(new TTableTTPhoneLog()); }});
+  RegisterDictionaryTableClasses();
+  RegisterTableChangeLogClass();
 }
 
 }  // namespace brennic

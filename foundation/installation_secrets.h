@@ -13,6 +13,7 @@ inline constexpr char16_t kSecretsSection[] = u"Secrets";
 inline constexpr char16_t kStringCipherKeySetting[] = u"StringCipherKey";
 inline constexpr char16_t kStringCipherIVSetting[] = u"StringCipherIV";
 inline constexpr char16_t kAdminDefaultPasswordSetting[] = u"AdminDefaultPassword";
+inline constexpr char16_t kProbeOwnerNameSetting[] = u"ProbeOwnerName";
 
 // Throws Exception when the file is missing or may be read, written or run by group or others.
 void CheckSecretsFileAccess(const String& settingsFile);

@@ -54,8 +54,7 @@ class TvqFieldList {
   void SetDataset(DataSetCore* dataSet) { fDataset = dataSet; }
   // Set only on a table's internal field list, before fields are added.
   void SetUseActiveFieldList(bool value) { fUseActiveFieldList = value; }
-
- protected:
+  // The record-definition object's filler; the table's list takes that of its bound object.
   void SetFillerSize(int32_t size) { fFillerSize = size; }
 
  private:

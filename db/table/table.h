@@ -9,9 +9,11 @@
 //   table_filters.cpp     the extended-read request (filter terms join it later)
 //   table_post.cpp        posting, deleting and record stamps
 //   table_validation.cpp  validation messages, mandatory fields
-// Locks, record-definition binding, ranges, the master link and line sequences join as
-// table_post.cpp, table_locks.cpp, table_binding.cpp, table_ranges.cpp, table_master_link.cpp
-// and table_sequence.cpp.
+//   table_locks.cpp       locks, owner names, file information and supplemental indexes
+//   table_binding.cpp     record-definition binding, the data-change lock and value copying
+//   table_sequence.cpp    line sequence numbers and renumbering
+//   table_dictionary.cpp  the Insert Extended call of batched inserts
+// Ranges and the master link join as table_ranges.cpp and table_master_link.cpp.
 //
 // Keep this header cheap: every table class of the system includes it. Only forward declarations
 // of the field lists, the definition and the database.
@@ -28,7 +30,10 @@
 #include <vector>
 
 #include "db/database_data_set.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "db/field/field_table.h"
+#include "db/link_obj_to_fields.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table_stat_records.h"
 #include "platform/dataset/dataset.h"
@@ -44,12 +49,20 @@ class TvqField;
 class TvqFieldList;
 class TvqIndexList;
 class StringList;
-// A calculated field appended at the end of the field build (AddLookupField).
+class PublishedFieldList;
+class PublishedPropertyList;
 struct TFixedFieldsRec;
+// A calculated field appended at the end of the field build (AddLookupField). The name keeps at
+// most 40 characters, the label at most 60.
 struct TableLookupFieldDef {
   String name;
+  String displayLabel;
   TFieldType type = ftUnknown;
   int32_t size = 0;
+  TvqField* linkField = nullptr;
+  bool viewHidden = false;
+  int32_t comboKey = 0;
+  int32_t decimals = 0;
 };
 
 // The record manager's 4-byte record position; 0 = no record.
@@ -84,7 +97,10 @@ LockRetryWait SetLockRetryWait(LockRetryWait wait);
 // database's session; else empty.
 String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
-class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSet {
+class TvqTable : public DataSetCore,
+                 public FieldTable,
+                 public TvqDatabaseDataSet,
+                 public ObjLinkTable {
  public:
   using NotifyEvent = std::function<void(TvqTable&)>;
   using CreateTableDefFileEvent =
@@ -336,6 +352,11 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   // Waits between write retries on locked records; empty sleeps for real.
   std::function<void(int32_t milliseconds)> WriteRetryWait;
 
+  // --- batched inserts (table_dictionary.cpp) ---
+  // Insert Extended with the table's position block and the database's client id: a zeroed key
+  // buffer, key number -1. Returns the status; for TTableInsertExtended.
+  int16_t InsertExtendedCall(uint8_t* batch, uint32_t& length);
+
   // --- the database's side (TvqDatabaseDataSet) ---
   bool Active() const override { return DataSetCore::Active(); }
   void Open() override { DataSetCore::Open(); }
@@ -359,7 +380,8 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void IncMandatoryCount() override { ++fMandatoryFieldsCount; }
   void DecMandatoryCount() override;
   void NotifyFieldChange(TvqField& field) override;
-  void LockDatachangeEvent() override { ++flockDCECount; }
+  // table_binding.cpp
+  void LockDatachangeEvent() override;
   void UnLockDatachangeEvent() override;
   TDataSetState SetFieldTableTempState(TDataSetState state) override;
   void RestoreFieldTableState(TDataSetState state) override { RestoreState(state); }
@@ -367,6 +389,71 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   void SetTableModified() override { SetModified(true); }
   void SetHasNewRecordValue() override { fNewRecordValueSet = true; }
   void FieldActivation(TvqField& field, bool& active) override;
+  const TvqDatabase* FieldTableDatabase() const override { return Database(); }
+
+  // --- record-definition binding and value copying (table_binding.cpp) ---
+  // The table keeps every object it linked and frees them with itself or FreeObjClass; the
+  // objects' lists hold the table's own fields. Refusals of the binding stop the open.
+  PublishedFieldList& LinkObjToFields(std::unique_ptr<PublishedFieldList> object);
+  // A calculated field whose name without its last character names a member binds to it.
+  PublishedFieldList& LinkObjToCalcFields(std::unique_ptr<PublishedFieldList> object);
+  void FreeObjClass();
+  int32_t ObjRecSize() const { return fObjRecSize; }
+  bool SkipObjCheck() const override { return BoolProp(tbpSkipObjCheck); }
+  // Inactive tables only; a name already defined returns that definition's index unchanged.
+  int AddLookupField(const String& name, const String& displayLabel, TFieldType type,
+                     int32_t size, TvqField* linkField, bool viewHidden, int32_t comboKey,
+                     int32_t decimals);
+  bool DataChangeLocked() const { return flockDCECount > 0; }
+  void AssignValueNoChangeEvent(TvqField* field, const Variant& value);
+  // fromFieldNumber -1: the fields after RecordModified (error 10033 when tableFrom has none).
+  void AssignValues(TvqTable& tableFrom, int32_t fromFieldNumber);
+  void AssignValues(const TvqFieldList& fromObj, int32_t fromFieldNumber);
+  void AssignCalcValues(TvqTable& tableFrom);
+  void AssignFields(const nlohmann::json& jsonObj);
+  void AssignFromFieldList(const TvqFieldList& list);
+  void AssignFromValueObject(PublishedPropertyList& valueObject);
+  void ValueObjectToFields(const PublishedPropertyList& valueObject, const TvqFieldList& fields);
+  // Insert or Edit, then the values; with postIt Post and the record's number (else 0).
+  int32_t InsertFieldsValues(const TvqFieldList& toObject, bool postIt);
+  int32_t EditFieldsValues(const TvqFieldList& toObject, bool postIt);
+  int32_t InsertFieldsValues(PublishedPropertyList& toObject, bool postIt);
+  int32_t EditFieldsValues(PublishedPropertyList& toObject, bool postIt);
+  // Copies out of the current record: into buffer copies the object owns, or its bound fields.
+  void AssignFields(TvqFieldList& toObject);
+  void AssignFields(PublishedPropertyList& toObject);
+  static void FieldsToCollectionItem(const TvqFieldList& fields, PublishedPropertyList& item);
+  static void CopyObjectFieldValues(const TvqFieldList& fromObj, TvqFieldList& toObj);
+  // exceptFields: ";"-separated names, letter case ignored.
+  void AssignValuesToTable(TvqTable& toTable, int32_t fromFieldNumber, const String& exceptFields);
+  // The text commands: the field names (and "INDEXNUMBER=", "-NEW", "DO_DELETE_RECORD") once,
+  // then one value list per record.
+  void ActivateFields(const String& fieldList, int32_t setUniqIndexNumber, bool fieldExistsError);
+  bool InsertEditFieldsValues(const String& valueList, bool doEdit, bool skipValidate);
+  // Configures aClone like this table and opens it on the same file.
+  virtual void AssignProperties(TvqTable& aClone);
+
+  // --- line sequence numbers (table_sequence.cpp) ---
+  // Numbers the new record in buffer between its neighbours of the same prefix on the sequence
+  // index; error 10018 when an integer sequence has no room and the class cannot renumber.
+  virtual void AssignSequenceNumber(TRecordBuffer buffer, bool append);
+  void SetSeqNumberIndexNumber(int32_t value) { fSeqNumberIndexNumer = value; }
+  int32_t SeqNumberIndexNumber() const { return fSeqNumberIndexNumer; }
+  virtual bool CanRenumberLines() const { return false; }
+  // The lines of the current head above fromNumber, 20000 apart, in one transaction (10009).
+  void DoRenumberLines(double fromNumber);
+  // Called for each renumbered line before it is posted.
+  virtual void DoLineRenumbered(TRecordBuffer buffer, double oldSequence, double newSequence);
+  // The head record's next line number, advanced in its fixed filler; 0 for other tables.
+  uint32_t NextUniqHeadLineNumber();
+  bool SeqNumberNeedRefresh() const { return fSeqNumberNeedRefresh; }
+  double CurrSeqValue() const { return fCurrSeqValue; }
+  int32_t StampSeqSpace = 0;
+
+  // --- the opening procedures (db/table_open_procedures.cpp) ---
+  friend void ClearActiveRecordBuffers(TvqTable& table);
+  // Tests set what the ranges will set (the range marks) through it.
+  friend struct TableSequenceProbe;
 
  protected:
   // --- hooks for table classes ---
@@ -378,6 +465,8 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   virtual void DoCreateCalcFields();
   // A calculated field appended after the others while the fields are built (DoCreateCalcFields).
   void AddLookupField(const String& name, TFieldType type, int32_t size);
+  // The smallest gap an integer sequence leaves; table classes may raise it.
+  int32_t fSeqNumberIndexMinSpace = 1;
   virtual String PhysicalTableName() const { return String(); }
   virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
   // The class name that the component name starts with.
@@ -426,19 +515,15 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   virtual void AfterPostOrDelete(bool) {}
   // Clears the validation state and every Modified mark.
   virtual void StateChanged();
-  // Gives a new line its sequence number; runs only with a sequence-number index.
-  virtual void AssignSequenceNumber(TRecordBuffer, bool) {}
-  int32_t SeqNumberIndex() const { return fSeqNumberIndex; }
-  void SetSeqNumberIndex(int32_t index) { fSeqNumberIndex = index; }
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
   // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
   virtual void RecordSetChanged(int32_t) {}
-  // The lock holder's text after status 84 or 85; the locks join here.
-  virtual String LockTextForWrite(int16_t) { return String(); }
-  // The key of the record a failed write collided with; the locks' duplicate-conflict
-  // information joins here.
-  virtual bool ConflictingKeyNumber(int32_t&) { return false; }
+  // The lock holder's text after status 84 or 85 (table_locks.cpp).
+  virtual String LockTextForWrite(int16_t status);
+  // The key of the record a failed write collided with, from the duplicate-conflict
+  // information; false when it names no record (table_locks.cpp).
+  virtual bool ConflictingKeyNumber(int32_t& keyNumber);
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
@@ -520,6 +605,23 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
+  // table_binding.cpp
+  String ObjLinkTableName() const override { return fTableName; }
+  const TvqFieldList& ObjLinkFields() const override { return *fInternalFieldList; }
+  DataSetCore* ObjLinkDataset() override { return this; }
+  void AdoptLinkedObject(std::unique_ptr<PublishedFieldList> object) override;
+  void SetObjRecSize(int32_t size) override { fObjRecSize = size; }
+  void SetInternalFillerSize(int32_t size) override;
+  int32_t FirstFieldAfterRecordModified(const TvqTable& table) const;
+  void AssignSemiCommaValues(const String& valueList, const std::vector<TvqField*>& fields);
+  // table_sequence.cpp
+  TvqField* SeqField() const;
+  bool SamePrefix(const uint8_t* a, const uint8_t* b) const;
+  double SeqValueOfRecord(const uint8_t* record) const;
+  int16_t SeqNeighbour(uint16_t operation, const uint8_t* prefixRecord, double value,
+                       std::vector<uint8_t>& record);
+  void NumberNewLine(TRecordBuffer buffer, bool append);
+  void RememberCurrSeqValue();
 
   // table_post.cpp
   void PostAskingBeforePostError();
@@ -613,6 +715,20 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool fSettingIndex = false, fFromFindNearest = false;
   bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
 
+  // --- record-definition binding and the text commands (table_binding.cpp) ---
+  std::vector<std::unique_ptr<PublishedFieldList>> fObjCass;
+  int32_t fObjRecSize = 0;
+  bool fInDoFieldChange = false, fSafeFieldChangeStatus = false;
+  std::vector<TvqField*> fSemiCommaFieldList;
+  std::unique_ptr<std::vector<TvqField*>> fSemiCommaNewFieldList;
+  bool fSemiCommaFieldListDelete = false;
+
+  // --- line sequences (table_sequence.cpp) ---
+  int32_t fSeqNumberIndexNumer = -1;
+  double fCurrSeqValue = 0;
+  bool fSeqNumberNeedRefresh = false;
+  bool fSeqRenumbering = false;  // the numbering repeated after a renumbering
+
   // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
   TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
   TvqFileInformation fFileInformation;
@@ -630,7 +746,6 @@ class TvqTable : public DataSetCore, public FieldTable, public TvqDatabaseDataSe
   bool fInPostProcess = false, fInDeleteProcess = false, fInternalPostExecuted = false;
   bool fValidating = false, fHasConvertVariant = false;
   int32_t fOnBeforePostErrorCounter = 0;
-  int32_t fSeqNumberIndex = -1;
   TDataSetState fPostState = dsInactive, fOldValueState = dsInactive;
 };
 

@@ -296,6 +296,7 @@ std::unique_ptr<StringList> TvqTable::ComboValues(const TvqField& field) const {
 
 void TvqTable::DoAfterScroll() {
   fInDoOnNewRecord = State() == dsInsert ? fInDoOnNewRecord + 1 : 0;
+  if (State() == dsBrowse && fSeqNumberIndexNumer >= 0) RememberCurrSeqValue();
   if (BoolProp(tbpDisableDoAfterScroll)) return;
   DataSetCore::DoAfterScroll();
   if (State() == dsBrowse) SetModified(false);

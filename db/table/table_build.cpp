@@ -7,6 +7,7 @@
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/field_type_codes.h"
+#include "db/link_obj_to_fields.h"
 #include "db/table/table.h"
 #include "db/table_registry.h"
 #include "db/table_tab_filer.h"
@@ -38,10 +39,6 @@ String TvqTable::TranslateDefinitionText(const String& text, int32_t languageId)
   const TvqDatabase* db = Database();
   if (db && db->HelperClass() && db->HelperClass()->SkipTranslate(fTableID)) return text;
   return TranslateById(db ? db->UserLanguage : String(), languageId, text);
-}
-
-void TvqTable::AddLookupField(const String& name, TFieldType type, int32_t size) {
-  fLookupFieldDefs.push_back({name, type, size});
 }
 
 std::unique_ptr<TTableTabFiler> TvqTable::LoadDefinition() {
@@ -183,6 +180,19 @@ void TvqTable::CreateCalculatedFields(TTableTabFiler& definition) {
   }
   for (const TableLookupFieldDef& def : fLookupFieldDefs) {
     TvqField* f = NewField(def.name, def.type, def.size, true);
+    if (def.linkField) {
+      // The field keeps its own place in the calculated area.
+      const int32_t dataSize = f->GetDataSize();
+      def.linkField->AssignProperties(*f);
+      f->SetInternalFieldKind(ifkData);
+      f->SetRecOffset(0);
+      f->SetDataSize(dataSize);
+      f->SetInternalDataType(def.linkField->InternalDataType());
+    }
+    f->SetViewHidden(def.viewHidden);
+    if (def.comboKey != 0) f->SetComboKey(def.comboKey);
+    if (def.decimals != 0) f->Decimals = def.decimals;
+    if (!def.displayLabel.empty()) f->SetDisplayLabel(def.displayLabel);
     f->IsLookup = true;
   }
   // Only the bookmark starts active among the extras.
@@ -203,6 +213,8 @@ void TvqTable::LayoutRecordBuffer() {
   fDatasetRecordBufferSize = fBookmarkOfs + 4;
   fLookupFieldsOfs = fLookupFieldsSize = 0;
   DoCreateFields();
+  CheckObjRecSize(fObjRecSize, static_cast<int32_t>(fRecFixedSize), SkipObjCheck(),
+                  DirectoryAndName());
   if (OnLinkCalcFields) OnLinkCalcFields(*this);
   if (!fLookupFieldDefs.empty()) {
     const TvqField* first = fOwnedFields[fOwnedFields.size() - fLookupFieldDefs.size()].get();

@@ -3,16 +3,12 @@
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table/table.h"
+#include "db/table_open_procedures.h"
 #include "foundation/icelandic_collation.h"
 
 namespace brennic {
 
 namespace {
-
-// A hidden mirror: never shown (HideField).
-void HideField(TvqField* field) {
-  if (field) field->SetSystemState(field->SystemState() | SystemStateBit(sfsNOTVisible));
-}
 
 // A field found by name after the build, with its built-in label (none when null).
 struct SpecialField {
@@ -196,10 +192,6 @@ void TvqTable::DecMandatoryCount() {
 }
 
 void TvqTable::NotifyFieldChange(TvqField& field) { DoFieldChange(field); }
-
-void TvqTable::UnLockDatachangeEvent() {
-  if (flockDCECount > 0) --flockDCECount;
-}
 
 TDataSetState TvqTable::SetFieldTableTempState(TDataSetState state) {
   return SetTempState(state);

@@ -228,6 +228,18 @@ void TvqTable::DuplicateconflictInformation(TvqDuplicateconflictInformation& val
   }
 }
 
+String TvqTable::LockTextForWrite(int16_t status) {
+  return LockTextForStatus(status, fHandle, Database());
+}
+
+bool TvqTable::ConflictingKeyNumber(int32_t& keyNumber) {
+  TvqDuplicateconflictInformation conflict;
+  DuplicateconflictInformation(conflict);
+  if (conflict.DuplicateRecordAddress == 0) return false;
+  keyNumber = static_cast<int32_t>(conflict.KeyNumber);
+  return true;
+}
+
 TvqGatewayInformation TvqTable::GatewayInformation() {
   TvqGatewayInformation value;
   if (RequestStatExtended(kSubGateway, &value, sizeof value) != 0) value = TvqGatewayInformation{};

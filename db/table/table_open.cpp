@@ -14,6 +14,7 @@
 #include "db/database_helper.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/published_field_list.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "db/table_registry.h"
@@ -160,6 +161,7 @@ void TvqTable::CloseAndFreeFields() {
 }
 
 void TvqTable::FreeFields() {
+  FreeObjClass();  // the linked objects refer to the fields that go now
   BindFields(false);
   DestroyFields();
   fInternalFieldList->Clear();

@@ -296,7 +296,7 @@ void TvqTable::StampRecord(TRecordBuffer buffer, bool append) {
   const TDateTime now = CurrentTime();
   const String user = Database() ? Database()->UserId : String();
   if (State() == dsInsert) {
-    if (fSeqNumberIndex >= 0) AssignSequenceNumber(buffer, append || GetBookmarkFlag(buffer) == bfEOF);
+    if (fSeqNumberIndexNumer >= 0) AssignSequenceNumber(buffer, append || GetBookmarkFlag(buffer) == bfEOF);
     if (fRecordCreator && (!NoStampRecordCreator || StampUserEmpty(*fRecordCreator, buffer))) {
       StoreStampUserName(*fRecordCreator, buffer, user);
     }

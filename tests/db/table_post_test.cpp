@@ -24,7 +24,7 @@ using test::ErrorOf;
 class PostingTable : public TvqTable {
  public:
   using TvqTable::TvqTable;
-  using TvqTable::SetSeqNumberIndex;
+  using TvqTable::SetSeqNumberIndexNumber;
   std::vector<bool> sequenceAppends;
   String lockText;
   int32_t conflictKey = -1;
@@ -268,7 +268,7 @@ TEST_F(TablePost, StampsNameTheUserAndTheTimeAndTakenOffOnlyFillEmptyOnes) {
 TEST_F(TablePost, ANewLineGetsItsSequenceNumberWithTheAppendFlagOfItsBuffer) {
   CreateSample(1);
   auto table = Open();
-  table->SetSeqNumberIndex(1);
+  table->SetSeqNumberIndexNumber(1);
   InsertRow(*table, 5, u"I");
   table->Append();
   F(*table, u"RecordId").SetAsInteger(6);

@@ -66,7 +66,8 @@ TEST_F(SampleInstallation, TheSettingsFileIsTheOwnersAlone) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_NO_THROW(CheckSecretsFileAccess(settings));
   for (const char16_t* name : {kStringCipherKeySetting, kStringCipherIVSetting,
-                               kAdminDefaultPasswordSetting, u"OwnerNameSalt"}) {
+                               kAdminDefaultPasswordSetting, u"OwnerNameSalt",
+                               kProbeOwnerNameSetting}) {
     EXPECT_FALSE(ReadSecretSetting(settings, name).empty()) << ToUtf8(name);
   }
   EXPECT_EQ(ReadSecretSetting(settings, kStringCipherKeySetting).size(), 32u);

@@ -45,6 +45,7 @@ constexpr const char* kSecrets[][2] = {
     {"StringCipherIV", "sample-vector-01"},
     {"AdminDefaultPassword", "sample-admin"},
     {"OwnerNameSalt", "sample-owner-salt"},
+    {"ProbeOwnerName", "SAMPLPRB"},
     {"UnscrambleMultiplier", "52845"},
     {"UnscrambleAddend", "22719"},
     {"UnscrambleKey", "4711"},
