@@ -5,11 +5,17 @@
 #include "companydb/company_fixture.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "foundation/process_identity.h"
+#include "records/definitions/generated/ge_records.h"
+#include "records/definitions/generated/gebase_records.h"
+#include "records/definitions/generated/system_records.h"
 #include "records/keys/control_defaults.h"
 #include "tables/ge/control_number_tables.h"
+#include "tables/ge/control_values_table.h"
+#include "tables/ge/users_control_values_table.h"
 
 namespace brennic {
 namespace {
@@ -56,6 +62,23 @@ TEST_F(Settings, ControlNumbersAnswerTheRowOrTheBuiltInDefault) {
   EXPECT_EQ(db.GetGeCtrlNumberEx(u"GE-DATAVERSIONCONTROL"), 495);
   // Reading leaves the shared table on index 1.
   EXPECT_EQ(tables::GeControlNumbersTable(db).IndexNumber(), 1);
+}
+
+TEST_F(Settings, TheSettingsTablesBindTheirRecordDefinitions) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  TTableGeControlNumbers& numbers = tables::GeControlNumbersTable(db);
+  ASSERT_NE(numbers.Obj(), nullptr);
+  EXPECT_EQ(numbers.Obj()->Number(), numbers.vqFieldByName(u"Number"));
+  TTableGeControlStrings& strings = tables::GeControlStringsTable(db);
+  ASSERT_NE(strings.Obj(), nullptr);
+  EXPECT_EQ(strings.Obj()->Text(), strings.vqFieldByName(u"Text"));
+  TTableGeUsersControlValues& users = tables::GeUsersControlValuesTable(db);
+  ASSERT_NE(users.Obj(), nullptr);
+  EXPECT_EQ(users.Obj()->StringValue(), users.vqFieldByName(u"StringValue"));
+  TTableControlValues& system = tables::ControlValuesTable(db);
+  ASSERT_NE(system.Obj(), nullptr);
+  EXPECT_EQ(system.Obj()->CompanyId(), system.vqFieldByName(u"CompanyId"));
 }
 
 TEST_F(Settings, AFeatureFlagIsOnOnlyForTheNumberOne) {
