@@ -12,6 +12,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gebase_records.h"
 #include "records/definitions/generated/system_records.h"
+#include "records/definitions/record_definition.h"
 #include "records/keys/control_defaults.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
@@ -67,18 +68,16 @@ TEST_F(Settings, ControlNumbersAnswerTheRowOrTheBuiltInDefault) {
 TEST_F(Settings, TheSettingsTablesBindTheirRecordDefinitions) {
   TvqDefaultDatabase db;
   company.Connect(db);
-  TTableGeControlNumbers& numbers = tables::GeControlNumbersTable(db);
-  ASSERT_NE(numbers.Obj(), nullptr);
-  EXPECT_EQ(numbers.Obj()->Number(), numbers.vqFieldByName(u"Number"));
-  TTableGeControlStrings& strings = tables::GeControlStringsTable(db);
-  ASSERT_NE(strings.Obj(), nullptr);
-  EXPECT_EQ(strings.Obj()->Text(), strings.vqFieldByName(u"Text"));
-  TTableGeUsersControlValues& users = tables::GeUsersControlValuesTable(db);
-  ASSERT_NE(users.Obj(), nullptr);
-  EXPECT_EQ(users.Obj()->StringValue(), users.vqFieldByName(u"StringValue"));
-  TTableControlValues& system = tables::ControlValuesTable(db);
-  ASSERT_NE(system.Obj(), nullptr);
-  EXPECT_EQ(system.Obj()->CompanyId(), system.vqFieldByName(u"CompanyId"));
+  // The object's member of the field is the table's own field.
+  auto bound = [](TvqTable& table, const TFieldsBaseObject* object, const char16_t* field) {
+    ASSERT_NE(object, nullptr) << ToUtf8(table.TableName());
+    EXPECT_EQ(object->Slot(FieldIndexOf(object->Definition(), field)), table.vqFieldByName(field));
+  };
+  bound(tables::GeControlNumbersTable(db), tables::GeControlNumbersTable(db).Obj(), u"Number");
+  bound(tables::GeControlStringsTable(db), tables::GeControlStringsTable(db).Obj(), u"Text");
+  bound(tables::GeUsersControlValuesTable(db), tables::GeUsersControlValuesTable(db).Obj(),
+        u"StringValue");
+  bound(tables::ControlValuesTable(db), tables::ControlValuesTable(db).Obj(), u"CompanyId");
 }
 
 TEST_F(Settings, AFeatureFlagIsOnOnlyForTheNumberOne) {
