@@ -16,7 +16,10 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/thread_databases.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "platform/numbers.h"
 #include "records/keys/control_defaults.h"
 #include "tables/ge/control_number_tables.h"
@@ -62,6 +65,8 @@ TEST_F(SettingsWrite, AMissingRowIsMadeUnderItsKeyAndTheNextWriteEditsIt) {
   TvqTable& numbers = tables::GeControlNumbersTable(db);
   EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 500);
   db.SetGeCtrlNumber(kMaxPaymentCount, 7);
+  EXPECT_TRUE(db.GetGeCtrlNumberExists(kMaxPaymentCount));
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 7);
   db.SetGeCtrlNumber(kMaxPaymentCount, 8);
   db.SetGeCtrlFloatNumber(kMaxPaymentCount, 1.25);
   EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 8);
@@ -97,6 +102,26 @@ TEST_F(SettingsWrite, UserValuesAreWrittenAndClearedForTheUserOnly) {
   db.ClearGeUserCtrlIntegerValue(182);
   EXPECT_EQ(db.GetGeUserCtrlInteger(182), 1);
   EXPECT_EQ(db.GetGeUserCtrlString(6), u"minn");
+}
+
+// Refuses every insert; other calls go to the record manager.
+int16_t RefuseInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                      uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert) return engine::kStatusDuplicateKey;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+TEST_F(SettingsWrite, AFailedWriteLeavesTheSharedTableBrowsing) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  TvqTable& numbers = tables::GeControlNumbersTable(db);
+  SetRecordManagerEntry(&RefuseInserts);
+  EXPECT_THROW(db.SetGeCtrlNumber(kMaxPaymentCount, 7), Exception);
+  SetRecordManagerEntry(nullptr);
+  EXPECT_EQ(numbers.State(), dsBrowse);
+  EXPECT_FALSE(db.GetGeCtrlNumberExists(kMaxPaymentCount));
+  db.SetGeCtrlNumber(kMaxPaymentCount, 8);
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 8);
 }
 
 // Each child draws numbers and writes them to its file, one a line.
