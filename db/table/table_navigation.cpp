@@ -155,12 +155,14 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
   fDirectionOfBuffer = 0;
 }
 
+// While deleting, the read steps back from the deleted record's place, as the first read steps on
+// from it: after the last record goes, the one before it becomes the current one.
 void TvqTable::ReadLastRecords(bool filteredOnly) {
   fBufCount = 0;
-  if (fDeleting) return;
   uint32_t length = fRecRecordSize;
-  int16_t status = BtrieveTableCall(engine::kOpGetLessOrEqual, fReadRecordBuffer.data(), length,
-                                    fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));
+  const uint16_t op = fDeleting ? engine::kOpGetPrevious : engine::kOpGetLessOrEqual;
+  int16_t status = BtrieveTableCall(op, fReadRecordBuffer.data(), length, fKeyBuffer.bytes,
+                                    static_cast<int8_t>(fIndexNumber));
   fLastdbStatus = status;
   if (status != 0 && status != engine::kStatusEndOfFile) {
     RaiseReadError(u"Get last error %d in table \"%s\"", status);
