@@ -620,6 +620,9 @@ class TvqTable : public DataSetCore,
                        std::vector<uint8_t>& record);
   void NumberNewLine(TRecordBuffer buffer, bool append);
   void RememberCurrSeqValue();
+  // With nothing in the read buffer: the sequence value of the record at or below the key buffer
+  // (0 when there is none), so that a new line numbers from where a failed search stopped.
+  void RefreshCurrentSeqValue();
 
   // table_post.cpp
   void PostAskingBeforePostError();

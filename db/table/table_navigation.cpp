@@ -153,6 +153,7 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
     }
   }
   fDirectionOfBuffer = 0;
+  RefreshCurrentSeqValue();
 }
 
 // While deleting, the read steps back from the deleted record's place, as the first read steps on
