@@ -8,12 +8,16 @@
 // reached in that direction. Transitions: InternalFirst / InternalLast / ClearBuffers /
 // InternalGotoBookmark reset the buffer; ReadFirstRecords, ReadLastRecords, ReadNextRecords and
 // ReadPriorRecords fill it.
+#include <algorithm>
+#include <memory>
+
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
+#include "db/table_class_registry.h"
 #include "engine/engine_codes.h"
 
 namespace brennic {
@@ -355,6 +359,40 @@ bool TvqTable::BookmarkValid(TvqTableBookmark bookmark) {
     }
   }
   return valid;
+}
+
+int32_t TvqTable::BookmarkList(std::vector<TvqTableBookmark>* list, TvqTableBookmark bookmarkIndex) {
+  if (!list) return -1;
+  list->clear();
+  const TableClassInfo* info = fTableDefFileName == u"#" ? FindTableClassById(fTableID) : nullptr;
+  std::unique_ptr<TvqTable> reader(info && info->create ? info->create() : new TvqTable());
+  reader->SetOpenMode(omREADONLY);
+  reader->SetBoolProp(tbpDisableDoAfterScroll, true);
+  AssignProperties(*reader);
+  // Extended reads need at least one field to return: the reader takes this table's active ones.
+  reader->SetAllFields(false);
+  const int n = std::min(vqFieldCount(), reader->vqFieldCount());
+  bool anyActive = false;
+  for (int i = 0; i < n; ++i) {
+    reader->vqFields(i)->SetActive(vqFields(i)->Active());
+    anyActive = anyActive || vqFields(i)->Active();
+  }
+  if (!anyActive && reader->vqFieldCount() > 0) reader->vqFields(0)->SetActive(true);
+  reader->ReadFirstRecords(false);
+  while (reader->fBufCount > 0) {
+    if (reader->fRecordInReadBuffer) {
+      list->push_back(reader->EnginePosition());
+    } else {
+      for (reader->fCurRecIndex = 0; reader->fCurRecIndex < reader->fBufCount; ++reader->fCurRecIndex) {
+        list->push_back(Get32(reader->CurrentEntry() + 2));
+      }
+      reader->fCurRecIndex = reader->fBufCount - 1;
+    }
+    reader->ReadNextRecords();
+  }
+  if (bookmarkIndex == 0) return -1;
+  const auto found = std::find(list->begin(), list->end(), bookmarkIndex);
+  return found == list->end() ? -1 : static_cast<int32_t>(found - list->begin());
 }
 
 }  // namespace brennic
