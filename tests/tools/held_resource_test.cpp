@@ -21,6 +21,9 @@ class HeldResourceTest : public ::testing::Test {
     plan.tables = {u"GECTRLN"};
     plan.templates = plan.tableDefinitions = false;
     plan.companies.emplace_back().id = u"ALFA";
+    sample::CompanyPlan& beta = plan.companies.emplace_back();
+    beta.id = u"BETA";
+    beta.lowerCaseNames = true;  // "gectrln.dat"
     return plan;
   }
   String Folder() const { return installation.CompanyFolder(u"ALFA"); }
@@ -29,15 +32,18 @@ class HeldResourceTest : public ::testing::Test {
 };
 
 TEST_F(HeldResourceTest, TheCompanyLockKeepsItsRowFromOtherProcessesUntilReleased) {
-  HeldResource lock = HoldCompanyLock(Folder());
-  TableFileReader file(File());
-  ASSERT_EQ(file.OpenStatus(), 0);
-  EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSION"), kStatusRecordInUse);
-  EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSIONCONTROL"), 0);
-  lock.Release();
-  EXPECT_FALSE(lock.Held());
-  EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSION"), 0);
-  lock.Release();  // nothing the second time
+  for (const char16_t* company : {u"ALFA", u"BETA"}) {
+    SCOPED_TRACE(ToUtf8(company));
+    HeldResource lock = HoldCompanyLock(installation.CompanyFolder(company));
+    TableFileReader file(installation.CompanyTableFile(company, u"GECTRLN"));
+    ASSERT_EQ(file.OpenStatus(), 0);
+    EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSION"), kStatusRecordInUse);
+    EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSIONCONTROL"), 0);
+    lock.Release();
+    EXPECT_FALSE(lock.Held());
+    EXPECT_EQ(file.TryLock(1, u"GE-DATAVERSION"), 0);
+    lock.Release();  // nothing the second time
+  }
 }
 
 TEST_F(HeldResourceTest, AnOpenFileKeepsOpensOfItsKindOut) {
