@@ -112,6 +112,8 @@ bool TBrennicProgram::ReadModes() {
   fState.SystemInfoMode = FindSwitch(fArgs, u"SYSTEMINFO");
   fState.SilentLog = FindSwitch(fArgs, u"SILENTLOG");
   FindSwitch(fArgs, u"VQPOS", &fState.PosValue);
+  String adminValue;
+  fState.CreateAdministrator = FindSwitch(fArgs, u"CU_ADMIN", &adminValue) && adminValue.empty();
   String single;
   if (!fState.SystemInfoMode && FindSwitch(fArgs, u"O", &single)) {
     single = NormalizeDelimiters(single);

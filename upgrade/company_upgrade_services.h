@@ -3,8 +3,7 @@
 // table synchronisation and the single-table operations. The program reaches all of it through
 // TUpgradeServices, so that the loop and the driver run over a test double as well.
 //
-// The default services answer every company with "The company database is not built yet."
-// (an ENotBuiltYet), so a real run logs each company as failed and goes on with the next.
+// The default services open each company as a company database (company_database_services.h).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,8 @@
 #include "upgrade/progress_handlers.h"
 
 namespace brennic {
+
+class TvqDefaultDatabase;
 
 // Something the upgrade needs that this build lacks. Steps that swallow their own failures never
 // swallow this (nor any other EStepCannotRun): the company stops before the step is stored.
@@ -38,6 +39,7 @@ struct TCompanyOpenParams {
   String Company;         // the company folder's name
   String CountryDependentCode;  // "IS"
   bool SkipAfterTableOpen = true;
+  bool CreateAdministrator = false;  // -CU_ADMIN, for the repairs
 };
 
 // One open company. Released by destroying it (the version database and table with it).
@@ -46,6 +48,7 @@ class TUpgradeCompany {
   virtual ~TUpgradeCompany() = default;
 
   // The company database.
+  virtual TvqDefaultDatabase& CompanyDatabase() = 0;
   virtual String CompanyName() = 0;
   virtual int32_t GetGeCtrlNumber(int32_t id) = 0;
   virtual void SetGeCtrlNumber(int32_t id, int32_t value) = 0;
@@ -79,7 +82,8 @@ class TUpgradeCompany {
   // Every company table file whose name ends in fileMask (".DAT": all) against its template.
   virtual void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) = 0;
 
-  // Single-table operations on an upper-cased file name of the company folder.
+  // Single-table operations on an upper-cased file name of the company folder. TableFileVersion
+  // raises an Exception with the failure's message when the file cannot be read.
   virtual uint8_t TableFileVersion(const String& fileName) = 0;
   virtual bool SetTableOwner(const String& fileName) = 0;
   virtual bool ClearTableOwner(const String& fileName) = 0;

@@ -30,6 +30,9 @@ class FakeCompany : public TUpgradeCompany {
  public:
   FakeCompany(String name, FakeCompanyData& data) : fName(std::move(name)), fData(data) {}
 
+  TvqDefaultDatabase& CompanyDatabase() override {
+    throw ENotBuiltYet(u"A fake company has no company database.");
+  }
   String CompanyName() override { return fName; }
   int32_t GetGeCtrlNumber(int32_t id) override;
   void SetGeCtrlNumber(int32_t id, int32_t value) override;

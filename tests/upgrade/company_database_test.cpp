@@ -1,0 +1,228 @@
+// The program and the upgrade driver over real company databases of small sample installations:
+// what -INFO, -SYSTEMINFO and the set-version mode print and store, the driver's refusals, the
+// company lock against another process, and the version stored after a failing step.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
+#include "db/database.h"
+#include "db/table/table.h"
+#include "foundation/program_version.h"
+#include "platform/exception.h"
+#include "platform/numbers.h"
+#include "support/sample/table_file_reader.h"
+#include "support/sample/test_installation.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/company_database_services.h"
+#include "upgrade/data_update.h"
+#include "upgrade/program_fixture.h"
+#include "upgrade/progress_handlers.h"
+#include "upgrade/steps/step_catalogue.h"
+
+namespace brennic {
+namespace {
+
+using sample::CompanyPlan;
+using sample::InstallationPlan;
+using sample::SampleTable;
+using test::RecordingConsole;
+using test::TableFileReader;
+using test::TestInstallation;
+using ::testing::HasSubstr;
+
+bool Has(const String& text, const String& part) { return text.find(part) != String::npos; }
+
+CompanyPlan Company(const String& id, std::optional<int32_t> subVersion) {
+  CompanyPlan company;
+  company.id = id;
+  company.subVersion = subVersion;
+  return company;
+}
+
+// The settings files only, with the release stamp of a program of this build.
+InstallationPlan SmallPlan(std::vector<CompanyPlan> companies, int32_t stamp = GetVersionNumber()) {
+  InstallationPlan plan;
+  plan.tables = {u"GECOMP", u"GECTRLN", u"GECTRLS", u"CTRLVALU"};
+  plan.companies = std::move(companies);
+  plan.systemValues = {{.key = u"VQ-VERSION", .intValue = IntToStr(stamp)}};
+  return plan;
+}
+
+// Key -> Number of a company's control numbers, read under a session of the test's own.
+std::map<String, int32_t> ControlNumbers(const TestInstallation& installation, const String& company) {
+  std::map<String, int32_t> rows;
+  TableFileReader file(installation.CompanyTableFile(company, u"GECTRLN"));
+  const sample::SampleTableDef& def = SampleTable(u"GECTRLN");
+  for (const auto& record : file.Records(1)) {
+    rows[test::TextField(def, record, u"Key")] = test::IntegerField(def, record, u"Number");
+  }
+  return rows;
+}
+
+// The stored release stamp: the IntValue text of the "VQ-VERSION" row.
+String StoredStamp(const TestInstallation& installation) {
+  TableFileReader file(installation.SystemFolder() + u"CTRLVALU.DAT");
+  const sample::SampleTableDef& def = SampleTable(u"CTRLVALU");
+  for (const auto& record : file.Records(1)) {
+    if (test::TextField(def, record, u"Key") == u"VQ-VERSION") {
+      return test::TextField(def, record, u"IntValue");
+    }
+  }
+  return String();
+}
+
+class RealCompanies : public ::testing::Test {
+ protected:
+  ~RealCompanies() override {
+    program.reset();
+    ShutdownDatabaseRegistry();
+    ShutdownDatabaseLayer();
+  }
+
+  void Install(const InstallationPlan& plan) { installation.emplace(plan); }
+
+  int32_t Run(std::vector<String> args) {
+    args.insert(args.begin(), u"-U:" + installation->IniFile());
+    console = RecordingConsole();
+    program = std::make_unique<TBrennicProgram>(args, services, console, u"brennic");
+    return program->BrennicMain();
+  }
+
+  // The company as the program opens it.
+  std::unique_ptr<TUpgradeCompany> Open(const String& company) {
+    TCompanyOpenParams params;
+    params.DatabaseName = u"BrennicDB";
+    params.Directory = installation->DataFolder();
+    params.EmptyDirectory = installation->Root() + u"EmptyDB/";
+    params.TableDefPath = installation->TableDefinitionFolder();
+    params.UserId = u"admin";
+    params.Company = company;
+    params.CountryDependentCode = u"IS";
+    return services.OpenCompany(params);
+  }
+
+  std::optional<TestInstallation> installation;
+  TCompanyDatabaseServices services;
+  RecordingConsole console;
+  std::unique_ptr<TBrennicProgram> program;
+};
+
+TEST_F(RealCompanies, InfoShowsTheSubVersionAndTheFileVersions) {
+  Install(SmallPlan({Company(u"ALFA", 498), Company(u"BETA", 505)}));
+  EXPECT_EQ(Run({u"-INFO", u"-X:GECTRLN,GECTRLS"}), 0) << ToUtf8(console.err);
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr("ALFA     GE-DATAVERSIONCONTROL:498\n FileVersion: "));
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr("BETA     GE-DATAVERSIONCONTROL:505\n"));
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr(" GECTRLS.DAT\n"));
+  EXPECT_FALSE(Has(console.out, u"GECOMP")) << ToUtf8(console.out);  // not in -X
+  EXPECT_FALSE(Has(console.out, u"OK.")) << ToUtf8(console.out);
+}
+
+TEST_F(RealCompanies, SystemInfoAnswersForTheFirstCompanyOnly) {
+  Install(SmallPlan({Company(u"ALFA", 498), Company(u"BETA", 505)}, 517));
+  EXPECT_EQ(Run({u"-SYSTEMINFO"}), 0) << ToUtf8(console.err);
+  EXPECT_EQ(console.out, u" System:vqVersion:517\n");
+}
+
+TEST_F(RealCompanies, SetVersionChangesOnlyTheSubVersion) {
+  CompanyPlan alfa = Company(u"ALFA", 498);
+  alfa.controlNumbers = {{u"GE-POSTINGSEMAPHORE", 3}};
+  Install(SmallPlan({alfa}, 517));
+  std::map<String, int32_t> expected = ControlNumbers(*installation, u"ALFA");
+  expected[u"GE-DATAVERSIONCONTROL"] = 495;
+
+  EXPECT_EQ(Run({u"-DataVersion:495"}), 0) << ToUtf8(console.out) << ToUtf8(console.err);
+  EXPECT_THAT(ToUtf8(console.out),
+              HasSubstr(" Update:ALFA Change GE-DATAVERSION from: 498 to 495OK. "));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA"), expected);
+  EXPECT_EQ(StoredStamp(*installation), u"517");  // no release stamp in this mode
+}
+
+TEST_F(RealCompanies, SetVersionWaitsForNoRunningUpgrade) {
+  Install(SmallPlan({Company(u"ALFA", 498)}));
+  test::HeldResource lock = test::HoldCompanyLock(installation->CompanyFolder(u"ALFA"));
+  const LockRetryWait previous = SetLockRetryWait([](int) {});
+  EXPECT_EQ(Run({u"-DataVersion:495"}), -1);
+  SetLockRetryWait(previous);
+  EXPECT_THAT(ToUtf8(console.out),
+              HasSubstr("Error:Einhver er að vinna í gagnabreytingu á þessu fyrirtæki.\n"));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 498);
+}
+
+TEST_F(RealCompanies, TheCompanyIsTheThreadDatabaseWhileItIsOpen) {
+  Install(SmallPlan({Company(u"ALFA", 505)}));
+  {
+    std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+    EXPECT_EQ(&ThreadDatabase(), &company->CompanyDatabase());
+    EXPECT_EQ(company->CompanyDatabase().Company(), u"ALFA");
+    EXPECT_TRUE(company->CompanyDatabase().Connected());
+  }
+  EXPECT_EQ(DefaultDatabaseOrNull(), nullptr);
+}
+
+TEST_F(RealCompanies, TheDriverRefusesBeforeAnyRepair) {
+  struct Case {
+    const char* name;
+    CompanyPlan company;
+    int32_t stamp;
+    const char* message;
+  };
+  CompanyPlan noDataVersion = Company(u"ALFA", 498);
+  noDataVersion.dataVersion.reset();
+  CompanyPlan tooOld = Company(u"ALFA", 498);
+  tooOld.dataVersion = 22;
+  const Case cases[] = {
+      {"no data version row", noDataVersion, GetVersionNumber(),
+       "Lykilgildi fyrir gagnaútgáfu finnst ekki!"},
+      {"data version 22", tooOld, GetVersionNumber(),
+       "Þessi gögn eru of gömul til að hægt sé að vinna með þau.\nGagnaútgáfan þín er með "
+       "númer 22 en þarf að vera 23.\n\nHafðu samband við vq."},
+      {"no sub-version row", Company(u"ALFA", std::nullopt), GetVersionNumber(),
+       "Lykilgildi fyrir undirgagnaútgáfu finnst ekki!"},
+      {"a newer release upgraded it", Company(u"ALFA", 505), GetVersionNumber() + 1,
+       "Þín útgáfa hefur verið uppfærð með yngri útgáfu en núna er verið að keyra upp.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Install(SmallPlan({c.company}, c.stamp));
+    const std::map<String, int32_t> before = ControlNumbers(*installation, u"ALFA");
+    std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+    try {
+      RunDataUpdate(*company, false, TUpgradeHandlers());
+      ADD_FAILURE() << "no refusal";
+    } catch (const ENotBuiltYet& error) {
+      ADD_FAILURE() << "reached the repairs: " << ToUtf8(error.Message());
+    } catch (const Exception& error) {
+      EXPECT_THAT(ToUtf8(error.Message()), HasSubstr(c.message));
+    }
+    company.reset();
+    EXPECT_EQ(ControlNumbers(*installation, u"ALFA"), before);
+    EXPECT_EQ(StoredStamp(*installation), IntToStr(c.stamp));
+  }
+}
+
+TEST_F(RealCompanies, TheLockIsHeldThroughTheVersionDatabaseOnly) {
+  Install(SmallPlan({Company(u"ALFA", 498)}));
+  std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+  company->OpenVersionTable();
+  EXPECT_EQ(company->VersionTableFileName(), u"GECTRLN.DAT");
+  ASSERT_TRUE(company->LockVersionRow(kDataVersionId));
+  TableFileReader other(installation->CompanyTableFile(u"ALFA", u"GECTRLN"));
+  EXPECT_NE(other.TryLock(1, u"GE-DATAVERSION"), 0);
+
+  // The company's own writes pass beside the lock, and storing a version keeps it.
+  company->SetGeCtrlNumber(kDataSubVersionId, 499);
+  EXPECT_TRUE(company->StoreVersionRow(kDataSubVersionId, 500));
+  EXPECT_EQ(company->FindVersionRow(kDataSubVersionId), 500);
+  EXPECT_NE(other.TryLock(1, u"GE-DATAVERSION"), 0);
+
+  company->CloseVersionTable();
+  EXPECT_EQ(other.TryLock(1, u"GE-DATAVERSION"), 0);
+  EXPECT_THROW(company->FindVersionRow(kDataSubVersionId), Exception);
+}
+
+}  // namespace
+}  // namespace brennic
