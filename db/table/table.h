@@ -180,6 +180,9 @@ class TvqTable : public DataSetCore,
   TvqField* RecordId() const { return fRecordId; }
   TvqField* HeadId() const { return fHeadId; }
   TvqField* SequenceNumber() const { return fSequenceNumber; }
+  // --- special fields the head and line tables read (records/base) ---
+  TvqField* LineCounter() const { return fLineCounter; }
+  TvqField* FixedFiller() const { return fFixedFiller; }
   TvqField* MemoField() const { return fMemoField; }
   TvqField* BookmarkField() const { return fBookmarkField; }
   TvqField* TableIdField() const { return fTableIdField; }
@@ -522,6 +525,10 @@ class TvqTable : public DataSetCore,
   // The key of the record a failed write collided with, from the duplicate-conflict
   // information; false when it names no record (table_locks.cpp).
   virtual bool ConflictingKeyNumber(int32_t& keyNumber);
+
+  // --- head and line tables (records/base) ---
+  // A delete that fails before its write no longer counts as in progress.
+  void EndDeleteProcess() { fDeleting = fInDeleteProcess = false; }
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
