@@ -206,7 +206,12 @@ void BaseHeadTable::DeleteDetailLines() {
     lines.EnableControls();
   });
   const int32_t recordId = RecordId() ? RecordId()->GetAsInteger() : 0;
-  while (!lines.IsEmpty() && !lines.Eof() && lines.LineHeadId() == recordId) lines.Delete();
+  while (!lines.IsEmpty() && !lines.Eof() && lines.LineHeadId() == recordId) {
+    const TBookmark deleted = lines.GetBookmark();
+    lines.Delete();
+    // A line that is still there would be deleted for ever; CheckNoLinesLeft reports it.
+    if (!lines.IsEmpty() && !lines.Eof() && lines.GetBookmark() == deleted) break;
+  }
 }
 
 void BaseHeadTable::CheckNoLinesLeft(int32_t recordId) {
