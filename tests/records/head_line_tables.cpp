@@ -70,6 +70,16 @@ void TestLines::InternalDelete() {
   BaseLineTable::InternalDelete();
 }
 
+TestRawLines::TestRawLines(const String& fileName, TvqDatabase* database)
+    : BaseRawLineTable(database) {
+  SetTableName(fileName);
+}
+
+void TestRawLines::RefreshHead(BaseHeadTable* master) {
+  BaseRawLineTable::RefreshHead(master);
+  ++refreshed;
+}
+
 TestHead::TestHead(const String& fileName, const String& lineClass, TvqDatabase* database)
     : BaseHeadTable(database), fLineClass(lineClass) {
   SetTableName(fileName);

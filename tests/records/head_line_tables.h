@@ -33,6 +33,14 @@ class TestLines : public BaseLineTable {
   void InternalDelete() override;
 };
 
+// A line class straight on the raw base (no serial or variation level).
+class TestRawLines : public BaseRawLineTable {
+ public:
+  explicit TestRawLines(const String& fileName, TvqDatabase* database = nullptr);
+  int refreshed = 0;
+  void RefreshHead(BaseHeadTable* master) override;
+};
+
 class TestHead : public BaseHeadTable {
  public:
   TestHead(const String& fileName, const String& lineClass, TvqDatabase* database = nullptr);

@@ -58,6 +58,22 @@ TEST_F(HeadTable, ADeleteWhoseThirdLineRefusesDeletesNothing) {
   EXPECT_EQ(StoredLines(), (std::vector<StoredLine>{{6, 1, "X"}}));
 }
 
+// Only lines of the full chain are rewritten; a raw line table keeps its lines as they are.
+TEST_F(HeadTable, AnEditedHeadLeavesTheLinesOfARawLineTable) {
+  CreateHeadTable(Dir(), HeadLayout::Filler14, {{5, 3, 2, "H5"}});
+  CreateLineTable(Dir(), LineLayout::Filler27, {{5, 1, 1, "A"}, {5, 2, 2, "B"}});
+  head = OpenHead();
+  auto* raw = new TestRawLines(LineFileName(LineLayout::Filler27), &db);
+  raw->Open();
+  head->ActiveDetail(raw);
+  head->Edit();
+  head->SetName(u"NEW");
+  head->Post();
+  EXPECT_EQ(raw->refreshed, 0);
+  EXPECT_EQ(StoredHeads(), (std::vector<StoredHead>{{5, 3, 2, "NEW"}}));
+  EXPECT_FALSE(raw->MasterUpdating());
+}
+
 class HeadTableSwitch : public HeadTable, public ::testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(OnOff, HeadTableSwitch, ::testing::Bool());
 
