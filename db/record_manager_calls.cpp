@@ -207,10 +207,24 @@ int GetEngineMajorVersion() {
   return result;
 }
 
+namespace {
+
+void SleepFor(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::atomic<FileReleasePause> gFileReleasePause{&SleepFor};
+
+}  // namespace
+
+FileReleasePause SetFileReleasePause(FileReleasePause pause) {
+  return gFileReleasePause.exchange(pause != nullptr ? pause : &SleepFor);
+}
+
 bool WaitForFileRelease(const String& fileName) {
   if (GetEngineMajorVersion() < 15) return true;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    gFileReleasePause.load()(250);
     if (!FileExists(fileName)) return true;
     TTableClientID probe;
     InitProbeClientId(probe);

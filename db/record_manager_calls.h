@@ -62,6 +62,10 @@ int GetEngineMajorVersion();
 // is free or does not exist; false when it is still in use after the last try, so that the caller
 // never copies or replaces a file that is open elsewhere. Other engine failures raise.
 bool WaitForFileRelease(const String& fileName);
+// The pause before each try of WaitForFileRelease (a real sleep unless a test installs its own).
+// Returns the previous one; nullptr restores the sleep.
+using FileReleasePause = void (*)(int milliseconds);
+FileReleasePause SetFileReleasePause(FileReleasePause pause);
 
 // One get on a file that no table has open, under the default session of the calling thread.
 // The file is opened read-only and closed whatever happens; true when the get returned 0.

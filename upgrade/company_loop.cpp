@@ -149,7 +149,13 @@ void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const Strin
         continue;
       }
     } else if (fState.ReadTest) {
-      company.ReadTestTable(upper);
+      // A failed read test is a failed company: its message stays behind the file's line.
+      const String failure = company.ReadTestTable(upper);
+      if (!failure.empty()) {
+        LogLine(failure, true);
+        fExitCode = -1;
+        continue;
+      }
     } else {
       company.RebuildSingleTable(upper, fState.CheckVersion);
     }

@@ -83,7 +83,8 @@ class TUpgradeCompany {
   virtual uint8_t TableFileVersion(const String& fileName) = 0;
   virtual bool SetTableOwner(const String& fileName) = 0;
   virtual bool ClearTableOwner(const String& fileName) = 0;
-  virtual void ReadTestTable(const String& fileName) = 0;
+  // Opened read-only; empty when every record was read, else the error's message.
+  virtual String ReadTestTable(const String& fileName) = 0;
   virtual void RebuildSingleTable(const String& fileName, bool checkVersion) = 0;
 };
 

@@ -22,6 +22,7 @@ struct FakeCompanyData {
   bool leftovers = false;
   std::set<int32_t> failingSteps;                 // Exception "step <v> failed"
   std::set<int32_t> unbuiltSteps;                 // ENotBuiltYet
+  std::map<String, String> readTestFailures;     // file -> the read test's message
   std::vector<String> journal;
 };
 
@@ -52,7 +53,10 @@ class FakeCompany : public TUpgradeCompany {
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override;
   bool ClearTableOwner(const String& fileName) override;
-  void ReadTestTable(const String& fileName) override { Note(u"readtest " + fileName); }
+  String ReadTestTable(const String& fileName) override {
+    Note(u"readtest " + fileName);
+    return fData.readTestFailures.contains(fileName) ? fData.readTestFailures.at(fileName) : String();
+  }
   void RebuildSingleTable(const String& fileName, bool checkVersion) override;
 
   // What a step of a test table does: journal it, or fail as the data says.

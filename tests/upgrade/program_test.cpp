@@ -197,6 +197,18 @@ TEST(Program, AnOwnerLeftAsItWasIsWipedFromTheConsole) {
   EXPECT_TRUE(Has(f.console.out, wiped)) << ToUtf8(f.console.out);
 }
 
+TEST(Program, AFailedReadTestFailsTheCompanyAndTheNextFileIsRead) {
+  ProgramFixture f;
+  FakeCompanyData& abc = f.AddCompany(u"ABC");
+  f.Dictionary();
+  f.AddTableFile(u"ABC", u"APVEND.DAT");
+  f.AddTableFile(u"ABC", u"ARCUST.DAT");
+  abc.readTestFailures[u"APVEND.DAT"] = u"definition mismatch";
+  EXPECT_EQ(f.Run({u"-O:ABC", u"-RT"}), -1);
+  EXPECT_TRUE(Has(f.console.out, u" Readtest:APVEND.DAT definition mismatch\n Readtest:ARCUST.DAT OK. "))
+      << ToUtf8(f.console.out);
+}
+
 TEST(Program, SetVersionChangesOnlyTheSubVersionUnderTheLock) {
   ProgramFixture f;
   FakeCompanyData& abc = f.AddCompany(u"ABC");

@@ -1,0 +1,119 @@
+#include "upgrade/sync_fixture.h"
+
+#include <cstring>
+
+#include "db/record_manager_calls.h"
+#include "engine/engine_codes.h"
+#include "platform/filesystem.h"
+#include "platform/text.h"
+#include "support/dictionary_fixture.h"
+#include "upgrade/brennic_program.h"
+
+namespace brennic::test {
+namespace {
+
+void NoPause(int) {}
+
+}  // namespace
+
+std::string Utf8(const String& text) { return ToUtf8(text); }
+
+SegmentSpec IdSegment() { return SegmentSpec{1, 4, 0, engine::kTypeInteger}; }
+SegmentSpec CodeSegment(uint16_t flags) { return SegmentSpec{5, 11, flags, engine::kTypeZString}; }
+SegmentSpec GrpSegment(uint16_t flags) { return SegmentSpec{16, 4, flags, engine::kTypeInteger}; }
+SegmentSpec AmountSegment(uint16_t flags) { return SegmentSpec{20, 8, flags, engine::kTypeFloat}; }
+
+TableLayout SampleLayout(std::vector<std::vector<SegmentSpec>> keys) {
+  TableLayout layout;
+  layout.fields = SampleFields();
+  layout.spec.recordLength = kSampleRecordSize;
+  layout.spec.fileVersion = 0x95;
+  layout.spec.keys = std::move(keys);
+  return layout;
+}
+
+TableLayout ResizedSampleLayout(uint16_t recordLength) {
+  TableLayout layout = SampleLayout({{IdSegment()}, {GrpSegment(), CodeSegment(engine::kKeyDuplicates)}});
+  layout.spec.recordLength = recordLength;
+  layout.fields.back() = TabRecord(u"Filler", 1018, 31, static_cast<int16_t>(recordLength - 31));
+  return layout;
+}
+
+std::vector<RecordBytes> SampleRecords(int n, uint16_t recordLength) {
+  std::vector<RecordBytes> records;
+  for (int id = 1; id <= n; ++id) {
+    SampleRow row{id, "C" + std::to_string(id), id % 5, id * 1.5, 0};
+    RecordBytes r = SampleRecord(row);
+    r.resize(recordLength, 0);
+    for (size_t i = 31; i < r.size(); ++i) r[i] = 0xAB;
+    records.push_back(r);
+  }
+  return records;
+}
+
+SyncTest::SyncTest() {
+  SetFileReleasePause(&NoPause);
+  ForceDirectories(Templates());
+  ForceDirectories(Company());
+  FullUpgradeMarker = false;
+}
+
+SyncTest::~SyncTest() {
+  SetFileReleasePause(nullptr);
+  FullUpgradeMarker = false;
+}
+
+void SyncTest::MakeTable(const String& folder, const String& name, const TableLayout& layout,
+                         const std::vector<RecordBytes>& records) {
+  CreateTableFiles(folder, name, layout.fields, layout.spec);
+  WriteTabFile(Templates() + name.substr(0, name.find(u'.')) + u".TAB", layout.fields);
+  if (!records.empty()) InsertRecords(folder + name, records);
+}
+
+FileContent SyncTest::Read(const String& path) {
+  FileContent content;
+  TTableClientID reader;
+  InitProbeClientId(reader);
+  TPositionBlock block;
+  KeyBufferType key;
+  EXPECT_TRUE(PutFileName(key, path));
+  uint32_t length = 0;
+  EXPECT_EQ(CallBtrieve(engine::kOpOpen, block.bytes, nullptr, length, key.bytes, 0, reader), 0);
+  std::vector<uint8_t> data(8192);
+  length = static_cast<uint32_t>(data.size());
+  EXPECT_EQ(CallBtrieve(engine::kOpStat, block.bytes, data.data(), length, key.bytes, 0, reader), 0);
+  content.stat = ParseStatReply(data.data(), length);
+  // Every sample key 0 is a positive integer: start at the lowest one.
+  KeyBufferType lowest;
+  lowest.bytes[3] = 0x80;
+  uint16_t op = engine::kOpGetGreaterOrEqual;
+  for (;;) {
+    if (op == engine::kOpGetGreaterOrEqual) key = lowest;
+    length = static_cast<uint32_t>(data.size());
+    if (CallBtrieve(op, block.bytes, data.data(), length, key.bytes, 0, reader) != 0) break;
+    content.records.emplace_back(data.begin(), data.begin() + length);
+    uint32_t positionLength = 4;
+    uint32_t position = 0;
+    CallBtrieve(engine::kOpGetPosition, block.bytes, &position, positionLength, key.bytes, 0, reader);
+    content.positions.push_back(position);
+    op = engine::kOpGetNext;
+  }
+  length = 0;
+  CallBtrieve(engine::kOpClose, block.bytes, nullptr, length, key.bytes, 0, reader);
+  return content;
+}
+
+TSyncTablesParams SyncTest::Params() {
+  TSyncTablesParams params;
+  params.Company = u"COMP";
+  params.TemplateFolder = Templates();
+  params.TargetFolder = Company();
+  params.TableDefPath = Templates();
+  params.Handlers.OnMessage = [this](const String& msg, const String& from, const String& to,
+                                     int32_t count) {
+    messages.push_back(Utf8(msg) + "|" + Utf8(from) + "|" + Utf8(to) + "|" + std::to_string(count));
+  };
+  return params;
+}
+
+}  // namespace brennic::test

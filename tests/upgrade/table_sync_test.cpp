@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "db/database_error.h"
+#include "engine/engine_codes.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "support/file_bytes.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/sync_fixture.h"
+#include "upgrade/table_sync.h"
+
+namespace brennic::test {
+namespace {
+
+using engine::kKeyDuplicates;
+
+bool Contains(const std::vector<std::string>& list, const std::string& prefix) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const std::string& m) { return m.rfind(prefix, 0) == 0; });
+}
+
+// The messages' texts in order, without their other parts.
+std::vector<std::string> Texts(const std::vector<std::string>& messages) {
+  std::vector<std::string> texts;
+  for (const std::string& m : messages) texts.push_back(m.substr(0, m.find('|')));
+  return texts;
+}
+
+struct IndexCase {
+  const char* name;
+  std::vector<std::vector<SegmentSpec>> templateKeys, companyKeys;
+  int counted;
+  bool recordsCopied;  // through the staging folder: new positions
+};
+
+class SyncIndexes : public SyncTest, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(SyncIndexes, EndsWithTheTemplatesIndexesAndEveryRecord) {
+  const IndexCase& c = GetParam();
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout(c.templateKeys));
+  MakeTable(Company(), u"SAMPLE.DAT", SampleLayout(c.companyKeys), SampleRecords(30));
+  // A gap in the positions shows whether the records were copied into a new file.
+  const FileContent before = Read(Company() + u"SAMPLE.DAT");
+
+  EXPECT_EQ(Sync(), c.counted);
+
+  const FileContent after = Read(Company() + u"SAMPLE.DAT");
+  const FileContent templ = Read(Templates() + u"SAMPLE.DAT");
+  EXPECT_EQ(after.records, before.records);
+  EXPECT_EQ(after.stat.keyCount, templ.stat.keyCount);
+  EXPECT_EQ(after.stat.segments.size(), templ.stat.segments.size());
+  for (size_t i = 0; i < std::min(after.stat.segments.size(), templ.stat.segments.size()); ++i) {
+    EXPECT_EQ(after.stat.segments[i].position, templ.stat.segments[i].position) << i;
+    EXPECT_EQ(after.stat.segments[i].flags, templ.stat.segments[i].flags) << i;
+  }
+  EXPECT_EQ(Contains(messages, "Move table: "), c.recordsCopied);
+  EXPECT_TRUE(DirectoryExists(Company() + u"_DATACH_") || !c.recordsCopied);
+  if (c.recordsCopied) {
+    EXPECT_TRUE(ListDirectory(Company() + u"_DATACH_/", u"*", EntryKind::Files).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncIndexes,
+    ::testing::Values(
+        IndexCase{"SurplusIndexesDroppedNotCounted",
+                  {{IdSegment()}, {GrpSegment()}},
+                  {{IdSegment()}, {GrpSegment()}, {CodeSegment(kKeyDuplicates)}, {AmountSegment()}},
+                  0, false},
+        IndexCase{"ChangedIndexAfterATextIndexRebuiltInPlace",
+                  {{IdSegment()}, {CodeSegment()}, {AmountSegment()}},
+                  {{IdSegment()}, {CodeSegment()}, {GrpSegment()}},
+                  1, false},
+        IndexCase{"MissingIndexesAddedInPlace",
+                  {{IdSegment()}, {CodeSegment()}, {AmountSegment()}, {GrpSegment()}},
+                  {{IdSegment()}, {CodeSegment()}},
+                  1, false},
+        IndexCase{"ChangedIndexBehindAnIntegerKeyRebuildsTheTable",
+                  {{IdSegment()}, {AmountSegment()}},
+                  {{IdSegment()}, {GrpSegment()}},
+                  1, true},
+        IndexCase{"EqualIndexesLeaveTheTableAlone",
+                  {{IdSegment()}, {GrpSegment(), CodeSegment(kKeyDuplicates)}},
+                  {{IdSegment()}, {GrpSegment(), CodeSegment(kKeyDuplicates)}},
+                  0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SyncIndexes, InPlaceRebuildKeepsRecordPositionsAndSendsItsMessagesInOrder) {
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}, {CodeSegment()}, {AmountSegment()}}));
+  MakeTable(Company(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}, {CodeSegment()}, {GrpSegment()}}),
+            SampleRecords(12));
+  const FileContent before = Read(Company() + u"SAMPLE.DAT");
+  EXPECT_EQ(Sync(), 1);
+  EXPECT_EQ(Read(Company() + u"SAMPLE.DAT").positions, before.positions);
+  EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Checking table: ", "Adding index to table ",
+                                                       "Index update: ", "Done adding index"}));
+}
+
+TEST_F(SyncIndexes, SurplusDropSendsDoneDropping) {
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}}));
+  MakeTable(Company(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}, {GrpSegment()}}), SampleRecords(3));
+  EXPECT_EQ(Sync(), 0);
+  EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Checking table: ", "Done dropping index"}));
+}
+
+class SyncRebuild : public SyncTest {};
+
+TEST_F(SyncRebuild, OtherRecordSizeKeepsBytesUpToTheSmallerSizeAndZerosAfter) {
+  for (const uint16_t size : {uint16_t{48}, uint16_t{36}}) {
+    SCOPED_TRACE(size);
+    const String name = u"S" + FromUtf8(std::to_string(size)) + u".DAT";
+    messages.clear();
+    MakeTable(Templates(), name, ResizedSampleLayout(size));
+    const std::vector<RecordBytes> old = SampleRecords(25);
+    MakeTable(Company(), name, ResizedSampleLayout(kSampleRecordSize), old);
+    TSyncTablesParams params = Params();
+    params.FileMask = name;
+
+    EXPECT_EQ(SyncDatabaseTables(params), 1);
+
+    const FileContent after = Read(Company() + name);
+    ASSERT_EQ(after.records.size(), old.size());
+    for (size_t i = 0; i < old.size(); ++i) {
+      RecordBytes expected(old[i].begin(), old[i].begin() + std::min<size_t>(size, old[i].size()));
+      expected.resize(size, 0);
+      EXPECT_EQ(after.records[i], expected) << i;
+    }
+    EXPECT_EQ(after.stat.recordLength, size);
+    EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Checking table: ", "Transfering record:",
+                                                         "Cleanup table: ", "Cleanup table: ",
+                                                         "Move table: "}));
+  }
+}
+
+TEST_F(SyncRebuild, OlderFileFormatRebuiltOnlyDuringTheFullUpgrade) {
+  const TableLayout layout = SampleLayout({{IdSegment()}});
+  TableLayout older = layout;
+  older.spec.fileVersion = 0x70;
+  MakeTable(Templates(), u"SAMPLE.DAT", layout);
+  MakeTable(Company(), u"SAMPLE.DAT", older, SampleRecords(5));
+  EXPECT_EQ(Sync(), 0);
+  FullUpgradeMarker = true;
+  EXPECT_EQ(Sync(), 1);
+  const FileContent after = Read(Company() + u"SAMPLE.DAT");
+  EXPECT_EQ(after.stat.fileVersion, 0x95);
+  EXPECT_EQ(after.records.size(), 5u);
+}
+
+TEST_F(SyncRebuild, ReplacesTheTableUnderItsOwnSpelling) {
+  MakeTable(Templates(), u"SAMPLE.DAT", ResizedSampleLayout(44));
+  MakeTable(Company(), u"sample.dat", ResizedSampleLayout(kSampleRecordSize), SampleRecords(4));
+  EXPECT_EQ(Sync(), 1);
+  const std::vector<DirEntry> files = ListDirectory(Company(), u"*.dat", EntryKind::Files);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(Utf8(files[0].name), "sample.dat");
+  EXPECT_EQ(Read(Company() + u"sample.dat").stat.recordLength, 44);
+  // Files of the same base name are not the table's.
+  EXPECT_EQ(ListDirectory(Company(), u"sample.*", EntryKind::Files).size(), 2u);  // with .TAB
+}
+
+TEST_F(SyncRebuild, LeftoverStagingCopyStopsTheRebuildAndLeavesTheTable) {
+  MakeTable(Templates(), u"SAMPLE.DAT", ResizedSampleLayout(44));
+  MakeTable(Company(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(4));
+  ForceDirectories(Company() + u"_datach_");
+  WriteBytes(Company() + u"_datach_/sample.dat", "left over");
+  try {
+    Sync();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"er þegar til"), String::npos) << Utf8(e.Message());
+  }
+  EXPECT_EQ(Read(Company() + u"SAMPLE.DAT").records.size(), 4u);
+  EXPECT_EQ(ListDirectory(Company(), u"_DATACH_", EntryKind::Directories).size(), 1u);
+}
+
+TEST_F(SyncRebuild, SmallerTargetThatHoldsRecordsIsRefused) {
+  // The staging copy of a template that already holds records cannot take longer records.
+  MakeTable(Templates(), u"SAMPLE.DAT", ResizedSampleLayout(36), SampleRecords(1, 36));
+  MakeTable(Company(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(2));
+  try {
+    Sync();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(Utf8(e.Message()), "[Sync] Cannot copy " + Utf8(Company()) + "SAMPLE.DAT to " +
+                                     Utf8(Company()) + "_DATACH_/SAMPLE.DAT - to-record is greater!");
+  }
+  EXPECT_EQ(Read(Company() + u"SAMPLE.DAT").stat.recordLength, kSampleRecordSize);
+}
+
+TEST_F(SyncRebuild, MissingTablesCopiedUnlessSkippedAndTheFilterSeesOnlyExistingFiles) {
+  MakeTable(Templates(), u"NEWONE.DAT", SampleLayout({{IdSegment()}}));
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}}));
+  MakeTable(Company(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(2));
+  std::vector<std::string> asked;
+  TSyncTablesParams params = Params();
+  params.Handlers.OnValidateFile = [&](const String& name) {
+    asked.push_back(Utf8(name));
+    return false;
+  };
+  params.SkipMissing = true;
+  EXPECT_EQ(SyncDatabaseTables(params), 0);
+  EXPECT_FALSE(FileExists(Company() + u"NEWONE.DAT"));
+  params.SkipMissing = false;
+  EXPECT_EQ(SyncDatabaseTables(params), 1);
+  EXPECT_TRUE(FileExists(Company() + u"NEWONE.DAT"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"SAMPLE.DAT", "SAMPLE.DAT"}));
+  EXPECT_TRUE(Contains(messages, "Copying table: |" + Utf8(Templates()) + "NEWONE.DAT|" +
+                                     Utf8(Company()) + "NEWONE.DAT|0"));
+}
+
+TEST_F(SyncRebuild, ForceCopyRebuildsWithoutChecking) {
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}}));
+  MakeTable(Company(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}}), SampleRecords(3));
+  TSyncTablesParams params = Params();
+  params.ForceCopy = true;
+  EXPECT_EQ(SyncDatabaseTables(params), 1);
+  EXPECT_FALSE(Contains(messages, "Checking table: "));
+  EXPECT_TRUE(Contains(messages, "Move table: "));
+}
+
+TEST_F(SyncRebuild, PosLogWithSevenIndexesIsReplacedByItsTemplate) {
+  std::vector<std::vector<SegmentSpec>> seven(7, std::vector<SegmentSpec>{GrpSegment()});
+  seven[0] = {IdSegment()};
+  std::vector<std::vector<SegmentSpec>> eight = seven;
+  eight.push_back({AmountSegment()});
+  MakeTable(Templates(), u"POSLOG.DAT", SampleLayout(eight));
+  MakeTable(Company(), u"poslog.dat", SampleLayout(seven), SampleRecords(3));
+  WriteBytes(Company() + u"POSLOG.OLD", "x");
+  EXPECT_EQ(Sync(), 0);
+  const FileContent after = Read(Company() + u"POSLOG.DAT");
+  EXPECT_EQ(after.stat.keyCount, 8);
+  EXPECT_TRUE(after.records.empty());
+  EXPECT_FALSE(FileExists(Company() + u"POSLOG.OLD"));
+}
+
+TEST(ConversionLeftovers, FilesNotFoldersInCompanyOrSystem) {
+  struct Case {
+    const char* file;
+    bool folder;
+    bool expected;
+  };
+  for (const Case& c : {Case{"COMPANY/C1/GECOMP.^^^", false, true}, Case{"SYSTEM/users.^^^", false, true},
+                        Case{"COMPANY/C1/DIR.^^^", true, false}, Case{"COMPANY/C2/X.^^^", false, false},
+                        Case{"COMPANY/C1/GECOMP.DAT", false, false}}) {
+    SCOPED_TRACE(c.file);
+    TempDir data;
+    const String path = data.File(FromUtf8(c.file));
+    if (c.folder) {
+      ForceDirectories(path);
+    } else {
+      ForceDirectories(ExtractFilePath(path));
+      WriteBytes(path, "x");
+    }
+    EXPECT_EQ(ConversionLeftoversExist(data.Path(), u"C1"), c.expected);
+  }
+  EXPECT_FALSE(ConversionLeftoversExist(u"/no/such/folder/", u"C1"));
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,125 @@
+#include "upgrade/single_table_ops.h"
+
+#include <exception>
+#include <memory>
+
+#include "db/database.h"
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
+#include "db/table_registry.h"
+#include "foundation/file_helpers.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "upgrade/file_owner_names.h"
+#include "upgrade/sync_table.h"
+#include "upgrade/table_contents_copy.h"
+#include "upgrade/transfer_file_helpers.h"
+
+namespace brennic {
+namespace {
+
+String ErrorText(const std::exception& error) {
+  if (const auto* e = dynamic_cast<const Exception*>(&error)) return e->Message();
+  return FromUtf8(error.what());
+}
+
+std::unique_ptr<TvqTable> NewTestTable(const String& fileName, TvqDatabase& database) {
+  const TableClassInfo* info = TableClassForNameExt(fileName);
+  std::unique_ptr<TvqTable> table(info != nullptr && info->create != nullptr ? info->create()
+                                                                            : new TvqTable());
+  table->SetDatabase(&database);
+  if (info == nullptr || info->create == nullptr) {
+    table->SetTableName(fileName);
+    table->SetTableID(FileNameToTableId(fileName));
+  }
+  table->SetDirectory(CompanyFolderOf(database));
+  table->SetBoolProp(tbpDoNotCalcFields, true);
+  table->SetOpenMode(omREADONLY);
+  return table;
+}
+
+bool OwnerChangeApplies(const String& fileName, TvqDatabase& database, bool setOn) {
+  if (!IsOwnedTable(FileNameToTableId(fileName))) return false;
+  const String path = CompanyFolderOf(database) + fileName;
+  if (FileCarriesOwnerName(path) == setOn) return false;
+  if (!ChangeFileOwnerName(path, database, setOn)) return false;
+  database.FlaggTableOwner(setOn);
+  return true;
+}
+
+}  // namespace
+
+String CompanyFolderOf(const TvqDatabase& database) {
+  return IncludeTrailingPathDelimiter(
+      ResolvePath(database.Directory() + u"Company" + PathDelim + database.Company()));
+}
+
+void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion) {
+  const String templateFolder = IncludeTrailingPathDelimiter(ResolvePath(
+      database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
+  if (!FileExists(templateFolder + fileName)) return;
+  TStagedRebuild rebuild;
+  rebuild.TemplateFolder = templateFolder;
+  rebuild.TargetFolder = CompanyFolderOf(database);
+  rebuild.FileName = fileName;
+  rebuild.ReplaceLeftoverCopy = true;
+  rebuild.CheckVersion = checkVersion;
+  try {
+    RebuildThroughStaging(database, rebuild);
+  } catch (const Exception& error) {
+    if (error.Message().starts_with(u"[Sync] ")) throw;
+    throw Exception(u"[Sync] " + error.Message());
+  }
+}
+
+String ReadTestTable(const String& fileName, TvqDatabase& database) {
+  try {
+    std::unique_ptr<TvqTable> table = NewTestTable(fileName, database);
+    table->Open();
+    for (table->First(); !table->Eof(); table->Next()) {
+    }
+    table->Close();
+  } catch (const std::exception& error) {
+    return ErrorText(error);
+  }
+  return String();
+}
+
+uint8_t TableFileVersion(const String& fileName, TvqDatabase& database, String& error) {
+  try {
+    TSyncTable table(&database, CompanyFolderOf(database), fileName);
+    table.SetOpenMode(omREADONLY);
+    table.Open();
+    return table.FileVersion();
+  } catch (const std::exception& e) {
+    error = ErrorText(e);
+  }
+  return 0;
+}
+
+bool SetTableOwner(const String& fileName, TvqDatabase& database) {
+  return OwnerChangeApplies(fileName, database, true);
+}
+
+bool ClearTableOwner(const String& fileName, TvqDatabase& database) {
+  return OwnerChangeApplies(fileName, database, false);
+}
+
+void DeleteTableFiles(const String& folder, const String& baseName, const String& extension) {
+  const String dir = IncludeTrailingPathDelimiter(folder);
+  for (const DirEntry& entry : ListDirectory(dir, baseName + extension, EntryKind::Files)) {
+    DeleteFileForced(dir + entry.name);
+  }
+}
+
+void MoveTableFiles(const String& fromFolder, const String& toFolder, const String& baseName,
+                    const String& extension) {
+  const String from = IncludeTrailingPathDelimiter(fromFolder);
+  const String to = IncludeTrailingPathDelimiter(toFolder);
+  for (const DirEntry& entry : ListDirectory(from, baseName + extension, EntryKind::Files)) {
+    CopyFileReplacing(from + entry.name, ResolvePath(to + entry.name));
+    DeleteFileForced(from + entry.name);
+  }
+}
+
+}  // namespace brennic

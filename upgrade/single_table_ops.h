@@ -1,0 +1,37 @@
+// The -O operations on single table files of one company: rebuild from the empty template, read
+// test, file format byte, and the record manager's owner name. Each takes the upper-cased file
+// name and the open company database and works in the company folder.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+class TvqDatabase;
+
+// Directory + "Company/" + company + "/", spelled as the folders on disk are.
+String CompanyFolderOf(const TvqDatabase& database);
+
+// Nothing when "Company/Default/" of the empty database has no template of the file. With
+// checkVersion, nothing when the format bytes are equal. Raises "[Sync] " + message; the table
+// file is then as it was.
+void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion);
+// Reads every record through the registry's table class of the file (a plain table without one),
+// opened read-only. Empty when all went well, else the error's message.
+String ReadTestTable(const String& fileName, TvqDatabase& database);
+// The file-format byte; 0 and the message in error after a failure.
+uint8_t TableFileVersion(const String& fileName, TvqDatabase& database, String& error);
+// True when the owner name was set (cleared); false, changing nothing, when the table is not an
+// owned one or already has (has no) owner name.
+bool SetTableOwner(const String& fileName, TvqDatabase& database);
+bool ClearTableOwner(const String& fileName, TvqDatabase& database);
+
+// Every file (not folder) matching folder + baseName + extension.
+void DeleteTableFiles(const String& folder, const String& baseName, const String& extension);
+// Copies each match to toFolder under its own name, replacing, then deletes it in fromFolder.
+void MoveTableFiles(const String& fromFolder, const String& toFolder, const String& baseName,
+                    const String& extension);
+
+}  // namespace brennic

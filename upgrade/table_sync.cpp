@@ -1,0 +1,275 @@
+// One call of SyncDatabaseTables owns its database from start to end. Each template file leaves
+// its table in one of these states: unchanged; surplus indexes dropped (CompareIndexes); indexes
+// rebuilt in place (SyncTableIndexes); rebuilt through the staging folder (RebuildTable);
+// copied from its template (CopyMissingTable); or one of the two point-of-sale conversions.
+#include "upgrade/table_sync.h"
+
+#include <algorithm>
+
+#include "db/database.h"
+#include "db/database_helper.h"
+#include "db/field/field.h"
+#include "db/field/field_list.h"
+#include "foundation/work_with_files.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/string_functions.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/record_transfer.h"
+#include "upgrade/sync_errors.h"
+#include "upgrade/sync_table.h"
+#include "upgrade/table_contents_copy.h"
+#include "upgrade/transfer_file_helpers.h"
+
+namespace brennic {
+namespace {
+
+// PERSISTENT: the current file format byte.
+constexpr uint8_t kCurrentFileVersion = 0x95;
+// The item-warehouse table, whose page size must follow its template.
+constexpr int32_t kItemWarehouseTableId = 9224;
+constexpr int32_t kOldPosMemoIndexCount = 3;
+constexpr int32_t kOldPosLogIndexCount = 7;
+
+std::unique_ptr<TSyncTable> OpenTable(TvqDatabase& database, const String& folder,
+                                      const String& name) {
+  auto table = std::make_unique<TSyncTable>(&database, folder, name);
+  table->Open();
+  return table;
+}
+
+bool SameIndex(TSyncTable& a, TSyncTable& b, int r) {
+  const TvqFieldList& fa = a.IndexFieldsList(r);
+  const TvqFieldList& fb = b.IndexFieldsList(r);
+  if (fa.Count() != fb.Count() || a.IndexIsDuplicate(r) != b.IndexIsDuplicate(r) ||
+      a.IndexIsModifiable(r) != b.IndexIsModifiable(r) ||
+      a.IndexIsAutoinc(r) != b.IndexIsAutoinc(r)) {
+    return false;
+  }
+  for (int s = 0; s < fa.Count(); ++s) {
+    const TvqField& x = *fa.Fields(s);
+    const TvqField& y = *fb.Fields(s);
+    if (UpperCase(x.FieldName()) != UpperCase(y.FieldName()) ||
+        x.GetDataSize() != y.GetDataSize() || x.InternalDataType() != y.InternalDataType()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HasStringSegment(TSyncTable& table, int indexCount) {
+  for (int r = 0; r < indexCount; ++r) {
+    const TvqFieldList& fields = table.IndexFieldsList(r);
+    for (int s = 0; s < fields.Count(); ++s) {
+      if (fields.Fields(s)->DataType() == ftString) return true;
+    }
+  }
+  return false;
+}
+
+void Message(const TUpgradeHandlers& handlers, const String& msg, const String& from,
+             const String& to, int32_t count) {
+  if (handlers.OnMessage) handlers.OnMessage(msg, from, to, count);
+}
+
+// Puts a copy of the template in place of targetFolder + name in one rename, through the staging
+// folder (a copy left there by an earlier run stops it).
+void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder, const String& name) {
+  TWorkWithFiles files;
+  files.SetSourcePath(StagingFolderOf(targetFolder));
+  files.SetDestinationPath(targetFolder);
+  files.CopyFilesToSource(templateFolder, name, String());
+  RenameFileChecked(ResolvePath(files.SourcePath() + name), ResolvePath(targetFolder + name));
+}
+
+}  // namespace
+
+TTableSync::TTableSync(const TSyncTablesParams& params) : fParams(params) {
+  fParams.TemplateFolder = IncludeTrailingPathDelimiter(params.TemplateFolder);
+  fParams.TargetFolder = IncludeTrailingPathDelimiter(params.TargetFolder);
+  std::unique_ptr<TDatabaseHelperClass> helper;
+  if (params.HelperClass != nullptr) helper = params.HelperClass->NewOfSameClass();
+  fDatabase = helper ? std::make_unique<TvqDatabase>(std::move(helper)) : std::make_unique<TvqDatabase>();
+  fDatabase->SetDatabaseName(u"Sync_vqDatabase");
+  fDatabase->SetIsDefault(false);
+  fDatabase->SetTableDefPath(IncludeTrailingPathDelimiter(params.TableDefPath));
+  fDatabase->SetDirectory(fParams.TargetFolder);
+  fDatabase->SetCompany(params.Company);
+  fDatabase->SetConnected(true);
+}
+
+TTableSync::~TTableSync() {
+  try {
+    fDatabase->SetConnected(false);
+  } catch (...) {
+    // The call's own outcome stands; the database frees its tables as it goes.
+  }
+}
+
+int32_t TTableSync::SyncDatabaseTables() {
+  int32_t count = 0;
+  for (const DirEntry& entry :
+       ListDirectory(fParams.TemplateFolder, u"*" + fParams.FileMask, EntryKind::Files)) {
+    if (SyncOneTable(entry.name)) ++count;
+  }
+  return count;
+}
+
+bool TTableSync::SyncOneTable(const String& name) {
+  const String& target = fParams.TargetFolder;
+  const bool exists = FileExists(target + name);
+  if (exists && SameFileName(name, u"POSMEMOS.DAT") &&
+      GetTableIndexCount(name, target) == kOldPosMemoIndexCount) {
+    ConvertPosMemosTable(name);
+    return false;
+  }
+  if (exists && SameFileName(name, u"POSLOG.DAT") &&
+      GetTableIndexCount(name, target) == kOldPosLogIndexCount &&
+      GetTableIndexCount(name, fParams.TemplateFolder) > kOldPosLogIndexCount) {
+    ConvertPosLogTable(name);
+    return false;
+  }
+  if (exists && fParams.Handlers.OnValidateFile && !fParams.Handlers.OnValidateFile(name)) {
+    return false;
+  }
+  if (!exists) {
+    if (fParams.SkipMissing) return false;
+    CopyMissingTable(name);
+    return true;
+  }
+  bool fullCopy = fParams.ForceCopy;
+  bool changed = false;
+  if (!fullCopy) {
+    Message(fParams.Handlers, u"Checking table: ", fParams.TemplateFolder + name, String(), 0);
+    changed = SyncTableIndexes(name, name, fParams.TemplateFolder, target, fullCopy);
+  }
+  if (fullCopy) RebuildTable(name);
+  return changed || fullCopy;
+}
+
+void TTableSync::RebuildTable(const String& name) {
+  TStagedRebuild rebuild;
+  rebuild.TemplateFolder = fParams.TemplateFolder;
+  rebuild.TargetFolder = fParams.TargetFolder;
+  rebuild.FileName = name;
+  rebuild.Handlers = fParams.Handlers;
+  RebuildThroughStaging(*fDatabase, rebuild);
+}
+
+void TTableSync::CopyMissingTable(const String& name) {
+  Message(fParams.Handlers, u"Copying table: ", fParams.TemplateFolder + name,
+          fParams.TargetFolder + name, 0);
+  PlaceTemplateCopy(fParams.TemplateFolder, fParams.TargetFolder, name);
+}
+
+bool TTableSync::SyncTableIndexes(const String& templateName, const String& targetName,
+                                  const String& templateFolder, const String& targetFolder,
+                                  bool& needsFullCopy) {
+  bool result = false;
+  RunWithSyncErrors(templateName, [&] {
+    std::unique_ptr<TSyncTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
+    std::unique_ptr<TSyncTable> target = OpenTable(*fDatabase, targetFolder, targetName);
+    int first = 0;
+    result = CompareIndexes(*templ, *target, needsFullCopy, first);
+    if (!result || needsFullCopy) return;
+    // Rebuild the indexes from the first that differs, in place.
+    const int tCount = templ->IndexCount();
+    const int cCount = target->IndexCount();
+    const std::vector<TRawIndexSpec> templIndexes = templ->RawIndexes();
+    Message(fParams.Handlers, u"Adding index to table ", target->FileName(), String(), 0);
+    target->Close();
+    target->SetOpenMode(omEXCLUSIVE);
+    target->Open();
+    for (int k = cCount - 1; k >= tCount; --k) target->DropIndexAt(k);
+    for (int r = first; r < tCount; ++r) {
+      Message(fParams.Handlers, u"Index update: ", templateFolder + templateName, String(), -1);
+      target->CreateIndexLike(templIndexes[r]);
+      if (r < cCount) target->DropIndexAt(first);
+    }
+    Message(fParams.Handlers, u"Done adding index", target->FileName(), String(), 0);
+  });
+  return result;
+}
+
+// The tests of the order that decides between nothing, dropping surplus indexes, an in-place
+// index rebuild (true) and a full rebuild (needsFullCopy).
+bool TTableSync::CompareIndexes(TSyncTable& templ, TSyncTable& target, bool& needsFullCopy,
+                                int& first) {
+  needsFullCopy = false;
+  if (FullUpgradeMarker && target.FileVersion() != kCurrentFileVersion) {
+    needsFullCopy = true;
+    return false;
+  }
+  if (static_cast<uint16_t>(templ.GetRecordSize()) != static_cast<uint16_t>(target.GetRecordSize())) {
+    needsFullCopy = true;
+    return false;
+  }
+  if (templ.TableID() == kItemWarehouseTableId && templ.PageSize() != target.PageSize()) {
+    needsFullCopy = true;
+    return false;
+  }
+  const int tCount = templ.IndexCount();
+  const int cCount = target.IndexCount();
+  first = 0;
+  while (first < std::min(tCount, cCount) && SameIndex(target, templ, first)) ++first;
+  if (first >= tCount) {
+    if (cCount > tCount) {
+      target.Close();
+      target.SetOpenMode(omEXCLUSIVE);
+      target.Open();
+      for (int k = cCount - 1; k >= tCount; --k) target.DropIndexAt(k);
+      Message(fParams.Handlers, u"Done dropping index", target.FileName(), String(), 0);
+    }
+    return false;
+  }
+  // Rebuilding in place needs an unchanged leading index that holds a text segment.
+  needsFullCopy = first == 0 || !HasStringSegment(target, first);
+  return true;
+}
+
+int32_t TTableSync::GetTableIndexCount(const String& fileName, const String& folder) {
+  int32_t count = 0;
+  RunWithSyncErrors(fileName, [&] { count = OpenTable(*fDatabase, folder, fileName)->IndexCount(); });
+  return count;
+}
+
+void TTableSync::ConvertPosMemosTable(const String& name) {
+  struct TModeOn {
+    TModeOn() { PosMemoConversionMode = true; }
+    ~TModeOn() { PosMemoConversionMode = false; }
+  } modeOn;
+  const String& folder = fParams.TargetFolder;
+  const String tableFile = ResolvePath(folder + name);
+  const String converted = tableFile + u".$$$";
+  CopyFileChecked(fParams.TemplateFolder + name, converted);
+  CopyTableContents(*fDatabase, ExtractFileName(tableFile), ExtractFileName(converted), folder,
+                    folder, fParams.Handlers);
+  WaitForFileReleaseOrRaise(converted, name);
+  WaitForFileReleaseOrRaise(tableFile, name);
+  RenameFileChecked(converted, tableFile);
+}
+
+void TTableSync::ConvertPosLogTable(const String& name) {
+  const String& folder = fParams.TargetFolder;
+  WaitForFileReleaseOrRaise(folder + name, name);
+  PlaceTemplateCopy(fParams.TemplateFolder, folder, name);
+  const String tableFile = ExtractFileName(ResolvePath(folder + name));
+  for (const DirEntry& entry : ListDirectory(folder, u"POSLOG.*", EntryKind::Files)) {
+    if (entry.name != tableFile) DeleteFileForced(folder + entry.name);
+  }
+}
+
+bool ConversionLeftoversExist(const String& dataFolder, const String& company) {
+  try {
+    const String data = IncludeTrailingPathDelimiter(dataFolder);
+    for (const String& folder :
+         {data + u"COMPANY" + PathDelim + company + PathDelim, data + u"SYSTEM" + PathDelim}) {
+      if (!ListDirectory(folder, u"*.^^^", EntryKind::Files).empty()) return true;
+    }
+  } catch (...) {
+    return false;
+  }
+  return false;
+}
+
+}  // namespace brennic
