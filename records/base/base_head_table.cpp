@@ -10,6 +10,7 @@
 
 #include "db/database.h"
 #include "db/field/field.h"
+#include "db/field/field_list.h"
 #include "db/table_class_registry.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
@@ -26,6 +27,14 @@ namespace {
 
 // The message of a head whose lines are still there after they were deleted.
 constexpr int32_t kLinesLeftMessageId = 3050519;
+
+// Index 0 of a line table begins with "HeadId": one active range on it with the head's id is the
+// head's range.
+bool LinesStandOnHead(const TvqTable& lines, int32_t recordId) {
+  return lines.IndexNumber() == 0 && lines.GetRangeActiveCount() == 1 && lines.RangeStartActive() &&
+         lines.RangeStartList().Count() > 0 &&
+         lines.RangeStartList().Fields(0)->GetAsInteger() == recordId;
+}
 
 }  // namespace
 
@@ -221,10 +230,18 @@ void BaseHeadTable::CheckNoLinesLeft(int32_t recordId) {
   }
   TvqTable& lookup = Database()->TableLookupManager().RegisterLookupTable(
       typeid(*fDetailTable), lineClass->create);
+  // The lookup table is shared: it does not keep the range.
+  RestoreOnExit cancel([&] {
+    try {
+      lookup.CancelRange();
+    } catch (const std::exception&) {
+      // The answer stands; the next user sets its own range.
+    }
+  });
   lookup.SetIndexNumber(0);
-  const bool found = lookup.FindNearest({Variant::Integer(recordId)}, true);
-  const bool linesLeft = found && lookup.HeadId() && lookup.HeadId()->GetAsInteger() == recordId;
-  if (!linesLeft) return;
+  lookup.SetRange(Variant::Integer(recordId));
+  lookup.First();
+  if (lookup.IsEmpty()) return;
   throw Exception(FormatCatalogMessage(u"Ekki hægt að fella færslu þar sem línur eru ennþá til. " +
                                            TableName() + u" RecordId:" + IntToStr(recordId),
                                        {}, kLinesLeftMessageId));
@@ -286,6 +303,7 @@ void BaseHeadTable::SetDetailRange(bool force) {
   const int32_t recordId = RecordId() ? RecordId()->GetAsInteger() : 0;
   if (!force) {
     if (lines.InPostProcess() || lines.InDeleteProcess()) return;
+    if (LinesStandOnHead(lines, recordId)) return;
     if (lines.fMasterIsSelfCreated && lines.IndexNumber() != 0) return;
   }
   if (force && State() != dsInsert && RecordId() && recordId == 0) {
@@ -293,7 +311,8 @@ void BaseHeadTable::SetDetailRange(bool force) {
   }
   if (lines.State() == dsEdit || lines.State() == dsInsert) lines.Cancel();
   lines.SetIndexNumber(0);
-  lines.FindNearest({Variant::Integer(recordId)}, true);
+  lines.SetRange(Variant::Integer(recordId));
+  lines.First();
 }
 
 void BaseHeadTable::ShowAsBlankHead(int32_t id) {

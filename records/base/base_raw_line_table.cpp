@@ -8,6 +8,7 @@
 
 #include "db/database.h"
 #include "db/field/field.h"
+#include "db/field/field_list.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "records/base/base_head_table.h"
@@ -112,6 +113,11 @@ void BaseRawLineTable::InternalPost() {
 }
 
 bool BaseRawLineTable::LineInHeadRange() const {
+  const bool onHeadRange = IndexNumber() == 0 && RangeStartActive() && RangeEndActive() &&
+                           RangeStartList().Count() > 0 && RangeEndList().Count() > 0 &&
+                           RangeStartList().Fields(0)->GetAsVariant() ==
+                               RangeEndList().Fields(0)->GetAsVariant();
+  if (onHeadRange) return true;
   const TvqField* headRecordId = fMasterTable->RecordId();
   return headRecordId && HeadId() && headRecordId->GetAsInteger() == HeadId()->GetAsInteger();
 }
@@ -157,14 +163,22 @@ void BaseRawLineTable::SetIndexNumber(int32_t value) {
   TvqTable::SetIndexNumber(value);
 }
 
+// The kernel's search ends any range: the head's range is set again afterwards, also when the
+// search lands on another head's line.
 bool BaseRawLineTable::Findkey(const std::vector<Variant>& keyValues) {
-  const bool checked = MasterActive() && !fMasterIsSelfCreated && IndexNumber() == 0;
+  const bool checked = MasterActive() && !fMasterIsSelfCreated &&
+                       (IndexNumber() == 0 || RangeStartActive() || RangeEndActive());
   if (!checked) return TvqTable::Findkey(keyValues);
-  const bool found = TvqTable::Findkey(keyValues);
   const TvqField* headRecordId = fMasterTable->RecordId();
-  if (found && HeadId() && headRecordId && HeadId()->GetAsInteger() != headRecordId->GetAsInteger()) {
+  const Variant headId = Variant::Integer(headRecordId ? headRecordId->GetAsInteger() : 0);
+  const bool found = TvqTable::Findkey(keyValues);
+  if (found && HeadId() && HeadId()->GetAsVariant() != headId) {
+    SetRange(headId);
     throw Exception(u"Error Detail Findkey out of range!");
   }
+  const TvqTableBookmark bookmark = found ? GetBookmark() : 0;
+  SetRange(headId);
+  if (found) GotoBookmark(bookmark);
   return found;
 }
 

@@ -52,7 +52,7 @@ const FailureCase kFailures[] = {
      u"Try to post Line with headId=0"},
     {"LineOfAnotherHeadDeleted", 5,
      [](Tables& t) {
-       t.lines.ActiveMaster(&t.head, false);
+       t.lines.CancelRange();
        t.lines.Last();
        t.lines.Delete();
      },

@@ -116,9 +116,33 @@ TEST_F(LineMaster, AKeySearchWithoutMatchOnAnAttachedLineTableAnswersFalse) {
   TestHead* head = OpenHead();
   TestLines* lines = OpenLines();
   head->ActiveDetail(lines);
+  const auto namesInView = [&] {
+    std::vector<String> names;
+    for (lines->First(); !lines->Eof(); lines->Next()) names.push_back(lines->Name());
+    return names;
+  };
   EXPECT_FALSE(lines->Findkey({Variant::Integer(1), Variant::Integer(7)}));
+  EXPECT_EQ(namesInView(), (std::vector<String>{u"A", u"B"}));
   EXPECT_TRUE(lines->Findkey({Variant::Integer(1), Variant::Integer(2)}));
   EXPECT_EQ(lines->Name(), u"B");
+  EXPECT_NE(MessageOf([&] { lines->Findkey({Variant::Integer(2), Variant::Integer(1)}); }), u"");
+  EXPECT_EQ(namesInView(), (std::vector<String>{u"A", u"B"}));
+}
+
+// Attached through the line table without ranging, the lines show every head until the head
+// ranges them.
+TEST_F(LineMaster, AMasterAttachedWithoutRangingLeavesTheLinesUnranged) {
+  CreateHeadTable(Dir(), HeadLayout::Filler14, {{1, 3, 2, "H1"}, {2, 2, 1, "H2"}});
+  CreateLineTable(Dir(), LineLayout::Filler27, {{1, 1, 1, "A"}, {2, 1, 1, "X"}});
+  TestHead* head = OpenHead();
+  TestLines* lines = OpenLines();
+  lines->ActiveMaster(head, false);
+  EXPECT_EQ(head->DetailTable(), lines);
+  EXPECT_FALSE(lines->RangeStartActive());
+  head->Next();
+  EXPECT_TRUE(lines->RangeStartActive());
+  lines->Last();
+  EXPECT_EQ(lines->Name(), u"X");
 }
 
 }  // namespace
