@@ -74,6 +74,18 @@ TEST_F(HeadTable, AnEditedHeadLeavesTheLinesOfARawLineTable) {
   EXPECT_FALSE(raw->MasterUpdating());
 }
 
+// A head that scrolls onto the head its lines stand on does not move them.
+TEST_F(HeadTable, LinesThatStandOnTheHeadStayWhereTheyAre) {
+  CreateTwoHeads();
+  lines->Next();
+  ASSERT_EQ(lines->Name(), u"B");
+  head->First();
+  EXPECT_EQ(lines->Name(), u"B");
+  head->Next();
+  head->Prior();
+  EXPECT_EQ(lines->Name(), u"A");
+}
+
 class HeadTableSwitch : public HeadTable, public ::testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(OnOff, HeadTableSwitch, ::testing::Bool());
 
@@ -85,9 +97,12 @@ TEST_P(HeadTableSwitch, AnEditedHeadRewritesItsLinesOnlyWhenItsClassAsks) {
   lines->onRefreshHead = [](TestLines& line, BaseHeadTable* master) {
     if (line.State() == dsEdit) line.SetName(static_cast<TestHead*>(master)->Name());
   };
+  lines->Next();
+  const TBookmark onB = lines->GetBookmark();
   head->Edit();
   head->SetName(u"NEW");
   head->Post();
+  EXPECT_EQ(lines->GetBookmark(), onB);
   EXPECT_EQ(StoredHeads(), (std::vector<StoredHead>{{5, 4, 3, "NEW"}, {6, 2, 1, "H6"}}));
   EXPECT_EQ(StoredLines(), (std::vector<StoredLine>{{5, 1, rewrite ? "NEW" : "A"},
                                                     {5, 2, rewrite ? "NEW" : "B"},
