@@ -85,6 +85,10 @@ TEST_P(HeadLineFailures, RaiseAndLeaveHeadsAndLinesAsTheyWere) {
   EXPECT_EQ(StoredLines(), lines);
   EXPECT_FALSE(t.head.UpdatingDetail());
   EXPECT_FALSE(t.lines.MasterUpdating());
+  EXPECT_FALSE(t.lines.HeadIsRefreshingDetails());
+  EXPECT_FALSE(t.lines.BoolProp(tbpDisableDoAfterScroll));
+  EXPECT_FALSE(t.lines.BoolProp(tbpDoNotCalcFields));
+  EXPECT_FALSE(t.head.InDeleteProcess());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadLineFailures, ::testing::ValuesIn(kFailures),
