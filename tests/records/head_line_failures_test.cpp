@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadLineFailures, ::testing::ValuesIn(kFailures)
                          });
 
 TEST_F(HeadLineTest, AHeadWithoutRecordIdTakesNoLines) {
-  CreateHeadTable(Dir(), HeadLayout::NoRecordId, {{1}});
+  CreateHeadTable(Dir(), HeadLayout::NoRecordId, {{1, 1, 0, ""}});
   CreateLineTable(Dir(), LineLayout::Filler27, {});
   auto* head = new TestHead(HeadFileName(HeadLayout::NoRecordId), u"_TTestLines27", &db);
   head->Open();
