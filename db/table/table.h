@@ -137,6 +137,8 @@ class TvqTable : public DataSetCore,
   bool NoRefreshAfterIndexChange = false;
   bool RetryUpdateAfterConflict = false;
   bool ShowDBError = false;
+  // The field by which the table change log names a row of this table ("" for the record id).
+  String ChangeLogEntryIDField;
 
   bool BoolProp(TvqTableBoolProp bit) const { return (fTableBoolProp & bit) != 0; }
   void SetBoolProp(TvqTableBoolProp bit, bool value);
