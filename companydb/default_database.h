@@ -110,8 +110,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t GetGeCtrlNumber(int32_t index);
   void SetGeCtrlNumber(int32_t index, int32_t value);
   bool GetGeCtrlNumberExists(int32_t index);
-  // Read, add 1 and write under a waiting record lock on the row, so that two processes never
-  // get the same number.
+  // Read, add 1 and write under a waiting record lock on the row (made with the default when
+  // missing), so that two processes never get the same number.
   int32_t GetNextGeCtrlNumber(int32_t index);
   double GetGeCtrlFloatNumber(int32_t index);
   void SetGeCtrlFloatNumber(int32_t index, double value);

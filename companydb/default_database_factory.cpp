@@ -3,7 +3,7 @@
 
 #include "companydb/default_database.h"
 #include "db/table/table.h"
-#include "db/table_registry.h"
+#include "db/table_open_procedures.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/numbers.h"
 
@@ -39,15 +39,15 @@ std::unique_ptr<TvqTable> TvqDefaultDatabase::Factory(TableClassFactory create) 
 }
 
 std::unique_ptr<TvqTable> TvqDefaultDatabase::Factory(int32_t tableId, const String& dataPath) {
-  auto table = std::make_unique<TvqTable>();
-  table->SetTableName(IdTableConsToFileName(tableId, u".DAT"));
-  table->SetDatapath(dataPath);
-  table->SetTableID(tableId);
-  table->UseCompany = dataPath == u"COMPANY";
-  table->SetCountryDependent(dataPath == u"COMMON");
-  table->SetDatabase(this);
-  table->Open();
-  return table;
+  TvqTable* table = nullptr;
+  try {
+    OpenTableById(this, table, tableId, dataPath, false);
+  } catch (...) {
+    delete table;  // it leaves the database's list with itself
+    throw;
+  }
+  ForgetTableVariable(table);  // the caller's pointer owns it now, not the local variable
+  return std::unique_ptr<TvqTable>(table);
 }
 
 TvqDefaultDatabase& TvqDefaultDatabase::SiblingDatabase(const String& company) {

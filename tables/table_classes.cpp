@@ -6,6 +6,7 @@
 #include "db/table_ids.h"
 #include "db/table_tt_phone_log.h"
 #include "records/base_tables/settings_base_tables.h"
+#include "tables/ar_ap_table_classes.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/users_control_values_table.h"
@@ -31,6 +32,7 @@ TvqTable* Make() {
 void RegisterTableClasses() {
   RegisterKernelTableClasses();
   RegisterSettingsBaseTableClasses();
+  RegisterARAPTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},

@@ -2,6 +2,8 @@
 
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "records/definitions/generated/gebase_records.h"
+#include "records/definitions/generated/system_records.h"
 
 namespace brennic {
 namespace {
@@ -38,13 +40,29 @@ TBaseTableControlValues::TBaseTableControlValues() {
   SetUpTable(*this, u"CTRLVALU.DAT", u"SYSTEM", false, IDTABLECONTROLVALUES);
 }
 
-// The record definitions (GeControlNumbersObject, GeControlStringsObject, GeNumbersObject,
-// ControlValuesObject) bind here once the table binds record-definition objects; until then the
-// settings reach their fields by name.
-void TBaseTableGeControlNumbers::DoCreateFields() { TvqTable::DoCreateFields(); }
-void TBaseTableGeControlStrings::DoCreateFields() { TvqTable::DoCreateFields(); }
-void TBaseTableGeNumbers::DoCreateFields() { TvqTable::DoCreateFields(); }
-void TBaseTableControlValues::DoCreateFields() { TvqTable::DoCreateFields(); }
+// The table keeps the bound objects and frees them with itself.
+void TBaseTableGeControlNumbers::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj = static_cast<GeControlNumbersObject*>(
+      &LinkObjToFields(std::make_unique<GeControlNumbersObject>()));
+}
+
+void TBaseTableGeControlStrings::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj = static_cast<GeControlStringsObject*>(
+      &LinkObjToFields(std::make_unique<GeControlStringsObject>()));
+}
+
+void TBaseTableGeNumbers::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj = static_cast<GeNumbersObject*>(&LinkObjToFields(std::make_unique<GeNumbersObject>()));
+}
+
+void TBaseTableControlValues::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj =
+      static_cast<ControlValuesObject*>(&LinkObjToFields(std::make_unique<ControlValuesObject>()));
+}
 
 void RegisterSettingsBaseTableClasses() {
   RegisterTableClass({u"_TBaseTableGeControlNumbers", 0, &Make<TBaseTableGeControlNumbers>});

@@ -2,6 +2,7 @@
 
 #include "db/table_ids.h"
 #include "db/table_registry.h"
+#include "records/definitions/generated/ge_records.h"
 
 namespace brennic {
 
@@ -12,7 +13,10 @@ TTableGeUsersControlValues::TTableGeUsersControlValues() {
   SetTableID(IDTABLEGEUSERSCONTROLVALUES);
 }
 
-// GeUsersControlValuesObject binds here once the table binds record-definition objects.
-void TTableGeUsersControlValues::DoCreateFields() { TvqTable::DoCreateFields(); }
+void TTableGeUsersControlValues::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj = static_cast<GeUsersControlValuesObject*>(
+      &LinkObjToFields(std::make_unique<GeUsersControlValuesObject>()));
+}
 
 }  // namespace brennic

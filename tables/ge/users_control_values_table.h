@@ -5,13 +5,20 @@
 
 namespace brennic {
 
+class GeUsersControlValuesObject;
+
 class TTableGeUsersControlValues : public TvqTable {
  public:
   TTableGeUsersControlValues();
+  // The bound record definition; null until the first open builds the fields.
+  GeUsersControlValuesObject* Obj() const { return fObj; }
 
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableGeUsersControlValues"; }
+
+ private:
+  GeUsersControlValuesObject* fObj = nullptr;
 };
 
 }  // namespace brennic

@@ -5,11 +5,18 @@
 #include "companydb/company_fixture.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "foundation/process_identity.h"
+#include "records/definitions/generated/ge_records.h"
+#include "records/definitions/generated/gebase_records.h"
+#include "records/definitions/generated/system_records.h"
+#include "records/definitions/record_definition.h"
 #include "records/keys/control_defaults.h"
 #include "tables/ge/control_number_tables.h"
+#include "tables/ge/control_values_table.h"
+#include "tables/ge/users_control_values_table.h"
 
 namespace brennic {
 namespace {
@@ -56,6 +63,21 @@ TEST_F(Settings, ControlNumbersAnswerTheRowOrTheBuiltInDefault) {
   EXPECT_EQ(db.GetGeCtrlNumberEx(u"GE-DATAVERSIONCONTROL"), 495);
   // Reading leaves the shared table on index 1.
   EXPECT_EQ(tables::GeControlNumbersTable(db).IndexNumber(), 1);
+}
+
+TEST_F(Settings, TheSettingsTablesBindTheirRecordDefinitions) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  // The object's member of the field is the table's own field.
+  auto bound = [](TvqTable& table, const TFieldsBaseObject* object, const char16_t* field) {
+    ASSERT_NE(object, nullptr) << ToUtf8(table.TableName());
+    EXPECT_EQ(object->Slot(FieldIndexOf(object->Definition(), field)), table.vqFieldByName(field));
+  };
+  bound(tables::GeControlNumbersTable(db), tables::GeControlNumbersTable(db).Obj(), u"Number");
+  bound(tables::GeControlStringsTable(db), tables::GeControlStringsTable(db).Obj(), u"Text");
+  bound(tables::GeUsersControlValuesTable(db), tables::GeUsersControlValuesTable(db).Obj(),
+        u"StringValue");
+  bound(tables::ControlValuesTable(db), tables::ControlValuesTable(db).Obj(), u"CompanyId");
 }
 
 TEST_F(Settings, AFeatureFlagIsOnOnlyForTheNumberOne) {
