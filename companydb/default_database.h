@@ -156,6 +156,22 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SystemControlValuesExists(const String& key, const String& userId,
                                  const String& computerName, const String& companyId);
 
+  // --- users and payroll years (user_services.cpp, payroll_services.cpp) ---
+  // The installation's system id: system control string 25963 ("ZORERARUVQINSTANCEID").
+  String GetVqSystemId();
+  // Inserts an administrator row with a new salt and the salted hash of password, a random
+  // filler in the plain Password field, and marks the installation's passwords as hashed
+  // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
+  void CreateUser(const String& userId, const String& password, const String& name,
+                  const String& menu);
+  // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
+  bool PrFirstTimeInPayrollFinished();
+  // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
+  // year when none has its PeriodId.
+  void CreatePayrollYear(TvqTable& period);
+  // The years that have a third tax bracket: before 2017 and after 2019.
+  static bool Skattthrep3Visible(int32_t year) { return year < 2017 || year > 2019; }
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not

@@ -16,6 +16,7 @@
 #include "tables/ge/control_number_tables.h"
 #include "upgrade/data_update.h"
 #include "upgrade/recovery_check.h"
+#include "upgrade/repairs/repairs.h"
 #include "upgrade/single_table_ops.h"
 #include "upgrade/table_sync.h"
 
@@ -78,13 +79,16 @@ class TCompanyDatabase : public TUpgradeCompany {
  private:
   TvqTable& VersionTable();
 
+  TRepairSettings fRepairSettings;
   std::unique_ptr<TvqDefaultDatabase> fDatabase;
   std::unique_ptr<TvqDefaultDatabase> fVersionDatabase;
   std::unique_ptr<TTableGeControlNumbers> fVersionTable;
 };
 
 TCompanyDatabase::TCompanyDatabase(const TCompanyOpenParams& params)
-    : fDatabase(std::make_unique<TvqDefaultDatabase>()) {
+    : fRepairSettings(ReadRepairSettings(params.IniFileName, params.MenuPath)),
+      fDatabase(std::make_unique<TvqDefaultDatabase>()) {
+  fRepairSettings.CreateAdministrator = params.CreateAdministrator;
   fDatabase->SetDatabaseName(params.DatabaseName);
   fDatabase->SetDirectory(params.Directory);
   fDatabase->SetEmptyDirectory(params.EmptyDirectory);
@@ -150,12 +154,10 @@ bool TCompanyDatabase::LockVersionRow(int32_t id) {
   return true;
 }
 
-void TCompanyDatabase::RunSystemUpgrades() {
-  throw ENotBuiltYet(u"The installation upgrades (RunSystemUpgrades) of the repairs are not built yet.");
-}
+void TCompanyDatabase::RunSystemUpgrades() { brennic::RunSystemUpgrades(fRepairSettings); }
 
 void TCompanyDatabase::RunCompanyRepairs() {
-  throw ENotBuiltYet(u"The company repairs (RunCompanyRepairs) are not built yet.");
+  brennic::RunCompanyRepairs(*fDatabase, fRepairSettings);
 }
 
 void TCompanyDatabase::RecoveryCheck() {

@@ -46,6 +46,8 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
   params.Company = company;
   params.CountryDependentCode = u"IS";
   params.SkipAfterTableOpen = true;
+  params.IniFileName = paths.IniFileName;
+  params.MenuPath = IncludeTrailingPathDelimiter(paths.MenuPath);
   return params;
 }
 

@@ -39,7 +39,10 @@ struct TCompanyOpenParams {
   String Company;         // the company folder's name
   String CountryDependentCode;  // "IS"
   bool SkipAfterTableOpen = true;
-  bool CreateAdministrator = false;  // -CU_ADMIN, for the repairs
+  // For the repairs: -CU_ADMIN, the ini file (course hosts) and the menu folder.
+  bool CreateAdministrator = false;
+  String IniFileName;
+  String MenuPath;  // closing delimiter
 };
 
 // One open company. Released by destroying it (the version database and table with it).

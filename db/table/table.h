@@ -678,6 +678,10 @@ class TvqTable : public DataSetCore,
   // information; false when it names no record (table_locks.cpp).
   virtual bool ConflictingKeyNumber(int32_t& keyNumber);
 
+  // --- head and line tables (records/base) ---
+  // A delete that fails before its write no longer counts as in progress.
+  void EndDeleteProcess() { fDeleting = fInDeleteProcess = false; }
+
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();
   // The table is open (error 10015 otherwise).

@@ -75,6 +75,13 @@ String StoredStamp(const TestInstallation& installation) {
   return String();
 }
 
+// Every table, so that the repairs find theirs.
+InstallationPlan FullPlan(std::vector<CompanyPlan> companies, int32_t stamp = GetVersionNumber()) {
+  InstallationPlan plan = SmallPlan(std::move(companies), stamp);
+  plan.tables.clear();
+  return plan;
+}
+
 class RealCompanies : public ::testing::Test {
  protected:
   ~RealCompanies() override {
@@ -102,6 +109,8 @@ class RealCompanies : public ::testing::Test {
     params.UserId = u"admin";
     params.Company = company;
     params.CountryDependentCode = u"IS";
+    params.IniFileName = installation->IniFile();
+    params.MenuPath = installation->Root() + u"Menu/";
     return services.OpenCompany(params);
   }
 
@@ -222,6 +231,65 @@ TEST_F(RealCompanies, TheLockIsHeldThroughTheVersionDatabaseOnly) {
   company->CloseVersionTable();
   EXPECT_EQ(other.TryLock(1, u"GE-DATAVERSION"), 0);
   EXPECT_THROW(company->FindVersionRow(kDataSubVersionId), Exception);
+}
+
+// What RunDataUpdate raised, or "" when it returned.
+String UpdateFailure(TUpgradeCompany& company, std::span<const TStepEntry> steps) {
+  try {
+    RunDataUpdate(company, false, TUpgradeHandlers(), steps);
+  } catch (const Exception& error) {
+    return error.Message();
+  }
+  return String();
+}
+
+void FailingStep(TStepContext&) { throw Exception(u"boom"); }
+
+TEST_F(RealCompanies, AFailingStepLeavesTheVersionBeforeItStored) {
+  Install(FullPlan({Company(u"ALFA", 498)}, 0));
+  const TStepEntry steps[] = {{499}, {500, u"Failing", &FailingStep}};
+  std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+  EXPECT_EQ(UpdateFailure(*company, steps), u"Villa við gagnabreytingu 500 - þín útgáfa er 498\n\nboom");
+  company.reset();
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 499);
+  EXPECT_EQ(StoredStamp(*installation), IntToStr(GetVersionNumber()));
+}
+
+TEST_F(RealCompanies, TheDriverRefusesACompanyBeingCopiedOrLocked) {
+  CompanyPlan copied = Company(u"ALFA", 494);  // 495 needs the synchronisation
+  copied.leftovers = {u"X.^^^"};
+  CompanyPlan locked = Company(u"BETA", 498);
+  Install(FullPlan({copied, locked}));
+  test::HeldResource lock = test::HoldCompanyLock(installation->CompanyFolder(u"BETA"));
+  const LockRetryWait previous = SetLockRetryWait([](int) {});
+  struct Case {
+    const char16_t* company;
+    int32_t subVersion;
+    const char* message;
+  };
+  for (const Case& c : {Case{u"ALFA", 494,
+                             "Verið er að afrita fyrirtækið ALFA eða gögn tengdum því. Ekki er "
+                             "hægt að halda áfram."},
+                        Case{u"BETA", 498, "Einhver er að vinna í gagnabreytingu á þessu fyrirtæki.\n"}}) {
+    SCOPED_TRACE(ToUtf8(c.company));
+    std::unique_ptr<TUpgradeCompany> company = Open(c.company);
+    const String failure = UpdateFailure(*company, StepCatalogue());
+    EXPECT_TRUE(failure.starts_with(FromUtf8(c.message))) << ToUtf8(failure);
+    company.reset();
+    EXPECT_EQ(ControlNumbers(*installation, c.company).at(u"GE-DATAVERSIONCONTROL"), c.subVersion);
+  }
+  SetLockRetryWait(previous);
+}
+
+TEST_F(RealCompanies, AFullRunUpgradesEachCompanyAsFarAsItsStepsGo) {
+  Install(FullPlan({Company(u"ALFA", 498), Company(u"BETA", 504)}));
+  EXPECT_EQ(Run({}), -1);
+  EXPECT_THAT(ToUtf8(console.out),
+              HasSubstr(" Update:ALFA Error:Villa við gagnabreytingu 499 - þín útgáfa er 498\n\n"
+                        "Migration step 499 is not built yet"));
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr(" Update:BETA OK. "));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 498);
+  EXPECT_EQ(ControlNumbers(*installation, u"BETA").at(u"GE-DATAVERSIONCONTROL"), 505);
 }
 
 }  // namespace
