@@ -33,7 +33,9 @@ class TCompanyDatabase : public TUpgradeCompany {
   TvqDefaultDatabase& CompanyDatabase() override { return *fDatabase; }
   String CompanyName() override { return fDatabase->Company(); }
   int32_t GetGeCtrlNumber(int32_t id) override { return fDatabase->GetGeCtrlNumber(id); }
-  void SetGeCtrlNumber(int32_t id, int32_t value) override { fDatabase->SetGeCtrlNumber(id, value); }
+  void SetGeCtrlNumber(int32_t id, int32_t value) override {
+    fDatabase->SetGeCtrlNumber(id, value);
+  }
   int32_t GetSystemCtrlIntNumber(int32_t id) override {
     return fDatabase->GetSystemCtrlIntNumber(id);
   }
@@ -166,7 +168,8 @@ void TCompanyDatabase::RecoveryCheck() {
   TRecoveryCheck(*fDatabase, subVersion.value_or(0)).RecoveryCheck();
 }
 
-void TCompanyDatabase::SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) {
+void TCompanyDatabase::SyncDatabaseTables(const String& fileMask,
+                                          const TUpgradeHandlers& handlers) {
   TSyncTablesParams params;
   params.HelperClass = fDatabase->HelperClass();
   params.Company = fDatabase->Company();

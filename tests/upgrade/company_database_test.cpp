@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
@@ -13,6 +14,7 @@
 #include "db/table/table.h"
 #include "foundation/program_version.h"
 #include "platform/exception.h"
+#include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
@@ -53,7 +55,8 @@ InstallationPlan SmallPlan(std::vector<CompanyPlan> companies, int32_t stamp = G
 }
 
 // Key -> Number of a company's control numbers, read under a session of the test's own.
-std::map<String, int32_t> ControlNumbers(const TestInstallation& installation, const String& company) {
+std::map<String, int32_t> ControlNumbers(const TestInstallation& installation,
+                                         const String& company) {
   std::map<String, int32_t> rows;
   TableFileReader file(installation.CompanyTableFile(company, u"GECTRLN"));
   const sample::SampleTableDef& def = SampleTable(u"GECTRLN");
@@ -79,6 +82,17 @@ String StoredStamp(const TestInstallation& installation) {
 InstallationPlan FullPlan(std::vector<CompanyPlan> companies, int32_t stamp = GetVersionNumber()) {
   InstallationPlan plan = SmallPlan(std::move(companies), stamp);
   plan.tables.clear();
+  return plan;
+}
+
+// The settings files and what the repairs need once their batches are done: only the packaging
+// codes are looked at again.
+InstallationPlan RepairedPlan(std::vector<CompanyPlan> companies,
+                              int32_t stamp = GetVersionNumber()) {
+  for (CompanyPlan& company : companies) company.controlNumbers.push_back({u"DATACHECKER", 26});
+  InstallationPlan plan = SmallPlan(std::move(companies), stamp);
+  plan.tables.push_back(u"CUPACREF");
+  plan.systemValues.push_back({.key = u"DATACHECKER", .intValue = u"6"});
   return plan;
 }
 
@@ -246,39 +260,78 @@ String UpdateFailure(TUpgradeCompany& company, std::span<const TStepEntry> steps
 void FailingStep(TStepContext&) { throw Exception(u"boom"); }
 
 TEST_F(RealCompanies, AFailingStepLeavesTheVersionBeforeItStored) {
-  Install(FullPlan({Company(u"ALFA", 498)}, 0));
+  Install(RepairedPlan({Company(u"ALFA", 498)}, 0));
   const TStepEntry steps[] = {{499}, {500, u"Failing", &FailingStep}};
   std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
-  EXPECT_EQ(UpdateFailure(*company, steps), u"Villa við gagnabreytingu 500 - þín útgáfa er 498\n\nboom");
+  EXPECT_EQ(UpdateFailure(*company, steps),
+            u"Villa við gagnabreytingu 500 - þín útgáfa er 498\n\nboom");
   company.reset();
   EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 499);
   EXPECT_EQ(StoredStamp(*installation), IntToStr(GetVersionNumber()));
 }
 
+// The copy check only when a pending version needs the synchronisation, the lock only when a
+// version is pending.
 TEST_F(RealCompanies, TheDriverRefusesACompanyBeingCopiedOrLocked) {
+  const std::vector<String> leftovers = {u"X.^^^"};
   CompanyPlan copied = Company(u"ALFA", 494);  // 495 needs the synchronisation
-  copied.leftovers = {u"X.^^^"};
-  CompanyPlan locked = Company(u"BETA", 498);
-  Install(FullPlan({copied, locked}));
-  test::HeldResource lock = test::HoldCompanyLock(installation->CompanyFolder(u"BETA"));
+  copied.leftovers = leftovers;
+  CompanyPlan copiedNoSync = Company(u"BETA", 504);
+  copiedNoSync.leftovers = leftovers;
+  Install(RepairedPlan({copied, copiedNoSync, Company(u"GAMMA", 498), Company(u"DELTA", 505)}));
+  test::HeldResource gammaLock = test::HoldCompanyLock(installation->CompanyFolder(u"GAMMA"));
+  test::HeldResource deltaLock = test::HoldCompanyLock(installation->CompanyFolder(u"DELTA"));
   const LockRetryWait previous = SetLockRetryWait([](int) {});
   struct Case {
     const char16_t* company;
-    int32_t subVersion;
-    const char* message;
+    int32_t subVersionAfter;
+    const char* failure;  // "" for none
+    bool withCause = false;
   };
-  for (const Case& c : {Case{u"ALFA", 494,
-                             "Verið er að afrita fyrirtækið ALFA eða gögn tengdum því. Ekki er "
-                             "hægt að halda áfram."},
-                        Case{u"BETA", 498, "Einhver er að vinna í gagnabreytingu á þessu fyrirtæki.\n"}}) {
+  for (const Case& c :
+       {Case{u"ALFA", 494,
+             "Verið er að afrita fyrirtækið ALFA eða gögn tengdum því. Ekki er "
+             "hægt að halda áfram."},
+        Case{u"BETA", 505, ""},
+        Case{u"GAMMA", 498, "Einhver er að vinna í gagnabreytingu á þessu fyrirtæki.\n", true},
+        Case{u"DELTA", 505, ""}}) {
     SCOPED_TRACE(ToUtf8(c.company));
     std::unique_ptr<TUpgradeCompany> company = Open(c.company);
     const String failure = UpdateFailure(*company, StepCatalogue());
-    EXPECT_TRUE(failure.starts_with(FromUtf8(c.message))) << ToUtf8(failure);
+    if (*c.failure == 0) {
+      EXPECT_EQ(failure, String());
+    } else {
+      EXPECT_TRUE(failure.starts_with(FromUtf8(c.failure))) << ToUtf8(failure);
+      if (c.withCause) EXPECT_GT(failure.size(), FromUtf8(c.failure).size()) << "no cause";
+    }
     company.reset();
-    EXPECT_EQ(ControlNumbers(*installation, c.company).at(u"GE-DATAVERSIONCONTROL"), c.subVersion);
+    EXPECT_EQ(ControlNumbers(*installation, c.company).at(u"GE-DATAVERSIONCONTROL"),
+              c.subVersionAfter);
   }
   SetLockRetryWait(previous);
+}
+
+TEST_F(RealCompanies, TheFirstPendingVersionSynchronisesTheCompanyWithItsTemplates) {
+  CompanyPlan alfa = Company(u"ALFA", 494);
+  alfa.synchronisationCases = true;  // ORPJHEAD missing, GECTRLU in an older format
+  InstallationPlan plan = RepairedPlan({alfa});
+  plan.tables.insert(plan.tables.end(), {u"ORPJHEAD", u"GECTRLU"});
+  Install(plan);
+  // As the company loop sets it before a full upgrade: older file formats are rebuilt too.
+  const bool marker = std::exchange(FullUpgradeMarker, true);
+  std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+  const uint8_t templateVersion =
+      TableFileReader(installation->TemplateFolder() + u"GECTRLU.DAT").Stat().fileVersion;
+  ASSERT_EQ(company->TableFileVersion(u"GECTRLU.DAT"), 0x70);
+
+  EXPECT_EQ(UpdateFailure(*company, {}), String());
+  EXPECT_EQ(company->TableFileVersion(u"GECTRLU.DAT"), templateVersion);
+  company.reset();
+  EXPECT_TRUE(FileExists(installation->CompanyFolder(u"ALFA") + u"ORPJHEAD.DAT"));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 505);
+  TableFileReader versions(installation->CompanyTableFile(u"ALFA", u"GECTRLN"));
+  EXPECT_EQ(versions.TryLock(1, u"GE-DATAVERSION"), 0) << "the lock outlived the call";
+  FullUpgradeMarker = marker;
 }
 
 TEST_F(RealCompanies, AFullRunUpgradesEachCompanyAsFarAsItsStepsGo) {
