@@ -16,6 +16,7 @@
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 #include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
 #include "upgrade/brennic_program.h"
@@ -136,12 +137,18 @@ class RealCompanies : public ::testing::Test {
 
 TEST_F(RealCompanies, InfoShowsTheSubVersionAndTheFileVersions) {
   Install(SmallPlan({Company(u"ALFA", 498), Company(u"BETA", 505)}));
+  // Not a file of our record manager: its error is shown and the next file still answers.
+  ASSERT_EQ(WriteFileBytes(NativePath(installation->CompanyTableFile(u"BETA", u"GECTRLS")),
+                           std::string(4096, 'x')),
+            0);
   EXPECT_EQ(Run({u"-INFO", u"-X:GECTRLN,GECTRLS"}), 0) << ToUtf8(console.err);
-  EXPECT_THAT(ToUtf8(console.out), HasSubstr("ALFA     GE-DATAVERSIONCONTROL:498\n FileVersion: "));
-  EXPECT_THAT(ToUtf8(console.out), HasSubstr("BETA     GE-DATAVERSIONCONTROL:505\n"));
-  EXPECT_THAT(ToUtf8(console.out), HasSubstr(" GECTRLS.DAT\n"));
-  EXPECT_FALSE(Has(console.out, u"GECOMP")) << ToUtf8(console.out);  // not in -X
-  EXPECT_FALSE(Has(console.out, u"OK.")) << ToUtf8(console.out);
+  const String alfa =
+      u"ALFA     GE-DATAVERSIONCONTROL:498\n FileVersion: 95 GECTRLN.DAT\n"
+      u" FileVersion: 95 GECTRLS.DAT\n";
+  const String beta = u"BETA     GE-DATAVERSIONCONTROL:505\n FileVersion: 95 GECTRLN.DAT\n";
+  EXPECT_TRUE(console.out.starts_with(alfa + beta)) << ToUtf8(console.out);
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr("Open error 30 in table"));
+  EXPECT_TRUE(console.out.ends_with(u"\n FileVersion: 00 GECTRLS.DAT\n")) << ToUtf8(console.out);
 }
 
 TEST_F(RealCompanies, SystemInfoAnswersForTheFirstCompanyOnly) {
