@@ -6,7 +6,7 @@
 #include "support/file_bytes.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/sync_fixture.h"
-#include "upgrade/sync_table.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic::test {
@@ -22,22 +22,23 @@ class RecordTransfer : public SyncTest {
     db.SetTableDefPath(Templates());
     db.SetConnected(true);
     {
-      TSyncTable from(&db, Company(), source);
-      TSyncTable to(&db, Company(), target);
-      from.SetOpenMode(omEXCLUSIVE);
-      to.SetOpenMode(omEXCLUSIVE);
-      from.Open();
-      to.Open();
-      TransferTableRecords(from, to, false, nullptr, Params().Handlers.OnMessage);
+      std::unique_ptr<TvqTable> from = NewPlainSyncTable(db, Company(), source);
+      std::unique_ptr<TvqTable> to = NewPlainSyncTable(db, Company(), target);
+      from->SetOpenMode(omEXCLUSIVE);
+      to->SetOpenMode(omEXCLUSIVE);
+      from->Open();
+      to->Open();
+      TransferTableRecords(*from, *to, false, nullptr, Params().Handlers.OnMessage);
     }
     db.SetConnected(false);
   }
 };
 
 TEST_F(RecordTransfer, SecondaryIndexesRebuiltWithTheirNumbersAndFlagsAndMessagesEveryHundred) {
+  // A text key sorts by the alternate collating sequence, as every key the table layer makes.
   const TableLayout layout = SampleLayout({{IdSegment()},
                                            {GrpSegment(kKeyDuplicates | kKeyModifiable)},
-                                           {CodeSegment()},
+                                           {CodeSegment(engine::kKeyAlternateCollating)},
                                            {AmountSegment(kKeyDuplicates)}});
   MakeTable(Company(), u"FROM.DAT", layout, SampleRecords(250));
   MakeTable(Company(), u"TO.DAT", layout);
