@@ -3,6 +3,7 @@
 
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "support/dictionary_fixture.h"
 #include "support/file_bytes.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/sync_fixture.h"
@@ -20,6 +21,7 @@ class RecordTransfer : public SyncTest {
   void Transfer(const String& source, const String& target) {
     TvqDatabase db;
     db.SetTableDefPath(Templates());
+    db.UserId = u"stamper";
     db.SetConnected(true);
     {
       std::unique_ptr<TvqTable> from = NewPlainSyncTable(db, Company(), source);
@@ -69,9 +71,11 @@ TEST_F(RecordTransfer, LargerSourceRecordsAreCutToTheTargetsSize) {
   EXPECT_EQ(Read(Company() + u"TO.DAT").records, expected);
 }
 
-TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTail) {
+TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStamps) {
   TableLayout variable = SampleLayout({{IdSegment()}});
   variable.spec.fileFlags = engine::kFileVariableLength;
+  // Posted one by one, the records would otherwise name the copying user as their modifier.
+  variable.fields.back() = TabRecord(u"RecordModifier", 1018, 31, 9);
   std::vector<RecordBytes> records = SampleRecords(3);
   for (RecordBytes& r : records) r.insert(r.end(), {'m', 'e', 'm', 'o'});
   MakeTable(Company(), u"FROM.DAT", variable, records);
