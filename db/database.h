@@ -101,6 +101,8 @@ class TvqDatabase : public TvqDatabaseEvents {
 
   // --- tables (database_data_sets.cpp) ---
   int DataSetCount() const { return static_cast<int>(fDataSets.size()); }
+  // True while the destructor frees the tables still bound to it.
+  bool Destroying() const { return fDestroying; }
   TvqDatabaseDataSet* GetDataSet(int index) const { return fDataSets.at(index); }
   void AddDataSet(TvqDatabaseDataSet* dataSet);
   void RemoveDataSet(TvqDatabaseDataSet* dataSet);

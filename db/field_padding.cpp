@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "db/field/field.h"
+#include "db/field_type_codes.h"
 
 namespace brennic {
 
@@ -19,17 +20,6 @@ void PutInteger(TvqField& field, int64_t value) {
   field.StoreValueBytes(bytes);
 }
 
-bool IsTextCode(int32_t code) {
-  switch (code) {
-    case 1018: case 1020: case 1024: case 1025: case 1030: case 1031: case 1032: case 1033:
-    case 1037: case 1038: case 1039: case 1041: case 1043: case 1044: case 1045: case 1047:
-    case 1048: case 1049: case 1050: case 1051:
-      return true;
-    default:
-      return false;
-  }
-}
-
 constexpr uint32_t kHighDate = (9999u << 16) | (12u << 8) | 31u;
 // 31 December 9999 as a time stamp's day number (1 January of year 1 is day 1).
 constexpr int32_t kHighStampDay = 3652059;
@@ -38,7 +28,7 @@ constexpr uint32_t kHighTime = (23u << 24) | (59u << 16) | (59u << 8) | 99u;
 void SetPadValue(TvqField& field, bool high) {
   const int32_t code = field.InternalDataType();
   const int32_t size = field.GetDataSize();
-  if (IsTextCode(code)) {
+  if (IsTextTypeCode(code)) {
     field.SetAsString(high ? String(static_cast<size_t>(std::clamp(size - 1, 0, 20)), u'\u00FF')
                            : String());
     return;

@@ -66,6 +66,17 @@ int32_t DataTypeToFieldTypeCode(TFieldType type) {
   RaiseDatabaseError(u"Map field type error [%d]", {static_cast<int>(type)}, kErrFieldError);
 }
 
+bool IsTextTypeCode(int32_t code) {
+  switch (code) {
+    case 1018: case 1020: case 1024: case 1025: case 1030: case 1031: case 1032: case 1033:
+    case 1037: case 1038: case 1039: case 1041: case 1043: case 1044: case 1045: case 1047:
+    case 1048: case 1049: case 1050: case 1051:
+      return true;
+    default:
+      return false;
+  }
+}
+
 String RemoveControlChars(const String& text) {
   String out;
   for (char16_t c : text) {

@@ -18,6 +18,10 @@ TFieldType FieldTypeCodeToDataType(int32_t code);
 // Not the inverse of the above: 1004 comes back as 1000, 1010 as 1011.
 int32_t DataTypeToFieldTypeCode(TFieldType type);
 
+// The codes of zero-terminated and length-prefixed texts of several characters: they order by
+// the file's alternate collating sequence when it has one.
+bool IsTextTypeCode(int32_t code);
+
 // The text without any character whose code is 32 or less.
 String RemoveControlChars(const String& text);
 

@@ -5,9 +5,17 @@
 
 namespace brennic {
 
+bool IsPlainFileNamePart(const String& name) {
+  if (name.empty() || name.find(u"..") != String::npos) return false;
+  for (char16_t c : name) {
+    if (c == u'/' || c == u'\\' || c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 String UserTableDefExtension(const String& dataDirectory) {
   const String user = GetWindowsUserName();
-  if (user.empty()) return String();
+  if (!IsPlainFileNamePart(user)) return String();
   const String file = IncludeTrailingPathDelimiter(dataDirectory) + u"SYSTEM" + PathDelim +
                       u"TableDef_" + user + u".dat";
   return FileExists(file) ? user : String();

@@ -12,7 +12,10 @@ namespace brennic {
 
 class TvqTable;
 
-enum class PropertyKind { kInteger, kInt64, kFloat, kBoolean, kText, kDateTime, kTimeStamp };
+// kByte: 8-bit unsigned; kSingle: 4-byte float; kChar: one Windows-1252 byte.
+enum class PropertyKind {
+  kInteger, kInt64, kFloat, kBoolean, kText, kDateTime, kTimeStamp, kByte, kSingle, kChar
+};
 
 class PublishedPropertyList {
  public:

@@ -123,8 +123,12 @@ void ResetTableDefCache();
 TTableFieldManager* GlobalTableFieldManager();
 void SetGlobalTableFieldManager(std::unique_ptr<TTableFieldManager> manager);
 
-// The name extension of the logged-on user's own dictionary files: the login name when the data
-// directory's SYSTEM folder holds "TableDef_" + that name + ".dat" (in any case), else "".
+// A login name becomes part of a file name only when it cannot leave the SYSTEM folder or reach
+// another file: not empty, no folder delimiter, no "..", no control character.
+bool IsPlainFileNamePart(const String& name);
+// The name extension of the logged-on user's own dictionary files: the login name when it is a
+// plain file-name part and the data directory's SYSTEM folder holds "TableDef_" + that name +
+// ".dat" (in any case), else "".
 String UserTableDefExtension(const String& dataDirectory);
 // Keeps the global dictionary in step with a data directory that logs on: when there is none, or
 // its directory differs (Icelandic case-insensitive), a new one for the directory (with a closing

@@ -13,6 +13,8 @@ uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] <
 // The types a filter field may have.
 bool KnownFieldType(uint8_t type, uint16_t length) {
   switch (type) {
+    case kTypeString:
+    case kTypeUnsignedBinary:
     case kTypeInteger:
     case kTypeFloat:
     case kTypeLogical:

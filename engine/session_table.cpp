@@ -1,5 +1,6 @@
 #include "engine/session_table.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,14 +27,23 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 // The engine is never destroyed: objects of the program may still close their files while static
 // objects are destroyed. At exit the flusher stops, open bundles commit, and from then on every
 // write commits at once.
+//
+// A forked child starts with an engine of its own: the parent's state is left untouched (its
+// storage connections, locks and uncommitted bundles belong to the parent, and the flusher thread
+// does not exist in the child), and the fork waits until no call is inside the engine.
+Engine* Engine::instance_ = nullptr;
+
 Engine& Engine::Instance() {
-  static Engine* engine = [] {
+  static const bool installed = [] {
     InstallFaultVfs();
-    auto* e = new Engine();
+    instance_ = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
-    return e;
+    ::pthread_atfork([] { instance_->mutex_.lock(); }, [] { instance_->mutex_.unlock(); },
+                     [] { instance_ = new Engine(); });
+    return true;
   }();
-  return *engine;
+  (void)installed;
+  return *instance_;
 }
 
 void Engine::AtExit() {

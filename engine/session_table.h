@@ -134,6 +134,7 @@ class Engine {
  private:
   Engine() = default;
   void AtExit();
+  static Engine* instance_;
   struct FileUse {
     std::vector<FileConnection*> connections;
     int handles = 0;

@@ -17,8 +17,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import gen_record_definitions  # noqa: E402
 import gen_vocabulary  # noqa: E402
 import gen_enumerated_types  # noqa: E402
+import gen_table_getters  # noqa: E402
+import gen_value_objects  # noqa: E402
 
-KINDS = [gen_record_definitions, gen_vocabulary, gen_enumerated_types]
+KINDS = [gen_record_definitions, gen_vocabulary, gen_enumerated_types, gen_table_getters,
+         gen_value_objects]
 
 
 def main():

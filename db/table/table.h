@@ -6,14 +6,15 @@
 //   table_navigation.cpp  first/last/next/prior through plain and extended reads, bookmarks
 //   table_keys.cpp        indexes, key fields and searches by key
 //   table_counts.cpp      record counts and record numbers
-//   table_filters.cpp     the extended-read request (filter terms join it later)
+//   table_filters.cpp     filter conditions, the filter text and the extended-read request
 //   table_post.cpp        posting, deleting and record stamps
 //   table_validation.cpp  validation messages, mandatory fields
 //   table_locks.cpp       locks, owner names, file information and supplemental indexes
 //   table_binding.cpp     record-definition binding, the data-change lock and value copying
 //   table_sequence.cpp    line sequence numbers and renumbering
 //   table_dictionary.cpp  the Insert Extended call of batched inserts
-// Ranges and the master link join as table_ranges.cpp and table_master_link.cpp.
+//   table_ranges.cpp      key ranges, their saving and restoring, and the checks after a refresh
+//   table_master_link.cpp the detail's link to a master dataset and the data-event dispatch
 //
 // Keep this header cheap: every table class of the system includes it. Only forward declarations
 // of the field lists, the definition and the database.
@@ -43,6 +44,8 @@
 namespace brennic {
 
 class StringList;
+class TExpressionDataset;
+class TMasterDataLink;
 class TTableTabFiler;
 class TvqDatabase;
 class TvqField;
@@ -67,6 +70,13 @@ struct TableLookupFieldDef {
 
 // The record manager's 4-byte record position; 0 = no record.
 using TvqTableBookmark = uint32_t;
+
+// The comparison of a filter condition (PERSISTENT ordinals). The engine knows 1 to 6: the
+// record's field against the condition's value.
+enum TCompareType : int32_t {
+  CTNOTDefined_ = 0, Eq = 1, Gr = 2, Less = 3, NotEq = 4, GeEq = 5, LeEq = 6, Between = 7,
+  NOTBetween = 8, Like = 9, Blank = 10, NotBlank = 11
+};
 
 // The key number of an open (PERSISTENT values of the call).
 enum TvqOpenModes : int8_t { omNORMAL, omACCELERATED, omEXCLUSIVE, omMINUSONE, omREADONLY };
@@ -107,6 +117,8 @@ class TvqTable : public DataSetCore,
       std::function<std::unique_ptr<TTableTabFiler>(TvqTable&, const String& path)>;
   using RecordReadEvent = std::function<bool(TvqTable&, int32_t count)>;
   using FilterRecordTableEvent = std::function<void(TvqTable&, bool& accept)>;
+  // Count is MaxInt when the set of records changed, 1 / -1 for one insert / delete.
+  using RecordChangeEvent = std::function<void(TvqTable&, int32_t count)>;
 
   TvqTable();
   explicit TvqTable(TvqDatabase* database);
@@ -137,6 +149,8 @@ class TvqTable : public DataSetCore,
   bool NoRefreshAfterIndexChange = false;
   bool RetryUpdateAfterConflict = false;
   bool ShowDBError = false;
+  // The field by which the table change log names a row of this table ("" for the record id).
+  String ChangeLogEntryIDField;
 
   bool BoolProp(TvqTableBoolProp bit) const { return (fTableBoolProp & bit) != 0; }
   void SetBoolProp(TvqTableBoolProp bit, bool value);
@@ -266,6 +280,76 @@ class TvqTable : public DataSetCore,
   void SetRecNo(int32_t value);
   bool RecordCountReturns0 = false;
   bool RecordCountReturnsIsEstimated = false;
+
+  // --- ranges (table_ranges.cpp) ---
+  // The bounds restrict the leading key fields of the current index; fields a caller leaves open
+  // get their lowest (start) or highest (end) value. None of these moves the cursor.
+  void SetRange(const std::vector<Variant>& startValues, const std::vector<Variant>& endValues);
+  void SetRange(const std::vector<Variant>& startEndValues) { SetRange(startEndValues, startEndValues); }
+  void SetRange(const Variant& startEndValue);
+  // IndexNumber, SetRange, First.
+  void PrepareRange(int32_t indexNumber, const std::vector<Variant>& startValues,
+                    const std::vector<Variant>& endValues);
+  // Texts of ";"-separated parts; endRange "\0" (one character 0) means no separate end.
+  void SetKeyRangeValue(const String& range, const String& value, const String& endRange);
+  void CancelRange();
+  // The saved index, bound values and bookmark stay after a restore.
+  void SaveRange();
+  void RestoreRange();
+  // Moves the cursor into the range and filter when the current record left them; whether it
+  // moved (or the table is empty).
+  bool CheckRangeValid();
+  // Whether the current record is gone from the table's view; unless justCheckLost the table
+  // then moves on to the next record.
+  bool RefreshPosIfRecordLost(bool justCheckLost);
+  bool IndexNumberHasValidRange(int32_t idxNumber) const;
+  // The texts of fieldName for every record of the range on that index; AllFields and the range
+  // are restored also on failure.
+  std::unique_ptr<StringList> RangeValues(int32_t indexNumber, const std::vector<Variant>& range,
+                                          const String& fieldName);
+  TvqFieldList& RangeStartList() const { return *fRangeStartList; }
+  TvqFieldList& RangeEndList() const { return *fRangeEndList; }
+  bool RangeStartActive() const { return fRangeStartActive; }
+  bool RangeEndActive() const { return fRangeEndActive; }
+  int32_t GetRangeActiveCount() const { return fRangeActiveCount; }
+  bool RangeALike() const { return fRangeALike; }
+  bool IsRefreshing() const { return fIsRefreshing; }
+  RecordChangeEvent OnRecordChange;
+
+  // --- filters (table_filters.cpp) ---
+  // A condition on a field of the table (or a copy of another table's condition); its index.
+  int Filter(TvqField* field, const Variant& value, TCompareType compareType, bool orIt);
+  int Filter(TvqField* field, double value, TCompareType compareType, bool orIt);
+  int Filter(TvqField* field, int32_t value, TCompareType compareType, bool orIt);
+  int FilterCount() const;
+  void ChangeFilterValue(int index, const Variant& value);
+  void DeleteFilter(int index);
+  // Filtered off; the filter text stays.
+  void ClearFilter();
+  bool Filtered() const { return fFiltered; }
+  void SetFiltered(bool value);
+  int SystemFilter(TvqField* field, const Variant& value, TCompareType compareType, bool orIt);
+  int SystemFilterCount() const;
+  void SystemDeleteFilter(int index);
+  void SystemDeleteFilter(TvqField* field, const Variant& value);
+  void ClearSystemFilter();
+  bool SystemFiltered() const { return fSystemFiltered; }
+  void SetSystemFiltered(bool value);
+  // System conditions are suspended while the database is inside a transaction.
+  bool SystemFilterActive() const;
+  const String& FilterText() const { return fFilterText; }
+  // Parses the text (EvqParserError on a syntax error); takes effect with Filtered.
+  void SetFilterText(const String& value);
+  void SetOnFilterRecord(FilterRecordEvent handler);
+  // Makes clone read the same records: index, range bounds, conditions and filter text.
+  void AssignRangeAndFilter(TvqTable& clone) const;
+
+  // --- master link (table_master_link.cpp) ---
+  DataSetCore* MasterSource() const;
+  // Error 10014 when value follows this table already.
+  void SetMasterSource(DataSetCore* value);
+  String MasterFields() const;
+  void SetMasterFields(const String& value);
 
   // --- locks, owner names, file information and supplemental indexes (table_locks.cpp) ---
   // Locks the current record (nothing for lmNONE, result 0) and reads it into the read buffer;
@@ -493,7 +577,8 @@ class TvqTable : public DataSetCore,
   void InternalLast() override;
   void InternalGotoBookmark(TBookmark bookmark) override;
   void InternalSetToRecord(TRecordBuffer buffer) override;
-  void InternalRefresh() override {}
+  void InternalRefresh() override;
+  void DoAfterRefresh() override;
   void InternalPost() override;
   void InternalDelete() override;
   void InternalEdit() override;
@@ -519,8 +604,10 @@ class TvqTable : public DataSetCore,
   virtual void StateChanged();
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
-  // A single insert (1) or delete (-1) changed the record set; the ranges' OnRecordChange joins here.
-  virtual void RecordSetChanged(int32_t) {}
+  // A single insert (1) or delete (-1) changed the record set.
+  virtual void RecordSetChanged(int32_t count) {
+    if (OnRecordChange) OnRecordChange(*this, count);
+  }
   // The lock holder's text after status 84 or 85 (table_locks.cpp).
   virtual String LockTextForWrite(int16_t status);
   // The key of the record a failed write collided with, from the duplicate-conflict
@@ -588,11 +675,40 @@ class TvqTable : public DataSetCore,
   // table_filters.cpp
   uint32_t BuildExtendedReadBuffer(bool useCurrent, bool firstRound);
   int32_t ExtendedRecordsToReturn() const;
-  int32_t ExtendedRejectCount(int32_t records) const;
+  int32_t ExtendedRejectCount(int32_t records, bool firstRound) const;
+  // One condition sent to the engine (or folded on the client): holder, comparison, OR flag.
+  struct ExtendedTerm {
+    const TvqField* holder;
+    int32_t comparison;
+    bool orIt;
+  };
+  std::vector<ExtendedTerm> ExtendedTerms() const;
+  int32_t ExtendedTermCount() const { return static_cast<int32_t>(ExtendedTerms().size()); }
+  size_t AppendExtendedTerm(uint8_t* at, const ExtendedTerm& term, bool last) const;
+  bool UserFilterInEffect() const;
+  // A range-alike range with no conditions beside it: the first rejected record ends the range.
+  bool RangeAlikeUnfiltered() const;
+  int AddFilterCondition(TvqFieldList& list, TvqField* field, const Variant& value, char kind,
+                         TCompareType compareType, bool orIt, bool checkField);
+  // The conditions of the engine's terms evaluated on the active record, with its grouping.
+  bool FilterConditionsPass(const std::vector<ExtendedTerm>& terms) const;
+  // table_ranges.cpp
+  bool RecordInRangeAndFilter();
+  void AssignStartValues(const std::vector<Variant>& values, bool end);
+  void PadRangeFields(int fromStart, int fromEnd);
+  void RangeChanged();
+  // table_master_link.cpp
+  void MasterChanged();
+  void MasterDisabled();
+  void ApplyMasterRange();
   // table_keys.cpp
   void BuildIndexAndKeyFields(bool rebuild);
   void BuildKeyBuffer();
   void SetKeyFieldsLowOrHigh(bool low, int from);
+  // Keeps the range lists in step with the segments of the current index (matched: how many
+  // leading range fields already stand for the key's fields).
+  void FitRangeField(TvqField& field, int& matched, bool& diverged);
+  void TrimRangeLists(int matched);
   bool GotoKey();
   String KeyDescriptionText() const;
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
@@ -607,6 +723,8 @@ class TvqTable : public DataSetCore,
   // table_counts.cpp
   int32_t CountRecordsByReading();
   void PrepareStartKeyEndKey();
+  int32_t RangeBoundPercentage(const TvqFieldList& bounds, bool end);
+  void RestorePosition(TvqTableBookmark position);
   // table_binding.cpp
   String ObjLinkTableName() const override { return fTableName; }
   const TvqFieldList& ObjLinkFields() const override { return *fInternalFieldList; }
@@ -715,7 +833,32 @@ class TvqTable : public DataSetCore,
   std::unique_ptr<TvqIndexList> fIndexList;
   std::unique_ptr<TvqFieldList> fSetKeyList;  // owns the key buffer fields
   bool fSettingIndex = false, fFromFindNearest = false;
-  bool fRangeStartActive = false, fRangeEndActive = false;  // set by the ranges (later)
+
+  // --- ranges (table_ranges.cpp). One start and one end field per segment of the current
+  // index, kept in step by BuildIndexAndKeyFields; the engine gets fRangeActiveCount start and
+  // end terms (never more than the lists hold). Range-alike: all restricted fields but the last
+  // have equal bounds, so the first record failing the range in key order lies past its end ---
+  std::unique_ptr<TvqFieldList> fRangeStartList, fRangeEndList;
+  bool fRangeStartActive = false, fRangeEndActive = false;
+  int32_t fRangeActiveCount = 0;
+  bool fRangeALike = false;
+  int32_t fSaveRangeIndex = -1;  // -1: nothing saved
+  TvqTableBookmark fSaveRangeBookmark = 0;
+  std::vector<Variant> fSaveStartRange, fSaveEndRange;
+  TvqTableBookmark fBeforeRefreshBookmark = 0;
+  bool fIsRefreshing = false;
+
+  // --- filters (table_filters.cpp). Conditions are filter holders whose CompareField is the
+  // table field; the user list counts while Filtered, the system list while SystemFilterActive ---
+  std::unique_ptr<TvqFieldList> fFilterList, fSystemFilterList;
+  bool fFiltered = false, fSystemFiltered = false;
+  String fFilterText;
+  std::unique_ptr<TExpressionDataset> fFilterExpression;
+  bool fFilterTextChanged = false;
+
+  // --- master link (table_master_link.cpp) ---
+  std::unique_ptr<TMasterDataLink> fMasterLink;
+  TvqField* fFieldChanging = nullptr;
 
   // --- record-definition binding and the text commands (table_binding.cpp) ---
   std::vector<std::unique_ptr<PublishedFieldList>> fObjCass;

@@ -137,8 +137,12 @@ void TvqTable::AssignProperties(TvqTable& aClone) {
   }
   for (int i = 0; i < aClone.fSetKeyList->Count(); ++i) {
     SetFieldLowValue(*aClone.fSetKeyList->Fields(i));
+    if (fRangeStartActive && i < fRangeStartList->Count()) {
+      aClone.fSetKeyList->Fields(i)->SetAsVariant(fRangeStartList->Fields(i)->GetAsVariant());
+    }
   }
   aClone.BuildKeyBuffer();
+  AssignRangeAndFilter(aClone);
 }
 
 }  // namespace brennic

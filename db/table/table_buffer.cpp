@@ -203,22 +203,7 @@ void TvqTable::CheckReadOnlyChange(TvqField& field, const uint8_t* buffer) {
   throw EvqDatabaseError(message, &field, -1);
 }
 
-// --- data events and new records ---
-
-void TvqTable::DataEvent(TDataEvent event, intptr_t info) {
-  const TDataEvent before = fEvent;
-  fEvent = event;
-  try {
-    if (event == deFieldChange && flockDCECount == 0 && info != 0) {
-      if (auto* field = dynamic_cast<TvqField*>(reinterpret_cast<TField*>(info))) DoFieldChange(*field);
-    }
-    DataSetCore::DataEvent(event, info);
-  } catch (...) {
-    fEvent = before;
-    throw;
-  }
-  fEvent = before;
-}
+// --- new records ---
 
 void TvqTable::DoOnNewRecord() {
   DataSetCore::DoOnNewRecord();

@@ -5,6 +5,7 @@
 
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/filter/filter_expression.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "foundation/packed_dates.h"
@@ -167,9 +168,18 @@ bool TvqTable::RecordPassesFilter(bool useOnFilterRecord) {
   fCheckingBufferOnFilterValid = true;
   bool accept = true;
   try {
-    // The filter expression joins here with the filters.
+    bool calculated = false;
+    if (fFilterExpression && fFiltered) {
+      if (fFilterExpression->CalcFieldInExpression()) {
+        // Lookups are recomputed for the record at hand.
+        if (fLookupFieldsSize > 0) std::memset(ActiveBuffer() + fLookupFieldsOfs, 0, fLookupFieldsSize);
+        GetCalcFields(ActiveBuffer());
+        calculated = true;
+      }
+      accept = fFilterExpression->IsTrue();
+    }
     if (accept && OnFilterCalcRecord) {
-      GetCalcFields(ActiveBuffer());
+      if (!calculated) GetCalcFields(ActiveBuffer());
       OnFilterCalcRecord(*this, accept);
     }
     if (useOnFilterRecord && accept && OnFilterRecord) OnFilterRecord(*this, accept);

@@ -2,6 +2,7 @@
 // nothing restricts the table, find-percentage calls for positions, and reading only when a
 // client-side filter decides which records count.
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "db/database.h"
@@ -28,7 +29,8 @@ int32_t TvqTable::GetRecordCount() {
   if (RecordCountReturnsIsEstimated) return EstimatedRecordCount();
   CheckTableActive();
   int32_t count;
-  if (!fRangeStartActive && !fRangeEndActive && !OnFilterRecord && !OnFilterCalcRecord) {
+  if (!UserFilterInEffect() && !SystemFilterActive() && !(fFiltered && fFilterExpression) &&
+      !fRangeStartActive && !fRangeEndActive && !OnFilterRecord && !OnFilterCalcRecord) {
     ReadFileStat(false);
     count = StatRecordCount(fStatData);
   } else {
@@ -61,6 +63,7 @@ int32_t TvqTable::CountRecordsByReading() {
   clone->SetBoolProp(tbpDisableDoAfterScroll, true);
   clone->SetBoolProp(tbpDoNotCalcFields, !OnFilterCalcRecord);
   clone->Open();
+  AssignRangeAndFilter(*clone);
   clone->SetAllFields(false);
   const int n = std::min(vqFieldCount(), clone->vqFieldCount());
   for (int i = 0; i < n; ++i) {
@@ -111,10 +114,64 @@ void TvqTable::PrepareStartKeyEndKey() {
   fKeyStartp = 0;
   fKeyEndp = 10000;
   ReadFileStat(false);
-  // The range bounds narrow the two percentages here once ranges exist.
+  if (fRangeStartActive || fRangeEndActive) {
+    TvqTableBookmark position = 0;
+    try {
+      if (fBufCount > 0) position = CurrentPosition();
+    } catch (const Exception&) {
+      position = 0;
+    }
+    try {
+      if (fRangeStartActive) fKeyStartp = RangeBoundPercentage(*fRangeStartList, false);
+      if (fRangeEndActive) fKeyEndp = RangeBoundPercentage(*fRangeEndList, true);
+    } catch (...) {
+      if (position != 0) RestorePosition(position);
+      throw;
+    }
+    if (position != 0) RestorePosition(position);
+  }
   if (fKeyEndp < fKeyStartp) fKeyEndp = fKeyStartp;
   fKeyRangePercent = (fKeyEndp - fKeyStartp) / 10000.0;
   fPrepareStartKeyEndKeyDone = true;
+}
+
+// Where a bound lies in the index, in hundredths of a percent: the first record at or above the
+// start, the last at or below the end.
+int32_t TvqTable::RangeBoundPercentage(const TvqFieldList& bounds, bool end) {
+  KeyBufferType key;
+  std::memset(key.bytes, end ? 0xFF : 0, sizeof key.bytes);
+  size_t at = 0;
+  for (int i = 0; i < bounds.Count(); ++i) {
+    const TvqField& f = *bounds.Fields(i);
+    const auto size = static_cast<size_t>(f.GetDataSize());
+    if (at + size > sizeof key.bytes) break;
+    f.GetInternalBufferValue(key.bytes + at);
+    at += size;
+  }
+  // A scratch record: the read-ahead keeps its records.
+  std::vector<uint8_t> record(fReadRecordBuffer.size());
+  uint32_t length = static_cast<uint32_t>(record.size());
+  const int16_t status =
+      BtrieveTableCall(end ? engine::kOpGetLessOrEqual : engine::kOpGetGreaterOrEqual,
+                       record.data(), length, key.bytes, static_cast<int8_t>(fIndexNumber));
+  if (status == engine::kStatusEndOfFile) return end ? 0 : 10000;
+  if (status != 0) return end ? 10000 : 0;
+  uint8_t percentage[4] = {};
+  uint32_t percentageLength = 4;
+  const int16_t found = BtrieveTableCall(engine::kOpFindPercentage, percentage, percentageLength,
+                                         key.bytes, static_cast<int8_t>(fIndexNumber));
+  if (found != 0) return end ? 10000 : 0;
+  return static_cast<int32_t>(Get32(percentage));
+}
+
+// The engine back on the record the cursor stood on before a measuring read; the read-ahead
+// then holds that record alone, so the next read goes on from it.
+void TvqTable::RestorePosition(TvqTableBookmark position) {
+  try {
+    InternalGotoBookmark(position);
+  } catch (const Exception&) {
+    // The record went meanwhile; the next read positions afresh from the key.
+  }
 }
 
 int32_t TvqTable::GetRecNo() {

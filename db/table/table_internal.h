@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "db/field/field.h"
 #include "platform/dataset/field_types.h"
 #include "platform/text.h"
 
@@ -27,6 +28,10 @@ inline uint16_t StatGet16(const std::vector<uint8_t>& stat, size_t at) { return 
 inline int32_t StatRecordCount(const std::vector<uint8_t>& stat) {
   return static_cast<int32_t>(Get32(&stat[6]));
 }
+
+// A holder of the table field's properties and a value of its own (key fields, range bounds,
+// filter conditions), CompareField pointing back at source. The caller owns it.
+TvqField* MakeBufferField(TvqField& source, const String& name, TvqInternalFieldKind kind);
 
 // The stat reply's key segments start after its 16-byte file header, 16 bytes each.
 constexpr size_t kStatSegmentsAt = 16;

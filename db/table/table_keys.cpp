@@ -17,25 +17,20 @@
 
 namespace brennic {
 
-namespace {
-
-TvqField* MakeKeyField(TvqTable& table, TvqField& source, const String& name) {
-  auto* key = new TvqField();
-  source.AssignProperties(*key);
-  key->SetFieldName(name);
-  key->SetInternalDataType(source.InternalDataType());
-  key->SetFieldType(source.DataType());
-  key->SetSize(source.GetSize());
-  key->SetDisplayLabel(source.DisplayLabel());
-  key->IsPartOfIndex = false;
-  key->KeyOrRange = true;
-  key->CompareField = &source;
-  key->MakeHolder(ifkBuffer, source.GetDataSize());
-  (void)table;
-  return key;
+TvqField* MakeBufferField(TvqField& source, const String& name, TvqInternalFieldKind kind) {
+  auto* holder = new TvqField();
+  source.AssignProperties(*holder);
+  holder->SetFieldName(name);
+  holder->SetInternalDataType(source.InternalDataType());
+  holder->SetFieldType(source.DataType());
+  holder->SetSize(source.GetSize());
+  holder->SetDisplayLabel(source.DisplayLabel());
+  holder->IsPartOfIndex = false;
+  holder->KeyOrRange = true;
+  holder->CompareField = &source;
+  holder->MakeHolder(kind, source.GetDataSize());
+  return holder;
 }
-
-}  // namespace
 
 void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
   fSetKeyList->Clear();
@@ -46,6 +41,8 @@ void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
   }
   const int keyCount = fStatData[4];
   bool currentFound = false;
+  int rangeMatched = 0;
+  bool rangeDiverged = false;
   size_t at = kStatSegmentsAt;
   for (int k = 0, segments = 0; k < keyCount && segments < engine::kMaxSegments; ++segments) {
     const uint16_t position = Get16(&fStatData[at]);
@@ -74,7 +71,8 @@ void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
       currentFound = true;
       if (field) {
         const String name = u"Key" + IntToStr(fSetKeyList->Count()) + u"_" + field->FieldName();
-        fSetKeyList->Add(MakeKeyField(*this, *field, name));
+        fSetKeyList->Add(MakeBufferField(*field, name, ifkBuffer));
+        FitRangeField(*field, rangeMatched, rangeDiverged);
       }
     }
     if (flags & engine::kKeyAlternateCollating) SetBoolProp(tbpHasACS, true);
@@ -83,12 +81,46 @@ void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
       if (rebuild && k < keyCount) fIndexList->AddIndex();
     }
   }
+  if (!rangeDiverged) TrimRangeLists(rangeMatched);
+  // The range cannot restrict more fields than the index now has.
+  fRangeActiveCount = std::min(fRangeActiveCount, fRangeStartList->Count());
   if (fCursorOpen || (fOpeningStatus & 2)) {
     if (!currentFound) {
       RaiseDatabaseError(u"Invalid indexnumber %d in table \"%s\".",
                          {int32_t{fIndexNumber}, DirectoryAndName()}, kErrInvalidIndex);
     }
   }
+}
+
+void TvqTable::TrimRangeLists(int matched) {
+  while (fRangeStartList->Count() > matched) fRangeStartList->Delete(fRangeStartList->Count() - 1);
+  while (fRangeEndList->Count() > matched) fRangeEndList->Delete(fRangeEndList->Count() - 1);
+}
+
+// Range fields that already stand for the key's leading fields keep their bounds (a range on a
+// survives a change from the index a, b to a, c); from the first field that differs the lists
+// are rebuilt with open bounds.
+void TvqTable::FitRangeField(TvqField& field, int& matched, bool& diverged) {
+  if (!diverged) {
+    if (matched < fRangeStartList->Count() && matched < fRangeEndList->Count() &&
+        fRangeStartList->Fields(matched)->CompareField == &field) {
+      ++matched;
+      return;
+    }
+    diverged = true;
+    const bool active = fRangeStartActive || fRangeEndActive;
+    if (matched < fRangeStartList->Count() || matched < fRangeEndList->Count()) {
+      TrimRangeLists(matched);
+      if (!active) fRangeActiveCount = 0;
+    }
+    if (matched == 0 && active) CancelRange();
+  }
+  TvqField* start = MakeBufferField(field, u"Startrange" + IntToStr(fRangeStartList->Count()), ifkBuffer);
+  SetFieldLowValue(*start);
+  fRangeStartList->Add(start);
+  TvqField* end = MakeBufferField(field, u"Endrange" + IntToStr(fRangeEndList->Count()), ifkBuffer);
+  SetFieldHighValue(*end);
+  fRangeEndList->Add(end);
 }
 
 void TvqTable::SetKeyFieldsLowOrHigh(bool low, int from) {
@@ -139,6 +171,11 @@ void TvqTable::SetIndexNumber(int32_t value) {
     fIndexNumber = static_cast<uint8_t>(value);
   }
   if (AfterSetIndexNumber) AfterSetIndexNumber(*this);
+  if (Active() && (fRangeStartActive || fRangeEndActive) && ControlsDisabled()) {
+    const TBookmark bookmark = GetBookmark();
+    ClearBuffers();
+    if (bookmark != 0) GotoBookmark(bookmark);
+  }
 }
 
 int32_t TvqTable::IndexFieldCount() const {

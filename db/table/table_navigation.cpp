@@ -13,6 +13,7 @@
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table/table.h"
+#include "db/field_padding.h"
 #include "db/table/table_internal.h"
 #include "engine/engine_codes.h"
 
@@ -36,12 +37,13 @@ std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark) {
 }
 
 bool TvqTable::UseExtendedReads() const {
-  return !fAllFields || fRangeStartActive || fRangeEndActive || OnFilterRecord ||
-         OnFilterCalcRecord || OnRecordRead;
+  return !fAllFields || fFiltered || SystemFilterActive() || fRangeStartActive ||
+         fRangeEndActive || OnFilterRecord || OnFilterCalcRecord || OnRecordRead;
 }
 
 bool TvqTable::ClientFilterNeeded() const {
-  return static_cast<bool>(OnFilterRecord) || static_cast<bool>(OnFilterCalcRecord);
+  return static_cast<bool>(OnFilterRecord) || static_cast<bool>(OnFilterCalcRecord) ||
+         (fFilterExpression && fFiltered);
 }
 
 bool TvqTable::HasActiveMemoField() const { return VarRec() && fMemoField && fMemoField->Active(); }
@@ -114,10 +116,20 @@ TGetResult TvqTable::GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck
   return result;
 }
 
+// The key starts the read at the range's bound; with only the other bound in force, the first
+// key field opens at its end of the index and the others keep their values.
 void TvqTable::InternalFirst() {
   fFirstRead = false;
   ResetReadAhead();
-  SetKeyFieldsLowOrHigh(true, 0);
+  if (fRangeStartActive) {
+    for (int i = 0; i < fSetKeyList->Count() && i < fRangeStartList->Count(); ++i) {
+      fSetKeyList->Fields(i)->SetInternalBufferValue(fRangeStartList->Fields(i)->ReadValueBytes().data());
+    }
+  } else if (fRangeEndActive) {
+    if (fSetKeyList->Count() > 0) SetFieldLowValue(*fSetKeyList->Fields(0));
+  } else {
+    SetKeyFieldsLowOrHigh(true, 0);
+  }
   BuildKeyBuffer();
   fGeModeNext = false;
 }
@@ -125,7 +137,15 @@ void TvqTable::InternalFirst() {
 void TvqTable::InternalLast() {
   fFirstRead = false;
   ResetReadAhead();
-  SetKeyFieldsLowOrHigh(false, 0);
+  if (fRangeEndActive) {
+    for (int i = 0; i < fSetKeyList->Count() && i < fRangeEndList->Count(); ++i) {
+      fSetKeyList->Fields(i)->SetInternalBufferValue(fRangeEndList->Fields(i)->ReadValueBytes().data());
+    }
+  } else if (fRangeStartActive) {
+    if (fSetKeyList->Count() > 0) SetFieldHighValue(*fSetKeyList->Fields(0));
+  } else {
+    SetKeyFieldsLowOrHigh(false, 0);
+  }
   BuildKeyBuffer();
   fGeModePrior = false;
 }
@@ -145,14 +165,19 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
   if (status == 0) {
     fBufCount = 1;
     fMemoSize = PlainReadMemoSize(length);
-    // The filter conditions of the engine join here with the filters.
-    if (filteredOnly) {
-      fRecordInReadBuffer = true;
-    } else if (UseExtendedReads()) {
+    const bool conditions = UserFilterInEffect() || SystemFilterActive();
+    if (filteredOnly ? conditions : UseExtendedReads()) {
       fFirstdbStatus = ExtendedRead(true, engine::kOpGetNextExtended, false);
+    } else if (filteredOnly) {
+      fRecordInReadBuffer = true;
     }
   }
   fDirectionOfBuffer = 0;
+  // A range-alike range that ran into its end is wholly in the buffer.
+  if ((fFirstdbStatus == engine::kStatusEndOfFile || fFirstdbStatus == engine::kStatusRejectCount) &&
+      RangeAlikeUnfiltered()) {
+    fFirstdbStatus = engine::kStatusFilterLimit;
+  }
 }
 
 void TvqTable::ReadLastRecords(bool filteredOnly) {
@@ -253,6 +278,10 @@ int16_t TvqTable::ExtendedRead(bool useCurrent, uint16_t operation, bool stopWhe
     }
     if (status == engine::kStatusRejectCount) {
       if (count > 0 || fDeleting || stopWhenEmpty || MaxRejectCount != 0) break;
+      if (RangeAlikeUnfiltered()) {
+        status = engine::kStatusFilterLimit;
+        break;
+      }
       continue;
     }
     break;

@@ -14,12 +14,14 @@
 #include "db/database_helper.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/filter/filter_expression.h"
 #include "db/published_field_list.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "db/table_registry.h"
 #include "db/table_tab_filer.h"
 #include "engine/engine_codes.h"
+#include "platform/dataset/master_data_link.h"
 #include "platform/numbers.h"
 
 namespace brennic {
@@ -50,7 +52,13 @@ int8_t OpenModeKeyNumber(TvqOpenModes mode) {
 TvqTable::TvqTable()
     : fInternalFieldList(std::make_unique<TvqFieldList>(this)),
       fIndexList(std::make_unique<TvqIndexList>(this)),
-      fSetKeyList(std::make_unique<TvqFieldList>(this)) {
+      fSetKeyList(std::make_unique<TvqFieldList>(this)),
+      fRangeStartList(std::make_unique<TvqFieldList>(this)),
+      fRangeEndList(std::make_unique<TvqFieldList>(this)),
+      fFilterList(std::make_unique<TvqFieldList>(this)),
+      fSystemFilterList(std::make_unique<TvqFieldList>(this)),
+      fMasterLink(std::make_unique<TMasterDataLink>(
+          this, [this] { MasterChanged(); }, [this] { MasterDisabled(); })) {
   fInternalFieldList->SetIsObjLink(true);
   fInternalFieldList->SetUseActiveFieldList(true);
   fInternalFieldList->SetDataset(this);
@@ -166,6 +174,13 @@ void TvqTable::FreeFields() {
   DestroyFields();
   fInternalFieldList->Clear();
   fSetKeyList->Clear();
+  // Bounds and conditions point at the fields that go.
+  fRangeStartList->Clear();
+  fRangeEndList->Clear();
+  fFilterList->Clear();
+  fSystemFilterList->Clear();
+  fFilterExpression.reset();
+  fFilterText.clear();
   fIndexList->Clear();
   fOwnedFields.clear();
   ResetSpecialFields();

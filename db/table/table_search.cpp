@@ -22,7 +22,7 @@ void TvqTable::ClearActiveRecordBuffers() {
 
 bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
   SafeCheckBrowseMode();
-  fRangeStartActive = fRangeEndActive = false;  // a search by key ends any range
+  if (fRangeStartActive || fRangeEndActive) CancelRange();  // a search by key ends any range
   DoBeforeScroll();
   CursorPosChanged();
   SetKeyFieldsLowOrHigh(true, static_cast<int>(keyValues.size()));
@@ -62,7 +62,7 @@ bool TvqTable::FindKey(const TvqFieldList& indexList) {
 
 bool TvqTable::FindkeyValue() {
   SafeCheckBrowseMode();
-  fRangeStartActive = fRangeEndActive = false;
+  if (fRangeStartActive || fRangeEndActive) CancelRange();
   DoBeforeScroll();
   CursorPosChanged();
   BuildKeyBuffer();
@@ -154,7 +154,7 @@ bool TvqTable::FindNearest(const std::vector<Variant>& keyValues, bool greater) 
     }
     fSetKeyList->Fields(static_cast<int>(i))->SetAsVariant(keyValues[i]);
   }
-  fRangeStartActive = fRangeEndActive = false;
+  if (fRangeStartActive || fRangeEndActive) CancelRange();
   fFromFindNearest = true;
   try {
     GotoNearest(greater);

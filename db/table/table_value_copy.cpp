@@ -300,6 +300,19 @@ int32_t PostValueObject(TvqTable& table, PublishedPropertyList& object, bool wri
       }
     }
   }
+  for (const char16_t* name : {u"RecordCreated", u"RecordModified"}) {
+    TvqField* field = table.vqFindField(name);
+    const int index = object.PropertyIndex(name);
+    if (!field || index < 0) continue;
+    try {
+      if (object.PropertyKindOf(index) == PropertyKind::kTimeStamp) {
+        object.SetTimeStamp(index, field->GetAsTimeStamp());
+      } else {
+        object.SetProperty(index, Variant::Date(field->GetAsDateTime()));
+      }
+    } catch (const Exception&) {
+    }
+  }
   String numberField;
   const int32_t number = RecordNumberOf(table, &numberField);
   if (writeNumber && !numberField.empty()) {
@@ -374,6 +387,8 @@ void TvqTable::FieldsToCollectionItem(const TvqFieldList& fields, PublishedPrope
   for (int i = 0; i < item.PropertyCount(); ++i) {
     const String name = item.PropertyName(i);
     if (SameName(name, u"_ReadFromDB") || SameName(name, u"_Deleted")) continue;
+    // Record-typed properties (the time stamps) are not in the item's property list.
+    if (item.PropertyKindOf(i) == PropertyKind::kTimeStamp) continue;
     const TvqField* field = fields.FindField(name);
     if (!field) continue;
     try {

@@ -1,102 +1,140 @@
 #include "records/values/base_value_object.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "db/database.h"
+#include "db/table/table.h"
+#include "platform/exception.h"
+#include "platform/format.h"
 
 namespace brennic {
 
 namespace {
 
-// The base class's own properties, after the declared ones.
-constexpr ValuePropertyDef kBaseProperties[] = {{u"_ReadFromDB", PropertyKind::kBoolean},
-                                                {u"_Deleted", PropertyKind::kBoolean},
-                                                {u"StringTag", PropertyKind::kText}};
-constexpr int kBaseCount = 3;
-
-Variant EmptyValue(PropertyKind kind) {
-  switch (kind) {
-    case PropertyKind::kInteger: return Variant::Integer(0);
-    case PropertyKind::kInt64: return Variant::Int64(0);
-    case PropertyKind::kFloat: return Variant::Double(0);
-    case PropertyKind::kBoolean: return Variant::Boolean(false);
-    case PropertyKind::kText: return Variant::Str(String());
-    case PropertyKind::kDateTime:
-    case PropertyKind::kTimeStamp: return Variant::Date(0);
-  }
-  return Variant();
+template <class T>
+T& As(void* member) {
+  return *static_cast<T*>(member);
 }
 
-Variant Converted(PropertyKind kind, const Variant& value) {
-  switch (kind) {
-    case PropertyKind::kInteger: return Variant::Integer(value.AsInteger());
-    case PropertyKind::kInt64: return Variant::Int64(value.AsInt64());
-    case PropertyKind::kFloat: return Variant::Double(value.AsDouble());
-    case PropertyKind::kBoolean: return Variant::Boolean(value.AsBoolean());
-    case PropertyKind::kText: return Variant::Str(value.AsString());
-    case PropertyKind::kDateTime:
-    case PropertyKind::kTimeStamp: return Variant::Date(value.AsDouble());
-  }
-  return value;
+String CharText(char value) {
+  return value == 0 ? String() : FromAnsi(std::string_view(&value, 1));
+}
+
+char TextChar(const String& text) {
+  if (text.empty()) return 0;
+  const AnsiStr bytes = ToAnsi(text.substr(0, 1));
+  return bytes.empty() ? 0 : static_cast<char>(bytes[0]);
+}
+
+int IndexOrRaise(const PublishedPropertyList& object, const char16_t* name) {
+  const int index = object.PropertyIndex(name);
+  if (index < 0) throw Exception(Format(u"Property %s does not exist", {String(name)}));
+  return index;
 }
 
 }  // namespace
 
-TBaseValueObject::TBaseValueObject(std::u16string_view className,
-                                   std::span<const ValuePropertyDef> properties)
-    : fClassName(className), fProperties(properties), fStamps(properties.size()) {
-  for (const ValuePropertyDef& p : properties) fValues.push_back(EmptyValue(p.kind));
+void* TBaseValueObject::Member(int index) const {
+  return fClass->properties[index].member(const_cast<TBaseValueObject&>(*this));
 }
 
-int TBaseValueObject::PropertyCount() const { return DeclaredCount() + kBaseCount; }
-
 String TBaseValueObject::PropertyName(int index) const {
-  if (index < DeclaredCount()) return String(fProperties[index].name);
-  return String(kBaseProperties[index - DeclaredCount()].name);
+  return String(fClass->properties[index].name);
 }
 
 PropertyKind TBaseValueObject::PropertyKindOf(int index) const {
-  if (index < DeclaredCount()) return fProperties[index].kind;
-  return kBaseProperties[index - DeclaredCount()].kind;
+  return fClass->properties[index].kind;
 }
 
 Variant TBaseValueObject::GetProperty(int index) const {
-  if (index < DeclaredCount()) {
-    if (fProperties[index].kind != PropertyKind::kTimeStamp) return fValues[index];
-    const TTimeStamp& stamp = fStamps[index];
-    return Variant::Date(stamp.Time == 0 && stamp.Date == 0 ? 0 : TimeStampToDateTime(stamp));
+  void* member = Member(index);
+  switch (PropertyKindOf(index)) {
+    case PropertyKind::kInteger: return Variant::Integer(As<int32_t>(member));
+    case PropertyKind::kInt64: return Variant::Int64(As<int64_t>(member));
+    case PropertyKind::kByte: return Variant::Byte(As<uint8_t>(member));
+    case PropertyKind::kFloat: return Variant::Double(As<double>(member));
+    case PropertyKind::kSingle: return Variant::Single(As<float>(member));
+    case PropertyKind::kBoolean: return Variant::Boolean(As<bool>(member));
+    case PropertyKind::kText: return Variant::Str(As<String>(member));
+    case PropertyKind::kChar: return Variant::Str(CharText(As<char>(member)));
+    case PropertyKind::kDateTime: return Variant::Date(As<double>(member));
+    case PropertyKind::kTimeStamp: {
+      const TTimeStamp& stamp = As<TTimeStamp>(member);
+      return Variant::Date(stamp.Time == 0 && stamp.Date == 0 ? 0 : TimeStampToDateTime(stamp));
+    }
   }
-  switch (index - DeclaredCount()) {
-    case 0: return Variant::Boolean(fReadFromDB);
-    case 1: return Variant::Boolean(fDeleted);
-    default: return Variant::Str(fStringTag);
-  }
+  return Variant();
 }
 
 void TBaseValueObject::SetProperty(int index, const Variant& value) {
-  if (index < DeclaredCount()) {
-    const PropertyKind kind = fProperties[index].kind;
-    if (kind == PropertyKind::kTimeStamp) {
+  void* member = Member(index);
+  switch (PropertyKindOf(index)) {
+    case PropertyKind::kInteger: As<int32_t>(member) = value.AsInteger(); return;
+    case PropertyKind::kInt64: As<int64_t>(member) = value.AsInt64(); return;
+    case PropertyKind::kByte: As<uint8_t>(member) = static_cast<uint8_t>(value.AsInteger()); return;
+    case PropertyKind::kFloat: As<double>(member) = value.AsDouble(); return;
+    case PropertyKind::kSingle: As<float>(member) = static_cast<float>(value.AsDouble()); return;
+    case PropertyKind::kBoolean: As<bool>(member) = value.AsBoolean(); return;
+    case PropertyKind::kText: As<String>(member) = value.AsString(); return;
+    case PropertyKind::kChar: As<char>(member) = TextChar(value.AsString()); return;
+    case PropertyKind::kDateTime: As<double>(member) = value.AsDouble(); return;
+    case PropertyKind::kTimeStamp: {
       const double dateTime = value.AsDouble();
-      fStamps[index] = dateTime == 0 ? TTimeStamp{} : DateTimeToTimeStamp(dateTime);
+      As<TTimeStamp>(member) = dateTime == 0 ? TTimeStamp{} : DateTimeToTimeStamp(dateTime);
       return;
     }
-    fValues[index] = Converted(kind, value);
-    return;
-  }
-  switch (index - DeclaredCount()) {
-    case 0: fReadFromDB = value.AsBoolean(); return;
-    case 1: fDeleted = value.AsBoolean(); return;
-    default: fStringTag = value.AsString(); return;
   }
 }
 
 TTimeStamp TBaseValueObject::GetTimeStamp(int index) const {
-  if (index >= DeclaredCount() || fProperties[index].kind != PropertyKind::kTimeStamp) return {};
-  return fStamps[index];
+  if (PropertyKindOf(index) != PropertyKind::kTimeStamp) return {};
+  return As<TTimeStamp>(Member(index));
 }
 
 void TBaseValueObject::SetTimeStamp(int index, const TTimeStamp& value) {
-  if (index >= DeclaredCount() || fProperties[index].kind != PropertyKind::kTimeStamp) return;
-  fStamps[index] = value;
+  if (PropertyKindOf(index) != PropertyKind::kTimeStamp) return;
+  As<TTimeStamp>(Member(index)) = value;
+}
+
+void TBaseValueObject::AssignValues(const TBaseValueObject& value) {
+  if (value.ClassName() != ClassName()) {
+    throw Exception(u"TBaseValueObject.AssignValues must be same class");
+  }
+  // Record-typed properties (the time stamps) are not in either list.
+  std::vector<int> from, to;
+  for (int i = 0; i < value.PropertyCount(); ++i) {
+    if (value.PropertyKindOf(i) != PropertyKind::kTimeStamp) from.push_back(i);
+  }
+  for (int i = 0; i < PropertyCount(); ++i) {
+    if (PropertyKindOf(i) != PropertyKind::kTimeStamp) to.push_back(i);
+  }
+  if (from.size() != to.size()) {
+    throw Exception(u"TBaseValueObject.AssignValues not same prop count");
+  }
+  for (int index : from) {
+    SetProperty(IndexOrRaise(*this, value.PropertyName(index).c_str()), value.GetProperty(index));
+  }
+}
+
+void TBaseValueObject::CopyCommonFields(const PublishedPropertyList& copyFromObj) {
+  for (const char16_t* name :
+       {u"RecordId", u"RecordCreator", u"RecordCreated", u"RecordModifier", u"RecordModified"}) {
+    const int from = IndexOrRaise(copyFromObj, name);
+    const int to = IndexOrRaise(*this, name);
+    if (copyFromObj.PropertyKindOf(from) == PropertyKind::kTimeStamp &&
+        PropertyKindOf(to) == PropertyKind::kTimeStamp) {
+      SetTimeStamp(to, copyFromObj.GetTimeStamp(from));
+    } else {
+      SetProperty(to, copyFromObj.GetProperty(from));
+    }
+  }
+}
+
+bool TBaseValueObject::RecordLocked() const {
+  if (!fTable || !fTable->Database()) return false;
+  return fTable->Database()->RecordLocked(*fTable, false);
 }
 
 }  // namespace brennic

@@ -1,39 +1,60 @@
-// TBaseValueObject: a collection item whose published properties are named like the fields of one
-// table, so that the table copies its record into it and back by name. A value class is data: its
-// properties in declaration order (name and kind); the object keeps one value per property. After
-// them come the three the base class publishes itself: "_ReadFromDB" (set after the object was
-// filled from a record), "_Deleted" (the value is to be deleted) and "StringTag" (free for the
-// caller). The table its values belong to is remembered, not owned.
+// TBaseValueObject: a detached, typed copy of one table row. A value class is a plain struct
+// with one member per property and a descriptor (ValueClass) that lists its published properties
+// in declaration order, inherited ones first: "_ReadFromDB" (set when a table filled the object)
+// and "_Deleted" (a flag for the object's user), then the class's own. Every by-name copy runs
+// over the descriptor. The table the object was last written through is remembered, not owned.
+// No text form of a value object exists: some carry passwords and client secrets.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "db/published_property_list.h"
 
 namespace brennic {
 
-struct ValuePropertyDef {
+class TBaseValueObject;
+
+struct ValueProperty {
   std::u16string_view name;
   PropertyKind kind;
+  void* (*member)(TBaseValueObject&);  // the property's member in an object of the class
+};
+
+struct ValueClass {
+  std::u16string_view name;         // "ARTransValueObject"
+  std::u16string_view recordClass;  // the record-definition class it mirrors
+  std::u16string_view tableName;    // empty when the class names none
+  std::span<const ValueProperty> properties;
+  std::unique_ptr<TBaseValueObject> (*create)();
 };
 
 class TBaseValueObject : public PublishedPropertyList {
  public:
-  // properties must outlive the object (a class's static table).
-  TBaseValueObject(std::u16string_view className, std::span<const ValuePropertyDef> properties);
+  explicit TBaseValueObject(const ValueClass& valueClass) : fClass(&valueClass) {}
 
+  const ValueClass& Descriptor() const { return *fClass; }
   TvqTable* Table() const { return fTable; }
   void SetValueTable(TvqTable* table) override { fTable = table; }
   bool ReadFromDB() const { return fReadFromDB; }
+  void SetReadFromDB(bool value) { fReadFromDB = value; }
   bool Deleted() const { return fDeleted; }
   void SetDeleted(bool value) { fDeleted = value; }
   const String& StringTag() const { return fStringTag; }
   void SetStringTag(const String& value) { fStringTag = value; }
 
-  String ClassName() const override { return String(fClassName); }
-  int PropertyCount() const override;
+  // Copies every property of value except the time stamps, by name. value must be of the same
+  // class ("TBaseValueObject.AssignValues must be same class"); nothing is copied on a refusal.
+  void AssignValues(const TBaseValueObject& value);
+  // Copies RecordId, RecordCreator, RecordCreated, RecordModifier and RecordModified by name,
+  // the stamps in their own type. A failure is passed on; those copied before it stay copied.
+  void CopyCommonFields(const PublishedPropertyList& copyFromObj);
+  // True while another client holds a lock on the current row of Table; False for a free object.
+  bool RecordLocked() const;
+
+  String ClassName() const override { return String(fClass->name); }
+  int PropertyCount() const override { return static_cast<int>(fClass->properties.size()); }
   String PropertyName(int index) const override;
   PropertyKind PropertyKindOf(int index) const override;
   Variant GetProperty(int index) const override;
@@ -41,17 +62,29 @@ class TBaseValueObject : public PublishedPropertyList {
   TTimeStamp GetTimeStamp(int index) const override;
   void SetTimeStamp(int index, const TTimeStamp& value) override;
 
- private:
-  int DeclaredCount() const { return static_cast<int>(fProperties.size()); }
+  // The descriptors' access to the base class's two published members.
+  static void* ReadFromDBMember(TBaseValueObject& object) { return &object.fReadFromDB; }
+  static void* DeletedMember(TBaseValueObject& object) { return &object.fDeleted; }
 
-  std::u16string_view fClassName;
-  std::span<const ValuePropertyDef> fProperties;
-  std::vector<Variant> fValues;
-  std::vector<TTimeStamp> fStamps;
+ private:
+  void* Member(int index) const;
+
+  const ValueClass* fClass;
   TvqTable* fTable = nullptr;
   bool fReadFromDB = false;
   bool fDeleted = false;
   String fStringTag;
 };
+
+// For the descriptors: the member M of an object of class T.
+template <class T, auto M>
+void* ValueMember(TBaseValueObject& object) {
+  return &(static_cast<T&>(object).*M);
+}
+
+template <class T>
+std::unique_ptr<TBaseValueObject> NewValueObject() {
+  return std::make_unique<T>();
+}
 
 }  // namespace brennic

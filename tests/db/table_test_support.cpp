@@ -14,14 +14,17 @@ CallSpy* gSpy = nullptr;
 int16_t SpyEntry(uint16_t operation, void* positionBlock, void* dataBuffer, uint32_t* dataLength,
                  void* keyBuffer, uint8_t keyLength, int8_t keyNumber, void* clientId) {
   uint16_t asked = 0;
+  std::vector<uint8_t> request;
   if (operation == engine::kOpGetNextExtended || operation == engine::kOpGetPreviousExtended) {
     const auto* p = static_cast<const uint8_t*>(dataBuffer);
-    uint16_t terms;
-    std::memcpy(&terms, p + 6, 2);
-    std::memcpy(&asked, p + 8, 2);  // no terms are sent by these tests
-    (void)terms;
+    uint16_t total;
+    std::memcpy(&total, p, 2);
+    request.assign(p, p + total);
+    size_t at = 8;
+    for (const RequestTerm& t : ParseRequest(request).terms) at += 7 + t.length;
+    std::memcpy(&asked, p + at, 2);
   }
-  gSpy->calls.push_back({operation, keyNumber, asked});
+  gSpy->calls.push_back({operation, keyNumber, asked, std::move(request)});
   if (gSpy->answer) {
     const int16_t status = gSpy->answer(operation);
     if (status >= 0) return status;
@@ -31,6 +34,20 @@ int16_t SpyEntry(uint16_t operation, void* positionBlock, void* dataBuffer, uint
 }
 
 }  // namespace
+
+ExtendedRequestView ParseRequest(const std::vector<uint8_t>& request) {
+  auto u16 = [&](size_t at) { return static_cast<uint16_t>(request[at] | (request[at + 1] << 8)); };
+  ExtendedRequestView view;
+  view.rejectCount = u16(4);
+  const uint16_t count = u16(6);
+  size_t at = 8;
+  for (uint16_t i = 0; i < count; ++i) {
+    RequestTerm t{request[at], u16(at + 1), u16(at + 3), request[at + 5], request[at + 6]};
+    view.terms.push_back(t);
+    at += 7 + t.length;
+  }
+  return view;
+}
 
 CallSpy::CallSpy() {
   gSpy = this;

@@ -18,12 +18,25 @@
 namespace brennic::test {
 
 // One recorded call: the operation and the key number; for extended gets also the number of
-// records asked for.
+// records asked for and the whole request.
 struct SpiedCall {
   uint16_t operation;
   int8_t keyNumber;
   uint16_t recordsAsked;
+  std::vector<uint8_t> request;
 };
+
+// One filter term of an extended-get request.
+struct RequestTerm {
+  uint8_t type;
+  uint16_t length, offset;
+  uint8_t comparison, connector;
+};
+struct ExtendedRequestView {
+  uint16_t rejectCount = 0;
+  std::vector<RequestTerm> terms;
+};
+ExtendedRequestView ParseRequest(const std::vector<uint8_t>& request);
 
 // Records every call and forwards it to the engine unless answer gives a status (-1: forward).
 class CallSpy {

@@ -15,11 +15,30 @@
 namespace brennic {
 namespace {
 
-constexpr ValuePropertyDef kSampleValues[] = {{u"RecordId", PropertyKind::kInteger},
-                                              {u"Code", PropertyKind::kText},
-                                              {u"Amount", PropertyKind::kFloat},
-                                              {u"TheDate", PropertyKind::kInteger},
-                                              {u"Missing", PropertyKind::kText}};
+// A value class of the sample layout, with a property the table lacks.
+struct TSampleValue : TBaseValueObject {
+  static const ValueClass& Class();
+  TSampleValue() : TBaseValueObject(Class()) {}
+  int32_t RecordId = 0;
+  String Code;
+  double Amount = 0;
+  int32_t TheDate = 0;
+  String Missing;
+};
+
+constexpr ValueProperty kSampleValues[] = {
+    {u"_ReadFromDB", PropertyKind::kBoolean, &TBaseValueObject::ReadFromDBMember},
+    {u"_Deleted", PropertyKind::kBoolean, &TBaseValueObject::DeletedMember},
+    {u"RecordId", PropertyKind::kInteger, &ValueMember<TSampleValue, &TSampleValue::RecordId>},
+    {u"Code", PropertyKind::kText, &ValueMember<TSampleValue, &TSampleValue::Code>},
+    {u"Amount", PropertyKind::kFloat, &ValueMember<TSampleValue, &TSampleValue::Amount>},
+    {u"TheDate", PropertyKind::kInteger, &ValueMember<TSampleValue, &TSampleValue::TheDate>},
+    {u"Missing", PropertyKind::kText, &ValueMember<TSampleValue, &TSampleValue::Missing>}};
+
+const ValueClass& TSampleValue::Class() {
+  static const ValueClass kClass{u"TSampleValue", u"", u"", kSampleValues, &NewValueObject<TSampleValue>};
+  return kClass;
+}
 
 class ValueCopy : public ::testing::Test {
  protected:
@@ -40,18 +59,19 @@ class ValueCopy : public ::testing::Test {
 };
 
 TEST_F(ValueCopy, ARecordGoesIntoAValueObjectAndBackByName) {
-  TBaseValueObject values(u"TSampleValue", kSampleValues);
+  TSampleValue values;
   table->First();
   table->AssignFields(static_cast<PublishedPropertyList&>(values));
   EXPECT_EQ(values.Table(), table);
   EXPECT_TRUE(values.ReadFromDB());
-  EXPECT_EQ(values.GetProperty(0).AsInteger(), 1);
-  EXPECT_EQ(values.GetProperty(1).AsString(), u"ONE");
-  EXPECT_EQ(values.GetProperty(2).AsDouble(), 1.5);
-  EXPECT_EQ(values.GetProperty(3).AsInteger(), 0x07E80229);  // the packed date as it is
-  values.SetProperty(0, Variant::Integer(77));
-  values.SetProperty(1, Variant::Str(u"NEW"));
-  EXPECT_ANY_THROW(values.SetProperty(2, Variant::Str(u"not a number")));  // stays 1.5
+  EXPECT_EQ(values.RecordId, 1);
+  EXPECT_EQ(values.Code, u"ONE");
+  EXPECT_EQ(values.Amount, 1.5);
+  EXPECT_EQ(values.TheDate, 0x07E80229);  // the packed date as it is
+  values.SetProperty(values.PropertyIndex(u"RecordId"), Variant::Integer(77));
+  values.SetProperty(values.PropertyIndex(u"Code"), Variant::Str(u"NEW"));
+  EXPECT_ANY_THROW(values.SetProperty(values.PropertyIndex(u"Amount"),
+                                      Variant::Str(u"not a number")));  // stays 1.5
   table->Last();
   table->Insert();
   table->AssignFromValueObject(values);

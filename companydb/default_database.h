@@ -1,0 +1,213 @@
+// TvqDefaultDatabase: one company's database as one object. It knows the data directory, the
+// table definitions, the company, the user and the country, hands out one lazily opened table
+// object per table property (table_getters.h), keeps the company's settings and answers the
+// database layer's per-application questions. One class split over files by subject:
+//   default_database.cpp          construction, destruction, the helper class, country
+//   default_database_factory.cpp  the sibling databases and tables made for callers
+//   default_database_logon.cpp    LogOn, the connection setter, table binding
+//   default_database_events.cpp   the event handlers the constructor installs
+//   table_getters_core.cpp        the getter algorithm behind every table property
+//   company_settings.cpp, user_settings.cpp, system_settings.cpp   the four settings stores
+//
+// An object serves one thread; thread_databases.h keeps one per thread and the default. The
+// settings never put a value into a log, the console or an error text (strings hold passwords).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "db/database.h"
+#include "db/selection_list.h"
+#include "db/table_class_registry.h"
+#include "foundation/locale_manager.h"
+#include "platform/variant.h"
+
+namespace brennic {
+
+class TvqTable;
+
+class TvqDefaultDatabase : public TvqDatabase {
+ public:
+  using TShowValidateErrorEvent = std::function<void(TvqTable* dataSet, const String& errors)>;
+
+  // The first object made on the main thread while no default is registered becomes the
+  // default database (thread_databases.h).
+  TvqDefaultDatabase();
+  // Frees its tables and sibling databases and takes every registry entry of itself out.
+  ~TvqDefaultDatabase() override;
+
+  // --- sibling databases and tables (default_database_factory.cpp) ---
+  // A new database named "VQDataBaseFactory_<n>" (n: a process-wide 8-bit counter from 1 that
+  // wraps, so names repeat after 256 calls) with this one's TableDefPath, Directory, UserId,
+  // CountryDependentCode, UserLanguage and validation event, for company; connected on request.
+  std::unique_ptr<TvqDefaultDatabase> Factory(const String& company, bool connect);
+  // A new open table of the class, bound to this database. Free it before the database.
+  std::unique_ptr<TvqTable> Factory(TableClassFactory create);
+  template <class T>
+  std::unique_ptr<T> Factory() {
+    return std::unique_ptr<T>(
+        static_cast<T*>(Factory([] { return static_cast<TvqTable*>(new T()); }).release()));
+  }
+  // A new open generic table of a registry id in the data area dataPath ("COMPANY", "SYSTEM"
+  // or "COMMON").
+  std::unique_ptr<TvqTable> Factory(int32_t tableId, const String& dataPath);
+
+  // --- log on and connection (default_database_logon.cpp) ---
+  void LogOn(const String& theTableDefPath, const String& theDatabase, const String& theUser,
+             const String& theCompany, const String& theCountryDependentCode,
+             const String& theUserLanguage, TShowValidateErrorEvent showValidateErrorEvent,
+             const String& theUserPath);
+  // A non-administrator is refused while system value 24955 is 1: the object is disconnected
+  // again and "Kerfið er í viðhaldsham. Reyndu aftur síðar." raised.
+  void SetConnected(bool value) override;
+  // Rebinds the member-organisation journal tables to the booking centre's company.
+  void BindTableDatabase(TvqTable* table) override;
+  void OnLogTableChanges(TvqTable* table, int32_t action) override;
+  void LogGetRec(const String& ident, TvqTable* table, int32_t readMode, bool entering,
+                 int32_t readCounter) override;
+  // Returns at once under SkipAfterTableOpen.
+  void AfterTableOpen(TvqTable* sender) override;
+  // True when user (or, when empty, the logged-on user) is "Admin", letter case ignored.
+  bool UserIsAdmin(const String& user) override;
+  // Forgets the values remembered on the object.
+  void ClearStoreValue();
+
+  TvqSupportedCountries SystemCountry() const;
+  bool SystemCountryIsIceLand() const;
+
+  bool IsvqProgram = false;
+  bool SkipAfterTableOpen = false;
+  bool RunningOnASPServer() const { return fRunningOnASPServer; }
+  // How system control values are keyed (system_settings.cpp).
+  bool UseMachineRestriction = false, UseUserIDRestriction = false, UseVqUserIDRestriction = false,
+       UseCompanyRestriction = false;
+  String UserIDRestrictionOverride;
+  bool Destroying() const { return fDestroying; }
+
+  // --- event handlers (default_database_events.cpp); each raises "not built yet" until the
+  // service behind it exists ---
+  double CurrencyRateSell(const String& key, uint32_t packedDate);
+  double CurrencyRateBuy(const String& key, uint32_t packedDate);
+  double CurrencyRateCust(const String& key, uint32_t packedDate);
+  void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
+                          const String& memoText, const String& memoName, int32_t action,
+                          TvqDatabase* yourDatabase);
+  bool GetPriceVisible(int32_t priceNumber);
+  String GetDefaultWareHouse();
+  bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
+  String LookupDescription(TvqTable* table, TvqField* field, const String& value,
+                           const TvqRecordIdValue& recordId, int32_t viewId);
+  bool ViewIdExists(TvqField* field, const String& keyValue);
+  void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
+  void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
+  // The company whose member journals this company keeps, or empty.
+  String GetCompanyIfLinkToBookingCenter();
+
+  // --- company control numbers and strings (company_settings.cpp) ---
+  int32_t GetGeCtrlNumber(int32_t index);
+  void SetGeCtrlNumber(int32_t index, int32_t value);
+  bool GetGeCtrlNumberExists(int32_t index);
+  // Read, add 1 and write under a waiting record lock on the row (made with the default when
+  // missing), so that two processes never get the same number.
+  int32_t GetNextGeCtrlNumber(int32_t index);
+  double GetGeCtrlFloatNumber(int32_t index);
+  void SetGeCtrlFloatNumber(int32_t index, double value);
+  int32_t GetGeCtrlNumberEx(const String& key);
+  void SetGeCtrlNumberEx(const String& key, int32_t value);
+  String GetGeCtrlString(int32_t index);
+  void SetGeCtrlString(int32_t index, const String& value);
+  bool GetGeCtrlStringExists(int32_t index);
+  String GetGeCtrlStringEx(const String& key);
+  void SetGeCtrlStringEx(const String& key, const String& value);
+  bool GetFeatureFlag(const String& featureFlagName);
+  void SetFeatureFlag(const String& featureFlagName, bool flagValue);
+
+  // --- the logged-on user's values (user_settings.cpp); no user raises
+  // "Enginn notandi innskráður" ---
+  int32_t GetGeUserCtrlInteger(int32_t index);
+  double GetGeUserCtrlDouble(int32_t index);
+  bool GetGeUserCtrlBool(int32_t index);
+  String GetGeUserCtrlString(int32_t index);
+  void SetGeUserCtrlInteger(int32_t index, int32_t value);
+  void SetGeUserCtrlDouble(int32_t index, double value);
+  void SetGeUserCtrlBool(int32_t index, bool value);
+  void SetGeUserCtrlString(int32_t index, const String& value);
+  void ClearGeUserCtrlIntegerValue(int32_t index);
+  void ClearGeUserCtrlDoubleValue(int32_t index);
+  void ClearGeUserCtrlBoolValue(int32_t index);
+  void ClearGeUserCtrlStringValue(int32_t index);
+
+  // --- the installation's values (system_settings.cpp) ---
+  String GetSystemCtrlString(int32_t index);
+  int32_t GetSystemCtrlIntNumber(int32_t index);
+  bool GetSystemCtrlBool(int32_t index);
+  double GetSystemCtrlFloatNumber(int32_t index);
+  void SetSystemCtrlString(int32_t index, const String& value);
+  void SetSystemCtrlIntNumber(int32_t index, int32_t value);
+  void SetSystemCtrlBool(int32_t index, bool value);
+  void SetSystemCtrlFloatNumber(int32_t index, double value);
+  // fieldName: "StringValue", "IntValue", "BoolValue" or "FloatValue".
+  Variant GetSystemCtrlValue(int32_t index, const String& fieldName);
+  void SetSystemCtrlValue(int32_t index, const String& fieldName, const String& company,
+                          const String& user, const String& machine, const Variant& value);
+  bool SystemControlValuesExists(const String& key, const String& userId,
+                                 const String& computerName, const String& companyId);
+
+  // --- table getters (table_getters_core.cpp) ---
+  // The slot's one object, created on the first read and opened on every read that finds it
+  // closed. A class the registry lacks raises "table class <class> (property <name>) is not
+  // built yet" and leaves the field empty.
+  TvqTable& TableOfSlot(size_t slot);
+  template <class T>
+  T& TypedTableOfSlot(size_t slot);
+  // By property name; an unknown name raises.
+  TvqTable& TableOfProperty(std::u16string_view property);
+  TvqTable& GetAPSettledTable();
+  TvqTable& GetARSettledTable();
+  TvqTable& GetARCustomerBalanceTable();
+  TvqTable& GetDefaultRecHeadTable();
+  // The installation's default-record tables when vqDefault, else the company's.
+  void PrepareDefRecTable(TvqTable*& table, bool vqDefault);
+  void PrepareDefRecHeadTable(TvqTable*& table, bool vqDefault);
+  void CloseGEDefaultRecTable();
+
+ private:
+  [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The sibling database of a company: made once with Factory, then reused.
+  TvqDefaultDatabase& SiblingDatabase(const String& company);
+  // Refuses a non-administrator while the installation is in maintenance mode.
+  void CheckMaintenanceMode();
+  void PointLoggDatabaseHere();
+  // The system-value key parts of the restriction properties.
+  String SystemUserPart() const;
+  String SystemMachinePart() const;
+  String SystemCompanyPart() const;
+
+  std::vector<TvqTable*> fTables;  // one per backing field; the database owns the objects
+  std::vector<std::unique_ptr<TvqDefaultDatabase>> fDatabaseList;
+  TSelectionList fPeriodsList, fDimList, fAccountList, fWarehouseList;
+  String fLocalCurrency, fLastEmployee, fLastSalesPersonNumber;
+  int32_t fSOAutoAllocationBookmark = 0;
+  bool fDisablePurchasefactorCalc = false;
+  bool fRunningOnASPServer = false;
+  bool fDestroying = false;
+};
+
+template <class T>
+T& TvqDefaultDatabase::TypedTableOfSlot(size_t slot) {
+  auto* table = dynamic_cast<T*>(&TableOfSlot(slot));
+  if (table == nullptr) RaiseWrongTableClass(slot);
+  return *table;
+}
+
+// The per-application answers of the database layer for this program.
+std::unique_ptr<TDatabaseHelperClass> NewTvqdbDatabaseHelperClass();
+
+// The table's database as the company-database object: "TvqTableHelper.DefaultDatabase is NIL"
+// without one, "TvqTableHelper.DefaultDatabase is <class>" for a database of another class.
+TvqDefaultDatabase& DefaultDatabase(const TvqTable& table);
+
+}  // namespace brennic

@@ -1,0 +1,43 @@
+#include "tables/table_classes.h"
+
+#include <mutex>
+
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "db/table_tt_phone_log.h"
+#include "records/base_tables/settings_base_tables.h"
+#include "tables/ar_ap_table_classes.h"
+#include "tables/ge/control_number_tables.h"
+#include "tables/ge/control_values_table.h"
+#include "tables/ge/users_control_values_table.h"
+
+namespace brennic {
+namespace {
+
+template <class T>
+TvqTable* Make() {
+  return new T();
+}
+
+}  // namespace
+
+void RegisterTableClasses() {
+  RegisterKernelTableClasses();
+  RegisterSettingsBaseTableClasses();
+  RegisterARAPTableClasses();
+  const TableClassInfo classes[] = {
+      {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
+      {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},
+      {u"_TTableGeUsersControlValues", IDTABLEGEUSERSCONTROLVALUES,
+       &Make<TTableGeUsersControlValues>},
+      {u"_TTableControlValues", IDTABLECONTROLVALUES, &Make<TTableControlValues>},
+  };
+  for (const TableClassInfo& info : classes) RegisterTableClass(info);
+}
+
+void EnsureTableClassesRegistered() {
+  static std::once_flag once;
+  std::call_once(once, RegisterTableClasses);
+}
+
+}  // namespace brennic

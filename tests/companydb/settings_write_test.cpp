@@ -1,0 +1,178 @@
+// Writing the settings stores: rows made under their key texts, edited on the second write,
+// user rows cleared, the installation's values written on a table object of their own, and
+// numbers drawn by two processes at once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "companydb/company_fixture.h"
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/thread_databases.h"
+#include "db/record_manager_calls.h"
+#include "db/table/table.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
+#include "platform/numbers.h"
+#include "records/keys/control_defaults.h"
+#include "tables/ge/control_number_tables.h"
+#include "tables/ge/users_control_values_table.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kDataVersion = 6;          // "GE-DATAVERSION"
+constexpr int32_t kDataVersionControl = 64;  // "GE-DATAVERSIONCONTROL"
+constexpr int32_t kVqVersion = 0x7000;       // "VQ-VERSION" of the SYSTEM folder
+constexpr int32_t kMaxPaymentCount = 24748;  // default 500
+constexpr int kDraws = 50;                   // per process
+
+class SettingsWrite : public ::testing::Test {
+ protected:
+  void TearDown() override { ShutdownDatabaseRegistry(); }
+  test::CompanyFixture company;
+};
+
+TEST_F(SettingsWrite, TheUpgradeReadsAndWritesItsVersionRows) {
+  company.AddControlNumber(u"GE-DATAVERSION", 30);
+  company.AddControlNumber(u"GE-DATAVERSIONCONTROL", 495);
+  company.AddSystemValue({u"VQ-VERSION", u"", u"", u"", u"", u"100", u"", u""});
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  EXPECT_EQ(db.GetGeCtrlNumber(kDataVersion), 30);
+  EXPECT_EQ(db.GetGeCtrlNumber(kDataVersionControl), 495);
+  db.SetGeCtrlNumber(kDataVersionControl, 505);
+  EXPECT_EQ(db.GetGeCtrlNumber(kDataVersionControl), 505);
+  EXPECT_EQ(db.GetSystemCtrlIntNumber(kVqVersion), 100);
+  db.SetSystemCtrlIntNumber(kVqVersion, 101);
+  EXPECT_EQ(db.GetSystemCtrlIntNumber(kVqVersion), 101);
+  // A second database of the company sees what was written.
+  std::unique_ptr<TvqDefaultDatabase> other = db.Factory(u"ALFA", true);
+  EXPECT_EQ(other->GetGeCtrlNumber(kDataVersionControl), 505);
+  EXPECT_EQ(other->GetSystemCtrlIntNumber(kVqVersion), 101);
+}
+
+TEST_F(SettingsWrite, AMissingRowIsMadeUnderItsKeyAndTheNextWriteEditsIt) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  TvqTable& numbers = tables::GeControlNumbersTable(db);
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 500);
+  db.SetGeCtrlNumber(kMaxPaymentCount, 7);
+  EXPECT_TRUE(db.GetGeCtrlNumberExists(kMaxPaymentCount));
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 7);
+  db.SetGeCtrlNumber(kMaxPaymentCount, 8);
+  db.SetGeCtrlFloatNumber(kMaxPaymentCount, 1.25);
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 8);
+  EXPECT_DOUBLE_EQ(db.GetGeCtrlFloatNumber(kMaxPaymentCount), 1.25);
+  EXPECT_EQ(db.GetGeCtrlNumberEx(u"VOVI-MAXPAYMENTCOUNT"), 8);
+  db.SetFeatureFlag(u"NEW-FEATURE", true);
+  EXPECT_TRUE(db.GetFeatureFlag(u"NEW-FEATURE"));
+  db.SetFeatureFlag(u"NEW-FEATURE", false);
+  EXPECT_FALSE(db.GetFeatureFlag(u"NEW-FEATURE"));
+  numbers.ResetRecordCount();
+  EXPECT_EQ(numbers.GetRealRecordCount(), 2);
+  // An id without a key of its own is stored under its digits.
+  db.SetGeCtrlNumber(999999, 3);
+  EXPECT_EQ(db.GetGeCtrlNumberEx(u"999999"), 3);
+  db.SetGeCtrlString(6, u"texti");
+  db.SetGeCtrlStringEx(u"AP-IRBALANCESETTLEMENTTEXT", u"annar texti");
+  EXPECT_EQ(db.GetGeCtrlString(6), u"annar texti");
+}
+
+TEST_F(SettingsWrite, UserValuesAreWrittenAndClearedForTheUserOnly) {
+  TvqDefaultDatabase db;
+  company.Connect(db, u"Admin");
+  db.SetGeUserCtrlInteger(182, 4);
+  db.SetGeUserCtrlString(6, u"minn");
+  db.SetGeUserCtrlBool(24748, true);
+  EXPECT_EQ(db.GetGeUserCtrlInteger(182), 4);
+  EXPECT_EQ(db.GetGeUserCtrlString(6), u"minn");
+  EXPECT_TRUE(db.GetGeUserCtrlBool(24748));
+  db.UserId = u"anna";
+  EXPECT_EQ(db.GetGeUserCtrlInteger(182), 1);
+  db.ClearGeUserCtrlIntegerValue(182);  // anna has no row: nothing happens
+  db.UserId = u"Admin";
+  db.ClearGeUserCtrlIntegerValue(182);
+  EXPECT_EQ(db.GetGeUserCtrlInteger(182), 1);
+  EXPECT_EQ(db.GetGeUserCtrlString(6), u"minn");
+}
+
+// Refuses every insert; other calls go to the record manager.
+int16_t RefuseInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                      uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert) return engine::kStatusDuplicateKey;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+TEST_F(SettingsWrite, AFailedWriteLeavesTheSharedTableBrowsing) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  TvqTable& numbers = tables::GeControlNumbersTable(db);
+  SetRecordManagerEntry(&RefuseInserts);
+  EXPECT_THROW(db.SetGeCtrlNumber(kMaxPaymentCount, 7), Exception);
+  SetRecordManagerEntry(nullptr);
+  EXPECT_EQ(numbers.State(), dsBrowse);
+  EXPECT_FALSE(db.GetGeCtrlNumberExists(kMaxPaymentCount));
+  db.SetGeCtrlNumber(kMaxPaymentCount, 8);
+  EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 8);
+}
+
+// Each child draws numbers and writes them to its file, one a line.
+TEST(GetNextGeCtrlNumberChild, Run) {
+  const char* data = std::getenv("NEXT_NUMBER_DATA");
+  if (data == nullptr) GTEST_SKIP() << "started by SettingsWrite only";
+  bool written = false;
+  {
+    TvqDefaultDatabase db;
+    db.SetDirectory(FromUtf8(data));
+    db.SetTableDefPath(FromUtf8(std::getenv("NEXT_NUMBER_DEFS")));
+    db.SetCompany(u"ALFA");
+    db.UserId = u"Admin";
+    db.SetConnected(true);
+    std::ofstream out(std::getenv("NEXT_NUMBER_OUT"));
+    for (int i = 0; i < kDraws; ++i) out << db.GetNextGeCtrlNumber(kMaxPaymentCount) << "\n";
+    written = out.good();
+  }
+  ShutdownDatabaseRegistry();
+  std::_Exit(written ? 0 : 3);
+}
+
+TEST_F(SettingsWrite, TwoProcessesNeverDrawTheSameNumber) {
+  company.AddControlNumber(u"VOVI-MAXPAYMENTCOUNT", 0);
+  std::vector<pid_t> children;
+  for (int child = 0; child < 2; ++child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setenv("NEXT_NUMBER_DATA", ToUtf8(company.DataDir()).c_str(), 1);
+      ::setenv("NEXT_NUMBER_DEFS", ToUtf8(company.DefinitionsDir()).c_str(), 1);
+      ::setenv("NEXT_NUMBER_OUT", ToUtf8(company.dir.File(u"out" + IntToStr(child))).c_str(), 1);
+      const char* argv[] = {"next-number-child", "--gtest_filter=GetNextGeCtrlNumberChild.Run",
+                            nullptr};
+      ::execv("/proc/self/exe", const_cast<char**>(argv));
+      ::_exit(127);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<int> numbers;
+  for (int child = 0; child < 2; ++child) {
+    std::ifstream in(ToUtf8(company.dir.File(u"out" + IntToStr(child))));
+    for (int n; in >> n;) EXPECT_TRUE(numbers.insert(n).second) << n << " drawn twice";
+  }
+  EXPECT_EQ(numbers.size(), 2u * kDraws);
+  EXPECT_EQ(*numbers.rbegin(), 2 * kDraws);
+}
+
+}  // namespace
+}  // namespace brennic

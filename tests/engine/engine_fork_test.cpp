@@ -1,0 +1,51 @@
+// A process that forks while the engine works: the child gets an engine of its own and never
+// inherits a lock, a file or an unfinished bundle of its parent.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+// The child's verdict as its exit code; an engine call that hangs ends it through the alarm.
+int ChildWork(EngineClient inherited, const std::string& ownPath) {
+  ::alarm(20);
+  if (inherited.Write(kOpInsert, Pair(500)) != kStatusFileNotOpen) return 1;
+  EngineClient c;
+  if (CreateWithPairs(c, ownPath, 50).empty()) return 2;
+  if (c.Close() != 0) return 3;
+  return 0;
+}
+
+TEST(EngineFork, AChildStartsWithAnEngineOfItsOwnWhileTheParentsBundleWaits) {
+  EngineTempDir dir;
+  const std::string path = dir.File("PARENT.DAT");
+  EngineClient parent;
+  ASSERT_EQ(CreateWithPairs(parent, path, 10).size(), 11u);
+  // Each round forks while the parent's bundle and its flusher are alive.
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(parent.Write(kOpInsert, Pair(100 + round)), 0);
+    const std::string own = dir.File("CHILD" + std::to_string(round) + ".DAT");
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(ChildWork(parent, own));
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  ASSERT_EQ(parent.Close(), 0);
+  EngineClient reader;
+  ASSERT_EQ(reader.Open(path), 0);
+  StatReply s;
+  ASSERT_EQ(reader.Stat(s), 0);
+  EXPECT_EQ(s.recordCount, 30u) << "the parent's writes are all there, once";
+}
+
+}  // namespace
+}  // namespace brennic::test
