@@ -1,5 +1,7 @@
 #include "upgrade/plain_sync_table.h"
 
+#include "db/field/field.h"
+#include "db/field/field_list.h"
 #include "db/table_registry.h"
 
 namespace brennic {
@@ -18,6 +20,13 @@ std::unique_ptr<TvqTable> NewPlainSyncTable(TvqDatabase& database, const String&
     table->SetTableDefFileName(TableDefIdForTableId(id));
   }
   return table;
+}
+
+std::vector<String> IndexSegmentFieldNames(const TvqTable& table, int number) {
+  std::vector<String> names;
+  const TvqFieldList& fields = table.IndexFieldsList(number);
+  for (int s = 0; s < fields.Count(); ++s) names.push_back(fields.Fields(s)->FieldName());
+  return names;
 }
 
 }  // namespace brennic

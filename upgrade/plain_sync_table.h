@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "db/table/table.h"
 #include "platform/text.h"
@@ -16,5 +17,8 @@ namespace brennic {
 std::unique_ptr<TvqTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,
                                             const String& fileName,
                                             const String& tableDefName = String());
+
+// The field names of the segments of index number of the open table, in segment order.
+std::vector<String> IndexSegmentFieldNames(const TvqTable& table, int number);
 
 }  // namespace brennic

@@ -8,9 +8,9 @@
 
 #include "db/database.h"
 #include "db/field/field.h"
-#include "db/field/field_list.h"
 #include "db/table/table.h"
 #include "db/table_insert_extended.h"
+#include "upgrade/plain_sync_table.h"
 
 namespace brennic {
 
@@ -31,8 +31,7 @@ std::vector<TSavedIndex> SaveSecondaryIndexes(const TvqTable& target) {
   std::vector<TSavedIndex> saved;
   for (int r = 1; r < target.IndexCount(); ++r) {
     TSavedIndex index;
-    const TvqFieldList& fields = target.IndexFieldsList(r);
-    for (int s = 0; s < fields.Count(); ++s) index.fieldNames.push_back(fields.Fields(s)->FieldName());
+    index.fieldNames = IndexSegmentFieldNames(target, r);
     if (target.IndexIsDuplicate(r)) index.flags |= TSavedIndex::kDuplicates;
     if (target.IndexIsModifiable(r)) index.flags |= TSavedIndex::kModifiable;
     if (target.IndexIsAutoinc(r)) index.flags |= TSavedIndex::kAutoIncrement;

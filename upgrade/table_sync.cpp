@@ -67,13 +67,6 @@ bool HasStringSegment(TvqTable& table, int indexCount) {
   return false;
 }
 
-std::vector<String> IndexFieldNames(const TvqTable& table, int r) {
-  std::vector<String> names;
-  const TvqFieldList& fields = table.IndexFieldsList(r);
-  for (int s = 0; s < fields.Count(); ++s) names.push_back(fields.Fields(s)->FieldName());
-  return names;
-}
-
 void ReopenExclusive(TvqTable& table) {
   table.Close();
   table.SetOpenMode(omEXCLUSIVE);
@@ -193,7 +186,7 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
     for (int k = cCount - 1; k >= tCount; --k) target->DropIndex(k);
     for (int r = first; r < tCount; ++r) {
       Message(fParams.Handlers, u"Index update: ", templateFolder + templateName, String(), -1);
-      target->CreateIndex(IndexFieldNames(*templ, r), false, -1, templ->IndexIsModifiable(r),
+      target->CreateIndex(IndexSegmentFieldNames(*templ, r), false, -1, templ->IndexIsModifiable(r),
                           templ->IndexIsDuplicate(r), templ->IndexIsAutoinc(r), false);
       if (r < cCount) target->DropIndex(first);
     }
