@@ -103,7 +103,8 @@ void PrintStat(const char* what, const String& path) {
   Check(CallBtrieve(engine::kOpStat, block.bytes, stat.data(), n, key.bytes, 0, id), "stat");
   uint32_t records = 0;
   std::memcpy(&records, stat.data() + 6, 4);
-  std::printf("%s: %u records of %u bytes, %u keys\n", what, records, stat[0] | (stat[1] << 8), stat[4]);
+  std::printf("%s: %u records of %u bytes, %u keys\n", what, records, stat[0] | (stat[1] << 8),
+              stat[4]);
   n = 0;
   CallBtrieve(engine::kOpClose, block.bytes, nullptr, n, key.bytes, 0, id);
 }

@@ -87,7 +87,8 @@ String ReadTestTable(const String& fileName, TvqDatabase& database) {
 
 uint8_t TableFileVersion(const String& fileName, TvqDatabase& database, String& error) {
   try {
-    std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, CompanyFolderOf(database), fileName);
+    std::unique_ptr<TvqTable> table =
+        NewPlainSyncTable(database, CompanyFolderOf(database), fileName);
     table->SetOpenMode(omREADONLY);
     table->Open();
     return table->FileVersion();

@@ -26,7 +26,8 @@ void Step(const char* name) {
 // Releases a table however the copy ends, telling the handler first.
 class TCleanupOnRelease {
  public:
-  TCleanupOnRelease(std::unique_ptr<TvqTable>& table, const String& name, const TOnMessage& onMessage)
+  TCleanupOnRelease(std::unique_ptr<TvqTable>& table, const String& name,
+                    const TOnMessage& onMessage)
       : fTable(table), fName(name), fOnMessage(onMessage) {}
   ~TCleanupOnRelease() {
     if (!fTable) return;
@@ -45,7 +46,7 @@ class TCleanupOnRelease {
 };
 
 std::unique_ptr<TvqTable> OpenExclusive(TvqDatabase& database, const String& folder,
-                                          const String& name, const String& tableDef) {
+                                        const String& name, const String& tableDef) {
   std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, folder, name, tableDef);
   table->SetOpenMode(omEXCLUSIVE);
   table->Open();

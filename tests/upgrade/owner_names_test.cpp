@@ -32,7 +32,9 @@ class RegistryHelper : public TDatabaseHelperClass {
   }
   bool SkipTranslate(int32_t) const override { return false; }
   String TableIdToFilename(int32_t id) const override { return IdTableConsToFileName(id, u".DAT"); }
-  int32_t FileNameToTableId(const String& name) const override { return brennic::FileNameToTableId(name); }
+  int32_t FileNameToTableId(const String& name) const override {
+    return brennic::FileNameToTableId(name);
+  }
   String OwnerControlFileName() const override { return u"NOSUCH.DAT"; }
   KeyBufferType OwnerKey() const override { return KeyBufferType(); }
   int8_t OwnerKeyNumber() const override { return 0; }
@@ -85,9 +87,7 @@ class OwnerNames : public ::testing::Test {
     WriteTabFile(f.dir.File(u"defs/ARCUST.TAB"), SampleFields());
     WriteTabFile(f.dir.File(u"defs/APVEND.TAB"), SampleFields());
   }
-  ~OwnerNames() override {
-    SetInstallationSecret(kProbeOwnerNameSetting, String());
-  }
+  ~OwnerNames() override { SetInstallationSecret(kProbeOwnerNameSetting, String()); }
 
   // Runs the program with a company database whose owner seed is seed; collects what it printed.
   int32_t Run(const std::vector<String>& switches, const String& seed) {
@@ -132,7 +132,8 @@ class OwnerNames : public ::testing::Test {
     const String upper = UpperCase(printed);
     for (const String& name : names) {
       if (name.empty()) continue;
-      EXPECT_EQ(upper.find(UpperCase(name)), String::npos) << ToUtf8(name) << " in\n" << ToUtf8(printed);
+      EXPECT_EQ(upper.find(UpperCase(name)), String::npos) << ToUtf8(name) << " in\n"
+                                                           << ToUtf8(printed);
     }
     EXPECT_EQ(upper.find(kProbeName), String::npos) << ToUtf8(printed);
   }
@@ -140,8 +141,8 @@ class OwnerNames : public ::testing::Test {
   ProgramFixture f;
   FakeCompanyData* data = nullptr;
   std::vector<String> names;  // every owner name and seed used in the test
-  String console;  // of the last run
-  String printed;  // that and the whole run log
+  String console;             // of the last run
+  String printed;             // that and the whole run log
 };
 
 TEST_F(OwnerNames, NeverPrintedWhenOwnersAreSetClearedOrRefused) {

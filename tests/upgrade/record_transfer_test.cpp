@@ -1,3 +1,5 @@
+#include "upgrade/record_transfer.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,9 +7,8 @@
 #include "platform/filesystem.h"
 #include "support/dictionary_fixture.h"
 #include "support/file_bytes.h"
-#include "upgrade/record_transfer.h"
-#include "upgrade/sync_fixture.h"
 #include "upgrade/plain_sync_table.h"
+#include "upgrade/sync_fixture.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic::test {
