@@ -1,6 +1,7 @@
 #include "db/dictionary_table_classes.h"
 
 #include "db/database.h"
+#include "foundation/icelandic_collation.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/field_type_codes.h"
@@ -45,7 +46,38 @@ void SetOption(TvqTable& table, const char16_t* name, TFieldOptions option) {
   if (TvqField* f = table.vqFindField(name)) f->FieldOptions = option;
 }
 
+constexpr int32_t kTableDefFiller = 49, kFieldDefFiller = 130, kFieldSetFiller = 108;
+
 }  // namespace
+
+TDeclaredLayoutObject::TDeclaredLayoutObject(std::span<const DeclaredField> head,
+                                             std::span<const DeclaredField> fields,
+                                             int32_t fillerSize) {
+  for (auto part : {head, fields}) {
+    for (const DeclaredField& f : part) fNames.emplace_back(f.name);
+  }
+  fSlots.assign(fNames.size(), nullptr);
+  SetFillerSize(fillerSize);
+}
+
+int TDeclaredLayoutObject::PublishedFieldSlot(const String& name) const {
+  for (size_t i = 0; i < fNames.size(); ++i) {
+    if (CompareTextIcelandic(fNames[i], name) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TvqField* TDeclaredLayoutObject::Member(const String& name) const {
+  const int slot = PublishedFieldSlot(name);
+  return slot < 0 ? nullptr : fSlots[slot];
+}
+
+TableDefObject::TableDefObject()
+    : TDeclaredLayoutObject(kDictionaryHead, kTableDefFields, kTableDefFiller) {}
+FieldDefObject::FieldDefObject()
+    : TDeclaredLayoutObject(kDictionaryHead, kFieldDefFields, kFieldDefFiller) {}
+FieldSetObject::FieldSetObject()
+    : TDeclaredLayoutObject(kDictionaryHead, kFieldSetFields, kFieldSetFiller) {}
 
 TDeclaredLayoutTable::TDeclaredLayoutTable(const Layout& layout)
     : fFields(layout.head.begin(), layout.head.end()),
@@ -74,13 +106,27 @@ void TDeclaredLayoutTable::DoSetDisplayLabels(TTableTabFiler& filer) {
   }
 }
 
+void TDeclaredLayoutTable::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  fObj = &static_cast<TDeclaredLayoutObject&>(LinkObjToFields(NewRecordObject()));
+  vqFieldList().SetFillerSize(fFillerSize);
+}
+
 TTableTableDef::TTableTableDef()
-    : TDeclaredLayoutTable({IDTABLETABLEDEF, u"SYSTEM", u"Töflur vq", true, 49, true,
+    : TDeclaredLayoutTable({IDTABLETABLEDEF, u"SYSTEM", u"Töflur vq", true, kTableDefFiller, true,
                             kDictionaryHead, kTableDefFields}) {}
 
+std::unique_ptr<TDeclaredLayoutObject> TTableTableDef::NewRecordObject() const {
+  return std::make_unique<TableDefObject>();
+}
+
 TTableFieldDef::TTableFieldDef()
-    : TDeclaredLayoutTable({IDTABLEFIELDDEF, u"SYSTEM", u"Svæði í töflu", true, 130, true,
-                            kDictionaryHead, kFieldDefFields}) {}
+    : TDeclaredLayoutTable({IDTABLEFIELDDEF, u"SYSTEM", u"Svæði í töflu", true, kFieldDefFiller,
+                            true, kDictionaryHead, kFieldDefFields}) {}
+
+std::unique_ptr<TDeclaredLayoutObject> TTableFieldDef::NewRecordObject() const {
+  return std::make_unique<FieldDefObject>();
+}
 
 void TTableFieldDef::DoCreateFields() {
   TDeclaredLayoutTable::DoCreateFields();
@@ -103,8 +149,12 @@ void TTableFieldDef::DoOnCalcFields() {
 }
 
 TTableFieldSet::TTableFieldSet()
-    : TDeclaredLayoutTable({IDTABLEFIELDSET, u"SYSTEM", u"Stillingar á svæðum", true, 108, false,
-                            kDictionaryHead, kFieldSetFields}) {}
+    : TDeclaredLayoutTable({IDTABLEFIELDSET, u"SYSTEM", u"Stillingar á svæðum", true,
+                            kFieldSetFiller, false, kDictionaryHead, kFieldSetFields}) {}
+
+std::unique_ptr<TDeclaredLayoutObject> TTableFieldSet::NewRecordObject() const {
+  return std::make_unique<FieldSetObject>();
+}
 
 void TTableFieldSet::DoCreateFields() {
   TDeclaredLayoutTable::DoCreateFields();
@@ -119,6 +169,16 @@ void TTableFieldSet::DoOnNewRecord() {
     vqFieldByName(u"Company")->SetAsString(db->Company());
     vqFieldByName(u"User")->SetAsString(db->UserId);
   }
+}
+
+void TTableFieldSet::Validate(StringList* warningMessage) {
+  TDeclaredLayoutTable::Validate(warningMessage);
+  String messages;
+  TvqField* fieldName = vqFieldByName(u"FieldName");
+  if (fieldName->GetAsString().empty()) {
+    ThrowOrAddValidateMessage(u"Fylla þarf út Fieldname", fieldName, messages);
+  }
+  ThrowValidateMessageIfNeeded(messages, fieldName);
 }
 
 void RegisterDictionaryTableClasses() {

@@ -15,12 +15,21 @@ constexpr DeclaredField kChangeLogFields[] = {
     {u"UseSeq", 1023, 1},   {u"Action", 1000, 4},
 };
 
+constexpr int32_t kChangeLogFiller = 6;
+
 }  // namespace
 
+TableTableChangeLogObject::TableTableChangeLogObject()
+    : TDeclaredLayoutObject({}, kChangeLogFields, kChangeLogFiller) {}
+
 TTableTableChangeLog::TTableTableChangeLog()
-    : TDeclaredLayoutTable({IDTABLETABLECHANGELOG, u"COMPANY", u"Töflubreytingar", false, 6, true,
-                            {}, kChangeLogFields}) {
+    : TDeclaredLayoutTable({IDTABLETABLECHANGELOG, u"COMPANY", u"Töflubreytingar", false,
+                            kChangeLogFiller, true, {}, kChangeLogFields}) {
   UseCompany = true;
+}
+
+std::unique_ptr<TDeclaredLayoutObject> TTableTableChangeLog::NewRecordObject() const {
+  return std::make_unique<TableTableChangeLogObject>();
 }
 
 void TTableTableChangeLog::DoCreateFields() {

@@ -6,6 +6,11 @@
 
 namespace brennic {
 
+class TableTableChangeLogObject : public TDeclaredLayoutObject {
+ public:
+  TableTableChangeLogObject();
+};
+
 class TTableTableChangeLog : public TDeclaredLayoutTable {
  public:
   TTableTableChangeLog();
@@ -15,6 +20,7 @@ class TTableTableChangeLog : public TDeclaredLayoutTable {
 
  protected:
   String ClassName() const override { return u"_TTableTableChangeLog"; }
+  std::unique_ptr<TDeclaredLayoutObject> NewRecordObject() const override;
   void DoCreateFields() override;
   // A company without the file gets a copy of the empty database's template first; a failed copy
   // leaves the open to fail with the engine's status.

@@ -107,6 +107,12 @@ LockRetryWait SetLockRetryWait(LockRetryWait wait);
 // database's session; else empty.
 String LockTextForStatus(int16_t status, const TPositionBlock& block, const TvqDatabase* database);
 
+// The object a table class makes through ResolveExternalDatabase; the table owns it.
+class TvqExternalDatabase {
+ public:
+  virtual ~TvqExternalDatabase() = default;
+};
+
 class TvqTable : public DataSetCore,
                  public FieldTable,
                  public TvqDatabaseDataSet,
@@ -197,6 +203,41 @@ class TvqTable : public DataSetCore,
   TvqField* MemoField() const { return fMemoField; }
   TvqField* BookmarkField() const { return fBookmarkField; }
   TvqField* TableIdField() const { return fTableIdField; }
+  TvqField* LineCounter() const { return fLineCounter; }
+  TvqField* InUse() const { return fInUse; }
+  TvqField* InUseBy() const { return fInUseBy; }
+  TvqField* RecordCreator() const { return fRecordCreator; }
+  TvqField* RecordCreated() const { return fRecordCreated; }
+  TvqField* RecordModifier() const { return fRecordModifier; }
+  TvqField* RecordModified() const { return fRecordModified; }
+  TvqField* LineType() const { return fLineType; }
+  TvqField* SumLineIdFrom() const { return fSumLineIdFrom; }
+  TvqField* SumLineIdTo() const { return fSumLineIdTo; }
+  TvqField* FixedFiller() const { return fFixedFiller; }
+  TvqField* BlobSize() const { return fBlobSize; }
+  TvqField* BlobOffset() const { return fBlobOffset; }
+  // The calculated mirrors of the head's line counter and filler flags, and of a line's number.
+  TvqField* LineNextSeqNumber_() const { return fLineNextSeqNumber_; }
+  TvqField* LineFixedSeqNumber_() const { return fLineFixedSeqNumber_; }
+  TvqField* FixedFillerFlags_() const { return fFixedFillerFlags_; }
+  // The running balances and what they sum (BeginCalcBalance sets them).
+  TvqField* BalanceYear() const { return fBalanceYear; }
+  TvqField* BalanceMonth() const { return fBalanceMonth; }
+  TvqField* BalYear() const { return fBalYear; }
+  TvqField* BalMonth() const { return fBalMonth; }
+  TvqField* BalanceSumField() const { return fBalanceSumField; }
+  void SetBalanceSumField(TvqField* value) { fBalanceSumField = value; }
+  TvqField* BalanceDateField() const { return fBalanceDateField; }
+  void SetBalanceDateField(TvqField* value) { fBalanceDateField = value; }
+  double StartingBalance() const { return fStartingBalance; }
+  void SetStartingBalance(double value) { fStartingBalance = value; }
+  int32_t BalanceYearStartMonth() const { return fBalanceYearStartMonth; }
+  void SetBalanceYearStartMonth(int32_t value) { fBalanceYearStartMonth = value; }
+  // The date parts of ADateField.
+  TvqField* YearYear() const { return fYearYear; }
+  TvqField* YearMonth() const { return fYearMonth; }
+  TvqField* YearWeek() const { return fYearWeek; }
+  TvqField* ADate() const { return fADate; }
   TvqField* ADateField() const { return fADateField; }
   void SetADateField(TvqField* value);
   bool YearMonthFields() const { return fYearMonthFields; }
@@ -234,6 +275,10 @@ class TvqTable : public DataSetCore,
   int32_t CompareBookmarks(TvqTableBookmark bookmark1, TvqTableBookmark bookmark2) const;
   bool BookmarkValid(TvqTableBookmark bookmark);
   void GotoBookmark(TvqTableBookmark bookmark);
+  // Fills list with the positions of every record the table shows, in its index's order and
+  // within the range and filter conditions AssignProperties copies, read by a second object; the
+  // answer is the list index of bookmarkIndex, -1 when it is not there, is 0 or list is null.
+  int32_t BookmarkList(std::vector<TvqTableBookmark>* list, TvqTableBookmark bookmarkIndex);
   int32_t MaxReadRecordCount = 0;
   int32_t MaxRejectCount = 0;
   // True when reads go through batched extended reads.
@@ -438,6 +483,26 @@ class TvqTable : public DataSetCore,
   // Waits between write retries on locked records; empty sleeps for real.
   std::function<void(int32_t milliseconds)> WriteRetryWait;
 
+  // --- services for table classes (table_services.cpp) ---
+  // The object ResolveExternalDatabase gives for the one kept so far; the table keeps it and
+  // frees it with itself.
+  TvqExternalDatabase* GetExternalDatabase();
+  using FieldChangeEvent = std::function<void(TvqField&)>;
+  FieldChangeEvent OnFieldChange;
+  // Fires OnFieldChange under the data-change lock; nothing while the table goes or a field
+  // change is being handled.
+  void FireFieldChange(TvqField& field);
+  // The field a field-change hook asks to focus afterwards.
+  TvqField* FocusControlField() const { return fFocusControlField; }
+  void SetFocusControlField(TvqField* value) { fFocusControlField = value; }
+  // Nothing: the kernel's tables copy no record into an object this way.
+  void GetRecordAsObject(PublishedPropertyList&) {}
+  bool Descending = false;
+  // Progress of long operations of table classes: a count and its callbacks.
+  int32_t ProgressCount = 0;
+  std::function<void(int32_t count)> OnSetProgressCount;
+  std::function<void(const String& text, bool finished)> OnProgress;
+
   // --- batched inserts (table_dictionary.cpp) ---
   // Insert Extended with the table's position block and the database's client id: a zeroed key
   // buffer, key number -1. Returns the status; for TTableInsertExtended.
@@ -555,6 +620,9 @@ class TvqTable : public DataSetCore,
   int32_t fSeqNumberIndexMinSpace = 1;
   virtual String PhysicalTableName() const { return String(); }
   virtual void MapFieldData(TvqField&, const Variant&, String& /*warningText*/) {}
+  // Returns current (table_services.cpp); a table class may make or replace the object.
+  virtual std::unique_ptr<TvqExternalDatabase> ResolveExternalDatabase(
+      std::unique_ptr<TvqExternalDatabase> current);
   // The class name that the component name starts with.
   virtual String ClassName() const { return u"TvqTable"; }
 
@@ -742,6 +810,9 @@ class TvqTable : public DataSetCore,
                        std::vector<uint8_t>& record);
   void NumberNewLine(TRecordBuffer buffer, bool append);
   void RememberCurrSeqValue();
+  // With nothing in the read buffer: the sequence value of the record at or below the key buffer
+  // (0 when there is none), so that a new line numbers from where a failed search stopped.
+  void RefreshCurrentSeqValue();
 
   // table_post.cpp
   void PostAskingBeforePostError();
@@ -878,6 +949,10 @@ class TvqTable : public DataSetCore,
   TvqTableBookmark fLockBookmark = 0;  // the record of the last Lock
   TvqFileInformation fFileInformation;
   std::vector<int32_t> fTempIndexNumbers;  // oldest first
+
+  // --- services for table classes (table_services.cpp) ---
+  std::unique_ptr<TvqExternalDatabase> fExternalDatabase;
+  TvqField* fFocusControlField = nullptr;
 
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;

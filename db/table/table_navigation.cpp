@@ -8,6 +8,9 @@
 // reached in that direction. Transitions: InternalFirst / InternalLast / ClearBuffers /
 // InternalGotoBookmark reset the buffer; ReadFirstRecords, ReadLastRecords, ReadNextRecords and
 // ReadPriorRecords fill it.
+#include <algorithm>
+#include <memory>
+
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -15,6 +18,7 @@
 #include "db/table/table.h"
 #include "db/field_padding.h"
 #include "db/table/table_internal.h"
+#include "db/table_class_registry.h"
 #include "engine/engine_codes.h"
 
 namespace brennic {
@@ -173,19 +177,26 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
     }
   }
   fDirectionOfBuffer = 0;
-  // A range-alike range that ran into its end is wholly in the buffer.
-  if ((fFirstdbStatus == engine::kStatusEndOfFile || fFirstdbStatus == engine::kStatusRejectCount) &&
-      RangeAlikeUnfiltered()) {
+  // A range-alike range that ran into its end is wholly in the buffer; with a filter on it the
+  // read ends there, without the sequence refresh.
+  const bool ranIntoEnd = fFirstdbStatus == engine::kStatusEndOfFile ||
+                          fFirstdbStatus == engine::kStatusRejectCount;
+  if (ranIntoEnd && RangeAlikeUnfiltered()) {
     fFirstdbStatus = engine::kStatusFilterLimit;
+  } else if (ranIntoEnd && fRangeALike && (fRangeStartActive || fRangeEndActive)) {
+    return;
   }
+  RefreshCurrentSeqValue();
 }
 
+// While deleting, the read steps back from the deleted record's place, as the first read steps on
+// from it: after the last record goes, the one before it becomes the current one.
 void TvqTable::ReadLastRecords(bool filteredOnly) {
   fBufCount = 0;
-  if (fDeleting) return;
   uint32_t length = fRecRecordSize;
-  int16_t status = BtrieveTableCall(engine::kOpGetLessOrEqual, fReadRecordBuffer.data(), length,
-                                    fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));
+  const uint16_t op = fDeleting ? engine::kOpGetPrevious : engine::kOpGetLessOrEqual;
+  int16_t status = BtrieveTableCall(op, fReadRecordBuffer.data(), length, fKeyBuffer.bytes,
+                                    static_cast<int8_t>(fIndexNumber));
   fLastdbStatus = status;
   if (status != 0 && status != engine::kStatusEndOfFile) {
     RaiseReadError(u"Get last error %d in table \"%s\"", status);
@@ -381,6 +392,40 @@ bool TvqTable::BookmarkValid(TvqTableBookmark bookmark) {
     }
   }
   return valid;
+}
+
+int32_t TvqTable::BookmarkList(std::vector<TvqTableBookmark>* list, TvqTableBookmark bookmarkIndex) {
+  if (!list) return -1;
+  list->clear();
+  const TableClassInfo* info = fTableDefFileName == u"#" ? FindTableClassById(fTableID) : nullptr;
+  std::unique_ptr<TvqTable> reader(info && info->create ? info->create() : new TvqTable());
+  reader->SetOpenMode(omREADONLY);
+  reader->SetBoolProp(tbpDisableDoAfterScroll, true);
+  AssignProperties(*reader);
+  // Extended reads need at least one field to return: the reader takes this table's active ones.
+  reader->SetAllFields(false);
+  const int n = std::min(vqFieldCount(), reader->vqFieldCount());
+  bool anyActive = false;
+  for (int i = 0; i < n; ++i) {
+    reader->vqFields(i)->SetActive(vqFields(i)->Active());
+    anyActive = anyActive || vqFields(i)->Active();
+  }
+  if (!anyActive && reader->vqFieldCount() > 0) reader->vqFields(0)->SetActive(true);
+  reader->ReadFirstRecords(false);
+  while (reader->fBufCount > 0) {
+    if (reader->fRecordInReadBuffer) {
+      list->push_back(reader->EnginePosition());
+    } else {
+      for (reader->fCurRecIndex = 0; reader->fCurRecIndex < reader->fBufCount; ++reader->fCurRecIndex) {
+        list->push_back(Get32(reader->CurrentEntry() + 2));
+      }
+      reader->fCurRecIndex = reader->fBufCount - 1;
+    }
+    reader->ReadNextRecords();
+  }
+  if (bookmarkIndex == 0) return -1;
+  const auto found = std::find(list->begin(), list->end(), bookmarkIndex);
+  return found == list->end() ? -1 : static_cast<int32_t>(found - list->begin());
 }
 
 }  // namespace brennic

@@ -41,7 +41,10 @@ bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
         // A value without a text is not measured.
       }
       if (tooLong) {
+        // Nothing is read: the table ends as after a key that is not found.
+        ResetReadAhead();
         ClearActiveRecordBuffers();
+        RefreshCurrentSeqValue();
         return false;
       }
     }
@@ -85,6 +88,7 @@ bool TvqTable::GotoKey() {
   }
   if (status == engine::kStatusKeyNotFound) {
     ClearActiveRecordBuffers();
+    RefreshCurrentSeqValue();
     return false;
   }
   RaiseDatabaseError(u"Goto key error %d in table \"%s\"" + KeyDescriptionText(),
@@ -131,7 +135,9 @@ void TvqTable::GotoNearest(bool greater) {
       ReadLastRecords(fFromFindNearest);
       fCurRecIndex = fBufCount > 1 ? fBufCount - 1 : 0;
     }
-    if (fBufCount > 0) {
+    if (fBufCount == 0) {
+      RefreshCurrentSeqValue();
+    } else {
       if (!fFromFindNearest && !fRecordInReadBuffer && UseExtendedReads()) {
         InternalGotoBookmark(Get32(CurrentEntry() + 2));
       }
@@ -306,6 +312,7 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
   fRecordInReadBuffer = false;
   fBufCount = 0;
   fMemoSize = 0;
+  RefreshCurrentSeqValue();
   if (IndexNumberToLocate == -1 && keyNumber != fIndexNumber && remembered != 0) {
     try {
       DataSetCore::GotoBookmark(remembered);

@@ -294,4 +294,17 @@ void TvqTable::RememberCurrSeqValue() {
   if (ActiveBuffer() && BufferRecordCount() > 0) fCurrSeqValue = SeqValueOfRecord(ActiveBuffer());
 }
 
+// The read moves the engine's position; a delete's resync reads on from the deleted record's
+// place, so it is left alone while deleting (the after-scroll of the delete sets the value).
+void TvqTable::RefreshCurrentSeqValue() {
+  if (fSeqNumberIndexNumer < 0 || fBufCount != 0 || State() != dsBrowse || fDeleting) return;
+  if (!SeqField()) return;
+  std::vector<uint8_t> record(fRecRecordSize, 0);
+  KeyBufferType key = fKeyBuffer;
+  uint32_t length = fRecRecordSize;
+  const int16_t status = BtrieveTableCall(engine::kOpGetLessOrEqual, record.data(), length,
+                                          key.bytes, static_cast<int8_t>(fIndexNumber));
+  fCurrSeqValue = status == 0 ? SeqValueOfRecord(record.data()) : 0;
+}
+
 }  // namespace brennic

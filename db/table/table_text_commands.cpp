@@ -94,7 +94,6 @@ void TvqTable::AssignSemiCommaValues(const String& valueList, const std::vector<
 }
 
 bool TvqTable::InsertEditFieldsValues(const String& valueList, bool doEdit, bool skipValidate) {
-  (void)skipValidate;
   try {
     // A scratch insert converts the values into the key's values.
     Insert();
@@ -105,6 +104,7 @@ bool TvqTable::InsertEditFieldsValues(const String& valueList, bool doEdit, bool
     }
     Cancel();
     if (keyValues.size() > kMaxFindkeyValues) keyValues.resize(1);
+    bool inserting = false;
     if (Findkey(keyValues)) {
       if (fSemiCommaFieldListDelete) {
         Delete();
@@ -115,11 +115,18 @@ bool TvqTable::InsertEditFieldsValues(const String& valueList, bool doEdit, bool
     } else {
       if (fSemiCommaFieldListDelete) return false;
       Insert();
+      inserting = true;
     }
     AssignSemiCommaValues(valueList, fSemiCommaFieldList);
     // The marked fields once more, over what the others' change handlers made of them.
     if (fSemiCommaNewFieldList) AssignSemiCommaValues(valueList, *fSemiCommaNewFieldList);
     if (State() == dsInsert && fIndexNumber != 0) ClearFixedFieldsBeforeInsert(false, false);
+    if (inserting && !skipValidate) {
+      // Import code has no one to show collected messages to: the first broken rule raises.
+      ShowDBError = true;
+      Validate(nullptr);
+      ShowDBError = false;
+    }
     Post();
     return true;
   } catch (...) {

@@ -76,7 +76,28 @@ TEST_F(DictionaryTableClasses, TheDeclaredLayoutsAreTheFilesTheDictionaryReads) 
     EXPECT_EQ(fields.at(u"RecordModified"), std::make_pair(94, 8));
     EXPECT_EQ(fields.at(u"TableId"), std::make_pair(102, 4));
     for (const auto& [name, offset] : c.offsets) EXPECT_EQ(fields.at(name).first, offset) << ToUtf8(name);
+    // The bound object names every field and needs the whole record.
+    ASSERT_NE(table.Obj(), nullptr);
+    for (int i = 0; i < table.vqFieldCount(); ++i) {
+      EXPECT_EQ(table.Obj()->Member(table.vqFields(i)->FieldName()), table.vqFields(i));
+    }
+    EXPECT_EQ(table.ObjRecSize(), static_cast<int32_t>(c.recordLength));
+    EXPECT_EQ(table.vqFieldList().FillerSize(), table.DeclaredFillerSize());
   }
+}
+
+TEST_F(DictionaryTableClasses, AFileWithRecordsShorterThanTheLayoutDoesNotOpen) {
+  test::FileSpecBuilder spec;
+  spec.recordLength = tabledef::kRecordLength - 1;
+  spec.keys = {{test::SegmentSpec{1, 4, 0, engine::kTypeInteger}}};
+  ASSERT_TRUE(DeleteFileAt(Dir() + u"SYSTEM/TABLEDEF.DAT"));
+  test::CreateTableFiles(Dir() + u"SYSTEM/", u"TABLEDEF.DAT", {}, spec);
+  TTableTableDef table;
+  table.SetDatabase(&db);
+  const auto [number, message] = ErrorOf([&] { table.Open(); });
+  EXPECT_EQ(number, -103);
+  EXPECT_NE(message.find(u"Size mismatch: Obj-size 323 Table-size 322"), String::npos)
+      << ToUtf8(message);
 }
 
 TEST_F(DictionaryTableClasses, FieldDefinitionsReadTheDictionaryRowsAndNameTheirFileWhenCalculating) {
@@ -110,6 +131,20 @@ TEST_F(DictionaryTableClasses, ANewFieldSettingBelongsToTheDatabaseCompanyAndUse
   EXPECT_EQ(settings.vqFieldByName(u"Company")->Viewid, 12036);
   EXPECT_EQ(settings.vqFieldByName(u"User")->Viewid, 12035);
   settings.Cancel();
+}
+
+TEST_F(DictionaryTableClasses, AFieldSettingMustNameItsField) {
+  TTableFieldSet settings;
+  settings.SetDatabase(&db);
+  settings.Open();
+  settings.Insert();
+  const auto [number, message] = ErrorOf([&] { settings.ValidatePost(); });
+  EXPECT_EQ(number, kErrFieldValueInvalid);
+  EXPECT_NE(message.find(u"Fylla þarf út Fieldname"), String::npos) << ToUtf8(message);
+  settings.Insert();
+  settings.vqFieldByName(u"FieldName")->SetAsString(u"Code");
+  settings.ValidatePost();
+  EXPECT_EQ(settings.GetRealRecordCount(), 1);
 }
 
 class TableChangeLog : public test::TableTest {
@@ -185,6 +220,7 @@ TEST_F(TableChangeLog, ARecordIsLoggedByItsRecordIdALineByHeadIdAndSequenceAndNo
   std::memcpy(&line[4], &sequence, 8);
   test::InsertRecords(Dir() + u"LINE.DAT", {line});
 
+  db.UserId = u"logger";
   TTableTableChangeLog log;
   log.SetDatabase(&db);
   log.Open();
@@ -196,15 +232,7 @@ TEST_F(TableChangeLog, ARecordIsLoggedByItsRecordIdALineByHeadIdAndSequenceAndNo
                       log.vqFieldByName(u"UseSeq")->GetAsBoolean(),
                       log.vqFieldByName(u"Action")->GetAsInteger()});
   };
-  // Posting itself belongs to the table's posting rules; what matters here is the record that
-  // goes to it, so a refused post is let pass.
-  auto logOf = [&](TvqTable& table, int32_t action) {
-    try {
-      log.InsertLog(table, action);
-    } catch (const EvqDatabaseError&) {
-      log.Cancel();
-    }
-  };
+  auto logOf = [&](TvqTable& table, int32_t action) { log.InsertLog(table, action); };
   auto sample = NewTable();
   sample->Open();
   ASSERT_EQ(sample->TableID(), 0);
@@ -223,7 +251,24 @@ TEST_F(TableChangeLog, ARecordIsLoggedByItsRecordIdALineByHeadIdAndSequenceAndNo
   lines->First();
   ASSERT_EQ(lines->RecordId(), nullptr);
   logOf(*lines, 3);
-  EXPECT_EQ(posted, (std::vector<LoggedRow>{{4321, 2, 0, false, 2}, {4322, 7, 1003.5, true, 3}}));
+  const std::vector<LoggedRow> expected = {{4321, 2, 0, false, 2}, {4322, 7, 1003.5, true, 3}};
+  EXPECT_EQ(posted, expected);
+  // The rows as the file holds them, stamped by the posting rules.
+  TTableTableChangeLog reader;
+  reader.SetDatabase(&db);
+  reader.Open();
+  std::vector<LoggedRow> stored;
+  for (reader.First(); !reader.Eof(); reader.Next()) {
+    stored.push_back({reader.vqFieldByName(u"TableId")->GetAsInteger(),
+                      reader.vqFieldByName(u"Id")->GetAsInteger(),
+                      reader.vqFieldByName(u"Seq")->GetAsFloat(),
+                      reader.vqFieldByName(u"UseSeq")->GetAsBoolean(),
+                      reader.vqFieldByName(u"Action")->GetAsInteger()});
+    EXPECT_GT(reader.vqFieldByName(u"RecordId")->GetAsInteger(), 0);
+    EXPECT_EQ(reader.vqFieldByName(u"RecordModifier")->GetAsString(), db.UserId);
+    EXPECT_NE(reader.vqFieldByName(u"RecordModified")->GetAsFloat(), 0);
+  }
+  EXPECT_EQ(stored, expected);
 }
 
 }  // namespace

@@ -186,6 +186,16 @@ class CommandTable : public TvqTable {
   std::vector<std::vector<String>> posted;
   // A change of Code rewrites Grp, the way a table class's change logic would.
   bool rewriteGrp = false;
+  // ShowDBError as each validation saw it; with breakRule the validation reports an empty Code.
+  std::vector<bool> validations;
+  bool breakRule = false;
+  void Validate(StringList* warningMessage) override {
+    TvqTable::Validate(warningMessage);
+    validations.push_back(ShowDBError);
+    String messages;
+    if (breakRule) ThrowOrAddValidateMessage(u"Kóði vantar", vqFieldByName(u"Code"), messages);
+    ThrowValidateMessageIfNeeded(messages, nullptr);
+  }
 
  protected:
   void InternalPost() override {
@@ -210,9 +220,9 @@ class TextCommands : public test::TableTest {
   }
   // Runs the command; the write's values (the post leaves with the table's name before its
   // message) or the answer without a write.
-  bool Run(const String& values, bool doEdit) {
+  bool Run(const String& values, bool doEdit, bool skipValidate = true) {
     try {
-      return table->InsertEditFieldsValues(values, doEdit, true);
+      return table->InsertEditFieldsValues(values, doEdit, skipValidate);
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message(), u"[SAMPLE.DAT] posted");
       return true;
@@ -240,11 +250,41 @@ TEST_F(TextCommands, TheKeyDecidesBetweenEditInsertAndNothing) {
   EXPECT_EQ(table->posted[1][2], u"0");
 }
 
-TEST_F(TextCommands, DeleteOnAMissingRecordAnswersFalse) {
+TEST_F(TextCommands, DeleteOnAMissingRecordAnswersFalseAndRemovesAnExistingOne) {
   table->ActivateFields(L(u"RecordId,DO_DELETE_RECORD"), 0, true);
   EXPECT_FALSE(Run(L(u"9"), true));
   EXPECT_TRUE(table->posted.empty());
   EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_TRUE(Run(L(u"2"), false));
+  EXPECT_TRUE(table->posted.empty());
+  auto reader = NewTable();
+  reader->Open();
+  std::vector<int32_t> ids;
+  for (reader->First(); !reader->Eof(); reader->Next()) {
+    ids.push_back(reader->vqFieldByName(u"RecordId")->GetAsInteger());
+  }
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 3}));
+}
+
+// Only a new record is validated, and its broken rules raise at once even where the database
+// would collect them for display; the failed record is cancelled.
+TEST_F(TextCommands, ANewRecordIsValidatedWithItsErrorsRaisedAtOnce) {
+  db.OnShowValidateErrorEvent = [](TvqTable*, const String&) { ADD_FAILURE() << "collected"; };
+  table->ActivateFields(L(u"RecordId,Code"), 0, true);
+  Run(L(u"7,X"), false, false);
+  Run(L(u"2,Y"), true, false);  // an edit
+  Run(L(u"8,Z"), false, true);  // validation skipped
+  EXPECT_EQ(table->validations, (std::vector<bool>{true}));
+  EXPECT_FALSE(table->ShowDBError);
+  EXPECT_EQ(table->posted.size(), 3u);
+  table->breakRule = true;
+  const auto [number, message] =
+      ErrorOf([&] { table->InsertEditFieldsValues(L(u"9,"), false, false); });
+  EXPECT_EQ(number, kErrFieldValueInvalid);
+  EXPECT_NE(message.find(u"Kóði vantar"), String::npos) << ToUtf8(message);
+  EXPECT_EQ(table->posted.size(), 3u);
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_FALSE(table->ShowDBError);
 }
 
 TEST_F(TextCommands, MarkedFieldsGetTheirValuesAgainAfterTheOthersChangeHandlers) {

@@ -252,6 +252,29 @@ TEST_F(TableNavigation, BookmarksCompareByPositionAndAreValidOnlyForRecordsThatP
   EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), 1);
 }
 
+// The positions come in the order of the table's index (key 1: Grp, Code), from a reader of its
+// own that leaves the table where it stands.
+TEST_F(TableNavigation, BookmarkListsFollowTheIndexAndFindTheirBookmark) {
+  CreateSample(20);
+  auto table = NewTable();
+  table->Open();
+  table->SetIndexNumber(1);
+  std::vector<TvqTableBookmark> walked;
+  for (table->First(); !table->Eof(); table->Next()) walked.push_back(table->GetBookmark());
+  ASSERT_EQ(walked.size(), 20u);
+  table->First();
+  table->Next();
+  const TvqTableBookmark current = table->GetBookmark();
+  std::vector<TvqTableBookmark> list = {99};
+  EXPECT_EQ(table->BookmarkList(&list, walked[7]), 7);
+  EXPECT_EQ(list, walked);
+  EXPECT_EQ(table->GetBookmark(), current);
+  EXPECT_EQ(table->BookmarkList(&list, 0), -1);
+  EXPECT_EQ(list, walked);
+  EXPECT_EQ(table->BookmarkList(&list, 12345), -1);
+  EXPECT_EQ(table->BookmarkList(nullptr, walked[0]), -1);
+}
+
 // A table class that can drop its read-ahead, as every write does.
 class DropsReadAhead : public TvqTable {
  public:

@@ -303,6 +303,27 @@ TEST_F(TablePost, ADeleteReadsOnFromTheDeletedPlaceAndReportsTheLockHolder) {
   EXPECT_FALSE(table->InDeleteProcess());
 }
 
+// Deleting the last record leaves the table on the record before it, with plain and batched
+// reads; deleting the only record leaves it empty.
+TEST_F(TablePost, DeletingTheLastRecordShowsTheNewLastOne) {
+  for (bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "plain");
+    CreateSample(3);
+    auto table = Open();
+    if (batched) table->OnRecordRead = [](TvqTable&, int32_t) { return true; };
+    table->Last();
+    table->Delete();
+    EXPECT_FALSE(table->IsEmpty());
+    EXPECT_FALSE(table->Eof());
+    EXPECT_EQ(F(*table, u"RecordId").GetAsInteger(), 2);
+    table->Delete();
+    EXPECT_EQ(F(*table, u"RecordId").GetAsInteger(), 1);
+    table->Delete();
+    EXPECT_TRUE(table->IsEmpty());
+    EXPECT_TRUE(StoredIds().empty());
+  }
+}
+
 // The change log hears of edits and deletes, never of inserts.
 class LoggingDatabase : public TvqDatabase {
  public:

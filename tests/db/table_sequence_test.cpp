@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
@@ -18,6 +19,7 @@ namespace brennic {
 // What the ranges will set: the range marks the numbering reads.
 struct TableSequenceProbe {
   static void SetRangeActive(TvqTable& table) { table.fRangeStartActive = true; }
+  static void SetCurrSeqValue(TvqTable& table, double value) { table.fCurrSeqValue = value; }
 };
 
 namespace {
@@ -25,10 +27,12 @@ namespace {
 using test::ErrorOf;
 
 // Lines: HeadId (0, 4), Seq (4, integer 4 or float 8), LineType, Name. Key 0: HeadId, Seq;
-// key 1: Seq alone.
+// key 1: Seq alone; key 2: Name.
 struct Line {
   int32_t head;
   double seq;
+  int32_t lineType = 0;
+  const char* name = "";
 };
 
 class LineTable : public TvqTable {
@@ -57,7 +61,10 @@ class TableSequence : public test::TableTest {
     spec.keys = {{test::SegmentSpec{1, 4, engine::kKeyModifiable, engine::kTypeInteger},
                   test::SegmentSpec{5, static_cast<uint16_t>(seqSize), engine::kKeyModifiable, seqType}},
                  {test::SegmentSpec{5, static_cast<uint16_t>(seqSize),
-                                    engine::kKeyModifiable | engine::kKeyDuplicates, seqType}}};
+                                    engine::kKeyModifiable | engine::kKeyDuplicates, seqType}},
+                 {test::SegmentSpec{static_cast<uint16_t>(after + 5), 11,
+                                    engine::kKeyModifiable | engine::kKeyDuplicates,
+                                    engine::kTypeZString}}};
     test::CreateTableFiles(Dir(), fFile, fields, spec);
     std::vector<test::RecordBytes> records;
     for (const Line& l : lines) {
@@ -69,6 +76,8 @@ class TableSequence : public test::TableTest {
         const int32_t seq = static_cast<int32_t>(l.seq);
         std::memcpy(&r[4], &seq, 4);
       }
+      std::memcpy(&r[after], &l.lineType, 4);
+      std::memcpy(&r[after + 4], l.name, std::strlen(l.name));
       records.push_back(r);
     }
     if (!records.empty()) test::InsertRecords(Dir() + fFile, records);
@@ -175,6 +184,89 @@ TEST_F(TableSequence, FloatNumbersHalveTheGapWithoutEnd) {
   EXPECT_LT(number, 5.0000001);
 }
 
+// A search that finds nothing leaves as the current sequence value that of the record at or
+// below the key it stopped at (0 when there is none), so a new line numbers from there.
+TEST_F(TableSequence, ASearchWithoutARecordTakesTheSequenceValueBelowItsKey) {
+  struct Case {
+    const char* label;
+    std::function<void(LineTable&)> before, miss;
+    double expected;
+  };
+  const Case cases[] = {
+      {"a key that is not found", [](LineTable&) {},
+       [](LineTable& t) { EXPECT_FALSE(t.Findkey({Variant::Integer(2), Variant::Integer(30000)})); },
+       22000},
+      {"a key below every record", [](LineTable&) {},
+       [](LineTable& t) { EXPECT_FALSE(t.Findkey({Variant::Integer(1), Variant::Integer(1)})); }, 0},
+      {"a text too long for the key",
+       [](LineTable& t) {
+         t.SetIndexNumber(2);
+         t.First();  // "A": the key buffer holds it
+       },
+       [](LineTable& t) { EXPECT_FALSE(t.Findkey({Variant::Str(u"ABCDEFGHIJKLMN")})); }, 5},
+      {"nothing at or after the nearest key", [](LineTable&) {},
+       [](LineTable& t) { EXPECT_FALSE(t.FindNearest({Variant::Integer(9)}, true)); }, 5},
+      {"a locate without a match", [](LineTable& t) { t.First(); },
+       [](LineTable& t) { EXPECT_FALSE(t.Locate(u"HeadId", {Variant::Integer(9)})); }, 20000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CreateLines(false, {{2, 20000, 0, "B"}, {2, 22000, 0, "C"}, {3, 5, 0, "A"}});
+    auto table = OpenLines();
+    c.before(*table);
+    TableSequenceProbe::SetCurrSeqValue(*table, -1);
+    c.miss(*table);
+    EXPECT_EQ(table->CurrSeqValue(), c.expected);
+  }
+}
+
+// A line class that may renumber, and what it heard of each renumbered line.
+class RenumberingLines : public LineTable {
+ public:
+  using LineTable::LineTable;
+  std::vector<std::pair<double, double>> renumbered;  // old, new
+
+ protected:
+  bool CanRenumberLines() const override { return true; }
+  void DoLineRenumbered(TRecordBuffer, double oldSequence, double newSequence) override {
+    renumbered.emplace_back(oldSequence, newSequence);
+  }
+};
+
+// The head's lines above the insertion point end 20000 apart below a new top; a run of lines
+// with a LineType moves with the plain line under it by one shift and keeps its inner spacing.
+TEST_F(TableSequence, RenumberingSpreadsTheLinesAboveTheInsertionPoint) {
+  CreateLines(false, {{1, 7}, {2, 5}, {2, 6}, {2, 7, 1}, {2, 8, 1}, {2, 9}, {3, 1}});
+  auto table = std::make_unique<RenumberingLines>(&db, 0);
+  table->SetTableName(fFile);
+  table->Open();
+  ASSERT_TRUE(table->Findkey({Variant::Integer(2), Variant::Integer(6)}));
+  table->DoRenumberLines(5);
+  EXPECT_EQ(table->renumbered, (std::vector<std::pair<double, double>>{
+                                   {9, 100009}, {8, 80009}, {7, 80008}, {6, 80007}}));
+  EXPECT_EQ(table->CurrSeqValue(), 80007);
+  auto reader = OpenLines();
+  std::vector<std::pair<int32_t, double>> stored;
+  for (reader->First(); !reader->Eof(); reader->Next()) {
+    stored.emplace_back(reader->vqFieldByName(u"HeadId")->GetAsInteger(),
+                        reader->vqFieldByName(u"Seq")->GetAsFloat());
+  }
+  EXPECT_EQ(stored, (std::vector<std::pair<int32_t, double>>{
+                        {1, 7}, {2, 5}, {2, 80007}, {2, 80008}, {2, 80009}, {2, 100009}, {3, 1}}));
+}
+
+// Integer neighbours without room: a class that may renumber moves the lines above and numbers
+// the new line in the gap that opened.
+TEST_F(TableSequence, NoRoomRenumbersWhenTheClassAllowsIt) {
+  CreateLines(false, {{2, 5}, {2, 6}});
+  auto table = std::make_unique<RenumberingLines>(&db, 0);
+  table->SetTableName(fFile);
+  table->Open();
+  EXPECT_EQ(InsertBefore(*table, 2, 6), 20006);
+  EXPECT_TRUE(table->SeqNumberNeedRefresh());
+  EXPECT_EQ(table->renumbered, (std::vector<std::pair<double, double>>{{6, 40006}}));
+}
+
 // Heads: RecordId, FixedFiller (the 14-byte head filler).
 TEST_F(TableSequence, TheHeadCounterStartsAtOneAndOnlyHeadsHaveOne) {
   test::FileSpecBuilder spec;
@@ -191,6 +283,18 @@ TEST_F(TableSequence, TheHeadCounterStartsAtOneAndOnlyHeadsHaveOne) {
   EXPECT_EQ(GetAsHeadFixedFiller(*heads->vqFieldByName(u"FixedFiller")).LineNextSeqNumber, 2u);
   EXPECT_EQ(heads->NextUniqHeadLineNumber(), 2u);
   heads->Cancel();
+  // A browsed head is edited and posted: the counter reaches the file.
+  std::vector<test::RecordBytes> stored = {test::RecordBytes(18, 0)};
+  stored[0][0] = 1;
+  test::InsertRecords(Dir() + u"HEADS.DAT", stored);
+  heads->First();
+  EXPECT_EQ(heads->NextUniqHeadLineNumber(), 1u);
+  EXPECT_EQ(heads->NextUniqHeadLineNumber(), 2u);
+  EXPECT_EQ(heads->State(), dsBrowse);
+  auto reader = NewTable(u"HEADS.DAT");
+  reader->Open();
+  reader->First();
+  EXPECT_EQ(GetAsHeadFixedFiller(*reader->vqFieldByName(u"FixedFiller")).LineNextSeqNumber, 3u);
   CreateSample(1);
   auto other = NewTable();
   other->Open();

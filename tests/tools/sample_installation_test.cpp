@@ -1,7 +1,5 @@
 // The sample installation as the program will meet it: the paths manager, the dictionary, the
 // ".TAB" files and the record definitions all agree with what the generator wrote.
-#include "tools/sample/sample_installation.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -17,31 +15,21 @@
 #include "records/definitions/record_definition.h"
 #include "records/definitions/record_definitions.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
-#include "tools/sample/sample_definitions.h"
+#include "support/sample/test_installation.h"
 
 namespace brennic::sample {
 namespace {
 
+// Reads the shared installation only.
 class SampleInstallation : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir = new test::TempDir();
-    WriteSampleInstallation(dir->Path());
-  }
-  static void TearDownTestSuite() {
-    delete dir;
-    dir = nullptr;
-  }
   void TearDown() override {
     SetGlobalTableFieldManager(nullptr);
     FreeSystemDatabase();
     ResetTableDefCache();
   }
-  static String Root() { return dir->Path(); }
-  static test::TempDir* dir;
+  static String Root() { return test::SharedSampleInstallation().Root(); }
 };
-test::TempDir* SampleInstallation::dir = nullptr;
 
 TEST_F(SampleInstallation, ThePathsManagerLoadsTheIniFileWithoutWritingItBack) {
   const String ini = Root() + u"vq.ini";

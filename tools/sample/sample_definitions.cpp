@@ -134,4 +134,10 @@ const SampleTableDef* FindSampleTable(const String& tableName) {
   return nullptr;
 }
 
+const SampleTableDef& SampleTable(const String& tableName) {
+  const SampleTableDef* table = FindSampleTable(tableName);
+  if (table == nullptr) throw Exception(u"no sample table " + tableName);
+  return *table;
+}
+
 }  // namespace brennic::sample

@@ -45,6 +45,8 @@ struct SampleTableDef {
 const std::vector<SampleTableDef>& SampleTables();
 // By physical name, letter case ignored; nullptr when there is none.
 const SampleTableDef* FindSampleTable(const String& tableName);
+// The same; throws Exception when there is none.
+const SampleTableDef& SampleTable(const String& tableName);
 
 // The folder the data files are read from (fixed at build time).
 String SampleDefinitionsFolder();

@@ -1,5 +1,6 @@
 #include "tools/sample/sample_files.h"
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -152,6 +153,31 @@ void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& record
   CallBtrieve(kOpClose, block.bytes, none, length, key.bytes, 0, id);
   Check(status, u"Insert into", path);
   Check(ended, u"Commit of", path);
+}
+
+void WriteTableFile(const String& path, const SampleTableDef& table,
+                    std::vector<std::vector<uint8_t>> rows, const FileShape& shape) {
+  CreateTableFile(path, table, shape);
+  const auto length = static_cast<size_t>(table.RecordLength() + shape.extraRecordBytes);
+  for (auto& row : rows) row.resize(length, 0);
+  InsertRecords(path, rows);
+}
+
+void WriteTextFile(const String& path, const std::string& bytes) {
+  std::ofstream out(ToUtf8(path), std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) throw Exception(u"cannot write " + path);
+}
+
+String MakeFolder(const String& parent, const String& relative) {
+  String path = IncludeTrailingPathDelimiter(parent) + relative;
+  for (char16_t& c : path) {
+    if (c == u'\\') c = PathDelim;
+  }
+  path = IncludeTrailingPathDelimiter(path);
+  if (!ForceDirectories(path)) throw Exception(u"cannot make the folder " + path);
+  return path;
 }
 
 std::vector<TTableFieldDefRec> TabRecords(const SampleTableDef& table) {

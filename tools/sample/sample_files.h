@@ -4,18 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "tools/sample/sample_definitions.h"
 
 namespace brennic {
 struct TTableFieldDefRec;
 }
 
 namespace brennic::sample {
-
-struct SampleIndexDef;
-struct SampleTableDef;
 
 // The engine's 16-byte segments of one index as the kernel's index creation builds them.
 std::vector<uint8_t> IndexSegmentBytes(const SampleTableDef& table, const SampleIndexDef& index);
@@ -27,10 +26,18 @@ struct FileShape {
   std::vector<SampleIndexDef> indexes;
 };
 
+// Writes the bytes exactly, replacing the file.
+void WriteTextFile(const String& path, const std::string& bytes);
+// parent + relative (with "/" or "\\"), made with its parents when missing; ends with "/".
+String MakeFolder(const String& parent, const String& relative);
+
 // Creates (replacing) the file of table at path.
 void CreateTableFile(const String& path, const SampleTableDef& table, const FileShape& shape = {});
 // Inserts each record image in order.
 void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& records);
+// Creates the file and inserts rows, each padded (or cut) to the file's record length.
+void WriteTableFile(const String& path, const SampleTableDef& table,
+                    std::vector<std::vector<uint8_t>> rows, const FileShape& shape = {});
 
 std::vector<TTableFieldDefRec> TabRecords(const SampleTableDef& table);
 // Writes folder/<TABLE>.TAB.

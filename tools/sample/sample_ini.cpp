@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/exception.h"
 #include "platform/text.h"
+#include "tools/sample/sample_files.h"
 #include "tools/sample/sample_installation.h"
 
 namespace brennic::sample {
@@ -51,13 +51,6 @@ constexpr const char* kSecrets[][2] = {
     {"UnscrambleKey", "4711"},
 };
 
-void WriteText(const String& path, const std::string& text) {
-  std::ofstream out(ToUtf8(path), std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw Exception(u"cannot write " + path);
-}
-
 }  // namespace
 
 void WriteIniFile(const String& folder) {
@@ -65,19 +58,19 @@ void WriteIniFile(const String& folder) {
   for (const auto& [section, value] : kPathSections) {
     text += std::string("[") + section + "]\r\nDEFAULT=%DEFAULTPATH%" + value + "\r\n\r\n";
   }
-  WriteText(folder + u"vq.ini", text);
+  WriteTextFile(folder + u"vq.ini", text);
 }
 
 void WriteSettingsFile(const String& folder) {
   const String path = folder + u"settings";
   // Created with no rights for others before a secret goes in.
-  WriteText(path, std::string());
+  WriteTextFile(path, std::string());
   if (chmod(ToUtf8(path).c_str(), S_IRUSR | S_IWUSR) != 0) {
     throw Exception(u"cannot restrict " + path);
   }
   std::string text = "[Secrets]\n";
   for (const auto& [name, value] : kSecrets) text += std::string(name) + "=" + value + "\n";
-  WriteText(path, text);
+  WriteTextFile(path, text);
 }
 
 }  // namespace brennic::sample

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "tools/sample/sample_plan.h"
 
 namespace brennic::sample {
 
@@ -17,15 +18,23 @@ struct SampleOptions {
   int records = 0;  // extra GENUMBER rows in ALFA (for benchmarks)
 };
 
-// folder is created when missing; folder/vq.ini is the installation's ini file.
+// The plan of the full sample installation: ALFA at sub-version 495 with the work rows and the
+// synchronisation cases, BETA with lower-case file names, GAMMA without GECOMP.DAT, DELTAEPSI.
+InstallationPlan SamplePlan(const SampleOptions& options = {});
+
+// folder is created when missing; folder/vq.ini is the installation's ini file. Throws Exception
+// before writing anything when the plan names a file it does not write (extra rows of a table
+// outside its tables, control values without CTRLVALU).
+void WriteInstallation(const String& folder, const InstallationPlan& plan);
 void WriteSampleInstallation(const String& folder, const SampleOptions& options = {});
 
 // The pieces, for small per-test installations.
 void WriteIniFile(const String& folder);
 void WriteSettingsFile(const String& folder);  // folder/settings, mode 0600
-void WriteDictionary(const String& dataFolder);
-void WriteTemplates(const String& folder);
-void WriteTableDefinitions(const String& folder);  // folder/Viewini/DEFAULT/*.TAB
+// The dictionary, templates and ".TAB" files of the plan's tables (all of them by default).
+void WriteDictionary(const String& dataFolder, const InstallationPlan& plan = {});
+void WriteTemplates(const String& folder, const InstallationPlan& plan = {});
+void WriteTableDefinitions(const String& folder, const InstallationPlan& plan = {});
 
 // The file of table in folder: the table name in capitals (or lower case) + ".DAT".
 String TableFile(const String& folder, const SampleTableDef& table, bool lowerCase = false);

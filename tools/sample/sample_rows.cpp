@@ -9,29 +9,48 @@
 namespace brennic::sample {
 namespace {
 
-const SampleTableDef& Table(const String& name) {
-  const SampleTableDef* table = FindSampleTable(name);
-  if (table == nullptr) throw Exception(u"no sample table " + name);
-  return *table;
-}
-
 String Number(int value) { return FromUtf8(std::to_string(value)); }
 
-void ControlNumbers(RecordImages& rows, const CompanyRows& company) {
-  const SampleTableDef& t = Table(u"GECTRLN");
-  rows.push_back(SampleRecord(t)
-                     .Text(u"Key", u"GE-DATAVERSION")
-                     .Integer(u"Number", company.dataVersion)
-                     .Bytes());
-  rows.push_back(SampleRecord(t)
-                     .Text(u"Key", u"GE-DATAVERSIONCONTROL")
-                     .Integer(u"Number", company.subVersion)
-                     .Bytes());
+void ControlNumbers(RecordImages& rows, const CompanyPlan& company) {
+  const SampleTableDef& t = SampleTable(u"GECTRLN");
+  std::vector<ControlNumber> numbers;
+  if (company.dataVersion) numbers.push_back({u"GE-DATAVERSION", *company.dataVersion});
+  if (company.subVersion) numbers.push_back({u"GE-DATAVERSIONCONTROL", *company.subVersion});
+  numbers.insert(numbers.end(), company.controlNumbers.begin(), company.controlNumbers.end());
+  for (const ControlNumber& n : numbers) {
+    rows.push_back(SampleRecord(t)
+                       .Text(u"Key", n.key)
+                       .Integer(u"Number", n.number)
+                       .Float(u"FloatNumber", n.floatNumber)
+                       .Bytes());
+  }
+}
+
+void ControlStrings(RecordImages& rows, const CompanyPlan& company) {
+  for (const ControlString& s : company.controlStrings) {
+    rows.push_back(
+        SampleRecord(SampleTable(u"GECTRLS")).Text(u"Key", s.key).Text(u"Text", s.text).Bytes());
+  }
+}
+
+void SystemValues(RecordImages& rows, const InstallationPlan& plan) {
+  for (const SystemValue& v : plan.systemValues) {
+    rows.push_back(SampleRecord(SampleTable(u"CTRLVALU"))
+                       .Text(u"Key", v.key)
+                       .Text(u"UserId", v.user)
+                       .Text(u"ComputerName", v.computer)
+                       .Text(u"CompanyId", v.company)
+                       .Text(u"StringValue", v.stringValue)
+                       .Text(u"IntValue", v.intValue)
+                       .Text(u"FloatValue", v.floatValue)
+                       .Text(u"BoolValue", v.boolValue)
+                       .Bytes());
+  }
 }
 
 void Periods(RecordImages& rows, const String& table) {
   for (int year : {2023, 2024}) {
-    SampleRecord r(Table(table));
+    SampleRecord r(SampleTable(table));
     if (table == u"GEPERIOD") {
       r.Text(u"PeriodId", Number(year)).Date(u"FromDate", year, 1, 1).Date(u"ToDate", year, 12, 31);
     } else {
@@ -42,7 +61,7 @@ void Periods(RecordImages& rows, const String& table) {
 }
 
 void WorkRows(const String& name, RecordImages& rows) {
-  const SampleTableDef& t = Table(name);
+  const SampleTableDef& t = SampleTable(name);
   if (name == u"GEPERIOD" || name == u"PRYEAR") {
     Periods(rows, name);
   } else if (name == u"IDRLINKS" || name == u"IDALINKS") {
@@ -78,30 +97,35 @@ void WorkRows(const String& name, RecordImages& rows) {
 
 }  // namespace
 
-RecordImages CompanyTableRows(const String& name, const CompanyRows& company) {
+RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
   RecordImages rows;
   if (name == u"GECOMP") {
-    rows.push_back(SampleRecord(Table(name))
-                       .Text(u"CompanyId", company.companyId)
-                       .Text(u"Name", u"Fyrirtaeki " + company.companyId)
+    rows.push_back(SampleRecord(SampleTable(name))
+                       .Text(u"CompanyId", company.id)
+                       .Text(u"Name", u"Fyrirtaeki " + company.id)
                        .Bytes());
   } else if (name == u"GECTRLN") {
     ControlNumbers(rows, company);
+  } else if (name == u"GECTRLS") {
+    ControlStrings(rows, company);
   } else if (name == u"GENUMBER") {
     for (int i = 1; i <= company.records; ++i) {
-      rows.push_back(SampleRecord(Table(name))
+      rows.push_back(SampleRecord(SampleTable(name))
                          .Text(u"Key", u"SAMPLE-" + Number(i))
                          .Integer(u"Number", i)
                          .Bytes());
     }
   }
   if (company.withWorkRows) WorkRows(name, rows);
+  for (const TableRows& extra : company.rows) {
+    if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
+  }
   return rows;
 }
 
-RecordImages InstallationTableRows(const String& name) {
+RecordImages InstallationTableRows(const String& name, const InstallationPlan& plan) {
   RecordImages rows;
-  const SampleTableDef& t = Table(name);
+  const SampleTableDef& t = SampleTable(name);
   if (name == u"USERS") {
     rows.push_back(SampleRecord(t)
                        .Text(u"UserId", u"Admin")
@@ -126,15 +150,42 @@ RecordImages InstallationTableRows(const String& name) {
                        .Text(u"Description", u"Sample own value")
                        .Text(u"TaxCode", u"S1")
                        .Bytes());
+  } else if (name == u"CTRLVALU") {
+    SystemValues(rows, plan);
   }
   return rows;
 }
 
 RecordImages UpdateTemplateRows(const String& name) {
   RecordImages rows;
-  const SampleTableDef& t = Table(name);
+  const SampleTableDef& t = SampleTable(name);
   for (const char16_t* year : {u"2023", u"2024"}) {
     rows.push_back(SampleRecord(t).Text(u"PeriodId", year).Text(u"RSKNumber", u"4.01").Bytes());
+  }
+  return rows;
+}
+
+RecordImages NumberedRows(const SampleTableDef& table, int count) {
+  RecordImages rows;
+  for (int i = 1; i <= count; ++i) {
+    SampleRecord r(table);
+    for (const SampleIndexDef& index : table.indexes) {
+      if (index.kind != IndexKind::kUnique) continue;
+      for (const String& field : index.fields) {
+        switch (table.Field(field).typeCode) {
+          case 1018:
+            r.Text(field, u"N" + Number(i));
+            break;
+          case 1011:
+          case 1026:
+            r.Float(field, i);
+            break;
+          default:
+            r.Integer(field, i);
+        }
+      }
+    }
+    rows.push_back(r.Bytes());
   }
   return rows;
 }

@@ -1,27 +1,23 @@
 // The rows the sample installation writes, table by table.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/text.h"
+#include "tools/sample/sample_plan.h"
 
 namespace brennic::sample {
 
-using RecordImages = std::vector<std::vector<uint8_t>>;
+struct SampleTableDef;
 
-struct CompanyRows {
-  String companyId;
-  int32_t dataVersion = 30;   // control number 6
-  int32_t subVersion = 505;   // control number 64
-  bool withWorkRows = false;  // the rows where repairs and migration steps act
-  int records = 0;            // extra GENUMBER rows
-};
-
-// The rows of one company table (empty when the company has none of it).
-RecordImages CompanyTableRows(const String& tableName, const CompanyRows& company);
-// The rows of an installation or common table, and of the update templates.
-RecordImages InstallationTableRows(const String& tableName);
+// The rows of one company table as the plan has them (empty when the company has none of it);
+// the plan's extra rows of the table come last.
+RecordImages CompanyTableRows(const String& tableName, const CompanyPlan& company);
+// The rows of an installation or common table (the plan's control values in CTRLVALU), and of
+// the update templates.
+RecordImages InstallationTableRows(const String& tableName, const InstallationPlan& plan = {});
 RecordImages UpdateTemplateRows(const String& tableName);
+
+// count rows of table that its unique indexes tell apart: row i (from 1) holds "N<i>" in each
+// text field of a unique index and i in each number field.
+RecordImages NumberedRows(const SampleTableDef& table, int count);
 
 }  // namespace brennic::sample

@@ -1,0 +1,73 @@
+// What one sample installation holds: its companies with their versions, settings rows and
+// extra rows, the installation-wide control values, the leftovers of a company copy and the
+// recovery folders. The full sample installation is one such plan (SamplePlan); tests write
+// small ones of their own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace brennic::sample {
+
+using RecordImages = std::vector<std::vector<uint8_t>>;
+
+// Extra rows of one table, after the rows the plan writes anyway. An image shorter than the
+// table's record is padded with zero bytes.
+struct TableRows {
+  String table;  // physical name: "APVEND"
+  RecordImages rows;
+};
+
+struct ControlNumber {  // a GECTRLN row
+  String key;
+  int32_t number = 0;
+  double floatNumber = 0;
+};
+
+struct ControlString {  // a GECTRLS row
+  String key;
+  String text;
+};
+
+// A CTRLVALU row of SYSTEM; its values are texts ("VQ-VERSION" with intValue "520").
+struct SystemValue {
+  String key = {};
+  String user = {}, computer = {}, company = {};
+  String stringValue = {}, intValue = {}, floatValue = {}, boolValue = {};
+};
+
+struct CompanyPlan {
+  String id;
+  std::optional<int32_t> dataVersion = 30;  // control number 6; none: no row
+  std::optional<int32_t> subVersion = 505;  // control number 64; none: no row
+  bool lowerCaseNames = false;              // "gecomp.dat"
+  bool withCompanyFile = true;              // GECOMP.DAT
+  bool withWorkRows = false;                // the rows where repairs and migration steps act
+  // Files that differ from their templates once per case of the table synchronisation, and
+  // ORPJHEAD missing (ALFA's).
+  bool synchronisationCases = false;
+  int records = 0;                            // extra GENUMBER rows (for benchmarks)
+  std::vector<ControlNumber> controlNumbers;  // after the version rows
+  std::vector<ControlString> controlStrings;
+  std::vector<TableRows> rows;
+  std::vector<String> leftovers;  // empty files in the company folder: "X.^^^"
+  // A "_Recovery_" folder holding a "Done_" + file name copy of each table with the rows given
+  // (APVEND and ARVCARD are the ones the recovery check compares).
+  std::optional<std::vector<TableRows>> recovery;
+};
+
+struct InstallationPlan {
+  std::vector<CompanyPlan> companies;
+  // The tables written everywhere (SYSTEM, COMMON, companies, templates, ".TAB" files and the
+  // dictionary); empty: every table of the definitions.
+  std::vector<String> tables;
+  std::vector<SystemValue> systemValues;
+  std::vector<String> systemLeftovers;  // empty files in Data/SYSTEM/
+  bool templates = true;                // EmptyDB/
+  bool tableDefinitions = true;         // Viewini/DEFAULT/*.TAB
+};
+
+}  // namespace brennic::sample
