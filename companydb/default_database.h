@@ -74,6 +74,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UserIsAdmin(const String& user) override;
   // Forgets the values remembered on the object.
   void ClearStoreValue();
+  // Marks (setOn) or unmarks the company's owner-control row, the control string
+  // "LASTUSEDGUIDINSALE", as in use, through the control-strings table (table_owner_flag.cpp).
+  // No company raises 10012; a missing row raises 10030 (with setOn: when loading the owner
+  // seed did not make it either).
+  void FlaggTableOwner(bool setOn) override;
 
   TvqSupportedCountries SystemCountry() const;
   bool SystemCountryIsIceLand() const;
