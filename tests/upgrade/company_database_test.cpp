@@ -182,6 +182,19 @@ TEST_F(RealCompanies, SetVersionWaitsForNoRunningUpgrade) {
   EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 498);
 }
 
+TEST_F(RealCompanies, SingleFilesAreReadAndRebuiltInTheCompanyFolder) {
+  CompanyPlan alfa = Company(u"ALFA", 498);
+  alfa.controlNumbers = {{u"GE-POSTINGSEMAPHORE", 3}};
+  Install(SmallPlan({alfa}));
+  const std::map<String, int32_t> rows = ControlNumbers(*installation, u"ALFA");
+
+  EXPECT_EQ(Run({u"-O:ALFA\\gectrln.dat", u"-RT"}), 0) << ToUtf8(console.err);
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr(" Readtest:GECTRLN.DAT OK. "));
+  EXPECT_EQ(Run({u"-O:ALFA/gectrln.dat"}), 0) << ToUtf8(console.err);
+  EXPECT_THAT(ToUtf8(console.out), HasSubstr(" Update:GECTRLN.DAT OK. "));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA"), rows);
+}
+
 TEST_F(RealCompanies, TheCompanyIsTheThreadDatabaseWhileItIsOpen) {
   Install(SmallPlan({Company(u"ALFA", 505)}));
   {
