@@ -28,6 +28,7 @@
 namespace brennic {
 
 class TvqTable;
+class TvqDatabaseCache;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -72,8 +73,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   void AfterTableOpen(TvqTable* sender) override;
   // True when user (or, when empty, the logged-on user) is "Admin", letter case ignored.
   bool UserIsAdmin(const String& user) override;
-  // Forgets the values remembered on the object.
+  // Forgets the values remembered on the object, the cache's included (database_cache.h).
   void ClearStoreValue();
+  TvqDatabaseCache& DatabaseCache() const { return *fDatabaseCache; }
 
   TvqSupportedCountries SystemCountry() const;
   bool SystemCountryIsIceLand() const;
@@ -156,6 +158,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SystemControlValuesExists(const String& key, const String& userId,
                                  const String& computerName, const String& companyId);
 
+  // --- event-management lookups (em_lookups.cpp) ---
+  // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
+  // raises the not-found error of "Flokkur forða" for a missing group.
+  bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -194,6 +201,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fDisablePurchasefactorCalc = false;
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
+  std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
 };
 
 template <class T>
