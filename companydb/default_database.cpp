@@ -9,6 +9,7 @@
 #include <mutex>
 #include <typeinfo>
 
+#include "companydb/database_cache.h"
 #include "companydb/database_log_callback.h"
 #include "companydb/table_getters.h"
 #include "companydb/thread_databases.h"
@@ -51,6 +52,7 @@ std::unique_ptr<TDatabaseHelperClass> NewTvqdbDatabaseHelperClass() {
 TvqDefaultDatabase::TvqDefaultDatabase() : TvqDatabase(NewTvqdbDatabaseHelperClass()) {
   StartCompanyDatabaseUnit();
   fTables.assign(TableGetterFieldCount(), nullptr);
+  fDatabaseCache = std::make_unique<TvqDatabaseCache>(*this);
   if (DefaultDatabaseOrNull() == nullptr && IsMainThread(0)) RegisterThreadDatabase(this);
   OnGetCurrencyRateSell = [this](const String& k, uint32_t d) { return CurrencyRateSell(k, d); };
   OnGetCurrencyRateBuy = [this](const String& k, uint32_t d) { return CurrencyRateBuy(k, d); };
@@ -111,6 +113,7 @@ void TvqDefaultDatabase::ClearStoreValue() {
   fLastEmployee.clear();
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();
+  fDatabaseCache->CleanupAllCache();
 }
 
 TvqSupportedCountries TvqDefaultDatabase::SystemCountry() const {

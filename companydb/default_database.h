@@ -28,6 +28,7 @@
 namespace brennic {
 
 class TvqTable;
+class TvqDatabaseCache;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -72,13 +73,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   void AfterTableOpen(TvqTable* sender) override;
   // True when user (or, when empty, the logged-on user) is "Admin", letter case ignored.
   bool UserIsAdmin(const String& user) override;
-  // Forgets the values remembered on the object.
+  // Forgets the values remembered on the object, the cache's included (database_cache.h).
   void ClearStoreValue();
   // Marks (setOn) or unmarks the company's owner-control row, the control string
   // "LASTUSEDGUIDINSALE", as in use, through the control-strings table (table_owner_flag.cpp).
   // No company raises 10012; a missing row raises 10030 (with setOn: when loading the owner
   // seed did not make it either).
   void FlaggTableOwner(bool setOn) override;
+  TvqDatabaseCache& DatabaseCache() const { return *fDatabaseCache; }
 
   TvqSupportedCountries SystemCountry() const;
   bool SystemCountryIsIceLand() const;
@@ -176,6 +178,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   void CreatePayrollYear(TvqTable& period);
   // The years that have a third tax bracket: before 2017 and after 2019.
   static bool Skattthrep3Visible(int32_t year) { return year < 2017 || year > 2019; }
+  // --- event-management lookups (em_lookups.cpp) ---
+  // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
+  // raises the not-found error of "Flokkur forða" for a missing group.
+  bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -215,6 +221,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fDisablePurchasefactorCalc = false;
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
+  std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
 };
 
 template <class T>

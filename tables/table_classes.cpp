@@ -7,8 +7,12 @@
 #include "db/table_tt_phone_log.h"
 #include "records/base_tables/settings_base_tables.h"
 #include "tables/ar_ap_table_classes.h"
+#include "tables/em/em_resource_tables.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
+#include "tables/ge/ge_event_log_table.h"
+#include "tables/ge/ge_groups_table.h"
+#include "tables/ge/ge_memo_table.h"
 #include "tables/ge/users_control_values_table.h"
 // The tables of the repairs before the steps.
 #include "records/base_tables/account_period_base_table.h"
@@ -52,6 +56,14 @@ void RegisterTableClasses() {
       {u"_TTablePrYear", IDTABLEPRYEAR, &Make<TTablePrYear>},
       {u"_TTablevqFennorIDRLinks", IDITABLEVQFRSKLINKS, &Make<TTablevqFennorIDRLinks>},
       {u"_TTablevqFennorIDALinks", IDITABLEVQFACCOUNTLINKS, &Make<TTablevqFennorIDALinks>},
+      // The event log and what the database cache reads.
+      {u"_TTableGEMemo", IDTABLEGEMEMO, &Make<TTableGEMemo>},
+      {u"_TTableGeEventLog", IDTABLEGEEVENTLOG, &Make<TTableGeEventLog>},
+      {u"_TTableGeGroups", IDTABLEGEGROUPS, &Make<TTableGeGroups>},
+      {u"_TTableEMResource", IDTABLEEMRESOURCE, &Make<TTableEMResource>},
+      {u"_TTableEMResourceGroup", IDTABLEEMRESOURCEGROUP, &Make<TTableEMResourceGroup>},
+      {u"_TTableEMResourceBookingPeriods", IDTABLEEMRESOURCEBOOKINGPERIODS,
+       &Make<TTableEMResourceBookingPeriods>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -157,6 +157,12 @@ class TvqTable : public DataSetCore,
   bool ShowDBError = false;
   // The field by which the table change log names a row of this table ("" for the record id).
   String ChangeLogEntryIDField;
+  // Settings the change log of table classes reads; the kernel only keeps them.
+  String ChangeLogEntryNameField;
+  bool ChangeLogSkipUpdate = false, ChangeLogSkipDelete = false;
+  bool UseSystemStateReadOnly = false;
+  // Chooses among the definition variants of the table in the dictionary (read at open).
+  int32_t TableDefRangeValue = 0;
 
   bool BoolProp(TvqTableBoolProp bit) const { return (fTableBoolProp & bit) != 0; }
   void SetBoolProp(TvqTableBoolProp bit, bool value);
@@ -266,6 +272,11 @@ class TvqTable : public DataSetCore,
   std::unique_ptr<StringList> ComboValues(const TvqField& field) const;
   // The record of the last single read into the active buffer again, with a record-change event.
   void ReLoadRecord();
+  // Keeps the edits of the active record over a fresh copy of it (Cancel, then Edit, which
+  // reads the record again), so that the next Post updates the record as it is stored now.
+  void ReLoadRecordAfterConflict();
+  void DoCalculateFields() { CalculateFields(ActiveBuffer()); }
+  bool IsCursorOpen() const { return fCursorOpen; }
   // Record count unknown, no current record, the read-ahead and the active buffers emptied.
   void ClearRecordBuffer();
   void PostDataChange();
@@ -285,9 +296,13 @@ class TvqTable : public DataSetCore,
   bool UseExtendedReads() const;
   int32_t BufCount() const { return fBufCount; }
   FilterRecordTableEvent OnFilterCalcRecord;
+  // Kept for table classes; the kernel's reads never ask it.
+  FilterRecordTableEvent OnFilterRecordTag;
   RecordReadEvent OnRecordRead;
   NotifyEvent OnCreateCalcFields, OnLinkCalcFields, OnCalcAllFields, OnLookupFields,
       OnDoOnNewRecord, AfterSetIndexNumber;
+  // For table classes and their callers to hang on: the kernel itself never fires it.
+  NotifyEvent OnLocateRecordLost;
   CreateTableDefFileEvent OnCreateTableDefFile;
   std::function<void(TvqTable&, TvqDatabase*)> OnSetDatabase;
 
@@ -330,7 +345,10 @@ class TvqTable : public DataSetCore,
   // The bounds restrict the leading key fields of the current index; fields a caller leaves open
   // get their lowest (start) or highest (end) value. None of these moves the cursor.
   void SetRange(const std::vector<Variant>& startValues, const std::vector<Variant>& endValues);
-  void SetRange(const std::vector<Variant>& startEndValues) { SetRange(startEndValues, startEndValues); }
+  // One list for both bounds (the variant-array form): value i bounds field i from both sides,
+  // the range is range-alike and restricts as many fields as there are values; both bounds are
+  // on also for an empty list, which then restricts nothing.
+  void SetRange(const std::vector<Variant>& startEndValues);
   void SetRange(const Variant& startEndValue);
   // IndexNumber, SetRange, First.
   void PrepareRange(int32_t indexNumber, const std::vector<Variant>& startValues,
@@ -452,6 +470,10 @@ class TvqTable : public DataSetCore,
   void ThrowValidateMessageIfNeeded(const String& messageStr, TvqField* field);
   virtual bool CanDelete(String& errorText);
   virtual bool CanDelete(String& errorText, bool& isWarning);
+  // Asked by the CanDelete of table classes that offer another action than the delete: true when
+  // it did the work instead (errorText then tells what); the base CanDelete never asks it.
+  using DoInsteadOfDeleteEvent = std::function<bool(TvqTable&, String& errorText)>;
+  DoInsteadOfDeleteEvent OnDoInsteadOfDelete;
   // Copies RecFixedSize bytes of the active record.
   bool GetCurrentRecord(uint8_t* buffer) const;
   // The active record itself, for whole-record copies that bypass the fields (the upgrade's
@@ -492,7 +514,8 @@ class TvqTable : public DataSetCore,
   // Fires OnFieldChange under the data-change lock; nothing while the table goes or a field
   // change is being handled.
   void FireFieldChange(TvqField& field);
-  // The field a field-change hook asks to focus afterwards.
+  // The field a field-change hook (DoFieldChange) asks to focus afterwards. Cleared before each
+  // hook; when the hook sets it, OnFieldChange fires for the changed field.
   TvqField* FocusControlField() const { return fFocusControlField; }
   void SetFocusControlField(TvqField* value) { fFocusControlField = value; }
   // Nothing: the kernel's tables copy no record into an object this way.
@@ -512,7 +535,9 @@ class TvqTable : public DataSetCore,
   bool Active() const override { return DataSetCore::Active(); }
   void Open() override { DataSetCore::Open(); }
   void Close() override { DataSetCore::Close(); }
-  void Refresh() override { DataSetCore::Refresh(); }
+  // IsRefreshing is true from InternalRefresh to DoAfterRefresh, and false again after a
+  // refresh that failed (table_ranges.cpp).
+  void Refresh() override;
   String Datapath() const override { return fDataPath; }
   String TableName() const override { return fTableName; }
   String FileName() const override { return fFileName; }
@@ -646,6 +671,9 @@ class TvqTable : public DataSetCore,
   void InternalGotoBookmark(TBookmark bookmark) override;
   void InternalSetToRecord(TRecordBuffer buffer) override;
   void InternalRefresh() override;
+  // Called inside a handler: there is no application handler to show the exception, so it goes
+  // on to the caller (the program's own handler at the top). Outside a handler it does nothing.
+  virtual void InternalHandleException();
   void DoAfterRefresh() override;
   void InternalPost() override;
   void InternalDelete() override;
@@ -773,6 +801,7 @@ class TvqTable : public DataSetCore,
   void MasterChanged();
   void MasterDisabled();
   void ApplyMasterRange();
+  void RunFieldChangeHook(TvqField& field);
   // table_keys.cpp
   void BuildIndexAndKeyFields(bool rebuild);
   void BuildKeyBuffer();

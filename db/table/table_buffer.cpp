@@ -260,6 +260,13 @@ void TvqTable::ReLoadRecord() {
   DoAfterScroll();
 }
 
+void TvqTable::ReLoadRecordAfterConflict() {
+  const std::vector<uint8_t> edits(ActiveBuffer(), ActiveBuffer() + fDatasetRecordBufferSize);
+  Cancel();
+  Edit();
+  std::memcpy(ActiveBuffer(), edits.data(), edits.size());
+}
+
 void TvqTable::ClearRecordBuffer() {
   fGetRecordCount = -1;
   CursorPosChanged();

@@ -53,8 +53,8 @@ std::unique_ptr<TTableTabFiler> TvqTable::LoadDefinition() {
     std::unique_ptr<TTableTabFiler> own = OnCreateTableDefFile(*this, path);
     return own ? std::move(own) : std::make_unique<TTableTabFiler>();
   }
-  return std::make_unique<TTableTabFiler>(path, false, 0, db->ThreadTableFieldManager(),
-                                          fTableName, fTableID);
+  return std::make_unique<TTableTabFiler>(path, false, TableDefRangeValue,
+                                          db->ThreadTableFieldManager(), fTableName, fTableID);
 }
 
 void TvqTable::BuildFields() {

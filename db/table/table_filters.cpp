@@ -59,6 +59,15 @@ int ExtendedTermDataType(int32_t code) {
   }
 }
 
+// The engine compares with 1 to 6 only; Between, Like, Blank and the rest have no term code
+// (one value cannot carry two bounds), so a condition with them is refused when it is made
+// instead of failing every read with the engine's status 62.
+void CheckEngineComparison(int32_t compareType, const String& table) {
+  if (compareType >= Eq && compareType <= LeEq) return;
+  RaiseDatabaseError(u"Compare type %d not supported in filter of table \"%s\"",
+                     {compareType, table}, kErrExtendedType);
+}
+
 // The record's field against the holder's value, as the engine compares a term.
 bool TermPasses(const TvqField& holder, int32_t comparison) {
   const TvqField* field = holder.CompareField;
@@ -156,6 +165,7 @@ int TvqTable::AddFilterCondition(TvqFieldList& list, TvqField* field, const Vari
     }
   }
   if (!tableField) throw Exception(u"Field  not found in table " + fTableName + u" when setting up filter!");
+  CheckEngineComparison(compareType, DirectoryAndName());
   TvqField* condition =
       MakeBufferField(*tableField, user ? u"ft_" + tableField->FieldName() : String(), ifkFilter);
   condition->fCompareType = compareType;
@@ -326,6 +336,7 @@ size_t TvqTable::AppendExtendedTerm(uint8_t* at, const ExtendedTerm& term, bool 
   const TvqField& holder = *term.holder;
   const int32_t code = holder.InternalDataType();
   const int type = ExtendedTermDataType(code);
+  CheckEngineComparison(term.comparison, DirectoryAndName());
   if (type < 0) {
     RaiseDatabaseError(u"Extended error (%d) in table \"%s\"", {code, DirectoryAndName()},
                        kErrExtendedType);

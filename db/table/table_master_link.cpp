@@ -6,6 +6,7 @@
 // where it is. The master's closing cancels the range.
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -82,6 +83,24 @@ void TvqTable::ApplyMasterRange() {
 
 // --- data events ---
 
+// The hook's own changes of fields run under the lock and do not call it again. A hook that asks
+// for a focus field has the field-change event fired for the changed field, also when the hook
+// failed (it typically names the field it complains about); there are no controls to focus, so
+// the request stays readable in FocusControlField.
+void TvqTable::RunFieldChangeHook(TvqField& field) {
+  std::exception_ptr failure;
+  LockDatachangeEvent();
+  fFocusControlField = nullptr;
+  try {
+    DoFieldChange(field);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  UnLockDatachangeEvent();
+  if (fFocusControlField) FireFieldChange(field);
+  if (failure) std::rethrow_exception(failure);
+}
+
 void TvqTable::DataEvent(TDataEvent event, intptr_t info) {
   auto* field = event == deFieldChange ? dynamic_cast<TvqField*>(reinterpret_cast<TField*>(info))
                                        : nullptr;
@@ -91,17 +110,7 @@ void TvqTable::DataEvent(TDataEvent event, intptr_t info) {
   fEvent = event;
   fFieldChanging = field;
   try {
-    if (field && !fInDoFieldChange) {
-      // The hook's own changes of fields run under the lock and do not call it again.
-      LockDatachangeEvent();
-      try {
-        DoFieldChange(*field);
-      } catch (...) {
-        UnLockDatachangeEvent();
-        throw;
-      }
-      UnLockDatachangeEvent();
-    }
+    if (field && !fInDoFieldChange) RunFieldChangeHook(*field);
     DataSetCore::DataEvent(event, info);
   } catch (...) {
     fEvent = before;

@@ -9,6 +9,7 @@
 // InternalGotoBookmark reset the buffer; ReadFirstRecords, ReadLastRecords, ReadNextRecords and
 // ReadPriorRecords fill it.
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "db/database.h"
@@ -38,6 +39,10 @@ std::vector<uint8_t> IntegerToBookmark(int32_t value) {
 std::string BookmarkToAnsiString(const std::vector<uint8_t>& bookmark) {
   if (bookmark.size() < 4) return std::string();
   return std::string(bookmark.begin(), bookmark.begin() + 4);
+}
+
+void TvqTable::InternalHandleException() {
+  if (std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
 }
 
 bool TvqTable::UseExtendedReads() const {

@@ -234,6 +234,9 @@ void TvqTable::InternalAddRecord(TRecordBuffer buffer, bool append) {
   StampRecord(buffer, append);
   StampBlobFields(buffer);
   if (testApplies && RecordUnchanged(buffer, length)) return;
+  // The stamps and blob fields are made once more on the buffer that is written.
+  StampRecord(buffer, append);
+  StampBlobFields(buffer);
   WriteWithRetries(buffer, length);
   fInDoOnNewRecord = 0;
   ResetReadAhead();

@@ -102,6 +102,27 @@ void TvqTable::SetRange(const std::vector<Variant>& startValues,
   RangeChanged();
 }
 
+void TvqTable::SetRange(const std::vector<Variant>& startEndValues) {
+  fPrepareStartKeyEndKeyDone = false;
+  SafeCheckBrowseMode();
+  CancelRange();
+  const int count = static_cast<int>(startEndValues.size());
+  PadRangeFields(count, count);
+  for (int i = 0; i < count; ++i) {
+    if (i >= fRangeStartList->Count() || i >= fRangeEndList->Count()) {
+      RaiseDatabaseError(u"[Startrange] Out of range %d in table \"%s\"", {int32_t{i}, DirectoryAndName()},
+                         kErrRangeError);
+    }
+    fRangeStartList->Fields(i)->SetAsVariant(startEndValues[i]);
+    fRangeEndList->Fields(i)->SetAsVariant(startEndValues[i]);
+  }
+  fRangeStartActive = fRangeEndActive = true;
+  fRangeALike = true;
+  fRangeActiveCount = count;
+  RangeChanged();
+}
+
+// A single value is a list of one, through the form of separate lists.
 void TvqTable::SetRange(const Variant& startEndValue) { SetRange({startEndValue}, {startEndValue}); }
 
 void TvqTable::PrepareRange(int32_t indexNumber, const std::vector<Variant>& startValues,
@@ -233,6 +254,15 @@ bool TvqTable::IndexNumberHasValidRange(int32_t idxNumber) const {
 bool TvqTable::RecordInRangeAndFilter() {
   if (!FilterConditionsPass(ExtendedTerms())) return false;
   return RecordPassesFilter(true);
+}
+
+void TvqTable::Refresh() {
+  try {
+    DataSetCore::Refresh();
+  } catch (...) {
+    fIsRefreshing = false;
+    throw;
+  }
 }
 
 void TvqTable::InternalRefresh() {

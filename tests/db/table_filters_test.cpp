@@ -11,6 +11,7 @@
 #include "db/table/table.h"
 #include "db/table_test_support.h"
 #include "engine/engine_codes.h"
+#include "platform/numbers.h"
 #include "support/dictionary_fixture.h"
 
 namespace brennic {
@@ -252,6 +253,32 @@ TEST_F(TableFilters, ConditionsAreChangedDeletedAndClearedAndMustBelongToTheTabl
   EXPECT_EQ(table->GetRecordCount(), 10);
   table->ClearSystemFilter();
   EXPECT_FALSE(table->SystemFiltered());
+}
+
+// Only the comparisons the engine has a code for make a condition; the others are refused at
+// once, for both lists, and leave the lists and the reads as they were.
+TEST_F(TableFilters, ComparisonsWithoutAnEngineCodeAreRefusedWhenTheConditionIsMade) {
+  CreateSample(70);
+  auto table = NewTable();
+  table->Open();
+  TvqField* grp = F(*table, u"Grp");
+  for (TCompareType type : {CTNOTDefined_, Between, NOTBetween, Like, Blank, NotBlank}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const String expected = u"Compare type " + IntToStr(type) + u" not supported in filter of table \"" +
+                            Dir() + u"SAMPLE.DAT\"";
+    for (const auto& add : std::vector<std::function<void()>>{
+             [&] { table->Filter(grp, 3, type, false); },
+             [&] { table->SystemFilter(grp, Variant::Integer(3), type, false); }}) {
+      const auto [number, message] = ErrorOf(add);
+      EXPECT_EQ(number, 10008);
+      EXPECT_NE(message.find(expected), String::npos) << ToUtf8(message);
+    }
+  }
+  EXPECT_EQ(table->FilterCount(), 0);
+  EXPECT_EQ(table->SystemFilterCount(), 0);
+  table->Filter(grp, 3, LeEq, false);  // groups 0 to 3 of the seven
+  table->SetFiltered(true);
+  EXPECT_EQ(table->GetRecordCount(), 40);
 }
 
 TEST_F(TableFilters, AClonedTableReadsTheSameRecords) {

@@ -166,5 +166,52 @@ TEST_F(TableMasterLink, TheFieldChangeHookRunsOncePerChangeOfTheUser) {
   table.Cancel();
 }
 
+// A hook that asks for a focus field has the field-change event fired for the changed field,
+// after the lock of the hook is released and also when the hook fails.
+class FocusingTable : public TvqTable {
+ public:
+  using TvqTable::TvqTable;
+  bool focus = false, fail = false;
+
+ protected:
+  void DoFieldChange(TvqField& field) override {
+    if (field.FieldName() != u"Grp") return;
+    if (focus) SetFocusControlField(vqFieldByName(u"Code"));
+    if (fail) throw Exception(u"Grp is wrong");
+  }
+};
+
+TEST_F(TableMasterLink, AHookAskingForAFocusFieldFiresTheFieldChangeEvent) {
+  FocusingTable table(&db);
+  table.SetTableName(u"SAMPLE.DAT");
+  table.Open();
+  table.First();
+  std::vector<String> fired;
+  table.OnFieldChange = [&](TvqField& field) {
+    EXPECT_TRUE(table.DataChangeLocked());
+    fired.push_back(field.FieldName());
+  };
+  struct Case {
+    bool focus, fail;
+  } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+  table.Edit();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "focus " << c.focus << " fail " << c.fail);
+    fired.clear();
+    table.focus = c.focus;
+    table.fail = c.fail;
+    TvqField& grp = *table.vqFieldByName(u"Grp");
+    if (c.fail) {
+      EXPECT_THROW(grp.SetAsInteger(5), Exception);
+    } else {
+      grp.SetAsInteger(5);
+    }
+    EXPECT_EQ(fired, c.focus ? std::vector<String>{u"Grp"} : std::vector<String>{});
+    EXPECT_EQ(table.FocusControlField(), c.focus ? table.vqFieldByName(u"Code") : nullptr);
+    EXPECT_FALSE(table.DataChangeLocked());
+  }
+  table.Cancel();
+}
+
 }  // namespace
 }  // namespace brennic

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table/table.h"
@@ -347,6 +348,25 @@ TEST_F(TableNavigation, ManyRecordsNumberByPercentage) {
   EXPECT_EQ(table->GetRecNo(), 51);
   table->SetRecNo(76);
   EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), 76);
+}
+
+// Without an application handler the exception goes on to the caller; outside a handler there
+// is nothing to hand on.
+TEST_F(TableNavigation, AHandledExceptionGoesOnToTheCaller) {
+  struct Handling : TvqTable {
+    using TvqTable::InternalHandleException;
+  } table;
+  EXPECT_NO_THROW(table.InternalHandleException());
+  try {
+    try {
+      throw EvqDatabaseError(u"read failed", nullptr, 7);
+    } catch (...) {
+      table.InternalHandleException();
+    }
+    FAIL() << "not handed on";
+  } catch (const EvqDatabaseError& e) {
+    EXPECT_EQ(e.ErrorNumber(), 7);
+  }
 }
 
 }  // namespace

@@ -230,6 +230,27 @@ TEST_F(TablePost, AnEditWithoutChangesWritesNothingUnlessStampsChangeIt) {
   }
 }
 
+// Reloading after another writer changed the record keeps the edits over the fresh copy, stays
+// in edit and lets the next post write them.
+TEST_F(TablePost, EditsSurviveAReloadAfterAConflictAndThenPost) {
+  CreateSample(3);
+  auto table = Open();
+  table->First();
+  table->Edit();
+  F(*table, u"Amount").SetAsFloat(42);
+  auto other = NewTable();
+  other->Open();
+  other->First();
+  other->Edit();
+  F(*other, u"Amount").SetAsFloat(7);
+  other->Post();
+  table->ReLoadRecordAfterConflict();
+  EXPECT_EQ(table->State(), dsEdit);
+  EXPECT_DOUBLE_EQ(F(*table, u"Amount").GetAsFloat(), 42);
+  table->Post();
+  EXPECT_DOUBLE_EQ(StoredAmount(1), 42);
+}
+
 TEST_F(TablePost, StampsNameTheUserAndTheTimeAndTakenOffOnlyFillEmptyOnes) {
   CreateStampedTable(Dir());
   db.UserId = u"ANNA";
@@ -276,7 +297,8 @@ TEST_F(TablePost, ANewLineGetsItsSequenceNumberWithTheAppendFlagOfItsBuffer) {
   table->Edit();
   F(*table, u"Amount").SetAsFloat(1);
   table->Post();
-  EXPECT_EQ(table->sequenceAppends, (std::vector<bool>{false, true}));
+  // Each insert is stamped twice (before and after the second unchanged test), the edit never.
+  EXPECT_EQ(table->sequenceAppends, (std::vector<bool>{false, false, true, true}));
 }
 
 TEST_F(TablePost, ADeleteReadsOnFromTheDeletedPlaceAndReportsTheLockHolder) {

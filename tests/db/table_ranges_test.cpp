@@ -90,12 +90,37 @@ TEST_F(TableRanges, BoundsArePaddedCountedAndJudgedRangeAlike) {
   EXPECT_TRUE(std::all_of(End(1).begin(), End(1).end(), [](char16_t ch) { return ch == u'\u00FF'; }));
 }
 
+// One list bounds each field from both sides; the fields after it are opened up again, also
+// when an earlier range had bounded them.
+TEST_F(TableRanges, OneListOfValuesBoundsBothSidesOfItsFields) {
+  table->SetRange({Variant::Integer(5), Variant::Str(u"C1")}, {Variant::Integer(6), Variant::Str(u"C2")});
+  table->SetRange(std::vector<Variant>{Variant::Integer(3)});
+  EXPECT_EQ(table->GetRangeActiveCount(), 1);
+  EXPECT_TRUE(table->RangeALike());
+  EXPECT_EQ(Start(0), u"3");
+  EXPECT_EQ(End(0), u"3");
+  EXPECT_EQ(Start(1), u"");
+  EXPECT_EQ(End(1).substr(0, 1), u"\u00FF");
+  EXPECT_EQ(Walk(), ModelByGroup([](int id) { return id % 7 == 3; }));
+
+  table->SetRange(std::vector<Variant>{Variant::Integer(3), Variant::Str(CodeOf(10))});
+  EXPECT_EQ(table->GetRangeActiveCount(), 2);
+  EXPECT_EQ(Walk(), (std::vector<int32_t>{10}));
+
+  // An empty list keeps both bounds on but restricts no field.
+  table->SetRange(std::vector<Variant>{});
+  EXPECT_TRUE(table->RangeStartActive() && table->RangeEndActive());
+  EXPECT_EQ(table->GetRangeActiveCount(), 0);
+  EXPECT_EQ(Walk().size(), static_cast<size_t>(kRows));
+}
+
 TEST_F(TableRanges, TooManyValuesNameTheFirstOneBeyondTheIndex) {
   const std::vector<Variant> three = {Variant::Integer(1), Variant::Str(u"C"), Variant::Integer(2)};
   const String where = u" Out of range 2 in table \"" + Dir() + u"SAMPLE.DAT\"";
   const std::pair<std::function<void()>, String> cases[] = {
       {[&] { table->SetRange(three, {}); }, u"[Startrange]" + where},
       {[&] { table->SetRange({}, three); }, u"[Endrange]" + where},
+      {[&] { table->SetRange(three); }, u"[Startrange]" + where},
       {[&] { table->SetKeyRangeValue(u"1;C;2", u"", String(1, u'\0')); }, u"[SetKeyRangeValue]" + where},
       {[&] { table->SetKeyRangeValue(u"1", u"1;C;2", String(1, u'\0')); },
        u"[SetKeyRangeValue] \"Keyvalue\"" + where},
@@ -241,6 +266,26 @@ TEST_F(TableRanges, AfterARefreshTheCursorMovesBackIntoTheRange) {
     EXPECT_EQ(id->GetAsInteger(), c.expected);
     EXPECT_FALSE(table->CheckRangeValid());
   }
+}
+
+// The filter check of a refresh sees IsRefreshing; a refresh that fails does not leave it on.
+TEST_F(TableRanges, IsRefreshingSpansTheRefreshAndEndsWithAFailedOne) {
+  table->SetRange({Variant::Integer(3)}, {Variant::Integer(3)});
+  table->First();
+  std::vector<bool> seen;
+  bool fail = false;
+  table->SetOnFilterRecord([&](DataSetCore&, bool& accept) {
+    seen.push_back(table->IsRefreshing());
+    if (fail && table->IsRefreshing()) throw Exception(u"check failed");
+    accept = true;
+  });
+  seen.clear();
+  table->Refresh();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), true), seen.end());
+  EXPECT_FALSE(table->IsRefreshing());
+  fail = true;
+  EXPECT_THROW(table->Refresh(), Exception);
+  EXPECT_FALSE(table->IsRefreshing());
 }
 
 TEST_F(TableRanges, EstimatesAndRangeValuesComeFromTheRange) {

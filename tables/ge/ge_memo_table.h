@@ -1,0 +1,25 @@
+// The company's memo register ("GEMEMO"): long texts of any record, addressed on index 1 by
+// (TableId, TableRecordId, MiscId, PageId); the text is the variable tail TheMemo.
+#pragma once
+
+#include "db/table/table.h"
+
+namespace brennic {
+
+class GEMemoObject;
+
+class TTableGEMemo : public TvqTable {
+ public:
+  TTableGEMemo();
+  // The bound record definition; null until the first open builds the fields.
+  GEMemoObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableGEMemo"; }
+
+ private:
+  GEMemoObject* fObj = nullptr;
+};
+
+}  // namespace brennic

@@ -1,0 +1,41 @@
+// The table classes of the event log and the database cache as the registry hands them out.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
+#include "tables/table_classes.h"
+
+namespace brennic {
+namespace {
+
+TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
+  EnsureTableClassesRegistered();
+  const struct {
+    const char16_t* className;
+    const char16_t* file;
+    int32_t id;
+  } cases[] = {
+      {u"_TTableGeEventLog", u"GEEVLOG.DAT", 10314},
+      {u"_TTableGEMemo", u"GEMEMO.DAT", 10249},
+      {u"_TTableGeGroups", u"GEGROUPS.DAT", 10336},
+      {u"_TTableEMResource", u"EMRES.DAT", 11355},
+      {u"_TTableEMResourceGroup", u"EMRGROUP.DAT", 11357},
+      {u"_TTableEMResourceBookingPeriods", u"EMRBOPER.DAT", 11393},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.className));
+    const TableClassInfo* info = FindTableClassByName(c.className);
+    ASSERT_NE(info, nullptr);
+    std::unique_ptr<TvqTable> table(info->create());
+    EXPECT_EQ(table->TableName(), c.file);
+    EXPECT_EQ(table->Datapath(), u"COMPANY");
+    EXPECT_TRUE(table->UseCompany);
+    EXPECT_EQ(table->TableID(), c.id);
+    EXPECT_EQ(FindTableClassById(c.id), info);
+  }
+}
+
+}  // namespace
+}  // namespace brennic
