@@ -37,8 +37,6 @@ using test::TableFileReader;
 using test::TestInstallation;
 using ::testing::HasSubstr;
 
-bool Has(const String& text, const String& part) { return text.find(part) != String::npos; }
-
 CompanyPlan Company(const String& id, std::optional<int32_t> subVersion) {
   CompanyPlan company;
   company.id = id;
@@ -322,7 +320,9 @@ TEST_F(RealCompanies, TheDriverRefusesACompanyBeingCopiedOrLocked) {
       EXPECT_EQ(failure, String());
     } else {
       EXPECT_TRUE(failure.starts_with(FromUtf8(c.failure))) << ToUtf8(failure);
-      if (c.withCause) EXPECT_GT(failure.size(), FromUtf8(c.failure).size()) << "no cause";
+      if (c.withCause) {
+        EXPECT_GT(failure.size(), FromUtf8(c.failure).size()) << "no cause";
+      }
     }
     company.reset();
     EXPECT_EQ(ControlNumbers(*installation, c.company).at(u"GE-DATAVERSIONCONTROL"),
