@@ -16,6 +16,7 @@
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
+#include "platform/string_list.h"
 #include "platform/text_file.h"
 #include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
@@ -352,6 +353,19 @@ TEST_F(RealCompanies, TheFirstPendingVersionSynchronisesTheCompanyWithItsTemplat
   TableFileReader versions(installation->CompanyTableFile(u"ALFA", u"GECTRLN"));
   EXPECT_EQ(versions.TryLock(1, u"GE-DATAVERSION"), 0) << "the lock outlived the call";
   FullUpgradeMarker = marker;
+}
+
+TEST_F(RealCompanies, SilentLogRunsTheRecoveryCheckOnTheStoredSubVersion) {
+  CompanyPlan alfa = Company(u"ALFA", 498);
+  alfa.recovery = {{{u"APVEND", sample::NumberedRows(SampleTable(u"APVEND"), 3)}}};
+  InstallationPlan plan = RepairedPlan({alfa});
+  plan.tables.insert(plan.tables.end(), {u"APVEND", u"ARVCARD"});
+  Install(plan);
+  Run({u"-SILENTLOG"});
+  StringList log;
+  log.LoadFromFile(installation->RecoveryFolder(u"ALFA") + u"Recovery.log");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_THAT(ToUtf8(log.Lines()[0]), HasSubstr("Recordcount:0 [3]"));
 }
 
 TEST_F(RealCompanies, AFullRunUpgradesEachCompanyAsFarAsItsStepsGo) {
