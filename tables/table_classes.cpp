@@ -10,6 +10,9 @@
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/users_control_values_table.h"
+#include "tables/or/member_journal_tables.h"
+#include "tables/pr/payroll_tables.h"
+#include "tables/system/country_table.h"
 
 namespace brennic {
 namespace {
@@ -31,6 +34,15 @@ void RegisterTableClasses() {
       {u"_TTableGeUsersControlValues", IDTABLEGEUSERSCONTROLVALUES,
        &Make<TTableGeUsersControlValues>},
       {u"_TTableControlValues", IDTABLECONTROLVALUES, &Make<TTableControlValues>},
+      // Read or converted by the migration steps.
+      {u"_TTablePrFishingTrips", IDTABLEPRFISHINGTRIPS, &Make<TTablePrFishingTrips>},
+      {u"_TTablePrKauptrygging", IDTABLEPRKAUPTRYGGING, &Make<TTablePrKauptrygging>},
+      {u"_TTablePrCollectorEntity", IDTABLEPRCOLLECTORENTITY, &Make<TTablePrCollectorEntity>},
+      {u"_TTableORPostedJournalHead", IDTABLEORPOSTEDJOURNALHEAD,
+       &Make<TTableORPostedJournalHead>},
+      {u"_TTableORGrant", IDTABLEORGRANT, &Make<TTableORGrant>},
+      {u"_TBaseTableCountry", 0, &Make<TBaseTableCountry>},
+      {u"_TTableCountry", IDTABLECOUNTRY, &Make<TTableCountry>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -176,16 +176,16 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
 }
 
 TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
-  FakeCompanyData data = Company(503);
+  FakeCompanyData data = Company(485);
   FakeCompany company(u"ABC", data);
   try {
     RunDataUpdate(company, false, TUpgradeHandlers{});
-    FAIL() << "step 504 ran";
+    FAIL() << "step 486 ran";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 504 - þín útgáfa er 503\n\n"
-                               u"Migration step 504 is not built yet (Packaging codes).");
+    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 486 - þín útgáfa er 485\n\n"
+                               u"Migration step 486 is not built yet (Update reports).");
   }
-  EXPECT_EQ(data.versionRows[64], 503);
+  EXPECT_EQ(data.versionRows[64], 485);
 }
 
 TEST(DataUpdate, SetVersionTakesTheLockAndChangesOnlyTheSubVersion) {
