@@ -89,6 +89,26 @@ void WriteDefinition(const String& path) {
   std::fclose(f);
 }
 
+// The record count and record length the record manager states for the file.
+void PrintStat(const char* what, const String& path) {
+  TTableClientID id;
+  InitProbeClientId(id);
+  TPositionBlock block;
+  KeyBufferType key;
+  PutFileName(key, path);
+  uint32_t n = 0;
+  Check(CallBtrieve(engine::kOpOpen, block.bytes, nullptr, n, key.bytes, 0, id), "open");
+  std::vector<uint8_t> stat(4096, 0);
+  n = static_cast<uint32_t>(stat.size());
+  Check(CallBtrieve(engine::kOpStat, block.bytes, stat.data(), n, key.bytes, 0, id), "stat");
+  uint32_t records = 0;
+  std::memcpy(&records, stat.data() + 6, 4);
+  std::printf("%s: %u records of %u bytes, %u keys\n", what, records, stat[0] | (stat[1] << 8),
+              stat[4]);
+  n = 0;
+  CallBtrieve(engine::kOpClose, block.bytes, nullptr, n, key.bytes, 0, id);
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -127,6 +147,7 @@ int main(int argc, char** argv) {
   start = std::chrono::steady_clock::now();
   SyncDatabaseTables(params);
   std::printf("full rebuild           %8.3f s\n", Seconds(start));
+  PrintStat("rebuilt table", company + u"BENCH.DAT");
   std::system(("rm -rf " + ToUtf8(root)).c_str());
   return 0;
 }

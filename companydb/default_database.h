@@ -74,6 +74,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UserIsAdmin(const String& user) override;
   // Forgets the values remembered on the object.
   void ClearStoreValue();
+  // Marks (setOn) or unmarks the company's owner-control row, the control string
+  // "LASTUSEDGUIDINSALE", as in use, through the control-strings table (table_owner_flag.cpp).
+  // No company raises 10012; a missing row raises 10030 (with setOn: when loading the owner
+  // seed did not make it either).
+  void FlaggTableOwner(bool setOn) override;
 
   TvqSupportedCountries SystemCountry() const;
   bool SystemCountryIsIceLand() const;
@@ -155,6 +160,22 @@ class TvqDefaultDatabase : public TvqDatabase {
                           const String& user, const String& machine, const Variant& value);
   bool SystemControlValuesExists(const String& key, const String& userId,
                                  const String& computerName, const String& companyId);
+
+  // --- users and payroll years (user_services.cpp, payroll_services.cpp) ---
+  // The installation's system id: system control string 25963 ("ZORERARUVQINSTANCEID").
+  String GetVqSystemId();
+  // Inserts an administrator row with a new salt and the salted hash of password, a random
+  // filler in the plain Password field, and marks the installation's passwords as hashed
+  // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
+  void CreateUser(const String& userId, const String& password, const String& name,
+                  const String& menu);
+  // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
+  bool PrFirstTimeInPayrollFinished();
+  // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
+  // year when none has its PeriodId.
+  void CreatePayrollYear(TvqTable& period);
+  // The years that have a third tax bracket: before 2017 and after 2019.
+  static bool Skattthrep3Visible(int32_t year) { return year < 2017 || year > 2019; }
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

@@ -10,6 +10,14 @@
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/users_control_values_table.h"
+// The tables of the repairs before the steps.
+#include "records/base_tables/account_period_base_table.h"
+#include "records/base_tables/users_base_table.h"
+#include "tables/ge/account_period_table.h"
+#include "tables/gl/farm_link_tables.h"
+#include "tables/pr/pr_year_table.h"
+#include "tables/system/record_definition_tables.h"
+#include "tables/system/users_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/system/country_table.h"
@@ -34,6 +42,19 @@ void RegisterTableClasses() {
       {u"_TTableGeUsersControlValues", IDTABLEGEUSERSCONTROLVALUES,
        &Make<TTableGeUsersControlValues>},
       {u"_TTableControlValues", IDTABLECONTROLVALUES, &Make<TTableControlValues>},
+      // The tables of the repairs before the steps.
+      {u"_TBaseTableUsers", 0, &Make<TBaseTableUsers>},
+      {u"_TBaseTableGeAccountPeriod", 0, &Make<TBaseTableGeAccountPeriod>},
+      {u"_TTableUsers", IDTABLEUSERS, &Make<TTableUsers>},
+      {u"_TTableWebsites", IDTABLEWEBSITES, &Make<TTableWebsites>},
+      {u"_TTableStadgreidsluforsendur", IDTABLESTADGREIDSLUFORSENDUR,
+       &Make<TTableStadgreidsluforsendur>},
+      {u"_TTableCustomPackagingReference", IDTABLECUSTOMPACKAGINGREFERENCE,
+       &Make<TTableCustomPackagingReference>},
+      {u"_TTableGeAccountPeriod", IDTABLEGEACCOUNTPERIODS, &Make<TTableGeAccountPeriod>},
+      {u"_TTablePrYear", IDTABLEPRYEAR, &Make<TTablePrYear>},
+      {u"_TTablevqFennorIDRLinks", IDITABLEVQFRSKLINKS, &Make<TTablevqFennorIDRLinks>},
+      {u"_TTablevqFennorIDALinks", IDITABLEVQFACCOUNTLINKS, &Make<TTablevqFennorIDALinks>},
       // Read or converted by the migration steps.
       {u"_TTablePrFishingTrips", IDTABLEPRFISHINGTRIPS, &Make<TTablePrFishingTrips>},
       {u"_TTablePrKauptrygging", IDTABLEPRKAUPTRYGGING, &Make<TTablePrKauptrygging>},

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "db/database.h"
-#include "upgrade/sync_table.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_insert_extended.h"
+#include "upgrade/plain_sync_table.h"
 
 namespace brennic {
 
@@ -13,84 +18,91 @@ bool PosMemoConversionMode = false;
 
 namespace {
 
-// An extended-insert request stays well inside one 64 KB call.
-constexpr size_t kBatchBytes = 60000;
-constexpr size_t kBatchRecords = 4000;
 constexpr int32_t kMessageEvery = 100;
-constexpr size_t kPosMemoClearedBytes = 20;
 
-class TRecordBatch {
- public:
-  explicit TRecordBatch(TSyncTable& target) : fTarget(target) {}
-  void Add(std::vector<uint8_t> record) {
-    fBytes += 2 + record.size();
-    fRecords.push_back(std::move(record));
-    if (fBytes >= kBatchBytes || fRecords.size() >= kBatchRecords) Flush();
-  }
-  void Flush() {
-    fTarget.InsertRawBatch(fRecords);
-    fRecords.clear();
-    fBytes = 0;
-  }
-
- private:
-  TSyncTable& fTarget;
-  std::vector<std::vector<uint8_t>> fRecords;
-  size_t fBytes = 0;
+// One secondary index of the target as it is recreated after the copy.
+struct TSavedIndex {
+  enum : uint16_t { kDuplicates = 1, kModifiable = 2, kAutoIncrement = 4 };
+  std::vector<String> fieldNames;
+  uint16_t flags = 0;
 };
 
-// The target image of the current source record.
-std::vector<uint8_t> TargetImage(TSyncTable& source, TSyncTable& target, uint32_t copySize) {
-  std::vector<uint8_t> image = source.CurrentRecordImage();
-  std::vector<uint8_t> record(target.RecFixedSize(), 0);
-  const int32_t memoAt = source.MemoOffset();
-  std::vector<uint8_t> memo;
-  if (target.VarRec() && memoAt >= 0 && target.MemoOffset() >= 0 &&
-      static_cast<size_t>(memoAt) < image.size()) {
-    memo.assign(image.begin() + memoAt, image.end());
-    // A memo read from inside the fixed part (the old memo layout) ends at its last text byte.
-    while (!memo.empty() && memo.back() == 0) memo.pop_back();
-    if (PosMemoConversionMode && static_cast<uint32_t>(memoAt) < copySize) {
-      const size_t n = std::min<size_t>(kPosMemoClearedBytes, copySize - memoAt);
-      std::memset(image.data() + memoAt, 0, n);
-    }
+std::vector<TSavedIndex> SaveSecondaryIndexes(const TvqTable& target) {
+  std::vector<TSavedIndex> saved;
+  for (int r = 1; r < target.IndexCount(); ++r) {
+    TSavedIndex index;
+    index.fieldNames = IndexSegmentFieldNames(target, r);
+    if (target.IndexIsDuplicate(r)) index.flags |= TSavedIndex::kDuplicates;
+    if (target.IndexIsModifiable(r)) index.flags |= TSavedIndex::kModifiable;
+    if (target.IndexIsAutoinc(r)) index.flags |= TSavedIndex::kAutoIncrement;
+    saved.push_back(std::move(index));
   }
-  std::memcpy(record.data(), image.data(), std::min<size_t>(copySize, image.size()));
-  if (target.VarRec()) record.insert(record.end(), memo.begin(), memo.end());
-  return record;
+  return saved;
 }
 
-void CopyRecords(TSyncTable& source, TSyncTable& target, const TOnMessage& onMessage) {
+void RecreateIndexes(TvqTable& target, const std::vector<TSavedIndex>& saved) {
+  int32_t keyNumber = 1;
+  for (const TSavedIndex& index : saved) {
+    target.CreateIndex(index.fieldNames, false, keyNumber++, index.flags & TSavedIndex::kModifiable,
+                       index.flags & TSavedIndex::kDuplicates,
+                       index.flags & TSavedIndex::kAutoIncrement, false);
+  }
+}
+
+// A variable-length target: one insert with the source's memo text, then its fixed bytes.
+void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize) {
+  std::vector<uint8_t> bytes(source.ActiveBuffer(), source.ActiveBuffer() + copySize);
+  target.Insert();
+  try {
+    TvqField* sourceMemo = source.MemoField();
+    TvqField* targetMemo = target.MemoField();
+    if (sourceMemo != nullptr && targetMemo != nullptr) {
+      targetMemo->SetAsString(sourceMemo->GetAsString());
+      // The old memo layout keeps its text inside the fixed part: it must not come along.
+      if (PosMemoConversionMode && static_cast<uint32_t>(sourceMemo->RecOffset()) < copySize) {
+        const uint32_t end = std::min<uint32_t>(
+            copySize, static_cast<uint32_t>(sourceMemo->RecOffset() + sourceMemo->GetDataSize()));
+        std::fill(bytes.begin() + sourceMemo->RecOffset(), bytes.begin() + end, 0);
+      }
+    }
+    std::memcpy(target.ActiveBuffer(), bytes.data(), copySize);
+    target.Post();
+  } catch (...) {
+    if (target.State() == dsInsert) target.Cancel();
+    throw;
+  }
+}
+
+void CopyRecords(TvqTable& source, TvqTable& target, const TOnMessage& onMessage) {
   const uint32_t copySize = std::min(source.RecFixedSize(), target.RecFixedSize());
-  TRecordBatch batch(target);
+  std::unique_ptr<TTableInsertExtended> batch;
+  if (!target.VarRec()) batch = std::make_unique<TTableInsertExtended>(target);
   int32_t n = 0;
-  source.First();
-  while (!source.Eof()) {
+  for (source.First(); !source.Eof(); source.Next()) {
     if (onMessage && ++n % kMessageEvery == 0) {
       onMessage(u"Transfer record:", source.TableName(), target.TableName(), n);
     }
-    std::vector<uint8_t> record = TargetImage(source, target, copySize);
-    if (target.VarRec()) {
-      target.InsertRawRecord(record.data(), static_cast<uint32_t>(record.size()));
+    if (batch) {
+      // The batch zero-fills what a shorter source lacks.
+      batch->InsertRecord(std::span<const uint8_t>(source.ActiveBuffer(), copySize));
     } else {
-      batch.Add(std::move(record));
+      InsertVariableRecord(source, target, copySize);
     }
-    source.Next();
   }
-  batch.Flush();
+  if (batch) batch->Post();
 }
 
 }  // namespace
 
-void TransferTableRecords(TSyncTable& source, TSyncTable& target, bool useTransaction,
+void TransferTableRecords(TvqTable& source, TvqTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
   if (onMessage) onMessage(u"Transfering record:", String(), String(), 0);
+  target.TakeStampRecordsOff();
   if (onProgressCount) onProgressCount(source.EstimatedRecordCount());
   // The record manager changes indexes only outside a transaction, so they are dropped before it
-  // starts and rebuilt after it ends.
-  std::vector<TRawIndexSpec> saved = target.RawIndexes();
-  if (!saved.empty()) saved.erase(saved.begin());
-  for (int32_t k = static_cast<int32_t>(saved.size()); k >= 1; --k) target.DropIndexAt(k);
+  // starts and recreated after it ends.
+  const std::vector<TSavedIndex> saved = SaveSecondaryIndexes(target);
+  for (int32_t k = static_cast<int32_t>(saved.size()); k >= 1; --k) target.DropIndex(k);
   TvqDatabase* database = target.Database();
   if (useTransaction) database->StartTransaction();
   try {
@@ -99,10 +111,10 @@ void TransferTableRecords(TSyncTable& source, TSyncTable& target, bool useTransa
   } catch (...) {
     if (!useTransaction) throw;
     database->Rollback();
-    for (const TRawIndexSpec& index : saved) target.CreateIndexLike(index);
+    RecreateIndexes(target, saved);
     throw;
   }
-  for (const TRawIndexSpec& index : saved) target.CreateIndexLike(index);
+  RecreateIndexes(target, saved);
   if (onProgressCount) onProgressCount(0);
 }
 

@@ -1,24 +1,25 @@
 // Copies every record of one open table into another whose fixed part may be shorter or longer,
-// without business rules: the target's secondary indexes are dropped before the copy and rebuilt
-// after it, fixed-length targets are filled by batched inserts.
+// without business rules: the target's stamps are off, its secondary indexes are dropped before
+// the copy and recreated after it, fixed-length targets are filled by the engine's extended
+// insert and variable-length ones record by record with their memo text.
 #pragma once
 
 #include "upgrade/progress_handlers.h"
 
 namespace brennic {
 
-class TSyncTable;
+class TvqTable;
 
 // True only while the synchronisation converts the old point-of-sale memo table: the source's
 // memo text then leaves the copied fixed part.
 extern bool PosMemoConversionMode;
 
 // Each target record gets the first min(fixed sizes) bytes of its source record and zeros after
-// them; a variable-length target also gets the source's variable tail when both have one.
+// them; a variable-length target also gets the source's memo text when both have a memo field.
 // Raises on failure: without useTransaction the records inserted so far stay and the dropped
-// indexes are not rebuilt (callers copy into a fresh file that they discard); with it every
-// record is rolled back and the indexes are rebuilt.
-void TransferTableRecords(TSyncTable& source, TSyncTable& target, bool useTransaction,
+// indexes are not recreated (callers copy into a fresh file that they discard); with it every
+// record is rolled back and the indexes are recreated.
+void TransferTableRecords(TvqTable& source, TvqTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage);
 
 }  // namespace brennic

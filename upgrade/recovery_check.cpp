@@ -1,6 +1,7 @@
 #include "upgrade/recovery_check.h"
 
 #include <exception>
+#include <memory>
 
 #include "db/table_registry.h"
 #include "foundation/messages.h"
@@ -9,9 +10,9 @@
 #include "platform/filesystem.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/single_table_ops.h"
 #include "upgrade/sync_errors.h"
-#include "upgrade/sync_table.h"
 
 namespace brennic {
 namespace {
@@ -59,13 +60,15 @@ bool TRecoveryCheck::CompareRecoveredCounts(const String& fileName, int32_t& cur
                                             int32_t& restoredCount) {
   RunWithSyncErrors(fileName, [&] {
     const String definition = TableDefIdForTableId(FileNameToTableId(fileName));
-    TSyncTable current(&fDatabase, fCompanyFolder, fileName, definition);
-    TSyncTable restored(&fDatabase, fRecoveryFolder, u"Done_" + fileName, definition);
-    restored.SetTableID(current.TableID());
-    current.Open();
-    restored.Open();
-    currentCount = current.GetRecordCount();
-    restoredCount = restored.GetRecordCount();
+    std::unique_ptr<TvqTable> current =
+        NewPlainSyncTable(fDatabase, fCompanyFolder, fileName, definition);
+    std::unique_ptr<TvqTable> restored =
+        NewPlainSyncTable(fDatabase, fRecoveryFolder, u"Done_" + fileName, definition);
+    restored->SetTableID(current->TableID());
+    current->Open();
+    restored->Open();
+    currentCount = current->GetRecordCount();
+    restoredCount = restored->GetRecordCount();
   });
   if (currentCount != restoredCount) {
     const String marker = currentCount < restoredCount ? u"X" : u" ";

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "db/database.h"
+#include "db/owned_table.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "db/table_registry.h"
 #include "foundation/file_helpers.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
-#include "upgrade/file_owner_names.h"
-#include "upgrade/sync_table.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
 
@@ -40,9 +40,9 @@ std::unique_ptr<TvqTable> NewTestTable(const String& fileName, TvqDatabase& data
 
 bool OwnerChangeApplies(const String& fileName, TvqDatabase& database, bool setOn) {
   if (!IsOwnedTable(FileNameToTableId(fileName))) return false;
-  const String path = CompanyFolderOf(database) + fileName;
-  if (FileCarriesOwnerName(path) == setOn) return false;
-  if (!ChangeFileOwnerName(path, database, setOn)) return false;
+  if (HasTableOwner(fileName, database) == setOn) return false;
+  const String seed = setOn ? String() : database.LoadTableOwner();
+  if (!OpenOwnedTable(fileName, database, setOn, seed)) return false;
   database.FlaggTableOwner(setOn);
   return true;
 }
@@ -87,10 +87,11 @@ String ReadTestTable(const String& fileName, TvqDatabase& database) {
 
 uint8_t TableFileVersion(const String& fileName, TvqDatabase& database, String& error) {
   try {
-    TSyncTable table(&database, CompanyFolderOf(database), fileName);
-    table.SetOpenMode(omREADONLY);
-    table.Open();
-    return table.FileVersion();
+    std::unique_ptr<TvqTable> table =
+        NewPlainSyncTable(database, CompanyFolderOf(database), fileName);
+    table->SetOpenMode(omREADONLY);
+    table->Open();
+    return table->FileVersion();
   } catch (const std::exception& e) {
     error = ErrorText(e);
   }

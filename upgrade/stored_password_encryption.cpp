@@ -5,9 +5,10 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "db/table_ids.h"
+#include "db/transaction_scope.h"
 #include "foundation/string_cipher.h"
 #include "tables/pr/payroll_tables.h"
+#include "tables/system/users_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/password_crypto.h"
 
@@ -41,7 +42,7 @@ bool EncryptField(TvqTable& table, const char16_t* plainField, const char16_t* c
 
 int32_t EncryptUserMailPasswords(TvqDefaultDatabase& database, const String& key) {
   if (database.GetSystemCtrlIntNumber(kMailPasswordsEncrypted) != 0) return 0;
-  const std::unique_ptr<TvqTable> users = database.Factory(IDTABLEUSERS, u"SYSTEM");
+  const std::unique_ptr<TTableUsers> users = database.Factory<TTableUsers>();
   users->SetIndexNumber(kUserIdIndex);
   int32_t count = 0;
   for (users->First(); !users->Eof(); users->Next()) {
@@ -65,16 +66,11 @@ void EncryptCompanyEmailPassword(TvqDefaultDatabase& database, const String& key
 int32_t TvqPasswordCrypto::EncryptEmailPasswords() {
   TvqDefaultDatabase& database = ThreadDatabase();
   const String key = PasswordCryptKey();
-  database.StartTransaction();
-  try {
+  return RunInTransaction(database, [&] {
     const int32_t count = EncryptUserMailPasswords(database, key);
     EncryptCompanyEmailPassword(database, key);
-    database.Commit();
     return count;
-  } catch (...) {
-    database.Rollback();
-    throw;
-  }
+  });
 }
 
 int32_t TvqPasswordCrypto::EncryptPRCollectionEntityPasswords(TvqDefaultDatabase& database) {

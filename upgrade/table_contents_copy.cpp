@@ -6,9 +6,9 @@
 #include "foundation/work_with_files.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/sync_errors.h"
-#include "upgrade/sync_table.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic {
@@ -26,7 +26,8 @@ void Step(const char* name) {
 // Releases a table however the copy ends, telling the handler first.
 class TCleanupOnRelease {
  public:
-  TCleanupOnRelease(std::unique_ptr<TSyncTable>& table, const String& name, const TOnMessage& onMessage)
+  TCleanupOnRelease(std::unique_ptr<TvqTable>& table, const String& name,
+                    const TOnMessage& onMessage)
       : fTable(table), fName(name), fOnMessage(onMessage) {}
   ~TCleanupOnRelease() {
     if (!fTable) return;
@@ -39,14 +40,14 @@ class TCleanupOnRelease {
   }
 
  private:
-  std::unique_ptr<TSyncTable>& fTable;
+  std::unique_ptr<TvqTable>& fTable;
   String fName;
   const TOnMessage& fOnMessage;
 };
 
-std::unique_ptr<TSyncTable> OpenExclusive(TvqDatabase& database, const String& folder,
-                                          const String& name, const String& tableDef) {
-  auto table = std::make_unique<TSyncTable>(&database, folder, name, tableDef);
+std::unique_ptr<TvqTable> OpenExclusive(TvqDatabase& database, const String& folder,
+                                        const String& name, const String& tableDef) {
+  std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, folder, name, tableDef);
   table->SetOpenMode(omEXCLUSIVE);
   table->Open();
   return table;
@@ -65,7 +66,7 @@ bool CopyTableContents(TvqDatabase& database, const String& sourceName, const St
                        const TUpgradeHandlers& handlers, bool onlyWhenVersionsDiffer) {
   bool copied = false;
   RunWithSyncErrors(sourceName, [&] {
-    std::unique_ptr<TSyncTable> source, target;
+    std::unique_ptr<TvqTable> source, target;
     TCleanupOnRelease releaseTarget(target, sourceName, handlers.OnMessage);
     TCleanupOnRelease releaseSource(source, sourceName, handlers.OnMessage);
     source = OpenExclusive(database, sourceFolder, sourceName,

@@ -15,9 +15,9 @@
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
 #include "upgrade/brennic_program.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/sync_errors.h"
-#include "upgrade/sync_table.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
 
@@ -31,14 +31,14 @@ constexpr int32_t kItemWarehouseTableId = 9224;
 constexpr int32_t kOldPosMemoIndexCount = 3;
 constexpr int32_t kOldPosLogIndexCount = 7;
 
-std::unique_ptr<TSyncTable> OpenTable(TvqDatabase& database, const String& folder,
-                                      const String& name) {
-  auto table = std::make_unique<TSyncTable>(&database, folder, name);
+std::unique_ptr<TvqTable> OpenTable(TvqDatabase& database, const String& folder,
+                                    const String& name) {
+  std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, folder, name);
   table->Open();
   return table;
 }
 
-bool SameIndex(TSyncTable& a, TSyncTable& b, int r) {
+bool SameIndex(TvqTable& a, TvqTable& b, int r) {
   const TvqFieldList& fa = a.IndexFieldsList(r);
   const TvqFieldList& fb = b.IndexFieldsList(r);
   if (fa.Count() != fb.Count() || a.IndexIsDuplicate(r) != b.IndexIsDuplicate(r) ||
@@ -57,7 +57,7 @@ bool SameIndex(TSyncTable& a, TSyncTable& b, int r) {
   return true;
 }
 
-bool HasStringSegment(TSyncTable& table, int indexCount) {
+bool HasStringSegment(TvqTable& table, int indexCount) {
   for (int r = 0; r < indexCount; ++r) {
     const TvqFieldList& fields = table.IndexFieldsList(r);
     for (int s = 0; s < fields.Count(); ++s) {
@@ -65,6 +65,12 @@ bool HasStringSegment(TSyncTable& table, int indexCount) {
     }
   }
   return false;
+}
+
+void ReopenExclusive(TvqTable& table) {
+  table.Close();
+  table.SetOpenMode(omEXCLUSIVE);
+  table.Open();
 }
 
 void Message(const TUpgradeHandlers& handlers, const String& msg, const String& from,
@@ -167,24 +173,22 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
                                   bool& needsFullCopy) {
   bool result = false;
   RunWithSyncErrors(templateName, [&] {
-    std::unique_ptr<TSyncTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
-    std::unique_ptr<TSyncTable> target = OpenTable(*fDatabase, targetFolder, targetName);
+    std::unique_ptr<TvqTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
+    std::unique_ptr<TvqTable> target = OpenTable(*fDatabase, targetFolder, targetName);
     int first = 0;
     result = CompareIndexes(*templ, *target, needsFullCopy, first);
     if (!result || needsFullCopy) return;
     // Rebuild the indexes from the first that differs, in place.
     const int tCount = templ->IndexCount();
     const int cCount = target->IndexCount();
-    const std::vector<TRawIndexSpec> templIndexes = templ->RawIndexes();
     Message(fParams.Handlers, u"Adding index to table ", target->FileName(), String(), 0);
-    target->Close();
-    target->SetOpenMode(omEXCLUSIVE);
-    target->Open();
-    for (int k = cCount - 1; k >= tCount; --k) target->DropIndexAt(k);
+    ReopenExclusive(*target);
+    for (int k = cCount - 1; k >= tCount; --k) target->DropIndex(k);
     for (int r = first; r < tCount; ++r) {
       Message(fParams.Handlers, u"Index update: ", templateFolder + templateName, String(), -1);
-      target->CreateIndexLike(templIndexes[r]);
-      if (r < cCount) target->DropIndexAt(first);
+      target->CreateIndex(IndexSegmentFieldNames(*templ, r), false, -1, templ->IndexIsModifiable(r),
+                          templ->IndexIsDuplicate(r), templ->IndexIsAutoinc(r), false);
+      if (r < cCount) target->DropIndex(first);
     }
     Message(fParams.Handlers, u"Done adding index", target->FileName(), String(), 0);
   });
@@ -193,7 +197,7 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
 
 // The tests of the order that decides between nothing, dropping surplus indexes, an in-place
 // index rebuild (true) and a full rebuild (needsFullCopy).
-bool TTableSync::CompareIndexes(TSyncTable& templ, TSyncTable& target, bool& needsFullCopy,
+bool TTableSync::CompareIndexes(TvqTable& templ, TvqTable& target, bool& needsFullCopy,
                                 int& first) {
   needsFullCopy = false;
   if (FullUpgradeMarker && target.FileVersion() != kCurrentFileVersion) {
@@ -214,10 +218,8 @@ bool TTableSync::CompareIndexes(TSyncTable& templ, TSyncTable& target, bool& nee
   while (first < std::min(tCount, cCount) && SameIndex(target, templ, first)) ++first;
   if (first >= tCount) {
     if (cCount > tCount) {
-      target.Close();
-      target.SetOpenMode(omEXCLUSIVE);
-      target.Open();
-      for (int k = cCount - 1; k >= tCount; --k) target.DropIndexAt(k);
+      ReopenExclusive(target);
+      for (int k = cCount - 1; k >= tCount; --k) target.DropIndex(k);
       Message(fParams.Handlers, u"Done dropping index", target.FileName(), String(), 0);
     }
     return false;

@@ -15,6 +15,7 @@ namespace brennic {
 
 class TDatabaseHelperClass;
 class TvqDatabase;
+class TvqTable;
 
 struct TSyncTablesParams {
   const TDatabaseHelperClass* HelperClass = nullptr;  // copied for the private database
@@ -50,7 +51,7 @@ class TTableSync {
   void RebuildTable(const String& name);
   void CopyMissingTable(const String& name);
   // first: the number of the first index that differs.
-  bool CompareIndexes(class TSyncTable& templ, TSyncTable& target, bool& needsFullCopy, int& first);
+  bool CompareIndexes(TvqTable& templ, TvqTable& target, bool& needsFullCopy, int& first);
 
   TSyncTablesParams fParams;
   std::unique_ptr<TvqDatabase> fDatabase;

@@ -454,6 +454,10 @@ class TvqTable : public DataSetCore,
   virtual bool CanDelete(String& errorText, bool& isWarning);
   // Copies RecFixedSize bytes of the active record.
   bool GetCurrentRecord(uint8_t* buffer) const;
+  // The active record itself, for whole-record copies that bypass the fields (the upgrade's
+  // record transfer): RecFixedSize bytes, then a variable-length file's memo tail. Null when the
+  // table has no active record; writing it is only meant in insert or edit state.
+  using DataSetCore::ActiveBuffer;
   virtual bool GetDetailRecord(uint8_t*, int32_t) { return false; }
   void SetStampRecordsOn();
   void TakeStampRecordsOff();
@@ -677,6 +681,10 @@ class TvqTable : public DataSetCore,
   // The key of the record a failed write collided with, from the duplicate-conflict
   // information; false when it names no record (table_locks.cpp).
   virtual bool ConflictingKeyNumber(int32_t& keyNumber);
+
+  // --- head and line tables (records/base) ---
+  // A delete that fails before its write no longer counts as in progress.
+  void EndDeleteProcess() { fDeleting = fInDeleteProcess = false; }
 
   // Runs the framework's state check; any failure becomes error 10011.
   void SafeCheckBrowseMode();

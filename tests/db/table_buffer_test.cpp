@@ -262,5 +262,29 @@ TEST_F(TableBuffer, ReLoadRecordRestoresOnlyARecordOfASingleRead) {
   }
 }
 
+TEST_F(TableBuffer, TheActiveRecordCopiesWholeRecordsPastTheFields) {
+  CreateSample(2);
+  auto from = NewTable();
+  auto to = NewTable();
+  from->Open();
+  to->Open();
+  from->Last();
+  std::vector<uint8_t> stored(from->RecFixedSize());
+  ASSERT_TRUE(from->GetCurrentRecord(stored.data()));
+  EXPECT_EQ(std::memcmp(from->ActiveBuffer(), stored.data(), stored.size()), 0);
+  // A new row that takes the bytes of another with a new key is written as it stands.
+  to->Insert();
+  std::memcpy(to->ActiveBuffer(), stored.data(), stored.size());
+  to->vqFieldByName(u"RecordId")->SetAsInteger(3);
+  to->Post();
+  from->Refresh();
+  from->Last();
+  std::vector<uint8_t> written(stored.size());
+  ASSERT_TRUE(from->GetCurrentRecord(written.data()));
+  EXPECT_EQ(from->vqFieldByName(u"RecordId")->GetAsInteger(), 3);
+  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 4, written.end()),
+            std::vector<uint8_t>(stored.begin() + 4, stored.end()));
+}
+
 }  // namespace
 }  // namespace brennic

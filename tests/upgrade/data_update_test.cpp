@@ -176,16 +176,16 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
 }
 
 TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
-  FakeCompanyData data = Company(485);
+  FakeCompanyData data = Company(474);
   FakeCompany company(u"ABC", data);
   try {
     RunDataUpdate(company, false, TUpgradeHandlers{});
-    FAIL() << "step 486 ran";
+    FAIL() << "step 475 ran";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 486 - þín útgáfa er 485\n\n"
-                               u"Migration step 486 is not built yet (Update reports).");
+    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 475 - þín útgáfa er 474\n\n"
+                               u"Migration step 475 is not built yet (Payables postings).");
   }
-  EXPECT_EQ(data.versionRows[64], 485);
+  EXPECT_EQ(data.versionRows[64], 474);
 }
 
 TEST(DataUpdate, SetVersionTakesTheLockAndChangesOnlyTheSubVersion) {

@@ -78,6 +78,20 @@ TEST(EmailPasswordStep, MailPasswordsBecomeCipherTextOnce) {
                           [](const UserMail& m) { return m.plain == u"later-pw"; }));
 }
 
+TEST(UserPasswordStep, UsersGetSaltedHashesOnce) {
+  StepInstallation alfa(AlfaAt(466), {u"USERS"});
+  alfa.Run(467);
+  EXPECT_EQ(alfa.database.GetSystemCtrlIntNumber(28675), 1);
+  const auto users = alfa.database.Factory(IDTABLEUSERS, u"SYSTEM");
+  users->First();
+  ASSERT_FALSE(users->Eof());
+  const String hash = users->vqFieldByName(u"HashedPassword")->GetAsString();
+  EXPECT_EQ(hash.size(), 64u);
+  alfa.Run(467);
+  users->First();
+  EXPECT_EQ(users->vqFieldByName(u"HashedPassword")->GetAsString(), hash);
+}
+
 String AgencyField(TvqDefaultDatabase& database, const char16_t* field) {
   const auto entities = database.Factory<TTablePrCollectorEntity>();
   entities->First();

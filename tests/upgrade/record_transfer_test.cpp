@@ -1,12 +1,14 @@
+#include "upgrade/record_transfer.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "support/dictionary_fixture.h"
 #include "support/file_bytes.h"
-#include "upgrade/record_transfer.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/sync_fixture.h"
-#include "upgrade/sync_table.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic::test {
@@ -20,24 +22,26 @@ class RecordTransfer : public SyncTest {
   void Transfer(const String& source, const String& target) {
     TvqDatabase db;
     db.SetTableDefPath(Templates());
+    db.UserId = u"stamper";
     db.SetConnected(true);
     {
-      TSyncTable from(&db, Company(), source);
-      TSyncTable to(&db, Company(), target);
-      from.SetOpenMode(omEXCLUSIVE);
-      to.SetOpenMode(omEXCLUSIVE);
-      from.Open();
-      to.Open();
-      TransferTableRecords(from, to, false, nullptr, Params().Handlers.OnMessage);
+      std::unique_ptr<TvqTable> from = NewPlainSyncTable(db, Company(), source);
+      std::unique_ptr<TvqTable> to = NewPlainSyncTable(db, Company(), target);
+      from->SetOpenMode(omEXCLUSIVE);
+      to->SetOpenMode(omEXCLUSIVE);
+      from->Open();
+      to->Open();
+      TransferTableRecords(*from, *to, false, nullptr, Params().Handlers.OnMessage);
     }
     db.SetConnected(false);
   }
 };
 
 TEST_F(RecordTransfer, SecondaryIndexesRebuiltWithTheirNumbersAndFlagsAndMessagesEveryHundred) {
+  // A text key sorts by the alternate collating sequence, as every key the table layer makes.
   const TableLayout layout = SampleLayout({{IdSegment()},
                                            {GrpSegment(kKeyDuplicates | kKeyModifiable)},
-                                           {CodeSegment()},
+                                           {CodeSegment(engine::kKeyAlternateCollating)},
                                            {AmountSegment(kKeyDuplicates)}});
   MakeTable(Company(), u"FROM.DAT", layout, SampleRecords(250));
   MakeTable(Company(), u"TO.DAT", layout);
@@ -68,9 +72,11 @@ TEST_F(RecordTransfer, LargerSourceRecordsAreCutToTheTargetsSize) {
   EXPECT_EQ(Read(Company() + u"TO.DAT").records, expected);
 }
 
-TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTail) {
+TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStamps) {
   TableLayout variable = SampleLayout({{IdSegment()}});
   variable.spec.fileFlags = engine::kFileVariableLength;
+  // Posted one by one, the records would otherwise name the copying user as their modifier.
+  variable.fields.back() = TabRecord(u"RecordModifier", 1018, 31, 9);
   std::vector<RecordBytes> records = SampleRecords(3);
   for (RecordBytes& r : records) r.insert(r.end(), {'m', 'e', 'm', 'o'});
   MakeTable(Company(), u"FROM.DAT", variable, records);

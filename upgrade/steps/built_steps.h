@@ -24,7 +24,11 @@ void Step496PayrollModules(TStepContext& context);
 void Step501MemberJournals(TStepContext& context);
 void Step503Kosovo(TStepContext& context);
 
+// The update report files (update_report_step.cpp).
+void Step486UpdateReports(TStepContext& context);
+
 // Stored passwords (password_steps.cpp) and the system certificate (certificate_step.cpp).
+void Step467UserPasswords(TStepContext& context);
 void Step468EmailPasswords(TStepContext& context);
 void Step502CollectionAgencyPasswords(TStepContext& context);
 void Step500SystemCertificate(TStepContext& context);

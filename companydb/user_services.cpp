@@ -1,0 +1,45 @@
+// Creating a user of the installation with a salted password hash.
+#include "companydb/default_database.h"
+#include "companydb/generated/system_tables.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "foundation/password_helper.h"
+#include "foundation/random_texts.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kVqSystemId = 25963;  // system control string "ZORERARUVQINSTANCEID"
+constexpr int32_t kVqCrypto = 28675;    // system control value "VQ-CRYPTO"
+constexpr int32_t kPasswordsHashedAndUsersRebuilt = 2;
+
+}  // namespace
+
+String TvqDefaultDatabase::GetVqSystemId() { return GetSystemCtrlString(kVqSystemId); }
+
+void TvqDefaultDatabase::CreateUser(const String& userId, const String& password,
+                                    const String& name, const String& menu) {
+  const String salt = TPasswordHelper::GeneratePasswordSalt();
+  const String hash = TPasswordHelper::GetHashedPasswordString(password, salt, userId,
+                                                               GetVqSystemId());
+  TvqTable& users = tables::UsersTable(*this);
+  users.Insert();
+  try {
+    users.vqFieldByName(u"UserId")->SetAsString(userId);
+    users.vqFieldByName(u"Name")->SetAsString(name);
+    users.vqFieldByName(u"HasAdminRights")->SetAsBoolean(true);
+    users.vqFieldByName(u"HashedPassword")->SetAsString(hash);
+    users.vqFieldByName(u"HashedPasswordSalt")->SetAsString(salt);
+    // The plain column never holds the password.
+    users.vqFieldByName(u"Password")->SetAsString(NewGuidText().substr(0, 10));
+    users.vqFieldByName(u"SystemMenuId")->SetAsString(menu);
+    users.vqFieldByName(u"ShowWelcomeScreen")->SetAsBoolean(false);
+    users.Post();
+  } catch (...) {
+    users.Cancel();
+    throw;
+  }
+  SetSystemCtrlIntNumber(kVqCrypto, kPasswordsHashedAndUsersRebuilt);
+}
+
+}  // namespace brennic

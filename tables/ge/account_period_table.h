@@ -1,0 +1,22 @@
+// The company's accounting periods. A new period follows the last one; changing a date keeps the
+// period a year long and its id the year it ends in; posting a calendar-year period also makes
+// its payroll year once the company has finished its first payroll run.
+#pragma once
+
+#include "records/base_tables/account_period_base_table.h"
+
+namespace brennic {
+
+class TTableGeAccountPeriod : public TBaseTableGeAccountPeriod {
+ protected:
+  String ClassName() const override { return u"_TTableGeAccountPeriod"; }
+  void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
+  void InternalPost() override;
+};
+
+// The date one year on; a February date ends up on that month's last day, so a period ending
+// 28 February is followed by one ending 29 February in a leap year.
+uint32_t NextPeriodDate(uint32_t date);
+
+}  // namespace brennic

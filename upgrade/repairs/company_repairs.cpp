@@ -1,0 +1,139 @@
+// The company repairs in the driver's order, the approval numbering, the menu digest check and
+// the packaging codes.
+#include <exception>
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "db/transaction_scope.h"
+#include "foundation/file_helpers.h"
+#include "platform/console.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
+#include "tables/system/record_definition_tables.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/repairs/repairs.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kApprovalBatch = 21;
+constexpr int32_t kApprovedByCount = 74;    // control number "AP-APPROVEDBYCOUNT"
+constexpr int32_t kMainMenuDigest = 28945;  // system control string "VQ-MAINMNUCHECKSUM"
+
+struct PackagingRow {
+  int32_t packType;
+  const char16_t* code;
+  const char16_t* description;
+  double taxAmount;
+  const char16_t* meaCode;
+  int32_t taxCode;
+};
+
+constexpr PackagingRow kPackagingRows[] = {
+    {0, u"AL", u"Ál - sölu umb.", 25, u"S01", 1},
+    {0, u"GL", u"Gler - sölu umb.", 25, u"S02", 2},
+    {0, u"PA", u"Pappír - sölu umb.", 42, u"S03", 3},
+    {0, u"PL", u"Plast - sölu umb.", 82, u"S04", 4},
+    {0, u"ST", u"Stál - sölu umb.", 25, u"S05", 5},
+    {0, u"VI", u"Viður - sölu umb.", 10, u"S06", 6},
+    {1, u"AL", u"Ál - flutn.umb", 25, u"F01", 0},
+    {1, u"GL", u"Gler - flutn.umb", 25, u"F02", 0},
+    {1, u"PA", u"Pappír - flutn.umb", 42, u"F03", 0},
+    {1, u"PL", u"Plast - flutn.umb", 82, u"F04", 0},
+    {1, u"ST", u"Stál - flutn.umb", 25, u"F05", 0},
+    {1, u"VI", u"Viður - flutn.umb", 10, u"F06", 0},
+    {1, u"VB", u"Viðarbretti - flutn.umb", 10, u"F08", 0},
+    {0, u"EN", u"Engar umbúðir", 0, u"", 0},
+};
+
+String ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return FromUtf8(e.what());
+  } catch (...) {
+    return u"unknown error";
+  }
+}
+
+}  // namespace
+
+void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings) {
+  ApplyYearFixes(database, settings.CreateAdministrator);
+  FixApprovalNumbering(database);
+  CopyFarmLinksToNewYear(database);
+  ImportChangedMainMenu(database, settings.MenuPath);
+  SeedPackagingReferences(database);
+}
+
+void FixApprovalNumbering(TvqDefaultDatabase& database) {
+  if (database.GetGeCtrlNumber(kRepairCounterId) >= kApprovalBatch) return;
+  const int32_t count = database.GetGeCtrlNumber(kApprovedByCount);
+  if (count == 0) {
+    database.SetGeCtrlNumber(kRepairCounterId, kApprovalBatch);
+    return;
+  }
+  RunInTransaction(database, [&] {
+    const std::unique_ptr<TvqTable> vendors = database.Factory(IDTABLEAPVENDORS, u"COMPANY");
+    for (vendors->First(); !vendors->Eof(); vendors->Next()) {
+      TvqField* approve = vendors->vqFieldByName(u"Approve");
+      const int32_t value = approve->GetAsInteger();
+      if (value == 0 || value == count + 1) continue;
+      vendors->Edit();
+      approve->SetAsInteger(count + 1);
+      vendors->Post();
+    }
+    database.SetGeCtrlNumber(kRepairCounterId, kApprovalBatch);
+  });
+}
+
+void ImportChangedMainMenu(TvqDefaultDatabase& database, const String& menuPath) {
+  const String menuFile = ResolvePath(IncludeTrailingPathDelimiter(menuPath) + u"vqMain.Mnu");
+  if (!FileExists(menuFile)) return;
+  const String digest = FileMD5Text(menuFile);
+  if (digest == database.GetSystemCtrlString(kMainMenuDigest)) return;
+  ConsoleWriteError(
+      u"The changed standard menu vqMain.Mnu was not imported (the menus are not built yet); "
+      u"a later run does it.");
+}
+
+void AddPackagingReference(TvqTable& references, int32_t packType, const String& code,
+                           const String& description, double taxAmount, const String& meaCode,
+                           int32_t taxCode) {
+  references.SetIndexNumber(1);
+  if (references.Findkey({Variant::Integer(packType), Variant::Str(code)})) return;
+  references.Insert();
+  references.vqFieldByName(u"PackType")->SetAsInteger(packType);
+  references.vqFieldByName(u"Code")->SetAsString(code);
+  references.vqFieldByName(u"Description")->SetAsString(description);
+  references.vqFieldByName(u"TaxAmount")->SetAsFloat(taxAmount);
+  references.vqFieldByName(u"MEACode")->SetAsString(meaCode);
+  references.vqFieldByName(u"TaxCode")->SetAsString(IntToStr(taxCode));
+  references.Post();
+}
+
+void SeedPackagingReferences(TvqDefaultDatabase& database) {
+  try {
+    RunInTransaction(database, [&] {
+      const std::unique_ptr<TTableCustomPackagingReference> references =
+          database.Factory<TTableCustomPackagingReference>();
+      for (const PackagingRow& row : kPackagingRows) {
+        AddPackagingReference(*references, row.packType, row.code, row.description,
+                              row.taxAmount, row.meaCode, row.taxCode);
+      }
+    });
+  } catch (const EStepCannotRun&) {
+    throw;  // what this build lacks is never swallowed
+  } catch (...) {
+    // The codes never fail the company; the next run tries again.
+    ConsoleWriteError(u"The packaging reference codes were not added: " +
+                      ErrorText(std::current_exception()));
+  }
+}
+
+}  // namespace brennic

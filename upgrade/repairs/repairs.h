@@ -1,0 +1,61 @@
+// The repairs that the upgrade driver runs before the versioned steps, on every run: the
+// installation's batches and the company's batches, each run once. A batch counter holds the
+// highest batch done; a batch runs while the counter is below its number. A batch that writes
+// rows runs in one transaction of the database it writes to: an error rolls it back, leaves its
+// counter as it was and is raised, so the next run tries it again.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+class TvqDefaultDatabase;
+class TvqTable;
+
+// Persistent: both counters are keyed "DATACHECKER" (id 25982), the installation's as a system
+// control value, the company's as a control number.
+constexpr int32_t kRepairCounterId = 25982;
+
+struct TRepairSettings {
+  bool CreateAdministrator = false;  // -CU_ADMIN
+  // The web hosts of the course links (rows 0 to 4 use the first, 5 and 6 the second).
+  String CourseHosts[2];
+  String MenuPath;  // the menu folder, closing delimiter
+};
+
+// The course hosts from the ini file's "[COURSEHOSTS]" ("Host1", "Host2"), each with a built-in
+// host when the ini file has none, and the menu folder of the paths manager.
+TRepairSettings ReadRepairSettings(const String& iniFileName, const String& menuPath);
+
+// Installation batches 2 (password hashing and the users-file rebuild), 4 (course links) and 6
+// (the standard menu, not built yet: reported on stderr and left for a later run), on the
+// calling thread's company database.
+void RunSystemUpgrades(const TRepairSettings& settings);
+// Inserts or updates the course link of order among the installation's rows of "IS".
+void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url);
+
+// The company repairs, in this order.
+void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings);
+// Batch 25: the 2025 accounting period, payroll year and withholding-tax basis; then the
+// administrator of -CU_ADMIN when the users table is empty.
+void ApplyYearFixes(TvqDefaultDatabase& database, bool createAdministrator);
+// Batch 21: vendors' approval counts. Called after batch 25, so as called it never changes data.
+void FixApprovalNumbering(TvqDefaultDatabase& database);
+// Batch 26: the farm links of 2023 copied to 2024, a row whose 2024 key exists left alone.
+void CopyFarmLinksToNewYear(TvqDefaultDatabase& database);
+// The standard menu file's digest against the one last imported; the import itself is not built
+// yet, so a changed file is reported on stderr and its digest is not stored.
+void ImportChangedMainMenu(TvqDefaultDatabase& database, const String& menuPath);
+// The fourteen packaging codes, each inserted when missing. Never raises: a failure is rolled
+// back and written to stderr.
+void SeedPackagingReferences(TvqDefaultDatabase& database);
+void AddPackagingReference(TvqTable& references, int32_t packType, const String& code,
+                           const String& description, double taxAmount, const String& meaCode,
+                           int32_t taxCode);
+
+// For step 486: the farm link files of the update templates copied over the company's own.
+void CopyUpdateReportFiles(TvqDefaultDatabase& database);
+
+}  // namespace brennic
