@@ -17,6 +17,8 @@
 
 namespace brennic {
 
+class TvqDefaultDatabase;
+
 // Something the upgrade needs that this build lacks. Steps that swallow their own failures never
 // swallow this (nor any other EStepCannotRun): the company stops before the step is stored.
 class EStepCannotRun : public Exception {
@@ -46,6 +48,7 @@ class TUpgradeCompany {
   virtual ~TUpgradeCompany() = default;
 
   // The company database.
+  virtual TvqDefaultDatabase& CompanyDatabase() = 0;
   virtual String CompanyName() = 0;
   virtual int32_t GetGeCtrlNumber(int32_t id) = 0;
   virtual void SetGeCtrlNumber(int32_t id, int32_t value) = 0;

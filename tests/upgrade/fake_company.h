@@ -30,6 +30,10 @@ class FakeCompany : public TUpgradeCompany {
  public:
   FakeCompany(String name, FakeCompanyData& data) : fName(std::move(name)), fData(data) {}
 
+  // The double has no company database: steps that need one cannot run over it.
+  TvqDefaultDatabase& CompanyDatabase() override {
+    throw ENotBuiltYet(u"The fake company has no company database.");
+  }
   String CompanyName() override { return fName; }
   int32_t GetGeCtrlNumber(int32_t id) override;
   void SetGeCtrlNumber(int32_t id, int32_t value) override;
