@@ -18,6 +18,8 @@
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
+// The number series.
+#include "tables/ge/number_series_table.h"
 
 namespace brennic {
 namespace {
@@ -52,6 +54,8 @@ void RegisterTableClasses() {
       {u"_TTablePrYear", IDTABLEPRYEAR, &Make<TTablePrYear>},
       {u"_TTablevqFennorIDRLinks", IDITABLEVQFRSKLINKS, &Make<TTablevqFennorIDRLinks>},
       {u"_TTablevqFennorIDALinks", IDITABLEVQFACCOUNTLINKS, &Make<TTablevqFennorIDALinks>},
+      // The number series.
+      {u"_TTableGeNumbers", IDTABLEGENUMBERS, &Make<TTableGeNumbers>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
