@@ -2,6 +2,7 @@
 #include "companydb/document_numbering.h"
 
 #include <functional>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr int32_t kUseFundApplicationNumber = 24768;  // "USEFUNDAPPLICATIONNUMBER"
 constexpr int32_t kGLWebServiceVoucher = 85;          // "GLWEBSERVICEVOUCHER"
 constexpr int32_t kBssNumberLast = 999999;
-// Attempts of an increment after its first that met a record lock (or lost the race to insert
-// the series row), made at once: the kernel's lock has waited already.
+// Attempts of an increment after its first that met a record lock, a row changed since the lock
+// read it, or lost the race to insert the series row; made at once: the kernel's lock has waited
+// already.
 constexpr int kIncrementRetries = 5;
 
 SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
@@ -33,24 +35,35 @@ String FundKey(const String& fundCode) {
          FromAnsi(UpperCaseShort(ToAnsi(fundCode)));
 }
 
-// Edits the row the table stands on under its waiting lock: the edit starts from the row as the
-// lock read it, and change answers whether to post it (else it is cancelled). A failure unlocks
-// and cancels before it is raised again.
-void EditLockedRow(TvqTable& table, const std::function<bool(TvqTable&)>& change) {
-  const TvqTableBookmark lock = table.Lock(lmM_WAIT_LOCK);
-  try {
-    table.Edit();
-    if (change(table)) {
-      table.Post();
-    } else {
-      table.Cancel();
+// Edits the row of key, on which the table stands, under its waiting lock: the edit starts from
+// the row as the lock read it, and change answers whether to post it (else it is cancelled). A
+// write refused because the row changed since the lock read it starts again from the lock; any
+// other failure unlocks and cancels before it is raised again.
+void EditLockedRow(TvqTable& table, const String& key,
+                   const std::function<bool(TvqTable&)>& change) {
+  for (int retries = 0;; ++retries) {
+    TvqTableBookmark lock = 0;
+    try {
+      lock = table.Lock(lmM_WAIT_LOCK);
+      table.Edit();
+      if (change(table)) {
+        table.Post();
+      } else {
+        table.Cancel();
+      }
+      table.UnLock(std::exchange(lock, 0));
+      return;
+    } catch (const EvqDatabaseError& e) {
+      UnlockQuietly(table, lock);
+      CancelQuietly(table);
+      if (e.ErrorNumber() != kStatusChangedSinceRead || retries == kIncrementRetries) throw;
+    } catch (...) {
+      UnlockQuietly(table, lock);
+      CancelQuietly(table);
+      throw;
     }
-  } catch (...) {
-    UnlockQuietly(table, lock);
-    CancelQuietly(table);
-    throw;
+    if (!FindSettingRow(table, KeyOf(key))) return;
   }
-  table.UnLock(lock);
 }
 
 // A counter whose next number needs more characters than its largest length would answer the
@@ -91,9 +104,7 @@ int32_t TvqDefaultDatabase::IncrementGeNumber(const String& key, const String& c
         if (number == kBssNumberLast && key == GetGeNumbersKey(kGeNumbersBssNumber)) number = 0;
         field.SetAsInteger(++number);
         table.Post();
-        const TvqTableBookmark held = lock;
-        lock = 0;
-        table.UnLock(held);
+        table.UnLock(std::exchange(lock, 0));
       } else {
         inserting = true;
         table.Insert();
@@ -107,6 +118,7 @@ int32_t TvqDefaultDatabase::IncrementGeNumber(const String& key, const String& c
       CancelQuietly(table);
       UnlockQuietly(table, lock);
       const bool again = e.ErrorNumber() == kStatusRecordLocked ||
+                         e.ErrorNumber() == kStatusChangedSinceRead ||
                          (inserting && e.ErrorNumber() == kStatusDuplicateKeyValue);
       if (!again || retries == kIncrementRetries) throw;
     } catch (...) {
@@ -141,7 +153,7 @@ void TvqDefaultDatabase::SetGeNumbersEx(const String& key, int32_t value) {
     // A row that another process made meanwhile is set under its lock below.
     if (FindOrInsertKeyRow(table, KeyOf(key), fill) != TKeyRow::kFound) return;
   }
-  EditLockedRow(table, [value](TvqTable& t) {
+  EditLockedRow(table, key, [value](TvqTable& t) {
     SettingField(t, u"Number").SetAsInteger(value);
     return true;
   });
@@ -193,7 +205,7 @@ String TvqDefaultDatabase::NextSpecialVoucherNumber(int32_t ctrlString, bool doU
   };
   if (!doUpdate) return next(table);
   String result;
-  EditLockedRow(table, [&](TvqTable& t) {
+  EditLockedRow(table, key, [&](TvqTable& t) {
     result = next(t);
     SettingField(t, u"Text").SetAsString(result);
     return true;
@@ -203,9 +215,10 @@ String TvqDefaultDatabase::NextSpecialVoucherNumber(int32_t ctrlString, bool doU
 
 void TvqDefaultDatabase::RestoreSpecialVoucherNumber(int32_t ctrlString, const String& voucher) {
   TvqTable& table = tables::GeControlStringsTable(*this);
-  if (!FindSettingRow(table, KeyOf(GetGeCtrlStringKey(ctrlString)))) return;
+  const String key = GetGeCtrlStringKey(ctrlString);
+  if (!FindSettingRow(table, KeyOf(key))) return;
   // Compared under the lock: a number handed out by another process since must not be taken back.
-  EditLockedRow(table, [&](TvqTable& t) {
+  EditLockedRow(table, key, [&](TvqTable& t) {
     const String text = SettingField(t, u"Text").GetAsString();
     if (CompareTextIcelandic(text, voucher) != 0) return false;
     SettingField(t, u"Text").SetAsString(

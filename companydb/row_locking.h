@@ -29,6 +29,9 @@ void UnlockQuietly(TvqTable& table, TvqTableBookmark lock);
 
 // The record-manager statuses these services test. PERSISTENT.
 inline constexpr int32_t kStatusDuplicateKeyValue = 5;
+// A write of a row that another process changed after this one read it: nothing was written. The
+// record manager answers it when a lock was granted before the holder's write was committed.
+inline constexpr int32_t kStatusChangedSinceRead = 80;
 inline constexpr int32_t kStatusRecordLocked = 84;
 
 }  // namespace brennic
