@@ -25,6 +25,8 @@
 #include "tables/or/member_journal_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/system/country_table.h"
+// The number series.
+#include "tables/ge/number_series_table.h"
 
 namespace brennic {
 namespace {
@@ -76,6 +78,8 @@ void RegisterTableClasses() {
       {u"_TTableORGrant", IDTABLEORGRANT, &Make<TTableORGrant>},
       {u"_TBaseTableCountry", 0, &Make<TBaseTableCountry>},
       {u"_TTableCountry", IDTABLECOUNTRY, &Make<TTableCountry>},
+      // The number series.
+      {u"_TTableGeNumbers", IDTABLEGENUMBERS, &Make<TTableGeNumbers>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
