@@ -8,6 +8,8 @@
 //   default_database_events.cpp   the event handlers the constructor installs
 //   table_getters_core.cpp        the getter algorithm behind every table property
 //   company_settings.cpp, user_settings.cpp, system_settings.cpp   the four settings stores
+//   document_numbering.cpp        number series and text counters
+//   named_locks.cpp, semaphores.cpp, table_file_reset.cpp   named locks, semaphores, file reset
 //
 // An object serves one thread; thread_databases.h keeps one per thread and the default. The
 // settings never put a value into a log, the console or an error text (strings hold passwords).
@@ -183,6 +185,42 @@ class TvqDefaultDatabase : public TvqDatabase {
   // raises the not-found error of "Flokkur forða" for a missing group.
   bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
 
+  // --- document numbering (document_numbering.cpp; contracts in document_numbering.h) ---
+  int32_t GetGeNumbers(int32_t index);
+  int32_t GetGeNumbersEx(const String& key);  // 0 when the series has no row
+  void SetGeNumbers(int32_t index, int32_t value);
+  void SetGeNumbersEx(const String& key, int32_t value);
+  int32_t GetNextGeNumbers(int32_t index);
+  int32_t NextARBSSNumber();
+  int32_t NextARGiroNumber();
+  int32_t GetNextApplicationNumber(const String& fundCode);
+  int32_t GetCurrentApplicationNumber(const String& fundCode);
+  void PutCurrentApplicationNumber(const String& fundCode, int32_t number);
+  // Raises, storing nothing, when the next text would outgrow the counter's largest length.
+  String NextSpecialVoucherNumber(int32_t ctrlString, bool doUpdate);
+  void RestoreSpecialVoucherNumber(int32_t ctrlString, const String& voucher);
+  String GetNextGLWebServiceVoucher();
+
+  // --- named locks and semaphores (named_locks.cpp, semaphores.cpp; see named_locks.h) ---
+  TvqTableBookmark LockPosting() override;
+  void UnLockPosting(TvqTableBookmark loockBookmark) override;
+  bool LockPostingOn(TvqLockInformation* lockInformation);
+  TvqTableBookmark LockPostingGeneral(const String& id, bool wait);
+  bool IsRecordLockedGeneral(const String& id);
+  void LockGeNumbersRecord(bool wait, int32_t geNumber, TvqTableBookmark& lockBookmark);
+  void UnLockGeNumbersRecord(TvqTableBookmark lockBookmark);
+  bool isRecordLocked(int32_t geNumber, bool raiseException);
+  bool isRecordLocked(TvqTable& table, bool raiseException, bool excludeSelf);
+  bool isRecordLocked(TableClassFactory tableClass, int32_t recordId, bool raiseException);
+  bool SOAutoAllocationSemaphoreOn(int32_t actionIfFail);
+  void SOAutoAllocationSemaphoreOnOff();
+  bool SOAutoAllocationSemaphoreInProcess(int32_t actionIfFail);
+  String SOAutoAllocationSemaphoreFailMessage(int32_t actionIfFailMessageId,
+                                              const String& detailFailText);
+  bool DbSemaphoreOn(int32_t theSemaphoreConstantKey, int32_t& theSemaphoreBookmark);
+  void DbSemaphoreOff(int32_t& theSemaphoreBookmark);
+  bool DbSemaphoreInProcess(int32_t theSemaphoreConstantKey);
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -203,6 +241,10 @@ class TvqDefaultDatabase : public TvqDatabase {
 
  private:
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The next number of the series key (document_numbering.cpp).
+  int32_t IncrementGeNumber(const String& key, const String& comment);
+  // Puts the empty template in place of a company table file (table_file_reset.h).
+  void ResetTableFile(int32_t tableId);
   // The sibling database of a company: made once with Factory, then reused.
   TvqDefaultDatabase& SiblingDatabase(const String& company);
   // Refuses a non-administrator while the installation is in maintenance mode.

@@ -14,6 +14,8 @@ int ioRemaining = 0;
 bool ioPersistent = false;
 bool ioFired = false;
 
+void (*lockWaitNotice)() = nullptr;
+
 }  // namespace
 
 void ArmFault(Fault fault, int countdown) {
@@ -50,6 +52,12 @@ int IoFaultPoint() {
     default:
       return EIO;
   }
+}
+
+void SetLockWaitNotice(void (*notice)()) { lockWaitNotice = notice; }
+
+void LockWaitNotice() {
+  if (lockWaitNotice) lockWaitNotice();
 }
 
 }  // namespace brennic::engine

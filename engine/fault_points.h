@@ -27,4 +27,9 @@ int IoFaultPoint();
 // it opens its first file).
 void InstallFaultVfs();
 
+// Tests learn that a call has begun to wait for another process's record lock (nullptr: nobody
+// listens).
+void SetLockWaitNotice(void (*notice)());
+void LockWaitNotice();
+
 }  // namespace brennic::engine

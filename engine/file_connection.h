@@ -42,6 +42,7 @@
 // - before this connection begins a write transaction, commits, rolls back or closes;
 // - before any other connection of this process writes the file or commits to it, and before
 //   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads);
+// - before a call waits for a record lock that another process holds (record_locks.cpp);
 // - when it is kReadHoldMax old, at the end of a call or by the engine's flusher, so another
 //   process's commit waits at most about that long (well inside its kBusyTimeoutMs).
 // A held read never has a write inside it: every write path begins its own write transaction

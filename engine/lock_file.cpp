@@ -38,13 +38,13 @@ void LockFile::DowngradeToShared() { Set(F_RDLCK, 0); }
 bool LockFile::TryRecord(uint32_t position) { return Set(F_WRLCK, position); }
 void LockFile::ReleaseRecord(uint32_t position) { Set(F_UNLCK, position); }
 
-bool LockFile::RecordHeldElsewhere(uint32_t position) {
+bool LockFile::HeldElsewhere(uint64_t offset) {
   if (fd_ < 0) return false;
   struct flock fl;
   std::memset(&fl, 0, sizeof fl);
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
-  fl.l_start = position;
+  fl.l_start = static_cast<off_t>(offset);
   fl.l_len = 1;
   if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0) return false;
   return fl.l_type != F_UNLCK;

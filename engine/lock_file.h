@@ -31,10 +31,13 @@ class LockFile {
   bool TryRecord(uint32_t position);
   void ReleaseRecord(uint32_t position);
   // Whether another process holds the record's lock.
-  bool RecordHeldElsewhere(uint32_t position);
+  bool RecordHeldElsewhere(uint32_t position) { return HeldElsewhere(position); }
+  // Whether another process has the file open.
+  bool OpenElsewhere() { return HeldElsewhere(0); }
 
  private:
   bool Set(short type, uint64_t offset);
+  bool HeldElsewhere(uint64_t offset);
   int fd_ = -1;
 };
 

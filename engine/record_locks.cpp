@@ -3,23 +3,26 @@
 // Invariants: a lock belongs to (session, handle slot); locks of one session never conflict with
 // each other; a handle holds single or multiple locks, never both (93). A record locked by any
 // lock of this process is also write-locked in the file's LockFile, so other processes see it.
-// locksByRecord_ and locksByOwner_ index the same set of locks.
+// locksByRecord_ and locksByOwner_ index the same set of locks. The LockFile byte of a lock that
+// ended stays until no bundle on the file is open (ReleaseAcrossProcesses).
 // Lifetimes: a new single lock replaces the handle's previous one; Unlock, the holder's own
 // update or delete, Close, and (for locks taken inside a transaction) End/Abort release them.
 // A wait on a holder in this process can never end (the work of this process is serialised):
-// it answers 78 at once. A wait on another process polls up to kLockWaitMs.
+// it answers 78 at once. A wait on another process polls up to kLockWaitMs, outside the get's
+// read (GetWithLockWaits).
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "engine/engine_codes.h"
+#include "engine/fault_points.h"
 #include "engine/session_table.h"
 
 namespace brennic::engine {
 namespace {
 
 constexpr std::chrono::milliseconds kLockWaitMs{2000};
-constexpr std::chrono::milliseconds kLockPoll{50};
+constexpr std::chrono::milliseconds kLockPoll{10};
 
 }  // namespace
 
@@ -68,10 +71,44 @@ void Engine::ReleaseLocks(const Owner& owner, const std::function<bool(const Rec
     if (list.empty()) {
       locksByRecord_.erase(r);
       auto u = files_.find(record.first);
-      if (u != files_.end() && u->second.lockFile) u->second.lockFile->ReleaseRecord(record.second);
+      if (u != files_.end() && u->second.lockFile) ReleaseAcrossProcesses(u->second, record.second);
     }
   }
   if (o->second.empty()) locksByOwner_.erase(o);
+}
+
+namespace {
+
+bool BundleOpen(const std::vector<FileConnection*>& connections) {
+  for (const FileConnection* c : connections) {
+    if (c->HasWriteTransaction() && !c->InUserTransaction()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The bundle may hold the change made under the lock; a process that locked the record before
+// it commits would read the record as it was.
+void Engine::ReleaseAcrossProcesses(FileUse& u, uint32_t position) {
+  if (BundleOpen(u.connections)) {
+    u.releaseAfterCommit.push_back(position);
+  } else {
+    u.lockFile->ReleaseRecord(position);
+  }
+}
+
+void Engine::SettleReleases(const FileIdentity& file, FileUse& u) {
+  if (u.releaseAfterCommit.empty() || !u.lockFile) return;
+  if (BundleOpen(u.connections) && u.lockFile->OpenElsewhere()) {
+    ReleaseReads(file);
+    for (FileConnection* c : u.connections) c->CommitBundle();
+  }
+  if (BundleOpen(u.connections)) return;
+  for (uint32_t position : u.releaseAfterCommit) {
+    if (!locksByRecord_.count({file, position})) u.lockFile->ReleaseRecord(position);
+  }
+  u.releaseAfterCommit.clear();
 }
 
 void Engine::ReleaseSessionLocks(uint32_t session, bool onlyTransaction) {
@@ -111,20 +148,13 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
   if (!processHolds) {
     LockFile* lf = files_[record.first].lockFile.get();
     if (lf && !lf->usable()) return kStatusAccessDenied;  // no record lock can be held here
-    const auto deadline = std::chrono::steady_clock::now() + kLockWaitMs;
-    while (lf && !lf->TryRecord(position)) {
-      if (!wait || std::chrono::steady_clock::now() >= deadline) {
-        conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
-        return kStatusRecordInUse;
-      }
-      // No read held elsewhere in this process keeps the holder from committing meanwhile (the
-      // flusher cannot run during the wait); h's own query stays open, as it must.
-      for (auto& [id, u] : files_) {
-        for (FileConnection* other : u.connections) {
-          if (other != h.file.get()) other->EndRead();
-        }
-      }
-      std::this_thread::sleep_for(kLockPoll);
+    if (lockWaited_ && lockWaited_->file == record.first && lockWaited_->position == position) {
+      lockWaited_.reset();  // the wait took the byte for this get
+    } else if (lf && !lf->TryRecord(position)) {
+      conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
+      if (!wait) return kStatusRecordInUse;
+      lockWanted_ = RecordByte{record.first, position};
+      return kLockHeldElsewhere;
     }
   }
   if (!multiple) {
@@ -134,6 +164,62 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
   AddLock({record.first, position, h.session, h.token.slot, multiple,
            sessions_[h.session].transaction.active});
   return kStatusSuccess;
+}
+
+// The get's read (SQLite's SHARED lock) and any bundle of this process would keep the holder from
+// committing the change the wait is for, so the wait begins after the get has given up its read
+// and commits every bundle. Once the wait holds the record's byte the get runs again under a read
+// of its own: it returns the record as the holder committed it, or lands on another record, whose
+// lock it takes in turn (within the same deadline).
+int16_t Engine::GetWithLockWaits(const std::function<int16_t()>& get) {
+  struct EndWait {
+    Engine& e;
+    ~EndWait() {
+      e.DropWaitedLock();
+      e.lockWanted_.reset();
+      e.lockWaitDeadline_.reset();
+    }
+  } end{*this};
+  int16_t status = get();
+  while (status == kLockHeldElsewhere) {
+    status = WaitForRecordLock();
+    if (status == kStatusSuccess) status = get();
+  }
+  return status;
+}
+
+int16_t Engine::WaitForRecordLock() {
+  DropWaitedLock();  // of a record the get no longer lands on
+  const RecordByte wanted = *lockWanted_;
+  lockWanted_.reset();
+  using Clock = std::chrono::steady_clock;
+  if (!lockWaitDeadline_) lockWaitDeadline_ = Clock::now() + kLockWaitMs;
+  LockFile* lf = files_[wanted.file].lockFile.get();
+  LockWaitNotice();
+  for (;;) {
+    // The flusher cannot run during the wait; nothing else here opens a read or bundle meanwhile.
+    ReleaseAllReads();
+    // Bytes of this process's own released locks go too: their holder may be waiting for them.
+    for (auto& [id, u] : files_) {
+      for (FileConnection* c : u.connections) c->CommitBundle();
+      SettleReleases(id, u);
+    }
+    if (lf->TryRecord(wanted.position)) {
+      lockWaited_ = wanted;
+      return kStatusSuccess;
+    }
+    if (Clock::now() >= *lockWaitDeadline_) return kStatusRecordInUse;
+    std::this_thread::sleep_for(kLockPoll);
+  }
+}
+
+void Engine::DropWaitedLock() {
+  if (!lockWaited_) return;
+  const RecordKey record{lockWaited_->file, lockWaited_->position};
+  lockWaited_.reset();
+  if (locksByRecord_.count(record)) return;
+  auto u = files_.find(record.first);
+  if (u != files_.end() && u->second.lockFile) u->second.lockFile->ReleaseRecord(record.second);
 }
 
 int16_t Engine::Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length) {
@@ -182,16 +268,17 @@ void Engine::AfterWrite(Handle& h, bool inserted) {
   const uint32_t position = h.lastWritten;
   const RecordKey record{h.file->identity(), position};
   if (inserted) return;  // no lock can be on a new position
+  // The implicit lock comes first, so the record's byte is never free in between.
+  if (sessions_[h.session].transaction.active && !FindLock({h.session, kImplicit}, record)) {
+    // Taken like any lock so other processes see it; a failure only means another process has
+    // it too, which its own writes cannot override while this transaction holds the file.
+    if (!locksByRecord_.count(record)) {
+      if (LockFile* lf = files_[record.first].lockFile.get()) lf->TryRecord(position);
+    }
+    AddLock({record.first, position, h.session, kImplicit, false, true});
+  }
   ReleaseLocks({h.session, h.token.slot},
                [&](const RecordLock& l) { return l.position == position; });
-  if (!sessions_[h.session].transaction.active) return;
-  if (FindLock({h.session, kImplicit}, record)) return;
-  // Taken like any lock so other processes see it; a failure only means another process has it
-  // too, which its own writes cannot override while this transaction holds the file.
-  if (!locksByRecord_.count(record)) {
-    if (LockFile* lf = files_[record.first].lockFile.get()) lf->TryRecord(position);
-  }
-  AddLock({record.first, position, h.session, kImplicit, false, true});
 }
 
 }  // namespace brennic::engine

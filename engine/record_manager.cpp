@@ -162,7 +162,9 @@ int16_t Dispatch(Engine& engine, Call& c) {
       }
       engine.BeforeWrite(c.session, *file);
     }
-    const int16_t status = WithHandle(engine, *h, c);
+    const int16_t status = c.lockBias
+                               ? engine.GetWithLockWaits([&] { return WithHandle(engine, *h, c); })
+                               : WithHandle(engine, *h, c);
     if (status == kStatusSuccess && IsRecordWrite(c.op)) engine.AfterWrite(*h, c.op == kOpInsert);
     engine.AfterCall(file);
     return note(status);

@@ -267,6 +267,7 @@ void Engine::CommitExpired() {
         c->CommitBundle();
       }
     }
+    SettleReleases(id, u);
   }
 }
 
@@ -274,6 +275,7 @@ void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
   if (c->ReadExpired() || exiting_) c->EndRead();
   if (c->BundleExpired() || exiting_) c->CommitBundle();
+  if (auto u = files_.find(c->identity()); u != files_.end()) SettleReleases(u->first, u->second);
   if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
   }

@@ -13,16 +13,23 @@
 //   runs before every write, commit and every call that is not a get on a handle.
 // - At most one connection of a file holds an open user transaction on it (SQLite's RESERVED
 //   lock); another session's write to that file answers 85 at once (BeforeWrite).
+// - Another process never takes a record lock while this process has a change of the file that it
+//   cannot see yet: a record's byte in the LockFile stays while a bundle on the file is open
+//   (FileUse::releaseAfterCommit), and a transaction's locks end after its commit.
+// - While a call waits for a record lock held by another process, this process holds no read
+//   and no bundle (record_locks.cpp).
 // Transitions: OpenHandle (open), CloseHandle (close), StopSession (stop); the transaction of a
 // session: BeginTransaction, Enlist, EndTransaction, AbortTransaction (transaction.cpp).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -48,6 +55,10 @@ constexpr int32_t kConflictExplicit = 0x2;
 constexpr int32_t kConflictFile = 0x10;
 constexpr int32_t kConflictRecord = 0x40;
 constexpr int32_t kConflictSameProcess = 0x800;
+
+// LockRecord's answer when another process holds the lock and the get is to wait for it; never
+// the answer of a call (GetWithLockWaits).
+constexpr int16_t kLockHeldElsewhere = -1;
 
 struct Handle {
   HandleToken token;
@@ -115,8 +126,11 @@ class Engine {
   void AfterKeysChanged(FileConnection& c, int dropped);
 
   // record_locks.cpp
-  // Locks the record at position for h with a lock bias (100..400 of a get).
+  // Locks the record at position for h with a lock bias (100..400 of a get); kLockHeldElsewhere
+  // when the get is to wait for another process.
   int16_t LockRecord(Handle& h, uint32_t position, uint16_t bias);
+  // Runs a get that may lock its record, waiting for locks held by other processes in between.
+  int16_t GetWithLockWaits(const std::function<int16_t()>& get);
   int16_t Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length);
   // 84 when another session (or process) holds a lock on the handle's current record.
   int16_t CheckWritable(const Handle& h);
@@ -140,6 +154,9 @@ class Engine {
     int handles = 0;
     bool exclusive = false;
     std::unique_ptr<LockFile> lockFile;  // while handles > 0
+    // Records whose last lock here ended while a bundle on the file was open: their bytes in
+    // lockFile go once no bundle is open (SettleReleases).
+    std::vector<uint32_t> releaseAfterCommit;
   };
   // A record lock owned by (session, handle slot); kImplicit marks a transaction's changed record.
   static constexpr uint32_t kImplicit = 0xFFFFFFFF;
@@ -175,6 +192,12 @@ class Engine {
   void ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match);
   // Every lock of the session's handles (or only those taken in its transaction).
   void ReleaseSessionLocks(uint32_t session, bool onlyTransaction);
+  void ReleaseAcrossProcesses(FileUse& u, uint32_t position);
+  // Frees the bytes of releaseAfterCommit once no bundle is open; while another process has the
+  // file open it commits the bundles first, so a waiter there is not kept waiting for their age.
+  void SettleReleases(const FileIdentity& file, FileUse& u);
+  int16_t WaitForRecordLock();
+  void DropWaitedLock();
   void CommitExpired();
   void FlusherLoop();
 
@@ -188,6 +211,15 @@ class Engine {
   std::thread flusher_;
   std::condition_variable wake_;
   LockConflict conflict_;
+  // Within one call: the record whose lock another process holds (LockRecord), its byte once the
+  // wait took it (until the get runs again and takes the lock over), and when the wait gives up.
+  struct RecordByte {
+    FileIdentity file;
+    uint32_t position = 0;
+  };
+  std::optional<RecordByte> lockWanted_;
+  std::optional<RecordByte> lockWaited_;
+  std::optional<std::chrono::steady_clock::time_point> lockWaitDeadline_;
   bool stopping_ = false;
   bool exiting_ = false;
 };

@@ -18,16 +18,6 @@
 //   (once there is room again) every call of the file answers the failure's status, and Close
 //   answers it when they never could. A crash or power loss may lose the writes of an open bundle
 //   (at most kBundleMaxAge old), never part of one.
-//
-// Full disk and failed writes. Nothing that answered 0 is lost without a later status saying so:
-// - Inside a transaction nothing is acknowledged as durable before End. A write that fails
-//   answers its status (18 on a full disk) and leaves the transaction as it was; when SQLite gave
-//   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it. A
-//   failure before the log is synced rolls every file back; after it, each file that could not
-//   commit is finished from the log once the others have committed, or at its next open.
-// - Outside a transaction writes are bundled (file_connection.h) and answer 0 before they are
-//   durable. A bundle whose commit fails keeps its writes as redo entries; until they commit (once
-//   there is room again) every call of the file answers the failures
 #include <chrono>
 #include <random>
 #include <utility>

@@ -22,6 +22,11 @@
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
+#include "tables/or/member_journal_tables.h"
+#include "tables/pr/payroll_tables.h"
+#include "tables/system/country_table.h"
+// The number series.
+#include "tables/ge/number_series_table.h"
 
 namespace brennic {
 namespace {
@@ -64,6 +69,17 @@ void RegisterTableClasses() {
       {u"_TTableEMResourceGroup", IDTABLEEMRESOURCEGROUP, &Make<TTableEMResourceGroup>},
       {u"_TTableEMResourceBookingPeriods", IDTABLEEMRESOURCEBOOKINGPERIODS,
        &Make<TTableEMResourceBookingPeriods>},
+      // Read or converted by the migration steps.
+      {u"_TTablePrFishingTrips", IDTABLEPRFISHINGTRIPS, &Make<TTablePrFishingTrips>},
+      {u"_TTablePrKauptrygging", IDTABLEPRKAUPTRYGGING, &Make<TTablePrKauptrygging>},
+      {u"_TTablePrCollectorEntity", IDTABLEPRCOLLECTORENTITY, &Make<TTablePrCollectorEntity>},
+      {u"_TTableORPostedJournalHead", IDTABLEORPOSTEDJOURNALHEAD,
+       &Make<TTableORPostedJournalHead>},
+      {u"_TTableORGrant", IDTABLEORGRANT, &Make<TTableORGrant>},
+      {u"_TBaseTableCountry", 0, &Make<TBaseTableCountry>},
+      {u"_TTableCountry", IDTABLECOUNTRY, &Make<TTableCountry>},
+      // The number series.
+      {u"_TTableGeNumbers", IDTABLEGENUMBERS, &Make<TTableGeNumbers>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -181,6 +181,49 @@ void ChildTransaction() {
   ::_exit(end == 0 ? 0 : 7);
 }
 
+int32_t ValueOf(const std::string& record) {
+  int32_t v = 0;
+  if (record.size() >= 8) std::memcpy(&v, record.data() + 4, 4);
+  return v;
+}
+
+// The control-number pattern on record 1: a get that waits for its lock, an update of the value
+// it read plus one, an unlock. Writes the statuses and the value it read to ENGINE_RESULT, and
+// announces its wait by creating ENGINE_READY.
+void ChildWaiter() {
+  static const std::string ready = Env("ENGINE_READY");
+  SetLockWaitNotice([] { ::close(::open(ready.c_str(), O_CREAT | O_WRONLY, 0644)); });
+  EngineClient c;
+  c.client = MakeClientId('C', 'L', 1);
+  if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
+  // A bundle of its own on the file, open while it waits.
+  if (!Env("ENGINE_INSERT").empty() &&
+      c.Write(kOpInsert, Pair(std::stoi(Env("ENGINE_INSERT")))) != 0) {
+    ::_exit(3);
+  }
+  const uint16_t bias = static_cast<uint16_t>(std::stoi(Env("ENGINE_BIAS")));
+  const std::string how = Env("ENGINE_GET");
+  int16_t got = 0;
+  if (how == "next") {
+    if (c.Get(kOpGetEqual, 0, Int32(0)) != 0) ::_exit(4);
+    got = c.Get(kOpGetNext + bias, 0);
+  } else if (how == "direct") {
+    got = c.GetDirectLocked(static_cast<uint32_t>(std::stoul(Env("ENGINE_LOCK"))), bias);
+  } else {
+    got = c.Get(kOpGetEqual + bias, 0, Int32(1));
+  }
+  const int32_t value = ValueOf(c.Record());
+  const int16_t updated = got == 0 ? c.Write(kOpUpdate, Pair(1, value + 1)) : -1;
+  c.length = 0;
+  const int16_t unlocked = c.Call(kOpUnlock, bias == kBiasMultipleWait ? -2 : 0);
+  const int16_t closed = c.Close();
+  WriteBytes(FromAnsi(Env("ENGINE_RESULT")),
+             "get " + std::to_string(got) + " value " + std::to_string(value) + " update " +
+                 std::to_string(updated) + " unlock " + std::to_string(unlocked) + " close " +
+                 std::to_string(closed));
+  ::_exit(0);
+}
+
 TEST(EngineChild, Run) {
   const std::string role = Env("ENGINE_ROLE");
   if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
@@ -192,6 +235,7 @@ TEST(EngineChild, Run) {
   if (role == "reader") ChildReader();
   if (role == "commit") ChildCommit();
   if (role == "stream") ChildStream();
+  if (role == "waiter") ChildWaiter();
   ::_exit(100);
 }
 
@@ -294,6 +338,85 @@ TEST_F(EngineProcessTest, AHeldReadNeverKeepsAnotherProcessFromCommitting) {
   ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
   EXPECT_EQ(Wait(Spawn({{"ENGINE_ROLE", "commit"}, {"ENGINE_FILE", path}})), 0);
   EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(700)), 0) << "the commit is seen at once";
+}
+
+// Two processes take turns on one record as control numbers are drawn: the waiter's wait keeps
+// no read or bundle that holds up the holder's update, commit and unlock, and once the lock is
+// its own the waiter has the record as the holder left it.
+TEST_F(EngineProcessTest, AWaiterForARecordLockGetsItAndTheFreshRecordOnceTheHolderIsDone) {
+  struct Case {
+    const char* name;
+    const char* get;  // how the waiter reaches record 1
+    uint16_t bias;
+    bool holderInTransaction;
+    bool waiterHasBundle;
+  } cases[] = {
+      {"get equal, single lock", "equal", kBiasSingleWait, false, false},
+      {"get equal, multiple lock, the holder in a transaction", "equal", kBiasMultipleWait, true,
+       false},
+      {"get next on a live cursor", "next", kBiasSingleWait, false, false},
+      {"get direct, the waiter with a bundle", "direct", kBiasSingleWait, false, true},
+      {"get equal, the holder in a transaction, the waiter with a bundle", "equal", kBiasSingleWait,
+       true, true},
+  };
+  ASSERT_EQ(c.Write(kOpInsert, Pair(0)), 0);  // the record before record 1, for Get Next
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  int round = 0;
+  for (const Case& k : cases) {
+    ++round;
+    SCOPED_TRACE(k.name);
+    if (k.holderInTransaction) {
+      ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+    }
+    ASSERT_EQ(c.Get(kOpGetEqual + kBiasSingleWait, 0, Int32(1)), 0);
+    const int32_t before = ValueOf(c.Record());
+    const std::string ready = dir.File("waiting" + std::to_string(round));
+    const std::string result = dir.File("result" + std::to_string(round));
+    const pid_t waiter =
+        Spawn({{"ENGINE_ROLE", "waiter"},
+               {"ENGINE_FILE", path},
+               {"ENGINE_READY", ready},
+               {"ENGINE_RESULT", result},
+               {"ENGINE_GET", k.get},
+               {"ENGINE_BIAS", std::to_string(k.bias)},
+               {"ENGINE_LOCK", std::to_string(pos[1])},
+               {"ENGINE_INSERT", k.waiterHasBundle ? std::to_string(900 + round) : ""}});
+    ASSERT_TRUE(WaitForFile(ready)) << "the waiter waits";
+    EXPECT_EQ(c.Write(kOpUpdate, Pair(1, before + 1)), 0);
+    if (k.holderInTransaction) {
+      EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+    } else {
+      c.length = 0;
+      EXPECT_EQ(c.Call(kOpUnlock, 0), 0);
+    }
+    ASSERT_EQ(Wait(waiter), 0);
+    EXPECT_EQ(ReadBytes(FromAnsi(result)),
+              "get 0 value " + std::to_string(before + 1) + " update 0 unlock 0 close 0");
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(c.Record(), Pair(1, before + 2));
+    if (k.waiterHasBundle) {
+      EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(900 + round)), 0);
+    }
+  }
+}
+
+// A lock ends with the holder's update, whose bundle is still open: a process that has the file
+// open takes the lock at once after it (no waiting) and reads the record as updated.
+TEST_F(EngineProcessTest, ALockEndsOnlyWithTheChangeMadeUnderItVisibleToOtherProcesses) {
+  const pid_t opener = Hold(kOpenNormal, 0);
+  ASSERT_EQ(c.Get(kOpGetEqual + kBiasSingleWait, 0, Int32(1)), 0);
+  ASSERT_EQ(c.Write(kOpUpdate, Pair(1, 41)), 0);
+  const std::string result = dir.File("result");
+  const pid_t taker = Spawn({{"ENGINE_ROLE", "waiter"},
+                             {"ENGINE_FILE", path},
+                             {"ENGINE_READY", dir.File("never")},
+                             {"ENGINE_RESULT", result},
+                             {"ENGINE_GET", "equal"},
+                             {"ENGINE_BIAS", std::to_string(kBiasSingleNoWait)}});
+  ASSERT_EQ(Wait(taker), 0);
+  EXPECT_EQ(ReadBytes(FromAnsi(result)), "get 0 value 41 update 0 unlock 0 close 0");
+  Kill(opener);
 }
 
 // Every file holds either all of the transaction or none of it, and its keys agree with its
@@ -435,7 +558,8 @@ bool KilledInsideTheCommit(const EngineTempDir& dir) {
     if (DIR* d = ::opendir(folder.c_str())) {
       while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        inside = inside || name.rfind("redo-", 0) == 0 || name.find("-journal") != std::string::npos;
+        inside =
+            inside || name.rfind("redo-", 0) == 0 || name.find("-journal") != std::string::npos;
       }
       ::closedir(d);
     }

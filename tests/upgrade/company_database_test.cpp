@@ -368,15 +368,15 @@ TEST_F(RealCompanies, SilentLogRunsTheRecoveryCheckOnTheStoredSubVersion) {
   EXPECT_THAT(ToUtf8(log.Lines()[0]), HasSubstr("Recordcount:0 [3]"));
 }
 
-TEST_F(RealCompanies, AFullRunUpgradesEachCompanyAsFarAsItsStepsGo) {
-  Install(FullPlan({Company(u"ALFA", 498), Company(u"BETA", 504)}));
+// The real repairs and catalogue: a refused company is logged and the next one still runs.
+TEST_F(RealCompanies, AFullRunGoesOnAfterAFailingCompany) {
+  Install(FullPlan({Company(u"ALFA", std::nullopt), Company(u"BETA", 504)}, 0));
   EXPECT_EQ(Run({}), -1);
   EXPECT_THAT(ToUtf8(console.out),
-              HasSubstr(" Update:ALFA Error:Villa við gagnabreytingu 499 - þín útgáfa er 498\n\n"
-                        "Migration step 499 is not built yet"));
+              HasSubstr(" Update:ALFA Error:Lykilgildi fyrir undirgagnaútgáfu finnst ekki!\n"));
   EXPECT_THAT(ToUtf8(console.out), HasSubstr(" Update:BETA OK. "));
-  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 498);
   EXPECT_EQ(ControlNumbers(*installation, u"BETA").at(u"GE-DATAVERSIONCONTROL"), 505);
+  EXPECT_EQ(StoredStamp(*installation), IntToStr(GetVersionNumber()));
 }
 
 }  // namespace

@@ -176,16 +176,16 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
 }
 
 TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
-  FakeCompanyData data = Company(503);
+  FakeCompanyData data = Company(474);
   FakeCompany company(u"ABC", data);
   try {
     RunDataUpdate(company, false, TUpgradeHandlers{});
-    FAIL() << "step 504 ran";
+    FAIL() << "step 475 ran";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 504 - þín útgáfa er 503\n\n"
-                               u"Migration step 504 is not built yet (Packaging codes).");
+    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 475 - þín útgáfa er 474\n\n"
+                               u"Migration step 475 is not built yet (Payables postings).");
   }
-  EXPECT_EQ(data.versionRows[64], 503);
+  EXPECT_EQ(data.versionRows[64], 474);
 }
 
 TEST(DataUpdate, SetVersionTakesTheLockAndChangesOnlyTheSubVersion) {

@@ -30,8 +30,9 @@ class FakeCompany : public TUpgradeCompany {
  public:
   FakeCompany(String name, FakeCompanyData& data) : fName(std::move(name)), fData(data) {}
 
+  // The double has no company database: steps that need one cannot run over it.
   TvqDefaultDatabase& CompanyDatabase() override {
-    throw ENotBuiltYet(u"A fake company has no company database.");
+    throw ENotBuiltYet(u"The fake company has no company database.");
   }
   String CompanyName() override { return fName; }
   int32_t GetGeCtrlNumber(int32_t id) override;

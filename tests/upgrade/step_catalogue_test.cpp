@@ -72,7 +72,7 @@ TEST(StepCatalogue, ReportingStepPrintsItsFailureAndGoesOn) {
   TStepContext context{500, company, handlers, [&](const String& line) { printed.push_back(line); }};
   const TStepEntry entry{500, u"Certificates", &test::FakeStep, true, TStepFailure::Report};
   RunCatalogueStep(entry, context);
-  EXPECT_EQ(printed, std::vector<String>{u"step 500 failed"});
+  EXPECT_EQ(printed, std::vector<String>{u"Villa: step 500 failed"});
   EXPECT_EQ(data.journal, (std::vector<String>{u"start", u"step 500", u"rollback"}));
 }
 

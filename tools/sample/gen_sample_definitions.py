@@ -58,6 +58,11 @@ STATED = {
     ("GECTRLN", "FloatNumber"): (1011, 8), ("GENUMBER", "Number"): (1000, 4), ("*", "PeriodId"): (1018, 5),
     ("*", "Year"): (1018, 5), ("*", "Ar"): (1018, 5), ("*", "UserId"): (1018, 21),
     ("*", "CompanyId"): (1018, 9),
+    # Control strings hold service endpoints.
+    ("GECTRLS", "Text"): (1018, 256),
+    # Cipher texts of stored passwords.
+    ("USERS", "EncryptedSMTPPassword"): (1018, 256), ("USERS", "EncryptedEmailPassword"): (1018, 256),
+    ("PRCOLENT", "EncryptedPassword"): (1018, 256),
 }
 # GECOMP's record is 781 bytes: its last text field takes up the difference.
 FIXED_LENGTH = {"GECOMP": 781}

@@ -49,6 +49,15 @@ constexpr const char* kSecrets[][2] = {
     {"UnscrambleMultiplier", "52845"},
     {"UnscrambleAddend", "22719"},
     {"UnscrambleKey", "4711"},
+    // Service hosts and the certificate resource's password of the migration steps.
+    {"BankServicesHost", "https://banks.sample.invalid"},
+    {"VatReturnServiceHost", "https://vat.sample.invalid"},
+    {"TaxServiceOldHost1", "https://old1.tax.sample.invalid"},
+    {"TaxServiceOldHost2", "https://old2.tax.sample.invalid"},
+    {"TaxServiceNewHost1", "https://new1.tax.sample.invalid"},
+    {"TaxServiceNewHost2", "https://new2.tax.sample.invalid"},
+    {"PackagingTableHost", "https://www.tax.sample.invalid"},
+    {"CertificateResourcePassword", "sample7"},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ void RunCatalogueStep(const TStepEntry& entry, TStepContext& context) {
   } catch (const Exception& error) {
     if (entry.Failure == TStepFailure::Raise) throw;
     if (entry.Failure == TStepFailure::Report && context.ReportLine) {
-      context.ReportLine(error.Message());
+      context.ReportLine(u"Villa: " + error.Message());
     }
   }
 }

@@ -1,0 +1,24 @@
+// Running numbers of a company, handed out by TvqDefaultDatabase (the "document numbering"
+// methods of default_database.h, document_numbering.cpp):
+//   - number series: rows of GENUMBER found by key, Number the last number handed out;
+//   - text counters: control strings whose Text ends in a number (vouchers, jobs, customers...).
+// Every update of a series row or a text counter holds the row's waiting record lock from before
+// the value is read until after it is written, so two processes never hand out one number.
+// Only a series row that is still missing is inserted without a lock: when two processes insert
+// it at once, the loser finds the winner's row and counts in it under its lock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace brennic {
+
+// Series ids named by the numbering. PERSISTENT (the keys are GetGeNumbersKey's).
+inline constexpr int32_t kGeNumbersBssNumber = 2;          // "AR-BSSNUMBER", wraps after 999999
+inline constexpr int32_t kGeNumbersGiroNumber = 13;        // "AR-GIRONUMBER"
+inline constexpr int32_t kGeNumbersApplicationNumber = 40;  // "OR-APPLICATIONNUMBER"
+
+// The longest text a text counter of the control-string id may grow to.
+size_t SpecialVoucherNumberMaxLength(int32_t ctrlString);
+
+}  // namespace brennic

@@ -1,0 +1,36 @@
+// The procedures of the steps this build has, one file per group of steps; the step table
+// (step_table.cpp) names them.
+#pragma once
+
+#include "upgrade/steps/step_catalogue.h"
+
+namespace brennic {
+
+// Settings and service endpoints (settings_steps.cpp, service_endpoint_steps.cpp).
+void Step265PayslipPublishing(TStepContext& context);
+void Step270OnlineBanking(TStepContext& context);
+void Step311VatReturnService(TStepContext& context);
+void Step342BookingIndex(TStepContext& context);
+void Step361WithholdingService(TStepContext& context);
+void Step409JournalLineDescriptions(TStepContext& context);
+void Step481DataReturnService(TStepContext& context);
+void Step499PackagingTableOnThreadDatabase(TStepContext& context);
+void Step504PackagingTable(TStepContext& context);
+
+// Table contents (tax_form_file_step.cpp, payroll_module_step.cpp, member_journal_step.cpp,
+// country_step.cpp).
+void Step391TaxFormFile(TStepContext& context);
+void Step496PayrollModules(TStepContext& context);
+void Step501MemberJournals(TStepContext& context);
+void Step503Kosovo(TStepContext& context);
+
+// The update report files (update_report_step.cpp).
+void Step486UpdateReports(TStepContext& context);
+
+// Stored passwords (password_steps.cpp) and the system certificate (certificate_step.cpp).
+void Step467UserPasswords(TStepContext& context);
+void Step468EmailPasswords(TStepContext& context);
+void Step502CollectionAgencyPasswords(TStepContext& context);
+void Step500SystemCertificate(TStepContext& context);
+
+}  // namespace brennic
