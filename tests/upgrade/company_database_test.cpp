@@ -3,6 +3,7 @@
 // company lock against another process, and the version stored after a failing step.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "companydb/thread_databases.h"
 #include "db/database.h"
 #include "db/table/table.h"
+#include "foundation/installation_secrets.h"
 #include "foundation/program_version.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -100,6 +102,7 @@ class RealCompanies : public ::testing::Test {
  protected:
   ~RealCompanies() override {
     program.reset();
+    ClearInstallationSecrets();
     ShutdownDatabaseRegistry();
     ShutdownDatabaseLayer();
   }
@@ -192,6 +195,17 @@ TEST_F(RealCompanies, SingleFilesAreReadAndRebuiltInTheCompanyFolder) {
   EXPECT_EQ(Run({u"-O:ALFA/gectrln.dat"}), 0) << ToUtf8(console.err);
   EXPECT_THAT(ToUtf8(console.out), HasSubstr(" Update:GECTRLN.DAT OK. "));
   EXPECT_EQ(ControlNumbers(*installation, u"ALFA"), rows);
+}
+
+TEST_F(RealCompanies, TheSettingsBesideTheIniFileAreLoadedOnlyWhenTheOwnersAlone) {
+  Install(RepairedPlan({Company(u"ALFA", 505)}));
+  EXPECT_EQ(Run({}), 0) << ToUtf8(console.out);
+  EXPECT_EQ(InstallationSecret(u"PackagingTableHost"), u"https://www.tax.sample.invalid");
+
+  ClearInstallationSecrets();
+  ASSERT_EQ(chmod(NativePath(installation->SettingsFile()).c_str(), 0644), 0);
+  EXPECT_THROW(Run({}), Exception);
+  EXPECT_THROW(InstallationSecret(u"PackagingTableHost"), Exception);
 }
 
 TEST_F(RealCompanies, TheCompanyIsTheThreadDatabaseWhileItIsOpen) {
