@@ -29,6 +29,7 @@
 
 namespace brennic {
 
+class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
 
@@ -220,6 +221,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DbSemaphoreOn(int32_t theSemaphoreConstantKey, int32_t& theSemaphoreBookmark);
   void DbSemaphoreOff(int32_t& theSemaphoreBookmark);
   bool DbSemaphoreInProcess(int32_t theSemaphoreConstantKey);
+
+  // --- the open company (current_company.cpp) ---
+  // Positions the GeComp table on the company's row (index 1); an empty id counts as missing.
+  // Missing with raiseIfNot: the not-found text with the caption "Fyrirtæki".
+  bool GeCompanyExists(const String& number, bool raiseIfNot);
+  // The record object of the open company's GeComp row; looked up again only when the file
+  // changed or the table stands on another row. Raises the not-found text when there is none.
+  GeCompanyObject& CurrentGeCompanyObject();
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

@@ -121,15 +121,30 @@ String FixedPrinterTypeKey(TFixedPrinterType type, int32_t number, bool view) {
   return view && !key.empty() ? u"VD-" + key : key;
 }
 
-String PrintersIniFileName() { return ProgramDirectory() + u"vqPrinters.Ini"; }
+namespace {
+
+enum IniState : int { kUnknown, kPresent, kAbsent };
+std::atomic<int> gPrintersIniState{kUnknown};
+String gPrintersIniFolder;  // empty: the program's folder
+
+}  // namespace
+
+void SetPrintersIniFolder(const String& folder) {
+  gPrintersIniFolder = folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
+  gPrintersIniState.store(kUnknown);
+}
+
+// The file's own spelling when it exists in another letter case.
+String PrintersIniFileName() {
+  const String folder = gPrintersIniFolder.empty() ? ProgramDirectory() : gPrintersIniFolder;
+  return ResolvePath(folder + u"vqPrinters.Ini");
+}
 
 bool PrintersIniExists() {
-  enum State : int { kUnknown, kPresent, kAbsent };
-  static std::atomic<int> state{kUnknown};
-  if (state.load() == kUnknown) {
-    state.store(FileMaskExists(PrintersIniFileName()) ? kPresent : kAbsent);
+  if (gPrintersIniState.load() == kUnknown) {
+    gPrintersIniState.store(FileMaskExists(PrintersIniFileName()) ? kPresent : kAbsent);
   }
-  return state.load() == kPresent;
+  return gPrintersIniState.load() == kPresent;
 }
 
 void ClearPrinterSelection(TPrinterSelectionRec& selection) { selection = TPrinterSelectionRec(); }

@@ -125,10 +125,12 @@ using ConstSystemPrintersRecBytes = std::span<const uint8_t, kSystemPrintersRecS
 // text otherwise, empty for the kinds without a key; with view, "VD-" before a non-empty key.
 String FixedPrinterTypeKey(TFixedPrinterType type, int32_t number, bool view);
 
-// "vqPrinters.Ini" in the program's folder.
+// "vqPrinters.Ini" in the program's folder, found in any letter case.
 String PrintersIniFileName();
-// Whether that file exists, as the first call of the run found it.
+// Whether that file exists, as the first call of the run (or since the folder was set) found it.
 bool PrintersIniExists();
+// Looks for the file in folder instead (empty: the program's folder again) and asks anew.
+void SetPrintersIniFolder(const String& folder);
 
 // Every field cleared, copies 1.
 void ClearPrinterSelection(TPrinterSelectionRec& selection);

@@ -27,6 +27,13 @@
 #include "tables/system/country_table.h"
 // The number series.
 #include "tables/ge/number_series_table.h"
+// The system and common tables: registers, messages, printers, holidays and languages.
+#include "records/base_tables/register_base_tables.h"
+#include "tables/ge/ge_comp_table.h"
+#include "tables/system/holidays_table.h"
+#include "tables/system/language_tables.h"
+#include "tables/system/message_tables.h"
+#include "tables/system/system_printers_table.h"
 
 namespace brennic {
 namespace {
@@ -80,6 +87,32 @@ void RegisterTableClasses() {
       {u"_TTableCountry", IDTABLECOUNTRY, &Make<TTableCountry>},
       // The number series.
       {u"_TTableGeNumbers", IDTABLEGENUMBERS, &Make<TTableGeNumbers>},
+      // The system and common tables: registers, messages, printers, holidays and languages.
+      {u"_TBaseTableBankJournal", 0, &Make<TBaseTableBankJournal>},
+      {u"_TBaseTableBATransSetup", 0, &Make<TBaseTableBATransSetup>},
+      {u"_TBaseTableIstarf95", 0, &Make<TBaseTableIstarf95>},
+      {u"_TBaseTableLifeyrissjodir", 0, &Make<TBaseTableLifeyrissjodir>},
+      {u"_TBaseTableStettarfelog", 0, &Make<TBaseTableStettarfelog>},
+      {u"_TBaseTablePostCodes", 0, &Make<TBaseTablePostCodes>},
+      {u"_TBaseTableUserCompany", 0, &Make<TBaseTableUserCompany>},
+      {u"_TBaseTableWSSOAPMessageHead", 0, &Make<TBaseTableWSSOAPMessageHead>},
+      {u"_TBaseTableWSSOAPMessageLine", 0, &Make<TBaseTableWSSOAPMessageLine>},
+      {u"_TBaseTableSupportedLanguages", 0, &Make<TBaseTableSupportedLanguages>},
+      {u"_TBaseTableSupportedCountries", 0, &Make<TBaseTableSupportedCountries>},
+      {u"_TBaseTableSALCodes", 0, &Make<TBaseTableSALCodes>},
+      {u"_TTableWSSOAPMessageHead", IDTABLEWSSOAPMESSAGEHEAD, &Make<TTableWSSOAPMessageHead>},
+      {u"_TTableWSSOAPMessageLine", IDTABLEWSSOAPMESSAGELINE, &Make<TTableWSSOAPMessageLine>},
+      {u"_TTableUBLConstant", IDTABLEUBLCONSTANTS, &Make<TTableUBLConstant>},
+      {u"_TTableUBLHeads", IDTABLEUBLHEADS, &Make<TTableUBLHeads>},
+      {u"_TTableUBLTransaction", IDTABLEUBLTRANSACTIONS, &Make<TTableUBLTransaction>},
+      {u"_TTableSystemSheets", IDTABLESYSTEMSHEETS, &Make<TTableSystemSheets>},
+      {u"_TTableSystemText", IDTABLESYSTEMTEXTS, &Make<TTableSystemText>},
+      {u"_TTableSystemPrinters", IDTABLESYSTEMPRINTERS, &Make<TTableSystemPrinters>},
+      {u"_TTableHoliDays", IDTABLEHOLIDAYS, &Make<TTableHoliDays>},
+      {u"_TTableLanguage", IDTABLELANGUAGE, &Make<TTableLanguage>},
+      {u"_TTableSupportedLanguages", IDTABLESUPPORTEDLANGUAGES, &Make<TTableSupportedLanguages>},
+      {u"_TTableSupportedCountries", IDTABLESUPPORTEDCOUNTRIES, &Make<TTableSupportedCountries>},
+      {u"_TTableGeComp", IDTABLEGECOMPANY, &Make<TTableGeComp>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -1,0 +1,27 @@
+// The validation of a table class: each broken rule is reported through the table (raised at
+// once, or collected when the database collects messages), and the collected ones are raised
+// together, attributed to the first failing field.
+#pragma once
+
+#include "db/table/table.h"
+#include "foundation/messages.h"
+
+namespace brennic {
+
+class TValidationMessages {
+ public:
+  explicit TValidationMessages(TvqTable& table) : fTable(table) {}
+  // text is a catalogue text with its id.
+  void Fail(const String& text, int32_t messageId, TvqField* field) {
+    fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, {}, messageId), field, fMessages);
+    if (fFirstField == nullptr) fFirstField = field;
+  }
+  void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
+
+ private:
+  TvqTable& fTable;
+  String fMessages;
+  TvqField* fFirstField = nullptr;
+};
+
+}  // namespace brennic
