@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/date_texts.h"
+#include "foundation/installation_secrets.h"
 #include "foundation/locale_manager.h"
 #include "foundation/messages.h"
 #include "foundation/network_time.h"
@@ -71,6 +72,11 @@ bool TBrennicProgram::ParseStartup() {
   TheLocaleManager.SetRuntimeFormattingOptionsAsVQOptions();
   LoadNtpServers();
   SetMessageLogFallbackFolder(paths.ExePath);
+  // The installation's settings (service hosts, passwords, the cipher key) lie beside the ini
+  // file. Without the file, a step that needs one of them stops its company and names it; a file
+  // that others may read stops the program.
+  const String settingsFile = paths.ExePath + u"settings";
+  if (FileExists(settingsFile)) LoadInstallationSecrets(settingsFile);
 
   String target;
   if (!FindSwitch(fArgs, u"DataVersion", &target)) target = IntToStr(CurrentDataVersion());
@@ -112,6 +118,8 @@ bool TBrennicProgram::ReadModes() {
   fState.SystemInfoMode = FindSwitch(fArgs, u"SYSTEMINFO");
   fState.SilentLog = FindSwitch(fArgs, u"SILENTLOG");
   FindSwitch(fArgs, u"VQPOS", &fState.PosValue);
+  String adminValue;
+  fState.CreateAdministrator = FindSwitch(fArgs, u"CU_ADMIN", &adminValue) && adminValue.empty();
   String single;
   if (!fState.SystemInfoMode && FindSwitch(fArgs, u"O", &single)) {
     single = NormalizeDelimiters(single);

@@ -26,6 +26,7 @@ struct TRunState {
   bool ReadTest = false;
   bool CheckVersion = false;
   bool SetVersionMode = false;
+  bool CreateAdministrator = false;  // -CU_ADMIN, written without a value
   int32_t TargetSubVersion = -1;
   String CompanyFilter;
   String FileList;

@@ -46,6 +46,8 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
   params.Company = company;
   params.CountryDependentCode = u"IS";
   params.SkipAfterTableOpen = true;
+  params.IniFileName = paths.IniFileName;
+  params.MenuPath = IncludeTrailingPathDelimiter(paths.MenuPath);
   return params;
 }
 
@@ -81,7 +83,9 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   }
   String failure;
   try {
-    std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(CompanyOpenParams(name));
+    TCompanyOpenParams params = CompanyOpenParams(name);
+    params.CreateAdministrator = fState.CreateAdministrator;
+    std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(params);
     RunCompanyAction(*company, name);
     return;
   } catch (const Exception& error) {
@@ -127,7 +131,13 @@ void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& n
 void TBrennicProgram::ShowTableVersions(TUpgradeCompany& company, const String& name) {
   LogLine(IntToStr(company.GetGeCtrlNumber(kDataSubVersionId)), true);
   for (const String& file : SelectedTableFiles(name)) {
-    const uint8_t version = company.TableFileVersion(UpperCase(file));
+    uint8_t version = 0;
+    try {
+      version = company.TableFileVersion(UpperCase(file));
+    } catch (const Exception& error) {
+      // An unreadable file is shown with its error and version 00; the company goes on.
+      LogLine(error.Message(), true);
+    }
     LogLine(u" FileVersion: " + IntToHex(version, 2) + u" " + file, true);
   }
 }

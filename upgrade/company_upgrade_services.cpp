@@ -1,19 +1,11 @@
 #include "upgrade/company_upgrade_services.h"
 
+#include "upgrade/company_database_services.h"
+
 namespace brennic {
-namespace {
-
-class TUnbuiltServices : public TUpgradeServices {
- public:
-  std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams&) override {
-    throw ENotBuiltYet(u"The company database is not built yet.");
-  }
-};
-
-}  // namespace
 
 TUpgradeServices& DefaultUpgradeServices() {
-  static TUnbuiltServices services;
+  static TCompanyDatabaseServices services;
   return services;
 }
 

@@ -3,8 +3,7 @@
 // table synchronisation and the single-table operations. The program reaches all of it through
 // TUpgradeServices, so that the loop and the driver run over a test double as well.
 //
-// The default services answer every company with "The company database is not built yet."
-// (an ENotBuiltYet), so a real run logs each company as failed and goes on with the next.
+// The default services open each company as a company database (company_database_services.h).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +39,10 @@ struct TCompanyOpenParams {
   String Company;         // the company folder's name
   String CountryDependentCode;  // "IS"
   bool SkipAfterTableOpen = true;
+  // For the repairs: -CU_ADMIN, the ini file (course hosts) and the menu folder.
+  bool CreateAdministrator = false;
+  String IniFileName;
+  String MenuPath;  // closing delimiter
 };
 
 // One open company. Released by destroying it (the version database and table with it).
@@ -82,7 +85,8 @@ class TUpgradeCompany {
   // Every company table file whose name ends in fileMask (".DAT": all) against its template.
   virtual void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) = 0;
 
-  // Single-table operations on an upper-cased file name of the company folder.
+  // Single-table operations on an upper-cased file name of the company folder. TableFileVersion
+  // raises an Exception with the failure's message when the file cannot be read.
   virtual uint8_t TableFileVersion(const String& fileName) = 0;
   virtual bool SetTableOwner(const String& fileName) = 0;
   virtual bool ClearTableOwner(const String& fileName) = 0;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The brennic program as the shell sees it: exit codes, the run log beside the ini file, and a
-# company that fails (no company database in this build) without stopping the next one.
+# company that fails (its folder holds no table files) without stopping the next one.
 set -u
 program="$1"
 dir=$(mktemp -d)
@@ -32,7 +32,7 @@ case "$err" in *"Ath: 494 er of langt aftur."*) ;; *) fail "-DataVersion:494 sai
 
 out=$("$program" -U:"$dir/vq.ini" 2>/dev/null); rc=$?
 [ $rc -eq 255 ] || fail "failing companies gave $rc"
-case "$out" in *" Update:ABC Error:The company database is not built yet."*) ;; *) fail "ABC: $out" ;; esac
+case "$out" in *" Update:ABC Error:"*"GECTRLN.DAT"*) ;; *) fail "ABC: $out" ;; esac
 case "$out" in *" Update:DEF Error:"*) ;; *) fail "DEF did not run: $out" ;; esac
 case "$out" in *Skipped*) fail "Skipped reached the console" ;; esac
 grep -q '^ Skipped:NOCOMP$' "$dir/brennic.log" || fail "no Skipped line in the log"
