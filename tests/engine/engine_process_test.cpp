@@ -510,6 +510,20 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   early.Stop();
 }
 
+off_t FileSize(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// True once path is larger than size; gives up after ten seconds.
+bool WaitForGrowth(const std::string& path, off_t size) {
+  for (int i = 0; i < 1000; ++i) {
+    if (FileSize(path) > size) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // A writer outside transactions killed at any moment: its bundles keep the counters with the
 // records (the count is what the keys hold) and positions are never handed out twice.
 TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
@@ -526,8 +540,10 @@ TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
     const pid_t pid =
         Spawn({{"ENGINE_ROLE", "stream"}, {"ENGINE_FILE", path}, {"ENGINE_READY", ready}});
     ASSERT_TRUE(WaitForFile(ready)) << trace;
-    // Longer than a bundle's age, so that some bundles have committed.
-    std::this_thread::sleep_for(kBundleMaxAge + std::chrono::milliseconds(100 + rng() % 400));
+    // Until the first bundle has committed (its pages reach the file only at the commit), then a
+    // moment more: a fixed wait was too short on a loaded machine.
+    ASSERT_TRUE(WaitForGrowth(path, FileSize(path))) << trace;
+    std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 400));
     Kill(pid);
     EngineClient r;
     r.client = MakeClientId('S', 'R', 1);
