@@ -6,6 +6,8 @@
 
 #include "db/record_manager_calls.h"
 #include "db/table_def_records.h"
+#include "db/table_registry.h"
+#include "platform/case_fold.h"
 #include "engine/collating_sequence.h"
 #include "engine/engine_codes.h"
 #include "platform/exception.h"
@@ -190,9 +192,15 @@ std::vector<TTableFieldDefRec> TabRecords(const SampleTableDef& table) {
   return records;
 }
 
+// A table that shares another table's definition (ORPJHEAD uses ORJHEAD's) is opened through the
+// definition's name, so its layout is written under that name as well.
 void WriteTableTab(const String& folder, const SampleTableDef& table) {
-  test::WriteTabFile(IncludeTrailingPathDelimiter(folder) + table.tableName + u".TAB",
-                     TabRecords(table));
+  const String base = IncludeTrailingPathDelimiter(folder);
+  test::WriteTabFile(base + table.tableName + u".TAB", TabRecords(table));
+  const String definition = table.tableId ? TableDefIdForTableId(table.tableId) : String();
+  if (!definition.empty() && !SameTextLatin1(definition, table.tableName)) {
+    test::WriteTabFile(base + definition + u".TAB", TabRecords(table));
+  }
 }
 
 }  // namespace brennic::sample

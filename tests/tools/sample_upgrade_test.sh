@@ -1,0 +1,38 @@
+#!/bin/sh
+# The README's first command end to end: a generated installation upgraded twice by the program.
+# The first run brings ALFA (495) and BETA (505) to 505; the second finds nothing to do; every table
+# file of both companies is readable in the current format afterwards.
+set -u
+program="$1"
+sample="$2"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$sample" "$dir/s" >/dev/null || fail "the sample generator failed"
+
+for run in 1 2; do
+  out=$("$program" -U:"$dir/s/vq.ini" 2>"$dir/err$run"); rc=$?
+  [ $rc -eq 0 ] || fail "run $run gave $rc: $out $(cat "$dir/err$run")"
+  for company in ALFA BETA; do
+    printf '%s\n' "$out" | grep -q "^ Update:$company" || fail "run $run: no line for $company: $out"
+  done
+  [ "$(printf '%s\n' "$out" | grep -c '^OK\. \| OK\. ')" -eq 2 ] || fail "run $run: not two OK lines: $out"
+  case "$out" in *Error:*) fail "run $run: $out" ;; esac
+  case "$out" in *DELTAEPSI*|*GAMMA*) fail "run $run reached a company it must pass over: $out" ;; esac
+done
+# Nothing is left to do on the second run: each company is one line.
+out2=$("$program" -U:"$dir/s/vq.ini" 2>/dev/null)
+[ "$(printf '%s\n' "$out2" | grep -c '^ Update:[A-Z]* OK\. ')" -eq 2 ] || fail "third run did work: $out2"
+
+[ "$(grep -c '^Start:' "$dir/s/brennic.log")" -eq 3 ] || fail "the log does not hold three runs"
+[ "$(grep -c '^ Skipped:GAMMA$' "$dir/s/brennic.log")" -eq 3 ] || fail "GAMMA is not skipped in the log"
+
+info=$("$program" -U:"$dir/s/vq.ini" -INFO 2>&1) || fail "-INFO failed: $info"
+for company in ALFA BETA; do
+  printf '%s\n' "$info" | grep -q "^$company *GE-DATAVERSIONCONTROL:505$" ||
+    fail "$company is not at 505: $info"
+done
+case "$info" in *"FileVersion: 00"*) fail "a table file cannot be read: $info" ;; esac
+printf '%s\n' "$info" | grep -q " FileVersion: 95 " || fail "-INFO lists no table file: $info"
+exit 0
