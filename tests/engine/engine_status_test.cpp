@@ -218,20 +218,31 @@ TEST_F(EngineStatusTest, GetRefusals) {
   fresh.Stop();
 }
 
+// The other handle may belong to another session or to the same one (a second open of the file
+// under the same client id): either way its change is not overwritten unseen.
 TEST_F(EngineStatusTest, ChangeByAnotherHandleSinceReadGivesConflict) {
-  ASSERT_EQ(c.Write(kOpInsert, Rec(1, 10)), 0);
-  EngineClient other;
-  other.client = MakeClientId('A', 'C', 1);
-  ASSERT_EQ(other.Open(path), 0);
-  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
-  ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
-  ASSERT_EQ(c.Write(kOpUpdate, Rec(1, 11)), 0);
-  EXPECT_EQ(other.Write(kOpUpdate, Rec(1, 12)), kStatusConflict);
-  EXPECT_EQ(other.Write(kOpDelete, Rec(1, 12)), kStatusConflict);
-  ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);  // re-read: now it may
-  ASSERT_EQ(c.Write(kOpDelete, Rec(1, 11)), 0);
-  EXPECT_EQ(other.Write(kOpUpdate, Rec(1, 12)), kStatusConflict);
-  other.Stop();
+  for (bool sameSession : {false, true}) {
+    SCOPED_TRACE(sameSession ? "same session" : "other session");
+    ASSERT_EQ(c.Write(kOpInsert, Rec(1, 10)), 0);
+    EngineClient other;
+    if (!sameSession) other.client = MakeClientId('A', 'C', 1);
+    ASSERT_EQ(other.Open(path), 0);
+    ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    ASSERT_EQ(c.Write(kOpUpdate, Rec(1, 11)), 0);
+    EXPECT_EQ(other.Write(kOpUpdate, Rec(1, 12)), kStatusConflict);
+    EXPECT_EQ(other.Write(kOpDelete, Rec(1, 12)), kStatusConflict);
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(c.Record(), Rec(1, 11));               // the first change stands
+    ASSERT_EQ(other.Get(kOpGetEqual, 0, Int32(1)), 0);  // re-read: now it may
+    ASSERT_EQ(c.Write(kOpDelete, Rec(1, 11)), 0);
+    EXPECT_EQ(other.Write(kOpUpdate, Rec(1, 12)), kStatusConflict);
+    if (sameSession) {
+      EXPECT_EQ(other.Close(), 0);
+    } else {
+      other.Stop();
+    }
+  }
 }
 
 // Bundled writes that cannot be committed when the file closes are reported by the close (or by
