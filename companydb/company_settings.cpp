@@ -60,15 +60,25 @@ bool TvqDefaultDatabase::GetGeCtrlNumberExists(int32_t index) {
 }
 
 int32_t TvqDefaultDatabase::GetNextGeCtrlNumber(int32_t index) {
+  return NextGeCtrlNumberOfKey(GetGeCtrlNumberKey(index),
+                               [index] { return GetGeCtrlNumberDefault(index); }, false);
+}
+
+int32_t TvqDefaultDatabase::NextGeCtrlNumberOfKey(const String& key,
+                                                  const std::function<int32_t()>& firstNumber,
+                                                  bool firstNumberIsDrawn) {
   TvqTable& table = tables::GeControlNumbersTable(*this);
-  const String key = GetGeCtrlNumberKey(index);
   if (!FindSettingRow(table, KeyOf(key))) {
-    // Only a row can be locked: a missing one starts at the default. When another process makes
-    // it at the same moment, the insert fails on the key and its row is used.
+    // Only a row can be locked: a missing one is made first. When another process makes it at
+    // the same moment, the insert fails on the key and its row is drawn from.
+    bool made = false;
     try {
-      SetGeCtrlNumberEx(key, GetGeCtrlNumberDefault(index));
+      const int32_t first = firstNumber();
+      SetGeCtrlNumberEx(key, first);
+      made = true;
+      if (firstNumberIsDrawn) return first;
     } catch (const EvqDatabaseError&) {
-      if (!FindSettingRow(table, KeyOf(key))) throw;
+      if (made || !FindSettingRow(table, KeyOf(key))) throw;
     }
     FindSettingRow(table, KeyOf(key));
   }

@@ -26,6 +26,7 @@
 #include "db/table_class_registry.h"
 #include "foundation/locale_manager.h"
 #include "platform/variant.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
@@ -102,6 +103,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   double CurrencyRateSell(const String& key, uint32_t packedDate);
   double CurrencyRateBuy(const String& key, uint32_t packedDate);
   double CurrencyRateCust(const String& key, uint32_t packedDate);
+  // The OnPutGeMemo handler (memos.cpp).
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
@@ -230,6 +232,60 @@ class TvqDefaultDatabase : public TvqDatabase {
   // changed or the table stands on another row. Raises the not-found text when there is none.
   GeCompanyObject& CurrentGeCompanyObject();
 
+  // --- memos (memos.cpp, memo_settings.cpp; ge_lookups.cpp) ---
+  // A memo is the pages (PageId 0, 1, ...) of one (TableId, TableRecordId, MiscId) in the
+  // company's memo table. yourDatabase null or this: the own GeMemoTable; another database: a
+  // temporary memo table on it.
+  // Replaces every page of the kind by memoText cut into pages of 2000 characters, in one
+  // transaction; an empty text only deletes.
+  void SaveGeMemo(int32_t tableId, int32_t recordId, int32_t miscId, const String& memoText,
+                  const String& memoName, int32_t action);
+  String LoadGeMemo(int32_t tableId, int32_t recordId, int32_t miscId);
+  // Writes one page, ending it with CR LF unless it ends in LF; a blank text deletes the page.
+  void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
+                          const String& memoText, int32_t action, TvqDatabase* yourDatabase);
+  // miscId -1: every memo of the record; pageId -1: every page of the kind; in one transaction.
+  void DeleteGeMemo(int32_t tableId, int32_t tableRecordId, TvqDatabase* yourDatabase,
+                    int32_t miscId, int32_t pageId);
+  String GetGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
+                   String& memoName);
+  String GetGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId);
+  // The pages of that action only; pageId < 0: all of them, joined by two line feeds.
+  String GetGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
+                   TComboBox_GEMemoAction action);
+  bool HasGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId);
+  int32_t GeMemoCount(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  String GeMemoPageName(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId);
+  int32_t GetLastPageID(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  // pageIdFrom -1 copies every page (of every kind when miscIdFrom is -1; into the source's kind
+  // when miscIdTo is -1); combineTexts puts the source text before a target page's own.
+  void CopyGeMemo(int32_t tableIdFrom, int32_t tableRecordIdFrom, int32_t miscIdFrom,
+                  int32_t pageIdFrom, int32_t tableIdTo, int32_t tableRecordIdTo, int32_t miscIdTo,
+                  TvqDefaultDatabase* yourDatabaseFrom, TvqDefaultDatabase* yourDatabaseTo,
+                  const String& memoNameTo, bool combineTexts);
+  // Control number "SO-VQPOSMEMOUNIQUEID", drawn under a waiting lock; made on first use from
+  // the highest id in the memo table.
+  int32_t GetNextMemoUniqueID();
+  // With pageId 0: any page of the kind.
+  bool GeMemoExists(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId);
+  // Settings kept as memos of the open company's row (empty text: removed).
+  String GetOffice365OAuthSettings();
+  void SetOffice365AuthSettings(const String& oAuthSettingsJson);
+  bool Office365OAuthSettingsExists();
+  String GetOffice365OAuthToken();
+  void SetOffice365AuthToken(const String& oAuthTokenJson);
+  bool Office365OAuthTokenExists();
+  void ClearOffice365AuthToken();  // the token, then the settings
+  String GetOAuthProviderSettings(int32_t providerType);
+  void SetOAuthProviderSettings(const String& oAuthProviderSettingsJson, int32_t providerType);
+  bool OAuthProviderSettingsExists(int32_t providerType);
+  String GetLeikbreytirSettings();
+  void SetLeikbreytirSettings(const String& leikbreytirSettingsJsonStr);
+  bool LeikbreytirSettingsExists();
+  String GetZadedarSyncSettings();
+  void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
+  String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -252,6 +308,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
+  // The next number of the control-number row key, drawn under its waiting lock; a missing row
+  // is made with firstNumber(), which is the answer itself when firstNumberIsDrawn.
+  // The open company's row id, which owns the settings kept as memos (memo_settings.cpp).
+  int32_t CompanyMemoOwner();
+  String GetCompanyMemoSetting(int32_t kind);
+  void SetCompanyMemoSetting(int32_t kind, const String& text);
+  bool CompanyMemoSettingExists(int32_t kind);
+  int32_t NextGeCtrlNumberOfKey(const String& key, const std::function<int32_t()>& firstNumber,
+                                bool firstNumberIsDrawn);
   // Puts the empty template in place of a company table file (table_file_reset.h).
   void ResetTableFile(int32_t tableId);
   // The sibling database of a company: made once with Factory, then reused.

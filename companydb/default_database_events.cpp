@@ -22,10 +22,6 @@ double TvqDefaultDatabase::CurrencyRateBuy(const String&, uint32_t) {
 double TvqDefaultDatabase::CurrencyRateCust(const String&, uint32_t) {
   NotBuiltYet(u"CurrencyRateCust");
 }
-void TvqDefaultDatabase::InsertUpdateGeMemo(int32_t, int32_t, int32_t, int32_t, const String&,
-                                            const String&, int32_t, TvqDatabase*) {
-  NotBuiltYet(u"InsertUpdateGeMemo");
-}
 bool TvqDefaultDatabase::GetPriceVisible(int32_t) { NotBuiltYet(u"GetPriceVisible"); }
 String TvqDefaultDatabase::GetDefaultWareHouse() { NotBuiltYet(u"GetDefaultWareHouse"); }
 bool TvqDefaultDatabase::InitDefaultRecord(int32_t, int32_t, uint8_t*) {

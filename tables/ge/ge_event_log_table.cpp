@@ -1,6 +1,6 @@
 #include "tables/ge/ge_event_log_table.h"
 
-#include "db/database.h"
+#include "db/one_transaction.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_registry.h"
@@ -22,19 +22,6 @@ bool BlankAfterLeadingSpaces(const String& text) {
     if (unit > u' ') return false;
   }
   return true;
-}
-
-// Runs write inside one transaction of database: rolled back and raised again on error.
-template <class Write>
-void InOneTransaction(TvqDatabase& database, Write write) {
-  database.StartTransaction();
-  try {
-    write();
-  } catch (...) {
-    database.Rollback();
-    throw;
-  }
-  database.Commit();
 }
 
 }  // namespace

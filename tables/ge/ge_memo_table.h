@@ -13,6 +13,9 @@ class TTableGEMemo : public TvqTable {
   TTableGEMemo();
   // The bound record definition; null until the first open builds the fields.
   GEMemoObject* Obj() const { return fObj; }
+  // The highest MemoUniqueID in use plus 1, or 1 on an empty table; read through a second table
+  // object so that this one keeps its place.
+  int32_t GetNextDefaultMemoUniqueID();
 
  protected:
   void DoCreateFields() override;

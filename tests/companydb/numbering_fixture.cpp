@@ -12,9 +12,11 @@
 namespace brennic::test {
 namespace {
 
-sample::InstallationPlan PlanOf(const std::function<void(sample::CompanyPlan&)>& adjust) {
+sample::InstallationPlan PlanOf(const std::function<void(sample::CompanyPlan&)>& adjust,
+                               const std::vector<String>& extraTables) {
   sample::InstallationPlan plan;
   plan.tables = {u"GECTRLN", u"GECTRLS", u"GENUMBER", u"CTRLVALU"};
+  plan.tables.insert(plan.tables.end(), extraTables.begin(), extraTables.end());
   sample::CompanyPlan& alfa = plan.companies.emplace_back();
   alfa.id = u"ALFA";
   if (adjust) adjust(alfa);
@@ -32,8 +34,9 @@ void Connect(TvqDefaultDatabase& database, const String& data, const String& def
 
 }  // namespace
 
-NumberingCompany::NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust)
-    : installation(PlanOf(adjust)) {}
+NumberingCompany::NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust,
+                                   const std::vector<String>& extraTables)
+    : installation(PlanOf(adjust, extraTables)) {}
 
 void NumberingCompany::Connect(TvqDefaultDatabase& database, const String& user) const {
   test::Connect(database, installation.DataFolder(), installation.TableDefinitionFolder(), user);

@@ -20,8 +20,9 @@ namespace brennic::test {
 
 class NumberingCompany {
  public:
-  // adjust may add rows to ALFA's plan.
-  explicit NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust = {});
+  // adjust may add rows to ALFA's plan; extraTables join the settings tables and number series.
+  explicit NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust = {},
+                            const std::vector<String>& extraTables = {});
   // Points database at ALFA as user and connects it.
   void Connect(TvqDefaultDatabase& database, const String& user = u"Admin") const;
   String File(const String& table) const { return installation.CompanyTableFile(u"ALFA", table); }
