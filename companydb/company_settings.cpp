@@ -2,6 +2,7 @@
 // (or a key text given directly) on index 1. Nothing is cached: every read looks the row up.
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/row_locking.h"
 #include "companydb/setting_rows.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -69,17 +70,13 @@ int32_t TvqDefaultDatabase::NextGeCtrlNumberOfKey(const String& key,
                                                   bool firstNumberIsDrawn) {
   TvqTable& table = tables::GeControlNumbersTable(*this);
   if (!FindSettingRow(table, KeyOf(key))) {
-    // Only a row can be locked: a missing one is made first. When another process makes it at
-    // the same moment, the insert fails on the key and its row is drawn from.
-    bool made = false;
-    try {
-      const int32_t first = firstNumber();
-      SetGeCtrlNumberEx(key, first);
-      made = true;
-      if (firstNumberIsDrawn) return first;
-    } catch (const EvqDatabaseError&) {
-      if (made || !FindSettingRow(table, KeyOf(key))) throw;
-    }
+    // Only a row can be locked: a missing one is made first, by an insert alone. When another
+    // process makes it at the same moment, the insert fails on the key and its row is drawn from;
+    // writing the first number over a row found meanwhile would hand its numbers out again.
+    const int32_t first = firstNumber();
+    const TKeyRow row = FindOrInsertKeyRow(
+        table, KeyOf(key), [first](TvqTable& t) { SettingField(t, u"Number").SetAsInteger(first); });
+    if (row == TKeyRow::kInserted && firstNumberIsDrawn) return first;
     FindSettingRow(table, KeyOf(key));
   }
   // Read, add and write under the row's waiting record lock: without it two processes that read

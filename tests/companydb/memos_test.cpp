@@ -268,10 +268,13 @@ TEST(MemoUniqueIdChild, Draw) {
   std::_Exit(written ? 0 : 3);
 }
 
-TEST(MemoUniqueId, TwoProcessesNeverTakeTheSameId) {
+// Two processes draw at once, with the counter row there or made by whichever comes first.
+void ExpectTwoProcessesNeverTakeTheSameId(bool counterRowExists) {
   RegistryShutdown shutdown;
   test::NumberingCompany company(
-      [](sample::CompanyPlan& plan) { plan.controlNumbers = {{u"SO-VQPOSMEMOUNIQUEID", 0}}; },
+      [counterRowExists](sample::CompanyPlan& plan) {
+        if (counterRowExists) plan.controlNumbers = {{u"SO-VQPOSMEMOUNIQUEID", 0}};
+      },
       {u"GEMEMO", u"GECOMP"});
   const std::string out = ToUtf8(company.installation.Root()) + "out";
   ASSERT_TRUE(test::RunChildren(company, 2, "MemoUniqueIdChild.Draw", {{"CHILD_OUT", out}}));
@@ -281,6 +284,12 @@ TEST(MemoUniqueId, TwoProcessesNeverTakeTheSameId) {
     for (int id; in >> id;) EXPECT_TRUE(ids.insert(id).second) << id << " taken twice";
   }
   EXPECT_EQ(ids.size(), 2u * kDraws);
+}
+
+TEST(MemoUniqueId, TwoProcessesNeverTakeTheSameId) { ExpectTwoProcessesNeverTakeTheSameId(true); }
+
+TEST(MemoUniqueId, TwoProcessesThatBothFindNoCounterRowNeverTakeTheSameId) {
+  ExpectTwoProcessesNeverTakeTheSameId(false);
 }
 
 }  // namespace
