@@ -34,6 +34,11 @@
 #include "tables/system/language_tables.h"
 #include "tables/system/message_tables.h"
 #include "tables/system/system_printers_table.h"
+// The shared code tables: code lists, customs codes and permits, depreciation groups and ships.
+#include "records/base_tables/customs_base_tables.h"
+#include "tables/system/code_list_tables.h"
+#include "tables/system/customs_code_tables.h"
+#include "tables/system/depreciation_group_tables.h"
 
 namespace brennic {
 namespace {
@@ -113,6 +118,50 @@ void RegisterTableClasses() {
       {u"_TTableSupportedLanguages", IDTABLESUPPORTEDLANGUAGES, &Make<TTableSupportedLanguages>},
       {u"_TTableSupportedCountries", IDTABLESUPPORTEDCOUNTRIES, &Make<TTableSupportedCountries>},
       {u"_TTableGeComp", IDTABLEGECOMPANY, &Make<TTableGeComp>},
+      // The shared code tables: code lists, customs codes and permits, depreciation groups and ships.
+      {u"_TTableBaseCustMisc", 0, &Make<TTableBaseCustMisc>},
+      {u"_TTableBaseCustCode", 0, &Make<TTableBaseCustCode>},
+      {u"_TTableBaseLeyfi", 0, &Make<TTableBaseLeyfi>},
+      {u"_TTableIstarf95", IDTABLEISTARF95, &Make<TTableIstarf95>},
+      {u"_TTableIsat95", IDTABLEISAT95, &Make<TTableIsat95>},
+      {u"_TTableIsat2008", IDTABLEISAT2008, &Make<TTableIsat2008>},
+      {u"_TTableIsced", IDTABLEISCED, &Make<TTableIsced>},
+      {u"_TTableTitle", IDTABLETITLES, &Make<TTableTitle>},
+      {u"_TTableLifeyrissjodir", IDTABLELIFEYRISSJODIR, &Make<TTableLifeyrissjodir>},
+      {u"_TTableStettarfelog", IDTABLESTETTARFELOG, &Make<TTableStettarfelog>},
+      {u"_TTableSalCodes", IDTABLESALCODES, &Make<TTableSalCodes>},
+      {u"_TTableRSK104", IDTABLERSK104CODES, &Make<TTableRSK104>},
+      {u"_TTableRSK408", IDTABLERSK408CODES, &Make<TTableRSK408>},
+      {u"_TTableLandingHarbours", IDTABLELANDINGHARBOURS, &Make<TTableLandingHarbours>},
+      {u"_TTableLandingGroups", IDTABLELANDINGGROUPS, &Make<TTableLandingGroups>},
+      {u"_TTableFishTypes", IDTABLEFISHTYPES, &Make<TTableFishTypes>},
+      {u"_TTableFishingMethods", IDTABLEFISHINGMETHODS, &Make<TTableFishingMethods>},
+      {u"_TTableShips", IDTABLESHIPS, &Make<TTableShips>},
+      {u"_TTableCustCode", IDTABLECUSTCODES, &Make<TTableCustCode>},
+      {u"_TTableCustMisc", IDTABLECUSTMISC, &Make<TTableCustMisc>},
+      {u"_TTableCustomExportCodes", IDTABLECUSTOMEXPORTCODES, &Make<TTableCustomExportCodes>},
+      {u"_TTableCustomExportMisc", IDTABLECUSTOMEXPORTMISC, &Make<TTableCustomExportMisc>},
+      {u"_TTableLeyfi", IDTABLELEYFI, &Make<TTableLeyfi>},
+      {u"_TTableExportLeyfi", IDTABLEEXPORTLEYFI, &Make<TTableExportLeyfi>},
+      {u"_TTableCustomsProcedure", IDTABLECUSTOMSPROCEDURE, &Make<TTableCustomsProcedure>},
+      {u"_TTableCustomsClearance", IDTABLECUSTOMSCLEARANCE, &Make<TTableCustomsClearance>},
+      {u"_TTableCustomCodeCategories", IDTABLECUSTOMCODECATEGORIES, &Make<TTableCustomCodeCategories>},
+      {u"_TTableCustomsStorage", IDTABLECUSTOMSTORAGE, &Make<TTableCustomsStorage>},
+      {u"_TTableCustomPackaging", IDTABLECUSTOMPACKAGING, &Make<TTableCustomPackaging>},
+      {u"_TTableAfgreidslumatar", IDTABLEAFGREIDSLUMATAR, &Make<TTableAfgreidslumatar>},
+      {u"_TTableBonn", IDTABLEBONN, &Make<TTableBonn>},
+      {u"_TTableVYLyklar", IDTABLEVYLYKLAR, &Make<TTableVYLyklar>},
+      {u"_TTableGreidslumatar", IDTABLEGREIDSLUMATAR, &Make<TTableGreidslumatar>},
+      {u"_TTableTolltaxti", IDTABLETOLLTAXTAR, &Make<TTableTolltaxti>},
+      {u"_TTableTollafgreidslustadir", IDTABLETOLLAFGREIDSLUSTADIR, &Make<TTableTollafgreidslustadir>},
+      {u"_TTableEDIVillukodar", IDTABLEEDIVILLUKODAR, &Make<TTableEDIVillukodar>},
+      {u"_TTableSkjalakodar", IDTABLESKJALAKODAR, &Make<TTableSkjalakodar>},
+      {u"_TTableAdflutningsgjald", IDTABLEADFLUTNINGSGJOLD, &Make<TTableAdflutningsgjald>},
+      {u"_TTableLandNumber", IDTABLELANDNUMBER, &Make<TTableLandNumber>},
+      {u"_TTableFarmNumber", IDTABLEFARMNUMBER, &Make<TTableFarmNumber>},
+      {u"_TTableDepreciationGroups", IDTABLEDEPRECIATIONGROUPS, &Make<TTableDepreciationGroups>},
+      {u"_TTableDepreciationAssetGroups", IDTABLEDEPRECIATIONASSETGROUPS, &Make<TTableDepreciationAssetGroups>},
+      {u"_TTableUNSPSC", IDTABLEUNSPSC, &Make<TTableUNSPSC>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

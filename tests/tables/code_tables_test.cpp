@@ -1,0 +1,215 @@
+// The shared code tables: the code-and-description rule of the code lists, the tax-return line
+// codes, the depreciation groups, the permits and the customs codes with their details.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
+#include "db/field/field.h"
+#include "foundation/messages.h"
+#include "support/raised_message.h"
+#include "support/sample/test_installation.h"
+#include "tables/system/code_list_tables.h"
+#include "tables/system/customs_code_tables.h"
+#include "tables/system/depreciation_group_tables.h"
+#include "tables/table_classes.h"
+
+namespace brennic {
+namespace {
+
+sample::InstallationPlan CodeTablesPlan() {
+  sample::InstallationPlan plan;
+  plan.tables = {u"USERS",    u"CTRLVALU", u"GECOMP",   u"ISTARF95", u"ISAT95",   u"ISAT2008",
+                 u"ISCED",    u"LIFEYRSJ", u"STETTARF", u"TITLES",   u"AFGMATAR", u"BONN",
+                 u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
+                 u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
+                 u"CUEXMISC", u"LEYFI"};
+  plan.companies.emplace_back().id = u"ALFA";
+  plan.templates = false;
+  return plan;
+}
+
+// Every catalogue message carries its id, so that a test sees which message was given.
+class CodeTables : public ::testing::Test {
+ protected:
+  CodeTables() : installation(CodeTablesPlan()) {
+    EnsureTableClassesRegistered();
+    MessageFormatHook = [](const String& text, const FormatArgs&, int32_t id) {
+      return text + u" #" + FromUtf8(std::to_string(id));
+    };
+    database = std::make_unique<TvqDefaultDatabase>();
+    database->SetDirectory(installation.DataFolder());
+    database->SetTableDefPath(installation.TableDefinitionFolder());
+    database->SetCompany(u"ALFA");
+    database->SetCountryDependentCode(u"IS");
+    database->UserId = u"Admin";
+    database->SetConnected(true);
+  }
+  ~CodeTables() override {
+    database.reset();
+    ShutdownDatabaseRegistry();
+    MessageFormatHook = nullptr;
+  }
+
+  template <class T>
+  std::unique_ptr<T> Open() {
+    return database->Factory<T>();
+  }
+
+  test::TestInstallation installation;
+  std::unique_ptr<TvqDefaultDatabase> database;
+};
+
+String Id(int32_t id) { return u"#" + FromUtf8(std::to_string(id)); }
+
+void Set(TvqTable& table, const char16_t* field, const String& value) {
+  table.vqFieldByName(field)->SetAsString(value);
+}
+
+TEST_F(CodeTables, ACodeListNeedsItsCodeAndDescriptionReportedOnTheFirstFailingField) {
+  struct Table {
+    std::function<std::unique_ptr<TvqTable>()> open;
+    const char16_t* codeField;
+    int32_t codeId;
+    const char16_t* descriptionField;  // nullptr: no description check
+    int32_t descriptionId;
+    const char16_t* descriptionText;
+  };
+  auto of = [this]<class T>(T*) { return [this] { return std::unique_ptr<TvqTable>(Open<T>()); }; };
+  const Table tables[] = {
+      {of((TTableIstarf95*)nullptr), u"Code", 3006729, u"Description", 3037466, u"Slá verður inn heiti"},
+      {of((TTableIsat95*)nullptr), u"Code", 3006729, u"Description", 3037472, u"Slá verður inn lýsingu"},
+      {of((TTableIsat2008*)nullptr), u"Code", 3006729, u"Description", 3037473, u"Slá verður inn lýsingu"},
+      {of((TTableIsced*)nullptr), u"Code", 3006729, u"Description", 3037471, u"Slá verður inn lýsingu"},
+      {of((TTableLifeyrissjodir*)nullptr), u"Code", 3006731, u"Name", 3037467, u"Slá verður inn heiti"},
+      {of((TTableStettarfelog*)nullptr), u"Code", 3006731, u"Name", 3037468, u"Slá verður inn heiti"},
+      {of((TTableTitle*)nullptr), u"Title", 3013494, nullptr, 0, nullptr},
+      {of((TTableAfgreidslumatar*)nullptr), u"Code", 3039958, u"Description", 3039959, u"Slá verður inn lýsingu"},
+      {of((TTableBonn*)nullptr), u"Code", 3039962, u"Description", 3039963, u"Slá verður inn lýsingu"},
+      {of((TTableVYLyklar*)nullptr), u"Code", 3039964, u"Description", 3039965, u"Slá verður inn lýsingu"},
+      {of((TTableGreidslumatar*)nullptr), u"Code", 3039966, u"Description", 3039967, u"Slá verður inn lýsingu"},
+      {of((TTableEDIVillukodar*)nullptr), u"Code", 3039968, u"Description", 3039969, u"Slá verður inn lýsingu"},
+      {of((TTableSkjalakodar*)nullptr), u"Code", 3039970, u"Description", 3039971, u"Slá verður inn lýsingu"},
+      {of((TTableTollafgreidslustadir*)nullptr), u"Code", 3039972, u"Description", 3039973, u"Slá verður inn lýsingu"},
+      {of((TTableTolltaxti*)nullptr), u"Code", 3039974, u"Description", 3039975, u"Slá verður inn lýsingu"},
+  };
+  struct Entry {
+    const char16_t* code;
+    const char16_t* description;
+    bool codeFails, descriptionFails;
+  };
+  const Entry entries[] = {
+      {u"", u"Lýsing", true, false},
+      {u"   ", u"Lýsing", true, false},
+      {u"12", u"", false, true},
+      {u"12", u"  ", false, true},
+      {u"", u"", true, true},
+      {u"12", u"Lýsing", false, false},
+  };
+  for (const Table& t : tables) {
+    auto table = t.open();
+    SCOPED_TRACE(ToUtf8(table->TableName()));
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(ToUtf8(String(u"[") + e.code + u"|" + e.description + u"]"));
+      table->Insert();
+      Set(*table, t.codeField, e.code);
+      if (t.descriptionField) Set(*table, t.descriptionField, e.description);
+      if (table->TableName() == u"EDIVILL.DAT") Set(*table, u"NOT_USED_Code", u"99");
+      const String raised = test::RaisedMessage([&] { table->Validate(nullptr); });
+      // Not collecting, the first failure is raised at once.
+      const bool descriptionFails = t.descriptionField && e.descriptionFails;
+      const bool descriptionRaised = descriptionFails && !e.codeFails;
+      EXPECT_EQ(raised.find(Id(t.codeId)) != String::npos, e.codeFails) << ToUtf8(raised);
+      if (t.descriptionField) {
+        EXPECT_EQ(raised.find(Id(t.descriptionId)) != String::npos, descriptionRaised)
+            << ToUtf8(raised);
+        if (descriptionRaised) {
+          EXPECT_NE(raised.find(t.descriptionText), String::npos);
+        }
+      }
+      if (!e.codeFails && !descriptionFails) {
+        EXPECT_EQ(raised, test::kNothingRaised);
+      }
+      table->Cancel();
+    }
+  }
+}
+
+TEST_F(CodeTables, ANewTaxReturnLineCodeStartsInColumnOneOfPageTwoAndKeepsBothInRange) {
+  struct Case {
+    int32_t column, page;  // -1: as a new row has it
+    int32_t messageId;     // 0: valid
+  };
+  const Case cases[] = {{-1, -1, 0}, {3, 8, 0}, {4, 2, 3041291}, {0, 2, 3041291},
+                        {1, 9, 3041292}, {1, 0, 3041292}};
+  auto codes = Open<TTableRSK104>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.column << "/" << c.page);
+    codes->Insert();
+    EXPECT_EQ(codes->vqFieldByName(u"Column")->GetAsInteger(), 1);
+    EXPECT_EQ(codes->vqFieldByName(u"Page")->GetAsInteger(), 2);
+    Set(*codes, u"Code", u"1234");
+    if (c.column >= 0) codes->vqFieldByName(u"Column")->SetAsInteger(c.column);
+    if (c.page >= 0) codes->vqFieldByName(u"Page")->SetAsInteger(c.page);
+    const String raised = test::RaisedMessage([&] { codes->Validate(nullptr); });
+    if (c.messageId == 0) {
+      EXPECT_EQ(raised, test::kNothingRaised);
+    } else {
+      EXPECT_NE(raised.find(Id(c.messageId)), String::npos) << ToUtf8(raised);
+    }
+    codes->Cancel();
+  }
+  codes->Insert();
+  EXPECT_NE(test::RaisedMessage([&] { codes->Validate(nullptr); }).find(Id(3041290)), String::npos);
+  codes->Cancel();
+}
+
+TEST_F(CodeTables, ADepreciationGroupFailsOnTheFirstBrokenRule) {
+  struct Case {
+    const char16_t* groupId;
+    double rate, minimum, maximum;
+    int32_t messageId;  // 0: valid
+  };
+  const Case cases[] = {
+      {u"05", 10, 0, 0, 0},         {u"  ", 10, 0, 0, 3006756},  {u"5", 10, 0, 0, 3006757},
+      {u"123", 10, 0, 0, 3006757},  {u"05", 101, 0, 0, 3006758}, {u"05", -1, 0, 0, 3006758},
+      {u"05", 10, -1, 0, 3006759},  {u"05", 10, 0, 101, 3006760},
+      {u"05", 5, 10, 0, 3006761},   {u"05", 50, 0, 20, 3006762},
+      {u"05", 0, 0, 0, 0},          {u"05", 15, 10, 20, 0},
+  };
+  auto groups = Open<TTableDepreciationGroups>();
+  EXPECT_FALSE(groups->vqFieldByName(u"DepreciationMethod")->VisibleSystemState());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(c.groupId) << " " << c.rate << " " << c.minimum
+                                    << " " << c.maximum);
+    groups->Insert();
+    Set(*groups, u"GroupId", c.groupId);
+    groups->vqFieldByName(u"Depreciation")->SetAsFloat(c.rate);
+    groups->vqFieldByName(u"MinDepreciation")->SetAsFloat(c.minimum);
+    groups->vqFieldByName(u"MaxDepreciation")->SetAsFloat(c.maximum);
+    const String raised = test::RaisedMessage([&] { groups->Validate(nullptr); });
+    if (c.messageId == 0) {
+      EXPECT_EQ(raised, test::kNothingRaised);
+    } else {
+      EXPECT_NE(raised.find(Id(c.messageId)), String::npos) << ToUtf8(raised);
+    }
+    groups->Cancel();
+  }
+}
+
+TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
+  auto permits = Open<TTableLeyfi>();
+  permits->Insert();
+  Set(*permits, u"Code", u"   ");
+  Set(*permits, u"Description", u"Innflutningsleyfi");
+  EXPECT_NE(test::RaisedMessage([&] { permits->Validate(nullptr); })
+                .find(u"Slá verður inn auðkenni leyfis."),
+            String::npos);
+  permits->Cancel();
+}
+
+}  // namespace
+}  // namespace brennic
