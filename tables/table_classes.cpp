@@ -34,6 +34,8 @@
 #include "tables/system/language_tables.h"
 #include "tables/system/message_tables.h"
 #include "tables/system/system_printers_table.h"
+// The currency, country, bank and register tables.
+#include "tables/system/register_tables.h"
 
 namespace brennic {
 namespace {
@@ -113,6 +115,16 @@ void RegisterTableClasses() {
       {u"_TTableSupportedLanguages", IDTABLESUPPORTEDLANGUAGES, &Make<TTableSupportedLanguages>},
       {u"_TTableSupportedCountries", IDTABLESUPPORTEDCOUNTRIES, &Make<TTableSupportedCountries>},
       {u"_TTableGeComp", IDTABLEGECOMPANY, &Make<TTableGeComp>},
+      // The currency, country, bank and register tables.
+      {u"_TTableBank", IDTABLEBANKS, &Make<TTableBank>},
+      {u"_TTableBankJournal", IDTABLEBANKJOURNAL, &Make<TTableBankJournal>},
+      {u"_TTableBankTransactionKey", IDTABLEBANKTRANSACTIONKEY, &Make<TTableBankTransactionKey>},
+      {u"_TTablePostCodes", IDTABLEPOSTCODES, &Make<TTablePostCodes>},
+      {u"_TTableCounty", IDTABLECOUNTYS, &Make<TTableCounty>},
+      {u"_TTableNation", IDTABLENATION, &Make<TTableNation>},
+      {u"_TTableSyslur", IDTABLESYSLUR, &Make<TTableSyslur>},
+      {u"_TTableTaxAuthorities", IDTABLETAXAUTHORITIES, &Make<TTableTaxAuthorities>},
+      {u"_TTableTaxCollectors", IDTABLETAXCOLLECTORS, &Make<TTableTaxCollectors>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
