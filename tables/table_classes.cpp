@@ -35,6 +35,7 @@
 #include "tables/system/message_tables.h"
 #include "tables/system/system_printers_table.h"
 // The currency, country, bank and register tables.
+#include "tables/system/currency_tables.h"
 #include "tables/system/register_tables.h"
 
 namespace brennic {
@@ -116,6 +117,8 @@ void RegisterTableClasses() {
       {u"_TTableSupportedCountries", IDTABLESUPPORTEDCOUNTRIES, &Make<TTableSupportedCountries>},
       {u"_TTableGeComp", IDTABLEGECOMPANY, &Make<TTableGeComp>},
       // The currency, country, bank and register tables.
+      {u"_TTableCurrencyHead", IDTABLECURRENCYHEADS, &Make<TTableCurrencyHead>},
+      {u"_TTableCurrencyLine", IDTABLECURRENCYLINES, &Make<TTableCurrencyLine>},
       {u"_TTableBank", IDTABLEBANKS, &Make<TTableBank>},
       {u"_TTableBankJournal", IDTABLEBANKJOURNAL, &Make<TTableBankJournal>},
       {u"_TTableBankTransactionKey", IDTABLEBANKTRANSACTIONKEY, &Make<TTableBankTransactionKey>},
