@@ -35,6 +35,8 @@
 #include "tables/system/message_tables.h"
 #include "tables/system/system_printers_table.h"
 // The currency, country, bank and register tables.
+#include "tables/or/me_posted_payment_head_table.h"
+#include "tables/system/bank_transfer_setup_table.h"
 #include "tables/system/currency_tables.h"
 #include "tables/system/register_tables.h"
 
@@ -120,6 +122,8 @@ void RegisterTableClasses() {
       {u"_TTableCurrencyHead", IDTABLECURRENCYHEADS, &Make<TTableCurrencyHead>},
       {u"_TTableCurrencyLine", IDTABLECURRENCYLINES, &Make<TTableCurrencyLine>},
       {u"_TTableBank", IDTABLEBANKS, &Make<TTableBank>},
+      {u"_TTableBATransSetup", IDTABLEBANKTRANSFERSETUP, &Make<TTableBATransSetup>},
+      {u"_TTableMEPostedPaymentHead", IDTABLEMEPOSTEDPAYMENTHEAD, &Make<TTableMEPostedPaymentHead>},
       {u"_TTableBankJournal", IDTABLEBANKJOURNAL, &Make<TTableBankJournal>},
       {u"_TTableBankTransactionKey", IDTABLEBANKTRANSACTIONKEY, &Make<TTableBankTransactionKey>},
       {u"_TTablePostCodes", IDTABLEPOSTCODES, &Make<TTablePostCodes>},
