@@ -4,37 +4,18 @@
 
 #include <memory>
 
-#include "companydb/default_database.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "support/raised_message.h"
-#include "support/sample/test_installation.h"
 #include "tables/or/me_posted_payment_head_table.h"
 #include "tables/system/bank_transfer_setup_table.h"
-#include "tables/table_classes.h"
+#include "tables/planned_tables_fixture.h"
 
 namespace brennic {
 namespace {
 
-sample::InstallationPlan TransfersPlan() {
-  sample::InstallationPlan plan;
-  plan.tables = {u"GECOMP", u"BATRSET", u"MEPPHEAD"};
-  plan.companies.emplace_back().id = u"ALFA";
-  plan.templates = false;
-  return plan;
-}
-
-class BankTransferSetup : public ::testing::Test {
+class BankTransferSetup : public test::PlannedTablesTest {
  protected:
-  BankTransferSetup() : installation(TransfersPlan()) {
-    EnsureTableClassesRegistered();
-    database = std::make_unique<TvqDefaultDatabase>();
-    database->SetDirectory(installation.DataFolder());
-    database->SetTableDefPath(installation.TableDefinitionFolder());
-    database->SetCompany(u"ALFA");
-    database->SetCountryDependentCode(u"IS");
-    database->UserId = u"Admin";
-    database->SetConnected(true);
+  BankTransferSetup() : PlannedTablesTest({u"BATRSET", u"MEPPHEAD"}) {
     payments = database->Factory<TTableMEPostedPaymentHead>();
     payments->Insert();
     payments->vqFieldByName(u"JournalStatus")->SetAsInteger(1);
@@ -47,8 +28,6 @@ class BankTransferSetup : public ::testing::Test {
   ~BankTransferSetup() override {
     transfers.reset();
     payments.reset();
-    database.reset();
-    ShutdownDatabaseRegistry();
   }
 
   int32_t AddTransfer(bool paid) {
@@ -83,8 +62,6 @@ class BankTransferSetup : public ::testing::Test {
     return paid;
   }
 
-  test::TestInstallation installation;
-  std::unique_ptr<TvqDefaultDatabase> database;
   std::unique_ptr<TTableMEPostedPaymentHead> payments;
   std::unique_ptr<TTableBATransSetup> transfers;
   int32_t paymentId = 0, firstTransfer = 0;

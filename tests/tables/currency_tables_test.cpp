@@ -4,39 +4,20 @@
 
 #include <memory>
 
-#include "companydb/default_database.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "support/raised_message.h"
-#include "support/sample/test_installation.h"
 #include "tables/system/currency_tables.h"
-#include "tables/table_classes.h"
+#include "tables/planned_tables_fixture.h"
 
 namespace brennic {
 namespace {
 
-sample::InstallationPlan CurrencyPlan() {
-  sample::InstallationPlan plan;
-  plan.tables = {u"GECOMP", u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"};
-  plan.companies.emplace_back().id = u"ALFA";
-  plan.templates = false;
-  return plan;
-}
-
-class CurrencyTables : public ::testing::Test {
+class CurrencyTables : public test::PlannedTablesTest {
  protected:
-  CurrencyTables() : installation(CurrencyPlan()) {
-    EnsureTableClassesRegistered();
-    database = std::make_unique<TvqDefaultDatabase>();
-    database->SetDirectory(installation.DataFolder());
-    database->SetTableDefPath(installation.TableDefinitionFolder());
-    database->SetCompany(u"ALFA");
-    database->SetCountryDependentCode(u"IS");
-    database->UserId = u"Admin";
-    database->SetConnected(true);
+  CurrencyTables() : PlannedTablesTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
     // Local time is already the 15th; in UTC it is still the 14th.
     SetClock(&clock);
   }
@@ -44,8 +25,6 @@ class CurrencyTables : public ::testing::Test {
     SetClock(nullptr);
     lines.reset();
     head.reset();
-    database.reset();
-    ShutdownDatabaseRegistry();
   }
 
   // A head for code with its line table attached.
@@ -66,8 +45,6 @@ class CurrencyTables : public ::testing::Test {
   }
 
   FixedClock clock{DateRecToDate(PackDateRec(2026, 3, 15)) + 0.5 / 24, 60};
-  test::TestInstallation installation;
-  std::unique_ptr<TvqDefaultDatabase> database;
   std::unique_ptr<TTableCurrencyHead> head;
   std::unique_ptr<TTableCurrencyLine> lines;
 };

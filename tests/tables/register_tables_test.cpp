@@ -7,56 +7,24 @@
 #include <memory>
 #include <vector>
 
-#include "companydb/default_database.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
-#include "support/sample/test_installation.h"
 #include "tables/system/country_table.h"
 #include "tables/system/register_tables.h"
-#include "tables/table_classes.h"
+#include "tables/planned_tables_fixture.h"
 
 namespace brennic {
 namespace {
 
-sample::InstallationPlan RegistersPlan() {
-  sample::InstallationPlan plan;
-  plan.tables = {u"GECOMP",   u"COUNTRY", u"BANKS",    u"COUNTYS",  u"NATION",
-                 u"SYSLUR",   u"TAXAUTHO", u"TAXCOLL", u"POSTCODE", u"BATRAKEY",
-                 u"BAJOURN"};
-  plan.companies.emplace_back().id = u"ALFA";
-  plan.templates = false;
-  return plan;
-}
-
-class RegisterTables : public ::testing::Test {
+class RegisterTables : public test::PlannedTablesTest {
  protected:
-  RegisterTables() : installation(RegistersPlan()) {
-    EnsureTableClassesRegistered();
-    database = std::make_unique<TvqDefaultDatabase>();
-    database->SetDirectory(installation.DataFolder());
-    database->SetTableDefPath(installation.TableDefinitionFolder());
-    database->SetCompany(u"ALFA");
-    database->SetCountryDependentCode(u"IS");
-    database->UserId = u"Admin";
-    database->SetConnected(true);
-  }
-  ~RegisterTables() override {
-    InstallationCountryCode = fCountry;
-    database.reset();
-    ShutdownDatabaseRegistry();
-  }
-
-  template <class T>
-  std::unique_ptr<T> Open() {
-    return database->Factory<T>();
-  }
-
-  test::TestInstallation installation;
-  std::unique_ptr<TvqDefaultDatabase> database;
+  RegisterTables()
+      : PlannedTablesTest({u"COUNTRY", u"BANKS", u"COUNTYS", u"NATION", u"SYSLUR", u"TAXAUTHO",
+                           u"TAXCOLL", u"POSTCODE", u"BATRAKEY", u"BAJOURN"}) {}
+  ~RegisterTables() override { InstallationCountryCode = fCountry; }
 
  private:
   String fCountry = InstallationCountryCode;
