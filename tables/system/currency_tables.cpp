@@ -1,5 +1,6 @@
 #include "tables/system/currency_tables.h"
 
+#include "companydb/default_database.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
@@ -83,6 +84,11 @@ void TTableCurrencyLine::DoCreateFields() {
   fRateSell = fObj->RateSell();
   fRateCust = fObj->RateCust();
   fRateAverage = fObj->RateAverage();
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) {
+    for (TvqField* rate : {fRateBuy, fRateSell, fRateCust, fRateAverage}) {
+      company->SetExchangeDecimals(rate);
+    }
+  }
 }
 
 void TTableCurrencyLine::InternalOpen() {

@@ -7,8 +7,8 @@
 #include "db/field/field.h"
 #include "support/raised_message.h"
 #include "tables/or/me_posted_payment_head_table.h"
-#include "tables/system/bank_transfer_setup_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/system/bank_transfer_setup_table.h"
 
 namespace brennic {
 namespace {
@@ -58,7 +58,8 @@ class BankTransferSetup : public test::PlannedTablesTest {
   int32_t PaidTransfers() {
     auto reader = database->Factory<TTableBATransSetup>();
     int32_t paid = 0;
-    for (reader->First(); !reader->Eof(); reader->Next()) paid += reader->RecordPaid()->GetAsBoolean();
+    for (reader->First(); !reader->Eof(); reader->Next())
+      paid += reader->RecordPaid()->GetAsBoolean();
     return paid;
   }
 

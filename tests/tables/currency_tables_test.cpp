@@ -1,5 +1,7 @@
 // The exchange rates: the file chosen at every open, a new head's decimals, a rate line's code,
 // head id and sequence number from its date, and the refusal of a missing or future date.
+#include "tables/system/currency_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "support/raised_message.h"
-#include "tables/system/currency_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic {
@@ -92,6 +93,11 @@ TEST_F(CurrencyTables, ARateLineTakesTheHeadsCodeAndItsDateAsSequenceNumber) {
             head->vqFieldByName(u"RecordId")->GetAsInteger());
   EXPECT_EQ(lines->vqFieldByName(u"SequenceNumber")->GetAsFloat(), 2026.0 * 65536 + 3 * 256 + 14);
   EXPECT_EQ(lines->vqFieldByName(u"SequenceNumber")->GetAsFloat(), double(date));
+  for (TvqField* rate :
+       {lines->RateBuy(), lines->RateSell(), lines->RateCust(), lines->RateAverage()}) {
+    EXPECT_EQ(rate->Decimals, 8);
+    EXPECT_EQ(rate->FieldOptions, foSumKindAVG);
+  }
 }
 
 TEST_F(CurrencyTables, ARateDatedAfterTodayInUtcOrUndatedIsRefusedBeforeItIsWritten) {

@@ -1,6 +1,8 @@
 // The shared registers and the bank journal: where each lies, the code-and-name rule of the
 // seven registers that have it, the municipalities' fields by installation country and the
 // person register's age.
+#include "tables/system/register_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,9 +14,8 @@
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
-#include "tables/system/country_table.h"
-#include "tables/system/register_tables.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/system/country_table.h"
 
 namespace brennic {
 namespace {
@@ -87,20 +88,48 @@ TEST_F(RegisterTables, CodeAndNameRuleReportsEachMissingFieldOnTheFirstThatFaile
     return std::function<std::unique_ptr<TvqTable>()>([this] { return Open<T>(); });
   };
   const Register registers[] = {
-      {"country", opener((TTableCountry*)nullptr), u"ISO2", u"Slá verður inn ISO2.",
-       {u"LocalName", u"EnglishName"}, u"Slá verður inn nafn"},
-      {"municipality", opener((TTableCounty*)nullptr), u"Code",
-       u"Slá verður inn númer sveitarfélags.", {u"Name"}, u"Slá verður inn nafn"},
-      {"bank", opener((TTableBank*)nullptr), u"Code", u"Slá verður inn númer bankaútibús.",
-       {u"Name"}, u"Slá verður inn nafn"},
-      {"district", opener((TTableSyslur*)nullptr), u"Code", u"Slá verður inn númer sýslu.",
-       {u"Name"}, u"Slá verður inn nafn"},
-      {"tax office", opener((TTableTaxAuthorities*)nullptr), u"Code",
-       u"Slá verður inn númer skattstofu.", {u"Name"}, u"Slá verður inn nafn"},
-      {"tax collector", opener((TTableTaxCollectors*)nullptr), u"Code",
-       u"Slá verður inn númer innheimtuembættis.", {u"Name"}, u"Slá verður inn nafn"},
-      {"post code", opener((TTablePostCodes*)nullptr), u"PostCode", u"Slá verður inn póstnúmer.",
-       {u"City"}, u"Slá verður inn stað"},
+      {"country",
+       opener((TTableCountry*)nullptr),
+       u"ISO2",
+       u"Slá verður inn ISO2.",
+       {u"LocalName", u"EnglishName"},
+       u"Slá verður inn nafn"},
+      {"municipality",
+       opener((TTableCounty*)nullptr),
+       u"Code",
+       u"Slá verður inn númer sveitarfélags.",
+       {u"Name"},
+       u"Slá verður inn nafn"},
+      {"bank",
+       opener((TTableBank*)nullptr),
+       u"Code",
+       u"Slá verður inn númer bankaútibús.",
+       {u"Name"},
+       u"Slá verður inn nafn"},
+      {"district",
+       opener((TTableSyslur*)nullptr),
+       u"Code",
+       u"Slá verður inn númer sýslu.",
+       {u"Name"},
+       u"Slá verður inn nafn"},
+      {"tax office",
+       opener((TTableTaxAuthorities*)nullptr),
+       u"Code",
+       u"Slá verður inn númer skattstofu.",
+       {u"Name"},
+       u"Slá verður inn nafn"},
+      {"tax collector",
+       opener((TTableTaxCollectors*)nullptr),
+       u"Code",
+       u"Slá verður inn númer innheimtuembættis.",
+       {u"Name"},
+       u"Slá verður inn nafn"},
+      {"post code",
+       opener((TTablePostCodes*)nullptr),
+       u"PostCode",
+       u"Slá verður inn póstnúmer.",
+       {u"City"},
+       u"Slá verður inn stað"},
   };
   struct Case {
     const char* name;
@@ -170,8 +199,7 @@ TEST_F(RegisterTables, MunicipalitiesHideTheFieldsTheInstallationCountryDoesNotU
     auto counties = Open<TTableCounty>();
     EXPECT_EQ(counties->vqFieldByName(u"Province")->VisibleSystemState(), c.provinceShown);
     EXPECT_EQ(counties->vqFieldByName(u"Population")->VisibleSystemState(), c.provinceShown);
-    EXPECT_EQ(counties->vqFieldByName(u"TaxAuthority")->VisibleSystemState(),
-              c.taxAuthorityShown);
+    EXPECT_EQ(counties->vqFieldByName(u"TaxAuthority")->VisibleSystemState(), c.taxAuthorityShown);
     EXPECT_EQ(counties->vqFieldByName(u"ZipCode")->Viewid, IDTABLEPOSTCODES);
   }
 }

@@ -77,5 +77,13 @@ TEST_F(WithholdingBasisChecks, EachCheckFailsOnItsOwnFieldWithItsOwnMessage) {
   }
 }
 
+TEST_F(WithholdingBasisChecks, PercentsShowTwoDecimalsAndAverageInTotals) {
+  auto basis = Open<TTableStadgreidsluforsendur>();
+  for (const char16_t* percent : {u"Skattprosenta", u"SkattprosentaThrep3"}) {
+    EXPECT_EQ(basis->vqFieldByName(percent)->Decimals, 2);
+    EXPECT_EQ(basis->vqFieldByName(percent)->FieldOptions, foSumKindAVG);
+  }
+}
+
 }  // namespace
 }  // namespace brennic
