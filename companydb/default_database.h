@@ -118,6 +118,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The company whose member journals this company keeps, or empty.
   String GetCompanyIfLinkToBookingCenter();
 
+  // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
+  // is left alone ---
+  int32_t SetExchangeDecimals(TvqField* field);
+  int32_t SetPercentDecimals(TvqField* field);
+
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
   void SetGeCtrlNumber(int32_t index, int32_t value);

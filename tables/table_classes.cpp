@@ -39,6 +39,11 @@
 #include "tables/system/code_list_tables.h"
 #include "tables/system/customs_code_tables.h"
 #include "tables/system/depreciation_group_tables.h"
+// The currency, country, bank and register tables.
+#include "tables/or/me_posted_payment_head_table.h"
+#include "tables/system/bank_transfer_setup_table.h"
+#include "tables/system/currency_tables.h"
+#include "tables/system/register_tables.h"
 
 namespace brennic {
 namespace {
@@ -162,6 +167,20 @@ void RegisterTableClasses() {
       {u"_TTableDepreciationGroups", IDTABLEDEPRECIATIONGROUPS, &Make<TTableDepreciationGroups>},
       {u"_TTableDepreciationAssetGroups", IDTABLEDEPRECIATIONASSETGROUPS, &Make<TTableDepreciationAssetGroups>},
       {u"_TTableUNSPSC", IDTABLEUNSPSC, &Make<TTableUNSPSC>},
+      // The currency, country, bank and register tables.
+      {u"_TTableCurrencyHead", IDTABLECURRENCYHEADS, &Make<TTableCurrencyHead>},
+      {u"_TTableCurrencyLine", IDTABLECURRENCYLINES, &Make<TTableCurrencyLine>},
+      {u"_TTableBank", IDTABLEBANKS, &Make<TTableBank>},
+      {u"_TTableBATransSetup", IDTABLEBANKTRANSFERSETUP, &Make<TTableBATransSetup>},
+      {u"_TTableMEPostedPaymentHead", IDTABLEMEPOSTEDPAYMENTHEAD, &Make<TTableMEPostedPaymentHead>},
+      {u"_TTableBankJournal", IDTABLEBANKJOURNAL, &Make<TTableBankJournal>},
+      {u"_TTableBankTransactionKey", IDTABLEBANKTRANSACTIONKEY, &Make<TTableBankTransactionKey>},
+      {u"_TTablePostCodes", IDTABLEPOSTCODES, &Make<TTablePostCodes>},
+      {u"_TTableCounty", IDTABLECOUNTYS, &Make<TTableCounty>},
+      {u"_TTableNation", IDTABLENATION, &Make<TTableNation>},
+      {u"_TTableSyslur", IDTABLESYSLUR, &Make<TTableSyslur>},
+      {u"_TTableTaxAuthorities", IDTABLETAXAUTHORITIES, &Make<TTableTaxAuthorities>},
+      {u"_TTableTaxCollectors", IDTABLETAXCOLLECTORS, &Make<TTableTaxCollectors>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

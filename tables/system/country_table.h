@@ -5,9 +5,20 @@
 
 namespace brennic {
 
+class CountryObject;
+
 class TTableCountry : public TBaseTableCountry {
+ public:
+  CountryObject* Obj() const { return fObj; }
+  // An ISO2 code and a local or an English name.
+  void Validate(StringList* warningMessage) override;
+
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableCountry"; }
+
+ private:
+  CountryObject* fObj = nullptr;
 };
 
 }  // namespace brennic

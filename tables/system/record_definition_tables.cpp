@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/amounts.h"
@@ -85,6 +86,15 @@ TTableStadgreidsluforsendur::TTableStadgreidsluforsendur() {
 void TTableStadgreidsluforsendur::DoCreateFields() {
   TvqTable::DoCreateFields();
   Bind(*this, fObj);
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) {
+    for (const char16_t* percent :
+         {u"Skattprosenta", u"SkattprosentaBarna", u"Nytingarhlutfall",
+          u"HamarksLifeyrissjodsAfslattur", u"VidmidunarmorkHatekjuskatts",
+          u"SkattprosentaHatekjuskatts", u"SkattprosentaThrep1", u"SkattprosentaThrep2",
+          u"SkattprosentaThrep3"}) {
+      company->SetPercentDecimals(vqFieldByName(percent));
+    }
+  }
 }
 
 void TTableStadgreidsluforsendur::Validate(StringList* warningMessage) {

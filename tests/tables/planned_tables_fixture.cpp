@@ -1,0 +1,37 @@
+#include "tables/planned_tables_fixture.h"
+
+#include "companydb/thread_databases.h"
+#include "tables/table_classes.h"
+
+namespace brennic::test {
+namespace {
+
+sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables) {
+  sample::InstallationPlan plan;
+  plan.tables = {u"GECOMP"};
+  for (const char16_t* table : tables) plan.tables.emplace_back(table);
+  plan.companies.emplace_back().id = u"ALFA";
+  plan.templates = false;
+  return plan;
+}
+
+}  // namespace
+
+PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tables)
+    : installation(PlanOf(tables)) {
+  EnsureTableClassesRegistered();
+  database = std::make_unique<TvqDefaultDatabase>();
+  database->SetDirectory(installation.DataFolder());
+  database->SetTableDefPath(installation.TableDefinitionFolder());
+  database->SetCompany(u"ALFA");
+  database->SetCountryDependentCode(u"IS");
+  database->UserId = u"Admin";
+  database->SetConnected(true);
+}
+
+PlannedTablesTest::~PlannedTablesTest() {
+  database.reset();
+  ShutdownDatabaseRegistry();
+}
+
+}  // namespace brennic::test

@@ -1,0 +1,30 @@
+// A sample installation of the tables a test names (and ALFA's company row), and a company
+// database logged on to ALFA over it; the heir gives the tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "support/sample/test_installation.h"
+
+namespace brennic::test {
+
+class PlannedTablesTest : public ::testing::Test {
+ protected:
+  explicit PlannedTablesTest(std::initializer_list<const char16_t*> tables);
+  ~PlannedTablesTest() override;
+
+  // A new open table of the class on the database.
+  template <class T>
+  std::unique_ptr<T> Open() {
+    return database->Factory<T>();
+  }
+
+  TestInstallation installation;
+  std::unique_ptr<TvqDefaultDatabase> database;
+};
+
+}  // namespace brennic::test
