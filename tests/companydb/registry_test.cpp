@@ -112,7 +112,7 @@ TEST_F(Registry, ClosingTheMainEntryWithoutFreeingLeavesTheDatabaseButNotTheDefa
 }
 
 TEST_F(Registry, AFreedDatabaseLeavesNoEntryBehind) {
-  // A worker registers a database that the main thread frees directly, as a Part allows.
+  // A worker registers a database that the main thread frees directly, as a caller may.
   auto* database = new TvqDefaultDatabase();
   std::promise<void> registered, freed;
   std::promise<TvqDefaultDatabase*> answered;

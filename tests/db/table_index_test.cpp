@@ -1,4 +1,4 @@
-// Supplemental indexes a table makes at run time: the key specification it sends, the key number
+// Supplemental indexes a table makes at run time: the key layout it sends, the key number
 // it takes, and the temporary keys that go again before the file closes.
 #include <gtest/gtest.h>
 
