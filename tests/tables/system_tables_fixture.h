@@ -2,28 +2,15 @@
 // company database logged on to ALFA over it.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "companydb/default_database.h"
-#include "support/sample/test_installation.h"
+#include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 
-class SystemTablesTest : public ::testing::Test {
+class SystemTablesTest : public PlannedTablesTest {
  protected:
-  SystemTablesTest();
-  ~SystemTablesTest() override;
-
-  // A new open table of the class on the database.
-  template <class T>
-  std::unique_ptr<T> Open() {
-    return database->Factory<T>();
-  }
-
-  TestInstallation installation;
-  std::unique_ptr<TvqDefaultDatabase> database;
+  SystemTablesTest()
+      : PlannedTablesTest({u"USERS", u"CTRLVALU", u"SYSPRINT", u"WSMESHEA", u"UBLCTRLS", u"UBLHEADS",
+                           u"UBLTRANS", u"SYSHEETS", u"SYSTEXTS", u"HOLIDAYS", u"LANGUAGE"}) {}
 };
 
 }  // namespace brennic::test
