@@ -15,12 +15,14 @@ void ValidateCodeAndName(TvqTable& table, const CodeAndNameRule& rule) {
   TValidationMessages messages(table);
   TvqField* code = table.vqFieldByName(rule.codeField);
   if (IsBlank(*code)) messages.Fail(rule.codeMessage, rule.codeMessageId, code);
-  TvqField* firstName = table.vqFieldByName(rule.nameFields[0]);
-  bool nameMissing = IsBlank(*firstName);
-  if (nameMissing && rule.nameFields[1] != nullptr) {
-    nameMissing = IsBlank(*table.vqFieldByName(rule.nameFields[1]));
+  if (rule.nameFields[0] != nullptr) {
+    TvqField* firstName = table.vqFieldByName(rule.nameFields[0]);
+    bool nameMissing = IsBlank(*firstName);
+    if (nameMissing && rule.nameFields[1] != nullptr) {
+      nameMissing = IsBlank(*table.vqFieldByName(rule.nameFields[1]));
+    }
+    if (nameMissing) messages.Fail(rule.nameMessage, rule.nameMessageId, firstName);
   }
-  if (nameMissing) messages.Fail(rule.nameMessage, rule.nameMessageId, firstName);
   messages.RaiseIfAny();
 }
 

@@ -13,7 +13,8 @@ struct CodeAndNameRule {
   const char16_t* codeField;
   const char16_t* codeMessage;
   int32_t codeMessageId;
-  // The name is missing only when every named field is empty; the second may be null.
+  // The name is missing only when every named field is empty; the second may be null, and both
+  // are for a list of bare codes.
   const char16_t* nameFields[2];
   const char16_t* nameMessage;
   int32_t nameMessageId;

@@ -8,6 +8,7 @@
 #include "db/table_registry.h"
 #include "foundation/text_helpers.h"
 #include "records/definitions/generated/system_records.h"
+#include "tables/system/code_and_name_rule.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -101,16 +102,9 @@ void RightJustifiedCode(TvqTable& table, int32_t tableId) {
 }  // namespace
 
 void ValidateCodeAndDescription(TvqTable& table, const CodeDescriptionRule& rule) {
-  TValidationMessages messages(table);
-  TvqField* code = table.vqFieldByName(rule.codeField);
-  if (IsBlank(code->GetAsString())) messages.Fail(rule.codeMessage, rule.codeMessageId, code);
-  if (rule.descriptionField != nullptr) {
-    TvqField* description = table.vqFieldByName(rule.descriptionField);
-    if (IsBlank(description->GetAsString())) {
-      messages.Fail(rule.descriptionMessage, rule.descriptionMessageId, description);
-    }
-  }
-  messages.RaiseIfAny();
+  ValidateCodeAndName(table, {rule.codeField, rule.codeMessage, rule.codeMessageId,
+                              {rule.descriptionField, nullptr}, rule.descriptionMessage,
+                              rule.descriptionMessageId});
 }
 
 template <class Object>
