@@ -7,6 +7,7 @@
 #include "db/table_ids.h"
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
+#include "tables/validation_messages.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/system_records.h"
 
@@ -99,12 +100,8 @@ void TTableStadgreidsluforsendur::DoCreateFields() {
 
 void TTableStadgreidsluforsendur::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
-  String messages;
-  TvqField* firstField = nullptr;
-  auto fail = [&](const String& text, int32_t id, TvqField* field) {
-    ThrowOrAddValidateMessage(FormatCatalogMessage(text, {}, id), field, messages);
-    if (firstField == nullptr) firstField = field;
-  };
+  TValidationMessages messages(*this);
+  auto fail = [&](const String& text, int32_t id, TvqField* field) { messages.Fail(text, id, field); };
   TvqField* year = vqFieldByName(u"Ar");
   const String yearText = year->GetAsString();
   const bool yearIsNumber = StrToIntDef(yearText, 0) != 0;
@@ -123,7 +120,7 @@ void TTableStadgreidsluforsendur::Validate(StringList* warningMessage) {
     TvqField* field = vqFieldByName(rule.field);
     if (Fails(rule, field->GetAsFloat())) fail(rule.message, rule.messageId, field);
   }
-  ThrowValidateMessageIfNeeded(messages, firstField);
+  messages.RaiseIfAny();
 }
 
 TTableCustomPackagingReference::TTableCustomPackagingReference() {
