@@ -32,10 +32,6 @@ void LinkVariable(TvqTable* table, TvqTable*& variable) {
                      kErrRangeError, &field);
 }
 
-bool NeverTranslated(int32_t tableId) {
-  return tableId == 12086 || tableId == 12128 || tableId == 12129 || tableId == 12130;
-}
-
 }  // namespace
 
 // --- getting open tables ---
@@ -98,7 +94,7 @@ String TableDisplayName(int32_t tableId) {
 
 String TranslateText(int32_t tableId, const String& languageCode, int32_t textId,
                      const String& defaultText) {
-  if (NeverTranslated(tableId)) return defaultText;
+  if (IsNeverTranslatedTable(tableId)) return defaultText;
   return TranslateById(languageCode, textId, defaultText);
 }
 

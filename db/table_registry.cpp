@@ -101,4 +101,8 @@ bool IsChangeLogTable(int32_t tableId) { return TheIndexes().changeLogged.count(
 
 bool IsOwnedTable(int32_t tableId) { return TheIndexes().owned.count(tableId) != 0; }
 
+bool IsNeverTranslatedTable(int32_t tableId) {
+  return tableId == 12086 || tableId == 12128 || tableId == 12129 || tableId == 12130;
+}
+
 }  // namespace brennic

@@ -46,6 +46,8 @@ const TableClassInfo* TableClassForNameExt(const String& fileName);
 String TableDefIdForTableId(int32_t tableId);
 
 bool IsChangeLogTable(int32_t tableId);
+// The tables whose texts (labels, display names) are never translated.
+bool IsNeverTranslatedTable(int32_t tableId);
 bool IsOwnedTable(int32_t tableId);
 
 }  // namespace brennic

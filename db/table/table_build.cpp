@@ -18,24 +18,19 @@ namespace brennic {
 
 namespace {
 
-// Tables whose texts are never translated.
-bool NeverTranslated(int32_t tableId) {
-  return tableId == 12086 || tableId == 12128 || tableId == 12129 || tableId == 12130;
-}
-
 bool SameName(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
 }  // namespace
 
 String TvqTable::TranslateTableText(const String& text, int32_t messageId) const {
-  if (NeverTranslated(fTableID)) return text;
+  if (IsNeverTranslatedTable(fTableID)) return text;
   const TvqDatabase* db = Database();
   if (db && db->HelperClass() && db->HelperClass()->SkipTranslate(fTableID)) return text;
   return FormatCatalogMessage(text, FormatArgs{}, messageId);
 }
 
 String TvqTable::TranslateDefinitionText(const String& text, int32_t languageId) const {
-  if (languageId == 0 || NeverTranslated(fTableID)) return text;
+  if (languageId == 0 || IsNeverTranslatedTable(fTableID)) return text;
   const TvqDatabase* db = Database();
   if (db && db->HelperClass() && db->HelperClass()->SkipTranslate(fTableID)) return text;
   return TranslateById(db ? db->UserLanguage : String(), languageId, text);
