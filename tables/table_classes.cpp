@@ -44,6 +44,14 @@
 #include "tables/system/bank_transfer_setup_table.h"
 #include "tables/system/currency_tables.h"
 #include "tables/system/register_tables.h"
+// Module tables the company services reach before their modules are built.
+#include "tables/ap/vendor_table.h"
+#include "tables/ar/customer_table.h"
+#include "tables/ge/activity_link_table.h"
+#include "tables/ge/employee_table.h"
+#include "tables/ge/forms_table.h"
+#include "tables/in/items_table.h"
+#include "tables/so/vehicle_inspection_types_table.h"
 
 namespace brennic {
 namespace {
@@ -181,6 +189,15 @@ void RegisterTableClasses() {
       {u"_TTableSyslur", IDTABLESYSLUR, &Make<TTableSyslur>},
       {u"_TTableTaxAuthorities", IDTABLETAXAUTHORITIES, &Make<TTableTaxAuthorities>},
       {u"_TTableTaxCollectors", IDTABLETAXCOLLECTORS, &Make<TTableTaxCollectors>},
+      // Module tables the company services reach before their modules are built.
+      {u"_TTableAPVendor", IDTABLEAPVENDORS, &Make<TTableAPVendor>},
+      {u"_TTableARCustomer", IDTABLEARCUSTOMERS, &Make<TTableARCustomer>},
+      {u"_TTableGeActivityLink", IDTABLEGEACTIVITYLINK, &Make<TTableGeActivityLink>},
+      {u"_TTableGeEmpl", IDTABLEGEEMPLOYEES, &Make<TTableGeEmpl>},
+      {u"_TTableGeForms", IDTABLEGEFORMS, &Make<TTableGeForms>},
+      {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
+      {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
+       &Make<TTableSOVehicleInspectionTypes>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

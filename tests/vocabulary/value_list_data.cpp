@@ -9,10 +9,8 @@
 namespace brennic::test {
 namespace {
 
-// Beside this test's source: <repository>/tests/vocabulary/ -> <repository>/vocabulary/data.
 std::filesystem::path DataDir() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "vocabulary" /
-         "data";
+  return std::filesystem::path(BRENNIC_SOURCE_DIR) / "vocabulary" / "data";
 }
 
 std::vector<std::vector<std::string>> ReadRows(const std::filesystem::path& path, size_t columns) {

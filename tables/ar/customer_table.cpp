@@ -1,0 +1,21 @@
+#include "tables/ar/customer_table.h"
+
+#include "db/table_ids.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/ar_records.h"
+
+namespace brennic {
+
+TTableARCustomer::TTableARCustomer() {
+  SetTableName(u"ARCUST.DAT");
+  SetDatapath(u"COMPANY");
+  UseCompany = true;
+  SetTableID(IDTABLEARCUSTOMERS);
+}
+
+void TTableARCustomer::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+}  // namespace brennic

@@ -1,0 +1,21 @@
+#include "tables/so/vehicle_inspection_types_table.h"
+
+#include "db/table_ids.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/so_records.h"
+
+namespace brennic {
+
+TTableSOVehicleInspectionTypes::TTableSOVehicleInspectionTypes() {
+  SetTableName(u"SOVEINSP.DAT");
+  SetDatapath(u"COMPANY");
+  UseCompany = true;
+  SetTableID(IDTABLESOVEHICLEINSPECTIONTYPES);
+}
+
+void TTableSOVehicleInspectionTypes::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+}  // namespace brennic

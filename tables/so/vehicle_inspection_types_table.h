@@ -1,0 +1,24 @@
+// The vehicle-inspection types: SOVEINSP.DAT in the company folder. Binds
+// SOVehicleInspectionTypesObject; the rules come with the sales module.
+#pragma once
+
+#include "db/table/table.h"
+
+namespace brennic {
+
+class SOVehicleInspectionTypesObject;
+
+class TTableSOVehicleInspectionTypes : public TvqTable {
+ public:
+  TTableSOVehicleInspectionTypes();
+  SOVehicleInspectionTypesObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableSOVehicleInspectionTypes"; }
+
+ private:
+  SOVehicleInspectionTypesObject* fObj = nullptr;
+};
+
+}  // namespace brennic
