@@ -19,6 +19,9 @@ sample::InstallationPlan PlanOf() {
                  u"POSTCODE", u"GECTYPE",  u"GEGHEAD",  u"GEGROUPS"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.companies.emplace_back().id = u"BETA";
+  sample::CompanyPlan& gamma = plan.companies.emplace_back();
+  gamma.id = u"GAMMA";
+  gamma.withCompanyFile = false;
   plan.templates = false;
   return plan;
 }

@@ -1,4 +1,4 @@
-// Companies ALFA and BETA of a small sample installation with the SYSTEM tables of companies,
+// Companies ALFA, BETA and GAMMA (whose folder lacks GECOMP.DAT) of a small sample installation with the SYSTEM tables of companies,
 // membership companies and company groups, and a database logged on to ALFA. Rows are put in
 // through the table classes.
 #pragma once
