@@ -366,6 +366,37 @@ class TvqDefaultDatabase : public TvqDatabase {
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
 
+  // --- company groups and user access to companies (company_groups.cpp, company_access.cpp) ---
+  // Company groups are installation-wide: a head (CompanyGroupId), its company lines (ItemType
+  // 0, ItemId a company id) and its user links (ItemId a user id).
+  bool CompanyGroupHeadExists(const String& companyGroupId, bool raiseIfNot);  // empty: missing
+  String CompanyGroupHeadDescription(const String& companyGroupId);
+  // An empty itemId counts as missing.
+  bool CompanyGroupLineExists(int32_t headId, int32_t itemType, const String& itemId,
+                              bool raiseIfNot);
+  // Either id empty counts as missing.
+  bool CompanyGroupLinkExists(const String& companyGroupId, const String& itemId,
+                              bool raiseIfNot);
+  // The group of the customer's group code, else the head with that GroupNumberId; the head
+  // table is left on the group found.
+  bool GetCompanyGroupByGroupNumberId(const String& customer, int32_t groupNumberId);
+  // The logged-on user exempt (administrator, service rights, USVALID) or the user (the
+  // logged-on one when empty) linked to the company.
+  bool UserCanUseCompany(const String& company, const String& user);
+  // True without any group head; else from the access pairs, read once and kept for the
+  // object's life (later changes to groups do not reach them).
+  bool UserAndCompanyLinkExists(const String& userId, const String& companyId);
+  // The same question read from the tables every time.
+  bool UserAndCompanyLinkExistsLegacy(const String& userId, const String& companyId);
+  // Deletes the company's lines of every group; deletedGroups lists "<group id> <description>"
+  // of each, joined by ",". False without any head or line. Takes no transaction of its own.
+  bool DeleteCompanyFromCompanyGroups(const String& companyId, String& deletedGroups);
+  // Deletes the user's links of every group; deletedGroups lists their group ids joined by ",".
+  // Takes no transaction of its own.
+  bool DeleteUserFromUsersGroups(const String& userId, String& deletedGroups);
+  // "USVALID.TXT" lay in the program's folder (letter case ignored) when the object was made.
+  bool USVALID() const { return fUSVALID; }
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -418,6 +449,12 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+  // The access to companies (company_access.cpp).
+  static bool UsValidFileBesideProgram();
+  void FillUserCompanyGroupList();
+  const bool fUSVALID = UsValidFileBesideProgram();
+  std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
+  bool fUserCompanyGroupListFilled = false;
 };
 
 template <class T>

@@ -1,0 +1,32 @@
+// Walking rows of the installation's company-group tables (company_groups.cpp,
+// company_access.cpp).
+#pragma once
+
+#include <vector>
+
+#include "db/table/table.h"
+#include "platform/variant.h"
+
+namespace brennic {
+
+// Persistent: the ItemType of a group line that holds a company.
+inline constexpr int32_t kGroupLineCompany = 0;
+
+// Ranges the table's current index from and to key, runs walk and cancels the range on every
+// way out.
+template <class Walk>
+void WithinRange(TvqTable& table, const std::vector<Variant>& key, Walk walk) {
+  table.SetRange(key, key);
+  try {
+    walk();
+  } catch (...) {
+    table.CancelRange();
+    throw;
+  }
+  table.CancelRange();
+}
+
+// Positions the company-group heads on the head with that RecordId (index 0).
+bool FindGroupHead(TvqTable& heads, int32_t recordId);
+
+}  // namespace brennic
