@@ -181,6 +181,23 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- users of the installation (user_lookups.cpp) ---
+  // An empty user id means the logged-on user, except in the Exists tests. The Users table is
+  // repositioned only when it stands on another user, or when more than a minute has passed
+  // since it was last positioned and its file changed; false when not connected or not found.
+  bool GetUser(const String& userId);
+  // Index 1 without the refresh rule; false when not connected.
+  bool GetUserByUserId(const String& userId);
+  String GetUserIdFromUserRecId(int32_t recordId);  // empty when there is none
+  int32_t UserRecordID(const String& userId);       // 0 when there is none
+  // Missing with raiseIfNot raises the not-found text with the caption "Notandi".
+  bool UserExists(const String& userId, bool raiseIfNot);
+  bool UserExists(int32_t recordId, bool raiseIfNot);
+  bool UserByExternalIdExists(const String& externalId, bool raiseIfNot);
+  // The user's flag; a user without a row has the rights only when it is "Admin". Leaves the
+  // Users table on the logged-on user.
+  bool UserHasASPServiceRights(const String& user);
+
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
   // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
@@ -416,6 +433,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   void CloseGEDefaultRecTable();
 
  private:
+  // --- users (user_lookups.cpp) ---
+  String UserOrLoggedOn(const String& userId) const;
+  bool SeekUserById(const String& userId);  // index 1, exact
+
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
