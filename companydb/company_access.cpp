@@ -36,6 +36,11 @@ bool TvqDefaultDatabase::UsValidFileBesideProgram() {
   return FileExists(IncludeTrailingPathDelimiter(ThePathsManager().ExePath) + u"USVALID.TXT");
 }
 
+bool TvqDefaultDatabase::UserCanUseCompany(const String& company, const String& user) {
+  if (UserIsAdmin(String()) || UserHasASPServiceRights(String()) || USVALID()) return true;
+  return UserAndCompanyLinkExists(user.empty() ? UserId : user, company);
+}
+
 bool TvqDefaultDatabase::UserAndCompanyLinkExists(const String& userId, const String& companyId) {
   if (tables::CompanyGroupHeadTable(*this).GetRealRecordCount() == 0) return true;
   if (!fUserCompanyGroupListFilled) {

@@ -1,12 +1,17 @@
 // Company groups: the lookups, the access of users to companies in both forms (the kept access
-// pairs and the tables read every time), and the clean-ups of a deleted company or user.
+// pairs and the tables read every time) with the exempt users, and the clean-ups of a deleted
+// company or user.
 #include <gtest/gtest.h>
 
 #include "companydb/companies_fixture.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/paths_manager.h"
 #include "records/companies/company_group_tables.h"
+#include "support/temp_dir.h"
+#include "tables/system/users_table.h"
+#include "tools/sample/sample_files.h"
 #include "support/raised_message.h"
 
 namespace brennic {
@@ -160,6 +165,54 @@ TEST_F(CompanyGroups, TheGroupOfAGroupNumberComesFromTheCustomersCodeFirst) {
   ASSERT_TRUE(database->GetCompanyGroupByGroupNumberId(u"C2", 11));
   EXPECT_EQ(group(), u"G1");
   EXPECT_FALSE(database->GetCompanyGroupByGroupNumberId(u"C2", 13));
+}
+
+// The program's folder points at a folder of the test's own while it lives.
+class ProgramFolder {
+ public:
+  ProgramFolder() : fSaved(ThePathsManager().ExePath) { ThePathsManager().ExePath = dir.Path(); }
+  ~ProgramFolder() { ThePathsManager().ExePath = fSaved; }
+  test::TempDir dir;
+
+ private:
+  String fSaved;
+};
+
+TEST_F(CompanyGroups, ExemptUsersMayUseEveryCompanyOthersNeedALink) {
+  AddTwoGroups();
+  AddRow<TTableUsers>({{u"UserId", Variant::Str(u"thjon")},
+                       {u"HasASPServiceRights", Variant::Boolean(true)}});
+  AddRow<TTableUsers>({{u"UserId", Variant::Str(u"jon")}});
+  struct Case {
+    const char16_t *loggedOn, *user, *company;
+    bool mayUse;
+  };
+  const Case cases[] = {
+      {u"Admin", u"pall", u"BETA", true},   // the administrator logged on
+      {u"thjon", u"pall", u"BETA", true},   // service rights
+      {u"jon", u"", u"ALFA", true},         // the logged-on user's own link
+      {u"jon", u"", u"BETA", false},
+      {u"jon", u"Anna", u"ALFA", true},
+      {u"jon", u"pall", u"ALFA", false},
+  };
+  for (const Case& c : cases) {
+    database->UserId = c.loggedOn;
+    EXPECT_EQ(database->UserCanUseCompany(c.company, c.user), c.mayUse)
+        << ToUtf8(c.loggedOn) << " asking for " << ToUtf8(c.user) << " in " << ToUtf8(c.company);
+  }
+}
+
+TEST_F(CompanyGroups, AFileUsvalidBesideTheProgramExemptsEveryUserOfDatabasesMadeAfterIt) {
+  AddTwoGroups();
+  ProgramFolder program;
+  auto before = database->Factory(u"ALFA", true);
+  sample::WriteTextFile(program.dir.File(u"usvalid.txt"), "");
+  auto after = database->Factory(u"ALFA", true);
+  for (TvqDefaultDatabase* db : {before.get(), after.get()}) db->UserId = u"pall";
+  EXPECT_FALSE(before->USVALID());
+  EXPECT_FALSE(before->UserCanUseCompany(u"ALFA", u""));
+  EXPECT_TRUE(after->USVALID());
+  EXPECT_TRUE(after->UserCanUseCompany(u"ALFA", u""));
 }
 
 }  // namespace
