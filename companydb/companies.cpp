@@ -55,11 +55,18 @@ int32_t TvqDefaultDatabase::GetCompanySystemTableRecordId(const String& companyI
   return table.vqFieldByName(u"RecordId")->GetAsInteger();
 }
 
+std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::OtherCompanyDatabase(
+    const String& company) {
+  // The tables of a database join its company id to their folder unchecked.
+  DataCompanyPath(company, false);
+  return Factory(company, true);
+}
+
 bool TvqDefaultDatabase::CompanyRecord(const String& number, GeCompanyRec& rec) {
   rec.fill(0);
   if (!FindText(tables::CompanyTable(*this), 1, number)) return false;
   const String company = Text(tables::CompanyTable(*this), u"CompanyId");
-  std::unique_ptr<TvqDefaultDatabase> other = Factory(company, true);
+  std::unique_ptr<TvqDefaultDatabase> other = OtherCompanyDatabase(company);
   if (!other->GeCompanyExists(company, false)) return false;
   TvqTable& table = tables::GeCompTable(*other);
   std::vector<uint8_t> record(std::max<size_t>(table.RecFixedSize(), rec.size()), 0);

@@ -470,6 +470,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+  // A new connected database of another company of the installation; a company id that the
+  // company path refuses (one that could leave the company folder) raises before anything opens
+  // (companies.cpp).
+  std::unique_ptr<TvqDefaultDatabase> OtherCompanyDatabase(const String& company);
   // The access to companies (company_access.cpp).
   static bool UsValidFileBesideProgram();
   void FillUserCompanyGroupList();

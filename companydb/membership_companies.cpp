@@ -113,7 +113,7 @@ std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::GetDatabaseForMembership
     const String& number) {
   const String company = MembershipCompanyCompanyExists(number, false);
   if (company.empty()) return nullptr;
-  return Factory(company, true);
+  return OtherCompanyDatabase(company);
 }
 
 }  // namespace brennic

@@ -113,10 +113,12 @@ TEST_F(Companies, CompanyRecordAnswersFalseWithZerosWithoutTheCompanyOrItsRow) {
 }
 
 TEST_F(Companies, CompanyRecordPassesOnAFailedOpenAfterFreeingTheSecondDatabase) {
-  AddCompanies({u"ALFA", u"GAMMA"});
+  AddCompanies({u"ALFA", u"GAMMA", u".."});
   GeCompanyRec rec;
-  EXPECT_ANY_THROW(database->CompanyRecord(u"GAMMA", rec));
+  EXPECT_ANY_THROW(database->CompanyRecord(u"GAMMA", rec));  // its folder lacks GECOMP.DAT
   EXPECT_EQ(OpenFilesUnder(installation.CompanyFolder(u"GAMMA")), 0);
+  const String raised = test::RaisedMessage([&] { database->CompanyRecord(u"..", rec); });
+  EXPECT_NE(raised.find(u"Invalid company id"), String::npos) << ToUtf8(raised);
 }
 
 TEST_F(Companies, CompanyRecordDataIsTheOpenCompanysAddressWithTheCityOfItsPostCode) {
