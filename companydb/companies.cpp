@@ -2,6 +2,7 @@
 // Everything here reads.
 #include <algorithm>
 
+#include "companydb/company_rows.h"
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int32_t kMsgCompany = 3019345;
 constexpr int32_t kMsgCompanyExtra = 3040589;
-
-String Text(const TvqTable& table, const char16_t* field) {
-  return table.vqFieldByName(field)->GetAsString();
-}
 
 bool FindText(TvqTable& table, int32_t index, const String& value) {
   if (value.empty()) return false;
@@ -46,7 +43,7 @@ bool TvqDefaultDatabase::CompanyBySSNumberExists(const String& ssNumber, bool ra
 }
 
 String TvqDefaultDatabase::CompanyName(const String& number) {
-  return CompanyExists(number, false) ? Text(tables::CompanyTable(*this), u"Name") : String();
+  return CompanyExists(number, false) ? RowText(tables::CompanyTable(*this), u"Name") : String();
 }
 
 int32_t TvqDefaultDatabase::GetCompanySystemTableRecordId(const String& companyId) {
@@ -65,7 +62,7 @@ std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::OtherCompanyDatabase(
 bool TvqDefaultDatabase::CompanyRecord(const String& number, GeCompanyRec& rec) {
   rec.fill(0);
   if (!FindText(tables::CompanyTable(*this), 1, number)) return false;
-  const String company = Text(tables::CompanyTable(*this), u"CompanyId");
+  const String company = RowText(tables::CompanyTable(*this), u"CompanyId");
   std::unique_ptr<TvqDefaultDatabase> other = OtherCompanyDatabase(company);
   if (!other->GeCompanyExists(company, false)) return false;
   TvqTable& table = tables::GeCompTable(*other);

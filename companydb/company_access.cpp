@@ -7,7 +7,7 @@
 // that finds a group head, and kept for the database object's life: links and lines changed
 // afterwards (by the clean-ups too) do not reach them. UserAndCompanyLinkExistsLegacy reads the
 // tables for every question.
-#include "companydb/company_group_rows.h"
+#include "companydb/company_rows.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
@@ -24,10 +24,6 @@ String AccessKey(const String& companyId, const String& userId) {
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
   }
   return key;
-}
-
-String Text(const TvqTable& table, const char16_t* field) {
-  return table.vqFieldByName(field)->GetAsString();
 }
 
 }  // namespace
@@ -60,10 +56,10 @@ void TvqDefaultDatabase::FillUserCompanyGroupList() {
   WithinRange(lines, {Variant::Integer(kGroupLineCompany)}, [&] {
     for (lines.First(); !lines.Eof(); lines.Next()) {
       if (!FindGroupHead(heads, lines.vqFieldByName(u"HeadId")->GetAsInteger())) continue;
-      const String company = Text(lines, u"ItemId");
-      WithinRange(links, {Variant::Str(Text(heads, u"CompanyGroupId"))}, [&] {
+      const String company = RowText(lines, u"ItemId");
+      WithinRange(links, {Variant::Str(RowText(heads, u"CompanyGroupId"))}, [&] {
         for (links.First(); !links.Eof(); links.Next()) {
-          fUserCompanyGroupList.insert(AccessKey(company, Text(links, u"ItemId")));
+          fUserCompanyGroupList.insert(AccessKey(company, RowText(links, u"ItemId")));
         }
       });
     }
@@ -82,7 +78,7 @@ bool TvqDefaultDatabase::UserAndCompanyLinkExistsLegacy(const String& userId,
     for (lines.First(); !lines.Eof() && !linked; lines.Next()) {
       if (!FindGroupHead(heads, lines.vqFieldByName(u"HeadId")->GetAsInteger())) continue;
       links.SetIndexNumber(1);
-      linked = links.Findkey({Variant::Str(Text(heads, u"CompanyGroupId")), Variant::Str(userId)});
+      linked = links.Findkey({Variant::Str(RowText(heads, u"CompanyGroupId")), Variant::Str(userId)});
     }
   });
   return linked;

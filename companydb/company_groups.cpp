@@ -2,7 +2,7 @@
 // The lookups, the group of a customer's group code, and the clean-ups that take a deleted
 // company or user out of every group. The clean-ups take no transaction of their own: lines or
 // links deleted before an error stay deleted unless the caller wraps the call in one.
-#include "companydb/company_group_rows.h"
+#include "companydb/company_rows.h"
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/system_tables.h"
@@ -13,10 +13,6 @@ namespace {
 
 constexpr int32_t kMsgCompanyGroup = 3038242;  // "Fyrirtækjahópur"
 constexpr int32_t kMsgCompanyInGroup = 3043291;  // "Fyrirtæki í hóp"
-
-String Text(const TvqTable& table, const char16_t* field) {
-  return table.vqFieldByName(field)->GetAsString();
-}
 
 void AddListed(String& list, const String& item) {
   if (!list.empty()) list += u",";
@@ -42,7 +38,7 @@ bool TvqDefaultDatabase::CompanyGroupHeadExists(const String& companyGroupId, bo
 
 String TvqDefaultDatabase::CompanyGroupHeadDescription(const String& companyGroupId) {
   if (!CompanyGroupHeadExists(companyGroupId, false)) return String();
-  return Text(tables::CompanyGroupHeadTable(*this), u"Description");
+  return RowText(tables::CompanyGroupHeadTable(*this), u"Description");
 }
 
 bool TvqDefaultDatabase::CompanyGroupLineExists(int32_t headId, int32_t itemType,
@@ -92,7 +88,7 @@ bool TvqDefaultDatabase::DeleteCompanyFromCompanyGroups(const String& companyId,
     lines.First();
     while (!lines.Eof()) {
       if (FindGroupHead(heads, lines.vqFieldByName(u"HeadId")->GetAsInteger())) {
-        AddListed(deletedGroups, Text(heads, u"CompanyGroupId") + u" " + Text(heads, u"Description"));
+        AddListed(deletedGroups, RowText(heads, u"CompanyGroupId") + u" " + RowText(heads, u"Description"));
       }
       lines.Delete();
       deleted = true;
@@ -109,7 +105,7 @@ bool TvqDefaultDatabase::DeleteUserFromUsersGroups(const String& userId, String&
   WithinRange(links, {Variant::Str(userId)}, [&] {
     links.First();
     while (!links.Eof()) {
-      AddListed(deletedGroups, Text(links, u"CompanyGroupId"));
+      AddListed(deletedGroups, RowText(links, u"CompanyGroupId"));
       links.Delete();
       deleted = true;
     }

@@ -22,9 +22,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "companydb/company_records.h"
 #include "db/database.h"
 #include "db/selection_list.h"
-#include "companydb/company_records.h"
 #include "db/table_class_registry.h"
 #include "foundation/locale_manager.h"
 #include "platform/variant.h"

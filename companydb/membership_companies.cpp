@@ -1,5 +1,6 @@
 // The membership companies of a member organisation (unions and their member companies) in the
 // installation's membership-company table, and their main companies. Everything here reads.
+#include "companydb/company_rows.h"
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/system_tables.h"
@@ -12,10 +13,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kByNumber = 1, kByMainCompany = 3, kByLabourUnion = 4;
-
-String Text(const TvqTable& table, const char16_t* field) {
-  return table.vqFieldByName(field)->GetAsString();
-}
 
 int32_t Integer(const TvqTable& table, const char16_t* field) {
   return table.vqFieldByName(field)->GetAsInteger();
@@ -56,31 +53,31 @@ int32_t TvqDefaultDatabase::MembershipLaborUnionNumberExists(int32_t labourUnion
 String TvqDefaultDatabase::MembershipCompanyName(const String& number) {
   TvqTable& table = tables::MembershipCompanyTable(*this);
   // A lookup just made for the same number has left the table on its row.
-  const bool onRow = table.Active() && CompareTextIcelandic(Text(table, u"Number"), number) == 0;
+  const bool onRow = table.Active() && CompareTextIcelandic(RowText(table, u"Number"), number) == 0;
   if (!onRow && !Find(table, kByNumber, Variant::Str(number))) return String();
-  return Text(table, u"Description");
+  return RowText(table, u"Description");
 }
 
 String TvqDefaultDatabase::MembershipCompanyName(int32_t labourUnionNumber) {
   TvqTable& table = tables::MembershipCompanyTable(*this);
   if (!Find(table, kByLabourUnion, Variant::Integer(labourUnionNumber))) return String();
-  return Text(table, u"Description");
+  return RowText(table, u"Description");
 }
 
 String TvqDefaultDatabase::MembershipName(const String& number) {
   if (!MembershipExists(number, false)) return String();
-  return Text(tables::MembershipCompanyTable(*this), u"Description");
+  return RowText(tables::MembershipCompanyTable(*this), u"Description");
 }
 
 String TvqDefaultDatabase::MembershipCompanyCompanyID(const String& number) {
   TvqTable& table = tables::MembershipCompanyTable(*this);
   if (!Find(table, kByNumber, Variant::Str(number))) return String();
-  return Text(table, u"MainCompanyId");
+  return RowText(table, u"MainCompanyId");
 }
 
 String TvqDefaultDatabase::MembershipCompanyCompanyExists(const String& number, bool raiseIfNot) {
   if (!MembershipCompanyExists(number, raiseIfNot)) return String();
-  const String company = Text(tables::MembershipCompanyTable(*this), u"MainCompanyId");
+  const String company = RowText(tables::MembershipCompanyTable(*this), u"MainCompanyId");
   return CompanyExists(company, raiseIfNot) ? company : String();
 }
 
@@ -88,7 +85,7 @@ bool TvqDefaultDatabase::MembershipCompanyExistsForCompany(const String& company
                                                            String& number) {
   TvqTable& table = tables::MembershipCompanyTable(*this);
   if (!Find(table, kByMainCompany, Variant::Str(companyId))) return false;
-  number = Text(table, u"Number");
+  number = RowText(table, u"Number");
   return true;
 }
 

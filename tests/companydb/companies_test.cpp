@@ -9,6 +9,7 @@
 #include "companydb/companies_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/table/table.h"
+#include "tables/ge/company_extra_table.h"
 #include "tables/system/register_tables.h"
 #include "support/raised_message.h"
 #include "records/companies/company_tables.h"
@@ -31,6 +32,9 @@ TEST_F(Companies, LookupsFindTheCompanyAndTreatAnEmptyIdAsMissing) {
   EXPECT_EQ(database->CompanyName(u"BETA"), u"Beta hf.");
   EXPECT_EQ(database->GetCompanySystemTableRecordId(u"BETA"), beta);
   EXPECT_TRUE(database->CompanyBySSNumberExists(u"5001012880", false));
+  AddRow<TTableGeCompanyExtra>({{u"CompanyId", Variant::Str(u"ALFA")}});
+  EXPECT_TRUE(database->GeCompanyExtraExists(u"ALFA", true));
+  EXPECT_FALSE(database->GeCompanyExtraExists(u"", false));
 
   EXPECT_FALSE(database->CompanyExists(u"", false));
   EXPECT_FALSE(database->CompanyBySSNumberExists(u"", false));
