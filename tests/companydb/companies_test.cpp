@@ -36,8 +36,12 @@ TEST_F(Companies, LookupsFindTheCompanyAndTreatAnEmptyIdAsMissing) {
   EXPECT_TRUE(database->GeCompanyExtraExists(u"ALFA", true));
   EXPECT_FALSE(database->GeCompanyExtraExists(u"", false));
 
-  EXPECT_FALSE(database->CompanyExists(u"", false));
-  EXPECT_FALSE(database->CompanyBySSNumberExists(u"", false));
+  {
+    test::KeyReadSpy spy;
+    EXPECT_FALSE(database->CompanyExists(u"", false));
+    EXPECT_FALSE(database->CompanyBySSNumberExists(u"", false));
+    EXPECT_EQ(spy.reads, 0);  // an empty id is not searched
+  }
   EXPECT_EQ(database->CompanyName(u"GAMMA"), u"");
   EXPECT_EQ(database->GetCompanySystemTableRecordId(u"GAMMA"), -1);
   EXPECT_EQ(database->GetCompanySystemTableRecordId(u""), -1);
