@@ -19,8 +19,10 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "companydb/company_records.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -115,8 +117,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
-  // The company whose member journals this company keeps, or empty.
-  String GetCompanyIfLinkToBookingCenter();
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
   // is left alone ---
@@ -181,6 +181,23 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- users of the installation (user_lookups.cpp) ---
+  // An empty user id means the logged-on user, except in the Exists tests. The Users table is
+  // repositioned only when it stands on another user, or when more than a minute has passed
+  // since it was last positioned and its file changed; false when not connected or not found.
+  bool GetUser(const String& userId);
+  // Index 1 without the refresh rule; false when not connected.
+  bool GetUserByUserId(const String& userId);
+  String GetUserIdFromUserRecId(int32_t recordId);  // empty when there is none
+  int32_t UserRecordID(const String& userId);       // 0 when there is none
+  // Missing with raiseIfNot raises the not-found text with the caption "Notandi".
+  bool UserExists(const String& userId, bool raiseIfNot);
+  bool UserExists(int32_t recordId, bool raiseIfNot);
+  bool UserByExternalIdExists(const String& externalId, bool raiseIfNot);
+  // The user's flag; a user without a row has the rights only when it is "Admin". Leaves the
+  // Users table on the logged-on user.
+  bool UserHasASPServiceRights(const String& user);
+
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
   // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
@@ -237,6 +254,81 @@ class TvqDefaultDatabase : public TvqDatabase {
   // changed or the table stands on another row. Raises the not-found text when there is none.
   GeCompanyObject& CurrentGeCompanyObject();
 
+  // --- general registers (register_lookups.cpp) ---
+  // The city of the post code, empty when there is none; the post code the table stands on is
+  // not searched again.
+  String ZipCodeName(const String& number);
+
+  // --- companies of the installation (companies.cpp) ---
+  // The Exists lookups position their table on the row; a missing row with raiseIfNot raises the
+  // not-found text with their caption and the searched value. Company ids compare as Icelandic
+  // text.
+  // The Company table on index 1; an empty id counts as missing.
+  bool CompanyExists(const String& number, bool raiseIfNot);
+  bool CompanyExists(int32_t recordId);  // index 0
+  // Index 4 on the national id; an empty id counts as missing.
+  bool CompanyBySSNumberExists(const String& ssNumber, bool raiseIfNot);
+  String CompanyName(const String& number);  // empty when there is none
+  // The company's RecordId in the Company table, -1 when it has no row.
+  int32_t GetCompanySystemTableRecordId(const String& companyId);
+  // The GeComp record of another company of the installation, read through a second database
+  // object that is freed on every path (also when opening that company raises, which is passed
+  // on). rec is all zeros unless the company and its GeComp row exist; a shorter stored record
+  // leaves the rest zero, a longer one is cut.
+  bool CompanyRecord(const String& number, GeCompanyRec& rec);
+  // GeCompanyExtra on index 1; an empty id counts as missing.
+  bool GeCompanyExtraExists(const String& number, bool raiseIfNot);
+  // The open company's address from CurrentGeCompanyObject (asked again for every field), the
+  // city from the post code; Company and IfDefString stay empty.
+  TCompanyRecord CompanyRecordData();
+  TSlipSetupRecord SlipSetupRecordData() { return {}; }
+
+  // --- membership companies of a member organisation (membership_companies.cpp) ---
+  bool MembershipCompanyExists(const String& number, bool raiseIfNot);  // index 1
+  bool MembershipCompanyExists(int32_t labourUnionNumber, bool raiseIfNot);  // index 4
+  bool MembershipExists(const String& number, bool raiseIfNot);
+  // The membership company's RecordId, 0 when there is none.
+  int32_t MembershipLaborUnionNumberExists(int32_t labourUnionNumber, bool raiseIfNot);
+  // Answers from the current row without a search when it already carries the number.
+  String MembershipCompanyName(const String& number);
+  String MembershipCompanyName(int32_t labourUnionNumber);
+  String MembershipName(const String& number);
+  String MembershipCompanyCompanyID(const String& number);
+  // The main company id when the membership company and its main company both exist, else empty.
+  String MembershipCompanyCompanyExists(const String& number, bool raiseIfNot);
+  // Index 3 on the main company id; number is set only when found.
+  bool MembershipCompanyExistsForCompany(const String& companyId, String& number);
+  String GetMembershipCompanyForCompany(const String& companyId);
+  int32_t MembershipCompanyLabourUnionNumber(const String& companyId);  // 0 when none
+  int32_t MembershipCompanyLabourUnionNumberByNumber(const String& number);  // 0 when none
+  // A new connected database of the membership company's main company, owned by the caller;
+  // null when either is missing. Errors of opening that company are passed on.
+  std::unique_ptr<TvqDefaultDatabase> GetDatabaseForMembershipCompany(const String& number);
+
+  // --- the member-system settings of the company (member_system.cpp) ---
+  TOrMemberSystemType OrMemberSystemType();
+  bool CompanyIsSubCompany();
+  bool CompanyIsBookingCenter();
+  bool CompanyIsLinkToBookingCenter();
+  // The booking center whose member journals this company takes, when it is one of the
+  // installation's companies; else empty.
+  String GetCompanyIfLinkToBookingCenter();
+  bool CheckMembersSIDNumberinInput();
+  String ORMembershipCompanyGroupHead();
+  // Setting 1 for n == 1, setting 2 for any other n.
+  String ORSubgroupsFromGroupInMember(int32_t n);
+
+  // --- names from general code tables (code_names.cpp); empty when there is no row ---
+  String GeCommunicationPropName(int32_t id);
+  String GeCommunicationResultName(int32_t id);
+  String GeCommunicationStatusName(int32_t id);
+  String GeCommunicationTypeName(int32_t id);
+  String GeCommunicationReasonName(int32_t id);
+  String GeGroupHeadsName(int32_t groupType, const String& number);
+  // The Group of the first general group at or after (groupType, tala1, tala2) on index 5, when
+  // it is of that type.
+  String GeGroupByTala1Tala2(int32_t groupType, double tala1, double tala2);
+
   // --- memos (memos.cpp, memo_settings.cpp; ge_lookups.cpp) ---
   // A memo is the pages (PageId 0, 1, ...) of one (TableId, TableRecordId, MiscId) in the
   // company's memo table. yourDatabase null or this: the own GeMemoTable; another database: a
@@ -291,6 +383,37 @@ class TvqDefaultDatabase : public TvqDatabase {
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
 
+  // --- company groups and user access to companies (company_groups.cpp, company_access.cpp) ---
+  // Company groups are installation-wide: a head (CompanyGroupId), its company lines (ItemType
+  // 0, ItemId a company id) and its user links (ItemId a user id).
+  bool CompanyGroupHeadExists(const String& companyGroupId, bool raiseIfNot);  // empty: missing
+  String CompanyGroupHeadDescription(const String& companyGroupId);
+  // An empty itemId counts as missing.
+  bool CompanyGroupLineExists(int32_t headId, int32_t itemType, const String& itemId,
+                              bool raiseIfNot);
+  // Either id empty counts as missing.
+  bool CompanyGroupLinkExists(const String& companyGroupId, const String& itemId,
+                              bool raiseIfNot);
+  // The group of the customer's group code, else the head with that GroupNumberId; the head
+  // table is left on the group found.
+  bool GetCompanyGroupByGroupNumberId(const String& customer, int32_t groupNumberId);
+  // The logged-on user exempt (administrator, service rights, USVALID) or the user (the
+  // logged-on one when empty) linked to the company.
+  bool UserCanUseCompany(const String& company, const String& user);
+  // True without any group head; else from the access pairs, read once and kept for the
+  // object's life (later changes to groups do not reach them).
+  bool UserAndCompanyLinkExists(const String& userId, const String& companyId);
+  // The same question read from the tables every time.
+  bool UserAndCompanyLinkExistsLegacy(const String& userId, const String& companyId);
+  // Deletes the company's lines of every group; deletedGroups lists "<group id> <description>"
+  // of each, joined by ",". False without any head or line. Takes no transaction of its own.
+  bool DeleteCompanyFromCompanyGroups(const String& companyId, String& deletedGroups);
+  // Deletes the user's links of every group; deletedGroups lists their group ids joined by ",".
+  // Takes no transaction of its own.
+  bool DeleteUserFromUsersGroups(const String& userId, String& deletedGroups);
+  // "USVALID.TXT" lay in the program's folder (letter case ignored) when the object was made.
+  bool USVALID() const { return fUSVALID; }
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -310,6 +433,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   void CloseGEDefaultRecTable();
 
  private:
+  // --- users (user_lookups.cpp) ---
+  String UserOrLoggedOn(const String& userId) const;
+  bool SeekUserById(const String& userId);  // index 1, exact
+
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
@@ -343,6 +470,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+  // A new connected database of another company of the installation; a company id that the
+  // company path refuses (one that could leave the company folder) raises before anything opens
+  // (companies.cpp).
+  std::unique_ptr<TvqDefaultDatabase> OtherCompanyDatabase(const String& company);
+  // The access to companies (company_access.cpp).
+  static bool UsValidFileBesideProgram();
+  void FillUserCompanyGroupList();
+  const bool fUSVALID = UsValidFileBesideProgram();
+  std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
+  bool fUserCompanyGroupListFilled = false;
 };
 
 template <class T>

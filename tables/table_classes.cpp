@@ -52,6 +52,12 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// The companies, company groups and membership companies, and the company tables they read.
+#include "records/companies/company_group_tables.h"
+#include "records/companies/company_tables.h"
+#include "tables/ge/communication_code_tables.h"
+#include "tables/ge/company_extra_table.h"
+#include "tables/ge/group_head_table.h"
 
 namespace brennic {
 namespace {
@@ -198,6 +204,23 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // The companies, company groups and membership companies, and the company tables they read.
+      {u"_TTableCompany", IDTABLECOMPANY, &Make<TTableCompany>},
+      {u"_TTableMembershipCompany", IDTABLEMEMBERSHIPCOMPANY, &Make<TTableMembershipCompany>},
+      {u"_TTableCompanyGroupHead", IDTABLECOMPANYGROUPHEADS, &Make<TTableCompanyGroupHead>},
+      {u"_TTableCompanyGroupLine", IDTABLECOMPANYGROUPLINES, &Make<TTableCompanyGroupLine>},
+      {u"_TTableCompanyGroupLink", IDTABLECOMPANYGROUPLINKS, &Make<TTableCompanyGroupLink>},
+      {u"_TTableCompanyGroupCode", IDTABLECOMPANYGROUPCODES, &Make<TTableCompanyGroupCode>},
+      {u"_TTableGeCompanyExtra", IDTABLEGECOMPANYEXTRA, &Make<TTableGeCompanyExtra>},
+      {u"_TTableGeCommunicationType", IDTABLEGECOMMUNICATIONTYPE, &Make<TTableGeCommunicationType>},
+      {u"_TTableGeCommunicationProp", IDTABLEGECOMMUNICATIONPROP, &Make<TTableGeCommunicationProp>},
+      {u"_TTableGeCommunicationResult", IDTABLEGECOMMUNICATIONRESLT,
+       &Make<TTableGeCommunicationResult>},
+      {u"_TTableGeCommunicationStatus", IDTABLEGECOMMUNICATIONSTAT,
+       &Make<TTableGeCommunicationStatus>},
+      {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
+       &Make<TTableGeCommunicationReason>},
+      {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
