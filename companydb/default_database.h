@@ -33,6 +33,7 @@ namespace brennic {
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
+class TVariationCollection;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -290,6 +291,18 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+
+  // --- items and stock per variation, as line tables need them (item_lookups.cpp,
+  // stock_on_hand.cpp) ---
+  // InItemsTable on index 1, positioned on the item when found; raiseIfNot raises the not-found
+  // error of "Vara" for a missing item.
+  bool ItemCodeExists(const String& number, bool raiseIfNot);
+  // The item's stock per variation in the warehouse (all warehouses when empty), less the
+  // variation movements dated after dateTo when it is not 0 (movements of the head skipHeadid
+  // are not taken off). Never null: empty when there is no stock.
+  std::unique_ptr<TVariationCollection> InVentOnHandVariation(const String& itemCode,
+                                                              const String& warehouse,
+                                                              int32_t dateTo, int32_t skipHeadid);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

@@ -52,6 +52,10 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// Serial numbers and variations of line tables, and the stock rows they read.
+#include "tables/in/serial_number_tables.h"
+#include "tables/in/stock_tables.h"
+#include "tables/in/variation_trans_table.h"
 
 namespace brennic {
 namespace {
@@ -198,6 +202,14 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // Serial numbers and variations of line tables, and the stock rows they read.
+      {u"_TTableInSerialNumber", IDTABLEINSERIALNUMBERS, &Make<TTableInSerialNumber>},
+      {u"_TTableInSerialTransAction", IDTABLEINSERIALTRANSACTION, &Make<TTableInSerialTransAction>},
+      {u"_TTableINVariationTrans", IDTABLEINVARIATIONITEMTRANS, &Make<TTableINVariationTrans>},
+      {u"_TTableInItemWarehouse", IDTABLEINITEMWAREHOUSE, &Make<TTableInItemWarehouse>},
+      {u"_TTableINVariationItemWareHouse", IDTABLEINVARIATIONITEMWAREHOUSE,
+       &Make<TTableINVariationItemWareHouse>},
+      {u"_TTableINTrans", IDTABLEINTRANSACTIONS, &Make<TTableINTrans>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
