@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -119,10 +120,38 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The company whose member journals this company keeps, or empty.
   String GetCompanyIfLinkToBookingCenter();
 
-  // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
-  // is left alone ---
+  // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
+  // field, stores them in it (a null field is left alone). The inventory settings are read once
+  // until ClearStoreValue. ---
+  int32_t SetQuantityDecimals(TvqField* field);
+  int32_t SetNetWeightDecimals(TvqField* field);
+  int32_t SetNumberOfPackagesDecimals(TvqField* field);
+  int32_t SetPurchaseDecimals(TvqField* field);
+  // Company decimals for a total, else control number 24885.
+  int32_t SetCostPriceDecimals(TvqField* field, bool isTotal);
+  // Company decimals with tax, else control number 24916.
+  int32_t SetUnitPriceDecimals(TvqField* field, bool withTax);
+  // Company decimals; 2 for an amount without tax in a company without decimals.
+  int32_t SetAmountDecimals(TvqField* field, bool amountWithTax);
+  // These two also make the column's totals an average.
   int32_t SetExchangeDecimals(TvqField* field);
   int32_t SetPercentDecimals(TvqField* field);
+
+  // --- the company's currency (currency_decimals.cpp) ---
+  // Control number 83: the currency tables are the company's own, not the installation's.
+  bool UseCompanyCurrencyTables() override;
+  // 2 without a company, else the local currency's decimals (2 when it has no head row).
+  int32_t CompanyDecimals();
+  double CompanyDecimalsPower10();        // 10^CompanyDecimals
+  double CompanySmallestVisibleAmount();  // 1 / 10^CompanyDecimals
+  // "***": 2; a code without a head row: CompanyDecimals. The last answer is remembered until
+  // ClearStoreValue, so a change of the head row is not seen before.
+  int32_t CurrencyDecimals(const String& code);
+  // Control string 35, else the currency of the installation country (empty when not defined).
+  String LocalCurrency();
+  // The empty code is local.
+  bool IsLocalCurrency(const String& code);
+  bool IsForeignCurrency(const String& code);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -356,6 +385,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+
+  // --- money (field_decimals.cpp, currency_decimals.cpp) ---
+  // A decimals setting through the cache's decimals map.
+  int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  struct LastCurrencyDecimals {
+    String code;
+    int32_t result;
+  };
+  std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
 };
 
 template <class T>
