@@ -83,7 +83,7 @@ void TBaseVariationTable::DoCreateFields() {
     fVariationQuantityMismatch = vqFieldByName(u"VariationQuantityMismatch", true);
     if (fVariationsActive) {
       // SWITCHES-PENDING
-      // static_cast<TvqDefaultDatabase*>(Database())->SetQuantityDecimals(fVariationTotalQuantity);
+      static_cast<TvqDefaultDatabase*>(Database())->SetQuantityDecimals(fVariationTotalQuantity);
     } else {
       HideField(fVariationString);
       HideField(fVariationTotalQuantity);

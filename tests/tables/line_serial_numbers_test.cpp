@@ -108,15 +108,20 @@ TEST_F(LineSerialNumbersTest, TheSaleMarkFollowsTheTransferStatusAndTheLatestInv
     int32_t storedInvoice, storedDate;
   };
   const Case cases[] = {
-      {Status::_cbINJLineNone, 99, 100, kSoldOn}, {Status::_cbINJLineNone, 100, 100, kSoldOn},
-      {Status::_cbINJLineNone, 101, 100, kSoldOn}, {Status::_cbINJLineOut, 99, 100, kSoldOn},
-      {Status::_cbINJLineOut, 100, 100, kLineDate}, {Status::_cbINJLineOut, 101, 101, kLineDate},
-      {Status::_cbINJLineIn, 99, 0, 0},            {Status::_cbINJLineIn, 100, 0, 0},
+      {Status::_cbINJLineNone, 99, 100, kSoldOn},
+      {Status::_cbINJLineNone, 100, 100, kSoldOn},
+      {Status::_cbINJLineNone, 101, 100, kSoldOn},
+      {Status::_cbINJLineOut, 99, 100, kSoldOn},
+      {Status::_cbINJLineOut, 100, 100, kLineDate},
+      {Status::_cbINJLineOut, 101, 101, kLineDate},
+      {Status::_cbINJLineIn, 99, 0, 0},
+      {Status::_cbINJLineIn, 100, 0, 0},
       {Status::_cbINJLineIn, 101, 0, 0},
   };
   for (const Case& c : cases) {
-    AddSerialRow(u"TV", u"S" + FromUtf8(std::to_string(c.invoice)) +
-                            FromUtf8(std::to_string(static_cast<int>(c.status))),
+    AddSerialRow(u"TV",
+                 u"S" + FromUtf8(std::to_string(c.invoice)) +
+                     FromUtf8(std::to_string(static_cast<int>(c.status))),
                  100, kSoldOn);
   }
   for (const Case& c : cases) {
@@ -211,8 +216,10 @@ TEST_F(LineSerialNumbersTest, TheSerialsHistoryTellsInvoicedAndOpenInvoice) {
       {"SOLD", {{posted, 1, 1, 0}, {stock, 5, 0, 1}}, true, false},
       {"RETURNED", {{posted, 1, 1, 0}, {stock, 5, 0, 2}}, false, false},
       {"STOCKFIRST", {{stock, 5, 0, 1}, {posted, 1, 1, 0}}, false, false},
-      {"RESOLD", {{posted, 1, 1, 0}, {stock, 5, 0, 2}, {posted, 2, 1, 0}, {stock, 6, 0, 1}},
-       true, false},
+      {"RESOLD",
+       {{posted, 1, 1, 0}, {stock, 5, 0, 2}, {posted, 2, 1, 0}, {stock, 6, 0, 1}},
+       true,
+       false},
       {"OWNLINE", {{open, 7, 2, 0}}, false, false},
       {"OTHERLINE", {{open, 7, 3, 0}}, false, true},
       {"OTHERHEAD", {{open, 8, 2, 0}}, false, true},

@@ -9,17 +9,21 @@
 namespace brennic::test {
 namespace {
 
+using sample::IndexKind;
 using sample::SampleFieldDef;
 using sample::SampleIndexDef;
 using sample::SampleTableDef;
-using sample::IndexKind;
 
 String FileBase(VariationLineLayout layout) {
   switch (layout) {
-    case VariationLineLayout::kRecordId: return u"VLINEID";
-    case VariationLineLayout::kHeadId: return u"VLINEHD";
-    case VariationLineLayout::kHeadNoFiller: return u"VLINENF";
-    case VariationLineLayout::kNoKey: return u"VLINENK";
+    case VariationLineLayout::kRecordId:
+      return u"VLINEID";
+    case VariationLineLayout::kHeadId:
+      return u"VLINEHD";
+    case VariationLineLayout::kHeadNoFiller:
+      return u"VLINENF";
+    case VariationLineLayout::kNoKey:
+      return u"VLINENK";
   }
   return String();
 }
@@ -45,11 +49,11 @@ SampleTableDef LineDefinition(VariationLineLayout layout) {
       table.indexes = {{0, {u"ItemCode"}, IndexKind::kDuplicates}};
       break;
   }
-  const SampleFieldDef common[] = {
-      {u"ItemCode", 1018, 21},         {u"Warehouse", 1018, 11},      {u"Quantity", 1011, 8},
-      {u"QuantityDelivered", 1011, 8}, {u"CountedQuantity", 1011, 8}, {u"CountDate", 1022, 4},
-      {u"InvoiceNumber", 1000, 4},     {u"JournalDate", 1022, 4},     {u"NetWeight", 1011, 8},
-      {u"NumberOfPackages", 1011, 8}};
+  const SampleFieldDef common[] = {{u"ItemCode", 1018, 21},       {u"Warehouse", 1018, 11},
+                                   {u"Quantity", 1011, 8},        {u"QuantityDelivered", 1011, 8},
+                                   {u"CountedQuantity", 1011, 8}, {u"CountDate", 1022, 4},
+                                   {u"InvoiceNumber", 1000, 4},   {u"JournalDate", 1022, 4},
+                                   {u"NetWeight", 1011, 8},       {u"NumberOfPackages", 1011, 8}};
   fields.insert(fields.end(), std::begin(common), std::end(common));
   int32_t offset = 0;
   for (SampleFieldDef& field : fields) {
@@ -117,8 +121,8 @@ void TestVariationLines::AddSerial(const String& serial, const String& itemCode)
 }
 
 VariationLinesTest::VariationLinesTest()
-    : PlannedTablesTest({u"GECTRLN", u"INITEMS", u"INITMWH", u"INVAITWH", u"INTRANS",
-                         u"INVATRAN", u"INSERIAL", u"INSERLTR"}) {
+    : PlannedTablesTest({u"GECTRLN", u"INITEMS", u"INITMWH", u"INVAITWH", u"INTRANS", u"INVATRAN",
+                         u"INSERIAL", u"INSERLTR"}) {
   for (VariationLineLayout layout :
        {VariationLineLayout::kRecordId, VariationLineLayout::kHeadId,
         VariationLineLayout::kHeadNoFiller, VariationLineLayout::kNoKey}) {
@@ -148,8 +152,8 @@ void VariationLinesTest::AddItem(const String& itemCode, const String& variation
   items.Post();
 }
 
-void VariationLinesTest::AddSerialRow(const String& itemCode, const String& serial,
-                                      int32_t invoice, int32_t date) {
+void VariationLinesTest::AddSerialRow(const String& itemCode, const String& serial, int32_t invoice,
+                                      int32_t date) {
   TvqTable& serials = tables::InSerialNumberTable(*database);
   serials.Insert();
   serials.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
@@ -159,8 +163,9 @@ void VariationLinesTest::AddSerialRow(const String& itemCode, const String& seri
   serials.Post();
 }
 
-void VariationLinesTest::AddStock(const String& itemCode, const String& warehouse,
-                                  const std::vector<std::tuple<String, String, double>>& variations) {
+void VariationLinesTest::AddStock(
+    const String& itemCode, const String& warehouse,
+    const std::vector<std::tuple<String, String, double>>& variations) {
   TvqTable& rows = tables::InItemWarehouseTable(*database);
   rows.Insert();
   rows.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
@@ -178,9 +183,9 @@ void VariationLinesTest::AddStock(const String& itemCode, const String& warehous
   }
 }
 
-void VariationLinesTest::AddMovement(const String& itemCode, const String& warehouse, int32_t date,
-                                     int32_t headId,
-                                     const std::vector<std::tuple<String, String, double>>& variations) {
+void VariationLinesTest::AddMovement(
+    const String& itemCode, const String& warehouse, int32_t date, int32_t headId,
+    const std::vector<std::tuple<String, String, double>>& variations) {
   TvqTable& movements = tables::IntransTable(*database);
   movements.Insert();
   movements.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
@@ -218,9 +223,10 @@ std::vector<StoredSerial> VariationLinesTest::Serials() {
 
 std::vector<StoredVariation> VariationLinesTest::VariationRows() {
   return ReadRows<StoredVariation>(*database, IDTABLEINVARIATIONITEMTRANS, [](const TvqTable& t) {
-    return StoredVariation{Int(t, u"MasterTableId"), Int(t, u"MasterTableRecId"),
-                           Int(t, u"MasterTableLineId"), Text(t, u"SubGroup1"),
-                           Text(t, u"SubGroup2"), t.vqFieldByName(u"Quantity")->GetAsFloat()};
+    return StoredVariation{
+        Int(t, u"MasterTableId"),     Int(t, u"MasterTableRecId"),
+        Int(t, u"MasterTableLineId"), Text(t, u"SubGroup1"),
+        Text(t, u"SubGroup2"),        t.vqFieldByName(u"Quantity")->GetAsFloat()};
   });
 }
 
