@@ -258,7 +258,7 @@ void TBaseVariationTable::LoadVariations() {
   rows.SetIndexNumber(1);
   rows.FindNearest({Variant::Integer(key.masterTableId), Variant::Integer(key.recordId),
                     Variant::Integer(key.lineId)},
-                   false);
+                   true);
   const bool byRecordId = RecordId() != nullptr;
   for (; !rows.Eof(); rows.Next()) {
     if (row.MasterTableId()->GetAsInteger() != key.masterTableId) break;
