@@ -97,6 +97,9 @@ TEST_F(LineSerialNumbersTest, CreateXSerialsPadsUpToTheCountAndRemovesNothing) {
     }
     EXPECT_EQ(serials, c.expected) << "count " << c.count;
   }
+  // Another item on a new line starts without serial numbers.
+  lines->Set(u"ItemCode", u"RADIO");
+  EXPECT_EQ(lines->SerialNumbers().Count(), 0);
 }
 
 // The register row holds invoice 100 of 1 March; the line (dated 20 May) posts with another
