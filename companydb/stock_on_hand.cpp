@@ -1,6 +1,6 @@
 // The stock figures of the company database: what the item-warehouse rows and their variation
 // rows hold, taken back to an earlier date through the inventory transactions. Every range set
-// here is lifted again, also after an error.
+// here is lifted again, and the block size given back, also after an error.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -14,15 +14,25 @@
 namespace brennic {
 namespace {
 
-class RangeLifter {
+constexpr int32_t kStockBlockSize = 5;
+
+// Reads the table in small blocks while it lives; then lifts its range and gives the block size
+// back, also after an error.
+class StockReadScope {
  public:
-  explicit RangeLifter(TvqTable& table) : fTable(table) {}
-  ~RangeLifter() { fTable.CancelRange(); }
-  RangeLifter(const RangeLifter&) = delete;
-  RangeLifter& operator=(const RangeLifter&) = delete;
+  explicit StockReadScope(TvqTable& table) : fTable(table), fBlockSize(table.MaxReadRecordCount) {
+    table.MaxReadRecordCount = kStockBlockSize;
+  }
+  ~StockReadScope() {
+    fTable.CancelRange();
+    fTable.MaxReadRecordCount = fBlockSize;
+  }
+  StockReadScope(const StockReadScope&) = delete;
+  StockReadScope& operator=(const StockReadScope&) = delete;
 
  private:
   TvqTable& fTable;
+  int32_t fBlockSize;
 };
 
 double NumberOf(const TvqTable& table, const char16_t* name) {
@@ -41,8 +51,8 @@ void TakeBackLaterMovements(TvqDefaultDatabase& database, TVariationCollection& 
                             int32_t skipHeadid) {
   TvqTable& movements = tables::IntransTable(database);
   TvqTable& variations = tables::INVariationTransTable(database);
-  const RangeLifter liftMovements(movements);
-  const RangeLifter liftVariations(variations);
+  const StockReadScope readMovements(movements);
+  const StockReadScope readVariations(variations);
   movements.SetIndexNumber(4);
   const uint32_t from = DateRecAddDays(static_cast<uint32_t>(dateTo), 1);
   movements.SetRange({Variant::Str(itemCode), Variant::Str(warehouse), Variant::Integer(from)},
@@ -68,8 +78,8 @@ std::unique_ptr<TVariationCollection> TvqDefaultDatabase::InVentOnHandVariation(
   auto stock = std::make_unique<TVariationCollection>();
   TvqTable& rows = tables::InItemWarehouseTable(*this);
   TvqTable& variationRows = tables::INVariationItemWareHouseTable(*this);
-  const RangeLifter liftRows(rows);
-  const RangeLifter liftVariationRows(variationRows);
+  const StockReadScope readRows(rows);
+  const StockReadScope readVariationRows(variationRows);
   rows.SetIndexNumber(1);
   if (warehouse.empty()) {
     rows.SetRange({Variant::Str(itemCode)});

@@ -5,8 +5,10 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "records/base/base_head_table.h"
 #include "support/raised_message.h"
 #include "tables/variation_lines_fixture.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic::test {
 namespace {
@@ -15,6 +17,16 @@ using Layout = VariationLineLayout;
 using Stock = std::vector<std::tuple<String, String, double>>;
 
 class LineVariationsTest : public VariationLinesTest {};
+
+class TestHead : public BaseHeadTable {
+ public:
+  TestHead() {
+    SetTableName(u"VHEAD.DAT");
+    SetDatapath(u"COMPANY");
+    UseCompany = true;
+  }
+  const TableClassInfo* DetailTableClass() const override { return nullptr; }
+};
 
 // The variations of the collection as (sub-group 1, sub-group 2, quantity, on hand).
 std::vector<std::tuple<std::string, std::string, double, double>> Items(
@@ -71,6 +83,38 @@ TEST_F(LineVariationsTest, ALineWithoutRecordIdKeepsItsVariationsOverARenumberin
             (std::vector<std::tuple<std::string, std::string, double, double>>{{"S", "", 1, 0}}));
   EXPECT_EQ(reader->VariationString()->GetAsString(), reader->Variations().AsString());
   EXPECT_EQ(VariationRows().size(), 1u);
+}
+
+TEST_F(LineVariationsTest, AHeadRewritingItsLinesLeavesTheirSerialAndVariationRows) {
+  sample::SampleTableDef headFile;
+  headFile.tableName = u"VHEAD";
+  headFile.fields = {{u"RecordId", 1004, 4, 0}, {u"FixedFiller", 1006, 14, 4}};
+  headFile.indexes = {{0, {u"RecordId"}, sample::IndexKind::kAutoIncrement}};
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"VHEAD.DAT", headFile);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), headFile);
+  auto head = std::make_unique<TestHead>();
+  head->SetDatabase(database.get());
+  head->Open();
+  head->Insert();
+  head->Post();
+  auto lines = OpenLines(Layout::kHeadId);
+  lines->ActiveMaster(head.get(), true);
+  lines->Insert();
+  lines->Set(u"ItemCode", u"SHIRT");
+  lines->AddSerial(u"A1");
+  lines->AddVariation(u"S", u"", 1, 0);
+  lines->Post();
+  const std::vector<StoredSerialLink> links = SerialLinks();
+  const std::vector<StoredVariation> variations = VariationRows();
+  ASSERT_EQ(links.size(), 1u);
+  ASSERT_EQ(variations.size(), 1u);
+  // A write of the rows now would show the new status and master.
+  lines->SetIntransStatus(TComboBox_INJLineTransferStatus::_cbINJLineOut);
+  lines->SetMasterVariationTableId(IDTABLEPOHEAD);
+  head->RefreshDetail();
+  EXPECT_EQ(SerialLinks(), links);
+  EXPECT_EQ(VariationRows(), variations);
+  lines->ActiveMaster(nullptr, false);
 }
 
 TEST_F(LineVariationsTest, ADeleteRemovesTheLinesVariationsOnly) {

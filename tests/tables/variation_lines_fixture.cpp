@@ -92,7 +92,7 @@ TestVariationLines::TestVariationLines(VariationLineLayout layout, int32_t table
 }
 
 void TestVariationLines::DoCreateFields() {
-  TBaseVariationTable::DoCreateFields();
+  BaseLineTable::DoCreateFields();
   SetItemCodeField(vqFieldByName(u"ItemCode"));
   SetDateField(vqFieldByName(u"JournalDate"));
   SetInvoiceNumberField(vqFieldByName(u"InvoiceNumber"));

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "records/base/base_variation_table.h"
+#include "records/base/base_line_table.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -22,7 +22,7 @@ enum class VariationLineLayout {
   kNoKey,         // "VLINENK": neither RecordId nor HeadId
 };
 
-class TestVariationLines : public TBaseVariationTable {
+class TestVariationLines : public BaseLineTable {
  public:
   explicit TestVariationLines(VariationLineLayout layout, int32_t tableId = 8961);
   bool supportsVariations = true;
