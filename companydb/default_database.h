@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -35,6 +36,7 @@ namespace brennic {
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
+class TVariationCollection;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -118,10 +120,38 @@ class TvqDefaultDatabase : public TvqDatabase {
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
-  // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
-  // is left alone ---
+  // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
+  // field, stores them in it (a null field is left alone). The inventory settings are read once
+  // until ClearStoreValue. ---
+  int32_t SetQuantityDecimals(TvqField* field);
+  int32_t SetNetWeightDecimals(TvqField* field);
+  int32_t SetNumberOfPackagesDecimals(TvqField* field);
+  int32_t SetPurchaseDecimals(TvqField* field);
+  // Company decimals for a total, else control number 24885.
+  int32_t SetCostPriceDecimals(TvqField* field, bool isTotal);
+  // Company decimals with tax, else control number 24916.
+  int32_t SetUnitPriceDecimals(TvqField* field, bool withTax);
+  // Company decimals; 2 for an amount without tax in a company without decimals.
+  int32_t SetAmountDecimals(TvqField* field, bool amountWithTax);
+  // These two also make the column's totals an average.
   int32_t SetExchangeDecimals(TvqField* field);
   int32_t SetPercentDecimals(TvqField* field);
+
+  // --- the company's currency (currency_decimals.cpp) ---
+  // Control number 83: the currency tables are the company's own, not the installation's.
+  bool UseCompanyCurrencyTables() override;
+  // 2 without a company, else the local currency's decimals (2 when it has no head row).
+  int32_t CompanyDecimals();
+  double CompanyDecimalsPower10();        // 10^CompanyDecimals
+  double CompanySmallestVisibleAmount();  // 1 / 10^CompanyDecimals
+  // "***": 2; a code without a head row: CompanyDecimals. The last answer is remembered until
+  // ClearStoreValue, so a change of the head row is not seen before.
+  int32_t CurrencyDecimals(const String& code);
+  // Control string 35, else the currency of the installation country (empty when not defined).
+  String LocalCurrency();
+  // The empty code is local.
+  bool IsLocalCurrency(const String& code);
+  bool IsForeignCurrency(const String& code);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -413,6 +443,17 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DeleteUserFromUsersGroups(const String& userId, String& deletedGroups);
   // "USVALID.TXT" lay in the program's folder (letter case ignored) when the object was made.
   bool USVALID() const { return fUSVALID; }
+  // --- items and stock per variation, as line tables need them (item_lookups.cpp,
+  // stock_on_hand.cpp) ---
+  // InItemsTable on index 1, positioned on the item when found; raiseIfNot raises the not-found
+  // error of "Vara" for a missing item.
+  bool ItemCodeExists(const String& number, bool raiseIfNot);
+  // The item's stock per variation in the warehouse (all warehouses when empty), less the
+  // variation movements dated after dateTo when it is not 0 (movements of the head skipHeadid
+  // are not taken off). Never null: empty when there is no stock.
+  std::unique_ptr<TVariationCollection> InVentOnHandVariation(const String& itemCode,
+                                                              const String& warehouse,
+                                                              int32_t dateTo, int32_t skipHeadid);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -480,6 +521,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   const bool fUSVALID = UsValidFileBesideProgram();
   std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
   bool fUserCompanyGroupListFilled = false;
+
+  // --- money (field_decimals.cpp, currency_decimals.cpp) ---
+  // A decimals setting through the cache's decimals map.
+  int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  struct LastCurrencyDecimals {
+    String code;
+    int32_t result;
+  };
+  std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
 };
 
 template <class T>

@@ -58,6 +58,10 @@
 #include "tables/ge/communication_code_tables.h"
 #include "tables/ge/company_extra_table.h"
 #include "tables/ge/group_head_table.h"
+// Serial numbers and variations of line tables, and the stock rows they read.
+#include "tables/in/serial_number_tables.h"
+#include "tables/in/stock_tables.h"
+#include "tables/in/variation_trans_table.h"
 
 namespace brennic {
 namespace {
@@ -221,6 +225,14 @@ void RegisterTableClasses() {
       {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
        &Make<TTableGeCommunicationReason>},
       {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
+      // Serial numbers and variations of line tables, and the stock rows they read.
+      {u"_TTableInSerialNumber", IDTABLEINSERIALNUMBERS, &Make<TTableInSerialNumber>},
+      {u"_TTableInSerialTransAction", IDTABLEINSERIALTRANSACTION, &Make<TTableInSerialTransAction>},
+      {u"_TTableINVariationTrans", IDTABLEINVARIATIONITEMTRANS, &Make<TTableINVariationTrans>},
+      {u"_TTableInItemWarehouse", IDTABLEINITEMWAREHOUSE, &Make<TTableInItemWarehouse>},
+      {u"_TTableINVariationItemWareHouse", IDTABLEINVARIATIONITEMWAREHOUSE,
+       &Make<TTableINVariationItemWareHouse>},
+      {u"_TTableINTrans", IDTABLEINTRANSACTIONS, &Make<TTableINTrans>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
