@@ -52,6 +52,10 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// The menus' content, the shared reports and memos.
+#include "tables/system/action_tables.h"
+#include "tables/system/memo_tables.h"
+#include "tables/system/report_tables.h"
 
 namespace brennic {
 namespace {
@@ -198,6 +202,16 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // The menus' content, the shared reports and memos.
+      {u"_TTableActions", IDTABLEACTIONS, &Make<TTableActions>},
+      {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &Make<TTableActionTemplate>},
+      {u"_TTableActionTemplateLink", IDTABLEACTIONTEMPLATELINK, &Make<TTableActionTemplateLink>},
+      {u"_TTableManuals", IDTABLEMANUALS, &Make<TTableManuals>},
+      {u"_TTableCompanyTemplate", IDTABLECOMPANYTEMPLATE, &Make<TTableCompanyTemplate>},
+      {u"_TTableReports", IDTABLEREPORTS, &Make<TTableReports>},
+      {u"_TTableReportsBlob", IDTABLEREPORTSBLOB, &Make<TTableReportsBlob>},
+      {u"_TTableMemoHead", IDTABLEMEMOHEAD, &Make<TTableMemoHead>},
+      {u"_TTableMemoLine", IDTABLEMEMOLINE, &Make<TTableMemoLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
