@@ -30,6 +30,7 @@
 
 namespace brennic {
 
+class BaseHeadTable;
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
@@ -290,6 +291,22 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+
+  // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
+  // makes its own table objects on this database and frees them on every path ---
+  // Deletes the rows whose leading key parts on indexNumber equal values, asking each row's
+  // CanDelete first (a refusal raises its text; the rows deleted before stay unless the caller's
+  // transaction rolls back). afterOpen gets the opened table (filters, fields). With masterTable
+  // the class must be a line table; the lines then delete as the master's active detail, and the
+  // master gets its own detail back at the end.
+  void TableDeleteTransactions(TableClassFactory tableClass, int32_t indexNumber,
+                               const std::vector<Variant>& values,
+                               BaseHeadTable* masterTable = nullptr,
+                               const std::function<void(TvqTable&)>& afterOpen = nullptr);
+  // Deletes the heads of the key range on indexNumber, each with its lines; no can-delete check.
+  void TableDeleteHeadLineTransactions(TableClassFactory headTableClass,
+                                       TableClassFactory lineTableClass, int32_t indexNumber,
+                                       const std::vector<Variant>& values);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
