@@ -52,6 +52,11 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// Default records, tokens and menus.
+#include "tables/ge/default_rec_tables.h"
+#include "tables/system/default_rec_tables.h"
+#include "tables/system/tokens_table.h"
+#include "tables/system/vq_menus_table.h"
 // The menus' content, the shared reports and memos.
 #include "tables/system/action_tables.h"
 #include "tables/system/memo_tables.h"
@@ -202,6 +207,13 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // Default records, tokens and menus.
+      {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &Make<TTableGEDefaultRec>},
+      {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &Make<TTableGEDefaultRecHead>},
+      {u"_TTableDefaultRec", IDTABLEDEFAULTREC, &Make<TTableDefaultRec>},
+      {u"_TTableDefaultRecHead", IDTABLEDEFAULTRECHEAD, &Make<TTableDefaultRecHead>},
+      {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
+      {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
       // The menus' content, the shared reports and memos.
       {u"_TTableActions", IDTABLEACTIONS, &Make<TTableActions>},
       {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &Make<TTableActionTemplate>},
