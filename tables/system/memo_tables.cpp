@@ -35,8 +35,8 @@ void TTableMemoHead::InternalDelete() {
     RunInTransaction(*Database(), [this] {
       const TableClassInfo* lines = DetailTableClass();
       if (lines == nullptr) throw Exception(u"table class _TTableMemoLine is not built yet");
-      (void)kLinesByHead;
-      throw Exception(u"TableDeleteTransactions is not built yet");
+      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kLinesByHead,
+                                                     {RecordId()->GetAsVariant()});
       TTableBaseMemoHead::InternalDelete();
     });
   } catch (...) {
