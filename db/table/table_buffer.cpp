@@ -171,7 +171,7 @@ void TvqTable::SetFieldData(TField* field, const uint8_t* buffer) {
     // A calculated field typed in an edit reports its change (its Modified mark, and the record's
     // when it marks the record modified on change), so that a text kept elsewhere is posted.
     if (fInernalState != dsInternalCalc && (State() == dsEdit || State() == dsInsert)) {
-      static_cast<TvqField*>(field)->Change();
+      if (auto* typed = dynamic_cast<TvqField*>(field)) typed->Change();
     }
     return;
   }
