@@ -928,6 +928,10 @@ class TvqTable : public DataSetCore,
   uint8_t fDirectionOfBuffer = 0;
   bool fRecordInReadBuffer = false;
   uint16_t fMemoSize = 0;
+  // The record the edit began on, while no other call has moved the handle since: the post then
+  // updates without reading it again, so that the engine still sees a change another handle made
+  // meanwhile (status 80) instead of the write overwriting it.
+  TBookmark fEditReadPosition = 0;
   int32_t fFirstdbStatus = 0, fLastdbStatus = 0;
   bool fFirstRead = true, fGeModeNext = false, fGeModePrior = false;
   bool fDeleting = false;

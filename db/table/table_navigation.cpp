@@ -348,6 +348,7 @@ void TvqTable::InternalGotoBookmark(TBookmark bookmark) {
 }
 
 void TvqTable::InternalSetToRecord(TRecordBuffer buffer) {
+  if (State() == dsEdit && fEditReadPosition != 0 && GetBookmarkData(buffer) == fEditReadPosition) return;
   try {
     InternalGotoBookmark(GetBookmarkData(buffer));
   } catch (const EvqDatabaseError& e) {

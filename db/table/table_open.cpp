@@ -209,6 +209,7 @@ void TvqTable::CheckTableActive() const {
 int16_t TvqTable::BtrieveTableCall(uint16_t operation, void* dataBuffer, uint32_t& dataLength,
                                    void* keyBuffer, int8_t keyNumber) {
   TTableClientID clientId = Database() ? Database()->ClientID() : GlobalClientId();
+  fEditReadPosition = 0;
   return CallBtrieve(operation, fHandle.bytes, dataBuffer, dataLength, keyBuffer, keyNumber,
                      clientId);
 }

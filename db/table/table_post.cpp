@@ -368,6 +368,7 @@ void TvqTable::InternalEdit() {
   InternalSetToRecord(ActiveBuffer());
   // A record that could not be read again keeps the buffer it had; the write then fails on it.
   if (fBufCount == 0) return;
+  fEditReadPosition = GetBookmarkData(ActiveBuffer());
   CopyCurrentRecord(ActiveBuffer());
   Put16(ActiveBuffer() + fRecInfoOfs + 1, fMemoSize);
 }

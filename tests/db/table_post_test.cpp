@@ -406,5 +406,27 @@ TEST_F(TablePost, AVariableLengthRecordWritesItsTailAndItsBlobFields) {
   EXPECT_EQ(F(*table, u"TheMemo").GetAsString(), u"Lengri texti");
 }
 
+// A change another table object made after this one began its edit is not overwritten: the post
+// answers the conflict, the stored record keeps the other change, and an edit begun again posts.
+TEST_F(TablePost, APostOverAChangeMadeSinceTheEditBeganAnswersTheConflict) {
+  CreateSample(3);
+  auto table = Open();
+  table->First();
+  table->Edit();
+  F(*table, u"Amount").SetAsFloat(42);
+  auto other = NewTable();
+  other->Open();
+  other->First();
+  other->Edit();
+  F(*other, u"Amount").SetAsFloat(7);
+  other->Post();
+  EXPECT_EQ(ErrorOf([&] { table->Post(); }).first, engine::kStatusConflict);
+  EXPECT_DOUBLE_EQ(StoredAmount(1), 7);
+  table->Edit();
+  EXPECT_DOUBLE_EQ(F(*table, u"Amount").GetAsFloat(), 7);
+  F(*table, u"Amount").SetAsFloat(42);
+  table->Post();
+  EXPECT_DOUBLE_EQ(StoredAmount(1), 42);
+}
 }  // namespace
 }  // namespace brennic
