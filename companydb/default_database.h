@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -33,6 +34,7 @@
 
 namespace brennic {
 
+class BaseHeadTable;
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
@@ -454,6 +456,58 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<TVariationCollection> InVentOnHandVariation(const String& itemCode,
                                                               const String& warehouse,
                                                               int32_t dateTo, int32_t skipHeadid);
+  // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
+  // makes its own table objects on this database and frees them on every path ---
+  // Deletes the rows whose leading key parts on indexNumber equal values, asking each row's
+  // CanDelete first (a refusal raises its text; the rows deleted before stay unless the caller's
+  // transaction rolls back). afterOpen gets the opened table (filters, fields). With masterTable
+  // the class must be a line table; the lines then delete as the master's active detail, and the
+  // master gets its own detail back at the end.
+  void TableDeleteTransactions(TableClassFactory tableClass, int32_t indexNumber,
+                               const std::vector<Variant>& values,
+                               BaseHeadTable* masterTable = nullptr,
+                               const std::function<void(TvqTable&)>& afterOpen = nullptr);
+  // Deletes the heads of the key range on indexNumber, each with its lines; no can-delete check.
+  void TableDeleteHeadLineTransactions(TableClassFactory headTableClass,
+                                       TableClassFactory lineTableClass, int32_t indexNumber,
+                                       const std::vector<Variant>& values);
+
+  // --- default records (default_records.cpp) ---
+  // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
+  // theRec's size is the record's size. Above 2000 bytes (and a type other than 0) a record is
+  // kept in pieces; a write that would meet a row of another record raises and writes nothing.
+  // In the company's table; false, writing nothing, when no company is open. A type-0 record is
+  // one row of at most what the memo tail holds.
+  bool InsertUpdateDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                              std::span<const uint8_t> theRec, int32_t sequenceNumber,
+                              int32_t defHeadID);
+  // True when a record of theRec's size was read. Type 2 falls back to the installation's row
+  // without user (for the administrator, or without user or company) and zeroes theRec when it
+  // answers false; a mis-sized row is left as it is.
+  bool GetDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     std::span<uint8_t> theRec, int32_t sequenceNumber, int32_t defHeadID);
+  // The single row or the first piece; the table stays on the row found.
+  bool HasDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     int32_t sequenceNumber, int32_t defHeadID);
+  // The row and its pieces, in one transaction.
+  bool DeleteDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                        int32_t sequenceNumber, int32_t defHeadID);
+  // Sets RecordSize of the row (made without bytes when missing); nothing for type 0.
+  bool InsertUpdateMemStringSize(int32_t recordType, int32_t theItemId, int32_t theRecordSize,
+                                 const String& theUserId, int32_t sequenceNumber,
+                                 int32_t defHeadID);
+  // Stores theRec under the head of (theItemId, recordType) whose description matches
+  // (trimmed, letter case and accents by Icelandic sort weight), made when none does; type 16
+  // in the installation's tables. Head and record are written in one transaction.
+  bool InsertUpdateDefaultRecHead(int32_t recordType, int32_t theItemId, const String& theUserId,
+                                  const String& description, std::span<const uint8_t> theRec,
+                                  int32_t sequenceNumber);
+  // The rows under the head joined in key order, at most theRec's size.
+  bool GetDefaultRecFromHead(std::span<uint8_t> theRec, int32_t headID, bool vqDef);
+  String GetDefaultRecHeadDescription(int32_t recordId, bool vqDef);
+  int32_t GetDefaultRecSize(int32_t recordId, bool vqDef);
+  // The head and every row under it, in one transaction; false when there is no such head.
+  bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -479,6 +533,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SeekUserById(const String& userId);  // index 1, exact
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The default-record tables of the installation (vqDefault) or the company.
+  TvqTable& DefaultRecTableOf(bool vqDefault);
+  TvqTable& DefaultRecHeadTableOf(bool vqDefault);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
