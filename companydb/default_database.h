@@ -181,6 +181,19 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- ledger dimensions in use (dimension_switches.cpp) ---
+  // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
+  // the next log-on; dimension 3 is also in use when it is the fund code. False without a company.
+  bool Dim1Visible();
+  bool Dim2Visible();
+  bool Dim3Visible();
+  // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
+  bool Dim3isFundcode();
+  // --- employees (ge_lookups.cpp) ---
+  // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
+  // with the caption "Starfsmaður".
+  bool GeEmployeeExists(const String& number, bool raiseIfNot);
+
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is
   // repositioned only when it stands on another user, or when more than a minute has passed
@@ -330,6 +343,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact
+  // --- ledger dimensions (dimension_switches.cpp) ---
+  bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The next number of the series key (document_numbering.cpp).
