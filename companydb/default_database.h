@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -181,6 +182,13 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- user rights (user_rights.cpp) ---
+  // Per table id, the logged-on user's groups with group-level rights rows for it, each upper
+  // case and followed by ";". Built at the first table open that needs it, freed at every log-on.
+  using UserRightsMap = std::map<int32_t, String>;
+  const UserRightsMap* UserRightsCompanyList() const { return fUserRightsCompaynlist.get(); }
+  void ClearUserRightsMap() { fUserRightsCompaynlist.reset(); }
+
   // --- ledger dimensions in use (dimension_switches.cpp) ---
   // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
   // the next log-on; dimension 3 is also in use when it is the fund code. False without a company.
@@ -379,6 +387,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
 };
 
 template <class T>
