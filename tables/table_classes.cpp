@@ -52,6 +52,8 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// The user companies, user groups, rights and API keys.
+#include "tables/system/user_tables.h"
 
 namespace brennic {
 namespace {
@@ -198,6 +200,12 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // The user companies, user groups, rights and API keys.
+      {u"_TTableUserCompany", IDTABLEUSERCOMPANY, &Make<TTableUserCompany>},
+      {u"_TTableUserGroupHead", IDTABLEUSERGROUPHEADS, &Make<TTableUserGroupHead>},
+      {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
+      {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
+      {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
