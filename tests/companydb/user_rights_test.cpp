@@ -188,7 +188,9 @@ class TablePreparation_ : public UserRights_ {
     }
     return numbers;
   }
-  static bool Hidden(const TvqField& field) { return !field.VisibleSystemState() && field.ViewHidden(); }
+  static bool Hidden(const TvqField& field) {
+    return !field.VisibleSystemState() && field.ViewHidden();
+  }
 };
 
 TEST_F(TablePreparation_, DimensionsOutOfUseAreHiddenAndTheOthersGetTheirViews) {

@@ -199,9 +199,8 @@ TEST_F(Users_, APasswordChangesOnlyWithTheRightOldPassword) {
   const String newSalt = UsersField(u"HashedPasswordSalt");
   EXPECT_NE(newSalt, salt);
   EXPECT_EQ(UsersField(u"Password"), u"");
-  EXPECT_EQ(UsersField(u"HashedPassword"),
-            TPasswordHelper::GetHashedPasswordString(u"nytt", newSalt, u"jon",
-                                                     database.GetVqSystemId()));
+  EXPECT_EQ(UsersField(u"HashedPassword"), TPasswordHelper::GetHashedPasswordString(
+                                               u"nytt", newSalt, u"jon", database.GetVqSystemId()));
 }
 
 TEST_F(Users_, AnApiKeyCountsAsActiveForOneHundredAndTwentyHours) {
@@ -213,7 +212,7 @@ TEST_F(Users_, AnApiKeyCountsAsActiveForOneHundredAndTwentyHours) {
     keys.vqFieldByName(u"ApiKey")->SetAsString(key);
     keys.Post();
   };
-  addKey(u"jon", u"old-key");    // stamped at noon
+  addKey(u"jon", u"old-key");  // stamped at noon
   addKey(u"anna", u"anna-key");
   pinned.clock.Set(kNoon + 5.0);  // exactly 120 hours later
   EXPECT_TRUE(database.UserHasActiveAPIKey(u"jon", u"other"));
