@@ -125,6 +125,7 @@ TEST_F(Users_, AMissingUserAnswersFalseAndTheNextCallRepositions) {
   fixture.AddUser(u"jon");
   Connect(u"jon");
   EXPECT_FALSE(database.GetUser(u"anna"));
+  EXPECT_EQ(dynamic_cast<TTableUsers&>(Users()).RefreshStamp, kNoon);  // written all the same
   EXPECT_TRUE(database.GetUser(u"jon"));
   EXPECT_EQ(UsersField(u"UserId"), u"jon");
   EXPECT_EQ(database.UserRecordID(u"anna"), 0);
