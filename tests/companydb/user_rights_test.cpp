@@ -6,6 +6,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/users_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -275,6 +276,21 @@ TEST_F(TablePreparation_, SkipAfterTableOpenLeavesTablesAsTheyAreAndSiblingsDoNo
   EXPECT_FALSE(sibling->SkipAfterTableOpen);
   std::unique_ptr<TTableGeEmpl> prepared = sibling->Factory<TTableGeEmpl>();
   EXPECT_TRUE(Hidden(*prepared->vqFieldByName(u"Dim2")));
+}
+
+// The Users table has a Dim1 field too and gets the filter; the user's own row is still found by
+// its key, so a read-only user tied to an employee of another department stays read-only.
+TEST_F(TablePreparation_, AUserTiedToAnEmployeeKeepsTheFlagsOfItsOwnRow) {
+  fixture.AddControlNumber(u"GE-DIM1", 1);
+  AddEmployee(u"E1", u"D1");
+  auto row = fixture.Row(u"USERS");
+  row.Text(u"UserId", u"jon").Flag(u"ReadOnlyRights", true).Text(u"Employee", u"E1");
+  row.Flag(u"GLOnlyEmployeeDim1Trans", true).Text(u"Dim1", u"D2");
+  fixture.Put(u"USERS", row);
+  Connect(u"jon");
+  EXPECT_TRUE(database.UserReadOnlyRights());
+  EXPECT_TRUE(tables::UsersTable(database).SystemFiltered());
+  EXPECT_EQ(database.UserRightsByType(kEmployees, kAction, 0), 1);
 }
 
 }  // namespace
