@@ -71,6 +71,8 @@
 #include "tables/system/action_tables.h"
 #include "tables/system/memo_tables.h"
 #include "tables/system/report_tables.h"
+// The user companies, user groups, rights and API keys.
+#include "tables/system/user_tables.h"
 
 namespace brennic {
 namespace {
@@ -259,6 +261,12 @@ void RegisterTableClasses() {
       {u"_TTableReportsBlob", IDTABLEREPORTSBLOB, &Make<TTableReportsBlob>},
       {u"_TTableMemoHead", IDTABLEMEMOHEAD, &Make<TTableMemoHead>},
       {u"_TTableMemoLine", IDTABLEMEMOLINE, &Make<TTableMemoLine>},
+      // The user companies, user groups, rights and API keys.
+      {u"_TTableUserCompany", IDTABLEUSERCOMPANY, &Make<TTableUserCompany>},
+      {u"_TTableUserGroupHead", IDTABLEUSERGROUPHEADS, &Make<TTableUserGroupHead>},
+      {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
+      {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
+      {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
