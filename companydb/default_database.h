@@ -39,6 +39,7 @@ class TBaseValueCollection;
 class TvqField;
 class TvqTable;
 struct TTableHasTransactionsRec;
+struct TvqSetupSlipFormSetupRec;
 struct ValueClass;
 class TvqDatabaseCache;
 
@@ -320,8 +321,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<StringList> Sort(TvqTable& table, TvqField& field1, TvqField* field2 = nullptr,
                                    TvqField* field3 = nullptr);
 
-  // --- task jobs, invoice lists and input options (task_jobs.cpp, recurring_order_groups.cpp,
-  // invoice_lists.cpp, table_input_properties.cpp) ---
+  // --- task jobs, invoice and form lists, input options (task_jobs.cpp,
+  // recurring_order_groups.cpp, invoice_lists.cpp, table_input_properties.cpp) ---
   void CreateGeTaskJob(TComboBox_GeTaskType taskType, int32_t taskId,
                        TComboBox_GeTaskJobStatus taskJobStatus, int32_t tableId,
                        int32_t tableRecordId, int32_t miscId, int32_t pageId);
@@ -338,6 +339,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<ARTransInvoiceList> LoadArTransInvoiceList(const String& customer,
                                                              const String& invoiceNumber,
                                                              int32_t journalDate);
+  // The setups of the forms of a group, appended to theSlipList (made when missing).
+  void LoadGeformsToList(int32_t theGroupId,
+                         std::unique_ptr<std::vector<TvqSetupSlipFormSetupRec>>& theSlipList);
   // 0 when no option is stored; never raises.
   int32_t GetTableInputProperty(const String& formName, const String& fieldName, int32_t tableId,
                                 int32_t miscKey);

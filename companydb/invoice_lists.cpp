@@ -1,12 +1,14 @@
-// The receivable transactions of one invoice as value objects, keyed by their RecordId.
+// The receivable transactions of one invoice as value objects, keyed by their RecordId, and the
+// form setups of a form group.
 #include <memory>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
+#include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "records/base/scope_guards.h"
 #include "records/values/generated/value_objects.h"
+#include "tables/ge/forms_table.h"
 
 namespace brennic {
 namespace {
@@ -16,17 +18,21 @@ namespace {
 std::unique_ptr<TvqDefaultDatabase::ARTransInvoiceList> InvoiceRows(
     TvqTable& trans, int32_t index, const std::vector<Variant>& key) {
   trans.SetIndexNumber(index);
-  RestoreOnExit cancel([&trans] { trans.CancelRange(); });
-  trans.SetRange(key, key);
-  trans.First();
-  if (trans.Eof()) return nullptr;
-  auto list = std::make_unique<TvqDefaultDatabase::ARTransInvoiceList>();
-  for (; !trans.Eof(); trans.Next()) {
-    auto row = std::make_unique<ARTransValueObject>();
-    TvqTable::FieldsToCollectionItem(trans.vqFieldList(), *row);
-    const int32_t id = row->RecordId;
-    (*list)[id] = std::move(row);
+  std::unique_ptr<TvqDefaultDatabase::ARTransInvoiceList> list;
+  try {
+    trans.SetRange(key, key);
+    for (trans.First(); !trans.Eof(); trans.Next()) {
+      if (!list) list = std::make_unique<TvqDefaultDatabase::ARTransInvoiceList>();
+      auto row = std::make_unique<ARTransValueObject>();
+      TvqTable::FieldsToCollectionItem(trans.vqFieldList(), *row);
+      const int32_t id = row->RecordId;
+      (*list)[id] = std::move(row);
+    }
+  } catch (...) {
+    trans.CancelRange();
+    throw;
   }
+  trans.CancelRange();
   return list;
 }
 
@@ -43,6 +49,11 @@ std::unique_ptr<TvqDefaultDatabase::ARTransInvoiceList> TvqDefaultDatabase::Load
   return InvoiceRows(tables::ARTransTable(*this), 13,
                      {Variant::Str(customer), Variant::Str(invoiceNumber),
                       Variant::Integer(journalDate)});
+}
+
+void TvqDefaultDatabase::LoadGeformsToList(
+    int32_t theGroupId, std::unique_ptr<std::vector<TvqSetupSlipFormSetupRec>>& theSlipList) {
+  dynamic_cast<TTableGeForms&>(tables::GeFormsTable(*this)).LoadGeformsToList(theGroupId, theSlipList);
 }
 
 }  // namespace brennic

@@ -14,7 +14,6 @@
 #include "db/table_ids.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/string_list.h"
-#include "records/base/scope_guards.h"
 #include "tables/cr/crm_tables.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_link_table.h"
@@ -138,16 +137,28 @@ void InspectionTypes(TvqDefaultDatabase& db, TvqTable&, StringList& list) {
           [](TvqTable& t) { return t.vqFieldByName(u"IsInspection")->GetAsBoolean(); });
 }
 
-void GroupSizes(TvqDefaultDatabase& db, TvqTable&, StringList& list) {
+// Calls onRow on each group of the type (the shared groups table, index 1); the range is
+// cancelled also when a row fails.
+template <class OnRow>
+void WalkGroupsOfType(TvqDefaultDatabase& db, int32_t groupType, OnRow onRow) {
   TvqTable& groups = tables::GeGroupsTable(db);
   groups.SetIndexNumber(1);
-  RestoreOnExit cancel([&] { groups.CancelRange(); });
-  groups.SetRange({Variant::Integer(kGroupTypeSizes)}, {Variant::Integer(kGroupTypeSizes)});
-  TvqField* size = groups.vqFieldByName(u"SO_Size");
-  for (groups.First(); !groups.Eof(); groups.Next()) {
+  try {
+    groups.SetRange({Variant::Integer(groupType)}, {Variant::Integer(groupType)});
+    for (groups.First(); !groups.Eof(); groups.Next()) onRow();
+  } catch (...) {
+    groups.CancelRange();
+    throw;
+  }
+  groups.CancelRange();
+}
+
+void GroupSizes(TvqDefaultDatabase& db, TvqTable&, StringList& list) {
+  TvqField* size = tables::GeGroupsTable(db).vqFieldByName(u"SO_Size");
+  WalkGroupsOfType(db, kGroupTypeSizes, [&] {
     const String text = size->GetAsString();
     list.AddObject(text + u";" + text, size->GetAsInteger());
-  }
+  });
 }
 
 void YesNo(TvqDefaultDatabase&, TvqTable&, StringList& list) {
@@ -165,15 +176,12 @@ void GroupRule(TvqDefaultDatabase& db, TvqField& field, StringList& list) {
     list.AddObject(u";", kNoGroup);
   }
   TvqTable& groups = tables::GeGroupsTable(db);
-  groups.SetIndexNumber(1);
-  RestoreOnExit cancel([&] { groups.CancelRange(); });
-  groups.SetRange({Variant::Integer(groupType)}, {Variant::Integer(groupType)});
   TvqField* code = groups.vqFieldByName(u"Group");
   TvqField* description = groups.vqFieldByName(u"Description");
   TvqField* object = groups.vqFieldByName(groupType == kGroupTypeSizes ? u"SO_Size" : u"Color");
-  for (groups.First(); !groups.Eof(); groups.Next()) {
+  WalkGroupsOfType(db, groupType, [&] {
     list.AddObject(code->GetAsString() + u";" + description->GetAsString(), object->GetAsInteger());
-  }
+  });
 }
 
 // --- the rule table ---

@@ -2,6 +2,8 @@
 // sample installation.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "companydb/generated/ap_tables.h"
@@ -9,6 +11,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
+#include "foundation/printer_assignment.h"
 #include "records/values/generated/value_objects.h"
 #include "tables/ge/table_property_table.h"
 #include "tables/planned_tables_fixture.h"
@@ -20,7 +23,7 @@ class CompanyServices : public PlannedTablesTest {
  protected:
   CompanyServices()
       : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND", u"GEGROUPS", u"SOHEAD",
-                           u"SOPHEAD", u"SOPHBQ", u"ARTRANS"}) {}
+                           u"SOPHEAD", u"SOPHBQ", u"ARTRANS", u"GEFORMS", u"GECTRLS", u"SYSPRINT"}) {}
   int32_t AddTask(int32_t type) {
     TvqTable& tasks = tables::GeTasksTable(*database);
     tasks.Insert();
@@ -132,6 +135,33 @@ TEST_F(CompanyServices, AnInvoiceListHoldsTheInvoicesTransactionsOrIsNull) {
   EXPECT_EQ(list->at(ids[2])->InvoiceNumber, u"55");
   EXPECT_EQ(database->LoadArTransInvoiceList(2, 56), nullptr);
   EXPECT_EQ(trans.GetRangeActiveCount(), 0);
+}
+
+TEST_F(CompanyServices, TheFormsOfAGroupAreAppendedWithTheirMasksAndPrinters) {
+  TvqTable& forms = tables::GeFormsTable(*database);
+  for (const auto& [group, id, description] :
+       {std::tuple{14, 12, u"Reikningur"}, std::tuple{3, 13, u"Annað"}, std::tuple{14, 15, u"Krafa"}}) {
+    forms.Insert();
+    forms.vqFieldByName(u"FormGroupId")->SetAsInteger(group);
+    forms.vqFieldByName(u"FormId")->SetAsInteger(id);
+    forms.vqFieldByName(u"Description")->SetAsString(description);
+    forms.Post();
+  }
+  database->SetGeCtrlStringEx(u"VDFM-VD-FORM_000012", u"mask*.txt");
+  auto list = std::make_unique<TvqSlipFormSetupList>(1);
+  database->LoadGeformsToList(14, list);
+  ASSERT_EQ(list->size(), 3u);
+  const TvqSetupSlipFormSetupRec& first = (*list)[1];
+  EXPECT_EQ(first.TheId, 12);
+  EXPECT_EQ(first.FormGroupId, 14);
+  EXPECT_EQ(first.Description, ToAnsi(u"Reikningur"));
+  EXPECT_EQ(first.TheVirtualDescFileMask, "mask*.txt");
+  // No printer chosen: the default of one copy through the printer driver.
+  EXPECT_EQ(first.NumberOfCopies, 1);
+  EXPECT_TRUE(first.UseWindowsDriver);
+  EXPECT_EQ((*list)[2].TheId, 15);
+  EXPECT_EQ((*list)[2].TheVirtualDescFileMask, "");
+  EXPECT_EQ(forms.GetRangeActiveCount(), 0);
 }
 
 }  // namespace
