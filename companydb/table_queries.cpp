@@ -13,6 +13,8 @@ void TvqDefaultDatabase::StartQuery(TableClassFactory tableClass, const ValueCla
                                     std::unique_ptr<TBaseValueCollection>& values) {
   std::unique_ptr<TvqTable> table(tableClass());
   table->SetDatabase(this);
+  // A collection still open on values would otherwise leave its table object behind.
+  if (values) EndQuery(values);
   values = std::make_unique<TBaseValueCollection>(valueClass);
   fQueryTables[values.get()] = std::move(table);
 }
