@@ -35,11 +35,18 @@
 
 namespace brennic {
 
+class ARTransValueObject;
 class BaseHeadTable;
 class GeCompanyObject;
 class IBaseUser;
 class TTableUsers;
+class StringList;
+class TBaseValueCollection;
+class TvqField;
 class TvqTable;
+struct TTableHasTransactionsRec;
+struct TvqSetupSlipFormSetupRec;
+struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
 struct UserRightsValueObject;
@@ -570,6 +577,85 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<TVariationCollection> InVentOnHandVariation(const String& itemCode,
                                                               const String& warehouse,
                                                               int32_t dateTo, int32_t skipHeadid);
+  // --- lookup lists, record counts and sorting (lookup_lists.cpp, items_lookup.cpp,
+  // record_counts.cpp, table_sort.cpp) ---
+  // GetLookupList (with the event handlers above) empties list and fills the choices of field.
+  // Empties every list, then gives lists[i] the distinct display texts of fieldNames[i] in the
+  // newest rows along indexNumber (at most maxItems rows, at least one), on the shared lookup
+  // table of the class, whose fields stay switched as set here.
+  void GetItemsLookup(TableClassFactory tableClass, int32_t indexNumber,
+                      const std::vector<Variant>& rangeFrom, const std::vector<Variant>& rangeTo,
+                      const std::vector<String>& fieldNames, const std::vector<StringList*>& lists,
+                      int32_t maxItems);
+  int32_t RecordCount(TableClassFactory tableClass);
+  // estimated: the engine's file statistics instead of a count.
+  int32_t RecordCount(TableClassFactory tableClass, int32_t indexNumber,
+                      const std::vector<Variant>& rangeFrom, const std::vector<Variant>& rangeTo,
+                      bool estimated);
+  // The rows of table (first to last) ordered by field1, then field2 and, with field2, field3;
+  // rows of equal values keep their order. Each entry: the row's position as 4 bytes of text,
+  // the position as its object. "Unknown data type" for a field of a type that has no order.
+  std::unique_ptr<StringList> Sort(TvqTable& table, TvqField& field1, TvqField* field2 = nullptr,
+                                   TvqField* field3 = nullptr);
+
+  // --- task jobs, invoice and form lists, input options (task_jobs.cpp,
+  // recurring_order_groups.cpp, invoice_lists.cpp, table_input_properties.cpp) ---
+  void CreateGeTaskJob(TComboBox_GeTaskType taskType, int32_t taskId,
+                       TComboBox_GeTaskJobStatus taskJobStatus, int32_t tableId,
+                       int32_t tableRecordId, int32_t miscId, int32_t pageId);
+  // Nothing is queued while no task of the type is set up.
+  void CreateInvoiceEmailTaskJob(int32_t soPostedHeadRecordId);
+  void CreateOrderPrintTaskJob(int32_t soHeadRecordId);
+  void CreateQuotePrintTaskJob(int32_t soHeadRecordId);
+  // Makes a recurring-order group for every code written on a sales head; in one transaction.
+  void LinkGEGroupsAndRecurringOrders();
+  // The receivable transactions of one invoice by RecordId, or null when it has none; the caller
+  // owns the map.
+  using ARTransInvoiceList = std::map<int32_t, std::unique_ptr<ARTransValueObject>>;
+  std::unique_ptr<ARTransInvoiceList> LoadArTransInvoiceList(int32_t origin, int32_t invoiceNumber);
+  std::unique_ptr<ARTransInvoiceList> LoadArTransInvoiceList(const String& customer,
+                                                             const String& invoiceNumber,
+                                                             int32_t journalDate);
+  // The setups of the forms of a group, appended to theSlipList (made when missing).
+  void LoadGeformsToList(int32_t theGroupId,
+                         std::unique_ptr<std::vector<TvqSetupSlipFormSetupRec>>& theSlipList);
+  // 0 when no option is stored; never raises.
+  int32_t GetTableInputProperty(const String& formName, const String& fieldName, int32_t tableId,
+                                int32_t miscKey);
+  // actionType 0 removes the option; never raises.
+  void SetTableInputProperty(const String& formName, const String& fieldName, int32_t tableId,
+                             int32_t miscKey, int32_t actionType);
+
+  // --- queries, row stamps, existence tests and text tokens (table_queries.cpp,
+  // table_transactions.cpp, string_tokens.cpp) ---
+  // A new collection of valueClass items with its own table object of the class; DoQuery appends
+  // the rows of a key range; EndQuery frees the table object and the collection.
+  void StartQuery(TableClassFactory tableClass, const ValueClass& valueClass,
+                  std::unique_ptr<TBaseValueCollection>& values);
+  void DoQuery(TBaseValueCollection& values, int32_t indexNumber,
+               const std::vector<Variant>& keyValuesFrom, const std::vector<Variant>& keyValuesTo);
+  void EndQuery(std::unique_ptr<TBaseValueCollection>& values);
+  // Posts the row of the key unchanged (fewer values than key parts: the first row that starts
+  // with them), so that the usual post steps run for it.
+  void StampTableRecord(TableClassFactory tableClass, int32_t indexNumber,
+                        const std::vector<Variant>& values);
+  // Whether a row has the key (fewer values than key parts: starts with them); retRec, when
+  // given, describes the row found.
+  bool TableHasTransactions(TableClassFactory tableClass, int32_t indexNumber,
+                            const std::vector<Variant>& values,
+                            TTableHasTransactionsRec* retRec = nullptr);
+  // The first of each token "<N>", "<L>", "<R>", "<TXT>" (any letter case) in theString replaced
+  // by the vendor's name and number, invoiceNumber and text.
+  String ReplaceStringToken(const String& vendor, const String& invoiceNumber, const String& text,
+                            const String& theString);
+
+  // --- existence tests used by the services above (ap_lookups.cpp, ge_lookups.cpp) ---
+  // APVendorTable on index 1, positioned on the vendor when found; raiseIfNot raises
+  // "Lánardrottinn er ekki til." for a missing one.
+  bool VendorExists(const String& number, bool raiseIfNot);
+  // GeGroupsTable on index 1, positioned on (groupType, code) when found.
+  bool GeGroupsExists(int32_t groupType, const String& code);
+
   // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
   // makes its own table objects on this database and frees them on every path ---
   // Deletes the rows whose leading key parts on indexNumber equal values, asking each row's
@@ -709,6 +795,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   };
   std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
   std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
+  // The table object of each collection between StartQuery and EndQuery (a collection's Tag
+  // cannot hold it).
+  std::map<const TBaseValueCollection*, std::unique_ptr<TvqTable>> fQueryTables;
 };
 
 template <class T>

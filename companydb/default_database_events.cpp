@@ -32,9 +32,6 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
   NotBuiltYet(u"LookupDescription");
 }
 bool TvqDefaultDatabase::ViewIdExists(TvqField*, const String&) { NotBuiltYet(u"ViewIdExists"); }
-void TvqDefaultDatabase::GetLookupList(TvqTable*, TvqField*, StringList&) {
-  NotBuiltYet(u"GetLookupList");
-}
 void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
   NotBuiltYet(u"DefaultRecordKeeper");
 }

@@ -37,4 +37,10 @@ bool TvqDefaultDatabase::GeMemoExists(int32_t tableId, int32_t tableRecordId, in
          value(u"MiscId") == miscId && (pageId == 0 || value(u"PageId") == pageId);
 }
 
+bool TvqDefaultDatabase::GeGroupsExists(int32_t groupType, const String& code) {
+  TvqTable& groups = tables::GeGroupsTable(*this);
+  groups.SetIndexNumber(1);
+  return groups.Findkey({Variant::Integer(groupType), Variant::Str(code)});
+}
+
 }  // namespace brennic

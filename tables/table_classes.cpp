@@ -73,6 +73,17 @@
 #include "tables/system/report_tables.h"
 // The user companies, user groups, rights and API keys.
 #include "tables/system/user_tables.h"
+// The lookup lists, task jobs and table utilities of the company database.
+#include "tables/cr/crm_tables.h"
+#include "tables/em/course_tables.h"
+#include "tables/ge/activity_tables.h"
+#include "tables/ge/communication_tables.h"
+#include "tables/ge/date_texts_table.h"
+#include "tables/ge/table_property_table.h"
+#include "tables/ge/task_tables.h"
+#include "tables/or/member_application_group_table.h"
+#include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_tables.h"
 
 namespace brennic {
 namespace {
@@ -267,6 +278,26 @@ void RegisterTableClasses() {
       {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
       {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
       {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
+      // The tables of the lookup lists, task jobs and table utilities of the company database.
+      {u"_TTableGECommunication", IDTABLEGECOMMUNICATION, &Make<TTableGECommunication>},
+      {u"_TTableGeActivity", IDTABLEGEACTIVITY, &Make<TTableGeActivity>},
+      {u"_TTableGeActivityType", IDTABLEGEACTIVITYTYPE, &Make<TTableGeActivityType>},
+      {u"_TTableGeActivityStatus", IDTABLEGEACTIVITYSTATUS, &Make<TTableGeActivityStatus>},
+      {u"_TTableGeDateTexts", IDTABLEGEDATETEXTS, &Make<TTableGeDateTexts>},
+      {u"_TTableGeTasks", IDTABLEGETASKS, &Make<TTableGeTasks>},
+      {u"_TTableGeTaskJob", IDTABLEGETASKJOB, &Make<TTableGeTaskJob>},
+      {u"_TTableGeTableProperty", IDTABLEGETABLEPROPERTY, &Make<TTableGeTableProperty>},
+      {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &Make<TTableCRCampaign>},
+      {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &Make<TTableCRAttributeLine>},
+      {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
+       &Make<TTableORMemberApplicationGroup>},
+      {u"_TTableEMCourses", IDTABLEEMCOURSES, &Make<TTableEMCourses>},
+      {u"_TTableEMCourseStudents", IDTABLEEMCOURSESTUDENTS, &Make<TTableEMCourseStudents>},
+      {u"_TTableSoHead", IDTABLESOHEAD, &Make<TTableSoHead>},
+      {u"_TTableSoPostedHead", IDTABLESOPOSTEDHEAD, &Make<TTableSoPostedHead>},
+      {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &Make<TTableSoPostedHeadBQ>},
+      {u"_TTableSoLine", IDTABLESOLINE, &Make<TTableSoLine>},
+      {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &Make<TTableSoPostedLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

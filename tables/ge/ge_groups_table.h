@@ -1,6 +1,8 @@
 // The typed groups of a company ("GEGROUPS"): index 1 is (GroupType, Group).
 #pragma once
 
+#include <cstdint>
+
 #include "db/table/table.h"
 
 namespace brennic {
@@ -12,6 +14,8 @@ class TTableGeGroups : public TvqTable {
   TTableGeGroups();
   // The bound record definition; null until the first open builds the fields.
   GeGroupsObject* Obj() const { return fObj; }
+  // The group type (TComboBox_GeGroups) the object shows; it decides the field's choices.
+  int32_t GroupType = 0;
 
  protected:
   void DoCreateFields() override;

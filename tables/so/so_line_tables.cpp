@@ -1,0 +1,28 @@
+#include "tables/so/so_line_tables.h"
+
+#include "db/table_ids.h"
+#include "db/table_registry.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/so_records.h"
+
+namespace brennic {
+
+TTableSoLine::TTableSoLine() {
+  SetTableName(IdTableConsToFileName(IDTABLESOLINE, u".DAT"));
+  SetDatapath(u"COMPANY");
+  UseCompany = true;
+  SetTableID(IDTABLESOLINE);
+}
+
+void TTableSoLine::DoCreateFields() {
+  BaseLineTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+TTableSoPostedLine::TTableSoPostedLine() {
+  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINE, u".DAT"));
+  SetTableDefFileName(u"SOLINE");
+  SetTableID(IDTABLESOPOSTEDLINE);
+}
+
+}  // namespace brennic

@@ -1,0 +1,33 @@
+// The sales lines: open lines (SOLINE.DAT) and posted lines (SOPLINE.DAT, under the definition of
+// SOLINE), in the company folder. Line tables of the head/line link; each binds SOLineObject.
+// The rules come with the sales module.
+#pragma once
+
+#include "records/base/base_line_table.h"
+
+namespace brennic {
+
+class SOLineObject;
+
+class TTableSoLine : public BaseLineTable {
+ public:
+  TTableSoLine();
+  SOLineObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableSoLine"; }
+
+ private:
+  SOLineObject* fObj = nullptr;
+};
+
+class TTableSoPostedLine : public TTableSoLine {
+ public:
+  TTableSoPostedLine();
+
+ protected:
+  String ClassName() const override { return u"_TTableSoPostedLine"; }
+};
+
+}  // namespace brennic
