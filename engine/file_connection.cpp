@@ -15,6 +15,11 @@ namespace {
 // The engine's mutex serialises every use of a connection, so SQLite's own mutexes are not needed.
 constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
 
+// Reads map the file instead of copying its pages (writes still go through the file layer, and
+// SQLite maps again when another connection changed the file's size).
+constexpr const char* kConnectionPragmas =
+    "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536; PRAGMA mmap_size = 1073741824";
+
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
 
@@ -189,7 +194,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     LoadMeta();
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
-    sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
+    sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr,
                  nullptr);
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);

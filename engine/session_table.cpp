@@ -262,20 +262,40 @@ void Engine::CommitExpired() {
   for (auto& [id, u] : files_) {
     for (FileConnection* c : u.connections) {
       if (c->ReadExpired()) c->EndRead();
-      if (c->BundleExpired()) {
-        ReleaseReads(id);
-        c->CommitBundle();
-      }
+      SettleBundle(id, u, *c);
     }
     SettleReleases(id, u);
   }
 }
 
+bool Engine::SoleWriter(const FileUse& u) const {
+  return !exiting_ && u.connections.size() == 1 && u.lockFile && u.lockFile->usable() &&
+         !u.lockFile->OpenElsewhere();
+}
+
+void Engine::SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c) {
+  if (!c.HasBundle() || c.InUserTransaction()) return;
+  if (c.BundleStreaming()) {
+    if (!c.BundleDue() && !exiting_ && !(c.SoleUseCheckDue() && !SoleWriter(u))) return;
+  } else if (!c.BundleDue() && !exiting_) {
+    return;
+  } else if (SoleWriter(u)) {
+    c.StreamBundle();
+    return;
+  }
+  ReleaseReads(id);
+  c.CommitBundle();
+}
+
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
   if (c->ReadExpired() || exiting_) c->EndRead();
-  if (c->BundleExpired() || exiting_) c->CommitBundle();
-  if (auto u = files_.find(c->identity()); u != files_.end()) SettleReleases(u->first, u->second);
+  if (auto u = files_.find(c->identity()); u != files_.end()) {
+    SettleBundle(u->first, u->second, *c);
+    SettleReleases(u->first, u->second);
+  } else if (c->BundleDue() || exiting_) {
+    c->CommitBundle();
+  }
   if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
   }
