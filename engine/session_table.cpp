@@ -30,7 +30,11 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 //
 // A forked child starts with an engine of its own: the parent's state is left untouched (its
 // storage connections, locks and uncommitted bundles belong to the parent, and the flusher thread
-// does not exist in the child), and the fork waits until no call is inside the engine.
+// does not exist in the child), and the fork waits until no call is inside the engine. The child
+// only lets go of its copies of the lock files' descriptors: they share the parent's lock
+// records, which would otherwise outlive the parent's own release of them while the child lives.
+// The fork cannot deadlock with the flusher: the flusher works only while it holds the mutex, and
+// never waits without bound while it does (a busy SQLite lock answers within kBusyTimeoutMs).
 Engine* Engine::instance_ = nullptr;
 
 Engine& Engine::Instance() {
@@ -39,11 +43,20 @@ Engine& Engine::Instance() {
     instance_ = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
     ::pthread_atfork([] { instance_->mutex_.lock(); }, [] { instance_->mutex_.unlock(); },
-                     [] { instance_ = new Engine(); });
+                     [] {
+                       instance_->ForgetInherited();
+                       instance_ = new Engine();
+                     });
     return true;
   }();
   (void)installed;
   return *instance_;
+}
+
+void Engine::ForgetInherited() {
+  for (auto& [id, u] : files_) {
+    if (u.lockFile) u.lockFile->ForgetInherited();
+  }
 }
 
 void Engine::AtExit() {

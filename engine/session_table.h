@@ -148,6 +148,7 @@ class Engine {
  private:
   Engine() = default;
   void AtExit();
+  void ForgetInherited();  // in a forked child, of the parent's engine
   static Engine* instance_;
   struct FileUse {
     std::vector<FileConnection*> connections;
