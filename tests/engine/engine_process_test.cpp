@@ -519,15 +519,10 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   early.Stop();
 }
 
-off_t FileSize(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
-}
-
-// True once path is larger than size; gives up after ten seconds.
-bool WaitForGrowth(const std::string& path, off_t size) {
+// True once the file holds committed records; gives up after ten seconds.
+bool WaitForCommittedRecords(const std::string& path) {
   for (int i = 0; i < 1000; ++i) {
-    if (FileSize(path) > size) return true;
+    if (StoredValue(path, "SELECT record_count FROM meta") > 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -551,9 +546,9 @@ TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
                              {"ENGINE_READY", ready},
                              {"ENGINE_BUNDLES", round == 1 ? "" : "small"}});
     ASSERT_TRUE(WaitForFile(ready)) << trace;
-    // Until the first bundle has committed (its pages reach the file only at the commit), then a
+    // Until the first bundle has committed (the file grows already while it commits), then a
     // moment more: a fixed wait was too short on a loaded machine.
-    ASSERT_TRUE(WaitForGrowth(path, FileSize(path))) << trace;
+    ASSERT_TRUE(WaitForCommittedRecords(path)) << trace;
     std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 400));
     Kill(pid);
     EngineClient r;
