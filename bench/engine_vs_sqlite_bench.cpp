@@ -326,9 +326,11 @@ int main(int argc, char** argv) {
               kRecordSize);
   std::printf("journal DELETE, synchronous FULL, cache 64 MB, SQLite %s, folder %s (%s)\n",
               sqlite3_libversion(), dir.c_str(), FileSystemOf(dir));
-  std::printf("engine bundles outside transactions: %d operations or %lld ms; plain SQLite:"
-              " prepared statements in one transaction\n",
-              kBundleMaxOps, static_cast<long long>(kBundleMaxAge.count()));
+  std::printf("engine bundles outside transactions: %d operations or %lld ms, a sole writer's"
+              " %d or %lld ms; engine reads mapped; plain SQLite: prepared statements in one"
+              " transaction\n",
+              kBundleMaxOps, static_cast<long long>(kBundleMaxAge.count()), kStreamingBundleMaxOps,
+              static_cast<long long>(kStreamingBundleMaxAge.count()));
   std::printf("%-34s %9s %12s %12s %7s\n", "measure", "records", "engine/s", "plain/s", "ratio");
   for (int n : sizes) {
     const std::vector<int32_t> ids = ShuffledIds(n);

@@ -105,6 +105,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
 void InstallFaultVfs() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // Before SQLite initialises: memory statistics would take a global mutex at every allocation
+    // and nothing reads them. Refused (harmlessly) when SQLite is running already.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     base = sqlite3_vfs_find(nullptr);
     faultVfs = *base;
     faultVfs.iVersion = base->iVersion;

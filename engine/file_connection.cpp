@@ -1,5 +1,7 @@
 #include "engine/file_connection.h"
 
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +16,27 @@ namespace {
 
 // The engine's mutex serialises every use of a connection, so SQLite's own mutexes are not needed.
 constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
+
+constexpr const char* kConnectionPragmas = "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536";
+
+// On a local file system reads map the file instead of copying its pages (writes still go through
+// the file layer, and SQLite maps again when another connection changed the file's size). Not on
+// a network file system, whose mapped pages need not follow another machine's writes.
+bool MapsReads(const std::string& path) {
+  struct statfs fs {};
+  if (::statfs(path.c_str(), &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
 
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
@@ -189,8 +212,10 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     LoadMeta();
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
-    sqlite3_exec(db_, "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr, nullptr);
+    if (MapsReads(path_)) {
+      sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    }
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close(db_);

@@ -17,7 +17,19 @@
 // inside an SQLite write transaction, so a failed operation leaves no trace. Outside a user
 // transaction the SQLite transaction is a bundle of such operations: it commits (synchronously)
 // after kBundleMaxOps operations, when it is kBundleMaxAge old (checked at every call and by the
-// engine's flusher), before another connection of this process touches the file, and at close.
+// engine's flusher, Engine::SettleBundle), before another connection of this process touches the
+// file, and at close.
+// Streaming bundles: a bundle that reaches those limits while its connection is the only one of
+// this process on the file and no other process has the file open (Engine::SettleBundle) goes
+// on as a streaming bundle (StreamBundle) up to kStreamingBundleMaxOps or
+// kStreamingBundleMaxAge. It commits as soon as another connection of this process touches the
+// file (Engine::BeforeAccess) or, checked at least every kReadHoldMax, another process has
+// opened it. Where the lock file cannot be had, no bundle streams.
+// Unguarded operations: a single Insert in a bundle on a file with at most one unique key has no
+// savepoint. Its unique key is written first: a duplicate there writes nothing. Any failure after
+// its first write ends the bundle (LoseBundle), and the bundle's earlier writes are committed
+// again from their redo entries at once (RecommitLostBundle), so a failed operation still leaves
+// no trace and a write that answered 0 is still kept or its loss answered.
 // Inside a user transaction (JoinTransaction) the SQLite transaction lasts until the session's
 // End or Abort (transaction.cpp), and every change is also kept as redo entries.
 // States: Idle --BeginOperation--> InBundle --CommitBundle--> Idle;
@@ -62,6 +74,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundle_limits.h"
 #include "engine/key_codec.h"
 
 namespace brennic::engine {
@@ -178,10 +191,17 @@ class FileConnection {
   // row, or nullptr at the end. Only inside a held read (HoldsRead after HoldRead).
   sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
-  void BeginOperation();
+  // unguarded: the operation's first write is the only one that can be refused without harm
+  // (see Unguarded operations above); taken only in a bundle.
+  void BeginOperation(bool unguarded = false);
   void EndOperation(bool ok, int16_t failure = 0);
   bool HasBundle() const { return inTransaction_; }
-  bool BundleExpired() const;
+  // The bundle has reached its limits (the streaming ones once StreamBundle ran).
+  bool BundleDue() const;
+  bool BundleStreaming() const { return streaming_; }
+  void StreamBundle();
+  // Whether kReadHoldMax has passed since the sole use of a streaming bundle was last checked.
+  bool SoleUseCheckDue();
   void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
   // Before any call on the file: throws the status of a failed bundle commit whose writes are not
   // committed yet (trying once more to commit them first).
@@ -233,6 +253,10 @@ class FileConnection {
   bool readOnlyFile_ = false;
   std::vector<sqlite3_stmt*> statements_;
   bool inTransaction_ = false;
+  bool streaming_ = false;
+  std::chrono::steady_clock::time_point soleUseCheckedAt_;
+  bool guarded_ = true;         // the open operation has its savepoint
+  int64_t operationChanges_ = 0;  // SQLite's change count when an unguarded operation began
   int bundleOps_ = 0;
   std::chrono::steady_clock::time_point bundleStart_;
   int16_t stickyStatus_ = 0;   // of a failed bundle commit, until it is mended or closed
@@ -265,9 +289,14 @@ class FileConnection {
 
 // Operations bundled into one SQLite transaction outside user transactions; see above. A crash
 // loses at most the last bundle: kBundleMaxAge plus the flusher's period (kReadHoldMax) of
-// writes. Another process's writer waits at most about as long, inside its kBusyTimeoutMs.
-constexpr int kBundleMaxOps = 50000;
-constexpr std::chrono::milliseconds kBundleMaxAge{400};
+// writes, or kStreamingBundleMaxAge plus that period for a streaming bundle. Another process's
+// writer waits at most about kBundleMaxAge (a streaming bundle commits within kReadHoldMax of
+// that process opening the file), inside its kBusyTimeoutMs.
+// The limits themselves are BundleLimits (bundle_limits.h).
+constexpr int kBundleMaxOps = BundleLimits{}.maxOps;
+constexpr std::chrono::milliseconds kBundleMaxAge = BundleLimits{}.maxAge;
+constexpr int kStreamingBundleMaxOps = BundleLimits{}.streamingMaxOps;
+constexpr std::chrono::milliseconds kStreamingBundleMaxAge = BundleLimits{}.streamingMaxAge;
 // The longest a read transaction is held across calls; see above.
 constexpr std::chrono::milliseconds kReadHoldMax{50};
 // How long a statement waits for another process's SQLite lock before the call answers 85.

@@ -20,6 +20,11 @@ LockFile::~LockFile() {
   if (fd_ >= 0) ::close(fd_);  // drops every lock of this descriptor
 }
 
+void LockFile::ForgetInherited() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 bool LockFile::Set(short type, uint64_t offset) {
   if (fd_ < 0) return false;
   struct flock fl;

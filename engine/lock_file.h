@@ -24,6 +24,9 @@ class LockFile {
   LockFile& operator=(const LockFile&) = delete;
 
   bool usable() const { return fd_ >= 0; }
+  // In a forked child: lets go of the descriptor inherited from the parent without touching its
+  // locks, which stay the parent's (they go when the last descriptor of the open file goes).
+  void ForgetInherited();
   bool TryOpenShared();
   bool TryOpenExclusive();
   void DowngradeToShared();

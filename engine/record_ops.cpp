@@ -19,7 +19,7 @@ namespace {
 // Stat Extended 3.
 void InsertKeys(Handle& h, const std::string& record, uint32_t position, int k) {
   FileConnection& f = *h.file;
-  std::string enc;
+  thread_local std::string enc;  // no allocation a key
   EncodeRecordKey(f.meta().schema, k, reinterpret_cast<const uint8_t*>(record.data()), enc);
   try {
     Statement s(f, Sql::kKeyInsert, k);
@@ -101,15 +101,33 @@ uint32_t InsertRecord(Handle& h, std::string& record) {
   if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
   const auto position = static_cast<uint32_t>(pos);
   f.NotePosition(pos);
+  // Unique keys first: a duplicate on the first one finds nothing written yet (unguarded
+  // operations, file_connection.h).
+  const auto& keys = f.meta().schema.keys;
+  const int keyCount = static_cast<int>(keys.size());
+  for (int k = 0; k < keyCount; ++k) {
+    if (!keys[k].duplicates) InsertKeys(h, record, position, k);
+  }
   Statement ins(f, Sql::kInsertRecord);
   ins.Bind(1, pos);
   ins.Bind(2, record.data(), record.size());
   ins.Run();
   if (std::string* redo = f.Redo()) AppendRecord(*redo, position, 1, record);
-  const int keyCount = static_cast<int>(f.meta().schema.keys.size());
-  for (int k = 0; k < keyCount; ++k) InsertKeys(h, record, position, k);
+  for (int k = 0; k < keyCount; ++k) {
+    if (keys[k].duplicates) InsertKeys(h, record, position, k);
+  }
   return position;
 }
+
+namespace {
+
+bool InsertCanGoUnguarded(const FileMeta& m) {
+  int unique = 0;
+  for (const KeyDef& k : m.schema.keys) unique += k.duplicates ? 0 : 1;
+  return unique <= 1;
+}
+
+}  // namespace
 
 int16_t OpInsert(Handle& h, Call& c) {
   if (h.readOnly) return kStatusAccessDenied;
@@ -122,7 +140,7 @@ int16_t OpInsert(Handle& h, Call& c) {
   }
   std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   uint32_t position = 0;
-  WriteUnit(f, [&] { position = InsertRecord(h, record); });
+  WriteUnit(f, [&] { position = InsertRecord(h, record); }, InsertCanGoUnguarded(m));
   h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {

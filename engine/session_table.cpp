@@ -30,7 +30,11 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 //
 // A forked child starts with an engine of its own: the parent's state is left untouched (its
 // storage connections, locks and uncommitted bundles belong to the parent, and the flusher thread
-// does not exist in the child), and the fork waits until no call is inside the engine.
+// does not exist in the child), and the fork waits until no call is inside the engine. The child
+// only lets go of its copies of the lock files' descriptors: they share the parent's lock
+// records, which would otherwise outlive the parent's own release of them while the child lives.
+// The fork cannot deadlock with the flusher: the flusher works only while it holds the mutex, and
+// never waits without bound while it does (a busy SQLite lock answers within kBusyTimeoutMs).
 Engine* Engine::instance_ = nullptr;
 
 Engine& Engine::Instance() {
@@ -39,11 +43,20 @@ Engine& Engine::Instance() {
     instance_ = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
     ::pthread_atfork([] { instance_->mutex_.lock(); }, [] { instance_->mutex_.unlock(); },
-                     [] { instance_ = new Engine(); });
+                     [] {
+                       instance_->ForgetInherited();
+                       instance_ = new Engine();
+                     });
     return true;
   }();
   (void)installed;
   return *instance_;
+}
+
+void Engine::ForgetInherited() {
+  for (auto& [id, u] : files_) {
+    if (u.lockFile) u.lockFile->ForgetInherited();
+  }
 }
 
 void Engine::AtExit() {
@@ -262,20 +275,40 @@ void Engine::CommitExpired() {
   for (auto& [id, u] : files_) {
     for (FileConnection* c : u.connections) {
       if (c->ReadExpired()) c->EndRead();
-      if (c->BundleExpired()) {
-        ReleaseReads(id);
-        c->CommitBundle();
-      }
+      SettleBundle(id, u, *c);
     }
     SettleReleases(id, u);
   }
 }
 
+bool Engine::SoleWriter(const FileUse& u) const {
+  return !exiting_ && u.connections.size() == 1 && u.lockFile && u.lockFile->usable() &&
+         !u.lockFile->OpenElsewhere();
+}
+
+void Engine::SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c) {
+  if (!c.HasBundle() || c.InUserTransaction()) return;
+  if (c.BundleStreaming()) {
+    if (!c.BundleDue() && !exiting_ && !(c.SoleUseCheckDue() && !SoleWriter(u))) return;
+  } else if (!c.BundleDue() && !exiting_) {
+    return;
+  } else if (SoleWriter(u)) {
+    c.StreamBundle();
+    return;
+  }
+  ReleaseReads(id);
+  c.CommitBundle();
+}
+
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
   if (c->ReadExpired() || exiting_) c->EndRead();
-  if (c->BundleExpired() || exiting_) c->CommitBundle();
-  if (auto u = files_.find(c->identity()); u != files_.end()) SettleReleases(u->first, u->second);
+  if (auto u = files_.find(c->identity()); u != files_.end()) {
+    SettleBundle(u->first, u->second, *c);
+    SettleReleases(u->first, u->second);
+  } else if (c->BundleDue() || exiting_) {
+    c->CommitBundle();
+  }
   if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
   }

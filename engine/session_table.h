@@ -148,6 +148,7 @@ class Engine {
  private:
   Engine() = default;
   void AtExit();
+  void ForgetInherited();  // in a forked child, of the parent's engine
   static Engine* instance_;
   struct FileUse {
     std::vector<FileConnection*> connections;
@@ -196,6 +197,12 @@ class Engine {
   // Frees the bytes of releaseAfterCommit once no bundle is open; while another process has the
   // file open it commits the bundles first, so a waiter there is not kept waiting for their age.
   void SettleReleases(const FileIdentity& file, FileUse& u);
+  // Whether c, the only connection of this process on the file, may stream its bundle: no
+  // other process has the file open.
+  bool SoleWriter(const FileUse& u) const;
+  // At the end of a call on c and in the flusher: commits c's bundle when it is due, or lets it
+  // stream on (file_connection.h); a streaming bundle commits once the file is no longer sole.
+  void SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c);
   int16_t WaitForRecordLock();
   void DropWaitedLock();
   void CommitExpired();

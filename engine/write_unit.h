@@ -6,9 +6,10 @@
 
 namespace brennic::engine {
 
+// unguarded: as FileConnection::BeginOperation.
 template <typename Body>
-void WriteUnit(FileConnection& f, Body body) {
-  f.BeginOperation();
+void WriteUnit(FileConnection& f, Body body, bool unguarded = false) {
+  f.BeginOperation(unguarded);
   try {
     body();
   } catch (const EngineError& e) {

@@ -9,7 +9,7 @@
 
 namespace brennic::engine {
 
-void FileConnection::BeginOperation() {
+void FileConnection::BeginOperation(bool unguarded) {
   CheckFailedBundle();
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   // A user transaction that SQLite gave up takes no more writes: they would commit on their own.
@@ -29,6 +29,7 @@ void FileConnection::BeginOperation() {
       throw;
     }
     inTransaction_ = true;
+    streaming_ = false;
     pending_ = {};
     bundleOps_ = 0;
     bundleStart_ = std::chrono::steady_clock::now();
@@ -36,9 +37,14 @@ void FileConnection::BeginOperation() {
     int64_t records, next;
     ReadCounters(records, next, changeCountBefore_);
   }
-  Exec(Sql::kSavepoint);
   operationRedoStart_ = redo_.size();
   operationStart_ = pending_;
+  guarded_ = userTransaction_ || !unguarded;
+  if (guarded_) {
+    Exec(Sql::kSavepoint);
+  } else {
+    operationChanges_ = sqlite3_total_changes64(db_);
+  }
 }
 
 void FileConnection::EndOperation(bool ok, int16_t failure) {
@@ -48,18 +54,49 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
       if (!userTransaction_) LoseBundle(failure ? failure : kStatusIoError);
       return;  // a user transaction fails at its End (TransactionIntact)
     }
-    Exec(Sql::kRollbackTo);
     pending_ = operationStart_;
+    if (!guarded_) {
+      // Part of it is written and no savepoint can take that back: the bundle goes, and the
+      // writes before this one are committed again from their redo entries.
+      if (sqlite3_total_changes64(db_) != operationChanges_) {
+        LoseBundle(failure ? failure : kStatusIoError);
+        if (RecommitLostBundle()) stickyStatus_ = 0;
+      }
+      return;
+    }
+    Exec(Sql::kRollbackTo);
   }
-  Exec(Sql::kRelease);
+  if (guarded_) Exec(Sql::kRelease);
   if (userTransaction_) return;
   ++bundleOps_;
-  if (bundleOps_ >= kBundleMaxOps || BundleExpired()) CommitBundle();
 }
 
-bool FileConnection::BundleExpired() const {
-  return inTransaction_ && !userTransaction_ &&
-         std::chrono::steady_clock::now() - bundleStart_ >= kBundleMaxAge;
+namespace {
+
+BundleLimits limits;
+
+}  // namespace
+
+const BundleLimits& CurrentBundleLimits() { return limits; }
+void SetBundleLimits(const BundleLimits& l) { limits = l; }
+
+bool FileConnection::BundleDue() const {
+  if (!inTransaction_ || userTransaction_) return false;
+  const auto age = std::chrono::steady_clock::now() - bundleStart_;
+  return streaming_ ? bundleOps_ >= limits.streamingMaxOps || age >= limits.streamingMaxAge
+                    : bundleOps_ >= limits.maxOps || age >= limits.maxAge;
+}
+
+void FileConnection::StreamBundle() {
+  streaming_ = true;
+  soleUseCheckedAt_ = std::chrono::steady_clock::now();
+}
+
+bool FileConnection::SoleUseCheckDue() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - soleUseCheckedAt_ < kReadHoldMax) return false;
+  soleUseCheckedAt_ = now;
+  return true;
 }
 
 void FileConnection::JoinTransaction(bool noWait) {

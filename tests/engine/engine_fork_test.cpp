@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/lock_file.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
 
@@ -45,6 +46,37 @@ TEST(EngineFork, AChildStartsWithAnEngineOfItsOwnWhileTheParentsBundleWaits) {
   StatReply s;
   ASSERT_EQ(reader.Stat(s), 0);
   EXPECT_EQ(s.recordCount, 30u) << "the parent's writes are all there, once";
+}
+
+// A child that lives on after the parent closed the file (or died) keeps none of the parent's
+// cross-process locks alive: they are the parent's alone.
+TEST(EngineFork, AParentsOpenLockEndsWithItsCloseWhileAForkedChildLives) {
+  EngineTempDir dir;
+  const std::string path = dir.File("PARENT.DAT");
+  EngineClient parent;
+  ASSERT_EQ(CreateWithPairs(parent, path, 3).size(), 4u);
+  int gate[2], started[2];
+  ASSERT_EQ(::pipe(gate), 0);
+  ASSERT_EQ(::pipe(started), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(gate[1]);
+    char byte = 1;
+    (void)!::write(started[1], &byte, 1);  // the fork is complete here
+    (void)!::read(gate[0], &byte, 1);      // until the parent lets it go
+    ::_exit(0);
+  }
+  ::close(gate[0]);
+  ::close(started[1]);
+  char byte;
+  ASSERT_EQ(::read(started[0], &byte, 1), 1);
+  ::close(started[0]);
+  ASSERT_EQ(parent.Close(), 0);
+  engine::LockFile elsewhere(path);  // another process's open, as the lock file shows it
+  EXPECT_TRUE(elsewhere.TryOpenExclusive()) << "the parent's open lock outlives its close";
+  ::close(gate[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
 }
 
 }  // namespace

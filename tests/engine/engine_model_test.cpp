@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/bundle_limits.h"
 #include "engine/collating_sequence.h"
 #include "engine/engine_codes.h"
 #include "engine_client.h"
@@ -296,6 +298,15 @@ TEST(EngineModel, RandomOperationsMatchTheModel) {
 
 TEST(EngineModel, RandomOperationsInTransactionsMatchTheModel) {
   for (unsigned seed : {5u, 6u, 7u}) RunModel(seed, 3000, true);
+}
+
+// Bundles that are due after a few operations and then stream (the session is the file's only
+// user): inserts without savepoints, refused duplicates among them, and commits between.
+TEST(EngineModel, RandomOperationsOverShortAndStreamingBundlesMatchTheModel) {
+  engine::SetBundleLimits({7, std::chrono::hours(1), 40, std::chrono::hours(1)});
+  RunModel(8u, 3000, false);
+  RunModel(9u, 3000, true);
+  engine::SetBundleLimits({});
 }
 
 }  // namespace

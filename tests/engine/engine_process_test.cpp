@@ -19,9 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/bundle_limits.h"
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine/file_connection.h"
+#include "damaged_file.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -129,8 +131,15 @@ void ChildCommit() {
   ::_exit(c.Transaction(kOpEndTransaction));
 }
 
-// Inserts outside transactions without end until it is killed.
+// Inserts outside transactions without end until it is killed. ENGINE_BUNDLES: "small" (many
+// short bundles and streaming bundles) or "until-cut" (a bundle streams until another process
+// opens the file), else the engine's own limits.
 void ChildStream() {
+  if (Env("ENGINE_BUNDLES") == "small") {
+    SetBundleLimits({200, std::chrono::milliseconds(400), 800, std::chrono::milliseconds(2000)});
+  } else if (Env("ENGINE_BUNDLES") == "until-cut") {
+    SetBundleLimits({1000, std::chrono::hours(1), 1000000000, std::chrono::hours(1)});
+  }
   EngineClient c;
   c.client = MakeClientId('C', 'S', 1);
   if (c.Open(Env("ENGINE_FILE")) != 0) ::_exit(2);
@@ -510,15 +519,10 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   early.Stop();
 }
 
-off_t FileSize(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
-}
-
-// True once path is larger than size; gives up after ten seconds.
-bool WaitForGrowth(const std::string& path, off_t size) {
+// True once the file holds committed records; gives up after ten seconds.
+bool WaitForCommittedRecords(const std::string& path) {
   for (int i = 0; i < 1000; ++i) {
-    if (FileSize(path) > size) return true;
+    if (StoredValue(path, "SELECT record_count FROM meta") > 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -537,12 +541,14 @@ TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
       EngineClient w;
       ASSERT_EQ(w.Create(path, PairSpec()), 0);
     }
-    const pid_t pid =
-        Spawn({{"ENGINE_ROLE", "stream"}, {"ENGINE_FILE", path}, {"ENGINE_READY", ready}});
+    const pid_t pid = Spawn({{"ENGINE_ROLE", "stream"},
+                             {"ENGINE_FILE", path},
+                             {"ENGINE_READY", ready},
+                             {"ENGINE_BUNDLES", round == 1 ? "" : "small"}});
     ASSERT_TRUE(WaitForFile(ready)) << trace;
-    // Until the first bundle has committed (its pages reach the file only at the commit), then a
+    // Until the first bundle has committed (the file grows already while it commits), then a
     // moment more: a fixed wait was too short on a loaded machine.
-    ASSERT_TRUE(WaitForGrowth(path, FileSize(path))) << trace;
+    ASSERT_TRUE(WaitForCommittedRecords(path)) << trace;
     std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 400));
     Kill(pid);
     EngineClient r;
@@ -565,6 +571,37 @@ TEST(EngineCrash, AStreamingWriterKilledKeepsCountersWithItsRecords) {
     EXPECT_GT(r.Position(), highest) << trace;
     r.Stop();
   }
+}
+
+// A writer that streams its bundle (it is the file's only user) commits it once another process
+// opens the file, and that process sees none of it before.
+TEST(EngineCrash, AStreamingWriterCommitsOnceAnotherProcessOpensTheFile) {
+  EngineTempDir dir;
+  const std::string path = dir.File("S.DAT");
+  const std::string ready = dir.File("ready");
+  {
+    EngineClient w;
+    ASSERT_EQ(w.Create(path, PairSpec()), 0);
+  }
+  const pid_t pid = Spawn({{"ENGINE_ROLE", "stream"},
+                           {"ENGINE_FILE", path},
+                           {"ENGINE_READY", ready},
+                           {"ENGINE_BUNDLES", "until-cut"}});
+  ASSERT_TRUE(WaitForFile(ready));
+  // A connection of the storage library alone does not open the file as a process of the engine.
+  EXPECT_EQ(StoredValue(path, "SELECT count(*) FROM records"), 0) << "the bundle streams";
+  EngineClient r;
+  r.client = MakeClientId('S', 'C', 1);
+  ASSERT_EQ(r.Open(path), 0);
+  StatReply s;
+  bool committed = false;
+  for (int i = 0; i < 1000 && !committed; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    committed = r.Stat(s) == 0 && s.recordCount > 2000;
+  }
+  EXPECT_TRUE(committed) << "the streaming bundle stays uncommitted: " << s.recordCount;
+  Kill(pid);
+  r.Stop();
 }
 
 // Whether a killed commit left its traces: a redo log (whole or being written) or a journal.

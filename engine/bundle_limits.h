@@ -1,0 +1,21 @@
+// How far a bundle outside user transactions may grow before it commits (file_connection.h).
+// Tests set small limits to reach every transition without waiting on the clock; the program
+// keeps the defaults.
+#pragma once
+
+#include <chrono>
+
+namespace brennic::engine {
+
+struct BundleLimits {
+  int maxOps = 50000;
+  std::chrono::milliseconds maxAge{400};
+  // Of a streaming bundle: its writer is the file's only user.
+  int streamingMaxOps = 1000000;
+  std::chrono::milliseconds streamingMaxAge{2000};
+};
+
+const BundleLimits& CurrentBundleLimits();
+void SetBundleLimits(const BundleLimits& limits);
+
+}  // namespace brennic::engine

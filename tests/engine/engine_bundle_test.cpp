@@ -1,0 +1,102 @@
+// Bundles outside user transactions: a writer that is a file's only user streams its bundle past
+// the ordinary limits, commits it as soon as another session or process comes to the file, and
+// an Insert without a savepoint that fails after its first write leaves no trace and loses no
+// earlier write of its bundle.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "damaged_file.h"
+#include "engine/bundle_limits.h"
+#include "engine/lock_file.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+
+using namespace engine;
+
+// What another connection of the storage library sees: the committed records only.
+int64_t CommittedRecords(const std::string& path) {
+  return StoredValue(path, "SELECT count(*) FROM records");
+}
+
+// Polls for up to ten seconds (the flusher thread commits meanwhile).
+bool CommittedWithin(const std::string& path, int64_t records) {
+  for (int i = 0; i < 1000; ++i) {
+    if (CommittedRecords(path) == records) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Bundles are due after three operations; nothing is ever due by age, and a streaming bundle
+// only when it is cut short.
+class EngineBundleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBundleLimits({3, std::chrono::hours(1), 1000000, std::chrono::hours(1)});
+    path = dir.File("B.DAT");
+  }
+  void TearDown() override {
+    writer.Stop();
+    SetBundleLimits({});
+  }
+  EngineTempDir dir;
+  std::string path;
+  EngineClient writer;
+};
+
+TEST_F(EngineBundleTest, ASoleWritersBundleStreamsUntilAnotherSessionComesToTheFile) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 10).size(), 11u);
+  EXPECT_EQ(CommittedRecords(path), 0) << "the bundle streams past its three operations";
+  EngineClient other;
+  other.client = MakeClientId('O', 'S', 1);
+  ASSERT_EQ(other.Open(path), 0);
+  StatReply s;
+  ASSERT_EQ(other.Stat(s), 0);
+  EXPECT_EQ(s.recordCount, 10u);
+  EXPECT_EQ(CommittedRecords(path), 10) << "committed before the other session read";
+  // With another session on the file, bundles commit at their ordinary limit again.
+  for (int id = 11; id <= 15; ++id) ASSERT_EQ(writer.Write(kOpInsert, Pair(id)), 0);
+  EXPECT_EQ(CommittedRecords(path), 13);
+  other.Stop();
+}
+
+TEST_F(EngineBundleTest, AStreamingBundleCommitsOnceAnotherProcessHasTheFileOpen) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 10).size(), 11u);
+  ASSERT_EQ(CommittedRecords(path), 0);
+  // Another process's open, as its lock file shows it: a lock of another open file description.
+  LockFile elsewhere(path);
+  ASSERT_TRUE(elsewhere.TryOpenShared());
+  EXPECT_TRUE(CommittedWithin(path, 10)) << "the writer makes no call; its flusher commits";
+}
+
+// An entry of the duplicates key at the value and position the second Insert is given (damage):
+// that Insert fails on its last write, after its unique key and record are written outside any
+// savepoint.
+TEST_F(EngineBundleTest, AnInsertFailingAfterItsFirstWriteLeavesNoTraceAndKeepsItsBundle) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 3).size(), 4u);
+  ASSERT_EQ(writer.Close(), 0);
+  Damage(path, "INSERT INTO key_1(k, pos) SELECT k, (SELECT next_position + 1 FROM meta)"
+               " FROM key_1 LIMIT 1");
+  ASSERT_EQ(writer.Open(path), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(100)), 0);
+  EXPECT_NE(writer.Write(kOpInsert, Pair(101)), 0);
+  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(101)), kStatusKeyNotFound) << "no trace";
+  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(100)), 0) << "the earlier write of the bundle";
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(102, 1)), 0);
+  ASSERT_EQ(writer.Close(), 0);
+  EngineClient reader;
+  reader.client = MakeClientId('R', 'D', 1);
+  ASSERT_EQ(reader.Open(path), 0);
+  for (const auto& [id, status] : {std::pair{100, 0}, {101, kStatusKeyNotFound}, {102, 0}}) {
+    EXPECT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), status) << id;
+  }
+  reader.Stop();
+}
+
+}  // namespace
+}  // namespace brennic::test
