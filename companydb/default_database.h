@@ -34,6 +34,7 @@ namespace brennic {
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
+class TTableCurrencyLine;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -101,9 +102,6 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- event handlers (default_database_events.cpp); each raises "not built yet" until the
   // service behind it exists ---
-  double CurrencyRateSell(const String& key, uint32_t packedDate);
-  double CurrencyRateBuy(const String& key, uint32_t packedDate);
-  double CurrencyRateCust(const String& key, uint32_t packedDate);
   // The OnPutGeMemo handler (memos.cpp).
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
@@ -151,6 +149,58 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The empty code is local.
   bool IsLocalCurrency(const String& code);
   bool IsForeignCurrency(const String& code);
+
+  // --- exchange rates (currency_rates.cpp); dates are packed, rates are in the local currency.
+  // A currency without a rate row at or before the date, or with a zero rate, has the rate 1; a
+  // rate is divided by the local currency's own rate of its latest row at or before the date. ---
+  // fieldRate: one of the rate fields of CurrencyExchangeTable. date receives the date of the
+  // local currency's row when there is one.
+  double CurrencyRate(const String& code, uint32_t& date, TvqField& fieldRate);
+  // The selling and buying rates are the average rate while control number 168 is 1. The three
+  // are the database's rate events.
+  double CurrencyRateSell(const String& code, uint32_t date);
+  double CurrencyRateBuy(const String& code, uint32_t date);
+  double CurrencyRateCust(const String& code, uint32_t date);
+  double CurrencyRateSellEx(const String& code, uint32_t& date);
+  double CurrencyRateBuyEx(const String& code, uint32_t& date);
+  double CurrencyRateCustEx(const String& code, uint32_t& date);
+  // Date 0: today in UTC. Not rounded.
+  double ConvertCurrencySell(double amountFrom, const String& currencyCodeFrom,
+                             const String& currencyCodeTo, uint32_t date);
+  double ConvertCurrencyBuy(double amountFrom, const String& currencyCodeFrom,
+                            const String& currencyCodeTo, uint32_t date);
+
+  // --- amounts and their formats (amounts.cpp); a zero rate is 1, a zero percent leaves the
+  // amount as it is ---
+  // Rounded half away from zero to the company's decimals.
+  double AmountFromCurAmount(double curAmount, double exchange);
+  // Rounded half away from zero to the currency's decimals.
+  double CurAmountFromAmount(double amount, double exchange, const String& currencyCode);
+  double AmountWithTax(double amount, double taxPerCent);
+  // With the tax code's percent today (UTC).
+  double AmountWithTax(double amount, const String& salesTaxCode);
+  double AmountWithoutTax(double amountWithTax, double taxPerCent);
+  // date 0: today (UTC).
+  double AmountWithoutTax(double amountWithTax, const String& salesTaxCode, uint32_t date);
+  double AmountWithDiscount(double amount, double discountPerCent);
+  // 0 for a discount of 100 %.
+  double AmountWithOutDiscount(double amountWithDiscount, double discountPerCent);
+  // "#,##0.<zeros> ;#,##0.<zeros>-"; with minusInLastPos the minus goes in front instead.
+  String NumberFormat(int32_t decimalCount, bool minusInLastPos);
+  String AmountFormat(const String& currencyCode, bool minusInLastPos);
+  String ExchangeAmountFormat();
+  String PercentFormat();
+  // The number in the currency's decimals (the local one's for an empty code) with the locale's
+  // separators; a foreign code is appended after a blank when showCurrencyCode.
+  String FormatCurAmount(long double theNumber, const String& currencyCode, bool showCurrencyCode);
+
+  // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
+  // until it exists ---
+  // The VAT percent of a tax code on a packed date.
+  double GetVatPercent(const String& salesTaxCode, uint32_t date);
+  // The quantity on hand of the item in the warehouse up to a packed date.
+  virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
+                                     const String& warehouse);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -376,6 +426,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- money (field_decimals.cpp, currency_decimals.cpp) ---
   // A decimals setting through the cache's decimals map.
   int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  TTableCurrencyLine& CurrencyRateLines();
   struct LastCurrencyDecimals {
     String code;
     int32_t result;
