@@ -110,6 +110,7 @@ void TvqDefaultDatabase::AfterTableOpen(TvqTable* sender) {
 }
 
 void TvqDefaultDatabase::ClearStoreValue() {
+  fTaxpercent.reset();
   fLastEmployee.clear();
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -107,7 +108,6 @@ class TvqDefaultDatabase : public TvqDatabase {
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
   bool GetPriceVisible(int32_t priceNumber);
-  String GetDefaultWareHouse();
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
@@ -116,6 +116,36 @@ class TvqDefaultDatabase : public TvqDatabase {
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
   // The company whose member journals this company keeps, or empty.
   String GetCompanyIfLinkToBookingCenter();
+
+  // --- module switches (module_switches.cpp): each reads its company setting on every call,
+  // except InWarehouseVisible, which is remembered until ClearStoreValue. "Company" ones are
+  // off without a company; "exactly 1" ones are off for 2 or -1. ---
+  bool InWarehouseVisible();           // control number 10
+  bool InUseBatch();                   // 24805
+  bool InItemUnitCodesVisible();       // 25738
+  bool InItemExtraFeeVisible();        // 25736
+  bool InItemAcloholFeeVisible();      // 25737
+  bool InHotelStayFeeVisible();        // always
+  bool SORetailUnitVisible();          // company, 13
+  bool SQLDataAccessVisible();         // 24806
+  bool AdvancedDiscountVisible();      // 186
+  bool UseOracleLink();                // company, exactly 1: 25979
+  bool UseDoAppeal();                  // exactly 1: 17184
+  bool UseDoEvent();                   // company, exactly 1: 17185
+  bool UBLSendInvoiceVisible();        // exactly 1: 25732
+  bool UBLReceiveInvoiceVisible();     // exactly 1: 25776
+  bool UBLSendPurchaseOrderVisible();  // exactly 1: 25777
+  bool UBLReceiveSalesOrderVisible();  // exactly 1: 25778
+  bool UBLSendVisible();               // company, exactly 1: 25732
+  bool UBLReceiveVisible();            // company, exactly 1: 25776
+  bool CurrencyVisible();              // company, 5
+  // No company open, or control string 16784 (the EAN number) is not empty.
+  bool EdiLicenced();
+  // The OnGetDefaultWarehouse handler: this computer's warehouse in the computers-in-warehouse
+  // table; else the main warehouse (control string 58) when warehouses are on, else "BG1".
+  String GetDefaultWareHouse();
+  // The Name of the open company's row, behind CompanyName.
+  String GetCompanyName() const override;
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
   // field, stores them in it (a null field is left alone). The inventory settings are read once
@@ -432,6 +462,8 @@ class TvqDefaultDatabase : public TvqDatabase {
     int32_t result;
   };
   std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
+  // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
+  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
 };
 
 template <class T>

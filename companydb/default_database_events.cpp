@@ -14,7 +14,6 @@ namespace {
 }  // namespace
 
 bool TvqDefaultDatabase::GetPriceVisible(int32_t) { NotBuiltYet(u"GetPriceVisible"); }
-String TvqDefaultDatabase::GetDefaultWareHouse() { NotBuiltYet(u"GetDefaultWareHouse"); }
 bool TvqDefaultDatabase::InitDefaultRecord(int32_t, int32_t, uint8_t*) {
   NotBuiltYet(u"InitDefaultRecord");
 }

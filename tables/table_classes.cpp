@@ -53,6 +53,16 @@
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
 
+// The tables of the company's small queries and of the computers' warehouses.
+#include "tables/ge/calendar_type_table.h"
+#include "tables/ge/card_types_table.h"
+#include "tables/ge/consolidation_companies_table.h"
+#include "tables/ge/saldo_head_table.h"
+#include "tables/in/computers_in_warehouse_table.h"
+#include "tables/or/application_head_table.h"
+#include "tables/or/course_table.h"
+#include "tables/or/mem_education_table.h"
+
 namespace brennic {
 namespace {
 
@@ -198,6 +208,17 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // The tables of the company's small queries and of the computers' warehouses.
+      {u"_TTableConsolidationCompanies", IDTABLEGECONSOLIDATIONCOMPANIES,
+       &Make<TTableConsolidationCompanies>},
+      {u"_TTableGeCalendarType", IDTABLEGECALENDARTYPES, &Make<TTableGeCalendarType>},
+      {u"_TTableGeCardTypes", IDTABLEGECARDTYPES, &Make<TTableGeCardTypes>},
+      {u"_TTableGeSaldoHead", IDTABLEGESALDOHEAD, &Make<TTableGeSaldoHead>},
+      {u"_TTableInComputersInWarehouse", IDTABLEINCOMPUTERSINWAREHOUSE,
+       &Make<TTableInComputersInWarehouse>},
+      {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &Make<TTableORApplicationHead>},
+      {u"_TTableORCourse", IDTABLEORCOURSE, &Make<TTableORCourse>},
+      {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &Make<TTableORMemEducation>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
