@@ -37,6 +37,7 @@ class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
 class TTableCurrencyLine;
+struct GeEmployeeValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -225,6 +226,44 @@ class TvqDefaultDatabase : public TvqDatabase {
   // separators; a foreign code is appended after a blank when showCurrencyCode.
   String FormatCurAmount(long double theNumber, const String& currencyCode, bool showCurrencyCode);
 
+  // --- small record queries (small_queries.cpp): each leaves its table on the index it chose
+  // and the record it reached; absent records give the fallback named ---
+  // The RecordSize of a memo-size default record (type 13 only); 0 otherwise.
+  int32_t GetMemStringSize(int32_t recordType, int32_t theItemId, const String& theUserId,
+                           int32_t sequenceNumber, int32_t defHeadId);
+  String GetCountryEASId(const String& countryCode);  // empty
+  // Answered from the current record when it already is the pair's; empty.
+  String GetGEConsolidationCompanyReference(const String& listNumber,
+                                            const String& companyNumber);
+  double GetORApplicationAmount(int32_t applicationNumber);  // 0
+  // A new value object of the employee for the caller; null when there is none.
+  std::unique_ptr<GeEmployeeValueObject> GetEmployee(const String& number);
+  // The group's colour, white (0xFFFFFF) when there is no such group.
+  int32_t GetEMResourceGroupColor(const String& resourceGroupId, int32_t ownerRecordId);
+  int32_t GetEMResourceGroupColor(int32_t recordId);
+  // The mean of the on-hand quantities at the two dates; 0 when fromDate is after toDate.
+  double GetAverageInventory(const String& itemCode, int32_t fromDate, int32_t toDate,
+                             const String& warehouse);
+  // |q| below 10^-n, n the company's quantity decimals (control number 24912).
+  bool InItemQuantityZero(double q);
+  // Above 0.0001, or zero by InItemQuantityZero.
+  bool InItemQuantityGreaterThanOrEquealZero(double q);
+  // Whether the sale keeps the item at or above its minimum stock (true without a minimum, false
+  // for an unknown item). The on-hand field gets its state back on every path.
+  bool InItemMinInventOnHandLessThanQuantity(const String& itemCode, double quantitySold);
+  String GetGECardTypeName(const String& cardTypeShortName);  // empty
+  String GetGeCalendarPaymentCode(const String& number);      // empty
+  bool GeSaldoHeadExists(TComboBox_GeSaldoType geSaldoType);
+  int32_t GetCustomerCount();
+  // Master and company of the member's latest-started education row of that graduation (letter
+  // case ignored) whose course is a work contract; false, both untouched, when none. The range on
+  // the member stays on the education table.
+  bool GetMasterAndCompanyFromMemEduWorkContract(const String& member, const String& graduation,
+                                                 String& master, String& company);
+  // ORCourseTable on index 1, positioned on the course when found; raiseIfNot raises the
+  // not-found error of "Námskeið/Nám".
+  bool ORCourseExists(const String& number, bool raiseIfNot);
+
   // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
   // until it exists ---
   // The VAT percent of a tax code on a packed date.
@@ -339,6 +378,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
   // raises the not-found error of "Flokkur forða" for a missing group.
   bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
+  // The same on index 0 by record id.
+  bool EMResourceGroupExists(int32_t recordId, bool raiseIfNot);
 
   // --- document numbering (document_numbering.cpp; contracts in document_numbering.h) ---
   int32_t GetGeNumbers(int32_t index);
