@@ -20,10 +20,12 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "db/database.h"
 #include "db/selection_list.h"
+#include "companydb/company_records.h"
 #include "db/table_class_registry.h"
 #include "foundation/locale_manager.h"
 #include "platform/variant.h"
@@ -116,8 +118,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
-  // The company whose member journals this company keeps, or empty.
-  String GetCompanyIfLinkToBookingCenter();
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
   // is left alone ---
@@ -237,6 +237,81 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The record object of the open company's GeComp row; looked up again only when the file
   // changed or the table stands on another row. Raises the not-found text when there is none.
   GeCompanyObject& CurrentGeCompanyObject();
+
+  // --- general registers (register_lookups.cpp) ---
+  // The city of the post code, empty when there is none; the post code the table stands on is
+  // not searched again.
+  String ZipCodeName(const String& number);
+
+  // --- companies of the installation (companies.cpp) ---
+  // The Exists lookups position their table on the row; a missing row with raiseIfNot raises the
+  // not-found text with their caption and the searched value. Company ids compare as Icelandic
+  // text.
+  // The Company table on index 1; an empty id counts as missing.
+  bool CompanyExists(const String& number, bool raiseIfNot);
+  bool CompanyExists(int32_t recordId);  // index 0
+  // Index 4 on the national id; an empty id counts as missing.
+  bool CompanyBySSNumberExists(const String& ssNumber, bool raiseIfNot);
+  String CompanyName(const String& number);  // empty when there is none
+  // The company's RecordId in the Company table, -1 when it has no row.
+  int32_t GetCompanySystemTableRecordId(const String& companyId);
+  // The GeComp record of another company of the installation, read through a second database
+  // object that is freed on every path (also when opening that company raises, which is passed
+  // on). rec is all zeros unless the company and its GeComp row exist; a shorter stored record
+  // leaves the rest zero, a longer one is cut.
+  bool CompanyRecord(const String& number, GeCompanyRec& rec);
+  // GeCompanyExtra on index 1; an empty id counts as missing.
+  bool GeCompanyExtraExists(const String& number, bool raiseIfNot);
+  // The open company's address from CurrentGeCompanyObject (asked again for every field), the
+  // city from the post code; Company and IfDefString stay empty.
+  TCompanyRecord CompanyRecordData();
+  TSlipSetupRecord SlipSetupRecordData() { return {}; }
+
+  // --- membership companies of a member organisation (membership_companies.cpp) ---
+  bool MembershipCompanyExists(const String& number, bool raiseIfNot);  // index 1
+  bool MembershipCompanyExists(int32_t labourUnionNumber, bool raiseIfNot);  // index 4
+  bool MembershipExists(const String& number, bool raiseIfNot);
+  // The membership company's RecordId, 0 when there is none.
+  int32_t MembershipLaborUnionNumberExists(int32_t labourUnionNumber, bool raiseIfNot);
+  // Answers from the current row without a search when it already carries the number.
+  String MembershipCompanyName(const String& number);
+  String MembershipCompanyName(int32_t labourUnionNumber);
+  String MembershipName(const String& number);
+  String MembershipCompanyCompanyID(const String& number);
+  // The main company id when the membership company and its main company both exist, else empty.
+  String MembershipCompanyCompanyExists(const String& number, bool raiseIfNot);
+  // Index 3 on the main company id; number is set only when found.
+  bool MembershipCompanyExistsForCompany(const String& companyId, String& number);
+  String GetMembershipCompanyForCompany(const String& companyId);
+  int32_t MembershipCompanyLabourUnionNumber(const String& companyId);  // 0 when none
+  int32_t MembershipCompanyLabourUnionNumberByNumber(const String& number);  // 0 when none
+  // A new connected database of the membership company's main company, owned by the caller;
+  // null when either is missing. Errors of opening that company are passed on.
+  std::unique_ptr<TvqDefaultDatabase> GetDatabaseForMembershipCompany(const String& number);
+
+  // --- the member-system settings of the company (member_system.cpp) ---
+  TOrMemberSystemType OrMemberSystemType();
+  bool CompanyIsSubCompany();
+  bool CompanyIsBookingCenter();
+  bool CompanyIsLinkToBookingCenter();
+  // The booking center whose member journals this company takes, when it is one of the
+  // installation's companies; else empty.
+  String GetCompanyIfLinkToBookingCenter();
+  bool CheckMembersSIDNumberinInput();
+  String ORMembershipCompanyGroupHead();
+  // Setting 1 for n == 1, setting 2 for any other n.
+  String ORSubgroupsFromGroupInMember(int32_t n);
+
+  // --- names from general code tables (code_names.cpp); empty when there is no row ---
+  String GeCommunicationPropName(int32_t id);
+  String GeCommunicationResultName(int32_t id);
+  String GeCommunicationStatusName(int32_t id);
+  String GeCommunicationTypeName(int32_t id);
+  String GeCommunicationReasonName(int32_t id);
+  String GeGroupHeadsName(int32_t groupType, const String& number);
+  // The Group of the first general group at or after (groupType, tala1, tala2) on index 5, when
+  // it is of that type.
+  String GeGroupByTala1Tala2(int32_t groupType, double tala1, double tala2);
 
   // --- memos (memos.cpp, memo_settings.cpp; ge_lookups.cpp) ---
   // A memo is the pages (PageId 0, 1, ...) of one (TableId, TableRecordId, MiscId) in the

@@ -38,8 +38,5 @@ void TvqDefaultDatabase::GetLookupList(TvqTable*, TvqField*, StringList&) {
 void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
   NotBuiltYet(u"DefaultRecordKeeper");
 }
-String TvqDefaultDatabase::GetCompanyIfLinkToBookingCenter() {
-  NotBuiltYet(u"GetCompanyIfLinkToBookingCenter");
-}
 
 }  // namespace brennic
