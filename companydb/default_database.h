@@ -34,6 +34,8 @@
 namespace brennic {
 
 class GeCompanyObject;
+struct GeOAuthSettingsValueObject;
+class TSISettings;
 class TvqTable;
 class TvqDatabaseCache;
 
@@ -366,6 +368,25 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
+  // until the health-insurance settings objects exist.
+  std::unique_ptr<TSISettings> SISettings();
+  void SetSISettings(const TSISettings* value);
+
+  // --- OAuth tokens and client settings (oauth_tokens.cpp) ---
+  // The token row of (usageType, link id) in the installation's token table: for usage type 1
+  // the link is the user's RecordId (an unknown user raises, naming the user id only), for 4 the
+  // open company's row in the company table, else nothing is looked up or written.
+  String GetUserOAuthJWT(const String& userId, int32_t usageType);
+  // True when a row was inserted; an existing row only gets the new token text.
+  bool SaveUserOAuthJWT(const String& userId, int32_t usageType, const String& jwt,
+                        int32_t tokenType);
+  void ClearUserOAuthJWT(const String& userId, int32_t usageType);
+  // The client settings row of (ProviderType, ClientIdentifier), edited or made.
+  void SaveGeOAuthSettings(const GeOAuthSettingsValueObject& settings);
+  // A new value object from the row, or null when there is none.
+  std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
+                                                                 const String& clientIdentifier);
 
   // --- default records (default_records.cpp) ---
   // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
@@ -427,6 +448,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
   TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
+  int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
