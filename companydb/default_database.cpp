@@ -114,6 +114,8 @@ void TvqDefaultDatabase::ClearStoreValue() {
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();
   fDatabaseCache->CleanupAllCache();
+  // A log-on to another company must not keep the first one's company-bound groups.
+  ClearUserRightsMap();
 }
 
 TvqSupportedCountries TvqDefaultDatabase::SystemCountry() const {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -184,6 +185,43 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- user rights (user_rights.cpp) ---
+  // Per table id, the logged-on user's groups with group-level rights rows for it, each upper
+  // case and followed by ";". Built at the first table open that needs it, freed at every log-on.
+  using UserRightsMap = std::map<int32_t, String>;
+  const UserRightsMap* UserRightsCompanyList() const { return fUserRightsCompaynlist.get(); }
+  void ClearUserRightsMap() { fUserRightsCompaynlist.reset(); }
+
+  // --- ledger dimensions in use (dimension_switches.cpp) ---
+  // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
+  // the next log-on; dimension 3 is also in use when it is the fund code. False without a company.
+  bool Dim1Visible();
+  bool Dim2Visible();
+  bool Dim3Visible();
+  // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
+  bool Dim3isFundcode();
+  // --- employees (ge_lookups.cpp) ---
+  // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
+  // with the caption "Starfsmaður".
+  bool GeEmployeeExists(const String& number, bool raiseIfNot);
+
+  // --- users of the installation (user_lookups.cpp) ---
+  // An empty user id means the logged-on user, except in the Exists tests. The Users table is
+  // repositioned only when it stands on another user, or when more than a minute has passed
+  // since it was last positioned and its file changed; false when not connected or not found.
+  bool GetUser(const String& userId);
+  // Index 1 without the refresh rule; false when not connected.
+  bool GetUserByUserId(const String& userId);
+  String GetUserIdFromUserRecId(int32_t recordId);  // empty when there is none
+  int32_t UserRecordID(const String& userId);       // 0 when there is none
+  // Missing with raiseIfNot raises the not-found text with the caption "Notandi".
+  bool UserExists(const String& userId, bool raiseIfNot);
+  bool UserExists(int32_t recordId, bool raiseIfNot);
+  bool UserByExternalIdExists(const String& externalId, bool raiseIfNot);
+  // The user's flag; a user without a row has the rights only when it is "Admin". Leaves the
+  // Users table on the logged-on user.
+  bool UserHasASPServiceRights(const String& user);
+
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
   // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
@@ -444,6 +482,12 @@ class TvqDefaultDatabase : public TvqDatabase {
   void CloseGEDefaultRecTable();
 
  private:
+  // --- users (user_lookups.cpp) ---
+  String UserOrLoggedOn(const String& userId) const;
+  bool SeekUserById(const String& userId);  // index 1, exact
+  // --- ledger dimensions (dimension_switches.cpp) ---
+  bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
+
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
@@ -482,6 +526,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
+  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
 };
 
 template <class T>

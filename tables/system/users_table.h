@@ -2,6 +2,9 @@
 // with the user administration; this class fixes the settings every user of it relies on.
 #pragma once
 
+#include <optional>
+
+#include "platform/datetime.h"
 #include "records/base_tables/users_base_table.h"
 
 namespace brennic {
@@ -11,6 +14,9 @@ class TTableUsers : public TBaseTableUsers {
   TTableUsers();
   bool SimpleMode = false;
   uint8_t SimpleModeLevel = 0;
+  // The local moment the company database last positioned this object on a user; it lives with
+  // the object and is never stored.
+  std::optional<TDateTime> RefreshStamp;
 
  protected:
   String ClassName() const override { return u"_TTableUsers"; }
