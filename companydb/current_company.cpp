@@ -1,11 +1,9 @@
-// The open company's own description row (GeComp). The rest of the company services (the
-// installation's companies, membership companies) come with them.
+// The open company's own description row (GeComp).
 #include "companydb/default_database.h"
+#include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "foundation/icelandic_collation.h"
-#include "foundation/messages.h"
-#include "foundation/stock_messages.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ge/ge_comp_table.h"
@@ -28,10 +26,7 @@ bool TvqDefaultDatabase::GeCompanyExists(const String& number, bool raiseIfNot) 
     table.SetIndexNumber(1);
     found = table.Findkey({Variant::Str(number)});
   }
-  if (!found && raiseIfNot) {
-    throw Exception(FormatNotExistsMessage(FormatCatalogMessage(u"Fyrirtæki", {}, 3019345), number));
-  }
-  return found;
+  return ExistsAnswer(found, raiseIfNot, u"Fyrirtæki", 3019345, number);
 }
 
 GeCompanyObject& TvqDefaultDatabase::CurrentGeCompanyObject() {

@@ -20,12 +20,15 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "db/database.h"
 #include "db/selection_list.h"
+#include "companydb/company_records.h"
 #include "db/table_class_registry.h"
 #include "foundation/locale_manager.h"
 #include "platform/variant.h"
@@ -34,6 +37,8 @@
 namespace brennic {
 
 class GeCompanyObject;
+struct GeOAuthSettingsValueObject;
+class TSISettings;
 class TvqTable;
 class TvqDatabaseCache;
 class TTableCurrencyLine;
@@ -116,8 +121,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
-  // The company whose member journals this company keeps, or empty.
-  String GetCompanyIfLinkToBookingCenter();
 
   // --- module switches (module_switches.cpp): each reads its company setting on every call,
   // except InWarehouseVisible, which is remembered until ClearStoreValue. "Company" ones are
@@ -425,6 +428,81 @@ class TvqDefaultDatabase : public TvqDatabase {
   // changed or the table stands on another row. Raises the not-found text when there is none.
   GeCompanyObject& CurrentGeCompanyObject();
 
+  // --- general registers (register_lookups.cpp) ---
+  // The city of the post code, empty when there is none; the post code the table stands on is
+  // not searched again.
+  String ZipCodeName(const String& number);
+
+  // --- companies of the installation (companies.cpp) ---
+  // The Exists lookups position their table on the row; a missing row with raiseIfNot raises the
+  // not-found text with their caption and the searched value. Company ids compare as Icelandic
+  // text.
+  // The Company table on index 1; an empty id counts as missing.
+  bool CompanyExists(const String& number, bool raiseIfNot);
+  bool CompanyExists(int32_t recordId);  // index 0
+  // Index 4 on the national id; an empty id counts as missing.
+  bool CompanyBySSNumberExists(const String& ssNumber, bool raiseIfNot);
+  String CompanyName(const String& number);  // empty when there is none
+  // The company's RecordId in the Company table, -1 when it has no row.
+  int32_t GetCompanySystemTableRecordId(const String& companyId);
+  // The GeComp record of another company of the installation, read through a second database
+  // object that is freed on every path (also when opening that company raises, which is passed
+  // on). rec is all zeros unless the company and its GeComp row exist; a shorter stored record
+  // leaves the rest zero, a longer one is cut.
+  bool CompanyRecord(const String& number, GeCompanyRec& rec);
+  // GeCompanyExtra on index 1; an empty id counts as missing.
+  bool GeCompanyExtraExists(const String& number, bool raiseIfNot);
+  // The open company's address from CurrentGeCompanyObject (asked again for every field), the
+  // city from the post code; Company and IfDefString stay empty.
+  TCompanyRecord CompanyRecordData();
+  TSlipSetupRecord SlipSetupRecordData() { return {}; }
+
+  // --- membership companies of a member organisation (membership_companies.cpp) ---
+  bool MembershipCompanyExists(const String& number, bool raiseIfNot);  // index 1
+  bool MembershipCompanyExists(int32_t labourUnionNumber, bool raiseIfNot);  // index 4
+  bool MembershipExists(const String& number, bool raiseIfNot);
+  // The membership company's RecordId, 0 when there is none.
+  int32_t MembershipLaborUnionNumberExists(int32_t labourUnionNumber, bool raiseIfNot);
+  // Answers from the current row without a search when it already carries the number.
+  String MembershipCompanyName(const String& number);
+  String MembershipCompanyName(int32_t labourUnionNumber);
+  String MembershipName(const String& number);
+  String MembershipCompanyCompanyID(const String& number);
+  // The main company id when the membership company and its main company both exist, else empty.
+  String MembershipCompanyCompanyExists(const String& number, bool raiseIfNot);
+  // Index 3 on the main company id; number is set only when found.
+  bool MembershipCompanyExistsForCompany(const String& companyId, String& number);
+  String GetMembershipCompanyForCompany(const String& companyId);
+  int32_t MembershipCompanyLabourUnionNumber(const String& companyId);  // 0 when none
+  int32_t MembershipCompanyLabourUnionNumberByNumber(const String& number);  // 0 when none
+  // A new connected database of the membership company's main company, owned by the caller;
+  // null when either is missing. Errors of opening that company are passed on.
+  std::unique_ptr<TvqDefaultDatabase> GetDatabaseForMembershipCompany(const String& number);
+
+  // --- the member-system settings of the company (member_system.cpp) ---
+  TOrMemberSystemType OrMemberSystemType();
+  bool CompanyIsSubCompany();
+  bool CompanyIsBookingCenter();
+  bool CompanyIsLinkToBookingCenter();
+  // The booking center whose member journals this company takes, when it is one of the
+  // installation's companies; else empty.
+  String GetCompanyIfLinkToBookingCenter();
+  bool CheckMembersSIDNumberinInput();
+  String ORMembershipCompanyGroupHead();
+  // Setting 1 for n == 1, setting 2 for any other n.
+  String ORSubgroupsFromGroupInMember(int32_t n);
+
+  // --- names from general code tables (code_names.cpp); empty when there is no row ---
+  String GeCommunicationPropName(int32_t id);
+  String GeCommunicationResultName(int32_t id);
+  String GeCommunicationStatusName(int32_t id);
+  String GeCommunicationTypeName(int32_t id);
+  String GeCommunicationReasonName(int32_t id);
+  String GeGroupHeadsName(int32_t groupType, const String& number);
+  // The Group of the first general group at or after (groupType, tala1, tala2) on index 5, when
+  // it is of that type.
+  String GeGroupByTala1Tala2(int32_t groupType, double tala1, double tala2);
+
   // --- memos (memos.cpp, memo_settings.cpp; ge_lookups.cpp) ---
   // A memo is the pages (PageId 0, 1, ...) of one (TableId, TableRecordId, MiscId) in the
   // company's memo table. yourDatabase null or this: the own GeMemoTable; another database: a
@@ -478,6 +556,62 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
+  // until the health-insurance settings objects exist.
+  std::unique_ptr<TSISettings> SISettings();
+  void SetSISettings(const TSISettings* value);
+
+  // --- OAuth tokens and client settings (oauth_tokens.cpp) ---
+  // The token row of (usageType, link id) in the installation's token table: for usage type 1
+  // the link is the user's RecordId (an unknown user raises, naming the user id only), for 4 the
+  // open company's row in the company table, else nothing is looked up or written.
+  String GetUserOAuthJWT(const String& userId, int32_t usageType);
+  // True when a row was inserted; an existing row only gets the new token text.
+  bool SaveUserOAuthJWT(const String& userId, int32_t usageType, const String& jwt,
+                        int32_t tokenType);
+  void ClearUserOAuthJWT(const String& userId, int32_t usageType);
+  // The client settings row of (ProviderType, ClientIdentifier), edited or made.
+  void SaveGeOAuthSettings(const GeOAuthSettingsValueObject& settings);
+  // A new value object from the row, or null when there is none.
+  std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
+                                                                 const String& clientIdentifier);
+
+  // --- default records (default_records.cpp) ---
+  // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
+  // theRec's size is the record's size. Above 2000 bytes (and a type other than 0) a record is
+  // kept in pieces; a write that would meet a row of another record raises and writes nothing.
+  // In the company's table; false, writing nothing, when no company is open. A type-0 record is
+  // one row of at most what the memo tail holds.
+  bool InsertUpdateDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                              std::span<const uint8_t> theRec, int32_t sequenceNumber,
+                              int32_t defHeadID);
+  // True when a record of theRec's size was read. Type 2 falls back to the installation's row
+  // without user (for the administrator, or without user or company) and zeroes theRec when it
+  // answers false; a mis-sized row is left as it is.
+  bool GetDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     std::span<uint8_t> theRec, int32_t sequenceNumber, int32_t defHeadID);
+  // The single row or the first piece; the table stays on the row found.
+  bool HasDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     int32_t sequenceNumber, int32_t defHeadID);
+  // The row and its pieces, in one transaction.
+  bool DeleteDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                        int32_t sequenceNumber, int32_t defHeadID);
+  // Sets RecordSize of the row (made without bytes when missing); nothing for type 0.
+  bool InsertUpdateMemStringSize(int32_t recordType, int32_t theItemId, int32_t theRecordSize,
+                                 const String& theUserId, int32_t sequenceNumber,
+                                 int32_t defHeadID);
+  // Stores theRec under the head of (theItemId, recordType) whose description matches
+  // (trimmed, letter case and accents by Icelandic sort weight), made when none does; type 16
+  // in the installation's tables. Head and record are written in one transaction.
+  bool InsertUpdateDefaultRecHead(int32_t recordType, int32_t theItemId, const String& theUserId,
+                                  const String& description, std::span<const uint8_t> theRec,
+                                  int32_t sequenceNumber);
+  // The rows under the head joined in key order, at most theRec's size.
+  bool GetDefaultRecFromHead(std::span<uint8_t> theRec, int32_t headID, bool vqDef);
+  String GetDefaultRecHeadDescription(int32_t recordId, bool vqDef);
+  int32_t GetDefaultRecSize(int32_t recordId, bool vqDef);
+  // The head and every row under it, in one transaction; false when there is no such head.
+  bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -505,6 +639,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The default-record tables of the installation (vqDefault) or the company.
+  TvqTable& DefaultRecTableOf(bool vqDefault);
+  TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
+  int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row

@@ -28,9 +28,6 @@ void TvqDefaultDatabase::GetLookupList(TvqTable*, TvqField*, StringList&) {
 void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
   NotBuiltYet(u"DefaultRecordKeeper");
 }
-String TvqDefaultDatabase::GetCompanyIfLinkToBookingCenter() {
-  NotBuiltYet(u"GetCompanyIfLinkToBookingCenter");
-}
 
 // Services of the trade modules that the company's money and stock queries call.
 double TvqDefaultDatabase::GetVatPercent(const String&, uint32_t) { NotBuiltYet(u"GetVatPercent"); }

@@ -52,6 +52,18 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// Default records, tokens, menus and OAuth client settings.
+#include "tables/ge/default_rec_tables.h"
+#include "tables/system/default_rec_tables.h"
+#include "tables/system/tokens_table.h"
+#include "tables/system/vq_menus_table.h"
+#include "tables/ge/oauth_settings_table.h"
+// The companies, company groups and membership companies, and the company tables they read.
+#include "records/companies/company_group_tables.h"
+#include "records/companies/company_tables.h"
+#include "tables/ge/communication_code_tables.h"
+#include "tables/ge/company_extra_table.h"
+#include "tables/ge/group_head_table.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
 #include "tables/ge/calendar_type_table.h"
@@ -219,6 +231,31 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &Make<TTableORApplicationHead>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &Make<TTableORCourse>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &Make<TTableORMemEducation>},
+      // Default records, tokens, menus and OAuth client settings.
+      {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &Make<TTableGEDefaultRec>},
+      {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &Make<TTableGEDefaultRecHead>},
+      {u"_TTableDefaultRec", IDTABLEDEFAULTREC, &Make<TTableDefaultRec>},
+      {u"_TTableDefaultRecHead", IDTABLEDEFAULTRECHEAD, &Make<TTableDefaultRecHead>},
+      {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
+      {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
+      {u"_TTableGeOAuthSettings", IDTABLEGEOAUTHSETTINGS, &Make<TTableGeOAuthSettings>},
+      // The companies, company groups and membership companies, and the company tables they read.
+      {u"_TTableCompany", IDTABLECOMPANY, &Make<TTableCompany>},
+      {u"_TTableMembershipCompany", IDTABLEMEMBERSHIPCOMPANY, &Make<TTableMembershipCompany>},
+      {u"_TTableCompanyGroupHead", IDTABLECOMPANYGROUPHEADS, &Make<TTableCompanyGroupHead>},
+      {u"_TTableCompanyGroupLine", IDTABLECOMPANYGROUPLINES, &Make<TTableCompanyGroupLine>},
+      {u"_TTableCompanyGroupLink", IDTABLECOMPANYGROUPLINKS, &Make<TTableCompanyGroupLink>},
+      {u"_TTableCompanyGroupCode", IDTABLECOMPANYGROUPCODES, &Make<TTableCompanyGroupCode>},
+      {u"_TTableGeCompanyExtra", IDTABLEGECOMPANYEXTRA, &Make<TTableGeCompanyExtra>},
+      {u"_TTableGeCommunicationType", IDTABLEGECOMMUNICATIONTYPE, &Make<TTableGeCommunicationType>},
+      {u"_TTableGeCommunicationProp", IDTABLEGECOMMUNICATIONPROP, &Make<TTableGeCommunicationProp>},
+      {u"_TTableGeCommunicationResult", IDTABLEGECOMMUNICATIONRESLT,
+       &Make<TTableGeCommunicationResult>},
+      {u"_TTableGeCommunicationStatus", IDTABLEGECOMMUNICATIONSTAT,
+       &Make<TTableGeCommunicationStatus>},
+      {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
+       &Make<TTableGeCommunicationReason>},
+      {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

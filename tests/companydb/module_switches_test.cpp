@@ -148,7 +148,8 @@ TEST_F(ModuleSwitches, TheCompanyNameIsTheNameOfTheCompanysRow) {
     rows->Edit();
     rows->vqFieldByName(u"Name")->SetAsString(name);
     rows->Post();
-    EXPECT_EQ(database->CompanyName(), name);
+    // The database layer's property, which the installation's CompanyName(number) hides here.
+    EXPECT_EQ(static_cast<TvqDatabase&>(*database).CompanyName(), name);
   }
 }
 
