@@ -15,7 +15,6 @@
 #include "companydb/thread_databases.h"
 #include "companydb/tvqdb_database_helper.h"
 #include "db/table/table.h"
-#include "foundation/icelandic_collation.h"
 #include "foundation/process_identity.h"
 #include "tables/table_classes.h"
 
@@ -97,16 +96,6 @@ TvqDefaultDatabase::~TvqDefaultDatabase() {
     delete going;
   }
   fDatabaseList.clear();
-}
-
-bool TvqDefaultDatabase::UserIsAdmin(const String& user) {
-  return CompareTextIcelandic(user.empty() ? UserId : user, u"Admin") == 0;
-}
-
-void TvqDefaultDatabase::AfterTableOpen(TvqTable* sender) {
-  TvqDatabase::AfterTableOpen(sender);
-  if (SkipAfterTableOpen) return;
-  // The preparation of the dimension fields joins with the dimension settings and user rights.
 }
 
 void TvqDefaultDatabase::ClearStoreValue() {

@@ -37,12 +37,15 @@
 namespace brennic {
 
 class GeCompanyObject;
+class IBaseUser;
 struct GeOAuthSettingsValueObject;
 class TSISettings;
+class TTableUsers;
 class TvqTable;
 class TvqDatabaseCache;
 class TTableCurrencyLine;
 struct GeEmployeeValueObject;
+struct UserRightsValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -83,7 +86,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   void OnLogTableChanges(TvqTable* table, int32_t action) override;
   void LogGetRec(const String& ident, TvqTable* table, int32_t readMode, bool entering,
                  int32_t readCounter) override;
-  // Returns at once under SkipAfterTableOpen.
+  // Dimension fields (with a company), then user rights (IsvqProgram, not the administrator, a
+  // company table); nothing under SkipAfterTableOpen (table_preparation.cpp).
   void AfterTableOpen(TvqTable* sender) override;
   // True when user (or, when empty, the logged-on user) is "Admin", letter case ignored.
   bool UserIsAdmin(const String& user) override;
@@ -328,17 +332,37 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- users and payroll years (user_services.cpp, payroll_services.cpp) ---
   // The installation's system id: system control string 25963 ("ZORERARUVQINSTANCEID").
   String GetVqSystemId();
-  // Inserts an administrator row with a new salt and the salted hash of password, a random
-  // filler in the plain Password field, and marks the installation's passwords as hashed
-  // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
+  // Inserts a user row with a new salt and the salted hash of password, a random filler in the
+  // plain Password field, and marks the installation's passwords as hashed (system control value
+  // 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
-                  const String& menu);
+                  const String& menu, bool hasAdminRights);
+  // True when it changed the password: false when not connected, for an unknown user or a wrong
+  // old password, and nothing is written then. The plain Password field is emptied.
+  bool ChangePasswordOnUser(const String& userId, const String& oldPassWord,
+                            const String& newPassWord);
   // --- user rights (user_rights.cpp) ---
   // Per table id, the logged-on user's groups with group-level rights rows for it, each upper
   // case and followed by ";". Built at the first table open that needs it, freed at every log-on.
   using UserRightsMap = std::map<int32_t, String>;
   const UserRightsMap* UserRightsCompanyList() const { return fUserRightsCompaynlist.get(); }
   void ClearUserRightsMap() { fUserRightsCompaynlist.reset(); }
+  // 0 for a table outside the company data area.
+  int32_t UserRightsByType(TvqTable& table, int32_t actionId, int32_t rightType);
+  // 0 outside the host program, for the administrator and for action 0; 1 for a read-only user
+  // except on action 2; else the first non-zero value of the user's groups in map order. Never
+  // builds the map.
+  int32_t UserRightsByType(int32_t tableId, int32_t actionId, int32_t rightType);
+  // One group's value for an action (index 2) or, with action 0, a field offset (index 1).
+  int32_t UserRightsByTableId(const String& rightsId, int32_t rightType, int32_t tableId,
+                              int32_t actionId, int32_t fieldOffset);
+  // Stores, changes or (Rights 0) removes the row in one transaction; raises after rolling back.
+  bool UpdateUserRights(const UserRightsValueObject& value);
+  // The logged-on user's groups that apply in this company and are not administrator groups.
+  void BuildUserRightsMap();
+  // --- table preparation (table_preparation.cpp) ---
+  // "Sjóður"/"Sjóðir" when dimension 3 is the fund code, else "Viðfangsefni".
+  String Dim3Caption(bool isLowerCase, bool isPlural);
 
   // --- ledger dimensions in use (dimension_switches.cpp) ---
   // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
@@ -369,6 +393,75 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The user's flag; a user without a row has the rights only when it is "Admin". Leaves the
   // Users table on the logged-on user.
   bool UserHasASPServiceRights(const String& user);
+  // The user as a copy of its row; null when not connected or not found. By e-mail: the first
+  // row with that EmailAddress.
+  bool GetUser(const String& userId, bool isEmail, std::shared_ptr<IBaseUser>& user);
+  bool GetUser(int32_t recordId, std::shared_ptr<IBaseUser>& user);
+  // The user's menu in the open company (user companies), else the logged-on user's own.
+  String UserSystemMenuId(const String& userId);
+
+  // --- API keys (user_api_keys.cpp); a key is searched as given ---
+  bool UserAPIKeyExists(const String& apiKey);
+  String GetUserFromAPIKey(const String& apiKey);  // empty when there is none
+  bool UserHasAPIKey(const String& userId);
+  // A key of the user created within the last 120 hours whose text is not exclude.
+  bool UserHasActiveAPIKey(const String& userId, const String& exclude);
+  void UserDeleteAPIKeys(const String& userId);
+
+  // --- flags of the logged-on user (user_flags.cpp); without the user's row each answers false
+  // (the texts empty) and the writing ones change nothing ---
+  bool UserLockedSalesperson();
+  bool UserNoSystemMenuRights();
+  bool UserNoInfoTreeRights();
+  bool UserNoCostPriceInfoRights();
+  bool UserSOAllowedToChangeMargin();
+  bool UserAPConfirmNoInvoiceChange();
+  bool UserGLOnlyEmployeeDim1Trans();
+  bool UserHasSpecialRights();
+  bool UserReadOnlyRights();
+  bool UserSPSODiscPersClosed();
+  bool UserSPSOPriceGroupClosed();
+  bool UserSPSOUnitPriceClosed();
+  bool UserSPSOVATChangeClosed();
+  bool UserINCanUnitChangeItems();
+  bool UserDisableCompanyExport();
+  bool UserDisableCompanyImport();
+  bool UserHasDisableSupporterAccess();
+  bool UserShowvqToolButtonCaptions();  // not HideToolButtonCaption
+  // These two answer true when no user is logged on at all.
+  bool UserClosevqOnRDCDicconnect();
+  bool UserInALLOWEDAdjustmentJournal();
+  // Of the given user (empty: the logged-on one).
+  bool UserNotifyOnEDIORDERS(const String& user);
+  bool UserNotifyOnEDICUSRES(const String& user);
+  // Raise "not built yet" for a user with a row until the sales- and purchase-person services
+  // exist.
+  String UserSalesPersonNumber();
+  String UserPurchasePersonNumber();
+  // False with showMessage shows 3038501 with the user's id and name only.
+  bool UserIsINItemQualityControlUser(bool showMessage);
+  void UserDisableShowWelcomeScreenFlag();
+  void UserInvertvqToolBarButtonTextVisibility();
+  void UserUpdateLastCompany(const String& lastCompany);
+  // The MouseSelectCell flag; the write finds the logged-on user without the refresh rule.
+  bool GetUserMouseSelectCell();
+  void SetUserMouseSelectCell(bool value);
+  // Nothing in this program keeps notifications for a user: always false.
+  bool UserHasNotification(const String& userId);
+
+  // --- administrators and user groups (user_groups.cpp) ---
+  // True for "Admin"; else the row's HasAdminRights or HasASPServiceRights; false without a row.
+  bool UserHasAdminRights(const String& user) override;
+  // False without a row or when the Users layout has no such field.
+  bool UserColumnOrderChangeNotAllowed(const String& user) override;
+  // Missing with raiseIfNot: the not-found text with the caption "Notandahópur".
+  bool UserGroupHeadExists(const String& userGroupId, bool raiseIfNot);
+  bool UserGroupHeadExists(int32_t recordId, bool raiseIfNot);
+  String UserGroupHeadName(const String& userGroupId);  // empty when there is none
+  bool UserGroupLineExists(int32_t headId, const String& userId, bool raiseIfNot);
+  bool UserInUserGroup(const String& userId, const String& userGroupId);
+  // The user ids of the group's lines; null for a group without lines.
+  std::unique_ptr<StringList> GetUserListByGroupId(int32_t groupRecordId);
 
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
@@ -637,6 +730,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SeekUserById(const String& userId);  // index 1, exact
   // --- ledger dimensions (dimension_switches.cpp) ---
   bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
+  // --- user flags, rights and table preparation ---
+  bool UserFlag(const String& userId, const char16_t* field);
+  void EditUsersRow(const std::function<void(TTableUsers&)>& write);  // edit, write, post
+  bool IsReadOnlyUser();
+  void PrepareDimensionFields(TvqTable& table);
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The default-record tables of the installation (vqDefault) or the company.

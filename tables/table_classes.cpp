@@ -74,6 +74,8 @@
 #include "tables/or/application_head_table.h"
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
+// The user companies, user groups, rights and API keys.
+#include "tables/system/user_tables.h"
 
 namespace brennic {
 namespace {
@@ -256,6 +258,12 @@ void RegisterTableClasses() {
       {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
        &Make<TTableGeCommunicationReason>},
       {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
+      // The user companies, user groups, rights and API keys.
+      {u"_TTableUserCompany", IDTABLEUSERCOMPANY, &Make<TTableUserCompany>},
+      {u"_TTableUserGroupHead", IDTABLEUSERGROUPHEADS, &Make<TTableUserGroupHead>},
+      {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
+      {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
+      {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
