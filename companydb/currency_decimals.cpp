@@ -33,6 +33,8 @@ String CountryCurrency(TvqSupportedCountries country) {
 }  // namespace
 
 bool TvqDefaultDatabase::UseCompanyCurrencyTables() {
+  // Without a company there is no setting to read: the installation's tables serve.
+  if (Company().empty()) return false;
   return GetGeCtrlNumber(kUseCompanyCurrencyTables) != 0;
 }
 

@@ -174,7 +174,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t SetPercentDecimals(TvqField* field);
 
   // --- the company's currency (currency_decimals.cpp) ---
-  // Control number 83: the currency tables are the company's own, not the installation's.
+  // Control number 83: the currency tables are the company's own, not the installation's (never
+  // without a company).
   bool UseCompanyCurrencyTables() override;
   // 2 without a company, else the local currency's decimals (2 when it has no head row).
   int32_t CompanyDecimals();

@@ -118,6 +118,7 @@ TEST_F(FieldDecimals, TheCompanyDecimalsFollowTheLocalCurrency) {
 
 TEST_F(FieldDecimals, WithoutACompanyTheDecimalsAreTwo) {
   TvqDefaultDatabase bare;
+  EXPECT_FALSE(bare.UseCompanyCurrencyTables());
   EXPECT_EQ(bare.CompanyDecimals(), 2);
   EXPECT_DOUBLE_EQ(bare.CompanyDecimalsPower10(), 100);
   EXPECT_DOUBLE_EQ(bare.CompanySmallestVisibleAmount(), 0.01);
