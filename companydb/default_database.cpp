@@ -15,7 +15,6 @@
 #include "companydb/thread_databases.h"
 #include "companydb/tvqdb_database_helper.h"
 #include "db/table/table.h"
-#include "foundation/icelandic_collation.h"
 #include "foundation/process_identity.h"
 #include "tables/table_classes.h"
 
@@ -99,21 +98,16 @@ TvqDefaultDatabase::~TvqDefaultDatabase() {
   fDatabaseList.clear();
 }
 
-bool TvqDefaultDatabase::UserIsAdmin(const String& user) {
-  return CompareTextIcelandic(user.empty() ? UserId : user, u"Admin") == 0;
-}
-
-void TvqDefaultDatabase::AfterTableOpen(TvqTable* sender) {
-  TvqDatabase::AfterTableOpen(sender);
-  if (SkipAfterTableOpen) return;
-  // The preparation of the dimension fields joins with the dimension settings and user rights.
-}
-
 void TvqDefaultDatabase::ClearStoreValue() {
+  fTaxpercent.reset();
   fLastEmployee.clear();
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();
+  // The next company may give the same code other decimals.
+  fLastCurrencyDecimals.reset();
   fDatabaseCache->CleanupAllCache();
+  // A log-on to another company must not keep the first one's company-bound groups.
+  ClearUserRightsMap();
 }
 
 TvqSupportedCountries TvqDefaultDatabase::SystemCountry() const {

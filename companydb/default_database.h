@@ -17,8 +17,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,8 +37,15 @@
 namespace brennic {
 
 class GeCompanyObject;
+class IBaseUser;
+struct GeOAuthSettingsValueObject;
+class TSISettings;
+class TTableUsers;
 class TvqTable;
 class TvqDatabaseCache;
+class TTableCurrencyLine;
+struct GeEmployeeValueObject;
+struct UserRightsValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -75,7 +86,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   void OnLogTableChanges(TvqTable* table, int32_t action) override;
   void LogGetRec(const String& ident, TvqTable* table, int32_t readMode, bool entering,
                  int32_t readCounter) override;
-  // Returns at once under SkipAfterTableOpen.
+  // Dimension fields (with a company), then user rights (IsvqProgram, not the administrator, a
+  // company table); nothing under SkipAfterTableOpen (table_preparation.cpp).
   void AfterTableOpen(TvqTable* sender) override;
   // True when user (or, when empty, the logged-on user) is "Admin", letter case ignored.
   bool UserIsAdmin(const String& user) override;
@@ -102,15 +114,11 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- event handlers (default_database_events.cpp); each raises "not built yet" until the
   // service behind it exists ---
-  double CurrencyRateSell(const String& key, uint32_t packedDate);
-  double CurrencyRateBuy(const String& key, uint32_t packedDate);
-  double CurrencyRateCust(const String& key, uint32_t packedDate);
   // The OnPutGeMemo handler (memos.cpp).
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
   bool GetPriceVisible(int32_t priceNumber);
-  String GetDefaultWareHouse();
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
@@ -118,10 +126,158 @@ class TvqDefaultDatabase : public TvqDatabase {
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
-  // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
-  // is left alone ---
+  // --- module switches (module_switches.cpp): each reads its company setting on every call,
+  // except InWarehouseVisible, which is remembered until ClearStoreValue. "Company" ones are
+  // off without a company; "exactly 1" ones are off for 2 or -1. ---
+  bool InWarehouseVisible();           // control number 10
+  bool InUseBatch();                   // 24805
+  bool InItemUnitCodesVisible();       // 25738
+  bool InItemExtraFeeVisible();        // 25736
+  bool InItemAcloholFeeVisible();      // 25737
+  bool InHotelStayFeeVisible();        // always
+  bool SORetailUnitVisible();          // company, 13
+  bool SQLDataAccessVisible();         // 24806
+  bool AdvancedDiscountVisible();      // 186
+  bool UseOracleLink();                // company, exactly 1: 25979
+  bool UseDoAppeal();                  // exactly 1: 17184
+  bool UseDoEvent();                   // company, exactly 1: 17185
+  bool UBLSendInvoiceVisible();        // exactly 1: 25732
+  bool UBLReceiveInvoiceVisible();     // exactly 1: 25776
+  bool UBLSendPurchaseOrderVisible();  // exactly 1: 25777
+  bool UBLReceiveSalesOrderVisible();  // exactly 1: 25778
+  bool UBLSendVisible();               // company, exactly 1: 25732
+  bool UBLReceiveVisible();            // company, exactly 1: 25776
+  bool CurrencyVisible();              // company, 5
+  // No company open, or control string 16784 (the EAN number) is not empty.
+  bool EdiLicenced();
+  // The OnGetDefaultWarehouse handler: this computer's warehouse in the computers-in-warehouse
+  // table; else the main warehouse (control string 58) when warehouses are on, else "BG1".
+  String GetDefaultWareHouse();
+  // The Name of the open company's row, behind CompanyName.
+  String GetCompanyName() const override;
+
+  // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
+  // field, stores them in it (a null field is left alone). The inventory settings are read once
+  // until ClearStoreValue. ---
+  int32_t SetQuantityDecimals(TvqField* field);
+  int32_t SetNetWeightDecimals(TvqField* field);
+  int32_t SetNumberOfPackagesDecimals(TvqField* field);
+  int32_t SetPurchaseDecimals(TvqField* field);
+  // Company decimals for a total, else control number 24885.
+  int32_t SetCostPriceDecimals(TvqField* field, bool isTotal);
+  // Company decimals with tax, else control number 24916.
+  int32_t SetUnitPriceDecimals(TvqField* field, bool withTax);
+  // Company decimals; 2 for an amount without tax in a company without decimals.
+  int32_t SetAmountDecimals(TvqField* field, bool amountWithTax);
+  // These two also make the column's totals an average.
   int32_t SetExchangeDecimals(TvqField* field);
   int32_t SetPercentDecimals(TvqField* field);
+
+  // --- the company's currency (currency_decimals.cpp) ---
+  // Control number 83: the currency tables are the company's own, not the installation's.
+  bool UseCompanyCurrencyTables() override;
+  // 2 without a company, else the local currency's decimals (2 when it has no head row).
+  int32_t CompanyDecimals();
+  double CompanyDecimalsPower10();        // 10^CompanyDecimals
+  double CompanySmallestVisibleAmount();  // 1 / 10^CompanyDecimals
+  // "***": 2; a code without a head row: CompanyDecimals. The last answer is remembered until
+  // ClearStoreValue, so a change of the head row is not seen before.
+  int32_t CurrencyDecimals(const String& code);
+  // Control string 35, else the currency of the installation country (empty when not defined).
+  String LocalCurrency();
+  // The empty code is local.
+  bool IsLocalCurrency(const String& code);
+  bool IsForeignCurrency(const String& code);
+
+  // --- exchange rates (currency_rates.cpp); dates are packed, rates are in the local currency.
+  // A currency without a rate row at or before the date, or with a zero rate, has the rate 1; a
+  // rate is divided by the local currency's own rate of its latest row at or before the date. ---
+  // fieldRate: one of the rate fields of CurrencyExchangeTable. date receives the date of the
+  // local currency's row when there is one.
+  double CurrencyRate(const String& code, uint32_t& date, TvqField& fieldRate);
+  // The selling and buying rates are the average rate while control number 168 is 1. The three
+  // are the database's rate events.
+  double CurrencyRateSell(const String& code, uint32_t date);
+  double CurrencyRateBuy(const String& code, uint32_t date);
+  double CurrencyRateCust(const String& code, uint32_t date);
+  double CurrencyRateSellEx(const String& code, uint32_t& date);
+  double CurrencyRateBuyEx(const String& code, uint32_t& date);
+  double CurrencyRateCustEx(const String& code, uint32_t& date);
+  // Date 0: today in UTC. Not rounded.
+  double ConvertCurrencySell(double amountFrom, const String& currencyCodeFrom,
+                             const String& currencyCodeTo, uint32_t date);
+  double ConvertCurrencyBuy(double amountFrom, const String& currencyCodeFrom,
+                            const String& currencyCodeTo, uint32_t date);
+
+  // --- amounts and their formats (amounts.cpp); a zero rate is 1, a zero percent leaves the
+  // amount as it is ---
+  // Rounded half away from zero to the company's decimals.
+  double AmountFromCurAmount(double curAmount, double exchange);
+  // Rounded half away from zero to the currency's decimals.
+  double CurAmountFromAmount(double amount, double exchange, const String& currencyCode);
+  double AmountWithTax(double amount, double taxPerCent);
+  // With the tax code's percent today (UTC).
+  double AmountWithTax(double amount, const String& salesTaxCode);
+  double AmountWithoutTax(double amountWithTax, double taxPerCent);
+  // date 0: today (UTC).
+  double AmountWithoutTax(double amountWithTax, const String& salesTaxCode, uint32_t date);
+  double AmountWithDiscount(double amount, double discountPerCent);
+  // 0 for a discount of 100 %.
+  double AmountWithOutDiscount(double amountWithDiscount, double discountPerCent);
+  // "#,##0.<zeros> ;#,##0.<zeros>-"; with minusInLastPos the minus goes in front instead.
+  String NumberFormat(int32_t decimalCount, bool minusInLastPos);
+  String AmountFormat(const String& currencyCode, bool minusInLastPos);
+  String ExchangeAmountFormat();
+  String PercentFormat();
+  // The number in the currency's decimals (the local one's for an empty code) with the locale's
+  // separators; a foreign code is appended after a blank when showCurrencyCode.
+  String FormatCurAmount(long double theNumber, const String& currencyCode, bool showCurrencyCode);
+
+  // --- small record queries (small_queries.cpp): each leaves its table on the index it chose
+  // and the record it reached; absent records give the fallback named ---
+  // The RecordSize of a memo-size default record (type 13 only); 0 otherwise.
+  int32_t GetMemStringSize(int32_t recordType, int32_t theItemId, const String& theUserId,
+                           int32_t sequenceNumber, int32_t defHeadId);
+  String GetCountryEASId(const String& countryCode);  // empty
+  // Answered from the current record when it already is the pair's; empty.
+  String GetGEConsolidationCompanyReference(const String& listNumber,
+                                            const String& companyNumber);
+  double GetORApplicationAmount(int32_t applicationNumber);  // 0
+  // A new value object of the employee for the caller; null when there is none.
+  std::unique_ptr<GeEmployeeValueObject> GetEmployee(const String& number);
+  // The group's colour, white (0xFFFFFF) when there is no such group.
+  int32_t GetEMResourceGroupColor(const String& resourceGroupId, int32_t ownerRecordId);
+  int32_t GetEMResourceGroupColor(int32_t recordId);
+  // The mean of the on-hand quantities at the two dates; 0 when fromDate is after toDate.
+  double GetAverageInventory(const String& itemCode, int32_t fromDate, int32_t toDate,
+                             const String& warehouse);
+  // |q| below 10^-n, n the company's quantity decimals (control number 24912).
+  bool InItemQuantityZero(double q);
+  // Above 0.0001, or zero by InItemQuantityZero.
+  bool InItemQuantityGreaterThanOrEquealZero(double q);
+  // Whether the sale keeps the item at or above its minimum stock (true without a minimum, false
+  // for an unknown item). The on-hand field gets its state back on every path.
+  bool InItemMinInventOnHandLessThanQuantity(const String& itemCode, double quantitySold);
+  String GetGECardTypeName(const String& cardTypeShortName);  // empty
+  String GetGeCalendarPaymentCode(const String& number);      // empty
+  bool GeSaldoHeadExists(TComboBox_GeSaldoType geSaldoType);
+  int32_t GetCustomerCount();
+  // Master and company of the member's latest-started education row of that graduation (letter
+  // case ignored) whose course is a work contract; false, both untouched, when none. The range on
+  // the member stays on the education table.
+  bool GetMasterAndCompanyFromMemEduWorkContract(const String& member, const String& graduation,
+                                                 String& master, String& company);
+  // ORCourseTable on index 1, positioned on the course when found; raiseIfNot raises the
+  // not-found error of "Námskeið/Nám".
+  bool ORCourseExists(const String& number, bool raiseIfNot);
+
+  // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
+  // until it exists ---
+  // The VAT percent of a tax code on a packed date.
+  double GetVatPercent(const String& salesTaxCode, uint32_t date);
+  // The quantity on hand of the item in the warehouse up to a packed date.
+  virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
+                                     const String& warehouse);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -176,11 +332,51 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- users and payroll years (user_services.cpp, payroll_services.cpp) ---
   // The installation's system id: system control string 25963 ("ZORERARUVQINSTANCEID").
   String GetVqSystemId();
-  // Inserts an administrator row with a new salt and the salted hash of password, a random
-  // filler in the plain Password field, and marks the installation's passwords as hashed
-  // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
+  // Inserts a user row with a new salt and the salted hash of password, a random filler in the
+  // plain Password field, and marks the installation's passwords as hashed (system control value
+  // 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
-                  const String& menu);
+                  const String& menu, bool hasAdminRights);
+  // True when it changed the password: false when not connected, for an unknown user or a wrong
+  // old password, and nothing is written then. The plain Password field is emptied.
+  bool ChangePasswordOnUser(const String& userId, const String& oldPassWord,
+                            const String& newPassWord);
+  // --- user rights (user_rights.cpp) ---
+  // Per table id, the logged-on user's groups with group-level rights rows for it, each upper
+  // case and followed by ";". Built at the first table open that needs it, freed at every log-on.
+  using UserRightsMap = std::map<int32_t, String>;
+  const UserRightsMap* UserRightsCompanyList() const { return fUserRightsCompaynlist.get(); }
+  void ClearUserRightsMap() { fUserRightsCompaynlist.reset(); }
+  // 0 for a table outside the company data area.
+  int32_t UserRightsByType(TvqTable& table, int32_t actionId, int32_t rightType);
+  // 0 outside the host program, for the administrator and for action 0; 1 for a read-only user
+  // except on action 2; else the first non-zero value of the user's groups in map order. Never
+  // builds the map.
+  int32_t UserRightsByType(int32_t tableId, int32_t actionId, int32_t rightType);
+  // One group's value for an action (index 2) or, with action 0, a field offset (index 1).
+  int32_t UserRightsByTableId(const String& rightsId, int32_t rightType, int32_t tableId,
+                              int32_t actionId, int32_t fieldOffset);
+  // Stores, changes or (Rights 0) removes the row in one transaction; raises after rolling back.
+  bool UpdateUserRights(const UserRightsValueObject& value);
+  // The logged-on user's groups that apply in this company and are not administrator groups.
+  void BuildUserRightsMap();
+  // --- table preparation (table_preparation.cpp) ---
+  // "Sjóður"/"Sjóðir" when dimension 3 is the fund code, else "Viðfangsefni".
+  String Dim3Caption(bool isLowerCase, bool isPlural);
+
+  // --- ledger dimensions in use (dimension_switches.cpp) ---
+  // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
+  // the next log-on; dimension 3 is also in use when it is the fund code. False without a company.
+  bool Dim1Visible();
+  bool Dim2Visible();
+  bool Dim3Visible();
+  // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
+  bool Dim3isFundcode();
+  // --- employees (ge_lookups.cpp) ---
+  // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
+  // with the caption "Starfsmaður".
+  bool GeEmployeeExists(const String& number, bool raiseIfNot);
+
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is
   // repositioned only when it stands on another user, or when more than a minute has passed
@@ -197,6 +393,75 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The user's flag; a user without a row has the rights only when it is "Admin". Leaves the
   // Users table on the logged-on user.
   bool UserHasASPServiceRights(const String& user);
+  // The user as a copy of its row; null when not connected or not found. By e-mail: the first
+  // row with that EmailAddress.
+  bool GetUser(const String& userId, bool isEmail, std::shared_ptr<IBaseUser>& user);
+  bool GetUser(int32_t recordId, std::shared_ptr<IBaseUser>& user);
+  // The user's menu in the open company (user companies), else the logged-on user's own.
+  String UserSystemMenuId(const String& userId);
+
+  // --- API keys (user_api_keys.cpp); a key is searched as given ---
+  bool UserAPIKeyExists(const String& apiKey);
+  String GetUserFromAPIKey(const String& apiKey);  // empty when there is none
+  bool UserHasAPIKey(const String& userId);
+  // A key of the user created within the last 120 hours whose text is not exclude.
+  bool UserHasActiveAPIKey(const String& userId, const String& exclude);
+  void UserDeleteAPIKeys(const String& userId);
+
+  // --- flags of the logged-on user (user_flags.cpp); without the user's row each answers false
+  // (the texts empty) and the writing ones change nothing ---
+  bool UserLockedSalesperson();
+  bool UserNoSystemMenuRights();
+  bool UserNoInfoTreeRights();
+  bool UserNoCostPriceInfoRights();
+  bool UserSOAllowedToChangeMargin();
+  bool UserAPConfirmNoInvoiceChange();
+  bool UserGLOnlyEmployeeDim1Trans();
+  bool UserHasSpecialRights();
+  bool UserReadOnlyRights();
+  bool UserSPSODiscPersClosed();
+  bool UserSPSOPriceGroupClosed();
+  bool UserSPSOUnitPriceClosed();
+  bool UserSPSOVATChangeClosed();
+  bool UserINCanUnitChangeItems();
+  bool UserDisableCompanyExport();
+  bool UserDisableCompanyImport();
+  bool UserHasDisableSupporterAccess();
+  bool UserShowvqToolButtonCaptions();  // not HideToolButtonCaption
+  // These two answer true when no user is logged on at all.
+  bool UserClosevqOnRDCDicconnect();
+  bool UserInALLOWEDAdjustmentJournal();
+  // Of the given user (empty: the logged-on one).
+  bool UserNotifyOnEDIORDERS(const String& user);
+  bool UserNotifyOnEDICUSRES(const String& user);
+  // Raise "not built yet" for a user with a row until the sales- and purchase-person services
+  // exist.
+  String UserSalesPersonNumber();
+  String UserPurchasePersonNumber();
+  // False with showMessage shows 3038501 with the user's id and name only.
+  bool UserIsINItemQualityControlUser(bool showMessage);
+  void UserDisableShowWelcomeScreenFlag();
+  void UserInvertvqToolBarButtonTextVisibility();
+  void UserUpdateLastCompany(const String& lastCompany);
+  // The MouseSelectCell flag; the write finds the logged-on user without the refresh rule.
+  bool GetUserMouseSelectCell();
+  void SetUserMouseSelectCell(bool value);
+  // Nothing in this program keeps notifications for a user: always false.
+  bool UserHasNotification(const String& userId);
+
+  // --- administrators and user groups (user_groups.cpp) ---
+  // True for "Admin"; else the row's HasAdminRights or HasASPServiceRights; false without a row.
+  bool UserHasAdminRights(const String& user) override;
+  // False without a row or when the Users layout has no such field.
+  bool UserColumnOrderChangeNotAllowed(const String& user) override;
+  // Missing with raiseIfNot: the not-found text with the caption "Notandahópur".
+  bool UserGroupHeadExists(const String& userGroupId, bool raiseIfNot);
+  bool UserGroupHeadExists(int32_t recordId, bool raiseIfNot);
+  String UserGroupHeadName(const String& userGroupId);  // empty when there is none
+  bool UserGroupLineExists(int32_t headId, const String& userId, bool raiseIfNot);
+  bool UserInUserGroup(const String& userId, const String& userGroupId);
+  // The user ids of the group's lines; null for a group without lines.
+  std::unique_ptr<StringList> GetUserListByGroupId(int32_t groupRecordId);
 
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
@@ -209,6 +474,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
   // raises the not-found error of "Flokkur forða" for a missing group.
   bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
+  // The same on index 0 by record id.
+  bool EMResourceGroupExists(int32_t recordId, bool raiseIfNot);
 
   // --- document numbering (document_numbering.cpp; contracts in document_numbering.h) ---
   int32_t GetGeNumbers(int32_t index);
@@ -382,6 +649,62 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
+  // until the health-insurance settings objects exist.
+  std::unique_ptr<TSISettings> SISettings();
+  void SetSISettings(const TSISettings* value);
+
+  // --- OAuth tokens and client settings (oauth_tokens.cpp) ---
+  // The token row of (usageType, link id) in the installation's token table: for usage type 1
+  // the link is the user's RecordId (an unknown user raises, naming the user id only), for 4 the
+  // open company's row in the company table, else nothing is looked up or written.
+  String GetUserOAuthJWT(const String& userId, int32_t usageType);
+  // True when a row was inserted; an existing row only gets the new token text.
+  bool SaveUserOAuthJWT(const String& userId, int32_t usageType, const String& jwt,
+                        int32_t tokenType);
+  void ClearUserOAuthJWT(const String& userId, int32_t usageType);
+  // The client settings row of (ProviderType, ClientIdentifier), edited or made.
+  void SaveGeOAuthSettings(const GeOAuthSettingsValueObject& settings);
+  // A new value object from the row, or null when there is none.
+  std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
+                                                                 const String& clientIdentifier);
+
+  // --- default records (default_records.cpp) ---
+  // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
+  // theRec's size is the record's size. Above 2000 bytes (and a type other than 0) a record is
+  // kept in pieces; a write that would meet a row of another record raises and writes nothing.
+  // In the company's table; false, writing nothing, when no company is open. A type-0 record is
+  // one row of at most what the memo tail holds.
+  bool InsertUpdateDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                              std::span<const uint8_t> theRec, int32_t sequenceNumber,
+                              int32_t defHeadID);
+  // True when a record of theRec's size was read. Type 2 falls back to the installation's row
+  // without user (for the administrator, or without user or company) and zeroes theRec when it
+  // answers false; a mis-sized row is left as it is.
+  bool GetDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     std::span<uint8_t> theRec, int32_t sequenceNumber, int32_t defHeadID);
+  // The single row or the first piece; the table stays on the row found.
+  bool HasDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     int32_t sequenceNumber, int32_t defHeadID);
+  // The row and its pieces, in one transaction.
+  bool DeleteDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                        int32_t sequenceNumber, int32_t defHeadID);
+  // Sets RecordSize of the row (made without bytes when missing); nothing for type 0.
+  bool InsertUpdateMemStringSize(int32_t recordType, int32_t theItemId, int32_t theRecordSize,
+                                 const String& theUserId, int32_t sequenceNumber,
+                                 int32_t defHeadID);
+  // Stores theRec under the head of (theItemId, recordType) whose description matches
+  // (trimmed, letter case and accents by Icelandic sort weight), made when none does; type 16
+  // in the installation's tables. Head and record are written in one transaction.
+  bool InsertUpdateDefaultRecHead(int32_t recordType, int32_t theItemId, const String& theUserId,
+                                  const String& description, std::span<const uint8_t> theRec,
+                                  int32_t sequenceNumber);
+  // The rows under the head joined in key order, at most theRec's size.
+  bool GetDefaultRecFromHead(std::span<uint8_t> theRec, int32_t headID, bool vqDef);
+  String GetDefaultRecHeadDescription(int32_t recordId, bool vqDef);
+  int32_t GetDefaultRecSize(int32_t recordId, bool vqDef);
+  // The head and every row under it, in one transaction; false when there is no such head.
+  bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
 
   // --- company groups and user access to companies (company_groups.cpp, company_access.cpp) ---
   // Company groups are installation-wide: a head (CompanyGroupId), its company lines (ItemType
@@ -436,8 +759,20 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact
+  // --- ledger dimensions (dimension_switches.cpp) ---
+  bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
+  // --- user flags, rights and table preparation ---
+  bool UserFlag(const String& userId, const char16_t* field);
+  void EditUsersRow(const std::function<void(TTableUsers&)>& write);  // edit, write, post
+  bool IsReadOnlyUser();
+  void PrepareDimensionFields(TvqTable& table);
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The default-record tables of the installation (vqDefault) or the company.
+  TvqTable& DefaultRecTableOf(bool vqDefault);
+  TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
+  int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
@@ -480,6 +815,19 @@ class TvqDefaultDatabase : public TvqDatabase {
   const bool fUSVALID = UsValidFileBesideProgram();
   std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
   bool fUserCompanyGroupListFilled = false;
+  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
+
+  // --- money (field_decimals.cpp, currency_decimals.cpp) ---
+  // A decimals setting through the cache's decimals map.
+  int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  TTableCurrencyLine& CurrencyRateLines();
+  struct LastCurrencyDecimals {
+    String code;
+    int32_t result;
+  };
+  std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
+  // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
+  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 // Finding users of the installation: the position of the Users table object, kept on the
 // logged-on user by a one-minute refresh rule, and the existence tests.
+#include "companydb/base_user.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/user_tables.h"
@@ -24,6 +25,13 @@ bool SameUser(const String& a, const String& b) { return CompareTextIcelandic(a,
   throw Exception(FormatNotExistsMessage(FormatCatalogMessage(u"Notandi", {}, kMsgUser), shown));
 }
 
+// On another user, or the stamp is missing or more than a minute old and the file changed.
+bool MustReposition(TTableUsers& users, const String& wanted) {
+  if (!SameUser(users.vqFieldByName(u"UserId")->GetAsString(), wanted)) return true;
+  const bool stale = !users.RefreshStamp || *users.RefreshStamp + kRefreshAfter < Now();
+  return stale && users.NeedRefresh();
+}
+
 }  // namespace
 
 TTableUsers& UsersTableOf(TvqDefaultDatabase& database) {
@@ -46,15 +54,53 @@ bool TvqDefaultDatabase::GetUser(const String& userId) {
   if (!Connected()) return false;
   const String wanted = UserOrLoggedOn(userId);
   TTableUsers& users = UsersTableOf(*this);
-  bool reposition = !SameUser(users.vqFieldByName(u"UserId")->GetAsString(), wanted);
-  if (!reposition) {
-    const bool stale = !users.RefreshStamp || *users.RefreshStamp + kRefreshAfter < Now();
-    reposition = stale && users.NeedRefresh();
-  }
+  const bool reposition = MustReposition(users, wanted);
   if (!reposition) return true;
   const bool found = SeekUserById(wanted);
   users.RefreshStamp = Now();
   return found;
+}
+
+bool TvqDefaultDatabase::GetUser(const String& userId, bool isEmail,
+                                 std::shared_ptr<IBaseUser>& user) {
+  user.reset();
+  if (!Connected()) return false;
+  TTableUsers& users = UsersTableOf(*this);
+  if (isEmail) {
+    users.Filter(users.vqFieldByName(u"EmailAddress"), Variant::Str(userId), Eq, false);
+    try {
+      users.SetFiltered(true);
+      users.First();
+      if (!users.Eof()) {
+        user = TvqUser::FromRow(users);
+        users.RefreshStamp = Now();
+      }
+    } catch (...) {
+      users.ClearFilter();
+      throw;
+    }
+    users.ClearFilter();
+    return user != nullptr;
+  }
+  const String wanted = UserOrLoggedOn(userId);
+  const bool reposition = MustReposition(users, wanted);
+  if (reposition) {
+    if (!SeekUserById(wanted)) return false;
+    users.RefreshStamp = Now();
+  }
+  user = TvqUser::FromRow(users);
+  return true;
+}
+
+bool TvqDefaultDatabase::GetUser(int32_t recordId, std::shared_ptr<IBaseUser>& user) {
+  user.reset();
+  if (!Connected()) return false;
+  TTableUsers& users = UsersTableOf(*this);
+  users.SetIndexNumber(0);
+  if (!users.Findkey({Variant::Integer(recordId)})) return false;
+  users.RefreshStamp = Now();
+  user = TvqUser::FromRow(users);
+  return true;
 }
 
 bool TvqDefaultDatabase::GetUserByUserId(const String& userId) {
@@ -107,6 +153,19 @@ bool TvqDefaultDatabase::UserHasASPServiceRights(const String& user) {
   // Leave the table on the logged-on user, where the flags expect it.
   if (!SameUser(asked, UserId)) SeekUserById(UserId);
   return answer;
+}
+
+String TvqDefaultDatabase::UserSystemMenuId(const String& userId) {
+  if (!Connected()) return String();
+  String menu;
+  if (GetUser(String())) menu = UsersTableOf(*this).vqFieldByName(u"SystemMenuId")->GetAsString();
+  TvqTable& userCompany = tables::UserCompanyTable(*this);
+  userCompany.SetIndexNumber(1);
+  if (userCompany.Findkey({Variant::Str(UserOrLoggedOn(userId)), Variant::Str(Company())})) {
+    const String own = userCompany.vqFieldByName(u"MenuId")->GetAsString();
+    if (!own.empty()) menu = own;
+  }
+  return menu;
 }
 
 }  // namespace brennic

@@ -1,8 +1,10 @@
-// Creating a user of the installation with a salted password hash.
+// Creating users of the installation and changing their passwords, with salted password hashes.
 #include "companydb/default_database.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/password_helper.h"
 #include "foundation/random_texts.h"
 
@@ -18,7 +20,7 @@ constexpr int32_t kPasswordsHashedAndUsersRebuilt = 2;
 String TvqDefaultDatabase::GetVqSystemId() { return GetSystemCtrlString(kVqSystemId); }
 
 void TvqDefaultDatabase::CreateUser(const String& userId, const String& password,
-                                    const String& name, const String& menu) {
+                                    const String& name, const String& menu, bool hasAdminRights) {
   const String salt = TPasswordHelper::GeneratePasswordSalt();
   const String hash = TPasswordHelper::GetHashedPasswordString(password, salt, userId,
                                                                GetVqSystemId());
@@ -27,7 +29,7 @@ void TvqDefaultDatabase::CreateUser(const String& userId, const String& password
   try {
     users.vqFieldByName(u"UserId")->SetAsString(userId);
     users.vqFieldByName(u"Name")->SetAsString(name);
-    users.vqFieldByName(u"HasAdminRights")->SetAsBoolean(true);
+    users.vqFieldByName(u"HasAdminRights")->SetAsBoolean(hasAdminRights);
     users.vqFieldByName(u"HashedPassword")->SetAsString(hash);
     users.vqFieldByName(u"HashedPasswordSalt")->SetAsString(salt);
     // The plain column never holds the password.
@@ -40,6 +42,26 @@ void TvqDefaultDatabase::CreateUser(const String& userId, const String& password
     throw;
   }
   SetSystemCtrlIntNumber(kVqCrypto, kPasswordsHashedAndUsersRebuilt);
+}
+
+bool TvqDefaultDatabase::ChangePasswordOnUser(const String& userId, const String& oldPassWord,
+                                              const String& newPassWord) {
+  if (!Connected() || !SeekUserById(userId)) return false;
+  TvqTable& users = tables::UsersTable(*this);
+  const String systemId = ThreadDatabase().GetVqSystemId();
+  const String oldHash = TPasswordHelper::GetHashedPasswordString(
+      oldPassWord, users.vqFieldByName(u"HashedPasswordSalt")->GetAsString(), userId, systemId);
+  if (CompareTextIcelandic(oldHash, users.vqFieldByName(u"HashedPassword")->GetAsString()) != 0) {
+    return false;
+  }
+  const String salt = TPasswordHelper::GeneratePasswordSalt();
+  const String newHash = TPasswordHelper::GetHashedPasswordString(newPassWord, salt, userId, systemId);
+  users.Edit();
+  users.vqFieldByName(u"Password")->SetAsString(String());
+  users.vqFieldByName(u"HashedPassword")->SetAsString(newHash);
+  users.vqFieldByName(u"HashedPasswordSalt")->SetAsString(salt);
+  users.Post();
+  return true;
 }
 
 }  // namespace brennic

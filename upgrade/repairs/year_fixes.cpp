@@ -114,7 +114,7 @@ void CreateAdministratorWhenNoUsers(TvqDefaultDatabase& database) {
   if (!users.Eof()) return;
   // Read first: a missing setting fails the switch before anything is written.
   const String password = AdminDefaultPassword();
-  database.CreateUser(AdminUserId(), password, AdminUserName(), u"vqMain");
+  database.CreateUser(AdminUserId(), password, AdminUserName(), u"vqMain", true);
   GetLoggerManager().LogMessage(u"-CU_ADMIN: created the administrator user " + AdminUserId());
 }
 
