@@ -13,7 +13,8 @@ constexpr int32_t kUseJournalsInMemberSystem = 24815;  // "OR-USEJOURNALSINMEMBE
 
 }  // namespace
 
-bool TvqDefaultDatabase::DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute) {
+bool TvqDefaultDatabase::DimensionVisible(int32_t switchNumber,
+                                          const std::function<bool()>& compute) {
   if (Company().empty()) return false;
   bool visible = false;
   if (DatabaseCache().GetVisibleMap(switchNumber, visible)) return visible;
@@ -35,6 +36,8 @@ bool TvqDefaultDatabase::Dim3Visible() {
                           [this] { return Dim3isFundcode() || GetGeCtrlNumber(kGeDim3) != 0; });
 }
 
-bool TvqDefaultDatabase::Dim3isFundcode() { return GetGeCtrlNumber(kUseJournalsInMemberSystem) == 1; }
+bool TvqDefaultDatabase::Dim3isFundcode() {
+  return GetGeCtrlNumber(kUseJournalsInMemberSystem) == 1;
+}
 
 }  // namespace brennic

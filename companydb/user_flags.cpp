@@ -117,22 +117,24 @@ bool TvqDefaultDatabase::UserIsINItemQualityControlUser(bool showMessage) {
 }
 
 void TvqDefaultDatabase::UserDisableShowWelcomeScreenFlag() {
-  if (GetUser(String())) EditUsersRow([](TTableUsers& users) {
-    users.vqFieldByName(u"ShowWelcomeScreen")->SetAsBoolean(false);
-  });
+  if (GetUser(String()))
+    EditUsersRow(
+        [](TTableUsers& users) { users.vqFieldByName(u"ShowWelcomeScreen")->SetAsBoolean(false); });
 }
 
 void TvqDefaultDatabase::UserInvertvqToolBarButtonTextVisibility() {
-  if (GetUser(String())) EditUsersRow([](TTableUsers& users) {
-    TvqField& hide = *users.vqFieldByName(u"HideToolButtonCaption");
-    hide.SetAsBoolean(!hide.GetAsBoolean());
-  });
+  if (GetUser(String()))
+    EditUsersRow([](TTableUsers& users) {
+      TvqField& hide = *users.vqFieldByName(u"HideToolButtonCaption");
+      hide.SetAsBoolean(!hide.GetAsBoolean());
+    });
 }
 
 void TvqDefaultDatabase::UserUpdateLastCompany(const String& lastCompany) {
-  if (GetUser(String())) EditUsersRow([&lastCompany](TTableUsers& users) {
-    users.vqFieldByName(u"LastCompany")->SetAsString(lastCompany);
-  });
+  if (GetUser(String()))
+    EditUsersRow([&lastCompany](TTableUsers& users) {
+      users.vqFieldByName(u"LastCompany")->SetAsString(lastCompany);
+    });
 }
 
 bool TvqDefaultDatabase::GetUserMouseSelectCell() { return UserFlag({}, u"MouseSelectCell"); }

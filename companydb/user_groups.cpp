@@ -13,8 +13,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kMsgUserGroup = 3023302;      // "Notandahópur"
-constexpr int32_t kMsgGroupMember = 3043253;    // "Notandi"
+constexpr int32_t kMsgUserGroup = 3023302;    // "Notandahópur"
+constexpr int32_t kMsgGroupMember = 3043253;  // "Notandi"
 
 [[noreturn]] void RaiseNotExists(const char16_t* caption, int32_t captionId, const String& shown) {
   throw Exception(FormatNotExistsMessage(FormatCatalogMessage(caption, {}, captionId), shown));

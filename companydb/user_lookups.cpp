@@ -16,7 +16,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kMsgUser = 3030137;  // "Notandi"
+constexpr int32_t kMsgUser = 3030137;            // "Notandi"
 constexpr TDateTime kRefreshAfter = 1.0 / 1440;  // one minute
 
 bool SameUser(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }

@@ -12,7 +12,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kGroupLevel = 0;     // RightLevel of the rows the groups hold
+constexpr int32_t kGroupLevel = 0;  // RightLevel of the rows the groups hold
 constexpr int32_t kStrongestRight = 2;
 constexpr int32_t kReadOnly = 1;
 constexpr int32_t kWritingAction = 2;  // the one action a read-only user keeps
@@ -98,7 +98,8 @@ bool TvqDefaultDatabase::UpdateUserRights(const UserRightsValueObject& value) {
     const bool byAction = value.ActionId != 0;
     rights.SetIndexNumber(byAction ? kByActionIndex : kByFieldIndex);
     const std::vector<Variant> key{Variant::Str(value.RightsId), Variant::Integer(value.RightLevel),
-                                   Variant::Integer(value.RightType), Variant::Integer(value.TableId),
+                                   Variant::Integer(value.RightType),
+                                   Variant::Integer(value.TableId),
                                    Variant::Integer(byAction ? value.ActionId : value.FieldOffset)};
     const RangeWalk walk(rights);
     rights.SetRange(key, key);
@@ -142,7 +143,8 @@ void TvqDefaultDatabase::BuildUserRightsMap() {
   lines.SetRange(Variant::Str(UserId));
   for (lines.First(); !lines.Eof(); lines.Next()) {
     heads.SetIndexNumber(0);
-    if (!heads.Findkey({Variant::Integer(lines.vqFieldByName(u"HeadId")->GetAsInteger())})) continue;
+    if (!heads.Findkey({Variant::Integer(lines.vqFieldByName(u"HeadId")->GetAsInteger())}))
+      continue;
     if (heads.vqFieldByName(u"HasAdminRights")->GetAsBoolean()) continue;
     if (heads.vqFieldByName(u"AppliesToCompany")->GetAsBoolean() &&
         CompareTextIcelandic(heads.vqFieldByName(u"CompanyId")->GetAsString(), Company()) != 0) {

@@ -22,8 +22,8 @@ String TvqDefaultDatabase::GetVqSystemId() { return GetSystemCtrlString(kVqSyste
 void TvqDefaultDatabase::CreateUser(const String& userId, const String& password,
                                     const String& name, const String& menu, bool hasAdminRights) {
   const String salt = TPasswordHelper::GeneratePasswordSalt();
-  const String hash = TPasswordHelper::GetHashedPasswordString(password, salt, userId,
-                                                               GetVqSystemId());
+  const String hash =
+      TPasswordHelper::GetHashedPasswordString(password, salt, userId, GetVqSystemId());
   TvqTable& users = tables::UsersTable(*this);
   users.Insert();
   try {
@@ -55,7 +55,8 @@ bool TvqDefaultDatabase::ChangePasswordOnUser(const String& userId, const String
     return false;
   }
   const String salt = TPasswordHelper::GeneratePasswordSalt();
-  const String newHash = TPasswordHelper::GetHashedPasswordString(newPassWord, salt, userId, systemId);
+  const String newHash =
+      TPasswordHelper::GetHashedPasswordString(newPassWord, salt, userId, systemId);
   users.Edit();
   users.vqFieldByName(u"Password")->SetAsString(String());
   users.vqFieldByName(u"HashedPassword")->SetAsString(newHash);

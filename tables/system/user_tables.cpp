@@ -34,9 +34,7 @@ void TTableUserGroupLine::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
-TTableUserRights::TTableUserRights() {
-  SetUpUserTable(*this, u"USRIGHTS.DAT", IDTABLEUSERRIGHTS);
-}
+TTableUserRights::TTableUserRights() { SetUpUserTable(*this, u"USRIGHTS.DAT", IDTABLEUSERRIGHTS); }
 
 void TTableUserRights::DoCreateFields() {
   TvqTable::DoCreateFields();

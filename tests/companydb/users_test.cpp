@@ -125,6 +125,7 @@ TEST_F(Users_, AMissingUserAnswersFalseAndTheNextCallRepositions) {
   fixture.AddUser(u"jon");
   Connect(u"jon");
   EXPECT_FALSE(database.GetUser(u"anna"));
+  EXPECT_EQ(dynamic_cast<TTableUsers&>(Users()).RefreshStamp, kNoon);  // written all the same
   EXPECT_TRUE(database.GetUser(u"jon"));
   EXPECT_EQ(UsersField(u"UserId"), u"jon");
   EXPECT_EQ(database.UserRecordID(u"anna"), 0);
@@ -199,9 +200,8 @@ TEST_F(Users_, APasswordChangesOnlyWithTheRightOldPassword) {
   const String newSalt = UsersField(u"HashedPasswordSalt");
   EXPECT_NE(newSalt, salt);
   EXPECT_EQ(UsersField(u"Password"), u"");
-  EXPECT_EQ(UsersField(u"HashedPassword"),
-            TPasswordHelper::GetHashedPasswordString(u"nytt", newSalt, u"jon",
-                                                     database.GetVqSystemId()));
+  EXPECT_EQ(UsersField(u"HashedPassword"), TPasswordHelper::GetHashedPasswordString(
+                                               u"nytt", newSalt, u"jon", database.GetVqSystemId()));
 }
 
 TEST_F(Users_, AnApiKeyCountsAsActiveForOneHundredAndTwentyHours) {
@@ -213,7 +213,7 @@ TEST_F(Users_, AnApiKeyCountsAsActiveForOneHundredAndTwentyHours) {
     keys.vqFieldByName(u"ApiKey")->SetAsString(key);
     keys.Post();
   };
-  addKey(u"jon", u"old-key");    // stamped at noon
+  addKey(u"jon", u"old-key");  // stamped at noon
   addKey(u"anna", u"anna-key");
   pinned.clock.Set(kNoon + 5.0);  // exactly 120 hours later
   EXPECT_TRUE(database.UserHasActiveAPIKey(u"jon", u"other"));

@@ -219,6 +219,14 @@ TEST_F(RealCompanies, TheCompanyIsTheThreadDatabaseWhileItIsOpen) {
   EXPECT_EQ(DefaultDatabaseOrNull(), nullptr);
 }
 
+// The upgrade leaves the tables it opens unprepared; the sibling it makes does not inherit that.
+TEST_F(RealCompanies, TheUpgradesOwnCompanyDatabaseSkipsTablePreparation) {
+  Install(SmallPlan({Company(u"ALFA", 505)}));
+  std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+  EXPECT_TRUE(company->CompanyDatabase().SkipAfterTableOpen);
+  EXPECT_FALSE(company->CompanyDatabase().Factory(u"ALFA", false)->SkipAfterTableOpen);
+}
+
 TEST_F(RealCompanies, TheDriverRefusesBeforeAnyRepair) {
   struct Case {
     const char* name;
