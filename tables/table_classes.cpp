@@ -64,6 +64,10 @@
 #include "tables/ge/communication_code_tables.h"
 #include "tables/ge/company_extra_table.h"
 #include "tables/ge/group_head_table.h"
+// logins, registers and printers
+#include "records/logins/login_tables.h"
+#include "tables/ge/action_logg_table.h"
+#include "tables/so/register_tables.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
 #include "tables/ge/calendar_type_table.h"
@@ -264,6 +268,15 @@ void RegisterTableClasses() {
       {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
       {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
       {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
+      // The log-in tables, the action log and the sales registers of the company services.
+      {u"_TTableLoggedIn", IDTABLELOGGEDIN, &Make<TTableLoggedIn>},
+      {u"_TTableLoggedInHistoryHead", IDTABLELOGGEDINHISTORYHEAD, &Make<TTableLoggedInHistoryHead>},
+      {u"_TTableLoggedInHistoryLine", IDTABLELOGGEDINHISTORYLINE, &Make<TTableLoggedInHistoryLine>},
+      {u"_TTableAttempts", IDTABLEATTEMPTS, &Make<TTableAttempts>},
+      {u"_TTableGeActionLogg", IDTABLEGEACTIVITYLOGG, &Make<TTableGeActionLogg>},
+      {u"_TTableSORegister", IDTABLESOREGISTER, &Make<TTableSORegister>},
+      {u"_TTableSOComputersInRegister", IDTABLESOCOMPUTERSINREGISTER,
+       &Make<TTableSOComputersInRegister>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
