@@ -31,7 +31,8 @@ std::string RealFolder(const String& folder) {
 }
 
 bool StrictlyInside(const std::string& inner, const std::string& outer) {
-  return !outer.empty() && inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0;
+  return !outer.empty() && inner.size() > outer.size() &&
+         inner.compare(0, outer.size(), outer) == 0;
 }
 
 void CloseTablesUnder(TvqDatabase& database, const std::string& realFolder) {

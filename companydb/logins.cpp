@@ -145,7 +145,8 @@ void TvqDefaultDatabase::AttemptsLogInTable(const String& user, uint8_t errorCod
   table.vqFieldByName(u"MACAddress")->SetAsString(GetMACAddress());
   table.vqFieldByName(u"AttemptDate")->SetAsInteger(static_cast<int32_t>(UtcTodayRec()));
   table.vqFieldByName(u"AttemptTime")->SetAsInteger(static_cast<int32_t>(UtcNowTimeRec()));
-  table.vqFieldByName(u"ComputerName")->SetAsString(GetLocalComputerName().substr(0, kComputerNameMax));
+  table.vqFieldByName(u"ComputerName")
+      ->SetAsString(GetLocalComputerName().substr(0, kComputerNameMax));
   table.vqFieldByName(u"TerminalName")->SetAsString(GetTerminalClientName());
   table.vqFieldByName(u"ErrorCode")->SetAsInteger(errorCode);
   table.Post();

@@ -154,7 +154,8 @@ String TvqDefaultDatabase::GetPrintDescription(TFixedPrinterType fixedPrinterTyp
       std::array<uint8_t, kSystemPrintersRecSize> rec{};
       if (GetSystemPrinter(FixedPrinterTypeKey(fixedPrinterType, 0, false), rec)) {
         // The host fills the row image in the table's own layout.
-        const TvqField& name = *tables::SystemPrintersTable(*this).vqFieldByName(u"DescriptionFileName");
+        const TvqField& name =
+            *tables::SystemPrintersTable(*this).vqFieldByName(u"DescriptionFileName");
         const size_t offset = std::min<size_t>(name.RecOffset(), kSystemPrintersRecSize);
         const size_t size = std::min<size_t>(name.GetDataSize(), kSystemPrintersRecSize - offset);
         const auto* begin = reinterpret_cast<const char*>(rec.data() + offset);

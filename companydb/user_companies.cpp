@@ -43,7 +43,8 @@ void TvqDefaultDatabase::CheckUserCompanyRec(const String& userId, const String&
       table.vqFieldByName(u"DefaultAccountPeriod")->SetAsString(defaultPeriod);
     }
     if (doUpdate & kUpdateDefaultInvoiceDate) {
-      table.vqFieldByName(u"DefaultInvoiceDate")->SetAsInteger(static_cast<int32_t>(defaultInvoiceDate));
+      table.vqFieldByName(u"DefaultInvoiceDate")
+          ->SetAsInteger(static_cast<int32_t>(defaultInvoiceDate));
     }
     table.Post();
     return;
@@ -52,7 +53,8 @@ void TvqDefaultDatabase::CheckUserCompanyRec(const String& userId, const String&
   table.Insert();
   table.vqFieldByName(u"UserId")->SetAsString(userId);
   table.vqFieldByName(u"Company")->SetAsString(companyId);
-  if (lastPeriod != 0) table.vqFieldByName(u"DefaultAccountPeriod")->SetAsString(IntToStr(lastPeriod));
+  if (lastPeriod != 0)
+    table.vqFieldByName(u"DefaultAccountPeriod")->SetAsString(IntToStr(lastPeriod));
   table.Post();
 }
 

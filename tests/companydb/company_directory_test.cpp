@@ -53,8 +53,7 @@ TEST_F(CompanyDirectory, ALiveLogInOfAnotherUserKeepsTheFolder) {
   AddLogIn(u"JON", u"BETA");
   AddLogIn(u"GUDA", u"BETA");  // stale
   test::HeldResource jon = HoldLogIn(u"JON");
-  const String refusal =
-      u"Directory " + Folder(u"BETA") + u" is in use. User: JON Logged in: BETA";
+  const String refusal = u"Directory " + Folder(u"BETA") + u" is in use. User: JON Logged in: BETA";
   EXPECT_EQ(test::RaisedMessage([&] { database->CheckCompanyDirectoryDeletable(u"BETA"); }),
             refusal);
   EXPECT_EQ(test::RaisedMessage([&] { database->DeleteCompanyDirectory(u"BETA"); }),
@@ -88,9 +87,9 @@ TEST_F(CompanyDirectory, AFolderThatLeadsOutsideTheCompanyFolderIsRefused) {
             u"Directory " + Folder(u"DELTA") + u" is not legal vq company directory." + kCaller);
   EXPECT_TRUE(fs::exists(elsewhere / "GECOMP.DAT"));
   // Ids that would leave the folder are refused by the company path before anything is looked at.
-  EXPECT_NE(test::RaisedMessage([&] { database->DeleteCompanyDirectory(u"../SYSTEM"); })
-                .find(kCaller),
-            String::npos);
+  EXPECT_NE(
+      test::RaisedMessage([&] { database->DeleteCompanyDirectory(u"../SYSTEM"); }).find(kCaller),
+      String::npos);
   EXPECT_TRUE(fs::exists(NativePath(installation.SystemFolder())));
 }
 

@@ -100,6 +100,7 @@ TEST_F(LogInHistory, EachExistingCompanyOnceNewestFirstUpToTheLimit) {
       {0, {u"BETA"}},  // the limit is tested after the first line
   };
   for (const auto& c : cases) EXPECT_EQ(Companies(u"JON", c.maxItems), c.expected) << c.maxItems;
+  EXPECT_EQ(Companies(u"GUDA", 10), std::vector<String>{u"ALFA"});  // a range of one row
   EXPECT_TRUE(Companies(u"NOBODY", 10).empty());
 
   const LoggedInHistoryList list = database->GetLoggedInHistoryForUser(u"JON", 1);
@@ -110,7 +111,8 @@ TEST_F(LogInHistory, EachExistingCompanyOnceNewestFirstUpToTheLimit) {
 
 TEST_F(Logins, AnAttemptRowCarriesThisMachineAndTheUtcClock) {
   // 17 December 2026 09:30:15.25 local, one hour ahead of UTC.
-  test_support::PinnedClock clock(EncodeDate(2026, 12, 17) + EncodeTime(9, 30, 15, 250), 60, "CET-1");
+  test_support::PinnedClock clock(EncodeDate(2026, 12, 17) + EncodeTime(9, 30, 15, 250), 60,
+                                  "CET-1");
   database->AttemptsLogInTable(u"JON", 7);
   auto attempts = database->Factory<TTableAttempts>();
   attempts->First();

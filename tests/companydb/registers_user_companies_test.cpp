@@ -65,8 +65,8 @@ class UserCompanies : public test::LoginsTest {
            IntToStr(table->vqFieldByName(u"DefaultInvoiceDate")->GetAsInteger());
   }
   void AddPeriod(const String& id, uint32_t from) {
-    AddRow<TTableGeAccountPeriod>(
-        {{u"PeriodId", Variant::Str(id)}, {u"FromDate", Variant::Integer(static_cast<int32_t>(from))}});
+    AddRow<TTableGeAccountPeriod>({{u"PeriodId", Variant::Str(id)},
+                                   {u"FromDate", Variant::Integer(static_cast<int32_t>(from))}});
   }
 };
 

@@ -24,7 +24,7 @@ TEST(SessionPrinterName, APrinterOfTheUsersSessionResolvesToTheFirstInstalledMat
     const char16_t* stored;
     const char16_t* expected;
   } cases[] = {
-      {u"HP#Jon (redirect 2)", u"hp#jon (redirect 5)"},  // any case, first in list order
+      {u"HP#Jon (redirect 2)", u"hp#jon (redirect 5)"},    // any case, first in list order
       {u"HP#JONAS (redirect 2)", u"hp#jon (redirect 5)"},  // cut right after the user name
       {u"HP#KARL (redirect 2)", u"HP#KARL (redirect 2)"},  // another user's marker
       {u"Canon#JON", u"Canon#JON"},                        // no installed match
@@ -122,9 +122,8 @@ TEST_F(DatabasePrinters, TheHostsSettingNamesTheJobDescriptionFile) {
   EXPECT_EQ(rec, untouched);
 
   String askedKey;
-  const size_t offset = database->Factory<TTableSystemPrinters>()
-                            ->vqFieldByName(u"DescriptionFileName")
-                            ->RecOffset();
+  const size_t offset =
+      database->Factory<TTableSystemPrinters>()->vqFieldByName(u"DescriptionFileName")->RecOffset();
   database->OnGetSystemPrinter = [&](const String& key, SystemPrintersRecBytes image) {
     askedKey = key;
     const std::string name = "A-VERY-LONG-DESCRIPTION.IDE";
