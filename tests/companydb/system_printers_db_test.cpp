@@ -12,6 +12,7 @@
 #include "db/table/table.h"
 #include "foundation/process_identity.h"
 #include "platform/installed_printers.h"
+#include "platform/numbers.h"
 #include "tables/system/system_printers_table.h"
 
 namespace brennic {
@@ -111,6 +112,50 @@ TEST_F(DatabasePrinters, DescriptionFilesOfTheDocumentKinds) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(database->GetPrintDescription(c.kind, 9, u"/desc/"), c.expected) << int(c.kind);
+  }
+}
+
+// Each kind reads the control string of its own key.
+TEST_F(DatabasePrinters, EachKindReadsTheControlStringOfItsKey) {
+  const struct {
+    TFixedPrinterType kind;
+    const char16_t* key;
+  } kinds[] = {
+      {_fptSalesOrders, u"SO-SALESORDERSDESCRIPTION"},
+      {_fptBankServiceSystem, u"AR-BANKSERVICESYSTEMDESCRIPTION"},
+      {_fptMidtFactoringPS, u"AR-MFDESCRIPTION"},
+      {_fptARStatement, u"AR-STATEMENTDESCRIPTION"},
+      {_fptArInterest, u"AR-INTERESTDESCRIPTION"},
+      {_fptAPInterest, u"AP-INTERESTDESCRIPTION"},
+      {_fptARSingleLabelPrint, u"AR-SINGLELABELDESCRIPTION"},
+      {_fptSOSingleLabel, u"SOSSINGLELABELDESCRIPTION"},
+      {_fptSOSingleLabelShelf, u"SOSINGLELABELSHELFDESCRIPTION"},
+      {_fptPOSingleLabel, u"POSINGLELABELDESCRIPTION"},
+      {_fptPOSingleLabelShelf, u"POSINGLELABELSHELFDESCRIPTION"},
+      {_fptINSingleLabel, u"INSINGLELABELDESCRIPTION"},
+      {_fptINSingleLabelShelf, u"INSINGLELABELSHELFDESCRIPTION"},
+      {_fptINBarcodeSingleLabel, u"INBARCODESINGLELABELDESCRIPTION"},
+      {_fptBOMSingleLabel, u"BOMSINGLELABELDESCRIPTION"},
+      {_fptQuotations, u"SO-QUOTATIONDESCRIPTION"},
+      {_fptBackOrders, u"SO-BACKORDERDESCRIPTION"},
+      {_fptRecurringOrders, u"SO-RECURRINGORDERDESCRIPTION"},
+      {_fptPurchaseOrder, u"PO-PURCHASEORDERDESCRIPTION"},
+      {_fptPOJournal, u"PO-POJOURNALDESCRIPTION"},
+      {_fptDOStatement, u"DO-STATEMENTDESCRIPTION"},
+      {_fptDistribution, u"SO-DISTRIBUTIONDESCRIPTION"},
+      {_fptUndispatchedSalesOrder, u"UDSSODESCRIPTION"},
+      {_fptARSSStatements, u"AR-SSSTATEMENTDESCRIPTION"},
+      {_fptEMBookingConfirmation, u"EM-BOOKINGCONFIRMATIONDESCRIPTION"},
+      {_fptCommittmentOrders, u"CSAPCOMMITTMENTDESCRIPTION"},
+  };
+  int n = 0;
+  for (const auto& k : kinds) {
+    database->SetGeCtrlStringEx(k.key, u"F" + IntToStr(++n) + u".IDE");
+  }
+  n = 0;
+  for (const auto& k : kinds) {
+    EXPECT_EQ(database->GetPrintDescription(k.kind, 0, u"/"), u"/F" + IntToStr(++n) + u".IDE")
+        << ToUtf8(k.key);
   }
 }
 
