@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "companydb/company_records.h"
+#include "companydb/logins.h"
+#include "companydb/system_printers.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -851,6 +853,79 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t GetDefaultRecSize(int32_t recordId, bool vqDef);
   // The head and every row under it, in one transaction; false when there is no such head.
   bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
+
+  // --- log-ins, the action log, registers, system printers, user companies and the company
+  // directory (logins.cpp, registers.cpp, system_printers.cpp, user_companies.cpp,
+  // company_directory.cpp; types in logins.h and system_printers.h) ---
+  // A live log-in is a LoggedIn row locked by its owner; a row without the lock is stale.
+  // Index 2, exact; leaves the table on the row.
+  bool UserLoggedInExists(int32_t recordType, const String& userId, const String& system);
+  // True without a row for the three parts, or when that row is stale.
+  bool IsOkToLogIn(int32_t recordType, const String& userId, const String& system);
+  bool UserIsLoggedIn(const String& userId);  // any row, live or stale
+  // The live log-ins of the company (every company when empty), without the logged-on user's
+  // own when skipCurrentUser.
+  int32_t NumberOfLoggedInUsersInCompany(const String& companyId, bool skipCurrentUser);
+  // Someone other than the logged-on user has a live log-in in the company; message then names
+  // the last log-in counted: "User: <user> Logged in: <company>".
+  bool UserIsLoggedInCompany(const String& companyId);
+  bool UserIsLoggedInCompany(const String& companyId, String& message);
+  // The user's latest companies that still exist, each once, newest first, at most maxItems
+  // (the first one always). The caller owns the list.
+  LoggedInHistoryList GetLoggedInHistoryForUser(const String& userId, int32_t maxItems);
+  // One log-in attempt row of this machine at the UTC clock; errors of the post reach the caller.
+  void AttemptsLogInTable(const String& user, uint8_t errorCode);
+  // The user's Closed flag; a missing user is false, or with raiseIfNot the not-found text.
+  // raiseIfNot also raises "Notandi <user> er óvirkur." for a closed user.
+  bool UserIsClosed(const String& userId, bool raiseIfNot);
+  bool ValidUserType(TComboBox_AllowedUsers allowedUsers);
+  // One action-log row by the logged-on user, written only when database is this object.
+  void CreateGeActionLogg(int32_t linkType, int32_t linkId, int32_t linkLineId, int32_t actionType,
+                          int32_t actionSubType, const String& detail, TvqDatabase* database,
+                          const String& reference);
+
+  // The computer's sales register (an empty name: this terminal); empty unless retail units are
+  // in use or when the computer or register is missing.
+  String ComputerRegisterName(const String& computerName);
+  String ComputerDrawerPrinter(const String& computerName);
+  String RegisterName(const String& registerId);  // empty when missing
+  // Index 1, exact; positions the table. Caption "Tölvur/kassar".
+  bool SOComputersInRegisterExists(const String& computerName, bool raiseIfNot);
+
+  // The printer setting of the key for this terminal and the open company, else for this
+  // terminal without a company; the table is left on the row found.
+  bool SystemPrinterExists(const String& printerKey);
+  // The setting of the document kind, with the printer name resolved for this user's session;
+  // 1 copy and empty texts without one.
+  TPrinterSelectionRec LoadPrinter(TFixedPrinterType fixedPrinterType, int32_t formId);
+  // Every setting of the company; rows deleted before an error stay deleted.
+  void DeleteVqSystemPrintersForCompany(const String& companyId);
+  // descPath + the description file of the document kind; empty for kinds without one.
+  String GetPrintDescription(TFixedPrinterType fixedPrinterType, int32_t formId,
+                             const String& descPath);
+  // The host's answer for the key; false and rec unchanged without a handler.
+  bool GetSystemPrinter(const String& key, SystemPrintersRecBytes rec);
+  TOnGetSystemPrinter OnGetSystemPrinter;
+
+  // The user's rows (none for a missing user) or the company's rows of the user companies;
+  // no transaction: rows deleted before an error stay deleted.
+  void RemoveUserFromUserCompanyTable(const String& userId);
+  void RemoveCompanyFromUserCompanyTable(const String& companyId);
+  // Makes sure the user has a row for the company; an existing row takes the default period
+  // (bit 0 of doUpdate) and invoice date (bit 1) and is posted in any case.
+  void CheckUserCompanyRec(const String& userId, const String& companyId, uint8_t doUpdate,
+                           const String& defaultPeriod, uint32_t defaultInvoiceDate);
+  // The id of the company's last account period in date order, 0 without one.
+  int32_t LastAccountPeriodId();
+
+  // Raises what DeleteCompanyDirectory would refuse, deleting nothing: a folder without
+  // "GECOMP.DAT" ("... is not legal vq company directory."), one that resolves outside the
+  // company folder, or someone logged in ("... is in use. User: ..."). A missing folder passes.
+  void CheckCompanyDirectoryDeletable(const String& companyId);
+  // Deletes the company's folder after those checks, closing this process's tables on its files
+  // first; symbolic links inside are removed, not followed. A missing folder is left alone.
+  // Every error is raised with "- TvqDefaultDatabase.DeleteCompanyDirectory" after its text.
+  void DeleteCompanyDirectory(const String& companyId);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

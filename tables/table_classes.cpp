@@ -85,6 +85,10 @@
 #include "tables/or/member_application_group_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+// logins, registers and printers
+#include "records/logins/login_tables.h"
+#include "tables/ge/action_logg_table.h"
+#include "tables/so/register_tables.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
 #include "tables/ge/calendar_type_table.h"
@@ -322,6 +326,15 @@ void RegisterTableClasses() {
       {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &Make<TTableSoPostedHeadBQ>},
       {u"_TTableSoLine", IDTABLESOLINE, &Make<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &Make<TTableSoPostedLine>},
+      // The log-in tables, the action log and the sales registers of the company services.
+      {u"_TTableLoggedIn", IDTABLELOGGEDIN, &Make<TTableLoggedIn>},
+      {u"_TTableLoggedInHistoryHead", IDTABLELOGGEDINHISTORYHEAD, &Make<TTableLoggedInHistoryHead>},
+      {u"_TTableLoggedInHistoryLine", IDTABLELOGGEDINHISTORYLINE, &Make<TTableLoggedInHistoryLine>},
+      {u"_TTableAttempts", IDTABLEATTEMPTS, &Make<TTableAttempts>},
+      {u"_TTableGeActionLogg", IDTABLEGEACTIVITYLOGG, &Make<TTableGeActionLogg>},
+      {u"_TTableSORegister", IDTABLESOREGISTER, &Make<TTableSORegister>},
+      {u"_TTableSOComputersInRegister", IDTABLESOCOMPUTERSINREGISTER,
+       &Make<TTableSOComputersInRegister>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
