@@ -113,13 +113,17 @@ class TvqDefaultDatabase : public TvqDatabase {
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
+  // Price 1 always; 2 when control number 9 is 1 or 2; 3 when it is 2 (record_defaults.cpp).
   bool GetPriceVisible(int32_t priceNumber);
   String GetDefaultWareHouse();
+  // A new row of a table that uses default records starts from its stored default.
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
+  // Stores, deletes or compares (result 1 when the whole record equals the stored default, 2
+  // when not, 0 when none is stored) a table's default record.
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
@@ -425,6 +429,33 @@ class TvqDefaultDatabase : public TvqDatabase {
   // A new value object from the row, or null when there is none.
   std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
                                                                  const String& clientIdentifier);
+
+  // --- core lookups and record defaults (record_defaults.cpp; ge_lookups.cpp,
+  // system_lookups.cpp) ---
+  // NATION index 1; a number of blanks only is missing. Raises the not-found text of
+  // "Þjóðskránúmer" when asked to.
+  bool NationNumberExists(const String& number, bool raiseIfNot);
+  String NationName(const String& number);
+  // The department's SkipVAT; false for a missing department.
+  bool SkipTaxInDim(const String& dim1);
+  bool OnlyOnevqMenu();
+  // The menu exists and its MenuFile is found in the paths manager's menu folder.
+  bool vqMenuOk(const String& theMenuId);
+  // The four remote-service settings are all set; their values are never shown.
+  bool SkarfurApiInitialized();
+  // The newest ordinary barcode of the item, else its newest extra barcode, else empty.
+  String NewestBarcode(const String& itemCode);
+  // GEDim1Table / VqMenusTable on index 1, positioned on the row when found.
+  bool Dim1Exists(const String& number, bool raiseIfNot);
+  bool VqMenuExists(const String& menuId, bool raiseIfNot);
+
+  // --- data versions (versions.cpp) ---
+  // versionDate is a date-time (days since 30 December 1899).
+  bool VersionExists(const String& versionNumber, double versionDate);
+  // Adds the row unless that number and date are there already.
+  void InsertVersion(const String& versionNumber, double versionDate);
+  // VersionNumber of the last row on index 4, range and filter cancelled first; empty for none.
+  String GetLatestVersion();
 
   // --- default records (default_records.cpp) ---
   // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
