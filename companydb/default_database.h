@@ -449,6 +449,27 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim1Exists(const String& number, bool raiseIfNot);
   bool VqMenuExists(const String& menuId, bool raiseIfNot);
 
+  // --- grid view settings (view_settings.cpp) ---
+  // 2000-byte default records of the company by (type, user, grid id, sequence, head). User ids:
+  // empty means "Admin", the one character 0 the current user, and (loading only) the one
+  // character 1 the shared settings stored without user. Storage errors are swallowed; loading
+  // passes on error 10013 only and falls back to the administrator's settings.
+  TSaveViewInfo LoadViewInfo(int32_t id, const String& userId, int32_t type,
+                             int32_t sequenceNumber, int32_t defHeadId) override;
+  void SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo, const String& userId, int32_t type,
+                    int32_t sequenceNumber, int32_t defHeadId, bool forceSave) override;
+  // Only a row of 2000 bytes counts.
+  bool HasViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                   int32_t defHeadId) override;
+  // An empty user id deletes the grid's settings of every user, sequence and head.
+  void DeleteViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                      int32_t defHeadId) override;
+  // IndexNumber of what LoadViewInfo answers; -1 when anything raises.
+  int32_t IndexNumberViewInfo(int32_t id, const String& userId, int32_t type,
+                              int32_t sequenceNumber, int32_t defHeadId);
+  // Every grid view setting of the current user.
+  void ClearUserViewSettings();
+
   // --- data versions (versions.cpp) ---
   // versionDate is a date-time (days since 30 December 1899).
   bool VersionExists(const String& versionNumber, double versionDate);
@@ -523,6 +544,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
   TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The user a view-settings write or test is for (view_settings.cpp).
+  String ViewSettingsUser(const String& userId) const;
   // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
   int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
