@@ -449,6 +449,25 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim1Exists(const String& number, bool raiseIfNot);
   bool VqMenuExists(const String& menuId, bool raiseIfNot);
 
+  // --- digests and table change times (digests.cpp) ---
+  // The digest of a text is MD5 of its cp1252 bytes in lower-case hex; inputIsHashed passes a
+  // digest unchanged. The digest table is left on the row found.
+  bool MD5HashExists(const String& theMD5String, TComboBox_vqMD5Type md5Type, bool inputIsHashed);
+  double MD5CreatedDate(const String& theMD5String, TComboBox_vqMD5Type md5Type,
+                        bool inputIsHashed);  // 0 when there is none
+  // The new row's RecordId; no duplicate check.
+  int32_t InsertMD5Hash(const String& theMD5String, TComboBox_vqMD5Type md5Type,
+                        const String& description, int32_t originLinkId, bool inputIsHashed);
+  // The first row of (type, origin) on index 4 each.
+  void UpdateMD5HashLinkID(TComboBox_vqMD5Type oldMD5Type, int32_t oldOriginLinkId,
+                           TComboBox_vqMD5Type newMD5Type, int32_t newOriginLinkId);
+  String GetMD5Hash(TComboBox_vqMD5Type md5Type, int32_t originLinkId);
+  void DeleteMD5Hash(int32_t md5RecordId);
+  void DeleteMD5Hash(TComboBox_vqMD5Type md5Type, int32_t originLinkId);
+  double GetTableLastModified(const String& tableName, const String& company);  // 0: none
+  void UpdateTableLastModified(const String& tableName, const String& company,
+                               double lastModifiedDate);
+
   // --- grid view settings (view_settings.cpp) ---
   // 2000-byte default records of the company by (type, user, grid id, sequence, head). User ids:
   // empty means "Admin", the one character 0 the current user, and (loading only) the one
