@@ -449,6 +449,22 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim1Exists(const String& number, bool raiseIfNot);
   bool VqMenuExists(const String& menuId, bool raiseIfNot);
 
+  // --- record operations and the event log (record_operations.cpp) ---
+  // The activity links of (type, number), of one activity unless activityId is -1, in one
+  // transaction of yourDatabase (null: this one).
+  void DeleteGeActivityLink(int32_t activityLinkType, const String& linkNumber,
+                            TvqDatabase* yourDatabase, int32_t activityId);
+  // Raises "not built yet" until the inventory journal classes exist.
+  int32_t CopyInJHead(int32_t recordId, bool fromPosted);
+  // Into the program's one event-log database.
+  void Log(const String& theMessage, TComboBox_vqLogModule module,
+           TComboBox_vqLogMessageType messageType, int32_t linkId, const String& linkToId,
+           double runId);
+  void Log(const String& theMessage, TComboBox_vqLogModule module,
+           TComboBox_vqLogMessageType messageType, double runId);
+  void Log(const String& theMessage, int32_t messageType, double runId);
+  void Log(const String& theMessage, TComboBox_vqLogMessageType messageType, double runId);
+
   // --- digests and table change times (digests.cpp) ---
   // The digest of a text is MD5 of its cp1252 bytes in lower-case hex; inputIsHashed passes a
   // digest unchanged. The digest table is left on the row found.
