@@ -129,12 +129,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
+  // Price 1 always; 2 when control number 9 is 1 or 2; 3 when it is 2 (record_defaults.cpp).
   bool GetPriceVisible(int32_t priceNumber);
+  // A new row of a table that uses default records starts from its stored default.
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
+  // Stores, deletes or compares (result 1 when the whole record equals the stored default, 2
+  // when not, 0 when none is stored) a table's default record.
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
   // --- module switches (module_switches.cpp): each reads its company setting on every call,
@@ -816,6 +820,88 @@ class TvqDefaultDatabase : public TvqDatabase {
   void TableDeleteHeadLineTransactions(TableClassFactory headTableClass,
                                        TableClassFactory lineTableClass, int32_t indexNumber,
                                        const std::vector<Variant>& values);
+  // --- core lookups and record defaults (record_defaults.cpp; ge_lookups.cpp,
+  // system_lookups.cpp) ---
+  // NATION index 1; a number of blanks only is missing. Raises the not-found text of
+  // "Þjóðskránúmer" when asked to.
+  bool NationNumberExists(const String& number, bool raiseIfNot);
+  String NationName(const String& number);
+  // The department's SkipVAT; false for a missing department.
+  bool SkipTaxInDim(const String& dim1);
+  bool OnlyOnevqMenu();
+  // The menu exists and its MenuFile is found in the paths manager's menu folder.
+  bool vqMenuOk(const String& theMenuId);
+  // The four remote-service settings are all set; their values are never shown.
+  bool SkarfurApiInitialized();
+  // The newest ordinary barcode of the item, else its newest extra barcode, else empty.
+  String NewestBarcode(const String& itemCode);
+  // GEDim1Table / VqMenusTable on index 1, positioned on the row when found.
+  bool Dim1Exists(const String& number, bool raiseIfNot);
+  bool VqMenuExists(const String& menuId, bool raiseIfNot);
+
+  // --- record operations and the event log (record_operations.cpp) ---
+  // The activity links of (type, number), of one activity unless activityId is -1, in one
+  // transaction of yourDatabase (null: this one).
+  void DeleteGeActivityLink(int32_t activityLinkType, const String& linkNumber,
+                            TvqDatabase* yourDatabase, int32_t activityId);
+  // Raises "not built yet" until the inventory journal classes exist.
+  int32_t CopyInJHead(int32_t recordId, bool fromPosted);
+  // Into the program's one event-log database.
+  void Log(const String& theMessage, TComboBox_vqLogModule module,
+           TComboBox_vqLogMessageType messageType, int32_t linkId, const String& linkToId,
+           double runId);
+  void Log(const String& theMessage, TComboBox_vqLogModule module,
+           TComboBox_vqLogMessageType messageType, double runId);
+  void Log(const String& theMessage, int32_t messageType, double runId);
+  void Log(const String& theMessage, TComboBox_vqLogMessageType messageType, double runId);
+
+  // --- digests and table change times (digests.cpp) ---
+  // The digest of a text is MD5 of its cp1252 bytes in lower-case hex; inputIsHashed passes a
+  // digest unchanged. The digest table is left on the row found.
+  bool MD5HashExists(const String& theMD5String, TComboBox_vqMD5Type md5Type, bool inputIsHashed);
+  double MD5CreatedDate(const String& theMD5String, TComboBox_vqMD5Type md5Type,
+                        bool inputIsHashed);  // 0 when there is none
+  // The new row's RecordId; no duplicate check.
+  int32_t InsertMD5Hash(const String& theMD5String, TComboBox_vqMD5Type md5Type,
+                        const String& description, int32_t originLinkId, bool inputIsHashed);
+  // The first row of (type, origin) on index 4 each.
+  void UpdateMD5HashLinkID(TComboBox_vqMD5Type oldMD5Type, int32_t oldOriginLinkId,
+                           TComboBox_vqMD5Type newMD5Type, int32_t newOriginLinkId);
+  String GetMD5Hash(TComboBox_vqMD5Type md5Type, int32_t originLinkId);
+  void DeleteMD5Hash(int32_t md5RecordId);
+  void DeleteMD5Hash(TComboBox_vqMD5Type md5Type, int32_t originLinkId);
+  double GetTableLastModified(const String& tableName, const String& company);  // 0: none
+  void UpdateTableLastModified(const String& tableName, const String& company,
+                               double lastModifiedDate);
+
+  // --- grid view settings (view_settings.cpp) ---
+  // 2000-byte default records of the company by (type, user, grid id, sequence, head). User ids:
+  // empty means "Admin", the one character 0 the current user, and (loading only) the one
+  // character 1 the shared settings stored without user. Storage errors are swallowed; loading
+  // passes on error 10013 only and falls back to the administrator's settings.
+  TSaveViewInfo LoadViewInfo(int32_t id, const String& userId, int32_t type,
+                             int32_t sequenceNumber, int32_t defHeadId) override;
+  void SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo, const String& userId, int32_t type,
+                    int32_t sequenceNumber, int32_t defHeadId, bool forceSave) override;
+  // Only a row of 2000 bytes counts.
+  bool HasViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                   int32_t defHeadId) override;
+  // An empty user id deletes the grid's settings of every user, sequence and head.
+  void DeleteViewInfo(int32_t id, const String& userId, int32_t type, int32_t sequenceNumber,
+                      int32_t defHeadId) override;
+  // IndexNumber of what LoadViewInfo answers; -1 when anything raises.
+  int32_t IndexNumberViewInfo(int32_t id, const String& userId, int32_t type,
+                              int32_t sequenceNumber, int32_t defHeadId);
+  // Every grid view setting of the current user.
+  void ClearUserViewSettings();
+
+  // --- data versions (versions.cpp) ---
+  // versionDate is a date-time (days since 30 December 1899).
+  bool VersionExists(const String& versionNumber, double versionDate);
+  // Adds the row unless that number and date are there already.
+  void InsertVersion(const String& versionNumber, double versionDate);
+  // VersionNumber of the last row on index 4, range and filter cancelled first; empty for none.
+  String GetLatestVersion();
 
   // --- default records (default_records.cpp) ---
   // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
@@ -961,6 +1047,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
   TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The user a view-settings write or test is for (view_settings.cpp).
+  String ViewSettingsUser(const String& userId) const;
   // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
   int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).

@@ -13,17 +13,11 @@ namespace {
 
 }  // namespace
 
-bool TvqDefaultDatabase::GetPriceVisible(int32_t) { NotBuiltYet(u"GetPriceVisible"); }
-bool TvqDefaultDatabase::InitDefaultRecord(int32_t, int32_t, uint8_t*) {
-  NotBuiltYet(u"InitDefaultRecord");
-}
 String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&,
                                              const TvqRecordIdValue&, int32_t) {
   NotBuiltYet(u"LookupDescription");
 }
 bool TvqDefaultDatabase::ViewIdExists(TvqField*, const String&) { NotBuiltYet(u"ViewIdExists"); }
-void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
-  NotBuiltYet(u"DefaultRecordKeeper");
 }
 
 // Services of the trade modules that the company's money and stock queries call.

@@ -1,5 +1,6 @@
 // Existence tests on the company's general tables.
 #include "companydb/default_database.h"
+#include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -11,6 +12,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kMsgEmployee = 3019348;  // "Starfsmaður"
+constexpr int32_t kMsgDepartment = 3018192;  // "Deild"
 
 }  // namespace
 
@@ -41,6 +43,11 @@ bool TvqDefaultDatabase::GeGroupsExists(int32_t groupType, const String& code) {
   TvqTable& groups = tables::GeGroupsTable(*this);
   groups.SetIndexNumber(1);
   return groups.Findkey({Variant::Integer(groupType), Variant::Str(code)});
+bool TvqDefaultDatabase::Dim1Exists(const String& number, bool raiseIfNot) {
+  TvqTable& departments = tables::GEDim1Table(*this);
+  departments.SetIndexNumber(1);
+  return ExistsAnswer(departments.Findkey({Variant::Str(number)}), raiseIfNot, u"Deild",
+                      kMsgDepartment, number);
 }
 
 }  // namespace brennic

@@ -45,9 +45,8 @@ constexpr const char16_t* kClientSettingFields[] = {u"AuthURL",  u"AuthTokenURL"
 int32_t TvqDefaultDatabase::TokenLinkId(const String& userId, int32_t usageType,
                                         const String& missingUserText) {
   if (usageType == kUserTokenUsage) {
-    (void)userId;
-    (void)missingUserText;
-    throw ENotBuiltYet(u"TvqDefaultDatabase.UserExists is not built yet");
+    if (!UserExists(userId, false)) throw Exception(missingUserText + userId);
+    return tables::UsersTable(*this).vqFieldByName(u"RecordId")->GetAsInteger();
   }
   if (usageType == kCompanyTokenUsage) {
     return GetCompanySystemTableRecordId(CurrentGeCompanyObject().CompanyId()->GetAsString());

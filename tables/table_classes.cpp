@@ -58,6 +58,11 @@
 #include "tables/system/tokens_table.h"
 #include "tables/system/vq_menus_table.h"
 #include "tables/ge/oauth_settings_table.h"
+// Departments, barcodes, data versions, digests and change times.
+#include "tables/ge/dim1_tables.h"
+#include "tables/ge/versions_table.h"
+#include "tables/ge/digest_tables.h"
+#include "tables/in/barcode_tables.h"
 // The companies, company groups and membership companies, and the company tables they read.
 #include "records/companies/company_group_tables.h"
 #include "records/companies/company_tables.h"
@@ -265,6 +270,12 @@ void RegisterTableClasses() {
       {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
       {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
       {u"_TTableGeOAuthSettings", IDTABLEGEOAUTHSETTINGS, &Make<TTableGeOAuthSettings>},
+      // Departments, barcodes, data versions, digests and change times.
+      {u"_TTableGEDim1", IDTABLEGEDIMENSION1, &Make<TTableGEDim1>},
+      {u"_TTableInBarCode", IDTABLEINBARCODES, &Make<TTableInBarCode>},
+      {u"_TTableGeVersions", IDTABLEGEVERSIONS, &Make<TTableGeVersions>},
+      {u"_TTableGeMD5Hash", IDTABLEGEMD5HASH, &Make<TTableGeMD5Hash>},
+      {u"_TTableGeRecordsChangeInfo", IDTABLEGERECORDSCHANGEINFO, &Make<TTableGeRecordsChangeInfo>},
       // The companies, company groups and membership companies, and the company tables they read.
       {u"_TTableCompany", IDTABLECOMPANY, &Make<TTableCompany>},
       {u"_TTableMembershipCompany", IDTABLEMEMBERSHIPCOMPANY, &Make<TTableMembershipCompany>},

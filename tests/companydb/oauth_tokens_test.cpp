@@ -2,6 +2,8 @@
 // and cleared, the usage types that write nothing, and the client settings of a provider.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
@@ -9,6 +11,7 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "platform/exception.h"
 #include "records/companies/company_tables.h"
 #include "records/values/generated/value_objects.h"
 #include "upgrade/company_upgrade_services.h"
@@ -16,6 +19,7 @@
 namespace brennic {
 namespace {
 
+constexpr int32_t kUserToken = 1;
 constexpr int32_t kCompanyToken = 4;
 
 struct RegistryShutdown {
@@ -24,12 +28,18 @@ struct RegistryShutdown {
 
 // Company ALFA with the token and client-settings tables and the installation's company table.
 struct Alfa {
-  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"TOKENS", u"GEOAUSET"}) { company.Connect(db); }
+  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET"}) { company.Connect(db); }
   void AddCompanyRow() {
     std::unique_ptr<TTableCompany> companies = db.Factory<TTableCompany>();
     companies->Insert();
     companies->vqFieldByName(u"CompanyId")->SetAsString(u"ALFA");
     companies->Post();
+  }
+  void AddUser(const String& userId) {
+    TvqTable& users = tables::UsersTable(db);
+    users.Insert();
+    users.vqFieldByName(u"UserId")->SetAsString(userId);
+    users.Post();
   }
   int32_t TokenRows() { return tables::TokensTable(db).GetRealRecordCount(); }
 
@@ -49,6 +59,42 @@ TEST(OAuthTokens, TheCompanysTokenIsInsertedOnceThenUpdatedAndCleared) {
   alfa.db.ClearUserOAuthJWT(u"", kCompanyToken);
   EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"", kCompanyToken), u"");
   EXPECT_EQ(alfa.TokenRows(), 0);
+}
+
+TEST(OAuthTokens, AUsersTokenHangsOnTheUsersRowAndAnUnknownUserIsNamed) {
+  Alfa alfa;
+  alfa.AddUser(u"Anna");
+  alfa.AddUser(u"Jón");
+  EXPECT_TRUE(alfa.db.SaveUserOAuthJWT(u"Jón", kUserToken, u"eyJ.jon", 1));
+  EXPECT_TRUE(alfa.db.SaveUserOAuthJWT(u"Anna", kUserToken, u"eyJ.anna", 1));
+  EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"Jón", kUserToken), u"eyJ.jon");
+  EXPECT_EQ(tables::TokensTable(alfa.db).vqFieldByName(u"LinkId")->GetAsInteger(),
+            alfa.db.UserRecordID(u"Jón"));
+
+  struct Call {
+    const char* name;
+    std::function<void()> run;
+    String message;
+  };
+  const Call calls[] = {
+      {"get", [&] { alfa.db.GetUserOAuthJWT(u"Enginn", kUserToken); },
+       u"Cannot find token. Cannot find user: Enginn"},
+      {"save", [&] { alfa.db.SaveUserOAuthJWT(u"Enginn", kUserToken, u"eyJ.secret", 1); },
+       u"Cannot save token. Cannot find user: Enginn"},
+      {"clear", [&] { alfa.db.ClearUserOAuthJWT(u"Enginn", kUserToken); },
+       u"Cannot save token. Cannot find user: Enginn"},
+  };
+  for (const Call& call : calls) {
+    SCOPED_TRACE(call.name);
+    try {
+      call.run();
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), call.message);
+    }
+  }
+  alfa.db.ClearUserOAuthJWT(u"Anna", kUserToken);
+  EXPECT_EQ(alfa.TokenRows(), 1);
 }
 
 TEST(OAuthTokens, WithoutALinkNothingIsReadOrWritten) {

@@ -1,0 +1,94 @@
+// Grid view settings over real table files: the fall-back from the user to the administrator
+// and the installation, the user-id markers, the 2000-byte rule, and the deletes.
+#include <gtest/gtest.h>
+
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
+#include "companydb/numbering_fixture.h"
+#include "companydb/thread_databases.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kGrid = 77;
+constexpr int32_t kGridView = 2;
+
+struct RegistryShutdown {
+  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
+};
+
+struct Alfa {
+  Alfa() : company({}, {u"GEDEFREC", u"DEFREC"}) { company.Connect(db, u"Jón"); }
+  RegistryShutdown shutdown;
+  test::NumberingCompany company;
+  TvqDefaultDatabase db;
+};
+
+TSaveViewInfo ViewWithIndex(uint8_t index) {
+  TSaveViewInfo info;
+  info.bytes[1] = index;
+  info.bytes[1999] = 0x5A;
+  return info;
+}
+
+TEST(ViewSettings, AUserWithoutOwnSettingsGetsTheAdministratorsAndNobodyZeros) {
+  Alfa alfa;
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, u"Jón", kGridView, 0, 0), 0);
+  EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"", kGridView, 0, 0));
+
+  alfa.db.SaveViewInfo(kGrid, ViewWithIndex(3), u"", kGridView, 0, 0, false);  // "Admin"
+  EXPECT_TRUE(alfa.db.HasViewInfo(kGrid, u"Admin", kGridView, 0, 0));
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, u"Jón", kGridView, 0, 0), 3);
+  EXPECT_EQ(alfa.db.LoadViewInfo(kGrid, u"Jón", kGridView, 0, 0).bytes[1999], 0x5A);
+
+  const String currentUser(1, u'\0');
+  alfa.db.SaveViewInfo(kGrid, ViewWithIndex(5), currentUser, kGridView, 0, 0, false);
+  EXPECT_TRUE(alfa.db.HasViewInfo(kGrid, u"Jón", kGridView, 0, 0));
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, u"Jón", kGridView, 0, 0), 5);
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, u"Anna", kGridView, 0, 0), 3);
+
+  // The installation's settings stored without user are reached through the marker 1.
+  TvqTable& shared = tables::DefaultRecTable(alfa.db);
+  shared.Insert();
+  shared.vqFieldByName(u"RecordType")->SetAsInteger(kGridView);
+  shared.vqFieldByName(u"ItemId")->SetAsInteger(kGrid);
+  shared.vqFieldByName(u"RecordSize")->SetAsInteger(2000);
+  shared.MemoField()->SetBlobData(ViewWithIndex(9).bytes, 2000);
+  shared.Post();
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, String(1, u'\1'), kGridView, 0, 0), 9);
+}
+
+TEST(ViewSettings, ARowOfAnotherSizeIsNotViewSettings) {
+  Alfa alfa;
+  const std::vector<uint8_t> shorter(1800, 1);
+  alfa.db.InsertUpdateDefaultRec(kGridView, kGrid, u"Jón", shorter, 0, 0);
+  EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"Jón", kGridView, 0, 0));
+}
+
+TEST(ViewSettings, DeletesTakeOneUsersOrEveryUsersSettingsOfTheGrid) {
+  Alfa alfa;
+  for (const char16_t* user : {u"Jón", u"Anna", u"Admin"}) {
+    alfa.db.SaveViewInfo(kGrid, ViewWithIndex(1), user, kGridView, 0, 0, false);
+    alfa.db.SaveViewInfo(kGrid, ViewWithIndex(1), user, kGridView, 4, 2, false);
+    alfa.db.SaveViewInfo(kGrid + 1, ViewWithIndex(1), user, kGridView, 0, 0, false);
+  }
+  alfa.db.DeleteViewInfo(kGrid, u"Anna", kGridView, 0, 0);
+  EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"Anna", kGridView, 0, 0));
+  EXPECT_TRUE(alfa.db.HasViewInfo(kGrid, u"Anna", kGridView, 4, 2));
+
+  alfa.db.DeleteViewInfo(kGrid, u"", kGridView, 0, 0);
+  for (const char16_t* user : {u"Jón", u"Anna", u"Admin"}) {
+    EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, user, kGridView, 4, 2));
+    EXPECT_TRUE(alfa.db.HasViewInfo(kGrid + 1, user, kGridView, 0, 0));
+  }
+
+  alfa.db.ClearUserViewSettings();  // Jón's
+  EXPECT_FALSE(alfa.db.HasViewInfo(kGrid + 1, u"Jón", kGridView, 0, 0));
+  EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid + 1, u"Anna", kGridView, 0, 0), 1);
+}
+
+}  // namespace
+}  // namespace brennic
