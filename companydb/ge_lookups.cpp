@@ -43,6 +43,8 @@ bool TvqDefaultDatabase::GeGroupsExists(int32_t groupType, const String& code) {
   TvqTable& groups = tables::GeGroupsTable(*this);
   groups.SetIndexNumber(1);
   return groups.Findkey({Variant::Integer(groupType), Variant::Str(code)});
+}
+
 bool TvqDefaultDatabase::Dim1Exists(const String& number, bool raiseIfNot) {
   TvqTable& departments = tables::GEDim1Table(*this);
   departments.SetIndexNumber(1);
