@@ -5,11 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "platform/exception.h"
 #include "foundation/messages.h"
+#include "records/definitions/generated/gebase_records.h"
 #include "support/raised_message.h"
 #include "support/sample/test_installation.h"
 #include "tables/system/code_list_tables.h"
@@ -209,6 +213,88 @@ TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
                 .find(u"Slá verður inn auðkenni leyfis."),
             String::npos);
   permits->Cancel();
+}
+
+// Both customs code tables over their detail tables: two codes, the first with details of two
+// types.
+template <class Codes>
+class CustomsCodes : public CodeTables {
+ protected:
+  using Details = std::remove_pointer_t<decltype(std::declval<Codes&>().OpenCustMiscTable())>;
+
+  CustomsCodes() {
+    codes = Open<Codes>();
+    for (const char16_t* number : {u"0101", u"0102"}) {
+      codes->Insert();
+      Set(*codes, u"CustNumber", number);
+      Set(*codes, u"Description", u"Hestar");
+      codes->Post();
+    }
+    Details& details = *codes->OpenCustMiscTable();
+    const struct {
+      int32_t type;
+      const char16_t* number;
+    } rows[] = {{1, u"0101"}, {1, u"0101"}, {2, u"0101"}, {1, u"0102"}};
+    for (const auto& row : rows) {
+      details.Insert();
+      details.vqFieldByName(u"MiscType")->SetAsInteger(row.type);
+      Set(details, u"CustNumber", row.number);
+      details.Post();
+    }
+  }
+  ~CustomsCodes() override { codes.reset(); }
+
+  void GoTo(const char16_t* number) {
+    codes->SetIndexNumber(1);
+    ASSERT_TRUE(codes->Findkey({Variant::Str(number)}));
+  }
+
+  // What is stored, read through objects of their own.
+  int32_t StoredCodes() { return Open<Codes>()->GetRecordCount(); }
+  int32_t StoredDetails() { return Open<Details>()->GetRecordCount(); }
+
+  std::unique_ptr<Codes> codes;
+};
+
+using CustomsCodeTables = ::testing::Types<TTableCustCode, TTableCustomExportCodes>;
+TYPED_TEST_SUITE(CustomsCodes, CustomsCodeTables);
+
+TYPED_TEST(CustomsCodes, DetailsAreWalkedByTypeOfTheCurrentCode) {
+  this->GoTo(u"0101");
+  int32_t typeOne = 0;
+  for (bool more = this->codes->GetFirstMiscRec(1); more; more = this->codes->GetNextMiscRec()) {
+    EXPECT_EQ(this->codes->GetCustMiscObj()->CustNumber()->GetAsString(), u"0101");
+    ++typeOne;
+  }
+  EXPECT_EQ(typeOne, 2);
+  EXPECT_FALSE(this->codes->GetFirstMiscRec(3));
+  this->GoTo(u"0102");
+  EXPECT_FALSE(this->codes->GetFirstMiscRec(2));
+}
+
+TYPED_TEST(CustomsCodes, TheDetailObjectIsRefusedBeforeTheDetailTableIsOpen) {
+  TypeParam unopened;
+  EXPECT_EQ(test::RaisedMessage([&] { unopened.GetCustMiscObj(); }),
+            u"Error _TTableCustMisc.GetCustMiscObj");
+}
+
+TYPED_TEST(CustomsCodes, ACodeIsDeletedWithAllItsDetailsOfEveryType) {
+  this->GoTo(u"0101");
+  this->codes->Delete();
+  EXPECT_EQ(this->StoredCodes(), 1);
+  EXPECT_EQ(this->StoredDetails(), 1);  // the other code's
+}
+
+TYPED_TEST(CustomsCodes, AFailedSecondDetailDeleteKeepsTheCodeAndAllItsDetails) {
+  int32_t deletes = 0;
+  this->codes->OpenCustMiscTable()->BeforeDelete = [&deletes](DataSetCore&) {
+    if (++deletes == 2) throw Exception(u"injected");
+  };
+  this->GoTo(u"0101");
+  EXPECT_EQ(test::RaisedMessage([&] { this->codes->Delete(); }), u"injected");
+  EXPECT_EQ(deletes, 2);
+  EXPECT_EQ(this->StoredCodes(), 2);
+  EXPECT_EQ(this->StoredDetails(), 4);
 }
 
 }  // namespace
