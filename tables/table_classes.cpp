@@ -221,6 +221,8 @@ void RegisterTableClasses() {
       {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
        &Make<TTableGeCommunicationReason>},
       {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
+      // The company tables the shared code tables are checked against.
+      {u"_TTablePrShips", IDTABLEPRSHIPS, &Make<TTablePrShips>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -241,8 +242,13 @@ void TTableShips::Validate(StringList* warningMessage) {
   TCodeListTable::Validate(warningMessage);
   TValidationMessages messages(*this);
   TvqField* code = vqFieldByName(u"Code");
-  if (State() == dsInsert && code->GetAsString().empty()) {
-    messages.Fail(u"Nauðsynlegt að fylla út númer", 3029936, code);
+  if (State() == dsInsert) {
+    const String number = code->GetAsString();
+    if (number.empty()) {
+      messages.Fail(u"Nauðsynlegt að fylla út númer", 3029936, code);
+    } else if (DefaultDatabase(*this).PrShipExists(number, false)) {
+      messages.Fail(u"Til er skip með númerið %s", {FormatArg(number)}, 3029937, code);
+    }
   }
   TvqField* name = vqFieldByName(u"Name");
   if (name->GetAsString().empty()) messages.Fail(u"Nauðsynlegt að fylla út nafn", 3029938, name);

@@ -116,7 +116,7 @@ class TTableFarmNumber : public TCodeListTable<FarmNumberObject> {
   void DoCreateFields() override;
 };
 
-// The ships; the code of a new ship must be filled in.
+// The ships; a new ship needs a code that the company's payroll ships do not have yet.
 class TTableShips : public TCodeListTable<ShipsObject> {
  public:
   TTableShips();

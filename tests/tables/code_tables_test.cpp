@@ -18,6 +18,7 @@
 #include "support/sample/test_installation.h"
 #include "tables/system/code_list_tables.h"
 #include "tables/system/customs_code_tables.h"
+#include "tables/pr/payroll_tables.h"
 #include "tables/system/depreciation_group_tables.h"
 #include "tables/table_classes.h"
 
@@ -30,7 +31,7 @@ sample::InstallationPlan CodeTablesPlan() {
                  u"ISCED",    u"LIFEYRSJ", u"STETTARF", u"TITLES",   u"AFGMATAR", u"BONN",
                  u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
                  u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
-                 u"CUEXMISC", u"LEYFI"};
+                 u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;
@@ -41,8 +42,8 @@ class CodeTables : public ::testing::Test {
  protected:
   CodeTables() : installation(CodeTablesPlan()) {
     EnsureTableClassesRegistered();
-    MessageFormatHook = [](const String& text, const FormatArgs&, int32_t id) {
-      return text + u" #" + FromUtf8(std::to_string(id));
+    MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
+      return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
     database = std::make_unique<TvqDefaultDatabase>();
     database->SetDirectory(installation.DataFolder());
@@ -202,6 +203,88 @@ TEST_F(CodeTables, ADepreciationGroupFailsOnTheFirstBrokenRule) {
     }
     groups->Cancel();
   }
+}
+
+// What a new or edited row raises: kNothingRaised, or a text that holds this.
+struct RowCase {
+  const char* name;
+  bool edit;  // the stored row is edited instead of a new one inserted
+  const char16_t* key;
+  const char16_t* raised;
+};
+
+void ExpectRaised(const String& raised, const RowCase& c) {
+  if (String(c.raised) == test::kNothingRaised) {
+    EXPECT_EQ(raised, test::kNothingRaised);
+  } else {
+    EXPECT_NE(raised.find(c.raised), String::npos) << ToUtf8(raised);
+  }
+}
+
+TEST_F(CodeTables, AnAssetGroupIdIsFilledInAndUsedByOneGroupOnly) {
+  auto groups = Open<TTableDepreciationAssetGroups>();
+  groups->Insert();
+  Set(*groups, u"AssetGroupId", u"A1");
+  groups->Post();
+  const RowCase cases[] = {
+      {"another group's id", false, u"A1",
+       u"Þegar er til færsla fyrir tiltekinn tegundarflokk (A1) #3045838"},
+      {"its own id", true, u"A1", test::kNothingRaised},
+      {"a new id", false, u"B2", test::kNothingRaised},
+      {"blanks", false, u"  ", u"Slá verður inn tegundarflokk #3045837"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      groups->SetIndexNumber(1);
+      ASSERT_TRUE(groups->Findkey({Variant::Str(c.key)}));
+      groups->Edit();
+    } else {
+      groups->Insert();
+    }
+    Set(*groups, u"AssetGroupId", c.key);
+    ExpectRaised(test::RaisedMessage([&] { groups->Validate(nullptr); }), c);
+    groups->Cancel();
+  }
+}
+
+// The shared ship register against the open company's payroll ships.
+TEST_F(CodeTables, ANewShipsCodeIsFilledInAndNotYetAPayrollShip) {
+  auto ships = Open<TTableShips>();
+  ships->Insert();
+  Set(*ships, u"Code", u"1234");
+  Set(*ships, u"Name", u"Sæbjörg");
+  ships->Post();
+  auto payrollShips = Open<TTablePrShips>();
+  payrollShips->Insert();
+  Set(*payrollShips, u"Code", u"1234");
+  payrollShips->Post();
+  const RowCase cases[] = {
+      {"a payroll ship's code", false, u"1234", u"Til er skip með númerið 1234 #3029937"},
+      {"an edited ship is not searched", true, u"1234", test::kNothingRaised},
+      {"a new code", false, u"5678", test::kNothingRaised},
+      {"no code", false, u"", u"Nauðsynlegt að fylla út númer #3029936"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      ships->SetIndexNumber(2);
+      ASSERT_TRUE(ships->Findkey({Variant::Str(c.key)}));
+      ships->Edit();
+    } else {
+      ships->Insert();
+      Set(*ships, u"Code", c.key);
+      Set(*ships, u"Name", u"Sæbjörg");
+    }
+    ExpectRaised(test::RaisedMessage([&] { ships->Validate(nullptr); }), c);
+    ships->Cancel();
+  }
+  ships->Insert();
+  Set(*ships, u"Code", u"9");
+  EXPECT_NE(test::RaisedMessage([&] { ships->Validate(nullptr); })
+                .find(u"Nauðsynlegt að fylla út nafn #3029938"),
+            String::npos);
+  ships->Cancel();
 }
 
 TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
