@@ -113,6 +113,8 @@ void TvqDefaultDatabase::ClearStoreValue() {
   fLastEmployee.clear();
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();
+  // The next company may give the same code other decimals.
+  fLastCurrencyDecimals.reset();
   fDatabaseCache->CleanupAllCache();
 }
 

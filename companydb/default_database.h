@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -32,9 +34,11 @@
 
 namespace brennic {
 
+class BaseHeadTable;
 class GeCompanyObject;
 class TvqTable;
 class TvqDatabaseCache;
+class TVariationCollection;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -118,10 +122,38 @@ class TvqDefaultDatabase : public TvqDatabase {
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
-  // --- display decimals of a field (field_decimals.cpp); each answers the decimals, a null field
-  // is left alone ---
+  // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
+  // field, stores them in it (a null field is left alone). The inventory settings are read once
+  // until ClearStoreValue. ---
+  int32_t SetQuantityDecimals(TvqField* field);
+  int32_t SetNetWeightDecimals(TvqField* field);
+  int32_t SetNumberOfPackagesDecimals(TvqField* field);
+  int32_t SetPurchaseDecimals(TvqField* field);
+  // Company decimals for a total, else control number 24885.
+  int32_t SetCostPriceDecimals(TvqField* field, bool isTotal);
+  // Company decimals with tax, else control number 24916.
+  int32_t SetUnitPriceDecimals(TvqField* field, bool withTax);
+  // Company decimals; 2 for an amount without tax in a company without decimals.
+  int32_t SetAmountDecimals(TvqField* field, bool amountWithTax);
+  // These two also make the column's totals an average.
   int32_t SetExchangeDecimals(TvqField* field);
   int32_t SetPercentDecimals(TvqField* field);
+
+  // --- the company's currency (currency_decimals.cpp) ---
+  // Control number 83: the currency tables are the company's own, not the installation's.
+  bool UseCompanyCurrencyTables() override;
+  // 2 without a company, else the local currency's decimals (2 when it has no head row).
+  int32_t CompanyDecimals();
+  double CompanyDecimalsPower10();        // 10^CompanyDecimals
+  double CompanySmallestVisibleAmount();  // 1 / 10^CompanyDecimals
+  // "***": 2; a code without a head row: CompanyDecimals. The last answer is remembered until
+  // ClearStoreValue, so a change of the head row is not seen before.
+  int32_t CurrencyDecimals(const String& code);
+  // Control string 35, else the currency of the installation country (empty when not defined).
+  String LocalCurrency();
+  // The empty code is local.
+  bool IsLocalCurrency(const String& code);
+  bool IsForeignCurrency(const String& code);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -413,6 +445,69 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DeleteUserFromUsersGroups(const String& userId, String& deletedGroups);
   // "USVALID.TXT" lay in the program's folder (letter case ignored) when the object was made.
   bool USVALID() const { return fUSVALID; }
+  // --- items and stock per variation, as line tables need them (item_lookups.cpp,
+  // stock_on_hand.cpp) ---
+  // InItemsTable on index 1, positioned on the item when found; raiseIfNot raises the not-found
+  // error of "Vara" for a missing item.
+  bool ItemCodeExists(const String& number, bool raiseIfNot);
+  // The item's stock per variation in the warehouse (all warehouses when empty), less the
+  // variation movements dated after dateTo when it is not 0 (movements of the head skipHeadid
+  // are not taken off). Never null: empty when there is no stock.
+  std::unique_ptr<TVariationCollection> InVentOnHandVariation(const String& itemCode,
+                                                              const String& warehouse,
+                                                              int32_t dateTo, int32_t skipHeadid);
+  // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
+  // makes its own table objects on this database and frees them on every path ---
+  // Deletes the rows whose leading key parts on indexNumber equal values, asking each row's
+  // CanDelete first (a refusal raises its text; the rows deleted before stay unless the caller's
+  // transaction rolls back). afterOpen gets the opened table (filters, fields). With masterTable
+  // the class must be a line table; the lines then delete as the master's active detail, and the
+  // master gets its own detail back at the end.
+  void TableDeleteTransactions(TableClassFactory tableClass, int32_t indexNumber,
+                               const std::vector<Variant>& values,
+                               BaseHeadTable* masterTable = nullptr,
+                               const std::function<void(TvqTable&)>& afterOpen = nullptr);
+  // Deletes the heads of the key range on indexNumber, each with its lines; no can-delete check.
+  void TableDeleteHeadLineTransactions(TableClassFactory headTableClass,
+                                       TableClassFactory lineTableClass, int32_t indexNumber,
+                                       const std::vector<Variant>& values);
+
+  // --- default records (default_records.cpp) ---
+  // Byte records kept as settings by (RecordType, UserId, ItemId, SequenceNumber, DefHeadID);
+  // theRec's size is the record's size. Above 2000 bytes (and a type other than 0) a record is
+  // kept in pieces; a write that would meet a row of another record raises and writes nothing.
+  // In the company's table; false, writing nothing, when no company is open. A type-0 record is
+  // one row of at most what the memo tail holds.
+  bool InsertUpdateDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                              std::span<const uint8_t> theRec, int32_t sequenceNumber,
+                              int32_t defHeadID);
+  // True when a record of theRec's size was read. Type 2 falls back to the installation's row
+  // without user (for the administrator, or without user or company) and zeroes theRec when it
+  // answers false; a mis-sized row is left as it is.
+  bool GetDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     std::span<uint8_t> theRec, int32_t sequenceNumber, int32_t defHeadID);
+  // The single row or the first piece; the table stays on the row found.
+  bool HasDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                     int32_t sequenceNumber, int32_t defHeadID);
+  // The row and its pieces, in one transaction.
+  bool DeleteDefaultRec(int32_t recordType, int32_t theItemId, const String& theUserId,
+                        int32_t sequenceNumber, int32_t defHeadID);
+  // Sets RecordSize of the row (made without bytes when missing); nothing for type 0.
+  bool InsertUpdateMemStringSize(int32_t recordType, int32_t theItemId, int32_t theRecordSize,
+                                 const String& theUserId, int32_t sequenceNumber,
+                                 int32_t defHeadID);
+  // Stores theRec under the head of (theItemId, recordType) whose description matches
+  // (trimmed, letter case and accents by Icelandic sort weight), made when none does; type 16
+  // in the installation's tables. Head and record are written in one transaction.
+  bool InsertUpdateDefaultRecHead(int32_t recordType, int32_t theItemId, const String& theUserId,
+                                  const String& description, std::span<const uint8_t> theRec,
+                                  int32_t sequenceNumber);
+  // The rows under the head joined in key order, at most theRec's size.
+  bool GetDefaultRecFromHead(std::span<uint8_t> theRec, int32_t headID, bool vqDef);
+  String GetDefaultRecHeadDescription(int32_t recordId, bool vqDef);
+  int32_t GetDefaultRecSize(int32_t recordId, bool vqDef);
+  // The head and every row under it, in one transaction; false when there is no such head.
+  bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -446,6 +541,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SeekUserById(const String& userId);  // index 1, exact
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
+  // The default-record tables of the installation (vqDefault) or the company.
+  TvqTable& DefaultRecTableOf(bool vqDefault);
+  TvqTable& DefaultRecHeadTableOf(bool vqDefault);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
@@ -488,6 +586,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   const bool fUSVALID = UsValidFileBesideProgram();
   std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
   bool fUserCompanyGroupListFilled = false;
+
+  // --- money (field_decimals.cpp, currency_decimals.cpp) ---
+  // A decimals setting through the cache's decimals map.
+  int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  struct LastCurrencyDecimals {
+    String code;
+    int32_t result;
+  };
+  std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
 };
 
 template <class T>

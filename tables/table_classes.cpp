@@ -58,6 +58,19 @@
 #include "tables/ge/communication_code_tables.h"
 #include "tables/ge/company_extra_table.h"
 #include "tables/ge/group_head_table.h"
+// Serial numbers and variations of line tables, and the stock rows they read.
+#include "tables/in/serial_number_tables.h"
+#include "tables/in/stock_tables.h"
+#include "tables/in/variation_trans_table.h"
+// Default records, tokens and menus.
+#include "tables/ge/default_rec_tables.h"
+#include "tables/system/default_rec_tables.h"
+#include "tables/system/tokens_table.h"
+#include "tables/system/vq_menus_table.h"
+// The menus' content, the shared reports and memos.
+#include "tables/system/action_tables.h"
+#include "tables/system/memo_tables.h"
+#include "tables/system/report_tables.h"
 
 namespace brennic {
 namespace {
@@ -221,6 +234,31 @@ void RegisterTableClasses() {
       {u"_TTableGeCommunicationReason", IDTABLEGECOMMUNICATIONREASON,
        &Make<TTableGeCommunicationReason>},
       {u"_TTableGEGroupHead", IDTABLEGEDATAHEADS, &Make<TTableGEGroupHead>},
+      // Serial numbers and variations of line tables, and the stock rows they read.
+      {u"_TTableInSerialNumber", IDTABLEINSERIALNUMBERS, &Make<TTableInSerialNumber>},
+      {u"_TTableInSerialTransAction", IDTABLEINSERIALTRANSACTION, &Make<TTableInSerialTransAction>},
+      {u"_TTableINVariationTrans", IDTABLEINVARIATIONITEMTRANS, &Make<TTableINVariationTrans>},
+      {u"_TTableInItemWarehouse", IDTABLEINITEMWAREHOUSE, &Make<TTableInItemWarehouse>},
+      {u"_TTableINVariationItemWareHouse", IDTABLEINVARIATIONITEMWAREHOUSE,
+       &Make<TTableINVariationItemWareHouse>},
+      {u"_TTableINTrans", IDTABLEINTRANSACTIONS, &Make<TTableINTrans>},
+      // Default records, tokens and menus.
+      {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &Make<TTableGEDefaultRec>},
+      {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &Make<TTableGEDefaultRecHead>},
+      {u"_TTableDefaultRec", IDTABLEDEFAULTREC, &Make<TTableDefaultRec>},
+      {u"_TTableDefaultRecHead", IDTABLEDEFAULTRECHEAD, &Make<TTableDefaultRecHead>},
+      {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
+      {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
+      // The menus' content, the shared reports and memos.
+      {u"_TTableActions", IDTABLEACTIONS, &Make<TTableActions>},
+      {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &Make<TTableActionTemplate>},
+      {u"_TTableActionTemplateLink", IDTABLEACTIONTEMPLATELINK, &Make<TTableActionTemplateLink>},
+      {u"_TTableManuals", IDTABLEMANUALS, &Make<TTableManuals>},
+      {u"_TTableCompanyTemplate", IDTABLECOMPANYTEMPLATE, &Make<TTableCompanyTemplate>},
+      {u"_TTableReports", IDTABLEREPORTS, &Make<TTableReports>},
+      {u"_TTableReportsBlob", IDTABLEREPORTSBLOB, &Make<TTableReportsBlob>},
+      {u"_TTableMemoHead", IDTABLEMEMOHEAD, &Make<TTableMemoHead>},
+      {u"_TTableMemoLine", IDTABLEMEMOLINE, &Make<TTableMemoLine>},
       // The company tables the shared code tables are checked against.
       {u"_TTablePrShips", IDTABLEPRSHIPS, &Make<TTablePrShips>},
   };

@@ -168,6 +168,11 @@ void TvqTable::SetFieldData(TField* field, const uint8_t* buffer) {
     uint8_t* at = target + fCalcFieldsOfs + field->CalcOffset();
     at[0] = buffer ? 1 : 0;
     if (buffer) std::memcpy(at + 1, buffer, field->GetDataSize());
+    // A calculated field typed in an edit reports its change (its Modified mark, and the record's
+    // when it marks the record modified on change), so that a text kept elsewhere is posted.
+    if (fInernalState != dsInternalCalc && (State() == dsEdit || State() == dsInsert)) {
+      if (auto* typed = dynamic_cast<TvqField*>(field)) typed->Change();
+    }
     return;
   }
   auto* f = static_cast<TvqField*>(field);

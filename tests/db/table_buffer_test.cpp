@@ -50,6 +50,27 @@ TEST_F(TableBuffer, ACalculatedFieldIsNullUntilGivenAValueOfItsOwnSize) {
   EXPECT_FALSE(table.GetFieldData(extra, read));
 }
 
+TEST_F(TableBuffer, ACalculatedFieldTypedInAnEditMarksItselfAndWhenAskedTheRecord) {
+  CreateSample(2);
+  WithExtra table(&db);
+  table.SetTableName(u"SAMPLE.DAT");
+  table.Open();
+  auto* extra = static_cast<TvqField*>(table.FindField(u"Extra"));
+  extra->SetAsInteger(5);  // browsing: no change to report
+  EXPECT_FALSE(extra->Modified());
+  table.Edit();
+  extra->SetAsInteger(6);
+  EXPECT_TRUE(extra->Modified());
+  EXPECT_FALSE(table.Modified());
+  table.Cancel();
+  extra->RecordModifiedOnChange = true;
+  table.Edit();
+  extra->SetAsInteger(7);
+  EXPECT_TRUE(extra->Modified());
+  EXPECT_TRUE(table.Modified());
+  table.Cancel();
+}
+
 TEST_F(TableBuffer, DataFieldsInEditTakeOnlyValuesOfTheirSize) {
   CreateSample(2);
   auto table = NewTable();

@@ -19,7 +19,7 @@ namespace {
 
 class CurrencyTables : public test::PlannedTablesTest {
  protected:
-  CurrencyTables() : PlannedTablesTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
+  CurrencyTables() : PlannedTablesTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI", u"GECTRLN"}) {
     // Local time is already the 15th; in UTC it is still the 14th.
     SetClock(&clock);
   }
@@ -68,7 +68,8 @@ TEST_F(CurrencyTables, EachOpenChoosesTheSharedOrTheCompanysFile) {
   rates->SetDatabase(database.get());
   for (const Step& s : steps) {
     SCOPED_TRACE(ToUtf8(s.headFile));
-    database->SetCompanyCurrencyTables(s.companyTables);
+    // The company's setting "GE-USECOMPANYCURRENCYTABLES".
+    database->SetGeCtrlNumber(83, s.companyTables ? 1 : 0);
     heads->Open();
     rates->Open();
     EXPECT_EQ(heads->TableName(), s.headFile);

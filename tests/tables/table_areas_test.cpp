@@ -12,11 +12,18 @@
 #include "records/base_tables/register_base_tables.h"
 #include "records/base_tables/system_base_tables.h"
 #include "records/base_tables/users_base_table.h"
+#include "tables/ge/default_rec_tables.h"
 #include "tables/ge/ge_comp_table.h"
+#include "tables/system/action_tables.h"
+#include "tables/system/default_rec_tables.h"
 #include "tables/system/holidays_table.h"
 #include "tables/system/language_tables.h"
+#include "tables/system/memo_tables.h"
 #include "tables/system/message_tables.h"
+#include "tables/system/report_tables.h"
 #include "tables/system/system_printers_table.h"
+#include "tables/system/tokens_table.h"
+#include "tables/system/vq_menus_table.h"
 #include "tables/system_tables_fixture.h"
 
 namespace brennic {
@@ -76,6 +83,26 @@ TEST_F(TableAreas, EachTableNamesItsFileAreaCountryFolderAndCompany) {
       {"holidays", Make<TTableHoliDays>(), u"HOLIDAYS.DAT", IDTABLEHOLIDAYS, u"COMMON/IS/"},
       {"languages", Make<TTableLanguage>(), u"LANGUAGE.DAT", IDTABLELANGUAGE, u"COMMON/IS/"},
       {"company row", Make<TTableGeComp>(), u"GECOMP.DAT", IDTABLEGECOMPANY, u"COMPANY/ALFA/"},
+      {"company default records", Make<TTableGEDefaultRec>(), u"GEDEFREC.DAT",
+       IDTABLEGEDEFAULTRECORDS, u"COMPANY/ALFA/"},
+      {"company default-record heads", Make<TTableGEDefaultRecHead>(), u"GEDEFHEA.DAT",
+       IDTABLEGEDEFAULTRECORDSHEAD, u"COMPANY/ALFA/"},
+      {"default records", Make<TTableDefaultRec>(), u"DEFREC.DAT", IDTABLEDEFAULTREC, u"SYSTEM/"},
+      {"default-record heads", Make<TTableDefaultRecHead>(), u"DEFHEA.DAT", IDTABLEDEFAULTRECHEAD,
+       u"SYSTEM/"},
+      {"tokens", Make<TTableTokens>(), u"TOKENS.DAT", IDTABLETOKENS, u"SYSTEM/"},
+      {"menus", Make<TTableVqMenus>(), u"VQMENUS.DAT", IDTABLEVQMENUS, u"SYSTEM/"},
+      {"actions", Make<TTableActions>(), u"ACTIONS.DAT", IDTABLEACTIONS, u"SYSTEM/"},
+      {"action templates", Make<TTableActionTemplate>(), u"ACTTEMPL.DAT", IDTABLEACTIONTEMPLATE,
+       u"SYSTEM/"},
+      {"action-template links", Make<TTableActionTemplateLink>(), u"ACTELINK.DAT",
+       IDTABLEACTIONTEMPLATELINK, u"SYSTEM/"},
+      {"manuals", Make<TTableManuals>(), u"MANUALS.DAT", IDTABLEMANUALS, u"SYSTEM/"},
+      {"shared reports", Make<TTableReports>(), u"REPORT.DAT", IDTABLEREPORTS, u"COMMON/IS/"},
+      {"shared report layouts", Make<TTableReportsBlob>(), u"REBLOB.DAT", IDTABLEREPORTSBLOB,
+       u"COMMON/IS/"},
+      {"shared memo heads", Make<TTableMemoHead>(), u"MEMOHE.DAT", IDTABLEMEMOHEAD, u"COMMON/IS/"},
+      {"shared memo lines", Make<TTableMemoLine>(), u"MEMOLI.DAT", IDTABLEMEMOLINE, u"COMMON/IS/"},
   };
   for (const AreaCase& c : cases) {
     SCOPED_TRACE(c.name);

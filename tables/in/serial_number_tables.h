@@ -1,0 +1,50 @@
+// The serial-number register (INSERIAL.DAT: one row per item code and serial number, with the
+// invoice of its latest sale) and the serial-number transactions (INSERLTR.DAT: one row per
+// serial number per document line, linked by table id, record id and line id), both in the
+// company folder. The register's class methods read a serial's history from an open
+// transactions table; the other register rules come with the inventory module.
+#pragma once
+
+#include "db/table/table.h"
+
+namespace brennic {
+
+class InSerialNumberObject;
+class InSerialTransactionObject;
+
+class TTableInSerialNumber : public TvqTable {
+ public:
+  TTableInSerialNumber();
+  InSerialNumberObject* Obj() const { return fObj; }
+
+  // True when the newest link to a posted sales line that has a link to the inventory
+  // transactions after it is followed by an outgoing transfer (the nearest such link decides).
+  // Leaves table on index 1, ranged on the serial.
+  static bool IsInVoiced(TvqTable& table, const String& itemCode, const String& serialNumber);
+  // True when the serial is linked to an open sales line other than (headId, seq). Leaves table
+  // on index 1, ranged on the serial.
+  static bool OnOpenInvoice(TvqTable& table, int32_t headId, int32_t seq, const String& itemCode,
+                            const String& serialNumber);
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableInSerialNumber"; }
+
+ private:
+  InSerialNumberObject* fObj = nullptr;
+};
+
+class TTableInSerialTransAction : public TvqTable {
+ public:
+  TTableInSerialTransAction();
+  InSerialTransactionObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableInSerialTransAction"; }
+
+ private:
+  InSerialTransactionObject* fObj = nullptr;
+};
+
+}  // namespace brennic

@@ -1,0 +1,49 @@
+#include "tables/system/memo_tables.h"
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "db/transaction_scope.h"
+#include "platform/exception.h"
+
+namespace brennic {
+namespace {
+
+// PERSISTENT: the lines' index on (HeadId, SequenceNumber).
+constexpr int32_t kLinesByHead = 0;
+
+void InCountryFolder(TvqTable& table, const String& fileName, int32_t tableId) {
+  table.SetTableName(fileName);
+  table.SetDatapath(u"COMMON");
+  table.SetCountryDependent(true);
+  table.SetTableID(tableId);
+}
+
+}  // namespace
+
+TTableMemoLine::TTableMemoLine() { InCountryFolder(*this, PhysicalTableName(), IDTABLEMEMOLINE); }
+
+TTableMemoHead::TTableMemoHead() { InCountryFolder(*this, PhysicalTableName(), IDTABLEMEMOHEAD); }
+
+const TableClassInfo* TTableMemoHead::DetailTableClass() const {
+  return FindTableClassByName(u"_TTableMemoLine");
+}
+
+void TTableMemoHead::InternalDelete() {
+  try {
+    RunInTransaction(*Database(), [this] {
+      const TableClassInfo* lines = DetailTableClass();
+      if (lines == nullptr) throw Exception(u"table class _TTableMemoLine is not built yet");
+      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kLinesByHead,
+                                                     {RecordId()->GetAsVariant()});
+      TTableBaseMemoHead::InternalDelete();
+    });
+  } catch (...) {
+    // A failure before the head's own write leaves no delete in progress.
+    EndDeleteProcess();
+    throw;
+  }
+}
+
+}  // namespace brennic

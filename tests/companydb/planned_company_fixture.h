@@ -1,0 +1,34 @@
+// Companies ALFA and BETA of a sample installation with the settings files and the tables a test
+// names, and a company database logged on to ALFA over them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "support/sample/test_installation.h"
+
+namespace brennic::test {
+
+class PlannedCompanyTest : public ::testing::Test {
+ protected:
+  explicit PlannedCompanyTest(std::initializer_list<const char16_t*> tables);
+  ~PlannedCompanyTest() override;
+
+  void LogOn(const String& company);
+  // A currency head in the database's currency tables.
+  void AddCurrency(const String& code, int32_t decimals);
+  struct Rates {
+    double sell = 0, buy = 0, cust = 0, average = 0;
+  };
+  // A rate line of the currency's head (made with 2 decimals when missing).
+  void AddRate(const String& code, uint32_t packedDate, const Rates& rates);
+
+  TestInstallation installation;
+  std::unique_ptr<TvqDefaultDatabase> database;
+};
+
+}  // namespace brennic::test
