@@ -11,6 +11,8 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
 #include "platform/exception.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/gebase_records.h"
@@ -325,7 +327,10 @@ class CustomsCodes : public CodeTables {
       details.Post();
     }
   }
-  ~CustomsCodes() override { codes.reset(); }
+  ~CustomsCodes() override {
+    codes.reset();
+    RegisterTableClasses();  // a test may have put a failing detail class in place
+  }
 
   void GoTo(const char16_t* number) {
     codes->SetIndexNumber(1);
@@ -368,16 +373,41 @@ TYPED_TEST(CustomsCodes, ACodeIsDeletedWithAllItsDetailsOfEveryType) {
   EXPECT_EQ(this->StoredDetails(), 1);  // the other code's
 }
 
+// Counts detail deletes and fails the second.
+int detailDeletes = 0;
+void CountDetailDelete() {
+  if (++detailDeletes == 2) throw Exception(u"injected");
+}
+
+// The tariff codes delete their details through objects of the registered class.
+class FailingCustMisc : public TTableCustMisc {
+ protected:
+  void InternalDelete() override {
+    CountDetailDelete();
+    TTableCustMisc::InternalDelete();
+  }
+};
+
 TYPED_TEST(CustomsCodes, AFailedSecondDetailDeleteKeepsTheCodeAndAllItsDetails) {
-  int32_t deletes = 0;
-  this->codes->OpenCustMiscTable()->BeforeDelete = [&deletes](DataSetCore&) {
-    if (++deletes == 2) throw Exception(u"injected");
-  };
+  detailDeletes = 0;
+  if constexpr (std::is_same_v<TypeParam, TTableCustCode>) {
+    RegisterTableClass({u"_TTableCustMisc", IDTABLECUSTMISC,
+                        [] { return static_cast<TvqTable*>(new FailingCustMisc); }});
+  } else {
+    this->codes->OpenCustMiscTable()->BeforeDelete = [](DataSetCore&) { CountDetailDelete(); };
+  }
   this->GoTo(u"0101");
   EXPECT_EQ(test::RaisedMessage([&] { this->codes->Delete(); }), u"injected");
-  EXPECT_EQ(deletes, 2);
+  EXPECT_EQ(detailDeletes, 2);
   EXPECT_EQ(this->StoredCodes(), 2);
   EXPECT_EQ(this->StoredDetails(), 4);
+  // Nothing is left half done: the same code deletes once the fault is gone.
+  RegisterTableClasses();
+  this->codes->OpenCustMiscTable()->BeforeDelete = nullptr;
+  this->GoTo(u"0101");
+  EXPECT_EQ(test::RaisedMessage([&] { this->codes->Delete(); }), test::kNothingRaised);
+  EXPECT_EQ(this->StoredCodes(), 1);
+  EXPECT_EQ(this->StoredDetails(), 1);
 }
 
 }  // namespace
