@@ -116,6 +116,8 @@ void TvqDefaultDatabase::ClearStoreValue() {
   // The next company may give the same code other decimals.
   fLastCurrencyDecimals.reset();
   fDatabaseCache->CleanupAllCache();
+  // A log-on to another company must not keep the first one's company-bound groups.
+  ClearUserRightsMap();
 }
 
 TvqSupportedCountries TvqDefaultDatabase::SystemCountry() const {

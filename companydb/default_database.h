@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +37,8 @@ namespace brennic {
 
 class BaseHeadTable;
 class GeCompanyObject;
+struct GeOAuthSettingsValueObject;
+class TSISettings;
 class TvqTable;
 class TvqDatabaseCache;
 class TVariationCollection;
@@ -113,13 +116,17 @@ class TvqDefaultDatabase : public TvqDatabase {
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
+  // Price 1 always; 2 when control number 9 is 1 or 2; 3 when it is 2 (record_defaults.cpp).
   bool GetPriceVisible(int32_t priceNumber);
   String GetDefaultWareHouse();
+  // A new row of a table that uses default records starts from its stored default.
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
+  // Stores, deletes or compares (result 1 when the whole record equals the stored default, 2
+  // when not, 0 when none is stored) a table's default record.
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
@@ -213,6 +220,26 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (system control value 28675 := 2). A failing post raises and leaves the mark as it was.
   void CreateUser(const String& userId, const String& password, const String& name,
                   const String& menu);
+  // --- user rights (user_rights.cpp) ---
+  // Per table id, the logged-on user's groups with group-level rights rows for it, each upper
+  // case and followed by ";". Built at the first table open that needs it, freed at every log-on.
+  using UserRightsMap = std::map<int32_t, String>;
+  const UserRightsMap* UserRightsCompanyList() const { return fUserRightsCompaynlist.get(); }
+  void ClearUserRightsMap() { fUserRightsCompaynlist.reset(); }
+
+  // --- ledger dimensions in use (dimension_switches.cpp) ---
+  // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
+  // the next log-on; dimension 3 is also in use when it is the fund code. False without a company.
+  bool Dim1Visible();
+  bool Dim2Visible();
+  bool Dim3Visible();
+  // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
+  bool Dim3isFundcode();
+  // --- employees (ge_lookups.cpp) ---
+  // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
+  // with the caption "Starfsmaður".
+  bool GeEmployeeExists(const String& number, bool raiseIfNot);
+
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is
   // repositioned only when it stands on another user, or when more than a minute has passed
@@ -414,6 +441,52 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
+  // until the health-insurance settings objects exist.
+  std::unique_ptr<TSISettings> SISettings();
+  void SetSISettings(const TSISettings* value);
+
+  // --- OAuth tokens and client settings (oauth_tokens.cpp) ---
+  // The token row of (usageType, link id) in the installation's token table: for usage type 1
+  // the link is the user's RecordId (an unknown user raises, naming the user id only), for 4 the
+  // open company's row in the company table, else nothing is looked up or written.
+  String GetUserOAuthJWT(const String& userId, int32_t usageType);
+  // True when a row was inserted; an existing row only gets the new token text.
+  bool SaveUserOAuthJWT(const String& userId, int32_t usageType, const String& jwt,
+                        int32_t tokenType);
+  void ClearUserOAuthJWT(const String& userId, int32_t usageType);
+  // The client settings row of (ProviderType, ClientIdentifier), edited or made.
+  void SaveGeOAuthSettings(const GeOAuthSettingsValueObject& settings);
+  // A new value object from the row, or null when there is none.
+  std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
+                                                                 const String& clientIdentifier);
+
+  // --- core lookups and record defaults (record_defaults.cpp; ge_lookups.cpp,
+  // system_lookups.cpp) ---
+  // NATION index 1; a number of blanks only is missing. Raises the not-found text of
+  // "Þjóðskránúmer" when asked to.
+  bool NationNumberExists(const String& number, bool raiseIfNot);
+  String NationName(const String& number);
+  // The department's SkipVAT; false for a missing department.
+  bool SkipTaxInDim(const String& dim1);
+  bool OnlyOnevqMenu();
+  // The menu exists and its MenuFile is found in the paths manager's menu folder.
+  bool vqMenuOk(const String& theMenuId);
+  // The four remote-service settings are all set; their values are never shown.
+  bool SkarfurApiInitialized();
+  // The newest ordinary barcode of the item, else its newest extra barcode, else empty.
+  String NewestBarcode(const String& itemCode);
+  // GEDim1Table / VqMenusTable on index 1, positioned on the row when found.
+  bool Dim1Exists(const String& number, bool raiseIfNot);
+  bool VqMenuExists(const String& menuId, bool raiseIfNot);
+
+  // --- data versions (versions.cpp) ---
+  // versionDate is a date-time (days since 30 December 1899).
+  bool VersionExists(const String& versionNumber, double versionDate);
+  // Adds the row unless that number and date are there already.
+  void InsertVersion(const String& versionNumber, double versionDate);
+  // VersionNumber of the last row on index 4, range and filter cancelled first; empty for none.
+  String GetLatestVersion();
 
   // --- company groups and user access to companies (company_groups.cpp, company_access.cpp) ---
   // Company groups are installation-wide: a head (CompanyGroupId), its company lines (ItemType
@@ -539,11 +612,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact
+  // --- ledger dimensions (dimension_switches.cpp) ---
+  bool DimensionVisible(int32_t switchNumber, const std::function<bool()>& compute);
 
   [[noreturn]] void RaiseWrongTableClass(size_t slot) const;
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
   TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
+  int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
@@ -595,6 +672,7 @@ class TvqDefaultDatabase : public TvqDatabase {
     int32_t result;
   };
   std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
+  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
 };
 
 template <class T>

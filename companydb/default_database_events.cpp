@@ -22,11 +22,7 @@ double TvqDefaultDatabase::CurrencyRateBuy(const String&, uint32_t) {
 double TvqDefaultDatabase::CurrencyRateCust(const String&, uint32_t) {
   NotBuiltYet(u"CurrencyRateCust");
 }
-bool TvqDefaultDatabase::GetPriceVisible(int32_t) { NotBuiltYet(u"GetPriceVisible"); }
 String TvqDefaultDatabase::GetDefaultWareHouse() { NotBuiltYet(u"GetDefaultWareHouse"); }
-bool TvqDefaultDatabase::InitDefaultRecord(int32_t, int32_t, uint8_t*) {
-  NotBuiltYet(u"InitDefaultRecord");
-}
 String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&,
                                              const TvqRecordIdValue&, int32_t) {
   NotBuiltYet(u"LookupDescription");
@@ -34,9 +30,6 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
 bool TvqDefaultDatabase::ViewIdExists(TvqField*, const String&) { NotBuiltYet(u"ViewIdExists"); }
 void TvqDefaultDatabase::GetLookupList(TvqTable*, TvqField*, StringList&) {
   NotBuiltYet(u"GetLookupList");
-}
-void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
-  NotBuiltYet(u"DefaultRecordKeeper");
 }
 
 }  // namespace brennic

@@ -52,6 +52,12 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// OAuth client settings.
+#include "tables/ge/oauth_settings_table.h"
+// Departments, barcodes and data versions.
+#include "tables/ge/dim1_tables.h"
+#include "tables/ge/versions_table.h"
+#include "tables/in/barcode_tables.h"
 // The companies, company groups and membership companies, and the company tables they read.
 #include "records/companies/company_group_tables.h"
 #include "records/companies/company_tables.h"
@@ -217,6 +223,12 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // OAuth client settings.
+      {u"_TTableGeOAuthSettings", IDTABLEGEOAUTHSETTINGS, &Make<TTableGeOAuthSettings>},
+      // Departments, barcodes and data versions.
+      {u"_TTableGEDim1", IDTABLEGEDIMENSION1, &Make<TTableGEDim1>},
+      {u"_TTableInBarCode", IDTABLEINBARCODES, &Make<TTableInBarCode>},
+      {u"_TTableGeVersions", IDTABLEGEVERSIONS, &Make<TTableGeVersions>},
       // The companies, company groups and membership companies, and the company tables they read.
       {u"_TTableCompany", IDTABLECOMPANY, &Make<TTableCompany>},
       {u"_TTableMembershipCompany", IDTABLEMEMBERSHIPCOMPANY, &Make<TTableMembershipCompany>},
