@@ -223,6 +223,8 @@ void TTableAdflutningsgjald::DoCreateFields() {
   TCodeListTable::DoCreateFields();
   LooksUp(*this, u"Account", IDTABLEGLCHARTOFACCOUNTS);
   LooksUp(*this, u"Dim1", IDTABLEGEDIMENSION1);
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company && !company->Dim1Visible()) HideField(vqFieldByName(u"Dim1"));
 }
 
 TTableFarmNumber::TTableFarmNumber() : TCodeListTable(kFarmNumber) {}
@@ -252,6 +254,16 @@ void TTableShips::Validate(StringList* warningMessage) {
   }
   TvqField* name = vqFieldByName(u"Name");
   if (name->GetAsString().empty()) messages.Fail(u"Nauðsynlegt að fylla út nafn", 3029938, name);
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  if (company.Dim1Visible()) {
+    TvqField* dim1 = vqFieldByName(u"Dim1");
+    const String department = dim1->GetAsString();
+    if (department.empty()) {
+      messages.Fail(u"Nauðsynlegt að fylla út deild", 3029815, dim1);
+    } else if (!company.Dim1Exists(department, false)) {
+      messages.Fail(u"Deildin %s er ekki til", {FormatArg(department)}, 3029816, dim1);
+    }
+  }
   messages.RaiseIfAny();
 }
 

@@ -20,6 +20,7 @@
 #include "support/sample/test_installation.h"
 #include "tables/system/code_list_tables.h"
 #include "tables/system/customs_code_tables.h"
+#include "tables/ge/dim1_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/system/depreciation_group_tables.h"
 #include "tables/table_classes.h"
@@ -33,7 +34,8 @@ sample::InstallationPlan CodeTablesPlan() {
                  u"ISCED",    u"LIFEYRSJ", u"STETTARF", u"TITLES",   u"AFGMATAR", u"BONN",
                  u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
                  u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
-                 u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS"};
+                 u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS",
+                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;
@@ -252,6 +254,8 @@ TEST_F(CodeTables, AnAssetGroupIdIsFilledInAndUsedByOneGroupOnly) {
 
 // The shared ship register against the open company's payroll ships.
 TEST_F(CodeTables, ANewShipsCodeIsFilledInAndNotYetAPayrollShip) {
+  // Without the first dimension a ship needs no department, and the import duties hide theirs.
+  EXPECT_FALSE(Open<TTableAdflutningsgjald>()->vqFieldByName(u"Dim1")->VisibleSystemState());
   auto ships = Open<TTableShips>();
   ships->Insert();
   Set(*ships, u"Code", u"1234");
@@ -287,6 +291,41 @@ TEST_F(CodeTables, ANewShipsCodeIsFilledInAndNotYetAPayrollShip) {
                 .find(u"Nauðsynlegt að fylla út nafn #3029938"),
             String::npos);
   ships->Cancel();
+}
+
+// The first dimension is asked once per log-on, so it is switched on before anything asks.
+TEST_F(CodeTables, WithTheFirstDimensionOnAShipNeedsAnExistingDepartment) {
+  database->SetGeCtrlNumber(2, 1);  // "GE-DIM1"
+  EXPECT_TRUE(Open<TTableAdflutningsgjald>()->vqFieldByName(u"Dim1")->VisibleSystemState());
+  auto departments = Open<TTableGEDim1>();
+  departments->Insert();
+  Set(*departments, u"Number", u"10");
+  departments->Post();
+  const RowCase cases[] = {
+      {"a department", false, u"10", test::kNothingRaised},
+      {"an unknown department", false, u"99", u"Deildin 99 er ekki til #3029816"},
+      {"none", false, u"", u"Nauðsynlegt að fylla út deild #3029815"},
+      {"none on an edited ship", true, u"", u"Nauðsynlegt að fylla út deild #3029815"},
+  };
+  auto ships = Open<TTableShips>();
+  ships->Insert();
+  Set(*ships, u"Code", u"1234");
+  Set(*ships, u"Name", u"Sæbjörg");
+  Set(*ships, u"Dim1", u"10");
+  ships->Post();
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      ships->Edit();
+    } else {
+      ships->Insert();
+      Set(*ships, u"Code", u"5678");
+      Set(*ships, u"Name", u"Sæbjörg");
+    }
+    Set(*ships, u"Dim1", c.key);
+    ExpectRaised(test::RaisedMessage([&] { ships->Validate(nullptr); }), c);
+    ships->Cancel();
+  }
 }
 
 TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
