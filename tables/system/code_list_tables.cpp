@@ -243,18 +243,18 @@ TTableShips::TTableShips() : TCodeListTable(kShips) {}
 void TTableShips::Validate(StringList* warningMessage) {
   TCodeListTable::Validate(warningMessage);
   TValidationMessages messages(*this);
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
   TvqField* code = vqFieldByName(u"Code");
   if (State() == dsInsert) {
     const String number = code->GetAsString();
     if (number.empty()) {
       messages.Fail(u"Nauðsynlegt að fylla út númer", 3029936, code);
-    } else if (DefaultDatabase(*this).PrShipExists(number, false)) {
+    } else if (company.PrShipExists(number, false)) {
       messages.Fail(u"Til er skip með númerið %s", {FormatArg(number)}, 3029937, code);
     }
   }
   TvqField* name = vqFieldByName(u"Name");
   if (name->GetAsString().empty()) messages.Fail(u"Nauðsynlegt að fylla út nafn", 3029938, name);
-  TvqDefaultDatabase& company = DefaultDatabase(*this);
   if (company.Dim1Visible()) {
     TvqField* dim1 = vqFieldByName(u"Dim1");
     const String department = dim1->GetAsString();
