@@ -1031,6 +1031,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   void PrepareDefRecHeadTable(TvqTable*& table, bool vqDefault);
   void CloseGEDefaultRecTable();
 
+  // --- asset groups and payroll ships that the code tables check (asset_lookups.cpp,
+  // payroll_lookups.cpp) ---
+  // Each leaves its table on the row found: DepreciationAssetGroupsTable on index 1
+  // (AssetGroupId), PrShipsTable on index 2 (Code). A missing row with raiseIfNot raises the
+  // not-found text.
+  bool DepreciationAssetGroupExists(const String& number, bool raiseIfNot);
+  bool PrShipExists(const String& code, bool raiseIfNot);
+
  private:
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;

@@ -346,6 +346,8 @@ void RegisterTableClasses() {
       {u"_TTableSORegister", IDTABLESOREGISTER, &Make<TTableSORegister>},
       {u"_TTableSOComputersInRegister", IDTABLESOCOMPUTERSINREGISTER,
        &Make<TTableSOComputersInRegister>},
+      // The company tables the shared code tables are checked against.
+      {u"_TTablePrShips", IDTABLEPRSHIPS, &Make<TTablePrShips>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -1,6 +1,8 @@
 #include "tables/pr/payroll_tables.h"
 
 #include "db/table_ids.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/pr_records.h"
 #include "tables/company_table_setup.h"
 
 namespace brennic {
@@ -11,6 +13,13 @@ TTablePrKauptrygging::TTablePrKauptrygging() { SetUpCompanyTable(*this, IDTABLEP
 
 TTablePrCollectorEntity::TTablePrCollectorEntity() {
   SetUpCompanyTable(*this, IDTABLEPRCOLLECTORENTITY);
+}
+
+TTablePrShips::TTablePrShips() { SetUpCompanyTable(*this, IDTABLEPRSHIPS); }
+
+void TTablePrShips::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
 }
 
 }  // namespace brennic

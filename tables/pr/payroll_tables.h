@@ -1,5 +1,6 @@
 // Payroll tables of the company that the upgrade reads or converts: fishing trips, the
-// guaranteed-wage table of seamen and the collection agencies. Fields are reached by name.
+// guaranteed-wage table of seamen and the collection agencies (fields reached by name), and the
+// company's ships, which the shared ship register is checked against.
 #pragma once
 
 #include "db/table/table.h"
@@ -29,6 +30,22 @@ class TTablePrCollectorEntity : public TvqTable {
 
  protected:
   String ClassName() const override { return u"_TTablePrCollectorEntity"; }
+};
+
+class PRShipsObject;
+
+// PRSHIPS.DAT: index 2 is Code.
+class TTablePrShips : public TvqTable {
+ public:
+  TTablePrShips();
+  PRShipsObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTablePrShips"; }
+
+ private:
+  PRShipsObject* fObj = nullptr;
 };
 
 }  // namespace brennic

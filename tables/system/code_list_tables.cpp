@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -222,6 +223,8 @@ void TTableAdflutningsgjald::DoCreateFields() {
   TCodeListTable::DoCreateFields();
   LooksUp(*this, u"Account", IDTABLEGLCHARTOFACCOUNTS);
   LooksUp(*this, u"Dim1", IDTABLEGEDIMENSION1);
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company && !company->Dim1Visible()) HideField(vqFieldByName(u"Dim1"));
 }
 
 TTableFarmNumber::TTableFarmNumber() : TCodeListTable(kFarmNumber) {}
@@ -240,12 +243,27 @@ TTableShips::TTableShips() : TCodeListTable(kShips) {}
 void TTableShips::Validate(StringList* warningMessage) {
   TCodeListTable::Validate(warningMessage);
   TValidationMessages messages(*this);
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
   TvqField* code = vqFieldByName(u"Code");
-  if (State() == dsInsert && code->GetAsString().empty()) {
-    messages.Fail(u"Nauðsynlegt að fylla út númer", 3029936, code);
+  if (State() == dsInsert) {
+    const String number = code->GetAsString();
+    if (number.empty()) {
+      messages.Fail(u"Nauðsynlegt að fylla út númer", 3029936, code);
+    } else if (company.PrShipExists(number, false)) {
+      messages.Fail(u"Til er skip með númerið %s", {FormatArg(number)}, 3029937, code);
+    }
   }
   TvqField* name = vqFieldByName(u"Name");
   if (name->GetAsString().empty()) messages.Fail(u"Nauðsynlegt að fylla út nafn", 3029938, name);
+  if (company.Dim1Visible()) {
+    TvqField* dim1 = vqFieldByName(u"Dim1");
+    const String department = dim1->GetAsString();
+    if (department.empty()) {
+      messages.Fail(u"Nauðsynlegt að fylla út deild", 3029815, dim1);
+    } else if (!company.Dim1Exists(department, false)) {
+      messages.Fail(u"Deildin %s er ekki til", {FormatArg(department)}, 3029816, dim1);
+    }
+  }
   messages.RaiseIfAny();
 }
 

@@ -98,7 +98,8 @@ class TTableRSK104 : public TCodeListTable<RSK104Object> {
   void DoOnNewRecord() override;
 };
 
-// The import duties, booked to a ledger account and department.
+// The import duties, booked to a ledger account and department; the department is hidden in a
+// company that does not use the first dimension.
 class TTableAdflutningsgjald : public TCodeListTable<AdflutningsgjaldObject> {
  public:
   TTableAdflutningsgjald();
@@ -116,7 +117,8 @@ class TTableFarmNumber : public TCodeListTable<FarmNumberObject> {
   void DoCreateFields() override;
 };
 
-// The ships; the code of a new ship must be filled in.
+// The ships; a new ship needs a code that the company's payroll ships do not have yet, and in a
+// company that uses the first dimension every ship needs a department that exists.
 class TTableShips : public TCodeListTable<ShipsObject> {
  public:
   TTableShips();

@@ -1,8 +1,10 @@
 #include "tables/system/customs_code_tables.h"
 
+#include "companydb/default_database.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_class_registry.h"
 #include "db/table_open_procedures.h"
 #include "db/table_registry.h"
 #include "db/transaction_scope.h"
@@ -77,14 +79,16 @@ void TCustomsCodeTable<Misc>::InternalOpen() {
 
 template <class Misc>
 void TCustomsCodeTable<Misc>::InternalDelete() {
-  RunInTransaction(*Database(), [&] {
-    Misc& details = *OpenCustMiscTable();
-    details.SetIndexNumber(kByCode);
-    details.SetRange(vqFieldByName(u"CustNumber")->GetAsVariant());
-    details.First();
-    DeleteDetails(details);
-    TTableBaseCustCode::InternalDelete();
-  });
+  try {
+    RunInTransaction(*Database(), [&] {
+      DeleteDetails();
+      TTableBaseCustCode::InternalDelete();
+    });
+  } catch (...) {
+    // A failure before the code's own write leaves no delete in progress.
+    EndDeleteProcess();
+    throw;
+  }
 }
 
 template class TCustomsCodeTable<TTableCustMisc>;
@@ -92,17 +96,20 @@ template class TCustomsCodeTable<TTableCustomExportMisc>;
 
 TTableCustCode::TTableCustCode() : TCustomsCodeTable(IDTABLECUSTCODES) {}
 
-void TTableCustCode::DeleteDetails(TTableCustMisc& details) {
-  while (!details.Eof()) {
-    String errorText;
-    if (!details.CanDelete(errorText)) throw Exception(errorText);
-    details.Delete();
-  }
+void TTableCustCode::DeleteDetails() {
+  const TableClassInfo* details = FindTableClassByName(u"_TTableCustMisc");
+  if (details == nullptr) throw Exception(u"table class _TTableCustMisc is not registered");
+  DefaultDatabase(*this).TableDeleteTransactions(details->create, kByCode,
+                                                 {vqFieldByName(u"CustNumber")->GetAsVariant()});
 }
 
 TTableCustomExportCodes::TTableCustomExportCodes() : TCustomsCodeTable(IDTABLECUSTOMEXPORTCODES) {}
 
-void TTableCustomExportCodes::DeleteDetails(TTableCustomExportMisc& details) {
+void TTableCustomExportCodes::DeleteDetails() {
+  TTableCustomExportMisc& details = *OpenCustMiscTable();
+  details.SetIndexNumber(kByCode);
+  details.SetRange(vqFieldByName(u"CustNumber")->GetAsVariant());
+  details.First();
   while (!details.Eof()) details.Delete();
 }
 

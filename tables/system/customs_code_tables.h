@@ -41,21 +41,22 @@ class TCustomsCodeTable : public TTableBaseCustCode {
   TCustomsCodeTable(int32_t tableId);
   void InternalOpen() override;
   void InternalDelete() override;
-  // Deletes every detail in the detail table's range; a failure leaves the rest to the rollback.
-  virtual void DeleteDetails(Misc& details) = 0;
+  // Deletes every detail of the current code; a failure leaves the rest to the rollback.
+  virtual void DeleteDetails() = 0;
 
  private:
   Misc* fTableCustMisc_ = nullptr;
 };
 
-// CUSTCODE.DAT: the tariff codes; each detail's own can-delete check is asked before its delete.
+// CUSTCODE.DAT: the tariff codes; their details are deleted by the registered detail class,
+// each asked its own can-delete check first.
 class TTableCustCode : public TCustomsCodeTable<TTableCustMisc> {
  public:
   TTableCustCode();
 
  protected:
   String ClassName() const override { return u"_TTableCustCode"; }
-  void DeleteDetails(TTableCustMisc& details) override;
+  void DeleteDetails() override;
 };
 
 // CUEXCODE.DAT: the export codes.
@@ -65,7 +66,7 @@ class TTableCustomExportCodes : public TCustomsCodeTable<TTableCustomExportMisc>
 
  protected:
   String ClassName() const override { return u"_TTableCustomExportCodes"; }
-  void DeleteDetails(TTableCustomExportMisc& details) override;
+  void DeleteDetails() override;
 };
 
 // LEYFI.DAT: the import permits.

@@ -1,5 +1,7 @@
 #include "tables/system/depreciation_group_tables.h"
 
+#include "companydb/default_database.h"
+#include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -78,8 +80,15 @@ void TTableDepreciationAssetGroups::Validate(StringList* warningMessage) {
   TCodeListTable::Validate(warningMessage);
   TValidationMessages messages(*this);
   TvqField* groupId = vqFieldByName(u"AssetGroupId");
-  if (RemoveChar(groupId->GetAsString(), u' ').empty()) {
-    messages.Fail(u"Slá verður inn tegundarflokk", 3045837, groupId);
+  const String id = groupId->GetAsString();
+  if (RemoveChar(id, u' ').empty()) messages.Fail(u"Slá verður inn tegundarflokk", 3045837, groupId);
+  // The lookup moves the company database's own asset-group object, not this one.
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  if (company.DepreciationAssetGroupExists(id, false) &&
+      tables::DepreciationAssetGroupsTable(company).vqFieldByName(u"RecordId")->GetAsInteger() !=
+          vqFieldByName(u"RecordId")->GetAsInteger()) {
+    messages.Fail(u"Þegar er til færsla fyrir tiltekinn tegundarflokk (%s)", {FormatArg(id)},
+                  3045838, groupId);
   }
   messages.RaiseIfAny();
 }

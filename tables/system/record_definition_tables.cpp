@@ -95,6 +95,12 @@ void TTableStadgreidsluforsendur::DoCreateFields() {
           u"SkattprosentaThrep3"}) {
       company->SetPercentDecimals(vqFieldByName(percent));
     }
+    for (const char16_t* amount :
+         {u"Personuafslattur0106", u"Personuafslattur0712", u"Sjomannaafslattur0106",
+          u"Sjomannaafslattur0712", u"FritekjumarkBarna", u"TekjumorkThrep1", u"TekjumorkThrep2",
+          u"TekjumorkThrep3"}) {
+      company->SetAmountDecimals(vqFieldByName(amount), true);
+    }
   }
 }
 

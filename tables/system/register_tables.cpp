@@ -8,6 +8,8 @@
 #include "foundation/locale_manager.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
+#include "foundation/text_helpers.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/system_records.h"
@@ -120,6 +122,23 @@ void TTableTaxCollectors::DoCreateFields() {
 void TTableTaxCollectors::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
   ValidateCodeAndName(*this, kTaxCollectorsRule);
+}
+
+String NormalisedPostCode(const String& entered, TvqSupportedCountries country) {
+  String code = entered;
+  switch (country) {
+    case _scNotDefined:
+    case _scIceland:
+    case _scDenmark:
+      code = RemoveChar(code, u' ');
+      break;
+    case _scSweden:
+    case _scEngland:
+    case _scUSA:
+      code = TrimChar(code, u' ');
+      break;
+  }
+  return UpperCase(code).substr(0, 3);
 }
 
 void TTablePostCodes::Validate(StringList* warningMessage) {

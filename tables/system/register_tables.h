@@ -4,6 +4,7 @@
 #pragma once
 
 #include "db/table/table.h"
+#include "foundation/locale_manager.h"
 #include "records/base_tables/register_base_tables.h"
 #include "records/base_tables/system_base_tables.h"
 
@@ -105,8 +106,14 @@ class TTableTaxCollectors : public TSharedRegisterTable<TaxCollectorsObject> {
   String ClassName() const override { return u"_TTableTaxCollectors"; }
 };
 
+// A post code as the country writes it: without blanks in Iceland, Denmark and an unset country,
+// trimmed in Sweden, England and the USA; then upper case and at most three characters.
+String NormalisedPostCode(const String& entered, TvqSupportedCountries country);
+
 class TTablePostCodes : public TBaseTablePostCodes {
  public:
+  // Checks the post code as entered; the normalised form is not written back, so a row keeps
+  // the code its user typed.
   void Validate(StringList* warningMessage) override;
 
  protected:

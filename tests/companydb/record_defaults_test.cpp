@@ -106,15 +106,15 @@ TEST(CoreLookups, TheRemoteServiceNeedsAllFourSettings) {
 
 TEST(CoreLookups, AMenuIsOkWhenItsFileIsInTheMenuFolderInAnyLetterCase) {
   Alfa alfa;
+  // An empty menus table gets the main menu's row ("vqMain.Mnu") when it opens.
   TvqTable& menus = tables::VqMenusTable(alfa.db);
-  alfa.AddRow(menus, {{u"MenuId", Str(u"vqMain")}, {u"MenuFile", Str(u"main.mnu")}});
   EXPECT_TRUE(alfa.db.OnlyOnevqMenu());
   alfa.AddRow(menus, {{u"MenuId", Str(u"vqOther")}, {u"MenuFile", Str(u"other.mnu")}});
   EXPECT_FALSE(alfa.db.OnlyOnevqMenu());
 
   const String saved = ThePathsManager().MenuPath;
   ThePathsManager().MenuPath = alfa.company.installation.Root();
-  std::ofstream(ToUtf8(alfa.company.installation.Root() + u"MAIN.MNU")) << "menu";
+  std::ofstream(ToUtf8(alfa.company.installation.Root() + u"VQMAIN.MNU")) << "menu";
   EXPECT_TRUE(alfa.db.vqMenuOk(u"vqMain"));
   EXPECT_FALSE(alfa.db.vqMenuOk(u"vqOther"));
   EXPECT_FALSE(alfa.db.vqMenuOk(u"vqNone"));

@@ -5,15 +5,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "platform/exception.h"
 #include "foundation/messages.h"
+#include "records/definitions/generated/gebase_records.h"
 #include "support/raised_message.h"
 #include "support/sample/test_installation.h"
 #include "tables/system/code_list_tables.h"
 #include "tables/system/customs_code_tables.h"
+#include "tables/ge/dim1_tables.h"
+#include "tables/pr/payroll_tables.h"
 #include "tables/system/depreciation_group_tables.h"
 #include "tables/table_classes.h"
 
@@ -26,7 +34,8 @@ sample::InstallationPlan CodeTablesPlan() {
                  u"ISCED",    u"LIFEYRSJ", u"STETTARF", u"TITLES",   u"AFGMATAR", u"BONN",
                  u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
                  u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
-                 u"CUEXMISC", u"LEYFI"};
+                 u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS",
+                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;
@@ -37,8 +46,8 @@ class CodeTables : public ::testing::Test {
  protected:
   CodeTables() : installation(CodeTablesPlan()) {
     EnsureTableClassesRegistered();
-    MessageFormatHook = [](const String& text, const FormatArgs&, int32_t id) {
-      return text + u" #" + FromUtf8(std::to_string(id));
+    MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
+      return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
     database = std::make_unique<TvqDefaultDatabase>();
     database->SetDirectory(installation.DataFolder());
@@ -200,6 +209,125 @@ TEST_F(CodeTables, ADepreciationGroupFailsOnTheFirstBrokenRule) {
   }
 }
 
+// What a new or edited row raises: kNothingRaised, or a text that holds this.
+struct RowCase {
+  const char* name;
+  bool edit;  // the stored row is edited instead of a new one inserted
+  const char16_t* key;
+  const char16_t* raised;
+};
+
+void ExpectRaised(const String& raised, const RowCase& c) {
+  if (String(c.raised) == test::kNothingRaised) {
+    EXPECT_EQ(raised, test::kNothingRaised);
+  } else {
+    EXPECT_NE(raised.find(c.raised), String::npos) << ToUtf8(raised);
+  }
+}
+
+TEST_F(CodeTables, AnAssetGroupIdIsFilledInAndUsedByOneGroupOnly) {
+  auto groups = Open<TTableDepreciationAssetGroups>();
+  groups->Insert();
+  Set(*groups, u"AssetGroupId", u"A1");
+  groups->Post();
+  const RowCase cases[] = {
+      {"another group's id", false, u"A1",
+       u"Þegar er til færsla fyrir tiltekinn tegundarflokk (A1) #3045838"},
+      {"its own id", true, u"A1", test::kNothingRaised},
+      {"a new id", false, u"B2", test::kNothingRaised},
+      {"blanks", false, u"  ", u"Slá verður inn tegundarflokk #3045837"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      groups->SetIndexNumber(1);
+      ASSERT_TRUE(groups->Findkey({Variant::Str(c.key)}));
+      groups->Edit();
+    } else {
+      groups->Insert();
+    }
+    Set(*groups, u"AssetGroupId", c.key);
+    ExpectRaised(test::RaisedMessage([&] { groups->Validate(nullptr); }), c);
+    groups->Cancel();
+  }
+}
+
+// The shared ship register against the open company's payroll ships.
+TEST_F(CodeTables, ANewShipsCodeIsFilledInAndNotYetAPayrollShip) {
+  // Without the first dimension a ship needs no department, and the import duties hide theirs.
+  EXPECT_FALSE(Open<TTableAdflutningsgjald>()->vqFieldByName(u"Dim1")->VisibleSystemState());
+  auto ships = Open<TTableShips>();
+  ships->Insert();
+  Set(*ships, u"Code", u"1234");
+  Set(*ships, u"Name", u"Sæbjörg");
+  ships->Post();
+  auto payrollShips = Open<TTablePrShips>();
+  payrollShips->Insert();
+  Set(*payrollShips, u"Code", u"1234");
+  payrollShips->Post();
+  const RowCase cases[] = {
+      {"a payroll ship's code", false, u"1234", u"Til er skip með númerið 1234 #3029937"},
+      {"an edited ship is not searched", true, u"1234", test::kNothingRaised},
+      {"a new code", false, u"5678", test::kNothingRaised},
+      {"no code", false, u"", u"Nauðsynlegt að fylla út númer #3029936"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      ships->SetIndexNumber(2);
+      ASSERT_TRUE(ships->Findkey({Variant::Str(c.key)}));
+      ships->Edit();
+    } else {
+      ships->Insert();
+      Set(*ships, u"Code", c.key);
+      Set(*ships, u"Name", u"Sæbjörg");
+    }
+    ExpectRaised(test::RaisedMessage([&] { ships->Validate(nullptr); }), c);
+    ships->Cancel();
+  }
+  ships->Insert();
+  Set(*ships, u"Code", u"9");
+  EXPECT_NE(test::RaisedMessage([&] { ships->Validate(nullptr); })
+                .find(u"Nauðsynlegt að fylla út nafn #3029938"),
+            String::npos);
+  ships->Cancel();
+}
+
+// The first dimension is asked once per log-on, so it is switched on before anything asks.
+TEST_F(CodeTables, WithTheFirstDimensionOnAShipNeedsAnExistingDepartment) {
+  database->SetGeCtrlNumber(2, 1);  // "GE-DIM1"
+  EXPECT_TRUE(Open<TTableAdflutningsgjald>()->vqFieldByName(u"Dim1")->VisibleSystemState());
+  auto departments = Open<TTableGEDim1>();
+  departments->Insert();
+  Set(*departments, u"Number", u"10");
+  departments->Post();
+  const RowCase cases[] = {
+      {"a department", false, u"10", test::kNothingRaised},
+      {"an unknown department", false, u"99", u"Deildin 99 er ekki til #3029816"},
+      {"none", false, u"", u"Nauðsynlegt að fylla út deild #3029815"},
+      {"none on an edited ship", true, u"", u"Nauðsynlegt að fylla út deild #3029815"},
+  };
+  auto ships = Open<TTableShips>();
+  ships->Insert();
+  Set(*ships, u"Code", u"1234");
+  Set(*ships, u"Name", u"Sæbjörg");
+  Set(*ships, u"Dim1", u"10");
+  ships->Post();
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.edit) {
+      ships->Edit();
+    } else {
+      ships->Insert();
+      Set(*ships, u"Code", u"5678");
+      Set(*ships, u"Name", u"Sæbjörg");
+    }
+    Set(*ships, u"Dim1", c.key);
+    ExpectRaised(test::RaisedMessage([&] { ships->Validate(nullptr); }), c);
+    ships->Cancel();
+  }
+}
+
 TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
   auto permits = Open<TTableLeyfi>();
   permits->Insert();
@@ -209,6 +337,116 @@ TEST_F(CodeTables, APermitOfBlanksHasNoCode) {
                 .find(u"Slá verður inn auðkenni leyfis."),
             String::npos);
   permits->Cancel();
+}
+
+// Both customs code tables over their detail tables: two codes, the first with details of two
+// types.
+template <class Codes>
+class CustomsCodes : public CodeTables {
+ protected:
+  using Details = std::remove_pointer_t<decltype(std::declval<Codes&>().OpenCustMiscTable())>;
+
+  CustomsCodes() {
+    codes = Open<Codes>();
+    for (const char16_t* number : {u"0101", u"0102"}) {
+      codes->Insert();
+      Set(*codes, u"CustNumber", number);
+      Set(*codes, u"Description", u"Hestar");
+      codes->Post();
+    }
+    Details& details = *codes->OpenCustMiscTable();
+    const struct {
+      int32_t type;
+      const char16_t* number;
+    } rows[] = {{1, u"0101"}, {1, u"0101"}, {2, u"0101"}, {1, u"0102"}};
+    for (const auto& row : rows) {
+      details.Insert();
+      details.vqFieldByName(u"MiscType")->SetAsInteger(row.type);
+      Set(details, u"CustNumber", row.number);
+      details.Post();
+    }
+  }
+  ~CustomsCodes() override {
+    codes.reset();
+    RegisterTableClasses();  // a test may have put a failing detail class in place
+  }
+
+  void GoTo(const char16_t* number) {
+    codes->SetIndexNumber(1);
+    ASSERT_TRUE(codes->Findkey({Variant::Str(number)}));
+  }
+
+  // What is stored, read through objects of their own.
+  int32_t StoredCodes() { return Open<Codes>()->GetRecordCount(); }
+  int32_t StoredDetails() { return Open<Details>()->GetRecordCount(); }
+
+  std::unique_ptr<Codes> codes;
+};
+
+using CustomsCodeTables = ::testing::Types<TTableCustCode, TTableCustomExportCodes>;
+TYPED_TEST_SUITE(CustomsCodes, CustomsCodeTables);
+
+TYPED_TEST(CustomsCodes, DetailsAreWalkedByTypeOfTheCurrentCode) {
+  this->GoTo(u"0101");
+  int32_t typeOne = 0;
+  for (bool more = this->codes->GetFirstMiscRec(1); more; more = this->codes->GetNextMiscRec()) {
+    EXPECT_EQ(this->codes->GetCustMiscObj()->CustNumber()->GetAsString(), u"0101");
+    ++typeOne;
+  }
+  EXPECT_EQ(typeOne, 2);
+  EXPECT_FALSE(this->codes->GetFirstMiscRec(3));
+  this->GoTo(u"0102");
+  EXPECT_FALSE(this->codes->GetFirstMiscRec(2));
+}
+
+TYPED_TEST(CustomsCodes, TheDetailObjectIsRefusedBeforeTheDetailTableIsOpen) {
+  TypeParam unopened;
+  EXPECT_EQ(test::RaisedMessage([&] { unopened.GetCustMiscObj(); }),
+            u"Error _TTableCustMisc.GetCustMiscObj");
+}
+
+TYPED_TEST(CustomsCodes, ACodeIsDeletedWithAllItsDetailsOfEveryType) {
+  this->GoTo(u"0101");
+  this->codes->Delete();
+  EXPECT_EQ(this->StoredCodes(), 1);
+  EXPECT_EQ(this->StoredDetails(), 1);  // the other code's
+}
+
+// Counts detail deletes and fails the second.
+int detailDeletes = 0;
+void CountDetailDelete() {
+  if (++detailDeletes == 2) throw Exception(u"injected");
+}
+
+// The tariff codes delete their details through objects of the registered class.
+class FailingCustMisc : public TTableCustMisc {
+ protected:
+  void InternalDelete() override {
+    CountDetailDelete();
+    TTableCustMisc::InternalDelete();
+  }
+};
+
+TYPED_TEST(CustomsCodes, AFailedSecondDetailDeleteKeepsTheCodeAndAllItsDetails) {
+  detailDeletes = 0;
+  if constexpr (std::is_same_v<TypeParam, TTableCustCode>) {
+    RegisterTableClass({u"_TTableCustMisc", IDTABLECUSTMISC,
+                        [] { return static_cast<TvqTable*>(new FailingCustMisc); }});
+  } else {
+    this->codes->OpenCustMiscTable()->BeforeDelete = [](DataSetCore&) { CountDetailDelete(); };
+  }
+  this->GoTo(u"0101");
+  EXPECT_EQ(test::RaisedMessage([&] { this->codes->Delete(); }), u"injected");
+  EXPECT_EQ(detailDeletes, 2);
+  EXPECT_EQ(this->StoredCodes(), 2);
+  EXPECT_EQ(this->StoredDetails(), 4);
+  // Nothing is left half done: the same code deletes once the fault is gone.
+  RegisterTableClasses();
+  this->codes->OpenCustMiscTable()->BeforeDelete = nullptr;
+  this->GoTo(u"0101");
+  EXPECT_EQ(test::RaisedMessage([&] { this->codes->Delete(); }), test::kNothingRaised);
+  EXPECT_EQ(this->StoredCodes(), 1);
+  EXPECT_EQ(this->StoredDetails(), 1);
 }
 
 }  // namespace

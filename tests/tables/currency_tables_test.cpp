@@ -9,6 +9,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "records/base/head_line_fillers.h"
 #include "platform/datetime.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
@@ -99,6 +100,23 @@ TEST_F(CurrencyTables, ARateLineTakesTheHeadsCodeAndItsDateAsSequenceNumber) {
     EXPECT_EQ(rate->Decimals, 8);
     EXPECT_EQ(rate->FieldOptions, foSumKindAVG);
   }
+}
+
+// The sort order is the date; the line's own number comes from the head and is not the date.
+TEST_F(CurrencyTables, EachRateLineTakesTheHeadsNextFixedNumber) {
+  OpenHeadWithLines(u"GBP");
+  TvqField& headFiller = *head->vqFieldByName(u"FixedFiller");
+  TvqField& lineFiller = *lines->vqFieldByName(u"FixedFiller");
+  ASSERT_TRUE(HasHeadLineNumber(headFiller));
+  ASSERT_TRUE(HasLineFixedNumber(lineFiller));
+  const uint32_t first = HeadLineNextSeqNumber(headFiller);
+  InsertRate(PackDateRec(2026, 3, 10));
+  EXPECT_EQ(LineFixedSeqNumber(lineFiller), first);
+  InsertRate(PackDateRec(2026, 3, 2));  // an earlier date sorts first but is numbered later
+  EXPECT_EQ(LineFixedSeqNumber(lineFiller), first + 1);
+  EXPECT_EQ(lines->vqFieldByName(u"SequenceNumber")->GetAsFloat(),
+            double(PackDateRec(2026, 3, 2)));
+  EXPECT_EQ(HeadLineNextSeqNumber(headFiller), first + 2);
 }
 
 TEST_F(CurrencyTables, ARateDatedAfterTodayInUtcOrUndatedIsRefusedBeforeItIsWritten) {

@@ -204,6 +204,31 @@ TEST_F(RegisterTables, MunicipalitiesHideTheFieldsTheInstallationCountryDoesNotU
   }
 }
 
+TEST(PostCodes, NormalisedByTheCountrysWayOfWritingThem) {
+  struct Case {
+    TvqSupportedCountries country;
+    const char16_t *entered, *normalised;
+  };
+  const Case cases[] = {
+      {_scIceland, u" 1 01 ", u"101"},   {_scDenmark, u"2 100", u"210"},
+      {_scNotDefined, u"a b", u"AB"},    {_scSweden, u" 11 122 ", u"11 "},
+      {_scEngland, u" sw1a 1aa", u"SW1"}, {_scUSA, u"  ", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.entered));
+    EXPECT_EQ(NormalisedPostCode(c.entered, c.country), c.normalised);
+  }
+}
+
+TEST_F(RegisterTables, APostCodeIsCheckedAndKeptAsEntered) {
+  auto postCodes = Open<TTablePostCodes>();
+  postCodes->Insert();
+  postCodes->vqFieldByName(u"PostCode")->SetAsString(u"1 01");
+  postCodes->vqFieldByName(u"City")->SetAsString(u"Reykjavík");
+  postCodes->Post();
+  EXPECT_EQ(postCodes->vqFieldByName(u"PostCode")->GetAsString(), u"1 01");
+}
+
 TEST_F(RegisterTables, APersonsAgeComesFromTheBirthDateInTheId) {
   FixedClock clock(DateRecToDate(PackDateRec(2026, 3, 15)));
   SetClock(&clock);

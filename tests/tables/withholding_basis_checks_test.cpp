@@ -8,6 +8,7 @@
 #include "foundation/messages.h"
 #include "platform/numbers.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/system/currency_tables.h"
 #include "tables/system/record_definition_tables.h"
 
 namespace brennic {
@@ -15,7 +16,7 @@ namespace {
 
 class WithholdingBasisChecks : public test::PlannedTablesTest {
  protected:
-  WithholdingBasisChecks() : PlannedTablesTest({u"STADGR"}) {
+  WithholdingBasisChecks() : PlannedTablesTest({u"STADGR", u"CURHEADS", u"GECTRLS", u"GECTRLN"}) {
     // The id in front of each text, so that a case names the message it expects.
     MessageFormatHook = [](const String& text, const FormatArgs&, int32_t id) {
       return IntToStr(id) + u":" + text;
@@ -83,6 +84,23 @@ TEST_F(WithholdingBasisChecks, PercentsShowTwoDecimalsAndAverageInTotals) {
     EXPECT_EQ(basis->vqFieldByName(percent)->Decimals, 2);
     EXPECT_EQ(basis->vqFieldByName(percent)->FieldOptions, foSumKindAVG);
   }
+}
+
+// The allowances and income limits are amounts with tax: a company whose currency has no
+// decimals shows none, where an amount without tax would still get two.
+TEST_F(WithholdingBasisChecks, AmountsShowTheCompanysDecimals) {
+  auto heads = Open<TTableCurrencyHead>();
+  heads->Insert();
+  heads->CurrencyCode()->SetAsString(u"ISK");
+  heads->NumberOfDecimals()->SetAsInteger(0);
+  heads->Post();
+  database->ClearStoreValue();
+  auto basis = Open<TTableStadgreidsluforsendur>();
+  for (const char16_t* amount : {u"Personuafslattur0106", u"FritekjumarkBarna", u"TekjumorkThrep3"}) {
+    SCOPED_TRACE(ToUtf8(amount));
+    EXPECT_EQ(basis->vqFieldByName(amount)->Decimals, 0);
+  }
+  EXPECT_EQ(basis->vqFieldByName(u"Skattprosenta")->Decimals, 2);
 }
 
 }  // namespace
