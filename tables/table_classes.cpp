@@ -71,6 +71,9 @@
 #include "tables/system/action_tables.h"
 #include "tables/system/memo_tables.h"
 #include "tables/system/report_tables.h"
+// File links, their folders and content, and picture links.
+#include "tables/ge/file_link_tables.h"
+#include "tables/ge/image_link_table.h"
 
 namespace brennic {
 namespace {
@@ -259,6 +262,11 @@ void RegisterTableClasses() {
       {u"_TTableReportsBlob", IDTABLEREPORTSBLOB, &Make<TTableReportsBlob>},
       {u"_TTableMemoHead", IDTABLEMEMOHEAD, &Make<TTableMemoHead>},
       {u"_TTableMemoLine", IDTABLEMEMOLINE, &Make<TTableMemoLine>},
+      // File links, their folders and content, and picture links.
+      {u"_TTableGeFileLink", IDTABLEGEFILELINKS, &Make<TTableGeFileLink>},
+      {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &Make<TTableGeFilePath>},
+      {u"_TTableGeFileData", IDTABLEGEFILEDATA, &Make<TTableGeFileData>},
+      {u"_TTableGeImageLink", IDTABLEGEIMAGELINKS, &Make<TTableGeImageLink>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
