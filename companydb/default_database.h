@@ -32,7 +32,9 @@
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
+#include "documents/file_link_list.h"
 #include "foundation/locale_manager.h"
+#include "foundation/value_lists.h"
 #include "platform/variant.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -1012,6 +1014,117 @@ class TvqDefaultDatabase : public TvqDatabase {
   // first; symbolic links inside are removed, not followed. A missing folder is left alone.
   // Every error is raised with "- TvqDefaultDatabase.DeleteCompanyDirectory" after its text.
   void DeleteCompanyDirectory(const String& companyId);
+  // --- file links, attachments and pictures (file_links.cpp, file_link_moves.cpp,
+  // file_link_content.cpp, file_link_helper_calls.cpp, images.cpp, image_folders.cpp) ---
+  // A link names a file on disk (a folder row and a name), content stored in the database or a
+  // web address, for the owner (TableId, TableRecordId) and a kind MiscId; FileId numbers the
+  // owner's links. Folder texts are stored and compared as written ("C:\Docs\"); only a look at
+  // the file system maps them ("\" and "/" both separate folders, names found case-insensitively,
+  // a drive letter never exists here). The calls that belong to the attachment helper or the blob
+  // store raise ENotBuiltYet naming it.
+  // A link to fileName in filePath (which must exist unless forceCreate), made when the owner's
+  // kind has none to that file: the link's id, or -1 (nothing written) for a missing folder.
+  int32_t CreateGeFileLink(const String& fileName, const String& filePath, int32_t tableId,
+                           int32_t tableRecordId, int32_t miscId, bool forceCreate);
+  // The full name is cut after its last "\" or "/" into folder and name.
+  int32_t CreateGeFileLink(const String& fileNameAndPath, int32_t tableId, int32_t tableRecordId,
+                           int32_t miscId, bool forceCreate);
+  // A web link with the address as content; -1 for an empty address. Never checks for a link to
+  // the same address.
+  int32_t CreateGeFileLinkUrl(const String& urlName, const String& theUrl, int32_t tableId,
+                              int32_t tableRecordId, int32_t miscId);
+  // Each value other than -1 replaces the link's owner, kind or file id; a missing link is left.
+  void UpdateGeFileLink(int32_t fileLinkId, int32_t newTableId, int32_t newTableRecordId,
+                        int32_t newMiscId, int32_t newFileId);
+  void UpdateGeFileLinkStatus(int32_t fileLinkId, TComboBox_GeFileLinkStatus fileStatus);
+  // The link and its content rows, in one transaction.
+  void DeleteGeFileLink(int32_t fileLinkId);
+  // miscId -1: every link of the record; fileId -1: every link of the kind. yourDatabase null or
+  // this: the own tables; another database: temporary tables on it, in its transaction.
+  void DeleteGeFileLink(int32_t tableId, int32_t tableRecordId, TvqDatabase* yourDatabase,
+                        int32_t miscId, int32_t fileId);
+  void DeleteFileLink(const TGeFileLinkItem& fileLinkItem);
+  // Through the attachment helper: fileList emptied and filled with the links of the kind (of
+  // the table when tableRecordId is -1); a null list does nothing.
+  void LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
+                    TGeFileLinkList* fileList, bool loadFileData);
+  void LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
+                    TGeFileLinkList* fileList);
+  void SaveFileLink(TGeFileLinkList* fileList);
+  String GetFileLinkData(const TGeFileLinkItem& fileLinkItem);
+  void SaveFileFromDiskToDB(const String& fileNameAndPath, int32_t tableId,
+                            int32_t tableRecordId, int32_t miscId);
+  // Folder and name of the first loaded link; empty when there is none.
+  String FirstFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  // The names of the loaded links that are not blank, in load order.
+  std::unique_ptr<StringList> FileLinks(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  // FileLinks joined by the locale's list separator.
+  String FileLinksAsString(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  int32_t FileLinkCount(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  // The kind's highest FileId + 1; 0 when the owner has no link of the kind.
+  int32_t GetNextAvailableFileId(int32_t tableId, int32_t tableRecordId, int32_t miscId);
+  // The link ids of the kind in index order.
+  std::vector<int32_t> GetAllAttachmentFileLinkIDS(int32_t tableId, int32_t tableRecordId,
+                                                   int32_t miscId);
+  // The stored names of every link of the record as ";"-delimited text (a name holding a blank,
+  // a control character, '"' or ';' quoted); includePaths puts each name after its folder.
+  String GetAllAttachmentNames(int32_t tableId, int32_t tableRecordId, bool includePaths);
+  // Links again the files of the source record's disk links (folder and name) to the target;
+  // links without a folder are passed over. fromDatabase null: a new object for this company.
+  void CopyGeFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t toTableId,
+                      int32_t toTableRecordId, int32_t toMiscId, TvqDatabase* fromDatabase);
+  void CopyAllFileLinkAttachmentsFromRecordToRecord(int32_t tableIdFrom,
+                                                    int32_t tableRecordIdFrom,
+                                                    int32_t miscIdFrom, int32_t tableIdTo,
+                                                    int32_t tableRecordIdTo, int32_t miscIdTo);
+  // The kind's links handed to the target in one transaction (SaveAllAttachmentFilesInListAs).
+  void MoveAllFileLinkAttachmentsFromRecordToRecord(int32_t tableIdFrom,
+                                                    int32_t tableRecordIdFrom,
+                                                    int32_t miscIdFrom, int32_t tableIdTo,
+                                                    int32_t tableRecordIdTo, int32_t miscIdTo);
+  // Re-points each listed link, in order, to the target with the target kind's next file ids;
+  // a link keeps its id, so its content, texts and digest stay with it. Missing ids are passed
+  // over. One transaction.
+  void SaveAllAttachmentFilesInListAs(const std::vector<int32_t>& filesToSave, int32_t tableId,
+                                      int32_t recordId, int32_t miscId);
+  // The content rows' texts joined in key order; empty when there is none.
+  String LoadFileLinkData(int32_t fileLinkId);
+  // Appends content rows of 2000 characters; no transaction, rows already there stay.
+  void SaveFileLinkData(int32_t fileLinkId, const String& fileData);
+  // Stamps the link and replaces its memo of kind 101 (in a transaction) or 102 (without one);
+  // an empty text removes it. A missing link is left.
+  void SaveFileLinkCustomTextData(int32_t fileLinkId, const String& fileCustomTextData);
+  void SaveFileLinkRawTextData(int32_t fileLinkId, const String& fileCustomRawData);
+  // Control string 95 (else the per-process work folder) + "Job-<project>-Iv-<invoice>.PDF".
+  String ProjectInvoiceAttachmentFileName(const String& projectNumber, int32_t invoiceNumber);
+  bool ProjectInvoiceAttachmentExists(const String& projectNumber, int32_t invoiceNumber);
+  // Pictures: files in the picture folder named by image links, or (control number 25975 = 1)
+  // blobs of the blob store written out to a new work folder. Null when there is none.
+  std::unique_ptr<TGeImLinkList> GetAllLinkedImages(int32_t tableId, int32_t tableRecordId);
+  // The full name of picture number index (from 0); empty when there is none.
+  String GetPicturePath(int32_t tableId, int32_t tableRecordId, int32_t index);
+  // The record's single type-0 link made or rewritten; errors raised as message 3047889.
+  void SavePictureToTable(int32_t tableId, int32_t tableRecordId, const String& path,
+                          const String& pictureName);
+  // A new link (refused when the record links that name in that folder already); with a stream
+  // the picture goes to the blob store. Errors raised as message 3047889.
+  void AddPictureToRecord(int32_t tableId, int32_t tableRecordId, const String& path,
+                          const String& pictureName, const TMemoryStream* theStream);
+  void DeleteImage(int32_t theTableId, int32_t theRecordId, bool deleteAllImages, int32_t theType,
+                   int32_t seqNumber);
+  // With an existing folder theFullImagePath + the item's ImageSubFolder, both are set to it;
+  // theSubFolder is empty otherwise.
+  void AddINItemImageSubFolderToImagePath(const String& theKey, String& theFullImagePath,
+                                          String& theSubFolder);
+  // Empty when the chosen file lies under the browse folder and the subfolder is short and one
+  // plain name; else the reason.
+  String InItemBasicBrowseImagePathOk(const String& theSelectedFileNameWithPath,
+                                      const String& theOriginalINDefaultBrowseImagePath,
+                                      const String& theSubFolder);
+  // InItemsTable positioned on the item (index 1 by code, index 0 by record id); raiseIfNot
+  // raises the not-found text of "Vörunúmer" or "Vöru auðkenni" (item_lookups.cpp).
+  bool ItemExists(const String& itemCode, bool raiseIfNot);
+  bool ItemExists(int32_t recordId, bool raiseIfNot);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

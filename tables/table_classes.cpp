@@ -105,6 +105,8 @@
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
 // The user companies, user groups, rights and API keys.
+#include "tables/ge/file_link_tables.h"
+#include "tables/ge/image_link_table.h"
 
 namespace brennic {
 namespace {
@@ -348,6 +350,11 @@ void RegisterTableClasses() {
        &Make<TTableSOComputersInRegister>},
       // The company tables the shared code tables are checked against.
       {u"_TTablePrShips", IDTABLEPRSHIPS, &Make<TTablePrShips>},
+      // File links, their folders and content, and picture links.
+      {u"_TTableGeFileLink", IDTABLEGEFILELINKS, &Make<TTableGeFileLink>},
+      {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &Make<TTableGeFilePath>},
+      {u"_TTableGeFileData", IDTABLEGEFILEDATA, &Make<TTableGeFileData>},
+      {u"_TTableGeImageLink", IDTABLEGEIMAGELINKS, &Make<TTableGeImageLink>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

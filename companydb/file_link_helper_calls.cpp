@@ -1,0 +1,78 @@
+// The file-link calls that the attachment helper answers (loading and saving link lists, stored
+// content through shared links, attachments read from disk, link copies), and the lists built
+// on its loads. Until the helper is built each of its calls raises ENotBuiltYet naming it.
+#include "companydb/default_database.h"
+#include "foundation/locale_manager.h"
+#include "foundation/text_helpers.h"
+#include "upgrade/company_upgrade_services.h"
+
+namespace brennic {
+namespace {
+
+[[noreturn]] void HelperNotBuiltYet(const char16_t* method) {
+  throw ENotBuiltYet(String(u"TFileLinkHelper.") + method + u" is not built yet");
+}
+
+}  // namespace
+
+void TvqDefaultDatabase::LoadFileLink(int32_t, int32_t, int32_t, TGeFileLinkList* fileList,
+                                      bool) {
+  if (fileList == nullptr) return;
+  HelperNotBuiltYet(u"LoadFileLink");
+}
+
+void TvqDefaultDatabase::LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
+                                      TGeFileLinkList* fileList) {
+  LoadFileLink(tableId, tableRecordId, miscId, fileList, false);
+}
+
+void TvqDefaultDatabase::SaveFileLink(TGeFileLinkList* fileList) {
+  if (fileList == nullptr) return;
+  HelperNotBuiltYet(u"SaveFileLink");
+}
+
+String TvqDefaultDatabase::GetFileLinkData(const TGeFileLinkItem&) {
+  HelperNotBuiltYet(u"GetFileLinkData");
+}
+
+void TvqDefaultDatabase::SaveFileFromDiskToDB(const String&, int32_t, int32_t, int32_t) {
+  HelperNotBuiltYet(u"SaveFileLinkAttachment");
+}
+
+String TvqDefaultDatabase::FirstFileLink(int32_t tableId, int32_t tableRecordId,
+                                         int32_t miscId) {
+  TGeFileLinkList list;
+  LoadFileLink(tableId, tableRecordId, miscId, &list);
+  return list.empty() ? String() : list.front()->FileName;
+}
+
+std::unique_ptr<StringList> TvqDefaultDatabase::FileLinks(int32_t tableId, int32_t tableRecordId,
+                                                          int32_t miscId) {
+  TGeFileLinkList list;
+  LoadFileLink(tableId, tableRecordId, miscId, &list);
+  auto names = std::make_unique<StringList>();
+  for (const auto& item : list) {
+    if (!RemoveChar(item->FileName, u' ').empty()) names->Add(item->FileName);
+  }
+  return names;
+}
+
+String TvqDefaultDatabase::FileLinksAsString(int32_t tableId, int32_t tableRecordId,
+                                             int32_t miscId) {
+  const std::unique_ptr<StringList> names = FileLinks(tableId, tableRecordId, miscId);
+  String text;
+  for (int i = 0; i < names->Count(); ++i) {
+    if (i > 0) text += TheLocaleManager.vqListSeparator();
+    text += (*names)[i];
+  }
+  return text;
+}
+
+void TvqDefaultDatabase::CopyAllFileLinkAttachmentsFromRecordToRecord(
+    int32_t tableIdFrom, int32_t tableRecordIdFrom, int32_t miscIdFrom, int32_t, int32_t,
+    int32_t) {
+  if (GetAllAttachmentFileLinkIDS(tableIdFrom, tableRecordIdFrom, miscIdFrom).empty()) return;
+  HelperNotBuiltYet(u"CreateFileLinkCopy");
+}
+
+}  // namespace brennic

@@ -1,0 +1,104 @@
+#include "companydb/file_link_rows.h"
+
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "tables/ge/file_link_tables.h"
+
+namespace brennic::file_links {
+
+TvqField& Field(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
+int32_t IntOf(TvqTable& table, const char16_t* name) { return Field(table, name).GetAsInteger(); }
+String TextOf(TvqTable& table, const char16_t* name) { return Field(table, name).GetAsString(); }
+
+void WriteRow(TvqTable& table, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (...) {
+    table.Cancel();
+    throw;
+  }
+}
+
+bool FindById(TvqTable& table, int32_t recordId) {
+  if (table.IndexNumber() != kIdIndex) table.SetIndexNumber(kIdIndex);
+  return table.Findkey({Int(recordId)});
+}
+
+bool EditById(TvqTable& table, int32_t recordId, const std::function<void()>& change) {
+  if (!FindById(table, recordId)) return false;
+  WriteRow(table, [&] {
+    table.Edit();
+    change();
+    table.Post();
+  });
+  return true;
+}
+
+std::optional<int32_t> HighestFileId(TvqTable& links, const std::vector<Variant>& owner) {
+  if (links.IndexNumber() != kOwnerIndex) links.SetIndexNumber(kOwnerIndex);
+  links.SetRange(owner);
+  links.Last();
+  if (links.IsEmpty()) return std::nullopt;
+  return IntOf(links, u"FileId");
+}
+
+void AppendContent(TvqTable& content, int32_t headId, const String& text) {
+  for (size_t from = 0; from < text.size(); from += kContentPieceSize) {
+    WriteRow(content, [&] {
+      content.Append();
+      Field(content, u"HeadId").SetAsInteger(headId);
+      content.MemoField()->SetAsString(text.substr(from, kContentPieceSize));
+      content.Post();
+    });
+  }
+}
+
+void DeleteContent(TvqTable& content, int32_t headId) {
+  if (content.IndexNumber() != kHeadIndex) content.SetIndexNumber(kHeadIndex);
+  content.SetRange({Int(headId)});
+  try {
+    content.First();
+    while (!content.Eof()) content.Delete();
+  } catch (...) {
+    content.CancelRange();
+    throw;
+  }
+  content.CancelRange();
+}
+
+String FolderText(TvqTable& folders, int32_t pathIndex) {
+  if (pathIndex == 0 || !FindById(folders, pathIndex)) return String();
+  return TextOf(folders, u"Path");
+}
+
+FileLinkTables::FileLinkTables(TvqDefaultDatabase& self, TvqDatabase* database)
+    : fSelf(self),
+      fDatabase(database != nullptr ? database : &self),
+      fOwn(fDatabase == &self) {}
+
+FileLinkTables::~FileLinkTables() = default;
+
+template <class Table>
+TvqTable& FileLinkTables::Temporary(std::unique_ptr<TvqTable>& slot) {
+  if (!slot) {
+    auto table = std::make_unique<Table>();
+    table->SetDatabase(fDatabase);
+    table->Open();
+    slot = std::move(table);
+  }
+  return *slot;
+}
+
+TvqTable& FileLinkTables::Links() {
+  return fOwn ? tables::GeFileLinkTable(fSelf) : Temporary<TTableGeFileLink>(fLinks);
+}
+TvqTable& FileLinkTables::Folders() {
+  return fOwn ? tables::GeFilePathTable(fSelf) : Temporary<TTableGeFilePath>(fFolders);
+}
+TvqTable& FileLinkTables::Content() {
+  return fOwn ? tables::GeFileDataTable(fSelf) : Temporary<TTableGeFileData>(fContent);
+}
+
+}  // namespace brennic::file_links

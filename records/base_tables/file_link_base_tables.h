@@ -1,0 +1,77 @@
+// The bases of the file-link tables (links of records to files, their folders and their stored
+// content) and of the image-link table. Each fixes its file, data location, per-company flag and
+// table id and binds its record definition; the table classes of tables/ge derive from them.
+#pragma once
+
+#include "db/table/table.h"
+
+namespace brennic {
+
+class GeFileLinkObject;
+class GeFilePathObject;
+class GeFileDataObject;
+class GEImageLinkObject;
+
+// "GEFILELI.DAT": index 0 RecordId, index 1 (TableId, TableRecordId, MiscId, FileId).
+class TBaseTableGeFileLink : public TvqTable {
+ public:
+  TBaseTableGeFileLink();
+  // The bound record definition; null until the first open builds the fields.
+  GeFileLinkObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TBaseTableGeFileLink"; }
+
+ private:
+  GeFileLinkObject* fObj = nullptr;
+};
+
+// "GEFILEPA.DAT": index 1 Path.
+class TBaseTableGeFilePath : public TvqTable {
+ public:
+  TBaseTableGeFilePath();
+  // The bound record definition; null until the first open builds the fields.
+  GeFilePathObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TBaseTableGeFilePath"; }
+
+ private:
+  GeFilePathObject* fObj = nullptr;
+};
+
+// "GEFILEDA.DAT": index 0 (HeadId, SequenceNumber), numbered on insert; the variable tail
+// TheMemo is a blob.
+class TBaseTableGeFileData : public TvqTable {
+ public:
+  TBaseTableGeFileData();
+  // The bound record definition; null until the first open builds the fields.
+  GeFileDataObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TBaseTableGeFileData"; }
+
+ private:
+  GeFileDataObject* fObj = nullptr;
+};
+
+// "GEIMLINK.DAT": index 1 (ImageType, TableId, TableRecordId, SequenceNumber), index 2 begins
+// with (TableId, TableRecordId).
+class TBaseTableGeImageLink : public TvqTable {
+ public:
+  TBaseTableGeImageLink();
+  // The bound record definition; null until the first open builds the fields.
+  GEImageLinkObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TBaseTableGeImageLink"; }
+
+ private:
+  GEImageLinkObject* fObj = nullptr;
+};
+
+}  // namespace brennic

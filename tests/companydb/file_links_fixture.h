@@ -1,0 +1,33 @@
+// Company ALFA with the file-link, folder, content and memo tables, a connected database, and a
+// folder of the test's own for the files the links name.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "companydb/numbering_fixture.h"
+#include "support/temp_dir.h"
+
+namespace brennic::test {
+
+struct RegistryShutdown {
+  ~RegistryShutdown();
+};
+
+struct FileLinkCompany {
+  explicit FileLinkCompany(const std::function<void(sample::CompanyPlan&)>& adjust = {},
+                           const std::vector<String>& extraTables = {});
+
+  // Every row of a table, whatever range its shared object holds: the fields' texts by name.
+  std::vector<String> Column(TvqTable& table, const char16_t* field);
+  // The lengths of the link's content rows in key order.
+  std::vector<size_t> PieceLengths(int32_t fileLinkId);
+
+  RegistryShutdown shutdown;
+  NumberingCompany company;
+  TvqDefaultDatabase db;
+  TempDir files;
+};
+
+}  // namespace brennic::test
