@@ -80,12 +80,12 @@ TEST(StepCatalogue, EveryStepOfThisBuildSaysItIsNotBuilt) {
   test::FakeCompanyData data;
   test::FakeCompany company(u"ABC", data);
   const TUpgradeHandlers handlers;
-  TStepContext context{476, company, handlers, {}};
+  TStepContext context{477, company, handlers, {}};
   try {
-    RunCatalogueStep(*FindStep(StepCatalogue(), 476), context);
-    FAIL() << "step 476 swallowed its missing procedure";
+    RunCatalogueStep(*FindStep(StepCatalogue(), 477), context);
+    FAIL() << "step 477 swallowed its missing procedure";
   } catch (const ENotBuiltYet& error) {
-    EXPECT_EQ(error.Message(), u"Migration step 476 is not built yet (Groups).");
+    EXPECT_EQ(error.Message(), u"Migration step 477 is not built yet (Ships).");
   }
   EXPECT_EQ(data.journal, (std::vector<String>{u"start", u"rollback"}));
 }
