@@ -44,4 +44,9 @@ void Step461UserColours(TStepContext& context);
 void Step470RemoteDesktopClose(TStepContext& context);
 void Step476OrderStatusGroups(TStepContext& context);
 
+// The EDI error codes (edi_code_step.cpp) and the orphan sales-order lines
+// (sales_order_lines_step.cpp).
+void Step410OrphanSalesOrderLines(TStepContext& context);
+void Step469EdiCodes(TStepContext& context);
+
 }  // namespace brennic

@@ -135,7 +135,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {396}, {397}, {398}, {399}, {400}, {401}, {402}, {403}, {404}, {405},
     {406}, {407}, {408},
     {409, u"Projects", &Step409JournalLineDescriptions, kNone, Raise},
-    {410, u"Sales orders", &UnbuiltStep, kNone, Raise},
+    {410, u"Sales orders", &Step410OrphanSalesOrderLines, kNone, Raise},
     {411}, {412}, {413}, {414}, {415},
     {416, u"Users, serial numbers", &Step416UsersAndSerialNumbers, kNone, Raise, kTexts416},
     {417}, {418}, {419}, {420}, {421}, {422}, {423}, {424}, {425}, {426},
@@ -154,7 +154,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {463}, {464}, {465}, {466},
     {467, u"Passwords", &Step467UserPasswords, kNone, Raise},
     {468, u"Passwords", &Step468EmailPasswords, kNone, Raise},
-    {469, u"EDI codes", &UnbuiltStep, kOwn, Raise},
+    {469, u"EDI codes", &Step469EdiCodes, kNone, Raise},  // its key work needs no transaction
     {470, u"Users", &Step470RemoteDesktopClose, kNone, Raise, kTexts470},
     {471}, {472}, {473}, {474},
     {475, u"Payables postings", &UnbuiltStep, kNone, Raise, kTexts475},
