@@ -21,8 +21,9 @@ const char kNoOps[] =
     "439-459,463-466,471-474,478-479,482-485,487,489-492,494-495,497-498,505";
 
 // The steps with a transaction of their own.
+// 469 opens its own transaction after its key work, which the engine does only outside one.
 const std::set<int32_t> kOwnTransaction = {252, 254, 258, 284, 293, 294, 300, 305, 306,
-                                           315, 337, 378, 389, 435, 436, 460, 461, 469,
+                                           315, 337, 378, 389, 435, 436, 460, 461,
                                            476, 477, 480, 488, 500, 502, 503};
 
 std::set<int32_t> ParseRanges(const std::string& text) {
@@ -80,12 +81,12 @@ TEST(StepCatalogue, EveryStepOfThisBuildSaysItIsNotBuilt) {
   test::FakeCompanyData data;
   test::FakeCompany company(u"ABC", data);
   const TUpgradeHandlers handlers;
-  TStepContext context{476, company, handlers, {}};
+  TStepContext context{477, company, handlers, {}};
   try {
-    RunCatalogueStep(*FindStep(StepCatalogue(), 476), context);
-    FAIL() << "step 476 swallowed its missing procedure";
+    RunCatalogueStep(*FindStep(StepCatalogue(), 477), context);
+    FAIL() << "step 477 swallowed its missing procedure";
   } catch (const ENotBuiltYet& error) {
-    EXPECT_EQ(error.Message(), u"Migration step 476 is not built yet (Groups).");
+    EXPECT_EQ(error.Message(), u"Migration step 477 is not built yet (Ships).");
   }
   EXPECT_EQ(data.journal, (std::vector<String>{u"start", u"rollback"}));
 }

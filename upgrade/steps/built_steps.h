@@ -33,4 +33,20 @@ void Step468EmailPasswords(TStepContext& context);
 void Step502CollectionAgencyPasswords(TStepContext& context);
 void Step500SystemCertificate(TStepContext& context);
 
+// Users and per-user settings (user_steps.cpp), serial numbers (serial_number_steps.cpp), the
+// year 2018 (period_step.cpp) and the order-status groups (order_status_groups_step.cpp).
+void Step389Year2018(TStepContext& context);
+void Step416UsersAndSerialNumbers(TStepContext& context);
+void Step416UserMailSettings(TStepContext& context);
+void Step416SerialInvoices(TStepContext& context);
+void Step435WarrantyEnds(TStepContext& context);
+void Step461UserColours(TStepContext& context);
+void Step470RemoteDesktopClose(TStepContext& context);
+void Step476OrderStatusGroups(TStepContext& context);
+
+// The EDI error codes (edi_code_step.cpp) and the orphan sales-order lines
+// (sales_order_lines_step.cpp).
+void Step410OrphanSalesOrderLines(TStepContext& context);
+void Step469EdiCodes(TStepContext& context);
+
 }  // namespace brennic

@@ -1,0 +1,45 @@
+// Step 469: the shared EDI error codes get their keys on Code and Description again, and the
+// codes held in the retired field move into Code. The keys are rebuilt outside a transaction:
+// the engine builds a key only with the file to itself.
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/transaction_scope.h"
+#include "tables/system/code_list_tables.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/steps/built_steps.h"
+
+namespace brennic {
+namespace {
+
+void RebuildKeys(TvqTable& codes) {
+  codes.DropIndex(2);
+  codes.DropIndex(1);
+  codes.CreateIndex({u"Code"}, false, 1, true, true, false, false);
+  codes.CreateIndex({u"Description"}, false, 2, true, true, false, false);
+}
+
+void MoveRetiredCodes(TvqTable& codes) {
+  TvqField& retired = *codes.vqFieldByName(u"NOT_USED_Code");
+  TvqField& code = *codes.vqFieldByName(u"Code");
+  codes.SetIndexNumber(0);
+  for (codes.First(); !codes.Eof(); codes.Next()) {
+    if (retired.GetAsString().empty()) continue;
+    codes.Edit();
+    code.SetAsString(retired.GetAsString());
+    retired.SetAsString(String());
+    codes.Post();
+  }
+}
+
+}  // namespace
+
+void Step469EdiCodes(TStepContext& context) {
+  TvqDefaultDatabase& database = context.Company.CompanyDatabase();
+  const std::unique_ptr<TTableEDIVillukodar> codes = database.Factory<TTableEDIVillukodar>();
+  RebuildKeys(*codes);
+  RunInTransaction(database, [&] { MoveRetiredCodes(*codes); });
+}
+
+}  // namespace brennic
