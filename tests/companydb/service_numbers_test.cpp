@@ -171,6 +171,9 @@ TEST_F(ServiceNumbers, VirtualCardsStandForLongValues) {
   EXPECT_EQ(database->VirtualCardNumber(u"VCARD_1"), u"VCARD_1");
   EXPECT_EQ(database->VirtualCardNumber(sixteen), sixteen);
   EXPECT_THROW(database->VirtualCardNumber(u"vcard_x1"), EConvertError);
+  // The error names the part after the prefix only.
+  EXPECT_EQ(RaisedMessage([&] { database->VirtualCardNumber(u"vcard_4111 1111"); }).find(u"vcard_"),
+            String::npos);
 }
 
 TEST_F(ServiceNumbers, ExistenceChecksRaiseTheirMessagesOnlyWhenAsked) {

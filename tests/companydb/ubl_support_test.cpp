@@ -10,6 +10,7 @@
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "support/raised_message.h"
 #include "support/scoped_country.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -138,11 +139,21 @@ TEST_F(UBLSupport, PartyIdentityOfDomesticAndForeignCustomers) {
   EXPECT_EQ(std::tie(prefix, identifier, foreign), std::make_tuple(String(u"p"), String(u"i"), false));
 }
 
-TEST_F(UBLSupport, UnitsByTheirUBLCode) {
+TEST_F(UBLSupport, UnitsByTheirUBLCodeAndTheUnitLookups) {
   AddRow(tables::InUnitsTable(*database),
          {{u"Code", Variant::Str(u"STK")}, {u"UBLUnit", Variant::Str(u"EA")}});
+  AddRow(tables::UBLConstantTable(*database),
+         {{u"ConstantCategory", Variant::Integer(1)}, {u"Key", Variant::Str(u"EA")}});
   EXPECT_EQ(database->GetInItemUnitCodeFromUBLUnitCode(u"EA"), u"STK");
   EXPECT_EQ(database->GetInItemUnitCodeFromUBLUnitCode(u"KGM"), u"");
+  EXPECT_TRUE(database->InUnitCodeExists(u"STK", true));
+  EXPECT_FALSE(database->InUnitCodeExists(u"", false));
+  EXPECT_EQ(RaisedMessage([&] { database->InUnitCodeExists(u"KG", true); }),
+            u"Eining \"KG\" er ekki til.");
+  EXPECT_TRUE(database->UBLConstantExists(1, u"EA", true));
+  EXPECT_FALSE(database->UBLConstantExists(2, u"EA", false));
+  EXPECT_EQ(RaisedMessage([&] { database->UBLConstantExists(1, u"STK", true); }),
+            u"UBL fasti \"STK\" er ekki til.");
 }
 
 TEST_F(UBLSupport, OutsideIcelandEveryUnitIsValidAndNoneIsAssigned) {
