@@ -15,13 +15,13 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the link tables' index numbers.
-constexpr int32_t kLinkKeyIndex = 1;       // SystemUnit, KeyFrom, KeyTo
-constexpr int32_t kLinkFromIndex = 3;      // SystemUnit, KeyFrom
-constexpr int32_t kLinkToIndex = 4;        // SystemUnit, KeyTo
-constexpr int32_t kLinkKeyFromIndex = 6;   // KeyFrom alone
-constexpr int32_t kPersonIdIndex = 0;      // RecordId
-constexpr int32_t kPersonFromIndex = 5;    // from type, from number, to type, to number
-constexpr int32_t kPersonToIndex = 6;      // to type, to number, ...
+constexpr int32_t kLinkKeyIndex = 1;      // SystemUnit, KeyFrom, KeyTo
+constexpr int32_t kLinkFromIndex = 3;     // SystemUnit, KeyFrom
+constexpr int32_t kLinkToIndex = 4;       // SystemUnit, KeyTo
+constexpr int32_t kLinkKeyFromIndex = 6;  // KeyFrom alone
+constexpr int32_t kPersonIdIndex = 0;     // RecordId
+constexpr int32_t kPersonFromIndex = 5;   // from type, from number, to type, to number
+constexpr int32_t kPersonToIndex = 6;     // to type, to number, ...
 
 Variant SystemValue(TComboBox_GeLinksSystemUnit system) {
   return Variant::Integer(static_cast<int32_t>(system));
@@ -43,8 +43,8 @@ void DeleteRange(TvqTable& table, int32_t index, const std::vector<Variant>& ran
 }
 
 std::variant<int32_t, String> FirstLinkValue(TvqTable& links, int32_t index,
-                                             TComboBox_GeLinksSystemUnit system,
-                                             const String& key, bool tag, const char16_t* tagField,
+                                             TComboBox_GeLinksSystemUnit system, const String& key,
+                                             bool tag, const char16_t* tagField,
                                              const char16_t* keyField) {
   links.SetIndexNumber(index);
   if (!links.Findkey({SystemValue(system), Variant::Str(key)})) {
@@ -103,9 +103,8 @@ void TvqDefaultDatabase::ClearGeLinks(TComboBox_GeLinksSystemUnit system, const 
   });
 }
 
-void TvqDefaultDatabase::SetGeLinksValue(TComboBox_GeLinksSystemUnit system,
-                                         const String& keyFrom, const String& keyTo,
-                                         int32_t tagFrom, int32_t tagTo) {
+void TvqDefaultDatabase::SetGeLinksValue(TComboBox_GeLinksSystemUnit system, const String& keyFrom,
+                                         const String& keyTo, int32_t tagFrom, int32_t tagTo) {
   TvqTable& links = tables::GeLinksTable(*this);
   links.SetIndexNumber(kLinkKeyIndex);
   if (links.Findkey({SystemValue(system), Variant::Str(keyFrom), Variant::Str(keyTo)})) {
@@ -121,16 +120,16 @@ void TvqDefaultDatabase::SetGeLinksValue(TComboBox_GeLinksSystemUnit system,
   links.Post();
 }
 
-std::variant<int32_t, String> TvqDefaultDatabase::GeLinksValueTo(
-    TComboBox_GeLinksSystemUnit system, const String& keyFrom, bool tag) {
-  return FirstLinkValue(tables::GeLinksTable(*this), kLinkFromIndex, system, keyFrom, tag,
-                        u"ToTag", u"KeyTo");
+std::variant<int32_t, String> TvqDefaultDatabase::GeLinksValueTo(TComboBox_GeLinksSystemUnit system,
+                                                                 const String& keyFrom, bool tag) {
+  return FirstLinkValue(tables::GeLinksTable(*this), kLinkFromIndex, system, keyFrom, tag, u"ToTag",
+                        u"KeyTo");
 }
 
 std::variant<int32_t, String> TvqDefaultDatabase::GeLinksValueFrom(
     TComboBox_GeLinksSystemUnit system, const String& keyTo, bool tag) {
-  return FirstLinkValue(tables::GeLinksTable(*this), kLinkToIndex, system, keyTo, tag,
-                        u"FromTag", u"KeyFrom");
+  return FirstLinkValue(tables::GeLinksTable(*this), kLinkToIndex, system, keyTo, tag, u"FromTag",
+                        u"KeyFrom");
 }
 
 String TvqDefaultDatabase::GeLinksValueList(bool keyFrom, TComboBox_GeLinksSystemUnit system,

@@ -61,8 +61,8 @@ bool TvqDefaultDatabase::SupportedCountryExists(const String& countryCode, bool 
 bool TvqDefaultDatabase::SKIDim3Exists(const String& number, bool raiseIfNot) {
   const bool found = Find(tables::SKIDim3Table(*this), 1, {Variant::Str(number)});
   if (found || !raiseIfNot) return found;
-  throw Exception(FormatCatalogMessage(
-      u"Engin færsla finnst fyrir tiltekið númer viðfangsefnis.", {}, kMsgNoSuchDim3));
+  throw Exception(FormatCatalogMessage(u"Engin færsla finnst fyrir tiltekið númer viðfangsefnis.",
+                                       {}, kMsgNoSuchDim3));
 }
 
 bool TvqDefaultDatabase::ApVendorUsesApproval(const String& vendorNumber) {
@@ -82,9 +82,9 @@ bool TvqDefaultDatabase::GeActivityStatusExists(int32_t id, bool raiseIfNot) {
 
 bool TvqDefaultDatabase::MemberNoDateExists(uint32_t noDate, int32_t groupType, int32_t group,
                                             bool raiseIfNot) {
-  const bool found = Find(tables::MENoDateTable(*this), 1,
-                          {Variant::UInt32(noDate), Variant::Integer(groupType),
-                           Variant::Integer(group)});
+  const bool found =
+      Find(tables::MENoDateTable(*this), 1,
+           {Variant::UInt32(noDate), Variant::Integer(groupType), Variant::Integer(group)});
   return ExistsAnswer(found, raiseIfNot, u"Frídagur", kMsgDayOff, IntToStr(noDate));
 }
 
@@ -96,7 +96,8 @@ bool TvqDefaultDatabase::UBLConstantExists(int32_t constantCategory, const Strin
 }
 
 bool TvqDefaultDatabase::InUnitCodeExists(const String& unitCode, bool raiseIfNot) {
-  const bool found = !unitCode.empty() && Find(tables::InUnitsTable(*this), 1, {Variant::Str(unitCode)});
+  const bool found =
+      !unitCode.empty() && Find(tables::InUnitsTable(*this), 1, {Variant::Str(unitCode)});
   return ExistsAnswer(found, raiseIfNot, u"Eining", kMsgUnit, unitCode);
 }
 

@@ -44,7 +44,8 @@ void SetMemberRange(TvqTable& fees, const String& ssNumber) {
 }  // namespace
 
 String TvqDefaultDatabase::GenerateCargoDeliveryBarcode(const String& deliverer) {
-  const int32_t number = NextGeCtrlNumberOfKey(kBarcodeCounterKey + deliverer, NoFirstNumber, false);
+  const int32_t number =
+      NextGeCtrlNumberOfKey(kBarcodeCounterKey + deliverer, NoFirstNumber, false);
   const String suffix = Trim(GetGeCtrlStringEx(kBarcodeSuffixKey + deliverer));
   const String prefix = Trim(GetGeCtrlStringEx(kBarcodePrefixKey + deliverer));
   const String base = prefix + IntToStr(number);
@@ -56,11 +57,11 @@ String TvqDefaultDatabase::GenerateCargoDeliveryBarcode(const String& deliverer)
 String TvqDefaultDatabase::GenerateCargoTransportNumber(const String& deliverer) {
   const int32_t limit = GetGeCtrlNumberEx(kTransportLimitKey + deliverer);
   bool usedUp = false;
-  const int32_t next = NextGeCtrlNumberOfKey(
-      kTransportCounterKey + deliverer, NoFirstNumber, false, [limit, &usedUp](int32_t n) {
-        usedUp = limit != 0 && limit < n;
-        return !usedUp;
-      });
+  const int32_t next = NextGeCtrlNumberOfKey(kTransportCounterKey + deliverer, NoFirstNumber, false,
+                                             [limit, &usedUp](int32_t n) {
+                                               usedUp = limit != 0 && limit < n;
+                                               return !usedUp;
+                                             });
   if (usedUp) return u"Sprungið";
   return IntToStr(next - 1);
 }

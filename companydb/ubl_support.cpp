@@ -14,7 +14,6 @@
 #include "db/table_ids.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
-#include "upgrade/company_upgrade_services.h"
 #include "vocabulary/validation_messages.h"
 
 namespace brennic {
@@ -164,8 +163,7 @@ void TvqDefaultDatabase::GetUBLIdentities(const String& customerNumber, String& 
 }
 
 bool TvqDefaultDatabase::UBLInvoicingOn() {
-  if (!SystemCountryIsIceLand()) return false;
-  throw ENotBuiltYet(u"TvqDefaultDatabase.UBLSendVisible is not built yet");
+  return SystemCountryIsIceLand() && (UBLSendVisible() || UBLReceiveVisible());
 }
 
 }  // namespace brennic

@@ -4,8 +4,7 @@
 
 namespace brennic {
 
-TTableMEGroupDataLine::TTableMEGroupDataLine()
-    : TBoundTable(u"COMPANY", IDTABLEMEGROUPDATALINE) {}
+TTableMEGroupDataLine::TTableMEGroupDataLine() : TBoundTable(u"COMPANY", IDTABLEMEGROUPDATALINE) {}
 TTableMeNoDate::TTableMeNoDate() : TBoundTable(u"COMPANY", IDTABLEMENODATE) {}
 
 }  // namespace brennic

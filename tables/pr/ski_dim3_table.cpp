@@ -1,7 +1,5 @@
 #include "tables/pr/ski_dim3_table.h"
 
-#include "db/table_ids.h"
-
 namespace brennic {
 
 TTableSKIDim3::TTableSKIDim3() : TBoundTable(u"IDSKIDIM.DAT", u"COMPANY", 0) {}

@@ -140,8 +140,8 @@ TEST_F(RecordLinks, APersonLinkIsTwoRowsReplacedByTheNextInsert) {
 }
 
 int gInsertsBeforeRefusal = 0;
-int16_t RefuseSecondInsert(uint16_t operation, void* block, void* data, uint32_t* length,
-                           void* key, uint8_t keyLength, int8_t keyNumber, void* clientId) {
+int16_t RefuseSecondInsert(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                           uint8_t keyLength, int8_t keyNumber, void* clientId) {
   if (operation == engine::kOpInsert && gInsertsBeforeRefusal-- == 0) {
     return engine::kStatusDuplicateKey;
   }

@@ -34,8 +34,7 @@ TEST(CheckDigits, Modulus10And11) {
       {u"371", u'1', u'9'},  // 1x3 + 7x1 + 3x3 = 19; 1x2 + 7x3 + 3x4 = 35
       {u"125", u'0', u'2'},  // mod 11: 5x2 + 2x3 + 1x4 = 20, remainder 9
       {u"6", u'2', u'X'},    // mod 11: 12, remainder 1
-      {u"0", u'0', u'0'},
-      {u"98765432109876543210987", u'4', u'7'},
+      {u"0", u'0', u'0'},   {u"98765432109876543210987", u'4', u'7'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Modulus10CheckDigit(c.base), c.mod10) << ToUtf8(c.base);
@@ -85,13 +84,10 @@ TEST_F(ServiceNumbers, BarcodesCarryPrefixAndSuffixOrACheckDigit) {
     String expected;
   };
   const Case cases[] = {
-      {u"37", u"*MOD10", 0, u"3711"},
-      {u"37", u"*mod10", 0, u"3711"},
-      {u"12", u"*MOD11", 4, u"1252"},
-      {u"", u"*mod11", 5, u"6X"},
+      {u"37", u"*MOD10", 0, u"3711"},      {u"37", u"*mod10", 0, u"3711"},
+      {u"12", u"*MOD11", 4, u"1252"},      {u"", u"*mod11", 5, u"6X"},
       {u"37", u"*Mod10", 0, u"371*Mod10"},  // mixed case is a plain suffix
-      {u" AB ", u" -IS ", 41, u"AB42-IS"},
-      {u"", u"", -1, u"0"},
+      {u" AB ", u" -IS ", 41, u"AB42-IS"}, {u"", u"", -1, u"0"},
   };
   for (const Case& c : cases) {
     Barcode(c.prefix, c.suffix, c.counter);
@@ -146,9 +142,11 @@ TEST_F(ServiceNumbers, WebserviceDeliverers) {
 TEST_F(ServiceNumbers, MemberCardsAreFoundAndChangedWithOrWithoutBlanks) {
   TvqTable& fees = tables::ORMemberFeeTable(*database);
   for (const char16_t* card : {u"1111", u"2222", u""}) {
-    AddRow(fees, {{u"Member", Variant::Str(u"1203894569")}, {u"CreditCardNumber", Variant::Str(card)}});
+    AddRow(fees,
+           {{u"Member", Variant::Str(u"1203894569")}, {u"CreditCardNumber", Variant::Str(card)}});
   }
-  AddRow(fees, {{u"Member", Variant::Str(u"0101012222")}, {u"CreditCardNumber", Variant::Str(u"9")}});
+  AddRow(fees,
+         {{u"Member", Variant::Str(u"0101012222")}, {u"CreditCardNumber", Variant::Str(u"9")}});
   EXPECT_EQ(database->GetLatestCreditCardNumberFromORMemFee(u"120389 4569"), u"2222");
   EXPECT_EQ(database->GetLatestCreditCardNumberFromORMemFee(u"1203894569"), u"2222");
   EXPECT_EQ(database->GetLatestCreditCardNumberFromORMemFee(u"9999999999"), u"");
@@ -224,7 +222,8 @@ TEST(CargoBarcodeChild, Run) {
     db.UserId = u"Admin";
     db.SetConnected(true);
     std::ofstream out(std::getenv("BARCODE_OUT"));
-    for (int i = 0; i < kDraws; ++i) out << ToUtf8(db.GenerateCargoDeliveryBarcode(u"POST")) << "\n";
+    for (int i = 0; i < kDraws; ++i)
+      out << ToUtf8(db.GenerateCargoDeliveryBarcode(u"POST")) << "\n";
     written = out.good();
   }
   ShutdownDatabaseRegistry();

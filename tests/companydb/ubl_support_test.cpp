@@ -22,8 +22,8 @@ using Status = TComboBox_GeUBLMessageProcessStatus;
 class UBLSupport : public PlannedTablesTest {
  protected:
   UBLSupport()
-      : PlannedTablesTest({u"GEUBLHE", u"GEUBLLN", u"UBLTRANS", u"SOPHEAD", u"GECOMPEX",
-                           u"INUNITS", u"UBLCTRLS", u"ARCUST", u"GECTRLN", u"GECTRLS"}) {}
+      : PlannedTablesTest({u"GEUBLHE", u"GEUBLLN", u"UBLTRANS", u"SOPHEAD", u"GECOMPEX", u"INUNITS",
+                           u"UBLCTRLS", u"ARCUST", u"GECTRLN", u"GECTRLS"}) {}
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t AddRow(TvqTable& table, Values values) {
     table.Insert();
@@ -51,11 +51,14 @@ class UBLSupport : public PlannedTablesTest {
 
 TEST_F(UBLSupport, TheMessageTextIsItsLinesInOrder) {
   TvqTable& lines = tables::GeUBLLineTable(*database);
-  AddRow(lines, {{u"HeadId", Variant::Integer(5)}, {u"SequenceNumber", Variant::Integer(2)},
+  AddRow(lines, {{u"HeadId", Variant::Integer(5)},
+                 {u"SequenceNumber", Variant::Integer(2)},
                  {u"TheMemo", Variant::Str(u"</Invoice>")}});
-  AddRow(lines, {{u"HeadId", Variant::Integer(5)}, {u"SequenceNumber", Variant::Integer(1)},
+  AddRow(lines, {{u"HeadId", Variant::Integer(5)},
+                 {u"SequenceNumber", Variant::Integer(1)},
                  {u"TheMemo", Variant::Str(u"<Invoice>")}});
-  AddRow(lines, {{u"HeadId", Variant::Integer(6)}, {u"SequenceNumber", Variant::Integer(1)},
+  AddRow(lines, {{u"HeadId", Variant::Integer(6)},
+                 {u"SequenceNumber", Variant::Integer(1)},
                  {u"TheMemo", Variant::Str(u"<Other/>")}});
   EXPECT_EQ(database->GetGeUBLXMLInvoice(5), u"<Invoice></Invoice>");
   EXPECT_EQ(database->GetGeUBLXMLInvoice(7), u"");
@@ -71,8 +74,7 @@ TEST_F(UBLSupport, StatusZeroClearsTheDestination) {
   EXPECT_TRUE(database->ChangeGeUBLMessageProcessStatus(id, Status::_cbUBLMsgStatusReceived));
   EXPECT_EQ(Heads().vqFieldByName(u"MessageDestination")->GetAsInteger(), 0);
   EXPECT_EQ(Heads().vqFieldByName(u"MessageProcessStatus")->GetAsInteger(), 0);
-  EXPECT_FALSE(
-      database->ChangeGeUBLMessageProcessStatus(id + 1, Status::_cbUBLMsgStatusProcessed));
+  EXPECT_FALSE(database->ChangeGeUBLMessageProcessStatus(id + 1, Status::_cbUBLMsgStatusProcessed));
 }
 
 TEST_F(UBLSupport, ASentMessageIsRecordedOnceAndMarksItsInvoice) {
@@ -123,7 +125,8 @@ TEST_F(UBLSupport, PartyIdentityOfDomesticAndForeignCustomers) {
   int n = 0;
   for (const Case& c : cases) {
     const String number = u"C" + String(1, static_cast<char16_t>(u'0' + n++));
-    AddRow(customers, {{u"Number", Variant::Str(number)}, {u"CountryCode", Variant::Str(c.country)},
+    AddRow(customers, {{u"Number", Variant::Str(number)},
+                       {u"CountryCode", Variant::Str(c.country)},
                        {u"SSNumber", Variant::Str(u" 5501692829\t")},
                        {u"UBLPrefix", Variant::Str(u"0184")},
                        {u"UBLInvoiceCustId", Variant::Str(u"DK12345678")}});
@@ -136,7 +139,8 @@ TEST_F(UBLSupport, PartyIdentityOfDomesticAndForeignCustomers) {
   String prefix = u"p", identifier = u"i";
   bool foreign = true;
   database->GetUBLIdentities(u"NONE", prefix, identifier, foreign);
-  EXPECT_EQ(std::tie(prefix, identifier, foreign), std::make_tuple(String(u"p"), String(u"i"), false));
+  EXPECT_EQ(std::tie(prefix, identifier, foreign),
+            std::make_tuple(String(u"p"), String(u"i"), false));
 }
 
 TEST_F(UBLSupport, UnitsByTheirUBLCodeAndTheUnitLookups) {
@@ -154,6 +158,49 @@ TEST_F(UBLSupport, UnitsByTheirUBLCodeAndTheUnitLookups) {
   EXPECT_FALSE(database->UBLConstantExists(2, u"EA", false));
   EXPECT_EQ(RaisedMessage([&] { database->UBLConstantExists(1, u"STK", true); }),
             u"UBL fasti \"STK\" er ekki til.");
+}
+
+TEST_F(UBLSupport, InIcelandWithUBLOnUnitsMustStandForUBLUnits) {
+  test_support::ScopedCountry iceland(u"IS");
+  TvqTable& units = tables::InUnitsTable(*database);
+  AddRow(units, {{u"Code", Variant::Str(u"EA")}, {u"UBLUnit", Variant::Str(u"")}});
+  AddRow(units, {{u"Code", Variant::Str(u"STK")}, {u"UBLUnit", Variant::Str(u"EA")}});
+  AddRow(units, {{u"Code", Variant::Str(u"KASSI")}, {u"UBLUnit", Variant::Str(u"BOX")}});
+  AddRow(tables::UBLConstantTable(*database),
+         {{u"ConstantCategory", Variant::Integer(1)}, {u"Key", Variant::Str(u"EA")}});
+  struct Case {
+    String unit;
+    bool valid;
+    int32_t errorCode;
+    String errorString;
+  };
+  const Case switchedOff[] = {{u"NOPE", true, 0, u""}};
+  const Case switchedOn[] = {
+      {u"EA", true, 0, u""},
+      {u"STK", true, 0, u""},
+      {u"NOPE", false, 448, u"Eining finnst ekki í einingatöflu"},
+      {u"KASSI", false, 447, u"Eining er ekki lögleg UBL eining. Sjá einingatöflu í birgðakerfi"},
+  };
+  auto check = [&](const Case& c) {
+    int32_t errorCode = 0;
+    String errorString;
+    EXPECT_EQ(database->UBLValidINItemsUnitCode(c.unit, errorCode, errorString), c.valid)
+        << ToUtf8(c.unit);
+    EXPECT_EQ(errorCode, c.errorCode) << ToUtf8(c.unit);
+    EXPECT_EQ(errorString, c.errorString) << ToUtf8(c.unit);
+  };
+  for (const Case& c : switchedOff) check(c);
+  database->SetGeCtrlNumber(25732, 1);  // UBL sending
+  for (const Case& c : switchedOn) check(c);
+
+  String unit = u"  ";
+  EXPECT_TRUE(database->UBLAssignINItemUnitCode(unit, u"STK"));
+  EXPECT_EQ(unit, u"STK");
+  EXPECT_FALSE(database->UBLAssignINItemUnitCode(unit, u"EA"));  // already has a unit
+  EXPECT_EQ(unit, u"STK");
+  unit.clear();
+  EXPECT_FALSE(database->UBLAssignINItemUnitCode(unit, u"KASSI"));
+  EXPECT_EQ(unit, u"");
 }
 
 TEST_F(UBLSupport, OutsideIcelandEveryUnitIsValidAndNoneIsAssigned) {
