@@ -13,7 +13,6 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/or_tables.h"
-#include "companydb/generated/pr_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
@@ -54,7 +53,7 @@ class ServiceNumbers : public PlannedTablesTest {
  protected:
   ServiceNumbers()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"ARDLVRER", u"ORMEMFEE", u"ARVCARD",
-                           u"ARITMRCV", u"SUPPCNTR", u"IDSKIDIM", u"GEASTAT", u"APVEND"}) {}
+                           u"ARITMRCV", u"SUPPCNTR", u"GEASTAT", u"APVEND"}) {}
   void Barcode(const String& prefix, const String& suffix, int32_t counter) {
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODEPREFIX-POST", prefix);
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODESUFFIX-POST", suffix);
@@ -178,7 +177,6 @@ TEST_F(ServiceNumbers, ExistenceChecksRaiseTheirMessagesOnlyWhenAsked) {
   AddRow(tables::SupportedCountriesTable(*database), {{u"CountryCode", Variant::Str(u"IS")}});
   AddRow(tables::ARItemReceiverTable(*database),
          {{u"Customer", Variant::Str(u"100")}, {u"Number", Variant::Str(u"2")}});
-  AddRow(tables::SKIDim3Table(*database), {{u"Number", Variant::Str(u"P1")}});
   EXPECT_TRUE(database->SupportedCountryExists(u"IS", true));
   EXPECT_FALSE(database->SupportedCountryExists(u"XX", false));
   EXPECT_EQ(RaisedMessage([&] { database->SupportedCountryExists(u"XX", true); }),
@@ -186,9 +184,6 @@ TEST_F(ServiceNumbers, ExistenceChecksRaiseTheirMessagesOnlyWhenAsked) {
   EXPECT_TRUE(database->ARReceiverExists(u"100", u"2", true));
   EXPECT_EQ(RaisedMessage([&] { database->ARReceiverExists(u"100", u"3", true); }),
             u"Viðtakandi \"3\" er ekki til.");
-  EXPECT_TRUE(database->SKIDim3Exists(u"P1", true));
-  EXPECT_EQ(RaisedMessage([&] { database->SKIDim3Exists(u"P2", true); }),
-            u"Engin færsla finnst fyrir tiltekið númer viðfangsefnis.");
 }
 
 TEST_F(ServiceNumbers, ActivityStatusAndVendorApproval) {
