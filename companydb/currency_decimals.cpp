@@ -17,7 +17,8 @@ constexpr int32_t kUseCompanyCurrencyTables = 83;  // "GE-USECOMPANYCURRENCYTABL
 // The decimals of the all-currencies code and of a company-less database.
 constexpr int32_t kDefaultDecimals = 2;
 
-// The ISO 4217 code of the installation country's currency.
+// The ISO 4217 code of the installation country's currency (the locale manager knows none for
+// the USA; the company's money does).
 String CountryCurrency(TvqSupportedCountries country) {
   switch (country) {
     case _scIceland: return u"ISK";

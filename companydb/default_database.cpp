@@ -99,6 +99,7 @@ TvqDefaultDatabase::~TvqDefaultDatabase() {
 }
 
 void TvqDefaultDatabase::ClearStoreValue() {
+  fTaxpercent.reset();
   fLastEmployee.clear();
   fLastSalesPersonNumber.clear();
   fLocalCurrency.clear();

@@ -22,10 +22,13 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "companydb/company_records.h"
+#include "companydb/logins.h"
+#include "companydb/system_printers.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -39,6 +42,8 @@ class ARTransValueObject;
 class BaseHeadTable;
 class GeCompanyObject;
 class IBaseUser;
+struct GeOAuthSettingsValueObject;
+class TSISettings;
 class TTableUsers;
 class StringList;
 class TBaseValueCollection;
@@ -49,6 +54,8 @@ struct TvqSetupSlipFormSetupRec;
 struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
+class TTableCurrencyLine;
+struct GeEmployeeValueObject;
 struct UserRightsValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
@@ -118,21 +125,47 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- event handlers (default_database_events.cpp); each raises "not built yet" until the
   // service behind it exists ---
-  double CurrencyRateSell(const String& key, uint32_t packedDate);
-  double CurrencyRateBuy(const String& key, uint32_t packedDate);
-  double CurrencyRateCust(const String& key, uint32_t packedDate);
   // The OnPutGeMemo handler (memos.cpp).
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
                           TvqDatabase* yourDatabase);
   bool GetPriceVisible(int32_t priceNumber);
-  String GetDefaultWareHouse();
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   void DefaultRecordKeeper(TvqTable* table, TDefaultRecordAction action, int32_t& result);
+
+  // --- module switches (module_switches.cpp): each reads its company setting on every call,
+  // except InWarehouseVisible, which is remembered until ClearStoreValue. "Company" ones are
+  // off without a company; "exactly 1" ones are off for 2 or -1. ---
+  bool InWarehouseVisible();           // control number 10
+  bool InUseBatch();                   // 24805
+  bool InItemUnitCodesVisible();       // 25738
+  bool InItemExtraFeeVisible();        // 25736
+  bool InItemAcloholFeeVisible();      // 25737
+  bool InHotelStayFeeVisible();        // always
+  bool SORetailUnitVisible();          // company, 13
+  bool SQLDataAccessVisible();         // 24806
+  bool AdvancedDiscountVisible();      // 186
+  bool UseOracleLink();                // company, exactly 1: 25979
+  bool UseDoAppeal();                  // exactly 1: 17184
+  bool UseDoEvent();                   // company, exactly 1: 17185
+  bool UBLSendInvoiceVisible();        // exactly 1: 25732
+  bool UBLReceiveInvoiceVisible();     // exactly 1: 25776
+  bool UBLSendPurchaseOrderVisible();  // exactly 1: 25777
+  bool UBLReceiveSalesOrderVisible();  // exactly 1: 25778
+  bool UBLSendVisible();               // company, exactly 1: 25732
+  bool UBLReceiveVisible();            // company, exactly 1: 25776
+  bool CurrencyVisible();              // company, 5
+  // No company open, or control string 16784 (the EAN number) is not empty.
+  bool EdiLicenced();
+  // The OnGetDefaultWarehouse handler: this computer's warehouse in the computers-in-warehouse
+  // table; else the main warehouse (control string 58) when warehouses are on, else "BG1".
+  String GetDefaultWareHouse();
+  // The Name of the open company's row, behind CompanyName.
+  String GetCompanyName() const override;
 
   // --- display decimals of a field (field_decimals.cpp); each answers the decimals and, for a
   // field, stores them in it (a null field is left alone). The inventory settings are read once
@@ -166,6 +199,96 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The empty code is local.
   bool IsLocalCurrency(const String& code);
   bool IsForeignCurrency(const String& code);
+
+  // --- exchange rates (currency_rates.cpp); dates are packed, rates are in the local currency.
+  // A currency without a rate row at or before the date, or with a zero rate, has the rate 1; a
+  // rate is divided by the local currency's own rate of its latest row at or before the date. ---
+  // fieldRate: one of the rate fields of CurrencyExchangeTable. date receives the date of the
+  // local currency's row when there is one.
+  double CurrencyRate(const String& code, uint32_t& date, TvqField& fieldRate);
+  // The selling and buying rates are the average rate while control number 168 is 1. The three
+  // are the database's rate events.
+  double CurrencyRateSell(const String& code, uint32_t date);
+  double CurrencyRateBuy(const String& code, uint32_t date);
+  double CurrencyRateCust(const String& code, uint32_t date);
+  double CurrencyRateSellEx(const String& code, uint32_t& date);
+  double CurrencyRateBuyEx(const String& code, uint32_t& date);
+  double CurrencyRateCustEx(const String& code, uint32_t& date);
+  // Date 0: today in UTC. Not rounded.
+  double ConvertCurrencySell(double amountFrom, const String& currencyCodeFrom,
+                             const String& currencyCodeTo, uint32_t date);
+  double ConvertCurrencyBuy(double amountFrom, const String& currencyCodeFrom,
+                            const String& currencyCodeTo, uint32_t date);
+
+  // --- amounts and their formats (amounts.cpp); a zero rate is 1, a zero percent leaves the
+  // amount as it is ---
+  // Rounded half away from zero to the company's decimals.
+  double AmountFromCurAmount(double curAmount, double exchange);
+  // Rounded half away from zero to the currency's decimals.
+  double CurAmountFromAmount(double amount, double exchange, const String& currencyCode);
+  double AmountWithTax(double amount, double taxPerCent);
+  // With the tax code's percent today (UTC).
+  double AmountWithTax(double amount, const String& salesTaxCode);
+  double AmountWithoutTax(double amountWithTax, double taxPerCent);
+  // date 0: today (UTC).
+  double AmountWithoutTax(double amountWithTax, const String& salesTaxCode, uint32_t date);
+  double AmountWithDiscount(double amount, double discountPerCent);
+  // 0 for a discount of 100 %.
+  double AmountWithOutDiscount(double amountWithDiscount, double discountPerCent);
+  // "#,##0.<zeros> ;#,##0.<zeros>-"; with minusInLastPos the minus goes in front instead.
+  String NumberFormat(int32_t decimalCount, bool minusInLastPos);
+  String AmountFormat(const String& currencyCode, bool minusInLastPos);
+  String ExchangeAmountFormat();
+  String PercentFormat();
+  // The number in the currency's decimals (the local one's for an empty code) with the locale's
+  // separators; a foreign code is appended after a blank when showCurrencyCode.
+  String FormatCurAmount(long double theNumber, const String& currencyCode, bool showCurrencyCode);
+
+  // --- small record queries (small_queries.cpp): each leaves its table on the index it chose
+  // and the record it reached; absent records give the fallback named ---
+  // The RecordSize of a memo-size default record (type 13 only); 0 otherwise.
+  int32_t GetMemStringSize(int32_t recordType, int32_t theItemId, const String& theUserId,
+                           int32_t sequenceNumber, int32_t defHeadId);
+  String GetCountryEASId(const String& countryCode);  // empty
+  // Answered from the current record when it already is the pair's; empty.
+  String GetGEConsolidationCompanyReference(const String& listNumber,
+                                            const String& companyNumber);
+  double GetORApplicationAmount(int32_t applicationNumber);  // 0
+  // A new value object of the employee for the caller; null when there is none.
+  std::unique_ptr<GeEmployeeValueObject> GetEmployee(const String& number);
+  // The group's colour, white (0xFFFFFF) when there is no such group.
+  int32_t GetEMResourceGroupColor(const String& resourceGroupId, int32_t ownerRecordId);
+  int32_t GetEMResourceGroupColor(int32_t recordId);
+  // The mean of the on-hand quantities at the two dates; 0 when fromDate is after toDate.
+  double GetAverageInventory(const String& itemCode, int32_t fromDate, int32_t toDate,
+                             const String& warehouse);
+  // |q| below 10^-n, n the company's quantity decimals (control number 24912).
+  bool InItemQuantityZero(double q);
+  // Above 0.0001, or zero by InItemQuantityZero.
+  bool InItemQuantityGreaterThanOrEquealZero(double q);
+  // Whether the sale keeps the item at or above its minimum stock (true without a minimum, false
+  // for an unknown item). The on-hand field gets its state back on every path.
+  bool InItemMinInventOnHandLessThanQuantity(const String& itemCode, double quantitySold);
+  String GetGECardTypeName(const String& cardTypeShortName);  // empty
+  String GetGeCalendarPaymentCode(const String& number);      // empty
+  bool GeSaldoHeadExists(TComboBox_GeSaldoType geSaldoType);
+  int32_t GetCustomerCount();
+  // Master and company of the member's latest-started education row of that graduation (letter
+  // case ignored) whose course is a work contract; false, both untouched, when none. The range on
+  // the member stays on the education table.
+  bool GetMasterAndCompanyFromMemEduWorkContract(const String& member, const String& graduation,
+                                                 String& master, String& company);
+  // ORCourseTable on index 1, positioned on the course when found; raiseIfNot raises the
+  // not-found error of "Námskeið/Nám".
+  bool ORCourseExists(const String& number, bool raiseIfNot);
+
+  // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
+  // until it exists ---
+  // The VAT percent of a tax code on a packed date.
+  double GetVatPercent(const String& salesTaxCode, uint32_t date);
+  // The quantity on hand of the item in the warehouse up to a packed date.
+  virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
+                                     const String& warehouse);
 
   // --- company control numbers and strings (company_settings.cpp) ---
   int32_t GetGeCtrlNumber(int32_t index);
@@ -362,6 +485,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
   // raises the not-found error of "Flokkur forða" for a missing group.
   bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
+  // The same on index 0 by record id.
+  bool EMResourceGroupExists(int32_t recordId, bool raiseIfNot);
 
   // --- document numbering (document_numbering.cpp; contracts in document_numbering.h) ---
   int32_t GetGeNumbers(int32_t index);
@@ -535,6 +660,25 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
+  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
+  // until the health-insurance settings objects exist.
+  std::unique_ptr<TSISettings> SISettings();
+  void SetSISettings(const TSISettings* value);
+
+  // --- OAuth tokens and client settings (oauth_tokens.cpp) ---
+  // The token row of (usageType, link id) in the installation's token table: for usage type 1
+  // the link is the user's RecordId (an unknown user raises, naming the user id only), for 4 the
+  // open company's row in the company table, else nothing is looked up or written.
+  String GetUserOAuthJWT(const String& userId, int32_t usageType);
+  // True when a row was inserted; an existing row only gets the new token text.
+  bool SaveUserOAuthJWT(const String& userId, int32_t usageType, const String& jwt,
+                        int32_t tokenType);
+  void ClearUserOAuthJWT(const String& userId, int32_t usageType);
+  // The client settings row of (ProviderType, ClientIdentifier), edited or made.
+  void SaveGeOAuthSettings(const GeOAuthSettingsValueObject& settings);
+  // A new value object from the row, or null when there is none.
+  std::unique_ptr<GeOAuthSettingsValueObject> GetGeOAuthSettings(int32_t oauthProviderType,
+                                                                 const String& clientIdentifier);
 
   // --- company groups and user access to companies (company_groups.cpp, company_access.cpp) ---
   // Company groups are installation-wide: a head (CompanyGroupId), its company lines (ItemType
@@ -709,6 +853,79 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The head and every row under it, in one transaction; false when there is no such head.
   bool DeleteDefaultRecHead(int32_t recordId, bool vqDef);
 
+  // --- log-ins, the action log, registers, system printers, user companies and the company
+  // directory (logins.cpp, registers.cpp, system_printers.cpp, user_companies.cpp,
+  // company_directory.cpp; types in logins.h and system_printers.h) ---
+  // A live log-in is a LoggedIn row locked by its owner; a row without the lock is stale.
+  // Index 2, exact; leaves the table on the row.
+  bool UserLoggedInExists(int32_t recordType, const String& userId, const String& system);
+  // True without a row for the three parts, or when that row is stale.
+  bool IsOkToLogIn(int32_t recordType, const String& userId, const String& system);
+  bool UserIsLoggedIn(const String& userId);  // any row, live or stale
+  // The live log-ins of the company (every company when empty), without the logged-on user's
+  // own when skipCurrentUser.
+  int32_t NumberOfLoggedInUsersInCompany(const String& companyId, bool skipCurrentUser);
+  // Someone other than the logged-on user has a live log-in in the company; message then names
+  // the last log-in counted: "User: <user> Logged in: <company>".
+  bool UserIsLoggedInCompany(const String& companyId);
+  bool UserIsLoggedInCompany(const String& companyId, String& message);
+  // The user's latest companies that still exist, each once, newest first, at most maxItems
+  // (the first one always). The caller owns the list.
+  LoggedInHistoryList GetLoggedInHistoryForUser(const String& userId, int32_t maxItems);
+  // One log-in attempt row of this machine at the UTC clock; errors of the post reach the caller.
+  void AttemptsLogInTable(const String& user, uint8_t errorCode);
+  // The user's Closed flag; a missing user is false, or with raiseIfNot the not-found text.
+  // raiseIfNot also raises "Notandi <user> er óvirkur." for a closed user.
+  bool UserIsClosed(const String& userId, bool raiseIfNot);
+  bool ValidUserType(TComboBox_AllowedUsers allowedUsers);
+  // One action-log row by the logged-on user, written only when database is this object.
+  void CreateGeActionLogg(int32_t linkType, int32_t linkId, int32_t linkLineId, int32_t actionType,
+                          int32_t actionSubType, const String& detail, TvqDatabase* database,
+                          const String& reference);
+
+  // The computer's sales register (an empty name: this terminal); empty unless retail units are
+  // in use or when the computer or register is missing.
+  String ComputerRegisterName(const String& computerName);
+  String ComputerDrawerPrinter(const String& computerName);
+  String RegisterName(const String& registerId);  // empty when missing
+  // Index 1, exact; positions the table. Caption "Tölvur/kassar".
+  bool SOComputersInRegisterExists(const String& computerName, bool raiseIfNot);
+
+  // The printer setting of the key for this terminal and the open company, else for this
+  // terminal without a company; the table is left on the row found.
+  bool SystemPrinterExists(const String& printerKey);
+  // The setting of the document kind, with the printer name resolved for this user's session;
+  // 1 copy and empty texts without one.
+  TPrinterSelectionRec LoadPrinter(TFixedPrinterType fixedPrinterType, int32_t formId);
+  // Every setting of the company; rows deleted before an error stay deleted.
+  void DeleteVqSystemPrintersForCompany(const String& companyId);
+  // descPath + the description file of the document kind; empty for kinds without one.
+  String GetPrintDescription(TFixedPrinterType fixedPrinterType, int32_t formId,
+                             const String& descPath);
+  // The host's answer for the key; false and rec unchanged without a handler.
+  bool GetSystemPrinter(const String& key, SystemPrintersRecBytes rec);
+  TOnGetSystemPrinter OnGetSystemPrinter;
+
+  // The user's rows (none for a missing user) or the company's rows of the user companies;
+  // no transaction: rows deleted before an error stay deleted.
+  void RemoveUserFromUserCompanyTable(const String& userId);
+  void RemoveCompanyFromUserCompanyTable(const String& companyId);
+  // Makes sure the user has a row for the company; an existing row takes the default period
+  // (bit 0 of doUpdate) and invoice date (bit 1) and is posted in any case.
+  void CheckUserCompanyRec(const String& userId, const String& companyId, uint8_t doUpdate,
+                           const String& defaultPeriod, uint32_t defaultInvoiceDate);
+  // The id of the company's last account period in date order, 0 without one.
+  int32_t LastAccountPeriodId();
+
+  // Raises what DeleteCompanyDirectory would refuse, deleting nothing: a folder without
+  // "GECOMP.DAT" ("... is not legal vq company directory."), one that resolves outside the
+  // company folder, or someone logged in ("... is in use. User: ..."). A missing folder passes.
+  void CheckCompanyDirectoryDeletable(const String& companyId);
+  // Deletes the company's folder after those checks, closing this process's tables on its files
+  // first; symbolic links inside are removed, not followed. A missing folder is left alone.
+  // Every error is raised with "- TvqDefaultDatabase.DeleteCompanyDirectory" after its text.
+  void DeleteCompanyDirectory(const String& companyId);
+
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
   // closed. A class the registry lacks raises "table class <class> (property <name>) is not
@@ -743,6 +960,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The default-record tables of the installation (vqDefault) or the company.
   TvqTable& DefaultRecTableOf(bool vqDefault);
   TvqTable& DefaultRecHeadTableOf(bool vqDefault);
+  // The link id of a token row (oauth_tokens.cpp); missingUserText begins the unknown-user error.
+  int32_t TokenLinkId(const String& userId, int32_t usageType, const String& missingUserText);
   // The next number of the series key (document_numbering.cpp).
   int32_t IncrementGeNumber(const String& key, const String& comment);
   // The next number of the control-number row key, drawn under its waiting lock; a missing row
@@ -789,11 +1008,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- money (field_decimals.cpp, currency_decimals.cpp) ---
   // A decimals setting through the cache's decimals map.
   int32_t CachedDecimalsSetting(int32_t ctrlNumber);
+  TTableCurrencyLine& CurrencyRateLines();
   struct LastCurrencyDecimals {
     String code;
     int32_t result;
   };
   std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
+  // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
+  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
   std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
   // The table object of each collection between StartQuery and EndQuery (a collection's Tag
   // cannot hold it).

@@ -1,6 +1,6 @@
-// The handlers the constructor installs in the database's events. Each belongs to a service of
-// the company database that is not built yet and says so by name, so that no caller mistakes a
-// missing service for an answer.
+// The handlers the constructor installs in the database's events, and services of other
+// subsystems the company database calls. Each is not built yet and says so by name, so that no
+// caller mistakes a missing service for an answer.
 #include "companydb/default_database.h"
 #include "upgrade/company_upgrade_services.h"
 
@@ -13,17 +13,7 @@ namespace {
 
 }  // namespace
 
-double TvqDefaultDatabase::CurrencyRateSell(const String&, uint32_t) {
-  NotBuiltYet(u"CurrencyRateSell");
-}
-double TvqDefaultDatabase::CurrencyRateBuy(const String&, uint32_t) {
-  NotBuiltYet(u"CurrencyRateBuy");
-}
-double TvqDefaultDatabase::CurrencyRateCust(const String&, uint32_t) {
-  NotBuiltYet(u"CurrencyRateCust");
-}
 bool TvqDefaultDatabase::GetPriceVisible(int32_t) { NotBuiltYet(u"GetPriceVisible"); }
-String TvqDefaultDatabase::GetDefaultWareHouse() { NotBuiltYet(u"GetDefaultWareHouse"); }
 bool TvqDefaultDatabase::InitDefaultRecord(int32_t, int32_t, uint8_t*) {
   NotBuiltYet(u"InitDefaultRecord");
 }
@@ -34,6 +24,12 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
 bool TvqDefaultDatabase::ViewIdExists(TvqField*, const String&) { NotBuiltYet(u"ViewIdExists"); }
 void TvqDefaultDatabase::DefaultRecordKeeper(TvqTable*, TDefaultRecordAction, int32_t&) {
   NotBuiltYet(u"DefaultRecordKeeper");
+}
+
+// Services of the trade modules that the company's money and stock queries call.
+double TvqDefaultDatabase::GetVatPercent(const String&, uint32_t) { NotBuiltYet(u"GetVatPercent"); }
+double TvqDefaultDatabase::InVentOnHandForItem(const String&, int32_t, const String&) {
+  NotBuiltYet(u"InVentOnHandForItem");
 }
 
 }  // namespace brennic

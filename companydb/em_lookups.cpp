@@ -4,6 +4,7 @@
 #include "db/table/table.h"
 #include "foundation/messages.h"
 #include "foundation/stock_messages.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 namespace {
@@ -20,6 +21,15 @@ bool TvqDefaultDatabase::EMResourceGroupExists(const String& number, int32_t own
   if (found || !raiseIfNot) return found;
   throw Exception(
       FormatNotExistsMessage(FormatCatalogMessage(u"Flokkur forða", {}, kMsgResourceGroup), number));
+}
+
+bool TvqDefaultDatabase::EMResourceGroupExists(int32_t recordId, bool raiseIfNot) {
+  TvqTable& table = tables::EMResourceGroupTable(*this);
+  table.SetIndexNumber(0);
+  const bool found = table.Findkey({Variant::Integer(recordId)});
+  if (found || !raiseIfNot) return found;
+  throw Exception(FormatNotExistsMessage(FormatCatalogMessage(u"Flokkur forða", {}, kMsgResourceGroup),
+                                         IntToStr(recordId)));
 }
 
 }  // namespace brennic

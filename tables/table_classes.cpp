@@ -52,6 +52,12 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/vehicle_inspection_types_table.h"
+// Default records, tokens, menus and OAuth client settings.
+#include "tables/ge/default_rec_tables.h"
+#include "tables/system/default_rec_tables.h"
+#include "tables/system/tokens_table.h"
+#include "tables/system/vq_menus_table.h"
+#include "tables/ge/oauth_settings_table.h"
 // The companies, company groups and membership companies, and the company tables they read.
 #include "records/companies/company_group_tables.h"
 #include "records/companies/company_tables.h"
@@ -62,11 +68,6 @@
 #include "tables/in/serial_number_tables.h"
 #include "tables/in/stock_tables.h"
 #include "tables/in/variation_trans_table.h"
-// Default records, tokens and menus.
-#include "tables/ge/default_rec_tables.h"
-#include "tables/system/default_rec_tables.h"
-#include "tables/system/tokens_table.h"
-#include "tables/system/vq_menus_table.h"
 // The menus' content, the shared reports and memos.
 #include "tables/system/action_tables.h"
 #include "tables/system/memo_tables.h"
@@ -84,6 +85,20 @@
 #include "tables/or/member_application_group_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+// logins, registers and printers
+#include "records/logins/login_tables.h"
+#include "tables/ge/action_logg_table.h"
+#include "tables/so/register_tables.h"
+
+// The tables of the company's small queries and of the computers' warehouses.
+#include "tables/ge/calendar_type_table.h"
+#include "tables/ge/card_types_table.h"
+#include "tables/ge/consolidation_companies_table.h"
+#include "tables/ge/saldo_head_table.h"
+#include "tables/in/computers_in_warehouse_table.h"
+#include "tables/or/application_head_table.h"
+#include "tables/or/course_table.h"
+#include "tables/or/mem_education_table.h"
 
 namespace brennic {
 namespace {
@@ -230,6 +245,25 @@ void RegisterTableClasses() {
       {u"_TTableINItems", IDTABLEINITEMS, &Make<TTableINItems>},
       {u"_TTableSOVehicleInspectionTypes", IDTABLESOVEHICLEINSPECTIONTYPES,
        &Make<TTableSOVehicleInspectionTypes>},
+      // The tables of the company's small queries and of the computers' warehouses.
+      {u"_TTableConsolidationCompanies", IDTABLEGECONSOLIDATIONCOMPANIES,
+       &Make<TTableConsolidationCompanies>},
+      {u"_TTableGeCalendarType", IDTABLEGECALENDARTYPES, &Make<TTableGeCalendarType>},
+      {u"_TTableGeCardTypes", IDTABLEGECARDTYPES, &Make<TTableGeCardTypes>},
+      {u"_TTableGeSaldoHead", IDTABLEGESALDOHEAD, &Make<TTableGeSaldoHead>},
+      {u"_TTableInComputersInWarehouse", IDTABLEINCOMPUTERSINWAREHOUSE,
+       &Make<TTableInComputersInWarehouse>},
+      {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &Make<TTableORApplicationHead>},
+      {u"_TTableORCourse", IDTABLEORCOURSE, &Make<TTableORCourse>},
+      {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &Make<TTableORMemEducation>},
+      // Default records, tokens, menus and OAuth client settings.
+      {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &Make<TTableGEDefaultRec>},
+      {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &Make<TTableGEDefaultRecHead>},
+      {u"_TTableDefaultRec", IDTABLEDEFAULTREC, &Make<TTableDefaultRec>},
+      {u"_TTableDefaultRecHead", IDTABLEDEFAULTRECHEAD, &Make<TTableDefaultRecHead>},
+      {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
+      {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
+      {u"_TTableGeOAuthSettings", IDTABLEGEOAUTHSETTINGS, &Make<TTableGeOAuthSettings>},
       // The companies, company groups and membership companies, and the company tables they read.
       {u"_TTableCompany", IDTABLECOMPANY, &Make<TTableCompany>},
       {u"_TTableMembershipCompany", IDTABLEMEMBERSHIPCOMPANY, &Make<TTableMembershipCompany>},
@@ -255,13 +289,6 @@ void RegisterTableClasses() {
       {u"_TTableINVariationItemWareHouse", IDTABLEINVARIATIONITEMWAREHOUSE,
        &Make<TTableINVariationItemWareHouse>},
       {u"_TTableINTrans", IDTABLEINTRANSACTIONS, &Make<TTableINTrans>},
-      // Default records, tokens and menus.
-      {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &Make<TTableGEDefaultRec>},
-      {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &Make<TTableGEDefaultRecHead>},
-      {u"_TTableDefaultRec", IDTABLEDEFAULTREC, &Make<TTableDefaultRec>},
-      {u"_TTableDefaultRecHead", IDTABLEDEFAULTRECHEAD, &Make<TTableDefaultRecHead>},
-      {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
-      {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
       // The menus' content, the shared reports and memos.
       {u"_TTableActions", IDTABLEACTIONS, &Make<TTableActions>},
       {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &Make<TTableActionTemplate>},
@@ -298,6 +325,15 @@ void RegisterTableClasses() {
       {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &Make<TTableSoPostedHeadBQ>},
       {u"_TTableSoLine", IDTABLESOLINE, &Make<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &Make<TTableSoPostedLine>},
+      // The log-in tables, the action log and the sales registers of the company services.
+      {u"_TTableLoggedIn", IDTABLELOGGEDIN, &Make<TTableLoggedIn>},
+      {u"_TTableLoggedInHistoryHead", IDTABLELOGGEDINHISTORYHEAD, &Make<TTableLoggedInHistoryHead>},
+      {u"_TTableLoggedInHistoryLine", IDTABLELOGGEDINHISTORYLINE, &Make<TTableLoggedInHistoryLine>},
+      {u"_TTableAttempts", IDTABLEATTEMPTS, &Make<TTableAttempts>},
+      {u"_TTableGeActionLogg", IDTABLEGEACTIVITYLOGG, &Make<TTableGeActionLogg>},
+      {u"_TTableSORegister", IDTABLESOREGISTER, &Make<TTableSORegister>},
+      {u"_TTableSOComputersInRegister", IDTABLESOCOMPUTERSINREGISTER,
+       &Make<TTableSOComputersInRegister>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -3,6 +3,7 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 
@@ -16,6 +17,10 @@ TTableINItems::TTableINItems() {
 void TTableINItems::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+}
+
+TvqField& TTableINItems::InventOnHand() {
+  throw ENotBuiltYet(u"_TTableINItems.fInventOnHand is not built yet");
 }
 
 }  // namespace brennic

@@ -12,6 +12,9 @@ class TTableINItems : public TvqTable {
  public:
   TTableINItems();
   InItemObject* Obj() const { return fObj; }
+  // The calculated current quantity on hand (fInventOnHand); active only while a caller needs it.
+  // Raises "not built yet" until the item rules bring it.
+  TvqField& InventOnHand();
 
  protected:
   void DoCreateFields() override;

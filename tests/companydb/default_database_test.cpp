@@ -193,10 +193,10 @@ TEST_F(DefaultDatabase_, TheTableHelperAccessorNamesWhatTheTableHas) {
 TEST_F(DefaultDatabase_, AnEventWhoseServiceIsMissingSaysWhichOne) {
   TvqDefaultDatabase database;
   try {
-    database.OnGetCurrencyRateSell(u"USD", 0);
+    database.OnPriceVisible(1);
     FAIL() << "nothing raised";
   } catch (const ENotBuiltYet& e) {
-    EXPECT_EQ(e.Message(), u"TvqDefaultDatabase.CurrencyRateSell is not built yet");
+    EXPECT_EQ(e.Message(), u"TvqDefaultDatabase.GetPriceVisible is not built yet");
   }
 }
 

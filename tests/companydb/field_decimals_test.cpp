@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "companydb/planned_company_fixture.h"
+#include "support/scoped_country.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "tables/system/currency_tables.h"
@@ -158,6 +159,27 @@ TEST_F(FieldDecimals, ALogOnToAnotherCompanyAnswersItsOwnDecimals) {
   LogOn(u"BETA");
   EXPECT_EQ(database->CompanyDecimals(), 3);
   EXPECT_EQ(database->CurrencyDecimals(u"ISK"), 3);
+}
+
+TEST_F(FieldDecimals, WithoutTheSettingTheInstallationCountryGivesTheLocalCurrency) {
+  database->SetGeCtrlString(kCompanyCurrencyCode, u"");
+  struct Case {
+    const char16_t *country, *local;
+  };
+  const Case cases[] = {{u"IS", u"ISK"}, {u"DK", u"DKK"}, {u"SE", u"SEK"},
+                        {u"GB", u"GBP"}, {u"US", u"USD"}, {u"XX", u""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.country)));
+    test_support::ScopedCountry country(c.country);
+    EXPECT_EQ(database->LocalCurrency(), c.local);
+    EXPECT_TRUE(database->IsLocalCurrency(u""));
+    EXPECT_EQ(database->IsForeignCurrency(u"SEK"), String(c.local) != u"SEK");
+  }
+  // The setting, once there, wins; an empty one is read again on the next call.
+  database->SetGeCtrlString(kCompanyCurrencyCode, u"EUR");
+  test_support::ScopedCountry denmark(u"DK");
+  EXPECT_EQ(database->LocalCurrency(), u"EUR");
+  EXPECT_TRUE(database->IsLocalCurrency(u"eur"));
 }
 
 }  // namespace

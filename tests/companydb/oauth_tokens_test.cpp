@@ -1,0 +1,94 @@
+// OAuth tokens and client settings over real table files: the company's token row made, updated
+// and cleared, the usage types that write nothing, and the client settings of a provider.
+#include <gtest/gtest.h>
+
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
+#include "companydb/numbering_fixture.h"
+#include "companydb/thread_databases.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "records/companies/company_tables.h"
+#include "records/values/generated/value_objects.h"
+#include "upgrade/company_upgrade_services.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kCompanyToken = 4;
+
+struct RegistryShutdown {
+  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
+};
+
+// Company ALFA with the token and client-settings tables and the installation's company table.
+struct Alfa {
+  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"TOKENS", u"GEOAUSET"}) { company.Connect(db); }
+  void AddCompanyRow() {
+    std::unique_ptr<TTableCompany> companies = db.Factory<TTableCompany>();
+    companies->Insert();
+    companies->vqFieldByName(u"CompanyId")->SetAsString(u"ALFA");
+    companies->Post();
+  }
+  int32_t TokenRows() { return tables::TokensTable(db).GetRealRecordCount(); }
+
+  RegistryShutdown shutdown;
+  test::NumberingCompany company;
+  TvqDefaultDatabase db;
+};
+
+TEST(OAuthTokens, TheCompanysTokenIsInsertedOnceThenUpdatedAndCleared) {
+  Alfa alfa;
+  alfa.AddCompanyRow();
+  EXPECT_TRUE(alfa.db.SaveUserOAuthJWT(u"", kCompanyToken, u"eyJ.first", 3));
+  EXPECT_FALSE(alfa.db.SaveUserOAuthJWT(u"", kCompanyToken, u"eyJ.second", 9));
+  EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"", kCompanyToken), u"eyJ.second");
+  EXPECT_EQ(alfa.TokenRows(), 1);
+  EXPECT_EQ(tables::TokensTable(alfa.db).vqFieldByName(u"TokenType")->GetAsInteger(), 3);
+  alfa.db.ClearUserOAuthJWT(u"", kCompanyToken);
+  EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"", kCompanyToken), u"");
+  EXPECT_EQ(alfa.TokenRows(), 0);
+}
+
+TEST(OAuthTokens, WithoutALinkNothingIsReadOrWritten) {
+  Alfa alfa;  // ALFA has no row in the installation's company table
+  for (const int32_t usage : {kCompanyToken, 2}) {
+    EXPECT_FALSE(alfa.db.SaveUserOAuthJWT(u"Jón", usage, u"eyJ", 1)) << usage;
+    EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"Jón", usage), u"") << usage;
+    alfa.db.ClearUserOAuthJWT(u"Jón", usage);
+  }
+  EXPECT_EQ(alfa.TokenRows(), 0);
+}
+
+TEST(OAuthTokens, ClientSettingsAreMadeOrEditedByProviderAndIdentifier) {
+  Alfa alfa;
+  GeOAuthSettingsValueObject settings;
+  settings.ProviderType = 3;
+  settings.ClientIdentifier = u"vefur";
+  settings.AuthURL = u"https://innskra.example/auth";
+  settings.ClientSecret = u"leyndo";
+  alfa.db.SaveGeOAuthSettings(settings);
+  settings.ClientSecret = u"nýtt";
+  settings.Scope = u"openid";
+  alfa.db.SaveGeOAuthSettings(settings);
+
+  std::unique_ptr<GeOAuthSettingsValueObject> read = alfa.db.GetGeOAuthSettings(3, u"vefur");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->AuthURL, u"https://innskra.example/auth");
+  EXPECT_EQ(read->ClientSecret, u"nýtt");
+  EXPECT_EQ(read->Scope, u"openid");
+  EXPECT_EQ(tables::GeOAuthSettingsTable(alfa.db).GetRealRecordCount(), 1);
+  EXPECT_EQ(alfa.db.GetGeOAuthSettings(3, u"annar"), nullptr);
+  EXPECT_EQ(alfa.db.GetGeOAuthSettings(4, u"vefur"), nullptr);
+}
+
+TEST(OAuthTokens, HealthInsuranceSettingsAreNotBuiltYet) {
+  Alfa alfa;
+  // The reader's answer cannot be held until the settings class exists; the writer shares its
+  // refusal.
+  EXPECT_THROW(alfa.db.SetSISettings(nullptr), ENotBuiltYet);
+}
+
+}  // namespace
+}  // namespace brennic
