@@ -13,7 +13,12 @@ class TValidationMessages {
   explicit TValidationMessages(TvqTable& table) : fTable(table) {}
   // text is a catalogue text with its id.
   void Fail(const String& text, int32_t messageId, TvqField* field) {
-    fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, {}, messageId), field, fMessages);
+    Fail(text, {}, messageId, field);
+  }
+  // The same with the catalogue text's arguments.
+  void Fail(const String& text, std::initializer_list<FormatArg> args, int32_t messageId,
+            TvqField* field) {
+    fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, args, messageId), field, fMessages);
     if (fFirstField == nullptr) fFirstField = field;
   }
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
