@@ -138,18 +138,16 @@ void TTableCompanyGroupLink::DoCreateCalcFields() {
 
 void TTableCompanyGroupLink::DoOnCalcFields() {
   TBoundTable::DoOnCalcFields();
-  TvqDefaultDatabase* database = nullptr;
-  if ((fDescription != nullptr && fDescription->Active()) ||
-      (fUserName != nullptr && fUserName->Active())) {
-    database = &DefaultDatabase(*this);
-  }
-  if (database == nullptr) return;
-  if (fDescription->Active()) {
+  const bool description = fDescription != nullptr && fDescription->Active();
+  const bool userName = fUserName != nullptr && fUserName->Active();
+  if (!description && !userName) return;
+  TvqDefaultDatabase& database = DefaultDatabase(*this);
+  if (description) {
     fDescription->SetAsString(
-        database->CompanyGroupHeadDescription(Obj()->CompanyGroupId()->GetAsString()));
+        database.CompanyGroupHeadDescription(Obj()->CompanyGroupId()->GetAsString()));
   }
-  if (fUserName->Active()) {
-    String name = database->UserName(Obj()->ItemId()->GetAsString());
+  if (userName) {
+    String name = database.UserName(Obj()->ItemId()->GetAsString());
     if (name.empty()) name = FormatCatalogMessage(u"Notandi finnst ekki!", {}, 3043275);
     fUserName->SetAsString(name);
   }
