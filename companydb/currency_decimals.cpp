@@ -11,7 +11,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT ids of the company settings read here.
-constexpr int32_t kCompanyCurrencyCode = 35;      // control string "GE-COMPANYCURRENCYCODE"
+constexpr int32_t kCompanyCurrencyCode = 35;       // control string "GE-COMPANYCURRENCYCODE"
 constexpr int32_t kUseCompanyCurrencyTables = 83;  // "GE-USECOMPANYCURRENCYTABLES"
 
 // The decimals of the all-currencies code and of a company-less database.
@@ -21,18 +21,26 @@ constexpr int32_t kDefaultDecimals = 2;
 // the USA; the company's money does).
 String CountryCurrency(TvqSupportedCountries country) {
   switch (country) {
-    case _scIceland: return u"ISK";
-    case _scDenmark: return u"DKK";
-    case _scSweden: return u"SEK";
-    case _scEngland: return u"GBP";
-    case _scUSA: return u"USD";
-    default: return String();
+    case _scIceland:
+      return u"ISK";
+    case _scDenmark:
+      return u"DKK";
+    case _scSweden:
+      return u"SEK";
+    case _scEngland:
+      return u"GBP";
+    case _scUSA:
+      return u"USD";
+    default:
+      return String();
   }
 }
 
 }  // namespace
 
 bool TvqDefaultDatabase::UseCompanyCurrencyTables() {
+  // Without a company there is no setting to read: the installation's tables serve.
+  if (Company().empty()) return false;
   return GetGeCtrlNumber(kUseCompanyCurrencyTables) != 0;
 }
 

@@ -185,7 +185,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t SetPercentDecimals(TvqField* field);
 
   // --- the company's currency (currency_decimals.cpp) ---
-  // Control number 83: the currency tables are the company's own, not the installation's.
+  // Control number 83: the currency tables are the company's own, not the installation's (never
+  // without a company).
   bool UseCompanyCurrencyTables() override;
   // 2 without a company, else the local currency's decimals (2 when it has no head row).
   int32_t CompanyDecimals();
@@ -1006,6 +1007,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   const bool fUSVALID = UsValidFileBesideProgram();
   std::unordered_set<String> fUserCompanyGroupList;  // company id ":" user id, a-z upper-cased
   bool fUserCompanyGroupListFilled = false;
+  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
 
   // --- money (field_decimals.cpp, currency_decimals.cpp) ---
   // A decimals setting through the cache's decimals map.
@@ -1016,12 +1018,11 @@ class TvqDefaultDatabase : public TvqDatabase {
     int32_t result;
   };
   std::optional<LastCurrencyDecimals> fLastCurrencyDecimals;  // none: matches no code
-  // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
-  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
-  std::unique_ptr<UserRightsMap> fUserRightsCompaynlist;
   // The table object of each collection between StartQuery and EndQuery (a collection's Tag
   // cannot hold it).
   std::map<const TBaseValueCollection*, std::unique_ptr<TvqTable>> fQueryTables;
+  // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
+  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
 };
 
 template <class T>

@@ -28,8 +28,8 @@ bool TvqDefaultDatabase::EMResourceGroupExists(int32_t recordId, bool raiseIfNot
   table.SetIndexNumber(0);
   const bool found = table.Findkey({Variant::Integer(recordId)});
   if (found || !raiseIfNot) return found;
-  throw Exception(FormatNotExistsMessage(FormatCatalogMessage(u"Flokkur forða", {}, kMsgResourceGroup),
-                                         IntToStr(recordId)));
+  throw Exception(FormatNotExistsMessage(
+      FormatCatalogMessage(u"Flokkur forða", {}, kMsgResourceGroup), IntToStr(recordId)));
 }
 
 }  // namespace brennic

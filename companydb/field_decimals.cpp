@@ -57,11 +57,13 @@ int32_t TvqDefaultDatabase::SetPurchaseDecimals(TvqField* field) {
 }
 
 int32_t TvqDefaultDatabase::SetCostPriceDecimals(TvqField* field, bool isTotal) {
-  return SetDecimals(field, isTotal ? CompanyDecimals() : CachedDecimalsSetting(kCostPriceDecimals));
+  return SetDecimals(field,
+                     isTotal ? CompanyDecimals() : CachedDecimalsSetting(kCostPriceDecimals));
 }
 
 int32_t TvqDefaultDatabase::SetUnitPriceDecimals(TvqField* field, bool withTax) {
-  return SetDecimals(field, withTax ? CompanyDecimals() : CachedDecimalsSetting(kUnitPriceDecimals));
+  return SetDecimals(field,
+                     withTax ? CompanyDecimals() : CachedDecimalsSetting(kUnitPriceDecimals));
 }
 
 int32_t TvqDefaultDatabase::SetAmountDecimals(TvqField* field, bool amountWithTax) {

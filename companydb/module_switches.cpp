@@ -41,8 +41,8 @@ constexpr ModuleSwitch kUBLReceive{25776, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kCurrency{5, TSwitchRule::kNotZero, true};  // "GE-CURRENCY"
 
 // PERSISTENT ids of control strings.
-constexpr int32_t kEdiEanNumber = 16784;   // "EDI-EANNUMBER"
-constexpr int32_t kMainWarehouse = 58;     // "IN-MAINWAREHOUSE"
+constexpr int32_t kEdiEanNumber = 16784;  // "EDI-EANNUMBER"
+constexpr int32_t kMainWarehouse = 58;    // "IN-MAINWAREHOUSE"
 
 // The warehouse of a company that keeps none.
 constexpr char16_t kNoWarehousesWarehouse[] = u"BG1";

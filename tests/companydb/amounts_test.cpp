@@ -30,12 +30,8 @@ TEST_F(Amounts, ExchangedAmountsRoundHalfAwayFromZeroAndAZeroRateIsOne) {
     double yen, kwd;  // CurAmountFromAmount in 0 and 3 decimals
   };
   const Case cases[] = {
-      {10, 0, 10, 10, 10},
-      {0.125, 1, 0.13, 0, 0.125},
-      {-0.125, 1, -0.13, 0, -0.125},
-      {100, 3, 300, 33, 33.333},
-      {2.5, 1, 2.5, 3, 2.5},
-      {-2.5, 1, -2.5, -3, -2.5},
+      {10, 0, 10, 10, 10},       {0.125, 1, 0.13, 0, 0.125}, {-0.125, 1, -0.13, 0, -0.125},
+      {100, 3, 300, 33, 33.333}, {2.5, 1, 2.5, 3, 2.5},      {-2.5, 1, -2.5, -3, -2.5},
       {1, 1e-13, 1, 1, 1},  // below the zero bound
   };
   for (const Case& c : cases) {
@@ -85,10 +81,8 @@ TEST_F(Amounts, FormatStringsPutTheMinusWhereTheFlagSays) {
     const char16_t* format;
   };
   const Case cases[] = {
-      {2, false, u"#,##0.00 ;#,##0.00-"},
-      {2, true, u"#,##0.00 ;-#,##0.00"},
-      {0, false, u"#,##0. ;#,##0.-"},
-      {-1, true, u"#,##0. ;-#,##0."},
+      {2, false, u"#,##0.00 ;#,##0.00-"},   {2, true, u"#,##0.00 ;-#,##0.00"},
+      {0, false, u"#,##0. ;#,##0.-"},       {-1, true, u"#,##0. ;-#,##0."},
       {3, false, u"#,##0.000 ;#,##0.000-"},
   };
   for (const Case& c : cases) {
@@ -109,12 +103,9 @@ TEST_F(Amounts, ACurrencyAmountShowsOnlyAForeignCode) {
     const char16_t* text;
   };
   const Case cases[] = {
-      {1234.5L, u"", true, u"1.234,50"},
-      {1234.5L, u"ISK", true, u"1.234,50"},
-      {1234.5L, u"isk", true, u"1.234,50"},
-      {1234.5L, u"KWD", true, u"1.234,500 KWD"},
-      {1234.5L, u"JPY", true, u"1.235 JPY"},
-      {-1234.5L, u"JPY", false, u"-1.235"},
+      {1234.5L, u"", true, u"1.234,50"},     {1234.5L, u"ISK", true, u"1.234,50"},
+      {1234.5L, u"isk", true, u"1.234,50"},  {1234.5L, u"KWD", true, u"1.234,500 KWD"},
+      {1234.5L, u"JPY", true, u"1.235 JPY"}, {-1234.5L, u"JPY", false, u"-1.235"},
       {0.005L, u"", false, u"0,01"},
   };
   for (const Case& c : cases) {

@@ -37,15 +37,11 @@ TEST_F(CurrencyRates, TheLastRowAtOrBeforeTheDateOfThatCurrencyGivesTheRate) {
     double rate;
   };
   const Case cases[] = {
-      {u"EUR", kMarch10, 155},
-      {u"EUR", kMarch10 - 1, 150},
-      {u"EUR", kMarch5, 150},
-      {u"EUR", kMarch5 - 1, 1},  // only later rows, and DKK's does not count
-      {u"DKK", kMarch10, 20},
-      {u"GBP", kMarch10, 1},  // a zero rate
-      {u"USD", kMarch10, 1},  // no rows at all
-      {u"ISK", kMarch10, 1},
-      {u"", kMarch10, 1},
+      {u"EUR", kMarch10, 155},  {u"EUR", kMarch10 - 1, 150}, {u"EUR", kMarch5, 150},
+      {u"EUR", kMarch5 - 1, 1},                         // only later rows, and DKK's does not count
+      {u"DKK", kMarch10, 20},   {u"GBP", kMarch10, 1},  // a zero rate
+      {u"USD", kMarch10, 1},                            // no rows at all
+      {u"ISK", kMarch10, 1},    {u"", kMarch10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(String(c.code)) + " " + std::to_string(c.date));

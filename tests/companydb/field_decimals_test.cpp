@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "companydb/planned_company_fixture.h"
-#include "support/scoped_country.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "support/scoped_country.h"
 #include "tables/system/currency_tables.h"
 
 namespace brennic {
@@ -24,8 +24,7 @@ constexpr int32_t kNetWeightDecimals = 24935;
 
 class FieldDecimals : public test::PlannedCompanyTest {
  protected:
-  FieldDecimals()
-      : PlannedCompanyTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
+  FieldDecimals() : PlannedCompanyTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
     database->SetGeCtrlString(kCompanyCurrencyCode, u"ISK");
   }
 
@@ -118,6 +117,7 @@ TEST_F(FieldDecimals, TheCompanyDecimalsFollowTheLocalCurrency) {
 
 TEST_F(FieldDecimals, WithoutACompanyTheDecimalsAreTwo) {
   TvqDefaultDatabase bare;
+  EXPECT_FALSE(bare.UseCompanyCurrencyTables());
   EXPECT_EQ(bare.CompanyDecimals(), 2);
   EXPECT_DOUBLE_EQ(bare.CompanyDecimalsPower10(), 100);
   EXPECT_DOUBLE_EQ(bare.CompanySmallestVisibleAmount(), 0.01);

@@ -41,7 +41,7 @@ class LinkTypeTexts : public EnumValueSource {
 class LookupLists : public PlannedTablesTest {
  protected:
   LookupLists()
-      : PlannedTablesTest({u"GECOMMUN", u"GECSTAT", u"GEGROUPS", u"SOPLINE", u"SOVEINSP", u"GEACTLNK"}) {}
+      : PlannedTablesTest({u"GECOMMUN", u"GECSTAT", u"GEGROUPS", u"SOPLINE", u"SOVEINSP", u"GEACTLNK", u"GECTRLN"}) {}
 
   void AddGroup(int32_t type, const String& code, const String& description, int32_t color,
                 const String& size = String()) {

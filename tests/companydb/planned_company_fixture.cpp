@@ -33,8 +33,8 @@ PlannedCompanyTest::~PlannedCompanyTest() {
 }
 
 void PlannedCompanyTest::LogOn(const String& company) {
-  database->LogOn(installation.TableDefinitionFolder(), installation.DataFolder(), u"Admin", company,
-                  u"IS", u"", nullptr, u"");
+  database->LogOn(installation.TableDefinitionFolder(), installation.DataFolder(), u"Admin",
+                  company, u"IS", u"", nullptr, u"");
 }
 
 void PlannedCompanyTest::AddCurrency(const String& code, int32_t decimals) {

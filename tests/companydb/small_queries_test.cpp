@@ -60,8 +60,11 @@ Variant I(int32_t number) { return Variant::Integer(number); }
 
 TEST_F(SmallQueries, AMemoSizeIsReadForItsRecordTypeOnly) {
   for (int32_t type : {12, 13}) {
-    Add<TTableGEDefaultRec>({{u"RecordType", I(type)}, {u"UserId", S(u"jon")},
-                             {u"ItemId", I(7)}, {u"SequenceNumber", I(1)}, {u"DefHeadID", I(0)},
+    Add<TTableGEDefaultRec>({{u"RecordType", I(type)},
+                             {u"UserId", S(u"jon")},
+                             {u"ItemId", I(7)},
+                             {u"SequenceNumber", I(1)},
+                             {u"DefHeadID", I(0)},
                              {u"RecordSize", I(100 + type)}});
   }
   TvqTable& records = tables::GEDefaultRecTable(*database);
@@ -77,8 +80,8 @@ TEST_F(SmallQueries, TheCodeLookupsAnswerTheFieldOrTheirFallback) {
   Add<TTableCountry>({{u"ISO2", S(u"ZZ")}, {u"EASID", I(9902)}});
   Add<TTableGeCardTypes>({{u"CardTypeShortName", S(u"VI")}, {u"CardTypeName", S(u"Visa")}});
   Add<TTableGeCalendarType>({{u"CalendarType", S(u"ORLOF")}, {u"PaymentCode", S(u"510")}});
-  Add<TTableORApplicationHead>({{u"ApplicationNumber", I(41)}, {u"ApplicationAmount",
-                                                                 Variant::Double(12500.5)}});
+  Add<TTableORApplicationHead>(
+      {{u"ApplicationNumber", I(41)}, {u"ApplicationAmount", Variant::Double(12500.5)}});
   EXPECT_EQ(database->GetCountryEASId(u"ZZ"), u"9902");
   EXPECT_EQ(database->GetCountryEASId(u"QQ"), u"");
   EXPECT_EQ(database->GetGECardTypeName(u"VI"), u"Visa");
@@ -91,9 +94,11 @@ TEST_F(SmallQueries, TheCodeLookupsAnswerTheFieldOrTheirFallback) {
 
 TEST_F(SmallQueries, TheConsolidationReferenceIsAnsweredFromTheCurrentRecordOfItsPair) {
   Add<TTableConsolidationCompanies>({{u"ConsolidationCompanyListNumber", S(u"L1")},
-                                     {u"CompanyNumber", S(u"ALFA")}, {u"ImportReference", S(u"A")}});
+                                     {u"CompanyNumber", S(u"ALFA")},
+                                     {u"ImportReference", S(u"A")}});
   Add<TTableConsolidationCompanies>({{u"ConsolidationCompanyListNumber", S(u"L1")},
-                                     {u"CompanyNumber", S(u"BETA")}, {u"ImportReference", S(u"B")}});
+                                     {u"CompanyNumber", S(u"BETA")},
+                                     {u"ImportReference", S(u"B")}});
   EXPECT_EQ(database->GetGEConsolidationCompanyReference(u"L1", u"ALFA"), u"A");
   // Another object changes the row: the current record still answers, without a search.
   auto other = database->Factory<TTableConsolidationCompanies>();
@@ -135,11 +140,11 @@ TEST_F(SmallQueries, TheQuantityTestsFollowTheCompanysQuantityDecimals) {
     bool zero, notNegative;
   };
   const Case cases[] = {
-      {"ALFA", 3, 0.0004, true, true},   {"ALFA", 3, 0.001, false, true},
-      {"ALFA", 3, -0.0004, true, true},  {"ALFA", 3, -0.001, false, false},
-      {"ALFA", 3, 0.0001, true, true},   {"BETA", 5, 0.0004, false, true},
+      {"ALFA", 3, 0.0004, true, true},    {"ALFA", 3, 0.001, false, true},
+      {"ALFA", 3, -0.0004, true, true},   {"ALFA", 3, -0.001, false, false},
+      {"ALFA", 3, 0.0001, true, true},    {"BETA", 5, 0.0004, false, true},
       {"BETA", 5, 0.00005, false, false}, {"BETA", 5, 0.000005, true, true},
-      {"BETA", 5, 0.00011, false, true}, {"BETA", 5, -0.000005, true, true},
+      {"BETA", 5, 0.00011, false, true},  {"BETA", 5, -0.000005, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.company) + " " + std::to_string(c.q));
@@ -184,7 +189,7 @@ TEST_F(SmallQueries, TheLatestWorkContractEducationGivesMasterAndCompany) {
   };
   education(u"M1", PackDateRec(2020, 1, 1), u"RAF", u"Sveinn", u"old");
   education(u"M1", PackDateRec(2022, 1, 1), u"RAF", u"SVEINN", u"first");
-  education(u"M1", PackDateRec(2022, 1, 1), u"RAF", u"Sveinn", u"second");   // same start
+  education(u"M1", PackDateRec(2022, 1, 1), u"RAF", u"Sveinn", u"second");    // same start
   education(u"M1", PackDateRec(2023, 1, 1), u"SKOLI", u"Sveinn", u"school");  // no contract
   education(u"M1", PackDateRec(2024, 1, 1), u"HORFID", u"Sveinn", u"gone");   // no course
   education(u"M1", PackDateRec(2025, 1, 1), u"RAF", u"Meistari", u"other");
@@ -195,12 +200,9 @@ TEST_F(SmallQueries, TheLatestWorkContractEducationGivesMasterAndCompany) {
     const char16_t* master;
   };
   const Case cases[] = {
-      {u"M1", u"sveinn", true, u"first"},
-      {u"M1", u"Meistari", true, u"other"},
-      {u"M2", u"Sveinn", true, u"member2"},
-      {u"M1", u"Doktor", false, u"untouched"},
-      {u"", u"Sveinn", false, u"untouched"},
-      {u"M1", u"", false, u"untouched"},
+      {u"M1", u"sveinn", true, u"first"},    {u"M1", u"Meistari", true, u"other"},
+      {u"M2", u"Sveinn", true, u"member2"},  {u"M1", u"Doktor", false, u"untouched"},
+      {u"", u"Sveinn", false, u"untouched"}, {u"M1", u"", false, u"untouched"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(String(c.member) + u"/" + c.graduation));
@@ -238,8 +240,9 @@ TEST(AverageInventory, TheMeanOfTheTwoEndPointsOfTheItemInTheWarehouse) {
 
 TEST(AverageInventory, WaitsForTheOnHandService) {
   TvqDefaultDatabase database;
-  EXPECT_NE(test::RaisedMessage([&] { database.GetAverageInventory(u"V1", 1, 2, u""); })
-                .find(u"InVentOnHandForItem is not built yet"),
+  EXPECT_NE(test::RaisedMessage([&] {
+              database.GetAverageInventory(u"V1", 1, 2, u"");
+            }).find(u"InVentOnHandForItem is not built yet"),
             String::npos);
 }
 

@@ -27,7 +27,7 @@ struct GroupRow {
 
 class GroupServices : public PlannedTablesTest {
  protected:
-  GroupServices() : PlannedTablesTest({u"GEGROUPS"}) {}
+  GroupServices() : PlannedTablesTest({u"GEGROUPS", u"GECTRLN"}) {}
   // The record ids of the rows, in the order given.
   std::vector<int32_t> AddGroups(const std::vector<GroupRow>& rows) {
     std::vector<int32_t> ids;

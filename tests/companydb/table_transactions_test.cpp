@@ -38,7 +38,7 @@ TvqTable* NewResourceGroups() { return new TTableEMResourceGroup(); }
 
 class KeyServices : public PlannedTablesTest {
  protected:
-  KeyServices() : PlannedTablesTest({u"GEGROUPS", u"GETAPROP", u"EMRGROUP"}) {
+  KeyServices() : PlannedTablesTest({u"GEGROUPS", u"GETAPROP", u"EMRGROUP", u"GECTRLN"}) {
     TvqTable& groups = tables::GeGroupsTable(*database);
     for (const auto& [type, code] : {std::pair{30, u"A"}, std::pair{31, u"B"}}) {
       groups.Insert();

@@ -23,7 +23,8 @@ class CompanyServices : public PlannedTablesTest {
  protected:
   CompanyServices()
       : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND", u"GEGROUPS", u"SOHEAD",
-                           u"SOPHEAD", u"SOPHBQ", u"ARTRANS", u"GEFORMS", u"GECTRLS", u"SYSPRINT"}) {}
+                           u"SOPHEAD", u"SOPHBQ", u"ARTRANS", u"GEFORMS", u"GECTRLS", u"SYSPRINT",
+                           u"GECTRLN"}) {}
   int32_t AddTask(int32_t type) {
     TvqTable& tasks = tables::GeTasksTable(*database);
     tasks.Insert();

@@ -1,7 +1,5 @@
 #include "tables/planned_tables_fixture.h"
 
-#include <algorithm>
-
 #include "companydb/thread_databases.h"
 #include "tables/table_classes.h"
 
@@ -12,10 +10,6 @@ sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables) {
   sample::InstallationPlan plan;
   plan.tables = {u"GECOMP"};
   for (const char16_t* table : tables) plan.tables.emplace_back(table);
-  // Opening a company table with dimension fields reads the company's control numbers.
-  if (std::find(plan.tables.begin(), plan.tables.end(), u"GECTRLN") == plan.tables.end()) {
-    plan.tables.emplace_back(u"GECTRLN");
-  }
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;
