@@ -1156,6 +1156,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // fields that follow ToNumber in record order; in one transaction.
   void TableInsertGePersonLink(int32_t fromPersonType, const String& fromNumber,
                                int32_t toPersonType, const String& toNumber,
+                               const std::vector<Variant>& values);
   String GetGeUBLXMLInvoice(int32_t ledgerMessageRecId);
   String GetGeUBLMessageId(int32_t ledgerMessageRecId);
   bool ChangeGeUBLMessageProcessStatus(int32_t messageRecordId,
@@ -1173,6 +1174,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UBLConstantExists(int32_t constantCategory, const String& key, bool raiseIfNot);
   // InUnitsTable on index 1, positioned on the unit when found; an empty code never exists.
   bool InUnitCodeExists(const String& unitCode, bool raiseIfNot);
+
   // --- service numbers, payment cards, subscriptions and codes (service_numbers.cpp,
   // subscriptions.cpp, service_code_lookups.cpp) ---
   // Each counter is read and written under a waiting record lock on its settings row.
