@@ -60,6 +60,7 @@ struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
 class TTableCurrencyLine;
+class TTableSOVehicleInspectionTypes;
 struct GeEmployeeValueObject;
 struct UserRightsValueObject;
 
@@ -846,6 +847,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim1Exists(const String& number, bool raiseIfNot);
   bool VqMenuExists(const String& menuId, bool raiseIfNot);
 
+  // --- variation lookups (variation_lookups.cpp) ---
+  // INVariationTextTable / INVariationHeadTable on index 1 (Code), positioned on the row when
+  // found.
+  bool INVariationTextExists(const String& code, bool raiseIfNot);
+  bool INVariationHeadExists(const String& headCode, bool raiseIfNot);
+  // The SequenceNumber of the head's line for lineCode (0: none, a line numbered 0 included).
+  // A missing head raises the head's text, a missing line the line's, when asked to.
+  int32_t INVariationLineExists(const String& headCode, const String& lineCode, bool raiseIfNot);
+
   // --- record operations and the event log (record_operations.cpp) ---
   // The activity links of (type, number), of one activity unless activityId is -1, in one
   // transaction of yourDatabase (null: this one).
@@ -853,6 +863,9 @@ class TvqDefaultDatabase : public TvqDatabase {
                             TvqDatabase* yourDatabase, int32_t activityId);
   // Raises "not built yet" until the inventory journal classes exist.
   int32_t CopyInJHead(int32_t recordId, bool fromPosted);
+  // A line for the variation text under the head; false when the head already has one, or the
+  // head or the text is missing.
+  bool AddInVariationTextToInVariationHead(const String& headCode, const String& textCode);
   // Into the program's one event-log database.
   void Log(const String& theMessage, TComboBox_vqLogModule module,
            TComboBox_vqLogMessageType messageType, int32_t linkId, const String& linkToId,
@@ -886,6 +899,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   // empty means "Admin", the one character 0 the current user, and (loading only) the one
   // character 1 the shared settings stored without user. Storage errors are swallowed; loading
   // passes on error 10013 only and falls back to the administrator's settings.
+  // The administrator's settings (SaveViewInfo with an empty user id).
+  void SaveDefaultGridSetup(int32_t id, const TSaveViewInfo& gridInfo, int32_t type,
+                            int32_t sequenceNumber, int32_t defHeadId) override;
   TSaveViewInfo LoadViewInfo(int32_t id, const String& userId, int32_t type,
                              int32_t sequenceNumber, int32_t defHeadId) override;
   void SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo, const String& userId, int32_t type,
@@ -1222,6 +1238,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   TvqTable& GetARSettledTable();
   TvqTable& GetARCustomerBalanceTable();
   TvqTable& GetDefaultRecHeadTable();
+  // The object of SOVehicleInspectionTypesTable, as its class.
+  TTableSOVehicleInspectionTypes& GetSOVehicleInspectionTypesTable();
   // The installation's default-record tables when vqDefault, else the company's.
   void PrepareDefRecTable(TvqTable*& table, bool vqDefault);
   void PrepareDefRecHeadTable(TvqTable*& table, bool vqDefault);

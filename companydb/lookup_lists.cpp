@@ -7,7 +7,6 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
-#include "companydb/generated/so_tables.h"
 #include "db/enum_values.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -24,6 +23,7 @@
 #include "tables/in/items_table.h"
 #include "tables/or/member_application_group_table.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/vehicle_inspection_types_table.h"
 #include "vocabulary/account_owner_groups.h"
 
 namespace brennic {
@@ -133,7 +133,7 @@ void DateTextChoices(TvqDefaultDatabase&, TvqTable& table, StringList& list) {
 
 void InspectionTypes(TvqDefaultDatabase& db, TvqTable&, StringList& list) {
   list.AddObject(String(), 0);
-  AddRows(tables::SOVehicleInspectionTypesTable(db), 1, u"InspectionType", list,
+  AddRows(db.GetSOVehicleInspectionTypesTable(), 1, u"InspectionType", list,
           [](TvqTable& t) { return t.vqFieldByName(u"IsInspection")->GetAsBoolean(); });
 }
 

@@ -1,11 +1,14 @@
 // Record operations and log entry points of the company database: deleting activity links,
-// copying an inventory journal, and writing to the program's event log.
+// copying an inventory journal, adding a variation text to a variation head, and writing to the
+// program's event log.
 #include <memory>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/logg_database.h"
 #include "companydb/thread_databases.h"
+#include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table/table.h"
 #include "tables/ge/activity_link_table.h"
@@ -50,6 +53,26 @@ int32_t TvqDefaultDatabase::CopyInJHead(int32_t, bool) {
   throw ENotBuiltYet(
       u"TvqDefaultDatabase.CopyInJHead is not built yet: it needs the head and line tables "
       u"(ActiveMaster) and the inventory journal classes with their AssignObjValues");
+}
+
+bool TvqDefaultDatabase::AddInVariationTextToInVariationHead(const String& headCode,
+                                                             const String& textCode) {
+  // The lookups leave the head and the text tables on the rows found.
+  if (INVariationLineExists(headCode, textCode, false) != 0 ||
+      !INVariationHeadExists(headCode, false) || !INVariationTextExists(textCode, false)) {
+    return false;
+  }
+  TvqTable& heads = tables::INVariationHeadTable(*this);
+  TvqTable& texts = tables::INVariationTextTable(*this);
+  TvqTable& lines = tables::INVariationLineTable(*this);
+  lines.Insert();
+  lines.vqFieldByName(u"HeadId")->SetAsInteger(heads.vqFieldByName(u"RecordId")->GetAsInteger());
+  // A line's HeadCode holds the code of its variation text.
+  lines.vqFieldByName(u"HeadCode")->SetAsString(texts.vqFieldByName(u"Code")->GetAsString());
+  lines.vqFieldByName(u"Description")
+      ->SetAsString(texts.vqFieldByName(u"Description")->GetAsString());
+  lines.Post();
+  return true;
 }
 
 void TvqDefaultDatabase::Log(const String& theMessage, TComboBox_vqLogModule module,

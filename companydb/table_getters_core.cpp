@@ -8,6 +8,7 @@
 #include "companydb/table_getters.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
+#include "tables/so/vehicle_inspection_types_table.h"
 #include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
@@ -61,6 +62,11 @@ TvqTable& TvqDefaultDatabase::GetARCustomerBalanceTable() {
 }
 TvqTable& TvqDefaultDatabase::GetDefaultRecHeadTable() {
   return TableOfProperty(u"GetDefaultRecHeadTable");
+}
+
+TTableSOVehicleInspectionTypes& TvqDefaultDatabase::GetSOVehicleInspectionTypesTable() {
+  static const int slot = FindTableGetterSlot(u"SOVehicleInspectionTypesTable");
+  return TypedTableOfSlot<TTableSOVehicleInspectionTypes>(static_cast<size_t>(slot));
 }
 
 void TvqDefaultDatabase::PrepareDefRecTable(TvqTable*& table, bool vqDefault) {

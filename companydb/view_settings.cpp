@@ -47,6 +47,12 @@ String TvqDefaultDatabase::ViewSettingsUser(const String& userId) const {
   return userId;
 }
 
+void TvqDefaultDatabase::SaveDefaultGridSetup(int32_t id, const TSaveViewInfo& gridInfo,
+                                              int32_t type, int32_t sequenceNumber,
+                                              int32_t defHeadId) {
+  SaveViewInfo(id, gridInfo, String(), type, sequenceNumber, defHeadId, false);
+}
+
 TSaveViewInfo TvqDefaultDatabase::LoadViewInfo(int32_t id, const String& userId, int32_t type,
                                                int32_t sequenceNumber, int32_t defHeadId) {
   TSaveViewInfo info;

@@ -178,7 +178,7 @@ class TvqDatabase : public TvqDatabaseEvents {
   virtual void FlaggTableOwner(bool setOn);
   virtual TvqTableBookmark LockPosting();
   virtual void UnLockPosting(TvqTableBookmark bookmark);
-  virtual void SaveDefaultGridSetup(int32_t id, const String& gridInfo, int32_t type,
+  virtual void SaveDefaultGridSetup(int32_t id, const TSaveViewInfo& gridInfo, int32_t type,
                                     int32_t sequenceNumber, int32_t defHeadId);
   virtual TSaveViewInfo LoadViewInfo(int32_t id, const String& userId, int32_t type,
                                      int32_t sequenceNumber, int32_t defHeadId);

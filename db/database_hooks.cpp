@@ -35,7 +35,8 @@ void TvqDatabase::LogGetRec(const String&, TvqTable*, int32_t, bool, int32_t) {}
 void TvqDatabase::AfterTableOpen(TvqTable*) {}
 TvqTableBookmark TvqDatabase::LockPosting() { return 0; }
 void TvqDatabase::UnLockPosting(TvqTableBookmark) {}
-void TvqDatabase::SaveDefaultGridSetup(int32_t, const String&, int32_t, int32_t, int32_t) {}
+void TvqDatabase::SaveDefaultGridSetup(int32_t, const TSaveViewInfo&, int32_t, int32_t,
+                                       int32_t) {}
 TSaveViewInfo TvqDatabase::LoadViewInfo(int32_t, const String&, int32_t, int32_t, int32_t) {
   return TSaveViewInfo{};
 }

@@ -114,6 +114,8 @@
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
+// The variation registers the company database adds values to.
+#include "tables/in/variation_tables.h"
 
 namespace brennic {
 namespace {
@@ -377,6 +379,10 @@ void RegisterTableClasses() {
       {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &Make<TTableARItemReceiver>},
       {u"_TTableArVirtualCard", IDTABLEARVIRTUALCARDS, &Make<TTableArVirtualCard>},
       {u"_TTableSKIDim3", 0, &Make<TTableSKIDim3>},
+      // The variation values, heads and head lines.
+      {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &Make<TTableINVariationText>},
+      {u"_TTableINVariationHead", IDTABLEINVARIATIONHEAD, &Make<TTableINVariationHead>},
+      {u"_TTableINVariationLine", IDTABLEINVARIATIONLINE, &Make<TTableINVariationLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -110,6 +110,35 @@ TEST_F(LoggDatabase_, ARowHoldsTheArgumentsAndOnlyALongTextGoesToFullText) {
   EXPECT_EQ(memo->MemoField()->GetAsString(), cases[1].text + u"\r\n");
 }
 
+TEST_F(LoggDatabase_, TheCompanyDatabasesEntriesFillWhatTheyLeaveOutWithTheGeneralDefaults) {
+  main.Log(u"allt", Module::_cbvqLogNationUpdate, Type::_cbvqAttention, 42, u"KT-1", 3.25);
+  main.Log(u"án tengingar", Module::_cbvqLogNationUpdate, Type::_cbvqAttention, 1.5);
+  main.Log(u"eftir númeri", 3, 2.5);  // _cbvqDataTransfer
+  main.Log(u"eftir tegund", Type::_cbvqLogError, 0.5);
+  const struct {
+    String text;
+    int32_t module, type, linkId;
+    String linkToId;
+    double runId;
+  } expected[] = {
+      {u"allt", 5, 1, 42, u"KT-1", 3.25},
+      {u"án tengingar", 5, 1, 0, u"", 1.5},
+      {u"eftir númeri", 0, 3, 0, u"", 2.5},
+      {u"eftir tegund", 0, 2, 0, u"", 0.5},
+  };
+  const std::vector<LoggedRow> rows = Rows(false);
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].text, expected[i].text);
+    EXPECT_EQ(rows[i].systemModule, expected[i].module);
+    EXPECT_EQ(rows[i].logMessageType, expected[i].type);
+    EXPECT_EQ(rows[i].linkId, expected[i].linkId);
+    EXPECT_EQ(rows[i].linkToId, expected[i].linkToId);
+    EXPECT_EQ(rows[i].runId, expected[i].runId);
+  }
+}
+
 TEST_F(LoggDatabase_, AnEmptyTextOrADatabaseWithoutCompanyWritesNothing) {
   Log(u"");
   TvqLoggDatabase withoutCompany;  // not the process's: that one is connected

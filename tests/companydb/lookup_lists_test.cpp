@@ -16,6 +16,7 @@
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/vehicle_inspection_types_table.h"
 
 namespace brennic::test {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(LookupLists, TheCommunicationLogListsItsStatusesByName) {
 
 TEST_F(LookupLists, SalesLinesListInspectionsForTheExactFeeFieldName) {
   TvqTable& types = tables::SOVehicleInspectionTypesTable(*database);
+  // The list reads the property's own object, through its typed accessor.
+  EXPECT_EQ(&database->GetSOVehicleInspectionTypesTable(), &types);
   AddRow(types, {{u"InspectionType", Variant::Str(u"Aðalskoðun")}, {u"IsInspection", Variant::Boolean(true)}});
   AddRow(types, {{u"InspectionType", Variant::Str(u"Þvottur")}, {u"IsInspection", Variant::Boolean(false)}});
   AddGroup(3, u"G", u"Gamma", 4);

@@ -61,6 +61,15 @@ TEST(ViewSettings, AUserWithoutOwnSettingsGetsTheAdministratorsAndNobodyZeros) {
   EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, String(1, u'\1'), kGridView, 0, 0), 9);
 }
 
+TEST(ViewSettings, TheDefaultGridSetupThroughTheKernelIsTheAdministratorsSettings) {
+  Alfa alfa;
+  TvqDatabase& kernel = alfa.db;
+  kernel.SaveDefaultGridSetup(kGrid, ViewWithIndex(6), kGridView, 4, 2);
+  EXPECT_TRUE(alfa.db.HasViewInfo(kGrid, u"Admin", kGridView, 4, 2));
+  EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"Jón", kGridView, 4, 2));
+  EXPECT_EQ(kernel.LoadViewInfo(kGrid, u"Jón", kGridView, 4, 2).bytes[1], 6);
+}
+
 TEST(ViewSettings, ARowOfAnotherSizeIsNotViewSettings) {
   Alfa alfa;
   const std::vector<uint8_t> shorter(1800, 1);
