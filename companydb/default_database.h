@@ -390,6 +390,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim3Visible();
   // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
   bool Dim3isFundcode();
+  // Municipal accounting: control number 16400 is exactly 1, read at each call.
+  bool GLSveitVisible();
   // --- employees (ge_lookups.cpp) ---
   // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
   // with the caption "Starfsmaður".

@@ -107,6 +107,8 @@
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
+// The smaller general tables.
+#include "tables/ge/general_tables.h"
 
 namespace brennic {
 namespace {
@@ -355,6 +357,10 @@ void RegisterTableClasses() {
       {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &Make<TTableGeFilePath>},
       {u"_TTableGeFileData", IDTABLEGEFILEDATA, &Make<TTableGeFileData>},
       {u"_TTableGeImageLink", IDTABLEGEIMAGELINKS, &Make<TTableGeImageLink>},
+      // The smaller general tables.
+      {u"_TTableGeValueChange", IDTABLEGEVALUECHANGE, &Make<TTableGeValueChange>},
+      {u"_TTableGEDim2", IDTABLEGEDIMENSION2, &Make<TTableGEDim2>},
+      {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
