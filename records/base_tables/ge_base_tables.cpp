@@ -128,23 +128,4 @@ void TBaseTableGeValueChange::Post() {
   TvqTable::Post();
 }
 
-TBaseTableGEBudgetLine::TBaseTableGEBudgetLine() {
-  SetUpCompanyTable(*this, u"GEBUDGL.DAT", IDTABLEGEBUDGETLINE);
-  SetSeqNumberIndexNumber(0);
-}
-
-void TBaseTableGEBudgetLine::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
-TBaseTableGEBudgetHead::TBaseTableGEBudgetHead() {
-  SetUpCompanyTable(*this, u"GEBUDGH.DAT", IDTABLEGEBUDGETHEAD);
-}
-
-void TBaseTableGEBudgetHead::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
 }  // namespace brennic

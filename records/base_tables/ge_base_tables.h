@@ -8,8 +8,6 @@
 
 namespace brennic {
 
-class GEBudgetHeadObject;
-class GEBudgetLineObject;
 class GeDim2Object;
 class GePurchasePersonObject;
 class GeValueChangeObject;
@@ -170,34 +168,6 @@ class TBaseTableGeValueChange : public TvqTable {
 
  private:
   GeValueChangeObject* fObj = nullptr;
-};
-
-// "GEBUDGL.DAT": the lines of a budget, index 0 begins with HeadId, numbered on index 0.
-class TBaseTableGEBudgetLine : public TvqTable {
- public:
-  TBaseTableGEBudgetLine();
-  GEBudgetLineObject* Obj() const { return fObj; }
-
- protected:
-  void DoCreateFields() override;
-  String ClassName() const override { return u"_TBaseTableGEBudgetLine"; }
-
- private:
-  GEBudgetLineObject* fObj = nullptr;
-};
-
-// "GEBUDGH.DAT": the heads of the budgets.
-class TBaseTableGEBudgetHead : public TvqTable {
- public:
-  TBaseTableGEBudgetHead();
-  GEBudgetHeadObject* Obj() const { return fObj; }
-
- protected:
-  void DoCreateFields() override;
-  String ClassName() const override { return u"_TBaseTableGEBudgetHead"; }
-
- private:
-  GEBudgetHeadObject* fObj = nullptr;
 };
 
 }  // namespace brennic
