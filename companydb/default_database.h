@@ -396,6 +396,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
   // with the caption "Starfsmaður".
   bool GeEmployeeExists(const String& number, bool raiseIfNot);
+  // --- the registers of the budget lines (budget_register_lookups.cpp) ---
+  // Index 1 of the register's table, left on the row found. Missing with raiseIfNot: the
+  // not-found text with the register's caption.
+  bool SalesPersonExists(const String& number, bool raiseIfNot);
+  bool CustomerGroupExists(const String& number, bool raiseIfNot);
+  bool CustomerExists(const String& number, bool raiseIfNot);
+  bool ItemGroupExists(const String& number, bool raiseIfNot);
+  bool PjJobExists(const String& number, bool raiseIfNot);
+  bool PjPhaseExists(const String& number, bool raiseIfNot);
 
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is

@@ -109,6 +109,7 @@
 #include "tables/ge/image_link_table.h"
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
+#include "tables/ge/budget_register_tables.h"
 
 namespace brennic {
 namespace {
@@ -361,6 +362,11 @@ void RegisterTableClasses() {
       {u"_TTableGeValueChange", IDTABLEGEVALUECHANGE, &Make<TTableGeValueChange>},
       {u"_TTableGEDim2", IDTABLEGEDIMENSION2, &Make<TTableGEDim2>},
       {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
+      {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
+      {u"_TTableARGroup", IDTABLEARGROUPS, &Make<TTableARGroup>},
+      {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
+      {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
+      {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -7,7 +7,12 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
+#include "companydb/generated/ar_tables.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
+#include "companydb/generated/pj_tables.h"
 #include "foundation/amounts.h"
+#include "foundation/messages.h"
 #include "foundation/password_helper.h"
 #include "platform/exception.h"
 #include "records/base_tables/bind_record_object.h"
@@ -40,10 +45,20 @@ double Sum(const std::array<TvqField*, 12>& months) {
   return sum;
 }
 
-int16_t AmountDecimals(const TvqTable& table) {
+constexpr int32_t kErrCodeMissing = 10033;
+
+TvqDefaultDatabase& CompanyDatabase(const TvqTable& table) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
   if (company == nullptr) throw Exception(u"The budget lines need a company database");
-  return static_cast<int16_t>(company->CompanyDecimals());
+  return *company;
+}
+
+int16_t AmountDecimals(const TvqTable& table) {
+  return static_cast<int16_t>(CompanyDatabase(table).CompanyDecimals());
+}
+
+String FieldText(TvqTable& table, const char16_t* field) {
+  return table.vqFieldByName(field)->GetAsString();
 }
 
 }  // namespace
@@ -119,6 +134,40 @@ TvqField* TBaseTableGEBudgetLine::CodeOfType(int32_t type) const {
 String TBaseTableGEBudgetLine::BreakOnValue(int32_t breakOn) const {
   if (breakOn < kBreakOnSalesPerson || breakOn > kBreakOnItem) return String();
   return CodeOfType(breakOn)->GetAsString();
+}
+
+String TBaseTableGEBudgetLine::ReturnDescriptionForBreakOn(int32_t breakOn, const String& value) {
+  if (breakOn == kBreakOnNone) return String();
+  const String missing = FormatCatalogMessage(u"Ekki til", {}, 3018327);
+  TvqDefaultDatabase& company = CompanyDatabase(*this);
+  switch (breakOn) {
+    case kBreakOnSalesPerson:
+      if (!company.SalesPersonExists(value, false)) return missing;
+      return FieldText(tables::GeSalesPersonTable(company), u"NameOnSalesOrders");
+    case kBreakOnCustomerGroup:
+      if (!company.CustomerGroupExists(value, false)) return missing;
+      return FieldText(tables::ARGroupTable(company), u"Description");
+    case kBreakOnCustomer:
+      if (!company.CustomerExists(value, false)) return missing;
+      return FieldText(tables::ARCustomerTable(company), u"Name");
+    case kBreakOnItemGroup:
+      if (!company.ItemGroupExists(value, false)) return missing;
+      return FieldText(tables::InGroupTable(company), u"Description");
+    case kBreakOnItem:
+      if (!company.ItemCodeExists(value, false)) return missing;
+      return FieldText(tables::InItemsTable(company), u"Description");
+    case kBreakOnProject:
+      if (!company.PjJobExists(value, false)) return missing;
+      return FieldText(tables::PjJobTable(company), u"Name");
+    case kBreakOnEmployee:
+      if (!company.GeEmployeeExists(value, false)) return missing;
+      return FieldText(tables::GeEmployeeTable(company), u"Name");
+    case kBreakOnPhase:
+      if (!company.PjPhaseExists(value, false)) return missing;
+      return FieldText(tables::PjPhaseTable(company), u"Description");
+    default:
+      return missing;
+  }
 }
 
 TvqField* TBaseTableGEBudgetLine::MonthField(const std::array<TvqField*, 12>& fields,
@@ -198,6 +247,33 @@ void TBaseTableGEBudgetLine::DoFieldChange(TvqField& field) {
 }
 
 void TBaseTableGEBudgetLine::Post() {
+  TvqDefaultDatabase& company = CompanyDatabase(*this);
+  struct Check {
+    TvqField* code;
+    bool (TvqDefaultDatabase::*exists)(const String&, bool);
+    const char16_t* text;
+    int32_t textId;
+  };
+  const Check checks[] = {
+      {fObj->SalesPerson(), &TvqDefaultDatabase::SalesPersonExists,
+       u"Sölumaður \"%s\" ekki til.", 3018328},
+      {fObj->CustomerGroup(), &TvqDefaultDatabase::CustomerGroupExists,
+       u"Flokkur skuldunauta \"%s\" ekki til.", 3018329},
+      {fObj->Customer(), &TvqDefaultDatabase::CustomerExists, u"Skuldunautur \"%s\" ekki til.",
+       3018330},
+      {fObj->ItemGroup(), &TvqDefaultDatabase::ItemGroupExists, u"Vöruflokkur \"%s\" ekki til",
+       3018331},
+      {fObj->ItemCode(), &TvqDefaultDatabase::ItemCodeExists, u"Vörunúmer \"%s\" ekki til.",
+       3018332},
+  };
+  for (const Check& check : checks) {
+    const String code = check.code->GetAsString();
+    if (code.empty() || (company.*check.exists)(code, false)) continue;
+    RaiseDatabaseError(
+        u"%s",
+        {FormatCatalogMessage(check.text, {FormatArg(check.code->GetDisplayTextForValue(check.code->GetAsVariant()))}, check.textId)},
+        kErrCodeMissing);
+  }
   for (int32_t type = kBreakOnSalesPerson; type <= kBreakOnPhase; ++type) {
     if (!HasBreakOn(type)) CodeOfType(type)->Clear();
   }

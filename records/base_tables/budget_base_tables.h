@@ -38,12 +38,16 @@ class TBaseTableGEBudgetLine : public TvqTable {
   bool HasBreakOn(int32_t breakOnType) const;
   // The line's code for the types 1 to 5; empty for the others.
   String BreakOnValue(int32_t breakOn) const;
+  // The description of the code in the register of the type; "Ekki til" for a missing code and
+  // a type above 8, empty for type 0.
+  String ReturnDescriptionForBreakOn(int32_t breakOn, const String& value);
   // Month 1 to 12; another raises error 10013.
   double Amount(int32_t month) const;
   double Quantity(int32_t month) const;
   double MarginRatioPercent(int32_t month) const;
 
-  // Codes that exist are checked elsewhere; the codes of no break-on type of the line are cleared.
+  // Each code given must exist (error 10033); the codes of no break-on type of the line are
+  // cleared.
   void Post() override;
 
  protected:

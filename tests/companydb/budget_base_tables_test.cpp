@@ -5,7 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "companydb/generated/ar_tables.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -32,7 +36,8 @@ class Budgets : public test::PlannedCompanyTest {
  protected:
   Budgets()
       : PlannedCompanyTest({u"GEBUDGH", u"GEBUDGL", u"CURHEADS", u"CURLINES", u"GECURHE",
-                            u"GECURLI", u"GEDEFREC", u"GEDEFHEA"}) {
+                            u"GECURLI", u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"ARGROUPS",
+                            u"INGROUPS"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
   }
@@ -126,23 +131,76 @@ TEST_F(Budgets, AnIndexOutOfItsRangeIsError10013NamingTheTable) {
 
 TEST_F(Budgets, APostKeepsTheCodesOfTheBreakOnTypesAndClearsTheOthers) {
   auto lines = OpenLines(0);
-  lines->SetBreakOnType(1, kBreakOnCustomer);
-  lines->SetBreakOnType(2, kBreakOnItem);
+  lines->SetBreakOnType(1, kBreakOnProject);
+  lines->SetBreakOnType(2, kBreakOnPhase);
   lines->Insert();
   GEBudgetLineObject& line = *lines->Obj();
   line.HeadId()->SetAsInteger(1);
-  TvqField* const codes[] = {line.SalesPerson(), line.CustomerGroup(), line.Customer(),
-                             line.ItemGroup(), line.ItemCode(), line.JobNumber(),
-                             line.EmplNumber(), line.Phase()};
-  for (TvqField* code : codes) code->SetAsString(u"K1");
-  // The level takes the code as the field gives it (a customer is right-justified).
-  EXPECT_EQ(line.BreakOn1()->GetAsString(), line.Customer()->GetAsString());
-  EXPECT_EQ(line.BreakOn2()->GetAsString(), u"K1");
+  // The codes of the registers a post does not check.
+  for (TvqField* code : {line.JobNumber(), line.EmplNumber(), line.Phase()}) {
+    code->SetAsString(u"K1");
+  }
+  EXPECT_EQ(line.BreakOn1()->GetAsString(), u"K1");
   lines->Post();
-  for (TvqField* code : codes) {
-    SCOPED_TRACE(ToUtf8(code->FieldName()));
-    const bool kept = code == line.Customer() || code == line.ItemCode();
-    EXPECT_EQ(code->GetAsString().empty(), !kept);
+  EXPECT_EQ(line.JobNumber()->GetAsString(), u"K1");
+  EXPECT_EQ(line.Phase()->GetAsString(), u"K1");
+  EXPECT_EQ(line.EmplNumber()->GetAsString(), u"");
+}
+
+TEST_F(Budgets, APostRefusesTheFirstMissingCodeInRegisterOrder) {
+  auto lines = OpenLines(0);
+  lines->SetBreakOnType(1, kBreakOnSalesPerson);
+  struct Case {
+    const char* name;
+    std::vector<TvqField* (GEBudgetLineObject::*)() const> codes;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"sales person first", {&GEBudgetLineObject::ItemGroup, &GEBudgetLineObject::SalesPerson},
+       u"Sölumaður \"S1\" ekki til."},
+      {"customer group", {&GEBudgetLineObject::ItemGroup, &GEBudgetLineObject::CustomerGroup},
+       u"Flokkur skuldunauta \"S1\" ekki til."},
+      {"item group", {&GEBudgetLineObject::ItemGroup}, u"Vöruflokkur \"S1\" ekki til"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines->Insert();
+    for (auto code : c.codes) ((*lines->Obj()).*code)()->SetAsString(u"S1");
+    const auto [number, message] = ErrorOf([&] { lines->Post(); });
+    EXPECT_EQ(number, 10033);
+    EXPECT_NE(message.find(c.text), String::npos) << ToUtf8(message);
+    lines->Cancel();
+  }
+}
+
+TEST_F(Budgets, TheDescriptionOfABreakOnIsTheRegistersOrEkkiTil) {
+  auto lines = OpenLines(0);
+  auto add = [](TvqTable& table, const char16_t* key, const String& code, const char16_t* field,
+                const String& text) {
+    table.Insert();
+    table.vqFieldByName(key)->SetAsString(code);
+    table.vqFieldByName(field)->SetAsString(text);
+    table.Post();
+  };
+  add(tables::GeSalesPersonTable(*database), u"Number", u"S1", u"NameOnSalesOrders", u"Jón");
+  add(tables::GeSalesPersonTable(*database), u"Number", u"S2", u"NameOnSalesOrders", u"");
+  add(tables::ARGroupTable(*database), u"GroupId", u"G1", u"Description", u"Heildsala");
+  add(tables::InGroupTable(*database), u"GroupId", u"V1", u"Description", u"Vélar");
+  struct Case {
+    int32_t type;
+    const char16_t* code;
+    const char16_t* description;
+  };
+  const Case cases[] = {
+      {kBreakOnNone, u"S1", u""},           {kBreakOnSalesPerson, u"S1", u"Jón"},
+      {kBreakOnSalesPerson, u"S2", u""},    {kBreakOnSalesPerson, u"S9", u"Ekki til"},
+      {kBreakOnCustomerGroup, u"G1", u"Heildsala"}, {kBreakOnCustomerGroup, u"S1", u"Ekki til"},
+      {kBreakOnItemGroup, u"V1", u"Vélar"}, {kBreakOnItemGroup, u"G1", u"Ekki til"},
+      {9, u"S1", u"Ekki til"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << ToUtf8(c.code));
+    EXPECT_EQ(lines->ReturnDescriptionForBreakOn(c.type, c.code), c.description);
   }
 }
 
