@@ -394,10 +394,21 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim3Visible();
   // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
   bool Dim3isFundcode();
+  // Municipal accounting: control number 16400 is exactly 1, read at each call.
+  bool GLSveitVisible();
   // --- employees (ge_lookups.cpp) ---
   // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
   // with the caption "Starfsmaður".
   bool GeEmployeeExists(const String& number, bool raiseIfNot);
+  // --- the registers of the budget lines (budget_register_lookups.cpp) ---
+  // Index 1 of the register's table, left on the row found. Missing with raiseIfNot: the
+  // not-found text with the register's caption.
+  bool SalesPersonExists(const String& number, bool raiseIfNot);
+  bool CustomerGroupExists(const String& number, bool raiseIfNot);
+  bool CustomerExists(const String& number, bool raiseIfNot);
+  bool ItemGroupExists(const String& number, bool raiseIfNot);
+  bool PjJobExists(const String& number, bool raiseIfNot);
+  bool PjPhaseExists(const String& number, bool raiseIfNot);
 
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is

@@ -9,6 +9,7 @@ namespace {
 constexpr int32_t kGeDim1 = 2;  // control number "GE-DIM1"; also the visible-map number
 constexpr int32_t kGeDim2 = 3;  // "GE-DIM2"
 constexpr int32_t kGeDim3 = 4;  // "GE-DIM3"
+constexpr int32_t kGLSveit = 16400;  // municipal accounting
 constexpr int32_t kUseJournalsInMemberSystem = 24815;  // "OR-USEJOURNALSINMEMBERSYSTEM"
 
 }  // namespace
@@ -39,5 +40,7 @@ bool TvqDefaultDatabase::Dim3Visible() {
 bool TvqDefaultDatabase::Dim3isFundcode() {
   return GetGeCtrlNumber(kUseJournalsInMemberSystem) == 1;
 }
+
+bool TvqDefaultDatabase::GLSveitVisible() { return GetGeCtrlNumber(kGLSveit) == 1; }
 
 }  // namespace brennic

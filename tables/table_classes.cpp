@@ -116,6 +116,9 @@
 #include "tables/ge/image_link_table.h"
 // The variation registers the company database adds values to.
 #include "tables/in/variation_tables.h"
+// The smaller general tables.
+#include "tables/ge/general_tables.h"
+#include "tables/ge/budget_register_tables.h"
 
 namespace brennic {
 namespace {
@@ -383,6 +386,15 @@ void RegisterTableClasses() {
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &Make<TTableINVariationText>},
       {u"_TTableINVariationHead", IDTABLEINVARIATIONHEAD, &Make<TTableINVariationHead>},
       {u"_TTableINVariationLine", IDTABLEINVARIATIONLINE, &Make<TTableINVariationLine>},
+      // The smaller general tables.
+      {u"_TTableGeValueChange", IDTABLEGEVALUECHANGE, &Make<TTableGeValueChange>},
+      {u"_TTableGEDim2", IDTABLEGEDIMENSION2, &Make<TTableGEDim2>},
+      {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
+      {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
+      {u"_TTableARGroup", IDTABLEARGROUPS, &Make<TTableARGroup>},
+      {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
+      {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
+      {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -20,11 +20,18 @@ class TBaseTableGeFileLink : public TvqTable {
   GeFileLinkObject* Obj() const { return fObj; }
 
  protected:
+  // "Url", "FileCustomTextData" and "FileRawTextData", each of 10000 characters.
+  void DoCreateCalcFields() override;
   void DoCreateFields() override;
+  void DoOnCalcFields() override;
+  // The link's content rows, its two texts, its digest and the row, in one transaction of the
+  // company database.
+  void InternalDelete() override;
   String ClassName() const override { return u"_TBaseTableGeFileLink"; }
 
  private:
   GeFileLinkObject* fObj = nullptr;
+  TvqField *fUrl = nullptr, *fFileCustomTextData = nullptr, *fFileRawTextData = nullptr;
 };
 
 // "GEFILEPA.DAT": index 1 Path.

@@ -12,13 +12,24 @@ class TBaseTableGEDim1 : public TvqTable {
  public:
   TBaseTableGEDim1();
   GEDim1Object* Obj() const { return fObj; }
+  TvqField* Number() const { return fNumber; }
+  TvqField* Name() const { return fName; }
+  TvqField* Closed() const { return fClosed; }
+  TvqField* SkipVAT() const { return fSkipVAT; }
+  TvqField* ISAT95() const { return fISAT95; }
+  TvqField* SkipIncomeVAT() const { return fSkipIncomeVAT; }
+  TvqField* VSKNumber() const { return fVSKNumber; }
 
  protected:
+  // The municipal COFOG code is looked up only while municipal accounting is on; DimType is
+  // never shown, the approver and the user always.
   void DoCreateFields() override;
   String ClassName() const override { return u"_TBaseTableGEDim1"; }
 
  private:
   GEDim1Object* fObj = nullptr;
+  TvqField *fNumber = nullptr, *fName = nullptr, *fClosed = nullptr, *fSkipVAT = nullptr,
+           *fISAT95 = nullptr, *fSkipIncomeVAT = nullptr, *fVSKNumber = nullptr;
 };
 
 class TTableGEDim1 : public TBaseTableGEDim1 {

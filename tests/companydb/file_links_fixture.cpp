@@ -9,7 +9,7 @@ namespace brennic::test {
 namespace {
 
 std::vector<String> WithFileLinkTables(const std::vector<String>& extraTables) {
-  std::vector<String> tables{u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO"};
+  std::vector<String> tables{u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO", u"GEMD5HAS"};
   tables.insert(tables.end(), extraTables.begin(), extraTables.end());
   return tables;
 }

@@ -1,0 +1,56 @@
+// The least table classes of the registers a budget line is broken down by: sales persons
+// (GESPERSN), customer groups (ARGROUPS), item groups (INGROUPS), projects (PJJOB) and project
+// phases (PJPHASES). Each only fixes its file and binds its record definition; the modules that
+// own the registers add their rules.
+#pragma once
+
+#include "db/table_ids.h"
+#include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/ge_records.h"
+#include "records/definitions/generated/in_records.h"
+#include "records/definitions/generated/pj_records.h"
+
+namespace brennic {
+
+class TTableGeSalesPerson : public TBoundTable<GeSalesPersonObject> {
+ public:
+  TTableGeSalesPerson() : TBoundTable(u"COMPANY", IDTABLEGESALESPERSONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGeSalesPerson"; }
+};
+
+class TTableARGroup : public TBoundTable<ARGroupObject> {
+ public:
+  TTableARGroup() : TBoundTable(u"COMPANY", IDTABLEARGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARGroup"; }
+};
+
+class TTableInGroup : public TBoundTable<InGroupObject> {
+ public:
+  TTableInGroup() : TBoundTable(u"COMPANY", IDTABLEINGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInGroup"; }
+};
+
+class TTablePJJob : public TBoundTable<PJJobObject> {
+ public:
+  TTablePJJob() : TBoundTable(u"COMPANY", IDTABLEPJJOB) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePJJob"; }
+};
+
+class TTablePjPhases : public TBoundTable<PjPhasesObject> {
+ public:
+  TTablePjPhases() : TBoundTable(u"COMPANY", IDTABLEPJPHASES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjPhases"; }
+};
+
+}  // namespace brennic
