@@ -20,14 +20,20 @@ constexpr int kDrawAttempts = 5;
 
 SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
-// One draw on the current row: lock it (waiting), add 1 to its Number, post, unlock.
-int32_t DrawNextNumber(TvqTable& table) {
+// One draw on the current row: lock it (waiting), add 1 to its Number, post, unlock. A next
+// number accept refuses is not written: the answer is then the current number.
+int32_t DrawNextNumber(TvqTable& table, const std::function<bool(int32_t)>& accept) {
   const TvqTableBookmark bookmark = table.Lock(lmS_WAIT_LOCK);
   int32_t next = 0;
   try {
     table.Edit();  // copies the record as the lock read it
     TvqField& number = SettingField(table, u"Number");
     next = number.GetAsInteger() + 1;
+    if (accept && !accept(next)) {
+      table.Cancel();
+      table.UnLock(bookmark);
+      return next - 1;
+    }
     number.SetAsInteger(next);
     table.Post();
   } catch (...) {
@@ -67,7 +73,8 @@ int32_t TvqDefaultDatabase::GetNextGeCtrlNumber(int32_t index) {
 
 int32_t TvqDefaultDatabase::NextGeCtrlNumberOfKey(const String& key,
                                                   const std::function<int32_t()>& firstNumber,
-                                                  bool firstNumberIsDrawn) {
+                                                  bool firstNumberIsDrawn,
+                                                  const std::function<bool(int32_t)>& accept) {
   TvqTable& table = tables::GeControlNumbersTable(*this);
   if (!FindSettingRow(table, KeyOf(key))) {
     // Only a row can be locked: a missing one is made first, by an insert alone. When another
@@ -85,7 +92,7 @@ int32_t TvqDefaultDatabase::NextGeCtrlNumberOfKey(const String& key,
   // written and the draw starts again.
   for (int attempt = 1;; ++attempt) {
     try {
-      return DrawNextNumber(table);
+      return DrawNextNumber(table, accept);
     } catch (const EvqDatabaseError& e) {
       if (e.ErrorNumber() != kStatusConflict || attempt == kDrawAttempts) throw;
     }

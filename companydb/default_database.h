@@ -24,6 +24,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "companydb/company_records.h"
@@ -43,6 +44,8 @@ namespace brennic {
 class ARTransValueObject;
 class BaseHeadTable;
 class GeCompanyObject;
+class GePersonLinkObject;
+class MEGroupDataLineObject;
 class IBaseUser;
 struct GeOAuthSettingsValueObject;
 class TSISettings;
@@ -1125,6 +1128,84 @@ class TvqDefaultDatabase : public TvqDatabase {
   // raises the not-found text of "Vörunúmer" or "Vöru auðkenni" (item_lookups.cpp).
   bool ItemExists(const String& itemCode, bool raiseIfNot);
   bool ItemExists(int32_t recordId, bool raiseIfNot);
+  // --- record links, person links and UBL support (record_links.cpp, ubl_support.cpp) ---
+  // The links of every link system from keyFrom; in one transaction.
+  void ClearGeLinks(const String& keyFrom);
+  void ClearGeLinks(TComboBox_GeLinksSystemUnit system, const String& keyTo);
+  // Edits the link (system, keyFrom, keyTo) or makes it; no transaction of its own.
+  void SetGeLinksValue(TComboBox_GeLinksSystemUnit system, const String& keyFrom,
+                       const String& keyTo, int32_t tagFrom, int32_t tagTo);
+  // The first link of the key along its index: the other key as text, or with tag the other
+  // side's tag as an integer; a missing link gives the empty text or the integer 0.
+  std::variant<int32_t, String> GeLinksValueTo(TComboBox_GeLinksSystemUnit system,
+                                               const String& keyFrom, bool tag);
+  std::variant<int32_t, String> GeLinksValueFrom(TComboBox_GeLinksSystemUnit system,
+                                                 const String& keyTo, bool tag);
+  // The linked values of key joined by seperator, each once, cut with seperator and "..." when
+  // the next would make the text longer than stringLenght. The range stays set on the table.
+  String GeLinksValueList(bool keyFrom, TComboBox_GeLinksSystemUnit system, const String& key,
+                          const String& seperator, int32_t stringLenght, bool tag,
+                          bool returnFrom);
+  // Every link from and to the person; in one transaction.
+  void TableDeleteGePersonLink(int32_t personType, const String& personNumber);
+  // Both rows of the link obj is a row of; in one transaction.
+  void TableDeleteGePersonLink(const GePersonLinkObject& obj);
+  // The rows from -> to and to -> from, each replacing its old row, with values given to the
+  // fields that follow ToNumber in record order; in one transaction.
+  void TableInsertGePersonLink(int32_t fromPersonType, const String& fromNumber,
+                               int32_t toPersonType, const String& toNumber,
+                               const std::vector<Variant>& values);
+  String GetGeUBLXMLInvoice(int32_t ledgerMessageRecId);
+  String GetGeUBLMessageId(int32_t ledgerMessageRecId);
+  bool ChangeGeUBLMessageProcessStatus(int32_t messageRecordId,
+                                       TComboBox_GeUBLMessageProcessStatus newStatus);
+  // Records the sent message and marks the posted invoice; in one transaction.
+  void CreateUBLTransaction(const String& ublMessageId, int32_t invoiceNumber,
+                            const String& destinationPartyId, const String& messageDescription,
+                            bool ublCreated);
+  bool UBLAssignINItemUnitCode(String& unitCode, const String& inItemUnitCode);
+  bool UBLValidINItemsUnitCode(const String& unitCode, int32_t& errorCode, String& errorString);
+  String GetInItemUnitCodeFromUBLUnitCode(const String& ublUnitCode);
+  void GetUBLIdentities(const String& customerNumber, String& ublPrefix, String& ublIdentifier,
+                        bool& isForeign);
+  // UBLConstantTable on index 1; constant category 1 holds the UBL unit codes.
+  bool UBLConstantExists(int32_t constantCategory, const String& key, bool raiseIfNot);
+  // InUnitsTable on index 1, positioned on the unit when found; an empty code never exists.
+  bool InUnitCodeExists(const String& unitCode, bool raiseIfNot);
+
+  // --- service numbers, payment cards, subscriptions and codes (service_numbers.cpp,
+  // subscriptions.cpp, service_code_lookups.cpp) ---
+  // Each counter is read and written under a waiting record lock on its settings row.
+  String GenerateCargoDeliveryBarcode(const String& deliverer);
+  // "Sprungið" when the deliverer's range is used up.
+  String GenerateCargoTransportNumber(const String& deliverer);
+  bool isWebserviceCargoDeliverer(const String& deliverer);
+  int32_t NextCreditCardAuthenticateNumber();
+  int32_t NextDebetCardAuthenticateNumber();
+  int32_t GenerateBacsSerialNumber();
+  String GetLatestCreditCardNumberFromORMemFee(const String& ssNumber);
+  // No transaction of its own.
+  void UpdateAllORMemFeeCreditCardNumbersForMember(const String& ssNumber,
+                                                   const String& cardNumber);
+  // The card number a "vcard_<RecordId>" reference stands for; other values unchanged.
+  String VirtualCardNumber(const String& value);
+  // A "vcard_<RecordId>" reference for a value longer than 16 characters (or always, with
+  // forceVirtualCard), the card row made on first use.
+  String VirtualCardRecId(const String& value, bool forceVirtualCard);
+  // The member's name; every failure raises its message.
+  String ValidSubscription(int32_t groupTypeId, int32_t password, TDateTime theDate);
+  String SubscriptionValidation(const MEGroupDataLineObject& meLine, TDateTime theDate);
+  bool InWarehouseExists(const String& warehouse, bool raiseIfNot);
+  bool ARReceiverExists(const String& customer, const String& number, bool raiseIfNot);
+  bool SupportedLanguageExists(const String& langCode, bool raiseIfNot);
+  bool SupportedCountryExists(const String& countryCode, bool raiseIfNot);
+  bool SKIDim3Exists(const String& number, bool raiseIfNot);
+  bool ApVendorUsesApproval(const String& vendorNumber);
+  bool IsGeActivityStatusComplete(int32_t id);
+  // GeActivityStatusTable on index 0, positioned on the status when found.
+  bool GeActivityStatusExists(int32_t id, bool raiseIfNot);
+  // A day off of the date for the group type and group (0: all).
+  bool MemberNoDateExists(uint32_t noDate, int32_t groupType, int32_t group, bool raiseIfNot);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it
@@ -1181,8 +1262,12 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetCompanyMemoSetting(int32_t kind);
   void SetCompanyMemoSetting(int32_t kind, const String& text);
   bool CompanyMemoSettingExists(int32_t kind);
+  // In Iceland with UBL sending or receiving on (ubl_support.cpp).
+  bool UBLInvoicingOn();
+  // With accept, a next number it refuses is not written and the answer is the current one.
   int32_t NextGeCtrlNumberOfKey(const String& key, const std::function<int32_t()>& firstNumber,
-                                bool firstNumberIsDrawn);
+                                bool firstNumberIsDrawn,
+                                const std::function<bool(int32_t)>& accept = {});
   // Puts the empty template in place of a company table file (table_file_reset.h).
   void ResetTableFile(int32_t tableId);
   // The sibling database of a company: made once with Factory, then reused.

@@ -94,6 +94,14 @@
 #include "records/logins/login_tables.h"
 #include "tables/ge/action_logg_table.h"
 #include "tables/so/register_tables.h"
+// Record and person links, UBL messages, service numbers and subscriptions.
+#include "tables/ar/delivery_tables.h"
+#include "tables/ge/record_link_tables.h"
+#include "tables/ge/ubl_message_tables.h"
+#include "tables/in/unit_tables.h"
+#include "tables/or/member_fee_table.h"
+#include "tables/or/member_group_tables.h"
+#include "tables/pr/ski_dim3_table.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
 #include "tables/ge/calendar_type_table.h"
@@ -355,6 +363,21 @@ void RegisterTableClasses() {
       {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &Make<TTableGeFilePath>},
       {u"_TTableGeFileData", IDTABLEGEFILEDATA, &Make<TTableGeFileData>},
       {u"_TTableGeImageLink", IDTABLEGEIMAGELINKS, &Make<TTableGeImageLink>},
+      // Record and person links, UBL messages, service numbers and subscriptions.
+      {u"_TTableGeLinksLookup", 0, &Make<TTableGeLinksLookup>},
+      {u"_TTableGeLinks", IDTABLEGELINKS, &Make<TTableGeLinks>},
+      {u"_TTableGePersonLink", IDTABLEGEPERSONLINK, &Make<TTableGePersonLink>},
+      {u"_TTableGeUBLHead", IDTABLEGEUBLHEAD, &Make<TTableGeUBLHead>},
+      {u"_TTableGeUBLLines", IDTABLEGEUBLLINES, &Make<TTableGeUBLLines>},
+      {u"_TTableInUnits", IDTABLEINUNITS, &Make<TTableInUnits>},
+      {u"_TTableInWarehouse", IDTABLEINWAREHOUSE, &Make<TTableInWarehouse>},
+      {u"_TTableORMemberFee", IDTABLEORMEMBERFEE, &Make<TTableORMemberFee>},
+      {u"_TTableMEGroupDataLine", IDTABLEMEGROUPDATALINE, &Make<TTableMEGroupDataLine>},
+      {u"_TTableMeNoDate", IDTABLEMENODATE, &Make<TTableMeNoDate>},
+      {u"_TTableARDeliverer", IDTABLEARDELIVERERS, &Make<TTableARDeliverer>},
+      {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &Make<TTableARItemReceiver>},
+      {u"_TTableArVirtualCard", IDTABLEARVIRTUALCARDS, &Make<TTableArVirtualCard>},
+      {u"_TTableSKIDim3", 0, &Make<TTableSKIDim3>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

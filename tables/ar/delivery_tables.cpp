@@ -1,0 +1,13 @@
+#include "tables/ar/delivery_tables.h"
+
+#include "db/table_ids.h"
+
+namespace brennic {
+
+TTableARDeliverer::TTableARDeliverer()
+    : TBoundTable(u"ARDLVRER.DAT", u"COMPANY", IDTABLEARDELIVERERS) {}
+TTableARItemReceiver::TTableARItemReceiver() : TBoundTable(u"COMPANY", IDTABLEARITEMRECEIVER) {}
+TTableArVirtualCard::TTableArVirtualCard()
+    : TBoundTable(u"ARVCARD.DAT", u"COMPANY", IDTABLEARVIRTUALCARDS) {}
+
+}  // namespace brennic
