@@ -546,6 +546,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The city of the post code, empty when there is none; the post code the table stands on is
   // not searched again.
   String ZipCodeName(const String& number);
+  // The user's Name through UserExists; empty when there is no such user.
+  String UserName(const String& number);
 
   // --- companies of the installation (companies.cpp) ---
   // The Exists lookups position their table on the row; a missing row with raiseIfNot raises the

@@ -17,4 +17,9 @@ String TvqDefaultDatabase::ZipCodeName(const String& number) {
   return table.vqFieldByName(u"City")->GetAsString();
 }
 
+String TvqDefaultDatabase::UserName(const String& number) {
+  if (!UserExists(number, false)) return String();
+  return tables::UsersTable(*this).vqFieldByName(u"Name")->GetAsString();
+}
+
 }  // namespace brennic

@@ -7,11 +7,15 @@
 
 namespace brennic {
 
+// Deleting a head deletes its lines and links with it, all or nothing.
 class TTableCompanyGroupHead : public TBoundTable<CompanyGroupHeadObject> {
  public:
   TTableCompanyGroupHead();
+  void Validate(StringList* warningMessage) override;
 
  protected:
+  void DoCreateFields() override;
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableCompanyGroupHead"; }
 };
 
@@ -19,18 +23,38 @@ class TTableCompanyGroupHead : public TBoundTable<CompanyGroupHeadObject> {
 class TTableCompanyGroupLine : public TBoundTable<CompanyGroupLineObject> {
  public:
   TTableCompanyGroupLine();
+  void Validate(StringList* warningMessage) override;
+  // The name of the company ItemId; computed while active.
+  TvqField* Name() const { return fName; }
 
  protected:
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableCompanyGroupLine"; }
+
+ private:
+  TvqField* fName = nullptr;
 };
 
 // ItemId is a user id.
 class TTableCompanyGroupLink : public TBoundTable<CompanyGroupLinkObject> {
  public:
   TTableCompanyGroupLink();
+  void Validate(StringList* warningMessage) override;
+  // The group's description and the user's name; computed while active.
+  TvqField* Description() const { return fDescription; }
+  TvqField* UserName() const { return fUserName; }
 
  protected:
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableCompanyGroupLink"; }
+
+ private:
+  TvqField* fDescription = nullptr;
+  TvqField* fUserName = nullptr;
 };
 
 class TTableCompanyGroupCode : public TBoundTable<CompanyGroupCodeObject> {
