@@ -326,6 +326,7 @@ void RegisterTableClasses() {
       {u"_TTableUserGroupHead", IDTABLEUSERGROUPHEADS, &Make<TTableUserGroupHead>},
       {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
       {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
+      {u"_TTableUserRightsType", IDTABLEUSERRIGHTSTYPE, &Make<TTableUserRightsType>},
       {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
       // The tables of the lookup lists, task jobs and table utilities of the company database.
       {u"_TTableGECommunication", IDTABLEGECOMMUNICATION, &Make<TTableGECommunication>},

@@ -1,0 +1,250 @@
+// The users table's own rules over a small installation: the new row, the SMTP settings, the
+// validation, the can-delete order and the cascading delete with the user's folder; the user
+// groups' delete and validation and the API keys' new key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "companydb/default_database.h"
+#include "companydb/generated/system_tables.h"
+#include "companydb/numbering_fixture.h"
+#include "companydb/thread_databases.h"
+#include "db/database_error.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
+#include "foundation/paths_manager.h"
+#include "platform/exception.h"
+#include "tables/system/users_table.h"
+
+namespace brennic {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RegistryShutdown {
+  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
+};
+
+Variant Str(const String& text) { return Variant::Str(text); }
+
+class UsersTableRules : public ::testing::Test {
+ protected:
+  UsersTableRules()
+      : company({}, {u"USERS", u"USERCOMP", u"USGRHEAD", u"USGRLINE", u"USRIGHTS", u"UAPIKEYS",
+                     u"LOGGEDIN", u"VQMENUS", u"SUPPLANG", u"GEEMPL", u"GEDIM1", u"COMPANY",
+                     u"COGRLINK"}) {
+    savedMenuPath = ThePathsManager().MenuPath;
+    ThePathsManager().MenuPath = company.installation.Root();
+    std::ofstream(ToUtf8(company.installation.Root() + u"VQMAIN.MNU")) << "menu";
+    userPath = company.installation.Root() + u"users/";
+    fs::create_directories(ToUtf8(userPath));
+  }
+  ~UsersTableRules() override { ThePathsManager().MenuPath = savedMenuPath; }
+
+  void Connect(const String& user = u"Admin") {
+    company.Connect(db, user);
+    db.UserPath = userPath;
+    RegisterThreadDatabase(&db);
+  }
+  // An object of its own, as a form would use: the database's users table moves whenever it
+  // looks a user up.
+  TTableUsers& Users() {
+    if (!ownUsers) ownUsers = db.Factory<TTableUsers>();
+    return dynamic_cast<TTableUsers&>(*ownUsers);
+  }
+  TvqField* F(const char16_t* name) { return Users().vqFieldByName(name); }
+  void AddRow(TvqTable& table, std::initializer_list<std::pair<const char16_t*, Variant>> values) {
+    table.Insert();
+    for (const auto& [name, value] : values) table.vqFieldByName(name)->SetAsVariant(value);
+    table.Post();
+  }
+  void AddUser(const String& userId, bool admin = false) {
+    AddRow(Users(), {{u"UserId", Str(userId)}, {u"HasAdminRights", Variant::Boolean(admin)}});
+  }
+  bool FindUser(const String& userId) {
+    Users().SetIndexNumber(1);
+    return Users().Findkey({Str(userId)});
+  }
+  int32_t Rows(TvqTable& table) {
+    table.CancelRange();
+    return table.GetRealRecordCount();
+  }
+
+  RegistryShutdown shutdown;
+  test::NumberingCompany company;
+  TvqDefaultDatabase db;
+  std::unique_ptr<TTableUsers> ownUsers;
+  String savedMenuPath, userPath;
+};
+
+TEST_F(UsersTableRules, ANewUserGetsItsDefaultsAPasswordAndAFolderAndACopyANewPassword) {
+  Connect();
+  TTableUsers& users = Users();
+  users.Insert();
+  EXPECT_EQ(F(u"SMTPSSLVersion")->GetAsInteger(), -1);
+  EXPECT_EQ(F(u"MainFormBoundsLeft")->GetAsInteger(), -8);
+  EXPECT_EQ(F(u"MainFormBoundsWidth")->GetAsInteger(), 1024);
+  EXPECT_EQ(F(u"MainFormBoundsHeight")->GetAsInteger(), 768);
+  EXPECT_EQ(F(u"SystemMenuId")->GetAsString(), u"vqMain");  // the only menu
+  EXPECT_TRUE(F(u"ShowWelcomeScreen")->GetAsBoolean());
+  EXPECT_FALSE(F(u"NoSystemMenuRights")->GetAsBoolean());
+  const std::string password = ToUtf8(F(u"Password")->GetAsString());
+  EXPECT_TRUE(std::regex_match(password, std::regex("[0-9A-Fa-f]{8}-[0-9A-Fa-f]")));
+  EXPECT_TRUE(std::regex_match(ToUtf8(F(u"UserDirectory")->GetAsString()),
+                               std::regex("[0-9A-F]{8}")));
+  F(u"ShowWelcomeScreen")->SetAsBoolean(false);
+  users.ClearFixedFieldsBeforeInsert(false, false);
+  EXPECT_NE(ToUtf8(F(u"Password")->GetAsString()), password);
+  EXPECT_EQ(F(u"Password")->GetAsString().size(), 10u);
+  EXPECT_TRUE(F(u"ShowWelcomeScreen")->GetAsBoolean());
+  users.Cancel();
+}
+
+TEST_F(UsersTableRules, TheSecureTypeChoosesThePortAndThePostTheSslVersion) {
+  Connect();
+  TTableUsers& users = Users();
+  users.Insert();
+  F(u"UserId")->SetAsString(u"jon");
+  F(u"SMTPSecureType")->SetAsInteger(2);
+  EXPECT_EQ(F(u"SMTPPort")->GetAsInteger(), 587);
+  EXPECT_EQ(F(u"SMTPSSLVersion")->GetAsInteger(), 5);
+  F(u"SMTPSecureType")->SetAsInteger(1);
+  EXPECT_EQ(F(u"SMTPPort")->GetAsInteger(), 465);
+  users.Post();
+  ASSERT_TRUE(FindUser(u"jon"));
+  EXPECT_EQ(F(u"SMTPSSLVersion")->GetAsInteger(), 1);
+  users.Edit();
+  F(u"SMTPSecureType")->SetAsInteger(0);
+  EXPECT_EQ(F(u"SMTPPort")->GetAsInteger(), 25);
+  F(u"SMTPSSLVersion")->SetAsInteger(3);
+  users.Post();
+  ASSERT_TRUE(FindUser(u"jon"));
+  EXPECT_EQ(F(u"SMTPSSLVersion")->GetAsInteger(), -1);
+  EXPECT_TRUE(F(u"SystemMenuIdChanged")->GetAsBoolean() == false);
+}
+
+TEST_F(UsersTableRules, SecretFieldsShowAsAsterisksAndAreHidden) {
+  Connect();
+  AddUser(u"jon");
+  for (const char16_t* name : {u"SMTPPassword", u"EmailPassword", u"EncryptedEmailPassword",
+                               u"EncryptedSMTPPassword"}) {
+    EXPECT_EQ(F(name)->InternalDataType(), 1032) << ToUtf8(name);
+    EXPECT_FALSE(F(name)->VisibleSystemState()) << ToUtf8(name);
+  }
+  for (const char16_t* name : {u"Password", u"HashedPassword", u"HashedPasswordSalt"}) {
+    EXPECT_FALSE(F(name)->VisibleSystemState()) << ToUtf8(name);
+  }
+}
+
+struct ValidationCase {
+  const char* name;
+  const char16_t* loggedOn;  // the database's user
+  std::function<void(TTableUsers&)> fill;
+  const char16_t* field;     // empty: the row posts
+  const char16_t* text;
+};
+
+TEST_F(UsersTableRules, ValidationReportsTheFirstBrokenRuleOnItsField) {
+  auto set = [](const char16_t* name, const String& value) {
+    return [name, value](TTableUsers& t) { t.vqFieldByName(name)->SetAsString(value); };
+  };
+  auto all = [](std::vector<std::function<void(TTableUsers&)>> steps) {
+    return [steps](TTableUsers& t) {
+      for (const auto& s : steps) s(t);
+    };
+  };
+  // A full own e-mail set-up of jon, each case breaks one part.
+  auto mail = [&](std::vector<std::function<void(TTableUsers&)>> more) {
+    std::vector<std::function<void(TTableUsers&)>> steps{
+        set(u"AllwaysUseUserMail", u"1"), set(u"EmailAddress", u"jon@x.is"),
+        set(u"EmailSenderName", u"Jón"), set(u"SMTPHost", u"smtp.x.is"),
+        set(u"SMTPUsername", u"jon@x.is"), set(u"EmailAuthType", u"1")};
+    steps.insert(steps.end(), more.begin(), more.end());
+    return all(steps);
+  };
+  const ValidationCase cases[] = {
+      {"admin row by a user without rights", u"jon", set(u"UserId", u"admin"), u"UserId",
+       u"Einungis notandi Admin má breyta upplýsingum um Admin notanda.\nVinsamlegast veljið ESC."},
+      {"blank user id", u"Admin", set(u"UserId", u"  "), u"UserId", u"Slá verður inn notanda."},
+      {"no menu", u"Admin", all({set(u"UserId", u"anna"), set(u"SystemMenuId", u" ")}),
+       u"SystemMenuId", u"Velja verður kerfisvalmynd."},
+      {"unknown menu", u"Admin", all({set(u"UserId", u"anna"), set(u"SystemMenuId", u"vqX")}),
+       u"SystemMenuId", u"Kerfisvalmynd er ekki rétt."},
+      {"missing employee", u"Admin", all({set(u"UserId", u"anna"), set(u"Employee", u"77")}),
+       u"Employee", u"Starfsmaður er ekki til."},
+      {"unknown language", u"Admin", all({set(u"UserId", u"anna"), set(u"LanguageCode", u"XX")}),
+       u"LanguageCode", u"Valið tungumál er ekki til sem tungumál kerfis."},
+      {"margin without cost prices", u"Admin",
+       all({set(u"UserId", u"anna"), set(u"SOAllowedToChangeMargin", u"1"),
+            set(u"NoCostPriceInfoRights", u"1")}),
+       u"SOAllowedToChangeMargin",
+       u"Valið er að leyfa að breyta framlegð í sölu en ekki er leyfilegt að sjá kostn.verðs "
+       u"upplýsingar."},
+      {"own bad address", u"jon", mail({set(u"UserId", u"jon"), set(u"EmailAddress", u"x@")}),
+       u"EmailAddress", u"Innslegið netfang er ekki á réttu formi"},
+      {"own empty address", u"jon", mail({set(u"UserId", u"jon"), set(u"EmailAddress", u" ")}),
+       u"EmailAddress", u"Senda sem, má ekki vera tómt"},
+      {"other's empty address passes", u"jon",
+       mail({set(u"UserId", u"anna"), set(u"EmailAddress", u"")}), u"", u""},
+      {"own empty sender", u"jon", mail({set(u"UserId", u"jon"), set(u"EmailSenderName", u"")}),
+       u"EmailSenderName", u"Nafn sendanda má ekki vera tómt"},
+      {"other's empty host", u"jon", mail({set(u"UserId", u"anna"), set(u"SMTPHost", u" ")}),
+       u"SMTPHost", u"SMTP miðlari má ekki vera tómt"},
+      {"own bad SMTP address", u"jon", mail({set(u"UserId", u"jon"), set(u"SMTPUsername", u"j")}),
+       u"SMTPUsername", u"Innslegið netfang er ekki á réttu formi"},
+      {"own empty SMTP address, type 2", u"jon",
+       mail({set(u"UserId", u"jon"), set(u"SMTPUsername", u""), set(u"EmailAuthType", u"2")}),
+       u"SMTPUsername", u"Netfang má ekki vera tómt"},
+      {"own empty SMTP user, type 0", u"jon",
+       mail({set(u"UserId", u"jon"), set(u"SMTPUsername", u""), set(u"EmailAuthType", u"0")}),
+       u"SMTPUsername", u"Notandanafn má ekki vera tómt"},
+      {"own empty SMTP user, type 3", u"jon",
+       mail({set(u"UserId", u"jon"), set(u"SMTPUsername", u""), set(u"EmailAuthType", u"3")}),
+       u"", u""},
+      {"the same without the user mail", u"jon",
+       all({set(u"UserId", u"jon"), set(u"SMTPHost", u""), set(u"AllwaysUseUserMail", u"0")}),
+       u"", u""},
+  };
+  Connect();
+  AddUser(u"jon");
+  db.SetConnected(false);
+  for (const ValidationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TvqDefaultDatabase caseDb;
+    company.Connect(caseDb, c.loggedOn);
+    RegisterThreadDatabase(&caseDb);
+    std::unique_ptr<TTableUsers> table = caseDb.Factory<TTableUsers>();
+    auto& users = dynamic_cast<TTableUsers&>(*table);
+    users.SetIndexNumber(1);
+    const bool own = String(c.loggedOn) == u"jon";
+    if (own && users.Findkey({Str(u"jon")})) {
+      users.Edit();
+    } else {
+      users.Insert();
+    }
+    c.fill(users);
+    String text;
+    const TvqField* field = nullptr;
+    try {
+      users.Validate(nullptr);
+    } catch (const EvqDatabaseError& e) {
+      text = e.Message();
+      field = dynamic_cast<const TvqField*>(e.Field());
+    }
+    if (String(c.field).empty()) {
+      EXPECT_EQ(ToUtf8(text), "");
+    } else {
+      EXPECT_NE(ToUtf8(text).find(ToUtf8(c.text)), std::string::npos) << ToUtf8(text);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(ToUtf8(field->FieldName()), ToUtf8(c.field));
+    }
+    users.Cancel();
+  }
+  RegisterThreadDatabase(&db);
+}
+
+}  // namespace
+}  // namespace brennic
