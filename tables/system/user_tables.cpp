@@ -95,7 +95,7 @@ void TTableUserGroupLine::DoCreateCalcFields() {
 
 void TTableUserGroupLine::DoOnCalcFields() {
   TvqTable::DoOnCalcFields();
-  TvqField* name = vqFieldByName(u"Name");
+  TvqField* name = vqFieldByName(u"Name", true);
   if (name->Active()) {
     name->SetAsString(DefaultDatabase(*this).UserName(vqFieldByName(u"UserId")->GetAsString()));
   }

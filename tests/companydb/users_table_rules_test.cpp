@@ -17,6 +17,7 @@
 #include "db/table_ids.h"
 #include "foundation/paths_manager.h"
 #include "platform/exception.h"
+#include "tables/system/user_tables.h"
 #include "tables/system/users_table.h"
 
 namespace brennic {
@@ -244,6 +245,204 @@ TEST_F(UsersTableRules, ValidationReportsTheFirstBrokenRuleOnItsField) {
     users.Cancel();
   }
   RegisterThreadDatabase(&db);
+}
+
+TEST_F(UsersTableRules, CanDeleteRefusesInItsOrderAndOnlyTheAdministratorFillsTheText) {
+  test::DialogSpy dialogs;
+  Connect(u"Admin");
+  for (const char16_t* user : {u"jon", u"anna", u"olof", u"siggi"}) AddUser(user);
+  AddRow(tables::LoggedInTable(db), {{u"UserId", Str(u"anna")}});
+  AddRow(tables::UserApiKeysTable(db), {{u"UserId", Str(u"olof")}});
+  const struct {
+    const char16_t* user;
+    bool allowed;
+    const char16_t* errorText;  // null: left as it was
+    const char16_t* dialog;     // null: none shown
+  } cases[] = {
+      {u"admin", false, u"Ekki er leyfilegt að fella notandann admin.", nullptr},
+      {u"Admin", false, u"Ekki er leyfilegt að fella notandann admin.", nullptr},
+      {u"anna", false, nullptr, u"Notandi anna er loggaður inn í kerfið\nog því má ekki fella hann."},
+      {u"olof", false, nullptr,
+       u"Notandi olof er virkur í öðru kerfi (Skarfur, Hrafnar, annað)\nog því má ekki fella hann."},
+      {u"siggi", true, u"", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.user));
+    dialogs.texts.clear();
+    if (String(c.user) != u"admin" && String(c.user) != u"Admin") ASSERT_TRUE(FindUser(c.user));
+    else ASSERT_TRUE(FindUser(u"admin"));
+    String errorText = u"before";
+    EXPECT_EQ(Users().CanDelete(errorText), c.allowed);
+    EXPECT_EQ(ToUtf8(errorText), ToUtf8(c.errorText ? String(c.errorText) : String(u"before")));
+    if (c.dialog) {
+      ASSERT_EQ(dialogs.texts.size(), 1u);
+      String expected = c.dialog;
+      EXPECT_EQ(ToUtf8(dialogs.texts[0]), ToUtf8(expected));
+    } else {
+      EXPECT_TRUE(dialogs.texts.empty());
+    }
+  }
+}
+
+TEST_F(UsersTableRules, OneselfCannotBeDeleted) {
+  test::DialogSpy dialogs;
+  Connect(u"Admin");
+  AddUser(u"jon", true);
+  db.SetConnected(false);
+  Connect(u"jon");
+  ASSERT_TRUE(FindUser(u"jon"));
+  String errorText = u"before";
+  EXPECT_FALSE(Users().CanDelete(errorText));
+  EXPECT_EQ(ToUtf8(errorText), "before");
+  ASSERT_EQ(dialogs.texts.size(), 1u);
+  EXPECT_EQ(ToUtf8(dialogs.texts[0]), "Þú ert loggaður inn í kerfið og má því ekki fella.");
+}
+
+class UserDelete : public UsersTableRules {
+ protected:
+  // jon with a user-company row, a company-group link, an API key and his folder.
+  void AddJon(const String& directory) {
+    Connect();
+    AddUser(u"jon");
+    ASSERT_TRUE(FindUser(u"jon"));
+    Users().Edit();
+    F(u"UserDirectory")->SetAsString(directory);
+    Users().Post();
+    AddRow(tables::UserCompanyTable(db), {{u"UserId", Str(u"jon")}, {u"Company", Str(u"ALFA")}});
+    AddRow(tables::CompanyGroupLinkTable(db),
+           {{u"ItemId", Str(u"jon")}, {u"CompanyGroupId", Str(u"G1")}});
+    AddRow(tables::UserApiKeysTable(db), {{u"UserId", Str(u"jon")}});
+  }
+  bool Exists(const String& path) { return fs::exists(ToUtf8(path)); }
+};
+
+TEST_F(UserDelete, TheRowsGoAndThenTheFolderInsideTheUserPath) {
+  fs::create_directories(ToUtf8(userPath + u"AB12CD34/sub"));
+  std::ofstream(ToUtf8(userPath + u"AB12CD34/sub/a.txt")) << "x";
+  AddJon(u"AB12CD34");
+  ASSERT_TRUE(FindUser(u"jon"));
+  Users().Delete();
+  EXPECT_FALSE(FindUser(u"jon"));
+  EXPECT_EQ(Rows(tables::UserCompanyTable(db)), 0);
+  EXPECT_EQ(Rows(tables::CompanyGroupLinkTable(db)), 0);
+  EXPECT_EQ(Rows(tables::UserApiKeysTable(db)), 0);
+  EXPECT_FALSE(Exists(userPath + u"AB12CD34"));
+}
+
+// A folder name from the data never reaches outside the user path, nor through a link.
+TEST_F(UserDelete, AFolderThatIsNoPlainNameInTheUserPathIsLeftAlone) {
+  const String beside = company.installation.Root() + u"x";
+  fs::create_directories(ToUtf8(beside));
+  fs::create_directory_symlink(ToUtf8(beside), ToUtf8(userPath + u"link"));
+  for (const char16_t* directory : {u"../x", u"link", u"..", u"/tmp"}) {
+    SCOPED_TRACE(ToUtf8(directory));
+    AddJon(directory);
+    ASSERT_TRUE(FindUser(u"jon"));
+    Users().Delete();
+    EXPECT_FALSE(FindUser(u"jon"));
+    EXPECT_TRUE(Exists(beside));
+    EXPECT_TRUE(fs::is_symlink(ToUtf8(userPath + u"link")));
+    ownUsers.reset();
+    db.SetConnected(false);
+  }
+  EXPECT_EQ(UserDirectoryToDelete(userPath, u"a\\b"), u"");
+  EXPECT_EQ(UserDirectoryToDelete(userPath, u"C:x"), u"");
+  EXPECT_EQ(UserDirectoryToDelete(u"", u"x"), u"");
+}
+
+TEST_F(UserDelete, AFailedCascadeKeepsTheRowsAndTheFolder) {
+  fs::create_directories(ToUtf8(userPath + u"AB12CD34"));
+  AddJon(u"AB12CD34");
+  ownUsers.reset();
+  db.SetConnected(false);
+  // The API keys cannot be opened in the next session.
+  const String keys = company.installation.DataFolder() + u"SYSTEM/UAPIKEYS.DAT";
+  const String kept = keys + u".kept";
+  fs::rename(ToUtf8(keys), ToUtf8(kept));
+  Connect();
+  ASSERT_TRUE(FindUser(u"jon"));
+  EXPECT_ANY_THROW(Users().Delete());
+  fs::rename(ToUtf8(kept), ToUtf8(keys));
+  ownUsers.reset();
+  db.SetConnected(false);
+  Connect();
+  EXPECT_TRUE(FindUser(u"jon"));
+  EXPECT_EQ(Rows(tables::UserCompanyTable(db)), 1);
+  EXPECT_EQ(Rows(tables::CompanyGroupLinkTable(db)), 1);
+  EXPECT_EQ(Rows(tables::UserApiKeysTable(db)), 1);
+  EXPECT_TRUE(Exists(userPath + u"AB12CD34"));
+}
+
+TEST_F(UsersTableRules, AGroupGoesWithItsLinesAndRightsOrNotAtAll) {
+  Connect();
+  AddUser(u"jon");
+  AddUser(u"anna");
+  auto group = db.Factory<TTableUserGroupHead>();
+  AddRow(*group, {{u"UserGroupId", Str(u"G1")}});
+  const int32_t headId = group->vqFieldByName(u"RecordId")->GetAsInteger();
+  AddRow(*group, {{u"UserGroupId", Str(u"G2")}});
+  auto lines = db.Factory<TTableUserGroupLine>();
+  for (const char16_t* user : {u"jon", u"anna"}) {
+    AddRow(*lines, {{u"HeadId", Variant::Integer(headId)}, {u"UserId", Str(user)}});
+  }
+  AddRow(tables::UserRightsTable(db), {{u"RightsId", Str(u"G1")}, {u"TableId", Variant::Integer(1)}});
+  AddRow(tables::UserRightsTable(db), {{u"RightsId", Str(u"G2")}, {u"TableId", Variant::Integer(1)}});
+  group->SetIndexNumber(1);
+  ASSERT_TRUE(group->Findkey({Str(u"G1")}));
+  group->Delete();
+  EXPECT_FALSE(group->Findkey({Str(u"G1")}));
+  EXPECT_EQ(Rows(*lines), 0);
+  EXPECT_EQ(Rows(tables::UserRightsTable(db)), 1);  // G2's
+}
+
+TEST_F(UsersTableRules, GroupsAndMembersAreValidatedOnTheirFields) {
+  Connect();
+  AddRow(Users(), {{u"UserId", Str(u"jon")}, {u"Name", Str(u"Jón")}});
+  auto group = db.Factory<TTableUserGroupHead>();
+  AddRow(*group, {{u"UserGroupId", Str(u"G1")}});
+  const int32_t headId = group->vqFieldByName(u"RecordId")->GetAsInteger();
+  auto lines = db.Factory<TTableUserGroupLine>();
+  lines->vqFieldByName(u"Name", true)->SetActive(true);
+  AddRow(*lines, {{u"HeadId", Variant::Integer(headId)}, {u"UserId", Str(u"jon")}});
+  lines->First();
+  EXPECT_EQ(ToUtf8(lines->vqFieldByName(u"Name", true)->GetAsString()), "Jón");
+  const struct {
+    TvqTable* table;
+    const char16_t* field;
+    const char16_t* value;
+    const char16_t* text;
+  } cases[] = {
+      {group.get(), u"UserGroupId", u"", u"Slá verður inn auðkenni hóps."},
+      {group.get(), u"CompanyId", u"BETA", u"Fyrirtækið BETA er ekki til."},
+      {lines.get(), u"UserId", u"", u"Slá verður inn auðkenni notanda."},
+      {lines.get(), u"UserId", u"olof", u"Notandi olof er ekki til."},
+      {lines.get(), u"UserId", u"jon", u"Notandi jon er nú þegar til."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    c.table->Insert();
+    if (c.table == lines.get()) c.table->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    else c.table->vqFieldByName(u"UserGroupId")->SetAsString(u"G9");
+    c.table->vqFieldByName(c.field)->SetAsString(c.value);
+    try {
+      c.table->Validate(nullptr);
+      ADD_FAILURE() << "passed";
+    } catch (const EvqDatabaseError& e) {
+      EXPECT_NE(ToUtf8(e.Message()).find(ToUtf8(c.text)), std::string::npos) << ToUtf8(e.Message());
+      EXPECT_EQ(e.Field(), c.table->vqFieldByName(c.field));
+    }
+    c.table->Cancel();
+  }
+}
+
+TEST_F(UsersTableRules, ANewApiKeyIsAGuidWithoutBraces) {
+  Connect();
+  TvqTable& keys = tables::UserApiKeysTable(db);
+  keys.Insert();
+  EXPECT_TRUE(std::regex_match(
+      ToUtf8(keys.vqFieldByName(u"ApiKey")->GetAsString()),
+      std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")));
+  keys.Cancel();
 }
 
 }  // namespace
