@@ -177,7 +177,11 @@ void TTableUsers::DoAfterOpen() {
   if (!database.Dim1Visible() || simpleReduced) HideField(F(u"Dim1"));
   if (SimpleMode && SimpleModeLevel == 2) HideField(F(u"Employee"));
   HideField(F(u"ClosevqOnRDCDicconnect"));
-  if (!ThreadDatabase().UserHasAdminRights(String())) {
+  // Before any database is entered (the log-on of the first one) there is no other user to ask,
+  // and asking would make an unconnected default database.
+  TvqDefaultDatabase& threadDatabase =
+      DefaultDatabaseOrNull() == nullptr ? database : ThreadDatabase();
+  if (!threadDatabase.UserHasAdminRights(String())) {
     for (const char16_t* name : kAdminOnlyFields) HideField(F(name));
   } else if (!database.RunningOnASPServer()) {
     HideField(F(u"HasASPServiceRights"));

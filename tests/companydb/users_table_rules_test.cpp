@@ -216,7 +216,6 @@ TEST_F(UsersTableRules, ValidationReportsTheFirstBrokenRuleOnItsField) {
     SCOPED_TRACE(c.name);
     TvqDefaultDatabase caseDb;
     company.Connect(caseDb, c.loggedOn);
-    RegisterThreadDatabase(&caseDb);
     std::unique_ptr<TTableUsers> table = caseDb.Factory<TTableUsers>();
     auto& users = dynamic_cast<TTableUsers&>(*table);
     users.SetIndexNumber(1);
@@ -244,7 +243,6 @@ TEST_F(UsersTableRules, ValidationReportsTheFirstBrokenRuleOnItsField) {
     }
     users.Cancel();
   }
-  RegisterThreadDatabase(&db);
 }
 
 TEST_F(UsersTableRules, CanDeleteRefusesInItsOrderAndOnlyTheAdministratorFillsTheText) {
@@ -443,6 +441,62 @@ TEST_F(UsersTableRules, ANewApiKeyIsAGuidWithoutBraces) {
       ToUtf8(keys.vqFieldByName(u"ApiKey")->GetAsString()),
       std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")));
   keys.Cancel();
+}
+
+// The thread's user decides the admin-only fields, the table's own database user the EDI and
+// user-type fields; hosting is never on here, so an administrator never sees HasASPServiceRights.
+TEST_F(UsersTableRules, OpeningHidesTheFieldsTheUsersAndTheModeCallFor) {
+  Connect();
+  AddUser(u"boss", true);
+  AddUser(u"jon");
+  db.SetConnected(false);
+  const struct {
+    const char16_t* threadUser;
+    const char16_t* tableUser;
+    bool dim1Shown;
+    bool simpleMode;
+    uint8_t level;
+    std::vector<const char16_t*> hidden, shown;
+  } cases[] = {
+      {u"boss", u"boss", true, false, 0,
+       {u"HasASPServiceRights", u"NotifyOnEDIORDERS", u"ClosevqOnRDCDicconnect", u"Password"},
+       {u"Dim1", u"Employee", u"HasAdminRights", u"UserType", u"NotifyOnEDICUSRES"}},
+      {u"jon", u"boss", true, false, 0,
+       {u"HasAdminRights", u"LockedSalesperson", u"InALLOWEDAdjustmentJournal",
+        u"HasASPServiceRights"},
+       {u"UserType", u"NotifyOnEDICUSRES"}},
+      {u"boss", u"jon", true, false, 0, {u"UserType", u"NotifyOnEDIORDERS", u"NotifyOnEDICUSRES"},
+       {u"HasAdminRights", u"ShowWelcomeScreen"}},
+      {u"boss", u"boss", false, false, 0, {u"Dim1"}, {u"Employee"}},
+      {u"boss", u"boss", true, true, 1, {u"Dim1"}, {u"Employee"}},
+      {u"boss", u"boss", true, true, 2, {u"Dim1", u"Employee"}, {}},
+      {u"boss", u"boss", true, true, 3, {}, {u"Dim1", u"Employee"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(c.threadUser) << "/" << ToUtf8(c.tableUser) << " "
+                                    << c.dim1Shown << c.simpleMode << int(c.level));
+    TvqDefaultDatabase threadDb, tableDb;
+    company.Connect(threadDb, c.threadUser);
+    company.Connect(tableDb, c.tableUser);
+    ForgetThreadDatabase(&db);
+    RegisterThreadDatabase(&threadDb);
+    tableDb.SetGeCtrlNumber(2, c.dim1Shown ? 1 : 0);
+    tableDb.ClearStoreValue();
+    auto users = std::make_unique<TTableUsers>();
+    users->SimpleMode = c.simpleMode;
+    users->SimpleModeLevel = c.level;
+    users->SetDatabase(&tableDb);
+    users->Open();
+    for (const char16_t* name : c.hidden) {
+      EXPECT_FALSE(users->vqFieldByName(name)->VisibleSystemState()) << ToUtf8(name);
+    }
+    for (const char16_t* name : c.shown) {
+      EXPECT_TRUE(users->vqFieldByName(name)->VisibleSystemState()) << ToUtf8(name);
+    }
+    users.reset();
+    ForgetThreadDatabase(&threadDb);
+  }
+  RegisterThreadDatabase(&db);
 }
 
 }  // namespace
