@@ -94,6 +94,7 @@
 #include "records/logins/login_tables.h"
 #include "tables/ge/action_logg_table.h"
 #include "tables/so/register_tables.h"
+// Record and person links, UBL messages, service numbers and subscriptions.
 #include "tables/ar/delivery_tables.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/ubl_message_tables.h"
@@ -330,6 +331,7 @@ void RegisterTableClasses() {
       {u"_TTableUserGroupHead", IDTABLEUSERGROUPHEADS, &Make<TTableUserGroupHead>},
       {u"_TTableUserGroupLine", IDTABLEUSERGROUPLINES, &Make<TTableUserGroupLine>},
       {u"_TTableUserRights", IDTABLEUSERRIGHTS, &Make<TTableUserRights>},
+      {u"_TTableUserRightsType", IDTABLEUSERRIGHTSTYPE, &Make<TTableUserRightsType>},
       {u"_TTableUserApiKeys", IDTABLEUSERAPIKEYS, &Make<TTableUserApiKeys>},
       // The tables of the lookup lists, task jobs and table utilities of the company database.
       {u"_TTableGECommunication", IDTABLEGECOMMUNICATION, &Make<TTableGECommunication>},

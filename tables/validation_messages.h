@@ -20,6 +20,11 @@ class TValidationMessages {
     fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, args, messageId), field, fMessages);
     if (fFirstField == nullptr) fFirstField = field;
   }
+  // A text formatted already (one without a catalogue id).
+  void FailFormatted(const String& text, TvqField* field) {
+    fTable.ThrowOrAddValidateMessage(text, field, fMessages);
+    if (fFirstField == nullptr) fFirstField = field;
+  }
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
 
  private:

@@ -263,7 +263,7 @@ class TvqTable : public DataSetCore,
   void BeginCalcBalance(TvqField* sumField, TvqField* dateField, int32_t yearStartMonth,
                         double startingBalance);
   void EndCalcBalance() { fBalanceCalcOn = false; }
-  void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
+  virtual void ClearFixedFieldsBeforeInsert(bool clearHeadId, bool makeDataChangeEvent);
   // Keeps the fixed fields of the current record (identity, line counter, in-use marks, stamps
   // and the filler of a known size); ResoreFixedFields writes them back once.
   void SaveFixedFields();

@@ -10,7 +10,9 @@ TTableLoggedInHistoryHead::TTableLoggedInHistoryHead()
     : TBoundTable(u"SYSTEM", IDTABLELOGGEDINHISTORYHEAD) {}
 
 TTableLoggedInHistoryLine::TTableLoggedInHistoryLine()
-    : TBoundTable(u"SYSTEM", IDTABLELOGGEDINHISTORYLINE) {}
+    : TBoundTable(u"SYSTEM", IDTABLELOGGEDINHISTORYLINE) {
+  SetSeqNumberIndexNumber(0);
+}
 
 TTableAttempts::TTableAttempts() : TBoundTable(u"SYSTEM", IDTABLEATTEMPTS) {}
 

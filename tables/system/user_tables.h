@@ -11,6 +11,7 @@ class UserApiKeysKeysObject;
 class UserGroupHeadObject;
 class UserGroupLineObject;
 class UserRightsObject;
+class UserRightsTypeObject;
 
 // USERCOMP.DAT: per user and company, the menu and the defaults of that company.
 class TTableUserCompany : public TBaseTableUserCompany {
@@ -23,23 +24,30 @@ class TTableUserGroupHead : public TvqTable {
  public:
   TTableUserGroupHead();
   UserGroupHeadObject* Obj() const { return fObj; }
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
+  // The group's lines and rights rows, then the head, in one transaction.
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableUserGroupHead"; }
 
  private:
   UserGroupHeadObject* fObj = nullptr;
 };
 
-// USGRLINE.DAT: index 0 HeadId, 1 (HeadId, UserId), 2 UserId.
+// USGRLINE.DAT: index 0 HeadId, 1 (HeadId, UserId), 2 UserId. The calculated "Name" is the
+// member's name.
 class TTableUserGroupLine : public TvqTable {
  public:
   TTableUserGroupLine();
   UserGroupLineObject* Obj() const { return fObj; }
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableUserGroupLine"; }
 
  private:
@@ -61,7 +69,21 @@ class TTableUserRights : public TvqTable {
   UserRightsObject* fObj = nullptr;
 };
 
-// UAPIKEYS.DAT: index 1 UserId, index 3 ApiKey.
+// TYRIGHTS.DAT: the kinds of rights.
+class TTableUserRightsType : public TvqTable {
+ public:
+  TTableUserRightsType();
+  UserRightsTypeObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableUserRightsType"; }
+
+ private:
+  UserRightsTypeObject* fObj = nullptr;
+};
+
+// UAPIKEYS.DAT: index 1 UserId, index 3 ApiKey. A new row gets a new key.
 class TTableUserApiKeys : public TvqTable {
  public:
   TTableUserApiKeys();
@@ -69,6 +91,7 @@ class TTableUserApiKeys : public TvqTable {
 
  protected:
   void DoCreateFields() override;
+  void DoOnNewRecord() override;
   String ClassName() const override { return u"_TTableUserApiKeys"; }
 
  private:

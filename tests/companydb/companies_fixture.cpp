@@ -16,7 +16,7 @@ sample::InstallationPlan PlanOf() {
   sample::InstallationPlan plan;
   plan.tables = {u"COMPANY",  u"MEMBCOMP", u"COGRHEAD", u"COGRLINE", u"COGRLINK", u"COGRCODE",
                  u"GECOMP",   u"GECOMPEX", u"GECTRLN",  u"GECTRLS",  u"CTRLVALU", u"USERS",
-                 u"POSTCODE", u"GECTYPE",  u"GEGHEAD",  u"GEGROUPS"};
+                 u"POSTCODE", u"GECTYPE",  u"GEGHEAD",  u"GEGROUPS", u"VQMENUS"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.companies.emplace_back().id = u"BETA";
   sample::CompanyPlan& gamma = plan.companies.emplace_back();

@@ -16,6 +16,7 @@
 #include "db/owned_table.h"
 #include "db/owner_name_hash.h"
 #include "db/record_manager_calls.h"
+#include "db/table_ids.h"
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
 #include "foundation/installation_secrets.h"
@@ -47,7 +48,8 @@ class CompanyTables : public test::PlannedCompanyTest {
  protected:
   CompanyTables()
       : PlannedCompanyTest({u"COMPANY", u"MEMBCOMP", u"COGRHEAD", u"COGRLINE", u"COGRLINK",
-                            u"COGRCODE", u"USERS", u"USERCOMP", u"SYSPRINT", u"LOGGEDIN"}) {}
+                            u"COGRCODE", u"USERS", u"USERCOMP", u"SYSPRINT", u"LOGGEDIN",
+                            u"VQMENUS"}) {}
 
   template <class T>
   int32_t AddRow(FieldValues values) {
@@ -393,10 +395,11 @@ TEST_F(CompanyGroupHeads, EditingALineOrLinkWithoutChangingItIsNoDuplicate) {
 
 TEST_F(CompanyGroupHeads, TheExtraFieldsAreComputedWhileActive) {
   AddLink(u"G2", u"anna");
-  auto users = database->Factory<TTableUsers>();
+  // anna's row goes without the users table's cascade, so her links stay.
+  std::unique_ptr<TvqTable> users = database->Factory(IDTABLEUSERS, u"SYSTEM");
   users->SetIndexNumber(1);
   ASSERT_TRUE(users->Findkey({Variant::Str(u"anna")}));
-  users->Delete();  // anna leaves, her links stay
+  users->Delete();
 
   auto lines = database->Factory<TTableCompanyGroupLine>();
   lines->First();

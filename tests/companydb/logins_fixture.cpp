@@ -11,7 +11,7 @@ namespace brennic::test {
 LoginsTest::LoginsTest()
     : PlannedCompanyTest({u"COMPANY", u"USERS", u"LOGGEDIN", u"LOGGHIHE", u"LOGGHILI", u"ATTEMPTS",
                           u"GEACTLOG", u"SOREGSTR", u"SOCPREG", u"SYSPRINT", u"USERCOMP",
-                          u"GEPERIOD"}) {}
+                          u"GEPERIOD", u"VQMENUS"}) {}
 
 int32_t LoginsTest::AddRowTo(TvqTable& table, RowValues values) {
   table.Insert();

@@ -28,7 +28,9 @@ struct RegistryShutdown {
 
 // Company ALFA with the token and client-settings tables and the installation's company table.
 struct Alfa {
-  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET"}) { company.Connect(db); }
+  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET", u"VQMENUS"}) {
+    company.Connect(db);
+  }
   void AddCompanyRow() {
     std::unique_ptr<TTableCompany> companies = db.Factory<TTableCompany>();
     companies->Insert();
