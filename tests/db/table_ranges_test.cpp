@@ -86,8 +86,9 @@ TEST_F(TableRanges, BoundsArePaddedCountedAndJudgedRangeAlike) {
   EXPECT_EQ(Start(0), u"5");
   EXPECT_EQ(End(0), u"5");
   EXPECT_EQ(Start(1), u"");  // the lowest text
-  EXPECT_GT(End(1).size(), 5u);
-  EXPECT_TRUE(std::all_of(End(1).begin(), End(1).end(), [](char16_t ch) { return ch == u'\u00FF'; }));
+  const String highest = End(1);
+  EXPECT_GT(highest.size(), 5u);
+  EXPECT_TRUE(std::all_of(highest.begin(), highest.end(), [](char16_t ch) { return ch == u'\u00FF'; }));
 }
 
 // One list bounds each field from both sides; the fields after it are opened up again, also
