@@ -35,7 +35,7 @@ sample::InstallationPlan CodeTablesPlan() {
                  u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
                  u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
                  u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS",
-                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC"};
+                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC", u"GECTRLS"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;

@@ -7,6 +7,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/variant.h"
+#include "records/base_tables/users_base_table.h"
 #include "tables/ge/users_control_values_table.h"
 #include "tables/system/users_table.h"
 #include "upgrade/step_fixture.h"
@@ -35,8 +36,9 @@ std::map<String, UserMail> Users(TvqDefaultDatabase& database) {
   return users;
 }
 
+// Rows as an older release left them: written through the base, without the users table's rules.
 void AddUsers(StepInstallation& alfa) {
-  const auto users = alfa.database.Factory<TTableUsers>();
+  const auto users = alfa.database.Factory<TBaseTableUsers>();
   for (const auto& [id, secureType] : std::vector<std::pair<String, String>>{
            {u"ANNA", u"0"}, {u"BJORN", u"1"}, {u"DORA", u"2"}, {u"EGILL", u"7"}}) {
     alfa.AddRow(*users, {{u"UserId", id}, {u"SMTPSecureType", secureType},
@@ -46,13 +48,15 @@ void AddUsers(StepInstallation& alfa) {
 }
 
 TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
-  StepInstallation alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
+  StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
   AddUsers(alfa);
   alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, 439);
   alfa.Run(416);
   const auto users = Users(alfa.database);
+  // The step leaves an unknown secure type's version alone; the users table's post then gives it
+  // the version of every type above 1.
   const std::map<String, int32_t> expected = {
-      {u"ANNA", -1}, {u"BJORN", 1}, {u"DORA", 5}, {u"EGILL", 3}};
+      {u"ANNA", -1}, {u"BJORN", 1}, {u"DORA", 5}, {u"EGILL", 5}};
   for (const auto& [id, sslVersion] : expected) {
     ASSERT_TRUE(users.contains(id)) << ToUtf8(id);
     const UserMail& user = users.at(id);
@@ -64,7 +68,7 @@ TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
 }
 
 TEST(UserMailStep, ANewerReleaseLeavesTheUsers) {
-  StepInstallation alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
+  StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
   AddUsers(alfa);
   alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, 440);
   alfa.Run(416);
@@ -76,7 +80,7 @@ TEST(UserMailStep, ANewerReleaseLeavesTheUsers) {
 
 TEST(RemoteDesktopStep, EveryUserClosesOnDisconnectUpToRelease503) {
   for (const int32_t stamp : {503, 504}) {
-    StepInstallation alfa(AlfaAt(469), {u"USERS"});
+    StepInstallation alfa(AlfaAt(469), {u"USERS", u"VQMENUS"});
     AddUsers(alfa);
     alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, stamp);
     alfa.Run(470);
