@@ -23,7 +23,7 @@
 #include "tables/in/items_table.h"
 #include "tables/or/member_application_group_table.h"
 #include "tables/so/so_line_tables.h"
-#include "tables/so/vehicle_inspection_types_table.h"
+#include "tables/so/veinsp_table.h"
 #include "vocabulary/account_owner_groups.h"
 
 namespace brennic {

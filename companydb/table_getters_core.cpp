@@ -8,7 +8,7 @@
 #include "companydb/table_getters.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
-#include "tables/so/vehicle_inspection_types_table.h"
+#include "tables/so/veinsp_table.h"
 #include "upgrade/company_upgrade_services.h"
 
 namespace brennic {

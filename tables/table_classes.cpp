@@ -51,7 +51,7 @@
 #include "tables/ge/employee_table.h"
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
-#include "tables/so/vehicle_inspection_types_table.h"
+#include "tables/so/veinsp_table.h"
 // Default records, tokens, menus and OAuth client settings.
 #include "tables/ge/default_rec_tables.h"
 #include "tables/system/default_rec_tables.h"

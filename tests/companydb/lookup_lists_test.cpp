@@ -16,7 +16,7 @@
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
-#include "tables/so/vehicle_inspection_types_table.h"
+#include "tables/so/veinsp_table.h"
 
 namespace brennic::test {
 namespace {

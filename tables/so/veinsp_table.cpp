@@ -1,4 +1,4 @@
-#include "tables/so/vehicle_inspection_types_table.h"
+#include "tables/so/veinsp_table.h"
 
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"

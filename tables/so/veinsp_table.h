@@ -1,5 +1,5 @@
-// The vehicle-inspection types: SOVEINSP.DAT in the company folder. Binds
-// SOVehicleInspectionTypesObject; the rules come with the sales module.
+// The kinds of vehicle checks a sales line may charge for: SOVEINSP.DAT in the company folder.
+// Binds its record object; the rules come with the sales module.
 #pragma once
 
 #include "db/table/table.h"
