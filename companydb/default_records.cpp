@@ -173,6 +173,21 @@ bool FindRecordRow(TvqTable& table, int32_t recordType, const String& userId, in
       {Int(recordType), Str(userId), Int(itemId), Int(sequenceNumber), Int(defHeadId)});
 }
 
+// Edits the row FindRecordRow found, or starts a new one with the record's key.
+void EditOrInsertRecordRow(TvqTable& table, bool found, int32_t recordType, const String& userId,
+                           int32_t itemId, int32_t sequenceNumber, int32_t defHeadId) {
+  if (found) {
+    table.Edit();
+    return;
+  }
+  table.Insert();
+  Field(table, u"RecordType").SetAsInteger(recordType);
+  Field(table, u"ItemId").SetAsInteger(itemId);
+  Field(table, u"SequenceNumber").SetAsInteger(sequenceNumber);
+  Field(table, u"DefHeadID").SetAsInteger(defHeadId);
+  Field(table, u"UserId").SetAsString(userId);
+}
+
 // The description as heads are matched on: trimmed, at most 255 characters, by sort weight.
 AnsiStr HeadMatchKey(const String& description) {
   return IcelandicSortKeyShort(ToAnsi(Trim(description).substr(0, kDescriptionLength)));
@@ -212,16 +227,8 @@ bool TvqDefaultDatabase::InsertUpdateDefaultRec(int32_t recordType, int32_t theI
     RaiseForeignRow(recordType, theItemId, sequenceNumber, defHeadID);
   }
   WriteRow(table, [&] {
-    if (found) {
-      table.Edit();
-    } else {
-      table.Insert();
-      Field(table, u"RecordType").SetAsInteger(recordType);
-      Field(table, u"ItemId").SetAsInteger(theItemId);
-      Field(table, u"SequenceNumber").SetAsInteger(sequenceNumber);
-      Field(table, u"DefHeadID").SetAsInteger(defHeadID);
-      Field(table, u"UserId").SetAsString(theUserId);
-    }
+    EditOrInsertRecordRow(table, found, recordType, theUserId, theItemId, sequenceNumber,
+                          defHeadID);
     Field(table, u"RecordSize").SetAsInteger(static_cast<int32_t>(theRec.size()));
     StoreBytes(table, theRec);
     table.Post();
@@ -344,16 +351,8 @@ bool TvqDefaultDatabase::InsertUpdateMemStringSize(int32_t recordType, int32_t t
   const bool found =
       FindRecordRow(table, recordType, theUserId, theItemId, sequenceNumber, defHeadID);
   WriteRow(table, [&] {
-    if (found) {
-      table.Edit();
-    } else {
-      table.Insert();
-      Field(table, u"RecordType").SetAsInteger(recordType);
-      Field(table, u"ItemId").SetAsInteger(theItemId);
-      Field(table, u"SequenceNumber").SetAsInteger(sequenceNumber);
-      Field(table, u"DefHeadID").SetAsInteger(defHeadID);
-      Field(table, u"UserId").SetAsString(theUserId);
-    }
+    EditOrInsertRecordRow(table, found, recordType, theUserId, theItemId, sequenceNumber,
+                          defHeadID);
     Field(table, u"RecordSize").SetAsInteger(theRecordSize);
     table.Post();
   });
