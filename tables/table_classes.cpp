@@ -120,6 +120,13 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
+// The retired-field moves of the migration steps and the AP line mappings.
+#include "tables/ap/invoice_line_mapping_table.h"
+#include "tables/fa/fixed_assets_table.h"
+#include "tables/ge/car_system_items_tables.h"
+#include "tables/ge/payment_batch_table.h"
+#include "tables/or/grant_payment_tables.h"
+#include "tables/pr/payroll_payment_tables.h"
 
 namespace brennic {
 namespace {
@@ -397,6 +404,24 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
+      // The retired-field moves of the migration steps and the AP line mappings.
+      {u"_TTableGeCARSystemItemsOpen", IDTABLEGECAROPENED, &Make<TTableGeCARSystemItemsOpen>},
+      {u"_TTableGeCARSystemItemsProcessed", IDTABLEGECARPROCESSED,
+       &Make<TTableGeCARSystemItemsProcessed>},
+      {u"_TTableGeCARSystemItemsCompleted", IDTABLEGECARCLOSED,
+       &Make<TTableGeCARSystemItemsCompleted>},
+      {u"_TTableFAAssets", IDTABLEGLFAASSETS, &Make<TTableFAAssets>},
+      {u"_TTableGePaymentBatch", IDTABLEGEPAYMENTBATCH, &Make<TTableGePaymentBatch>},
+      {u"_TTableORBankTransactionsRecords", IDTABLEORBANKTRANSACTIONSRECORDS,
+       &Make<TTableORBankTransactionsRecords>},
+      {u"_TTableORGrantPaymentHead", IDTABLEORGRANTPAYMENTHEAD, &Make<TTableORGrantPaymentHead>},
+      {u"_TTableORGrantPostedPaymentHead", IDTABLEORGRANTPOSTEDPAYMENTHEAD,
+       &Make<TTableORGrantPostedPaymentHead>},
+      {u"_TTablePrDeduction", IDTABLEPRDEDUCTION, &Make<TTablePrDeduction>},
+      {u"_TTablePrBankTransactionsRecords", IDTABLEPRBANKTRANSACTIONRECORDS,
+       &Make<TTablePrBankTransactionsRecords>},
+      {u"_TTableAPInvoiceLineMapping", IDTABLEAPINVOICELINEMAPPING,
+       &Make<TTableAPInvoiceLineMapping>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -49,4 +49,13 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Retired fields moved into their successors (field_move_steps.cpp), the UBL file names
+// (ubl_file_name_step.cpp) and the AP line mappings (line_mapping_step.cpp).
+void Step284CarSupplierInvoices(TStepContext& context);
+void Step294UblFileNames(TStepContext& context);
+void Step305AssetSerialNumbers(TStepContext& context);
+void Step306PaymentBatchNumbers(TStepContext& context);
+void Step315AccountingCosts(TStepContext& context);
+void Step337LineMappingDestinations(TStepContext& context);
+
 }  // namespace brennic
