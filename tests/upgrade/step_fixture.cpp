@@ -52,6 +52,7 @@ StepInstallation::~StepInstallation() {
 }
 
 void StepInstallation::Run(int32_t version) {
+  const TUpgradeHandlers handlers;
   TStepContext context{version, *fCompany, handlers,
                        [this](const String& line) { printed.push_back(line); }};
   RunCatalogueStep(*FindStep(StepCatalogue(), version), context);

@@ -9,7 +9,6 @@
 #include "companydb/default_database.h"
 #include "support/sample/test_installation.h"
 #include "upgrade/fake_company.h"
-#include "upgrade/progress_handlers.h"
 
 namespace brennic::test {
 
@@ -41,8 +40,6 @@ class StepInstallation {
   TestInstallation installation;
   TvqDefaultDatabase database;
   std::vector<String> printed;
-  // The driver's progress handlers that Run hands the step; none unless a test sets them.
-  TUpgradeHandlers handlers;
 
  private:
   FakeCompanyData fData;
