@@ -49,4 +49,10 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Ledger, banking, VAT and payables: bank account numbers become record ids
+// (bank_account_id_steps.cpp).
+void Step254DonationFunds(TStepContext& context);
+void Step293BankServices(TStepContext& context);
+void Step378BankStatements(TStepContext& context);
+
 }  // namespace brennic
