@@ -54,5 +54,9 @@ void Step469EdiCodes(TStepContext& context);
 void Step254DonationFunds(TStepContext& context);
 void Step293BankServices(TStepContext& context);
 void Step378BankStatements(TStepContext& context);
+// The VAT rates of 2015 (vat_2015_step.cpp) and the bank transaction mappings
+// (bank_mapping_step.cpp).
+void Step300Vat2015(TStepContext& context);
+void Step460BankTransactionMappings(TStepContext& context);
 
 }  // namespace brennic
