@@ -127,11 +127,12 @@ TEST(FieldMoveSteps, PaymentBatchProgressCountsAllSixTablesAndShowsTheOldNumbers
               {{u"NotUsed_BatchNumber", u"B6"}});
   std::vector<int32_t> counts;
   std::vector<std::pair<String, int32_t>> messages;
-  alfa.handlers.OnProgressCount = [&](int32_t count) { counts.push_back(count); };
-  alfa.handlers.OnMessage = [&](const String& text, const String&, const String&, int32_t kind) {
+  TUpgradeHandlers handlers;
+  handlers.OnProgressCount = [&](int32_t count) { counts.push_back(count); };
+  handlers.OnMessage = [&](const String& text, const String&, const String&, int32_t kind) {
     messages.emplace_back(text, kind);
   };
-  alfa.Run(306);
+  alfa.Run(306, handlers);
   EXPECT_EQ(counts, std::vector<int32_t>{3});
   EXPECT_EQ(messages, (std::vector<std::pair<String, int32_t>>{
                           {u"Uppfæri bunkanúmer á greiðslubunkum", -1},
