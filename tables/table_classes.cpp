@@ -120,6 +120,19 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
+// The ledger, bank, VAT and payables tables of the migration steps.
+#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ar/bank_service_table.h"
+#include "tables/ge/tax_code_tables.h"
+#include "tables/gl/bank_account_tables.h"
+#include "tables/or/do_fund_table.h"
+// The retired-field moves of the migration steps and the AP line mappings.
+#include "tables/ap/invoice_line_mapping_table.h"
+#include "tables/fa/fixed_assets_table.h"
+#include "tables/ge/car_system_items_tables.h"
+#include "tables/ge/payment_batch_table.h"
+#include "tables/or/grant_payment_tables.h"
+#include "tables/pr/payroll_payment_tables.h"
 
 namespace brennic {
 namespace {
@@ -397,6 +410,39 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
+      // The ledger, bank, VAT and payables tables of the migration steps.
+      {u"_TTableGLBankAccount", IDTABLEGLBANKACCOUNTS, &Make<TTableGLBankAccount>},
+      {u"_TTableGLBankStatementBalance", IDTABLEGLBANKSTATEMENTBALANCE,
+       &Make<TTableGLBankStatementBalance>},
+      {u"_TTableGLBankTransactionKeySetup", IDTABLEGLBANKTRANSACTIONKEYSETUP,
+       &Make<TTableGLBankTransactionKeySetup>},
+      {u"_TTableGLBankTransMapping", IDTABLEGLBANKTRANSMAPPING, &Make<TTableGLBankTransMapping>},
+      {u"_TTableDoFund", IDTABLEGEDIMENSION3, &Make<TTableDoFund>},
+      {u"_TTableARBankServiceID", IDTABLEARBANKSERVICEID, &Make<TTableARBankServiceID>},
+      {u"_TTableGETaxCodes", IDTABLEGETAXCODES, &Make<TTableGETaxCodes>},
+      {u"_TTableGETaxOldPercent", IDTABLEGETAXOLDPERCENT, &Make<TTableGETaxOldPercent>},
+      {u"_TTableAPInvoicePostedHead", IDTABLEAPPOSTEDINVOICEHEAD,
+       &Make<TTableAPInvoicePostedHead>},
+      {u"_TTableAPInvoicePostedLine", IDTABLEAPPOSTEDINVOICELINE,
+       &Make<TTableAPInvoicePostedLine>},
+      // The retired-field moves of the migration steps and the AP line mappings.
+      {u"_TTableGeCARSystemItemsOpen", IDTABLEGECAROPENED, &Make<TTableGeCARSystemItemsOpen>},
+      {u"_TTableGeCARSystemItemsProcessed", IDTABLEGECARPROCESSED,
+       &Make<TTableGeCARSystemItemsProcessed>},
+      {u"_TTableGeCARSystemItemsCompleted", IDTABLEGECARCLOSED,
+       &Make<TTableGeCARSystemItemsCompleted>},
+      {u"_TTableFAAssets", IDTABLEGLFAASSETS, &Make<TTableFAAssets>},
+      {u"_TTableGePaymentBatch", IDTABLEGEPAYMENTBATCH, &Make<TTableGePaymentBatch>},
+      {u"_TTableORBankTransactionsRecords", IDTABLEORBANKTRANSACTIONSRECORDS,
+       &Make<TTableORBankTransactionsRecords>},
+      {u"_TTableORGrantPaymentHead", IDTABLEORGRANTPAYMENTHEAD, &Make<TTableORGrantPaymentHead>},
+      {u"_TTableORGrantPostedPaymentHead", IDTABLEORGRANTPOSTEDPAYMENTHEAD,
+       &Make<TTableORGrantPostedPaymentHead>},
+      {u"_TTablePrDeduction", IDTABLEPRDEDUCTION, &Make<TTablePrDeduction>},
+      {u"_TTablePrBankTransactionsRecords", IDTABLEPRBANKTRANSACTIONRECORDS,
+       &Make<TTablePrBankTransactionsRecords>},
+      {u"_TTableAPInvoiceLineMapping", IDTABLEAPINVOICELINEMAPPING,
+       &Make<TTableAPInvoiceLineMapping>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -49,4 +49,23 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Ledger, banking, VAT and payables: bank account numbers become record ids
+// (bank_account_id_steps.cpp).
+void Step254DonationFunds(TStepContext& context);
+void Step293BankServices(TStepContext& context);
+void Step378BankStatements(TStepContext& context);
+// The VAT rates of 2015 (vat_2015_step.cpp) and the bank transaction mappings
+// (bank_mapping_step.cpp).
+void Step300Vat2015(TStepContext& context);
+void Step460BankTransactionMappings(TStepContext& context);
+
+// Retired fields moved into their successors (field_move_steps.cpp), the UBL file names
+// (ubl_file_name_step.cpp) and the AP line mappings (line_mapping_step.cpp).
+void Step284CarSupplierInvoices(TStepContext& context);
+void Step294UblFileNames(TStepContext& context);
+void Step305AssetSerialNumbers(TStepContext& context);
+void Step306PaymentBatchNumbers(TStepContext& context);
+void Step315AccountingCosts(TStepContext& context);
+void Step337LineMappingDestinations(TStepContext& context);
+
 }  // namespace brennic

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "companydb/default_database.h"
-#include "db/field/field.h"
 #include "db/transaction_scope.h"
 #include "tables/system/code_list_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/field_move.h"
 
 namespace brennic {
 namespace {
@@ -20,26 +20,15 @@ void RebuildKeys(TvqTable& codes) {
   codes.CreateIndex({u"Description"}, false, 2, true, true, false, false);
 }
 
-void MoveRetiredCodes(TvqTable& codes) {
-  TvqField& retired = *codes.vqFieldByName(u"NOT_USED_Code");
-  TvqField& code = *codes.vqFieldByName(u"Code");
-  codes.SetIndexNumber(0);
-  for (codes.First(); !codes.Eof(); codes.Next()) {
-    if (retired.GetAsString().empty()) continue;
-    codes.Edit();
-    code.SetAsString(retired.GetAsString());
-    retired.SetAsString(String());
-    codes.Post();
-  }
-}
-
 }  // namespace
 
 void Step469EdiCodes(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
   const std::unique_ptr<TTableEDIVillukodar> codes = database.Factory<TTableEDIVillukodar>();
   RebuildKeys(*codes);
-  RunInTransaction(database, [&] { MoveRetiredCodes(*codes); });
+  RunInTransaction(database, [&] {
+    MoveRetiredField(*codes, {.Source = u"NOT_USED_Code", .Target = u"Code"});
+  });
 }
 
 }  // namespace brennic

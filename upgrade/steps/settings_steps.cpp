@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/steps/bank_payments_endpoint.h"
 #include "upgrade/steps/built_steps.h"
 #include "upgrade/steps/step_settings.h"
 
@@ -36,11 +37,16 @@ void Step265PayslipPublishing(TStepContext& context) {
                                                     u"BIRTINGARKERFI_VIGOR");
 }
 
+void WriteBankPaymentsEndpoint(TvqDefaultDatabase& database) {
+  database.SetGeCtrlString(kBankPaymentsUrl,
+                           RequiredStepSetting(kBankServicesHostSetting) +
+                               u"/Payments/20051201/IcelandicOnlineBankingPaymentsService.asmx");
+}
+
 void Step270OnlineBanking(TStepContext& context) {
   const String host = RequiredStepSetting(kBankServicesHostSetting);
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
-  database.SetGeCtrlString(
-      kBankPaymentsUrl, host + u"/Payments/20051201/IcelandicOnlineBankingPaymentsService.asmx");
+  WriteBankPaymentsEndpoint(database);
   database.SetGeCtrlString(
       kBankStatementsUrl,
       host + u"/Statements/20051201/IcelandicOnlineBankingStatementsService.asmx");
