@@ -58,5 +58,7 @@ void Step378BankStatements(TStepContext& context);
 // (bank_mapping_step.cpp).
 void Step300Vat2015(TStepContext& context);
 void Step460BankTransactionMappings(TStepContext& context);
+// The ledger postings of AP invoices (payables_postings_step.cpp).
+void Step475PayablesPostings(TStepContext& context);
 
 }  // namespace brennic
