@@ -60,5 +60,7 @@ void Step300Vat2015(TStepContext& context);
 void Step460BankTransactionMappings(TStepContext& context);
 // The ledger postings of AP invoices (payables_postings_step.cpp).
 void Step475PayablesPostings(TStepContext& context);
+// The approval levels of AP invoices (ap_approval_step.cpp).
+void Step488ApApprovals(TStepContext& context);
 
 }  // namespace brennic

@@ -166,7 +166,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {482}, {483}, {484}, {485},
     {486, u"Update reports", &Step486UpdateReports, kNone, Raise},
     {487},
-    {488, u"AP approvals", &UnbuiltStep, kOwn, Raise},
+    {488, u"AP approvals", &Step488ApApprovals, kOwn, Raise},
     {489}, {490}, {491}, {492},
     {493, u"Menus", &UnbuiltStep, kNone, Raise},
     {494}, {495},
