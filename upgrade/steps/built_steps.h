@@ -58,6 +58,10 @@ void Step378BankStatements(TStepContext& context);
 // (bank_mapping_step.cpp).
 void Step300Vat2015(TStepContext& context);
 void Step460BankTransactionMappings(TStepContext& context);
+// The ledger postings of AP invoices (payables_postings_step.cpp).
+void Step475PayablesPostings(TStepContext& context);
+// The approval levels of AP invoices (ap_approval_step.cpp).
+void Step488ApApprovals(TStepContext& context);
 
 // Retired fields moved into their successors (field_move_steps.cpp), the UBL file names
 // (ubl_file_name_step.cpp) and the AP line mappings (line_mapping_step.cpp).

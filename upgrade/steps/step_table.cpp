@@ -157,7 +157,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {469, u"EDI codes", &Step469EdiCodes, kNone, Raise},  // its key work needs no transaction
     {470, u"Users", &Step470RemoteDesktopClose, kNone, Raise, kTexts470},
     {471}, {472}, {473}, {474},
-    {475, u"Payables postings", &UnbuiltStep, kNone, Raise, kTexts475},
+    {475, u"Payables postings", &Step475PayablesPostings, kNone, Raise, kTexts475},
     {476, u"Groups", &Step476OrderStatusGroups, kOwn, Swallow},
     {477, u"Ships", &UnbuiltStep, kOwn, Swallow},
     {478}, {479},
@@ -166,7 +166,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {482}, {483}, {484}, {485},
     {486, u"Update reports", &Step486UpdateReports, kNone, Raise},
     {487},
-    {488, u"AP approvals", &UnbuiltStep, kOwn, Raise},
+    {488, u"AP approvals", &Step488ApApprovals, kOwn, Raise},
     {489}, {490}, {491}, {492},
     {493, u"Menus", &UnbuiltStep, kNone, Raise},
     {494}, {495},
