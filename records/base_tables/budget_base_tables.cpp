@@ -8,6 +8,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
+#include "db/transaction_scope.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
@@ -439,52 +440,32 @@ bool TBaseTableGEBudgetHead::HasBreakOn(int32_t type) const {
   return false;
 }
 
-void TBaseTableGEBudgetHead::DoBeforeDelete() {
-  TvqDatabase& database = *Database();
-  database.StartTransaction();
-  try {
-    TvqTable::DoBeforeDelete();
-    auto* company = dynamic_cast<TvqDefaultDatabase*>(&database);
-    const int32_t id = RecordId()->GetAsInteger();
-    if (company != nullptr) {
-      for (const String& user : {database.UserId, AdminUserId()}) {
-        company->DeleteDefaultRec(kBudgetSettingsRecordType, kBudgetSettingsItemId, user, id, 0);
-      }
+void TBaseTableGEBudgetHead::DeleteSettingsAndLines() {
+  const int32_t id = RecordId()->GetAsInteger();
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) {
+    for (const String& user : {company->UserId, AdminUserId()}) {
+      company->DeleteDefaultRec(kBudgetSettingsRecordType, kBudgetSettingsItemId, user, id, 0);
     }
-    TBaseTableGEBudgetLine& lines = *fSlaveTable;
-    lines.SetIndexNumber(0);
-    lines.SetRange({Variant::Integer(id)});
+  }
+  TBaseTableGEBudgetLine& lines = *fSlaveTable;
+  lines.SetIndexNumber(0);
+  lines.SetRange({Variant::Integer(id)});
+  try {
     lines.First();
     while (!lines.Eof()) lines.Delete();
-    lines.CancelRange();
   } catch (...) {
-    try {
-      database.Rollback();
-    } catch (...) {
-      // The delete's own failure is the one to see.
-    }
+    lines.CancelRange();
     throw;
   }
-  fDeleteTransactionOpen = true;
+  lines.CancelRange();
 }
 
+// Each attempt of the row's delete (a retry too) takes the settings and the lines with it.
 void TBaseTableGEBudgetHead::InternalDelete() {
-  if (!fDeleteTransactionOpen) {
+  RunInTransaction(*Database(), [this] {
+    DeleteSettingsAndLines();
     TvqTable::InternalDelete();
-    return;
-  }
-  fDeleteTransactionOpen = false;
-  try {
-    TvqTable::InternalDelete();
-  } catch (...) {
-    try {
-      Database()->Rollback();
-    } catch (...) {
-      // The delete's own failure is the one to see.
-    }
-    throw;
-  }
-  Database()->Commit();
+  });
 }
 
 }  // namespace brennic

@@ -114,16 +114,17 @@ class TBaseTableGEBudgetHead : public TvqTable {
 
  protected:
   void DoCreateFields() override;
-  // The head's settings and lines go with the row, all in one transaction of its database.
-  void DoBeforeDelete() override;
+  // The head's settings (its default records for the user and the administrator) and its lines
+  // go with the row, all in one transaction of its database.
   void InternalDelete() override;
   String ClassName() const override { return u"_TBaseTableGEBudgetHead"; }
 
  private:
+  void DeleteSettingsAndLines();
+
   GEBudgetHeadObject* fObj = nullptr;
   // Bound to the head's database, which frees it itself when it is destroyed first.
   TBaseTableGEBudgetLine* fSlaveTable = nullptr;
-  bool fDeleteTransactionOpen = false;
 };
 
 }  // namespace brennic

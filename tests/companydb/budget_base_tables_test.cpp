@@ -91,20 +91,28 @@ TEST_F(Budgets, TheYearIsSpreadOverTheMonthsWithTheRemainderInDecember) {
 }
 
 TEST_F(Budgets, AMonthsAmountRaisesTheYearAndWeighsTheYearsMargin) {
-  auto lines = OpenLines(0);
-  lines->SetBreakOnType(1, kBreakOnCustomer);
-  lines->Insert();
-  GEBudgetLineObject& line = *lines->Obj();
-  line.AmountYear()->SetAsFloat(1200);
-  line.MarginRatioPercentYear()->SetAsFloat(10);
-  line.MarginRatioPercentMar()->SetAsFloat(40);
-  line.AmountMar()->SetAsFloat(200);
-  EXPECT_DOUBLE_EQ(line.AmountYear()->GetAsFloat(), 1300);
-  // Eleven months of 100 at 10 % and March's 200 at 40 %.
-  EXPECT_DOUBLE_EQ(line.MarginRatioPercentYear()->GetAsFloat(), 14.62);
-  line.QuantityFeb()->SetAsFloat(2.5);
-  EXPECT_DOUBLE_EQ(line.QuantityYear()->GetAsFloat(), 2.5);
-  lines->Cancel();
+  struct Case {
+    int32_t decimals;
+    double year;
+  };
+  // March's 200.25 is summed into the year at the company's decimals.
+  for (const Case c : {Case{0, 1300}, Case{2, 1300.25}}) {
+    SCOPED_TRACE(c.decimals);
+    auto lines = OpenLines(c.decimals);
+    lines->SetBreakOnType(1, kBreakOnCustomer);
+    lines->Insert();
+    GEBudgetLineObject& line = *lines->Obj();
+    line.AmountYear()->SetAsFloat(1200);
+    line.MarginRatioPercentYear()->SetAsFloat(10);
+    line.MarginRatioPercentMar()->SetAsFloat(40);
+    line.AmountMar()->SetAsFloat(200.25);
+    EXPECT_DOUBLE_EQ(line.AmountYear()->GetAsFloat(), c.year);
+    // Eleven months of 100 at 10 % and March's 200.25 at 40 %: 190.1 of the year.
+    EXPECT_DOUBLE_EQ(line.MarginRatioPercentYear()->GetAsFloat(), 14.62);
+    line.QuantityFeb()->SetAsFloat(2.5);
+    EXPECT_DOUBLE_EQ(line.QuantityYear()->GetAsFloat(), 2.5);
+    lines->Cancel();
+  }
 }
 
 TEST_F(Budgets, AChangeBeforeTheBreakOnTypesWereSetFails) {
@@ -131,6 +139,7 @@ TEST_F(Budgets, AnIndexOutOfItsRangeIsError10013NamingTheTable) {
       {"set", [&] { lines->SetBreakOnType(5, 1); }, u"for set property BreakOnType in table"},
       {"month 0", [&] { lines->Amount(0); }, u"Index \"0\" out of range"},
       {"month 13", [&] { lines->MarginRatioPercent(13); }, u"Index \"13\" out of range"},
+      {"margin 0", [&] { lines->MarginRatio(0); }, u"Index \"0\" out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
