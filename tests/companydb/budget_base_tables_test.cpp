@@ -35,6 +35,13 @@ std::pair<int32_t, String> ErrorOf(const std::function<void()>& action) {
   return {0, String()};
 }
 
+// A row of a register, its fields by name.
+void AddRow(TvqTable& table, std::initializer_list<std::pair<const char16_t*, String>> values) {
+  table.Insert();
+  for (const auto& [name, value] : values) table.vqFieldByName(name)->SetAsString(value);
+  table.Post();
+}
+
 class Budgets : public test::PlannedCompanyTest {
  protected:
   Budgets()
@@ -46,6 +53,23 @@ class Budgets : public test::PlannedCompanyTest {
     AddCurrency(u"EUR", 2);
   }
 
+  // One code in each register a line is broken down by.
+  void AddOneOfEachRegister() {
+    AddRow(tables::GeSalesPersonTable(*database),
+           {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Jón"}});
+    AddRow(tables::ARGroupTable(*database), {{u"GroupId", u"G1"}, {u"Description", u"Heildsala"}});
+    // Customer numbers are kept right-justified, as the line keeps its customer.
+    tables::ARCustomerTable(*database).vqFieldByName(u"Number")->StringRJust = true;
+    AddRow(tables::ARCustomerTable(*database), {{u"Number", u"100"}, {u"Name", u"Hafið ehf."}});
+    AddRow(tables::InGroupTable(*database), {{u"GroupId", u"IG"}, {u"Description", u"Vélar"}});
+    AddRow(tables::InItemsTable(*database),
+           {{u"ItemCode", u"V100"}, {u"Description", u"Skrúfa"}, {u"AliasItemCode", u"SKR"}});
+    AddRow(tables::PjJobTable(*database),
+           {{u"Number", u"P1"}, {u"Name", u"Brú"}, {u"Owner", u"Anna"}, {u"Supervisor", u"Björn"}});
+    AddRow(tables::GeEmployeeTable(*database), {{u"Number", u"E1"}, {u"Name", u"Gunna"}});
+    AddRow(tables::PjPhaseTable(*database), {{u"PhaseId", u"F1"}, {u"Description", u"Grunnur"}});
+  }
+
   // Lines of a company whose currency has the decimals (0 or 2).
   std::unique_ptr<TBaseTableGEBudgetLine> OpenLines(int32_t decimals) {
     database->SetGeCtrlString(kCompanyCurrencyCode, decimals == 0 ? u"ISK" : u"EUR");
@@ -55,13 +79,6 @@ class Budgets : public test::PlannedCompanyTest {
     return lines;
   }
 };
-
-// A row of a register, its fields by name.
-void AddRow(TvqTable& table, std::initializer_list<std::pair<const char16_t*, String>> values) {
-  table.Insert();
-  for (const auto& [name, value] : values) table.vqFieldByName(name)->SetAsString(value);
-  table.Post();
-}
 
 TEST_F(Budgets, TheYearIsSpreadOverTheMonthsWithTheRemainderInDecember) {
   struct Case {
@@ -180,7 +197,11 @@ TEST_F(Budgets, APostRefusesTheFirstMissingCodeInRegisterOrder) {
        u"Sölumaður \"S1\" ekki til."},
       {"customer group", {&GEBudgetLineObject::ItemGroup, &GEBudgetLineObject::CustomerGroup},
        u"Flokkur skuldunauta \"S1\" ekki til."},
-      {"item group", {&GEBudgetLineObject::ItemGroup}, u"Vöruflokkur \"S1\" ekki til"},
+      {"customer", {&GEBudgetLineObject::ItemCode, &GEBudgetLineObject::Customer},
+       u"Skuldunautur \"S1\" ekki til."},
+      {"item group", {&GEBudgetLineObject::ItemCode, &GEBudgetLineObject::ItemGroup},
+       u"Vöruflokkur \"S1\" ekki til"},
+      {"item", {&GEBudgetLineObject::ItemCode}, u"Vörunúmer \"S1\" ekki til."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,20 +216,32 @@ TEST_F(Budgets, APostRefusesTheFirstMissingCodeInRegisterOrder) {
 
 TEST_F(Budgets, TheDescriptionOfABreakOnIsTheRegistersOrEkkiTil) {
   auto lines = OpenLines(0);
-  AddRow(tables::GeSalesPersonTable(*database), {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Jón"}});
+  AddOneOfEachRegister();
   AddRow(tables::GeSalesPersonTable(*database), {{u"Number", u"S2"}, {u"NameOnSalesOrders", u""}});
-  AddRow(tables::ARGroupTable(*database), {{u"GroupId", u"G1"}, {u"Description", u"Heildsala"}});
-  AddRow(tables::InGroupTable(*database), {{u"GroupId", u"V1"}, {u"Description", u"Vélar"}});
   struct Case {
     int32_t type;
     const char16_t* code;
     const char16_t* description;
   };
   const Case cases[] = {
-      {kBreakOnNone, u"S1", u""},           {kBreakOnSalesPerson, u"S1", u"Jón"},
-      {kBreakOnSalesPerson, u"S2", u""},    {kBreakOnSalesPerson, u"S9", u"Ekki til"},
-      {kBreakOnCustomerGroup, u"G1", u"Heildsala"}, {kBreakOnCustomerGroup, u"S1", u"Ekki til"},
-      {kBreakOnItemGroup, u"V1", u"Vélar"}, {kBreakOnItemGroup, u"G1", u"Ekki til"},
+      {kBreakOnNone, u"S1", u""},
+      {kBreakOnSalesPerson, u"S1", u"Jón"},
+      {kBreakOnSalesPerson, u"S2", u""},
+      {kBreakOnSalesPerson, u"S9", u"Ekki til"},
+      {kBreakOnCustomerGroup, u"G1", u"Heildsala"},
+      {kBreakOnCustomerGroup, u"S1", u"Ekki til"},
+      {kBreakOnCustomer, u"100", u"Hafið ehf."},
+      {kBreakOnCustomer, u"G1", u"Ekki til"},
+      {kBreakOnItemGroup, u"IG", u"Vélar"},
+      {kBreakOnItemGroup, u"G1", u"Ekki til"},
+      {kBreakOnItem, u"V100", u"Skrúfa"},
+      {kBreakOnItem, u"IG", u"Ekki til"},
+      {kBreakOnProject, u"P1", u"Brú"},
+      {kBreakOnProject, u"V100", u"Ekki til"},
+      {kBreakOnEmployee, u"E1", u"Gunna"},
+      {kBreakOnEmployee, u"P1", u"Ekki til"},
+      {kBreakOnPhase, u"F1", u"Grunnur"},
+      {kBreakOnPhase, u"E1", u"Ekki til"},
       {9, u"S1", u"Ekki til"},
   };
   for (const Case& c : cases) {
@@ -271,20 +304,7 @@ TEST_F(Budgets, TheCalculatedFieldsComeInOrderTheMonthsNamedInIcelandic) {
 }
 
 TEST_F(Budgets, ALineNamesEachCodeFromItsOwnRegisterAndGivesItsMargins) {
-  AddRow(tables::GeSalesPersonTable(*database), {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Jón"}});
-  AddRow(tables::InItemsTable(*database),
-         {{u"ItemCode", u"V100"}, {u"Description", u"Skrúfa"}, {u"AliasItemCode", u"SKR"}});
-  AddRow(tables::PjJobTable(*database), {{u"Number", u"P1"},
-                                         {u"Name", u"Brú"},
-                                         {u"Owner", u"Anna"},
-                                         {u"Supervisor", u"Björn"}});
-  AddRow(tables::GeEmployeeTable(*database), {{u"Number", u"E1"}, {u"Name", u"Gunna"}});
-  AddRow(tables::ARGroupTable(*database), {{u"GroupId", u"G1"}, {u"Description", u"Heildsala"}});
-  // Customer numbers are kept right-justified, as the line keeps its customer.
-  tables::ARCustomerTable(*database).vqFieldByName(u"Number")->StringRJust = true;
-  AddRow(tables::ARCustomerTable(*database), {{u"Number", u"100"}, {u"Name", u"Hafið ehf."}});
-  AddRow(tables::InGroupTable(*database), {{u"GroupId", u"IG"}, {u"Description", u"Vélar"}});
-  AddRow(tables::PjPhaseTable(*database), {{u"PhaseId", u"F1"}, {u"Description", u"Grunnur"}});
+  AddOneOfEachRegister();
 
   using Code = TvqField* (GEBudgetLineObject::*)() const;
   using Calc = TvqField* (TBaseTableGEBudgetLine::*)() const;
