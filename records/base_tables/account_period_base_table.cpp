@@ -1,8 +1,8 @@
 #include "records/base_tables/account_period_base_table.h"
 
-#include <memory>
-
 #include "db/table_ids.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/base_tables/register_base_tables.h"
 #include "records/definitions/generated/gebase_records.h"
 
 namespace brennic {
@@ -16,8 +16,12 @@ TBaseTableGeAccountPeriod::TBaseTableGeAccountPeriod() {
 
 void TBaseTableGeAccountPeriod::DoCreateFields() {
   TvqTable::DoCreateFields();
-  fObj = &static_cast<GeAccountPeriodObject&>(
-      LinkObjToFields(std::make_unique<GeAccountPeriodObject>()));
+  BindRecordObject(*this, fObj);
+  BindFieldsByPosition(*this, 6,
+                       {&fPeriodId, &fFromDate, &fToDate, &fPeriodClosed, &fJanuaryClosed,
+                        &fFebuaryClosed, &fMarchClosed, &fAprilClosed, &fMayClosed, &fJuneClosed,
+                        &fJulyClosed, &fAugustClosed, &fSeptemberClosed, &fOctoberClosed,
+                        &fNovemberClosed, &fDesemberClosed, &fMixedBuisnessTaxRatio});
 }
 
 }  // namespace brennic

@@ -1,17 +1,20 @@
 #include "records/base_tables/budget_base_tables.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "companydb/default_database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
+#include "db/transaction_scope.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/pj_tables.h"
 #include "foundation/amounts.h"
+#include "foundation/date_texts.h"
 #include "foundation/messages.h"
 #include "foundation/password_helper.h"
 #include "platform/exception.h"
@@ -27,6 +30,7 @@ constexpr int32_t kBudgetSettingsRecordType = 20487;
 constexpr int32_t kBudgetSettingsItemId = 7;
 constexpr int16_t kQuantityDecimals = 2, kPercentDecimals = 2;
 constexpr double kZero = 0.0001;
+constexpr int32_t kFloatSize = 8;
 
 void SetUpCompanyTable(TvqTable& table, const char16_t* fileName, int32_t tableId) {
   table.SetTableName(fileName);
@@ -61,6 +65,61 @@ String FieldText(TvqTable& table, const char16_t* field) {
   return table.vqFieldByName(field)->GetAsString();
 }
 
+// The register of each break-on type, 1 to 8: its existence check, the table the check
+// positions and the field that describes a code.
+struct CodeRegister {
+  bool (TvqDefaultDatabase::*exists)(const String&, bool);
+  TvqTable& (*table)(TvqDefaultDatabase&);
+  const char16_t* description;
+};
+const CodeRegister kRegisters[] = {
+    {&TvqDefaultDatabase::SalesPersonExists, &tables::GeSalesPersonTable, u"NameOnSalesOrders"},
+    {&TvqDefaultDatabase::CustomerGroupExists, &tables::ARGroupTable, u"Description"},
+    {&TvqDefaultDatabase::CustomerExists, &tables::ARCustomerTable, u"Name"},
+    {&TvqDefaultDatabase::ItemGroupExists, &tables::InGroupTable, u"Description"},
+    {&TvqDefaultDatabase::ItemCodeExists, &tables::InItemsTable, u"Description"},
+    {&TvqDefaultDatabase::PjJobExists, &tables::PjJobTable, u"Name"},
+    {&TvqDefaultDatabase::GeEmployeeExists, &tables::GeEmployeeTable, u"Name"},
+    {&TvqDefaultDatabase::PjPhaseExists, &tables::PjPhaseTable, u"Description"},
+};
+
+String MissingCodeText() { return FormatCatalogMessage(u"Ekki til", {}, 3018327); }
+
+// The text fields of the calculation, in the order they are defined.
+struct CalcText {
+  const char16_t* name;
+  int32_t size;
+  const char16_t* label;
+  int32_t labelId;
+};
+const CalcText kCalcTexts[] = {
+    {u"SalesPersonName", 30, u"Sölum.nafn", 3018333},
+    {u"CustomerGroupName", 30, u"Skuldunfl.heiti", 3018334},
+    {u"CustomerName", 30, u"Skuldun.nafn", 3018335},
+    {u"ItemCodeName", 30, u"Vöurheiti", 3018336},
+    {u"ItemGroupName", 30, u"Vörufl.heiti", 3018337},
+    {u"JobName", 30, u"Verk heiti", 3019446},
+    {u"PhaseName", 30, u"Verkþ. heiti", 3019448},
+    {u"EmployeeName", 30, u"Heiti starfsmanns", 3019447},
+    {u"Owner", 30, u"Eigandi", 3019449},
+    {u"Supervisor", 30, u"Umsjónarmaður", 3019450},
+    {u"ItemAliasNumber", 20, u"Leitarnúmer", 3046048},
+};
+
+String MonthMarginName(int32_t month) {
+  return u"MarginRatio" + FromAnsi(IcelandicMonthName(month, false));
+}
+
+// Month names begin with a capital of Latin-1 (Á of Ágúst), which the plain lower case leaves.
+String LowerCaseLatin1(String text) {
+  for (char16_t& c : text) {
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+      c = static_cast<char16_t>(c + 0x20);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 // --- lines ---
@@ -70,9 +129,41 @@ TBaseTableGEBudgetLine::TBaseTableGEBudgetLine() {
   SetSeqNumberIndexNumber(0);
 }
 
+void TBaseTableGEBudgetLine::DoCreateCalcFields() {
+  TvqTable::DoCreateCalcFields();
+  for (const CalcText& text : kCalcTexts) {
+    AddLookupField(text.name, FormatCatalogMessage(text.label, {}, text.labelId), ftString,
+                   text.size, nullptr, false, 0, 0);
+  }
+  AddLookupField(u"BasedOnMarginRatio", FormatCatalogMessage(u"Byggt á framlegð", {}, 3018338),
+                 ftFloat, kFloatSize, nullptr, false, 0, 0);
+  AddLookupField(u"MarginRatioYear", FormatCatalogMessage(u"Ársframlegð", {}, 3018339), ftFloat,
+                 kFloatSize, nullptr, false, 0, 0);
+  for (int32_t month = 1; month <= 12; ++month) {
+    const String name = FromAnsi(IcelandicMonthName(month, false));
+    AddLookupField(MonthMarginName(month),
+                   FormatCatalogMessage(u"Framlegð %s", {FormatArg(LowerCaseLatin1(name))},
+                                        3018340),
+                   ftFloat, kFloatSize, nullptr, false, 0, 0);
+  }
+}
+
 void TBaseTableGEBudgetLine::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  TvqField** const texts[] = {&fSalesPersonName, &fCustomerGroupName, &fCustomerName,
+                              &fItemCodeName,    &fItemGroupName,     &fJobName,
+                              &fPhaseName,       &fEmployeeName,      &fOwner,
+                              &fSupervisor,      &fItemAliasNumber};
+  static_assert(std::size(texts) == std::size(kCalcTexts));
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    *texts[i] = vqFieldByName(kCalcTexts[i].name, true);
+  }
+  fBasedOnMarginRatio = vqFieldByName(u"BasedOnMarginRatio", true);
+  fMarginRatioYear = vqFieldByName(u"MarginRatioYear", true);
+  for (int32_t month = 1; month <= 12; ++month) {
+    fMarginRatio[month - 1] = vqFieldByName(MonthMarginName(month), true);
+  }
   GEBudgetLineObject& o = *fObj;
   fAmount = {o.AmountJan(), o.AmountFeb(), o.AmountMar(), o.AmountApr(),
              o.AmountMai(), o.AmountJun(), o.AmountJul(), o.AmountAgu(),
@@ -136,38 +227,21 @@ String TBaseTableGEBudgetLine::BreakOnValue(int32_t breakOn) const {
   return CodeOfType(breakOn)->GetAsString();
 }
 
+bool TBaseTableGEBudgetLine::DescribeCode(int32_t breakOn, const String& value,
+                                          String& description) {
+  if (breakOn < kBreakOnSalesPerson || breakOn > kBreakOnPhase) return false;
+  TvqDefaultDatabase& company = CompanyDatabase(*this);
+  const CodeRegister& codes = kRegisters[breakOn - 1];
+  if (!(company.*codes.exists)(value, false)) return false;
+  // The check left its table on the code's row.
+  description = FieldText(codes.table(company), codes.description);
+  return true;
+}
+
 String TBaseTableGEBudgetLine::ReturnDescriptionForBreakOn(int32_t breakOn, const String& value) {
   if (breakOn == kBreakOnNone) return String();
-  const String missing = FormatCatalogMessage(u"Ekki til", {}, 3018327);
-  TvqDefaultDatabase& company = CompanyDatabase(*this);
-  switch (breakOn) {
-    case kBreakOnSalesPerson:
-      if (!company.SalesPersonExists(value, false)) return missing;
-      return FieldText(tables::GeSalesPersonTable(company), u"NameOnSalesOrders");
-    case kBreakOnCustomerGroup:
-      if (!company.CustomerGroupExists(value, false)) return missing;
-      return FieldText(tables::ARGroupTable(company), u"Description");
-    case kBreakOnCustomer:
-      if (!company.CustomerExists(value, false)) return missing;
-      return FieldText(tables::ARCustomerTable(company), u"Name");
-    case kBreakOnItemGroup:
-      if (!company.ItemGroupExists(value, false)) return missing;
-      return FieldText(tables::InGroupTable(company), u"Description");
-    case kBreakOnItem:
-      if (!company.ItemCodeExists(value, false)) return missing;
-      return FieldText(tables::InItemsTable(company), u"Description");
-    case kBreakOnProject:
-      if (!company.PjJobExists(value, false)) return missing;
-      return FieldText(tables::PjJobTable(company), u"Name");
-    case kBreakOnEmployee:
-      if (!company.GeEmployeeExists(value, false)) return missing;
-      return FieldText(tables::GeEmployeeTable(company), u"Name");
-    case kBreakOnPhase:
-      if (!company.PjPhaseExists(value, false)) return missing;
-      return FieldText(tables::PjPhaseTable(company), u"Description");
-    default:
-      return missing;
-  }
+  String description;
+  return DescribeCode(breakOn, value, description) ? description : MissingCodeText();
 }
 
 TvqField* TBaseTableGEBudgetLine::MonthField(const std::array<TvqField*, 12>& fields,
@@ -186,6 +260,58 @@ double TBaseTableGEBudgetLine::Quantity(int32_t month) const {
 
 double TBaseTableGEBudgetLine::MarginRatioPercent(int32_t month) const {
   return MonthField(fMarginRatioPercent, month)->GetAsFloat();
+}
+
+double TBaseTableGEBudgetLine::MarginRatio(int32_t month) const {
+  return MonthField(fMarginRatio, month)->GetAsFloat();
+}
+
+void TBaseTableGEBudgetLine::DoOnCalcFields() {
+  TvqTable::DoOnCalcFields();
+  struct Name {
+    TvqField* field;
+    int32_t type;
+  };
+  const Name names[] = {{fSalesPersonName, kBreakOnSalesPerson},
+                        {fCustomerGroupName, kBreakOnCustomerGroup},
+                        {fCustomerName, kBreakOnCustomer},
+                        {fItemGroupName, kBreakOnItemGroup},
+                        {fJobName, kBreakOnProject},
+                        {fPhaseName, kBreakOnPhase},
+                        {fEmployeeName, kBreakOnEmployee}};
+  for (const Name& name : names) {
+    if (!name.field->Active()) continue;
+    name.field->SetAsString(
+        ReturnDescriptionForBreakOn(name.type, CodeOfType(name.type)->GetAsString()));
+  }
+  // The item's alias comes from the row its name was read from.
+  if (fItemCodeName->Active() || fItemAliasNumber->Active()) {
+    String description;
+    const bool found = DescribeCode(kBreakOnItem, fObj->ItemCode()->GetAsString(), description);
+    fItemCodeName->SetAsString(found ? description : MissingCodeText());
+    if (found && fItemAliasNumber->Active()) {
+      fItemAliasNumber->SetAsString(
+          FieldText(tables::InItemsTable(CompanyDatabase(*this)), u"AliasItemCode"));
+    }
+  }
+  const String job = fObj->JobNumber()->GetAsString();
+  if ((fOwner->Active() || fSupervisor->Active()) && !job.empty()) {
+    TvqDefaultDatabase& company = CompanyDatabase(*this);
+    if (company.PjJobExists(job, false)) {
+      TvqTable& projects = tables::PjJobTable(company);
+      if (fOwner->Active()) fOwner->SetAsString(FieldText(projects, u"Owner"));
+      if (fSupervisor->Active()) fSupervisor->SetAsString(FieldText(projects, u"Supervisor"));
+    }
+  }
+  auto margin = [](const TvqField* percent, const TvqField* amount) {
+    return percent->GetAsFloat() * amount->GetAsFloat() / 100;
+  };
+  fBasedOnMarginRatio->SetAsFloat(
+      margin(fObj->BasedOnYearMarginRatioPercent(), fObj->BasedOnYearAmount()));
+  fMarginRatioYear->SetAsFloat(margin(fObj->MarginRatioPercentYear(), fObj->AmountYear()));
+  for (int i = 0; i < 12; ++i) {
+    fMarginRatio[i]->SetAsFloat(margin(fMarginRatioPercent[i], fAmount[i]));
+  }
 }
 
 void TBaseTableGEBudgetLine::SpreadYear(TvqField& year, const std::array<TvqField*, 12>& months,
@@ -249,30 +375,24 @@ void TBaseTableGEBudgetLine::DoFieldChange(TvqField& field) {
 void TBaseTableGEBudgetLine::Post() {
   TvqDefaultDatabase& company = CompanyDatabase(*this);
   struct Check {
-    TvqField* code;
-    bool (TvqDefaultDatabase::*exists)(const String&, bool);
+    int32_t type;
     const char16_t* text;
     int32_t textId;
   };
   const Check checks[] = {
-      {fObj->SalesPerson(), &TvqDefaultDatabase::SalesPersonExists,
-       u"Sölumaður \"%s\" ekki til.", 3018328},
-      {fObj->CustomerGroup(), &TvqDefaultDatabase::CustomerGroupExists,
-       u"Flokkur skuldunauta \"%s\" ekki til.", 3018329},
-      {fObj->Customer(), &TvqDefaultDatabase::CustomerExists, u"Skuldunautur \"%s\" ekki til.",
-       3018330},
-      {fObj->ItemGroup(), &TvqDefaultDatabase::ItemGroupExists, u"Vöruflokkur \"%s\" ekki til",
-       3018331},
-      {fObj->ItemCode(), &TvqDefaultDatabase::ItemCodeExists, u"Vörunúmer \"%s\" ekki til.",
-       3018332},
+      {kBreakOnSalesPerson, u"Sölumaður \"%s\" ekki til.", 3018328},
+      {kBreakOnCustomerGroup, u"Flokkur skuldunauta \"%s\" ekki til.", 3018329},
+      {kBreakOnCustomer, u"Skuldunautur \"%s\" ekki til.", 3018330},
+      {kBreakOnItemGroup, u"Vöruflokkur \"%s\" ekki til", 3018331},
+      {kBreakOnItem, u"Vörunúmer \"%s\" ekki til.", 3018332},
   };
   for (const Check& check : checks) {
-    const String code = check.code->GetAsString();
-    if (code.empty() || (company.*check.exists)(code, false)) continue;
-    RaiseDatabaseError(
-        u"%s",
-        {FormatCatalogMessage(check.text, {FormatArg(check.code->GetDisplayTextForValue(check.code->GetAsVariant()))}, check.textId)},
-        kErrCodeMissing);
+    TvqField& code = *CodeOfType(check.type);
+    const String value = code.GetAsString();
+    if (value.empty() || (company.*kRegisters[check.type - 1].exists)(value, false)) continue;
+    const String shown = code.GetDisplayTextForValue(code.GetAsVariant());
+    RaiseDatabaseError(u"%s", {FormatCatalogMessage(check.text, {FormatArg(shown)}, check.textId)},
+                       kErrCodeMissing);
   }
   for (int32_t type = kBreakOnSalesPerson; type <= kBreakOnPhase; ++type) {
     if (!HasBreakOn(type)) CodeOfType(type)->Clear();
@@ -286,7 +406,9 @@ TBaseTableGEBudgetHead::TBaseTableGEBudgetHead() {
   SetUpCompanyTable(*this, u"GEBUDGH.DAT", IDTABLEGEBUDGETHEAD);
 }
 
-TBaseTableGEBudgetHead::~TBaseTableGEBudgetHead() = default;
+TBaseTableGEBudgetHead::~TBaseTableGEBudgetHead() {
+  if (fSlaveTable && !(Database() && Database()->Destroying())) delete fSlaveTable;
+}
 
 void TBaseTableGEBudgetHead::DoCreateFields() {
   TvqTable::DoCreateFields();
@@ -296,7 +418,7 @@ void TBaseTableGEBudgetHead::DoCreateFields() {
 void TBaseTableGEBudgetHead::SetDatabase(TvqDatabase* value) {
   TvqTable::SetDatabase(value);
   if (value == nullptr || fSlaveTable) return;
-  fSlaveTable = std::make_unique<TBaseTableGEBudgetLine>();
+  fSlaveTable = new TBaseTableGEBudgetLine();
   fSlaveTable->SetDatabase(value);
   fSlaveTable->Open();
 }
@@ -318,52 +440,32 @@ bool TBaseTableGEBudgetHead::HasBreakOn(int32_t type) const {
   return false;
 }
 
-void TBaseTableGEBudgetHead::DoBeforeDelete() {
-  TvqDatabase& database = *Database();
-  database.StartTransaction();
-  try {
-    TvqTable::DoBeforeDelete();
-    auto* company = dynamic_cast<TvqDefaultDatabase*>(&database);
-    const int32_t id = RecordId()->GetAsInteger();
-    if (company != nullptr) {
-      for (const String& user : {database.UserId, AdminUserId()}) {
-        company->DeleteDefaultRec(kBudgetSettingsRecordType, kBudgetSettingsItemId, user, id, 0);
-      }
+void TBaseTableGEBudgetHead::DeleteSettingsAndLines() {
+  const int32_t id = RecordId()->GetAsInteger();
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) {
+    for (const String& user : {company->UserId, AdminUserId()}) {
+      company->DeleteDefaultRec(kBudgetSettingsRecordType, kBudgetSettingsItemId, user, id, 0);
     }
-    TBaseTableGEBudgetLine& lines = *fSlaveTable;
-    lines.SetIndexNumber(0);
-    lines.SetRange({Variant::Integer(id)});
+  }
+  TBaseTableGEBudgetLine& lines = *fSlaveTable;
+  lines.SetIndexNumber(0);
+  lines.SetRange({Variant::Integer(id)});
+  try {
     lines.First();
     while (!lines.Eof()) lines.Delete();
-    lines.CancelRange();
   } catch (...) {
-    try {
-      database.Rollback();
-    } catch (...) {
-      // The delete's own failure is the one to see.
-    }
+    lines.CancelRange();
     throw;
   }
-  fDeleteTransactionOpen = true;
+  lines.CancelRange();
 }
 
+// Each attempt of the row's delete (a retry too) takes the settings and the lines with it.
 void TBaseTableGEBudgetHead::InternalDelete() {
-  if (!fDeleteTransactionOpen) {
+  RunInTransaction(*Database(), [this] {
+    DeleteSettingsAndLines();
     TvqTable::InternalDelete();
-    return;
-  }
-  fDeleteTransactionOpen = false;
-  try {
-    TvqTable::InternalDelete();
-  } catch (...) {
-    try {
-      Database()->Rollback();
-    } catch (...) {
-      // The delete's own failure is the one to see.
-    }
-    throw;
-  }
-  Database()->Commit();
+  });
 }
 
 }  // namespace brennic

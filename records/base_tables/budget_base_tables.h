@@ -1,10 +1,10 @@
 // The bases of the budgets: a head (GEBUDGH) with up to four grouping levels, each of a break-on
 // type, and its lines (GEBUDGL) with a year's and twelve months' amounts, quantities and margin
-// percents. The head owns a line table on its own database.
+// percents, the names of their codes and the margins they give. The head owns a line table on
+// its own database.
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "db/table/table.h"
 
@@ -45,13 +45,36 @@ class TBaseTableGEBudgetLine : public TvqTable {
   double Amount(int32_t month) const;
   double Quantity(int32_t month) const;
   double MarginRatioPercent(int32_t month) const;
+  // The month's margin: its percent of its amount.
+  double MarginRatio(int32_t month) const;
+
+  // Calculated: the names of the line's codes ("Ekki til" for a missing one), the project's owner
+  // and supervisor, the item's alias, and the margins of the year and of the base year.
+  TvqField* SalesPersonName() const { return fSalesPersonName; }
+  TvqField* CustomerGroupName() const { return fCustomerGroupName; }
+  TvqField* CustomerName() const { return fCustomerName; }
+  TvqField* ItemCodeName() const { return fItemCodeName; }
+  TvqField* ItemGroupName() const { return fItemGroupName; }
+  TvqField* JobName() const { return fJobName; }
+  TvqField* EmployeeName() const { return fEmployeeName; }
+  TvqField* PhaseName() const { return fPhaseName; }
+  TvqField* Owner() const { return fOwner; }
+  TvqField* Supervisor() const { return fSupervisor; }
+  TvqField* ItemAliasNumber() const { return fItemAliasNumber; }
+  TvqField* BasedOnMarginRatio() const { return fBasedOnMarginRatio; }
+  TvqField* MarginRatioYear() const { return fMarginRatioYear; }
 
   // Each code given must exist (error 10033); the codes of no break-on type of the line are
   // cleared.
   void Post() override;
 
  protected:
+  // The names, owner, supervisor and alias (text), the two yearly margins, then one margin per
+  // month named "MarginRatio" and the month's name.
+  void DoCreateCalcFields() override;
   void DoCreateFields() override;
+  // The texts only while their fields are switched on; the margins always.
+  void DoOnCalcFields() override;
   // Spreads a year over the months (the remainder to December) and sums the months to the year.
   void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TBaseTableGEBudgetLine"; }
@@ -59,11 +82,18 @@ class TBaseTableGEBudgetLine : public TvqTable {
  private:
   TvqField* MonthField(const std::array<TvqField*, 12>& fields, int32_t month) const;
   TvqField* CodeOfType(int32_t type) const;
+  // False when the code is missing from the register of the type (or the type is none of them).
+  bool DescribeCode(int32_t breakOn, const String& value, String& description);
   void SpreadYear(TvqField& year, const std::array<TvqField*, 12>& months, int16_t decimals);
   void RecomputeYearMargin(int16_t decimals);
 
   GEBudgetLineObject* fObj = nullptr;
-  std::array<TvqField*, 12> fAmount{}, fQuantity{}, fMarginRatioPercent{};
+  std::array<TvqField*, 12> fAmount{}, fQuantity{}, fMarginRatioPercent{}, fMarginRatio{};
+  TvqField *fSalesPersonName = nullptr, *fCustomerGroupName = nullptr, *fCustomerName = nullptr,
+           *fItemCodeName = nullptr, *fItemGroupName = nullptr, *fJobName = nullptr,
+           *fEmployeeName = nullptr, *fPhaseName = nullptr, *fOwner = nullptr,
+           *fSupervisor = nullptr, *fItemAliasNumber = nullptr, *fBasedOnMarginRatio = nullptr,
+           *fMarginRatioYear = nullptr;
   std::array<int32_t, 4> fBreakOnType{};
   bool fBreakOnTypeset = false;
 };
@@ -74,7 +104,7 @@ class TBaseTableGEBudgetHead : public TvqTable {
   TBaseTableGEBudgetHead();
   ~TBaseTableGEBudgetHead() override;
   GEBudgetHeadObject* Obj() const { return fObj; }
-  TBaseTableGEBudgetLine* SlaveTable() const { return fSlaveTable.get(); }
+  TBaseTableGEBudgetLine* SlaveTable() const { return fSlaveTable; }
 
   // Index 1 to 4; another raises error 10013.
   int32_t BreakOn(int32_t index) const;
@@ -84,15 +114,17 @@ class TBaseTableGEBudgetHead : public TvqTable {
 
  protected:
   void DoCreateFields() override;
-  // The head's settings and lines go with the row, all in one transaction of its database.
-  void DoBeforeDelete() override;
+  // The head's settings (its default records for the user and the administrator) and its lines
+  // go with the row, all in one transaction of its database.
   void InternalDelete() override;
   String ClassName() const override { return u"_TBaseTableGEBudgetHead"; }
 
  private:
+  void DeleteSettingsAndLines();
+
   GEBudgetHeadObject* fObj = nullptr;
-  std::unique_ptr<TBaseTableGEBudgetLine> fSlaveTable;
-  bool fDeleteTransactionOpen = false;
+  // Bound to the head's database, which frees it itself when it is destroyed first.
+  TBaseTableGEBudgetLine* fSlaveTable = nullptr;
 };
 
 }  // namespace brennic

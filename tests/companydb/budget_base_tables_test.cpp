@@ -1,6 +1,7 @@
 // Budget heads and lines over real table files: the year spread over the months with the
-// remainder in December, the months summed to the year, the index checks, the codes kept on post
-// and the head's delete of its lines.
+// remainder in December, the months summed to the year, the index checks, the codes kept on post,
+// the calculated names and margins, and the head's delete of its lines and settings in one
+// transaction.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +11,12 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/generated/pj_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "records/base_tables/budget_base_tables.h"
+#include "platform/exception.h"
 #include "records/definitions/generated/gebase_records.h"
 
 namespace brennic {
@@ -32,14 +35,39 @@ std::pair<int32_t, String> ErrorOf(const std::function<void()>& action) {
   return {0, String()};
 }
 
+// A row of a register, its fields by name.
+void AddRow(TvqTable& table, std::initializer_list<std::pair<const char16_t*, String>> values) {
+  table.Insert();
+  for (const auto& [name, value] : values) table.vqFieldByName(name)->SetAsString(value);
+  table.Post();
+}
+
 class Budgets : public test::PlannedCompanyTest {
  protected:
   Budgets()
       : PlannedCompanyTest({u"GEBUDGH", u"GEBUDGL", u"CURHEADS", u"CURLINES", u"GECURHE",
                             u"GECURLI", u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"ARGROUPS",
-                            u"INGROUPS"}) {
+                            u"INGROUPS", u"INITEMS", u"ARCUST", u"GEEMPL", u"PJJOB",
+                            u"PJPHASES"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
+  }
+
+  // One code in each register a line is broken down by.
+  void AddOneOfEachRegister() {
+    AddRow(tables::GeSalesPersonTable(*database),
+           {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Jón"}});
+    AddRow(tables::ARGroupTable(*database), {{u"GroupId", u"G1"}, {u"Description", u"Heildsala"}});
+    // Customer numbers are kept right-justified, as the line keeps its customer.
+    tables::ARCustomerTable(*database).vqFieldByName(u"Number")->StringRJust = true;
+    AddRow(tables::ARCustomerTable(*database), {{u"Number", u"100"}, {u"Name", u"Hafið ehf."}});
+    AddRow(tables::InGroupTable(*database), {{u"GroupId", u"IG"}, {u"Description", u"Vélar"}});
+    AddRow(tables::InItemsTable(*database),
+           {{u"ItemCode", u"V100"}, {u"Description", u"Skrúfa"}, {u"AliasItemCode", u"SKR"}});
+    AddRow(tables::PjJobTable(*database),
+           {{u"Number", u"P1"}, {u"Name", u"Brú"}, {u"Owner", u"Anna"}, {u"Supervisor", u"Björn"}});
+    AddRow(tables::GeEmployeeTable(*database), {{u"Number", u"E1"}, {u"Name", u"Gunna"}});
+    AddRow(tables::PjPhaseTable(*database), {{u"PhaseId", u"F1"}, {u"Description", u"Grunnur"}});
   }
 
   // Lines of a company whose currency has the decimals (0 or 2).
@@ -80,20 +108,28 @@ TEST_F(Budgets, TheYearIsSpreadOverTheMonthsWithTheRemainderInDecember) {
 }
 
 TEST_F(Budgets, AMonthsAmountRaisesTheYearAndWeighsTheYearsMargin) {
-  auto lines = OpenLines(0);
-  lines->SetBreakOnType(1, kBreakOnCustomer);
-  lines->Insert();
-  GEBudgetLineObject& line = *lines->Obj();
-  line.AmountYear()->SetAsFloat(1200);
-  line.MarginRatioPercentYear()->SetAsFloat(10);
-  line.MarginRatioPercentMar()->SetAsFloat(40);
-  line.AmountMar()->SetAsFloat(200);
-  EXPECT_DOUBLE_EQ(line.AmountYear()->GetAsFloat(), 1300);
-  // Eleven months of 100 at 10 % and March's 200 at 40 %.
-  EXPECT_DOUBLE_EQ(line.MarginRatioPercentYear()->GetAsFloat(), 14.62);
-  line.QuantityFeb()->SetAsFloat(2.5);
-  EXPECT_DOUBLE_EQ(line.QuantityYear()->GetAsFloat(), 2.5);
-  lines->Cancel();
+  struct Case {
+    int32_t decimals;
+    double year;
+  };
+  // March's 200.25 is summed into the year at the company's decimals.
+  for (const Case c : {Case{0, 1300}, Case{2, 1300.25}}) {
+    SCOPED_TRACE(c.decimals);
+    auto lines = OpenLines(c.decimals);
+    lines->SetBreakOnType(1, kBreakOnCustomer);
+    lines->Insert();
+    GEBudgetLineObject& line = *lines->Obj();
+    line.AmountYear()->SetAsFloat(1200);
+    line.MarginRatioPercentYear()->SetAsFloat(10);
+    line.MarginRatioPercentMar()->SetAsFloat(40);
+    line.AmountMar()->SetAsFloat(200.25);
+    EXPECT_DOUBLE_EQ(line.AmountYear()->GetAsFloat(), c.year);
+    // Eleven months of 100 at 10 % and March's 200.25 at 40 %: 190.1 of the year.
+    EXPECT_DOUBLE_EQ(line.MarginRatioPercentYear()->GetAsFloat(), 14.62);
+    line.QuantityFeb()->SetAsFloat(2.5);
+    EXPECT_DOUBLE_EQ(line.QuantityYear()->GetAsFloat(), 2.5);
+    lines->Cancel();
+  }
 }
 
 TEST_F(Budgets, AChangeBeforeTheBreakOnTypesWereSetFails) {
@@ -120,6 +156,7 @@ TEST_F(Budgets, AnIndexOutOfItsRangeIsError10013NamingTheTable) {
       {"set", [&] { lines->SetBreakOnType(5, 1); }, u"for set property BreakOnType in table"},
       {"month 0", [&] { lines->Amount(0); }, u"Index \"0\" out of range"},
       {"month 13", [&] { lines->MarginRatioPercent(13); }, u"Index \"13\" out of range"},
+      {"margin 0", [&] { lines->MarginRatio(0); }, u"Index \"0\" out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +197,11 @@ TEST_F(Budgets, APostRefusesTheFirstMissingCodeInRegisterOrder) {
        u"Sölumaður \"S1\" ekki til."},
       {"customer group", {&GEBudgetLineObject::ItemGroup, &GEBudgetLineObject::CustomerGroup},
        u"Flokkur skuldunauta \"S1\" ekki til."},
-      {"item group", {&GEBudgetLineObject::ItemGroup}, u"Vöruflokkur \"S1\" ekki til"},
+      {"customer", {&GEBudgetLineObject::ItemCode, &GEBudgetLineObject::Customer},
+       u"Skuldunautur \"S1\" ekki til."},
+      {"item group", {&GEBudgetLineObject::ItemCode, &GEBudgetLineObject::ItemGroup},
+       u"Vöruflokkur \"S1\" ekki til"},
+      {"item", {&GEBudgetLineObject::ItemCode}, u"Vörunúmer \"S1\" ekki til."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,27 +216,32 @@ TEST_F(Budgets, APostRefusesTheFirstMissingCodeInRegisterOrder) {
 
 TEST_F(Budgets, TheDescriptionOfABreakOnIsTheRegistersOrEkkiTil) {
   auto lines = OpenLines(0);
-  auto add = [](TvqTable& table, const char16_t* key, const String& code, const char16_t* field,
-                const String& text) {
-    table.Insert();
-    table.vqFieldByName(key)->SetAsString(code);
-    table.vqFieldByName(field)->SetAsString(text);
-    table.Post();
-  };
-  add(tables::GeSalesPersonTable(*database), u"Number", u"S1", u"NameOnSalesOrders", u"Jón");
-  add(tables::GeSalesPersonTable(*database), u"Number", u"S2", u"NameOnSalesOrders", u"");
-  add(tables::ARGroupTable(*database), u"GroupId", u"G1", u"Description", u"Heildsala");
-  add(tables::InGroupTable(*database), u"GroupId", u"V1", u"Description", u"Vélar");
+  AddOneOfEachRegister();
+  AddRow(tables::GeSalesPersonTable(*database), {{u"Number", u"S2"}, {u"NameOnSalesOrders", u""}});
   struct Case {
     int32_t type;
     const char16_t* code;
     const char16_t* description;
   };
   const Case cases[] = {
-      {kBreakOnNone, u"S1", u""},           {kBreakOnSalesPerson, u"S1", u"Jón"},
-      {kBreakOnSalesPerson, u"S2", u""},    {kBreakOnSalesPerson, u"S9", u"Ekki til"},
-      {kBreakOnCustomerGroup, u"G1", u"Heildsala"}, {kBreakOnCustomerGroup, u"S1", u"Ekki til"},
-      {kBreakOnItemGroup, u"V1", u"Vélar"}, {kBreakOnItemGroup, u"G1", u"Ekki til"},
+      {kBreakOnNone, u"S1", u""},
+      {kBreakOnSalesPerson, u"S1", u"Jón"},
+      {kBreakOnSalesPerson, u"S2", u""},
+      {kBreakOnSalesPerson, u"S9", u"Ekki til"},
+      {kBreakOnCustomerGroup, u"G1", u"Heildsala"},
+      {kBreakOnCustomerGroup, u"S1", u"Ekki til"},
+      {kBreakOnCustomer, u"100", u"Hafið ehf."},
+      {kBreakOnCustomer, u"G1", u"Ekki til"},
+      {kBreakOnItemGroup, u"IG", u"Vélar"},
+      {kBreakOnItemGroup, u"G1", u"Ekki til"},
+      {kBreakOnItem, u"V100", u"Skrúfa"},
+      {kBreakOnItem, u"IG", u"Ekki til"},
+      {kBreakOnProject, u"P1", u"Brú"},
+      {kBreakOnProject, u"V100", u"Ekki til"},
+      {kBreakOnEmployee, u"E1", u"Gunna"},
+      {kBreakOnEmployee, u"P1", u"Ekki til"},
+      {kBreakOnPhase, u"F1", u"Grunnur"},
+      {kBreakOnPhase, u"E1", u"Ekki til"},
       {9, u"S1", u"Ekki til"},
   };
   for (const Case& c : cases) {
@@ -231,6 +277,165 @@ TEST_F(Budgets, DeletingAHeadDeletesItsLinesOnly) {
     ++left;
   }
   EXPECT_EQ(left, 1);
+}
+
+TEST_F(Budgets, TheCalculatedFieldsComeInOrderTheMonthsNamedInIcelandic) {
+  auto lines = OpenLines(0);
+  const char16_t* const names[] = {
+      u"SalesPersonName",   u"CustomerGroupName",  u"CustomerName",       u"ItemCodeName",
+      u"ItemGroupName",     u"JobName",            u"PhaseName",          u"EmployeeName",
+      u"Owner",             u"Supervisor",         u"ItemAliasNumber",    u"BasedOnMarginRatio",
+      u"MarginRatioYear",   u"MarginRatioJanúar",  u"MarginRatioFebrúar", u"MarginRatioMars",
+      u"MarginRatioApríl",  u"MarginRatioMaí",     u"MarginRatioJúní",    u"MarginRatioJúlí",
+      u"MarginRatioÁgúst",  u"MarginRatioSeptember", u"MarginRatioOktóber",
+      u"MarginRatioNóvember", u"MarginRatioDesember"};
+  int32_t previous = lines->FieldNumber(lines->Obj()->BasedOnYearMarginRatioPercent());
+  for (const char16_t* name : names) {
+    SCOPED_TRACE(ToUtf8(name));
+    TvqField* field = lines->vqFieldByName(name, true);
+    ASSERT_NE(field, nullptr);
+    EXPECT_GT(lines->FieldNumber(field), previous);
+    previous = lines->FieldNumber(field);
+  }
+  EXPECT_EQ(lines->vqFieldByName(u"MarginRatioÁgúst", true)->DisplayLabel(), u"Framlegð ágúst");
+  EXPECT_EQ(lines->vqFieldByName(u"MarginRatioJanúar", true)->DisplayLabel(), u"Framlegð janúar");
+  EXPECT_EQ(lines->EmployeeName()->DisplayLabel(), u"Heiti starfsmanns");
+  EXPECT_EQ(lines->PhaseName()->DisplayLabel(), u"Verkþ. heiti");
+}
+
+TEST_F(Budgets, ALineNamesEachCodeFromItsOwnRegisterAndGivesItsMargins) {
+  AddOneOfEachRegister();
+
+  using Code = TvqField* (GEBudgetLineObject::*)() const;
+  using Calc = TvqField* (TBaseTableGEBudgetLine::*)() const;
+  struct Case {
+    const char* name;
+    int32_t types[4];
+    std::vector<std::pair<Code, const char16_t*>> codes;
+    std::vector<std::pair<Calc, const char16_t*>> texts;
+  };
+  const Case cases[] = {
+      {"sales person, item, project, employee",
+       {kBreakOnSalesPerson, kBreakOnItem, kBreakOnProject, kBreakOnEmployee},
+       {{&GEBudgetLineObject::SalesPerson, u"S1"},
+        {&GEBudgetLineObject::ItemCode, u"V100"},
+        {&GEBudgetLineObject::JobNumber, u"P1"},
+        {&GEBudgetLineObject::EmplNumber, u"E1"}},
+       {{&TBaseTableGEBudgetLine::SalesPersonName, u"Jón"},
+        {&TBaseTableGEBudgetLine::ItemCodeName, u"Skrúfa"},
+        {&TBaseTableGEBudgetLine::ItemAliasNumber, u"SKR"},
+        {&TBaseTableGEBudgetLine::JobName, u"Brú"},
+        {&TBaseTableGEBudgetLine::Owner, u"Anna"},
+        {&TBaseTableGEBudgetLine::Supervisor, u"Björn"},
+        {&TBaseTableGEBudgetLine::EmployeeName, u"Gunna"},
+        {&TBaseTableGEBudgetLine::CustomerName, u"Ekki til"},
+        {&TBaseTableGEBudgetLine::PhaseName, u"Ekki til"}}},
+      {"customer group, customer, item group, phase",
+       {kBreakOnCustomerGroup, kBreakOnCustomer, kBreakOnItemGroup, kBreakOnPhase},
+       {{&GEBudgetLineObject::CustomerGroup, u"G1"},
+        {&GEBudgetLineObject::Customer, u"100"},
+        {&GEBudgetLineObject::ItemGroup, u"IG"},
+        {&GEBudgetLineObject::Phase, u"F1"}},
+       {{&TBaseTableGEBudgetLine::CustomerGroupName, u"Heildsala"},
+        {&TBaseTableGEBudgetLine::CustomerName, u"Hafið ehf."},
+        {&TBaseTableGEBudgetLine::ItemGroupName, u"Vélar"},
+        {&TBaseTableGEBudgetLine::PhaseName, u"Grunnur"},
+        // No project: no owner; a missing item has neither name nor alias.
+        {&TBaseTableGEBudgetLine::Owner, u""},
+        {&TBaseTableGEBudgetLine::ItemCodeName, u"Ekki til"},
+        {&TBaseTableGEBudgetLine::ItemAliasNumber, u""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = OpenLines(0);
+    for (int32_t level = 1; level <= 4; ++level) lines->SetBreakOnType(level, c.types[level - 1]);
+    lines->Insert();
+    GEBudgetLineObject& line = *lines->Obj();
+    line.HeadId()->SetAsInteger(1);
+    for (const auto& [code, value] : c.codes) (line.*code)()->SetAsString(value);
+    line.AmountYear()->SetAsFloat(1200);
+    line.MarginRatioPercentYear()->SetAsFloat(10);
+    line.MarginRatioPercentMar()->SetAsFloat(40);
+    line.BasedOnYearAmount()->SetAsFloat(500);
+    line.BasedOnYearMarginRatioPercent()->SetAsFloat(20);
+    lines->Post();
+    // The item's name comes with its alias even while the name itself is off.
+    for (TvqField* text : {lines->SalesPersonName(), lines->CustomerGroupName(),
+                           lines->CustomerName(), lines->ItemGroupName(), lines->JobName(),
+                           lines->PhaseName(), lines->EmployeeName(), lines->Owner(),
+                           lines->Supervisor(), lines->ItemAliasNumber()}) {
+      text->SetActive(true);
+    }
+    lines->First();
+    for (const auto& [calc, text] : c.texts) {
+      EXPECT_EQ(((*lines).*calc)()->GetAsString(), text) << ToUtf8(((*lines).*calc)()->FieldName());
+    }
+    // Eleven months of 100 at 10 % and March's 100 at 40 %: 150 in the year.
+    EXPECT_DOUBLE_EQ(lines->MarginRatio(1), 10);
+    EXPECT_DOUBLE_EQ(lines->MarginRatio(3), 40);
+    EXPECT_DOUBLE_EQ(lines->MarginRatioYear()->GetAsFloat(), 150);
+    EXPECT_DOUBLE_EQ(lines->BasedOnMarginRatio()->GetAsFloat(), 100);
+    lines->Delete();
+  }
+}
+
+TEST_F(Budgets, AHeadsDeleteThatFailsAtItsSecondLineKeepsTheHeadItsLinesAndSettings) {
+  constexpr int32_t kSettingsType = 20487, kSettingsItem = 7;
+  const std::vector<uint8_t> settings(16, 7);
+  database->UserId = u"JON";
+  struct Case {
+    const char* name;
+    int failingLineDelete;  // 0: none fails
+  };
+  for (const Case c : {Case{"a failing second line", 2}, Case{"nothing failing", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto heads = database->Factory<TBaseTableGEBudgetHead>();
+    heads->Open();
+    heads->Insert();
+    heads->Post();
+    const int32_t id = heads->RecordId()->GetAsInteger();
+    for (const String& user : {String(u"JON"), String(u"Admin")}) {
+      ASSERT_TRUE(database->InsertUpdateDefaultRec(kSettingsType, kSettingsItem, user, settings,
+                                                   id, 0));
+    }
+    TBaseTableGEBudgetLine& lines = *heads->SlaveTable();
+    lines.SetBreakOnType(1, kBreakOnCustomer);
+    for (int i = 0; i < 2; ++i) {
+      lines.Insert();
+      lines.Obj()->HeadId()->SetAsInteger(id);
+      lines.Post();
+    }
+    int deletes = 0;
+    lines.BeforeDelete = [&](DataSetCore&) {
+      if (++deletes == c.failingLineDelete) throw Exception(u"the line is locked");
+    };
+    heads->SetIndexNumber(0);
+    ASSERT_TRUE(heads->Findkey({Variant::Integer(id)}));
+    const auto [number, message] = ErrorOf([&] { heads->Delete(); });
+    lines.BeforeDelete = nullptr;
+
+    const bool kept = c.failingLineDelete != 0;
+    EXPECT_EQ(message, kept ? u"the line is locked" : u"");
+    EXPECT_EQ(heads->Findkey({Variant::Integer(id)}), kept);
+    for (const String& user : {String(u"JON"), String(u"Admin")}) {
+      EXPECT_EQ(database->HasDefaultRec(kSettingsType, kSettingsItem, user, id, 0), kept)
+          << ToUtf8(user);
+    }
+    lines.SetIndexNumber(0);
+    lines.SetRange({Variant::Integer(id)});
+    int32_t left = 0;
+    for (lines.First(); !lines.Eof(); lines.Next()) ++left;
+    lines.CancelRange();
+    EXPECT_EQ(left, kept ? 2 : 0);
+  }
+}
+
+TEST_F(Budgets, ADatabaseFreesAHeadItOwnsAndItsLinesOnce) {
+  auto* heads = database->Factory<TBaseTableGEBudgetHead>().release();
+  heads->Open();
+  ASSERT_NE(heads->SlaveTable(), nullptr);
+  EXPECT_TRUE(heads->SlaveTable()->Active());
+  database.reset();  // frees the head and its line table
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // File links over real table files: disk links with their folder rows and file ids, web links
 // with their content pieces, re-pointing, the delete forms, listing and quoting, copies, moves
-// that keep a link's content and texts, the two texts, the project invoice name, and the calls
-// that wait for the attachment helper.
+// that keep a link's content and texts, a row's delete that takes its content, texts and digest
+// or nothing, the two texts, the project invoice name, and the calls that wait for the
+// attachment helper.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "upgrade/company_upgrade_services.h"
@@ -204,6 +206,44 @@ TEST(FileLinks, TheOneLinkDeleteTakesThatLinkAndItsContentOnly) {
   EXPECT_EQ(alfa.db.LoadFileLinkData(a), u"");
   EXPECT_EQ(alfa.db.LoadFileLinkData(b), u"http://b");
   EXPECT_EQ(alfa.db.GetAllAttachmentFileLinkIDS(kTable, kRecord, 1), std::vector<int32_t>{b});
+}
+
+TEST(FileLinks, ALinksRowGoesWithItsContentTextsAndDigestOrNotAtAll) {
+  constexpr auto kDigest = TComboBox_vqMD5Type::_cbvqMD5FileLink;
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "a delete that fails after the row" : "a delete");
+    FileLinkCompany alfa;
+    const int32_t a = alfa.db.CreateGeFileLinkUrl(u"a", u"http://a", kTable, kRecord, 1);
+    const int32_t b = alfa.db.CreateGeFileLinkUrl(u"b", u"http://b", kTable, kRecord, 1);
+    for (const int32_t id : {a, b}) {
+      alfa.db.SaveFileLinkCustomTextData(id, u"sérsniðið");
+      alfa.db.SaveFileLinkRawTextData(id, u"hrátt");
+      alfa.db.InsertMD5Hash(IntToStr(id), kDigest, u"skjal", id, false);
+    }
+    TvqTable& links = tables::GeFileLinkTable(alfa.db);
+    links.SetIndexNumber(0);
+    ASSERT_TRUE(links.Findkey({Variant::Integer(a)}));
+    // The row itself is gone when this runs.
+    if (failing) links.AfterPostDelete = [](TvqTable&) { throw Exception(u"the disk is full"); };
+    String error;
+    try {
+      links.Delete();
+    } catch (const Exception& e) {
+      error = e.Message();
+    }
+    links.AfterPostDelete = nullptr;
+    EXPECT_EQ(error, failing ? u"the disk is full" : u"");
+
+    for (const int32_t id : {a, b}) {
+      SCOPED_TRACE(id == a ? "the deleted link" : "the other link");
+      const bool kept = failing || id == b;
+      EXPECT_EQ(links.Findkey({Variant::Integer(id)}), kept);
+      EXPECT_EQ(alfa.PieceLengths(id).empty(), !kept);
+      EXPECT_EQ(alfa.db.GeMemoCount(kLinkTable, id, 101), kept ? 1 : 0);
+      EXPECT_EQ(alfa.db.GeMemoCount(kLinkTable, id, 102), kept ? 1 : 0);
+      EXPECT_EQ(alfa.db.GetMD5Hash(kDigest, id).empty(), !kept);
+    }
+  }
 }
 
 TEST(FileLinks, AttachmentNamesAreOneDelimitedTextWithTheirFoldersOnRequest) {

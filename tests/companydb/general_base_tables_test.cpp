@@ -1,11 +1,13 @@
 // The bases of the general tables over real table files: the value changes keep the values an
-// edit replaced, and the first dimension's fields follow municipal accounting.
+// edit replaced, the first dimension's fields follow municipal accounting, and the accounting
+// period's members are its record's fields.
 #include <gtest/gtest.h>
 
 #include "companydb/generated/ge_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "records/base_tables/account_period_base_table.h"
 #include "records/definitions/generated/gebase_records.h"
 #include "tables/ge/dim1_tables.h"
 
@@ -16,7 +18,8 @@ constexpr int32_t kGLSveit = 16400;
 
 class GeneralBaseTables : public test::PlannedCompanyTest {
  protected:
-  GeneralBaseTables() : PlannedCompanyTest({u"GEVALUEC", u"GEDIM1", u"GEDEFREC", u"GEDEFHEA"}) {}
+  GeneralBaseTables() : PlannedCompanyTest({u"GEVALUEC", u"GEDIM1", u"GEDEFREC", u"GEDEFHEA",
+                                                      u"GEPERIOD"}) {}
 };
 
 TEST_F(GeneralBaseTables, AnEditedValueChangeKeepsTheStoredValuesANewOneNone) {
@@ -65,6 +68,16 @@ TEST_F(GeneralBaseTables, TheCofogCodeIsLookedUpOnlyWithMunicipalAccountingAtOne
     EXPECT_EQ(departments->Number(), dim1.Number());
     EXPECT_EQ(departments->VSKNumber(), dim1.VSKNumber());
   }
+}
+
+TEST_F(GeneralBaseTables, TheAccountPeriodsMembersAreItsRecordsFieldsFromPeriodIdOn) {
+  auto periods = database->Factory<TBaseTableGeAccountPeriod>();
+  periods->Open();
+  GeAccountPeriodObject& period = *periods->Obj();
+  EXPECT_EQ(periods->PeriodId(), period.PeriodId());
+  EXPECT_EQ(periods->JanuaryClosed(), period.JanuaryClosed());
+  EXPECT_EQ(periods->DesemberClosed(), period.DesemberClosed());
+  EXPECT_EQ(periods->MixedBuisnessTaxRatio(), period.MixedBuisnessTaxRatio());
 }
 
 }  // namespace
