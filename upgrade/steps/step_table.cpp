@@ -159,7 +159,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {471}, {472}, {473}, {474},
     {475, u"Payables postings", &UnbuiltStep, kNone, Raise, kTexts475},
     {476, u"Groups", &Step476OrderStatusGroups, kOwn, Swallow},
-    {477, u"Ships", &UnbuiltStep, kOwn, Swallow},
+    {477, u"Ships", &Step477Ships, kOwn, Swallow},
     {478}, {479},
     {480, u"Project memos", &UnbuiltStep, kOwn, Raise},
     {481, u"Payroll service", &Step481DataReturnService, kNone, Raise},
