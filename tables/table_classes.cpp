@@ -120,6 +120,8 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
+// The time clock's stamps and the grant payment lines the migration steps walk.
+#include "tables/ge/time_clock_tables.h"
 
 namespace brennic {
 namespace {
@@ -397,6 +399,9 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
+      // The time clock's stamps and the grant payment lines the migration steps walk.
+      {u"_TTableGETimeClockTrans", IDTABLEGETIMECLOCKTRANSACTIONS,
+       &Make<TTableGETimeClockTrans>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -131,7 +131,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {390},
     {391, u"Tax form table", &Step391TaxFormFile, kNone, Raise},
     {392}, {393}, {394},
-    {395, u"Time clock", &UnbuiltStep, kNone, Raise, kTexts395},
+    {395, u"Time clock", &Step395TimeClockStamps, kNone, Raise, kTexts395},
     {396}, {397}, {398}, {399}, {400}, {401}, {402}, {403}, {404}, {405},
     {406}, {407}, {408},
     {409, u"Projects", &Step409JournalLineDescriptions, kNone, Raise},
