@@ -1264,6 +1264,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DepreciationAssetGroupExists(const String& number, bool raiseIfNot);
   bool PrShipExists(const String& code, bool raiseIfNot);
 
+  // --- withholding-tax parameters of a year (payroll_lookups.cpp) ---
+  // StadgreidsluforsendurTable on index 1, positioned on the year when found; a missing year
+  // with raiseIfNot raises the not-found text under the label of the year field.
+  bool StadgreidsluforsendurExists(const String& year, bool raiseIfNot);
+
  private:
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;

@@ -122,7 +122,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {353, u"Inventory", &UnbuiltStep, kNone, Raise, kTexts353},
     {354}, {355}, {356}, {357}, {358}, {359}, {360},
     {361, u"Payroll service", &Step361WithholdingService, kNone, Raise},
-    {362, u"Grants", &UnbuiltStep, kNone, Raise, kTexts362},
+    {362, u"Grants", &Step362GrantTaxBases, kNone, Raise, kTexts362},
     {363}, {364}, {365}, {366}, {367}, {368}, {369}, {370}, {371}, {372},
     {373}, {374}, {375}, {376}, {377},
     {378, u"Bank statements", &UnbuiltStep, kOwn, Raise},
