@@ -1269,6 +1269,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   // with raiseIfNot raises the not-found text under the label of the year field.
   bool StadgreidsluforsendurExists(const String& year, bool raiseIfNot);
 
+  // --- event bookings and their hotels, as the booking index reads them
+  // (em_booking_lookups.cpp) ---
+  // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
+  int32_t GetEMBookingID(const String& bookingNumber);
+  // The Number of the resource-group owner with that RecordId (EMResourceGroupOwnerTable,
+  // index 0) when it is of that owner type; empty otherwise.
+  String GetEMMasterResourceGroupOwnerNumber(int32_t ownerRecId, int32_t ownerType);
+
  private:
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;

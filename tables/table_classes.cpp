@@ -120,8 +120,10 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
-// The time clock's stamps and the grant payment lines the migration steps walk.
+// The time clock's stamps and the event bookings the migration steps walk.
 #include "tables/ge/time_clock_tables.h"
+#include "tables/em/booking_index.h"
+#include "tables/em/booking_tables.h"
 
 namespace brennic {
 namespace {
@@ -399,9 +401,14 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
-      // The time clock's stamps and the grant payment lines the migration steps walk.
+      // The time clock's stamps and the event bookings the migration steps walk.
       {u"_TTableGETimeClockTrans", IDTABLEGETIMECLOCKTRANSACTIONS,
        &Make<TTableGETimeClockTrans>},
+      {u"_TTableEMBooking", IDTABLEEMBOOKING, &Make<TTableEMBooking>},
+      {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &Make<TTableEMResourceBooking>},
+      {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
+       &Make<TTableEMResourceGroupOwner>},
+      {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &Make<TTableEMBookingIndex>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -51,6 +51,7 @@ void Step469EdiCodes(TStepContext& context);
 
 // Ships, time clock, grants and event bookings (ship_step.cpp, time_clock_step.cpp,
 // grant_tax_base_step.cpp, booking_index_step.cpp).
+void Step286BookingIndex(TStepContext& context);
 void Step362GrantTaxBases(TStepContext& context);
 void Step395TimeClockStamps(TStepContext& context);
 void Step477Ships(TStepContext& context);

@@ -97,7 +97,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {281}, {282}, {283},
     {284, u"CAR items", &UnbuiltStep, kOwn, Raise},
     {285},
-    {286, u"Event bookings", &UnbuiltStep, kNone, Raise, kTexts286},
+    {286, u"Event bookings", &Step286BookingIndex, kNone, Raise, kTexts286},
     {287}, {288}, {289}, {290}, {291}, {292},
     {293, u"Bank services", &UnbuiltStep, kOwn, Raise},
     {294, u"UBL heads", &UnbuiltStep, kOwn, Raise, kTexts294},
