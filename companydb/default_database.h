@@ -1272,6 +1272,18 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
   // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
   int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
+  // --- withholding-tax parameters of a year (payroll_lookups.cpp) ---
+  // StadgreidsluforsendurTable on index 1, positioned on the year when found; a missing year
+  // with raiseIfNot raises the not-found text under the label of the year field.
+  bool StadgreidsluforsendurExists(const String& year, bool raiseIfNot);
+
+  // --- event bookings and their hotels, as the booking index reads them
+  // (em_booking_lookups.cpp) ---
+  // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
+  int32_t GetEMBookingID(const String& bookingNumber);
+  // The Number of the resource-group owner with that RecordId (EMResourceGroupOwnerTable,
+  // index 0) when it is of that owner type; empty otherwise.
+  String GetEMMasterResourceGroupOwnerNumber(int32_t ownerRecId, int32_t ownerType);
 
  private:
   // --- users (user_lookups.cpp) ---

@@ -133,6 +133,10 @@
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
+// The time clock's stamps and the event bookings the migration steps walk.
+#include "tables/ge/time_clock_tables.h"
+#include "tables/em/booking_index.h"
+#include "tables/em/booking_tables.h"
 
 namespace brennic {
 namespace {
@@ -443,6 +447,14 @@ void RegisterTableClasses() {
        &Make<TTablePrBankTransactionsRecords>},
       {u"_TTableAPInvoiceLineMapping", IDTABLEAPINVOICELINEMAPPING,
        &Make<TTableAPInvoiceLineMapping>},
+      // The time clock's stamps and the event bookings the migration steps walk.
+      {u"_TTableGETimeClockTrans", IDTABLEGETIMECLOCKTRANSACTIONS,
+       &Make<TTableGETimeClockTrans>},
+      {u"_TTableEMBooking", IDTABLEEMBOOKING, &Make<TTableEMBooking>},
+      {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &Make<TTableEMResourceBooking>},
+      {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
+       &Make<TTableEMResourceGroupOwner>},
+      {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &Make<TTableEMBookingIndex>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

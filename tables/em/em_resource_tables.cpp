@@ -48,9 +48,7 @@ template class TEMCachedTable<EMResourceBookingPeriodsObject>;
 
 TTableEMResource::TTableEMResource() : TEMCachedTable(IDTABLEEMRESOURCE) {}
 
-void TTableEMResource::MarkCacheDirty(TvqDatabaseCache& cache) {
-  cache.EMResourceCacheDirty(true);
-}
+void TTableEMResource::MarkCacheDirty(TvqDatabaseCache& cache) { cache.EMResourceCacheDirty(true); }
 
 TTableEMResourceGroup::TTableEMResourceGroup() : TEMCachedTable(IDTABLEEMRESOURCEGROUP) {}
 

@@ -10,6 +10,7 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/fake_company.h"
 #include "upgrade/progress_handlers.h"
+#include "upgrade/steps/unbuilt_step.h"
 
 namespace brennic {
 namespace {
@@ -82,8 +83,10 @@ TEST(StepCatalogue, EveryStepOfThisBuildSaysItIsNotBuilt) {
   test::FakeCompany company(u"ABC", data);
   const TUpgradeHandlers handlers;
   TStepContext context{477, company, handlers, {}};
+  // A swallowing row with its own transaction still lets the missing procedure through.
+  const TStepEntry unbuilt{477, u"Ships", &UnbuiltStep, true, TStepFailure::Swallow};
   try {
-    RunCatalogueStep(*FindStep(StepCatalogue(), 477), context);
+    RunCatalogueStep(unbuilt, context);
     FAIL() << "step 477 swallowed its missing procedure";
   } catch (const ENotBuiltYet& error) {
     EXPECT_EQ(error.Message(), u"Migration step 477 is not built yet (Ships).");

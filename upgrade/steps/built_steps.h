@@ -71,5 +71,11 @@ void Step305AssetSerialNumbers(TStepContext& context);
 void Step306PaymentBatchNumbers(TStepContext& context);
 void Step315AccountingCosts(TStepContext& context);
 void Step337LineMappingDestinations(TStepContext& context);
+// Ships, time clock, grants and event bookings (ship_step.cpp, time_clock_step.cpp,
+// grant_tax_base_step.cpp, booking_index_step.cpp).
+void Step286BookingIndex(TStepContext& context);
+void Step362GrantTaxBases(TStepContext& context);
+void Step395TimeClockStamps(TStepContext& context);
+void Step477Ships(TStepContext& context);
 
 }  // namespace brennic

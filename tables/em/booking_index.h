@@ -1,0 +1,84 @@
+// The per-day booking index ("EMBINDEX"): for every resource-group owner (hotel), one row per day
+// of each resource booking (kind 1 a named resource, 2 a number of a group's resources) and of
+// each hotel booking (kind 0). TBookingIndexUtils fills it; the booking tables do not keep it in
+// step themselves, so it is rebuilt whole when a company starts to use it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "db/table/table.h"
+#include "platform/datetime.h"
+#include "vocabulary/enumerations/enumerated_types.h"
+
+namespace brennic {
+
+class EMBookingIndexObject;
+class TTableEMBooking;
+class TTableEMResourceBooking;
+class TTableEMResourceGroupOwner;
+
+// Index 3 = (ResourceOwnerRecId, IndexBookingType, ResourceBookingRecId, DateIndex); index 4 =
+// (ResourceOwnerRecId, IndexBookingType, BookingNumber, DateIndex).
+class TTableEMBookingIndex : public TvqTable {
+ public:
+  TTableEMBookingIndex();
+  EMBookingIndexObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableEMBookingIndex"; }
+
+ private:
+  EMBookingIndexObject* fObj = nullptr;
+};
+
+class TBookingIndexUtils {
+ public:
+  // Told the text of each row before it is indexed (finishTheRun false) and once at the end of a
+  // pass (empty text, true); answering false ends the pass.
+  using TOnSplash = std::function<bool(const String& messageString, bool finishTheRun)>;
+  using TOnInteger = std::function<void(int32_t value)>;
+
+  // Opens the four tables on the calling thread's company database.
+  TBookingIndexUtils();
+  ~TBookingIndexUtils();
+  TBookingIndexUtils(const TBookingIndexUtils&) = delete;
+  TBookingIndexUtils& operator=(const TBookingIndexUtils&) = delete;
+
+  // Every owner, each in a transaction of its own, for the bookings and resource bookings whose
+  // DateFrom lies in the window. Nothing is deleted: rows already there only get their Reserved
+  // refreshed. The counts are those of the last owner.
+  void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo);
+  void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t& insertCount,
+                      int32_t& updateCount);
+  void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t ownerRecId,
+                      int32_t& insertCount, int32_t& updateCount);
+
+  // One row per day from dateFrom to dateTo (the time of day of dateFrom kept), found or added;
+  // the number of rows added.
+  int32_t InsertUpdateIndex(int32_t ownerRecId, const String& ownerNumber,
+                            TComboBox_EMIndexBookingType indexBookingType,
+                            const String& bookingNumber, int32_t bookingRecId,
+                            int32_t resourceBookingRecId, const String& groupId,
+                            const String& resourceCode, TDateTime dateFrom, TDateTime dateTo,
+                            int32_t reserved);
+
+  TOnSplash OnTick;
+  TOnInteger OnSetTickCount;
+  // Kept for the caller; the utility does not read it.
+  int32_t TickCount() const { return fTickCount; }
+  void SetTickCount(int32_t count) { fTickCount = count; }
+
+ private:
+  bool Tick(const String& text, bool finishTheRun) const;
+
+  std::unique_ptr<TTableEMBookingIndex> fTableEMBookingIndex;
+  std::unique_ptr<TTableEMResourceBooking> fTableEMResourceBooking;
+  std::unique_ptr<TTableEMBooking> fTableEMBooking;
+  std::unique_ptr<TTableEMResourceGroupOwner> fTableEMResourceGroupOwner;
+  int32_t fTickCount = 0;
+};
+
+}  // namespace brennic

@@ -1,0 +1,35 @@
+#include "tables/em/booking_tables.h"
+
+#include "db/table_ids.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/em_records.h"
+#include "tables/company_table_setup.h"
+
+namespace brennic {
+
+TTableEMBooking::TTableEMBooking() { SetUpCompanyTable(*this, IDTABLEEMBOOKING); }
+
+void TTableEMBooking::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+TTableEMResourceBooking::TTableEMResourceBooking() {
+  SetUpCompanyTable(*this, IDTABLEEMRESOURCEBOOKING);
+}
+
+void TTableEMResourceBooking::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+TTableEMResourceGroupOwner::TTableEMResourceGroupOwner() {
+  SetUpCompanyTable(*this, IDTABLEEMRESOURCEGROUPOwner);
+}
+
+void TTableEMResourceGroupOwner::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+}  // namespace brennic
