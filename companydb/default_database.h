@@ -1264,6 +1264,13 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DepreciationAssetGroupExists(const String& number, bool raiseIfNot);
   bool PrShipExists(const String& code, bool raiseIfNot);
 
+  // --- the sales totals (sales_totals_rebuild.cpp) ---
+  // Rebuilds SOTOTALS from every posted sales line and the pharmacy link's inventory
+  // transactions. Closes every table of the database first; the totals are summed into a
+  // temporary file that takes the data file's name at the end, so a rebuild cut short leaves the
+  // temporary file and an empty data file.
+  void CreateSoTotals();
+
  private:
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;

@@ -120,6 +120,8 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
+// The sales totals.
+#include "tables/so/so_totals_table.h"
 
 namespace brennic {
 namespace {
@@ -397,6 +399,8 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
+      // The sales totals.
+      {u"_TTableSOTotals", IDTABLESOTOTALS, &Make<TTableSOTotals>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -49,4 +49,12 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Sales and stock figures: the serial-number transfer statuses (serial_number_steps.cpp), the
+// undispatched order quantities (undispatched_orders_step.cpp), the sales totals
+// (sales_totals_steps.cpp).
+void Step344TransferStatuses(TStepContext& context);
+void Step353UndispatchedOrderQuantities(TStepContext& context);
+void Step252PharmacyLinkSalesTotals(TStepContext& context);
+void Step438SwitchesAndSalesTotals(TStepContext& context);
+
 }  // namespace brennic
