@@ -1284,6 +1284,12 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The Number of the resource-group owner with that RecordId (EMResourceGroupOwnerTable,
   // index 0) when it is of that owner type; empty otherwise.
   String GetEMMasterResourceGroupOwnerNumber(int32_t ownerRecId, int32_t ownerType);
+  // --- the sales totals (sales_totals_rebuild.cpp) ---
+  // Rebuilds SOTOTALS from every posted sales line and the pharmacy link's inventory
+  // transactions. Closes every table of the database first; the totals are summed into a
+  // temporary file that takes the data file's name at the end, so a rebuild cut short leaves the
+  // temporary file and an empty data file.
+  void CreateSoTotals();
 
  private:
   // --- users (user_lookups.cpp) ---

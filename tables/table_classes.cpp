@@ -137,6 +137,8 @@
 #include "tables/ge/time_clock_tables.h"
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_tables.h"
+// The sales totals.
+#include "tables/so/so_totals_table.h"
 
 namespace brennic {
 namespace {
@@ -455,6 +457,8 @@ void RegisterTableClasses() {
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
        &Make<TTableEMResourceGroupOwner>},
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &Make<TTableEMBookingIndex>},
+      // The sales totals.
+      {u"_TTableSOTotals", IDTABLESOTOTALS, &Make<TTableSOTotals>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -34,17 +34,28 @@ class TTableInSerialNumber : public TvqTable {
   InSerialNumberObject* fObj = nullptr;
 };
 
+// Its calculated fields "_InvoiceNumber" and "_InvoiceNumberType" carry the number and sales
+// type of the posted sales invoice behind a link: a posted sales line (8963) names its head, an
+// inventory transaction (9227) from a sales or project invoice names it through its HeadId.
 class TTableInSerialTransAction : public TvqTable {
  public:
   TTableInSerialTransAction();
+  ~TTableInSerialTransAction() override;
   InSerialTransactionObject* Obj() const { return fObj; }
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
   String ClassName() const override { return u"_TTableInSerialTransAction"; }
 
  private:
+  // The posted sales head of recordId, positioned on it; false when there is none.
+  bool FindPostedHead(int32_t recordId);
+  void SetInvoiceFromPostedHead();
+
   InSerialTransactionObject* fObj = nullptr;
+  TvqTable* fPostedHeads = nullptr;  // made on first use; the database frees it should it go first
 };
 
 }  // namespace brennic

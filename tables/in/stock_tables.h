@@ -52,4 +52,10 @@ class TTableINTrans : public TvqTable {
   InTransObject* fObj = nullptr;
 };
 
+// The database's shared read-only view of the inventory transactions.
+class TTableINTransLookup : public TTableINTrans {
+ protected:
+  String ClassName() const override { return u"_TTableINTransLookup"; }
+};
+
 }  // namespace brennic

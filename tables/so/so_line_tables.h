@@ -30,4 +30,10 @@ class TTableSoPostedLine : public TTableSoLine {
   String ClassName() const override { return u"_TTableSoPostedLine"; }
 };
 
+// The database's shared read-only view of the posted sales lines.
+class TTableSoPostedLineLookup : public TTableSoPostedLine {
+ protected:
+  String ClassName() const override { return u"_TTableSoPostedLineLookup"; }
+};
+
 }  // namespace brennic

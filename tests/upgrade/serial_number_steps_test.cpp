@@ -1,5 +1,5 @@
-// The serial-number steps: invoices from the posted sales heads, and warranty ends copied to
-// the transactions.
+// The serial-number steps: transfer statuses from the invoices behind the links, invoices from
+// the posted sales heads, and warranty ends copied to the transactions.
 #include <gtest/gtest.h>
 
 #include "db/field/field.h"
@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "tables/in/serial_number_tables.h"
+#include "tables/in/stock_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "upgrade/step_fixture.h"
 
@@ -22,7 +23,7 @@ constexpr uint32_t kMay1 = PackDateRec(2020, 5, 1);
 class SerialSteps : public ::testing::Test {
  protected:
   SerialSteps()
-      : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"}),
+      : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"INTRANS"}),
         serials(alfa.database.Factory<TTableInSerialNumber>()),
         links(alfa.database.Factory<TTableInSerialTransAction>()) {
     alfa.database.SetSystemCtrlIntNumber(0x7000, 505);  // the users are not this test's concern
@@ -49,14 +50,31 @@ class SerialSteps : public ::testing::Test {
     serials->Post();
   }
 
-  void AddLink(const String& serial, int32_t table, int32_t recordId, uint32_t warrantyEnd = 0) {
+  void AddLink(const String& serial, int32_t table, int32_t recordId, uint32_t warrantyEnd = 0,
+               int32_t status = 0) {
     links->Append();
     links->vqFieldByName(u"ItemCode")->SetAsString(u"VARA");
     links->vqFieldByName(u"SerialNumber")->SetAsString(serial);
     links->vqFieldByName(u"LinkToTable")->SetAsInteger(table);
     links->vqFieldByName(u"LinkToRecordId")->SetAsInteger(recordId);
     links->vqFieldByName(u"WarrantyEnd")->SetAsDate(warrantyEnd);
+    links->vqFieldByName(u"IntransStatus")->SetAsInteger(status);
     links->Post();
+  }
+
+  int32_t AddTransaction(int32_t origin, int32_t headId) {
+    const auto transactions = alfa.database.Factory<TTableINTrans>();
+    transactions->Append();
+    transactions->vqFieldByName(u"Origin")->SetAsInteger(origin);
+    transactions->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    transactions->Post();
+    return transactions->RecordId()->GetAsInteger();
+  }
+
+  int32_t StatusOf(const String& serial) {
+    links->SetIndexNumber(2);
+    EXPECT_TRUE(links->Findkey({Variant::Str(serial), Variant::Str(u"VARA")}));
+    return links->vqFieldByName(u"IntransStatus")->GetAsInteger();
   }
 
   std::pair<int32_t, uint32_t> InvoiceOf(const String& serial) {
@@ -115,6 +133,56 @@ TEST_F(SerialSteps, TheSerialsTakeTheirInvoicesFromThePostedSalesHeads) {
     EXPECT_EQ(InvoiceOf(c.serial), std::make_pair(c.expectedInvoice, c.expectedDate))
         << ToUtf8(c.serial);
   }
+}
+
+// Origins of inventory transactions: sales invoice, project invoice, inventory journal.
+constexpr int32_t kSalesInvoice = 3;
+constexpr int32_t kProjectInvoice = 11;
+constexpr int32_t kJournal = 5;
+
+TEST_F(SerialSteps, TransferStatusesFollowTheInvoiceBehindTheLink) {
+  const int32_t debit = AddPostedHead(100, 0, kMarch1);
+  const int32_t credit = AddPostedHead(101, 1, kMarch1);
+  const int32_t reversal = AddPostedHead(102, 3, kMarch1);
+  const int32_t reversedCredit = AddPostedHead(103, 4, kMarch1);
+  const int32_t unnumbered = AddPostedHead(0, 1, kMarch1);
+  const struct {
+    const char16_t* serial;
+    int32_t table;
+    int32_t recordId;
+    int32_t status;
+    int32_t expected;
+  } cases[] = {
+      {u"REVERSED-CREDIT-IN", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, reversedCredit),
+       2, 1},
+      {u"REVERSAL-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, reversal), 1, 2},
+      {u"DEBIT-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, debit), 1, 1},
+      {u"PROJECT-CREDIT-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kProjectInvoice, credit), 1, 2},
+      // Neither in nor out: the status the invoice calls for, whichever it is.
+      {u"DEBIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, debit), 0, 1},
+      {u"CREDIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 0, 2},
+      {u"CREDIT-ODD", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 3, 2},
+      // Stock movements that no numbered invoice made keep what their posting gave them.
+      {u"JOURNAL-IN", IDTABLEINTRANSACTIONS, AddTransaction(kJournal, debit), 2, 2},
+      {u"HEAD-MISSING", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, 99999), 1, 1},
+      {u"NO-NUMBER", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, unnumbered), 1, 1},
+      {u"TRANSACTION-MISSING", IDTABLEINTRANSACTIONS, 99999, 2, 2},
+      // Links to anything else carry none.
+      {u"POSTED-LINE", IDTABLESOPOSTEDLINE, debit, 2, 0},
+      {u"OPEN-LINE", IDTABLESOLINE, 1, 1, 0},
+      {u"OPEN-LINE-NONE", IDTABLESOLINE, 1, 0, 0},
+  };
+  for (const auto& c : cases) AddLink(c.serial, c.table, c.recordId, 0, c.status);
+  alfa.Run(344);
+  for (const auto& c : cases) EXPECT_EQ(StatusOf(c.serial), c.expected) << ToUtf8(c.serial);
+}
+
+TEST_F(SerialSteps, APostedLineLinkShowsItsInvoice) {
+  AddLink(u"SOLD", IDTABLESOPOSTEDLINE, AddPostedHead(100, 2, kMarch1));
+  links->SetIndexNumber(0);
+  links->First();
+  EXPECT_EQ(links->vqFieldByName(u"_InvoiceNumber", true)->GetAsInteger(), 100);
+  EXPECT_EQ(links->vqFieldByName(u"_InvoiceNumberType", true)->GetAsInteger(), 2);
 }
 
 TEST_F(SerialSteps, LinksWithoutAWarrantyEndTakeTheSerials) {

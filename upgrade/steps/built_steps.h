@@ -77,5 +77,12 @@ void Step286BookingIndex(TStepContext& context);
 void Step362GrantTaxBases(TStepContext& context);
 void Step395TimeClockStamps(TStepContext& context);
 void Step477Ships(TStepContext& context);
+// Sales and stock figures: the serial-number transfer statuses (serial_number_steps.cpp), the
+// undispatched order quantities (undispatched_orders_step.cpp), the sales totals
+// (sales_totals_steps.cpp).
+void Step344TransferStatuses(TStepContext& context);
+void Step353UndispatchedOrderQuantities(TStepContext& context);
+void Step252PharmacyLinkSalesTotals(TStepContext& context);
+void Step438SwitchesAndSalesTotals(TStepContext& context);
 
 }  // namespace brennic

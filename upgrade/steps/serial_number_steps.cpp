@@ -1,6 +1,7 @@
-// Steps on the serial-number register and its transactions: the invoices of 416 and the
-// warranty ends of 435.
+// Steps on the serial-number register and its transactions: the transfer statuses of 344, the
+// invoices of 416 and the warranty ends of 435.
 #include <memory>
+#include <optional>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -19,6 +20,15 @@ constexpr int32_t kSerialByItemIndex = 1;      // serials: (ItemCode, SerialNumb
 constexpr int32_t kTransByItemIndex = 1;       // transactions: (ItemCode, SerialNumber)
 constexpr int32_t kTransBySerialIndex = 2;     // transactions: (SerialNumber, ItemCode)
 constexpr size_t kSerialNumbersText = 1;       // "Laga seríalnúmer."
+constexpr size_t kTransferStatusText = 0;      // "Leiðrétti hreyfingar seríalnúmera."
+
+// PERSISTENT: the transfer statuses of a link (none, out of stock, into stock) and the sales types
+// of a debit invoice and of a reversed credit note, which take the serial out of stock.
+constexpr int32_t kStatusNone = 0;
+constexpr int32_t kStatusOut = 1;
+constexpr int32_t kStatusIn = 2;
+constexpr int32_t kDebitInvoice = 0;
+constexpr int32_t kReversedCredit = 4;
 
 TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
@@ -53,7 +63,36 @@ void RelinkSerialInvoice(TvqTable& serial, TvqTable& links, TvqTable& postedHead
   }
 }
 
+// The status a link ought to carry, or nullopt when the link's own status stands: a link to an
+// invoiced inventory transaction follows the invoice's sales type, a link to any other table
+// carries none, and an inventory transaction that no numbered invoice made keeps what its
+// posting gave it.
+std::optional<int32_t> ExpectedTransferStatus(TvqTable& links) {
+  if (FieldOf(links, u"LinkToTable").GetAsInteger() != IDTABLEINTRANSACTIONS) return kStatusNone;
+  if (links.vqFieldByName(u"_InvoiceNumber", true)->GetAsInteger() == 0) return std::nullopt;
+  const int32_t type = links.vqFieldByName(u"_InvoiceNumberType", true)->GetAsInteger();
+  return type == kDebitInvoice || type == kReversedCredit ? kStatusOut : kStatusIn;
+}
+
 }  // namespace
+
+void Step344TransferStatuses(TStepContext& context) {
+  const std::unique_ptr<TTableInSerialTransAction> links =
+      context.Company.CompanyDatabase().Factory<TTableInSerialTransAction>();
+  links->vqFieldByName(u"_InvoiceNumber", true)->SetActive(true);
+  links->SetIndexNumber(0);
+  TvqField& status = FieldOf(*links, u"IntransStatus");
+  StartStepPhase(context, kTransferStatusText, links->GetRecordCount());
+  for (links->First(); !links->Eof(); links->Next()) {
+    const std::optional<int32_t> expected = ExpectedTransferStatus(*links);
+    if (expected && status.GetAsInteger() != *expected) {
+      links->Edit();
+      status.SetAsInteger(*expected);
+      links->Post();
+    }
+    AdvanceStep(context);
+  }
+}
 
 void Step416SerialInvoices(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();

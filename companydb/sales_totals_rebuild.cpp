@@ -1,0 +1,112 @@
+// The rebuild of the sales totals (default_database.h).
+#include <initializer_list>
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/variant.h"
+#include "tables/in/stock_tables.h"
+#include "tables/so/so_line_tables.h"
+#include "tables/so/so_totals_table.h"
+
+namespace brennic {
+namespace {
+
+// PERSISTENT: what the pharmacy link writes in Text of its inventory transactions; the totals
+// carry it as their sales person.
+constexpr char16_t kPharmacyLinkText[] = u"Torvane";
+constexpr int32_t kTransactionsByItemIndex = 2;
+
+template <class T>
+std::unique_ptr<T> NewTable(TvqDefaultDatabase& database) {
+  auto table = std::make_unique<T>();
+  table->SetDatabase(&database);
+  return table;
+}
+
+// Only the given fields are read.
+void ReadOnly(TvqTable& table, std::initializer_list<const char16_t*> names) {
+  table.SetAllFields(false);
+  for (const char16_t* name : names) table.vqFieldByName(name)->SetActive(true);
+}
+
+double FloatOf(const TvqTable& table, const char16_t* name) {
+  return table.vqFieldByName(name)->GetAsFloat();
+}
+
+String TextOf(const TvqTable& table, const char16_t* name) {
+  return table.vqFieldByName(name)->GetAsString();
+}
+
+void AddPostedLines(TTableSOTotals& totals, TTableSoPostedLine& lines) {
+  ReadOnly(lines, {u"HeadId", u"InvoiceDate", u"ItemCode", u"Warehouse", u"Customer",
+                   u"SalesPerson", u"NetAmount", u"NetAmountWithTax", u"Discount", u"Quantity",
+                   u"CostPrice", u"UnitPrice", u"DiscountPercent"});
+  lines.SetIndexNumber(0);
+  for (lines.First(); !lines.Eof(); lines.Next()) {
+    totals.UpdateBalance(lines.vqFieldByName(u"InvoiceDate")->GetAsDate(),
+                         TextOf(lines, u"ItemCode"), TextOf(lines, u"Warehouse"),
+                         TextOf(lines, u"Customer"), TextOf(lines, u"SalesPerson"),
+                         FloatOf(lines, u"NetAmount"), FloatOf(lines, u"NetAmountWithTax"),
+                         FloatOf(lines, u"Discount"), FloatOf(lines, u"Quantity"),
+                         FloatOf(lines, u"CostPrice"), FloatOf(lines, u"UnitPrice"),
+                         FloatOf(lines, u"DiscountPercent"),
+                         lines.vqFieldByName(u"HeadId")->GetAsInteger(), false);
+  }
+}
+
+// The link's transactions go out of stock as sales: their quantity is reversed, and the unit
+// cost is the one that makes the row's cost grow by the transaction's own cost amount reversed.
+void AddPharmacyLinkTransactions(TTableSOTotals& totals, TTableINTrans& transactions) {
+  ReadOnly(transactions, {u"HeadId", u"JournalDate", u"ItemCode", u"Warehouse", u"Customer",
+                          u"SalesAmount", u"Quantity", u"CostPrice", u"CostAmount", u"Text"});
+  transactions.Filter(transactions.vqFieldByName(u"Text"), Variant::Str(kPharmacyLinkText), Eq,
+                      false);
+  transactions.SetFiltered(true);
+  transactions.SetIndexNumber(kTransactionsByItemIndex);
+  for (transactions.First(); !transactions.Eof(); transactions.Next()) {
+    const double quantity = -FloatOf(transactions, u"Quantity");
+    const double unitCost = quantity != 0 ? -FloatOf(transactions, u"CostAmount") / quantity : 0;
+    const double salesAmount = FloatOf(transactions, u"SalesAmount");
+    totals.UpdateBalance(transactions.vqFieldByName(u"JournalDate")->GetAsDate(),
+                         TextOf(transactions, u"ItemCode"), TextOf(transactions, u"Warehouse"),
+                         TextOf(transactions, u"Customer"), kPharmacyLinkText, salesAmount,
+                         salesAmount, 0, quantity, unitCost, FloatOf(transactions, u"CostPrice"),
+                         0, transactions.vqFieldByName(u"HeadId")->GetAsInteger(), false);
+  }
+}
+
+}  // namespace
+
+void TvqDefaultDatabase::CreateSoTotals() {
+  CloseDataSets(false);
+  ResetTableFile(IDTABLESOTOTALS);
+  auto totals = NewTable<TTableSOTotals>(*this);
+  auto lines = NewTable<TTableSoPostedLine>(*this);
+  auto transactions = NewTable<TTableINTrans>(*this);
+  const String fileName = totals->TableName();
+  const String base = fileName.substr(0, fileName.find(u'.'));
+  const String folder = totals->Directory();
+  const String dataFile = ResolvePath(folder + fileName);
+  const String temporary = ResolvePath(folder + base + u".TMP");
+  if (FileExists(temporary)) DeleteFileAt(temporary);
+  RenameFileAt(dataFile, temporary);
+  totals->SetTableDefFileName(base);
+  totals->SetTableName(base + u".TMP");
+  totals->Open();
+  lines->Open();
+  AddPostedLines(*totals, *lines);
+  transactions->Open();
+  AddPharmacyLinkTransactions(*totals, *transactions);
+  totals->Close();
+  // The new totals take effect only under the data file's name.
+  if (!RenameFileAt(temporary, dataFile)) {
+    throw EInOutError(u"The file \"" + temporary + u"\" cannot be renamed to \"" + dataFile +
+                      u"\".");
+  }
+}
+
+}  // namespace brennic

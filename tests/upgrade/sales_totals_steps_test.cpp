@@ -1,0 +1,158 @@
+// The sales totals steps: 252 adds the pharmacy link's transactions of its release to the
+// totals; 438 turns four switches on and, once, rebuilds the totals from the posted sales lines
+// and the pharmacy link's transactions.
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "foundation/file_helpers.h"
+#include "foundation/packed_dates.h"
+#include "foundation/paths_manager.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
+#include "records/definitions/generated/so_records.h"
+#include "tables/in/stock_tables.h"
+#include "tables/so/so_line_tables.h"
+#include "tables/so/so_totals_table.h"
+#include "upgrade/step_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr uint32_t kMarch31 = PackDateRec(2024, 3, 31);
+constexpr uint32_t kApril1 = PackDateRec(2024, 4, 1);
+constexpr int32_t kNewInvoiceLook = 25868;
+
+// Period, item, sales person, quantity, cost amount, net amount, invoice count, item invoice count.
+using TotalsRow = std::tuple<int32_t, String, String, double, double, double, int32_t, int32_t>;
+
+class SalesTotalsSteps : public ::testing::Test {
+ protected:
+  SalesTotalsSteps() : alfa(AlfaAt(251), {u"SOTOTALS", u"SOPLINE", u"INTRANS"}) {
+    savedTemplates = ThePathsManager().DataEmptyDBPath;
+    ThePathsManager().DataEmptyDBPath = alfa.installation.Root() + u"EmptyDB/";
+  }
+  ~SalesTotalsSteps() override { ThePathsManager().DataEmptyDBPath = savedTemplates; }
+
+  // A transaction out of stock: quantity -quantity at cost price 10, sold for 25 a unit.
+  void AddTransaction(const String& text, uint32_t date, const String& item, double quantity,
+                      int32_t headId = 0) {
+    const auto transactions = alfa.database.Factory<TTableINTrans>();
+    transactions->Append();
+    transactions->vqFieldByName(u"Text")->SetAsString(text);
+    transactions->vqFieldByName(u"JournalDate")->SetAsDate(date);
+    transactions->vqFieldByName(u"ItemCode")->SetAsString(item);
+    transactions->vqFieldByName(u"Warehouse")->SetAsString(u"W");
+    transactions->vqFieldByName(u"Customer")->SetAsString(u"10");
+    transactions->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    transactions->vqFieldByName(u"Quantity")->SetAsFloat(-quantity);
+    transactions->vqFieldByName(u"CostPrice")->SetAsFloat(10);
+    transactions->vqFieldByName(u"CostAmount")->SetAsFloat(-quantity * 10);
+    transactions->vqFieldByName(u"SalesAmount")->SetAsFloat(quantity * 25);
+    transactions->Post();
+  }
+
+  void AddPostedLine(int32_t headId, uint32_t date, const String& item, double quantity) {
+    const auto lines = alfa.database.Factory<TTableSoPostedLine>();
+    lines->Append();
+    lines->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    lines->vqFieldByName(u"InvoiceDate")->SetAsDate(date);
+    lines->vqFieldByName(u"ItemCode")->SetAsString(item);
+    lines->vqFieldByName(u"Warehouse")->SetAsString(u"W");
+    lines->vqFieldByName(u"Customer")->SetAsString(u"10");
+    lines->vqFieldByName(u"SalesPerson")->SetAsString(u"S");
+    lines->vqFieldByName(u"Quantity")->SetAsFloat(quantity);
+    lines->vqFieldByName(u"CostPrice")->SetAsFloat(4);
+    lines->vqFieldByName(u"NetAmount")->SetAsFloat(quantity * 9);
+    lines->Post();
+  }
+
+  std::vector<TotalsRow> Totals() {
+    const auto totals = alfa.database.Factory<TTableSOTotals>();
+    totals->SetIndexNumber(1);
+    std::vector<TotalsRow> rows;
+    for (totals->First(); !totals->Eof(); totals->Next()) {
+      const SOTotalsObject& row = *totals->Obj();
+      rows.emplace_back(row.Period()->GetAsInteger(), row.ItemCode()->GetAsString(),
+                        row.SalesPerson()->GetAsString(), row.Quantity()->GetAsFloat(),
+                        row.CostAmount()->GetAsFloat(), row.NetAmount()->GetAsFloat(),
+                        row.CustSalespeInvoiceCount()->GetAsInteger(),
+                        row.ItemCodeInvoiceCount()->GetAsInteger());
+    }
+    return rows;
+  }
+
+  String CompanyFile(const String& name) {
+    return ResolvePath(alfa.installation.CompanyFolder(u"ALFA") + name);
+  }
+
+  StepInstallation alfa;
+  String savedTemplates;
+};
+
+TEST_F(SalesTotalsSteps, ThePharmacyLinkOfTheReleaseSellsOutOfStock) {
+  AddTransaction(u"Kvarnix", kMarch31, u"A", 2);
+  AddTransaction(u"Kvarnix", kApril1, u"A", 3, 55);  // its head is not counted
+  AddTransaction(u"Kvarnix", kApril1, u"A", 1);
+  AddTransaction(u"Torvane", kApril1, u"A", 7);
+  AddTransaction(u"", kApril1, u"B", 7);
+  alfa.Run(252);
+  EXPECT_EQ(Totals(), (std::vector<TotalsRow>{{202403, u"A", u"Kvarnix", 2, 20, 50, 0, 0},
+                                              {202404, u"A", u"Kvarnix", 4, 40, 100, 0, 0}}));
+}
+
+TEST_F(SalesTotalsSteps, WithoutThePharmacyLinkNothingIsWritten) {
+  AddTransaction(u"Torvane", kApril1, u"A", 7);
+  alfa.Run(252);
+  EXPECT_TRUE(Totals().empty());
+}
+
+TEST_F(SalesTotalsSteps, OnlySwitchesThatAreOffAreTurnedOn) {
+  const struct {
+    int32_t id;
+    int32_t before;
+    int32_t after;
+  } cases[] = {{24928, 0, 1}, {160, 2, 2}, {161, -1, -1}, {162, 0, 1}};
+  for (const auto& c : cases) alfa.database.SetGeCtrlNumber(c.id, c.before);
+  alfa.database.SetGeCtrlNumber(kNewInvoiceLook, 2);
+  alfa.database.Factory<TTableSOTotals>()->UpdateBalance(kApril1, u"OLD", u"W", u"10", u"S", 1, 1,
+                                                          0, 1, 1, 1, 0, 0, false);
+  AddPostedLine(5, kApril1, u"A", 1);
+  alfa.Run(438);
+  for (const auto& c : cases) EXPECT_EQ(alfa.database.GetGeCtrlNumber(c.id), c.after) << c.id;
+  // The totals were built before: they are left as they are.
+  EXPECT_EQ(alfa.database.GetGeCtrlNumber(kNewInvoiceLook), 2);
+  EXPECT_EQ(Totals(), (std::vector<TotalsRow>{{202404, u"OLD", u"S", 1, 1, 1, 0, 0}}));
+}
+
+TEST_F(SalesTotalsSteps, TheTotalsAreBuiltFromNothingOnce) {
+  alfa.database.Factory<TTableSOTotals>()->UpdateBalance(kApril1, u"OLD", u"W", u"10", u"S", 1, 1,
+                                                          0, 1, 1, 1, 0, 0, false);
+  WriteBytesToFile(TBytes{1, 2, 3}, CompanyFile(u"SOTOTALS.TMP"));  // left by a rebuild cut short
+  AddPostedLine(5, kMarch31, u"A", 2);
+  AddPostedLine(5, kApril1, u"A", 3);
+  AddPostedLine(5, kApril1, u"B", 1);
+  AddPostedLine(5, kApril1, u"A", 4);
+  AddPostedLine(6, kApril1, u"B", 0);  // a line without a quantity still goes in
+  AddTransaction(u"Torvane", kApril1, u"A", 2, 9);
+  AddTransaction(u"Kvarnix", kApril1, u"A", 7);
+  alfa.Run(438);
+  EXPECT_EQ(alfa.database.GetGeCtrlNumber(kNewInvoiceLook), 1);
+  // Invoice 5 and its item A count on the March row, its item B on the B row; invoice 6 counts
+  // on the B row too. The link's transaction costs its own cost amount.
+  EXPECT_EQ(Totals(), (std::vector<TotalsRow>{{202403, u"A", u"S", 2, 8, 18, 1, 1},
+                                              {202404, u"A", u"S", 7, 28, 63, 0, 0},
+                                              {202404, u"A", u"Torvane", 2, 20, 50, 1, 1},
+                                              {202404, u"B", u"S", 1, 4, 9, 1, 2}}));
+  EXPECT_FALSE(FileExists(CompanyFile(u"SOTOTALS.TMP")));
+  // Run again (as a later data version would not), the mark keeps the totals.
+  AddPostedLine(7, kApril1, u"B", 1);
+  alfa.Run(438);
+  EXPECT_EQ(std::get<3>(Totals().back()), 1);
+}
+
+}  // namespace
+}  // namespace brennic::test
