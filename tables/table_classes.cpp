@@ -120,6 +120,9 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
+// The payables invoice heads and the project journal lines of the attachment and memo steps.
+#include "tables/ap/ap_invoice_head_tables.h"
+#include "tables/pj/journal_line_tables.h"
 
 namespace brennic {
 namespace {
@@ -397,6 +400,14 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
+      // The payables invoice heads and the project journal lines of the attachment and memo
+      // steps.
+      {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &Make<TTableAPInvoiceHead>},
+      {u"_TTableAPInvoicePostedHead", IDTABLEAPPOSTEDINVOICEHEAD,
+       &Make<TTableAPInvoicePostedHead>},
+      {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &Make<TTablePjJournalLine>},
+      {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
+       &Make<TTablePjPostedJournalLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
