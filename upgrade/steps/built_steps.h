@@ -49,4 +49,11 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Attachment memos that become file links (attachment_link_steps.cpp), the missing modified-time
+// stamps (modified_stamp_step.cpp) and the memos of project journal lines (project_memo_step.cpp).
+void Step434SalesAttachments(TStepContext& context);
+void Step436ApInvoiceAttachments(TStepContext& context);
+void Step437ModifiedStamps(TStepContext& context);
+void Step480ProjectLineMemos(TStepContext& context);
+
 }  // namespace brennic

@@ -1,0 +1,111 @@
+// Step 480: release 504 kept the memos of project journal lines under the line's identifier;
+// they belong under the line's fixed sequence number. Lines changed since that release are
+// looked at, and every head they belong to has its line memos keyed afresh. The memo file is
+// copied first so that the old keys can be looked up again.
+#include <map>
+#include <memory>
+#include <set>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "foundation/file_helpers.h"
+#include "foundation/path_parts.h"
+#include "platform/datetime.h"
+#include "platform/variant.h"
+#include "tables/ge/ge_memo_table.h"
+#include "tables/pj/journal_line_tables.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/data_update.h"
+#include "upgrade/repairs/repairs.h"
+#include "upgrade/steps/built_steps.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kWrongKeysRelease = 504;
+constexpr int32_t kBeforeMemoKeys = 10;  // DATACHECKER
+constexpr int32_t kAfterMemoKeys = 11;
+constexpr int32_t kMemoKeyIndex = 1;         // (TableId, TableRecordId, MiscId, PageId)
+constexpr int32_t kLinesByTimeIndex = 8;     // a leading date-time key
+constexpr int32_t kLinesOfHeadIndex = 0;     // (HeadId, SequenceNumber)
+
+Variant Int(int32_t value) { return Variant::Integer(value); }
+TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
+
+TvqField& FixedNumberOf(TvqTable& lines) {
+  TvqField* field = lines.LineFixedSeqNumber_();
+  if (field == nullptr) throw Exception(u"[" + lines.TableName() + u"] has no LineFixedSeqNumber_.");
+  return *field;
+}
+
+void RekeyHeadMemos(TvqTable& memos, TvqTable& headLines, int32_t headId) {
+  const int32_t tableId = headLines.TableID();
+  TvqField& identifier = FieldOf(headLines, u"LineIdentifier");
+  std::map<int32_t, String> kept;
+  headLines.SetRange({Int(headId)});
+  for (headLines.First(); !headLines.Eof(); headLines.Next()) {
+    const int32_t line = identifier.GetAsInteger();
+    if (!memos.Findkey({Int(tableId), Int(headId), Int(line), Int(0)})) continue;
+    const String text = memos.MemoField()->GetAsString();
+    if (!text.empty()) kept[line] = text;
+    memos.Delete();
+  }
+  memos.SetRange({Int(tableId), Int(headId)});
+  memos.First();
+  while (!memos.Eof()) memos.Delete();
+  memos.CancelRange();
+  for (headLines.First(); !headLines.Eof(); headLines.Next()) {
+    const auto text = kept.find(identifier.GetAsInteger());
+    if (text == kept.end()) continue;
+    memos.Insert();
+    FieldOf(memos, u"TableId").SetAsInteger(tableId);
+    FieldOf(memos, u"TableRecordId").SetAsInteger(headId);
+    FieldOf(memos, u"MiscId").SetAsInteger(FixedNumberOf(headLines).GetAsInteger());
+    FieldOf(memos, u"PageId").SetAsInteger(0);
+    memos.MemoField()->SetAsString(text->second);
+    memos.Post();
+  }
+}
+
+template <class LineTable>
+void RekeyLineMemos(TvqDefaultDatabase& database, TvqTable& memos, TDateTime since) {
+  const std::unique_ptr<LineTable> lines = database.Factory<LineTable>();
+  const std::unique_ptr<LineTable> headLines = database.Factory<LineTable>();
+  headLines->SetIndexNumber(kLinesOfHeadIndex);
+  lines->SetIndexNumber(kLinesByTimeIndex);
+  TvqField& headId = FieldOf(*lines, u"HeadId");
+  std::set<int32_t> done;
+  lines->FindNearest({Variant::Date(since)}, true);
+  for (; !lines->Eof(); lines->Next()) {
+    if (done.insert(headId.GetAsInteger()).second) {
+      RekeyHeadMemos(memos, *headLines, headId.GetAsInteger());
+    }
+  }
+}
+
+// A copy of the memos as they were; the step goes on without one.
+void CopyMemoFile(const TvqTable& memos) {
+  const String file = memos.Filename();
+  CopyFileUnchecked(file, RemoveLastPathPart(file) + u"GEMEMO_AFRIT.DAT", false);
+}
+
+}  // namespace
+
+void Step480ProjectLineMemos(TStepContext& context) {
+  TvqDefaultDatabase& database = context.Company.CompanyDatabase();
+  if (database.GetSystemCtrlIntNumber(kReleaseStampId) != kWrongKeysRelease ||
+      database.GetGeCtrlNumber(kRepairCounterId) != kBeforeMemoKeys) {
+    return;
+  }
+  const std::unique_ptr<TTableGEMemo> memos = database.Factory<TTableGEMemo>();
+  CopyMemoFile(*memos);
+  const Variant stamped = database.GetSystemCtrlValue(kReleaseStampId, u"RecordModified");
+  const TDateTime since = std::max(stamped.AsDouble(), EncodeDate(2022, 2, 1));
+  memos->SetIndexNumber(kMemoKeyIndex);
+  RekeyLineMemos<TTablePjJournalLine>(database, *memos, since);
+  RekeyLineMemos<TTablePjPostedJournalLine>(database, *memos, since);
+  database.SetGeCtrlNumber(kRepairCounterId, kAfterMemoKeys);
+}
+
+}  // namespace brennic
