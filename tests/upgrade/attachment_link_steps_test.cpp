@@ -93,8 +93,8 @@ class ApInvoiceAttachments : public ::testing::Test {
         postedHeads(alfa.database.Factory<TTableAPInvoicePostedHead>()) {}
 
   int32_t AddHead(TvqTable& heads, const String& memo, int32_t origin = 0, int32_t ublHead = 0) {
-    alfa.AddRow(heads, {{u"InvoiceOrigin", IntToStr(origin)},
-                        {u"OriginRecordId", IntToStr(ublHead)}});
+    alfa.AddRow(heads,
+                {{u"InvoiceOrigin", IntToStr(origin)}, {u"OriginRecordId", IntToStr(ublHead)}});
     const int32_t id = heads.RecordId()->GetAsInteger();
     if (!memo.empty()) AddMemo(alfa, heads.TableID(), id, 400, memo);
     return id;

@@ -22,7 +22,7 @@ namespace {
 // PERSISTENT: the kinds of memo rows that name an attachment.
 constexpr int32_t kApInvoiceAttachmentMemo = 400;
 constexpr int32_t kSalesAttachmentMemo = 401;
-constexpr int32_t kMemoKeyIndex = 1;  // (TableId, TableRecordId, MiscId, PageId)
+constexpr int32_t kMemoKeyIndex = 1;     // (TableId, TableRecordId, MiscId, PageId)
 constexpr int32_t kFromUblDocument = 1;  // InvoiceOrigin
 
 constexpr size_t kPhaseText = 0;
@@ -33,7 +33,7 @@ Variant Int(int32_t value) { return Variant::Integer(value); }
 TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 struct TAttachmentName {
-  String Folder;    // with its closing separator
+  String Folder;  // with its closing separator
   String FileName;
 };
 
@@ -152,8 +152,7 @@ void Step436ApInvoiceAttachments(TStepContext& context) {
   memos->SetIndexNumber(kMemoKeyIndex);
   ublHeads->SetIndexNumber(0);
   ublLines->SetIndexNumber(0);
-  StartStepPhase(context, kPhaseText,
-                 openHeads->GetRecordCount() + postedHeads->GetRecordCount());
+  StartStepPhase(context, kPhaseText, openHeads->GetRecordCount() + postedHeads->GetRecordCount());
   const TApHeadTables tables{*memos, *ublHeads, *ublLines};
   LinkApInvoiceAttachments(database, context, *openHeads, tables, kOpenHeadsText);
   LinkApInvoiceAttachments(database, context, *postedHeads, tables, kPostedHeadsText);

@@ -2,6 +2,8 @@
 // they belong under the line's fixed sequence number. Lines changed since that release are
 // looked at, and every head they belong to has its line memos keyed afresh. The memo file is
 // copied first so that the old keys can be looked up again.
+#include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 #include "db/table/table.h"
 #include "foundation/file_helpers.h"
 #include "foundation/path_parts.h"
+#include "foundation/time_stamp.h"
 #include "platform/datetime.h"
 #include "platform/variant.h"
 #include "tables/ge/ge_memo_table.h"
@@ -26,16 +29,17 @@ namespace {
 constexpr int32_t kWrongKeysRelease = 504;
 constexpr int32_t kBeforeMemoKeys = 10;  // DATACHECKER
 constexpr int32_t kAfterMemoKeys = 11;
-constexpr int32_t kMemoKeyIndex = 1;         // (TableId, TableRecordId, MiscId, PageId)
-constexpr int32_t kLinesByTimeIndex = 8;     // a leading date-time key
-constexpr int32_t kLinesOfHeadIndex = 0;     // (HeadId, SequenceNumber)
+constexpr int32_t kMemoKeyIndex = 1;      // (TableId, TableRecordId, MiscId, PageId)
+constexpr int32_t kLinesByTimeIndex = 8;  // a leading date-time key
+constexpr int32_t kLinesOfHeadIndex = 0;  // (HeadId, SequenceNumber)
 
 Variant Int(int32_t value) { return Variant::Integer(value); }
 TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 TvqField& FixedNumberOf(TvqTable& lines) {
   TvqField* field = lines.LineFixedSeqNumber_();
-  if (field == nullptr) throw Exception(u"[" + lines.TableName() + u"] has no LineFixedSeqNumber_.");
+  if (field == nullptr)
+    throw Exception(u"[" + lines.TableName() + u"] has no LineFixedSeqNumber_.");
   return *field;
 }
 
@@ -84,6 +88,14 @@ void RekeyLineMemos(TvqDefaultDatabase& database, TvqTable& memos, TDateTime sin
   }
 }
 
+// A time-stamp field's value comes as its 8 stored bytes in a double; no row gives 0.
+TDateTime StampOfVariant(const Variant& value) {
+  if (!value.IsFloat()) return 0;
+  const uint64_t raw = std::bit_cast<uint64_t>(value.AsDouble());
+  const TTimeStamp stamp{static_cast<int32_t>(raw), static_cast<int32_t>(raw >> 32)};
+  return stamp.Time == 0 && stamp.Date == 0 ? 0 : TimeStampToDateTime(stamp);
+}
+
 // A copy of the memos as they were; the step goes on without one.
 void CopyMemoFile(const TvqTable& memos) {
   const String file = memos.Filename();
@@ -100,8 +112,9 @@ void Step480ProjectLineMemos(TStepContext& context) {
   }
   const std::unique_ptr<TTableGEMemo> memos = database.Factory<TTableGEMemo>();
   CopyMemoFile(*memos);
-  const Variant stamped = database.GetSystemCtrlValue(kReleaseStampId, u"RecordModified");
-  const TDateTime since = std::max(stamped.AsDouble(), EncodeDate(2022, 2, 1));
+  const TDateTime stamped =
+      StampOfVariant(database.GetSystemCtrlValue(kReleaseStampId, u"RecordModified"));
+  const TDateTime since = std::max(stamped, EncodeDate(2022, 2, 1));
   memos->SetIndexNumber(kMemoKeyIndex);
   RekeyLineMemos<TTablePjJournalLine>(database, *memos, since);
   RekeyLineMemos<TTablePjPostedJournalLine>(database, *memos, since);
