@@ -43,10 +43,12 @@ String DefaultModifiedStampTables() {
 
 int32_t FillTableModifiedStamps(TvqDefaultDatabase& database, const String& tableFileName) {
   const std::unique_ptr<TvqTable> table = OpenByFileName(database, tableFileName);
-  int32_t byModified = table->IndexForFields(u"RecordModified", true);
-  // The key is only for this walk: the file keeps the keys of its template.
-  if (byModified < 0)
+  // Any key that leads with the stamp will do; one made here is only for this walk, so the file
+  // keeps the keys of its template.
+  int32_t byModified = table->IndexForFields(u"RecordModified", false);
+  if (byModified < 0) {
     byModified = table->CreateIndex({u"RecordModified"}, true, -1, true, true, false, false);
+  }
   table->SetIndexNumber(byModified);
   table->TakeStampRecordsOff();
   TvqField& modified = *table->vqFieldByName(u"RecordModified");
