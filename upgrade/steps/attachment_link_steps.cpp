@@ -69,7 +69,7 @@ void LinkSalesAttachments(TvqDefaultDatabase& database, TvqTable& memos, int32_t
   }
 }
 
-// The UBL document, joined from its lines in order; empty when the head is not there.
+// The UBL document, joined from its lines in order; false when its head is not there.
 bool LoadUblDocument(TvqTable& ublHeads, TvqTable& ublLines, int32_t ublHeadId, String& text) {
   if (!ublHeads.Findkey({Int(ublHeadId)})) return false;
   ublLines.SetRange({Int(ublHeadId)});
