@@ -1264,6 +1264,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DepreciationAssetGroupExists(const String& number, bool raiseIfNot);
   bool PrShipExists(const String& code, bool raiseIfNot);
 
+  // --- ledger bank accounts and accounting periods that the migration steps read
+  // (ledger_lookups.cpp) ---
+  // GLBankAccountTable on index 1 stands on the bank account with that number; a missing one
+  // with raiseIfNot raises the not-found text of "Bankareikningur".
+  bool GLBankaccountExits(const String& number, bool raiseIfNot);
+  // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
+  // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
+  int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
+
  private:
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;

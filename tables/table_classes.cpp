@@ -120,8 +120,14 @@
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
 #include "tables/ge/budget_register_tables.h"
-// The payables invoice heads and the project journal lines of the attachment and memo steps.
-#include "tables/ap/ap_invoice_head_tables.h"
+// The ledger, bank, VAT and payables tables of the migration steps.
+#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ar/bank_service_table.h"
+#include "tables/ge/tax_code_tables.h"
+#include "tables/gl/bank_account_tables.h"
+#include "tables/or/do_fund_table.h"
+// The open payables invoice heads and the project journal lines of the attachment and memo steps.
+#include "tables/ap/open_invoice_tables.h"
 #include "tables/pj/journal_line_tables.h"
 
 namespace brennic {
@@ -400,11 +406,24 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &Make<TTablePjPhases>},
-      // The payables invoice heads and the project journal lines of the attachment and memo
-      // steps.
-      {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &Make<TTableAPInvoiceHead>},
+      // The ledger, bank, VAT and payables tables of the migration steps.
+      {u"_TTableGLBankAccount", IDTABLEGLBANKACCOUNTS, &Make<TTableGLBankAccount>},
+      {u"_TTableGLBankStatementBalance", IDTABLEGLBANKSTATEMENTBALANCE,
+       &Make<TTableGLBankStatementBalance>},
+      {u"_TTableGLBankTransactionKeySetup", IDTABLEGLBANKTRANSACTIONKEYSETUP,
+       &Make<TTableGLBankTransactionKeySetup>},
+      {u"_TTableGLBankTransMapping", IDTABLEGLBANKTRANSMAPPING, &Make<TTableGLBankTransMapping>},
+      {u"_TTableDoFund", IDTABLEGEDIMENSION3, &Make<TTableDoFund>},
+      {u"_TTableARBankServiceID", IDTABLEARBANKSERVICEID, &Make<TTableARBankServiceID>},
+      {u"_TTableGETaxCodes", IDTABLEGETAXCODES, &Make<TTableGETaxCodes>},
+      {u"_TTableGETaxOldPercent", IDTABLEGETAXOLDPERCENT, &Make<TTableGETaxOldPercent>},
       {u"_TTableAPInvoicePostedHead", IDTABLEAPPOSTEDINVOICEHEAD,
        &Make<TTableAPInvoicePostedHead>},
+      {u"_TTableAPInvoicePostedLine", IDTABLEAPPOSTEDINVOICELINE,
+       &Make<TTableAPInvoicePostedLine>},
+      // The open payables invoice heads and the project journal lines of the attachment and memo
+      // steps.
+      {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &Make<TTableAPInvoiceHead>},
       {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &Make<TTablePjJournalLine>},
       {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
        &Make<TTablePjPostedJournalLine>},

@@ -176,16 +176,16 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
 }
 
 TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
-  FakeCompanyData data = Company(474);
+  FakeCompanyData data = Company(461);
   FakeCompany company(u"ABC", data);
   try {
     RunDataUpdate(company, false, TUpgradeHandlers{});
-    FAIL() << "step 475 ran";
+    FAIL() << "step 462 ran";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 475 - þín útgáfa er 474\n\n"
-                               u"Migration step 475 is not built yet (Payables postings).");
+    EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 462 - þín útgáfa er 461\n\n"
+                               u"Migration step 462 is not built yet (Menus).");
   }
-  EXPECT_EQ(data.versionRows[64], 474);
+  EXPECT_EQ(data.versionRows[64], 461);
 }
 
 TEST(DataUpdate, SetVersionTakesTheLockAndChangesOnlyTheSubVersion) {

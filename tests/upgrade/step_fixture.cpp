@@ -51,8 +51,9 @@ StepInstallation::~StepInstallation() {
   SetCertificateResourceFolder(String());
 }
 
-void StepInstallation::Run(int32_t version) {
-  const TUpgradeHandlers handlers;
+void StepInstallation::Run(int32_t version) { Run(version, TUpgradeHandlers()); }
+
+void StepInstallation::Run(int32_t version, const TUpgradeHandlers& handlers) {
   TStepContext context{version, *fCompany, handlers,
                        [this](const String& line) { printed.push_back(line); }};
   RunCatalogueStep(*FindStep(StepCatalogue(), version), context);

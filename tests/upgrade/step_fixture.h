@@ -9,6 +9,7 @@
 #include "companydb/default_database.h"
 #include "support/sample/test_installation.h"
 #include "upgrade/fake_company.h"
+#include "upgrade/progress_handlers.h"
 
 namespace brennic::test {
 
@@ -34,6 +35,8 @@ class StepInstallation {
   // The catalogue's row of the version, run as the driver runs it; the console lines it reports
   // go to printed.
   void Run(int32_t version);
+  // As Run, with the given progress handlers.
+  void Run(int32_t version, const TUpgradeHandlers& handlers);
   // Appends a row to the table with the given text fields, through the database.
   void AddRow(TvqTable& table, const std::vector<std::pair<String, String>>& fields);
 

@@ -49,6 +49,20 @@ void Step476OrderStatusGroups(TStepContext& context);
 void Step410OrphanSalesOrderLines(TStepContext& context);
 void Step469EdiCodes(TStepContext& context);
 
+// Ledger, banking, VAT and payables: bank account numbers become record ids
+// (bank_account_id_steps.cpp).
+void Step254DonationFunds(TStepContext& context);
+void Step293BankServices(TStepContext& context);
+void Step378BankStatements(TStepContext& context);
+// The VAT rates of 2015 (vat_2015_step.cpp) and the bank transaction mappings
+// (bank_mapping_step.cpp).
+void Step300Vat2015(TStepContext& context);
+void Step460BankTransactionMappings(TStepContext& context);
+// The ledger postings of AP invoices (payables_postings_step.cpp).
+void Step475PayablesPostings(TStepContext& context);
+// The approval levels of AP invoices (ap_approval_step.cpp).
+void Step488ApApprovals(TStepContext& context);
+
 // Attachment memos that become file links (attachment_link_steps.cpp), the missing modified-time
 // stamps (modified_stamp_step.cpp) and the memos of project journal lines (project_memo_step.cpp).
 void Step434SalesAttachments(TStepContext& context);
