@@ -139,6 +139,9 @@
 #include "tables/em/booking_tables.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
+// The open payables invoice heads and the project journal lines of the attachment and memo steps.
+#include "tables/ap/open_invoice_tables.h"
+#include "tables/pj/journal_line_tables.h"
 
 namespace brennic {
 namespace {
@@ -459,6 +462,12 @@ void RegisterTableClasses() {
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &Make<TTableEMBookingIndex>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &Make<TTableSOTotals>},
+      // The open payables invoice heads and the project journal lines of the attachment and memo
+      // steps.
+      {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &Make<TTableAPInvoiceHead>},
+      {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &Make<TTablePjJournalLine>},
+      {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
+       &Make<TTablePjPostedJournalLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

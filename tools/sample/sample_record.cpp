@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "db/record_bytes.h"
+#include "foundation/time_stamp.h"
 #include "platform/exception.h"
 #include "tools/sample/sample_definitions.h"
 
@@ -50,6 +51,14 @@ SampleRecord& SampleRecord::Flag(const String& field, bool value) {
 SampleRecord& SampleRecord::Date(const String& field, int year, int month, int day) {
   const SampleFieldDef& f = Typed(fTable, field, {1022}, 4);
   PutLE<int32_t>(fBytes.data(), f.offset, year * 65536 + month * 256 + day);
+  return *this;
+}
+
+SampleRecord& SampleRecord::TimeStamp(const String& field, double dateTime) {
+  const SampleFieldDef& f = Typed(fTable, field, {1026}, 8);
+  const TTimeStamp stamp = DateTimeToTimeStamp(dateTime);
+  PutLE<int32_t>(fBytes.data(), f.offset, stamp.Time);
+  PutLE<int32_t>(fBytes.data(), f.offset + 4, stamp.Date);
   return *this;
 }
 

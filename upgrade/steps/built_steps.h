@@ -84,5 +84,11 @@ void Step344TransferStatuses(TStepContext& context);
 void Step353UndispatchedOrderQuantities(TStepContext& context);
 void Step252PharmacyLinkSalesTotals(TStepContext& context);
 void Step438SwitchesAndSalesTotals(TStepContext& context);
+// Attachment memos that become file links (attachment_link_steps.cpp), the missing modified-time
+// stamps (modified_stamp_step.cpp) and the memos of project journal lines (project_memo_step.cpp).
+void Step434SalesAttachments(TStepContext& context);
+void Step436ApInvoiceAttachments(TStepContext& context);
+void Step437ModifiedStamps(TStepContext& context);
+void Step480ProjectLineMemos(TStepContext& context);
 
 }  // namespace brennic

@@ -1,0 +1,78 @@
+#include "companydb/menus/modified_stamps.h"
+
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/database_error.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_registry.h"
+#include "engine/engine_codes.h"
+#include "platform/datetime.h"
+
+namespace brennic {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+std::unique_ptr<TvqTable> OpenByFileName(TvqDefaultDatabase& database, const String& fileName) {
+  const int32_t tableId = FileNameToTableId(fileName);
+  if (tableId == 0) {
+    throw Exception(u"FillTableModifiedStamps: no table is stored as \"" + fileName + u"\".");
+  }
+  constexpr const char16_t* kAreas[] = {u"COMPANY", u"SYSTEM", u"COMMON"};
+  for (const char16_t* area : kAreas) {
+    try {
+      return database.Factory(tableId, area);
+    } catch (const EvqDatabaseError& error) {
+      if (error.ErrorNumber() != engine::kStatusFileNotFound || area == kAreas[2]) throw;
+    }
+  }
+  return nullptr;  // not reached: the last area raises
+}
+
+bool NoStamp(const TvqField& stamp) { return stamp.GetAsDateTime() == 0; }
+
+}  // namespace
+
+String DefaultModifiedStampTables() {
+  return u"ARCUST,ARCONTCT,ARTRANS,ARITMRCV,APTRANS,APVEND,COUNTRY,CURHEADS,CURLINES,GEFILELI,"
+         u"GLACCNTS,GLTRANS,INITEMS,INBARCOD,INITMWH,POSTCODE,PJJOB,PJJHEAD,PJPJHEAD,PJJLINE,"
+         u"PJPJLINE,SOHEAD,SOPHEAD,SOLINE,SOPLINE,SOPLBQ,SORUPAY,SORUPPAY";
+}
+
+int32_t FillTableModifiedStamps(TvqDefaultDatabase& database, const String& tableFileName) {
+  const std::unique_ptr<TvqTable> table = OpenByFileName(database, tableFileName);
+  // Any key that leads with the stamp will do; one made here is only for this walk, so the file
+  // keeps the keys of its template.
+  int32_t byModified = table->IndexForFields(u"RecordModified", false);
+  if (byModified < 0) {
+    byModified = table->CreateIndex({u"RecordModified"}, true, -1, true, true, false, false);
+  }
+  table->SetIndexNumber(byModified);
+  table->TakeStampRecordsOff();
+  TvqField& modified = *table->vqFieldByName(u"RecordModified");
+  TvqField& modifier = *table->vqFieldByName(u"RecordModifier");
+  const TvqField& created = *table->vqFieldByName(u"RecordCreated");
+  const TvqField& creator = *table->vqFieldByName(u"RecordCreator");
+  const TDateTime firstUncreated = EncodeDate(1998, 11, 26);
+  int32_t stamped = 0;
+  int32_t uncreated = 0;
+  // Empty stamps sort first; each row stamped moves behind them.
+  for (table->First(); !table->Eof() && NoStamp(modified); table->First()) {
+    table->Edit();
+    if (NoStamp(created)) {
+      ++uncreated;
+      modified.SetAsDateTime(firstUncreated + uncreated * kSecond);
+      modifier.SetAsString(u"Admin");
+    } else {
+      modified.SetAsDateTime(created.GetAsDateTime());
+      modifier.SetAsString(creator.GetAsString());
+    }
+    table->Post();
+    ++stamped;
+  }
+  return stamped;
+}
+
+}  // namespace brennic

@@ -1,0 +1,145 @@
+// Attachment memos that become file links: the sales documents' memos (a backslash or a colon
+// ends the folder) and the AP invoices' memos (only a backslash), and the stop at an AP invoice
+// whose UBL document would have to be read.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "companydb/generated/ge_tables.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
+#include "platform/numbers.h"
+#include "tables/ap/open_invoice_tables.h"
+#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ge/ubl_message_tables.h"
+#include "upgrade/company_upgrade_services.h"
+#include "upgrade/step_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+// (owner table, owner record, folder, name)
+using Link = std::tuple<int32_t, int32_t, String, String>;
+
+std::vector<Link> Links(TvqDefaultDatabase& database) {
+  TvqTable& links = tables::GeFileLinkTable(database);
+  TvqTable& folders = tables::GeFilePathTable(database);
+  links.SetIndexNumber(1);
+  links.CancelRange();  // the database's own table keeps the range of its last use
+  folders.SetIndexNumber(0);
+  std::vector<Link> rows;
+  for (links.First(); !links.Eof(); links.Next()) {
+    const int32_t folderId = links.vqFieldByName(u"PathIndex")->GetAsInteger();
+    const String folder = folders.Findkey({Variant::Integer(folderId)})
+                              ? folders.vqFieldByName(u"Path")->GetAsString()
+                              : String();
+    rows.emplace_back(links.vqFieldByName(u"TableId")->GetAsInteger(),
+                      links.vqFieldByName(u"TableRecordId")->GetAsInteger(), folder,
+                      links.vqFieldByName(u"Filename")->GetAsString());
+  }
+  return rows;
+}
+
+const std::vector<String> kLinkTables = {u"GEMEMO", u"GEFILELI", u"GEFILEPA", u"GEFILEDA"};
+
+std::vector<String> With(std::vector<String> tables) {
+  tables.insert(tables.end(), kLinkTables.begin(), kLinkTables.end());
+  return tables;
+}
+
+// Memo pages are stored as the old releases wrote them, with a closing line end.
+void AddMemo(StepInstallation& alfa, int32_t tableId, int32_t recordId, int32_t miscId,
+             const String& text) {
+  alfa.database.InsertUpdateGeMemo(tableId, recordId, miscId, 0, text, 0, nullptr);
+}
+
+TEST(SalesAttachmentStep, MemoTextsBecomeLinksWhereTheyNameAFile) {
+  StepInstallation alfa(AlfaAt(433), With({}));
+  constexpr int32_t kSalesMemo = 401;
+  const struct {
+    int32_t tableId, recordId, miscId;
+    const char16_t* text;
+  } memos[] = {
+      {IDTABLESOHEAD, 1, kSalesMemo, u"C:\\Skjol\\tilbod.pdf"},
+      {IDTABLESOPOSTEDHEAD, 2, kSalesMemo, u"D:reikningur.pdf"},
+      {IDTABLESOPOSTEDHEADBQ, 3, kSalesMemo, u"\\\\thjonn\\sameign\\a:b.pdf"},
+      {IDTABLESOHEADDB, 4, kSalesMemo, u"C:\\Skjol\\dreifing.doc"},
+      // Without a folder, or without a name: no link.
+      {IDTABLESOHEAD, 5, kSalesMemo, u"bara_nafn.pdf"},
+      {IDTABLESOHEAD, 6, kSalesMemo, u"C:\\Skjol\\"},
+      // Another kind of memo, and a table that is not a sales document.
+      {IDTABLESOHEAD, 7, 400, u"C:\\Skjol\\annad.pdf"},
+      {IDTABLEAPINVOICEHEAD, 8, kSalesMemo, u"C:\\Skjol\\lanardr.pdf"},
+  };
+  for (const auto& memo : memos) AddMemo(alfa, memo.tableId, memo.recordId, memo.miscId, memo.text);
+
+  alfa.Run(434);
+
+  EXPECT_EQ(Links(alfa.database),
+            (std::vector<Link>{
+                {IDTABLESOHEAD, 1, u"C:\\Skjol\\", u"tilbod.pdf"},
+                {IDTABLESOPOSTEDHEAD, 2, u"D:", u"reikningur.pdf"},
+                {IDTABLESOPOSTEDHEADBQ, 3, u"\\\\thjonn\\sameign\\a:", u"b.pdf"},
+                {IDTABLESOHEADDB, 4, u"C:\\Skjol\\", u"dreifing.doc"},
+            }));
+  EXPECT_TRUE(alfa.database.HasGeMemo(IDTABLESOHEAD, 1, kSalesMemo, 0));
+}
+
+class ApInvoiceAttachments : public ::testing::Test {
+ protected:
+  ApInvoiceAttachments()
+      : alfa(AlfaAt(435), With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN"})),
+        openHeads(alfa.database.Factory<TTableAPInvoiceHead>()),
+        postedHeads(alfa.database.Factory<TTableAPInvoicePostedHead>()) {}
+
+  int32_t AddHead(TvqTable& heads, const String& memo, int32_t origin = 0, int32_t ublHead = 0) {
+    alfa.AddRow(heads,
+                {{u"InvoiceOrigin", IntToStr(origin)}, {u"OriginRecordId", IntToStr(ublHead)}});
+    const int32_t id = heads.RecordId()->GetAsInteger();
+    if (!memo.empty()) AddMemo(alfa, heads.TableID(), id, 400, memo);
+    return id;
+  }
+
+  StepInstallation alfa;
+  std::unique_ptr<TTableAPInvoiceHead> openHeads;
+  std::unique_ptr<TTableAPInvoicePostedHead> postedHeads;
+};
+
+TEST_F(ApInvoiceAttachments, OnlyABackslashEndsTheFolderAndBothPartsAreTrimmed) {
+  const int32_t a = AddHead(*openHeads, u"C:\\Reikningar\\a:b.pdf");
+  const int32_t b = AddHead(*openHeads, u"D:c.pdf");  // no backslash: no folder, no link
+  const int32_t c = AddHead(*postedHeads, u"  C:\\Reikningar\\ \t d.pdf  ");
+  // From a UBL document that is no longer stored: only the memo counts.
+  const int32_t d = AddHead(*postedHeads, u"C:\\Reikningar\\e.pdf", 1, 999);
+  AddHead(*postedHeads, String());
+  ASSERT_NE(a, b);
+
+  alfa.Run(436);
+
+  EXPECT_EQ(Links(alfa.database),
+            (std::vector<Link>{
+                {IDTABLEAPINVOICEHEAD, a, u"C:\\Reikningar\\", u"a:b.pdf"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, c, u"C:\\Reikningar\\", u"d.pdf"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, d, u"C:\\Reikningar\\", u"e.pdf"},
+            }));
+}
+
+TEST_F(ApInvoiceAttachments, AnInvoiceWithItsUblDocumentStopsTheStepAndUndoesItsLinks) {
+  const auto ublHeads = alfa.database.Factory<TTableGeUBLHead>();
+  alfa.AddRow(*ublHeads, {{u"MessageId", u"M1"}});
+  const int32_t ublHead = ublHeads->RecordId()->GetAsInteger();
+  AddHead(*openHeads, u"C:\\Reikningar\\fyrst.pdf");
+  AddHead(*postedHeads, u"C:\\Reikningar\\ubl.pdf", 1, ublHead);
+
+  try {
+    alfa.Run(436);
+    FAIL() << "the step went on without the attachments of the UBL document";
+  } catch (const ENotBuiltYet& error) {
+    EXPECT_EQ(error.Message(), u"TBDocsService.GetAttachmentsFromBDOC is not built yet");
+  }
+  EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,81 @@
+// Missing modified-time stamps: rows without one get their creation stamp, or a stamp of
+// 26.11.1998 a second apart; rows that have one keep it, and the file keeps its own keys.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "companydb/menus/modified_stamps.h"
+#include "db/database_error.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
+#include "platform/datetime.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+#include "upgrade/step_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// (file id, modified, modifier), in the order the rows were written.
+using Stamp = std::tuple<int32_t, double, String>;
+
+std::vector<uint8_t> LinkRow(int32_t fileId, double created, const String& creator, double modified,
+                             const String& modifier) {
+  sample::SampleRecord record(sample::SampleTable(u"GEFILELI"));
+  record.Integer(u"RecordId", fileId).Integer(u"FileId", fileId);
+  if (created != 0) record.TimeStamp(u"RecordCreated", created).Text(u"RecordCreator", creator);
+  if (modified != 0)
+    record.TimeStamp(u"RecordModified", modified).Text(u"RecordModifier", modifier);
+  return record.Bytes();
+}
+
+std::vector<Stamp> Stamps(TvqDefaultDatabase& database) {
+  const auto links = database.Factory(IDTABLEGEFILELINKS, u"COMPANY");
+  std::vector<Stamp> rows;
+  for (links->First(); !links->Eof(); links->Next()) {
+    rows.emplace_back(links->vqFieldByName(u"FileId")->GetAsInteger(),
+                      links->vqFieldByName(u"RecordModified")->GetAsDateTime(),
+                      links->vqFieldByName(u"RecordModifier")->GetAsString());
+  }
+  return rows;
+}
+
+TEST(ModifiedStamps, RowsWithoutAStampGetOneAndStampedRowsKeepTheirs) {
+  const double created = EncodeDate(2019, 3, 4) + 0.5;
+  const double modified = EncodeDate(2021, 6, 7) + 0.25;
+  sample::CompanyPlan plan = AlfaAt(436);
+  plan.rows.push_back(
+      {u"GEFILELI",
+       {LinkRow(1, 0, String(), 0, String()), LinkRow(2, created, u"Anna", 0, String()),
+        LinkRow(3, 0, String(), modified, u"Bjarni"), LinkRow(4, 0, String(), 0, String())}});
+  StepInstallation alfa(plan, {u"GEFILELI"});
+  const int32_t keys = alfa.database.Factory(IDTABLEGEFILELINKS, u"COMPANY")->IndexCount();
+
+  EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"GEFILELI"), 3);
+
+  const double first = EncodeDate(1998, 11, 26);
+  const std::vector<Stamp> stamps = Stamps(alfa.database);
+  ASSERT_EQ(stamps.size(), 4u);
+  EXPECT_EQ(std::get<2>(stamps[0]), u"Admin");
+  EXPECT_NEAR(std::get<1>(stamps[0]), first + kSecond, kSecond / 100);
+  EXPECT_EQ(stamps[1], (Stamp{2, created, u"Anna"}));
+  EXPECT_EQ(stamps[2], (Stamp{3, modified, u"Bjarni"}));
+  EXPECT_EQ(std::get<2>(stamps[3]), u"Admin");
+  EXPECT_NEAR(std::get<1>(stamps[3]), first + 2 * kSecond, kSecond / 100);
+  EXPECT_EQ(alfa.database.Factory(IDTABLEGEFILELINKS, u"COMPANY")->IndexCount(), keys);
+  // Every row has a stamp now: a second run finds nothing to do.
+  EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"GEFILELI"), 0);
+}
+
+TEST(ModifiedStamps, ATableIsLookedForInTheCompanyThenTheSystemThenTheCommonFolder) {
+  StepInstallation alfa(AlfaAt(436), {u"COUNTRY"});
+  FillTableModifiedStamps(alfa.database, u"COUNTRY");
+  EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"COUNTRY"), 0);
+  EXPECT_THROW(FillTableModifiedStamps(alfa.database, u"ARCONTCT"), EvqDatabaseError);
+}
+
+}  // namespace
+}  // namespace brennic::test
