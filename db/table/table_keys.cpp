@@ -152,18 +152,30 @@ void TvqTable::SetIndexNumber(int32_t value) {
     const uint8_t old = fIndexNumber;
     fIndexNumber = static_cast<uint8_t>(value);
     fSettingIndex = true;
+    // The key buffer is in the old key's layout, and the record manager keeps its place on the
+    // key it last read by and refuses a read by another key from there: the key starts at the
+    // new index's beginning, and the current record is taken again by the new key (which also
+    // drops a read-ahead block in the old key's order).
+    const auto takeUpKey = [this] {
+      BuildIndexAndKeyFields(false);
+      SetKeyFieldsLowOrHigh(true, 0);
+      BuildKeyBuffer();
+    };
     try {
       if (value < 0 || value >= fStatData[4]) {
         RaiseDatabaseError(u"Invalid indexnumber %d in table \"%s\".", {value, DirectoryAndName()},
                            kErrInvalidIndex);
       }
-      BuildIndexAndKeyFields(false);
+      takeUpKey();
+      if (BufferRecordCount() > 0 && fBufCount > 0 && GetBookmarkData(ActiveBuffer()) != 0) {
+        InternalSetToRecord(ActiveBuffer());
+      }
       CursorPosChanged();
       if (fBufCount > 0 && !NoRefreshAfterIndexChange && !ControlsDisabled()) Refresh();
     } catch (...) {
       fIndexNumber = old;
       fSettingIndex = false;
-      BuildIndexAndKeyFields(false);
+      takeUpKey();
       throw;
     }
     fSettingIndex = false;

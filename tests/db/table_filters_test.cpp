@@ -303,6 +303,111 @@ TEST_F(TableFilters, AClonedTableReadsTheSameRecords) {
   EXPECT_EQ(table->GetRecordCount(), static_cast<int32_t>(original.size()));
 }
 
+// Changing the index of an open table beside switching a filter on or off: the reads go on by the
+// new key, from the record the table stands on as well as from the first.
+TEST_F(TableFilters, AnIndexChangeNextToAFilterReadsByTheNewKey) {
+  const int rows = 70;
+  CreateSample(rows);
+  using Step = std::function<void(TvqTable&)>;
+  struct Kind {
+    const char* name;
+    Step on, off;
+  } kinds[] = {
+      {"conditions",
+       [](TvqTable& t) {
+         t.Filter(F(t, u"Grp"), 3, Eq, false);
+         t.SetFiltered(true);
+       },
+       [](TvqTable& t) { t.SetFiltered(false); }},
+      {"filter text",
+       [](TvqTable& t) {
+         t.SetFilterText(u"(Grp = 3)");
+         t.SetFiltered(true);
+       },
+       [](TvqTable& t) { t.SetFiltered(false); }},
+      {"record filter",
+       [](TvqTable& t) {
+         t.SetOnFilterRecord([](DataSetCore& d, bool& accept) {
+           accept = static_cast<TvqTable&>(d).vqFieldByName(u"Grp")->GetAsInteger() == 3;
+         });
+       },
+       [](TvqTable& t) { t.SetOnFilterRecord(nullptr); }},
+  };
+  const Step toKey1 = [](TvqTable& t) { t.SetIndexNumber(1); };
+  struct Order {
+    const char* name;
+    std::function<void(TvqTable&, const Kind&)> steps;
+    bool filtered;
+  } orders[] = {
+      {"index change, then filter on", [&](TvqTable& t, const Kind& k) { toKey1(t); k.on(t); }, true},
+      {"filter on, then index change", [&](TvqTable& t, const Kind& k) { k.on(t); toKey1(t); }, true},
+      // The range on RecordId does not fit the new key and goes.
+      {"range, index change, filter on",
+       [&](TvqTable& t, const Kind& k) {
+         t.SetRange({Variant::Integer(10)}, {Variant::Integer(60)});
+         toKey1(t);
+         k.on(t);
+       },
+       true},
+      {"index change, filter on, filter off",
+       [&](TvqTable& t, const Kind& k) {
+         toKey1(t);
+         k.on(t);
+         k.off(t);
+       },
+       false},
+  };
+  struct Mode {
+    const char* name;
+    Step set;
+  } modes[] = {
+      {"refreshed", [](TvqTable&) {}},
+      {"no refresh after the change", [](TvqTable& t) { t.NoRefreshAfterIndexChange = true; }},
+      {"controls disabled", [](TvqTable& t) { t.DisableControls(); }},
+  };
+  // Key 1 is Grp, then Code, which falls as RecordId rises.
+  const auto onKey1 = [rows](bool filtered) {
+    std::vector<int32_t> ids = Model([filtered](int id) { return !filtered || id % 7 == 3; }, rows);
+    std::sort(ids.begin(), ids.end(),
+              [](int a, int b) { return a % 7 != b % 7 ? a % 7 < b % 7 : a > b; });
+    return ids;
+  };
+  const std::vector<int32_t> all = onKey1(false);
+  for (const Kind& kind : kinds) {
+    for (const Order& order : orders) {
+      for (const Mode& mode : modes) {
+        SCOPED_TRACE(std::string(kind.name) + "; " + order.name + "; " + mode.name);
+        auto table = NewTable();
+        table->Open();
+        mode.set(*table);
+        table->First();
+        for (int i = 0; i < 4; ++i) table->Next();  // on RecordId 5, which no filter lets through
+        const std::vector<int32_t> model = onKey1(order.filtered);
+        const auto [number, message] = ErrorOf([&] {
+          order.steps(*table, kind);
+          // Onwards from the record the table stands on (from the start when on none): the
+          // model's records that follow it in the new key's order.
+          const int32_t at = table->GetBookmark() == 0 ? 0 : F(*table, u"RecordId")->GetAsInteger();
+          const auto place = [&all](int32_t id) {
+            return std::find(all.begin(), all.end(), id) - all.begin();
+          };
+          std::vector<int32_t> expected;
+          for (int32_t id : model) {
+            if (at == 0 || place(id) > place(at)) expected.push_back(id);
+          }
+          std::vector<int32_t> onwards;
+          for (table->Next(); !table->Eof(); table->Next()) {
+            onwards.push_back(F(*table, u"RecordId")->GetAsInteger());
+          }
+          EXPECT_EQ(onwards, expected);
+          EXPECT_EQ(Walk(*table), model);
+        });
+        EXPECT_EQ(number, 0) << ToUtf8(message);
+      }
+    }
+  }
+}
+
 // A table with a field of each narrow type code and a text key in the alternate collating
 // sequence.
 class TypedTable : public TableFilters {
