@@ -154,6 +154,7 @@ uint32_t FileMeta::maxRecordLength() const {
 
 Statement::Statement(FileConnection& file, Sql kind, int key)
     : file_(file), stmt_(file.Prepared(kind, key)) {
+  file.FlushHeld();
   if (kind >= Sql::kRecordCount) file.HoldRead();
 }
 
@@ -212,6 +213,8 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     LoadMeta();
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+    FinalizeHeldInserts();
+    RegisterHeldTable();
     sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr, nullptr);
     if (MapsReads(path_)) {
       sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
@@ -232,6 +235,7 @@ FileConnection::~FileConnection() {
   }
   if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : heldInserts_) sqlite3_finalize(s);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   sqlite3_close(db_);
 }
@@ -325,6 +329,7 @@ void FileConnection::Exec(Sql kind) {
 }
 
 void FileConnection::ReloadMeta() {
+  FlushHeld();
   FlushCounters();  // the definition checks read the counters
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
@@ -333,6 +338,7 @@ void FileConnection::ReloadMeta() {
   meta_ = FileMeta{};
   LoadMeta();
   statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+  FinalizeHeldInserts();
 }
 
 void FileConnection::HoldRead() {
