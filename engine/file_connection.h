@@ -257,17 +257,28 @@ class FileConnection {
   // Writes the held inserts. On a failure the bundle is lost (LoseBundle) and committed again
   // from its redo entries at once (the bundle is then over), or the status is thrown.
   void FlushHeld();
-  // A held record or key entry: its bytes are redo_[offset, offset + size); of a key entry,
-  // prefix holds its first eight bytes (big-endian, zero-filled) so that most comparisons of the
-  // flush's sort need not read them.
-  struct HeldEntry {
-    uint64_t prefix;
+  // A held record or key entry: its bytes are redo_[offset, offset + size).
+  struct HeldRow {
     uint32_t position;
     uint32_t offset;
     uint32_t size;
   };
-  // The entries a flush statement is reading (its virtual table's rows).
-  const std::vector<HeldEntry>* heldFeed() const { return heldFeed_; }
+  // prefix: the key's first 16 bytes (big-endian, zero-filled), so that the flush's sort seldom
+  // reads the key itself.
+  struct HeldKey {
+    HeldRow row;
+    uint64_t prefix[2];
+  };
+  // The rows a flush statement is reading (its virtual table's), stride bytes apart.
+  struct HeldFeed {
+    const char* rows = nullptr;
+    size_t stride = 0;
+    size_t count = 0;
+    const HeldRow& operator[](size_t i) const {
+      return *reinterpret_cast<const HeldRow*>(rows + i * stride);
+    }
+  };
+  const HeldFeed& heldFeed() const { return heldFeed_; }
   const char* heldBytes() const { return redo_.data(); }
 
   int handles = 0;  // handles of the owning session using this connection
@@ -322,14 +333,14 @@ class FileConnection {
   void RegisterHeldTable();
   void FinalizeHeldInserts();  // and sizes the held state for meta_'s keys
   void ForgetHeld();
-  std::vector<HeldEntry> heldRecords_;
-  std::vector<std::vector<HeldEntry>> heldKeys_;  // per key
+  std::vector<HeldRow> heldRecords_;
+  std::vector<std::vector<HeldKey>> heldKeys_;  // per key
   std::vector<std::string> heldEncodings_;        // of the record CanHoldInsert took
   std::vector<uint32_t> heldOffsets_;
   std::vector<std::string> highest_;  // per unique key, where highestPresent_
   std::vector<bool> highestPresent_;
   bool highestKnown_ = false;
-  const std::vector<HeldEntry>* heldFeed_ = nullptr;
+  HeldFeed heldFeed_;
   std::vector<sqlite3_stmt*> heldInserts_;  // records, then per key
   int64_t changeCountBefore_ = 0;
   int64_t highestPosition_ = 0;

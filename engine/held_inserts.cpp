@@ -30,7 +30,7 @@ struct HeldCursor : sqlite3_vtab_cursor {
   size_t row = 0;
 };
 
-const std::vector<FileConnection::HeldEntry>* FeedOf(sqlite3_vtab_cursor* c) {
+const FileConnection::HeldFeed& FeedOf(sqlite3_vtab_cursor* c) {
   return static_cast<HeldTable*>(c->pVtab)->file->heldFeed();
 }
 
@@ -78,12 +78,11 @@ int HeldNext(sqlite3_vtab_cursor* cursor) {
 }
 
 int HeldEof(sqlite3_vtab_cursor* cursor) {
-  const auto* feed = FeedOf(cursor);
-  return !feed || static_cast<HeldCursor*>(cursor)->row >= feed->size();
+  return static_cast<HeldCursor*>(cursor)->row >= FeedOf(cursor).count;
 }
 
 int HeldColumn(sqlite3_vtab_cursor* cursor, sqlite3_context* ctx, int column) {
-  const auto& e = (*FeedOf(cursor))[static_cast<HeldCursor*>(cursor)->row];
+  const auto& e = FeedOf(cursor)[static_cast<HeldCursor*>(cursor)->row];
   if (column == 0) {
     const char* bytes = static_cast<HeldTable*>(cursor->pVtab)->file->heldBytes() + e.offset;
     sqlite3_result_blob(ctx, e.size ? bytes : "", static_cast<int>(e.size), SQLITE_STATIC);
@@ -117,16 +116,18 @@ sqlite3_module HeldModule() {
 
 const sqlite3_module kHeldModule = HeldModule();
 
-uint64_t PrefixOf(const std::string& bytes) {
+// Bytes [from, from + 8) of bytes as a big-endian number, zero-filled.
+uint64_t PrefixOf(const std::string& bytes, size_t from) {
   uint64_t p = 0;
-  for (size_t i = 0; i < 8; ++i) {
+  for (size_t i = from; i < from + 8; ++i) {
     p = (p << 8) | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
   }
   return p;
 }
 
 // Keeps v's push_back from failing for one more entry.
-void Reserve(std::vector<FileConnection::HeldEntry>& v) {
+template <typename T>
+void Reserve(std::vector<T>& v) {
   if (v.size() == v.capacity()) v.reserve(v.capacity() * 2 + 64);
 }
 
@@ -200,49 +201,55 @@ void FileConnection::HoldInsert(uint32_t position, const std::string& record) {
     }
   }
   // Reserved above: nothing below fails, so the operation is held whole or not at all.
-  heldRecords_.push_back({0, position, recordOffset, static_cast<uint32_t>(record.size())});
+  heldRecords_.push_back({position, recordOffset, static_cast<uint32_t>(record.size())});
   for (size_t k = 0; k < keys.size(); ++k) {
     const std::string& key = heldEncodings_[k];
-    heldKeys_[k].push_back(
-        {PrefixOf(key), position, heldOffsets_[k], static_cast<uint32_t>(key.size())});
+    heldKeys_[k].push_back({{position, heldOffsets_[k], static_cast<uint32_t>(key.size())},
+                            {PrefixOf(key, 0), PrefixOf(key, 8)}});
   }
 }
 
 void FileConnection::FlushHeld() {
   if (heldRecords_.empty()) return;
-  auto run = [&](size_t slot, const std::string& sql, const std::vector<HeldEntry>& rows) {
+  auto run = [&](size_t slot, const std::string& sql, const HeldFeed& rows) {
     if (!heldInserts_[slot]) {
       const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
                                         &heldInserts_[slot], nullptr);
       if (rc != SQLITE_OK) FailSqlite(rc);
     }
-    heldFeed_ = &rows;
+    heldFeed_ = rows;
     const int rc = sqlite3_step(heldInserts_[slot]);
     sqlite3_reset(heldInserts_[slot]);
-    heldFeed_ = nullptr;
+    heldFeed_ = {};
     if (rc != SQLITE_DONE) FailSqlite(rc);
   };
   const char* bytes = redo_.data();
   try {
     run(0, "INSERT INTO records(pos, ver, data) SELECT pos, 1, bytes FROM brennic_held",
-        heldRecords_);
+        {reinterpret_cast<const char*>(heldRecords_.data()), sizeof(HeldRow), heldRecords_.size()});
     for (size_t k = 0; k < heldKeys_.size(); ++k) {
       auto& rows = heldKeys_[k];
       if (meta_.schema.keys[k].duplicates) {  // a unique key's entries came in order
-        // Equal keys keep their order, which is their positions'.
-        std::stable_sort(rows.begin(), rows.end(), [bytes](const HeldEntry& a, const HeldEntry& b) {
-          if (a.prefix != b.prefix) return a.prefix < b.prefix;
-          return BlobLess({bytes + a.offset, a.size}, {bytes + b.offset, b.size});
+        std::sort(rows.begin(), rows.end(), [bytes](const HeldKey& a, const HeldKey& b) {
+          if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+          if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+          const std::string_view ka(bytes + a.row.offset, a.row.size);
+          const std::string_view kb(bytes + b.row.offset, b.row.size);
+          if (ka.size() > 16 || kb.size() > 16 || ka.size() != kb.size()) {
+            if (BlobLess(ka, kb)) return true;
+            if (BlobLess(kb, ka)) return false;
+          }
+          return a.row.position < b.row.position;
         });
       }
       run(1 + k,
           "INSERT INTO key_" + std::to_string(k) + "(k, pos) SELECT bytes, pos FROM brennic_held",
-          rows);
+          {reinterpret_cast<const char*>(rows.data()), sizeof(HeldKey), rows.size()});
     }
   } catch (const EngineError& e) {
     // As an unguarded operation that failed after its first write: the bundle goes and is
     // committed again from its redo entries at once, or its status stays (CheckFailedBundle).
-    heldFeed_ = nullptr;
+    heldFeed_ = {};
     LoseBundle(e.status);
     if (!RecommitLostBundle()) throw;
     stickyStatus_ = 0;
