@@ -207,10 +207,14 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     Fail(rc == SQLITE_CANTOPEN ? kStatusAccessDenied : StatusFromSqlite(rc));
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Opening waits out another process's commit for longer than a call does: on a loaded machine
+  // its journal and file syncs can hold the file past kBusyTimeoutMs, and an open that answers 85
+  // for that fails the caller's whole table.
+  sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   statements_.assign(kFirstKeySql, nullptr);
   try {
     LoadMeta();
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     FinalizeHeldInserts();

@@ -360,6 +360,8 @@ constexpr std::chrono::milliseconds kStreamingBundleMaxAge = BundleLimits{}.stre
 constexpr std::chrono::milliseconds kReadHoldMax{50};
 // How long a statement waits for another process's SQLite lock before the call answers 85.
 constexpr int kBusyTimeoutMs = 1000;
+// How long opening a file waits for another process's commit to end.
+constexpr int kOpenBusyTimeoutMs = 10000;
 // Marks of an engine file. PERSISTENT.
 constexpr const char* kFileMagic = "BRENNIC-ENGINE";
 constexpr int kFileFormat = 1;
