@@ -48,7 +48,8 @@
 // them) writes nothing to SQLite yet: its record and key entries stay in the connection
 // (heldRecords_, heldKeys_, pointing into their redo entries) and are written by FlushHeld, each
 // table in one statement, the entries of a key with duplicates sorted first so that its B-tree
-// takes them in order. No duplicate can hide in them: a unique key's held values are all above
+// takes them in order. A held insert has no savepoint: it writes nothing to SQLite, and a failure
+// before its held entries are added takes back its redo entries. No duplicate can hide in them: a unique key's held values are all above
 // what the index held and above each other. highest_ is read inside the bundle and kept only while
 // every write since went through HoldInsert; any other write unit flushes and forgets it. Held
 // entries are flushed before anything reads or writes the file through this connection (every
