@@ -154,6 +154,7 @@ uint32_t FileMeta::maxRecordLength() const {
 
 Statement::Statement(FileConnection& file, Sql kind, int key)
     : file_(file), stmt_(file.Prepared(kind, key)) {
+  file.FlushHeld();
   if (kind >= Sql::kRecordCount) file.HoldRead();
 }
 
@@ -216,6 +217,8 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+    FinalizeHeldInserts();
+    RegisterHeldTable();
     sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr, nullptr);
     if (MapsReads(path_)) {
       sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
@@ -236,6 +239,7 @@ FileConnection::~FileConnection() {
   }
   if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : heldInserts_) sqlite3_finalize(s);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   sqlite3_close(db_);
 }
@@ -329,6 +333,7 @@ void FileConnection::Exec(Sql kind) {
 }
 
 void FileConnection::ReloadMeta() {
+  FlushHeld();
   FlushCounters();  // the definition checks read the counters
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
@@ -337,6 +342,7 @@ void FileConnection::ReloadMeta() {
   meta_ = FileMeta{};
   LoadMeta();
   statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+  FinalizeHeldInserts();
 }
 
 void FileConnection::HoldRead() {

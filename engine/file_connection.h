@@ -43,6 +43,21 @@
 // the connection closes. Close answers it. So a write that answered 0 is either kept or its loss
 // is answered by every later call of the file and by its Close.
 //
+// Held inserts. Inside a bundle (never a user transaction) an Insert whose every unique key is
+// above the highest value its index holds (HoldInsert: keys arriving in order, as a copy reads
+// them) writes nothing to SQLite yet: its record and key entries stay in the connection
+// (heldRecords_, heldKeys_, pointing into their redo entries) and are written by FlushHeld, each
+// table in one statement, the entries of a key with duplicates sorted first so that its B-tree
+// takes them in order. A held insert has no savepoint: it writes nothing to SQLite, and a failure
+// before its held entries are added takes back its redo entries. No duplicate can hide in them: a unique key's held values are all above
+// what the index held and above each other. highest_ is read inside the bundle and kept only while
+// every write since went through HoldInsert; any other write unit flushes and forgets it. Held
+// entries are flushed before anything reads or writes the file through this connection (every
+// Statement, BeginOperation of any other write) and before the bundle commits, so every read,
+// of this connection or any other, sees every insert that answered 0. A flush that fails is an
+// unguarded operation that failed after its first write: the bundle is lost and committed again
+// from its redo entries, which hold the held inserts as they hold the rest.
+//
 // Statements are prepared once per connection and reset when the Statement guard that uses them
 // ends.
 //
@@ -192,8 +207,9 @@ class FileConnection {
   sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
   // unguarded: the operation's first write is the only one that can be refused without harm
-  // (see Unguarded operations above); taken only in a bundle.
-  void BeginOperation(bool unguarded = false);
+  // (see Unguarded operations above); taken only in a bundle. held: the operation is a
+  // HoldInsert; any other flushes the held inserts first.
+  void BeginOperation(bool unguarded = false, bool held = false);
   void EndOperation(bool ok, int16_t failure = 0);
   bool HasBundle() const { return inTransaction_; }
   // The bundle has reached its limits (the streaming ones once StreamBundle ran).
@@ -233,6 +249,38 @@ class FileConnection {
   int64_t AllocatePosition();
   void Counted(int records);
   void FlushCounters();
+
+  // Held inserts (see above). Whether record can be held now; encodes its keys for HoldInsert.
+  bool CanHoldInsert(const uint8_t* record);
+  // Inside the held write unit, after AllocatePosition.
+  void HoldInsert(uint32_t position, const std::string& record);
+  bool HasHeld() const { return !heldRecords_.empty(); }
+  // Writes the held inserts. On a failure the bundle is lost (LoseBundle) and committed again
+  // from its redo entries at once (the bundle is then over), or the status is thrown.
+  void FlushHeld();
+  // A held record or key entry: its bytes are redo_[offset, offset + size).
+  struct HeldRow {
+    uint32_t position;
+    uint32_t offset;
+    uint32_t size;
+  };
+  // prefix: the key's first 16 bytes (big-endian, zero-filled), so that the flush's sort seldom
+  // reads the key itself.
+  struct HeldKey {
+    HeldRow row;
+    uint64_t prefix[2];
+  };
+  // The rows a flush statement is reading (its virtual table's), stride bytes apart.
+  struct HeldFeed {
+    const char* rows = nullptr;
+    size_t stride = 0;
+    size_t count = 0;
+    const HeldRow& operator[](size_t i) const {
+      return *reinterpret_cast<const HeldRow*>(rows + i * stride);
+    }
+  };
+  const HeldFeed& heldFeed() const { return heldFeed_; }
+  const char* heldBytes() const { return redo_.data(); }
 
   int handles = 0;  // handles of the owning session using this connection
 
@@ -283,6 +331,18 @@ class FileConnection {
   bool noWait_ = false;
   std::string redo_;
   size_t operationRedoStart_ = 0;
+  void RegisterHeldTable();
+  void FinalizeHeldInserts();  // and sizes the held state for meta_'s keys
+  void ForgetHeld();
+  std::vector<HeldRow> heldRecords_;
+  std::vector<std::vector<HeldKey>> heldKeys_;  // per key
+  std::vector<std::string> heldEncodings_;        // of the record CanHoldInsert took
+  std::vector<uint32_t> heldOffsets_;
+  std::vector<std::string> highest_;  // per unique key, where highestPresent_
+  std::vector<bool> highestPresent_;
+  bool highestKnown_ = false;
+  HeldFeed heldFeed_;
+  std::vector<sqlite3_stmt*> heldInserts_;  // records, then per key
   int64_t changeCountBefore_ = 0;
   int64_t highestPosition_ = 0;
 };

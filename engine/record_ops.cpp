@@ -94,13 +94,22 @@ int16_t CheckRecordLength(const FileMeta& m, const uint8_t* data, uint32_t lengt
   return kStatusSuccess;
 }
 
+namespace {
+
+uint32_t NewPosition(FileConnection& f) {
+  const int64_t pos = f.AllocatePosition();
+  if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
+  f.NotePosition(pos);
+  return static_cast<uint32_t>(pos);
+}
+
+}  // namespace
+
 uint32_t InsertRecord(Handle& h, std::string& record) {
   FileConnection& f = *h.file;
   AssignAutoIncrement(f, record);
-  const int64_t pos = f.AllocatePosition();
-  if (pos <= 0 || pos > 0x7FFFFFFF) Fail(kStatusDiskFull);
-  const auto position = static_cast<uint32_t>(pos);
-  f.NotePosition(pos);
+  const uint32_t position = NewPosition(f);
+  const int64_t pos = position;
   // Unique keys first: a duplicate on the first one finds nothing written yet (unguarded
   // operations, file_connection.h).
   const auto& keys = f.meta().schema.keys;
@@ -140,7 +149,19 @@ int16_t OpInsert(Handle& h, Call& c) {
   }
   std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   uint32_t position = 0;
-  WriteUnit(f, [&] { position = InsertRecord(h, record); }, InsertCanGoUnguarded(m));
+  // A held insert writes nothing to SQLite yet: it needs no savepoint.
+  const bool held = f.CanHoldInsert(reinterpret_cast<const uint8_t*>(record.data()));
+  WriteUnit(
+      f,
+      [&] {
+        if (!held) {
+          position = InsertRecord(h, record);
+          return;
+        }
+        position = NewPosition(f);
+        f.HoldInsert(position, record);
+      },
+      held || InsertCanGoUnguarded(m), held);
   h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {

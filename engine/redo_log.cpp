@@ -116,24 +116,54 @@ bool Parse(const std::string& s, RedoLog& log) {
   return r.ok;
 }
 
-void Run(sqlite3* db, const char* sql,
-         const std::vector<std::pair<const std::string*, int64_t>>& args) {
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  if (rc == SQLITE_OK) {
-    int i = 1;
-    for (const auto& [blob, value] : args) {
-      if (blob) {
-        sqlite3_bind_blob(s, i++, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
-      } else {
-        sqlite3_bind_int64(s, i++, value);
-      }
+using Args = std::vector<std::pair<const std::string*, int64_t>>;
+
+int Step(sqlite3_stmt* s, const Args& args) {
+  int i = 1;
+  for (const auto& [blob, value] : args) {
+    if (blob) {
+      sqlite3_bind_blob(s, i++, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
+    } else {
+      sqlite3_bind_int64(s, i++, value);
     }
-    rc = sqlite3_step(s);
   }
-  sqlite3_finalize(s);
+  return sqlite3_step(s);
+}
+
+void Check(int rc) {
   if (rc != SQLITE_DONE && rc != SQLITE_OK && rc != SQLITE_ROW) Fail(StatusFromSqlite(rc));
 }
+
+void Run(sqlite3* db, const char* sql, const Args& args) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = Step(s, args);
+  sqlite3_finalize(s);
+  Check(rc);
+}
+
+// The statements of one replay, each prepared once: a failed bundle's entries can be many.
+class ReplayStatements {
+ public:
+  explicit ReplayStatements(sqlite3* db) : db_(db) {}
+  ~ReplayStatements() {
+    for (auto& [sql, s] : statements_) sqlite3_finalize(s);
+  }
+  ReplayStatements(const ReplayStatements&) = delete;
+  ReplayStatements& operator=(const ReplayStatements&) = delete;
+  void Run(const std::string& sql, const Args& args) {
+    sqlite3_stmt*& s = statements_[sql];
+    if (!s) Check(sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr));
+    const int rc = Step(s, args);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    Check(rc);
+  }
+
+ private:
+  sqlite3* db_;
+  std::map<std::string, sqlite3_stmt*> statements_;
+};
 
 constexpr int64_t kMaxPosition = 0x7FFFFFFF;
 // SettleFile's answer for a log whose entries do not fit the file.
@@ -347,23 +377,24 @@ void ApplyRedoEntries(sqlite3* db, const std::string& entries) {
   if (!ForEachEntry(entries, [&](const RedoEntry& e) { return limits.Fits(e); })) {
     throw RefusedRedo{};
   }
+  ReplayStatements statements(db);
   ForEachEntry(entries, [&](const RedoEntry& e) {
     const std::string table = "key_" + std::to_string(e.key);
     switch (e.type) {
       case kRecord:
-        Run(db, "INSERT OR REPLACE INTO records(pos, ver, data) VALUES (?1, ?2, ?3)",
-            {{nullptr, e.pos}, {nullptr, e.version}, {&e.bytes, 0}});
+        statements.Run("INSERT OR REPLACE INTO records(pos, ver, data) VALUES (?1, ?2, ?3)",
+                       {{nullptr, e.pos}, {nullptr, e.version}, {&e.bytes, 0}});
         break;
       case kRecordDelete:
-        Run(db, "DELETE FROM records WHERE pos = ?1", {{nullptr, e.pos}});
+        statements.Run("DELETE FROM records WHERE pos = ?1", {{nullptr, e.pos}});
         break;
       case kKeyInsert:
-        Run(db, ("INSERT OR REPLACE INTO " + table + "(k, pos) VALUES (?1, ?2)").c_str(),
-            {{&e.bytes, 0}, {nullptr, e.pos}});
+        statements.Run("INSERT OR REPLACE INTO " + table + "(k, pos) VALUES (?1, ?2)",
+                       {{&e.bytes, 0}, {nullptr, e.pos}});
         break;
       default:
-        Run(db, ("DELETE FROM " + table + " WHERE k = ?1 AND pos = ?2").c_str(),
-            {{&e.bytes, 0}, {nullptr, e.pos}});
+        statements.Run("DELETE FROM " + table + " WHERE k = ?1 AND pos = ?2",
+                       {{&e.bytes, 0}, {nullptr, e.pos}});
     }
     return true;
   });

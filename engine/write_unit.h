@@ -6,10 +6,10 @@
 
 namespace brennic::engine {
 
-// unguarded: as FileConnection::BeginOperation.
+// unguarded, held: as FileConnection::BeginOperation.
 template <typename Body>
-void WriteUnit(FileConnection& f, Body body, bool unguarded = false) {
-  f.BeginOperation(unguarded);
+void WriteUnit(FileConnection& f, Body body, bool unguarded = false, bool held = false) {
+  f.BeginOperation(unguarded, held);
   try {
     body();
   } catch (const EngineError& e) {

@@ -9,8 +9,12 @@
 
 namespace brennic::engine {
 
-void FileConnection::BeginOperation(bool unguarded) {
+void FileConnection::BeginOperation(bool unguarded, bool held) {
   CheckFailedBundle();
+  if (!held) {
+    FlushHeld();
+    highestKnown_ = false;
+  }
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   // A user transaction that SQLite gave up takes no more writes: they would commit on their own.
   if (!TransactionIntact()) Fail(kStatusIoError);
@@ -29,6 +33,7 @@ void FileConnection::BeginOperation(bool unguarded) {
       throw;
     }
     inTransaction_ = true;
+    highestKnown_ = false;
     streaming_ = false;
     pending_ = {};
     bundleOps_ = 0;
@@ -228,6 +233,8 @@ int16_t FileConnection::FinalCommit() {
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
   try {
+    FlushHeld();
+    if (!inTransaction_) return;  // a failed flush committed the bundle from its redo entries
     FlushCounters();
   } catch (const EngineError& e) {
     LoseBundle(e.status);
@@ -246,6 +253,7 @@ void FileConnection::CommitBundle() {
 
 // SQLite has rolled the bundle back or must do so now; its writes stay in redo_.
 void FileConnection::LoseBundle(int16_t status) {
+  ForgetHeld();
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
   stickyStatus_ = status;

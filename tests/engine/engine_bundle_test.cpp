@@ -4,8 +4,11 @@
 // earlier write of its bundle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "damaged_file.h"
 #include "engine/bundle_limits.h"
@@ -77,6 +80,7 @@ TEST_F(EngineBundleTest, AStreamingBundleCommitsOnceAnotherProcessHasTheFileOpen
 // An entry of the duplicates key at the value and position the second Insert is given (damage):
 // that Insert fails on its last write, after its unique key and record are written outside any
 // savepoint.
+// The failing insert's id is below the highest one: it is written at once, not held.
 TEST_F(EngineBundleTest, AnInsertFailingAfterItsFirstWriteLeavesNoTraceAndKeepsItsBundle) {
   ASSERT_EQ(CreateWithPairs(writer, path, 3).size(), 4u);
   ASSERT_EQ(writer.Close(), 0);
@@ -84,17 +88,98 @@ TEST_F(EngineBundleTest, AnInsertFailingAfterItsFirstWriteLeavesNoTraceAndKeepsI
                " FROM key_1 LIMIT 1");
   ASSERT_EQ(writer.Open(path), 0);
   ASSERT_EQ(writer.Write(kOpInsert, Pair(100)), 0);
-  EXPECT_NE(writer.Write(kOpInsert, Pair(101)), 0);
-  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(101)), kStatusKeyNotFound) << "no trace";
+  EXPECT_NE(writer.Write(kOpInsert, Pair(50)), 0);
+  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(50)), kStatusKeyNotFound) << "no trace";
   EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(100)), 0) << "the earlier write of the bundle";
   ASSERT_EQ(writer.Write(kOpInsert, Pair(102, 1)), 0);
   ASSERT_EQ(writer.Close(), 0);
   EngineClient reader;
   reader.client = MakeClientId('R', 'D', 1);
   ASSERT_EQ(reader.Open(path), 0);
-  for (const auto& [id, status] : {std::pair{100, 0}, {101, kStatusKeyNotFound}, {102, 0}}) {
+  for (const auto& [id, status] : {std::pair{100, 0}, {50, kStatusKeyNotFound}, {102, 0}}) {
     EXPECT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), status) << id;
   }
+  reader.Stop();
+}
+
+// Inserts with ids in order are held until a read or the commit; their duplicate key's values
+// come out of order. Every reader, on the writer's own handle or another session's, walks every
+// record in key order, and the bundle streams on until another session comes.
+TEST_F(EngineBundleTest, HeldInsertsAreSeenInKeyOrderByEveryReader) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 1).size(), 2u);
+  EngineClient other;
+  other.client = MakeClientId('O', 'H', 1);
+  int32_t id = 1;
+  for (EngineClient* reader : {&writer, &other}) {
+    const std::string who = reader == &writer ? "writer" : "other session";
+    for (const int32_t last = id + 40; id < last;) {
+      ++id;
+      ASSERT_EQ(writer.Write(kOpInsert, Pair(id, (id * 37) % 11), -1), 0) << id;
+    }
+    if (reader == &other) {
+      EXPECT_EQ(CommittedRecords(path), 0) << "read by its writer only: still streaming";
+      ASSERT_EQ(other.Open(path), 0);
+    }
+    for (int8_t k = 0; k < 2; ++k) {
+      std::vector<std::pair<int32_t, uint32_t>> walked;  // (key value, position)
+      for (int16_t st = reader->Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+           st = reader->Get(kOpGetNext, k)) {
+        int32_t value;
+        std::memcpy(&value, reader->data.data() + 4 * k, 4);
+        walked.emplace_back(value, reader->Position());
+      }
+      EXPECT_EQ(walked.size(), static_cast<size_t>(id)) << who << " key " << int{k};
+      EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end())) << who << " key " << int{k};
+    }
+  }
+  other.Stop();
+}
+
+// A held value met again on the unique key answers 5 and takes nothing else with it; a write that
+// is not an insert comes after the held ones.
+TEST_F(EngineBundleTest, ADuplicateOfAHeldValueIsRefusedAndTheHeldInsertsStay) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 3).size(), 4u);
+  for (int32_t id : {10, 11, 12}) ASSERT_EQ(writer.Write(kOpInsert, Pair(id, 1), -1), 0) << id;
+  for (int32_t id : {11, 12}) {
+    EXPECT_EQ(writer.Write(kOpInsert, Pair(id, 2), -1), kStatusDuplicateKey) << id;
+  }
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(13, 1), -1), 0);
+  ASSERT_EQ(writer.Get(kOpGetEqual, 0, Int32(13)), 0);
+  ASSERT_EQ(writer.Write(kOpUpdate, Pair(13, 5)), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(14, 1), -1), 0);
+  ASSERT_EQ(writer.Close(), 0);
+  EngineClient reader;
+  reader.client = MakeClientId('R', 'H', 1);
+  ASSERT_EQ(reader.Open(path), 0);
+  StatReply s;
+  ASSERT_EQ(reader.Stat(s), 0);
+  EXPECT_EQ(s.recordCount, 8u);
+  for (int32_t id : {10, 11, 12, 13, 14}) {
+    ASSERT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), 0) << id;
+    int32_t value;
+    std::memcpy(&value, reader.data.data() + 4, 4);
+    EXPECT_EQ(value, id == 13 ? 5 : 1) << id;
+  }
+  reader.Stop();
+}
+
+// A held insert whose entry meets a damaged index when it is written has answered 0: its bundle is
+// committed again from its redo entries, and nothing is lost.
+TEST_F(EngineBundleTest, AHeldInsertThatCannotBeWrittenAsHeldIsStillKept) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 3).size(), 4u);
+  ASSERT_EQ(writer.Close(), 0);
+  Damage(path, "INSERT INTO key_1(k, pos) SELECT k, (SELECT next_position + 1 FROM meta)"
+               " FROM key_1 LIMIT 1");
+  ASSERT_EQ(writer.Open(path), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(100)), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(101)), 0);
+  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(101)), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(102, 1)), 0);
+  ASSERT_EQ(writer.Close(), 0);
+  EngineClient reader;
+  reader.client = MakeClientId('R', 'D', 1);
+  ASSERT_EQ(reader.Open(path), 0);
+  for (int32_t id : {100, 101, 102}) EXPECT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), 0) << id;
   reader.Stop();
 }
 

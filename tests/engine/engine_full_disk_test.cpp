@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/bundle_limits.h"
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine_client.h"
@@ -68,15 +70,18 @@ std::vector<int32_t> InsertUntilRefused(EngineClient& c, int32_t first, int limi
   return acked;
 }
 
+// Bundles commit by their count alone: a bundle of inserts meets the disk however fast they are.
 class EngineFullDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    SetBundleLimits({500, std::chrono::hours(1), 1000, std::chrono::hours(1)});
     path = dir.File("F.DAT");
     ASSERT_EQ(CreateWithPairs(c, path, 10).size(), 11u);
   }
   void TearDown() override {
     ArmIoFault(IoFault::kNone, 0, false);
     c.Stop();
+    SetBundleLimits({});
   }
   EngineTempDir dir;
   std::string path;

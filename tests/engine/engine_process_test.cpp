@@ -600,6 +600,17 @@ TEST(EngineCrash, AStreamingWriterCommitsOnceAnotherProcessOpensTheFile) {
     committed = r.Stat(s) == 0 && s.recordCount > 2000;
   }
   EXPECT_TRUE(committed) << "the streaming bundle stays uncommitted: " << s.recordCount;
+  // Its inserts came in id order, their duplicate key's values (id % 7) out of order: that key
+  // walks them in (value, position) order, every one of them.
+  std::vector<std::pair<int32_t, uint32_t>> walked;
+  for (int16_t st = r.Get(kOpGetGreaterOrEqual, 1, Int32(INT32_MIN)); st == 0;
+       st = r.Get(kOpGetNext, 1)) {
+    int32_t value;
+    std::memcpy(&value, r.data.data() + 4, 4);
+    walked.emplace_back(value, r.Position());
+  }
+  EXPECT_GE(walked.size(), s.recordCount);
+  EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
   Kill(pid);
   r.Stop();
 }
