@@ -118,8 +118,7 @@ TEST_F(SampleInstallation, TheCompaniesHaveTheirOwnShapes) {
   } cases[] = {
       {u"ALFA/GECOMP.DAT", true},      {u"ALFA/ORPJHEAD.DAT", false}, {u"BETA/gecomp.dat", true},
       {u"BETA/gectrln.dat", true},     {u"GAMMA/GECOMP.DAT", false},  {u"GAMMA/GECTRLN.DAT", true},
-      {u"DELTAEPSI/GECOMP.DAT", true}, {u"FORN/SOPHPRS.DAT", true},
-      {u"FORN/ARCONTCT.DAT", true},
+      {u"DELTAEPSI/GECOMP.DAT", true}, {u"FORN/SOPHPRS.DAT", true},   {u"FORN/ARCONTCT.DAT", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileExists(companies + c.file), c.exists) << ToUtf8(c.file);
