@@ -142,6 +142,8 @@
 // The open payables invoice heads and the project journal lines of the attachment and memo steps.
 #include "tables/ap/open_invoice_tables.h"
 #include "tables/pj/journal_line_tables.h"
+// The posted prescription heads and lines.
+#include "tables/so/prescription_tables.h"
 
 namespace brennic {
 namespace {
@@ -468,6 +470,11 @@ void RegisterTableClasses() {
       {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &Make<TTablePjJournalLine>},
       {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
        &Make<TTablePjPostedJournalLine>},
+      // The posted prescription heads and lines.
+      {u"_TTableSOPostedHeadPrescription", IDTABLESOPOSTEDHEADPRESCRIPTION,
+       &Make<TTableSOPostedHeadPrescription>},
+      {u"_TTableSOPostedLinePrescription", IDTABLESOPOSTEDLINEPRESCRIPTION,
+       &Make<TTableSOPostedLinePrescription>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -38,7 +38,8 @@ TEST_F(SampleCompanies, EachCompanyHoldsItsDataVersionAndSubVersion) {
   } cases[] = {{u"ALFA", false, 495},
                {u"BETA", true, 505},
                {u"GAMMA", false, 505},
-               {u"DELTAEPSI", false, 505}};
+               {u"DELTAEPSI", false, 505},
+               {u"FORN", false, 246}};
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.company));
     test::TableFileReader file(TableFile(Company(c.company), numbers, c.lowerCase));

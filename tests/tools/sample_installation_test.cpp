@@ -118,7 +118,7 @@ TEST_F(SampleInstallation, TheCompaniesHaveTheirOwnShapes) {
   } cases[] = {
       {u"ALFA/GECOMP.DAT", true},      {u"ALFA/ORPJHEAD.DAT", false}, {u"BETA/gecomp.dat", true},
       {u"BETA/gectrln.dat", true},     {u"GAMMA/GECOMP.DAT", false},  {u"GAMMA/GECTRLN.DAT", true},
-      {u"DELTAEPSI/GECOMP.DAT", true},
+      {u"DELTAEPSI/GECOMP.DAT", true}, {u"FORN/SOPHPRS.DAT", true},   {u"FORN/ARCONTCT.DAT", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileExists(companies + c.file), c.exists) << ToUtf8(c.file);
@@ -126,7 +126,7 @@ TEST_F(SampleInstallation, TheCompaniesHaveTheirOwnShapes) {
   for (const char16_t* file :
        {u"EmptyDB/Company/Default/ORPJHEAD.DAT", u"EmptyDB/System/USERS.DAT",
         u"EmptyDB/Company/IS/Update/IDRLINKS.DAT", u"Data/SYSTEM/TABLEDEF.DAT",
-        u"Data/SYSTEM/USERS.DAT", u"Data/COMMON/IS/COUNTRY.DAT"}) {
+        u"Data/SYSTEM/USERS.DAT", u"Data/COMMON/IS/COUNTRY.DAT", u"Data/SYSTEM/ACTTEMPL.DAT"}) {
     EXPECT_TRUE(FileExists(Root() + file)) << ToUtf8(file);
   }
 }

@@ -175,7 +175,7 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
   EXPECT_EQ(unbuilt.versionRows[64], 501);
 }
 
-TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
+TEST(DataUpdate, ACatalogueStepThatCannotRunStopsTheCompany) {
   FakeCompanyData data = Company(461);
   FakeCompany company(u"ABC", data);
   try {
@@ -183,7 +183,7 @@ TEST(DataUpdate, TheCataloguesUnbuiltStepStopsTheCompany) {
     FAIL() << "step 462 ran";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), u"Villa við gagnabreytingu 462 - þín útgáfa er 461\n\n"
-                               u"Migration step 462 is not built yet (Menus).");
+                               u"The fake company has no company database.");
   }
   EXPECT_EQ(data.versionRows[64], 461);
 }

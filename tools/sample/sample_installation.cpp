@@ -97,6 +97,11 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   gamma.id = u"GAMMA";
   gamma.withCompanyFile = false;
   plan.companies.emplace_back().id = u"DELTAEPSI";
+  // An old company that every step from 247 on upgrades; its tables empty but for what the
+  // steps need to find.
+  CompanyPlan& forn = plan.companies.emplace_back();
+  forn.id = u"FORN";
+  forn.subVersion = 246;
   return plan;
 }
 

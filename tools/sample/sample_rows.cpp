@@ -150,6 +150,14 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
                        .Text(u"Description", u"Sample own value")
                        .Text(u"TaxCode", u"S1")
                        .Bytes());
+  } else if (name == u"ACTTEMPL") {
+    // The standard menu's template: with one stored, the menu steps leave the templates alone.
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"TemplateId", 1)
+                       .Text(u"TemplateName", u"Stadlad valmynd")
+                       .Integer(u"TemplateType", 1)
+                       .Integer(u"TemplateSystemType", 1)
+                       .Bytes());
   } else if (name == u"CTRLVALU") {
     SystemValues(rows, plan);
   }

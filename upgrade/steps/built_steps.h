@@ -90,5 +90,9 @@ void Step434SalesAttachments(TStepContext& context);
 void Step436ApInvoiceAttachments(TStepContext& context);
 void Step437ModifiedStamps(TStepContext& context);
 void Step480ProjectLineMemos(TStepContext& context);
+// The totals of the posted prescription heads (prescription_step.cpp) and the action templates
+// built from the menu files (action_template_step.cpp; steps 462 and 493).
+void Step258PrescriptionTotals(TStepContext& context);
+void StepActionTemplatesFromMenus(TStepContext& context);
 
 }  // namespace brennic

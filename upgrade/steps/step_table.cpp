@@ -3,7 +3,6 @@
 
 #include "upgrade/steps/built_steps.h"
 #include "upgrade/steps/step_catalogue.h"
-#include "upgrade/steps/unbuilt_step.h"
 
 namespace brennic {
 namespace {
@@ -88,7 +87,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {253},
     {254, u"Donation funds", &Step254DonationFunds, kOwn, Raise},
     {255}, {256}, {257},
-    {258, u"Prescriptions", &UnbuiltStep, kOwn, Raise},
+    {258, u"Prescriptions", &Step258PrescriptionTotals, kOwn, Raise},
     {259}, {260}, {261}, {262}, {263}, {264},
     {265, u"Payroll", &Step265PayslipPublishing, kNone, Raise},
     {266}, {267}, {268}, {269},
@@ -150,7 +149,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {459},
     {460, u"Bank posting", &Step460BankTransactionMappings, kOwn, Raise, kTexts460},
     {461, u"User settings", &Step461UserColours, kOwn, Raise},
-    {462, u"Menus", &UnbuiltStep, kNone, Raise},
+    {462, u"Menus", &StepActionTemplatesFromMenus, kNone, Raise},
     {463}, {464}, {465}, {466},
     {467, u"Passwords", &Step467UserPasswords, kNone, Raise},
     {468, u"Passwords", &Step468EmailPasswords, kNone, Raise},
@@ -168,7 +167,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {487},
     {488, u"AP approvals", &Step488ApApprovals, kOwn, Raise},
     {489}, {490}, {491}, {492},
-    {493, u"Menus", &UnbuiltStep, kNone, Raise},
+    {493, u"Menus", &StepActionTemplatesFromMenus, kNone, Raise},
     {494}, {495},
     {496, u"Payroll modules", &Step496PayrollModules, kNone, Swallow},
     {497}, {498},
