@@ -53,7 +53,7 @@ int32_t UsersFixture::AddGroup(const String& groupId, bool hasAdminRights,
 
 void UsersFixture::AddMember(int32_t headId, const String& userId) {
   auto row = Row(u"USGRLINE");
-  row.Integer(u"HeadId", headId).Float(u"SequenceNumber", fNextLineSequence++);
+  row.Integer(u"HeadId", headId).Integer(u"SequenceNumber", fNextLineSequence++);
   row.Text(u"UserId", userId);
   Put(u"USGRLINE", row);
 }

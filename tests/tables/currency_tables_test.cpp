@@ -114,6 +114,9 @@ TEST_F(CurrencyTables, EachRateLineTakesTheHeadsNextFixedNumber) {
   EXPECT_EQ(LineFixedSeqNumber(lineFiller), first);
   InsertRate(PackDateRec(2026, 3, 2));  // an earlier date sorts first but is numbered later
   EXPECT_EQ(LineFixedSeqNumber(lineFiller), first + 1);
+  // The hidden mirror reads the number at the kernel's place in a line record.
+  ASSERT_NE(lines->LineFixedSeqNumber_(), nullptr);
+  EXPECT_EQ(lines->LineFixedSeqNumber_()->GetAsInteger(), static_cast<int32_t>(first + 1));
   EXPECT_EQ(lines->vqFieldByName(u"SequenceNumber")->GetAsFloat(),
             double(PackDateRec(2026, 3, 2)));
   EXPECT_EQ(HeadLineNextSeqNumber(headFiller), first + 2);

@@ -48,9 +48,9 @@ TABLES = {
 LEADING = {
     "RecordId": (1004, 4), "RecordCreator": (1018, 21), "RecordCreated": (1026, 8),
     "RecordModifier": (1018, 21), "RecordModified": (1026, 8), "LineCounter": (1000, 4),
-    "HeadType": (1000, 4), "HeadId": (1000, 4), "LineType": (1000, 4),
+    "HeadType": (1000, 4), "HeadId": (1000, 4), "LineType": (1000, 1),
     "SumLineIdFrom": (1000, 4), "SumLineIdTo": (1000, 4), "InUse": (1023, 1),
-    "InUseBy": (1017, 21), "SequenceNumber": (1011, 8),
+    "InUseBy": (1017, 21), "SequenceNumber": (1000, 4),
 }
 FIXED_FILLER = {"standard": 40, "head": 14, "typed-head": 14, "line": 27}
 STATED = {
