@@ -1,8 +1,7 @@
 #include "documents/bdocs_service.h"
 
-#include <pugixml.hpp>
-
 #include <cstring>
+#include <pugixml.hpp>
 
 #include "foundation/base64.h"
 #include "platform/exception.h"
@@ -88,8 +87,7 @@ AnsiStr TBDOCAttachInfo::GetFileDataBytes() const {
   return DecodeBase64(text);
 }
 
-TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoiceXml,
-                                                          int32_t) {
+TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoiceXml, int32_t) {
   if (theInvoiceXml.empty()) return {};
   const std::string xml = ToUtf8(theInvoiceXml);
   pugi::xml_document document;

@@ -86,11 +86,12 @@ void TFileLinkHelper::CheckOwnerRecord(int32_t tableID, int32_t tableRecordID, i
   }
   if (tableRecordCreated == 0 || owner->RecordCreated() == nullptr) return;
   if (IsNonZeroAmount(owner->RecordCreated()->GetAsDateTime() - tableRecordCreated)) {
-    Raise(u"Færsla með auðkennið %s í töflu %s hefur tímastimpilinn %s.  Hann passar ekki við "
-          u"innsenda tímastimpilinn %s",
-          {IntToStr(tableRecordID), IntToStr(tableID), owner->RecordCreated()->GetAsString(),
-           DateTimeToStr(tableRecordCreated)},
-          3049014);
+    Raise(
+        u"Færsla með auðkennið %s í töflu %s hefur tímastimpilinn %s.  Hann passar ekki við "
+        u"innsenda tímastimpilinn %s",
+        {IntToStr(tableRecordID), IntToStr(tableID), owner->RecordCreated()->GetAsString(),
+         DateTimeToStr(tableRecordCreated)},
+        3049014);
   }
 }
 
@@ -154,7 +155,8 @@ int32_t TFileLinkHelper::SaveFileLinkAttachment(
       Field(links, u"Status").SetAsInteger(static_cast<int32_t>(fileStatus));
       Field(links, u"Origin").SetAsInteger(static_cast<int32_t>(origin));
       Field(links, u"ShowOnWeb").SetAsBoolean(showOnWeb);
-      Field(links, u"FileDestinationType").SetAsInteger(static_cast<int32_t>(fileLinkDestinationType));
+      Field(links, u"FileDestinationType")
+          .SetAsInteger(static_cast<int32_t>(fileLinkDestinationType));
       links.Post();
     });
     fileLinkId = IntOf(links, u"RecordId");

@@ -27,9 +27,8 @@ class TFileLinkHelper {
   // the inputs are checked before anything is written; the writes are one transaction.
   // tableRecordCreated 0 skips the time-stamp check of the owner.
   int32_t SaveFileLinkAttachment(const AnsiStr& fileData, const String& fileName,
-                                 const String& description, int32_t tableID,
-                                 int32_t tableRecordID, int32_t miscId,
-                                 TDateTime tableRecordCreated,
+                                 const String& description, int32_t tableID, int32_t tableRecordID,
+                                 int32_t miscId, TDateTime tableRecordCreated,
                                  TComboBox_GeFileLinkType fileLinkType, const String& url,
                                  const String& fileCustomTextData, const String& fileRawTextData,
                                  TComboBox_GeFileLinkDestinationType fileLinkDestinationType,

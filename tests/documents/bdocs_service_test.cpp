@@ -1,8 +1,9 @@
 // The attachments of a UBL document: web references and embedded files, how embedded files are
 // named, and what is not an attachment.
+#include "documents/bdocs_service.h"
+
 #include <gtest/gtest.h>
 
-#include "documents/bdocs_service.h"
 #include "platform/exception.h"
 
 namespace brennic::test {
@@ -22,16 +23,16 @@ TBDOCAttachInfoList Attachments(const String& xml) {
 }
 
 TEST(BDocsAttachments, WebReferencesAndEmbeddedFilesInDocumentOrder) {
-  const TBDOCAttachInfoList list = Attachments(Invoice(
-      u"<cac:AdditionalDocumentReference><cbc:ID>A1</cbc:ID>"
-      u"<cbc:DocumentType>Fylgiskjal</cbc:DocumentType>"
-      u"<cac:Attachment><cac:ExternalReference><cbc:URI>https://x.is/a</cbc:URI>"
-      u"<cbc:URI>https://x.is/b</cbc:URI></cac:ExternalReference></cac:Attachment>"
-      u"</cac:AdditionalDocumentReference>"
-      u"<cac:AdditionalDocumentReference><cbc:ID>A2</cbc:ID>"
-      u"<cac:Attachment><cbc:EmbeddedDocumentBinaryObject mimeCode=\"text/plain\" "
-      u"filename=\"skra.txt\">\n  aMOt\n  w7A=\n</cbc:EmbeddedDocumentBinaryObject>"
-      u"</cac:Attachment></cac:AdditionalDocumentReference>"));
+  const TBDOCAttachInfoList list = Attachments(
+      Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A1</cbc:ID>"
+              u"<cbc:DocumentType>Fylgiskjal</cbc:DocumentType>"
+              u"<cac:Attachment><cac:ExternalReference><cbc:URI>https://x.is/a</cbc:URI>"
+              u"<cbc:URI>https://x.is/b</cbc:URI></cac:ExternalReference></cac:Attachment>"
+              u"</cac:AdditionalDocumentReference>"
+              u"<cac:AdditionalDocumentReference><cbc:ID>A2</cbc:ID>"
+              u"<cac:Attachment><cbc:EmbeddedDocumentBinaryObject mimeCode=\"text/plain\" "
+              u"filename=\"skra.txt\">\n  aMOt\n  w7A=\n</cbc:EmbeddedDocumentBinaryObject>"
+              u"</cac:Attachment></cac:AdditionalDocumentReference>"));
 
   ASSERT_EQ(list.size(), 3u);
   for (size_t i = 0; i < 2; ++i) {
@@ -66,14 +67,18 @@ TEST(BDocsAttachments, AnEmbeddedFileIsNamedByItsAttributeItsIdOrItsPlace) {
            u"</cac:AdditionalDocumentReference>";
   };
   const Case cases[] = {
-      {u"pdf without name, with id", reference(u"<cbc:ID>INV-1</cbc:ID>", u"mimeCode=\"application/pdf\""),
+      {u"pdf without name, with id",
+       reference(u"<cbc:ID>INV-1</cbc:ID>", u"mimeCode=\"application/pdf\""),
        {u"INV-1.pdf"}},
       {u"pdf without name or id", reference(u"", u"mimeCode=\"application/pdf\""), {u"File_1.pdf"}},
-      {u"jpeg, mime code trimmed and lower-cased", reference(u"", u"mimeCode=\" Image/JPEG \""),
+      {u"jpeg, mime code trimmed and lower-cased",
+       reference(u"", u"mimeCode=\" Image/JPEG \""),
        {u"File_1.jpg"}},
-      {u"file name with an extension", reference(u"", u"mimeCode=\"application/pdf\" filename=\"a.png\""),
+      {u"file name with an extension",
+       reference(u"", u"mimeCode=\"application/pdf\" filename=\"a.png\""),
        {u"a.png"}},
-      {u"file name without an extension", reference(u"<cbc:ID>X</cbc:ID>", u"mimeCode=\"image/jpeg\" filename=\"mynd\""),
+      {u"file name without an extension",
+       reference(u"<cbc:ID>X</cbc:ID>", u"mimeCode=\"image/jpeg\" filename=\"mynd\""),
        {u"mynd.jpg"}},
       {u"other mime code", reference(u"", u"mimeCode=\"text/xml\""), {u"File_1"}},
       {u"counter and carried values",
@@ -99,9 +104,10 @@ TEST(BDocsAttachments, DocumentsWithoutReferencesOrPrefixesHaveNone) {
       Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
               u"<cac:Attachment/></cac:AdditionalDocumentReference>"),
       // Below the top level, and without the usual prefixes.
-      Invoice(u"<cac:Delivery><cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference>"
-              u"<cbc:URI>https://x.is</cbc:URI></cac:ExternalReference></cac:Attachment>"
-              u"</cac:AdditionalDocumentReference></cac:Delivery>"),
+      Invoice(
+          u"<cac:Delivery><cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference>"
+          u"<cbc:URI>https://x.is</cbc:URI></cac:ExternalReference></cac:Attachment>"
+          u"</cac:AdditionalDocumentReference></cac:Delivery>"),
       u"<Invoice xmlns=\"urn:i\"><AdditionalDocumentReference><Attachment><ExternalReference>"
       u"<URI>https://x.is</URI></ExternalReference></Attachment></AdditionalDocumentReference>"
       u"</Invoice>",

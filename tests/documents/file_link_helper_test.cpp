@@ -1,14 +1,16 @@
 // The file-link helper's save: stored content (zipped, in pieces) and web links on a checked
 // owner, their numbering and texts, the refusals that write nothing, and the duplicate register.
+#include "documents/file_link_helper.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "companydb/file_links_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "documents/file_link_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "upgrade/company_upgrade_services.h"
@@ -154,17 +156,21 @@ TEST_F(FileLinkHelperSave, RefusalsWriteNothing) {
     SCOPED_TRACE(ToUtf8(c.name));
     Save save;
     c.change(save);
-    const int32_t before = static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size());
+    const int32_t before =
+        static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size());
     try {
       Run(save);
       EXPECT_TRUE(c.message.empty()) << "no error";
     } catch (const Exception& error) {
       if (c.message == u"stamp") {
-        EXPECT_NE(error.Message().find(u"hefur tímastimpilinn"), String::npos) << ToUtf8(error.Message());
+        EXPECT_NE(error.Message().find(u"hefur tímastimpilinn"), String::npos)
+            << ToUtf8(error.Message());
       } else {
         EXPECT_EQ(error.Message(), c.message);
       }
-      EXPECT_EQ(static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size()), before);
+      EXPECT_EQ(
+          static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size()),
+          before);
     }
   }
   Save onDisk;
@@ -180,7 +186,8 @@ TEST_F(FileLinkHelperSave, DuplicatesAreRefusedOnlyWhenAsked) {
     Run(save);
     ADD_FAILURE() << "the same bytes were stored twice";
   } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), u"Skráin C:\\inn\\skra.pdf er til í kerfinu og má ekki lesa inn aftur");
+    EXPECT_EQ(error.Message(),
+              u"Skráin C:\\inn\\skra.pdf er til í kerfinu og má ekki lesa inn aftur");
   }
   save.NoDuplicates = false;
   EXPECT_GT(Run(save), 0);
@@ -196,6 +203,17 @@ TEST_F(FileLinkHelperSave, AVendorInvoiceDocumentGoesToThePoolUnchecked) {
   EXPECT_EQ(IntOf(id, u"TableRecordId"), 42);
   EXPECT_EQ(IntOf(id, u"MiscId"), 300);
   EXPECT_EQ(IntOf(id, u"FileDestinationType"), 1);
+}
+
+TEST_F(FileLinkHelperSave, AFileOnDiskIsStoredAsContentUnderItsName) {
+  const String file = alfa.files.File(u"kvittun.pdf");
+  std::ofstream(ToUtf8(file), std::ios::binary) << std::string("%PDF\0\xff", 6);
+  alfa.db.SaveFileFromDiskToDB(file, kFolderTable, owner, 2);
+  const std::vector<int32_t> ids = alfa.db.GetAllAttachmentFileLinkIDS(kFolderTable, owner, 2);
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(StoredBytes(ids[0]), std::string("%PDF\0\xff", 6));
+  EXPECT_EQ(Link(ids[0]).vqFieldByName(u"Filename")->GetAsString(), u"kvittun.pdf");
+  EXPECT_THROW(alfa.db.SaveFileFromDiskToDB(file + u".x", kFolderTable, owner, 2), Exception);
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ int32_t AddUblDocument(StepInstallation& alfa, const String& references) {
   const auto ublHeads = alfa.database.Factory<TTableGeUBLHead>();
   alfa.AddRow(*ublHeads, {{u"MessageId", u"M1"}});
   const int32_t ublHead = ublHeads->RecordId()->GetAsInteger();
-  const String xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
-                     u"xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>" +
-                     references + u"</Invoice>";
+  const String xml =
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
+      u"xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>" +
+      references + u"</Invoice>";
   const auto ublLines = alfa.database.Factory<TTableGeUBLLines>();
   const size_t half = xml.size() / 2;
   int32_t sequence = 0;
@@ -168,13 +169,14 @@ std::vector<std::pair<int32_t, AnsiStr>> Contents(TvqDefaultDatabase& database) 
 
 TEST_F(ApInvoiceAttachments, TheUblDocumentsReferencesBecomeAWebLinkAndStoredContent) {
   const int32_t ublHead = AddUblDocument(
-      alfa, u"<cac:AdditionalDocumentReference><cbc:ID>R-1</cbc:ID>"
-            u"<cbc:DocumentType>Reikningur</cbc:DocumentType><cac:Attachment>"
-            u"<cac:ExternalReference><cbc:URI>https://skjol.is/R-1</cbc:URI></cac:ExternalReference>"
-            u"</cac:Attachment></cac:AdditionalDocumentReference>"
-            u"<cac:AdditionalDocumentReference><cac:Attachment>"
-            u"<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\">JVBERi0xLjQK"
-            u"</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>");
+      alfa,
+      u"<cac:AdditionalDocumentReference><cbc:ID>R-1</cbc:ID>"
+      u"<cbc:DocumentType>Reikningur</cbc:DocumentType><cac:Attachment>"
+      u"<cac:ExternalReference><cbc:URI>https://skjol.is/R-1</cbc:URI></cac:ExternalReference>"
+      u"</cac:Attachment></cac:AdditionalDocumentReference>"
+      u"<cac:AdditionalDocumentReference><cac:Attachment>"
+      u"<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\">JVBERi0xLjQK"
+      u"</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>");
   const int32_t head = AddHead(*postedHeads, u"C:\\Reikningar\\minnisblad.pdf", 1, ublHead);
 
   alfa.Run(436);

@@ -102,11 +102,11 @@ void LinkUblAttachments(TBDocsService& documents, TFileLinkHelper& fileLinks,
     } else {
       continue;
     }
-    fileLinks.SaveFileLinkAttachment(
-        bytes, attachment->FileTitle, String(), tableId, recordId, 0, 0, type, url, String(),
-        String(), TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
-        TComboBox_GeFileLinkStatus::_cbGeFsNone, TComboBox_GeFileLinkOrigin::_cbFOManual, false,
-        false);
+    fileLinks.SaveFileLinkAttachment(bytes, attachment->FileTitle, String(), tableId, recordId, 0,
+                                     0, type, url, String(), String(),
+                                     TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
+                                     TComboBox_GeFileLinkStatus::_cbGeFsNone,
+                                     TComboBox_GeFileLinkOrigin::_cbFOManual, false, false);
   }
 }
 
