@@ -1,8 +1,11 @@
 // The file-link calls that the attachment helper answers (loading and saving link lists, stored
 // content through shared links, attachments read from disk, link copies), and the lists built
-// on its loads. Until the helper is built each of its calls raises ENotBuiltYet naming it.
+// on its loads. Those of the helper's calls that are not built raise ENotBuiltYet naming them.
 #include "companydb/default_database.h"
+#include "documents/file_link_helper.h"
+#include "foundation/file_helpers.h"
 #include "foundation/locale_manager.h"
+#include "foundation/path_parts.h"
 #include "foundation/text_helpers.h"
 #include "upgrade/company_upgrade_services.h"
 
@@ -15,8 +18,7 @@ namespace {
 
 }  // namespace
 
-void TvqDefaultDatabase::LoadFileLink(int32_t, int32_t, int32_t, TGeFileLinkList* fileList,
-                                      bool) {
+void TvqDefaultDatabase::LoadFileLink(int32_t, int32_t, int32_t, TGeFileLinkList* fileList, bool) {
   if (fileList == nullptr) return;
   HelperNotBuiltYet(u"LoadFileLink");
 }
@@ -35,12 +37,20 @@ String TvqDefaultDatabase::GetFileLinkData(const TGeFileLinkItem&) {
   HelperNotBuiltYet(u"GetFileLinkData");
 }
 
-void TvqDefaultDatabase::SaveFileFromDiskToDB(const String&, int32_t, int32_t, int32_t) {
-  HelperNotBuiltYet(u"SaveFileLinkAttachment");
+void TvqDefaultDatabase::SaveFileFromDiskToDB(const String& fileNameAndPath, int32_t tableId,
+                                              int32_t tableRecordId, int32_t miscId) {
+  const TBytes bytes = LoadFileBytes(fileNameAndPath);
+  TFileLinkHelper helper(this);
+  helper.SaveFileLinkAttachment(AnsiStr(bytes.begin(), bytes.end()),
+                                ExtractLastPathPart(fileNameAndPath.substr(0, kShortStringMax)),
+                                String(), tableId, tableRecordId, miscId, 0,
+                                TComboBox_GeFileLinkType::_cbFlDataInDatabase, String(), String(),
+                                String(), TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
+                                TComboBox_GeFileLinkStatus::_cbGeFsNone,
+                                TComboBox_GeFileLinkOrigin::_cbFOManual, false, false);
 }
 
-String TvqDefaultDatabase::FirstFileLink(int32_t tableId, int32_t tableRecordId,
-                                         int32_t miscId) {
+String TvqDefaultDatabase::FirstFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId) {
   TGeFileLinkList list;
   LoadFileLink(tableId, tableRecordId, miscId, &list);
   return list.empty() ? String() : list.front()->FileName;
@@ -68,9 +78,10 @@ String TvqDefaultDatabase::FileLinksAsString(int32_t tableId, int32_t tableRecor
   return text;
 }
 
-void TvqDefaultDatabase::CopyAllFileLinkAttachmentsFromRecordToRecord(
-    int32_t tableIdFrom, int32_t tableRecordIdFrom, int32_t miscIdFrom, int32_t, int32_t,
-    int32_t) {
+void TvqDefaultDatabase::CopyAllFileLinkAttachmentsFromRecordToRecord(int32_t tableIdFrom,
+                                                                      int32_t tableRecordIdFrom,
+                                                                      int32_t miscIdFrom, int32_t,
+                                                                      int32_t, int32_t) {
   if (GetAllAttachmentFileLinkIDS(tableIdFrom, tableRecordIdFrom, miscIdFrom).empty()) return;
   HelperNotBuiltYet(u"CreateFileLinkCopy");
 }

@@ -44,12 +44,12 @@ std::optional<int32_t> HighestFileId(TvqTable& links, const std::vector<Variant>
   return IntOf(links, u"FileId");
 }
 
-void AppendContent(TvqTable& content, int32_t headId, const String& text) {
-  for (size_t from = 0; from < text.size(); from += kContentPieceSize) {
+void AppendContent(TvqTable& content, int32_t headId, const String& text, size_t pieceSize) {
+  for (size_t from = 0; from < text.size(); from += pieceSize) {
     WriteRow(content, [&] {
       content.Append();
       Field(content, u"HeadId").SetAsInteger(headId);
-      content.MemoField()->SetAsString(text.substr(from, kContentPieceSize));
+      content.MemoField()->SetAsString(text.substr(from, pieceSize));
       content.Post();
     });
   }

@@ -50,7 +50,8 @@ bool EditById(TvqTable& table, int32_t recordId, const std::function<void()>& ch
 std::optional<int32_t> HighestFileId(TvqTable& links, const std::vector<Variant>& owner);
 
 // Appends text in pieces, one content row each, numbered by the table in append order.
-void AppendContent(TvqTable& content, int32_t headId, const String& text);
+void AppendContent(TvqTable& content, int32_t headId, const String& text,
+                   size_t pieceSize = kContentPieceSize);
 void DeleteContent(TvqTable& content, int32_t headId);
 // The folder text of a link's folder row; empty for 0 or a missing row.
 String FolderText(TvqTable& folders, int32_t pathIndex);

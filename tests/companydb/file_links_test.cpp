@@ -372,8 +372,6 @@ TEST(FileLinks, TheAttachmentHelpersCallsSayTheyAreNotBuiltYet) {
   raisesNaming([&] { alfa.db.LoadFileLink(kTable, kRecord, kKind, &list, true); }, u"LoadFileLink");
   raisesNaming([&] { alfa.db.FileLinksAsString(kTable, kRecord, kKind); }, u"LoadFileLink");
   raisesNaming([&] { alfa.db.FirstFileLink(kTable, kRecord, kKind); }, u"LoadFileLink");
-  raisesNaming([&] { alfa.db.SaveFileFromDiskToDB(u"/x", kTable, kRecord, kKind); },
-               u"SaveFileLinkAttachment");
   raisesNaming(
       [&] {
         alfa.db.CopyAllFileLinkAttachmentsFromRecordToRecord(kTable, kRecord, kKind, kTable, 8,

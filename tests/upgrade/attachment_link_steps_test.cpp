@@ -1,6 +1,6 @@
 // Attachment memos that become file links: the sales documents' memos (a backslash or a colon
-// ends the folder) and the AP invoices' memos (only a backslash), and the stop at an AP invoice
-// whose UBL document would have to be read.
+// ends the folder) and the AP invoices' memos (only a backslash), and the attachments of the UBL
+// document an AP invoice came from.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -9,6 +9,8 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "foundation/zip_master.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
 #include "tables/ap/open_invoice_tables.h"
 #include "tables/ap/posted_invoice_tables.h"
@@ -125,18 +127,89 @@ TEST_F(ApInvoiceAttachments, OnlyABackslashEndsTheFolderAndBothPartsAreTrimmed) 
             }));
 }
 
-TEST_F(ApInvoiceAttachments, AnInvoiceWithItsUblDocumentStopsTheStepAndUndoesItsLinks) {
+// A UBL document kept in two lines, the way the ledger splits long texts.
+int32_t AddUblDocument(StepInstallation& alfa, const String& references) {
   const auto ublHeads = alfa.database.Factory<TTableGeUBLHead>();
   alfa.AddRow(*ublHeads, {{u"MessageId", u"M1"}});
   const int32_t ublHead = ublHeads->RecordId()->GetAsInteger();
+  const String xml =
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
+      u"xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>" +
+      references + u"</Invoice>";
+  const auto ublLines = alfa.database.Factory<TTableGeUBLLines>();
+  const size_t half = xml.size() / 2;
+  int32_t sequence = 0;
+  for (const String& part : {xml.substr(0, half), xml.substr(half)}) {
+    ublLines->Append();
+    ublLines->vqFieldByName(u"HeadId")->SetAsInteger(ublHead);
+    ublLines->vqFieldByName(u"SequenceNumber")->SetAsInteger(++sequence);
+    ublLines->MemoField()->SetAsString(part);
+    ublLines->Post();
+  }
+  return ublHead;
+}
+
+// (file link type, content as stored: the address, or the unzipped bytes)
+std::vector<std::pair<int32_t, AnsiStr>> Contents(TvqDefaultDatabase& database) {
+  TvqTable& links = tables::GeFileLinkTable(database);
+  links.SetIndexNumber(1);
+  links.CancelRange();
+  std::vector<std::pair<int32_t, int32_t>> rows;
+  for (links.First(); !links.Eof(); links.Next()) {
+    rows.emplace_back(links.vqFieldByName(u"FileLinkType")->GetAsInteger(),
+                      links.vqFieldByName(u"RecordId")->GetAsInteger());
+  }
+  std::vector<std::pair<int32_t, AnsiStr>> contents;
+  for (const auto& [type, id] : rows) {
+    const AnsiStr stored = ToAnsi(database.LoadFileLinkData(id));
+    contents.emplace_back(type, type == 1 ? TvqZipMaster().UnzipString(stored) : stored);
+  }
+  return contents;
+}
+
+TEST_F(ApInvoiceAttachments, TheUblDocumentsReferencesBecomeAWebLinkAndStoredContent) {
+  const int32_t ublHead = AddUblDocument(
+      alfa,
+      u"<cac:AdditionalDocumentReference><cbc:ID>R-1</cbc:ID>"
+      u"<cbc:DocumentType>Reikningur</cbc:DocumentType><cac:Attachment>"
+      u"<cac:ExternalReference><cbc:URI>https://skjol.is/R-1</cbc:URI></cac:ExternalReference>"
+      u"</cac:Attachment></cac:AdditionalDocumentReference>"
+      u"<cac:AdditionalDocumentReference><cac:Attachment>"
+      u"<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\">JVBERi0xLjQK"
+      u"</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>");
+  const int32_t head = AddHead(*postedHeads, u"C:\\Reikningar\\minnisblad.pdf", 1, ublHead);
+
+  alfa.Run(436);
+
+  // The memo's disk link, then the web link named by the document type and the embedded file
+  // named by the id carried over from the first reference.
+  EXPECT_EQ(Links(alfa.database),
+            (std::vector<Link>{
+                {IDTABLEAPPOSTEDINVOICEHEAD, head, u"C:\\Reikningar\\", u"minnisblad.pdf"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, head, u"", u"Reikningur"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, head, u"", u"R-1.pdf"},
+            }));
+  EXPECT_EQ(Contents(alfa.database), (std::vector<std::pair<int32_t, AnsiStr>>{
+                                         {0, ""}, {3, "https://skjol.is/R-1"}, {1, "%PDF-1.4\n"}}));
+}
+
+TEST_F(ApInvoiceAttachments, ADocumentWithoutReferencesAddsNothing) {
+  const int32_t ublHead = AddUblDocument(alfa, u"<cac:AccountingSupplierParty/>");
+  AddHead(*openHeads, String(), 1, ublHead);
+  alfa.Run(436);
+  EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
+}
+
+TEST_F(ApInvoiceAttachments, AnUnreadableUblDocumentStopsTheStepAndUndoesItsLinks) {
+  const int32_t ublHead = AddUblDocument(alfa, u"<cac:AdditionalDocumentReference>");
   AddHead(*openHeads, u"C:\\Reikningar\\fyrst.pdf");
   AddHead(*postedHeads, u"C:\\Reikningar\\ubl.pdf", 1, ublHead);
 
   try {
     alfa.Run(436);
-    FAIL() << "the step went on without the attachments of the UBL document";
-  } catch (const ENotBuiltYet& error) {
-    EXPECT_EQ(error.Message(), u"TBDocsService.GetAttachmentsFromBDOC is not built yet");
+    ADD_FAILURE() << "the step read an unreadable document";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message().rfind(u"XML parse error", 0), 0u) << ToUtf8(error.Message());
   }
   EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
 }

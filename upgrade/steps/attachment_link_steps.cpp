@@ -7,6 +7,8 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "documents/bdocs_service.h"
+#include "documents/file_link_helper.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "tables/ap/open_invoice_tables.h"
@@ -80,17 +82,40 @@ bool LoadUblDocument(TvqTable& ublHeads, TvqTable& ublLines, int32_t ublHeadId, 
   return true;
 }
 
-// Saving an attachment of the document needs the e-document service to find them and the
-// attachment helper to store them; neither is built. Stopping here rolls the step back, so the
-// company keeps its version and nothing is lost.
-[[noreturn]] void LinkUblAttachments(const String&, int32_t) {
-  throw ENotBuiltYet(u"TBDocsService.GetAttachmentsFromBDOC is not built yet");
+// Web references become web links and embedded files stored content, both on the head.
+void LinkUblAttachments(TBDocsService& documents, TFileLinkHelper& fileLinks,
+                        const String& document, int32_t ublHeadId, int32_t tableId,
+                        int32_t recordId) {
+  const TBDOCAttachInfoList attachments = documents.GetAttachmentsFromBDOC(document, ublHeadId);
+  for (const auto& attachment : attachments) {
+    TComboBox_GeFileLinkType type;
+    AnsiStr bytes;
+    String url;
+    if (attachment->AttachmentType == TBDocAttachmentType::attExternalRef &&
+        !attachment->AbsoluteFilePath.empty()) {
+      type = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
+      url = attachment->AbsoluteFilePath;
+    } else if (attachment->AttachmentType == TBDocAttachmentType::attEmbedded &&
+               !attachment->FileDataBase64.empty()) {
+      type = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
+      bytes = attachment->GetFileDataBytes();
+    } else {
+      continue;
+    }
+    fileLinks.SaveFileLinkAttachment(bytes, attachment->FileTitle, String(), tableId, recordId, 0,
+                                     0, type, url, String(), String(),
+                                     TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
+                                     TComboBox_GeFileLinkStatus::_cbGeFsNone,
+                                     TComboBox_GeFileLinkOrigin::_cbFOManual, false, false);
+  }
 }
 
 struct TApHeadTables {
   TvqTable& Memos;
   TvqTable& UblHeads;
   TvqTable& UblLines;
+  TBDocsService& Documents;
+  TFileLinkHelper& FileLinks;
 };
 
 void LinkApInvoiceAttachments(TvqDefaultDatabase& database, const TStepContext& context,
@@ -112,7 +137,8 @@ void LinkApInvoiceAttachments(TvqDefaultDatabase& database, const TStepContext& 
     String document;
     if (LoadUblDocument(tables.UblHeads, tables.UblLines, originRecordId.GetAsInteger(),
                         document)) {
-      LinkUblAttachments(document, originRecordId.GetAsInteger());
+      LinkUblAttachments(tables.Documents, tables.FileLinks, document,
+                         originRecordId.GetAsInteger(), heads.TableID(), headId);
     }
   }
 }
@@ -154,7 +180,9 @@ void Step436ApInvoiceAttachments(TStepContext& context) {
   ublHeads->SetIndexNumber(0);
   ublLines->SetIndexNumber(0);
   StartStepPhase(context, kPhaseText, openHeads->GetRecordCount() + postedHeads->GetRecordCount());
-  const TApHeadTables tables{*memos, *ublHeads, *ublLines};
+  TBDocsService documents;
+  TFileLinkHelper fileLinks(&database);
+  const TApHeadTables tables{*memos, *ublHeads, *ublLines, documents, fileLinks};
   LinkApInvoiceAttachments(database, context, *openHeads, tables, kOpenHeadsText);
   LinkApInvoiceAttachments(database, context, *postedHeads, tables, kPostedHeadsText);
 }

@@ -1,0 +1,220 @@
+// The file-link helper's save: stored content (zipped, in pieces) and web links on a checked
+// owner, their numbering and texts, the refusals that write nothing, and the duplicate register.
+#include "documents/file_link_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "companydb/file_links_fixture.h"
+#include "companydb/generated/ge_tables.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "foundation/zip_master.h"
+#include "platform/exception.h"
+#include "upgrade/company_upgrade_services.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr auto kInDatabase = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
+constexpr auto kOnWeb = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
+constexpr int32_t kFolderTable = 10295;  // folder rows serve as owners: a table with a class
+
+struct Save {
+  AnsiStr FileData = "%PDF-1.4 sample";
+  String FileName = u"C:\\inn\\skra.pdf";
+  int32_t TableID = kFolderTable;
+  int32_t TableRecordID = 0;  // the owner made by the fixture
+  int32_t MiscId = 0;
+  TDateTime TableRecordCreated = 0;
+  TComboBox_GeFileLinkType FileLinkType = kInDatabase;
+  String Url;
+  String CustomText;
+  String RawText;
+  TComboBox_GeFileLinkDestinationType Destination =
+      TComboBox_GeFileLinkDestinationType::_cbFldNotDefined;
+  bool NoDuplicates = false;
+};
+
+class FileLinkHelperSave : public ::testing::Test {
+ protected:
+  FileLinkHelperSave() : helper(&alfa.db) {
+    TvqTable& folders = tables::GeFilePathTable(alfa.db);
+    folders.Insert();
+    folders.vqFieldByName(u"Path")->SetAsString(u"eigandi");
+    folders.Post();
+    owner = folders.RecordId()->GetAsInteger();
+    ownerCreated = folders.RecordCreated()->GetAsDateTime();
+  }
+
+  int32_t Run(Save save) {
+    if (save.TableRecordID == 0) save.TableRecordID = owner;
+    return helper.SaveFileLinkAttachment(
+        save.FileData, save.FileName, u"", save.TableID, save.TableRecordID, save.MiscId,
+        save.TableRecordCreated, save.FileLinkType, save.Url, save.CustomText, save.RawText,
+        save.Destination, TComboBox_GeFileLinkStatus::_cbGeFsNone,
+        TComboBox_GeFileLinkOrigin::_cbFOManual, save.NoDuplicates, false);
+  }
+
+  TvqTable& Link(int32_t id) {
+    TvqTable& links = tables::GeFileLinkTable(alfa.db);
+    links.SetIndexNumber(0);
+    links.CancelRange();
+    EXPECT_TRUE(links.Findkey({Variant::Integer(id)}));
+    return links;
+  }
+  int32_t IntOf(int32_t id, const char16_t* field) {
+    return Link(id).vqFieldByName(field)->GetAsInteger();
+  }
+  AnsiStr StoredBytes(int32_t id) {
+    TvqZipMaster zip;
+    return zip.UnzipString(ToAnsi(alfa.db.LoadFileLinkData(id)));
+  }
+
+  FileLinkCompany alfa;
+  TFileLinkHelper helper;
+  int32_t owner = 0;
+  TDateTime ownerCreated = 0;
+};
+
+TEST_F(FileLinkHelperSave, ContentIsStoredZippedAndWebLinksAsTheirAddress) {
+  Save content;
+  content.FileName = u"C:\\inn\\ska\u0301ra.pdf";  // a decomposed accent is composed
+  content.CustomText = u"{\"a\":1}";
+  content.RawText = u"hrátexti";
+  const int32_t a = Run(content);
+  EXPECT_EQ(StoredBytes(a), content.FileData);
+  EXPECT_EQ(Link(a).vqFieldByName(u"Filename")->GetAsString(), u"skára.pdf");
+  EXPECT_EQ(IntOf(a, u"FileLinkType"), 1);
+  EXPECT_EQ(IntOf(a, u"PathIndex"), 0);
+  EXPECT_EQ(IntOf(a, u"FileSize"), static_cast<int32_t>(alfa.db.LoadFileLinkData(a).size()));
+  EXPECT_EQ(alfa.db.LoadGeMemo(10294, a, 101), content.CustomText);
+  EXPECT_EQ(alfa.db.LoadGeMemo(10294, a, 102).substr(0, 8), content.RawText);
+
+  Save web;
+  web.FileLinkType = kOnWeb;
+  web.FileData.clear();
+  web.FileName = u"Fylgiskjal";
+  web.Url = u"https://skjol.is/r/1?a=b";
+  const int32_t b = Run(web);
+  EXPECT_EQ(alfa.db.LoadFileLinkData(b), web.Url);
+  EXPECT_EQ(IntOf(b, u"FileSize"), static_cast<int32_t>(web.Url.size()));
+  EXPECT_EQ(IntOf(b, u"FileLinkType"), 3);
+
+  // Numbered within the owner's kind.
+  Save otherKind;
+  otherKind.MiscId = 5;
+  const int32_t c = Run(otherKind);
+  EXPECT_EQ(IntOf(a, u"FileId"), 1);
+  EXPECT_EQ(IntOf(b, u"FileId"), 2);
+  EXPECT_EQ(IntOf(c, u"FileId"), 1);
+}
+
+TEST_F(FileLinkHelperSave, LargeContentIsSplitIntoPiecesThatJoinAgain) {
+  Save save;
+  save.FileData.resize(70000);
+  uint32_t seed = 12345;  // noise does not compress, so the zipped text outgrows one piece
+  for (char& byte : save.FileData) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<char>(seed >> 24);
+  }
+  const int32_t id = Run(save);
+  const std::vector<size_t> pieces = alfa.PieceLengths(id);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0], 64512u);
+  EXPECT_EQ(StoredBytes(id), save.FileData);
+}
+
+TEST_F(FileLinkHelperSave, RefusalsWriteNothing) {
+  const double eightSeconds = 8.0 / 86400, nineSeconds = 9.0 / 86400;
+  struct Case {
+    const char16_t* name;
+    std::function<void(Save&)> change;
+    String message;  // empty: the save passes
+  };
+  const Case cases[] = {
+      {u"no table", [](Save& s) { s.TableID = 0; }, u"Auðkenni töflu er ekki skilgreint"},
+      {u"unknown table", [](Save& s) { s.TableID = 12345; }, u"Auðkenni töflu 12345 er ekki til"},
+      {u"no record", [](Save& s) { s.TableRecordID = -1; },
+       u"Færsla með auðkennið -1 er ekki til í töflu með auðkennið 10295"},
+      {u"no name", [](Save& s) { s.FileName.clear(); }, u"Skráarnafn er ekki skilgreint"},
+      {u"no content", [](Save& s) { s.FileData.clear(); }, u"Innihald skráar er ekki skilgreint"},
+      {u"no address",
+       [](Save& s) {
+         s.FileLinkType = kOnWeb;
+         s.FileName.clear();
+       },
+       u"Vefslóð er ekki skilgreind"},
+      {u"stamp 9 seconds off", [&](Save& s) { s.TableRecordCreated = ownerCreated + nineSeconds; },
+       u"stamp"},
+      {u"stamp 8 seconds off", [&](Save& s) { s.TableRecordCreated = ownerCreated - eightSeconds; },
+       u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    Save save;
+    c.change(save);
+    const int32_t before =
+        static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size());
+    try {
+      Run(save);
+      EXPECT_TRUE(c.message.empty()) << "no error";
+    } catch (const Exception& error) {
+      if (c.message == u"stamp") {
+        EXPECT_NE(error.Message().find(u"hefur tímastimpilinn"), String::npos)
+            << ToUtf8(error.Message());
+      } else {
+        EXPECT_EQ(error.Message(), c.message);
+      }
+      EXPECT_EQ(
+          static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size()),
+          before);
+    }
+  }
+  Save onDisk;
+  onDisk.FileLinkType = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
+  EXPECT_THROW(Run(onDisk), ENotBuiltYet);
+}
+
+TEST_F(FileLinkHelperSave, DuplicatesAreRefusedOnlyWhenAsked) {
+  Save save;
+  save.NoDuplicates = true;
+  Run(save);
+  try {
+    Run(save);
+    ADD_FAILURE() << "the same bytes were stored twice";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(),
+              u"Skráin C:\\inn\\skra.pdf er til í kerfinu og má ekki lesa inn aftur");
+  }
+  save.NoDuplicates = false;
+  EXPECT_GT(Run(save), 0);
+}
+
+TEST_F(FileLinkHelperSave, AVendorInvoiceDocumentGoesToThePoolUnchecked) {
+  Save save;
+  save.TableID = 0;
+  save.TableRecordID = 42;
+  save.Destination = TComboBox_GeFileLinkDestinationType::_cbFldVendorInvoice;
+  const int32_t id = Run(save);
+  EXPECT_EQ(IntOf(id, u"TableId"), 8711);
+  EXPECT_EQ(IntOf(id, u"TableRecordId"), 42);
+  EXPECT_EQ(IntOf(id, u"MiscId"), 300);
+  EXPECT_EQ(IntOf(id, u"FileDestinationType"), 1);
+}
+
+TEST_F(FileLinkHelperSave, AFileOnDiskIsStoredAsContentUnderItsName) {
+  const String file = alfa.files.File(u"kvittun.pdf");
+  std::ofstream(ToUtf8(file), std::ios::binary) << std::string("%PDF\0\xff", 6);
+  alfa.db.SaveFileFromDiskToDB(file, kFolderTable, owner, 2);
+  const std::vector<int32_t> ids = alfa.db.GetAllAttachmentFileLinkIDS(kFolderTable, owner, 2);
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_EQ(StoredBytes(ids[0]), std::string("%PDF\0\xff", 6));
+  EXPECT_EQ(Link(ids[0]).vqFieldByName(u"Filename")->GetAsString(), u"kvittun.pdf");
+  EXPECT_THROW(alfa.db.SaveFileFromDiskToDB(file + u".x", kFolderTable, owner, 2), Exception);
+}
+
+}  // namespace
+}  // namespace brennic::test
