@@ -1,6 +1,6 @@
 // The file-link calls that the attachment helper answers (loading and saving link lists, stored
 // content through shared links, attachments read from disk, link copies), and the lists built
-// on its loads. Those of the helper's calls that are not built raise ENotBuiltYet naming them.
+// on its loads.
 #include "companydb/default_database.h"
 #include "documents/file_link_helper.h"
 #include "foundation/file_helpers.h"
@@ -10,17 +10,11 @@
 #include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
-namespace {
 
-[[noreturn]] void HelperNotBuiltYet(const char16_t* method) {
-  throw ENotBuiltYet(String(u"TFileLinkHelper.") + method + u" is not built yet");
-}
-
-}  // namespace
-
-void TvqDefaultDatabase::LoadFileLink(int32_t, int32_t, int32_t, TGeFileLinkList* fileList, bool) {
+void TvqDefaultDatabase::LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
+                                      TGeFileLinkList* fileList, bool loadFileData) {
   if (fileList == nullptr) return;
-  HelperNotBuiltYet(u"LoadFileLink");
+  TFileLinkHelper(this).LoadFileLink(tableId, tableRecordId, miscId, *fileList, loadFileData);
 }
 
 void TvqDefaultDatabase::LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
@@ -30,11 +24,11 @@ void TvqDefaultDatabase::LoadFileLink(int32_t tableId, int32_t tableRecordId, in
 
 void TvqDefaultDatabase::SaveFileLink(TGeFileLinkList* fileList) {
   if (fileList == nullptr) return;
-  HelperNotBuiltYet(u"SaveFileLink");
+  TFileLinkHelper(this).SaveFileLink(*fileList);
 }
 
-String TvqDefaultDatabase::GetFileLinkData(const TGeFileLinkItem&) {
-  HelperNotBuiltYet(u"GetFileLinkData");
+String TvqDefaultDatabase::GetFileLinkData(const TGeFileLinkItem& fileLinkItem) {
+  return TFileLinkHelper(this).GetFileLinkData(fileLinkItem);
 }
 
 void TvqDefaultDatabase::SaveFileFromDiskToDB(const String& fileNameAndPath, int32_t tableId,
@@ -80,10 +74,15 @@ String TvqDefaultDatabase::FileLinksAsString(int32_t tableId, int32_t tableRecor
 
 void TvqDefaultDatabase::CopyAllFileLinkAttachmentsFromRecordToRecord(int32_t tableIdFrom,
                                                                       int32_t tableRecordIdFrom,
-                                                                      int32_t miscIdFrom, int32_t,
-                                                                      int32_t, int32_t) {
-  if (GetAllAttachmentFileLinkIDS(tableIdFrom, tableRecordIdFrom, miscIdFrom).empty()) return;
-  HelperNotBuiltYet(u"CreateFileLinkCopy");
+                                                                      int32_t miscIdFrom,
+                                                                      int32_t tableIdTo,
+                                                                      int32_t tableRecordIdTo,
+                                                                      int32_t miscIdTo) {
+  const std::vector<int32_t> ids =
+      GetAllAttachmentFileLinkIDS(tableIdFrom, tableRecordIdFrom, miscIdFrom);
+  if (ids.empty()) return;
+  TFileLinkHelper helper(this);
+  for (const int32_t id : ids) helper.CreateFileLinkCopy(id, tableIdTo, tableRecordIdTo, miscIdTo);
 }
 
 }  // namespace brennic

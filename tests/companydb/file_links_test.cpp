@@ -353,32 +353,23 @@ TEST(FileLinks, AProjectInvoicesAttachmentIsNamedInTheAttachmentFolder) {
   EXPECT_TRUE(alfa.db.ProjectInvoiceAttachmentExists(u"P/1", 7));
 }
 
-TEST(FileLinks, TheAttachmentHelpersCallsSayTheyAreNotBuiltYet) {
+TEST(FileLinks, TheListCallsGoThroughTheAttachmentHelper) {
   FileLinkCompany alfa;
   alfa.db.LoadFileLink(kTable, kRecord, kKind, nullptr);
   alfa.db.SaveFileLink(nullptr);
   alfa.db.CopyAllFileLinkAttachmentsFromRecordToRecord(kTable, kRecord, kKind, kTable, 8, kKind);
+  EXPECT_EQ(alfa.db.FirstFileLink(kTable, kRecord, kKind), u"");
 
   alfa.db.CreateGeFileLinkUrl(u"w", u"http://w", kTable, kRecord, kKind);
-  TGeFileLinkList list;
-  const auto raisesNaming = [](const std::function<void()>& call, const char16_t* method) {
-    try {
-      call();
-      ADD_FAILURE() << "no error";
-    } catch (const ENotBuiltYet& error) {
-      EXPECT_EQ(error.Message(), String(u"TFileLinkHelper.") + method + u" is not built yet");
-    }
-  };
-  raisesNaming([&] { alfa.db.LoadFileLink(kTable, kRecord, kKind, &list, true); }, u"LoadFileLink");
-  raisesNaming([&] { alfa.db.FileLinksAsString(kTable, kRecord, kKind); }, u"LoadFileLink");
-  raisesNaming([&] { alfa.db.FirstFileLink(kTable, kRecord, kKind); }, u"LoadFileLink");
-  raisesNaming(
-      [&] {
-        alfa.db.CopyAllFileLinkAttachmentsFromRecordToRecord(kTable, kRecord, kKind, kTable, 8,
-                                                             kKind);
-      },
-      u"CreateFileLinkCopy");
-  EXPECT_EQ(alfa.db.FileLinkCount(kTable, 8, kKind), 0);
+  alfa.db.CreateGeFileLinkUrl(u"v", u"http://v", kTable, kRecord, kKind);
+  EXPECT_EQ(alfa.db.FirstFileLink(kTable, kRecord, kKind), u"w");
+  EXPECT_EQ(alfa.db.FileLinksAsString(kTable, kRecord, kKind), u"w;v");
+  alfa.db.CopyAllFileLinkAttachmentsFromRecordToRecord(kTable, kRecord, kKind, kTable, 8, kKind);
+  TGeFileLinkList copies;
+  alfa.db.LoadFileLink(kTable, 8, kKind, &copies);
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[1]->FileData, u"http://v");
+  EXPECT_EQ(alfa.db.GetFileLinkData(*copies[0]), u"http://w");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The file-link helper's save: stored content (zipped, in pieces) and web links on a checked
-// owner, their numbering and texts, the refusals that write nothing, and the duplicate register.
+// owner, their numbering and texts, the refusals that write nothing, and the duplicate register;
+// its lists (load and save), content reads through chains of copies, and link copies.
 #include "documents/file_link_helper.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/password_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "upgrade/company_upgrade_services.h"
 
 namespace brennic::test {
@@ -73,8 +76,25 @@ class FileLinkHelperSave : public ::testing::Test {
     return zip.UnzipString(ToAnsi(alfa.db.LoadFileLinkData(id)));
   }
 
+  int32_t NewOwner() {
+    TvqTable& folders = tables::GeFilePathTable(alfa.db);
+    folders.Insert();
+    folders.vqFieldByName(u"Path")->SetAsString(u"eigandi " + IntToStr(++owners));
+    folders.Post();
+    return folders.RecordId()->GetAsInteger();
+  }
+  int32_t LinkCount() {
+    return static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size());
+  }
+  TGeFileLinkItem ItemOf(int32_t id) {
+    TGeFileLinkItem item;
+    item.FileLinkId = id;
+    return item;
+  }
+
   FileLinkCompany alfa;
   TFileLinkHelper helper;
+  int32_t owners = 0;
   int32_t owner = 0;
   TDateTime ownerCreated = 0;
 };
@@ -214,6 +234,146 @@ TEST_F(FileLinkHelperSave, AFileOnDiskIsStoredAsContentUnderItsName) {
   EXPECT_EQ(StoredBytes(ids[0]), std::string("%PDF\0\xff", 6));
   EXPECT_EQ(Link(ids[0]).vqFieldByName(u"Filename")->GetAsString(), u"kvittun.pdf");
   EXPECT_THROW(alfa.db.SaveFileFromDiskToDB(file + u".x", kFolderTable, owner, 2), Exception);
+}
+
+class FileLinkHelperLists : public FileLinkHelperSave {};
+
+TEST_F(FileLinkHelperLists, LoadListsTheOwnersLinksInIndexOrder) {
+  Save first;
+  first.CustomText = u"{\"a\":1}";
+  first.NoDuplicates = true;
+  const int32_t a = Run(first);
+  Save web;
+  web.FileLinkType = kOnWeb;
+  web.FileName = u"Skjal";
+  web.Url = u"https://skjol.is/API/v1/messages/display/9";
+  const int32_t b = Run(web);
+  const int32_t c = alfa.db.CreateGeFileLink(u"x.pdf", u"D:\\Skjol", kFolderTable, owner, 0, true);
+  Save otherKind;
+  otherKind.MiscId = 4;
+  const int32_t d = Run(otherKind);
+  const int32_t second = NewOwner();
+  Save otherOwner;
+  otherOwner.TableRecordID = second;
+  const int32_t e = Run(otherOwner);
+
+  TGeFileLinkList list;
+  list.push_back(std::make_unique<TGeFileLinkItem>());  // emptied first
+  helper.LoadFileLink(kFolderTable, owner, 0, list, true);
+  ASSERT_EQ(list.size(), 3u);
+  const TGeFileLinkItem& content = *list[0];
+  EXPECT_EQ(content.FileLinkId, a);
+  EXPECT_EQ(content.FileId, 1);
+  EXPECT_EQ(content.FileName, u"skra.pdf");
+  EXPECT_EQ(content.FileNameShort, u"skra.pdf");
+  EXPECT_EQ(content.FileLinkType, kInDatabase);
+  EXPECT_EQ(content.FileData, alfa.db.LoadFileLinkData(a));  // still zipped
+  EXPECT_EQ(content.FileCustomTextData, first.CustomText);
+  EXPECT_EQ(content.MD5Hash, MD5HexText(first.FileData));
+  EXPECT_EQ(list[1]->FileLinkId, b);
+  EXPECT_EQ(list[1]->FileData, web.Url + u"?lang=is");  // given out, not stored so
+  EXPECT_EQ(alfa.db.LoadFileLinkData(b), web.Url);
+  EXPECT_EQ(list[2]->FileLinkId, c);
+  EXPECT_EQ(list[2]->FileName, u"D:\\Skjol\\x.pdf");
+  EXPECT_EQ(list[2]->FilePath, u"D:\\Skjol");
+  EXPECT_EQ(list[2]->FileNameShort, u"x.pdf");
+
+  helper.LoadFileLink(kFolderTable, owner, 0, list, false);
+  EXPECT_EQ(list[0]->FileData, u"");
+  EXPECT_EQ(list[1]->FileData, web.Url + u"?lang=is");  // web addresses always
+
+  helper.LoadFileLink(kFolderTable, -1, 0, list, false);
+  std::vector<int32_t> ids;
+  for (const auto& item : list) ids.push_back(item->FileLinkId);
+  EXPECT_EQ(ids, (std::vector<int32_t>{a, b, c, d, e}));
+}
+
+TEST_F(FileLinkHelperLists, ContentIsReadThroughAtMostSevenDataLinks) {
+  const int32_t source = Run(Save());
+  std::vector<int32_t> chain{source};  // chain[k]: a copy k steps from the content
+  for (int k = 1; k <= 8; ++k) chain.push_back(helper.CreateFileLinkCopy(chain.back()));
+  for (int k : {0, 1, 2, 7}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(helper.GetFileLinkData(ItemOf(chain[k])), u"%PDF-1.4 sample");
+  }
+  EXPECT_EQ(helper.GetFileLinkData(ItemOf(chain[8])), u"");  // stops at a copy without rows
+  EXPECT_EQ(helper.GetFileLinkData(ItemOf(99999)), u"");
+
+  alfa.db.SaveFileLinkData(chain[1], u"not zipped");  // where chain[8] ends
+  try {
+    helper.GetFileLinkData(ItemOf(chain[8]));
+    ADD_FAILURE() << "unreadable content was read";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message().substr(0, 25), u"Ekki tókst að lesa skrá.\n");
+  }
+}
+
+TEST_F(FileLinkHelperLists, ACopySharesItsSourcesContent) {
+  EXPECT_EQ(helper.CreateFileLinkCopy(99999, kFolderTable, owner, 0), 0);
+  EXPECT_EQ(LinkCount(), 0);
+
+  Save web;
+  web.FileLinkType = kOnWeb;
+  web.FileName = u"Skjal";
+  web.Url = u"https://skjol.is/r/1";
+  const int32_t source = Run(web);
+  const int32_t target = NewOwner();
+  alfa.db.CreateGeFileLinkUrl(u"til", u"https://t", kFolderTable, target, 3);
+  const int32_t copy = helper.CreateFileLinkCopy(source, kFolderTable, target, 3);
+  ASSERT_GT(copy, source);
+  EXPECT_EQ(IntOf(copy, u"TableRecordId"), target);
+  EXPECT_EQ(IntOf(copy, u"MiscId"), 3);
+  EXPECT_EQ(IntOf(copy, u"FileId"), 2);
+  EXPECT_EQ(IntOf(copy, u"FileDataLink"), source);
+  EXPECT_EQ(IntOf(copy, u"FileLinkType"), 3);
+  EXPECT_EQ(Link(copy).vqFieldByName(u"Filename")->GetAsString(), u"Skjal");
+  EXPECT_EQ(alfa.db.LoadFileLinkData(copy), web.Url);  // the address rows are its own
+
+  const int32_t content = Run(Save());
+  const int32_t sameOwner = helper.CreateFileLinkCopy(content);
+  EXPECT_EQ(IntOf(sameOwner, u"TableRecordId"), owner);
+  EXPECT_EQ(IntOf(sameOwner, u"FileId"), 3);
+  EXPECT_EQ(alfa.db.LoadFileLinkData(sameOwner), u"");  // read through FileDataLink
+  EXPECT_EQ(helper.GetFileLinkData(ItemOf(sameOwner)), u"%PDF-1.4 sample");
+}
+
+TEST_F(FileLinkHelperLists, SaveStoresTheNewItemsAllOrNothing) {
+  const auto fileItem = [&](const String& name, const std::string& bytes) {
+    const String file = alfa.files.File(name);
+    if (!bytes.empty()) std::ofstream(ToUtf8(file), std::ios::binary) << bytes;
+    auto item = std::make_unique<TGeFileLinkItem>();
+    item->TableId = kFolderTable;
+    item->TableRecordId = owner;
+    item->FileName = file;
+    item->FileNameShort = name;
+    item->FileLinkType = kInDatabase;
+    return item;
+  };
+  const int32_t stored = Run(Save());
+  TGeFileLinkList list;
+  list.push_back(fileItem(u"a.pdf", "%PDF a"));
+  list.push_back(fileItem(u"gone.pdf", ""));
+  list.push_back(fileItem(u"b.pdf", "%PDF b"));
+  list.push_back(std::make_unique<TGeFileLinkItem>());
+  list.back()->FileLinkId = stored;  // stored before: left alone
+
+  EXPECT_THROW(helper.SaveFileLink(list), Exception);
+  EXPECT_EQ(LinkCount(), 1);
+  EXPECT_EQ(list[0]->FileLinkId, 0);  // no id of a row that was rolled back
+  EXPECT_EQ(list[0]->FileName, alfa.files.File(u"a.pdf"));
+
+  list.erase(list.begin() + 1);
+  alfa.db.SetGeCtrlNumber(26017, 1);  // a file on disk is stored as content
+  list[1]->FileLinkType = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
+  helper.SaveFileLink(list);
+  ASSERT_GT(list[0]->FileLinkId, stored);
+  EXPECT_GT(list[1]->FileLinkId, list[0]->FileLinkId);
+  EXPECT_EQ(list[2]->FileLinkId, stored);
+  EXPECT_EQ(list[0]->FileName, u"a.pdf");
+  EXPECT_EQ(list[1]->FileLinkType, kInDatabase);
+  EXPECT_EQ(helper.GetFileLinkData(*list[0]), u"%PDF a");
+  EXPECT_EQ(helper.GetFileLinkData(*list[1]), u"%PDF b");
+  EXPECT_EQ(IntOf(list[1]->FileLinkId, u"FileId"), 3);
 }
 
 }  // namespace
