@@ -5,6 +5,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "documents/blob_manager.h"
 #include "foundation/file_helpers.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/path_parts.h"
@@ -57,8 +58,9 @@ int32_t ImageTypeOfExtension(const String& extension) {
   return 0;
 }
 
-std::unique_ptr<TBlobList> CompanyBlobList(int32_t, int32_t) {
-  throw ENotBuiltYet(u"TBlobManager.GetBlobList is not built yet");
+std::unique_ptr<TBlobList> CompanyBlobList(TvqDefaultDatabase& database, int32_t tableRecordId,
+                                           int32_t kind) {
+  return TBlobManager(false, &database).GetBlobList(tableRecordId, kind);
 }
 
 String WriteBlobIntoFolder(const TBlobItem& blob, const String& folder) {

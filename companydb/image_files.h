@@ -23,7 +23,8 @@ String PictureFolder(TvqDefaultDatabase& database, int32_t tableId, int32_t tabl
 // "TIF" 5, "PNG" 4, "BMP" 3, "GIF" 2, "JPG" or "JPEG" 1 (letter case ignored), else 0.
 int32_t ImageTypeOfExtension(const String& extension);
 // The blobs of the record (kind: its table id) in the company's blob store.
-std::unique_ptr<TBlobList> CompanyBlobList(int32_t tableRecordId, int32_t kind);
+std::unique_ptr<TBlobList> CompanyBlobList(TvqDefaultDatabase& database, int32_t tableRecordId,
+                                           int32_t kind);
 // Writes the blob's content into folder (which ends with a delimiter) under the last part of its
 // Name, and answers that name. A name that is empty, ".", ".." or holds a NUL character throws
 // Exception and writes nothing, so a name from the data never leaves the folder.

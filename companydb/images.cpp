@@ -7,10 +7,15 @@
 #include "companydb/image_files.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/transaction_scope.h"
+#include "documents/blob_manager.h"
 #include "foundation/folder_helpers.h"
 #include "foundation/list_error.h"
+#include "foundation/memory_stream.h"
 #include "foundation/messages.h"
+#include "foundation/path_parts.h"
 #include "foundation/stored_paths.h"
+#include "platform/filesystem.h"
 #include "platform/format.h"
 #include "upgrade/company_upgrade_services.h"
 
@@ -52,13 +57,24 @@ void Wrapped(Write write, Wrap wrap) {
   }
 }
 
+// The picture under the file-name part of its name, typed by its extension.
+void SavePictureBlob(TvqDefaultDatabase& database, int32_t tableId, int32_t tableRecordId,
+                     const String& pictureName, const TMemoryStream& picture) {
+  TMemoryStream stream = picture;
+  String extension = ExtractFileExt(pictureName);
+  if (!extension.empty()) extension.erase(0, 1);
+  TBlobManager(false, &database)
+      .SaveBlob(stream, ExtractLastPathPart(pictureName), tableRecordId, extension, tableId,
+                pictureName, TComboBox_GeMemoType::_cbMemoTypeImage);
+}
+
 }  // namespace
 
 std::unique_ptr<TGeImLinkList> TvqDefaultDatabase::GetAllLinkedImages(int32_t tableId,
                                                                       int32_t tableRecordId) {
   auto list = std::make_unique<TGeImLinkList>();
   if (ImagesInDatabase(*this)) {
-    const std::unique_ptr<TBlobList> blobs = CompanyBlobList(tableRecordId, tableId);
+    const std::unique_ptr<TBlobList> blobs = CompanyBlobList(*this, tableRecordId, tableId);
     if (blobs != nullptr && !blobs->empty()) {
       const String folder = CreateRandomWorkFolder(String());
       for (const auto& blob : *blobs) {
@@ -94,7 +110,7 @@ std::unique_ptr<TGeImLinkList> TvqDefaultDatabase::GetAllLinkedImages(int32_t ta
 
 String TvqDefaultDatabase::GetPicturePath(int32_t tableId, int32_t tableRecordId, int32_t index) {
   if (ImagesInDatabase(*this)) {
-    const std::unique_ptr<TBlobList> blobs = CompanyBlobList(tableRecordId, tableId);
+    const std::unique_ptr<TBlobList> blobs = CompanyBlobList(*this, tableRecordId, tableId);
     if (blobs == nullptr || blobs->empty()) return String();
     CheckListIndex(index, static_cast<int>(blobs->size()));
     const String folder = CreateRandomWorkFolder(String());
@@ -137,25 +153,28 @@ void TvqDefaultDatabase::SavePictureToTable(int32_t tableId, int32_t tableRecord
 void TvqDefaultDatabase::AddPictureToRecord(int32_t tableId, int32_t tableRecordId,
                                             const String& path, const String& pictureName,
                                             const TMemoryStream* theStream) {
-  // Nothing is written while the store that would take the picture is missing.
-  if (theStream != nullptr) throw ENotBuiltYet(u"TBlobManager.SaveBlob is not built yet");
   Wrapped(
       [&] {
-        TvqTable& links = ImageLinksOn(*this, kRecordIndex);
-        links.SetRange({Int(tableId), Int(tableRecordId)});
-        for (links.First(); !links.Eof(); links.Next()) {
-          if (TextOf(links, u"ImageName") == pictureName && TextOf(links, u"ImagePath") == path) {
-            throw Exception(FormatCatalogMessage(u"Þessi mynd er núþegar tengd þessari færslu",
-                                                 {}, kMsgImageLinkedAlready));
+        // The link and its picture are one write: a picture that cannot be stored leaves no
+        // link behind.
+        RunInTransaction(*this, [&] {
+          TvqTable& links = ImageLinksOn(*this, kRecordIndex);
+          links.SetRange({Int(tableId), Int(tableRecordId)});
+          for (links.First(); !links.Eof(); links.Next()) {
+            if (TextOf(links, u"ImageName") == pictureName && TextOf(links, u"ImagePath") == path) {
+              throw Exception(FormatCatalogMessage(u"Þessi mynd er núþegar tengd þessari færslu",
+                                                   {}, kMsgImageLinkedAlready));
+            }
           }
-        }
-        WriteRow(links, [&] {
-          links.Append();
-          Field(links, u"TableId").SetAsInteger(tableId);
-          Field(links, u"TableRecordId").SetAsInteger(tableRecordId);
-          Field(links, u"ImageName").SetAsString(pictureName);
-          Field(links, u"ImagePath").SetAsString(path);
-          links.Post();
+          WriteRow(links, [&] {
+            links.Append();
+            Field(links, u"TableId").SetAsInteger(tableId);
+            Field(links, u"TableRecordId").SetAsInteger(tableRecordId);
+            Field(links, u"ImageName").SetAsString(pictureName);
+            Field(links, u"ImagePath").SetAsString(path);
+            links.Post();
+          });
+          if (theStream != nullptr) SavePictureBlob(*this, tableId, tableRecordId, pictureName, *theStream);
         });
       },
       [&](const String& message) {
@@ -166,9 +185,12 @@ void TvqDefaultDatabase::AddPictureToRecord(int32_t tableId, int32_t tableRecord
 
 void TvqDefaultDatabase::DeleteImage(int32_t theTableId, int32_t theRecordId,
                                      bool deleteAllImages, int32_t theType, int32_t seqNumber) {
-  if (ImagesInDatabase(*this)) throw ENotBuiltYet(u"TBlobManager.RemoveBlob is not built yet");
   Wrapped(
       [&] {
+        if (ImagesInDatabase(*this)) {
+          TBlobManager(false, this).RemoveBlob(seqNumber);
+          return;
+        }
         TvqTable& links = ImageLinksOn(*this, kTypeIndex);
         if (deleteAllImages) {
           links.SetRange({Int(0), Int(theTableId), Int(theRecordId)});

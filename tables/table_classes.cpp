@@ -144,6 +144,8 @@
 #include "tables/pj/journal_line_tables.h"
 // The posted prescription heads and lines.
 #include "tables/so/prescription_tables.h"
+// The blob store's company memo tables.
+#include "tables/ge/ge_memo_tables.h"
 
 namespace brennic {
 namespace {
@@ -475,6 +477,9 @@ void RegisterTableClasses() {
        &Make<TTableSOPostedHeadPrescription>},
       {u"_TTableSOPostedLinePrescription", IDTABLESOPOSTEDLINEPRESCRIPTION,
        &Make<TTableSOPostedLinePrescription>},
+      // The blob store's company memo tables.
+      {u"_TTableGeMemoHead", IDTABLEGEMEMOHEAD, &Make<TTableGeMemoHead>},
+      {u"_TTableGeMemoLine", IDTABLEGEMEMOLINE, &Make<TTableGeMemoLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

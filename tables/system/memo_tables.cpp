@@ -34,7 +34,7 @@ void TTableMemoHead::InternalDelete() {
   try {
     RunInTransaction(*Database(), [this] {
       const TableClassInfo* lines = DetailTableClass();
-      if (lines == nullptr) throw Exception(u"table class _TTableMemoLine is not built yet");
+      if (lines == nullptr) throw Exception(u"the line table class of " + ClassName() + u" is not built yet");
       DefaultDatabase(*this).TableDeleteTransactions(lines->create, kLinesByHead,
                                                      {RecordId()->GetAsVariant()});
       TTableBaseMemoHead::InternalDelete();

@@ -1,7 +1,7 @@
 // Pictures of records in file mode over real table files: the picture folder of items and other
 // tables, look-ups that leave out missing files, the single link, duplicates refused, the delete
 // forms, the item subfolder checks; blobs written out by the last part of their names; and the
-// blob store's calls that wait for it.
+// pictures kept in the blob store.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "companydb/image_files.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/paths_manager.h"
 #include "foundation/value_lists.h"
 #include "tools/sample/sample_record.h"
 #include "upgrade/company_upgrade_services.h"
@@ -209,27 +210,69 @@ TEST(Images, AnItemIsFoundByCodeOrRecordIdAndAMissingOneNamedOnRequest) {
             u"Vöru auðkenni \"6\" er ekki til.");
 }
 
-TEST(Images, InDatabaseModeTheBlobStoresCallsSayTheyAreNotBuiltYet) {
-  test::FileLinkCompany alfa({}, {u"GEIMLINK"});
-  alfa.db.SetGeCtrlNumber(25975, 1);
-  const auto message = [](const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const ENotBuiltYet& error) {
-      return error.Message();
-    }
-    return String();
-  };
-  EXPECT_EQ(message([&] { alfa.db.GetAllLinkedImages(kOtherTable, 1); }),
-            u"TBlobManager.GetBlobList is not built yet");
-  EXPECT_EQ(message([&] { alfa.db.GetPicturePath(kOtherTable, 1, 0); }),
-            u"TBlobManager.GetBlobList is not built yet");
-  EXPECT_EQ(message([&] { alfa.db.DeleteImage(kOtherTable, 1, true, 0, 3); }),
-            u"TBlobManager.RemoveBlob is not built yet");
+std::string FileText(const String& fileName) {
+  std::ifstream in(ToUtf8(fileName), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TMemoryStream StreamOfText(const std::string& text) {
   TMemoryStream stream;
-  EXPECT_EQ(message([&] { alfa.db.AddPictureToRecord(kOtherTable, 1, u"p", u"a.jpg", &stream); }),
-            u"TBlobManager.SaveBlob is not built yet");
+  stream.Write(text.data(), static_cast<int64_t>(text.size()));
+  return stream;
+}
+
+TEST(Images, InDatabaseModePicturesAreSavedListedAndRemovedThroughTheBlobStore) {
+  test::FileLinkCompany alfa({}, {u"GEIMLINK", u"GEMEMOHE", u"GEMEMOLI"});
+  alfa.db.SetGeCtrlNumber(25975, 1);
+  // The look-ups write the pictures out under the work path: the test's own folder.
+  struct WorkPathInFiles {
+    explicit WorkPathInFiles(const String& path) : saved(ThePathsManager().WorkPath) {
+      ThePathsManager().WorkPath = path;
+    }
+    ~WorkPathInFiles() { ThePathsManager().WorkPath = saved; }
+    String saved;
+  } workPath(alfa.files.File(u""));
+  const TMemoryStream jpeg = StreamOfText(std::string(4500, 'j'));
+  const TMemoryStream png = StreamOfText("png bytes");
+  alfa.db.AddPictureToRecord(kOtherTable, 1, u"myndir", u"myndir/a.jpg", &jpeg);
+  alfa.db.AddPictureToRecord(kOtherTable, 1, u"myndir", u"b.png", &png);
+  alfa.db.AddPictureToRecord(kOtherTable, 2, u"myndir", u"c.png", &png);
+  EXPECT_EQ(alfa.Column(tables::GeImageLinkTable(alfa.db), u"ImageName").size(), 3u);
+
+  std::unique_ptr<TGeImLinkList> images = alfa.db.GetAllLinkedImages(kOtherTable, 1);
+  ASSERT_NE(images, nullptr);
+  ASSERT_EQ(images->size(), 2u);
+  const TGeImLinkItem a = *(*images)[0];
+  EXPECT_EQ(a.Filename, u"a.jpg");
+  EXPECT_EQ(a.imgType, 1);
+  EXPECT_EQ(FileText(a.Path + a.Filename), std::string(4500, 'j'));
+  EXPECT_EQ((*images)[1]->Filename, u"b.png");
+  EXPECT_EQ((*images)[1]->imgType, 4);
+  const String second = alfa.db.GetPicturePath(kOtherTable, 1, 1);
+  EXPECT_EQ(FileText(second), "png bytes");
+
+  alfa.db.DeleteImage(kOtherTable, 1, false, 0, a.SeqNum);
+  images = alfa.db.GetAllLinkedImages(kOtherTable, 1);
+  ASSERT_NE(images, nullptr);
+  ASSERT_EQ(images->size(), 1u);
+  EXPECT_EQ((*images)[0]->Filename, u"b.png");
+  EXPECT_EQ(alfa.db.GetAllLinkedImages(kOtherTable, 3), nullptr);
+  EXPECT_EQ(alfa.db.GetPicturePath(kOtherTable, 3, 0), u"");
+}
+
+TEST(Images, APictureTheBlobStoreCannotTakeLeavesNeitherLinkNorBlob) {
+  // No chunk-line file: the store fails after the link row was written.
+  test::FileLinkCompany alfa({}, {u"GEIMLINK", u"GEMEMOHE"});
+  alfa.db.SetGeCtrlNumber(25975, 1);
+  const TMemoryStream picture = StreamOfText("bytes");
+  try {
+    alfa.db.AddPictureToRecord(kOtherTable, 1, u"myndir", u"a.jpg", &picture);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message().rfind(u"Villa við að vista niður mynd: ", 0), 0u);
+  }
   EXPECT_EQ(alfa.Column(tables::GeImageLinkTable(alfa.db), u"ImageName").size(), 0u);
+  EXPECT_EQ(alfa.Column(tables::GeMemoHeadTable(alfa.db), u"IDString").size(), 0u);
 }
 
 TEST(ImageFiles, ABlobIsWrittenUnderTheLastPartOfItsNameInsideTheFolder) {
