@@ -11,7 +11,7 @@ namespace {
 
 String Invoice(const String& references) {
   return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         u"<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"\n"
+         u"<Invoice xmlns=\"urn:invoice\"\n"
          u"    xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\">\n"
          u"  <cbc:ID>R-100</cbc:ID>\n" +
          references + u"\n</Invoice>";
