@@ -58,14 +58,20 @@ std::vector<uint8_t> ControlNumberRow(const String& key, const String& modifier)
 
 bool RunChildren(const NumberingCompany& company, int count, const char* childTest,
                  const ChildEnvironment& environment) {
+  return RunChildren(company.installation.DataFolder(),
+                     company.installation.TableDefinitionFolder(), count, childTest, environment);
+}
+
+bool RunChildren(const String& dataFolder, const String& definitionFolder, int count,
+                 const char* childTest, const ChildEnvironment& environment) {
   const std::string filter = std::string("--gtest_filter=") + childTest;
   std::vector<pid_t> children;
   for (int child = 0; child < count; ++child) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("CHILD_INDEX", std::to_string(child).c_str(), 1);
-      ::setenv("CHILD_DATA", ToUtf8(company.installation.DataFolder()).c_str(), 1);
-      ::setenv("CHILD_DEFS", ToUtf8(company.installation.TableDefinitionFolder()).c_str(), 1);
+      ::setenv("CHILD_DATA", ToUtf8(dataFolder).c_str(), 1);
+      ::setenv("CHILD_DEFS", ToUtf8(definitionFolder).c_str(), 1);
       for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
       const char* argv[] = {"numbering-child", filter.c_str(), nullptr};
       ::execv("/proc/self/exe", const_cast<char**>(argv));

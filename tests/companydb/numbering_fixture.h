@@ -40,6 +40,9 @@ using ChildEnvironment = std::vector<std::pair<std::string, std::string>>;
 // child ended with 0.
 bool RunChildren(const NumberingCompany& company, int count, const char* childTest,
                  const ChildEnvironment& environment);
+// The same over any installation's data and table-definition folders (company ALFA).
+bool RunChildren(const String& dataFolder, const String& definitionFolder, int count,
+                 const char* childTest, const ChildEnvironment& environment);
 // In a child: connects database as RunChildren's installation says; false outside a child.
 bool ConnectChild(TvqDefaultDatabase& database);
 // In a child: the CHILD_INDEX.

@@ -18,6 +18,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/numbers.h"
+#include "companydb/numbering_fixture.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -206,17 +207,11 @@ constexpr int kDraws = 20;
 
 // Each child draws barcodes of one deliverer and writes them to its file, one a line.
 TEST(CargoBarcodeChild, Run) {
-  const char* data = std::getenv("BARCODE_DATA");
-  if (data == nullptr) GTEST_SKIP() << "started by ServiceNumbers only";
   bool written = false;
   {
     TvqDefaultDatabase db;
-    db.SetDirectory(FromUtf8(data));
-    db.SetTableDefPath(FromUtf8(std::getenv("BARCODE_DEFS")));
-    db.SetCompany(u"ALFA");
-    db.UserId = u"Admin";
-    db.SetConnected(true);
-    std::ofstream out(std::getenv("BARCODE_OUT"));
+    if (!ConnectChild(db)) GTEST_SKIP() << "started by ServiceNumbers only";
+    std::ofstream out(std::string(std::getenv("CHILD_OUT")) + std::to_string(ChildIndex()));
     for (int i = 0; i < kDraws; ++i)
       out << ToUtf8(db.GenerateCargoDeliveryBarcode(u"POST")) << "\n";
     written = out.good();
@@ -229,27 +224,12 @@ TEST_F(ServiceNumbers, TwoProcessesNeverGetTheSameBarcode) {
   Barcode(u"37", u"*MOD10", 0);
   database.reset();
   ShutdownDatabaseRegistry();
-  std::vector<pid_t> children;
-  for (int child = 0; child < 2; ++child) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::setenv("BARCODE_DATA", ToUtf8(installation.DataFolder()).c_str(), 1);
-      ::setenv("BARCODE_DEFS", ToUtf8(installation.TableDefinitionFolder()).c_str(), 1);
-      ::setenv("BARCODE_OUT", ToUtf8(installation.Root() + u"out" + IntToStr(child)).c_str(), 1);
-      const char* argv[] = {"barcode-child", "--gtest_filter=CargoBarcodeChild.Run", nullptr};
-      ::execv("/proc/self/exe", const_cast<char**>(argv));
-      ::_exit(127);
-    }
-    children.push_back(pid);
-  }
-  for (pid_t pid : children) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  const String out = installation.Root() + u"out";
+  ASSERT_TRUE(RunChildren(installation.DataFolder(), installation.TableDefinitionFolder(), 2,
+                          "CargoBarcodeChild.Run", {{"CHILD_OUT", ToUtf8(out)}}));
   std::set<std::string> barcodes;
   for (int child = 0; child < 2; ++child) {
-    std::ifstream in(ToUtf8(installation.Root() + u"out" + IntToStr(child)));
+    std::ifstream in(ToUtf8(out + IntToStr(child)));
     for (std::string code; in >> code;) EXPECT_TRUE(barcodes.insert(code).second) << code;
   }
   EXPECT_EQ(barcodes.size(), 2u * kDraws);

@@ -14,6 +14,7 @@
 
 #include "companydb/company_fixture.h"
 #include "companydb/default_database.h"
+#include "companydb/numbering_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/thread_databases.h"
 #include "db/record_manager_calls.h"
@@ -126,17 +127,11 @@ TEST_F(SettingsWrite, AFailedWriteLeavesTheSharedTableBrowsing) {
 
 // Each child draws numbers and writes them to its file, one a line.
 TEST(GetNextGeCtrlNumberChild, Run) {
-  const char* data = std::getenv("NEXT_NUMBER_DATA");
-  if (data == nullptr) GTEST_SKIP() << "started by SettingsWrite only";
   bool written = false;
   {
     TvqDefaultDatabase db;
-    db.SetDirectory(FromUtf8(data));
-    db.SetTableDefPath(FromUtf8(std::getenv("NEXT_NUMBER_DEFS")));
-    db.SetCompany(u"ALFA");
-    db.UserId = u"Admin";
-    db.SetConnected(true);
-    std::ofstream out(std::getenv("NEXT_NUMBER_OUT"));
+    if (!test::ConnectChild(db)) GTEST_SKIP() << "started by SettingsWrite only";
+    std::ofstream out(std::string(std::getenv("CHILD_OUT")) + std::to_string(test::ChildIndex()));
     for (int i = 0; i < kDraws; ++i) out << db.GetNextGeCtrlNumber(kMaxPaymentCount) << "\n";
     written = out.good();
   }
@@ -146,28 +141,12 @@ TEST(GetNextGeCtrlNumberChild, Run) {
 
 TEST_F(SettingsWrite, TwoProcessesNeverDrawTheSameNumber) {
   company.AddControlNumber(u"VOVI-MAXPAYMENTCOUNT", 0);
-  std::vector<pid_t> children;
-  for (int child = 0; child < 2; ++child) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::setenv("NEXT_NUMBER_DATA", ToUtf8(company.DataDir()).c_str(), 1);
-      ::setenv("NEXT_NUMBER_DEFS", ToUtf8(company.DefinitionsDir()).c_str(), 1);
-      ::setenv("NEXT_NUMBER_OUT", ToUtf8(company.dir.File(u"out" + IntToStr(child))).c_str(), 1);
-      const char* argv[] = {"next-number-child", "--gtest_filter=GetNextGeCtrlNumberChild.Run",
-                            nullptr};
-      ::execv("/proc/self/exe", const_cast<char**>(argv));
-      ::_exit(127);
-    }
-    children.push_back(pid);
-  }
-  for (pid_t pid : children) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  const String out = company.dir.File(u"out");
+  ASSERT_TRUE(test::RunChildren(company.DataDir(), company.DefinitionsDir(), 2,
+                                "GetNextGeCtrlNumberChild.Run", {{"CHILD_OUT", ToUtf8(out)}}));
   std::set<int> numbers;
   for (int child = 0; child < 2; ++child) {
-    std::ifstream in(ToUtf8(company.dir.File(u"out" + IntToStr(child))));
+    std::ifstream in(ToUtf8(out + IntToStr(child)));
     for (int n; in >> n;) EXPECT_TRUE(numbers.insert(n).second) << n << " drawn twice";
   }
   EXPECT_EQ(numbers.size(), 2u * kDraws);
