@@ -87,6 +87,21 @@ class TablePost : public test::TableTest {
     F(table, u"Code").SetAsString(code);
     table.Post();
   }
+  // The first of three records, edited to Amount 42 while another table object posts 7 to it.
+  std::unique_ptr<PostingTable> EditWhileAnotherTableChangesTheRecord() {
+    CreateSample(3);
+    auto table = Open();
+    table->First();
+    table->Edit();
+    F(*table, u"Amount").SetAsFloat(42);
+    auto other = NewTable();
+    other->Open();
+    other->First();
+    other->Edit();
+    F(*other, u"Amount").SetAsFloat(7);
+    other->Post();
+    return table;
+  }
   std::vector<int32_t> waits;
 };
 
@@ -233,17 +248,7 @@ TEST_F(TablePost, AnEditWithoutChangesWritesNothingUnlessStampsChangeIt) {
 // Reloading after another writer changed the record keeps the edits over the fresh copy, stays
 // in edit and lets the next post write them.
 TEST_F(TablePost, EditsSurviveAReloadAfterAConflictAndThenPost) {
-  CreateSample(3);
-  auto table = Open();
-  table->First();
-  table->Edit();
-  F(*table, u"Amount").SetAsFloat(42);
-  auto other = NewTable();
-  other->Open();
-  other->First();
-  other->Edit();
-  F(*other, u"Amount").SetAsFloat(7);
-  other->Post();
+  auto table = EditWhileAnotherTableChangesTheRecord();
   table->ReLoadRecordAfterConflict();
   EXPECT_EQ(table->State(), dsEdit);
   EXPECT_DOUBLE_EQ(F(*table, u"Amount").GetAsFloat(), 42);
@@ -409,17 +414,7 @@ TEST_F(TablePost, AVariableLengthRecordWritesItsTailAndItsBlobFields) {
 // A change another table object made after this one began its edit is not overwritten: the post
 // answers the conflict, the stored record keeps the other change, and an edit begun again posts.
 TEST_F(TablePost, APostOverAChangeMadeSinceTheEditBeganAnswersTheConflict) {
-  CreateSample(3);
-  auto table = Open();
-  table->First();
-  table->Edit();
-  F(*table, u"Amount").SetAsFloat(42);
-  auto other = NewTable();
-  other->Open();
-  other->First();
-  other->Edit();
-  F(*other, u"Amount").SetAsFloat(7);
-  other->Post();
+  auto table = EditWhileAnotherTableChangesTheRecord();
   EXPECT_EQ(ErrorOf([&] { table->Post(); }).first, engine::kStatusConflict);
   EXPECT_DOUBLE_EQ(StoredAmount(1), 7);
   table->Edit();
