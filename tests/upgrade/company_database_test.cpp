@@ -26,6 +26,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/data_update.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/real_company_fixture.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/steps/step_catalogue.h"
 
@@ -38,104 +39,15 @@ using sample::SampleTable;
 using test::RecordingConsole;
 using test::TableFileReader;
 using test::TestInstallation;
+using test::Company;
+using test::ControlNumbers;
+using test::FullPlan;
+using test::RealCompanies;
+using test::RepairedPlan;
+using test::SmallPlan;
+using test::StoredStamp;
+using test::UpdateFailure;
 using ::testing::HasSubstr;
-
-CompanyPlan Company(const String& id, std::optional<int32_t> subVersion) {
-  CompanyPlan company;
-  company.id = id;
-  company.subVersion = subVersion;
-  return company;
-}
-
-// The settings files only, with the release stamp of a program of this build.
-InstallationPlan SmallPlan(std::vector<CompanyPlan> companies, int32_t stamp = GetVersionNumber()) {
-  InstallationPlan plan;
-  plan.tables = {u"GECOMP", u"GECTRLN", u"GECTRLS", u"CTRLVALU"};
-  plan.companies = std::move(companies);
-  plan.systemValues = {{.key = u"VQ-VERSION", .intValue = IntToStr(stamp)}};
-  return plan;
-}
-
-// Key -> Number of a company's control numbers, read under a session of the test's own.
-std::map<String, int32_t> ControlNumbers(const TestInstallation& installation,
-                                         const String& company) {
-  std::map<String, int32_t> rows;
-  TableFileReader file(installation.CompanyTableFile(company, u"GECTRLN"));
-  const sample::SampleTableDef& def = SampleTable(u"GECTRLN");
-  for (const auto& record : file.Records(1)) {
-    rows[test::TextField(def, record, u"Key")] = test::IntegerField(def, record, u"Number");
-  }
-  return rows;
-}
-
-// The stored release stamp: the IntValue text of the "VQ-VERSION" row.
-String StoredStamp(const TestInstallation& installation) {
-  TableFileReader file(installation.SystemFolder() + u"CTRLVALU.DAT");
-  const sample::SampleTableDef& def = SampleTable(u"CTRLVALU");
-  for (const auto& record : file.Records(1)) {
-    if (test::TextField(def, record, u"Key") == u"VQ-VERSION") {
-      return test::TextField(def, record, u"IntValue");
-    }
-  }
-  return String();
-}
-
-// Every table, so that the repairs find theirs.
-InstallationPlan FullPlan(std::vector<CompanyPlan> companies, int32_t stamp = GetVersionNumber()) {
-  InstallationPlan plan = SmallPlan(std::move(companies), stamp);
-  plan.tables.clear();
-  return plan;
-}
-
-// The settings files and what the repairs need once their batches are done: only the packaging
-// codes are looked at again.
-InstallationPlan RepairedPlan(std::vector<CompanyPlan> companies,
-                              int32_t stamp = GetVersionNumber()) {
-  for (CompanyPlan& company : companies) company.controlNumbers.push_back({u"DATACHECKER", 26});
-  InstallationPlan plan = SmallPlan(std::move(companies), stamp);
-  plan.tables.push_back(u"CUPACREF");
-  plan.systemValues.push_back({.key = u"DATACHECKER", .intValue = u"6"});
-  return plan;
-}
-
-class RealCompanies : public ::testing::Test {
- protected:
-  ~RealCompanies() override {
-    program.reset();
-    ClearInstallationSecrets();
-    ShutdownDatabaseRegistry();
-    ShutdownDatabaseLayer();
-  }
-
-  void Install(const InstallationPlan& plan) { installation.emplace(plan); }
-
-  int32_t Run(std::vector<String> args) {
-    args.insert(args.begin(), u"-U:" + installation->IniFile());
-    console = RecordingConsole();
-    program = std::make_unique<TBrennicProgram>(args, services, console, u"brennic");
-    return program->BrennicMain();
-  }
-
-  // The company as the program opens it.
-  std::unique_ptr<TUpgradeCompany> Open(const String& company) {
-    TCompanyOpenParams params;
-    params.DatabaseName = u"BrennicDB";
-    params.Directory = installation->DataFolder();
-    params.EmptyDirectory = installation->Root() + u"EmptyDB/";
-    params.TableDefPath = installation->TableDefinitionFolder();
-    params.UserId = u"admin";
-    params.Company = company;
-    params.CountryDependentCode = u"IS";
-    params.IniFileName = installation->IniFile();
-    params.MenuPath = installation->Root() + u"Menu/";
-    return services.OpenCompany(params);
-  }
-
-  std::optional<TestInstallation> installation;
-  TCompanyDatabaseServices services;
-  RecordingConsole console;
-  std::unique_ptr<TBrennicProgram> program;
-};
 
 TEST_F(RealCompanies, InfoShowsTheSubVersionAndTheFileVersions) {
   Install(SmallPlan({Company(u"ALFA", 498), Company(u"BETA", 505)}));
@@ -289,15 +201,6 @@ TEST_F(RealCompanies, TheLockIsHeldThroughTheVersionDatabaseOnly) {
 }
 
 // What RunDataUpdate raised, or "" when it returned.
-String UpdateFailure(TUpgradeCompany& company, std::span<const TStepEntry> steps) {
-  try {
-    RunDataUpdate(company, false, TUpgradeHandlers(), steps);
-  } catch (const Exception& error) {
-    return error.Message();
-  }
-  return String();
-}
-
 void FailingStep(TStepContext&) { throw Exception(u"boom"); }
 
 TEST_F(RealCompanies, AFailingStepLeavesTheVersionBeforeItStored) {
