@@ -170,20 +170,31 @@ bool CopyFileAt(const String& from, const String& to, bool failIfExists) {
   struct stat sourceStat, targetStat;
   bool ok = ::fstat(in, &sourceStat) == 0 && !S_ISDIR(sourceStat.st_mode);
   if (ok && ::stat(target.c_str(), &targetStat) == 0) {
-    // Truncating the target would destroy the source when both are one file.
+    // Replacing the target would destroy the source when both are one file.
     ok = !failIfExists &&
          !(targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino);
   }
+  // The content goes to a name of its own first and takes the target's name only once it is
+  // whole and synced: a kill or a full disk mid-copy never leaves a partial file under the
+  // target's name (a step that finds the name there takes the file for done).
+  const std::string part = target + kCopyInProgressSuffix;
   int out = -1;
   if (ok) {
-    const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
-    out = ::open(target.c_str(), mode, 0666);
+    out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     ok = out >= 0;
   }
   if (ok) {
     ok = CopyContent(in, out) && ::fsync(out) == 0;
-    ok = ::close(out) == 0 && ok && SyncFolderOf(target);
-    if (!ok) ::unlink(target.c_str());  // no partial copy that looks like a whole one
+    ok = ::close(out) == 0 && ok;
+    if (ok && failIfExists) {
+      // link(2) fails on an existing target, as the exclusive create did.
+      ok = ::link(part.c_str(), target.c_str()) == 0;
+      ::unlink(part.c_str());
+    } else if (ok) {
+      ok = ::rename(part.c_str(), target.c_str()) == 0;
+    }
+    ok = ok && SyncFolderOf(target);
+    if (!ok) ::unlink(part.c_str());
   }
   ::close(in);
   return ok;

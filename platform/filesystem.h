@@ -42,8 +42,10 @@ bool DeleteFileAt(const String& path);  // not folders
 // power loss once this answers true.
 bool RenameFileAt(const String& from, const String& to);
 // Copies the content only, synced to disk (content and name) before it answers true. False when
-// the target exists and failIfExists, when from and to are one file, or on any I/O error (a
-// partial target is removed).
+// the target exists and failIfExists, when from and to are one file, or on any I/O error. The
+// target's name appears only with the whole content: the copy is written beside it under the
+// name + kCopyInProgressSuffix (removed on failure; a killed copy may leave it behind).
+inline constexpr char kCopyInProgressSuffix[] = ".~copy";
 bool CopyFileAt(const String& from, const String& to, bool failIfExists);
 int64_t FileSizeOf(const String& path);  // -1 when missing
 TDateTime FileModified(const String& path);  // local time; 0 when missing

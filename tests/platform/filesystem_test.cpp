@@ -1,8 +1,10 @@
 #include "platform/filesystem.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -111,6 +113,35 @@ TEST_F(CaseInsensitiveFiles, ForceDirectoriesReusesExistingFolders) {
   EXPECT_TRUE(ForceDirectories(dir.File(u"company/abc/new")));  // exists already
   EXPECT_FALSE(ForceDirectories(dir.File(u"Company/abc/GECOMP.DAT/sub")));
   EXPECT_FALSE(ForceDirectories(u""));
+}
+
+// A copy killed at any moment: the target's name holds the old content or the whole new one,
+// never a part of it.
+TEST_F(CaseInsensitiveFiles, AKilledCopyNeverLeavesAPartialTarget) {
+  const std::string whole(16 << 20, 'n');
+  const String source = dir.File(u"big.dat");
+  WriteBytes(source, whole);
+  for (const bool replacing : {false, true}) {
+    for (int delayUs : {0, 2000, 8000, 20000}) {
+      SCOPED_TRACE(testing::Message() << "replacing " << replacing << " after " << delayUs);
+      const String target = dir.File(u"target.dat");
+      DeleteFileAt(target);
+      DeleteFileAt(target + String(u".~copy"));
+      if (replacing) WriteBytes(target, "old");
+      const pid_t child = ::fork();
+      if (child == 0) {
+        CopyFileAt(source, target, !replacing);
+        ::_exit(0);
+      }
+      ::usleep(delayUs);
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      if (FileExists(target)) {
+        const std::string now = ReadBytes(target);
+        EXPECT_TRUE(now == whole || (replacing && now == "old")) << now.size() << " bytes";
+      }
+    }
+  }
 }
 
 TEST_F(CaseInsensitiveFiles, CopyRenameAndDelete) {
