@@ -8,6 +8,7 @@
 #include "platform/filesystem.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
+#include "upgrade/staging_copies.h"
 #include "upgrade/sync_errors.h"
 #include "upgrade/transfer_file_helpers.h"
 
@@ -101,6 +102,8 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
     }
     CopyFileReplacing(templateFolder + name, stagingCopy);
   } else {
+    RemoveOwnLeftoverCopy(staging, name);
+    MarkStagedCopy(staging, name);
     TWorkWithFiles files;
     files.SetSourcePath(staging);
     files.SetDestinationPath(targetFolder);
@@ -112,6 +115,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
                          rebuild.Handlers, rebuild.CheckVersion)) {
     WaitForFileReleaseOrRaise(staging + stagingName, name);
     DeleteFileForced(staging + stagingName);
+    UnmarkStagedCopy(staging, name);
     return false;
   }
   Step("release table");
@@ -122,6 +126,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
   if (rebuild.Handlers.OnMessage) rebuild.Handlers.OnMessage(u"Move table: ", name, String(), 0);
   Step("replace table");
   RenameFileChecked(staging + stagingName, tableFile);
+  UnmarkStagedCopy(staging, name);
   Step("done");
   return true;
 }

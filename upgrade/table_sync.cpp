@@ -17,6 +17,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
+#include "upgrade/staging_copies.h"
 #include "upgrade/sync_errors.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
@@ -79,13 +80,17 @@ void Message(const TUpgradeHandlers& handlers, const String& msg, const String& 
 }
 
 // Puts a copy of the template in place of targetFolder + name in one rename, through the staging
-// folder (a copy left there by an earlier run stops it).
+// folder (a copy of ours left there by a stopped run is made again; anyone else's stops it).
 void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder, const String& name) {
+  const String staging = StagingFolderOf(targetFolder);
+  RemoveOwnLeftoverCopy(staging, name);
+  MarkStagedCopy(staging, name);
   TWorkWithFiles files;
-  files.SetSourcePath(StagingFolderOf(targetFolder));
+  files.SetSourcePath(staging);
   files.SetDestinationPath(targetFolder);
   files.CopyFilesToSource(templateFolder, name, String());
   RenameFileChecked(ResolvePath(files.SourcePath() + name), ResolvePath(targetFolder + name));
+  UnmarkStagedCopy(staging, name);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "upgrade/password_crypto.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
+#include "upgrade/staging_copies.h"
 #include "upgrade/sync_errors.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
@@ -107,7 +108,10 @@ int32_t TvqPasswordCrypto::HashAndEncryptPasswordsOnNewUserTable(TvqDefaultDatab
   TWorkWithFiles files;
   files.SetSourcePath(workFolder);
   files.SetDestinationPath(liveFolder);
-  // A copy already in the work folder is refused here and never removed: it is not ours.
+  // A copy of ours left in the work folder by a stopped run is made again; anyone else's is
+  // refused here and never removed.
+  RemoveOwnLeftoverCopy(workFolder, kUsersFile);
+  MarkStagedCopy(workFolder, kUsersFile);
   files.CopyFilesToSource(templateFolder, kUsersFile, String());
   try {
     const String workFile = ExtractFileName(ResolvePath(workFolder + kUsersFile));
@@ -116,8 +120,10 @@ int32_t TvqPasswordCrypto::HashAndEncryptPasswordsOnNewUserTable(TvqDefaultDatab
     ReplaceLiveUsersFiles(workFolder, liveFolder);
   } catch (...) {
     RemoveUnfinishedCopy(workFolder);
+    UnmarkStagedCopy(workFolder, kUsersFile);
     throw;
   }
+  UnmarkStagedCopy(workFolder, kUsersFile);
   database.SetSystemCtrlIntNumber(kVqCrypto, kUsersFileRebuilt);
   return 0;
 }

@@ -43,19 +43,14 @@ class RebuildKill : public SyncTest {
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the rebuild failed";
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
-  // The table is whole, old or new; a later run (after the staging folder is emptied when the
-  // kill left a copy there) finishes the rebuild.
+  // The table is whole, old or new; a later run finishes the rebuild, also when the kill left
+  // the staged copy behind (it is ours: the later run makes it again).
   void ExpectOldOrNewThenFinished() {
     FileContent now = Read(Company() + u"SAMPLE.DAT");
     ASSERT_EQ(now.records.size(), static_cast<size_t>(kRecords));
     ASSERT_TRUE(now.stat.recordLength == kNewSize || now.stat.recordLength == kSampleRecordSize);
-    const std::vector<DirEntry> left = ListDirectory(Company() + u"_DATACH_/", u"*.DAT", EntryKind::Files);
-    if (!left.empty()) {
-      EXPECT_THROW(Sync(), Exception);
-      EXPECT_EQ(Read(Company() + u"SAMPLE.DAT").stat.recordLength, now.stat.recordLength);
-      for (const DirEntry& entry : left) DeleteFileForced(Company() + u"_DATACH_/" + entry.name);
-    }
     Sync();
+    EXPECT_TRUE(ListDirectory(Company() + u"_DATACH_/", u"*.DAT", EntryKind::Files).empty());
     now = Read(Company() + u"SAMPLE.DAT");
     EXPECT_EQ(now.records.size(), static_cast<size_t>(kRecords));
     EXPECT_EQ(now.stat.recordLength, kNewSize);

@@ -10,6 +10,7 @@
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
 #include "upgrade/brennic_program.h"
+#include "upgrade/staging_copies.h"
 #include "upgrade/sync_fixture.h"
 #include "upgrade/table_sync.h"
 
@@ -175,6 +176,22 @@ TEST_F(SyncRebuild, LeftoverStagingCopyStopsTheRebuildAndLeavesTheTable) {
   }
   EXPECT_EQ(Read(Company() + u"SAMPLE.DAT").records.size(), 4u);
   EXPECT_EQ(ListDirectory(Company(), u"_DATACH_", EntryKind::Directories).size(), 1u);
+}
+
+// A copy that a stopped run of ours left behind (its marker beside it) is made again.
+TEST_F(SyncRebuild, OwnLeftoverStagingCopyIsMadeAgain) {
+  MakeTable(Templates(), u"SAMPLE.DAT", ResizedSampleLayout(44));
+  MakeTable(Company(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(4));
+  ForceDirectories(Company() + u"_datach_");
+  WriteBytes(Company() + u"_datach_/sample.dat", "left over");
+  MarkStagedCopy(Company() + u"_datach_/", u"SAMPLE.DAT");
+  EXPECT_EQ(Sync(), 1);
+  const FileContent after = Read(Company() + u"SAMPLE.DAT");
+  EXPECT_EQ(after.records.size(), 4u);
+  EXPECT_EQ(after.stat.recordLength, 44);
+  EXPECT_TRUE(ListDirectory(Company() + u"_datach_/", u"*", EntryKind::Files).empty());
+  EXPECT_TRUE(
+      ListDirectory(Company() + u"_datach_/.brennic-staging/", u"*", EntryKind::Files).empty());
 }
 
 TEST_F(SyncRebuild, SmallerTargetThatHoldsRecordsIsRefused) {
