@@ -11,7 +11,12 @@ function(brennic_library name dir)
 endfunction()
 
 # One GoogleTest program per test directory, run by ctest (each test case is its own ctest entry).
+# BRENNIC_TEST_DIRS (a list, empty for all) keeps a build to the test programs it names: the
+# optimised CI build runs only the record manager's and the upgrade's.
 function(brennic_test dir)
+  if(BRENNIC_TEST_DIRS AND NOT dir IN_LIST BRENNIC_TEST_DIRS)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
