@@ -179,6 +179,13 @@ int SessionPoolSize() {
   return static_cast<int>(Pool().size());
 }
 
+void MakePendingWritesDurable() {
+  const int16_t status = engine::CommitPendingWrites();
+  if (status != 0) {
+    RaiseDatabaseError(u"Error making the pending writes durable (%d).", {status}, status);
+  }
+}
+
 void StopEngine(TTableClientID& clientId) {
   TPositionBlock block;
   uint8_t data[4] = {};

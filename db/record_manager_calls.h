@@ -52,6 +52,11 @@ bool SameClientId(const TTableClientID& a, const TTableClientID& b);
 // The number of ids in the pool, the default one included.
 int SessionPoolSize();
 
+// Makes every write of this process that waits outside a transaction durable (the record
+// manager's bundles; transactions are durable at their commit already). A write that cannot be
+// kept raises EvqDatabaseError "Error making the pending writes durable (%d)." with its status.
+void MakePendingWritesDurable();
+
 // Ends the client's session at the engine; a non-zero status raises EvqDatabaseError
 // "Error stopping db-engine (%d).".
 void StopEngine(TTableClientID& clientId);

@@ -11,6 +11,7 @@ int remaining = 0;
 
 IoFault ioArmed = IoFault::kNone;
 int ioRemaining = 0;
+int ioArmedNth = 0;
 bool ioPersistent = false;
 bool ioFired = false;
 
@@ -31,11 +32,14 @@ void FaultPoint(Fault fault) {
 void ArmIoFault(IoFault fault, int nth, bool persistent) {
   ioArmed = fault;
   ioRemaining = nth;
+  ioArmedNth = nth;
   ioPersistent = persistent;
   ioFired = false;
 }
 
 bool IoFaultFired() { return ioFired; }
+
+int IoFaultPointsPassed() { return ioArmedNth - ioRemaining; }
 
 int IoFaultPoint() {
   if (ioArmed == IoFault::kNone) return 0;

@@ -20,6 +20,9 @@ enum class IoFault { kNone, kNoSpace, kIoError, kCrash };
 void ArmIoFault(IoFault fault, int nth, bool persistent);
 // Whether an armed I/O fault has fired since it was armed.
 bool IoFaultFired();
+// The fault points reached since the fault was armed (armed with an nth never reached, the seam
+// counts the file-system calls of a run).
+int IoFaultPointsPassed();
 // At every file-system call that can fail: 0, or the errno the call is to fail with.
 int IoFaultPoint();
 

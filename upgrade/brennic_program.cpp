@@ -106,6 +106,7 @@ int32_t TBrennicProgram::BrennicMain() {
     return 0;
   }
   ProcessCompanies();
+  MakeWritesDurableAtEnd();
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   WriteRunLog();
   return fExitCode;

@@ -63,6 +63,7 @@ class TBrennicProgram {
   bool ConfirmAllCompanies();
   void WriteRunLog() const;
   void ProcessCompany(const String& name);
+  void MakeWritesDurableAtEnd();
   void RunCompanyAction(class TUpgradeCompany& company, const String& name);
   void ShowTableVersions(TUpgradeCompany& company, const String& name);
   void RunSingleFileActions(TUpgradeCompany& company, const String& name);

@@ -9,6 +9,7 @@
 #include "companydb/setting_rows.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
 #include "db/table/table_stat_records.h"
 #include "platform/filesystem.h"
@@ -48,6 +49,7 @@ class TCompanyDatabase : public TUpgradeCompany {
   void StartTransaction() override { fDatabase->StartTransaction(); }
   void Commit() override { fDatabase->Commit(); }
   void Rollback() override { fDatabase->Rollback(); }
+  void MakeWritesDurable() override { MakePendingWritesDurable(); }
 
   void OpenVersionTable() override;
   void CloseVersionTable() override { fVersionTable.reset(); }
@@ -136,7 +138,10 @@ std::optional<int32_t> TCompanyDatabase::FindVersionRow(int32_t id) {
 }
 
 bool TCompanyDatabase::StoreVersionRow(int32_t id, int32_t value) {
-  TvqTable& table = VersionTable();
+  // Through the company database's own session, not the version database's: the stored version
+  // commits with the step's transaction there.
+  const std::unique_ptr<TTableGeControlNumbers> rows = fDatabase->Factory<TTableGeControlNumbers>();
+  TvqTable& table = *rows;
   if (!FindSettingRow(table, VersionKey(id))) return false;
   table.Edit();
   try {
@@ -197,5 +202,7 @@ std::unique_ptr<TUpgradeCompany> TCompanyDatabaseServices::OpenCompany(
     const TCompanyOpenParams& params) {
   return std::make_unique<TCompanyDatabase>(params);
 }
+
+void TCompanyDatabaseServices::MakeWritesDurable() { MakePendingWritesDurable(); }
 
 }  // namespace brennic

@@ -13,6 +13,7 @@ namespace brennic {
 class TCompanyDatabaseServices : public TUpgradeServices {
  public:
   std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams& params) override;
+  void MakeWritesDurable() override;
 };
 
 }  // namespace brennic

@@ -100,6 +100,22 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   fExitCode = -1;
 }
 
+// What the companies left waiting outside a transaction goes to the disk before "End:"; a write
+// that cannot be kept fails the run instead of being lost at exit without a word.
+void TBrennicProgram::MakeWritesDurableAtEnd() {
+  try {
+    fServices.MakeWritesDurable();
+  } catch (const Exception& error) {
+    const String line = u"Error:" + error.Message();
+    if (!fState.SilentLog) {
+      fRunLog.Add(line);
+      fConsole.WriteLine(line);
+    }
+    fConsole.WriteError(line);
+    fExitCode = -1;
+  }
+}
+
 void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& name) {
   if (fState.SystemInfoMode) {
     LogLine(IntToStr(company.GetSystemCtrlIntNumber(kReleaseStampId)), true);
@@ -125,6 +141,8 @@ void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& n
     handlers.OnValidateFile = [this](const String& fileName) { return SyncValidFileName(fileName); };
     RunDataUpdate(company, fState.SilentLog, handlers);
   }
+  // "OK." only for work that is on the disk.
+  company.MakeWritesDurable();
   LogLine(u"OK. " + ElapsedText(start), true);
 }
 

@@ -58,6 +58,9 @@ class TUpgradeCompany {
   virtual int32_t GetSystemCtrlIntNumber(int32_t id) = 0;
   virtual void SetSystemCtrlIntNumber(int32_t id, int32_t value) = 0;
   virtual void CloseDataSets(bool justCompanyTables) = 0;
+  // Makes every write of this process that waits outside a transaction durable; raises when one
+  // cannot be kept (a full disk, an I/O error).
+  virtual void MakeWritesDurable() = 0;
   virtual void StartTransaction() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
@@ -69,7 +72,8 @@ class TUpgradeCompany {
   virtual String VersionTableFileName() = 0;
   // The Number of the row of a control-number id (index 1); nullopt when the row is missing.
   virtual std::optional<int32_t> FindVersionRow(int32_t id) = 0;
-  // Edits and posts the row's Number; false when the row is missing.
+  // Edits and posts the row's Number through the company database, so that the write belongs to
+  // the transaction open there; false when the row is missing.
   virtual bool StoreVersionRow(int32_t id, int32_t value) = 0;
   // A no-wait record lock on the row through the version database's own session; false when the
   // row is missing, an Exception with the lock's error text when another holder has it.
@@ -100,6 +104,8 @@ class TUpgradeServices {
   virtual ~TUpgradeServices() = default;
   // Creates and connects the company database; raises when it cannot.
   virtual std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams& params) = 0;
+  // As TUpgradeCompany::MakeWritesDurable, once no company is open.
+  virtual void MakeWritesDurable() = 0;
 };
 
 TUpgradeServices& DefaultUpgradeServices();

@@ -12,6 +12,20 @@
 // Invariants: the stored sub-version is always the last version whose step completed (or
 // swallowed its failure); the lock is held from LockCompanyForUpdate to the end of the call except
 // while ResyncVersionTable has the version table closed.
+//
+// Durability (writes outside a transaction may wait in the record manager's bundles, and after a
+// crash a file keeps only a prefix of them, with no order across files): the sub-version of a
+// step's version is durable only together with, or after, every write of that step.
+// - Before a step runs, every pending write of the process is made durable (MakeWritesDurable),
+//   so nothing of the synchronisation or of an earlier version waits behind it.
+// - A step that runs in a transaction (its own, or the one the runner gives every step that does
+//   no file work) stores its version and the release stamp inside it (RunCatalogueStep): the
+//   step's writes and the stored version commit together, or neither does.
+// - A step that works on files, or whose failure was swallowed and rolled back, has its writes
+//   made durable first; then the version and the stamp are stored in a transaction of their own.
+//   Such steps are safe to run again after a crash between the two.
+// - A version without a step stores its version plainly: losing that write to a crash only
+//   repeats a version that does nothing.
 #include "upgrade/data_update.h"
 
 #include <algorithm>
@@ -82,6 +96,7 @@ class TDataUpdate {
   void CheckNewerRelease();
   bool SyncPending() const;
   void RunVersion(int32_t version, bool syncPending);
+  void RunStepAndStore(const TStepEntry& entry, int32_t version);
   void ResyncVersionTable();
   void SyncCompanyTables(const String& fileMask);
   void StoreDataVersion(int32_t version);
@@ -152,12 +167,12 @@ void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
       ResyncVersionTable();
       SyncCompanyTables(String());
     }
-    if (const TStepEntry* entry = FindStep(fSteps, version)) {
-      TStepContext context{version, fDatabase, fHandlers,
-                           [](const String& line) { ConsoleWriteLine(line); }};
-      RunCatalogueStep(*entry, context);
+    const TStepEntry* entry = FindStep(fSteps, version);
+    if (entry != nullptr && entry->Run != nullptr) {
+      RunStepAndStore(*entry, version);
+    } else {
+      StoreDataVersion(version);
     }
-    StoreDataVersion(version);
     fDatabase.CloseDataSets(false);
   } catch (const Exception& error) {
     throw Exception(FormatCatalogMessage(u"Villa við gagnabreytingu %s - þín útgáfa er %s%s",
@@ -165,6 +180,30 @@ void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
                                          3029506) +
                     error.Message());
   }
+}
+
+void TDataUpdate::RunStepAndStore(const TStepEntry& entry, int32_t version) {
+  // Missing only when it was missing from the start: refused before the step writes anything.
+  if (!fDatabase.FindVersionRow(kDataSubVersionId)) {
+    throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024361));
+  }
+  fDatabase.MakeWritesDurable();
+  TStepContext context{version, fDatabase, fHandlers,
+                       [](const String& line) { ConsoleWriteLine(line); }};
+  if (RunCatalogueStep(entry, context, [&] { StoreDataVersion(version); })) return;
+  fDatabase.MakeWritesDurable();
+  fDatabase.StartTransaction();
+  try {
+    StoreDataVersion(version);
+  } catch (...) {
+    try {
+      fDatabase.Rollback();
+    } catch (...) {
+      // The store's own failure is the one to report.
+    }
+    throw;
+  }
+  fDatabase.Commit();
 }
 
 void TDataUpdate::ResyncVersionTable() {

@@ -25,7 +25,7 @@ using ::testing::IsSupersetOf;
 class StepTable {
  public:
   StepTable(std::vector<int32_t> withSteps, std::vector<int32_t> ownTransaction = {},
-            std::vector<int32_t> swallowing = {}) {
+            std::vector<int32_t> swallowing = {}, std::vector<int32_t> fileWork = {}) {
     for (int32_t v = kFirstStepVersion; v <= kLastStepVersion; ++v) {
       TStepEntry entry{v};
       auto has = [v](const std::vector<int32_t>& list) {
@@ -36,6 +36,7 @@ class StepTable {
         entry.Run = &test::FakeStep;
         entry.OwnTransaction = has(ownTransaction);
         entry.Failure = has(swallowing) ? TStepFailure::Swallow : TStepFailure::Raise;
+        entry.FileWork = has(fileWork);
       }
       fEntries.push_back(entry);
     }
@@ -73,8 +74,9 @@ TEST(DataUpdate, AtVersion504OnlyVersion505RunsWithoutSyncOrCopyCheck) {
   FakeCompanyData data = Company(504);
   data.releaseStamp = 100;
   EXPECT_EQ(RunUpdate(data, StepTable({505})), u"");
-  EXPECT_THAT(data.journal, ElementsAre(u"open", u"system upgrades", u"repairs", u"lock", u"step 505",
-                                        u"store 505", u"close datasets", u"close"));
+  EXPECT_THAT(data.journal,
+              ElementsAre(u"open", u"system upgrades", u"repairs", u"lock", u"durable", u"start",
+                          u"step 505", u"store 505", u"commit", u"close datasets", u"close"));
   EXPECT_EQ(data.versionRows[64], 505);
   EXPECT_EQ(data.releaseStamp, GetVersionNumber());
 }
@@ -83,11 +85,12 @@ TEST(DataUpdate, SyncRunsBeforeTheFirstPendingStepEvenWhenThatVersionNeedsNone) 
   // 344 is a no-sync version, 345 is not: the whole run synchronises, starting before 344.
   FakeCompanyData data = Company(343);
   EXPECT_EQ(RunUpdate(data, StepTable({344, 345})), u"");
-  const std::vector<String> firstVersion(data.journal.begin(), data.journal.begin() + 16);
+  const std::vector<String> firstVersion(data.journal.begin(), data.journal.begin() + 19);
   EXPECT_THAT(firstVersion,
               ElementsAre(u"open", u"system upgrades", u"repairs", u"copy check", u"lock", u"close",
                           u"close datasets", u"sync GECTRLN.DAT", u"open", u"lock", u"sync .DAT",
-                          u"step 344", u"store 344", u"close datasets",
+                          u"durable", u"start", u"step 344", u"store 344", u"commit",
+                          u"close datasets",
                           // later versions: only close, reopen and relock
                           u"close", u"close datasets"));
   EXPECT_EQ(std::count(data.journal.begin(), data.journal.end(), u"sync .DAT"), 1);
@@ -173,6 +176,48 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
   EXPECT_EQ(RunUpdate(unbuilt, StepTable({502}, {502}, {502})),
             u"Villa við gagnabreytingu 502 - þín útgáfa er 500\n\nnot built");
   EXPECT_EQ(unbuilt.versionRows[64], 501);
+}
+
+// The stored version never reaches the disk before the step's writes: inside the step's
+// transaction, or after the step's writes were made durable.
+TEST(DataUpdate, TheVersionIsStoredWithTheStepOrAfterItsWritesAreDurable) {
+  struct Case {
+    const char* name;
+    StepTable steps;
+    std::vector<String> journal;  // from the lock on
+  };
+  const Case cases[] = {
+      {"a step without a transaction of its own gets one", StepTable({505}),
+       {u"durable", u"start", u"step 505", u"store 505", u"commit"}},
+      {"a step with its own", StepTable({505}, {505}),
+       {u"durable", u"start", u"step 505", u"store 505", u"commit"}},
+      {"a step that works on files", StepTable({505}, {}, {}, {505}),
+       {u"durable", u"step 505", u"durable", u"start", u"store 505", u"commit"}},
+      {"a swallowed failure is rolled back, then stored", StepTable({505}, {}, {505}),
+       {u"durable", u"start", u"step 505", u"rollback", u"durable", u"start", u"store 505",
+        u"commit"}},
+  };
+  for (const Case& c : cases) {
+    FakeCompanyData data = Company(504);
+    if (std::string(c.name).starts_with("a swallowed")) data.failingSteps = {505};
+    EXPECT_EQ(RunUpdate(data, c.steps), u"") << c.name;
+    const auto lock = std::find(data.journal.begin(), data.journal.end(), u"lock");
+    ASSERT_NE(lock, data.journal.end()) << c.name;
+    std::vector<String> journal(lock + 1, data.journal.end());
+    journal.resize(journal.size() - 2);  // "close datasets", "close"
+    EXPECT_EQ(journal, c.journal) << c.name;
+    EXPECT_EQ(data.versionRows[64], 505) << c.name;
+  }
+}
+
+// A commit that fails after a swallowing step ran is the company's failure, never swallowed: the
+// version stays where it was, so that the next run does the step again.
+TEST(DataUpdate, AFailedCommitOfASwallowingStepStopsTheCompany) {
+  FakeCompanyData data = Company(504);
+  data.failingCommit = true;
+  EXPECT_EQ(RunUpdate(data, StepTable({505}, {505}, {505})),
+            u"Villa við gagnabreytingu 505 - þín útgáfa er 504\n\ncommit failed");
+  EXPECT_EQ(data.versionRows[64], 504);
 }
 
 TEST(DataUpdate, ACatalogueStepThatCannotRunStopsTheCompany) {

@@ -53,5 +53,29 @@ TEST(EdiCodeStep, RetiredCodesMoveAndTheKeysAreRebuilt) {
   EXPECT_EQ(Codes(*codes, 1).size(), 4u);
 }
 
+// A run stopped after a key was dropped, or after the step but before its version was stored:
+// the step runs again to the same keys and rows.
+TEST(EdiCodeStep, RunsAgainAfterAStoppedRun) {
+  for (const bool droppedKey2 : {true, false}) {
+    SCOPED_TRACE(droppedKey2 ? "key 2 dropped" : "step done");
+    StepInstallation alfa(AlfaAt(468), {u"EDIVILL"});
+    {
+      const auto codes = alfa.database.Factory<TTableEDIVillukodar>();
+      alfa.AddRow(*codes, {{u"NOT_USED_Code", u"E1"}, {u"Description", u"Bbb"}});
+      alfa.AddRow(*codes, {{u"Code", u"K2"}, {u"Description", u"Aaa"}});
+      if (droppedKey2) {
+        codes->DropIndex(2);
+      } else {
+        alfa.Run(469);
+      }
+    }
+    alfa.Run(469);
+    const auto codes = alfa.database.Factory<TTableEDIVillukodar>();
+    EXPECT_EQ(Codes(*codes, 2),
+              (std::vector<EdiCode>{{u"", u"K2", u"Aaa"}, {u"", u"E1", u"Bbb"}}));
+    EXPECT_EQ(codes->IndexCount(), 3);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

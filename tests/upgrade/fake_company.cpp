@@ -33,8 +33,33 @@ bool FakeCompany::StoreVersionRow(int32_t id, int32_t value) {
   auto it = fData.versionRows.find(id);
   if (it == fData.versionRows.end()) return false;
   Note(u"store " + IntToStr(value));
-  it->second = value;
+  if (fTransactionDepth > 0) {
+    fPendingRows[id] = value;
+  } else {
+    it->second = value;
+  }
   return true;
+}
+
+void FakeCompany::StartTransaction() {
+  Note(u"start");
+  ++fTransactionDepth;
+}
+
+void FakeCompany::Commit() {
+  Note(u"commit");
+  if (--fTransactionDepth > 0) return;
+  if (fData.failingCommit) {
+    fPendingRows.clear();
+    throw Exception(u"commit failed");
+  }
+  for (const auto& [id, value] : fPendingRows) fData.versionRows[id] = value;
+  fPendingRows.clear();
+}
+
+void FakeCompany::Rollback() {
+  Note(u"rollback");
+  if (fTransactionDepth > 0 && --fTransactionDepth == 0) fPendingRows.clear();
 }
 
 bool FakeCompany::LockVersionRow(int32_t id) {
@@ -88,6 +113,11 @@ std::unique_ptr<TUpgradeCompany> FakeServices::OpenCompany(const TCompanyOpenPar
   auto it = companies.find(params.Company);
   if (it == companies.end()) throw Exception(u"Cannot open " + params.Company);
   return std::make_unique<FakeCompany>(params.Company, it->second);
+}
+
+void FakeServices::MakeWritesDurable() {
+  ++durableCalls;
+  if (!durableFailure.empty()) throw Exception(durableFailure);
 }
 
 }  // namespace brennic::test

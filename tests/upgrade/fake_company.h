@@ -22,6 +22,7 @@ struct FakeCompanyData {
   bool leftovers = false;
   std::set<int32_t> failingSteps;                 // Exception "step <v> failed"
   std::set<int32_t> unbuiltSteps;                 // ENotBuiltYet
+  bool failingCommit = false;                     // Commit raises "commit failed"
   std::map<String, String> readTestFailures;     // file -> the read test's message
   std::vector<String> journal;
 };
@@ -40,9 +41,11 @@ class FakeCompany : public TUpgradeCompany {
   int32_t GetSystemCtrlIntNumber(int32_t id) override;
   void SetSystemCtrlIntNumber(int32_t id, int32_t value) override;
   void CloseDataSets(bool justCompanyTables) override;
-  void StartTransaction() override { Note(u"start"); }
-  void Commit() override { Note(u"commit"); }
-  void Rollback() override { Note(u"rollback"); }
+  // Version rows stored inside a transaction change only at its commit.
+  void StartTransaction() override;
+  void Commit() override;
+  void Rollback() override;
+  void MakeWritesDurable() override { Note(u"durable"); }
   void OpenVersionTable() override { Note(u"open"); }
   void CloseVersionTable() override { Note(u"close"); }
   String VersionTableFileName() override { return u"GECTRLN.DAT"; }
@@ -71,6 +74,8 @@ class FakeCompany : public TUpgradeCompany {
 
   String fName;
   FakeCompanyData& fData;
+  int fTransactionDepth = 0;
+  std::map<int32_t, int32_t> fPendingRows;  // stored inside the open transaction
 };
 
 // A procedure for test step tables: FakeCompany::RunStep of the context's company.
@@ -82,7 +87,11 @@ class FakeServices : public TUpgradeServices {
   std::map<String, FakeCompanyData> companies;
   std::vector<String> opened;
   std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams& params) override;
+  // Raises durableFailure when it is not empty.
+  void MakeWritesDurable() override;
   TCompanyOpenParams lastParams;
+  String durableFailure;
+  int durableCalls = 0;
 };
 
 }  // namespace brennic::test

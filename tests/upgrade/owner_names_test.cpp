@@ -67,6 +67,7 @@ class OwnerServices : public TUpgradeServices {
   std::unique_ptr<TUpgradeCompany> OpenCompany(const TCompanyOpenParams&) override {
     return std::make_unique<OwnerCompany>(fData, fDatabase);
   }
+  void MakeWritesDurable() override {}
 
  private:
   FakeCompanyData& fData;

@@ -126,6 +126,24 @@ TEST(Program, FullRunLogsEachCompanyAndGoesOnAfterAFailure) {
   EXPECT_EQ(f.LogLines().size(), 12u);  // appended
 }
 
+// Writes that wait outside a transaction are made durable before "End:": one that cannot be kept
+// fails the run with its message instead of being lost at exit.
+TEST(Program, WritesThatCannotBeKeptAtTheEndFailTheRun) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  EXPECT_EQ(f.Run({}), 0);
+  EXPECT_EQ(f.services.durableCalls, 1);
+  EXPECT_THAT(f.services.companies[u"ABC"].journal, ::testing::Contains(u"durable"));
+
+  f.services.durableFailure = u"Error making the pending writes durable (18).";
+  EXPECT_EQ(f.Run({}), -1);
+  EXPECT_EQ(f.console.err, u"Error:Error making the pending writes durable (18).\n");
+  const std::vector<String> log = f.LogLines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], u"Error:Error making the pending writes durable (18).");
+  EXPECT_TRUE(log.back().starts_with(u"End:")) << ToUtf8(log.back());
+}
+
 TEST(Program, SilentLogKeepsOnlyStartEndAndSkippedButErrorsReachStandardError) {
   ProgramFixture f;
   f.AddCompany(u"ABC");
@@ -180,7 +198,8 @@ TEST(Program, SingleFileModeActsOnTheNamedTableOfOneCompany) {
   EXPECT_EQ(f.program->State().FileList, u"arcust");
   EXPECT_THAT(f.services.opened, ElementsAre(u"ABC"));
   EXPECT_THAT(abc.journal,
-              ElementsAre(u"close company tables", u"rebuild ARCUST.DAT if versions differ"));
+              ElementsAre(u"close company tables", u"rebuild ARCUST.DAT if versions differ",
+                          u"durable"));
   EXPECT_TRUE(f.console.out.starts_with(u" Update:ABC \n Update:ARCUST.DAT OK. ")) << ToUtf8(f.console.out);
 }
 
@@ -192,7 +211,7 @@ TEST(Program, AnOwnerLeftAsItWasIsWipedFromTheConsole) {
   f.AddTableFile(u"ABC", u"APVEND.DAT");  // the fake leaves its owner as it was
   EXPECT_EQ(f.Run({u"-O:ABC", u"-SO", u"-CO", u"-RT"}), 0);
   EXPECT_THAT(abc.journal, ElementsAre(u"close company tables", u"set owner APVEND.DAT",
-                                       u"set owner ARCUST.DAT"));
+                                       u"set owner ARCUST.DAT", u"durable"));
   const String wiped = u" Readtest:APVEND.DAT " + String(21, u'\b') + u" Readtest:ARCUST.DAT OK. ";
   EXPECT_TRUE(Has(f.console.out, wiped)) << ToUtf8(f.console.out);
 }
@@ -214,7 +233,7 @@ TEST(Program, SetVersionChangesOnlyTheSubVersionUnderTheLock) {
   FakeCompanyData& abc = f.AddCompany(u"ABC");
   EXPECT_EQ(f.Run({u"-DataVersion:497"}), 0);
   EXPECT_TRUE(Has(f.console.out, u" Update:ABC Change GE-DATAVERSION from: 505 to 497OK. ")) << ToUtf8(f.console.out);
-  EXPECT_THAT(abc.journal, ElementsAre(u"open", u"lock", u"set 64=497", u"close"));
+  EXPECT_THAT(abc.journal, ElementsAre(u"open", u"lock", u"set 64=497", u"close", u"durable"));
 }
 
 TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {

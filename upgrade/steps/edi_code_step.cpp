@@ -1,6 +1,7 @@
 // Step 469: the shared EDI error codes get their keys on Code and Description again, and the
 // codes held in the retired field move into Code. The keys are rebuilt outside a transaction:
-// the engine builds a key only with the file to itself.
+// the engine builds a key only with the file to itself. A run stopped between the drops and the
+// creates leaves the file with fewer keys; the next run drops only those still there.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -14,8 +15,9 @@ namespace brennic {
 namespace {
 
 void RebuildKeys(TvqTable& codes) {
-  codes.DropIndex(2);
-  codes.DropIndex(1);
+  if (!codes.Active()) codes.Open();
+  if (codes.IndexCount() > 2) codes.DropIndex(2);
+  if (codes.IndexCount() > 1) codes.DropIndex(1);
   codes.CreateIndex({u"Code"}, false, 1, true, true, false, false);
   codes.CreateIndex({u"Description"}, false, 2, true, true, false, false);
 }

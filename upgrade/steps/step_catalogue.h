@@ -48,6 +48,9 @@ struct TStepEntry {
   bool OwnTransaction = false;
   TStepFailure Failure = TStepFailure::Raise;
   std::span<const TStepProgressText> Texts = {};
+  // The step copies, renames or re-indexes files, which no transaction can hold: it runs without
+  // one (unless it has its own) and must be safe to run again after a crash at any moment.
+  bool FileWork = false;
 };
 
 // 259 rows, versions 247 to 505.
@@ -55,9 +58,17 @@ std::span<const TStepEntry> StepCatalogue();
 // The row of a version; nullptr outside 247..505 or when steps holds no row for it.
 const TStepEntry* FindStep(std::span<const TStepEntry> steps, int32_t version);
 
-// Runs a row: nothing without a procedure; otherwise the procedure, inside a transaction of the
-// company database when the row has one (commit on success, rollback on any error), then the
-// row's failure rule. An EStepCannotRun is always raised again.
-void RunCatalogueStep(const TStepEntry& entry, TStepContext& context);
+// Runs a row: nothing without a procedure; otherwise the procedure, then the row's failure rule.
+// Every step that does no file work runs inside a transaction of the company database: its own
+// when the row has one, otherwise one the runner gives it, so that a crash never leaves half a
+// step behind. storeVersion (may be empty) runs inside that transaction after the step, so the
+// step's writes and the stored version commit together; the answer says whether it did. A
+// failure the row swallows rolls the transaction back (storeVersion has not run); a failure to
+// store or commit is never swallowed. An EStepCannotRun is always raised again.
+bool RunCatalogueStep(const TStepEntry& entry, TStepContext& context,
+                      const std::function<void()>& storeVersion);
+inline void RunCatalogueStep(const TStepEntry& entry, TStepContext& context) {
+  RunCatalogueStep(entry, context, {});
+}
 
 }  // namespace brennic

@@ -1,4 +1,6 @@
-// Running one row of the step table: its own transaction and its failure rule.
+// Running one row of the step table: its transaction, the stored version and its failure rule.
+#include <functional>
+
 #include "platform/exception.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/step_catalogue.h"
@@ -21,9 +23,10 @@ class TStepTransaction {
       }
     }
   }
+  // A commit that fails ends the transaction too (the kernel rolls it back).
   void Commit() {
-    fCompany.Commit();
     fOpen = false;
+    fCompany.Commit();
   }
   TStepTransaction(const TStepTransaction&) = delete;
   TStepTransaction& operator=(const TStepTransaction&) = delete;
@@ -33,10 +36,26 @@ class TStepTransaction {
   bool fOpen = true;
 };
 
-void RunInTransaction(const TStepEntry& entry, TStepContext& context) {
-  TStepTransaction transaction(context.Company);
-  entry.Run(context);
-  transaction.Commit();
+// The row's failure rule over a failure of the procedure itself: true when it is swallowed.
+bool SwallowedFailure(const TStepEntry& entry, TStepContext& context, const Exception& error) {
+  if (entry.Failure == TStepFailure::Raise) return false;
+  if (entry.Failure == TStepFailure::Report && context.ReportLine) {
+    context.ReportLine(u"Villa: " + error.Message());
+  }
+  return true;
+}
+
+// The procedure; false when it failed and the row swallows the failure.
+bool RunProcedure(const TStepEntry& entry, TStepContext& context) {
+  try {
+    entry.Run(context);
+    return true;
+  } catch (const EStepCannotRun&) {
+    throw;
+  } catch (const Exception& error) {
+    if (!SwallowedFailure(entry, context, error)) throw;
+    return false;
+  }
 }
 
 }  // namespace
@@ -48,22 +67,18 @@ const TStepEntry* FindStep(std::span<const TStepEntry> steps, int32_t version) {
   return nullptr;
 }
 
-void RunCatalogueStep(const TStepEntry& entry, TStepContext& context) {
-  if (entry.Run == nullptr) return;
-  try {
-    if (entry.OwnTransaction) {
-      RunInTransaction(entry, context);
-    } else {
-      entry.Run(context);
-    }
-  } catch (const EStepCannotRun&) {
-    throw;
-  } catch (const Exception& error) {
-    if (entry.Failure == TStepFailure::Raise) throw;
-    if (entry.Failure == TStepFailure::Report && context.ReportLine) {
-      context.ReportLine(u"Villa: " + error.Message());
-    }
+bool RunCatalogueStep(const TStepEntry& entry, TStepContext& context,
+                      const std::function<void()>& storeVersion) {
+  if (entry.Run == nullptr) return false;
+  if (entry.FileWork && !entry.OwnTransaction) {
+    RunProcedure(entry, context);
+    return false;
   }
+  TStepTransaction transaction(context.Company);
+  if (!RunProcedure(entry, context)) return false;  // rolled back
+  if (storeVersion) storeVersion();
+  transaction.Commit();
+  return static_cast<bool>(storeVersion);
 }
 
 }  // namespace brennic

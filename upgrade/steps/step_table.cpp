@@ -9,6 +9,7 @@ namespace {
 
 constexpr bool kOwn = true;
 constexpr bool kNone = false;
+constexpr bool kFiles = true;  // copies, renames or re-indexes files
 using enum TStepFailure;
 
 // Progress texts: phase captions and per-row texts with their message ids.
@@ -128,7 +129,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {379}, {380}, {381}, {382}, {383}, {384}, {385}, {386}, {387}, {388},
     {389, u"Periods", &Step389Year2018, kOwn, Raise},
     {390},
-    {391, u"Tax form table", &Step391TaxFormFile, kNone, Raise},
+    {391, u"Tax form table", &Step391TaxFormFile, kNone, Raise, {}, kFiles},
     {392}, {393}, {394},
     {395, u"Time clock", &Step395TimeClockStamps, kNone, Raise, kTexts395},
     {396}, {397}, {398}, {399}, {400}, {401}, {402}, {403}, {404}, {405},
@@ -142,8 +143,9 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {434, u"Attachments", &Step434SalesAttachments, kNone, Raise, kTexts434},
     {435, u"Serial numbers", &Step435WarrantyEnds, kOwn, Raise},
     {436, u"Attachments", &Step436ApInvoiceAttachments, kOwn, Raise, kTexts436},
-    {437, u"Time stamps", &Step437ModifiedStamps, kNone, Raise, kTexts437},
-    {438, u"Switches, sales totals", &Step438SwitchesAndSalesTotals, kNone, Raise, kTexts438},
+    {437, u"Time stamps", &Step437ModifiedStamps, kNone, Raise, kTexts437, kFiles},
+    {438, u"Switches, sales totals", &Step438SwitchesAndSalesTotals, kNone, Raise, kTexts438,
+     kFiles},
     {439}, {440}, {441}, {442}, {443}, {444}, {445}, {446}, {447}, {448},
     {449}, {450}, {451}, {452}, {453}, {454}, {455}, {456}, {457}, {458},
     {459},
@@ -153,7 +155,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {463}, {464}, {465}, {466},
     {467, u"Passwords", &Step467UserPasswords, kNone, Raise},
     {468, u"Passwords", &Step468EmailPasswords, kNone, Raise},
-    {469, u"EDI codes", &Step469EdiCodes, kNone, Raise},  // its key work needs no transaction
+    {469, u"EDI codes", &Step469EdiCodes, kNone, Raise, {}, kFiles},
     {470, u"Users", &Step470RemoteDesktopClose, kNone, Raise, kTexts470},
     {471}, {472}, {473}, {474},
     {475, u"Payables postings", &Step475PayablesPostings, kNone, Raise, kTexts475},
@@ -163,7 +165,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {480, u"Project memos", &Step480ProjectLineMemos, kOwn, Raise},
     {481, u"Payroll service", &Step481DataReturnService, kNone, Raise},
     {482}, {483}, {484}, {485},
-    {486, u"Update reports", &Step486UpdateReports, kNone, Raise},
+    {486, u"Update reports", &Step486UpdateReports, kNone, Raise, {}, kFiles},
     {487},
     {488, u"AP approvals", &Step488ApApprovals, kOwn, Raise},
     {489}, {490}, {491}, {492},

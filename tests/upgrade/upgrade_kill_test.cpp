@@ -1,0 +1,238 @@
+// The whole upgrade of the sample installation interrupted at seeded moments spread over the run
+// (SIGKILL, a disk that fills up, a failing device at the record manager's file-system seam),
+// then run again to the end: every record of every table file equals the result of one
+// uninterrupted run. BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "companydb/thread_databases.h"
+#include "db/database.h"
+#include "engine/fault_points.h"
+#include "foundation/installation_secrets.h"
+#include "platform/datetime.h"
+#include "support/file_bytes.h"
+#include "support/pinned_clock.h"
+#include "support/sample/table_file_reader.h"
+#include "support/sample/test_installation.h"
+#include "tools/sample/sample_definitions.h"
+#include "upgrade/brennic_program.h"
+#include "upgrade/company_database_services.h"
+#include "upgrade/program_fixture.h"
+#include "vocabulary/install_vocabulary.h"
+
+namespace brennic {
+namespace {
+
+using test::TableFileReader;
+using test::TestInstallation;
+
+// What a table file holds, whatever positions its records got: its layout and its records in
+// byte order.
+struct FileImage {
+  uint16_t recordLength = 0;
+  uint8_t keyCount = 0;
+  uint8_t fileVersion = 0;
+  std::vector<std::vector<uint8_t>> records;
+  bool operator==(const FileImage&) const = default;
+};
+using InstallationImage = std::map<std::string, FileImage>;  // lower-case path below the root
+
+// Fields that each run fills with new random bytes (the users' password salts and hashes and the
+// random password put in their place): compared only for being filled.
+struct RandomFields {
+  const char* file;  // lower-case, below the root
+  const char16_t* table;
+  std::vector<const char16_t*> fields;
+};
+const RandomFields kRandomFields[] = {
+    {"data/system/users.dat", u"USERS", {u"Password", u"HashedPassword", u"HashedPasswordSalt"}},
+};
+
+void MaskRandomFields(const std::string& file, std::vector<uint8_t>& record) {
+  for (const RandomFields& random : kRandomFields) {
+    if (file != random.file) continue;
+    const sample::SampleTableDef& table = sample::SampleTable(random.table);
+    for (const char16_t* name : random.fields) {
+      const sample::SampleFieldDef& field = table.Field(name);
+      if (static_cast<size_t>(field.offset + field.size) > record.size()) continue;
+      const auto begin = record.begin() + field.offset;
+      const bool filled = std::any_of(begin, begin + field.size, [](uint8_t b) { return b != 0; });
+      std::fill(begin, begin + field.size, filled ? 1 : 0);
+    }
+  }
+}
+
+InstallationImage ImageOf(const TestInstallation& installation) {
+  namespace fs = std::filesystem;
+  InstallationImage image;
+  const fs::path root = ToUtf8(installation.Root());
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && name.starts_with(".")) {
+      it.disable_recursion_pending();  // the record manager's own lock and log files
+      continue;
+    }
+    std::string relative = fs::relative(it->path(), root).string();
+    std::transform(relative.begin(), relative.end(), relative.begin(), ::tolower);
+    if (!it->is_regular_file() || !relative.ends_with(".dat")) continue;
+    TableFileReader file(FromUtf8(it->path().string()));
+    FileImage& entry = image[relative];
+    if (file.OpenStatus() != 0) {
+      entry.recordLength = 0xFFFF;  // not a whole table file: never equal to one
+      continue;
+    }
+    const test::StatReply stat = file.Stat();
+    entry.recordLength = stat.recordLength;
+    entry.keyCount = stat.keyCount;
+    entry.fileVersion = stat.fileVersion;
+    if (stat.keyCount > 0) entry.records = file.Records(0);
+    for (std::vector<uint8_t>& record : entry.records) MaskRandomFields(relative, record);
+    std::sort(entry.records.begin(), entry.records.end());
+  }
+  return image;
+}
+
+// The names of the files whose content differs, for the failure message.
+std::string Differences(const InstallationImage& expected, const InstallationImage& actual) {
+  std::string text;
+  for (const auto& [name, file] : expected) {
+    const auto other = actual.find(name);
+    if (other == actual.end()) {
+      text += " missing:" + name;
+    } else if (!(other->second == file)) {
+      text += " differs:" + name + "(" + std::to_string(file.records.size()) + "/" +
+              std::to_string(other->second.records.size()) + " records)";
+    }
+  }
+  for (const auto& [name, file] : actual) {
+    if (!expected.contains(name)) text += " extra:" + name;
+  }
+  return text;
+}
+
+// One run of the program over the installation in a child process, prepared by arm; the child's
+// exit code, or -SIGNAL when it was killed. The child ends without the process's exit work, so
+// what the run left only in memory is lost as in a crash.
+int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
+               int* ioPointsPassed = nullptr) {
+  int channel[2];
+  if (::pipe(channel) != 0) return INT_MIN;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    arm();
+    int code = 1;
+    try {
+      TCompanyDatabaseServices services;
+      test::RecordingConsole console;
+      TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");
+      code = program.BrennicMain() & 0xFF;
+    } catch (...) {
+      code = 2;
+    }
+    const int passed = engine::IoFaultPointsPassed();
+    (void)!::write(channel[1], &passed, sizeof passed);
+    ::_exit(code);
+  }
+  ::close(channel[1]);
+  int passed = 0;
+  const bool told = ::read(channel[0], &passed, sizeof passed) == sizeof passed;
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (ioPointsPassed && told) *ioPointsPassed = passed;
+  if (WIFSIGNALED(status)) return -WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+// The program's run log beside the ini file.
+std::string RunLog(const TestInstallation& installation) {
+  return test::ReadBytes(installation.Root() + u"brennic.log");
+}
+
+int RunsPerFault() {
+  const char* runs = std::getenv("BRENNIC_KILL_RUNS");
+  return runs ? std::max(1, std::atoi(runs)) : 4;
+}
+
+class UpgradeInterrupted : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InstallVocabulary();
+    clock = new test_support::PinnedClock(EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 0, 0));
+    const TestInstallation clean = test::CopyOfSharedSampleInstallation();
+    // Counting run: the seam is armed with a fault it never reaches, so it counts its points.
+    const int code = RunProgram(
+        clean, [] { engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false); }, &ioPoints);
+    ASSERT_EQ(code, 0) << "the uninterrupted run failed:\n" << RunLog(clean);
+    ASSERT_GT(ioPoints, 100);
+    expected = new InstallationImage(ImageOf(clean));
+  }
+  static void TearDownTestSuite() {
+    delete expected;
+    delete clock;
+    ClearInstallationSecrets();
+    ShutdownDatabaseRegistry();
+    ShutdownDatabaseLayer();
+  }
+
+  // For each seeded moment: a fresh copy, a run that the fault interrupts there, a run to the
+  // end, and the comparison. faultRun checks the interrupted run's exit code.
+  void InterruptAtSeededMoments(engine::IoFault fault, bool persistent, uint32_t seed,
+                                const std::function<void(int code)>& faultRun) {
+    std::mt19937 random(seed);
+    const int runs = RunsPerFault();
+    for (int run = 0; run < runs; ++run) {
+      // Spread over the whole run: one moment in each equal slice of its file-system points.
+      const int slice = ioPoints / runs;
+      const int moment = 1 + run * slice + static_cast<int>(random() % std::max(1, slice));
+      SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << ioPoints);
+      const TestInstallation copy = test::CopyOfSharedSampleInstallation();
+      faultRun(RunProgram(copy, [&] { engine::ArmIoFault(fault, moment, persistent); }));
+      ASSERT_EQ(RunProgram(copy, [] {}), 0)
+          << "the run after the fault did not complete:\n" << RunLog(copy);
+      const InstallationImage now = ImageOf(copy);
+      EXPECT_TRUE(now == *expected) << Differences(*expected, now);
+    }
+  }
+
+  static inline test_support::PinnedClock* clock = nullptr;
+  static inline InstallationImage* expected = nullptr;
+  static inline int ioPoints = 0;
+};
+
+TEST_F(UpgradeInterrupted, KilledAtAnyMomentThenRunAgain) {
+  InterruptAtSeededMoments(engine::IoFault::kCrash, false, 20261217, [](int code) {
+    EXPECT_EQ(code, -SIGKILL);
+  });
+}
+
+// A disk that fills up and stays full: the company that meets it ends with an error (exit code
+// -1); once there is room, the next run completes it and nothing acknowledged is lost.
+TEST_F(UpgradeInterrupted, ADiskThatFillsUpThenRunAgain) {
+  InterruptAtSeededMoments(engine::IoFault::kNoSpace, true, 18, [](int code) {
+    EXPECT_EQ(code, 0xFF);
+  });
+}
+
+TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
+  InterruptAtSeededMoments(engine::IoFault::kIoError, true, 5, [](int code) {
+    EXPECT_EQ(code, 0xFF);
+  });
+}
+
+}  // namespace
+}  // namespace brennic
