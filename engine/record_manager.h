@@ -12,15 +12,3 @@
 extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* dataBuffer,
                              uint32_t* dataLength, void* keyBuffer, uint8_t keyLength,
                              int8_t keyNumber, void* clientId);
-
-namespace brennic::engine {
-
-// Makes every write of this process that answered 0 outside a transaction durable now: every
-// open bundle of every session commits (synchronously, as at End Transaction); user
-// transactions are left alone. Answers 0, or the status of the first write that cannot be kept
-// (18 on a full disk, 2 on an I/O error, 85 while another process holds a file past the waits);
-// the failed file keeps answering that status as before. Callers that record that work is done
-// call it first.
-int16_t CommitPendingWrites();
-
-}  // namespace brennic::engine

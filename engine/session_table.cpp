@@ -281,28 +281,6 @@ void Engine::CommitExpired() {
   }
 }
 
-int16_t Engine::CommitPendingWrites() {
-  // A bundle that another process's reader holds up is tried again for a bounded time (each
-  // commit waits up to the busy timeout itself).
-  constexpr int kBusyTries = 10;
-  int16_t first = kStatusSuccess;
-  for (auto& [id, u] : files_) {
-    for (FileConnection* c : u.connections) {
-      if (c->InUserTransaction()) continue;
-      try {
-        ReleaseReads(id);
-        for (int tries = 0; c->HasBundle() && tries < kBusyTries; ++tries) c->CommitBundle();
-        if (c->HasBundle()) Fail(kStatusFileInUse);
-        c->CheckFailedBundle();
-      } catch (const EngineError& e) {
-        if (first == kStatusSuccess) first = e.status;
-      }
-    }
-    SettleReleases(id, u);
-  }
-  return first;
-}
-
 bool Engine::SoleWriter(const FileUse& u) const {
   return !exiting_ && u.connections.size() == 1 && u.lockFile && u.lockFile->usable() &&
          !u.lockFile->OpenElsewhere();

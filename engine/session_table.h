@@ -143,9 +143,6 @@ class Engine {
   // transaction.cpp
   int16_t BeginTransaction(uint32_t session, bool noWait);
   int16_t EndTransaction(uint32_t session);
-  // Commits every open bundle of every connection outside a user transaction: 0, or the status
-  // of the first write that could not be kept (a failed bundle tries its kept writes once more).
-  int16_t CommitPendingWrites();
   int16_t AbortTransaction(uint32_t session);
 
  private:
