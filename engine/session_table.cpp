@@ -207,6 +207,19 @@ int16_t Engine::StopSession(uint32_t session) {
   return status;
 }
 
+int16_t Engine::CommitPendingWrites() {
+  ReleaseAllReads();  // no commit waits for a read of this process
+  int16_t status = kStatusSuccess;
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) {
+      const int16_t st = c->CommitPending();
+      if (status == kStatusSuccess) status = st;
+    }
+    SettleReleases(id, u);
+  }
+  return status;
+}
+
 int Engine::HandlesOf(const FileIdentity& file) const {
   auto u = files_.find(file);
   return u == files_.end() ? 0 : u->second.handles;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -23,6 +24,7 @@
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine/file_connection.h"
+#include "engine/record_manager.h"
 #include "damaged_file.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -73,6 +75,7 @@ bool WaitForFile(const std::string& path) {
 
 constexpr int kBase = 10;      // records of every file before the transaction
 constexpr int kInserted = 40;  // records the transaction adds to each file
+constexpr int kPendingInserts = 300;  // inserts of ChildPending on each of two files
 
 void ChildHold() {
   EngineClient c;
@@ -190,6 +193,37 @@ void ChildTransaction() {
   ::_exit(end == 0 ? 0 : 7);
 }
 
+// Writes outside transactions that no limit commits (two sessions, three files: held inserts,
+// plain inserts, an update) beside an open transaction, then CommitPendingWrites when
+// ENGINE_CALL is set; killed by itself right after (exit code 10 + the call's status when it
+// fails).
+void ChildPending() {
+  SetBundleLimits({1000, std::chrono::hours(1), 1000000000, std::chrono::hours(1)});
+  const std::string folder = Env("ENGINE_DIR");
+  std::vector<EngineClient> bundled(2);
+  for (int i = 0; i < 2; ++i) {
+    bundled[i].client = MakeClientId('C', 'P', static_cast<uint8_t>(1 + i));
+    if (bundled[i].Open(folder + "/F" + std::to_string(i) + ".DAT") != 0) ::_exit(2);
+  }
+  for (int n = 0; n < kPendingInserts; ++n) {
+    if (bundled[0].Write(kOpInsert, Pair(1000 + n)) != 0) ::_exit(3);  // in key order: held
+    if (bundled[1].Write(kOpInsert, Pair(1000 + kPendingInserts - 1 - n)) != 0) ::_exit(3);
+  }
+  EngineClient& f1 = bundled[1];
+  if (f1.Get(kOpGetEqual, 0, Int32(1)) != 0 || f1.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(4);
+  EngineClient transaction;
+  transaction.client = MakeClientId('C', 'P', 9);
+  if (transaction.Open(folder + "/F2.DAT") != 0 ||
+      transaction.Transaction(kOpBeginConcurrentTransaction) != 0 ||
+      transaction.Write(kOpInsert, Pair(5000)) != 0) {
+    ::_exit(5);
+  }
+  if (!Env("ENGINE_CALL").empty()) {
+    if (const int16_t st = CommitPendingWrites()) ::_exit(10 + st);
+  }
+  std::raise(SIGKILL);
+}
+
 int32_t ValueOf(const std::string& record) {
   int32_t v = 0;
   if (record.size() >= 8) std::memcpy(&v, record.data() + 4, 4);
@@ -245,6 +279,7 @@ TEST(EngineChild, Run) {
   if (role == "commit") ChildCommit();
   if (role == "stream") ChildStream();
   if (role == "waiter") ChildWaiter();
+  if (role == "pending") ChildPending();
   ::_exit(100);
 }
 
@@ -517,6 +552,54 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   ASSERT_EQ(early.Close(), 0);
   EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
   early.Stop();
+}
+
+// Record count = records readable by every key (each walked in full); the count.
+uint32_t ConsistentCount(const std::string& path, const std::string& trace) {
+  EngineClient r;
+  r.client = MakeClientId('R', 'C', 1);
+  EXPECT_EQ(r.Open(path), 0) << trace;
+  StatReply s;
+  EXPECT_EQ(r.Stat(s), 0) << trace;
+  for (int8_t k = 0; k < 2; ++k) {
+    uint32_t walked = 0;
+    for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+         st = r.Get(kOpGetNext, k)) {
+      ++walked;
+    }
+    EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
+  }
+  r.Stop();
+  return s.recordCount;
+}
+
+// Once CommitPendingWrites has answered 0, a kill keeps every write made outside a transaction,
+// of every session and file, and nothing of an open transaction. Without the call the same kill
+// loses them all: no limit would have committed them.
+TEST(EngineCrash, AKillRightAfterCommitPendingWritesKeepsEveryWriteOutsideTransactions) {
+  struct Case {
+    const char* name;
+    bool call;
+  } cases[] = {{"after the call", true}, {"without it", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    const int exit = Wait(Spawn({{"ENGINE_ROLE", "pending"},
+                                 {"ENGINE_DIR", dir.path()},
+                                 {"ENGINE_CALL", k.call ? "1" : ""}}));
+    ASSERT_EQ(exit, -SIGKILL) << "10 + the call's status, or the step that failed";
+    const uint32_t bundled = k.call ? kBase + kPendingInserts : kBase;
+    EXPECT_EQ(ConsistentCount(dir.File("F0.DAT"), "F0"), bundled) << "held inserts";
+    EXPECT_EQ(ConsistentCount(dir.File("F1.DAT"), "F1"), bundled);
+    EXPECT_EQ(ConsistentCount(dir.File("F2.DAT"), "F2"), uint32_t{kBase}) << "the transaction";
+    EngineClient r;
+    r.client = MakeClientId('R', 'P', 1);
+    ASSERT_EQ(r.Open(dir.File("F1.DAT")), 0);
+    ASSERT_EQ(r.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(r.Record(), Pair(1, k.call ? 99 : 0)) << "the update";
+    r.Stop();
+  }
 }
 
 // True once the file holds committed records; gives up after ten seconds.
