@@ -41,12 +41,22 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The environment is built before the fork: this process has threads (the engine's flusher), so
+// the child may call nothing that allocates before it runs the program anew.
 pid_t Spawn(const std::map<std::string, std::string>& env) {
+  std::vector<std::string> entries;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!env.count(entry.substr(0, entry.find('=')))) entries.push_back(entry);
+  }
+  for (const auto& [k, v] : env) entries.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (std::string& e : entries) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const char* argv[] = {"engine-child", "--gtest_filter=EngineChild.Run", nullptr};
   const pid_t pid = ::fork();
   if (pid == 0) {
-    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
-    const char* argv[] = {"engine-child", "--gtest_filter=EngineChild.Run", nullptr};
-    ::execv("/proc/self/exe", const_cast<char**>(argv));
+    ::execve("/proc/self/exe", const_cast<char**>(argv), envp.data());
     ::_exit(127);
   }
   return pid;
@@ -72,6 +82,12 @@ bool WaitForFile(const std::string& path) {
 }
 
 // --- the other process ---
+
+// Writes path whole or not at all, for a process that may be killed at any moment.
+void Announce(const std::string& path, const std::string& text) {
+  WriteBytes(FromAnsi(path + ".tmp"), text);
+  ::rename((path + ".tmp").c_str(), path.c_str());
+}
 
 constexpr int kBase = 10;      // records of every file before the transaction
 constexpr int kInserted = 40;  // records the transaction adds to each file
@@ -178,17 +194,17 @@ void ChildTransaction() {
     if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(5);
     if (c.Get(kOpGetEqual, 0, Int32(2)) != 0 || c.Write(kOpDelete, c.Record()) != 0) ::_exit(6);
   }
-  // The kill test learns when the commit starts, and from a run it does not kill how long it
-  // takes.
-  if (!Env("ENGINE_COMMITTING").empty()) {
-    ::close(::open(Env("ENGINE_COMMITTING").c_str(), O_CREAT | O_WRONLY, 0644));
-  }
+  // The kill test learns when the commit starts (on the steady clock, which every process
+  // shares), and from each commit that ends before its kill how long it took.
   const auto start = std::chrono::steady_clock::now();
+  if (!Env("ENGINE_COMMITTING").empty()) {
+    Announce(Env("ENGINE_COMMITTING"), std::to_string(start.time_since_epoch().count()));
+  }
   const int16_t end = files[0].Transaction(kOpEndTransaction);
   if (!Env("ENGINE_TIMING").empty()) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
-    WriteBytes(FromAnsi(Env("ENGINE_TIMING")), std::to_string(us.count()));
+    Announce(Env("ENGINE_TIMING"), std::to_string(us.count()));
   }
   ::_exit(end == 0 ? 0 : 7);
 }
@@ -715,7 +731,10 @@ bool KilledInsideTheCommit(const EngineTempDir& dir) {
 }
 
 // Kills at random moments of the commit (End Transaction) of the other process; a good share of
-// them must land inside it, or the test shows nothing.
+// them must land inside it, or the test shows nothing. Each kill is timed from the moment the
+// other process says its commit begins, however late this process learns of it, and the moments
+// are drawn over the length of the last commit that ran to its end: on a loaded disk one commit
+// can take many times as long as the next, so a single timing run is no measure for all rounds.
 TEST(EngineCrash, KilledAtRandomMomentsOfTheCommit) {
   using Clock = std::chrono::steady_clock;
   std::chrono::microseconds commit{0};
@@ -731,27 +750,50 @@ TEST(EngineCrash, KilledAtRandomMomentsOfTheCommit) {
   }
   std::mt19937 rng(11);
   int committed = 0, inside = 0;
+  std::string seen;  // per round: the kill's moment, and the commit's length if it ended
   const int rounds = 16;
   for (int round = 0; round < rounds; ++round) {
     EngineTempDir dir;
     PrepareThreeFiles(dir);
     const std::string committing = dir.File("committing");
+    const std::string timing = dir.File("timing");
     const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"},
                              {"ENGINE_DIR", dir.path()},
-                             {"ENGINE_COMMITTING", committing}});
+                             {"ENGINE_COMMITTING", committing},
+                             {"ENGINE_TIMING", timing}});
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (::access(committing.c_str(), F_OK) != 0 && Clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    std::uniform_int_distribution<int64_t> at(0, commit.count());
-    std::this_thread::sleep_for(std::chrono::microseconds(at(rng)));
-    Kill(pid);
-    inside += KilledInsideTheCommit(dir);
-    committed += CheckAllOrNone(dir.path(), "round " + std::to_string(round));
+    if (::access(committing.c_str(), F_OK) != 0) {
+      ::kill(pid, SIGKILL);
+      FAIL() << "round " << round << ": the other process never began its commit (exit "
+             << Wait(pid) << ")";
+    }
+    const Clock::time_point start{Clock::duration(std::stoll(ReadBytes(FromAnsi(committing))))};
+    const std::chrono::microseconds delay{
+        std::uniform_int_distribution<int64_t>(0, commit.count())(rng)};
+    std::this_thread::sleep_until(start + delay);
+    const auto late =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start - delay);
+    ::kill(pid, SIGKILL);
+    const int exit = Wait(pid);
+    const bool in = KilledInsideTheCommit(dir);
+    inside += in;
+    std::string trace = "round " + std::to_string(round) + ", killed " +
+                        std::to_string(delay.count()) + " (+" + std::to_string(late.count()) +
+                        ") us into the commit";
+    if (::access(timing.c_str(), F_OK) == 0) {
+      commit = std::chrono::microseconds(std::stoll(ReadBytes(FromAnsi(timing))));
+      trace += ", which took " + std::to_string(commit.count()) + " us";
+    }
+    EXPECT_TRUE(exit == -SIGKILL || exit == 0) << trace << ": End failed, exit " << exit;
+    committed += CheckAllOrNone(dir.path(), trace);
+    seen += "\n  " + trace + (in ? ", inside" : ", after it");
   }
   RecordProperty("committed", committed);
   RecordProperty("inside", inside);
-  EXPECT_GE(inside, rounds / 4) << "kills that landed inside the commit";
+  EXPECT_GE(inside, rounds / 4) << "kills that landed inside the commit:" << seen;
 }
 
 }  // namespace
