@@ -10,6 +10,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -216,6 +217,7 @@ int16_t Engine::CommitPendingWrites() {
       if (status == kStatusSuccess) status = st;
     }
     SettleReleases(id, u);
+    if (!u.connections.empty()) SyncFolderOf(u.connections.front()->path());
   }
   return status;
 }
