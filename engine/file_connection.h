@@ -225,6 +225,11 @@ class FileConnection {
   // Before the connection closes: commits its bundle, waiting out other processes' readers a few
   // times; 0, or the status of bundled work that is lost (which the close then answers).
   int16_t FinalCommit();
+  // Makes its writes outside a user transaction durable now (an open user transaction stays as it
+  // is): commits the open bundle, and tries once more to commit a failed bundle's kept writes. 0,
+  // or the status of those still not committed: the failure's (kept, as CheckFailedBundle
+  // answers it), or 85 while another process's reader outlasts the busy timeout.
+  int16_t CommitPending();
 
   // User transactions. noWait: a lock held by another process answers at once.
   void JoinTransaction(bool noWait);

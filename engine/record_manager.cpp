@@ -207,3 +207,17 @@ extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* data
     return kStatusIoError;
   }
 }
+
+int16_t brennic::engine::CommitPendingWrites() {
+  try {
+    Engine& engine = Engine::Instance();
+    std::lock_guard lock(engine.mutex());
+    return engine.CommitPendingWrites();
+  } catch (const EngineError& e) {
+    return e.status;
+  } catch (const std::bad_alloc&) {
+    return kStatusDiskFull;
+  } catch (...) {
+    return kStatusIoError;
+  }
+}

@@ -419,6 +419,8 @@ void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
        {nullptr, txid}});
 }
 
+void SyncFolderOf(const std::string& native) { SyncFolder(FolderOf(native)); }
+
 std::string EngineFolderOf(const std::string& native, bool create) {
   const std::string folder = FolderOf(native) + "/.brennic";
   if (create) ::mkdir(folder.c_str(), 0755);

@@ -6,7 +6,8 @@
 //   2. At End each file's meta gets last_transaction = the transaction id (still uncommitted),
 //      and the log (all files: path, meta before and after, entries) is written and synced into
 //      ".brennic/" of every folder involved. The sync is the commit point.
-//   3. Each file commits through SQLite; then the logs are removed.
+//   3. Each file commits through SQLite and its folder is synced (SyncFolderOf); then the logs
+//      are removed.
 // A crash before 2 completes leaves no valid log (checksum) and every file rolls back through its
 // SQLite journal. A crash after it leaves a log: Recover replays it into every file whose meta
 // still shows the state before the transaction (change_count = the logged one, other
@@ -69,6 +70,11 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native);
 
 // Whether the file open on db holds the transaction (false when its meta cannot be read).
 bool HoldsTransaction(sqlite3* db, int64_t transactionId);
+
+// Syncs the folder of a file. In rollback-journal mode SQLite's commit ends with the removal of
+// the journal, which its FULL sync leaves unsynced: until the folder is synced, a power loss can
+// bring the journal back and undo that commit.
+void SyncFolderOf(const std::string& native);
 
 // The hidden folder of the engine beside a file ("<folder>/.brennic"), created on demand.
 std::string EngineFolderOf(const std::string& native, bool create);

@@ -10,6 +10,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 namespace {
@@ -204,6 +205,20 @@ int16_t Engine::StopSession(uint32_t session) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
   sessions_.erase(session);
+  return status;
+}
+
+int16_t Engine::CommitPendingWrites() {
+  ReleaseAllReads();  // no commit waits for a read of this process
+  int16_t status = kStatusSuccess;
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) {
+      const int16_t st = c->CommitPending();
+      if (status == kStatusSuccess) status = st;
+    }
+    SettleReleases(id, u);
+    if (!u.connections.empty()) SyncFolderOf(u.connections.front()->path());
+  }
   return status;
 }
 

@@ -96,6 +96,9 @@ class Engine {
   int16_t StopSession(uint32_t session);
   // Whether any handle of this process has the file open.
   bool IsOpen(const std::string& native) const;
+  // CommitPendingWrites (record_manager.h): every connection's CommitPending, and the record
+  // lock bytes that waited for those bundles; 0 or the first failure.
+  int16_t CommitPendingWrites();
 
   // Before c touches its file: other connections' bundles there are committed, so c sees them;
   // throws the status of c's own failed bundle commit (file_connection.h).

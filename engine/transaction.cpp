@@ -4,8 +4,9 @@
 // the session's open bundles so that Abort undoes only the transaction's own work. A file joins at
 // its first write (BeforeWrite). End commits: one written file through SQLite alone; several
 // through the redo log (redo_log.h: log synced = commit point, then each file, then the log is
-// removed). Whatever fails, End leaves no transaction open: what did not commit is rolled back
-// and the status says so.
+// removed). Either way End syncs each written file's folder before it answers (SyncFolderOf).
+// Whatever fails, End leaves no transaction open: what did not commit is rolled back and the
+// status says so.
 //
 // Full disk and failed writes. Nothing that answered 0 is lost without a later status saying so:
 // - Inside a transaction nothing is acknowledged as durable before End. A write that fails
@@ -80,6 +81,8 @@ int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
     RecoverFolderOf(c->path());
     if (!HoldsTransaction(c->db(), log.transactionId)) status = failure;
   }
+  // The log goes only once no power loss can undo a file's commit.
+  for (FileConnection* c : written) SyncFolderOf(c->path());
   FaultPoint(Fault::kBeforeRedoRemove);
   if (status == kStatusSuccess) RemoveRedoLogs(paths);
   return status;
@@ -110,6 +113,7 @@ int16_t Engine::EndTransaction(uint32_t session) {
   try {
     if (written.size() == 1) {
       written[0]->CommitUser();
+      SyncFolderOf(written[0]->path());
     } else if (written.size() > 1) {
       status = CommitThroughRedoLog(written);
     }

@@ -230,6 +230,16 @@ int16_t FileConnection::FinalCommit() {
   return status;
 }
 
+int16_t FileConnection::CommitPending() {
+  if (!userTransaction_) {
+    EndRead();
+    CommitBundle();
+    if (inTransaction_) return kStatusFileInUse;  // busy: the bundle stays open
+  }
+  if (stickyStatus_ != 0 && lostBundleKept_ && RecommitLostBundle()) stickyStatus_ = 0;
+  return stickyStatus_;
+}
+
 void FileConnection::CommitBundle() {
   if (!inTransaction_ || userTransaction_) return;
   try {

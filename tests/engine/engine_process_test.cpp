@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -23,6 +24,7 @@
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine/file_connection.h"
+#include "engine/record_manager.h"
 #include "damaged_file.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -39,12 +41,22 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The environment is built before the fork: this process has threads (the engine's flusher), so
+// the child may call nothing that allocates before it runs the program anew.
 pid_t Spawn(const std::map<std::string, std::string>& env) {
+  std::vector<std::string> entries;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!env.count(entry.substr(0, entry.find('=')))) entries.push_back(entry);
+  }
+  for (const auto& [k, v] : env) entries.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (std::string& e : entries) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const char* argv[] = {"engine-child", "--gtest_filter=EngineChild.Run", nullptr};
   const pid_t pid = ::fork();
   if (pid == 0) {
-    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
-    const char* argv[] = {"engine-child", "--gtest_filter=EngineChild.Run", nullptr};
-    ::execv("/proc/self/exe", const_cast<char**>(argv));
+    ::execve("/proc/self/exe", const_cast<char**>(argv), envp.data());
     ::_exit(127);
   }
   return pid;
@@ -71,8 +83,15 @@ bool WaitForFile(const std::string& path) {
 
 // --- the other process ---
 
+// Writes path whole or not at all, for a process that may be killed at any moment.
+void Announce(const std::string& path, const std::string& text) {
+  WriteBytes(FromAnsi(path + ".tmp"), text);
+  ::rename((path + ".tmp").c_str(), path.c_str());
+}
+
 constexpr int kBase = 10;      // records of every file before the transaction
 constexpr int kInserted = 40;  // records the transaction adds to each file
+constexpr int kPendingInserts = 300;  // inserts of ChildPending on each of two files
 
 void ChildHold() {
   EngineClient c;
@@ -175,19 +194,50 @@ void ChildTransaction() {
     if (c.Get(kOpGetEqual, 0, Int32(1)) != 0 || c.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(5);
     if (c.Get(kOpGetEqual, 0, Int32(2)) != 0 || c.Write(kOpDelete, c.Record()) != 0) ::_exit(6);
   }
-  // The kill test learns when the commit starts, and from a run it does not kill how long it
-  // takes.
-  if (!Env("ENGINE_COMMITTING").empty()) {
-    ::close(::open(Env("ENGINE_COMMITTING").c_str(), O_CREAT | O_WRONLY, 0644));
-  }
+  // The kill test learns when the commit starts (on the steady clock, which every process
+  // shares), and from each commit that ends before its kill how long it took.
   const auto start = std::chrono::steady_clock::now();
+  if (!Env("ENGINE_COMMITTING").empty()) {
+    Announce(Env("ENGINE_COMMITTING"), std::to_string(start.time_since_epoch().count()));
+  }
   const int16_t end = files[0].Transaction(kOpEndTransaction);
   if (!Env("ENGINE_TIMING").empty()) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
-    WriteBytes(FromAnsi(Env("ENGINE_TIMING")), std::to_string(us.count()));
+    Announce(Env("ENGINE_TIMING"), std::to_string(us.count()));
   }
   ::_exit(end == 0 ? 0 : 7);
+}
+
+// Writes outside transactions that no limit commits (two sessions, three files: held inserts,
+// plain inserts, an update) beside an open transaction, then CommitPendingWrites when
+// ENGINE_CALL is set; killed by itself right after (exit code 10 + the call's status when it
+// fails).
+void ChildPending() {
+  SetBundleLimits({1000, std::chrono::hours(1), 1000000000, std::chrono::hours(1)});
+  const std::string folder = Env("ENGINE_DIR");
+  std::vector<EngineClient> bundled(2);
+  for (int i = 0; i < 2; ++i) {
+    bundled[i].client = MakeClientId('C', 'P', static_cast<uint8_t>(1 + i));
+    if (bundled[i].Open(folder + "/F" + std::to_string(i) + ".DAT") != 0) ::_exit(2);
+  }
+  for (int n = 0; n < kPendingInserts; ++n) {
+    if (bundled[0].Write(kOpInsert, Pair(1000 + n)) != 0) ::_exit(3);  // in key order: held
+    if (bundled[1].Write(kOpInsert, Pair(1000 + kPendingInserts - 1 - n)) != 0) ::_exit(3);
+  }
+  EngineClient& f1 = bundled[1];
+  if (f1.Get(kOpGetEqual, 0, Int32(1)) != 0 || f1.Write(kOpUpdate, Pair(1, 99)) != 0) ::_exit(4);
+  EngineClient transaction;
+  transaction.client = MakeClientId('C', 'P', 9);
+  if (transaction.Open(folder + "/F2.DAT") != 0 ||
+      transaction.Transaction(kOpBeginConcurrentTransaction) != 0 ||
+      transaction.Write(kOpInsert, Pair(5000)) != 0) {
+    ::_exit(5);
+  }
+  if (!Env("ENGINE_CALL").empty()) {
+    if (const int16_t st = CommitPendingWrites()) ::_exit(10 + st);
+  }
+  std::raise(SIGKILL);
 }
 
 int32_t ValueOf(const std::string& record) {
@@ -245,6 +295,7 @@ TEST(EngineChild, Run) {
   if (role == "commit") ChildCommit();
   if (role == "stream") ChildStream();
   if (role == "waiter") ChildWaiter();
+  if (role == "pending") ChildPending();
   ::_exit(100);
 }
 
@@ -519,6 +570,54 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   early.Stop();
 }
 
+// Record count = records readable by every key (each walked in full); the count.
+uint32_t ConsistentCount(const std::string& path, const std::string& trace) {
+  EngineClient r;
+  r.client = MakeClientId('R', 'C', 1);
+  EXPECT_EQ(r.Open(path), 0) << trace;
+  StatReply s;
+  EXPECT_EQ(r.Stat(s), 0) << trace;
+  for (int8_t k = 0; k < 2; ++k) {
+    uint32_t walked = 0;
+    for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+         st = r.Get(kOpGetNext, k)) {
+      ++walked;
+    }
+    EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
+  }
+  r.Stop();
+  return s.recordCount;
+}
+
+// Once CommitPendingWrites has answered 0, a kill keeps every write made outside a transaction,
+// of every session and file, and nothing of an open transaction. Without the call the same kill
+// loses them all: no limit would have committed them.
+TEST(EngineCrash, AKillRightAfterCommitPendingWritesKeepsEveryWriteOutsideTransactions) {
+  struct Case {
+    const char* name;
+    bool call;
+  } cases[] = {{"after the call", true}, {"without it", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    const int exit = Wait(Spawn({{"ENGINE_ROLE", "pending"},
+                                 {"ENGINE_DIR", dir.path()},
+                                 {"ENGINE_CALL", k.call ? "1" : ""}}));
+    ASSERT_EQ(exit, -SIGKILL) << "10 + the call's status, or the step that failed";
+    const uint32_t bundled = k.call ? kBase + kPendingInserts : kBase;
+    EXPECT_EQ(ConsistentCount(dir.File("F0.DAT"), "F0"), bundled) << "held inserts";
+    EXPECT_EQ(ConsistentCount(dir.File("F1.DAT"), "F1"), bundled);
+    EXPECT_EQ(ConsistentCount(dir.File("F2.DAT"), "F2"), uint32_t{kBase}) << "the transaction";
+    EngineClient r;
+    r.client = MakeClientId('R', 'P', 1);
+    ASSERT_EQ(r.Open(dir.File("F1.DAT")), 0);
+    ASSERT_EQ(r.Get(kOpGetEqual, 0, Int32(1)), 0);
+    EXPECT_EQ(r.Record(), Pair(1, k.call ? 99 : 0)) << "the update";
+    r.Stop();
+  }
+}
+
 // True once the file holds committed records; gives up after ten seconds.
 bool WaitForCommittedRecords(const std::string& path) {
   for (int i = 0; i < 1000; ++i) {
@@ -632,7 +731,10 @@ bool KilledInsideTheCommit(const EngineTempDir& dir) {
 }
 
 // Kills at random moments of the commit (End Transaction) of the other process; a good share of
-// them must land inside it, or the test shows nothing.
+// them must land inside it, or the test shows nothing. Each kill is timed from the moment the
+// other process says its commit begins, however late this process learns of it, and the moments
+// are drawn over the length of the last commit that ran to its end: on a loaded disk one commit
+// can take many times as long as the next, so a single timing run is no measure for all rounds.
 TEST(EngineCrash, KilledAtRandomMomentsOfTheCommit) {
   using Clock = std::chrono::steady_clock;
   std::chrono::microseconds commit{0};
@@ -648,27 +750,50 @@ TEST(EngineCrash, KilledAtRandomMomentsOfTheCommit) {
   }
   std::mt19937 rng(11);
   int committed = 0, inside = 0;
+  std::string seen;  // per round: the kill's moment, and the commit's length if it ended
   const int rounds = 16;
   for (int round = 0; round < rounds; ++round) {
     EngineTempDir dir;
     PrepareThreeFiles(dir);
     const std::string committing = dir.File("committing");
+    const std::string timing = dir.File("timing");
     const pid_t pid = Spawn({{"ENGINE_ROLE", "transaction"},
                              {"ENGINE_DIR", dir.path()},
-                             {"ENGINE_COMMITTING", committing}});
+                             {"ENGINE_COMMITTING", committing},
+                             {"ENGINE_TIMING", timing}});
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (::access(committing.c_str(), F_OK) != 0 && Clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    std::uniform_int_distribution<int64_t> at(0, commit.count());
-    std::this_thread::sleep_for(std::chrono::microseconds(at(rng)));
-    Kill(pid);
-    inside += KilledInsideTheCommit(dir);
-    committed += CheckAllOrNone(dir.path(), "round " + std::to_string(round));
+    if (::access(committing.c_str(), F_OK) != 0) {
+      ::kill(pid, SIGKILL);
+      FAIL() << "round " << round << ": the other process never began its commit (exit "
+             << Wait(pid) << ")";
+    }
+    const Clock::time_point start{Clock::duration(std::stoll(ReadBytes(FromAnsi(committing))))};
+    const std::chrono::microseconds delay{
+        std::uniform_int_distribution<int64_t>(0, commit.count())(rng)};
+    std::this_thread::sleep_until(start + delay);
+    const auto late =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start - delay);
+    ::kill(pid, SIGKILL);
+    const int exit = Wait(pid);
+    const bool in = KilledInsideTheCommit(dir);
+    inside += in;
+    std::string trace = "round " + std::to_string(round) + ", killed " +
+                        std::to_string(delay.count()) + " (+" + std::to_string(late.count()) +
+                        ") us into the commit";
+    if (::access(timing.c_str(), F_OK) == 0) {
+      commit = std::chrono::microseconds(std::stoll(ReadBytes(FromAnsi(timing))));
+      trace += ", which took " + std::to_string(commit.count()) + " us";
+    }
+    EXPECT_TRUE(exit == -SIGKILL || exit == 0) << trace << ": End failed, exit " << exit;
+    committed += CheckAllOrNone(dir.path(), trace);
+    seen += "\n  " + trace + (in ? ", inside" : ", after it");
   }
   RecordProperty("committed", committed);
   RecordProperty("inside", inside);
-  EXPECT_GE(inside, rounds / 4) << "kills that landed inside the commit";
+  EXPECT_GE(inside, rounds / 4) << "kills that landed inside the commit:" << seen;
 }
 
 }  // namespace
