@@ -332,7 +332,8 @@ int FillSmallDisk(const std::string& folder, bool freed) {
   if (a.firstRefusal != kStatusDiskFull || a.acked.empty()) return 2;
   a.refused.push_back(a.acked.empty() ? 1 : a.acked.back() + 1);
   if (freed) ::unlink(ballast.c_str());
-  for (int32_t id = a.refused.back() + 1; id < a.refused.back() + 1 + kAfterRefusal; ++id) {
+  const int32_t next = a.refused.back() + 1;
+  for (int32_t id = next; id < next + kAfterRefusal; ++id) {
     const int16_t st = c.Write(kOpInsert, Pair(id, id));
     if (st != 0 && (freed || st != kStatusDiskFull)) return 3;
     (st == 0 ? a.acked : a.refused).push_back(id);
