@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace brennic::engine {
 
@@ -13,6 +14,9 @@ struct BundleLimits {
   // Of a streaming bundle: its writer is the file's only user.
   int streamingMaxOps = 1000000;
   std::chrono::milliseconds streamingMaxAge{2000};
+  // The largest reserve of room on a file system that bundles commit into when the disk fills
+  // (disk_reserve.h); a larger one held already shrinks to it at the next bundle.
+  int64_t reserveMax = int64_t{64} << 20;
 };
 
 const BundleLimits& CurrentBundleLimits();

@@ -17,6 +17,8 @@ bool ioFired = false;
 
 void (*lockWaitNotice)() = nullptr;
 
+int64_t spaceLeft = -1;  // of the armed disk; -1: none
+
 }  // namespace
 
 void ArmFault(Fault fault, int countdown) {
@@ -57,6 +59,22 @@ int IoFaultPoint() {
       return EIO;
   }
 }
+
+void ArmDiskSpace(int64_t freeBytes) { spaceLeft = freeBytes < 0 ? -1 : freeBytes; }
+
+bool DiskSpaceArmed() { return spaceLeft >= 0; }
+
+int IoSpacePoint(int64_t growth) {
+  if (spaceLeft < 0) return 0;
+  if (growth > spaceLeft) {
+    ioFired = true;
+    return ENOSPC;
+  }
+  spaceLeft -= growth;
+  return 0;
+}
+
+int64_t DiskSpaceLeft(int64_t real) { return spaceLeft >= 0 && spaceLeft < real ? spaceLeft : real; }
 
 void SetLockWaitNotice(void (*notice)()) { lockWaitNotice = notice; }
 

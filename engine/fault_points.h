@@ -4,6 +4,8 @@
 // Unarmed (always, outside tests) a fault point costs one comparison.
 #pragma once
 
+#include <cstdint>
+
 namespace brennic::engine {
 
 enum class Fault { kNone, kRedoWrite, kAfterRedoSync, kBetweenCommits, kBeforeRedoRemove };
@@ -25,6 +27,17 @@ bool IoFaultFired();
 int IoFaultPointsPassed();
 // At every file-system call that can fail: 0, or the errno the call is to fail with.
 int IoFaultPoint();
+
+// A disk with freeBytes free from now on: a call through the seam that would grow files beyond
+// that fails with ENOSPC, and truncates, deletes and released reserves give their bytes back, so
+// that freeing room really makes room. Negative: no such disk (the default).
+void ArmDiskSpace(int64_t freeBytes);
+// At a call that grows files by growth bytes (negative: frees them): 0, or ENOSPC when the armed
+// disk has no room for them (nothing is taken then). Always 0 without an armed disk.
+int IoSpacePoint(int64_t growth);
+bool DiskSpaceArmed();
+// The free bytes of a file system whose kernel reports real: the armed disk's when it has less.
+int64_t DiskSpaceLeft(int64_t real);
 
 // Routes SQLite's file layer through IoFaultPoint (once per process; the engine calls it before
 // it opens its first file).

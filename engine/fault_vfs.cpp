@@ -1,6 +1,9 @@
 // SQLite's file layer wrapped so that its writes, syncs, truncates and deletes pass the I/O fault
-// point. Every other method goes straight to the default layer.
+// point, and, on an armed disk of a given size, what they grow or free passes its space point.
+// Every other method goes straight to the default layer.
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <mutex>
@@ -16,6 +19,9 @@ sqlite3_vfs faultVfs;
 struct FaultFile {
   sqlite3_file file;
   sqlite3_file* real;  // allocated right after this struct
+  // The bytes written (or there at open) that the armed disk counts: SQLite extends a mapped file
+  // by truncating it upwards first, which takes no room until the pages are written.
+  sqlite3_int64 written;
 };
 
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->real; }
@@ -26,16 +32,31 @@ int Injected(int ioErrorCode) {
   return e == ENOSPC ? SQLITE_FULL : ioErrorCode;
 }
 
+// Whether the armed disk has room for a write that ends at end (and counts it).
+bool Room(sqlite3_file* f, sqlite3_int64 end) {
+  auto* ff = reinterpret_cast<FaultFile*>(f);
+  if (end <= ff->written) return true;
+  if (IoSpacePoint(end - ff->written) != 0) return false;
+  ff->written = end;
+  return true;
+}
+
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
   return Real(f)->pMethods->xRead(Real(f), p, n, at);
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
   if (int rc = Injected(SQLITE_IOERR_WRITE)) return rc;
+  if (!Room(f, at + n)) return SQLITE_FULL;
   return Real(f)->pMethods->xWrite(Real(f), p, n, at);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   if (int rc = Injected(SQLITE_IOERR_TRUNCATE)) return rc;
+  auto* ff = reinterpret_cast<FaultFile*>(f);
+  if (size < ff->written) {
+    IoSpacePoint(size - ff->written);
+    ff->written = size;
+  }
   return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
@@ -88,6 +109,8 @@ const sqlite3_io_methods kMethods3 = {
 
 int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   if (int rc = Injected(SQLITE_IOERR_DELETE)) return rc;
+  struct stat st;
+  if (DiskSpaceArmed() && ::stat(name, &st) == 0) IoSpacePoint(-static_cast<int64_t>(st.st_size));
   return base->xDelete(base, name, syncDir);
 }
 
@@ -97,6 +120,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
   const sqlite3_io_methods* real = ff->real->pMethods;
   ff->file.pMethods = !real ? nullptr : real->iVersion >= 3 ? &kMethods3 : &kMethods1;
+  ff->written = 0;
+  if (real) real->xFileSize(ff->real, &ff->written);
   return rc;
 }
 

@@ -108,6 +108,8 @@ const char* FileSql(Sql kind) {
       return "RELEASE op";
     case Sql::kRollbackTo:
       return "ROLLBACK TO op";
+    case Sql::kPageCount:
+      return "PRAGMA page_count";
     case Sql::kRecordCount:
       return "SELECT record_count FROM meta WHERE id = 1";
     case Sql::kNextPosition:
@@ -220,6 +222,16 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     FinalizeHeldInserts();
     RegisterHeldTable();
     sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr, nullptr);
+    sqlite3_stmt* ps = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK &&
+        sqlite3_step(ps) == SQLITE_ROW) {
+      sqlitePageSize_ = sqlite3_column_int64(ps, 0);
+    }
+    sqlite3_finalize(ps);
+    // A record write changes a leaf of the records and of each key table and may split each:
+    // twice that many pages, weighted as MeasureNeed weighs growth.
+    perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
+                    2 * static_cast<int64_t>(meta_.maxRecordLength());
     if (MapsReads(path_)) {
       sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     }
@@ -242,6 +254,7 @@ FileConnection::~FileConnection() {
   for (sqlite3_stmt* s : heldInserts_) sqlite3_finalize(s);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   sqlite3_close(db_);
+  if (reserve_) reserve_->Leave(this);
 }
 
 // Any failure to read the meta row, or a definition that cannot hold, means the file is not one

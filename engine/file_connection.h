@@ -35,13 +35,28 @@
 // States: Idle --BeginOperation--> InBundle --CommitBundle--> Idle;
 //         Idle --JoinTransaction--> Joined --BeginOperation--> InUser --CommitUser/RollbackUser-->
 //         Idle; InBundle --commit fails--> Failed --RecommitLostBundle--> Idle.
-// Full disk (or any failed bundle commit): the bundle's writes have answered 0 already, so the
-// connection keeps their redo entries (LoseBundle). While it is Failed every call on the file
-// answers the failure's status (18 on a full disk) after trying once more to commit the kept
-// entries (CheckFailedBundle); once they commit, calls go on as before. When another writer
-// changed the file in between, the kept entries can never be applied and the status stays until
-// the connection closes. Close answers it. So a write that answered 0 is either kept or its loss
-// is answered by every later call of the file and by its Close.
+// Full disk. A bundle acknowledges writes before they are durable, so it may lose them to a
+// crash (a crash keeps a prefix of them), never to an error the engine sees: every write that
+// answered 0 is in the file after close and reopen, or its loss is answered. The room to commit
+// them is kept beforehand: while the reserve of the file's file system (disk_reserve.h) is held,
+// the bundle began covered (StartCover, at its first operation) and its need (MeasureNeed: pages
+// added, journal written, held inserts not yet written) is measured again before it can outgrow
+// the room the reserve leaves it (CheckCover), which commits it early when the room is short.
+// When a write or commit of the bundle meets a full disk, LoseBundle releases the reserve, the
+// other bundles of the file system commit into its room, and this one commits again from its
+// redo entries (RecommitLostBundle) before the call answers; the write that failed answers 18
+// itself and leaves nothing. While no reserve is held (released, or too little room to take one),
+// every write outside a transaction commits before it answers (CommitUncovered): it answers 0
+// only when kept, otherwise 18 and nothing of it is kept. Each new bundle tries to take the
+// reserve again, so bundles come back once the disk has room. A failed commit that is not a full
+// disk (EIO) is also committed again at once from the redo entries, so a passing fault loses
+// nothing.
+// Only when even that fails (a device that keeps failing, or another process that filled the
+// freed room) are acknowledged writes outstanding: the connection keeps their redo entries
+// (LoseBundle) and is Failed. Every call on the file then answers the failure's status after
+// trying once more to commit them (CheckFailedBundle); once they commit, calls go on as before.
+// When another writer changed the file in between, the kept entries can never be applied and the
+// status stays until the connection closes. Close answers it.
 //
 // Held inserts. Inside a bundle (never a user transaction) an Insert whose every unique key is
 // above the highest value its index holds (HoldInsert: keys arriving in order, as a copy reads
@@ -90,6 +105,7 @@
 #include <vector>
 
 #include "engine/bundle_limits.h"
+#include "engine/disk_reserve.h"
 #include "engine/key_codec.h"
 
 namespace brennic::engine {
@@ -119,6 +135,7 @@ enum class Sql {
   kSavepoint,
   kRelease,
   kRollbackTo,
+  kPageCount,
   kRecordCount,
   kNextPosition,
   kAddCounters,
@@ -218,7 +235,9 @@ class FileConnection {
   void StreamBundle();
   // Whether kReadHoldMax has passed since the sole use of a streaming bundle was last checked.
   bool SoleUseCheckDue();
-  void CommitBundle();  // commits an open bundle; keeps it open on SQLITE_BUSY
+  // Commits an open bundle; keeps it open on SQLITE_BUSY. A failed commit is tried again from
+  // the redo entries unless recommit is false.
+  void CommitBundle(bool recommit = true);
   // Before any call on the file: throws the status of a failed bundle commit whose writes are not
   // committed yet (trying once more to commit them first).
   void CheckFailedBundle();
@@ -230,6 +249,14 @@ class FileConnection {
   // or the status of those still not committed: the failure's (kept, as CheckFailedBundle
   // answers it), or 85 while another process's reader outlasts the busy timeout.
   int16_t CommitPending();
+
+  // The reserve of the file's file system (disk_reserve.h); the connection uses it from now on.
+  void UseReserve(std::shared_ptr<DiskReserve> reserve);
+  // The most the open bundle may need to commit before it is measured again (0 without one).
+  int64_t BundleNeed() const { return inTransaction_ && !userTransaction_ ? claim_ : 0; }
+  // The reserve was released: an open bundle commits into its room unless an operation is open
+  // (that one commits at its end). Never throws.
+  void CommitIntoFreedRoom();
 
   // User transactions. noWait: a lock held by another process answers at once.
   void JoinTransaction(bool noWait);
@@ -298,6 +325,11 @@ class FileConnection {
   void ClearStaleJournal();
   void LoseBundle(int16_t status);
   bool RecommitLostBundle();
+  // Full disk (see above).
+  void StartCover();
+  void CheckCover();
+  int64_t MeasureNeed();
+  void CommitUncovered();
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -350,6 +382,16 @@ class FileConnection {
   std::vector<sqlite3_stmt*> heldInserts_;  // records, then per key
   int64_t changeCountBefore_ = 0;
   int64_t highestPosition_ = 0;
+  std::shared_ptr<DiskReserve> reserve_;
+  bool covered_ = false;       // the open bundle began while the reserve was held
+  bool inOperation_ = false;   // between BeginOperation and EndOperation
+  int64_t sqlitePageSize_ = 4096;
+  int64_t perOperation_ = 0;   // the most one record write adds to a bundle's need
+  int64_t pagesAtStart_ = 0;   // of the open bundle
+  int64_t claim_ = 0;          // need measured plus what the operations until the next check add
+  int nextCheckOps_ = 0;
+  size_t nextCheckRedo_ = 0;
+  size_t redoFlushed_ = 0;     // redo_ before the entries of held inserts
 };
 
 // Operations bundled into one SQLite transaction outside user transactions; see above. A crash

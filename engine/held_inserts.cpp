@@ -259,6 +259,7 @@ void FileConnection::FlushHeld() {
 }
 
 void FileConnection::ForgetHeld() {
+  redoFlushed_ = redo_.size();
   heldRecords_.clear();
   for (auto& v : heldKeys_) v.clear();
 }

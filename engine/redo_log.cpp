@@ -462,6 +462,7 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
     };
     while (ok && done < bytes.size()) {
       FaultPoint(Fault::kRedoWrite);
+      if (ok && (err = IoSpacePoint(static_cast<int64_t>(bytes.size() - done))) != 0) ok = false;
       step([&] {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) done += static_cast<size_t>(n);
@@ -472,6 +473,7 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
     if (fd >= 0) ::close(fd);
     step([&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
     if (!ok) {
+      IoSpacePoint(-static_cast<int64_t>(done));
       ::unlink(temp.c_str());
       RemoveRedoLogs(written);
       Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
@@ -483,7 +485,11 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
 }
 
 void RemoveRedoLogs(const std::vector<std::string>& paths) {
-  for (const std::string& p : paths) ::unlink(p.c_str());
+  for (const std::string& p : paths) {
+    struct stat st;
+    if (DiskSpaceArmed() && ::stat(p.c_str(), &st) == 0) IoSpacePoint(-st.st_size);
+    ::unlink(p.c_str());
+  }
 }
 
 int16_t RecoverFolderOf(const std::string& native) {

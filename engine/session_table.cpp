@@ -58,6 +58,7 @@ void Engine::ForgetInherited() {
   for (auto& [id, u] : files_) {
     if (u.lockFile) u.lockFile->ForgetInherited();
   }
+  reserves_.ForgetInherited();
 }
 
 void Engine::AtExit() {
@@ -133,6 +134,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   if (!conn) {
     try {
       conn = std::make_shared<FileConnection>(native, id);
+      conn->UseReserve(reserves_.For(id.device));
     } catch (...) {
       s.files.erase(id);
       FileUse& u = files_[id];

@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/disk_reserve.h"
 #include "engine/file_connection.h"
 #include "engine/lock_file.h"
 #include "engine/position_block.h"
@@ -212,6 +213,7 @@ class Engine {
   void FlusherLoop();
 
   std::mutex mutex_;
+  DiskReserves reserves_;
   std::map<uint32_t, Session> sessions_;
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;

@@ -15,10 +15,13 @@
 //   failure before the log is synced rolls every file back; after it, each file that could not
 //   commit is finished from the log once the others have committed, or at its next open.
 // - Outside a transaction writes are bundled (file_connection.h) and answer 0 before they are
-//   durable. A bundle whose commit fails keeps its writes as redo entries; until they commit
-//   (once there is room again) every call of the file answers the failure's status, and Close
-//   answers it when they never could. A crash or power loss may lose the writes of an open bundle
-//   (at most kBundleMaxAge old), never part of one.
+//   durable, but only while the reserve of their file system covers what committing them takes
+//   (disk_reserve.h); without it each write commits before it answers. A bundle whose commit
+//   meets a full disk commits again into the reserve's room at once, so every write that answered
+//   0 is kept whether or not the disk stays full. Only when that fails too (a device that keeps
+//   failing) does every call of the file answer the failure's status until the writes commit, and
+//   Close answers it when they never could. A crash or power loss may lose the writes of an open
+//   bundle (at most kBundleMaxAge old), never part of one.
 #include <chrono>
 #include <random>
 #include <utility>

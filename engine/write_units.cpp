@@ -41,7 +41,9 @@ void FileConnection::BeginOperation(bool unguarded, bool held) {
     redo_.clear();
     int64_t records, next;
     ReadCounters(records, next, changeCountBefore_);
+    if (!userTransaction_) StartCover();
   }
+  if (!held) redoFlushed_ = redo_.size();
   operationRedoStart_ = redo_.size();
   operationStart_ = pending_;
   guarded_ = userTransaction_ || !unguarded;
@@ -50,13 +52,18 @@ void FileConnection::BeginOperation(bool unguarded, bool held) {
   } else {
     operationChanges_ = sqlite3_total_changes64(db_);
   }
+  inOperation_ = true;
 }
 
 void FileConnection::EndOperation(bool ok, int16_t failure) {
+  inOperation_ = false;
   if (!ok) {
     redo_.resize(operationRedoStart_);
     if (!TransactionIntact()) {  // SQLite rolled back the whole transaction, not just this one
-      if (!userTransaction_) LoseBundle(failure ? failure : kStatusIoError);
+      if (!userTransaction_) {
+        LoseBundle(failure ? failure : kStatusIoError);
+        if (RecommitLostBundle()) stickyStatus_ = 0;
+      }
       return;  // a user transaction fails at its End (TransactionIntact)
     }
     pending_ = operationStart_;
@@ -66,14 +73,25 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
       if (sqlite3_total_changes64(db_) != operationChanges_) {
         LoseBundle(failure ? failure : kStatusIoError);
         if (RecommitLostBundle()) stickyStatus_ = 0;
+      } else if (failure == kStatusDiskFull && reserve_) {
+        reserve_->Release();  // commits this bundle too
       }
       return;
     }
     Exec(Sql::kRollbackTo);
+    Exec(Sql::kRelease);
+    // The disk is full now: the bundle's writes commit into the reserve's room before more come.
+    if (failure == kStatusDiskFull && !userTransaction_ && reserve_) reserve_->Release();
+    return;
   }
   if (guarded_) Exec(Sql::kRelease);
   if (userTransaction_) return;
   ++bundleOps_;
+  if (!covered_ || !reserve_->held()) {
+    CommitUncovered();
+  } else if (bundleOps_ >= nextCheckOps_ || redo_.size() >= nextCheckRedo_) {
+    CheckCover();
+  }
 }
 
 namespace {
@@ -240,34 +258,42 @@ int16_t FileConnection::CommitPending() {
   return stickyStatus_;
 }
 
-void FileConnection::CommitBundle() {
+void FileConnection::CommitBundle(bool recommit) {
   if (!inTransaction_ || userTransaction_) return;
+  int16_t failure = kStatusSuccess;
   try {
     FlushHeld();
     if (!inTransaction_) return;  // a failed flush committed the bundle from its redo entries
     FlushCounters();
   } catch (const EngineError& e) {
-    LoseBundle(e.status);
-    return;
+    failure = e.status;
   }
-  const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
-  sqlite3_reset(Prepared(Sql::kCommit, 0));
-  if (rc == SQLITE_DONE) {
-    inTransaction_ = false;
-    redo_.clear();
-    return;
+  if (failure == kStatusSuccess) {
+    const int rc = sqlite3_step(Prepared(Sql::kCommit, 0));
+    sqlite3_reset(Prepared(Sql::kCommit, 0));
+    if (rc == SQLITE_DONE) {
+      inTransaction_ = false;
+      redo_.clear();
+      return;
+    }
+    if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
+    failure = StatusFromSqlite(rc);
   }
-  if ((rc & 0xFF) == SQLITE_BUSY) return;  // a reader of another process; retried later
-  LoseBundle(StatusFromSqlite(rc));
+  // On a full disk the reserve's room takes them (LoseBundle); a passing fault lets them in too.
+  LoseBundle(failure);
+  if (recommit && RecommitLostBundle()) stickyStatus_ = 0;
 }
 
-// SQLite has rolled the bundle back or must do so now; its writes stay in redo_.
+// SQLite has rolled the bundle back or must do so now; its writes stay in redo_. A bundle that
+// acknowledged nothing yet loses nothing: the operation that failed answers for itself. On a full
+// disk the reserve is released, and every other bundle of the file system commits into its room.
 void FileConnection::LoseBundle(int16_t status) {
   ForgetHeld();
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
-  stickyStatus_ = status;
-  lostBundleKept_ = !redo_.empty();
+  stickyStatus_ = bundleOps_ > 0 ? status : kStatusSuccess;
+  lostBundleKept_ = bundleOps_ > 0 && !redo_.empty();
+  if (status == kStatusDiskFull && reserve_) reserve_->Release();
 }
 
 void FileConnection::CheckFailedBundle() {
@@ -282,6 +308,7 @@ void FileConnection::CheckFailedBundle() {
 // Commits the kept writes of a failed bundle when nothing else changed the file since the bundle
 // began; once another writer has, they can never be applied and are dropped.
 bool FileConnection::RecommitLostBundle() {
+  if (!lostBundleKept_) return false;
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   bool done = false;
   try {
