@@ -126,8 +126,10 @@ std::string Differences(const InstallationImage& expected, const InstallationIma
 // One run of the program over the installation in a child process, prepared by arm; the child's
 // exit code, or -SIGNAL when it was killed. The child ends without the process's exit work, so
 // what the run left only in memory is lost as in a crash.
+// fired: the armed fault was reached (a run's count of file-system calls varies a little with
+// the record manager's timed commits, so a moment near the end may lie past a run's last call).
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
-               int* ioPointsPassed = nullptr) {
+               int* ioPointsPassed = nullptr, bool* fired = nullptr) {
   int channel[2];
   if (::pipe(channel) != 0) return INT_MIN;
   const pid_t child = ::fork();
@@ -143,17 +145,18 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
-    const int passed = engine::IoFaultPointsPassed();
-    (void)!::write(channel[1], &passed, sizeof passed);
+    const int report[2] = {engine::IoFaultPointsPassed(), engine::IoFaultFired() ? 1 : 0};
+    (void)!::write(channel[1], report, sizeof report);
     ::_exit(code);
   }
   ::close(channel[1]);
-  int passed = 0;
-  const bool told = ::read(channel[0], &passed, sizeof passed) == sizeof passed;
+  int report[2] = {0, 1};  // a child killed by its fault tells nothing: it fired
+  const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (ioPointsPassed && told) *ioPointsPassed = passed;
+  if (ioPointsPassed && told) *ioPointsPassed = report[0];
+  if (fired) *fired = report[1] != 0;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }
@@ -195,18 +198,28 @@ class UpgradeInterrupted : public ::testing::Test {
                                 const std::function<void(int code)>& faultRun) {
     std::mt19937 random(seed);
     const int runs = RunsPerFault();
+    int firedRuns = 0;
     for (int run = 0; run < runs; ++run) {
       // Spread over the whole run: one moment in each equal slice of its file-system points.
       const int slice = ioPoints / runs;
       const int moment = 1 + run * slice + static_cast<int>(random() % std::max(1, slice));
       SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << ioPoints);
       const TestInstallation copy = test::CopyOfSharedSampleInstallation();
-      faultRun(RunProgram(copy, [&] { engine::ArmIoFault(fault, moment, persistent); }));
+      bool fired = false;
+      const int code =
+          RunProgram(copy, [&] { engine::ArmIoFault(fault, moment, persistent); }, nullptr, &fired);
+      if (fired) {
+        ++firedRuns;
+        faultRun(code);
+      } else {
+        EXPECT_EQ(code, 0) << "a run that never met its fault failed:\n" << RunLog(copy);
+      }
       ASSERT_EQ(RunProgram(copy, [] {}), 0)
           << "the run after the fault did not complete:\n" << RunLog(copy);
       const InstallationImage now = ImageOf(copy);
       EXPECT_TRUE(now == *expected) << Differences(*expected, now);
     }
+    EXPECT_GE(firedRuns, runs - 1) << "the faults did not reach the run";
   }
 
   static inline test_support::PinnedClock* clock = nullptr;
