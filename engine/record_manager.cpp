@@ -178,16 +178,35 @@ int16_t Dispatch(Engine& engine, Call& c) {
   }
 }
 
+// A public entry under the process-wide lock; every failure becomes a status.
+template <class Work>
+int16_t UnderEngineLock(Work work) {
+  try {
+    Engine& engine = Engine::Instance();
+    std::lock_guard lock(engine.mutex());
+    return work(engine);
+  } catch (const EngineError& e) {
+    return e.status;
+  } catch (const std::bad_alloc&) {
+    return kStatusDiskFull;
+  } catch (...) {
+    return kStatusIoError;
+  }
+}
+
 }  // namespace
+
+int16_t CommitPendingWrites() {
+  return UnderEngineLock([](Engine& engine) { return engine.CommitPendingWrites(); });
+}
+
 }  // namespace brennic::engine
 
 extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* dataBuffer,
                              uint32_t* dataLength, void* keyBuffer, uint8_t keyLength,
                              int8_t keyNumber, void* clientId) {
   using namespace brennic::engine;
-  try {
-    Engine& engine = Engine::Instance();
-    std::lock_guard lock(engine.mutex());
+  return UnderEngineLock([&](Engine& engine) {
     uint32_t noLength = 0;
     Call c;
     c.op = operation;
@@ -199,25 +218,5 @@ extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* data
     c.keyNumber = keyNumber;
     c.session = SessionOf(clientId);
     return Dispatch(engine, c);
-  } catch (const EngineError& e) {
-    return e.status;
-  } catch (const std::bad_alloc&) {
-    return kStatusDiskFull;
-  } catch (...) {
-    return kStatusIoError;
-  }
-}
-
-int16_t brennic::engine::CommitPendingWrites() {
-  try {
-    Engine& engine = Engine::Instance();
-    std::lock_guard lock(engine.mutex());
-    return engine.CommitPendingWrites();
-  } catch (const EngineError& e) {
-    return e.status;
-  } catch (const std::bad_alloc&) {
-    return kStatusDiskFull;
-  } catch (...) {
-    return kStatusIoError;
-  }
+  });
 }

@@ -61,29 +61,6 @@ class MemoryTempDirs {
   std::string saved_;
 };
 
-// Record count = records readable by every key; the ids read on key 0.
-std::set<int32_t> ConsistentIds(const std::string& path, const std::string& trace) {
-  EngineClient r;
-  r.client = MakeClientId('C', 'K', 1);
-  std::set<int32_t> ids;
-  EXPECT_EQ(r.Open(path), 0) << trace;
-  StatReply s;
-  EXPECT_EQ(r.Stat(s), 0) << trace;
-  for (int8_t k = 0; k < 2; ++k) {
-    uint32_t walked = 0;
-    for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
-         st = r.Get(kOpGetNext, k)) {
-      ++walked;
-      int32_t id;
-      std::memcpy(&id, r.data.data(), 4);
-      if (k == 0) ids.insert(id);
-    }
-    EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
-  }
-  r.Stop();
-  return ids;
-}
-
 // Inserts from first on until a call answers other than 0 (at most limit inserts); returns the
 // ids that answered 0 and the first other status.
 std::vector<int32_t> InsertUntilRefused(EngineClient& c, int32_t first, int limit, int16_t& st) {

@@ -570,25 +570,6 @@ TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
   early.Stop();
 }
 
-// Record count = records readable by every key (each walked in full); the count.
-uint32_t ConsistentCount(const std::string& path, const std::string& trace) {
-  EngineClient r;
-  r.client = MakeClientId('R', 'C', 1);
-  EXPECT_EQ(r.Open(path), 0) << trace;
-  StatReply s;
-  EXPECT_EQ(r.Stat(s), 0) << trace;
-  for (int8_t k = 0; k < 2; ++k) {
-    uint32_t walked = 0;
-    for (int16_t st = r.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
-         st = r.Get(kOpGetNext, k)) {
-      ++walked;
-    }
-    EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
-  }
-  r.Stop();
-  return s.recordCount;
-}
-
 // Once CommitPendingWrites has answered 0, a kill keeps every write made outside a transaction,
 // of every session and file, and nothing of an open transaction. Without the call the same kill
 // loses them all: no limit would have committed them.
@@ -606,9 +587,10 @@ TEST(EngineCrash, AKillRightAfterCommitPendingWritesKeepsEveryWriteOutsideTransa
                                  {"ENGINE_CALL", k.call ? "1" : ""}}));
     ASSERT_EQ(exit, -SIGKILL) << "10 + the call's status, or the step that failed";
     const uint32_t bundled = k.call ? kBase + kPendingInserts : kBase;
-    EXPECT_EQ(ConsistentCount(dir.File("F0.DAT"), "F0"), bundled) << "held inserts";
-    EXPECT_EQ(ConsistentCount(dir.File("F1.DAT"), "F1"), bundled);
-    EXPECT_EQ(ConsistentCount(dir.File("F2.DAT"), "F2"), uint32_t{kBase}) << "the transaction";
+    EXPECT_EQ(ConsistentIds(dir.File("F0.DAT"), "F0").size(), bundled) << "held inserts";
+    EXPECT_EQ(ConsistentIds(dir.File("F1.DAT"), "F1").size(), bundled);
+    EXPECT_EQ(ConsistentIds(dir.File("F2.DAT"), "F2").size(), uint32_t{kBase})
+        << "the transaction";
     EngineClient r;
     r.client = MakeClientId('R', 'P', 1);
     ASSERT_EQ(r.Open(dir.File("F1.DAT")), 0);

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine_client.h"
 
@@ -38,6 +41,30 @@ inline std::vector<uint32_t> CreateWithPairs(EngineClient& c, const std::string&
     positions[i] = c.Position();
   }
   return positions;
+}
+
+// Checks that every key of a pair file walks the record count (failing the test otherwise, with
+// trace); the ids read on key 0.
+inline std::set<int32_t> ConsistentIds(const std::string& path, const std::string& trace) {
+  EngineClient r;
+  r.client = MakeClientId('C', 'K', 1);
+  std::set<int32_t> ids;
+  EXPECT_EQ(r.Open(path), 0) << trace;
+  StatReply s;
+  EXPECT_EQ(r.Stat(s), 0) << trace;
+  for (int8_t k = 0; k < 2; ++k) {
+    uint32_t walked = 0;
+    for (int16_t st = r.Get(engine::kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+         st = r.Get(engine::kOpGetNext, k)) {
+      ++walked;
+      int32_t id;
+      std::memcpy(&id, r.data.data(), 4);
+      if (k == 0) ids.insert(id);
+    }
+    EXPECT_EQ(walked, s.recordCount) << trace << " key " << int{k};
+  }
+  r.Stop();
+  return ids;
 }
 
 }  // namespace brennic::test
