@@ -700,6 +700,7 @@ class TvqTable : public DataSetCore,
   virtual void StateChanged();
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
+  [[noreturn]] void RaiseActiveRecordGone(const char16_t* format);
   // A single insert (1) or delete (-1) changed the record set.
   virtual void RecordSetChanged(int32_t count) {
     if (OnRecordChange) OnRecordChange(*this, count);
@@ -932,6 +933,8 @@ class TvqTable : public DataSetCore,
   // updates without reading it again, so that the engine still sees a change another handle made
   // meanwhile (status 80) instead of the write overwriting it.
   TBookmark fEditReadPosition = 0;
+  // The active record could not be read again: it is no longer in the file.
+  bool fActiveRecordGone = false;
   int32_t fFirstdbStatus = 0, fLastdbStatus = 0;
   bool fFirstRead = true, fGeModeNext = false, fGeModePrior = false;
   bool fDeleting = false;

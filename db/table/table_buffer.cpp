@@ -105,6 +105,7 @@ void TvqTable::CopyCurrentRecord(uint8_t* dest) const {
 }
 
 void TvqTable::FillActiveRecord(TRecordBuffer buffer) {
+  fActiveRecordGone = false;
   CopyCurrentRecord(buffer);
   SetBookmarkFlag(buffer, bfCurrent);
   Put16(buffer + fRecInfoOfs + 1, fMemoSize);
@@ -272,11 +273,14 @@ void TvqTable::ReLoadRecordAfterConflict() {
   std::memcpy(ActiveBuffer(), edits.data(), edits.size());
 }
 
+// The next read positions afresh (at a new range's start or end), whichever way it goes.
 void TvqTable::ClearRecordBuffer() {
   fGetRecordCount = -1;
   CursorPosChanged();
   ClearBuffers();
   ClearActiveRecordBuffers();
+  fFirstRead = true;
+  fGeModeNext = fGeModePrior = false;
 }
 
 std::unique_ptr<StringList> TvqTable::ComboValues(const TvqField& field) const {

@@ -141,9 +141,13 @@ void TvqTable::SetFilterText(const String& value) {
   fFirstRead = true;
 }
 
+// The read-ahead may hold records the new event drops: the next move reads on afresh from the
+// record shown.
 void TvqTable::SetOnFilterRecord(FilterRecordEvent handler) {
   fGetRecordCount = -1;
+  if (Active()) CheckBrowseMode();
   OnFilterRecord = std::move(handler);
+  if (Active()) CursorPosChanged();
 }
 
 // --- conditions ---
@@ -233,9 +237,12 @@ void TvqTable::DeleteFilter(int index) {
   fGetRecordCount = -1;
 }
 
+// No refresh; the next move reads on afresh from the record shown, so that it sees the records
+// the conditions held back.
 void TvqTable::ClearFilter() {
   fFilterList->Clear();
   fFiltered = false;
+  if (Active()) CursorPosChanged();
 }
 
 void TvqTable::SystemDeleteFilter(int index) {
@@ -370,7 +377,7 @@ int32_t TvqTable::ExtendedRecordsToReturn() const {
 int32_t TvqTable::ExtendedRejectCount(int32_t records, bool firstRound) const {
   if (MaxRejectCount != 0) return MaxRejectCount;
   if (firstRound && RangeAlikeUnfiltered()) return 1;
-  if (fDeleting) return 1;
+  if (fDeleting && firstRound) return 1;
   if (MaxReadRecordCount != 0) return MaxReadRecordCount;
   if (RangeAlikeUnfiltered()) return 1;
   return records < 10 ? 500 : 250;

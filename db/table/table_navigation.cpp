@@ -162,6 +162,7 @@ void TvqTable::InternalLast() {
 // --- reads ---
 
 void TvqTable::ReadFirstRecords(bool filteredOnly) {
+  fFirstRead = false;
   fBufCount = 0;
   uint32_t length = fRecRecordSize;
   const uint16_t op = fDeleting ? engine::kOpGetNext : engine::kOpGetGreaterOrEqual;
@@ -183,10 +184,11 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
   }
   fDirectionOfBuffer = 0;
   // A range-alike range that ran into its end is wholly in the buffer; with a filter on it the
-  // read ends there, without the sequence refresh.
+  // read ends there, without the sequence refresh. Not so after a delete: that read began at
+  // the deleted record, and the range may go on before it.
   const bool ranIntoEnd = fFirstdbStatus == engine::kStatusEndOfFile ||
                           fFirstdbStatus == engine::kStatusRejectCount;
-  if (ranIntoEnd && RangeAlikeUnfiltered()) {
+  if (ranIntoEnd && RangeAlikeUnfiltered() && !fDeleting) {
     fFirstdbStatus = engine::kStatusFilterLimit;
   } else if (ranIntoEnd && fRangeALike && (fRangeStartActive || fRangeEndActive)) {
     return;
@@ -197,7 +199,10 @@ void TvqTable::ReadFirstRecords(bool filteredOnly) {
 // While deleting, the read steps back from the deleted record's place, as the first read steps on
 // from it: after the last record goes, the one before it becomes the current one.
 void TvqTable::ReadLastRecords(bool filteredOnly) {
+  fFirstRead = false;
   fBufCount = 0;
+  // The buffer is filled from the other end now: a first read's "whole range" mark is void.
+  fFirstdbStatus = 0;
   uint32_t length = fRecRecordSize;
   const uint16_t op = fDeleting ? engine::kOpGetPrevious : engine::kOpGetLessOrEqual;
   int16_t status = BtrieveTableCall(op, fReadRecordBuffer.data(), length, fKeyBuffer.bytes,
@@ -292,8 +297,10 @@ int16_t TvqTable::ExtendedRead(bool useCurrent, uint16_t operation, bool stopWhe
       }
       continue;
     }
+    // After a delete the read goes on past rejected records too: stopping there would show an
+    // empty table while records of the range and filter remain.
     if (status == engine::kStatusRejectCount) {
-      if (count > 0 || fDeleting || stopWhenEmpty || MaxRejectCount != 0) break;
+      if (count > 0 || stopWhenEmpty || MaxRejectCount != 0) break;
       if (RangeAlikeUnfiltered()) {
         status = engine::kStatusFilterLimit;
         break;
@@ -329,6 +336,7 @@ int16_t TvqTable::AfterExtendedRead(int16_t status) {
 void TvqTable::InternalGotoBookmark(TBookmark bookmark) {
   ResetReadAhead();
   if (bookmark == 0) return;
+  fFirstRead = false;
   Put32(fReadRecordBuffer.data(), bookmark);
   uint32_t length = fRecRecordSize;
   const int16_t status = BtrieveTableCall(engine::kOpGetDirect, fReadRecordBuffer.data(), length,
@@ -347,12 +355,16 @@ void TvqTable::InternalGotoBookmark(TBookmark bookmark) {
   fMemoSize = PlainReadMemoSize(length);
 }
 
+// A record that another object deleted is marked gone: the engine's position is then not on it,
+// and a delete or update must not reach whatever record the position is on.
 void TvqTable::InternalSetToRecord(TRecordBuffer buffer) {
   if (State() == dsEdit && fEditReadPosition != 0 && GetBookmarkData(buffer) == fEditReadPosition) return;
   try {
     InternalGotoBookmark(GetBookmarkData(buffer));
+    fActiveRecordGone = false;
   } catch (const EvqDatabaseError& e) {
     if (e.ErrorNumber() != engine::kStatusInvalidRecordAddress) throw;
+    fActiveRecordGone = true;
     CursorPosChanged();
   }
 }

@@ -227,6 +227,8 @@ void TvqTable::InternalAddRecord(TRecordBuffer buffer, bool append) {
     TvqTable& table;
     ~Unlock() { table.UnLockDatachangeEvent(); }
   } unlock{*this};
+  // Checked before the unchanged test: the read buffer does not hold a record that is gone.
+  if (State() == dsEdit && fActiveRecordGone) RaiseActiveRecordGone(u"Update error %d in table \"%s\"");
   const uint32_t length = WriteLength(buffer);
   const bool testApplies = UnchangedTestApplies(buffer, length);
   if (testApplies && SameBufferCheckOnEditPost && RecordUnchanged(buffer, length)) return;
@@ -285,6 +287,12 @@ String TvqTable::WriteConflictKeyText(int16_t status) {
   return text;
 }
 
+// The record shown was deleted by another object: the engine would answer 43 for it.
+void TvqTable::RaiseActiveRecordGone(const char16_t* format) {
+  RaiseDatabaseError(format, {int32_t{engine::kStatusInvalidRecordAddress}, DirectoryAndName()},
+                     engine::kStatusInvalidRecordAddress);
+}
+
 void TvqTable::RepositionCurrentRecord() {
   const std::vector<uint8_t> kept(ActiveBuffer(), ActiveBuffer() + fDatasetRecordBufferSize);
   InternalGotoBookmark(GetBookmarkData(ActiveBuffer()));
@@ -335,6 +343,7 @@ void TvqTable::DoBeforeDelete() {
 void TvqTable::InternalDelete() {
   fDeleting = true;
   try {
+    if (fActiveRecordGone) RaiseActiveRecordGone(u"Delete error %d in table \"%s\" ");
     uint32_t length = fRecRecordSize;
     const int16_t status = BtrieveTableCall(engine::kOpDelete, fReadRecordBuffer.data(), length,
                                             fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));

@@ -193,7 +193,9 @@ void TvqTable::SetKeyRangeValue(const String& rangeText, const String& value,
   RangeChanged();
 }
 
+// No refresh; the next move reads on afresh from the record shown, outside the range too.
 void TvqTable::CancelRange() {
+  if (Active() && (fRangeStartActive || fRangeEndActive)) CursorPosChanged();
   fPrepareStartKeyEndKeyDone = false;
   fGetRecordCount = -1;
   fRangeActiveCount = 0;

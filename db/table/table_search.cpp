@@ -77,6 +77,7 @@ bool TvqTable::FindkeyValue() {
 
 bool TvqTable::GotoKey() {
   ResetReadAhead();
+  fFirstRead = false;
   uint32_t length = fRecRecordSize;
   const int16_t status = BtrieveTableCall(engine::kOpGetEqual, fReadRecordBuffer.data(), length,
                                           fKeyBuffer.bytes, static_cast<int8_t>(fIndexNumber));
@@ -273,6 +274,7 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
   std::vector<Variant> keyed;  // the values as the key holds them
   if (!BuildLocateKey(keyNumber, keyValues, key, keyed)) return false;
   ResetReadAhead();
+  fFirstRead = false;
   KeyBufferType search = key;
   uint32_t length = fRecRecordSize;
   const int16_t status = BtrieveTableCall(engine::kOpGetGreaterOrEqual, fReadRecordBuffer.data(),

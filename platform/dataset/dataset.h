@@ -174,8 +174,8 @@ class DataSetCore {
   TDataSetState SetTempState(TDataSetState state);
   void RestoreState(TDataSetState state);
   void SetModified(bool value) { fModified = value; }
-  // The active buffer no longer stands for the cursor position ("current record := -1"):
-  // UpdateCursorPos then does not move the cursor back to it.
+  // The cursor no longer stands on the active record ("current record := -1"): the next
+  // UpdateCursorPos, and so the next move, edit, post or delete, puts it back there first.
   void CursorPosChanged() { fCurrentValid = false; }
   void UpdateCursorPos();
   bool CurrentValid() const { return fCurrentValid; }

@@ -2,9 +2,11 @@
 // hooks, a data event, DoAfterScroll:
 //   First: ClearBuffers, InternalFirst, GetRecord gmNext        (deDataSetChange)
 //   Last:  ClearBuffers, InternalLast, GetRecord gmPrior        (deDataSetChange)
-//   Next / Prior: GetRecord gmNext / gmPrior unless at the end  (deDataSetScroll)
+//   Next / Prior: unless at the end, UpdateCursorPos, GetRecord gmNext / gmPrior
+//                 (deDataSetScroll); a move that finds nothing leaves the cursor unknown
 //   GotoBookmark: InternalGotoBookmark, Resync exact and centre
-//   Refresh: UpdateCursorPos, DoBeforeRefresh, InternalRefresh, Resync, DoAfterRefresh
+//   Refresh: the cursor back on the active record (always read again), DoBeforeRefresh,
+//            InternalRefresh, Resync, DoAfterRefresh
 #include "platform/dataset/dataset.h"
 
 namespace brennic {
@@ -40,18 +42,28 @@ void DataSetCore::Step(bool forward) {
   bool& atEnd = forward ? fEof : fBof;
   if (atEnd) return;
   (forward ? fBof : fEof) = false;
+  // The read goes on from the record shown, wherever the cursor went since.
+  UpdateCursorPos();
   if (GetRecord(fActiveBuffer, forward ? gmNext : gmPrior, true) == grOK) {
     fRecordCount = 1;
     fCurrentValid = true;
     DataEvent(deDataSetScroll, 0);
   } else {
     atEnd = true;
+    // The cursor stands past the end; the next move starts from the record shown.
+    fCurrentValid = false;
+    // Nothing shown and nothing found: an empty dataset has both ends.
+    if (fRecordCount == 0) fBof = fEof = true;
   }
   DoAfterScroll();
 }
 
+// Puts the cursor back on the active record when it no longer stands there. Marked first, so
+// that a dataset which finds the record gone can mark it again.
 void DataSetCore::UpdateCursorPos() {
-  if (fCurrentValid && fRecordCount > 0) InternalSetToRecord(fActiveBuffer);
+  if (fCurrentValid || fRecordCount == 0) return;
+  fCurrentValid = true;
+  InternalSetToRecord(fActiveBuffer);
 }
 
 void DataSetCore::InternalSetToRecord(TRecordBuffer buffer) {
@@ -77,6 +89,7 @@ void DataSetCore::Resync(int modes) {
 
 void DataSetCore::Refresh() {
   CheckBrowseMode();
+  CursorPosChanged();
   UpdateCursorPos();
   DoBeforeRefresh();
   InternalRefresh();

@@ -1,0 +1,701 @@
+// The table's cursor against a plain model of the same rows: seeded random sequences of ranges,
+// filters, index changes, moves, searches, edits, deletes and bookmarks on a file that holds the
+// rows of several table ids, with a second table object on the same file writing in between.
+// After every call the file must hold exactly the model's rows; while no other object has written
+// since the walking table last positioned itself, its record and its ends must be the model's
+// too. After a write of the other object the walking table may show what it read before (its
+// read-ahead), but never a record that never was, and its own deletes and edits must reach the
+// record it shows or fail. BRENNIC_MODEL_SEQUENCES sets the number of sequences (default 1000);
+// BRENNIC_MODEL_SEED runs that one sequence and logs the record-manager calls of each step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "db/cursor_model.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_test_support.h"
+#include "engine/engine_codes.h"
+#include "platform/numbers.h"
+#include "support/dictionary_fixture.h"
+
+namespace brennic {
+namespace {
+
+using test::CursorModel;
+using test::ModelKey;
+using test::ModelRow;
+
+constexpr uint16_t kModelRecordSize = 24;
+constexpr int kOpsPerSequence = 40;
+
+int SequenceCount() {
+  const char* text = std::getenv("BRENNIC_MODEL_SEQUENCES");
+  return text ? std::max(1, std::atoi(text)) : 1000;
+}
+
+void CreateModelFile(const String& dir, const String& fileName) {
+  using test::SegmentSpec;
+  const uint16_t dupMod = engine::kKeyDuplicates | engine::kKeyModifiable;
+  test::FileSpecBuilder spec;
+  spec.recordLength = kModelRecordSize;
+  spec.keys = {{SegmentSpec{5, 4, dupMod, engine::kTypeInteger}, SegmentSpec{9, 4, dupMod, engine::kTypeInteger},
+                SegmentSpec{13, 4, dupMod, engine::kTypeInteger}},
+               {SegmentSpec{21, 4, dupMod, engine::kTypeZString}},
+               {SegmentSpec{1, 4, 0, engine::kTypeInteger}}};
+  test::CreateTableFiles(dir, fileName,
+                         {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"TableId", 1004, 4, 4),
+                          test::TabRecord(u"HeadId", 1004, 8, 4), test::TabRecord(u"Seq", 1004, 12, 4),
+                          test::TabRecord(u"Amount", 1004, 16, 4), test::TabRecord(u"Name", 1018, 20, 4)},
+                         spec);
+}
+
+std::string Narrow(const String& s) { return std::string(s.begin(), s.end()); }
+
+ModelRow Shown(TvqTable& t) {
+  ModelRow row;
+  row.id = t.vqFieldByName(u"RecordId")->GetAsInteger();
+  row.tableId = t.vqFieldByName(u"TableId")->GetAsInteger();
+  row.headId = t.vqFieldByName(u"HeadId")->GetAsInteger();
+  row.seq = t.vqFieldByName(u"Seq")->GetAsInteger();
+  row.amount = t.vqFieldByName(u"Amount")->GetAsInteger();
+  row.name = Narrow(t.vqFieldByName(u"Name")->GetAsString());
+  return row;
+}
+
+void SetFields(TvqTable& t, const ModelRow& row) {
+  t.vqFieldByName(u"RecordId")->SetAsInteger(row.id);
+  t.vqFieldByName(u"TableId")->SetAsInteger(row.tableId);
+  t.vqFieldByName(u"HeadId")->SetAsInteger(row.headId);
+  t.vqFieldByName(u"Seq")->SetAsInteger(row.seq);
+  t.vqFieldByName(u"Amount")->SetAsInteger(row.amount);
+  t.vqFieldByName(u"Name")->SetAsString(String(row.name.begin(), row.name.end()));
+}
+
+std::string Describe(const ModelRow& r) {
+  std::ostringstream out;
+  out << "{id " << r.id << " t" << r.tableId << " h" << r.headId << " s" << r.seq << " a" << r.amount
+      << " " << r.name << " @" << r.pos << "}";
+  return out.str();
+}
+
+class TableCursorModel : public test::TableTest {};
+
+// One seeded sequence: the walking table, the other writer, the checker and the model.
+class Sequence {
+ public:
+  Sequence(const String& dir, std::function<std::unique_ptr<TvqTable>(const String&)> newTable,
+           uint32_t seed, const String& fileName)
+      : fRandom(seed) {
+    CreateModelFile(dir, fileName);
+    walker = newTable(fileName);
+    writer = newTable(fileName);
+    checker = newTable(fileName);
+    walker->Open();
+    writer->Open();
+    writer->SetIndexNumber(2);
+    checker->Open();
+    checker->SetIndexNumber(2);
+    const int rows = Pick(12, 40);
+    for (int i = 0; i < rows; ++i) WriterInsert();
+    fSynced = true;
+    FirstOp(false);
+  }
+
+  ~Sequence() {
+    for (TvqTable* t : {walker.get(), writer.get(), checker.get()}) {
+      try {
+        if (t->State() != dsBrowse && t->Active()) t->Cancel();
+        t->Close();
+      } catch (...) {
+      }
+    }
+  }
+
+  // Runs the operations; false (with the log) at the first difference.
+  bool Run(int operations, std::string& failure) {
+    for (int i = 0; i < operations; ++i) {
+      std::string difference;
+      try {
+        fLog.push_back("(raised inside this call)");
+        if (fSpy) fSpy->calls.clear();
+        fLog.back() = OneOperation();
+        if (fSpy) {
+          for (const test::SpiedCall& c : fSpy->calls) {
+            fLog.back() += " [" + std::to_string(c.operation) + "/" + std::to_string(c.keyNumber) + "]";
+          }
+        }
+        difference = Check();
+      } catch (const Exception& e) {
+        difference = "raised " + Narrow(e.Message());
+      }
+      if (!difference.empty()) {
+        std::ostringstream out;
+        for (const std::string& line : fLog) out << "  " << line << "\n";
+        out << "difference: " << difference;
+        failure = out.str();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::unique_ptr<TvqTable> walker, writer, checker;
+  test::CallSpy* fSpy = nullptr;
+
+ private:
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(fRandom); }
+  bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+  ModelRow RandomRow() {
+    ModelRow row;
+    row.id = fNextId++;
+    row.tableId = Pick(1, 3);
+    row.headId = Pick(1, 4);
+    row.seq = Pick(0, 2);
+    row.amount = Pick(0, 99);
+    row.name = std::string(1, static_cast<char>('A' + Pick(0, 3)));
+    return row;
+  }
+
+  void Remember(const ModelRow& row) { fHistory[row.id].push_back(row); }
+
+  // --- the model's walker state ---
+  const ModelRow* Current() const { return fCurPos ? fModel.ByPos(fCurPos) : nullptr; }
+  void LandOn(const ModelRow* row) {
+    fBlank = false;
+    fCurPos = row ? row->pos : 0;
+    if (row) fCurKey = fModel.KeyOf(*row, fModel.index);
+    fBufferEmpty = row == nullptr;
+  }
+  ModelKey CurrentKey() const {
+    if (fBlank) return fSeekKey;
+    if (const ModelRow* row = Current()) return fModel.KeyOf(*row, fModel.index);
+    return fCurKey;
+  }
+
+  // --- operations ---
+  std::string OneOperation() {
+    const int what = Pick(1, 100);
+    if (what <= 14) return NextOp(true);
+    if (what <= 22) return NextOp(false);
+    if (what <= 25) return FirstOp(true);
+    if (what <= 27) return LastOp();
+    if (what <= 37) return RangeOp();
+    if (what <= 40) return CancelRangeOp();
+    if (what <= 43) return IndexOp();
+    if (what <= 47) return FilterOp();
+    if (what <= 50) return ClientFilterOp();
+    if (what <= 53) return FindkeyOp();
+    if (what <= 56) return BookmarkOp();
+    if (what <= 59) return RefreshOp();
+    if (what <= 65) return InsertOp();
+    if (what <= 71) return EditOp();
+    if (what <= 81) return DeleteOp();
+    return ForeignOp();
+  }
+
+  // A read that starts from a record outside the range (one the table wrote there) may end at
+  // once: the engine takes the first record failing the range for the range's end.
+  bool OutsideRange() const {
+    const ModelRow* row = Current();
+    return !fBlank && row && fModel.rangeOn && !fModel.InRange(*row);
+  }
+
+  std::string NextOp(bool forward) {
+    if (OutsideRange()) fSynced = false;
+    forward ? walker->Next() : walker->Prior();
+    if (fSynced && !(forward ? fEof : fBof)) {
+      const ModelKey from = CurrentKey();
+      const ModelRow* to = forward ? fModel.VisibleAfter(from) : fModel.VisibleBefore(from);
+      (forward ? fBof : fEof) = false;
+      if (to) {
+        LandOn(to);
+      } else {
+        (forward ? fEof : fBof) = true;
+        fBufferEmpty = true;
+      }
+    }
+    return forward ? "Next" : "Prior";
+  }
+
+  std::string FirstOp(bool log) {
+    walker->First();
+    Resynced();
+    const ModelRow* first = fModel.FirstVisible();
+    LandOn(first);
+    fBof = true;
+    fEof = first == nullptr;
+    return log ? "First" : "";
+  }
+
+  std::string LastOp() {
+    walker->Last();
+    Resynced();
+    const ModelRow* last = fModel.LastVisible();
+    LandOn(last);
+    fEof = true;
+    fBof = last == nullptr;
+    return "Last";
+  }
+
+  void Resynced() {
+    fSynced = true;
+  }
+
+  // A range of one of the forms the tables use, then a move (a first read must start at the
+  // range, whichever way it goes).
+  std::string RangeOp() {
+    std::vector<Variant> start, end;
+    std::ostringstream text;
+    fModel.rangeLow.clear();
+    fModel.rangeHigh.clear();
+    if (fModel.index == 0) {
+      const int t = Pick(1, 3), h = Pick(1, 4), form = Pick(1, 5);
+      if (form == 1) {
+        start = end = {Variant::Integer(t)};
+        fModel.rangeLow = fModel.rangeHigh = {t};
+      } else if (form == 2) {
+        start = end = {Variant::Integer(t), Variant::Integer(h)};
+        fModel.rangeLow = fModel.rangeHigh = {t, h};
+      } else if (form == 3) {
+        const int h2 = Pick(h, 4);
+        start = {Variant::Integer(t), Variant::Integer(h)};
+        end = {Variant::Integer(t), Variant::Integer(h2)};
+        fModel.rangeLow = {t, h};
+        fModel.rangeHigh = {t, h2};
+      } else if (form == 4) {
+        const int t2 = Pick(t, 3);
+        start = {Variant::Integer(t)};
+        end = {Variant::Integer(t2)};
+        fModel.rangeLow = {t};
+        fModel.rangeHigh = {t2};
+      } else {
+        const int s = Pick(0, 2), s2 = Pick(s, 2);
+        start = {Variant::Integer(t), Variant::Integer(h), Variant::Integer(s)};
+        end = {Variant::Integer(t), Variant::Integer(h), Variant::Integer(s2)};
+        fModel.rangeLow = {t, h, s};
+        fModel.rangeHigh = {t, h, s2};
+      }
+    } else if (fModel.index == 1) {
+      const char a = static_cast<char>('A' + Pick(0, 3)), b = static_cast<char>(a + Pick(0, 'D' - a));
+      fModel.nameLow = std::string(1, a);
+      fModel.nameHigh = std::string(1, b);
+      start = {Variant::Str(String(1, a))};
+      end = {Variant::Str(String(1, b))};
+    } else {
+      const int low = Pick(1, fNextId), high = Pick(low, fNextId);
+      start = {Variant::Integer(low)};
+      end = {Variant::Integer(high)};
+      fModel.rangeLow = {low};
+      fModel.rangeHigh = {high};
+    }
+    fModel.rangeOn = true;
+    walker->SetRange(start, end);
+    for (const auto* list : {&fModel.rangeLow, &fModel.rangeHigh}) {
+      for (int64_t v : *list) text << v << " ";
+    }
+    const int move = Pick(1, 4);
+    const std::string range = "SetRange[" + text.str() + fModel.nameLow + fModel.nameHigh + "] then ";
+    if (move == 1) return range + FirstOp(true);
+    if (move == 2) return range + LastOp();
+    // A first Next or Prior after the range reads from its start or its end.
+    const bool forward = move == 3;
+    forward ? walker->Next() : walker->Prior();
+    Resynced();
+    const ModelRow* to = forward ? fModel.FirstVisible() : fModel.LastVisible();
+    LandOn(to);
+    fBof = fEof = !to;
+    if (to) (forward ? fEof : fBof) = false;
+    return range + (forward ? "Next" : "Prior");
+  }
+
+  std::string CancelRangeOp() {
+    walker->CancelRange();
+    fModel.rangeOn = false;
+    return "CancelRange";
+  }
+
+  // Tables have their controls disabled (no grid): an index change does not refresh, the record
+  // stays and the next move reads on from it in the new order.
+  std::string IndexOp() {
+    const int index = (fModel.index + Pick(1, 2)) % test::kModelKeyCount;
+    walker->SetIndexNumber(index);
+    fModel.index = index;
+    fModel.rangeOn = false;
+    if (!fSynced) return "SetIndexNumber " + std::to_string(index) + " then " + FirstOp(true);
+    if (fBlank) {
+      // The key starts at the new index's beginning.
+      fSeekKey = ModelKey{};
+      fSeekKey.numbers = {INT32_MIN, INT32_MIN, INT32_MIN};
+    } else if (const ModelRow* row = Current()) {
+      fCurKey = fModel.KeyOf(*row, index);
+    }
+    return "SetIndexNumber " + std::to_string(index);
+  }
+
+  // A refresh: first the client filter on the record read again (a record it drops moves on
+  // with Next, which does nothing at the end, else to the last record), then the range and the
+  // conditions (a record outside moves on, else back, else to the first).
+  void ExpectRefreshed() {
+    if (OutsideRange()) {
+      fSynced = false;
+      return;
+    }
+    const ModelRow* row = Current();
+    if (!row && !fBlank) {
+      // Nothing shown: the read starts where the last read that found nothing left the key.
+      fSynced = false;
+      return;
+    }
+    if (row && !fModel.PassesClientFilter(*row)) {
+      const ModelRow* to = fEof ? nullptr : fModel.VisibleAfter(CurrentKey());
+      row = to ? to : fModel.LastVisible();
+    }
+    if (row && !fModel.Visible(*row)) row = fModel.RefreshLanding(fModel.KeyOf(*row, fModel.index));
+    LandOn(row);
+    fBof = fEof = row == nullptr;
+  }
+
+  std::string FilterOp() {
+    if (fModel.amountAtLeast) {
+      walker->ClearFilter();
+      fModel.amountAtLeast.reset();
+      return "ClearFilter";
+    }
+    const int threshold = Pick(0, 99);
+    walker->Filter(walker->vqFieldByName(u"Amount"), int32_t{threshold}, GeEq, false);
+    fModel.amountAtLeast = threshold;
+    const std::string text = "Filter Amount>=" + std::to_string(threshold);
+    if (!fSynced || fBlank || !Current() || fBufferEmpty) {
+      walker->SetFiltered(true);
+      return text + " then " + FirstOp(true);
+    }
+    walker->SetFiltered(true);
+    ExpectRefreshed();
+    return text;
+  }
+
+  std::string ClientFilterOp() {
+    fModel.rejectNameC = !fModel.rejectNameC;
+    if (fModel.rejectNameC) {
+      walker->SetOnFilterRecord([](DataSetCore& d, bool& accept) {
+        accept = static_cast<TvqTable&>(d).vqFieldByName(u"Name")->GetAsString() != u"C";
+      });
+    } else {
+      walker->SetOnFilterRecord(nullptr);
+    }
+    return fModel.rejectNameC ? "OnFilterRecord (not C)" : "OnFilterRecord off";
+  }
+
+  std::string FindkeyOp() {
+    std::vector<Variant> values;
+    ModelKey key;
+    const ModelRow* pattern = fModel.rows.empty() || Chance(25) ? nullptr
+                              : &fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
+    ModelRow probe = pattern ? *pattern : RandomRow();
+    if (!pattern) --fNextId;
+    if (fModel.index == 0) {
+      values = {Variant::Integer(probe.tableId), Variant::Integer(probe.headId), Variant::Integer(probe.seq)};
+    } else if (fModel.index == 1) {
+      values = {Variant::Str(String(probe.name.begin(), probe.name.end()))};
+    } else {
+      values = {Variant::Integer(probe.id)};
+    }
+    key = fModel.KeyOf(probe, fModel.index);
+    key.pos = 0;
+    const bool found = walker->Findkey(values);
+    fModel.rangeOn = false;
+    const ModelRow* match = nullptr;
+    for (const ModelRow& row : fModel.rows) {
+      ModelKey k = fModel.KeyOf(row, fModel.index);
+      k.pos = 0;
+      if (fModel.Compare(k, key, fModel.index) == 0 && (!match || row.pos < match->pos)) match = &row;
+    }
+    std::string text = "Findkey " + Describe(probe) + (found ? " found" : " not found");
+    if (found != (match != nullptr)) {
+      fMismatch = "Findkey answered " + std::to_string(found);
+      return text;
+    }
+    if (match) {
+      LandOn(match);
+      fBof = fEof = false;
+      Resynced();
+    } else if (fSynced) {
+      fBlank = true;
+      fCurPos = 0;
+      fSeekKey = key;
+      fBufferEmpty = true;
+    }
+    return text;
+  }
+
+  std::string BookmarkOp() {
+    if (Chance(50) && fSynced && !fBlank && Current()) {
+      fBookmarks.push_back(walker->GetBookmark());
+      return "GetBookmark";
+    }
+    std::vector<uint32_t> usable;
+    for (uint32_t b : fBookmarks) {
+      const ModelRow* row = fModel.ByPos(b);
+      if (row && fModel.Visible(*row)) usable.push_back(b);
+    }
+    if (usable.empty()) return "no bookmark";
+    const uint32_t b = usable[Pick(0, static_cast<int>(usable.size()) - 1)];
+    walker->GotoBookmark(b);
+    Resynced();
+    LandOn(fModel.ByPos(b));
+    fBof = fEof = false;
+    return "GotoBookmark @" + std::to_string(b);
+  }
+
+  std::string RefreshOp() {
+    walker->Refresh();
+    if (fSynced && fBlank) {
+      LandOn(fModel.RefreshLanding(fSeekKey));
+      fBof = fEof = Current() == nullptr;
+    } else if (fSynced) {
+      ExpectRefreshed();
+    }
+    return "Refresh";
+  }
+
+  std::string InsertOp() {
+    ModelRow row = RandomRow();
+    const bool append = Chance(30), cancel = Chance(15);
+    const uint32_t before = fCurPos;
+    append ? walker->Append() : walker->Insert();
+    SetFields(*walker, row);
+    const std::string text = std::string(append ? "Append " : "Insert ") + Describe(row);
+    if (cancel) {
+      walker->Cancel();
+      --fNextId;
+      if (fSynced && !fBlank && before) {
+        LandOn(fModel.ByPos(before));
+        fBof = fEof = false;
+      } else {
+        fSynced = false;  // nothing to go back to: where it lands is not modelled
+      }
+      return text + " cancelled";
+    }
+    walker->Post();
+    row.pos = walker->GetBookmark();
+    fModel.rows.push_back(row);
+    Remember(row);
+    // A table's own write leaves it on the record as stored, and it reads on afresh.
+    fSynced = true;
+    LandOn(fModel.ByPos(row.pos));
+    fBof = fEof = false;
+    return text;
+  }
+
+  // The walker's own edit of the record it shows; it must reach that record as stored or fail.
+  std::string EditOp() {
+    if (fBlank || walker->IsEmpty() || (fSynced && !Current())) return "no edit";
+    const ModelRow shown = Shown(*walker);
+    const uint32_t pos = walker->GetBookmark();
+    if (shown.id == 0) return "no edit";
+    const int field = Pick(1, 4);
+    const int value = field == 4 ? Pick(0, 3) : Pick(field == 1 ? 0 : 1, field == 1 ? 99 : 4);
+    const bool cancel = Chance(15);
+    std::string text = "Edit id " + std::to_string(shown.id) + " field " + std::to_string(field) + "=" +
+                       std::to_string(value) + (cancel ? " cancelled" : "");
+    const ModelRow* stored = fModel.ByPos(pos);
+    try {
+      walker->Edit();
+      TvqField* target = walker->vqFieldByName(field == 1   ? u"Amount"
+                                               : field == 2 ? u"HeadId"
+                                               : field == 3 ? u"Seq"
+                                                            : u"Name");
+      if (field == 4) {
+        target->SetAsString(String(1, static_cast<char16_t>(u'A' + value)));
+      } else {
+        target->SetAsInteger(value);
+      }
+      cancel ? walker->Cancel() : walker->Post();
+    } catch (const Exception& e) {
+      if (walker->State() != dsBrowse) walker->Cancel();
+      if (stored) fMismatch = "edit of a stored record failed: " + Narrow(e.Message());
+      fSynced = false;
+      return text + " failed";
+    }
+    if (!stored) {
+      if (!cancel) fMismatch = "edit of a record that is gone did not fail";
+      fSynced = false;
+      return text;
+    }
+    if (!cancel) {
+      ModelRow& row = *fModel.ByPos(pos);
+      if (field == 1) row.amount = value;
+      if (field == 2) row.headId = value;
+      if (field == 3) row.seq = value;
+      if (field == 4) row.name = std::string(1, static_cast<char>('A' + value));
+      Remember(row);
+    }
+    fSynced = true;
+    LandOn(fModel.ByPos(pos));
+    fBof = fEof = false;
+    return text;
+  }
+
+  std::string DeleteOp() {
+    if (fBlank || walker->IsEmpty() || (fSynced && !Current())) return "no delete";
+    const ModelRow shown = Shown(*walker);
+    const uint32_t pos = walker->GetBookmark();
+    if (shown.id == 0) return "no delete";
+    const ModelRow* stored = fModel.ByPos(pos);
+    const ModelKey key = stored ? fModel.KeyOf(*stored, fModel.index) : fCurKey;
+    const bool outside = stored && fModel.rangeOn && !fModel.InRange(*stored);
+    const std::string text = "Delete id " + std::to_string(shown.id) + " @" + std::to_string(pos);
+    try {
+      walker->Delete();
+    } catch (const Exception& e) {
+      if (stored) fMismatch = "delete of a stored record failed: " + Narrow(e.Message());
+      fSynced = false;
+      return text + " failed";
+    }
+    if (!stored) {
+      fMismatch = "delete of a record that is gone did not fail";
+      fSynced = false;
+      return text;
+    }
+    fModel.RemovePos(pos);
+    fSynced = !outside;
+    const ModelRow* to = fModel.RefreshLanding(key);
+    LandOn(to);
+    if (!to) fCurKey = key;
+    fBof = fEof = to == nullptr;
+    return text;
+  }
+
+  void WriterInsert() {
+    ModelRow row = RandomRow();
+    writer->Insert();
+    SetFields(*writer, row);
+    writer->Post();
+    row.pos = writer->GetBookmark();
+    fModel.rows.push_back(row);
+    Remember(row);
+  }
+
+  // The second table object changes the file behind the walker's back.
+  std::string ForeignOp() {
+    const int what = Pick(1, 3);
+    if (what == 1 || fModel.rows.empty()) {
+      WriterInsert();
+      fSynced = false;
+      return "other object inserts " + Describe(fModel.rows.back());
+    }
+    ModelRow& row = fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
+    if (!writer->Findkey({Variant::Integer(row.id)})) {
+      fMismatch = "other object cannot find id " + std::to_string(row.id);
+      return "other object Findkey";
+    }
+    fSynced = false;
+    if (what == 2) {
+      const std::string text = "other object deletes " + Describe(row);
+      writer->Delete();
+      fModel.RemovePos(row.pos);
+      return text;
+    }
+    writer->Edit();
+    row.headId = Pick(1, 4);
+    row.amount = Pick(0, 99);
+    writer->vqFieldByName(u"HeadId")->SetAsInteger(row.headId);
+    writer->vqFieldByName(u"Amount")->SetAsInteger(row.amount);
+    writer->Post();
+    Remember(row);
+    return "other object edits " + Describe(row);
+  }
+
+  // --- the comparison ---
+  std::string Check() {
+    if (!fMismatch.empty()) return fMismatch;
+    std::vector<ModelRow> stored;
+    checker->First();
+    while (!checker->Eof()) {
+      ModelRow row = Shown(*checker);
+      row.pos = checker->GetBookmark();
+      stored.push_back(row);
+      checker->Next();
+    }
+    std::vector<ModelRow> expected = fModel.rows;
+    std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    if (stored != expected) {
+      std::ostringstream out;
+      out << "the file holds";
+      for (auto& r : stored) out << " " << Describe(r);
+      out << "\n  the model holds";
+      for (auto& r : expected) out << " " << Describe(r);
+      return out.str();
+    }
+    if (walker->State() != dsBrowse) return "walker not in browse state";
+    const bool hasRecord = !walker->IsEmpty();
+    const ModelRow shown = hasRecord ? Shown(*walker) : ModelRow{};
+    if (!fSynced) {
+      if (shown.id == 0) return std::string();
+      for (const ModelRow& version : fHistory[shown.id]) {
+        ModelRow v = version;
+        v.pos = 0;
+        if (v == shown) return std::string();
+      }
+      return "the walker shows a record that never was: " + Describe(shown);
+    }
+    std::ostringstream out;
+    if (walker->Bof() != fBof || walker->Eof() != fEof) {
+      out << "ends: Bof " << walker->Bof() << " Eof " << walker->Eof() << ", model Bof " << fBof << " Eof "
+          << fEof << "\n";
+    }
+    if (fBlank) {
+      if (shown.id != 0) out << "a failed search left " << Describe(shown) << " showing\n";
+    } else if (const ModelRow* row = Current()) {
+      ModelRow s = shown;
+      s.pos = walker->GetBookmark();
+      if (!(s == *row)) out << "the walker shows " << Describe(s) << ", the model " << Describe(*row) << "\n";
+    }
+    return out.str();
+  }
+
+  std::mt19937 fRandom;
+  CursorModel fModel;
+  std::map<int32_t, std::vector<ModelRow>> fHistory;
+  std::vector<std::string> fLog;
+  std::vector<uint32_t> fBookmarks;
+  std::string fMismatch;
+  int32_t fNextId = 1;
+  bool fSynced = true, fBlank = false, fBof = true, fEof = true, fBufferEmpty = true;
+  uint32_t fCurPos = 0;
+  ModelKey fCurKey, fSeekKey;
+};
+
+TEST_F(TableCursorModel, RandomSequencesKeepTheTableAndTheFileInStepWithTheModel) {
+  const char* only = std::getenv("BRENNIC_MODEL_SEED");
+  const int sequences = only ? 1 : SequenceCount();
+  std::unique_ptr<test::CallSpy> spy;
+  if (only) spy = std::make_unique<test::CallSpy>();
+  int failures = 0;
+  for (int n = 0; n < sequences && failures < 3; ++n) {
+    const uint32_t seed = only ? static_cast<uint32_t>(std::atoi(only)) : 1000 + static_cast<uint32_t>(n);
+    const String fileName = u"M" + IntToStr(n) + u".DAT";
+    std::string failure;
+    bool passed = false;
+    try {
+      Sequence sequence(Dir(), [this](const String& f) { return NewTable(f); }, seed, fileName);
+      sequence.fSpy = spy.get();
+      passed = sequence.Run(kOpsPerSequence, failure);
+    } catch (const Exception& e) {
+      failure = "raised " + Narrow(e.Message());
+    }
+    if (!passed) {
+      ++failures;
+      ADD_FAILURE() << "seed " << seed << ":\n" << failure;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brennic
