@@ -151,14 +151,13 @@ TEST(DataSetCore, InsertAndPost) {
   table.Open();
   table.Clear();
   table.Insert();
-  EXPECT_EQ(table.log, (Log{"DoBeforeInsert", "DoBeforeScroll", "InternalGotoBookmark",
-                            "InternalInsert", "InternalInitRecord", "SetBookmarkFlag 3", "state 3",
+  EXPECT_EQ(table.log, (Log{"DoBeforeInsert", "DoBeforeScroll", "InternalInsert", "InternalInitRecord", "SetBookmarkFlag 3", "state 3",
                             "OnNewRecord", "deDataSetChange", "DoAfterInsert", "AfterScroll"}));
   EXPECT_EQ(table.State(), dsInsert);
   table.Clear();
   table.Post();
-  EXPECT_EQ(table.log, (Log{"DoBeforePost", "InternalPost", "state 1", "GetRecord current",
-                            "deDataSetChange", "DoAfterPost"}));
+  EXPECT_EQ(table.log, (Log{"DoBeforePost", "InternalGotoBookmark", "InternalPost", "state 1",
+                            "GetRecord current", "deDataSetChange", "DoAfterPost"}));
   EXPECT_EQ(table.rows, (std::vector<int>{10, 0}));
 }
 
@@ -176,8 +175,8 @@ TEST(DataSetCore, CancelOfAnInsertScrollsBack) {
   table.Insert();
   table.Clear();
   table.Cancel();
-  EXPECT_EQ(table.log, (Log{"DoBeforeCancel", "InternalCancel", "state 1", "GetRecord current",
-                            "deDataSetChange", "DoAfterCancel", "AfterScroll"}));
+  EXPECT_EQ(table.log, (Log{"DoBeforeCancel", "InternalGotoBookmark", "InternalCancel", "state 1",
+                            "GetRecord current", "deDataSetChange", "DoAfterCancel", "AfterScroll"}));
   EXPECT_EQ(table.rows, (std::vector<int>{10}));
 }
 
@@ -187,8 +186,7 @@ TEST(DataSetCore, DeleteReadsOnFromTheDeletedPosition) {
   table.Next();
   table.Clear();
   table.Delete();
-  EXPECT_EQ(table.log, (Log{"DoBeforeDelete", "DoBeforeScroll", "InternalGotoBookmark",
-                            "InternalDelete", "GetRecord current", "deDataSetChange",
+  EXPECT_EQ(table.log, (Log{"DoBeforeDelete", "DoBeforeScroll", "InternalDelete", "GetRecord current", "deDataSetChange",
                             "DoAfterDelete", "AfterScroll"}));
   EXPECT_EQ(table.Current(), 30);
   EXPECT_EQ(table.rows, (std::vector<int>{10, 30}));
@@ -203,8 +201,25 @@ TEST(DataSetCore, EditOfAnEmptyTableInserts) {
   full.Open();
   full.Clear();
   full.Edit();
-  EXPECT_EQ(full.log, (Log{"DoBeforeEdit", "InternalGotoBookmark", "InternalEdit", "state 2",
-                           "DoAfterEdit"}));
+  EXPECT_EQ(full.log, (Log{"DoBeforeEdit", "InternalEdit", "state 2", "DoAfterEdit"}));
+}
+
+// A move that found nothing leaves the cursor past the end: the next move puts it back on the
+// record shown before it reads.
+TEST(DataSetCore, AMoveAfterAnEndStartsFromTheRecordShown) {
+  ScriptedTable table({10, 20, 30});
+  table.Open();
+  table.Next();
+  table.Prior();
+  table.Prior();
+  ASSERT_TRUE(table.Bof());
+  table.Clear();
+  table.Next();
+  EXPECT_EQ(table.log, (Log{"DoBeforeScroll", "InternalGotoBookmark", "GetRecord next",
+                            "deDataSetScroll", "AfterScroll"}));
+  table.Clear();
+  table.Next();  // the cursor stands on the record shown now
+  EXPECT_EQ(table.log, (Log{"DoBeforeScroll", "GetRecord next", "deDataSetScroll", "AfterScroll"}));
 }
 
 TEST(DataSetCore, CheckBrowseModePostsOnlyAModifiedEdit) {
