@@ -110,6 +110,34 @@ TEST_F(LoggDatabase_, ARowHoldsTheArgumentsAndOnlyALongTextGoesToFullText) {
   EXPECT_EQ(memo->MemoField()->GetAsString(), cases[1].text + u"\r\n");
 }
 
+// A full text of lines ("\r\n" between, blanks at their ends, Icelandic letters) is kept in the
+// register byte for byte: as logged, after an edit of its row, and when FullText is written back
+// as it was read. FullText, a zero-terminated text, reads it without its closing line end.
+TEST_F(LoggDatabase_, AFullTextOfLinesKeepsItsBytesThroughFullText) {
+  const String lines = Repeat(u"Þórður á Ísafirði  \r\n  æðö ýú \r\nLína\r\n", 6);
+  Log(lines);
+  auto registerText = [this] {
+    auto memo = main.Factory<TTableGEMemo>();
+    memo->First();
+    return memo->MemoField()->GetAsString();
+  };
+  EXPECT_EQ(registerText(), lines);
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0].fullText, lines.substr(0, lines.size() - 2));
+
+  auto table = main.Factory<TTableGeEventLog>();
+  table->FullText()->SetActive(true);
+  table->First();
+  table->Edit();
+  table->vqFieldByName(u"Counter1")->SetAsInteger(5);
+  table->Post();
+  EXPECT_EQ(registerText(), lines);
+  table->Edit();
+  table->SetFullText(table->FullText()->GetAsString());
+  table->Post();
+  EXPECT_EQ(registerText(), lines);
+}
+
 TEST_F(LoggDatabase_, TheCompanyDatabasesEntriesFillWhatTheyLeaveOutWithTheGeneralDefaults) {
   main.Log(u"allt", Module::_cbvqLogNationUpdate, Type::_cbvqAttention, 42, u"KT-1", 3.25);
   main.Log(u"án tengingar", Module::_cbvqLogNationUpdate, Type::_cbvqAttention, 1.5);

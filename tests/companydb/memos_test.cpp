@@ -172,6 +172,29 @@ TEST(Memos, CopiesReplaceOrCombineTheTargetPages) {
   EXPECT_EQ(alfa.db.GetGeMemo(kTable, kTarget, kKind, 0), u"C\n");
 }
 
+// Lines as the memo pages keep them: "\r\n" between, blanks at a line's end and start, an empty
+// line, Icelandic letters.
+const String kLines = u"Fyrsta lína  \r\nÞórður á Ísafirði\r\n\r\n  inndregin \r\nÆÐÖ þæð ýú\r\n";
+
+TEST(Memos, LinesKeepTheirEndsAndBlanksThroughWritesCopiesAndPageCuts) {
+  Alfa alfa;
+  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 0, kLines, 0, nullptr);
+  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, 0), kLines);
+
+  alfa.db.CopyGeMemo(kTable, kRecord, kKind, 0, kTable, 8, kKind, nullptr, nullptr, u"", false);
+  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 8, kKind, 0), kLines);
+  alfa.db.CopyGeMemo(kTable, kRecord, -1, -1, kTable, 8, -1, nullptr, nullptr, u"", true);
+  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 8, kKind, 0), kLines + kLines);
+
+  // A page cut between "\r" and "\n": the pages join again to the same text, also when copied.
+  const String cut = Repeat(u"ð", 1999) + u"\r\n" + kLines;
+  alfa.db.SaveGeMemo(kTable, 9, kKind, cut, u"", 0);
+  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 9, kKind, 1).substr(0, 1), u"\n");
+  alfa.db.CopyGeMemo(kTable, 9, -1, -1, kTable, 10, -1, nullptr, nullptr, u"", false);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, 9, kKind), cut);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, 10, kKind), cut);
+}
+
 struct DeleteCase {
   const char* name;
   int32_t miscId, pageId;

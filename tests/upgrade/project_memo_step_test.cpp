@@ -1,9 +1,11 @@
 // The memos of project journal lines move from the line's identifier to its fixed sequence
-// number, head by head, for the heads of lines changed since release 504 was stamped; only
-// with release 504 and the batch counter at 10.
+// number, head by head, for the heads of lines changed since release 504 was stamped, each memo
+// whole; only with release 504 and the batch counter at 10.
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -73,11 +75,14 @@ class ProjectLineMemos : public ::testing::Test {
     AddMemo(kPosted, 5, 101, u"bókuð");
   }
 
-  void AddMemo(int32_t tableId, int32_t headId, int32_t miscId, const String& text) {
+  void AddMemo(int32_t tableId, int32_t headId, int32_t miscId, const String& text,
+               const std::vector<std::pair<String, String>>& more = {}) {
     const auto memos = alfa.database.Factory<TTableGEMemo>();
-    alfa.AddRow(*memos, {{u"TableId", IntToStr(tableId)},
-                         {u"TableRecordId", IntToStr(headId)},
-                         {u"MiscId", IntToStr(miscId)}});
+    std::vector<std::pair<String, String>> fields = {{u"TableId", IntToStr(tableId)},
+                                                     {u"TableRecordId", IntToStr(headId)},
+                                                     {u"MiscId", IntToStr(miscId)}};
+    fields.insert(fields.end(), more.begin(), more.end());
+    alfa.AddRow(*memos, fields);
     memos->Edit();
     memos->MemoField()->SetAsString(text);
     memos->Post();
@@ -118,6 +123,30 @@ TEST_F(ProjectLineMemos, TheMemosOfAChangedHeadAreKeyedByTheLinesFixedNumbers) {
                                   }));
   EXPECT_EQ(alfa.database.GetGeCtrlNumber(kRepairCounterId), 11);
   EXPECT_TRUE(FileExists(Backup()));
+}
+
+// Every page of a memo moves with its text as it stands ("\r\n" between lines, blanks at their
+// ends, Icelandic letters), its name and its action.
+TEST_F(ProjectLineMemos, AReKeyedMemoKeepsEveryPageWithItsBytesNameAndAction) {
+  const String lines = u"Fyrsta lína  \r\nÞórður á Ísafirði\r\n\r\n  inndregin \r\nÆÐÖ þæð ýú\r\n";
+  AddMemo(kLines, 5, 103, lines, {{u"MemoName", u"Athugasemd"}, {u"Action", u"2"}});
+  AddMemo(kLines, 5, 103, u"önnur síða \r\n", {{u"PageId", u"1"}, {u"Action", u"1"}});
+  Settings(504, 10);
+  alfa.Run(480);
+
+  const auto memos = alfa.database.Factory<TTableGEMemo>();
+  memos->SetIndexNumber(1);
+  memos->SetRange({Variant::Integer(kLines), Variant::Integer(5), Variant::Integer(3)});
+  using Page = std::tuple<int32_t, String, int32_t, String>;  // page, name, action, text
+  std::vector<Page> pages;
+  for (memos->First(); !memos->Eof(); memos->Next()) {
+    pages.emplace_back(memos->vqFieldByName(u"PageId")->GetAsInteger(),
+                       memos->vqFieldByName(u"MemoName")->GetAsString(),
+                       memos->vqFieldByName(u"Action")->GetAsInteger(),
+                       memos->MemoField()->GetAsString());
+  }
+  EXPECT_EQ(pages, (std::vector<Page>{{0, u"Athugasemd", 2, lines},
+                                       {1, u"", 1, u"önnur síða \r\n"}}));
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStamps) {
   // Posted one by one, the records would otherwise name the copying user as their modifier.
   variable.fields.back() = TabRecord(u"RecordModifier", 1018, 31, 9);
   std::vector<RecordBytes> records = SampleRecords(3);
-  for (RecordBytes& r : records) r.insert(r.end(), {'m', 'e', 'm', 'o'});
+  // A tail of memo lines: line ends, blanks before them, a cp1252 letter and a NUL.
+  const std::string tail("L\xEDna  \r\n\xDE\0 \r\n", 13);
+  for (RecordBytes& r : records) r.insert(r.end(), tail.begin(), tail.end());
   MakeTable(Company(), u"FROM.DAT", variable, records);
   MakeTable(Company(), u"TO.DAT", variable);
   Transfer(u"FROM.DAT", u"TO.DAT");

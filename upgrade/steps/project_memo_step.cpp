@@ -1,12 +1,15 @@
 // Step 480: release 504 kept the memos of project journal lines under the line's identifier;
 // they belong under the line's fixed sequence number. Lines changed since that release are
-// looked at, and every head they belong to has its line memos keyed afresh. The memo file is
-// copied first so that the old keys can be looked up again.
+// looked at, and every head they belong to has its line memos keyed afresh: every page, with the
+// other fields of its row as they were stored. The memo file is copied first so that the old keys
+// can be looked up again.
 #include <algorithm>
 #include <bit>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -43,32 +46,60 @@ TvqField& FixedNumberOf(TvqTable& lines) {
   return *field;
 }
 
+// The fields of a memo row that stay with it when it is keyed afresh, as stored; a field an
+// older layout lacks is left out.
+constexpr const char16_t* kCarriedFields[] = {u"PageId",       u"MemoName",         u"Action",
+                                              u"MemoUniqueID", u"PurchaseReminder", u"Origin"};
+
+struct TKeptPage {
+  std::vector<std::pair<TvqField*, FieldBytes>> values;
+  String text;
+};
+
+// Every page of the memo under (tableId, headId, line) with a text: a memo longer than one page
+// must come along whole.
+std::vector<TKeptPage> MemoPages(TvqTable& memos, int32_t tableId, int32_t headId, int32_t line) {
+  std::vector<TKeptPage> pages;
+  memos.SetRange({Int(tableId), Int(headId), Int(line)});
+  for (memos.First(); !memos.Eof(); memos.Next()) {
+    TKeptPage page{{}, memos.MemoField()->GetAsString()};
+    if (page.text.empty()) continue;
+    for (const char16_t* name : kCarriedFields) {
+      TvqField* field = memos.vqFindField(name);
+      if (field != nullptr) page.values.emplace_back(field, field->ReadValueBytes());
+    }
+    pages.push_back(std::move(page));
+  }
+  memos.CancelRange();
+  return pages;
+}
+
 void RekeyHeadMemos(TvqTable& memos, TvqTable& headLines, int32_t headId) {
   const int32_t tableId = headLines.TableID();
   TvqField& identifier = FieldOf(headLines, u"LineIdentifier");
-  std::map<int32_t, String> kept;
+  std::map<int32_t, std::vector<TKeptPage>> kept;
   headLines.SetRange({Int(headId)});
   for (headLines.First(); !headLines.Eof(); headLines.Next()) {
     const int32_t line = identifier.GetAsInteger();
-    if (!memos.Findkey({Int(tableId), Int(headId), Int(line), Int(0)})) continue;
-    const String text = memos.MemoField()->GetAsString();
-    if (!text.empty()) kept[line] = text;
-    memos.Delete();
+    std::vector<TKeptPage> pages = MemoPages(memos, tableId, headId, line);
+    if (!pages.empty()) kept[line] = std::move(pages);
   }
   memos.SetRange({Int(tableId), Int(headId)});
   memos.First();
   while (!memos.Eof()) memos.Delete();
   memos.CancelRange();
   for (headLines.First(); !headLines.Eof(); headLines.Next()) {
-    const auto text = kept.find(identifier.GetAsInteger());
-    if (text == kept.end()) continue;
-    memos.Insert();
-    FieldOf(memos, u"TableId").SetAsInteger(tableId);
-    FieldOf(memos, u"TableRecordId").SetAsInteger(headId);
-    FieldOf(memos, u"MiscId").SetAsInteger(FixedNumberOf(headLines).GetAsInteger());
-    FieldOf(memos, u"PageId").SetAsInteger(0);
-    memos.MemoField()->SetAsString(text->second);
-    memos.Post();
+    const auto pages = kept.find(identifier.GetAsInteger());
+    if (pages == kept.end()) continue;
+    for (const TKeptPage& page : pages->second) {
+      memos.Insert();
+      FieldOf(memos, u"TableId").SetAsInteger(tableId);
+      FieldOf(memos, u"TableRecordId").SetAsInteger(headId);
+      FieldOf(memos, u"MiscId").SetAsInteger(FixedNumberOf(headLines).GetAsInteger());
+      for (const auto& [field, bytes] : page.values) field->StoreValueBytes(bytes);
+      memos.MemoField()->SetAsString(page.text);
+      memos.Post();
+    }
   }
 }
 
