@@ -52,6 +52,15 @@ struct Reader {
   }
 };
 
+// A logical compares by truth, false before true: writers have stored true as 1 and as all bits
+// set, and a term on either must find both. Truth rises with the unsigned order of a logical
+// key, so a bound on one still ends a scan.
+int LogicalOrder(const uint8_t* field, uint16_t length, const std::string& value) {
+  const bool fieldTrue = std::any_of(field, field + length, [](uint8_t b) { return b != 0; });
+  const bool valueTrue = std::any_of(value.begin(), value.end(), [](char b) { return b != 0; });
+  return int{fieldTrue} - int{valueTrue};
+}
+
 bool SameOrder(uint8_t a, uint8_t b) {
   auto norm = [](uint8_t t) -> uint8_t {
     return t == kTypeAutoIncrement ? uint8_t{kTypeInteger} : t;
@@ -134,6 +143,7 @@ int RecordFilter::Compare(const FilterTerm& t, const uint8_t* record, size_t siz
     if (offset < size) std::memcpy(padded_.data(), record + offset, size - offset);
     p = padded_.data();
   }
+  if (t.field.type == kTypeLogical) return LogicalOrder(p, t.field.length, t.value);
   field_.clear();
   EncodeSegmentValue(t.field, p, schema_, field_);
   const size_t n = std::min(field_.size(), t.value.size());
@@ -192,7 +202,8 @@ void RecordFilter::PlanScan(int k, bool forward) {
                                  t.comparison == kCompareGreaterOrEqual);
       if (bounds) b.bound.push_back(&t);
     }
-    const bool more = !b.equal.empty();
+    // Equal truths span many logical key values, each with its own run of the next segment.
+    const bool more = !b.equal.empty() && seg.type != kTypeLogical;
     plan_.push_back(std::move(b));
     if (!more) break;
   }

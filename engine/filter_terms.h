@@ -6,7 +6,8 @@
 // terms can never be defeated by an OR. The kernel's client-side filter must use the same rule.
 //
 // Fields are compared through the key codec's segment encoding, so a term orders its field
-// exactly as a key segment of the same type, length and collating sequence does.
+// exactly as a key segment of the same type, length and collating sequence does; a logical
+// compares by truth alone (any non-zero value is true), in the same direction as its key.
 #pragma once
 
 #include <cstdint>

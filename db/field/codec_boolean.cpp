@@ -1,8 +1,10 @@
 // Boolean codes: 8-bit 1023, 1027, 1028 (0 false, 1 true) and 32-bit 1034, 1035 (0 false, -1
-// true); any non-zero value reads as true.
+// true). Every write stores exactly that form of true, so that keys, filter terms and record
+// bytes agree; any non-zero value reads as true, since older records hold other forms.
 #include "db/enum_values.h"
 #include "db/field/field_codec.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 
@@ -12,7 +14,41 @@ String BooleanText(bool value) {
   return text;
 }
 
+bool TryBooleanOfText(const String& text, bool& value) {
+  if (text.empty()) {
+    value = false;
+    return true;
+  }
+  const char16_t first = text[0];
+  if ((first >= u'1' && first <= u'9') || String(u"JTYjty").find(first) != String::npos) {
+    value = true;
+    return true;
+  }
+  if (String(u"0FNfn").find(first) != String::npos) {
+    value = false;
+    return true;
+  }
+  int64_t number = 0;
+  if (!TryStrToInt64(text, number)) return false;
+  value = number != 0;
+  return true;
+}
+
+bool TryBooleanOfVariant(const Variant& value, bool& truth) {
+  if (value.IsText()) return TryBooleanOfText(value.AsString(), truth);
+  truth = value.AsBoolean();
+  return true;
+}
+
 namespace {
+
+bool BooleanOf(const Variant& value) {
+  bool truth = false;
+  if (!TryBooleanOfVariant(value, truth)) {
+    throw EConvertError(u"'" + value.AsString() + u"' is not a valid boolean value");
+  }
+  return truth;
+}
 
 class BooleanCodecImpl : public FieldCodec {
  public:
@@ -46,20 +82,14 @@ class BooleanCodecImpl : public FieldCodec {
   }
   void SetFloat(TvqField&, FieldBytes& b, double value) const override { Store(b, value != 0); }
   void SetString(TvqField&, FieldBytes& b, const String& value) const override {
-    if (value.empty()) return Store(b, false);
-    const char16_t first = value[0];
-    if ((first >= u'1' && first <= u'9') || String(u"JTYjty").find(first) != String::npos) {
-      return Store(b, true);
-    }
-    if (String(u"0FNfn").find(first) != String::npos) return Store(b, false);
-    throw EConvertError(u"'" + value + u"' is not a valid boolean value");
+    Store(b, BooleanOf(Variant::Str(value)));
   }
   bool SetNullVariant(TvqField&, FieldBytes& b) const override {
     Store(b, false);
     return true;
   }
   void VariantToBuffer(const TvqField&, FieldBytes& b, const Variant& value) const override {
-    StoreUnsigned(b, value.AsBoolean() ? 1 : 0, fWidth);
+    Store(b, BooleanOf(value));
   }
   bool IsBooleanCode() const override { return true; }
 

@@ -62,6 +62,12 @@ bool IsValidTimeStamp(const TTimeStamp& stamp);
 double ValidTimeStampToDateTime(const TTimeStamp& stamp);
 // "Já" or "Nei": the boolean value list's text of the value.
 String BooleanText(bool value);
+// The truth a boolean code reads in a text: empty is false; a first letter "1".."9", J, T or Y
+// true, "0", F or N false (any case); else a whole number, true when not 0 ("-1"). False when
+// the text is none of these.
+bool TryBooleanOfText(const String& text, bool& value);
+// A text as above; any other value true when not zero. Null throws as Variant::AsBoolean does.
+bool TryBooleanOfVariant(const Variant& value, bool& truth);
 // The codecs of the groups (each in its own file).
 const FieldCodec& IntegerCodec();
 const FieldCodec& FloatCodec();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "db/field/field.h"
+#include "db/field/field_codec.h"
 #include "db/field/field_table.h"
 #include "db/field/text_justify.h"
 #include "foundation/icelandic_collation.h"
@@ -132,6 +133,12 @@ int Order(T value, T fieldValue) {
 }  // namespace
 
 int TvqField::Compare(const Variant& value) const {
+  // A boolean compares by truth: 1 and -1 are the same true, whichever form the record holds.
+  bool truth = false;
+  if (CodecOf(InternalDataType()).IsBooleanCode() && !value.IsEmptyOrNull() &&
+      TryBooleanOfVariant(value, truth)) {
+    return Order<int>(truth, GetAsBoolean());
+  }
   if (value.IsInteger()) {
     const int64_t clamped = std::clamp<int64_t>(value.AsInt64(), std::numeric_limits<int32_t>::min(),
                                                 std::numeric_limits<int32_t>::max());

@@ -32,11 +32,12 @@ constexpr size_t kTermHeaderSize = 7;
 
 // The engine's data type for a field's type code (PERSISTENT: the engine's type numbers); -1
 // when the engine cannot compare the field. One-byte characters are fixed strings, unsigned 8-
-// and 16-bit values unsigned binaries.
+// and 16-bit values unsigned binaries. Booleans of both widths are logicals, which the engine
+// compares by truth: records hold true as 1, as -1 and as other non-zero bytes.
 int ExtendedTermDataType(int32_t code) {
   switch (code) {
-    case 1000: case 1002: case 1003: case 1004: case 1005: case 1008: case 1022: case 1023:
-    case 1027: case 1028: case 1029: case 1036: case 1046:
+    case 1000: case 1002: case 1003: case 1004: case 1005: case 1008: case 1022: case 1029:
+    case 1036: case 1046:
       return engine::kTypeInteger;
     case 1006: case 1007:
       return engine::kTypeUnsignedBinary;
@@ -52,7 +53,7 @@ int ExtendedTermDataType(int32_t code) {
       return engine::kTypeZString;
     case 1026: case 1040:
       return engine::kTypeTimestamp;
-    case 1034: case 1035:
+    case 1023: case 1027: case 1028: case 1034: case 1035:
       return engine::kTypeLogical;
     default:
       return -1;

@@ -17,8 +17,12 @@
 namespace brennic {
 namespace {
 
+using test::Bookmarks;
+using test::ClientFold;
 using test::ErrorOf;
+using test::Requests;
 using test::TabRecord;
+using test::Walk;
 
 constexpr int kRows = 700;
 
@@ -30,40 +34,7 @@ std::vector<int32_t> Model(const std::function<bool(int id)>& keep, int rows = k
   return ids;
 }
 
-class TableFilters : public test::TableTest {
- protected:
-  std::vector<int32_t> Walk(TvqTable& t) {
-    std::vector<int32_t> ids;
-    TvqField* id = t.vqFieldByName(u"RecordId");
-    for (t.First(); !t.Eof(); t.Next()) ids.push_back(id->GetAsInteger());
-    return ids;
-  }
-  // The records the client-side check lets through: each record of the file visited by its
-  // bookmark, which reads it whatever the filter says.
-  std::vector<int32_t> ClientFold(TvqTable& t, const std::vector<TBookmark>& all) {
-    std::vector<int32_t> ids;
-    TvqField* id = t.vqFieldByName(u"RecordId");
-    for (TBookmark bookmark : all) {
-      t.GotoBookmark(bookmark);
-      const int32_t at = id->GetAsInteger();
-      if (!t.CheckRangeValid()) ids.push_back(at);
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
-  }
-  std::vector<TBookmark> Bookmarks(TvqTable& t) {
-    std::vector<TBookmark> all;
-    for (t.First(); !t.Eof(); t.Next()) all.push_back(t.GetBookmark());
-    return all;
-  }
-  std::vector<test::ExtendedRequestView> Requests(const test::CallSpy& spy) {
-    std::vector<test::ExtendedRequestView> out;
-    for (const test::SpiedCall& call : spy.calls) {
-      if (!call.request.empty()) out.push_back(test::ParseRequest(call.request));
-    }
-    return out;
-  }
-};
+class TableFilters : public test::TableTest {};
 
 TvqField* F(TvqTable& t, const char16_t* name) { return t.vqFieldByName(name); }
 

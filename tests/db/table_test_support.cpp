@@ -1,7 +1,9 @@
 #include "db/table_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "db/field/field.h"
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
 #include "platform/numbers.h"
@@ -42,9 +44,11 @@ ExtendedRequestView ParseRequest(const std::vector<uint8_t>& request) {
   const uint16_t count = u16(6);
   size_t at = 8;
   for (uint16_t i = 0; i < count; ++i) {
-    RequestTerm t{request[at], u16(at + 1), u16(at + 3), request[at + 5], request[at + 6]};
-    view.terms.push_back(t);
+    RequestTerm t{request[at], u16(at + 1), u16(at + 3), request[at + 5], request[at + 6], {}};
+    t.value.assign(request.begin() + static_cast<std::ptrdiff_t>(at + 7),
+                   request.begin() + static_cast<std::ptrdiff_t>(at + 7 + t.length));
     at += 7 + t.length;
+    view.terms.push_back(std::move(t));
   }
   return view;
 }
@@ -86,6 +90,39 @@ void TableTest::CreateSample(int rows, const String& fileName) {
     sample.push_back({id, "C" + std::string(digits.begin(), digits.end()), id % 7, id * 1.5, 0});
   }
   CreateSampleTable(Dir(), fileName, sample);
+}
+
+std::vector<int32_t> Walk(TvqTable& t) {
+  std::vector<int32_t> ids;
+  TvqField* id = t.vqFieldByName(u"RecordId");
+  for (t.First(); !t.Eof(); t.Next()) ids.push_back(id->GetAsInteger());
+  return ids;
+}
+
+std::vector<TBookmark> Bookmarks(TvqTable& t) {
+  std::vector<TBookmark> all;
+  for (t.First(); !t.Eof(); t.Next()) all.push_back(t.GetBookmark());
+  return all;
+}
+
+std::vector<int32_t> ClientFold(TvqTable& t, const std::vector<TBookmark>& all) {
+  std::vector<int32_t> ids;
+  TvqField* id = t.vqFieldByName(u"RecordId");
+  for (TBookmark bookmark : all) {
+    t.GotoBookmark(bookmark);
+    const int32_t at = id->GetAsInteger();
+    if (!t.CheckRangeValid()) ids.push_back(at);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<ExtendedRequestView> Requests(const CallSpy& spy) {
+  std::vector<ExtendedRequestView> out;
+  for (const SpiedCall& call : spy.calls) {
+    if (!call.request.empty()) out.push_back(ParseRequest(call.request));
+  }
+  return out;
 }
 
 std::pair<int32_t, String> ErrorOf(const std::function<void()>& action) {

@@ -31,6 +31,7 @@ struct RequestTerm {
   uint8_t type;
   uint16_t length, offset;
   uint8_t comparison, connector;
+  std::vector<uint8_t> value;
 };
 struct ExtendedRequestView {
   uint16_t rejectCount = 0;
@@ -60,6 +61,16 @@ class TableTest : public ::testing::Test {
   TempDir dir;
   TvqDatabase db;
 };
+
+// The RecordId of each record the table reads from its first to its end.
+std::vector<int32_t> Walk(TvqTable& t);
+// Every record's bookmark, in the table's order.
+std::vector<TBookmark> Bookmarks(TvqTable& t);
+// The records the client-side check lets through, sorted: each record of all visited by its
+// bookmark, which reads it whatever the filter says.
+std::vector<int32_t> ClientFold(TvqTable& t, const std::vector<TBookmark>& all);
+// The extended-get requests among the spied calls.
+std::vector<ExtendedRequestView> Requests(const CallSpy& spy);
 
 // The error number and message of what action throws (0 and "" when it throws nothing).
 std::pair<int32_t, String> ErrorOf(const std::function<void()>& action);

@@ -2,6 +2,7 @@
 // the currency it leaves, and the descriptor faults.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 
 using namespace engine;
 
-constexpr uint8_t kEq = 1, kGt = 2, kLt = 3, kGe = 5, kLe = 6;
+constexpr uint8_t kEq = 1, kGt = 2, kLt = 3, kNe = 4, kGe = 5, kLe = 6;
 constexpr uint8_t kLast = 0, kAnd = 1, kOr = 2;
 
 ExtendedTerm IdTerm(uint8_t cmp, int32_t v, uint8_t conn) {
@@ -31,6 +32,37 @@ int32_t IdOf(const std::string& bytes) {
   int32_t v;
   std::memcpy(&v, bytes.data(), 4);
   return v;
+}
+
+// Runs the request on key from the current record; the ids (first four bytes) of the reply's
+// records, stride bytes apart.
+int16_t RunExtended(EngineClient& c, uint16_t op, const ExtendedRequestBuilder& r, int8_t key,
+                    uint16_t stride, std::vector<int32_t>& ids) {
+  const std::vector<uint8_t> bytes = r.Build();
+  c.data.assign(8192, 0);
+  std::memcpy(c.data.data(), bytes.data(), bytes.size());
+  c.length = 8192;
+  const int16_t st = c.Call(op, key);
+  ids.clear();
+  const bool answered =
+      st == 0 || st == kStatusEndOfFile || st == kStatusRejectCount || st == kStatusFilterLimit;
+  if (!answered) return st;
+  for (const auto& e : ParseExtendedReply(c.data.data(), c.length, stride)) {
+    ids.push_back(IdOf(e.bytes));
+  }
+  return st;
+}
+
+// A Get Next Extended of terms on key from the current record, that record included, asking
+// for the ids alone.
+int16_t NextIds(EngineClient& c, std::vector<ExtendedTerm> terms, int8_t key,
+                std::vector<int32_t>& ids) {
+  ExtendedRequestBuilder r;
+  r.mode = "UC";
+  r.terms = std::move(terms);
+  r.maxRecords = 20;
+  r.fields = {{4, 0}};
+  return RunExtended(c, kOpGetNextExtended, r, key, 4, ids);
 }
 
 // 100 records: id 1..100 (key 0), value = id % 10 (key 1).
@@ -47,19 +79,7 @@ class EngineExtendedGetTest : public ::testing::Test {
   // Positions on id (key 0) and runs the request; returns the ids of the reply.
   int16_t Run(uint16_t op, const ExtendedRequestBuilder& r, std::vector<int32_t>& ids,
               int8_t key = 0) {
-    const std::vector<uint8_t> bytes = r.Build();
-    c.data.assign(8192, 0);
-    std::memcpy(c.data.data(), bytes.data(), bytes.size());
-    c.length = 8192;
-    const int16_t st = c.Call(op, key);
-    ids.clear();
-    const bool answered =
-        st == 0 || st == kStatusEndOfFile || st == kStatusRejectCount || st == kStatusFilterLimit;
-    if (!answered) return st;
-    for (const auto& e : ParseExtendedReply(c.data.data(), c.length, 8)) {
-      ids.push_back(IdOf(e.bytes));
-    }
-    return st;
+    return RunExtended(c, op, r, key, 8, ids);
   }
   ExtendedRequestBuilder Request(std::vector<ExtendedTerm> terms, uint16_t maxRecords = 10) {
     ExtendedRequestBuilder r;
@@ -302,19 +322,11 @@ TEST(EngineExtendedGetSegments, EqualityOnTheLeadingSegmentThenABound) {
       {{IdTerm(kEq, 3, kAnd), ValueTerm(kLe, 3, kLast)}, kStatusFilterLimit, 3},
       {{IdTerm(kEq, 3, kAnd), ValueTerm(kLe, 5, kLast)}, kStatusEndOfFile, 5},
   };
+  std::vector<int32_t> ids;
   for (const Case& t : cases) {
     ASSERT_EQ(c.Get(kOpGetGreaterOrEqual, 0, Pair(1, 1)), 0);
-    ExtendedRequestBuilder r;
-    r.mode = "UC";
-    r.terms = t.terms;
-    r.maxRecords = 20;
-    r.fields = {{8, 0}};
-    const std::vector<uint8_t> bytes = r.Build();
-    c.data.assign(8192, 0);
-    std::memcpy(c.data.data(), bytes.data(), bytes.size());
-    c.length = 8192;
-    EXPECT_EQ(c.Call(kOpGetNextExtended, 0), t.status);
-    EXPECT_EQ(ParseExtendedReply(c.data.data(), c.length, 8).size(), t.count);
+    EXPECT_EQ(NextIds(c, t.terms, 0, ids), t.status);
+    EXPECT_EQ(ids.size(), t.count);
   }
   c.Stop();
 }
@@ -351,6 +363,87 @@ TEST(EngineExtendedGetVariable, StrideAndTheSingleRecordBatch) {
       EXPECT_EQ(entries[0].length, 12);
       EXPECT_EQ(entries[0].bytes, Pair(1) + "memo");
     }
+  }
+  c.Stop();
+}
+
+// Writers have stored a logical's true as 1, as all bits set and as other non-zero values: a
+// term compares by truth alone, false before true, whatever form the record or the term holds.
+TEST(EngineExtendedGetLogical, TermsCompareByTruth) {
+  EngineTempDir dir;
+  EngineClient c;
+  FileSpecBuilder spec;
+  spec.recordLength = 9;  // id, a 4-byte logical, a 1-byte logical
+  spec.keys = {{{1, 4, 0, kTypeInteger}}};
+  ASSERT_EQ(c.Create(dir.File("L.DAT"), spec), 0);
+  ASSERT_EQ(c.Open(dir.File("L.DAT")), 0);
+  const int32_t wide[] = {0, 1, -1, 2, INT32_MIN, 0};
+  const uint8_t narrow[] = {0, 1, 0xFF, 7, 0x80, 0};
+  for (int32_t id = 1; id <= 6; ++id) {
+    ASSERT_EQ(c.Write(kOpInsert, Int32(id) + Int32(wide[id - 1]) +
+                                     std::string(1, static_cast<char>(narrow[id - 1]))),
+              0);
+  }
+  const std::vector<int32_t> trues = {2, 3, 4, 5}, falses = {1, 6}, every = {1, 2, 3, 4, 5, 6};
+  struct Case {
+    uint8_t comparison;
+    int32_t value;
+    std::vector<int32_t> ids;
+  } cases[] = {
+      {kEq, 1, trues},    {kEq, -1, trues},   {kEq, 2, trues},   {kEq, 0, falses},
+      {kNe, 1, falses},   {kNe, -1, falses},  {kNe, 0, trues},     {kGe, -1, trues},
+      {kGe, 1, trues},    {kGe, 0, every},    {kLe, -1, every},  {kLe, 0, falses},
+      {kGt, 0, trues},    {kGt, 1, {}},       {kLt, -1, falses}, {kLt, 0, {}},
+  };
+  std::vector<int32_t> ids;
+  for (uint16_t width : {uint16_t{4}, uint16_t{1}}) {
+    for (const Case& t : cases) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " comparison " << int{t.comparison}
+                                      << " value " << t.value);
+      ASSERT_EQ(c.Get(kOpGetGreaterOrEqual, 0, Int32(1)), 0);
+      const ExtendedTerm term{kTypeLogical, static_cast<uint16_t>(width == 4 ? 4 : 8),
+                              t.comparison, kLast, Int32(t.value).substr(0, width)};
+      EXPECT_EQ(NextIds(c, {term}, 0, ids), kStatusEndOfFile);
+      EXPECT_EQ(ids, t.ids);
+    }
+  }
+  c.Stop();
+}
+
+// Along a key of (logical, id): true holds 1 and all bits set, each a run of its own with its
+// own ids, so an equality on the logical cannot carry a bound on the id past its run; a bound on
+// the logical alone still ends the scan, since truth rises with the key's unsigned order.
+TEST(EngineExtendedGetLogical, AScanAlongALogicalKeyEndsOnlyPastEveryTrue) {
+  EngineTempDir dir;
+  EngineClient c;
+  FileSpecBuilder spec;
+  spec.recordLength = 8;
+  spec.keys = {{{1, 4, 0, kTypeInteger}},
+               {{5, 4, kKeyDuplicates, kTypeLogical}, {1, 4, kKeyDuplicates, kTypeInteger}}};
+  ASSERT_EQ(c.Create(dir.File("K.DAT"), spec), 0);
+  ASSERT_EQ(c.Open(dir.File("K.DAT")), 0);
+  for (int32_t id = 1; id <= 6; ++id) ASSERT_EQ(c.Write(kOpInsert, Pair(id, id % 2 ? 1 : -1)), 0);
+  ASSERT_EQ(c.Write(kOpInsert, Pair(7, 0)), 0);
+  const auto logical = [](uint8_t cmp, int32_t v, uint8_t conn) {
+    return ExtendedTerm{kTypeLogical, 4, cmp, conn, Int32(v)};
+  };
+  struct Case {
+    const char* name;
+    std::vector<ExtendedTerm> terms;
+    std::vector<int32_t> ids;  // in key order: false, then 1, then all bits set
+    int16_t status;
+  } cases[] = {
+      {"true and a bound on the id", {logical(kEq, -1, kAnd), IdTerm(kLe, 4, kLast)}, {1, 3, 2, 4},
+       kStatusEndOfFile},
+      {"false ends at the first true", {logical(kEq, 0, kLast)}, {7}, kStatusFilterLimit},
+      {"at most false", {logical(kLe, 0, kAnd), IdTerm(kGe, 1, kLast)}, {7}, kStatusFilterLimit},
+  };
+  std::vector<int32_t> ids;
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    ASSERT_EQ(c.Get(kOpGetGreaterOrEqual, 1, Int32(0) + Int32(INT32_MIN)), 0);
+    EXPECT_EQ(NextIds(c, t.terms, 1, ids), t.status);
+    EXPECT_EQ(ids, t.ids);
   }
   c.Stop();
 }
