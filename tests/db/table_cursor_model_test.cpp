@@ -95,7 +95,10 @@ class Sequence {
     walker = newTable(fileName);
     writer = newTable(fileName);
     checker = newTable(fileName);
+    master = newTable(fileName);
     walker->Open();
+    master->Open();
+    master->EnableControls();  // a disabled master holds its moves back from its details
     writer->Open();
     writer->SetIndexNumber(2);
     checker->Open();
@@ -107,7 +110,8 @@ class Sequence {
   }
 
   ~Sequence() {
-    for (TvqTable* t : {walker.get(), writer.get(), checker.get()}) {
+    if (walker) walker->SetMasterSource(nullptr);
+    for (TvqTable* t : {walker.get(), writer.get(), checker.get(), master.get()}) {
       try {
         if (t->State() != dsBrowse && t->Active()) t->Cancel();
         t->Close();
@@ -144,7 +148,7 @@ class Sequence {
     return true;
   }
 
-  std::unique_ptr<TvqTable> walker, writer, checker;
+  std::unique_ptr<TvqTable> walker, writer, checker, master;
   test::CallSpy* fSpy = nullptr;
 
  private:
@@ -181,6 +185,11 @@ class Sequence {
   // --- operations ---
   std::string OneOperation() {
     const int what = Pick(1, 100);
+    // While a master drives the walker's range, calls that set the range or the index end the link.
+    const bool rangeCall = (what > 27 && what <= 43) || (what > 50 && what <= 53) || (what > 92 && what <= 96);
+    if (fLinked && rangeCall) return Unlink();
+    if (what > 92 && what <= 96) return LocateOp();
+    if (what > 96) return MasterOp();
     if (what <= 14) return NextOp(true);
     if (what <= 22) return NextOp(false);
     if (what <= 25) return FirstOp(true);
@@ -582,6 +591,86 @@ class Sequence {
     Remember(row);
   }
 
+  // Locate searches on the index its fields name, ignoring the range and the conditions; a
+  // search that finds nothing leaves the table where it is not modelled.
+  std::string LocateOp() {
+    const bool byId = Chance(50);
+    const ModelRow* pattern = fModel.rows.empty() || Chance(20)
+                                  ? nullptr
+                                  : &fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
+    ModelRow probe = pattern ? *pattern : RandomRow();
+    if (!pattern) --fNextId;
+    const bool found =
+        byId ? walker->Locate(u"RecordId", {Variant::Integer(probe.id)})
+             : walker->Locate(u"TableId;HeadId", {Variant::Integer(probe.tableId), Variant::Integer(probe.headId)});
+    const ModelRow* match = nullptr;
+    for (const ModelRow& row : fModel.rows) {
+      const bool same = byId ? row.id == probe.id : row.tableId == probe.tableId && row.headId == probe.headId;
+      if (!same) continue;
+      const int onIndex = byId ? 2 : 0;
+      if (!match || fModel.Compare(fModel.KeyOf(row, onIndex), fModel.KeyOf(*match, onIndex), onIndex) < 0) {
+        match = &row;
+      }
+    }
+    const std::string text = std::string("Locate ") + (byId ? "RecordId " : "TableId;HeadId ") + Describe(probe) +
+                             (found ? " found" : " not found");
+    if (found != (match != nullptr)) {
+      fMismatch = "Locate answered " + std::to_string(found);
+    } else if (match) {
+      Resynced();
+      LandOn(match);
+      fBof = fEof = false;
+    } else {
+      fSynced = false;
+    }
+    return text;
+  }
+
+  // The walker follows a master on the same file: its range is the master's TableId and HeadId on
+  // index 0, and it stands on its first record after every move of the master that changes them.
+  std::string MasterOp() {
+    if (fLinked && Chance(30)) return Unlink();
+    std::string text;
+    if (!fLinked) {
+      if (fModel.rows.empty()) return "no master";
+      walker->SetIndexNumber(0);
+      if (fModel.index != 0) fModel.rangeOn = false;  // a new index cancels the range
+      fModel.index = 0;
+      if (const ModelRow* row = Current()) fCurKey = fModel.KeyOf(*row, 0);
+      master->First();
+      walker->SetMasterFields(u"TableId;HeadId");
+      walker->SetMasterSource(master.get());
+      fLinked = true;
+      text = "link to master";
+    } else {
+      if (master->Eof()) return "master at its end";
+      master->Next();
+      if (master->Eof()) return "master Next at its end";
+      text = "master Next";
+    }
+    const int32_t t = master->vqFieldByName(u"TableId")->GetAsInteger();
+    const int32_t h = master->vqFieldByName(u"HeadId")->GetAsInteger();
+    text += " (" + std::to_string(t) + "," + std::to_string(h) + ")";
+    if (fModel.rangeOn && fModel.rangeLow == std::vector<int64_t>{t, h} && fModel.rangeHigh == fModel.rangeLow) {
+      return text + " same head";
+    }
+    fModel.rangeOn = true;
+    fModel.rangeLow = fModel.rangeHigh = {t, h};
+    Resynced();
+    const ModelRow* first = fModel.FirstVisible();
+    LandOn(first);
+    fBof = true;
+    fEof = first == nullptr;
+    return text;
+  }
+
+  std::string Unlink() {
+    walker->SetMasterSource(nullptr);
+    fLinked = false;
+    fModel.rangeOn = false;
+    return "unlink from master";
+  }
+
   // The second table object changes the file behind the walker's back.
   std::string ForeignOp() {
     const int what = Pick(1, 3);
@@ -667,6 +756,7 @@ class Sequence {
   std::vector<uint32_t> fBookmarks;
   std::string fMismatch;
   int32_t fNextId = 1;
+  bool fLinked = false;
   bool fSynced = true, fBlank = false, fBof = true, fEof = true, fBufferEmpty = true;
   uint32_t fCurPos = 0;
   ModelKey fCurKey, fSeekKey;
