@@ -10,6 +10,10 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$sample" "$dir/s" >/dev/null || fail "the sample generator failed"
+# A folder that cannot be made is one clear line and a failure, never "written".
+: > "$dir/plain"
+msg=$("$sample" "$dir/plain/s" 2>&1) && fail "the sample generator wrote below a file: $msg"
+case "$msg" in "brennic-sample: "*) ;; *) fail "no clear error from the sample generator: $msg" ;; esac
 
 for run in 1 2; do
   out=$("$program" -U:"$dir/s/vq.ini" 2>"$dir/err$run"); rc=$?

@@ -1,6 +1,4 @@
 // brennic-sample <folder> [--records N]: writes a sample installation into folder.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -33,11 +31,6 @@ int main(int argc, char** argv) {
     brennic::sample::WriteSampleInstallation(brennic::FromUtf8(argv[1]), options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brennic-sample: %s\n", error.what());
-    return 1;
-  }
-  // The dictionary builder reports its failures as test failures.
-  if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) {
-    std::fprintf(stderr, "brennic-sample: the dictionary could not be written\n");
     return 1;
   }
   std::printf("sample installation written to %s\n", argv[1]);

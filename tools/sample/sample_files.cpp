@@ -12,7 +12,7 @@
 #include "engine/engine_codes.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
-#include "support/dictionary_fixture.h"
+#include "tools/dictionary/dictionary_files.h"
 #include "tools/sample/sample_definitions.h"
 
 namespace brennic::sample {
@@ -185,7 +185,7 @@ String MakeFolder(const String& parent, const String& relative) {
 std::vector<TTableFieldDefRec> TabRecords(const SampleTableDef& table) {
   std::vector<TTableFieldDefRec> records;
   for (const SampleFieldDef& f : table.fields) {
-    records.push_back(test::TabRecord(f.name, static_cast<int16_t>(f.typeCode),
+    records.push_back(dictionary::TabRecord(f.name, static_cast<int16_t>(f.typeCode),
                                       static_cast<int16_t>(f.offset), static_cast<int16_t>(f.size),
                                       0, f.name == u"FixedFiller"));
   }
@@ -196,10 +196,10 @@ std::vector<TTableFieldDefRec> TabRecords(const SampleTableDef& table) {
 // definition's name, so its layout is written under that name as well.
 void WriteTableTab(const String& folder, const SampleTableDef& table) {
   const String base = IncludeTrailingPathDelimiter(folder);
-  test::WriteTabFile(base + table.tableName + u".TAB", TabRecords(table));
+  dictionary::WriteTabFile(base + table.tableName + u".TAB", TabRecords(table));
   const String definition = table.tableId ? TableDefIdForTableId(table.tableId) : String();
   if (!definition.empty() && !SameTextLatin1(definition, table.tableName)) {
-    test::WriteTabFile(base + definition + u".TAB", TabRecords(table));
+    dictionary::WriteTabFile(base + definition + u".TAB", TabRecords(table));
   }
 }
 

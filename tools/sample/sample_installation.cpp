@@ -3,7 +3,7 @@
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
-#include "support/dictionary_fixture.h"
+#include "tools/dictionary/dictionary_files.h"
 #include "tools/sample/sample_companies.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_files.h"
@@ -38,13 +38,13 @@ String TableFile(const String& folder, const SampleTableDef& table, bool lowerCa
 }
 
 void WriteDictionary(const String& dataFolder, const InstallationPlan& plan) {
-  test::DictionaryFixture dictionary(dataFolder);
-  std::vector<test::SampleField> rows;
+  dictionary::DictionaryBuilder dictionary(dataFolder);
+  std::vector<dictionary::SampleField> rows;
   for (const SampleTableDef& table : SampleTables()) {
     if (!PlanHasTable(plan, table.tableName)) continue;
     dictionary.AddTable(table.tableId, table.tableName + u".DAT", table.tableName);
     for (const SampleFieldDef& field : table.fields) {
-      test::SampleField& row = rows.emplace_back();
+      dictionary::SampleField& row = rows.emplace_back();
       row.tableId = table.tableId;
       row.fieldName = field.name;
       row.displayName = field.name;

@@ -1,8 +1,8 @@
-#include "support/dictionary_fixture.h"
-
-#include <gtest/gtest.h>
+#include "tools/dictionary/dictionary_files.h"
 
 #include <cstring>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "db/dictionary_layouts.h"
@@ -10,12 +10,30 @@
 #include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
 #include "platform/filesystem.h"
-#include "support/file_bytes.h"
 
-namespace brennic::test {
+namespace brennic::dictionary {
 namespace {
 
 using namespace engine;
+
+[[noreturn]] void Fail(const std::string& what, const String& path) {
+  throw std::runtime_error(what + " " + ToUtf8(path));
+}
+
+void Check(bool ok, const std::string& what, const String& path) {
+  if (!ok) Fail(what, path);
+}
+
+void CheckStatus(int16_t status, const std::string& what, const String& path) {
+  if (status != 0) Fail(what + " (status " + std::to_string(status) + ")", path);
+}
+
+void WriteBytes(const String& path, const std::string& bytes) {
+  std::ofstream out(ToUtf8(path), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  Check(static_cast<bool>(out), "cannot write", path);
+}
 
 template <class Rec>
 void WriteRecords(const String& path, const std::vector<Rec>& records, size_t extraBytes) {
@@ -38,11 +56,11 @@ void CreateFile(const String& path, uint32_t recordLength, const std::vector<Dic
   std::vector<uint8_t> spec = CreateBufferBytes(recordLength, keys);
   TPositionBlock block;
   KeyBufferType key;
-  ASSERT_TRUE(PutFileName(key, path));
+  Check(PutFileName(key, path), "path too long:", path);
   uint32_t length = static_cast<uint32_t>(spec.size());
   TTableClientID id = FixtureSession();
-  ASSERT_EQ(CallBtrieve(kOpCreate, block.bytes, spec.data(), length, key.bytes, 0, id), 0)
-      << ToUtf8(path);
+  CheckStatus(CallBtrieve(kOpCreate, block.bytes, spec.data(), length, key.bytes, 0, id),
+              "cannot create", path);
 }
 
 // All records in one open and one transaction: a dictionary of many rows is written in one sync.
@@ -50,21 +68,38 @@ void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& record
   TTableClientID id = FixtureSession();
   TPositionBlock block;
   KeyBufferType key;
-  ASSERT_TRUE(PutFileName(key, path));
+  Check(PutFileName(key, path), "path too long:", path);
   uint8_t none[1] = {};
   uint32_t length = 0;
-  ASSERT_EQ(CallBtrieve(kOpOpen, block.bytes, none, length, key.bytes, 0, id), 0) << ToUtf8(path);
+  CheckStatus(CallBtrieve(kOpOpen, block.bytes, none, length, key.bytes, 0, id), "cannot open", path);
+  // The handle is closed on every way out, so that no handle of the session stays open.
+  struct Closer {
+    TPositionBlock& block;
+    KeyBufferType& key;
+    TTableClientID& id;
+    ~Closer() {
+      uint8_t nothing[1] = {};
+      uint32_t zero = 0;
+      CallBtrieve(kOpAbortTransaction, block.bytes, nothing, zero, key.bytes, 0, id);
+      zero = 0;
+      CallBtrieve(kOpClose, block.bytes, nothing, zero, key.bytes, 0, id);
+    }
+  } closer{block, key, id};
   const bool batch = records.size() > 1;
-  if (batch)
-    EXPECT_EQ(CallBtrieve(kOpBeginTransaction, block.bytes, none, length, key.bytes, 0, id), 0);
+  if (batch) {
+    CheckStatus(CallBtrieve(kOpBeginTransaction, block.bytes, none, length, key.bytes, 0, id),
+                "cannot begin a transaction on", path);
+  }
   for (auto& record : records) {
     length = static_cast<uint32_t>(record.size());
-    EXPECT_EQ(CallBtrieve(kOpInsert, block.bytes, record.data(), length, key.bytes, 0, id), 0);
+    CheckStatus(CallBtrieve(kOpInsert, block.bytes, record.data(), length, key.bytes, 0, id),
+                "cannot insert into", path);
   }
   length = 0;
-  if (batch)
-    EXPECT_EQ(CallBtrieve(kOpEndTransaction, block.bytes, none, length, key.bytes, 0, id), 0);
-  CallBtrieve(kOpClose, block.bytes, none, length, key.bytes, 0, id);
+  if (batch) {
+    CheckStatus(CallBtrieve(kOpEndTransaction, block.bytes, none, length, key.bytes, 0, id),
+                "cannot commit", path);
+  }
 }
 
 void InsertRecord(const String& path, std::vector<uint8_t>& record, uint32_t) {
@@ -99,10 +134,10 @@ void WriteVieFile(const String& path, const std::vector<TvqFieldDescriptionRec>&
   WriteRecords(path, records, 0);
 }
 
-DictionaryFixture::DictionaryFixture(const String& dataDir, bool withFieldSet,
+DictionaryBuilder::DictionaryBuilder(const String& dataDir, bool withFieldSet,
                                      const String& fileNameExtension) {
   fSystemDir = IncludeTrailingPathDelimiter(dataDir) + u"SYSTEM" + PathDelim;
-  EXPECT_TRUE(ForceDirectories(fSystemDir));
+  Check(ForceDirectories(fSystemDir), "cannot make", fSystemDir);
   const bool named = !fileNameExtension.empty();
   fTableDefFile =
       fSystemDir + (named ? u"TableDef_" + fileNameExtension + u".Dat" : String(u"TABLEDEF.DAT"));
@@ -116,7 +151,7 @@ DictionaryFixture::DictionaryFixture(const String& dataDir, bool withFieldSet,
   }
 }
 
-void DictionaryFixture::AddTable(int32_t tableId, const String& tableName,
+void DictionaryBuilder::AddTable(int32_t tableId, const String& tableName,
                                  const String& displayName, int32_t translateId) {
   using namespace tabledef;
   std::vector<uint8_t> r(kRecordLength, 0);
@@ -127,13 +162,13 @@ void DictionaryFixture::AddTable(int32_t tableId, const String& tableName,
   InsertRecord(fTableDefFile, r, kRecordLength);
 }
 
-void DictionaryFixture::AddField(const SampleField& f) {
+void DictionaryBuilder::AddField(const SampleField& f) {
   std::vector<uint8_t> r(fielddef::kRecordLength, 0);
   PutFieldDefRow(r.data(), f);
   InsertRecord(fFieldDefFile, r, fielddef::kRecordLength);
 }
 
-void DictionaryFixture::AddFields(const std::vector<SampleField>& fields) {
+void DictionaryBuilder::AddFields(const std::vector<SampleField>& fields) {
   std::vector<std::vector<uint8_t>> records;
   for (const SampleField& f : fields) {
     PutFieldDefRow(records.emplace_back(fielddef::kRecordLength, 0).data(), f);
@@ -141,9 +176,9 @@ void DictionaryFixture::AddFields(const std::vector<SampleField>& fields) {
   if (!records.empty()) InsertRecords(fFieldDefFile, records);
 }
 
-void DictionaryFixture::AddSetting(const SampleSetting& s) {
+void DictionaryBuilder::AddSetting(const SampleSetting& s) {
   using namespace fieldset;
-  ASSERT_FALSE(fFieldSetFile.empty());
+  Check(!fFieldSetFile.empty(), "no FIELDSET file in", fSystemDir);
   std::vector<uint8_t> r(kRecordLength, 0);
   PutLE<int32_t>(r.data(), kTableId, s.tableId);
   PutZText(r.data(), kFieldName, fielddef::kFieldNameWidth, s.fieldName);
@@ -158,4 +193,4 @@ void DictionaryFixture::AddSetting(const SampleSetting& s) {
   InsertRecord(fFieldSetFile, r, kRecordLength);
 }
 
-}  // namespace brennic::test
+}  // namespace brennic::dictionary
