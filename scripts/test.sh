@@ -7,9 +7,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 900)
-if [ ! -f build-opt/build.ninja ]; then
-  cmake -S . -B build-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENNIC_SANITIZE=OFF \
-    "-DBRENNIC_TEST_DIRS=engine;upgrade" >/dev/null
-fi
-cmake --build build-opt -j "$(nproc)"
+bash scripts/build-release.sh
 (cd build-opt && ctest --output-on-failure -j "$(nproc)" --timeout 900)
