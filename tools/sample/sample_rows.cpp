@@ -1,5 +1,7 @@
 #include "tools/sample/sample_rows.h"
 
+#include <iterator>
+
 #include <string>
 
 #include "platform/exception.h"
@@ -95,6 +97,18 @@ void WorkRows(const String& name, RecordImages& rows) {
   }
 }
 
+// The benchmark rows (--records N): spread evenly over GENUMBER, which the upgrade only reads,
+// and the tables the synchronisation rebuilds, so that an upgrade at scale copies them too.
+constexpr const char16_t* kScaleTables[] = {u"GENUMBER", u"ARVCARD", u"GLRS2045"};
+
+int ScaleShare(const CompanyPlan& company, const String& name) {
+  const int tables = static_cast<int>(std::size(kScaleTables));
+  for (int i = 0; i < tables; ++i) {
+    if (name == kScaleTables[i]) return company.records / tables + (i < company.records % tables ? 1 : 0);
+  }
+  return 0;
+}
+
 }  // namespace
 
 RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
@@ -109,12 +123,14 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
   } else if (name == u"GECTRLS") {
     ControlStrings(rows, company);
   } else if (name == u"GENUMBER") {
-    for (int i = 1; i <= company.records; ++i) {
+    for (int i = 1; i <= ScaleShare(company, name); ++i) {
       rows.push_back(SampleRecord(SampleTable(name))
                          .Text(u"Key", u"SAMPLE-" + Number(i))
                          .Integer(u"Number", i)
                          .Bytes());
     }
+  } else if (const int share = ScaleShare(company, name); share > 0) {
+    rows = NumberedRows(SampleTable(name), share);
   }
   if (company.withWorkRows) WorkRows(name, rows);
   for (const TableRows& extra : company.rows) {
