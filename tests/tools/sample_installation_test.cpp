@@ -15,10 +15,7 @@
 #include "records/definitions/record_definition.h"
 #include "records/definitions/record_definitions.h"
 #include "support/file_bytes.h"
-#include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
-#include "support/temp_dir.h"
-#include "tools/sample/sample_installation.h"
 
 namespace brennic::sample {
 namespace {
@@ -131,24 +128,6 @@ TEST_F(SampleInstallation, TheCompaniesHaveTheirOwnShapes) {
         u"EmptyDB/Company/IS/Update/IDRLINKS.DAT", u"Data/SYSTEM/TABLEDEF.DAT",
         u"Data/SYSTEM/USERS.DAT", u"Data/COMMON/IS/COUNTRY.DAT", u"Data/SYSTEM/ACTTEMPL.DAT"}) {
     EXPECT_TRUE(FileExists(Root() + file)) << ToUtf8(file);
-  }
-}
-
-// --records N spreads N rows over the company's tables that the upgrade reads and rebuilds.
-TEST(SampleRecords, AreSpreadOverTheTablesTheUpgradeReadsAndRebuilds) {
-  test::TempDir dir;
-  SampleOptions options;
-  options.records = 10;
-  WriteSampleInstallation(dir.Path() + u"s", options);
-  const String alfa = dir.Path() + u"s/Data/Company/ALFA/";
-  const struct {
-    const char16_t* file;
-    uint32_t records;
-  } cases[] = {{u"GENUMBER.DAT", 4}, {u"ARVCARD.DAT", 3}, {u"GLRS2045.DAT", 3}};
-  for (const auto& c : cases) {
-    test::TableFileReader reader(alfa + c.file);
-    ASSERT_EQ(reader.OpenStatus(), 0) << ToUtf8(c.file);
-    EXPECT_EQ(reader.Stat().recordCount, c.records) << ToUtf8(c.file);
   }
 }
 

@@ -193,12 +193,20 @@ TEST(TestInstallation, APlanNamingAFileItDoesNotWriteIsRefused) {
   }
 }
 
-TEST(TestInstallation, TheRecordsOptionFillsAlfasNumbersOnly) {
-  InstallationPlan plan = sample::SamplePlan({3});
-  plan.tables = {u"GENUMBER"};
+// The tool's --records N: spread over ALFA's GENUMBER, which the upgrade only reads, and the two
+// of its tables that the synchronisation rebuilds; no other company gets any.
+TEST(TestInstallation, TheRecordsOptionSpreadsOverAlfasReadAndRebuiltTables) {
+  InstallationPlan plan = sample::SamplePlan({10});
+  plan.tables = {u"GENUMBER", u"ARVCARD", u"GLRS2045"};
   const TestInstallation installation(plan);
-  EXPECT_EQ(RecordCount(installation.CompanyTableFile(u"ALFA", u"GENUMBER")), 3u);
-  EXPECT_EQ(RecordCount(installation.CompanyTableFile(u"BETA", u"GENUMBER")), 0u);
+  const struct {
+    const char16_t* table;
+    uint32_t alfa;
+  } cases[] = {{u"GENUMBER", 4}, {u"ARVCARD", 3}, {u"GLRS2045", 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecordCount(installation.CompanyTableFile(u"ALFA", c.table)), c.alfa) << ToUtf8(c.table);
+    EXPECT_EQ(RecordCount(installation.CompanyTableFile(u"BETA", c.table)), 0u) << ToUtf8(c.table);
+  }
 }
 
 TEST(TestInstallation, ACopyHasTheFilesButNotTheLocksOfItsOriginal) {

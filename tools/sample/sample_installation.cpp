@@ -89,7 +89,7 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   alfa.subVersion = 495;
   alfa.withWorkRows = true;
   alfa.synchronisationCases = true;
-  alfa.records = options.records;
+  alfa.spreadRecords = options.records;
   CompanyPlan& beta = plan.companies.emplace_back();
   beta.id = u"BETA";
   beta.lowerCaseNames = true;

@@ -49,7 +49,8 @@ struct CompanyPlan {
   // Files that differ from their templates once per case of the table synchronisation, and
   // ORPJHEAD missing (ALFA's).
   bool synchronisationCases = false;
-  int records = 0;  // benchmark rows, spread over GENUMBER and the tables the sync rebuilds
+  int records = 0;        // extra GENUMBER rows
+  int spreadRecords = 0;  // benchmark rows, spread over GENUMBER and the tables the sync rebuilds
   std::vector<ControlNumber> controlNumbers;  // after the version rows
   std::vector<ControlString> controlStrings;
   std::vector<TableRows> rows;

@@ -104,7 +104,8 @@ constexpr const char16_t* kScaleTables[] = {u"GENUMBER", u"ARVCARD", u"GLRS2045"
 int ScaleShare(const CompanyPlan& company, const String& name) {
   const int tables = static_cast<int>(std::size(kScaleTables));
   for (int i = 0; i < tables; ++i) {
-    if (name == kScaleTables[i]) return company.records / tables + (i < company.records % tables ? 1 : 0);
+    if (name != kScaleTables[i]) continue;
+    return company.spreadRecords / tables + (i < company.spreadRecords % tables ? 1 : 0);
   }
   return 0;
 }
@@ -123,7 +124,7 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
   } else if (name == u"GECTRLS") {
     ControlStrings(rows, company);
   } else if (name == u"GENUMBER") {
-    for (int i = 1; i <= ScaleShare(company, name); ++i) {
+    for (int i = 1; i <= company.records + ScaleShare(company, name); ++i) {
       rows.push_back(SampleRecord(SampleTable(name))
                          .Text(u"Key", u"SAMPLE-" + Number(i))
                          .Integer(u"Number", i)
