@@ -234,7 +234,7 @@ class Sequence {
 
   std::string FirstOp(bool log) {
     walker->First();
-    Resynced();
+    fSynced = true;
     const ModelRow* first = fModel.FirstVisible();
     LandOn(first);
     fBof = true;
@@ -244,7 +244,7 @@ class Sequence {
 
   std::string LastOp() {
     walker->Last();
-    Resynced();
+    fSynced = true;
     const ModelRow* last = fModel.LastVisible();
     LandOn(last);
     fEof = true;
@@ -252,8 +252,22 @@ class Sequence {
     return "Last";
   }
 
-  void Resynced() {
+  // A positioning call or the table's own write: it stands on the record as stored and reads on
+  // afresh.
+  void SettleOn(const ModelRow* row) {
     fSynced = true;
+    LandOn(row);
+    fBof = fEof = false;
+  }
+
+  // The values of a stored row, or, missPercent of the time, of a row that may exist nowhere.
+  ModelRow Probe(int missPercent) {
+    if (fModel.rows.empty() || Chance(missPercent)) {
+      ModelRow probe = RandomRow();
+      --fNextId;  // no record gets it
+      return probe;
+    }
+    return fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
   }
 
   // A range of one of the forms the tables use, then a move (a first read must start at the
@@ -315,7 +329,7 @@ class Sequence {
     // A first Next or Prior after the range reads from its start or its end.
     const bool forward = move == 3;
     forward ? walker->Next() : walker->Prior();
-    Resynced();
+    fSynced = true;
     const ModelRow* to = forward ? fModel.FirstVisible() : fModel.LastVisible();
     LandOn(to);
     fBof = fEof = !to;
@@ -404,10 +418,7 @@ class Sequence {
   std::string FindkeyOp() {
     std::vector<Variant> values;
     ModelKey key;
-    const ModelRow* pattern = fModel.rows.empty() || Chance(25) ? nullptr
-                              : &fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
-    ModelRow probe = pattern ? *pattern : RandomRow();
-    if (!pattern) --fNextId;
+    const ModelRow probe = Probe(25);
     if (fModel.index == 0) {
       values = {Variant::Integer(probe.tableId), Variant::Integer(probe.headId), Variant::Integer(probe.seq)};
     } else if (fModel.index == 1) {
@@ -431,9 +442,7 @@ class Sequence {
       return text;
     }
     if (match) {
-      LandOn(match);
-      fBof = fEof = false;
-      Resynced();
+      SettleOn(match);
     } else if (fSynced) {
       fBlank = true;
       fCurPos = 0;
@@ -456,9 +465,7 @@ class Sequence {
     if (usable.empty()) return "no bookmark";
     const uint32_t b = usable[Pick(0, static_cast<int>(usable.size()) - 1)];
     walker->GotoBookmark(b);
-    Resynced();
-    LandOn(fModel.ByPos(b));
-    fBof = fEof = false;
+    SettleOn(fModel.ByPos(b));
     return "GotoBookmark @" + std::to_string(b);
   }
 
@@ -495,10 +502,7 @@ class Sequence {
     row.pos = walker->GetBookmark();
     fModel.rows.push_back(row);
     Remember(row);
-    // A table's own write leaves it on the record as stored, and it reads on afresh.
-    fSynced = true;
-    LandOn(fModel.ByPos(row.pos));
-    fBof = fEof = false;
+    SettleOn(fModel.ByPos(row.pos));
     return text;
   }
 
@@ -545,9 +549,7 @@ class Sequence {
       if (field == 4) row.name = std::string(1, static_cast<char>('A' + value));
       Remember(row);
     }
-    fSynced = true;
-    LandOn(fModel.ByPos(pos));
-    fBof = fEof = false;
+    SettleOn(fModel.ByPos(pos));
     return text;
   }
 
@@ -595,11 +597,7 @@ class Sequence {
   // search that finds nothing leaves the table where it is not modelled.
   std::string LocateOp() {
     const bool byId = Chance(50);
-    const ModelRow* pattern = fModel.rows.empty() || Chance(20)
-                                  ? nullptr
-                                  : &fModel.rows[Pick(0, static_cast<int>(fModel.rows.size()) - 1)];
-    ModelRow probe = pattern ? *pattern : RandomRow();
-    if (!pattern) --fNextId;
+    const ModelRow probe = Probe(20);
     const bool found =
         byId ? walker->Locate(u"RecordId", {Variant::Integer(probe.id)})
              : walker->Locate(u"TableId;HeadId", {Variant::Integer(probe.tableId), Variant::Integer(probe.headId)});
@@ -617,9 +615,7 @@ class Sequence {
     if (found != (match != nullptr)) {
       fMismatch = "Locate answered " + std::to_string(found);
     } else if (match) {
-      Resynced();
-      LandOn(match);
-      fBof = fEof = false;
+      SettleOn(match);
     } else {
       fSynced = false;
     }
@@ -656,7 +652,7 @@ class Sequence {
     }
     fModel.rangeOn = true;
     fModel.rangeLow = fModel.rangeHigh = {t, h};
-    Resynced();
+    fSynced = true;
     const ModelRow* first = fModel.FirstVisible();
     LandOn(first);
     fBof = true;
