@@ -97,11 +97,12 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   gamma.id = u"GAMMA";
   gamma.withCompanyFile = false;
   plan.companies.emplace_back().id = u"DELTAEPSI";
-  // An old company that every step from 247 on upgrades; its tables empty but for what the
-  // steps need to find.
+  // An old company that every step from 247 on upgrades, with rows for each step that converts
+  // rows to change and to leave alone.
   CompanyPlan& forn = plan.companies.emplace_back();
   forn.id = u"FORN";
   forn.subVersion = 246;
+  forn.withStepRows = true;
   return plan;
 }
 

@@ -19,7 +19,8 @@ struct SampleOptions {
 };
 
 // The plan of the full sample installation: ALFA at sub-version 495 with the work rows and the
-// synchronisation cases, BETA with lower-case file names, GAMMA without GECOMP.DAT, DELTAEPSI.
+// synchronisation cases, BETA with lower-case file names, GAMMA without GECOMP.DAT, DELTAEPSI,
+// and FORN at 246 with the step rows.
 InstallationPlan SamplePlan(const SampleOptions& options = {});
 
 // folder is created when missing; folder/vq.ini is the installation's ini file. Throws Exception

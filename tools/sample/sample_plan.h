@@ -46,6 +46,9 @@ struct CompanyPlan {
   bool lowerCaseNames = false;              // "gecomp.dat"
   bool withCompanyFile = true;              // GECOMP.DAT
   bool withWorkRows = false;                // the rows where repairs and migration steps act
+  // For every migration step that converts rows, rows it must change and rows it must leave
+  // alone (tools/sample/step_rows.h); the plan's installation tables get theirs too.
+  bool withStepRows = false;
   // Files that differ from their templates once per case of the table synchronisation, and
   // ORPJHEAD missing (ALFA's).
   bool synchronisationCases = false;

@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
@@ -134,6 +135,7 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
     rows = NumberedRows(SampleTable(name), share);
   }
   if (company.withWorkRows) WorkRows(name, rows);
+  if (company.withStepRows) AppendStepRows(name, rows);
   for (const TableRows& extra : company.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
   }
@@ -178,6 +180,7 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
   } else if (name == u"CTRLVALU") {
     SystemValues(rows, plan);
   }
+  if (PlanHasStepRows(plan)) AppendInstallationStepRows(name, rows);
   return rows;
 }
 

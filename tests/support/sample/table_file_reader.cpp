@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <string>
 
 #include "db/record_bytes.h"
 #include "tools/sample/sample_definitions.h"
@@ -86,6 +90,55 @@ String TextField(const sample::SampleTableDef& table, const std::vector<uint8_t>
 int32_t IntegerField(const sample::SampleTableDef& table, const std::vector<uint8_t>& record,
                      const String& field) {
   return GetLE<int32_t>(record.data(), table.Field(field).offset);
+}
+
+String FieldText(const sample::SampleTableDef& table, const std::vector<uint8_t>& record,
+                 const String& field) {
+  const sample::SampleFieldDef& f = table.Field(field);
+  const uint8_t* at = record.data() + f.offset;
+  char text[64];
+  switch (f.typeCode) {
+    case 1017:
+    case 1018:
+      return GetZText(record.data(), f.offset, f.size);
+    case 1000:
+    case 1004:
+      return FromUtf8(
+          std::to_string(f.size == 1 ? int32_t{at[0]} : GetLE<int32_t>(record.data(), f.offset)));
+    case 1011: {
+      double value;
+      std::memcpy(&value, at, sizeof value);
+      const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+      return FromUtf8(std::string(text, end));
+    }
+    case 1022: {
+      const uint32_t packed = GetLE<uint32_t>(record.data(), f.offset);
+      if (packed == 0) return u"0";
+      std::snprintf(text, sizeof text, "%02u.%02u.%04u", packed & 0xFF, (packed >> 8) & 0xFF,
+                    packed >> 16);
+      return FromUtf8(text);
+    }
+    case 1036: {
+      const uint32_t packed = GetLE<uint32_t>(record.data(), f.offset);
+      if (packed == 0) return u"0";
+      std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", packed >> 24, (packed >> 16) & 0xFF,
+                    (packed >> 8) & 0xFF, packed & 0xFF);
+      return FromUtf8(text);
+    }
+    case 1023:
+      return at[0] != 0 ? u"true" : u"false";
+    case 1026:
+      return FromUtf8(std::to_string(GetLE<int32_t>(record.data(), f.offset + 4)) + "/" +
+                      std::to_string(GetLE<int32_t>(record.data(), f.offset)));
+    default: {
+      std::string hex;
+      for (int32_t i = 0; i < f.size; ++i) {
+        std::snprintf(text, sizeof text, "%02x", at[i]);
+        hex += text;
+      }
+      return FromUtf8(hex);
+    }
+  }
 }
 
 }  // namespace brennic::test

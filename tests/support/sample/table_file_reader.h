@@ -44,5 +44,11 @@ String TextField(const sample::SampleTableDef& table, const std::vector<uint8_t>
                  const String& field);
 int32_t IntegerField(const sample::SampleTableDef& table, const std::vector<uint8_t>& record,
                      const String& field);
+// Any field as a text a test can write by hand: texts as stored; integers and record ids in
+// decimal; floats in their shortest exact form ("24", "25.5"); dates "dd.mm.yyyy" and times
+// "hh:mm:ss.cc" (0 for an empty one); booleans "true" or "false"; time stamps "day/ms" (the day
+// number and the milliseconds); other forms as hex bytes.
+String FieldText(const sample::SampleTableDef& table, const std::vector<uint8_t>& record,
+                 const String& field);
 
 }  // namespace brennic::test

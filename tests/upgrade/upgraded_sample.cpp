@@ -1,0 +1,214 @@
+#include "upgrade/upgraded_sample.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/case_fold.h"
+#include "support/sample/table_file_reader.h"
+
+namespace brennic::test {
+namespace {
+
+std::string Quoted(const String& path) { return "'" + ToUtf8(path) + "'"; }
+
+String TableFolder(const TestInstallation& installation, const sample::SampleTableDef& table,
+                   const String& company) {
+  switch (table.area) {
+    case sample::TableArea::kSystem:
+      return installation.SystemFolder();
+    case sample::TableArea::kCommon:
+      return installation.CommonFolder();
+    case sample::TableArea::kCompany:
+      break;
+  }
+  return installation.CompanyFolder(company);
+}
+
+std::vector<Record> RowsOf(const TestInstallation& installation,
+                           const sample::SampleTableDef& table, const String& company) {
+  String path;
+  if (table.area == sample::TableArea::kCompany) {
+    path = installation.CompanyTableFile(company, table.tableName);
+  } else {
+    path = sample::TableFile(TableFolder(installation, table, company), table);
+  }
+  TableFileReader file(path);
+  if (file.OpenStatus() != 0) {
+    ADD_FAILURE() << ToUtf8(path) << " cannot be opened: status " << file.OpenStatus();
+    return {};
+  }
+  return file.Records(0);
+}
+
+// The bytes of the index-0 fields, then the row's place among rows with the same bytes.
+std::map<std::string, Record> ByKey(const sample::SampleTableDef& table,
+                                    const std::vector<Record>& rows) {
+  std::map<std::string, Record> keyed;
+  std::map<std::string, int> seen;
+  for (const Record& row : rows) {
+    std::string key;
+    for (const String& name : table.indexes.at(0).fields) {
+      const sample::SampleFieldDef& f = table.Field(name);
+      key.append(reinterpret_cast<const char*>(row.data()) + f.offset, f.size);
+    }
+    key += "#" + std::to_string(seen[key]++);
+    keyed.emplace(std::move(key), row);
+  }
+  return keyed;
+}
+
+bool Holds(const sample::SampleTableDef& table, const Record& row, const Fields& fields) {
+  for (const auto& [name, text] : fields) {
+    if (FieldText(table, row, name) != text) return false;
+  }
+  return true;
+}
+
+std::string Describe(const sample::SampleTableDef& table, const Record& row) {
+  std::string text;
+  for (const sample::SampleFieldDef& f : table.fields) {
+    if (f.typeCode == 1006) continue;  // fillers
+    const String value = FieldText(table, row, f.name);
+    if (value.empty() || value == u"0" || value == u"false") continue;
+    text += " " + ToUtf8(f.name) + "=" + ToUtf8(value);
+  }
+  return text;
+}
+
+std::string Describe(const Fields& fields) {
+  std::string text;
+  for (const auto& [name, value] : fields) text += " " + ToUtf8(name) + "=" + ToUtf8(value);
+  return text;
+}
+
+bool IsPostingStamp(const String& field) {
+  return field == u"RecordModified" || field == u"RecordModifier";
+}
+
+void ExpectOtherFieldsKept(const sample::SampleTableDef& table, const Record& before,
+                           const Record& after, const Fields& changed) {
+  for (const sample::SampleFieldDef& f : table.fields) {
+    if (IsPostingStamp(f.name)) continue;
+    bool listed = false;
+    for (const auto& [name, value] : changed) listed = listed || name == f.name;
+    if (listed) continue;
+    EXPECT_EQ(ToUtf8(FieldText(table, after, f.name)), ToUtf8(FieldText(table, before, f.name)))
+        << ToUtf8(table.tableName) << "." << ToUtf8(f.name) << " changed in"
+        << Describe(table, before);
+  }
+}
+
+// Takes the one row of rows that holds fields; fails unless there is exactly one.
+template <typename Row, typename Of>
+std::optional<Row> TakeOne(std::vector<Row>& rows, const sample::SampleTableDef& table,
+                           const Fields& fields, Of record, const char* what) {
+  auto found = rows.end();
+  int count = 0;
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (!Holds(table, record(*it), fields)) continue;
+    if (count++ == 0) found = it;
+  }
+  if (count != 1) {
+    ADD_FAILURE() << ToUtf8(table.tableName) << ": " << count << " " << what << " rows hold"
+                  << Describe(fields) << ", not one";
+    return std::nullopt;
+  }
+  Row row = *found;
+  rows.erase(found);
+  return row;
+}
+
+}  // namespace
+
+UpgradedSample::UpgradedSample()
+    : before(sample::SamplePlan()), after(TestInstallation::CopyOf(before)) {
+  const String out = after.Root() + u"run.out";
+  const std::string command = Quoted(FromUtf8(BRENNIC_PROGRAM)) + " " +
+                              Quoted(u"-U:" + after.IniFile()) + " >" + Quoted(out) + " 2>&1";
+  const int status = std::system(command.c_str());
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream file(ToUtf8(out));
+  std::stringstream text;
+  text << file.rdbuf();
+  output = text.str();
+}
+
+const UpgradedSample& SharedUpgradedSample() {
+  static const UpgradedSample sample;
+  return sample;
+}
+
+TableChanges ChangesOf(const String& tableName, const String& company) {
+  const UpgradedSample& sample = SharedUpgradedSample();
+  TableChanges changes;
+  changes.table = &sample::SampleTable(tableName);
+  const sample::SampleTableDef& table = *changes.table;
+  std::map<std::string, Record> before = ByKey(table, RowsOf(sample.before, table, company));
+  std::map<std::string, Record> after = ByKey(table, RowsOf(sample.after, table, company));
+  for (auto& [key, row] : before) {
+    const auto it = after.find(key);
+    if (it == after.end()) {
+      changes.removed.push_back(row);
+    } else {
+      if (it->second == row) {
+        ++changes.unchanged;
+      } else {
+        changes.changed.emplace_back(row, it->second);
+      }
+      after.erase(it);
+    }
+  }
+  for (auto& [key, row] : after) changes.added.push_back(row);
+  return changes;
+}
+
+void ExpectOnly(const TableExpectation& expected, const String& company) {
+  SCOPED_TRACE(ToUtf8(expected.table));
+  TableChanges changes = ChangesOf(expected.table, company);
+  const sample::SampleTableDef& table = *changes.table;
+  for (const ChangedRow& row : expected.changed) {
+    const auto pair = TakeOne(
+        changes.changed, table, row.which, [](const auto& p) -> const Record& { return p.first; },
+        "changed");
+    if (!pair) continue;
+    EXPECT_TRUE(Holds(table, pair->second, row.after))
+        << "expected" << Describe(row.after) << ", got" << Describe(table, pair->second);
+    ExpectOtherFieldsKept(table, pair->first, pair->second, row.after);
+  }
+  for (const Fields& fields : expected.added) {
+    TakeOne(
+        changes.added, table, fields, [](const Record& r) -> const Record& { return r; }, "added");
+  }
+  for (const Fields& fields : expected.removed) {
+    TakeOne(
+        changes.removed, table, fields, [](const Record& r) -> const Record& { return r; },
+        "removed");
+  }
+  for (const auto& [before, after] : changes.changed) {
+    ADD_FAILURE() << "changed, not expected:" << Describe(table, before) << " ->"
+                  << Describe(table, after);
+  }
+  for (const Record& row : changes.added)
+    ADD_FAILURE() << "added, not expected:" << Describe(table, row);
+  for (const Record& row : changes.removed) {
+    ADD_FAILURE() << "removed, not expected:" << Describe(table, row);
+  }
+}
+
+bool RegisterCheckedTables(std::initializer_list<const char16_t*> tables) {
+  auto& list = const_cast<std::vector<String>&>(CheckedTables());
+  for (const char16_t* name : tables) list.emplace_back(name);
+  return true;
+}
+
+const std::vector<String>& CheckedTables() {
+  static std::vector<String> tables;
+  return tables;
+}
+
+}  // namespace brennic::test

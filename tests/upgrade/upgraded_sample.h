@@ -1,0 +1,68 @@
+// The full sample installation before and after one run of the program over it, and what the
+// run made of each table's rows. The data-level tests of the migration steps read it:
+//
+//   const bool kChecked = RegisterCheckedTables({u"GETAX", u"GETAXOLD"});
+//   TEST(SampleVat, ...) {
+//     ExpectOnly({.table = u"GETAX",
+//                 .changed = {{.which = {{u"Number", u"1"}}, .after = {{u"Percent", u"24"}}}}});
+//   }
+//
+// Every table that no test registers must come out of the run byte-equal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/sample/test_installation.h"
+
+namespace brennic::test {
+
+struct UpgradedSample {
+  UpgradedSample();  // writes the sample, copies it and runs the program over the copy
+
+  TestInstallation before;  // the sample as the generator writes it
+  TestInstallation after;   // the copy, upgraded once by `brennic -U:<ini>` as a user runs it
+  int exitCode = -1;
+  std::string output;  // what the run printed, both streams
+};
+// Made on first use and kept for the test process; read it only.
+const UpgradedSample& SharedUpgradedSample();
+
+using Record = std::vector<uint8_t>;
+// Field name -> the field's text (FieldText of support/sample/table_file_reader.h).
+using Fields = std::vector<std::pair<String, String>>;
+
+// One table's rows before and after, paired by their index-0 key (rows with equal keys of a
+// duplicates index in their order).
+struct TableChanges {
+  const sample::SampleTableDef* table = nullptr;
+  std::vector<std::pair<Record, Record>> changed;  // before, after
+  std::vector<Record> added, removed;
+  size_t unchanged = 0;
+  bool Empty() const { return changed.empty() && added.empty() && removed.empty(); }
+};
+// A company table of company, or a common or system table of the installation.
+TableChanges ChangesOf(const String& table, const String& company = u"FORN");
+
+struct ChangedRow {
+  Fields which;  // the row before the run: the fields that single it out
+  Fields after;  // what those fields hold after it; every other field but the posting stamps
+                 // (RecordModified, RecordModifier) keeps its bytes
+};
+struct TableExpectation {
+  String table;
+  std::vector<ChangedRow> changed;
+  std::vector<Fields> added;    // each new row by the fields it must hold
+  std::vector<Fields> removed;  // each row gone, by fields of the row before
+};
+// Fails the test unless the run made exactly these changes to the table's rows.
+void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN");
+
+// The tables whose changes some test checks with ExpectOnly (physical names); call it from a
+// namespace-scope initialiser so that every test process knows the whole list.
+bool RegisterCheckedTables(std::initializer_list<const char16_t*> tables);
+const std::vector<String>& CheckedTables();
+
+}  // namespace brennic::test

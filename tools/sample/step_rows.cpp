@@ -1,0 +1,36 @@
+#include "tools/sample/step_rows.h"
+
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+
+namespace brennic::sample {
+
+void AppendStepRows(const String& tableName, RecordImages& rows) {
+  AppendLedgerStepRows(tableName, rows);
+  AppendSalesStepRows(tableName, rows);
+  AppendDocumentStepRows(tableName, rows);
+  AppendSettingsStepRows(tableName, rows);
+}
+
+void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
+  AppendSalesInstallationRows(tableName, rows);
+  AppendDocumentInstallationRows(tableName, rows);
+  AppendSettingsInstallationRows(tableName, rows);
+}
+
+bool PlanHasStepRows(const InstallationPlan& plan) {
+  for (const CompanyPlan& company : plan.companies) {
+    if (company.withStepRows) return true;
+  }
+  return false;
+}
+
+std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number) {
+  return SampleRecord(SampleTable(u"GECTRLN")).Text(u"Key", key).Integer(u"Number", number).Bytes();
+}
+
+std::vector<uint8_t> ControlStringRow(const String& key, const String& text) {
+  return SampleRecord(SampleTable(u"GECTRLS")).Text(u"Key", key).Text(u"Text", text).Bytes();
+}
+
+}  // namespace brennic::sample

@@ -1,0 +1,34 @@
+// The rows of the sample company that starts at the oldest data version: for every migration
+// step that converts rows, rows the step must change and rows it must leave alone. One file per
+// group of steps; each appends to the rows of the tables it knows and leaves the others alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text.h"
+#include "tools/sample/sample_plan.h"
+
+namespace brennic::sample {
+
+// The company's rows of tableName (after the rows the plan writes anyway).
+void AppendStepRows(const String& tableName, RecordImages& rows);
+// The rows of installation and common tables that the same steps read or write; written when a
+// company of the plan has the step rows.
+void AppendInstallationStepRows(const String& tableName, RecordImages& rows);
+bool PlanHasStepRows(const InstallationPlan& plan);
+
+// The groups.
+void AppendLedgerStepRows(const String& tableName, RecordImages& rows);
+void AppendSalesStepRows(const String& tableName, RecordImages& rows);
+void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
+void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
+void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
+void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
+void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
+
+// A GECTRLN and a GECTRLS row.
+std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);
+std::vector<uint8_t> ControlStringRow(const String& key, const String& text);
+
+}  // namespace brennic::sample
