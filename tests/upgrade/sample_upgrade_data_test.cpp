@@ -1,5 +1,5 @@
 // The sample installation upgraded by the program, at the level of its rows: the run goes
-// through, and every table whose rows no step test checks comes out byte-equal.
+// through, and every table holds what the steps made of it and nothing else.
 #include <gtest/gtest.h>
 
 #include "support/sample/table_file_reader.h"
@@ -7,13 +7,6 @@
 
 namespace brennic::test {
 namespace {
-
-bool IsChecked(const String& table) {
-  for (const String& name : CheckedTables()) {
-    if (name == table) return true;
-  }
-  return false;
-}
 
 TEST(SampleUpgradeData, TheRunUpgradesEveryCompany) {
   const UpgradedSample& sample = SharedUpgradedSample();
@@ -24,13 +17,10 @@ TEST(SampleUpgradeData, TheRunUpgradesEveryCompany) {
   }
 }
 
-TEST(SampleUpgradeData, EveryTableNoStepTestChecksKeepsItsRows) {
+// What the steps' data-level tests register, table by table; nothing else.
+TEST(SampleUpgradeData, EveryTableHoldsWhatTheStepsMadeOfItAndNothingElse) {
   for (const sample::SampleTableDef& table : sample::SampleTables()) {
-    if (IsChecked(table.tableName)) continue;
-    SCOPED_TRACE(ToUtf8(table.tableName));
-    const TableChanges changes = ChangesOf(table.tableName);
-    EXPECT_TRUE(changes.Empty()) << changes.changed.size() << " changed, " << changes.added.size()
-                                 << " added, " << changes.removed.size() << " removed";
+    ExpectOnly(ExpectedChanges(table.tableName));
   }
 }
 

@@ -200,15 +200,29 @@ void ExpectOnly(const TableExpectation& expected, const String& company) {
   }
 }
 
-bool RegisterCheckedTables(std::initializer_list<const char16_t*> tables) {
-  auto& list = const_cast<std::vector<String>&>(CheckedTables());
-  for (const char16_t* name : tables) list.emplace_back(name);
+namespace {
+
+std::vector<TableExpectation>& Registered() {
+  static std::vector<TableExpectation> expectations;
+  return expectations;
+}
+
+}  // namespace
+
+bool RegisterExpectedChanges(std::vector<TableExpectation> expectations) {
+  for (TableExpectation& e : expectations) Registered().push_back(std::move(e));
   return true;
 }
 
-const std::vector<String>& CheckedTables() {
-  static std::vector<String> tables;
-  return tables;
+TableExpectation ExpectedChanges(const String& table) {
+  TableExpectation joined{.table = table};
+  for (const TableExpectation& e : Registered()) {
+    if (e.table != table) continue;
+    joined.changed.insert(joined.changed.end(), e.changed.begin(), e.changed.end());
+    joined.added.insert(joined.added.end(), e.added.begin(), e.added.end());
+    joined.removed.insert(joined.removed.end(), e.removed.begin(), e.removed.end());
+  }
+  return joined;
 }
 
 }  // namespace brennic::test

@@ -1,13 +1,14 @@
 // The full sample installation before and after one run of the program over it, and what the
-// run made of each table's rows. The data-level tests of the migration steps read it:
+// run made of each table's rows. The data-level tests of the migration steps say, table by table,
+// which rows a step must change, add or remove, as namespace-scope data:
 //
-//   const bool kChecked = RegisterCheckedTables({u"GETAX", u"GETAXOLD"});
-//   TEST(SampleVat, ...) {
-//     ExpectOnly({.table = u"GETAX",
-//                 .changed = {{.which = {{u"Number", u"1"}}, .after = {{u"Percent", u"24"}}}}});
-//   }
+//   const bool kVat = RegisterExpectedChanges({
+//       {.table = u"GETAX",
+//        .changed = {{.which = {{u"Number", u"1"}}, .after = {{u"Percent", u"24"}}}}},
+//   });
 //
-// Every table that no test registers must come out of the run byte-equal.
+// One test (sample_upgrade_data_test.cpp) joins what every file registers for a table and checks
+// that the run made exactly that of it; a table nobody registers must come out byte-equal.
 #pragma once
 
 #include <cstdint>
@@ -60,9 +61,10 @@ struct TableExpectation {
 // Fails the test unless the run made exactly these changes to the table's rows.
 void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN");
 
-// The tables whose changes some test checks with ExpectOnly (physical names); call it from a
-// namespace-scope initialiser so that every test process knows the whole list.
-bool RegisterCheckedTables(std::initializer_list<const char16_t*> tables);
-const std::vector<String>& CheckedTables();
+// Adds to the expected changes (of FORN's tables, and of the common and system tables); call it
+// from a namespace-scope initialiser so that every test process knows them all.
+bool RegisterExpectedChanges(std::vector<TableExpectation> expectations);
+// Every table's expectations joined into one; a table without any has none.
+TableExpectation ExpectedChanges(const String& table);
 
 }  // namespace brennic::test
