@@ -125,8 +125,8 @@ std::optional<Row> TakeOne(std::vector<Row>& rows, const sample::SampleTableDef&
 
 }  // namespace
 
-UpgradedSample::UpgradedSample()
-    : before(sample::SamplePlan()), after(TestInstallation::CopyOf(before)) {
+UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan)
+    : before(plan), after(TestInstallation::CopyOf(before)) {
   const String out = after.Root() + u"run.out";
   const std::string command = Quoted(FromUtf8(BRENNIC_PROGRAM)) + " " +
                               Quoted(u"-U:" + after.IniFile()) + " >" + Quoted(out) + " 2>&1";
@@ -139,12 +139,12 @@ UpgradedSample::UpgradedSample()
 }
 
 const UpgradedSample& SharedUpgradedSample() {
-  static const UpgradedSample sample;
-  return sample;
+  static const UpgradedSample run(sample::SamplePlan());
+  return run;
 }
 
-TableChanges ChangesOf(const String& tableName, const String& company) {
-  const UpgradedSample& sample = SharedUpgradedSample();
+TableChanges ChangesOf(const String& tableName, const String& company,
+                       const UpgradedSample& sample) {
   TableChanges changes;
   changes.table = &sample::SampleTable(tableName);
   const sample::SampleTableDef& table = *changes.table;
@@ -167,9 +167,10 @@ TableChanges ChangesOf(const String& tableName, const String& company) {
   return changes;
 }
 
-void ExpectOnly(const TableExpectation& expected, const String& company) {
+void ExpectOnly(const TableExpectation& expected, const String& company,
+                const UpgradedSample& run) {
   SCOPED_TRACE(ToUtf8(expected.table));
-  TableChanges changes = ChangesOf(expected.table, company);
+  TableChanges changes = ChangesOf(expected.table, company, run);
   const sample::SampleTableDef& table = *changes.table;
   for (const ChangedRow& row : expected.changed) {
     const auto pair = TakeOne(

@@ -21,14 +21,15 @@
 namespace brennic::test {
 
 struct UpgradedSample {
-  UpgradedSample();  // writes the sample, copies it and runs the program over the copy
+  // Writes the installation, copies it and runs the program over the copy.
+  explicit UpgradedSample(const sample::InstallationPlan& plan);
 
   TestInstallation before;  // the sample as the generator writes it
   TestInstallation after;   // the copy, upgraded once by `brennic -U:<ini>` as a user runs it
   int exitCode = -1;
   std::string output;  // what the run printed, both streams
 };
-// Made on first use and kept for the test process; read it only.
+// The full sample installation's, made on first use and kept for the test process; read it only.
 const UpgradedSample& SharedUpgradedSample();
 
 using Record = std::vector<uint8_t>;
@@ -45,7 +46,8 @@ struct TableChanges {
   bool Empty() const { return changed.empty() && added.empty() && removed.empty(); }
 };
 // A company table of company, or a common or system table of the installation.
-TableChanges ChangesOf(const String& table, const String& company = u"FORN");
+TableChanges ChangesOf(const String& table, const String& company = u"FORN",
+                       const UpgradedSample& run = SharedUpgradedSample());
 
 struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
@@ -59,7 +61,8 @@ struct TableExpectation {
   std::vector<Fields> removed;  // each row gone, by fields of the row before
 };
 // Fails the test unless the run made exactly these changes to the table's rows.
-void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN");
+void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN",
+                const UpgradedSample& run = SharedUpgradedSample());
 
 // Adds to the expected changes (of FORN's tables, and of the common and system tables); call it
 // from a namespace-scope initialiser so that every test process knows them all.
