@@ -19,6 +19,7 @@
 #include "upgrade/command_switches.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
+#include "upgrade/installation_lock.h"
 #include "upgrade/program_console.h"
 #include "upgrade/steps/step_catalogue.h"
 #include "upgrade/usage.h"
@@ -97,19 +98,35 @@ int32_t TBrennicProgram::BrennicMain() {
     return -1;
   }
   if (!ReadModes()) return 0;
-  fRunLog.Add(u"Start:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText() +
-              u"    " + fState.FileList);
+  fRunLog.Add(u"Start:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText() + u"    " +
+              fState.FileList);
   fCompanySelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fCompanySelection, ToAnsi(fState.CompanyFilter), kSelectionText, false, 0);
   if (!fState.PosValue.empty()) {
     fConsole.WriteLine(u"Virkar ekki");
     return 0;
   }
+  // Held until the run log is written; a second upgrader ends here, having written nothing.
+  std::unique_ptr<TInstallationLock> installationLock;
+  if (WritesData()) {
+    try {
+      installationLock = std::make_unique<TInstallationLock>(ThePathsManager().DataPath);
+    } catch (const Exception& e) {
+      fConsole.WriteLine(e.Message());
+      return -1;
+    }
+  }
   ProcessCompanies();
   MakeWritesDurableAtEnd();
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   WriteRunLog();
   return fExitCode;
+}
+
+bool TBrennicProgram::WritesData() const {
+  if (fState.InfoMode || fState.SystemInfoMode) return false;
+  if (fState.SingleFileMode) return fState.SetOwner || fState.ClearOwner || !fState.ReadTest;
+  return true;
 }
 
 // Steps 2 to 5 of the run: false ends the program with exit code 0 and no run log.

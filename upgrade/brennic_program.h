@@ -59,6 +59,8 @@ class TBrennicProgram {
 
  private:
   bool ReadModes();
+  // Every mode but the information and read-test ones.
+  bool WritesData() const;
   void ReadSingleFileSwitches();
   bool ConfirmAllCompanies();
   void WriteRunLog() const;

@@ -125,17 +125,25 @@ std::optional<Row> TakeOne(std::vector<Row>& rows, const sample::SampleTableDef&
 
 }  // namespace
 
-UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan)
-    : before(plan), after(TestInstallation::CopyOf(before)) {
-  const String out = after.Root() + u"run.out";
-  const std::string command = Quoted(FromUtf8(BRENNIC_PROGRAM)) + " " +
-                              Quoted(u"-U:" + after.IniFile()) + " >" + Quoted(out) + " 2>&1";
+String ProgramFile() { return FromUtf8(BRENNIC_PROGRAM); }
+
+int RunProgram(const std::vector<String>& args, std::string& output) {
+  const TempDir dir;
+  const String out = dir.File(u"run.out");
+  std::string command = Quoted(ProgramFile());
+  for (const String& arg : args) command += " " + Quoted(arg);
+  command += " >" + Quoted(out) + " 2>&1";
   const int status = std::system(command.c_str());
-  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream file(ToUtf8(out));
   std::stringstream text;
   text << file.rdbuf();
   output = text.str();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan)
+    : before(plan), after(TestInstallation::CopyOf(before)) {
+  exitCode = RunProgram({u"-U:" + after.IniFile()}, output);
 }
 
 const UpgradedSample& SharedUpgradedSample() {

@@ -29,6 +29,11 @@ struct UpgradedSample {
   int exitCode = -1;
   std::string output;  // what the run printed, both streams
 };
+// The program binary as users run it: `brennic <args>` with both streams into output; its exit
+// code, -1 when it did not exit.
+int RunProgram(const std::vector<String>& args, std::string& output);
+String ProgramFile();
+
 // The full sample installation's, made on first use and kept for the test process; read it only.
 const UpgradedSample& SharedUpgradedSample();
 

@@ -1,0 +1,134 @@
+// One upgrader per installation: the lock itself, the program refusing while another holds it,
+// and two runs started together over one installation.
+#include "upgrade/installation_lock.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "support/file_bytes.h"
+#include "support/sample/table_file_reader.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr char kBusy[] = "Another run of the program is working on this installation";
+
+TEST(InstallationLock, IsHeldByOneHolderAtATimeAndGoesWithIt) {
+  const TempDir dir;
+  {
+    const TInstallationLock first(dir.Path());
+    try {
+      const TInstallationLock second(dir.Path());
+      ADD_FAILURE() << "a second holder took the lock";
+    } catch (const Exception& e) {
+      EXPECT_NE(ToUtf8(e.Message()).find(kBusy), std::string::npos) << ToUtf8(e.Message());
+    }
+  }
+  EXPECT_NO_THROW(TInstallationLock again(dir.Path()));
+}
+
+TEST(InstallationLock, AFolderWithoutRoomForTheLockFileIsAClearError) {
+  EXPECT_THROW(TInstallationLock(u"/proc/no-such-installation/"), Exception);
+}
+
+// Rows per table file of every company and of the shared folders.
+std::map<String, int> RowCounts(const TestInstallation& installation) {
+  std::map<String, int> counts;
+  auto count = [&](const String& key, const String& path) {
+    TableFileReader file(path);
+    counts[key] = file.OpenStatus() == 0 ? static_cast<int>(file.Records(0).size()) : -1;
+  };
+  for (const sample::SampleTableDef& table : sample::SampleTables()) {
+    if (table.area != sample::TableArea::kCompany) {
+      const String folder = table.area == sample::TableArea::kSystem ? installation.SystemFolder()
+                                                                     : installation.CommonFolder();
+      count(table.tableName, sample::TableFile(folder, table));
+      continue;
+    }
+    for (const sample::CompanyPlan& company : installation.Plan().companies) {
+      count(company.id + u"/" + table.tableName,
+            installation.CompanyTableFile(company.id, table.tableName));
+    }
+  }
+  return counts;
+}
+
+TEST(InstallationLock, TheProgramWritesNothingWhileAnotherRunHoldsTheInstallation) {
+  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  const std::map<String, int> before = RowCounts(installation);
+  std::string output;
+  {
+    const TInstallationLock held(installation.DataFolder());
+    EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255);
+    EXPECT_NE(output.find(kBusy), std::string::npos) << output;
+    EXPECT_EQ(output.find("Update:"), std::string::npos) << output;
+    EXPECT_FALSE(FileExists(installation.Root() + u"brennic.log"));
+    // Reading needs no lock.
+    EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile(), u"-INFO"}, output), 0) << output;
+  }
+  EXPECT_EQ(RowCounts(installation), before);
+}
+
+struct ChildRun {
+  pid_t pid = -1;
+  String out;
+};
+
+// The program after a delay, its output into a file.
+ChildRun Start(const TestInstallation& installation, int delayMs, int index) {
+  ChildRun run{.out = installation.Root() + u"run" + FromUtf8(std::to_string(index)) + u".out"};
+  run.pid = fork();
+  if (run.pid == 0) {
+    usleep(static_cast<useconds_t>(delayMs) * 1000);
+    const std::string program = ToUtf8(ProgramFile()),
+                      ini = ToUtf8(u"-U:" + installation.IniFile()), out = ToUtf8(run.out);
+    freopen(out.c_str(), "w", stdout);
+    dup2(fileno(stdout), fileno(stderr));
+    execl(program.c_str(), program.c_str(), ini.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return run;
+}
+
+int Wait(const ChildRun& run, std::string& output) {
+  int status = 0;
+  waitpid(run.pid, &status, 0);
+  output = ReadBytes(run.out);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Trials from BRENNIC_TWO_RUN_TRIALS (default 3); each starts two runs with seeded delays, 0
+// among them, and wants one run to do all of the work, the other to write nothing and say why,
+// and the rows of one clean run.
+TEST(InstallationLock, TwoRunsStartedTogetherGiveTheRowsOfOneCleanRun) {
+  const char* trialsText = std::getenv("BRENNIC_TWO_RUN_TRIALS");
+  const int trials = trialsText != nullptr ? std::atoi(trialsText) : 3;
+  const std::map<String, int> clean = RowCounts(SharedUpgradedSample().after);
+  std::mt19937 random(4711);
+  for (int trial = 0; trial < trials; ++trial) {
+    const int delay = trial == 0 ? 0 : static_cast<int>(random() % 3000);
+    SCOPED_TRACE("trial " + std::to_string(trial) + ", second run " + std::to_string(delay) +
+                 " ms later");
+    const TestInstallation installation = CopyOfSharedSampleInstallation();
+    const ChildRun first = Start(installation, 0, 1), second = Start(installation, delay, 2);
+    std::string outputs[2];
+    const int codes[2] = {Wait(first, outputs[0]), Wait(second, outputs[1])};
+    const int winner = codes[0] == 0 ? 0 : 1, loser = 1 - winner;
+    EXPECT_EQ(codes[winner], 0) << outputs[winner];
+    EXPECT_EQ(codes[loser], 255) << outputs[loser];
+    EXPECT_NE(outputs[loser].find(kBusy), std::string::npos) << outputs[loser];
+    EXPECT_EQ(outputs[loser].find("Update:"), std::string::npos) << outputs[loser];
+    EXPECT_EQ(RowCounts(installation), clean);
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
