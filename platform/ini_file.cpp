@@ -118,7 +118,9 @@ void IniFile::Save() const {
   }
   if (error != 0) {
     fStamp.valid = false;  // the next access reads the file as it is on disk
-    throw EInOutError(FileErrorMessage(u"Unable to write to", fFileName, error));
+    // A file that could not be read is never written over: say what went wrong first.
+    throw EInOutError(FileErrorMessage(fReadError != 0 ? u"Unable to read" : u"Unable to write to",
+                                       fFileName, error));
   }
   fStamp = StampOnDisk();
 }

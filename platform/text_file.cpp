@@ -98,7 +98,15 @@ int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
   if (fd < 0) return EEXIST;
   struct stat st;
   int error = 0;
-  if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
+  // The replacement keeps the file's mode and owner; a file whose owner cannot be kept (another
+  // user's, in a folder we may write) is left as it is.
+  if (::stat(target.c_str(), &st) == 0) {
+    if (::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
+    if (error == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      error = errno;
+    }
+  }
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;

@@ -19,6 +19,7 @@
 #include "upgrade/command_switches.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
+#include "upgrade/ini_file_check.h"
 #include "upgrade/installation_lock.h"
 #include "upgrade/program_console.h"
 #include "upgrade/steps/step_catalogue.h"
@@ -64,6 +65,13 @@ bool TBrennicProgram::ParseStartup() {
   String iniName;
   if (!FindSwitch(fArgs, u"U", &iniName)) iniName = u"vq.ini";
   fIniFileName = ResolveIniFileName(iniName);
+  // The paths manager writes its defaults back into the ini file: only a real one may be used.
+  const TIniFileCheck check = CheckIniFile(fIniFileName);
+  if (check.verdict != TIniFileCheck::Verdict::kUsable) {
+    fConsole.WriteLine(check.message);
+    fStartupRefused = check.verdict == TIniFileCheck::Verdict::kRefused;
+    return false;
+  }
   if (!FileExists(fIniFileName)) return false;
 
   TThePathsManager& paths = ThePathsManager();
@@ -94,7 +102,9 @@ bool TBrennicProgram::ParseStartup() {
 
 int32_t TBrennicProgram::BrennicMain() {
   if (!ParseStartup()) {
-    for (const String& line : UsageLines(fProgramFileName)) fConsole.WriteLine(line);
+    if (!fStartupRefused) {
+      for (const String& line : UsageLines(fProgramFileName)) fConsole.WriteLine(line);
+    }
     return -1;
   }
   if (!ReadModes()) return 0;

@@ -46,7 +46,7 @@ class TBrennicProgram {
   // The process exit code (-1 for usage and failed companies). A -DataVersion that is not a
   // whole number or too far back raises, before any company.
   int32_t BrennicMain();
-  // False: show the usage text.
+  // False: show the usage text (unless the ini file named was refused, which it says itself).
   bool ParseStartup();
   void LogLine(const String& text, bool appendToLast);
   String LogFileName() const;
@@ -80,6 +80,7 @@ class TBrennicProgram {
   TRunState fState;
   StringList fRunLog;
   int32_t fExitCode = 0;
+  bool fStartupRefused = false;  // a named ini file that is none: no usage text either
   std::unique_ptr<std::vector<TSelectionEntryRec>> fCompanySelection;
   std::unique_ptr<std::vector<TSelectionEntryRec>> fFileSelection;
 };

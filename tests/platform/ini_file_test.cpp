@@ -142,6 +142,22 @@ TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(ReadBytes(fileName), "[S]\nk=1\n");
 }
 
+// A folder stands for any file that cannot be read (root reads files of any mode).
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeitherWrittenNorReportedAsAWriteFailure) {
+  const String folder = dir.File(u"folder.ini");
+  ASSERT_EQ(::mkdir(ToUtf8(folder).c_str(), 0700), 0);
+  IniFile ini(folder);
+  try {
+    ini.WriteString(u"S", u"k", u"2");
+    ADD_FAILURE() << "an unreadable file was written";
+  } catch (const EInOutError& e) {
+    EXPECT_TRUE(e.Message().starts_with(u"Unable to read")) << e.what();
+  }
+  struct stat st;
+  ASSERT_EQ(::stat(ToUtf8(folder).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
 TEST_F(IniFileTest, ALineBreakCannotAddLinesToTheFile) {
   IniFile ini(Ini("[S]\nk=1\n"));
   EXPECT_THROW(ini.WriteString(u"S", u"k", u"2\n[Other]\nkey=x"), EInOutError);
