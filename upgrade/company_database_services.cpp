@@ -20,6 +20,7 @@
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/single_table_ops.h"
 #include "upgrade/table_sync.h"
+#include "upgrade/template_check.h"
 
 namespace brennic {
 namespace {
@@ -186,6 +187,7 @@ void TCompanyDatabase::SyncDatabaseTables(const String& fileMask,
   params.FileMask = fileMask;
   params.SkipMissing = false;
   params.ForceCopy = false;
+  CheckSyncTemplates(params.TemplateFolder, params.TargetFolder, fileMask);
   brennic::SyncDatabaseTables(params);
 }
 

@@ -1,0 +1,103 @@
+// A template the table synchronisation needs and cannot find stops the company before its first
+// step, naming the file; the stored sub-version stays, and once the template is back the next
+// run completes.
+#include "upgrade/template_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/exception.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "upgrade/real_company_fixture.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+TEST(SyncTemplates, EveryCompanyTableNeedsItsTemplate) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> templates, company;
+    const char* mask;
+    const char* missing;  // nullptr: no error
+  } cases[] = {
+      {"all there, letter case aside",
+       {"GECTRLN.DAT", "APVEND.DAT"},
+       {"gectrln.dat"},
+       ".DAT",
+       nullptr},
+      {"a company file without its template",
+       {"GECTRLN.DAT"},
+       {"GECTRLN.DAT", "ORPJHEAD.DAT"},
+       ".DAT",
+       "ORPJHEAD.DAT"},
+      {"the mask narrows the check",
+       {"GECTRLN.DAT"},
+       {"GECTRLN.DAT", "ORPJHEAD.DAT"},
+       "GECTRLN.DAT",
+       nullptr},
+      {"no templates at all", {}, {"GECTRLN.DAT"}, ".DAT", "holds no table file"},
+  };
+  for (const Case& c : cases) {
+    const TempDir dir;
+    const String templates = dir.File(u"t/"), company = dir.File(u"c/");
+    std::filesystem::create_directories(ToUtf8(templates));
+    std::filesystem::create_directories(ToUtf8(company));
+    for (const char* name : c.templates) WriteBytes(templates + FromUtf8(name), "x");
+    for (const char* name : c.company) WriteBytes(company + FromUtf8(name), "x");
+    try {
+      CheckSyncTemplates(templates, company, FromUtf8(c.mask));
+      EXPECT_EQ(c.missing, nullptr) << c.name;
+    } catch (const Exception& e) {
+      ASSERT_NE(c.missing, nullptr) << c.name << ": " << e.what();
+      EXPECT_NE(ToUtf8(e.Message()).find(c.missing), std::string::npos) << c.name << e.what();
+    }
+  }
+  EXPECT_THROW(CheckSyncTemplates(u"/no/such/folder/", u"/no/such/company/", u".DAT"), Exception);
+}
+
+int32_t SubVersion(const TestInstallation& installation, const String& company) {
+  return ControlNumbers(installation, company).at(u"GE-DATAVERSIONCONTROL");
+}
+
+TEST(SyncTemplates, AMissingTemplateStopsTheCompanyUntilItIsBack) {
+  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  // A table every company has; one that a company lacks as well cannot be told from one the
+  // installation does not use.
+  const String file = installation.TemplateFolder() + u"GENUMBER.DAT";
+  const std::string bytes = ReadBytes(file);
+  ASSERT_TRUE(std::filesystem::remove(ToUtf8(file)));
+  std::string output;
+  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
+  EXPECT_NE(output.find("The template of GENUMBER.DAT is missing: " + ToUtf8(file)),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(SubVersion(installation, u"FORN"), 246);
+  EXPECT_EQ(SubVersion(installation, u"ALFA"), 495);
+
+  WriteBytes(file, bytes);
+  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 0) << output;
+  EXPECT_EQ(SubVersion(installation, u"FORN"), 505);
+  EXPECT_EQ(SubVersion(installation, u"ALFA"), 505);
+}
+
+TEST(SyncTemplates, WithoutTheTemplatesEveryCompanyToUpgradeSaysSo) {
+  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  std::filesystem::remove_all(ToUtf8(installation.Root() + u"EmptyDB"));
+  std::string output;
+  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
+  // ALFA and FORN; BETA has nothing to do.
+  for (const char* company : {"ALFA", "FORN"}) {
+    const size_t at = output.find(std::string("Error:") + company + ": ");
+    ASSERT_NE(at, std::string::npos) << company << output;
+    EXPECT_NE(output.find("holds no table file", at), std::string::npos) << company << output;
+  }
+  EXPECT_EQ(output.find("Einhver er"), std::string::npos) << output;
+  EXPECT_EQ(SubVersion(installation, u"FORN"), 246);
+  EXPECT_EQ(SubVersion(installation, u"ALFA"), 495);
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,16 @@
+// Before the table synchronisation of a company: every template it needs is there. The sync
+// walks the templates, so a missing template would otherwise pass without a word and leave the
+// company's file out of line (or never made) while the steps run on and store their versions.
+#pragma once
+
+#include "platform/text.h"
+
+namespace brennic {
+
+// Throws Exception naming the first missing template: the template folder itself missing or
+// without table files, or a table file of the company folder (one the dictionary knows, matching
+// "*" + fileMask) whose template is not in the folder. Letter case is ignored.
+void CheckSyncTemplates(const String& templateFolder, const String& companyFolder,
+                        const String& fileMask);
+
+}  // namespace brennic
