@@ -17,6 +17,10 @@ struct BundleLimits {
   // The largest reserve of room on a file system that bundles commit into when the disk fills
   // (disk_reserve.h); a larger one held already shrinks to it at the next bundle.
   int64_t reserveMax = int64_t{64} << 20;
+  // What an open bundle, streaming or not, keeps in memory to write again should its commit fail
+  // (redo entries, held inserts): it commits once it holds this much, so that a long copy's
+  // memory stays the same whatever the size of the table.
+  int64_t maxPendingBytes = int64_t{16} << 20;
 };
 
 const BundleLimits& CurrentBundleLimits();

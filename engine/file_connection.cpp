@@ -1,7 +1,5 @@
 #include "engine/file_connection.h"
 
-#include <linux/magic.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -17,26 +15,11 @@ namespace {
 // The engine's mutex serialises every use of a connection, so SQLite's own mutexes are not needed.
 constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
 
-constexpr const char* kConnectionPragmas = "PRAGMA synchronous = FULL; PRAGMA cache_size = -65536";
-
-// On a local file system reads map the file instead of copying its pages (writes still go through
-// the file layer, and SQLite maps again when another connection changed the file's size). Not on
-// a network file system, whose mapped pages need not follow another machine's writes.
-bool MapsReads(const std::string& path) {
-  struct statfs fs {};
-  if (::statfs(path.c_str(), &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC:
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case F2FS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case OVERLAYFS_SUPER_MAGIC:
-      return true;
-    default:
-      return false;
-  }
-}
+// Pages are read into the connection's cache, never mapped: a mapped page stays resident while the
+// connection lives, so a copy of a large table grew the process by the table's size. The cache's
+// bound keeps a copy's memory the same whatever the size of its tables.
+constexpr const char* kConnectionPragmas =
+    "PRAGMA synchronous = FULL; PRAGMA cache_size = -32768; PRAGMA mmap_size = 0";
 
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
@@ -232,9 +215,6 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     // twice that many pages, weighted as MeasureNeed weighs growth.
     perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
                     2 * static_cast<int64_t>(meta_.maxRecordLength());
-    if (MapsReads(path_)) {
-      sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
-    }
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close(db_);

@@ -231,6 +231,8 @@ class FileConnection {
   bool HasBundle() const { return inTransaction_; }
   // The bundle has reached its limits (the streaming ones once StreamBundle ran).
   bool BundleDue() const;
+  // The bundle keeps as much as BundleLimits::maxPendingBytes: it commits, streaming or not.
+  bool BundleFull() const;
   bool BundleStreaming() const { return streaming_; }
   void StreamBundle();
   // Whether kReadHoldMax has passed since the sole use of a streaming bundle was last checked.

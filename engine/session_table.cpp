@@ -309,7 +309,7 @@ void Engine::SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c)
     if (!c.BundleDue() && !exiting_ && !(c.SoleUseCheckDue() && !SoleWriter(u))) return;
   } else if (!c.BundleDue() && !exiting_) {
     return;
-  } else if (SoleWriter(u)) {
+  } else if (SoleWriter(u) && !c.BundleFull()) {
     c.StreamBundle();
     return;
   }

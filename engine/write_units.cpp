@@ -106,8 +106,16 @@ void SetBundleLimits(const BundleLimits& l) { limits = l; }
 bool FileConnection::BundleDue() const {
   if (!inTransaction_ || userTransaction_) return false;
   const auto age = std::chrono::steady_clock::now() - bundleStart_;
+  if (BundleFull()) return true;
   return streaming_ ? bundleOps_ >= limits.streamingMaxOps || age >= limits.streamingMaxAge
                     : bundleOps_ >= limits.maxOps || age >= limits.maxAge;
+}
+
+bool FileConnection::BundleFull() const {
+  if (!inTransaction_ || userTransaction_) return false;
+  size_t bytes = redo_.size() + heldRecords_.size() * sizeof(HeldRow);
+  for (const std::vector<HeldKey>& entries : heldKeys_) bytes += entries.size() * sizeof(HeldKey);
+  return static_cast<int64_t>(bytes) >= limits.maxPendingBytes;
 }
 
 void FileConnection::StreamBundle() {

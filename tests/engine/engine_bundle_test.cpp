@@ -1,7 +1,7 @@
 // Bundles outside user transactions: a writer that is a file's only user streams its bundle past
-// the ordinary limits, commits it as soon as another session or process comes to the file, and
-// an Insert without a savepoint that fails after its first write leaves no trace and loses no
-// earlier write of its bundle.
+// the ordinary limits, commits it as soon as another session or process comes to the file or it
+// keeps the most it may keep in memory, and an Insert without a savepoint that fails after its
+// first write leaves no trace and loses no earlier write of its bundle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +181,44 @@ TEST_F(EngineBundleTest, AHeldInsertThatCannotBeWrittenAsHeldIsStillKept) {
   ASSERT_EQ(reader.Open(path), 0);
   for (int32_t id : {100, 101, 102}) EXPECT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), 0) << id;
   reader.Stop();
+}
+
+// However long a run of inserts goes on, its bundle keeps no more than maxPendingBytes: each insert
+// keeps at least its 8 record bytes, so at most 1 + that / 8 inserts wait uncommitted at any time,
+// whether the bundle streams (the writer alone) or not, and whether its inserts are held (ids in
+// order) or written at once (ids falling).
+TEST_F(EngineBundleTest, ABundleCommitsOnceItKeepsTheMostItMayKeepInMemory) {
+  constexpr int64_t kMaxPending = 2048;
+  constexpr int64_t kMostUncommitted = 1 + kMaxPending / 8;
+  constexpr int kInserts = 4 * kMostUncommitted;
+  struct Case {
+    const char* name;
+    bool idsInOrder;
+    bool otherSessionOpen;
+  };
+  for (const Case& c : {Case{"streaming, held", true, false}, Case{"streaming, written", false, false},
+                        Case{"shared, held", true, true}, Case{"shared, written", false, true}}) {
+    SCOPED_TRACE(c.name);
+    SetBundleLimits({.maxOps = 1000000, .maxAge = std::chrono::hours(1),
+                     .streamingMaxOps = 1000000, .streamingMaxAge = std::chrono::hours(1),
+                     .maxPendingBytes = kMaxPending});
+    const std::string file = dir.File(std::string(c.idsInOrder ? "H" : "W") +
+                                      (c.otherSessionOpen ? "S" : "A") + ".DAT");
+    ASSERT_EQ(CreateWithPairs(writer, file, 0).size(), 1u);
+    EngineClient other;
+    other.client = MakeClientId('O', 'P', 1);
+    if (c.otherSessionOpen) ASSERT_EQ(other.Open(file), 0);
+    int64_t mostUncommitted = 0;
+    for (int i = 1; i <= kInserts; ++i) {
+      const int32_t id = c.idsInOrder ? i : kInserts + 1 - i;
+      ASSERT_EQ(writer.Write(kOpInsert, Pair(id, i % 7)), 0) << id;
+      if (i % 16 == 0) mostUncommitted = std::max(mostUncommitted, i - CommittedRecords(file));
+    }
+    EXPECT_LE(mostUncommitted, kMostUncommitted);
+    EXPECT_EQ(writer.Close(), 0);
+    EXPECT_EQ(CommittedRecords(file), kInserts);
+    other.Stop();
+  }
 }
 
 }  // namespace
