@@ -408,7 +408,7 @@ void AccountingCosts(const String& table, RecordImages& rows) {
                        .Text(u"Name", String(u"Vidtakandi ") + receiver.number)
                        .Text(u"EANNumber", receiver.ean)
                        .Text(u"AccountingCost", receiver.cost)
-                       .Float(u"AccountingCostType", 1)
+                       .Integer(u"AccountingCostType", 1)
                        .Bytes());
   }
 }
