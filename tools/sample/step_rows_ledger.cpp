@@ -1,8 +1,478 @@
-// The step rows of the ledger, bank, VAT and payables steps.
+// The step rows of the ledger, bank, VAT and payables steps, and of the steps that move a
+// retired field into its successor. Each function writes one table's rows (or the rows of
+// tables that share a shape): rows the step must change and rows its guards must leave alone.
+#include <string>
+
+#include "db/field/text_justify.h"
+#include "platform/datetime.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
+namespace {
 
-void AppendLedgerStepRows(const String&, RecordImages&) {}
+SampleRecord Row(const String& table) { return SampleRecord(SampleTable(table)); }
+
+// Rows of the tables whose missing modified stamps step 437 fills carry one, so that only the
+// step the row is written for changes it.
+SampleRecord StampedRow(const String& table) {
+  return Row(table).TimeStamp(u"RecordModified", EncodeDate(2020, 3, 2) + 0.5);
+}
+
+struct Date {
+  int year, month, day;
+};
+
+// --- 254, 293, 378: a bank account number becomes the record id of that ledger bank account.
+
+// Record ids 1, 2 and 3 in this order.
+constexpr const char16_t* kBankAccounts[] = {u"0101-26-001122", u"0515-26-334455",
+                                             u"0301-26-998877"};
+
+void BankAccounts(const String& table, RecordImages& rows) {
+  for (const char16_t* number : kBankAccounts) {
+    rows.push_back(Row(table).Text(u"BankAccount", number).Text(u"BankName", u"Banki").Bytes());
+  }
+}
+
+// Besides the numbers of accounts: a number of none, one that only starts like an account's,
+// and none at all; each stays as it is.
+void DonationFunds(const String& table, RecordImages& rows) {
+  struct Fund {
+    const char16_t *code, *bankAccount;
+  };
+  constexpr Fund kFunds[] = {{u"F1", u"0515-26-334455"},
+                             {u"F2", u"0101-26-001122"},
+                             {u"F3", u"9999-26-000000"},
+                             {u"F4", u"0101-26-0011"},
+                             {u"F5", u""}};
+  for (const Fund& fund : kFunds) {
+    // The incoming account is another field: the step leaves it.
+    rows.push_back(Row(table)
+                       .Text(u"FundCode", fund.code)
+                       .Text(u"Name", String(u"Sjodur ") + fund.code)
+                       .Text(u"GLBankAccount", fund.bankAccount)
+                       .Text(u"GLBankAccountIncoming", kBankAccounts[0])
+                       .Bytes());
+  }
+}
+
+void BankServices(const String& table, RecordImages& rows) {
+  constexpr const char16_t* kNumbers[] = {u"0301-26-998877", u"0101-26-000000", u""};
+  int id = 0;
+  for (const char16_t* number : kNumbers) {
+    rows.push_back(Row(table)
+                       .Integer(u"ID", ++id)
+                       .Text(u"Description", u"Innheimta")
+                       .Text(u"BankAccount", number)
+                       .Text(u"BankNumber", u"0101")
+                       .Bytes());
+  }
+}
+
+void StatementBalances(const String& table, RecordImages& rows) {
+  constexpr const char16_t* kNumbers[] = {u"0101-26-001122", u"0515-26-334455", u"0700-26-123456",
+                                          u"0101-26-00112", u""};
+  for (const char16_t* number : kNumbers) {
+    rows.push_back(Row(table)
+                       .Text(u"BankAccount", number)
+                       .Text(u"AccountPeriod", u"2015")
+                       .Text(u"EndOfMonthBalance01", u"1000")
+                       .Bytes());
+  }
+}
+
+// --- 300: VAT codes at 25.5 % and 7 % go to 24 % and 11 %; history rows keep the old rates.
+
+struct TaxCode {
+  const char16_t* number;
+  const char16_t* description;
+  double percent;
+  Date validFrom;  // {0, 0, 0}: none
+  double oldPercent;
+  const char16_t* oldDescription;
+};
+
+constexpr TaxCode kTaxCodes[] = {
+    // Converted: no valid-from date (one history row, even with an old percent) ...
+    {u"1", u"Útskattur 25,5%", 25.5, {0, 0, 0}, 24.5, u"Útskattur 24,5%"},
+    // ... with a date and an old percent (two history rows), both ways of writing the rate.
+    {u"2", u"Útskattur 25.5% og 25,5%", 25.5, {2010, 1, 1}, 24.5, u"Útskattur 24,5%"},
+    {u"3", u"Innskattur 7,0%", 7, {2007, 3, 1}, 0, u""},
+    {u"4", u"Matur 7%", 7.00005, {0, 0, 0}, 14, u"Matur 14%"},  // within the tolerance
+    {u"5", u"Bækur 7.0 prósent", 7, {2011, 1, 1}, 14, u"Bækur 14"},
+    // Left alone: the new rates, and a rate just outside the tolerance.
+    {u"6", u"Útskattur 24%", 24, {2015, 1, 1}, 25.5, u"Útskattur 25,5%"},
+    {u"7", u"Innskattur 11%", 11, {2015, 1, 1}, 0, u""},
+    {u"8", u"Útflutningur 25,4%", 25.4, {2010, 1, 1}, 0, u""},
+    // Converted with one history row: the old percent is zero within the tolerance.
+    {u"9", u"Vsk 7", 7, {2012, 1, 1}, 0.00005, u"Gamalt"},
+};
+
+void TaxCodes(const String& table, RecordImages& rows) {
+  int account = 2710;
+  for (const TaxCode& code : kTaxCodes) {
+    SampleRecord row = Row(table);
+    row.Text(u"Number", code.number)
+        .Text(u"Description", code.description)
+        .Float(u"Percent", code.percent)
+        .Text(u"AccountNumber", FromUtf8(std::to_string(account++)))
+        .Float(u"NotUsed_OldPercent", code.oldPercent)
+        .Text(u"NotUsed_OldDescription", code.oldDescription)
+        .Flag(u"InUse", true);
+    if (code.validFrom.year != 0) {
+      row.Date(u"ValidFromDate", code.validFrom.year, code.validFrom.month, code.validFrom.day);
+    }
+    rows.push_back(row.Bytes());
+  }
+}
+
+// A history row from before: the step only appends.
+void TaxHistory(const String& table, RecordImages& rows) {
+  rows.push_back(Row(table)
+                     .Text(u"Number", u"6")
+                     .Date(u"ValidFromDate", 2000, 1, 1)
+                     .Text(u"Description", u"Útskattur 25,5%")
+                     .Float(u"Percent", 25.5)
+                     .Text(u"AccountNumber", u"2715")
+                     .Bytes());
+}
+
+// --- 460: every bank transaction key without a mapping of priority 0 gets one.
+
+void BankTransactionKeys(const String& table, RecordImages& rows) {
+  struct Key {
+    const char16_t *key, *account, *dim1, *dim2, *dim3;
+  };
+  constexpr Key kKeys[] = {{u"01", u"7810", u"D1", u"D2", u"D3"},  // no mapping
+                           {u"02", u"7820", u"D1", u"", u""},      // mapped at priority 0
+                           {u"03", u"7830", u"D1", u"", u""},      // mapped at priority 5 only
+                           {u"04", u"", u"", u"", u""}};           // nothing to map to
+  for (const Key& key : kKeys) {
+    // Dim1 to Dim3 are not the contra dimensions the mapping takes.
+    rows.push_back(Row(table)
+                       .Text(u"TransactionKey", key.key)
+                       .Text(u"ContraAccount", key.account)
+                       .Text(u"ContraDim1", key.dim1)
+                       .Text(u"ContraDim2", key.dim2)
+                       .Text(u"ContraDim3", key.dim3)
+                       .Text(u"Dim1", u"X1")
+                       .Bytes());
+  }
+}
+
+void BankTransactionMappings(const String& table, RecordImages& rows) {
+  rows.push_back(Row(table)
+                     .Integer(u"MappingPriority", 0)
+                     .Text(u"MapFromTransactionKey", u"02")
+                     .Integer(u"MapToJournalType", 2)
+                     .Text(u"MapToAccount", u"1000")
+                     .Text(u"MapToSubAccount", u"S1")
+                     .Bytes());
+  rows.push_back(Row(table)
+                     .Integer(u"MappingPriority", 5)
+                     .Text(u"MapFromTransactionKey", u"03")
+                     .Text(u"MapToAccount", u"1100")
+                     .Bytes());
+}
+
+// --- 475: the ledger postings of AP invoices dated 1.4.2021 to 1.6.2022.
+
+// The periods that the invoices' dates fall in (the ledger rows are ranged on their ids).
+void AccountPeriods(const String& table, RecordImages& rows) {
+  for (int year : {2021, 2022}) {
+    rows.push_back(Row(table)
+                       .Text(u"PeriodId", FromUtf8(std::to_string(year)))
+                       .Date(u"FromDate", year, 1, 1)
+                       .Date(u"ToDate", year, 12, 31)
+                       .Bytes());
+  }
+}
+
+struct PostedInvoice {
+  const char16_t *vendor, *number, *voucher, *text;
+  Date date;
+};
+
+// Record ids 1 to 4: the range's first and last day, and the days just outside it.
+constexpr PostedInvoice kPostedInvoices[] = {
+    {u"V10", u"R-100", u"B100", u"Reikningur V10", {2021, 4, 1}},
+    {u"V11", u"R-200", u"B200", u"Reikningur V11", {2022, 6, 1}},
+    {u"V12", u"R-300", u"B300", u"Reikningur V12", {2021, 3, 31}},
+    {u"V13", u"R-400", u"B400", u"Reikningur V13", {2022, 6, 2}},
+};
+
+void PostedInvoiceHeads(const String& table, RecordImages& rows) {
+  for (const PostedInvoice& head : kPostedInvoices) {
+    rows.push_back(Row(table)
+                       .Text(u"Vendor", head.vendor)
+                       .Text(u"InvoiceNumber", head.number)
+                       .Date(u"InvoiceDate", head.date.year, head.date.month, head.date.day)
+                       .Text(u"Voucher", head.voucher)
+                       .Text(u"Text", head.text)
+                       .Text(u"Posted", u"1")
+                       .Bytes());
+  }
+}
+
+void PostedInvoiceLines(const String& table, RecordImages& rows) {
+  struct Line {
+    int headId, sequence, type;  // type 0: the vendor line
+    const char16_t *account, *text, *reference;
+    double amount;
+    Date date;
+  };
+  constexpr Line kLines[] = {
+      // Its row corrected; its row gets number and reference; no row with its amount; dated
+      // after its head.
+      {1, 1, 0, u"2400", u"Vörukaup", u"T-1", -1000, {2021, 4, 1}},
+      {1, 2, 1, u"4100", u"Vörukaup", u"T-2", 800, {2021, 4, 1}},
+      {1, 3, 1, u"4200", u"Flutningur", u"T-3", 200, {2021, 4, 1}},
+      {1, 4, 1, u"4300", u"Umbúðir", u"T-8", 50, {2021, 4, 5}},
+      // Their rows need nothing.
+      {2, 1, 0, u"2400", u"Þjónusta", u"T-4", -500, {2022, 6, 1}},
+      {2, 2, 2, u"5100", u"Þjónusta", u"T-5", 500, {2022, 6, 1}},
+      // Heads before and after the range.
+      {3, 1, 0, u"2400", u"Vörukaup", u"T-6", -300, {2021, 3, 31}},
+      {4, 1, 0, u"2400", u"Vörukaup", u"T-7", -400, {2022, 6, 2}}};
+  for (const Line& line : kLines) {
+    rows.push_back(Row(table)
+                       .Integer(u"HeadId", line.headId)
+                       .Integer(u"SequenceNumber", line.sequence)
+                       .Date(u"InvoiceDate", line.date.year, line.date.month, line.date.day)
+                       .Integer(u"InvoiceLineType", line.type)
+                       .Text(u"Account", line.account)
+                       .Text(u"Text", line.text)
+                       .Text(u"Reference", line.reference)
+                       .Text(u"Dim1", u"D1")
+                       .Float(u"CurAmount", line.amount)
+                       .Bytes());
+  }
+}
+
+struct LedgerRow {
+  int headId, sequence;
+  const char16_t *period, *dim1, *account, *voucher;
+  Date date;
+  const char16_t* text;
+  double amount;
+  const char16_t *subAccount, *invoiceNumber;
+};
+
+// The journals of the invoices (head ids 10 to 40) and rows that look like theirs.
+constexpr LedgerRow kLedgerRows[] = {
+    // Invoice 1's vendor line: another amount, its first match and the counter posting after
+    // it, a second match.
+    {10, 1, u"2021", u"D1", u"2400", u"B100", {2021, 4, 1}, u"Vörukaup", -999, u"", u""},
+    {10, 2, u"2021", u"D1", u"2400", u"B100", {2021, 4, 1}, u"Vörukaup", -1000.00005, u"", u""},
+    {10, 3, u"2021", u"D1", u"6100", u"B100", {2021, 4, 1}, u"Reikningur V10", 1000, u"", u""},
+    {10, 4, u"2021", u"D1", u"2400", u"B100", {2021, 4, 1}, u"Vörukaup", -1000, u"", u""},
+    // Its other line: the text in other letters, another sub-account kept; the counter posting
+    // has the number.
+    {10, 5, u"2021", u"D1", u"4100", u"B100", {2021, 4, 1}, u"VÖRUKAUP", 800, u"Z1", u"R-99"},
+    {10, 6, u"2021", u"D1", u"6100", u"B100", {2021, 4, 1}, u"Reikningur V10", -800, u"", u"R-100"},
+    // The line without a match, and the row after its near match.
+    {10, 7, u"2021", u"D1", u"4200", u"B100", {2021, 4, 1}, u"Flutningur", 201, u"", u""},
+    {10, 8, u"2021", u"D1", u"6100", u"B100", {2021, 4, 1}, u"Reikningur V10", -201, u"", u""},
+    // The line dated after its head: its own date, and the head's.
+    {12, 1, u"2021", u"D1", u"4300", u"B100", {2021, 4, 5}, u"Umbúðir", 50, u"", u""},
+    {12, 2, u"2021", u"D1", u"4300", u"B100", {2021, 4, 1}, u"Umbúðir", 50, u"", u""},
+    // Another period, another department.
+    {11, 1, u"2022", u"D1", u"2400", u"B100", {2021, 4, 1}, u"Vörukaup", -1000, u"", u""},
+    {11, 2, u"2021", u"D2", u"2400", u"B100", {2021, 4, 1}, u"Vörukaup", -1000, u"", u""},
+    // Invoice 2: rows right already; one counter posting without the number, one with another
+    // text.
+    {20, 1, u"2022", u"D1", u"2400", u"B200", {2022, 6, 1}, u"Þjónusta", -500, u"V11", u"R-200"},
+    {20, 2, u"2022", u"D1", u"6100", u"B200", {2022, 6, 1}, u"Reikningur V11", 500, u"", u""},
+    {20, 3, u"2022", u"D1", u"5100", u"B200", {2022, 6, 1}, u"Þjónusta", 500, u"X9", u"R-200"},
+    {20, 4, u"2022", u"D1", u"6100", u"B200", {2022, 6, 1}, u"Annar texti", -500, u"", u""},
+    // Invoices 3 and 4, outside the dates.
+    {30, 1, u"2021", u"D1", u"2400", u"B300", {2021, 3, 31}, u"Vörukaup", -300, u"", u""},
+    {30, 2, u"2021", u"D1", u"6100", u"B300", {2021, 3, 31}, u"Reikningur V12", 300, u"", u""},
+    {40, 1, u"2022", u"D1", u"2400", u"B400", {2022, 6, 2}, u"Vörukaup", -400, u"", u""},
+    {40, 2, u"2022", u"D1", u"6100", u"B400", {2022, 6, 2}, u"Reikningur V13", 400, u"", u""},
+};
+
+void LedgerTransactions(const String& table, RecordImages& rows) {
+  for (const LedgerRow& row : kLedgerRows) {
+    rows.push_back(StampedRow(table)
+                       .Integer(u"Origin", 5)
+                       .Integer(u"HeadId", row.headId)
+                       .Float(u"SequenceNumber", row.sequence)
+                       .Text(u"PeriodId", row.period)
+                       .Text(u"Dim1", row.dim1)
+                       .Text(u"Account", row.account)
+                       .Text(u"Voucher", row.voucher)
+                       .Date(u"JournalDate", row.date.year, row.date.month, row.date.day)
+                       .Text(u"Text", row.text)
+                       .Float(u"CurAmount", row.amount)
+                       .Text(u"SubAccount", row.subAccount)
+                       .Text(u"InvoiceNumber", row.invoiceNumber)
+                       .Bytes());
+  }
+}
+
+// --- 488: a vendor, an open invoice and an employee that the AP approval step would change;
+// as the driver calls it the step changes nothing (the repairs have moved its counter on).
+
+constexpr int kCodeWidth = 12;  // vendor and employee codes are stored right-aligned
+
+void ApprovingVendors(const String& table, RecordImages& rows) {
+  rows.push_back(StampedRow(table)
+                     .Text(u"Number", RightJustified(u"V20", kCodeWidth))
+                     .Text(u"Name", u"Birgir med samthykkt")
+                     .Integer(u"Approve", 5)
+                     .Text(u"Approverer", u"EMP1")
+                     .Bytes());
+}
+
+void OpenInvoiceHeads(const String& table, RecordImages& rows) {
+  rows.push_back(Row(table)
+                     .Text(u"Vendor", u"V20")
+                     .Text(u"InvoiceNumber", u"A-1")
+                     .Date(u"InvoiceDate", 2024, 5, 2)
+                     .Text(u"ApprovedBy", u"EMP2")
+                     .Integer(u"ApprovedStatus2", 1)
+                     .Integer(u"ApprovedStatus3", 1)
+                     .Bytes());
+}
+
+void Approvers(const String& table, RecordImages& rows) {
+  for (const char16_t* code : {u"EMP1", u"EMP2"}) {
+    rows.push_back(Row(table)
+                       .Text(u"Number", RightJustified(code, kCodeWidth))
+                       .Text(u"Name", u"Samthykkjandi")
+                       .Flag(u"Owner", false)
+                       .Bytes());
+  }
+}
+
+// --- 284, 305, 306, 315, 337: a retired field's value moves into its successor.
+
+// 284: an integer number becomes text, also over an old text; 0 is no number.
+void CarItems(const String& table, RecordImages& rows) {
+  struct Item {
+    const char16_t* car;
+    int32_t oldNumber;
+    const char16_t* number;
+  };
+  constexpr Item kItems[] = {
+      {u"CAR-1", 4711, u""}, {u"CAR-2", -12, u"gamalt"}, {u"CAR-3", 0, u"K-9"}};
+  for (const Item& item : kItems) {
+    rows.push_back(Row(table)
+                       .Text(u"CARNumber", item.car)
+                       .Integer(u"NOT_USED_SupplierInvoiceNumber", item.oldNumber)
+                       .Text(u"SupplierInvoiceNumber", item.number)
+                       .Bytes());
+  }
+}
+
+// 305 and 306: a text moves and the source is emptied; an empty source leaves the target.
+struct TextMove {
+  const char16_t *source, *target;
+};
+constexpr TextMove kTextMoves[] = {{u"NR-1", u""}, {u"NR-2", u"gamalt"}, {u"", u"NR-9"}};
+
+void AssetSerialNumbers(const String& table, RecordImages& rows) {
+  int number = 0;
+  for (const TextMove& move : kTextMoves) {
+    rows.push_back(Row(table)
+                       .Text(u"Number", u"E-" + FromUtf8(std::to_string(++number)))
+                       .Text(u"Description", u"Eign")
+                       .Text(u"NotUsed_SerialNumber", move.source)
+                       .Text(u"SerialNumber", move.target)
+                       .Bytes());
+  }
+}
+
+void BatchNumbers(const String& table, RecordImages& rows) {
+  for (const TextMove& move : kTextMoves) {
+    rows.push_back(Row(table)
+                       .Text(u"NotUsed_BatchNumber", move.source)
+                       .Text(u"BatchNumber", move.target)
+                       .Bytes());
+  }
+}
+
+// 315: the EAN number is copied (and kept) into the accounting cost, whose type goes to 0.
+void AccountingCosts(const String& table, RecordImages& rows) {
+  struct Receiver {
+    const char16_t *number, *ean, *cost;
+  };
+  constexpr Receiver kReceivers[] = {{u"1", u"5690000000017", u"gamalt"}, {u"2", u"", u"K1"}};
+  for (const Receiver& receiver : kReceivers) {
+    SampleRecord row = StampedRow(table);
+    if (table == u"ARITMRCV") row.Text(u"Customer", u"C-1");
+    rows.push_back(row.Text(u"Number", receiver.number)
+                       .Text(u"Name", String(u"Vidtakandi ") + receiver.number)
+                       .Text(u"EANNumber", receiver.ean)
+                       .Text(u"AccountingCost", receiver.cost)
+                       .Integer(u"AccountingCostType", 1)
+                       .Bytes());
+  }
+}
+
+// 337: every mapping goes to accounts payable, whatever it held.
+void LineMappings(const String& table, RecordImages& rows) {
+  struct Mapping {
+    const char16_t* vendor;
+    int32_t destination;
+  };
+  constexpr Mapping kMappings[] = {{u"V30", 0}, {u"V31", 2}, {u"V32", 1}};
+  for (const Mapping& mapping : kMappings) {
+    rows.push_back(Row(table)
+                       .Text(u"VendorNumber", mapping.vendor)
+                       .Text(u"MappingTitle", u"Voruflokkur")
+                       .Integer(u"DestinationType", mapping.destination)
+                       .Bytes());
+  }
+}
+
+using TableRowsFunction = void (*)(const String& table, RecordImages& rows);
+
+struct TableRowsEntry {
+  const char16_t* table;
+  TableRowsFunction append;
+};
+
+constexpr TableRowsEntry kTableRows[] = {
+    {u"GLBNKACC", BankAccounts},
+    {u"DOFUNDS", DonationFunds},
+    {u"ARBSID", BankServices},
+    {u"GLBSMEB", StatementBalances},
+    {u"GETAX", TaxCodes},
+    {u"GETAXOLD", TaxHistory},
+    {u"GLBATRAK", BankTransactionKeys},
+    {u"GLBTMAP", BankTransactionMappings},
+    {u"GEPERIOD", AccountPeriods},
+    {u"APPIHEAD", PostedInvoiceHeads},
+    {u"APPILINE", PostedInvoiceLines},
+    {u"GLTRANS", LedgerTransactions},
+    {u"APVEND", ApprovingVendors},
+    {u"APIHEAD", OpenInvoiceHeads},
+    {u"GEEMPL", Approvers},
+    {u"GECAR001", CarItems},
+    {u"GECAR002", CarItems},
+    {u"GECAR003", CarItems},
+    {u"FAASSETS", AssetSerialNumbers},
+    {u"GEPAYBAT", BatchNumbers},
+    {u"ORBATRAN", BatchNumbers},
+    {u"ORGRPAHE", BatchNumbers},
+    {u"ORGRPPAH", BatchNumbers},
+    {u"PRDEDUCT", BatchNumbers},
+    {u"PRBATRAN", BatchNumbers},
+    {u"ARCUST", AccountingCosts},
+    {u"ARITMRCV", AccountingCosts},
+    {u"APILMAP", LineMappings},
+};
+
+}  // namespace
+
+void AppendLedgerStepRows(const String& tableName, RecordImages& rows) {
+  for (const TableRowsEntry& entry : kTableRows) {
+    if (tableName == entry.table) entry.append(tableName, rows);
+  }
+}
 
 }  // namespace brennic::sample
