@@ -1,6 +1,7 @@
 // What the repairs that run before the steps, and the copy of the update report files, make of
-// the sample's rows: the rows of the year 2025, the packaging references, the course links, the
-// period and payroll year of 2018 and the report links that replace FORN's own.
+// the sample's rows: the rows of the year 2025, the packaging references, the course links and
+// the report links that replace FORN's own. FORN's periods end with 2022 and have no 2024, so
+// neither the repair (2025 after 2024) nor step 389 (2018 after 2017 or none) adds a period.
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -67,9 +68,6 @@ const bool kRepairs = RegisterExpectedChanges({
                 {u"Tryggingagjaldsprosenta", u"6.35"},
                 {u"TryggingagjaldsprFra1Juli2009", u"6.35"},
                 {u"FinancialSectorTaxPercentage", u"5.5"}}}},
-    // No period 2024, so the repair adds no 2025; step 389 finds the table empty.
-    {.table = u"GEPERIOD",
-     .added = {{{u"PeriodId", u"2018"}, {u"FromDate", u"01.01.2018"}, {u"ToDate", u"31.12.2018"}}}},
     // FORN's own (empty) report links are replaced by the update folder's files.
     {.table = u"IDRLINKS",
      .added = {{{u"PeriodId", u"2023"}, {u"RSKNumber", u"4.01"}},
