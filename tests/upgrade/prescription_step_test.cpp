@@ -1,32 +1,33 @@
 // The totals of the posted prescription heads rebuilt from their lines.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/program_version.h"
+#include "tools/sample/sample_variants.h"
 #include "upgrade/data_update.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-class PrescriptionStep : public ::testing::Test {
- protected:
-  std::unique_ptr<TvqTable> Heads() {
-    return alfa.database.Factory(IDTABLESOPOSTEDHEADPRESCRIPTION, u"COMPANY");
-  }
-
-  StepInstallation alfa{AlfaAt(257), {u"SOPHPRS"}};
-};
-
-TEST_F(PrescriptionStep, WithoutPostedPrescriptionsThereIsNothingToRebuild) {
-  EXPECT_NO_THROW(alfa.Run(258));
-  EXPECT_EQ(Heads()->GetRecordCount(), 0);
+std::unique_ptr<TvqTable> HeadsOf(StepInstallation& company) {
+  return company.database.Factory(IDTABLESOPOSTEDHEADPRESCRIPTION, u"COMPANY");
 }
 
-TEST_F(PrescriptionStep, APostedPrescriptionStopsTheCompanyWithItsHeadAsItWas) {
-  alfa.AddRow(*Heads(), {{u"InvoiceNumber", u"7"}, {u"NetAmount", u"100"}});
+TEST(PrescriptionStep, WithoutPostedPrescriptionsThereIsNothingToRebuild) {
+  StepInstallation alfa(AlfaAt(257), {u"SOPHPRS"});
+  EXPECT_NO_THROW(alfa.Run(258));
+  EXPECT_EQ(HeadsOf(alfa)->GetRecordCount(), 0);
+}
+
+// The heads as an older release left them, written as record images.
+TEST(PrescriptionStep, PostedPrescriptionsStopTheCompanyWithTheirHeadsAsTheyWere) {
+  StepInstallation alfa(sample::CompanyWithPostedPrescriptionHeads(u"ALFA", 257), {u"SOPHPRS"});
   FakeCompanyData data;
   data.versionRows = {{6, 500}, {64, 257}};
   data.releaseStamp = GetVersionNumber();
@@ -40,10 +41,12 @@ TEST_F(PrescriptionStep, APostedPrescriptionStopsTheCompanyWithItsHeadAsItWas) {
               u"_TTableSoHead.LookAtAllLinesAsInInsertMode is not built yet");
   }
   EXPECT_EQ(data.versionRows[64], 257);
-  const auto heads = Heads();
-  ASSERT_EQ(heads->GetRecordCount(), 1);
-  heads->First();
-  EXPECT_EQ(heads->vqFieldByName(u"NetAmount")->GetAsFloat(), 100.0);
+  const auto heads = HeadsOf(alfa);
+  std::vector<double> netAmounts;
+  for (heads->First(); !heads->Eof(); heads->Next()) {
+    netAmounts.push_back(heads->vqFieldByName(u"NetAmount")->GetAsFloat());
+  }
+  EXPECT_EQ(netAmounts, (std::vector<double>{100, 40}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "upgrade/step_fixture.h"
 
+#include <algorithm>
+
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -12,9 +14,13 @@
 namespace brennic::test {
 namespace {
 
-sample::InstallationPlan PlanOf(sample::CompanyPlan company, std::vector<String> extraTables) {
-  sample::InstallationPlan plan;
-  plan.tables = {u"GECOMP", u"GECTRLN", u"GECTRLS", u"CTRLVALU"};
+sample::InstallationPlan PlanOf(sample::InstallationPlan plan, sample::CompanyPlan company,
+                                std::vector<String> extraTables) {
+  for (const char16_t* table : {u"GECOMP", u"GECTRLN", u"GECTRLS", u"CTRLVALU"}) {
+    if (std::find(plan.tables.begin(), plan.tables.end(), table) == plan.tables.end()) {
+      plan.tables.push_back(table);
+    }
+  }
   plan.tables.insert(plan.tables.end(), extraTables.begin(), extraTables.end());
   plan.companies.push_back(std::move(company));
   return plan;
@@ -30,7 +36,11 @@ sample::CompanyPlan AlfaAt(int32_t subVersion) {
 }
 
 StepInstallation::StepInstallation(sample::CompanyPlan company, std::vector<String> extraTables)
-    : installation(PlanOf(std::move(company), std::move(extraTables))) {
+    : StepInstallation(sample::InstallationPlan(), std::move(company), std::move(extraTables)) {}
+
+StepInstallation::StepInstallation(sample::InstallationPlan plan, sample::CompanyPlan company,
+                                   std::vector<String> extraTables)
+    : installation(PlanOf(std::move(plan), std::move(company), std::move(extraTables))) {
   EnsureTableClassesRegistered();
   LoadInstallationSecrets(installation.SettingsFile());
   database.SetDirectory(installation.DataFolder());

@@ -30,6 +30,9 @@ class StepInstallation {
  public:
   // Company "ALFA" of the plan; its tables are GECOMP, the settings tables and extraTables.
   explicit StepInstallation(sample::CompanyPlan company, std::vector<String> extraTables = {});
+  // The same company in the given installation (its installation-wide rows).
+  StepInstallation(sample::InstallationPlan installation, sample::CompanyPlan company,
+                   std::vector<String> extraTables = {});
   ~StepInstallation();
 
   // The catalogue's row of the version, run as the driver runs it; the console lines it reports

@@ -10,6 +10,7 @@
 #include "records/base_tables/users_base_table.h"
 #include "tables/ge/users_control_values_table.h"
 #include "tables/system/users_table.h"
+#include "tools/sample/sample_variants.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -47,10 +48,12 @@ void AddUsers(StepInstallation& alfa) {
   }
 }
 
+// The release stamp as the older release stored it.
 TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
-  StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
+  StepInstallation alfa(sample::InstallationOfReleaseBefore440(), AlfaAt(415),
+                        {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
   AddUsers(alfa);
-  alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, 439);
+  ASSERT_EQ(alfa.database.GetSystemCtrlIntNumber(kReleaseStamp), 439);
   alfa.Run(416);
   const auto users = Users(alfa.database);
   // The step leaves an unknown secure type's version alone; the users table's post then gives it

@@ -1,12 +1,23 @@
-// Variants of the full sample installation, each a plan for the tests of the steps and checks it
-// serves.
+// Variants of the sample installation, each a plan (or a company of one) for the tests of the
+// steps and checks it serves.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/text.h"
 #include "tools/sample/sample_plan.h"
 
 namespace brennic::sample {
 
-// FORN in the middle of a company copy: the copy's leftover file lies in its folder.
+// The full sample with FORN in the middle of a company copy: the copy's leftover file lies in
+// its folder.
 InstallationPlan CompanyBeingCopiedPlan();
+
+// A company whose posted prescription heads wait for their totals to be rebuilt from the lines.
+CompanyPlan CompanyWithPostedPrescriptionHeads(const String& id, int32_t subVersion);
+
+// An installation last upgraded by a release older than 440 (release stamp VQ-VERSION 439),
+// without companies.
+InstallationPlan InstallationOfReleaseBefore440();
 
 }  // namespace brennic::sample
