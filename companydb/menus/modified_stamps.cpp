@@ -1,5 +1,7 @@
 #include "companydb/menus/modified_stamps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -33,6 +35,25 @@ std::unique_ptr<TvqTable> OpenByFileName(TvqDefaultDatabase& database, const Str
 
 bool NoStamp(const TvqField& stamp) { return stamp.GetAsDateTime() == 0; }
 
+constexpr char16_t kPlaceholderModifier[] = u"Admin";
+
+// The fill runs without a transaction: a run cut short leaves rows stamped 1..k seconds after
+// first. The highest k, so that a second run numbers on from it and the rows end as one whole
+// run leaves them (a first run finds 0). Stamps sort after the empty ones; the walk ends at the
+// first stamp past the placeholders' day.
+int32_t PlaceholdersWritten(TvqTable& table, const TvqField& modified, const TvqField& modifier,
+                            TDateTime first) {
+  int32_t highest = 0;
+  for (table.First(); !table.Eof(); table.Next()) {
+    const TDateTime at = modified.GetAsDateTime();
+    if (at == 0 || at <= first) continue;
+    if (at >= first + 1) break;
+    if (modifier.GetAsString() != kPlaceholderModifier) continue;
+    highest = std::max(highest, static_cast<int32_t>(std::lround((at - first) / kSecond)));
+  }
+  return highest;
+}
+
 }  // namespace
 
 String DefaultModifiedStampTables() {
@@ -57,14 +78,14 @@ int32_t FillTableModifiedStamps(TvqDefaultDatabase& database, const String& tabl
   const TvqField& creator = *table->vqFieldByName(u"RecordCreator");
   const TDateTime firstUncreated = EncodeDate(1998, 11, 26);
   int32_t stamped = 0;
-  int32_t uncreated = 0;
+  int32_t uncreated = PlaceholdersWritten(*table, modified, modifier, firstUncreated);
   // Empty stamps sort first; each row stamped moves behind them.
   for (table->First(); !table->Eof() && NoStamp(modified); table->First()) {
     table->Edit();
     if (NoStamp(created)) {
       ++uncreated;
       modified.SetAsDateTime(firstUncreated + uncreated * kSecond);
-      modifier.SetAsString(u"Admin");
+      modifier.SetAsString(kPlaceholderModifier);
     } else {
       modified.SetAsDateTime(created.GetAsDateTime());
       modifier.SetAsString(creator.GetAsString());

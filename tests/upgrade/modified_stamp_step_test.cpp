@@ -70,6 +70,31 @@ TEST(ModifiedStamps, RowsWithoutAStampGetOneAndStampedRowsKeepTheirs) {
   EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"GEFILELI"), 0);
 }
 
+// A fill cut short (no transaction) left the first two rows stamped; the second run numbers on,
+// so the rows end as one whole run leaves them.
+TEST(ModifiedStamps, ARunAfterAnInterruptedOneNumbersOnFromTheStampsItFinds) {
+  const double first = EncodeDate(1998, 11, 26);
+  const double older = EncodeDate(1997, 5, 1);
+  sample::CompanyPlan plan = AlfaAt(436);
+  plan.rows.push_back(
+      {u"GEFILELI",
+       {LinkRow(1, 0, String(), first + kSecond, u"Admin"),
+        LinkRow(2, 0, String(), first + 2 * kSecond, u"Admin"),
+        LinkRow(3, 0, String(), older, u"Anna"), LinkRow(4, 0, String(), 0, String()),
+        LinkRow(5, 0, String(), 0, String())}});
+  StepInstallation alfa(plan, {u"GEFILELI"});
+
+  EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"GEFILELI"), 2);
+
+  const std::vector<Stamp> stamps = Stamps(alfa.database);
+  ASSERT_EQ(stamps.size(), 5u);
+  for (int row : {3, 4}) {
+    EXPECT_EQ(std::get<2>(stamps[row]), u"Admin") << row;
+    EXPECT_NEAR(std::get<1>(stamps[row]), first + (row)*kSecond, kSecond / 100) << row;
+  }
+  EXPECT_EQ(stamps[2], (Stamp{3, older, u"Anna"}));
+}
+
 TEST(ModifiedStamps, ATableIsLookedForInTheCompanyThenTheSystemThenTheCommonFolder) {
   StepInstallation alfa(AlfaAt(436), {u"COUNTRY"});
   FillTableModifiedStamps(alfa.database, u"COUNTRY");
