@@ -16,8 +16,9 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
-#include "upgrade/progress_handlers.h"
 #include "upgrade/program_console.h"
+#include "upgrade/progress_handlers.h"
+#include "upgrade/run_notices.h"
 
 namespace brennic {
 namespace {
@@ -54,6 +55,7 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
 }  // namespace
 
 void TBrennicProgram::ProcessCompanies() {
+  StartRunNotices();
   LinkGlobalTableFieldManager(ThePathsManager().DataPath);
   fFileSelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
@@ -67,6 +69,10 @@ void TBrennicProgram::ProcessCompanies() {
       continue;
     }
     ProcessCompany(entry.name);
+    for (const String& notice : TakeRunNotices()) {
+      LogLine(u" Note:" + notice, false);
+      LogLine(String(), true);
+    }
     if (fState.SystemInfoMode) break;
   }
 }
@@ -75,8 +81,7 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   if (fState.SystemInfoMode) {
     LogLine(u" System:vqVersion:", false);
   } else if (fState.InfoMode) {
-    LogLine(name + String(name.size() < 8 ? 8 - name.size() : 0, u' ') +
-                u" GE-DATAVERSIONCONTROL:",
+    LogLine(name + String(name.size() < 8 ? 8 - name.size() : 0, u' ') + u" GE-DATAVERSIONCONTROL:",
             false);
   } else {
     LogLine(u" Update:" + name + u" ", false);
@@ -138,7 +143,9 @@ void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& n
     FullUpgradeMarker = true;
     company.CloseDataSets(true);
     TUpgradeHandlers handlers;
-    handlers.OnValidateFile = [this](const String& fileName) { return SyncValidFileName(fileName); };
+    handlers.OnValidateFile = [this](const String& fileName) {
+      return SyncValidFileName(fileName);
+    };
     RunDataUpdate(company, fState.SilentLog, handlers);
   }
   // "OK." only for work that is on the disk.

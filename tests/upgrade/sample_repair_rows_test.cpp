@@ -7,10 +7,15 @@
 namespace brennic::test {
 namespace {
 
-// One course link of the installation batch; the host is a setting, so only the path's rows.
-Fields CourseLink(const char16_t* order, const char16_t* caption) {
-  return {{u"SystemId", u"0"},      {u"CountryCode", u"IS"},       {u"Distributor", u"006"},
-          {u"DisplayOrder", order}, {u"MenuDescription", caption}, {u"HintText", u""}};
+// One course link of the installation batch, on the hosts the sample's ini file names.
+Fields CourseLink(const char16_t* order, const char16_t* caption, const char16_t* url) {
+  return {{u"SystemId", u"0"},
+          {u"CountryCode", u"IS"},
+          {u"Distributor", u"006"},
+          {u"DisplayOrder", order},
+          {u"MenuDescription", caption},
+          {u"HintText", u""},
+          {u"URL", url}};
 }
 
 Fields Packaging(const char16_t* type, const char16_t* code, const char16_t* description,
@@ -21,10 +26,15 @@ Fields Packaging(const char16_t* type, const char16_t* code, const char16_t* des
 
 const bool kRepairs = RegisterExpectedChanges({
     {.table = u"WEBSITES",
-     .added = {CourseLink(u"0", u"Grunnnámskeið"), CourseLink(u"1", u"Fjárhagsbókhald"),
-               CourseLink(u"2", u"Gjaldmiðlar"), CourseLink(u"3", u"Launabókhald"),
-               CourseLink(u"4", u"Verkbókhald"), CourseLink(u"5", u"Skuldunautar"),
-               CourseLink(u"6", u"Birgðakerfi")}},
+     .added = {CourseLink(u"0", u"Grunnnámskeið",
+                          u"https://courses1.sample.invalid/p/grunnnamskeid"),
+               CourseLink(u"1", u"Fjárhagsbókhald",
+                          u"https://courses1.sample.invalid/p/fjarhagsbokhald"),
+               CourseLink(u"2", u"Gjaldmiðlar", u"https://courses1.sample.invalid/p/gjaldmidlar"),
+               CourseLink(u"3", u"Launabókhald", u"https://courses1.sample.invalid/p/launabokhald"),
+               CourseLink(u"4", u"Verkbókhald", u"https://courses1.sample.invalid/p/verkbokhald"),
+               CourseLink(u"5", u"Skuldunautar", u"https://courses2.sample.invalid/p/skuldunautar"),
+               CourseLink(u"6", u"Birgðakerfi", u"https://courses2.sample.invalid/p/birgdakerfi")}},
     // The sample's own (1, "AL") row stays as it is; the other thirteen are seeded.
     {.table = u"CUPACREF",
      .added = {Packaging(u"0", u"AL", u"Ál - sölu umb.", u"25", u"S01", u"1"),

@@ -10,6 +10,7 @@
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "upgrade/repairs_fixture.h"
+#include "upgrade/run_notices.h"
 
 namespace brennic {
 namespace {
@@ -45,13 +46,11 @@ TEST_F(SystemUpgrades, AFreshInstallationHashesItsUsersAndAddsTheCourseLinksInOn
 
   auto websites = Open<TTableWebsites>();
   EXPECT_EQ(Values(*websites, u"URL"),
-            (std::vector<String>{u"https://one.example/p/grunnnamskeid",
-                                 u"https://one.example/p/fjarhagsbokhald",
-                                 u"https://one.example/p/gjaldmidlar",
-                                 u"https://one.example/p/launabokhald",
-                                 u"https://one.example/p/verkbokhald",
-                                 u"https://two.example/p/skuldunautar",
-                                 u"https://two.example/p/birgdakerfi"}));
+            (std::vector<String>{
+                u"https://one.example/p/grunnnamskeid", u"https://one.example/p/fjarhagsbokhald",
+                u"https://one.example/p/gjaldmidlar", u"https://one.example/p/launabokhald",
+                u"https://one.example/p/verkbokhald", u"https://two.example/p/skuldunautar",
+                u"https://two.example/p/birgdakerfi"}));
   EXPECT_EQ(Values(*websites, u"MenuDescription")[6], u"Birgðakerfi");
   EXPECT_EQ(Values(*websites, u"Distributor"), std::vector<String>(7, u"006"));
   // The menu batch is left for a later run, and says so.
@@ -111,15 +110,38 @@ TEST_F(SystemUpgrades, AFailingCourseBatchRollsBackAndKeepsItsCounter) {
   EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 2);
 }
 
-TEST(CourseHosts, ComeFromTheIniFileOrTheBuiltInHosts) {
+TEST(CourseHosts, ComeFromTheIniFileOnly) {
   test::TempDir dir;
   const String ini = dir.File(u"vq.ini");
-  EXPECT_EQ(ReadRepairSettings(ini, u"/m/").CourseHosts[1], u"kennsla.brennic.is");
+  EXPECT_EQ(ReadRepairSettings(ini, u"/m/").CourseHosts[1], u"");
   IniFile(ini).WriteString(u"COURSEHOSTS", u"Host2", u"local.example");
   const TRepairSettings settings = ReadRepairSettings(ini, u"/m/");
-  EXPECT_EQ(settings.CourseHosts[0], u"namskeid.brennic.is");
+  EXPECT_EQ(settings.CourseHosts[0], u"");
   EXPECT_EQ(settings.CourseHosts[1], u"local.example");
   EXPECT_EQ(settings.MenuPath, u"/m/");
+}
+
+// Without both hosts the batch writes no link and keeps its counter for a run that has them, and
+// says so once however many companies the run visits.
+TEST_F(SystemUpgrades, WithoutCourseHostsTheBatchWaitsAndSaysSoOnce) {
+  StartRunNotices();
+  database->SetSystemCtrlIntNumber(kRepairCounterId, 2);
+  for (const TRepairSettings& hosts : {TRepairSettings{}, [] {
+                                         TRepairSettings one;
+                                         one.CourseHosts[0] = u"one.example";
+                                         return one;
+                                       }()}) {
+    RunSystemUpgrades(hosts);
+    RunSystemUpgrades(hosts);
+    EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 2);
+    EXPECT_TRUE(Values(*Open<TTableWebsites>(), u"URL").empty());
+  }
+  const std::vector<String> notices = TakeRunNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(u"[COURSEHOSTS]"), String::npos);
+  RunSystemUpgrades(Settings());
+  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 4);
+  EXPECT_EQ(Values(*Open<TTableWebsites>(), u"URL").size(), 7u);
 }
 
 }  // namespace

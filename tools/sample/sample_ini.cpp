@@ -67,6 +67,8 @@ void WriteIniFile(const String& folder) {
   for (const auto& [section, value] : kPathSections) {
     text += std::string("[") + section + "]\r\nDEFAULT=%DEFAULTPATH%" + value + "\r\n\r\n";
   }
+  // The course links' hosts: test values, no installation uses them.
+  text += "[COURSEHOSTS]\r\nHost1=courses1.sample.invalid\r\nHost2=courses2.sample.invalid\r\n";
   WriteTextFile(folder + u"vq.ini", text);
 }
 

@@ -25,13 +25,14 @@ struct TRepairSettings {
   String MenuPath;  // the menu folder, closing delimiter
 };
 
-// The course hosts from the ini file's "[COURSEHOSTS]" ("Host1", "Host2"), each with a built-in
-// host when the ini file has none, and the menu folder of the paths manager.
+// The course hosts from the ini file's "[COURSEHOSTS]" ("Host1", "Host2"; empty when the ini file
+// has none), and the menu folder of the paths manager.
 TRepairSettings ReadRepairSettings(const String& iniFileName, const String& menuPath);
 
-// Installation batches 2 (password hashing and the users-file rebuild), 4 (course links) and 6
-// (the standard menu, not built yet: reported on stderr and left for a later run), on the
-// calling thread's company database.
+// Installation batches 2 (password hashing and the users-file rebuild), 4 (course links; without
+// both course hosts a run notice, and the counter stays for a later run) and 6 (the standard
+// menu, not built yet: reported on stderr and left for a later run), on the calling thread's
+// company database.
 void RunSystemUpgrades(const TRepairSettings& settings);
 // Inserts or updates the course link of order among the installation's rows of "IS".
 void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url);

@@ -15,6 +15,7 @@
 #include "tables/system/record_definition_tables.h"
 #include "upgrade/password_crypto.h"
 #include "upgrade/repairs/repairs.h"
+#include "upgrade/run_notices.h"
 #include "upgrade/table_sync.h"
 
 namespace brennic {
@@ -22,8 +23,11 @@ namespace {
 
 constexpr int32_t kUsersBatch = 2, kCourseLinksBatch = 4, kStandardMenuBatch = 6;
 
-// The built-in course hosts, for installations whose ini file names none.
-constexpr const char16_t* kDefaultCourseHosts[2] = {u"namskeid.brennic.is", u"kennsla.brennic.is"};
+// Links in customer data point only where the installation's owner said: without both hosts
+// the batch waits for a run that has them.
+constexpr char16_t kNoCourseHosts[] =
+    u"The course links were not written: the ini file names no course hosts ([COURSEHOSTS] "
+    u"Host1 and Host2); a later run with them writes them.";
 
 struct CourseLink {
   const char16_t* caption;
@@ -77,14 +81,13 @@ bool SameText(TvqTable& table, const char16_t* field, const String& value) {
 TRepairSettings ReadRepairSettings(const String& iniFileName, const String& menuPath) {
   TRepairSettings settings;
   const IniFile ini(iniFileName);
-  settings.CourseHosts[0] = ini.ReadString(u"COURSEHOSTS", u"Host1", kDefaultCourseHosts[0]);
-  settings.CourseHosts[1] = ini.ReadString(u"COURSEHOSTS", u"Host2", kDefaultCourseHosts[1]);
+  settings.CourseHosts[0] = ini.ReadString(u"COURSEHOSTS", u"Host1", String());
+  settings.CourseHosts[1] = ini.ReadString(u"COURSEHOSTS", u"Host2", String());
   settings.MenuPath = menuPath;
   return settings;
 }
 
-void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption,
-                      const String& url) {
+void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url) {
   const String orderText = IntToStr(order);
   websites.SetIndexNumber(1);
   bool found = false;
@@ -127,6 +130,10 @@ void RunSystemUpgrades(const TRepairSettings& settings) {
     database.SetSystemCtrlIntNumber(kRepairCounterId, counter);
   }
   if (counter < kCourseLinksBatch) {
+    if (settings.CourseHosts[0].empty() || settings.CourseHosts[1].empty()) {
+      AddRunNotice(kNoCourseHosts);
+      return;  // a later batch would raise the counter past this one
+    }
     RunInTransaction(database, [&] {
       AddCourseLinks(database, settings);
       database.SetSystemCtrlIntNumber(kRepairCounterId, kCourseLinksBatch);
