@@ -60,8 +60,9 @@ Fields DiskLink(const char16_t* recordId, const char16_t* tableId, const char16_
 // or a name, of another kind or on another table. Step 436's UBL attachments: the web reference
 // becomes a web link (type 3) named by the document type, with the address as its content
 // (FileSize: its 32 characters); the embedded file a stored one (type 1) named by the reference
-// id carried over from the first reference and ".pdf" for its mime code. The memo's link comes
-// first on a head that has both. Step 437 stamps the sample's links that had no stamp (the new
+// id carried over from the first reference and ".pdf" for its mime code, or by its file name
+// without the folder. The memo's link comes first on a head that has both; a memo naming only a
+// folder (7205) adds none. Step 437 stamps the sample's links that had no stamp (the new
 // links are stamped as they are written).
 const bool kFileLinks = RegisterExpectedChanges({
     {.table = u"GEFILELI",
@@ -100,13 +101,24 @@ const bool kFileLinks = RegisterExpectedChanges({
                 {u"PathIndex", u"0"},
                 {u"Filename", u"Afrit"},
                 {u"FileLinkType", u"3"},
-                {u"FileSize", u"32"}}}},
+                {u"FileSize", u"32"}},
+               {{u"RecordId", u"618"},
+                {u"TableId", u"8713"},
+                {u"TableRecordId", u"7301"},
+                {u"MiscId", u"0"},
+                {u"FileId", u"3"},
+                {u"PathIndex", u"0"},
+                {u"Filename", u"kvittun.pdf"},
+                {u"FileLinkType", u"1"}}}},
 });
 
 // The content of the web links and of the stored file: one row each.
 const bool kFileContents = RegisterExpectedChanges({
     {.table = u"GEFILEDA",
-     .added = {{{u"HeadId", u"614"}}, {{u"HeadId", u"615"}}, {{u"HeadId", u"617"}}}},
+     .added = {{{u"HeadId", u"614"}},
+               {{u"HeadId", u"615"}},
+               {{u"HeadId", u"617"}},
+               {{u"HeadId", u"618"}}}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The

@@ -99,6 +99,9 @@ void ApInvoiceAttachmentMemos(RecordImages& rows) {
       MemoRow(IDTABLEAPINVOICEHEAD, 7202, kApInvoiceAttachmentMemo, "D:kvittun.pdf\r\n"));
   rows.push_back(MemoRow(IDTABLEAPINVOICEHEAD, 7204, kSalesAttachmentMemo,
                          "C:\\Reikningar\\rangur_flokkur.pdf\r\n"));
+  // Nothing but blanks after the folder: no name once trimmed.
+  rows.push_back(
+      MemoRow(IDTABLEAPINVOICEHEAD, 7205, kApInvoiceAttachmentMemo, "C:\\Reikningar\\   \r\n"));
   rows.push_back(MemoRow(IDTABLEAPPOSTEDINVOICEHEAD, 7301, kApInvoiceAttachmentMemo,
                          "C:\\Reikningar\\bokad.pdf\r\n"));
 }
@@ -180,7 +183,8 @@ void UblDocumentHeads(RecordImages& rows) {
 }
 
 // 7401: a web reference, then an embedded file that takes the reference id carried over from
-// the first reference; 7402: a web reference. Each document is kept over lines of its head.
+// the first reference; 7402: a web reference, then an embedded file whose name has a folder.
+// Each document is kept over lines of its head.
 void UblDocumentLines(RecordImages& rows) {
   const std::string kOpen =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
@@ -201,6 +205,9 @@ void UblDocumentLines(RecordImages& rows) {
        {kOpen + "<cac:AdditionalDocumentReference><cbc:DocumentType>Afrit</cbc:DocumentType>"
                 "<cac:Attachment><cac:ExternalReference>",
         "<cbc:URI>https://skjol.example/bokad/7402</cbc:URI></cac:ExternalReference>"
+        "</cac:Attachment></cac:AdditionalDocumentReference>"
+        "<cac:AdditionalDocumentReference><cac:Attachment><cbc:EmbeddedDocumentBinaryObject "
+        "filename=\"skjol\\kvittun.pdf\">JVBERi0xLjQK</cbc:EmbeddedDocumentBinaryObject>"
         "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
   };
   const SampleTableDef& table = SampleTable(u"GEUBLLN");
