@@ -47,11 +47,27 @@ const bool kFolders = RegisterExpectedChanges({
                {{u"RecordId", u"505"}, {u"Path", u"C:\\Reikningar\\"}}}},
 });
 
-Fields DiskLink(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
-                const char16_t* fileId, const char16_t* folder, const char16_t* name) {
+Fields Link(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
+            const char16_t* fileId, const char16_t* folder, const char16_t* name,
+            const char16_t* type) {
   return {{u"RecordId", recordId}, {u"TableId", tableId},  {u"TableRecordId", tableRecordId},
           {u"MiscId", u"0"},       {u"FileId", fileId},    {u"PathIndex", folder},
-          {u"Filename", name},     {u"FileLinkType", u"0"}};
+          {u"Filename", name},     {u"FileLinkType", type}};
+}
+Fields DiskLink(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
+                const char16_t* fileId, const char16_t* folder, const char16_t* name) {
+  return Link(recordId, tableId, tableRecordId, fileId, folder, name, u"0");
+}
+// Its content is its address, of 32 characters.
+Fields WebLink(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
+               const char16_t* fileId, const char16_t* name) {
+  Fields fields = Link(recordId, tableId, tableRecordId, fileId, u"0", name, u"3");
+  fields.emplace_back(u"FileSize", u"32");
+  return fields;
+}
+Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
+                  const char16_t* fileId, const char16_t* name) {
+  return Link(recordId, tableId, tableRecordId, fileId, u"0", name, u"1");
 }
 
 // The links, numbered on from the sample's 607. A disk link's file id goes on from the highest
@@ -75,44 +91,14 @@ const bool kFileLinks = RegisterExpectedChanges({
                DiskLink(u"611", u"8983", u"7003", u"1", u"502", u"leidr.pdf"),
                DiskLink(u"612", u"8995", u"7004", u"1", u"504", u"dreifing.doc"),
                DiskLink(u"613", u"8711", u"7201", u"1", u"505", u"innkaup 1.pdf"),
-               {{u"RecordId", u"614"},
-                {u"TableId", u"8711"},
-                {u"TableRecordId", u"7203"},
-                {u"MiscId", u"0"},
-                {u"FileId", u"1"},
-                {u"PathIndex", u"0"},
-                {u"Filename", u"Vinnuskyrsla"},
-                {u"FileLinkType", u"3"},
-                {u"FileSize", u"32"}},
-               {{u"RecordId", u"615"},
-                {u"TableId", u"8711"},
-                {u"TableRecordId", u"7203"},
-                {u"MiscId", u"0"},
-                {u"FileId", u"2"},
-                {u"PathIndex", u"0"},
-                {u"Filename", u"FYLGISKJAL.pdf"},
-                {u"FileLinkType", u"1"}},
+               WebLink(u"614", u"8711", u"7203", u"1", u"Vinnuskyrsla"),
+               StoredFile(u"615", u"8711", u"7203", u"2", u"FYLGISKJAL.pdf"),
                DiskLink(u"616", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
-               {{u"RecordId", u"617"},
-                {u"TableId", u"8713"},
-                {u"TableRecordId", u"7301"},
-                {u"MiscId", u"0"},
-                {u"FileId", u"2"},
-                {u"PathIndex", u"0"},
-                {u"Filename", u"Afrit"},
-                {u"FileLinkType", u"3"},
-                {u"FileSize", u"32"}},
-               {{u"RecordId", u"618"},
-                {u"TableId", u"8713"},
-                {u"TableRecordId", u"7301"},
-                {u"MiscId", u"0"},
-                {u"FileId", u"3"},
-                {u"PathIndex", u"0"},
-                {u"Filename", u"kvittun.pdf"},
-                {u"FileLinkType", u"1"}}}},
+               WebLink(u"617", u"8713", u"7301", u"2", u"Afrit"),
+               StoredFile(u"618", u"8713", u"7301", u"3", u"kvittun.pdf")}},
 });
 
-// The content of the web links and of the stored file: one row each.
+// The content of the web links and of the stored files: one row each.
 const bool kFileContents = RegisterExpectedChanges({
     {.table = u"GEFILEDA",
      .added = {{{u"HeadId", u"614"}},

@@ -3,6 +3,7 @@
 // Rows that other rows point at carry record ids of their own (7001 and up for the owners, 501
 // and up for the file folders, 601 and up for the file links), so that they keep them whatever
 // the other groups write into the same tables before them.
+#include <array>
 #include <string>
 
 #include "db/table_ids.h"
@@ -252,43 +253,36 @@ void ProjectJournalLines(const String& tableName, RecordImages& rows) {
   }
 }
 
+// Rows of a table set by three of its text fields.
+using Texts = std::array<const char16_t*, 3>;
+void TextRows(const String& tableName, const Texts& fields, std::initializer_list<Texts> values,
+              RecordImages& rows) {
+  for (const Texts& value : values) {
+    SampleRecord record(SampleTable(tableName));
+    for (size_t i = 0; i < fields.size(); ++i) record.Text(fields[i], value[i]);
+    rows.push_back(record.Bytes());
+  }
+}
+
 // Step 294: the XML file name is cut after its last backslash; a slash is no separator.
 void UblHeads(RecordImages& rows) {
-  const struct {
-    const char16_t *idCode, *description, *fileName;
-  } heads[] = {
-      {u"INV", u"Reikningar", u"C:\\UBL\\Sendir\\reikningur.xml"},
-      {u"CRN", u"Kreditreikningar", u"\\\\thjonn\\ubl\\kredit.xml"},
-      {u"SLS", u"Mappa eingongu", u"C:\\UBL\\"},
-      {u"ORD", u"Pantanir", u"pantanir.xml"},
-      {u"CAT", u"Vorulistar", u"C:/UBL/vorulisti.xml"},
-      {u"EMP", u"Ekkert skjal", u""},
-  };
-  for (const auto& head : heads) {
-    rows.push_back(SampleRecord(SampleTable(u"UBLHEADS"))
-                       .Text(u"IdCode", head.idCode)
-                       .Text(u"Description", head.description)
-                       .Text(u"XMLFileName", head.fileName)
-                       .Bytes());
-  }
+  TextRows(u"UBLHEADS", {u"IdCode", u"Description", u"XMLFileName"},
+           {{u"INV", u"Reikningar", u"C:\\UBL\\Sendir\\reikningur.xml"},
+            {u"CRN", u"Kreditreikningar", u"\\\\thjonn\\ubl\\kredit.xml"},
+            {u"SLS", u"Mappa eingongu", u"C:\\UBL\\"},
+            {u"ORD", u"Pantanir", u"pantanir.xml"},
+            {u"CAT", u"Vorulistar", u"C:/UBL/vorulisti.xml"},
+            {u"EMP", u"Ekkert skjal", u""}},
+           rows);
 }
 
 // Step 469: the retired code moves into Code, also where it repeats another row's code.
 void EdiCodes(RecordImages& rows) {
-  const struct {
-    const char16_t *retired, *code, *description;
-  } codes[] = {
-      {u"K20", u"", u"Tvitekinn kodi"},
-      {u"", u"K20", u"Vantar reit"},
-      {u"E30", u"K30", u"Rangt snid"},
-  };
-  for (const auto& code : codes) {
-    rows.push_back(SampleRecord(SampleTable(u"EDIVILL"))
-                       .Text(u"NOT_USED_Code", code.retired)
-                       .Text(u"Code", code.code)
-                       .Text(u"Description", code.description)
-                       .Bytes());
-  }
+  TextRows(u"EDIVILL", {u"NOT_USED_Code", u"Code", u"Description"},
+           {{u"K20", u"", u"Tvitekinn kodi"},
+            {u"", u"K20", u"Vantar reit"},
+            {u"E30", u"K30", u"Rangt snid"}},
+           rows);
 }
 
 // Step 437 in a common table: found after the company and system folders.
