@@ -71,15 +71,16 @@ Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char1
 }
 
 // The links, numbered on from the sample's 607. A disk link's file id goes on from the highest
-// of its record's links of kind 0 (the link of kind 5 on 8983/7003 does not count); a memo that
-// names a link already there (8960/7005) adds none, and neither do the memos without a folder
-// or a name, of another kind or on another table. Step 436's UBL attachments: the web reference
-// becomes a web link (type 3) named by the document type, with the address as its content
-// (FileSize: its 32 characters); the embedded file a stored one (type 1) named by the reference
-// id carried over from the first reference and ".pdf" for its mime code, or by its file name
-// without the folder. The memo's link comes first on a head that has both; a memo naming only a
-// folder (7205) adds none. Step 437 stamps the sample's links that had no stamp (the new
-// links are stamped as they are written).
+// of its record's links of kind 0 (the link of kind 5 on 8983/7003 does not count). A memo that
+// names a link already there (8960/7005) adds none; the name is matched in its letter case, so
+// 8995/7011 gets another. The memos without a folder or a name, of another kind or on another
+// table add none. Step 436's UBL attachments: the web reference becomes a web link (type 3)
+// named by the document type, with the address as its content (FileSize: its 32 characters);
+// the embedded file a stored one (type 1) named by the reference id carried over from the first
+// reference and ".pdf" for its mime code, or by its file name without the folder. The memo's
+// link comes first on a head that has both; a memo naming only a folder (7205) adds none. Step
+// 437 stamps the sample's links that had no stamp (the new links are stamped as they are
+// written).
 const bool kFileLinks = RegisterExpectedChanges({
     {.table = u"GEFILELI",
      .changed = {{.which = {{u"RecordId", u"604"}}, .after = kFirstUncreated},
@@ -90,21 +91,22 @@ const bool kFileLinks = RegisterExpectedChanges({
                DiskLink(u"610", u"8962", u"7006", u"4", u"501", u"nyr.pdf"),
                DiskLink(u"611", u"8983", u"7003", u"1", u"502", u"leidr.pdf"),
                DiskLink(u"612", u"8995", u"7004", u"1", u"504", u"dreifing.doc"),
-               DiskLink(u"613", u"8711", u"7201", u"1", u"505", u"innkaup 1.pdf"),
-               WebLink(u"614", u"8711", u"7203", u"1", u"Vinnuskyrsla"),
-               StoredFile(u"615", u"8711", u"7203", u"2", u"FYLGISKJAL.pdf"),
-               DiskLink(u"616", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
-               WebLink(u"617", u"8713", u"7301", u"2", u"Afrit"),
-               StoredFile(u"618", u"8713", u"7301", u"3", u"kvittun.pdf")}},
+               DiskLink(u"613", u"8995", u"7011", u"2", u"501", u"dreifing.doc"),
+               DiskLink(u"614", u"8711", u"7201", u"1", u"505", u"innkaup 1.pdf"),
+               WebLink(u"615", u"8711", u"7203", u"1", u"Vinnuskyrsla"),
+               StoredFile(u"616", u"8711", u"7203", u"2", u"FYLGISKJAL.pdf"),
+               DiskLink(u"617", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
+               WebLink(u"618", u"8713", u"7301", u"2", u"Afrit"),
+               StoredFile(u"619", u"8713", u"7301", u"3", u"kvittun.pdf")}},
 });
 
 // The content of the web links and of the stored files: one row each.
 const bool kFileContents = RegisterExpectedChanges({
     {.table = u"GEFILEDA",
-     .added = {{{u"HeadId", u"614"}},
-               {{u"HeadId", u"615"}},
-               {{u"HeadId", u"617"}},
-               {{u"HeadId", u"618"}}}},
+     .added = {{{u"HeadId", u"615"}},
+               {{u"HeadId", u"616"}},
+               {{u"HeadId", u"618"}},
+               {{u"HeadId", u"619"}}}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The

@@ -78,6 +78,8 @@ void SalesAttachmentMemos(RecordImages& rows) {
       {IDTABLESOHEADDB, 7004, kSalesAttachmentMemo, "\\\\thjonn\\gogn\\dreifing.doc\r\n"},
       // Already linked: the same name in the same folder adds nothing.
       {IDTABLESOHEAD, 7005, kSalesAttachmentMemo, "C:\\Gogn\\samningur.pdf\r\n"},
+      // A name is matched in its letter case: another link.
+      {IDTABLESOHEADDB, 7011, kSalesAttachmentMemo, "C:\\Gogn\\dreifing.doc\r\n"},
       // The record's links go on from the highest file id of its kind.
       {IDTABLESOPOSTEDHEAD, 7006, kSalesAttachmentMemo, "C:\\Gogn\\nyr.pdf\r\n"},
       // No folder, no name, another kind of memo, a table that is no sales head: no link.
@@ -139,6 +141,7 @@ Row FileLinkRow(int32_t recordId, int32_t tableId, int32_t tableRecordId, int32_
 // The links steps 434 meets, and the links without stamps for step 437.
 void FileLinks(RecordImages& rows) {
   rows.push_back(FileLinkRow(601, IDTABLESOHEAD, 7005, 0, 1, u"samningur.pdf", Stamps::kBoth));
+  rows.push_back(FileLinkRow(600, IDTABLESOHEADDB, 7011, 0, 1, u"Dreifing.doc", Stamps::kBoth));
   rows.push_back(FileLinkRow(602, IDTABLESOPOSTEDHEAD, 7006, 0, 3, u"gamall.pdf", Stamps::kBoth));
   // Another kind of link of the record: not counted for the numbers of kind 0.
   rows.push_back(FileLinkRow(603, IDTABLESOPOSTEDHEADBQ, 7003, 5, 9, u"annar.pdf", Stamps::kBoth));
