@@ -161,7 +161,10 @@ void WriteTableFile(const String& path, const SampleTableDef& table,
                     std::vector<std::vector<uint8_t>> rows, const FileShape& shape) {
   CreateTableFile(path, table, shape);
   const auto length = static_cast<size_t>(table.RecordLength() + shape.extraRecordBytes);
-  for (auto& row : rows) row.resize(length, 0);
+  for (auto& row : rows) {
+    // A memo's text follows the fixed part of a variable-length record.
+    if (!table.variableLength || row.size() < length) row.resize(length, 0);
+  }
   InsertRecords(path, rows);
 }
 

@@ -15,7 +15,7 @@ namespace brennic::sample {
 using RecordImages = std::vector<std::vector<uint8_t>>;
 
 // Extra rows of one table, after the rows the plan writes anyway. An image shorter than the
-// table's record is padded with zero bytes.
+// table's record is padded with zero bytes; a longer one of a table with memos keeps its tail.
 struct TableRows {
   String table;  // physical name: "APVEND"
   RecordImages rows;
