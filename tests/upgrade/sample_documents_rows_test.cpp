@@ -121,5 +121,19 @@ const bool kStamps = RegisterExpectedChanges({
                  {.which = {{u"CurrencyCode", u"USD"}}, .after = kFromCreation}}},
 });
 
+// Step 437 on tables whose classes have posting rules: it posts through plain tables, so only the
+// two stamp fields change.
+const bool kPlainStamps = RegisterExpectedChanges({
+    {.table = u"INITEMS",
+     .changed = {{.which = {{u"ItemCode", u"STIMPILL"}}, .after = kFirstUncreated}}},
+    {.table = u"ARCUST",
+     .changed = {{.which = {{u"Number", u"      STIMPL"}}, .after = kFirstUncreated}}},
+    {.table = u"ARTRANS",
+     .changed = {{.which = {{u"InvoiceNumber", u"S-1"}}, .after = kFirstUncreated}}},
+    {.table = u"SOLINE",
+     .changed = {{.which = {{u"HeadId", u"1"}, {u"SequenceNumber", u"90"}},
+                  .after = kFirstUncreated}}},
+});
+
 }  // namespace
 }  // namespace brennic::test

@@ -256,6 +256,30 @@ void ProjectJournalLines(const String& tableName, RecordImages& rows) {
   }
 }
 
+// Step 437 stamps through plain tables: rows of classes whose posting rules would change other
+// fields (items, customers, customer transactions, sales lines) must come out with only their
+// two stamp fields set. The sales line names head 1, which step 410 keeps, and is no confirmed
+// order's, which step 353 counts.
+void PostRuleStampRows(const String& tableName, RecordImages& rows) {
+  SampleRecord record(SampleTable(tableName));
+  if (tableName == u"INITEMS") {
+    record.Text(u"ItemCode", u"STIMPILL").Text(u"Description", u"Vara an stimpils");
+  } else if (tableName == u"ARCUST") {
+    record.Text(u"Number", u"      STIMPL").Text(u"Name", u"Vidskiptavinur an stimpils");
+  } else if (tableName == u"ARTRANS") {
+    record.Text(u"Customer", u"      STIMPL").Text(u"InvoiceNumber", u"S-1").Float(u"Amount", 100);
+  } else if (tableName == u"SOLINE") {
+    record.Integer(u"HeadId", 1)
+        .Integer(u"SequenceNumber", 90)
+        .Text(u"ItemCode", u"STIMPILL")
+        .Text(u"Warehouse", u"ZZ")
+        .Float(u"Quantity", 2);
+  } else {
+    return;
+  }
+  rows.push_back(record.Bytes());
+}
+
 // Rows of a table set by three of its text fields.
 using Texts = std::array<const char16_t*, 3>;
 void TextRows(const String& tableName, const Texts& fields, std::initializer_list<Texts> values,
@@ -323,6 +347,7 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"PJJLINE" || tableName == u"PJPJLINE") {
     ProjectJournalLines(tableName, rows);
   }
+  PostRuleStampRows(tableName, rows);
 }
 
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows) {
