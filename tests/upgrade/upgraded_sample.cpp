@@ -91,11 +91,12 @@ bool IsPostingStamp(const String& field) {
 }
 
 void ExpectOtherFieldsKept(const sample::SampleTableDef& table, const Record& before,
-                           const Record& after, const Fields& changed) {
+                           const Record& after, const ChangedRow& changed) {
   for (const sample::SampleFieldDef& f : table.fields) {
     if (IsPostingStamp(f.name)) continue;
     bool listed = false;
-    for (const auto& [name, value] : changed) listed = listed || name == f.name;
+    for (const auto& [name, value] : changed.after) listed = listed || name == f.name;
+    for (const String& name : changed.renewed) listed = listed || name == f.name;
     if (listed) continue;
     EXPECT_EQ(ToUtf8(FieldText(table, after, f.name)), ToUtf8(FieldText(table, before, f.name)))
         << ToUtf8(table.tableName) << "." << ToUtf8(f.name) << " changed in"
@@ -187,7 +188,13 @@ void ExpectOnly(const TableExpectation& expected, const String& company,
     if (!pair) continue;
     EXPECT_TRUE(Holds(table, pair->second, row.after))
         << "expected" << Describe(row.after) << ", got" << Describe(table, pair->second);
-    ExpectOtherFieldsKept(table, pair->first, pair->second, row.after);
+    for (const String& name : row.renewed) {
+      EXPECT_NE(ToUtf8(FieldText(table, pair->second, name)),
+                ToUtf8(FieldText(table, pair->first, name)))
+          << ToUtf8(table.tableName) << "." << ToUtf8(name) << " kept in"
+          << Describe(table, pair->first);
+    }
+    ExpectOtherFieldsKept(table, pair->first, pair->second, row);
   }
   for (const Fields& fields : expected.added) {
     TakeOne(

@@ -58,6 +58,9 @@ struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
   Fields after;  // what those fields hold after it; every other field but the posting stamps
                  // (RecordModified, RecordModifier) keeps its bytes
+  // Fields whose new value nobody can know (salts, hashes, random fillers): each must differ
+  // from what it held.
+  std::vector<String> renewed = {};
 };
 struct TableExpectation {
   String table;

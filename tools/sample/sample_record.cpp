@@ -54,6 +54,14 @@ SampleRecord& SampleRecord::Date(const String& field, int year, int month, int d
   return *this;
 }
 
+SampleRecord& SampleRecord::Time(const String& field, int hour, int minute, int second,
+                                 int hundredths) {
+  const SampleFieldDef& f = Typed(fTable, field, {1036}, 4);
+  PutLE<uint32_t>(fBytes.data(), f.offset,
+                  static_cast<uint32_t>(hour) << 24 | minute << 16 | second << 8 | hundredths);
+  return *this;
+}
+
 SampleRecord& SampleRecord::TimeStamp(const String& field, double dateTime) {
   const SampleFieldDef& f = Typed(fTable, field, {1026}, 8);
   const TTimeStamp stamp = DateTimeToTimeStamp(dateTime);

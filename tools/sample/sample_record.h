@@ -20,6 +20,8 @@ class SampleRecord {
   SampleRecord& Float(const String& field, double value);
   SampleRecord& Flag(const String& field, bool value);
   SampleRecord& Date(const String& field, int year, int month, int day);  // packed
+  SampleRecord& Time(const String& field, int hour, int minute, int second,
+                     int hundredths = 0);  // packed
   // A time-stamp field (code 1026): the time of day in milliseconds, then the day number.
   SampleRecord& TimeStamp(const String& field, double dateTime);
 
