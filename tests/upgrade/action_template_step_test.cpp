@@ -4,6 +4,7 @@
 #include "foundation/program_version.h"
 #include "platform/numbers.h"
 #include "tables/system/action_tables.h"
+#include "tools/sample/sample_variants.h"
 #include "upgrade/data_update.h"
 #include "upgrade/step_fixture.h"
 
@@ -28,18 +29,15 @@ TEST_F(ActionTemplateSteps, AStoredTemplateLeavesTheTemplatesAsTheyAre) {
   }
 }
 
-TEST_F(ActionTemplateSteps, WithoutATemplateTheMenuImportStopsTheCompanyBeforeItsVersion) {
-  {
-    const auto templates = alfa.database.Factory<TTableActionTemplate>();
-    templates->First();
-    templates->Delete();
-  }
+// Without a template both steps import the menus, which this build lacks: the company stops
+// before the version and no template is written.
+void ExpectTheMenuImportStopsTheCompany(StepInstallation& installation) {
   for (const int32_t version : {462, 493}) {
     SCOPED_TRACE(version);
     FakeCompanyData data;
     data.versionRows = {{6, 500}, {64, version - 1}};
     data.releaseStamp = GetVersionNumber();
-    DatabaseCompany company(alfa.database, data);
+    DatabaseCompany company(installation.database, data);
     try {
       RunDataUpdate(company, false, TUpgradeHandlers{});
       FAIL() << "the company went past the menu import";
@@ -49,8 +47,24 @@ TEST_F(ActionTemplateSteps, WithoutATemplateTheMenuImportStopsTheCompanyBeforeIt
                                      u"\n\nTGeActionManager.ImportsAllVqMenus is not built yet");
     }
     EXPECT_EQ(data.versionRows[64], version - 1);
-    EXPECT_EQ(StoredTemplates(alfa.database), 0);
+    EXPECT_EQ(StoredTemplates(installation.database), 0);
   }
+}
+
+TEST_F(ActionTemplateSteps, WithoutATemplateTheMenuImportStopsTheCompanyBeforeItsVersion) {
+  {
+    const auto templates = alfa.database.Factory<TTableActionTemplate>();
+    templates->First();
+    templates->Delete();
+  }
+  ExpectTheMenuImportStopsTheCompany(alfa);
+}
+
+// A template file that never held a row counts no template either.
+TEST(ActionTemplateStepsOnAnEmptyTable, TheMenuImportStopsTheCompanyBeforeItsVersion) {
+  StepInstallation installation(sample::InstallationWithoutActionTemplates());
+  ASSERT_EQ(StoredTemplates(installation.database), 0);
+  ExpectTheMenuImportStopsTheCompany(installation);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ struct InstallationPlan {
   std::vector<String> tables;
   std::vector<SystemValue> systemValues;
   std::vector<String> systemLeftovers;  // empty files in Data/SYSTEM/
+  bool actionTemplate = true;           // ACTTEMPL holds the standard menu's template
   bool templates = true;                // EmptyDB/
   bool tableDefinitions = true;         // Viewini/DEFAULT/*.TAB
 };

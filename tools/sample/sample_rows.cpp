@@ -1,7 +1,6 @@
 #include "tools/sample/sample_rows.h"
 
 #include <iterator>
-
 #include <string>
 
 #include "platform/exception.h"
@@ -169,7 +168,7 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
                        .Text(u"Description", u"Sample own value")
                        .Text(u"TaxCode", u"S1")
                        .Bytes());
-  } else if (name == u"ACTTEMPL") {
+  } else if (name == u"ACTTEMPL" && plan.actionTemplate) {
     // The standard menu's template: with one stored, the menu steps leave the templates alone.
     rows.push_back(SampleRecord(t)
                        .Integer(u"TemplateId", 1)
