@@ -1,9 +1,333 @@
 // The step rows of the settings, user, payroll, member and shared-table steps.
+#include <iterator>
+
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
+namespace {
 
-void AppendSettingsStepRows(const String&, RecordImages&) {}
+// 02.05.2019 12:00, the last change of rows that a step posts again: a new stamp shows the post.
+constexpr double kPostedIn2019 = 43587.5;
 
-void AppendSettingsInstallationRows(const String&, RecordImages&) {}
+SampleRecord Row(const char16_t* table) { return SampleRecord(SampleTable(table)); }
+
+// 395 runs only with a lunch setting; 496 finds the seamen's module on; 409 copies the phase
+// text switch.
+void ControlNumbers(RecordImages& rows) {
+  rows.push_back(ControlNumberRow(u"GE-TIMECLOCK-LUNCHFROM", 12));
+  rows.push_back(ControlNumberRow(u"PR-USESEAMENSMODULE", 1));
+  rows.push_back(ControlNumberRow(u"PJ-TEXTFROMPHASEDESC", 1));
+}
+
+// Retired tax-authority endpoints in letter cases of their own (361: the second host, 481: the
+// first); a plain company mail password (468); a bank endpoint that 270 overwrites.
+void ControlStrings(RecordImages& rows) {
+  rows.push_back(ControlStringRow(
+      u"PRRSKWSURL",
+      u"HTTPS://OLD2.tax.sample.invalid/Stadgreidsla/StadgreidslaWS/Thjonusta.asmx"));
+  rows.push_back(ControlStringRow(
+      u"PR-RSK201WebServiceURL",
+      u"https://old1.TAX.sample.invalid/launamidar/launamidarws/vefthjonusta.asmx"));
+  rows.push_back(ControlStringRow(u"EMAIL-PASSWORD", u"forn-mail-pw"));
+  rows.push_back(ControlStringRow(u"WSKbIOBSPAYMENTSYSTEMURL", u"https://old-bank.invalid/p.asmx"));
+}
+
+// 461: ribbon switches on and off; each of the three skins, one with a colour row already there;
+// a skin without colours and a user without a skin, each with a colour row of their own.
+void UserSettings(RecordImages& rows) {
+  struct Setting {
+    const char16_t* key;
+    const char16_t* user;
+    const char16_t* field;
+    const char16_t* value;
+  };
+  constexpr Setting kSettings[] = {
+      {u"GE-USERIBBONONMDICHILDWINDOWS", u"ANNA", u"IntegerValue", u"1"},
+      {u"GE-USERIBBONONMDICHILDWINDOWS", u"BJORN", u"IntegerValue", u"0"},
+      {u"GE-SKINNAME", u"ANNA", u"StringValue", u"vqOffice2019Colorful"},
+      {u"GE-SKINNAME", u"BJORN", u"StringValue", u"vqBasic"},
+      {u"GE-BACKGROUNDCOLOR", u"BJORN", u"IntegerValue", u"255"},
+      {u"GE-SKINNAME", u"CARL", u"StringValue", u"vqOffice2019DarkGray"},
+      {u"GE-SKINNAME", u"DIDDA", u"StringValue", u"vqClassic"},
+      {u"GE-BACKGROUNDCOLOR", u"DIDDA", u"IntegerValue", u"123"},
+      {u"GE-OLDMENUBACKGROUNDCOLOR", u"EINAR", u"IntegerValue", u"77"},
+  };
+  for (const Setting& s : kSettings) {
+    rows.push_back(
+        Row(u"GECTRLU").Text(u"Key", s.key).Text(u"UserId", s.user).Text(s.field, s.value).Bytes());
+  }
+}
+
+// 395: stamps shorter than a day (a working day, one of 23:59:59, one whose out time is before
+// its in time, one without an out stamp) and stamps of a day or more. Every in time has 50
+// hundredths, which the step leaves out: the last stamp lasts exactly a day. Each has a Text, so
+// that a post writes its memo.
+void TimeClockStamps(RecordImages& rows) {
+  struct Stamp {
+    const char16_t* employee;
+    int inDay, inHour, outDay, outHour, outMinute, outSecond;
+  };
+  constexpr Stamp kStamps[] = {
+      {u"E1", 4, 8, 4, 17, 0, 0},    // 9 hours
+      {u"E2", 4, 0, 4, 23, 59, 59},  // just under a day
+      {u"E3", 4, 17, 4, 8, 0, 0},    // out before in
+      {u"E4", 4, 8, 0, 0, 0, 0},     // no out stamp
+      {u"E5", 4, 8, 5, 9, 0, 0},     // Monday 08:00 to Tuesday 09:00
+      {u"E6", 4, 0, 5, 0, 0, 0},     // a day less 50 hundredths
+  };
+  for (const Stamp& s : kStamps) {
+    SampleRecord r = Row(u"GETCTRNS");
+    r.TimeStamp(u"RecordCreated", kPostedIn2019)
+        .TimeStamp(u"RecordModified", kPostedIn2019)
+        .Text(u"Employee", s.employee)
+        .Text(u"Text", u"Vakt")
+        .Date(u"StampInDate", 2021, 10, s.inDay)
+        .Time(u"StampInTime", s.inHour, 0, 0, 50);
+    if (s.outDay != 0) {
+      r.Date(u"StampOutDate", 2021, 10, s.outDay)
+          .Time(u"StampOutTime", s.outHour, s.outMinute, s.outSecond);
+    }
+    rows.push_back(r.Bytes());
+  }
+}
+
+// 362 (and 501: a company with grants): taxed grants on the default step of 2016, on steps of
+// their own (1 and 2), and one not taxed.
+void Grants(RecordImages& rows) {
+  struct Grant {
+    const char16_t* code;
+    bool calcTax;
+    bool ownStep;
+    int step;
+  };
+  constexpr Grant kGrants[] = {{u"G0", true, false, 0},
+                               {u"G1", true, true, 1},
+                               {u"G2", true, true, 2},
+                               {u"GX", false, false, 0}};
+  for (const Grant& g : kGrants) {
+    rows.push_back(Row(u"ORGRANT")
+                       .Text(u"FundCode", u"F6")
+                       .Text(u"Grant", g.code)
+                       .Text(u"Description", u"Styrkur 2016")
+                       .Flag(u"CalcTax", g.calcTax)
+                       .Flag(u"UseSkattThrepFyrirStyrk", g.ownStep)
+                       .Integer(u"SkattThrepFyrirStyrk", g.step)
+                       .Bytes());
+  }
+}
+
+struct PaymentLine {
+  int sequence;
+  const char16_t* grant;
+  int year, month, day;
+  int typeOfPayment;
+  double amount;
+};
+
+void PaymentLines(RecordImages& rows, const char16_t* table, int headId,
+                  std::initializer_list<PaymentLine> lines) {
+  for (const PaymentLine& l : lines) {
+    rows.push_back(Row(table)
+                       .Integer(u"HeadId", headId)
+                       .Integer(u"SequenceNumber", l.sequence)
+                       .Text(u"FundCode", u"F6")
+                       .Text(u"Grant", l.grant)
+                       .Date(u"PaymentDate", l.year, l.month, l.day)
+                       .Integer(u"TypeOfPayment", l.typeOfPayment)
+                       .Float(u"GrantAmount", l.amount)
+                       .Float(u"TaxBaseAmountStep1", 7)
+                       .Bytes());
+  }
+}
+
+// 362: amounts above each limit, a negative one, every tax step, and the lines it passes over:
+// an untaxed grant, a grant that does not exist, another type of payment, other years. Every
+// line starts with 7 in the first step, so that a line split into (x, 0, 0) shows too.
+void OpenPaymentLines(RecordImages& rows) {
+  PaymentLines(rows, u"ORGRPALI", 1,
+               {{1, u"G0", 2016, 3, 1, 0, 1200000},
+                {2, u"G0", 2016, 3, 1, 0, -1000000},
+                {3, u"G0", 2016, 12, 31, 0, 300000},
+                {4, u"G1", 2016, 1, 1, 0, 1000000},
+                {5, u"G2", 2016, 6, 1, 0, 300000},
+                {6, u"GX", 2016, 6, 1, 0, 300000},
+                {7, u"G9", 2016, 6, 1, 0, 300000},
+                {8, u"G0", 2016, 6, 1, 1, 300000},
+                {9, u"G0", 2015, 12, 31, 0, 300000},
+                {10, u"G0", 2017, 1, 1, 0, 300000}});
+}
+
+void PostedPaymentLines(RecordImages& rows) {
+  PaymentLines(rows, u"ORGRPPAL", 2,
+               {{1, u"G0", 2016, 5, 1, 0, 2000000}, {2, u"G1", 2016, 5, 1, 2, 2000000}});
+}
+
+// 477: a ship the shared register has under its code and one it lacks.
+void CompanyShips(RecordImages& rows) {
+  rows.push_back(Row(u"PRSHIPS")
+                     .Text(u"Code", u"S1")
+                     .Text(u"ShipNumber", u"1010")
+                     .Text(u"Name", u"Forn Nyr")
+                     .Text(u"RegistrationNumber", u"RE-101")
+                     .Integer(u"CrewCount", 14)
+                     .Float(u"BruttoRegisterTon", 480.5)
+                     .Integer(u"OilType", 2)
+                     .Float(u"SailorPartExtraFactor", 1.25)
+                     .Integer(u"RefundFoodType", 1)
+                     .Text(u"Dim1", u"D10")
+                     .Integer(u"ShipFishingType", 3)
+                     .Flag(u"EveryFishingTripAsPeriod", true)
+                     .Float(u"EngineSize", 1800)
+                     .Bytes());
+  rows.push_back(Row(u"PRSHIPS")
+                     .Text(u"Code", u"S2")
+                     .Text(u"ShipNumber", u"2020")
+                     .Text(u"Name", u"Forn Annar")
+                     .Integer(u"CrewCount", 6)
+                     .Float(u"EngineSize", 640)
+                     .Bytes());
+}
+
+// 476: the status "Sent" kept as it is, and a group of another type with the code "0".
+void Groups(RecordImages& rows) {
+  rows.push_back(Row(u"GEGROUPS")
+                     .Integer(u"GroupType", 68)
+                     .Integer(u"OwnerRecordId", 1)
+                     .Text(u"Group", u"1")
+                     .Text(u"Description", u"Sent sjalf")
+                     .Integer(u"Color", 7)
+                     .Bytes());
+  rows.push_back(Row(u"GEGROUPS")
+                     .Integer(u"GroupType", 28)
+                     .Text(u"Group", u"0")
+                     .Text(u"Description", u"Astaeda")
+                     .Bytes());
+}
+
+// 496: a fishing trip (the fishermen's payroll) and a guaranteed-wage row, which does not keep
+// the seamen's module on.
+void FishingTrips(RecordImages& rows) {
+  rows.push_back(Row(u"PRFISTRP")
+                     .Text(u"TripNumber", u"T1")
+                     .Text(u"Ship", u"1010")
+                     .Date(u"DateFrom", 2024, 3, 1)
+                     .Date(u"DateTo", 2024, 3, 9)
+                     .Bytes());
+}
+
+void GuaranteedWages(RecordImages& rows) {
+  rows.push_back(Row(u"PRKAUPTR").Text(u"Code", u"K1").Float(u"MonthlyAmount", 500000).Bytes());
+}
+
+// 502: an agency with a plain password and one without.
+void CollectionAgencies(RecordImages& rows) {
+  rows.push_back(Row(u"PRCOLENT")
+                     .Text(u"Code", u"L1")
+                     .Text(u"Name", u"Lifeyrissjodur Forn")
+                     .Text(u"WebServicePassword", u"forn-agency-pw")
+                     .Bytes());
+  rows.push_back(Row(u"PRCOLENT").Text(u"Code", u"L2").Text(u"Name", u"Stettarfelag").Bytes());
+}
+
+// Users with old mail settings (416) and the remote-desktop switch off (470); one with an
+// outgoing-mail password (468), one without. Every password is hashed (467).
+void Users(RecordImages& rows) {
+  rows.push_back(Row(u"USERS")
+                     .Text(u"UserId", u"ANNA")
+                     .Text(u"Password", u"Anna-Plain-1")
+                     .Text(u"Name", u"Anna")
+                     .Integer(u"SMTPSecureType", 2)
+                     .Text(u"SMTPPassword", u"anna-smtp-pw")
+                     .Text(u"POPHost", u"pop.sample.invalid")
+                     .Text(u"EmailUserName", u"anna")
+                     .Text(u"EmailPassword", u"anna-pop-pw")
+                     .Bytes());
+  rows.push_back(Row(u"USERS")
+                     .Text(u"UserId", u"BJORN")
+                     .Text(u"Password", u"bjorn-plain")
+                     .Text(u"Name", u"Bjorn")
+                     .Integer(u"SMTPSecureType", 1)
+                     .Bytes());
+}
+
+// 477: the ship S1 under its code, with fields the step does not copy; a ship of no company.
+void SharedShips(RecordImages& rows) {
+  rows.push_back(Row(u"SHIPS")
+                     .Text(u"Code", u"S1")
+                     .Text(u"ShipNumber", u"1000")
+                     .Text(u"Name", u"Forn Gamli")
+                     .Integer(u"CrewCount", 9)
+                     .Text(u"Comment", u"Skraning 2010")
+                     .Text(u"Owner", u"Utgerd")
+                     .Bytes());
+  rows.push_back(Row(u"SHIPS").Text(u"Code", u"S3").Text(u"Name", u"Annars skip").Bytes());
+}
+
+// 362: the withholding parameters of 2016; the grants' default step (0) as stored.
+void WithholdingParameters(RecordImages& rows) {
+  rows.push_back(Row(u"STADGR")
+                     .Text(u"Ar", u"2016")
+                     .Float(u"TekjumorkThrep1", 0)
+                     .Float(u"TekjumorkThrep2", 500000)
+                     .Float(u"TekjumorkThrep3", 900000)
+                     .Bytes());
+}
+
+// A country with a stamp, which 437 leaves alone.
+void Countries(RecordImages& rows) {
+  rows.push_back(Row(u"COUNTRY")
+                     .TimeStamp(u"RecordCreated", kPostedIn2019)
+                     .TimeStamp(u"RecordModified", kPostedIn2019)
+                     .Text(u"ISO2", u"FO")
+                     .Text(u"ISO3", u"FRO")
+                     .Text(u"LocalName", u"Faereyjar")
+                     .Bytes());
+}
+
+struct TableRowsOf {
+  const char16_t* table;
+  void (*append)(RecordImages&);
+};
+
+constexpr TableRowsOf kCompanyRows[] = {
+    {u"GECTRLN", ControlNumbers},
+    {u"GECTRLS", ControlStrings},
+    {u"GECTRLU", UserSettings},
+    {u"GETCTRNS", TimeClockStamps},
+    {u"ORGRANT", Grants},
+    {u"ORGRPALI", OpenPaymentLines},
+    {u"ORGRPPAL", PostedPaymentLines},
+    {u"PRSHIPS", CompanyShips},
+    {u"GEGROUPS", Groups},
+    {u"PRFISTRP", FishingTrips},
+    {u"PRKAUPTR", GuaranteedWages},
+    {u"PRCOLENT", CollectionAgencies},
+};
+
+constexpr TableRowsOf kInstallationRows[] = {
+    {u"USERS", Users},
+    {u"SHIPS", SharedShips},
+    {u"STADGR", WithholdingParameters},
+    {u"COUNTRY", Countries},
+};
+
+template <size_t N>
+void AppendRowsOf(const TableRowsOf (&tables)[N], const String& tableName, RecordImages& rows) {
+  for (const TableRowsOf& t : tables) {
+    if (tableName == t.table) t.append(rows);
+  }
+}
+
+}  // namespace
+
+void AppendSettingsStepRows(const String& tableName, RecordImages& rows) {
+  AppendRowsOf(kCompanyRows, tableName, rows);
+}
+
+void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows) {
+  AppendRowsOf(kInstallationRows, tableName, rows);
+}
+
 }  // namespace brennic::sample
