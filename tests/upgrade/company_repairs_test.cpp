@@ -167,9 +167,11 @@ TEST_F(CompanyRepairs, AFailingYearBatchRollsBackKeepsItsCounterAndFailsTheCompa
 }
 
 TEST_F(CompanyRepairs, TheAdministratorIsCreatedOnlyForAnEmptyUsersTable) {
-  RunCapturingStderr(true);  // the sample's one user stays alone
-  EXPECT_EQ(Values(*Open<TTableUsers>(), u"UserId"), std::vector<String>{u"Admin"});
-  EXPECT_EQ(Values(*Open<TTableUsers>(), u"Name"), std::vector<String>{u"Kerfisstjori"});
+  RunCapturingStderr(true);  // the sample's users stay as they are, with no one added
+  EXPECT_EQ(Values(*Open<TTableUsers>(), u"UserId"),
+            (std::vector<String>{u"Admin", u"ANNA", u"BJORN"}));
+  EXPECT_EQ(Values(*Open<TTableUsers>(), u"Name"),
+            (std::vector<String>{u"Kerfisstjori", u"Anna", u"Bjorn"}));
 
   Empty(*Open<TTableUsers>());
   database->CloseDataSets(false);
