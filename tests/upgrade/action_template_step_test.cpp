@@ -62,7 +62,7 @@ TEST_F(ActionTemplateSteps, WithoutATemplateTheMenuImportStopsTheCompanyBeforeIt
 
 // A template file that never held a row counts no template either.
 TEST(ActionTemplateStepsOnAnEmptyTable, TheMenuImportStopsTheCompanyBeforeItsVersion) {
-  StepInstallation installation(sample::InstallationWithoutActionTemplates());
+  StepInstallation installation(sample::InstallationWithoutActionTemplates(), AlfaAt(461));
   ASSERT_EQ(StoredTemplates(installation.database), 0);
   ExpectTheMenuImportStopsTheCompany(installation);
 }

@@ -12,8 +12,7 @@ namespace brennic::sample {
 // The full sample with FORN in the middle of a company copy: the copy's leftover file lies in
 // its folder.
 InstallationPlan CompanyBeingCopiedPlan();
-// Company "ALFA" at sub-version 461 in an installation whose action-template table ACTTEMPL is
-// empty; its other tables are GECOMP and the settings tables.
+// An installation whose action-template table ACTTEMPL is empty, without companies.
 InstallationPlan InstallationWithoutActionTemplates();
 // Company "ALFA" at sub-version 460, stored with lower-case file names ("gectrlu.dat"), holding
 // the step rows.

@@ -4,11 +4,8 @@ namespace brennic::sample {
 
 InstallationPlan InstallationWithoutActionTemplates() {
   InstallationPlan plan;
-  plan.tables = {u"GECOMP", u"GECTRLN", u"GECTRLS", u"CTRLVALU", u"ACTTEMPL"};
+  plan.tables = {u"ACTTEMPL"};
   plan.actionTemplate = false;
-  CompanyPlan& alfa = plan.companies.emplace_back();
-  alfa.id = u"ALFA";
-  alfa.subVersion = 461;
   return plan;
 }
 
