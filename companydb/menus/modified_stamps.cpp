@@ -39,14 +39,15 @@ constexpr char16_t kPlaceholderModifier[] = u"Admin";
 
 // The fill runs without a transaction: a run cut short leaves rows stamped 1..k seconds after
 // first. The highest k, so that a second run numbers on from it and the rows end as one whole
-// run leaves them (a first run finds 0). Stamps sort after the empty ones; the walk ends at the
-// first stamp past the placeholders' day.
+// run leaves them (a first run finds 0). The walk on the stamp key reads only the placeholders'
+// day, never the rows without a stamp.
 int32_t PlaceholdersWritten(TvqTable& table, const TvqField& modified, const TvqField& modifier,
                             TDateTime first) {
   int32_t highest = 0;
-  for (table.First(); !table.Eof(); table.Next()) {
+  table.FindNearest({Variant::Date(first)}, true);
+  for (; !table.Eof(); table.Next()) {
     const TDateTime at = modified.GetAsDateTime();
-    if (at == 0 || at <= first) continue;
+    if (at <= first) continue;
     if (at >= first + 1) break;
     if (modifier.GetAsString() != kPlaceholderModifier) continue;
     highest = std::max(highest, static_cast<int32_t>(std::lround((at - first) / kSecond)));
