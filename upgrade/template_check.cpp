@@ -1,6 +1,9 @@
 #include "upgrade/template_check.h"
 
+#include <set>
+
 #include "db/table_field_manager.h"
+#include "platform/case_fold.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
@@ -10,18 +13,21 @@ namespace brennic {
 void CheckSyncTemplates(const String& templateFolder, const String& companyFolder,
                         const String& fileMask) {
   const String folder = IncludeTrailingPathDelimiter(templateFolder);
-  const std::vector<DirEntry> templates = ListDirectory(folder, u"*.DAT", EntryKind::Files);
-  if (templates.empty()) {
+  const String mask = u"*" + fileMask;
+  // Called before every synchronisation, also those of a single file: only the mask's files.
+  std::set<String> templates;
+  for (const DirEntry& entry : ListDirectory(folder, mask, EntryKind::Files)) {
+    templates.insert(FoldCaseLatin1(entry.name));
+  }
+  if (templates.empty() && ListDirectory(folder, u"*.DAT", EntryKind::Files).empty()) {
     throw Exception(u"The templates of the company tables are missing: " + folder +
                     u" holds no table file; the company was not upgraded.");
   }
   TTableFieldManager* dictionary = GlobalTableFieldManager();
-  for (const DirEntry& entry : ListDirectory(IncludeTrailingPathDelimiter(companyFolder),
-                                             u"*" + fileMask, EntryKind::Files)) {
+  for (const DirEntry& entry :
+       ListDirectory(IncludeTrailingPathDelimiter(companyFolder), mask, EntryKind::Files)) {
     if (dictionary != nullptr && !dictionary->TableExists(entry.name)) continue;
-    bool found = false;
-    for (const DirEntry& model : templates) found = found || SameFileName(model.name, entry.name);
-    if (!found) {
+    if (templates.count(FoldCaseLatin1(entry.name)) == 0) {
       throw Exception(u"The template of " + entry.name + u" is missing: " + folder +
                       UpperCase(entry.name) + u"; the company was not upgraded.");
     }
