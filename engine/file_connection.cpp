@@ -275,9 +275,7 @@ void FileConnection::LoadMeta() {
   const int keyCount = sqlite3_column_int(s, 6);
   const auto* specs = static_cast<const uint8_t*>(sqlite3_column_blob(s, 7));
   const auto size = static_cast<size_t>(sqlite3_column_bytes(s, 7));
-  size_t consumed = 0;
-  if (ParseKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema, consumed) != 0 ||
-      consumed != size) {
+  if (!ParseStoredKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema)) {
     fail(SQLITE_NOTADB);
   }
   sqlite3_finalize(s);

@@ -246,6 +246,14 @@ int16_t ParseKeySchema(const uint8_t* specs, size_t avail, int numKeys, uint32_t
   return kStatusSuccess;
 }
 
+bool ParseStoredKeySchema(const uint8_t* specs, size_t size, int numKeys, uint32_t recordLength,
+                          KeySchema& out) {
+  size_t consumed = 0;
+  if (ParseKeySchema(specs, size, numKeys, recordLength, out, consumed) != 0) return false;
+  if (consumed == size) return true;
+  return !out.acs && size - consumed == kAcsBlockSize && specs[consumed] == 0xAC;
+}
+
 std::string SerializeKeySchema(const KeySchema& schema) {
   std::string out;
   // Parsing reads the block only when a segment asks for it: a block that no key uses any more

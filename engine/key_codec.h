@@ -46,6 +46,13 @@ struct KeySchema {
 int16_t ParseKeySchema(const uint8_t* specs, size_t avail, int numKeys, uint32_t recordLength,
                        KeySchema& out, size_t& consumed);
 
+// The keys as a file stores them: exactly numKeys keys, then the collating sequence when a key
+// uses it. A file written before unused blocks were left out may still end with a block that no
+// key asks for; it is read past and forgotten (the next change of the keys stores none). False
+// for anything else.
+bool ParseStoredKeySchema(const uint8_t* specs, size_t size, int numKeys, uint32_t recordLength,
+                          KeySchema& out);
+
 // Writes the schema back in the 16-byte segment layout (plus the collating sequence when any
 // key uses it).
 std::string SerializeKeySchema(const KeySchema& schema);

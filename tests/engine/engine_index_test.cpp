@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "damaged_file.h"
+#include "engine/collating_sequence.h"
 #include "engine/engine_codes.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -103,6 +105,30 @@ TEST_F(EngineIndexTest, DroppingTheLastKeyThatSortsByTheCollatingSequenceKeepsTh
   ASSERT_EQ(c.Close(), 0);
   ASSERT_EQ(c.Open(path), 0);
   EXPECT_EQ(Keys(), 1);
+}
+
+// Before a block that no key uses was left out, a file could keep one behind its keys.
+TEST_F(EngineIndexTest, AStoredCollatingSequenceThatNoKeyUsesIsReadPastAndGoesAtTheNextKeyChange) {
+  const CollatingSequenceBlock& acs = IcelandicAlternateCollatingSequence();
+  const std::string block(acs.begin(), acs.end());
+  const std::string storedLength = "SELECT length(segments) FROM meta";
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(StoredValue(path, storedLength), 16);
+  // Anything else behind the keys is still not one of our files.
+  for (const std::string& tail : {std::string(1, '\0') + block.substr(1), block + '\0', block.substr(0, 100)}) {
+    RewriteStoredKeys(path, 16, tail);
+    EXPECT_EQ(c.Open(path), kStatusNotAnEngineFile);
+  }
+  RewriteStoredKeys(path, 16, block);
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(Keys(), 1);
+  ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(4)), 0);
+  EXPECT_EQ(IdOf(c.Record()), 4);
+  ASSERT_EQ(CreateIndex(1, kKeyDuplicates), 0);
+  ASSERT_EQ(c.Close(), 0);
+  EXPECT_EQ(StoredValue(path, storedLength), 32);
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(Keys(), 2);
 }
 
 TEST_F(EngineIndexTest, DropMovesTheHigherKeysDown) {
