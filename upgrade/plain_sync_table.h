@@ -2,8 +2,14 @@
 // check work on: one file in an explicit folder, no business rules of a table class, calculated
 // fields off, its table id from the registry by file name and its definition from the registry's
 // shared-definition name of that id.
+//
+// It also reads and adds keys exactly as the record manager holds them. CreateIndex chooses the
+// flags of a key from its fields' types (every text segment sorts by the collating sequence); a
+// key copied from a template must keep the template's flags and collating sequence instead, or
+// the order and the uniqueness of a customer's index would change with nobody deciding it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,13 +18,39 @@
 
 namespace brennic {
 
+// One segment of a key as the record manager describes it.
+struct TKeySegmentSpec {
+  uint16_t position = 0;  // 1-based
+  uint16_t length = 0;
+  uint16_t flags = 0;
+  uint8_t extendedType = 0;
+  uint8_t nullValue = 0;
+  bool operator==(const TKeySegmentSpec&) const = default;
+};
+
+// One key: its segments and, when a segment sorts by it, the collating-sequence block.
+struct TIndexSpec {
+  std::vector<TKeySegmentSpec> segments;
+  std::vector<uint8_t> collatingSequence;
+  bool operator==(const TIndexSpec&) const = default;
+};
+
+class TPlainSyncTable : public TvqTable {
+ public:
+  explicit TPlainSyncTable(TvqDatabase* database) : TvqTable(database) {}
+
+  // The keys of the open file, in key-number order.
+  std::vector<TIndexSpec> IndexSpecs();
+  // Adds spec as the file's next key, with exactly its segments, flags and collating sequence.
+  // As CreateIndex: the file to itself, no transaction; raises on a refusal (a unique key over
+  // equal values: 5). The table's fields and keys are read again afterwards.
+  void AddIndex(const TIndexSpec& spec);
+};
+
 // folder: with or without a closing delimiter. tableDefName: empty = the registry's shared
 // definition of the id of fileName. Not opened.
-std::unique_ptr<TvqTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,
-                                            const String& fileName,
-                                            const String& tableDefName = String());
-
-// The field names of the segments of index number of the open table, in segment order.
-std::vector<String> IndexSegmentFieldNames(const TvqTable& table, int number);
+std::unique_ptr<TPlainSyncTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,
+                                                   const String& fileName,
+                                                   const String& tableDefName = String());
 
 }  // namespace brennic

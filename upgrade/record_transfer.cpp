@@ -20,33 +20,9 @@ namespace {
 
 constexpr int32_t kMessageEvery = 100;
 
-// One secondary index of the target as it is recreated after the copy.
-struct TSavedIndex {
-  enum : uint16_t { kDuplicates = 1, kModifiable = 2, kAutoIncrement = 4 };
-  std::vector<String> fieldNames;
-  uint16_t flags = 0;
-};
-
-std::vector<TSavedIndex> SaveSecondaryIndexes(const TvqTable& target) {
-  std::vector<TSavedIndex> saved;
-  for (int r = 1; r < target.IndexCount(); ++r) {
-    TSavedIndex index;
-    index.fieldNames = IndexSegmentFieldNames(target, r);
-    if (target.IndexIsDuplicate(r)) index.flags |= TSavedIndex::kDuplicates;
-    if (target.IndexIsModifiable(r)) index.flags |= TSavedIndex::kModifiable;
-    if (target.IndexIsAutoinc(r)) index.flags |= TSavedIndex::kAutoIncrement;
-    saved.push_back(std::move(index));
-  }
-  return saved;
-}
-
-void RecreateIndexes(TvqTable& target, const std::vector<TSavedIndex>& saved) {
-  int32_t keyNumber = 1;
-  for (const TSavedIndex& index : saved) {
-    target.CreateIndex(index.fieldNames, false, keyNumber++, index.flags & TSavedIndex::kModifiable,
-                       index.flags & TSavedIndex::kDuplicates,
-                       index.flags & TSavedIndex::kAutoIncrement, false);
-  }
+// The target's secondary keys come back exactly as they were: they are its template's.
+void RecreateIndexes(TPlainSyncTable& target, const std::vector<TIndexSpec>& saved) {
+  for (size_t k = 1; k < saved.size(); ++k) target.AddIndex(saved[k]);
 }
 
 // A variable-length target: one insert with the source's memo text, then its fixed bytes.
@@ -94,15 +70,15 @@ void CopyRecords(TvqTable& source, TvqTable& target, const TOnMessage& onMessage
 
 }  // namespace
 
-void TransferTableRecords(TvqTable& source, TvqTable& target, bool useTransaction,
+void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
   if (onMessage) onMessage(u"Transfering record:", String(), String(), 0);
   target.TakeStampRecordsOff();
   if (onProgressCount) onProgressCount(source.EstimatedRecordCount());
   // The record manager changes indexes only outside a transaction, so they are dropped before it
   // starts and recreated after it ends.
-  const std::vector<TSavedIndex> saved = SaveSecondaryIndexes(target);
-  for (int32_t k = static_cast<int32_t>(saved.size()); k >= 1; --k) target.DropIndex(k);
+  const std::vector<TIndexSpec> saved = target.IndexSpecs();
+  for (int32_t k = static_cast<int32_t>(saved.size()) - 1; k >= 1; --k) target.DropIndex(k);
   TvqDatabase* database = target.Database();
   if (useTransaction) database->StartTransaction();
   try {

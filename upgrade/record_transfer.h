@@ -8,18 +8,20 @@
 
 namespace brennic {
 
+class TPlainSyncTable;
 class TvqTable;
 
 // True only while the synchronisation converts the old point-of-sale memo table: the source's
 // memo text then leaves the copied fixed part.
 extern bool PosMemoConversionMode;
 
-// Each target record gets the first min(fixed sizes) bytes of its source record and zeros after
+// The target's secondary keys are recreated with their numbers, segments, flags and collating
+// sequence. Each target record gets the first min(fixed sizes) bytes of its source record and zeros after
 // them; a variable-length target also gets the source's memo text when both have a memo field.
 // Raises on failure: without useTransaction the records inserted so far stay and the dropped
 // indexes are not recreated (callers copy into a fresh file that they discard); with it every
 // record is rolled back and the indexes are recreated.
-void TransferTableRecords(TvqTable& source, TvqTable& target, bool useTransaction,
+void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage);
 
 }  // namespace brennic

@@ -27,7 +27,7 @@ void Step(const char* name) {
 // Releases a table however the copy ends, telling the handler first.
 class TCleanupOnRelease {
  public:
-  TCleanupOnRelease(std::unique_ptr<TvqTable>& table, const String& name,
+  TCleanupOnRelease(std::unique_ptr<TPlainSyncTable>& table, const String& name,
                     const TOnMessage& onMessage)
       : fTable(table), fName(name), fOnMessage(onMessage) {}
   ~TCleanupOnRelease() {
@@ -41,14 +41,14 @@ class TCleanupOnRelease {
   }
 
  private:
-  std::unique_ptr<TvqTable>& fTable;
+  std::unique_ptr<TPlainSyncTable>& fTable;
   String fName;
   const TOnMessage& fOnMessage;
 };
 
-std::unique_ptr<TvqTable> OpenExclusive(TvqDatabase& database, const String& folder,
+std::unique_ptr<TPlainSyncTable> OpenExclusive(TvqDatabase& database, const String& folder,
                                         const String& name, const String& tableDef) {
-  std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, folder, name, tableDef);
+  std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name, tableDef);
   table->SetOpenMode(omEXCLUSIVE);
   table->Open();
   return table;
@@ -67,7 +67,7 @@ bool CopyTableContents(TvqDatabase& database, const String& sourceName, const St
                        const TUpgradeHandlers& handlers, bool onlyWhenVersionsDiffer) {
   bool copied = false;
   RunWithSyncErrors(sourceName, [&] {
-    std::unique_ptr<TvqTable> source, target;
+    std::unique_ptr<TPlainSyncTable> source, target;
     TCleanupOnRelease releaseTarget(target, sourceName, handlers.OnMessage);
     TCleanupOnRelease releaseSource(source, sourceName, handlers.OnMessage);
     source = OpenExclusive(database, sourceFolder, sourceName,

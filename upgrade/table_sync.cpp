@@ -32,9 +32,9 @@ constexpr int32_t kItemWarehouseTableId = 9224;
 constexpr int32_t kOldPosMemoIndexCount = 3;
 constexpr int32_t kOldPosLogIndexCount = 7;
 
-std::unique_ptr<TvqTable> OpenTable(TvqDatabase& database, const String& folder,
-                                    const String& name) {
-  std::unique_ptr<TvqTable> table = NewPlainSyncTable(database, folder, name);
+std::unique_ptr<TPlainSyncTable> OpenTable(TvqDatabase& database, const String& folder,
+                                           const String& name) {
+  std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name);
   table->Open();
   return table;
 }
@@ -178,12 +178,13 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
                                   bool& needsFullCopy) {
   bool result = false;
   RunWithSyncErrors(templateName, [&] {
-    std::unique_ptr<TvqTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
-    std::unique_ptr<TvqTable> target = OpenTable(*fDatabase, targetFolder, targetName);
+    std::unique_ptr<TPlainSyncTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
+    std::unique_ptr<TPlainSyncTable> target = OpenTable(*fDatabase, targetFolder, targetName);
     int first = 0;
     result = CompareIndexes(*templ, *target, needsFullCopy, first);
     if (!result || needsFullCopy) return;
-    // Rebuild the indexes from the first that differs, in place.
+    // Rebuild the indexes from the first that differs, in place, as the template has them.
+    const std::vector<TIndexSpec> templateKeys = templ->IndexSpecs();
     const int tCount = templ->IndexCount();
     const int cCount = target->IndexCount();
     Message(fParams.Handlers, u"Adding index to table ", target->FileName(), String(), 0);
@@ -191,8 +192,7 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
     for (int k = cCount - 1; k >= tCount; --k) target->DropIndex(k);
     for (int r = first; r < tCount; ++r) {
       Message(fParams.Handlers, u"Index update: ", templateFolder + templateName, String(), -1);
-      target->CreateIndex(IndexSegmentFieldNames(*templ, r), false, -1, templ->IndexIsModifiable(r),
-                          templ->IndexIsDuplicate(r), templ->IndexIsAutoinc(r), false);
+      target->AddIndex(templateKeys[r]);
       if (r < cCount) target->DropIndex(first);
     }
     Message(fParams.Handlers, u"Done adding index", target->FileName(), String(), 0);
@@ -202,8 +202,8 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
 
 // The tests of the order that decides between nothing, dropping surplus indexes, an in-place
 // index rebuild (true) and a full rebuild (needsFullCopy).
-bool TTableSync::CompareIndexes(TvqTable& templ, TvqTable& target, bool& needsFullCopy,
-                                int& first) {
+bool TTableSync::CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target,
+                                bool& needsFullCopy, int& first) {
   needsFullCopy = false;
   if (FullUpgradeMarker && target.FileVersion() != kCurrentFileVersion) {
     needsFullCopy = true;
@@ -219,8 +219,15 @@ bool TTableSync::CompareIndexes(TvqTable& templ, TvqTable& target, bool& needsFu
   }
   const int tCount = templ.IndexCount();
   const int cCount = target.IndexCount();
+  // Beyond the fields and flags compared by name, a key must also have the template's segment
+  // flags and collating sequence: they decide its order and what counts as a duplicate.
+  const std::vector<TIndexSpec> templateKeys = templ.IndexSpecs();
+  const std::vector<TIndexSpec> targetKeys = target.IndexSpecs();
   first = 0;
-  while (first < std::min(tCount, cCount) && SameIndex(target, templ, first)) ++first;
+  while (first < std::min(tCount, cCount) && SameIndex(target, templ, first) &&
+         targetKeys[first] == templateKeys[first]) {
+    ++first;
+  }
   if (first >= tCount) {
     if (cCount > tCount) {
       ReopenExclusive(target);

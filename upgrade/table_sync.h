@@ -14,8 +14,8 @@
 namespace brennic {
 
 class TDatabaseHelperClass;
+class TPlainSyncTable;
 class TvqDatabase;
-class TvqTable;
 
 struct TSyncTablesParams {
   const TDatabaseHelperClass* HelperClass = nullptr;  // copied for the private database
@@ -51,7 +51,8 @@ class TTableSync {
   void RebuildTable(const String& name);
   void CopyMissingTable(const String& name);
   // first: the number of the first index that differs.
-  bool CompareIndexes(TvqTable& templ, TvqTable& target, bool& needsFullCopy, int& first);
+  bool CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target, bool& needsFullCopy,
+                      int& first);
 
   TSyncTablesParams fParams;
   std::unique_ptr<TvqDatabase> fDatabase;

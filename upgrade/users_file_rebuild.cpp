@@ -32,7 +32,7 @@ void CopyUserTableContents(TvqDatabase& database, const String& fromFile, const 
   try {
     const std::unique_ptr<TvqTable> from = NewPlainSyncTable(database, fromFolder, fromFile);
     from->Open();
-    const std::unique_ptr<TvqTable> to = NewPlainSyncTable(database, toFolder, toFile);
+    const std::unique_ptr<TPlainSyncTable> to = NewPlainSyncTable(database, toFolder, toFile);
     to->SetOpenMode(omEXCLUSIVE);
     to->Open();
     if (to->AllRecordCount() > 0 && to->RecFixedSize() < from->RecFixedSize()) {

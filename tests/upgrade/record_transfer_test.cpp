@@ -26,7 +26,7 @@ class RecordTransfer : public SyncTest {
     db.SetConnected(true);
     {
       std::unique_ptr<TvqTable> from = NewPlainSyncTable(db, Company(), source);
-      std::unique_ptr<TvqTable> to = NewPlainSyncTable(db, Company(), target);
+      std::unique_ptr<TPlainSyncTable> to = NewPlainSyncTable(db, Company(), target);
       from->SetOpenMode(omEXCLUSIVE);
       to->SetOpenMode(omEXCLUSIVE);
       from->Open();

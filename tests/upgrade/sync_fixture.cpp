@@ -83,6 +83,7 @@ FileContent SyncTest::Read(const String& path) {
   length = static_cast<uint32_t>(data.size());
   EXPECT_EQ(CallBtrieve(engine::kOpStat, block.bytes, data.data(), length, key.bytes, 0, reader), 0);
   content.stat = ParseStatReply(data.data(), length);
+  content.keyDefinitions.assign(data.begin() + engine::kStatFileSpecSize, data.begin() + length);
   // Every sample key 0 is a positive integer: start at the lowest one.
   KeyBufferType lowest;
   lowest.bytes[3] = 0x80;
@@ -101,6 +102,29 @@ FileContent SyncTest::Read(const String& path) {
   length = 0;
   CallBtrieve(engine::kOpClose, block.bytes, nullptr, length, key.bytes, 0, reader);
   return content;
+}
+
+std::vector<int32_t> SyncTest::IdsAlongKey(const String& path, int8_t keyNumber) {
+  std::vector<int32_t> ids;
+  TTableClientID reader;
+  InitProbeClientId(reader);
+  TPositionBlock block;
+  KeyBufferType key;
+  EXPECT_TRUE(PutFileName(key, path));
+  uint32_t length = 0;
+  EXPECT_EQ(CallBtrieve(engine::kOpOpen, block.bytes, nullptr, length, key.bytes, 0, reader), 0);
+  std::vector<uint8_t> data(8192);
+  key = KeyBufferType();
+  for (uint16_t op = engine::kOpGetGreaterOrEqual;; op = engine::kOpGetNext) {
+    length = static_cast<uint32_t>(data.size());
+    if (CallBtrieve(op, block.bytes, data.data(), length, key.bytes, keyNumber, reader) != 0) break;
+    int32_t id = 0;
+    std::memcpy(&id, data.data(), sizeof id);
+    ids.push_back(id);
+  }
+  length = 0;
+  CallBtrieve(engine::kOpClose, block.bytes, nullptr, length, key.bytes, 0, reader);
+  return ids;
 }
 
 TSyncTablesParams SyncTest::Params() {

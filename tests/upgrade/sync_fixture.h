@@ -41,6 +41,9 @@ struct FileContent {
   std::vector<RecordBytes> records;  // in key-0 order
   std::vector<uint32_t> positions;
   StatReply stat;
+  // The stat reply's key definitions as they come: segments, then the collating sequence when a
+  // key uses it.
+  std::vector<uint8_t> keyDefinitions;
 };
 
 class SyncTest : public ::testing::Test {
@@ -54,6 +57,8 @@ class SyncTest : public ::testing::Test {
   void MakeTable(const String& folder, const String& name, const TableLayout& layout,
                  const std::vector<RecordBytes>& records = {});
   FileContent Read(const String& path);
+  // The RecordId of each record along key (whose lowest value is all zero bytes).
+  std::vector<int32_t> IdsAlongKey(const String& path, int8_t key);
   TSyncTablesParams Params();
   int32_t Sync() { return SyncDatabaseTables(Params()); }
 

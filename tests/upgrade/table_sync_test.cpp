@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "db/database_error.h"
+#include "engine/collating_sequence.h"
+#include "engine/damaged_file.h"
 #include "engine/engine_codes.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -17,6 +19,8 @@
 namespace brennic::test {
 namespace {
 
+using engine::kKeyAlternateCollating;
+using engine::kKeyCaseInsensitive;
 using engine::kKeyDuplicates;
 
 bool Contains(const std::vector<std::string>& list, const std::string& prefix) {
@@ -106,6 +110,132 @@ TEST_F(SyncIndexes, SurplusDropSendsDoneDropping) {
   MakeTable(Company(), u"SAMPLE.DAT", SampleLayout({{IdSegment()}, {GrpSegment()}}), SampleRecords(3));
   EXPECT_EQ(Sync(), 0);
   EXPECT_EQ(Texts(messages), (std::vector<std::string>{"Checking table: ", "Done dropping index"}));
+}
+
+// Rows whose codes differ only in letter case, under a template key on Code that sorts them by
+// bytes, by the collating sequence or without regard to case, unique or not. The table is rebuilt
+// in place (a text key before the changed one) or through the staging copy (only an integer key
+// before it).
+struct CollationCase {
+  const char* name;
+  std::vector<std::vector<SegmentSpec>> templateKeys, companyKeys;
+  std::vector<int32_t> idsAlongLastKey;  // empty: the template's key cannot hold the rows
+};
+
+class SyncCollation : public SyncTest, public ::testing::WithParamInterface<CollationCase> {
+ protected:
+  static std::vector<RecordBytes> CaseRows() {
+    std::vector<RecordBytes> rows;
+    int32_t id = 0;
+    for (const char* code : {"abc", "ABC", "abd"}) {
+      ++id;
+      rows.push_back(SampleRecord(SampleRow{id, code, id, id * 2.5, 0}));
+    }
+    return rows;
+  }
+};
+
+TEST_P(SyncCollation, EveryKeyEndsAsTheTemplatesAndASecondSyncChangesNothing) {
+  const CollationCase& c = GetParam();
+  const String file = Company() + u"SAMPLE.DAT";
+  MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout(c.templateKeys));
+  MakeTable(Company(), u"SAMPLE.DAT", SampleLayout(c.companyKeys), CaseRows());
+  const FileContent before = Read(file);
+  const FileContent templ = Read(Templates() + u"SAMPLE.DAT");
+
+  if (c.idsAlongLastKey.empty()) {
+    EXPECT_THROW(Sync(), Exception);
+    const FileContent after = Read(file);
+    EXPECT_EQ(after.keyDefinitions, before.keyDefinitions);
+    EXPECT_EQ(after.records, before.records);
+    return;
+  }
+  EXPECT_EQ(Sync(), 1);
+  const FileContent after = Read(file);
+  EXPECT_EQ(after.records, before.records);
+  EXPECT_EQ(after.keyDefinitions, templ.keyDefinitions);
+  const auto lastKey = static_cast<int8_t>(c.templateKeys.size() - 1);
+  EXPECT_EQ(IdsAlongKey(file, lastKey), c.idsAlongLastKey);
+
+  messages.clear();
+  const std::string bytes = ReadBytes(file);
+  EXPECT_EQ(Sync(), 0);
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Checking table: "});
+  EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+// Bytes put "ABC" before "abc"; the collating sequence and case-insensitive keys hold them equal
+// (in record order when duplicates are allowed).
+const std::vector<int32_t> kByBytes{2, 1, 3};
+const std::vector<int32_t> kCaseEqual{1, 2, 3};
+const std::vector<int32_t> kRefused{};
+
+std::vector<std::vector<SegmentSpec>> InPlace(SegmentSpec last) {
+  return {{IdSegment()}, {CodeSegment(kKeyDuplicates)}, {last}};
+}
+std::vector<std::vector<SegmentSpec>> Staged(SegmentSpec last) { return {{IdSegment()}, {last}}; }
+
+constexpr uint16_t kCollating = kKeyDuplicates | kKeyAlternateCollating;
+constexpr uint16_t kNoCase = kKeyDuplicates | kKeyCaseInsensitive;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncCollation,
+    ::testing::Values(
+        CollationCase{"InPlaceUniqueByBytes", InPlace(CodeSegment()), InPlace(AmountSegment()),
+                      kByBytes},
+        CollationCase{"InPlaceDuplicatesByBytes", InPlace(CodeSegment(kKeyDuplicates)),
+                      InPlace(AmountSegment()), kByBytes},
+        CollationCase{"InPlaceUniqueCollating", InPlace(CodeSegment(kKeyAlternateCollating)),
+                      InPlace(AmountSegment()), kRefused},
+        CollationCase{"InPlaceDuplicatesCollating", InPlace(CodeSegment(kCollating)),
+                      InPlace(AmountSegment()), kCaseEqual},
+        CollationCase{"InPlaceUniqueCaseInsensitive", InPlace(CodeSegment(kKeyCaseInsensitive)),
+                      InPlace(AmountSegment()), kRefused},
+        CollationCase{"InPlaceDuplicatesCaseInsensitive", InPlace(CodeSegment(kNoCase)),
+                      InPlace(AmountSegment()), kCaseEqual},
+        CollationCase{"StagedUniqueByBytes", Staged(CodeSegment()), Staged(GrpSegment()),
+                      kByBytes},
+        CollationCase{"StagedDuplicatesCollating", Staged(CodeSegment(kCollating)),
+                      Staged(GrpSegment()), kCaseEqual},
+        CollationCase{"StagedUniqueCaseInsensitive", Staged(CodeSegment(kKeyCaseInsensitive)),
+                      Staged(GrpSegment()), kRefused},
+        CollationCase{"StagedDuplicatesCaseInsensitive", Staged(CodeSegment(kNoCase)),
+                      Staged(GrpSegment()), kCaseEqual},
+        // The same field and flags in another order are another key.
+        CollationCase{"CollatingWhereTheTemplateSortsByBytes",
+                      InPlace(CodeSegment(kKeyDuplicates)), InPlace(CodeSegment(kCollating)),
+                      kByBytes},
+        CollationCase{"ByBytesWhereTheTemplateCollates", InPlace(CodeSegment(kCollating)),
+                      InPlace(CodeSegment(kKeyDuplicates)), kCaseEqual},
+        CollationCase{"CaseInsensitiveWhereTheTemplateCollates", InPlace(CodeSegment(kCollating)),
+                      InPlace(CodeSegment(kNoCase)), kCaseEqual}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Before a block that no key uses was left out, a file could keep one behind its keys.
+TEST_F(SyncCollation, AFileThatStillStoresAnUnusedCollatingSequenceOpensAndSyncs) {
+  const CollatingSequenceBlock& acs = IcelandicAlternateCollatingSequence();
+  struct Case {
+    const char* file;
+    std::vector<std::vector<SegmentSpec>> templateKeys, companyKeys;
+    int32_t counted;
+  };
+  for (const Case& c : {Case{"EQUAL.DAT", InPlace(CodeSegment(kKeyDuplicates)),
+                             InPlace(CodeSegment(kKeyDuplicates)), 0},
+                        Case{"ADDED.DAT", InPlace(CodeSegment(kCollating)),
+                             InPlace(AmountSegment()), 1}}) {
+    SCOPED_TRACE(c.file);
+    const String name = FromUtf8(c.file);
+    MakeTable(Templates(), name, SampleLayout(c.templateKeys));
+    MakeTable(Company(), name, SampleLayout(c.companyKeys), CaseRows());
+    RewriteStoredKeys(Utf8(Company() + name), std::string::npos,
+                      std::string(acs.begin(), acs.end()));
+    TSyncTablesParams params = Params();
+    params.FileMask = name;
+    EXPECT_EQ(SyncDatabaseTables(params), c.counted);
+    const FileContent after = Read(Company() + name);
+    EXPECT_EQ(after.records, CaseRows());
+    EXPECT_EQ(after.keyDefinitions, Read(Templates() + name).keyDefinitions);
+  }
 }
 
 class SyncRebuild : public SyncTest {};
