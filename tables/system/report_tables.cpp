@@ -143,7 +143,9 @@ void TTableReports::CreateReportIndex() {
     SetIndexNumber(found);
     return;
   }
-  CreateIndex(fields, false, -1, true, true, false, true);
+  // Temporary: a key the template lacks would be dropped by every synchronisation and built
+  // again at the next call.
+  CreateIndex(fields, true, -1, true, true, false, true);
 }
 
 }  // namespace brennic

@@ -184,7 +184,7 @@ TEST_F(ReportsAndPermits, TheViewFilterShowsOneFormTypeUntilItIsReset) {
   EXPECT_EQ(numbers(), (std::vector<int32_t>{1, 2, 3}));
 }
 
-TEST_F(ReportsAndPermits, TheReportIndexIsCreatedOnceAndSelectedAfterwards) {
+TEST_F(ReportsAndPermits, TheReportIndexLastsWhileTheTableIsOpenSoTheFileKeepsItsTemplatesKeys) {
   AddReport(1, 5);
   AddReport(2, 3);
   auto reports = Open<TTableReports>();
@@ -192,11 +192,14 @@ TEST_F(ReportsAndPermits, TheReportIndexIsCreatedOnceAndSelectedAfterwards) {
   reports->CreateReportIndex();
   EXPECT_EQ(reports->IndexCount(), keys + 1);
   EXPECT_EQ(reports->IndexNumber(), keys);
-  reports->Close();
-  reports->Open();
   reports->SetIndexNumber(0);
   reports->CreateReportIndex();
   EXPECT_EQ(reports->IndexCount(), keys + 1);
+  EXPECT_EQ(reports->IndexNumber(), keys);
+  reports->Close();
+  reports->Open();
+  EXPECT_EQ(reports->IndexCount(), keys);
+  reports->CreateReportIndex();
   EXPECT_EQ(reports->IndexNumber(), keys);
   reports->First();
   EXPECT_EQ(reports->Obj()->Number()->GetAsInteger(), 2);
