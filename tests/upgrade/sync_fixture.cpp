@@ -14,6 +14,33 @@ namespace {
 
 void NoPause(int) {}
 
+// The file at path opened by the record manager for reading, closed again when it goes.
+class FileProbe {
+ public:
+  explicit FileProbe(const String& path) {
+    InitProbeClientId(reader_);
+    KeyBufferType key;
+    EXPECT_TRUE(PutFileName(key, path));
+    uint32_t length = 0;
+    EXPECT_EQ(CallBtrieve(engine::kOpOpen, block_.bytes, nullptr, length, key.bytes, 0, reader_), 0);
+  }
+  ~FileProbe() {
+    KeyBufferType key;
+    uint32_t length = 0;
+    CallBtrieve(engine::kOpClose, block_.bytes, nullptr, length, key.bytes, 0, reader_);
+  }
+  // data's size is the buffer's length; length receives the reply's.
+  int16_t Call(uint16_t op, std::vector<uint8_t>& data, uint32_t& length, KeyBufferType& key,
+               int8_t keyNumber = 0) {
+    length = static_cast<uint32_t>(data.size());
+    return CallBtrieve(op, block_.bytes, data.data(), length, key.bytes, keyNumber, reader_);
+  }
+
+ private:
+  TTableClientID reader_;
+  TPositionBlock block_;
+};
+
 }  // namespace
 
 std::string Utf8(const String& text) { return ToUtf8(text); }
@@ -72,58 +99,41 @@ void SyncTest::MakeTable(const String& folder, const String& name, const TableLa
 
 FileContent SyncTest::Read(const String& path) {
   FileContent content;
-  TTableClientID reader;
-  InitProbeClientId(reader);
-  TPositionBlock block;
+  FileProbe file(path);
   KeyBufferType key;
-  EXPECT_TRUE(PutFileName(key, path));
-  uint32_t length = 0;
-  EXPECT_EQ(CallBtrieve(engine::kOpOpen, block.bytes, nullptr, length, key.bytes, 0, reader), 0);
   std::vector<uint8_t> data(8192);
-  length = static_cast<uint32_t>(data.size());
-  EXPECT_EQ(CallBtrieve(engine::kOpStat, block.bytes, data.data(), length, key.bytes, 0, reader), 0);
+  uint32_t length = 0;
+  EXPECT_EQ(file.Call(engine::kOpStat, data, length, key), 0);
   content.stat = ParseStatReply(data.data(), length);
   content.keyDefinitions.assign(data.begin() + engine::kStatFileSpecSize, data.begin() + length);
   // Every sample key 0 is a positive integer: start at the lowest one.
-  KeyBufferType lowest;
-  lowest.bytes[3] = 0x80;
-  uint16_t op = engine::kOpGetGreaterOrEqual;
-  for (;;) {
-    if (op == engine::kOpGetGreaterOrEqual) key = lowest;
-    length = static_cast<uint32_t>(data.size());
-    if (CallBtrieve(op, block.bytes, data.data(), length, key.bytes, 0, reader) != 0) break;
+  key = KeyBufferType();
+  key.bytes[3] = 0x80;
+  std::vector<uint8_t> position(4);
+  for (uint16_t op = engine::kOpGetGreaterOrEqual;; op = engine::kOpGetNext) {
+    if (file.Call(op, data, length, key) != 0) break;
     content.records.emplace_back(data.begin(), data.begin() + length);
-    uint32_t positionLength = 4;
-    uint32_t position = 0;
-    CallBtrieve(engine::kOpGetPosition, block.bytes, &position, positionLength, key.bytes, 0, reader);
-    content.positions.push_back(position);
-    op = engine::kOpGetNext;
+    uint32_t positionLength = 0;
+    file.Call(engine::kOpGetPosition, position, positionLength, key);
+    uint32_t value = 0;
+    std::memcpy(&value, position.data(), sizeof value);
+    content.positions.push_back(value);
   }
-  length = 0;
-  CallBtrieve(engine::kOpClose, block.bytes, nullptr, length, key.bytes, 0, reader);
   return content;
 }
 
 std::vector<int32_t> SyncTest::IdsAlongKey(const String& path, int8_t keyNumber) {
   std::vector<int32_t> ids;
-  TTableClientID reader;
-  InitProbeClientId(reader);
-  TPositionBlock block;
+  FileProbe file(path);
   KeyBufferType key;
-  EXPECT_TRUE(PutFileName(key, path));
-  uint32_t length = 0;
-  EXPECT_EQ(CallBtrieve(engine::kOpOpen, block.bytes, nullptr, length, key.bytes, 0, reader), 0);
   std::vector<uint8_t> data(8192);
-  key = KeyBufferType();
+  uint32_t length = 0;
   for (uint16_t op = engine::kOpGetGreaterOrEqual;; op = engine::kOpGetNext) {
-    length = static_cast<uint32_t>(data.size());
-    if (CallBtrieve(op, block.bytes, data.data(), length, key.bytes, keyNumber, reader) != 0) break;
+    if (file.Call(op, data, length, key, keyNumber) != 0) break;
     int32_t id = 0;
     std::memcpy(&id, data.data(), sizeof id);
     ids.push_back(id);
   }
-  length = 0;
-  CallBtrieve(engine::kOpClose, block.bytes, nullptr, length, key.bytes, 0, reader);
   return ids;
 }
 
