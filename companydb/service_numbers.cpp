@@ -7,6 +7,8 @@
 #include "companydb/generated/or_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "platform/exception.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 
@@ -120,6 +122,13 @@ String TvqDefaultDatabase::VirtualCardNumber(const String& value) {
 String TvqDefaultDatabase::VirtualCardRecId(const String& value, bool forceVirtualCard) {
   if (value.size() <= kLongestPlainCardValue && !forceVirtualCard) return value;
   TvqTable& cards = tables::TableArVirtualCard(*this);
+  // A longer value would be cut on its way in, and its reference would stand for another value.
+  // The error tells lengths only, never the value.
+  const int32_t room = cards.vqFieldByName(u"VirtualCardnumber")->GetDataSize() - 1;
+  if (value.size() > static_cast<size_t>(room)) {
+    throw Exception(Format(u"A card value of %d characters does not fit the virtual cards' %d.",
+                           {static_cast<int32_t>(value.size()), room}));
+  }
   cards.SetIndexNumber(kVirtualCardNumberIndex);
   if (!cards.Findkey({Variant::Str(value)})) {
     cards.Insert();

@@ -101,6 +101,9 @@ void TvqDefaultDatabase::PrepareDimensionFields(TvqTable& table) {
     return;
   }
   if (dim1->Viewid == 0) dim1->Viewid = kDim1View;
+  // The users are the installation's, not a department's data, and the lookups of users go
+  // through this one table object: filtered, a walk would miss the users of other departments.
+  if (table.TableID() == IDTABLEUSERS) return;
   if (!UserGLOnlyEmployeeDim1Trans()) return;
   String employee = UsersTableOf(*this).vqFieldByName(u"Employee")->GetAsString();
   size_t first = 0;

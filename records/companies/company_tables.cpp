@@ -11,6 +11,8 @@
 #include "db/transaction_scope.h"
 #include "engine/engine_codes.h"
 #include "foundation/messages.h"
+#include "platform/exception.h"
+#include "platform/format.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -64,6 +66,14 @@ void TTableCompany::InternalDelete() {
   const String companyId = Obj()->CompanyId()->GetAsString();
   fFolderToDelete.clear();
   try {
+    // The folder goes after the commit and cannot come back with a rollback of a caller's
+    // transaction, which would bring the row back without its data.
+    if (!SkipDeleteDirectory && Database()->TransactionActive()) {
+      throw Exception(
+          Format(u"Company %s can only be deleted outside a transaction, since its "
+                 u"folder cannot come back with a rollback.",
+                 {companyId}));
+    }
     if (!SkipDeleteDirectory) database.CheckCompanyDirectoryDeletable(companyId);
     RunInTransaction(*Database(), [&] {
       database.RemoveCompanyFromUserCompanyTable(companyId);
@@ -140,11 +150,13 @@ void TTableMembershipCompany::Validate(StringList* warningMessage) {
   if (!mainCompanyId.empty() && !database.CompanyExists(mainCompanyId, false)) {
     fail(u"\"%s\" \"%s\" er ekki til.", 3022125, mainCompany);
   }
+  // 0 is no number (the lookups answer 0 for none), which any number of companies may have.
   TvqField* labourUnion = Obj()->LaborUnionNumber();
-  const int32_t holder =
-      database.MembershipLaborUnionNumberExists(labourUnion->GetAsInteger(), false);
-  if (holder != 0 && holder != Obj()->RecordId()->GetAsInteger()) {
-    fail(u"\"%s\" \"%s\" er þegar til á öðru aðildarfélagi.", 3022126, labourUnion);
+  if (const int32_t labourUnionNumber = labourUnion->GetAsInteger(); labourUnionNumber != 0) {
+    const int32_t holder = database.MembershipLaborUnionNumberExists(labourUnionNumber, false);
+    if (holder != 0 && holder != Obj()->RecordId()->GetAsInteger()) {
+      fail(u"\"%s\" \"%s\" er þegar til á öðru aðildarfélagi.", 3022126, labourUnion);
+    }
   }
   messages.RaiseIfAny();
 }

@@ -1,5 +1,6 @@
 #include "tables/ar/customer_table.h"
 
+#include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ar_records.h"
@@ -16,6 +17,9 @@ TTableARCustomer::TTableARCustomer() {
 void TTableARCustomer::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  // Customer numbers are stored right-justified, as every table that names a customer keeps them.
+  fObj->Number()->StringRJust = true;
+  fObj->PayerNumber()->StringRJust = true;
 }
 
 }  // namespace brennic

@@ -17,7 +17,9 @@
 #include "db/field/field.h"
 #include "records/base_tables/budget_base_tables.h"
 #include "platform/exception.h"
+#include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/gebase_records.h"
+#include "tables/ar/customer_table.h"
 
 namespace brennic {
 namespace {
@@ -58,8 +60,6 @@ class Budgets : public test::PlannedCompanyTest {
     AddRow(tables::GeSalesPersonTable(*database),
            {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Jón"}});
     AddRow(tables::ARGroupTable(*database), {{u"GroupId", u"G1"}, {u"Description", u"Heildsala"}});
-    // Customer numbers are kept right-justified, as the line keeps its customer.
-    tables::ARCustomerTable(*database).vqFieldByName(u"Number")->StringRJust = true;
     AddRow(tables::ARCustomerTable(*database), {{u"Number", u"100"}, {u"Name", u"Hafið ehf."}});
     AddRow(tables::InGroupTable(*database), {{u"GroupId", u"IG"}, {u"Description", u"Vélar"}});
     AddRow(tables::InItemsTable(*database),
@@ -248,6 +248,36 @@ TEST_F(Budgets, TheDescriptionOfABreakOnIsTheRegistersOrEkkiTil) {
     SCOPED_TRACE(testing::Message() << c.type << " " << ToUtf8(c.code));
     EXPECT_EQ(lines->ReturnDescriptionForBreakOn(c.type, c.code), c.description);
   }
+}
+
+// The customers keep their numbers right-justified in 12 characters, as the budget line keeps
+// its customer, so a customer entered through its own table is found from a line.
+TEST_F(Budgets, ACustomerNumberIsStoredRightJustifiedAndFoundFromALine) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* stored;
+  };
+  const Case cases[] = {
+      {u"100", u"         100"},
+      {u"  200 ", u"         200"},
+  };
+  auto customers = database->Factory<TTableARCustomer>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.typed));
+    customers->Insert();
+    customers->Obj()->Number()->SetAsString(c.typed);
+    customers->Obj()->PayerNumber()->SetAsString(c.typed);
+    customers->Obj()->Name()->SetAsString(u"Hafið ehf.");
+    customers->Post();
+    EXPECT_EQ(customers->Obj()->Number()->GetAsString(), c.stored);
+    EXPECT_EQ(customers->Obj()->PayerNumber()->GetAsString(), c.stored);
+    EXPECT_TRUE(database->CustomerExists(c.typed, false));
+    EXPECT_TRUE(database->CustomerExists(c.stored, false));
+  }
+  auto lines = OpenLines(0);
+  lines->SetBreakOnType(1, kBreakOnCustomer);
+  EXPECT_EQ(lines->ReturnDescriptionForBreakOn(kBreakOnCustomer, u"100"), u"Hafið ehf.");
+  EXPECT_EQ(lines->ReturnDescriptionForBreakOn(kBreakOnCustomer, u"300"), u"Ekki til");
 }
 
 TEST_F(Budgets, DeletingAHeadDeletesItsLinesOnly) {

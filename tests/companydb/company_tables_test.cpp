@@ -216,6 +216,31 @@ TEST_F(CompanyTables, AFolderThatCannotGoAfterTheCommitLeavesItForASecondDelete)
   EXPECT_FALSE(fs::exists(Folder(u"BETA")));
 }
 
+// The folder cannot come back with a rollback, so a delete that would take it is refused inside a
+// caller's transaction before anything changes; one that keeps the folder goes with the caller's
+// transaction, both ways.
+TEST_F(CompanyTables, InsideACallersTransactionOnlyADeleteThatKeepsTheFolderRuns) {
+  AddReferences();
+  database->StartTransaction();
+  EXPECT_EQ(DeleteCompany(u"BETA"),
+            u"Company BETA can only be deleted outside a transaction, since its folder cannot "
+            u"come back with a rollback.");
+  EXPECT_EQ(companies->State(), dsBrowse);
+  EXPECT_EQ(DeleteCompany(u"BETA", [](TTableCompany& t) { t.SkipDeleteDirectory = true; }),
+            test::kNothingRaised);
+  EXPECT_EQ(ReferencesOf(u"BETA"), kNoReferences);
+  database->Rollback();
+  EXPECT_EQ(ReferencesOf(u"BETA"), kAllReferences);
+  EXPECT_TRUE(fs::exists(Folder(u"BETA") / "GECOMP.DAT"));
+
+  database->StartTransaction();
+  EXPECT_EQ(DeleteCompany(u"BETA", [](TTableCompany& t) { t.SkipDeleteDirectory = true; }),
+            test::kNothingRaised);
+  database->Commit();
+  EXPECT_EQ(ReferencesOf(u"BETA"), kNoReferences);
+  EXPECT_TRUE(fs::exists(Folder(u"BETA") / "GECOMP.DAT"));
+}
+
 // Fails the record manager's n-th delete while it lives.
 class FailingDelete {
  public:
@@ -437,7 +462,8 @@ class MembershipCompanyRules : public CompanyTables {
                                      {u"MainCompanyId", Variant::Str(u"ALFA")},
                                      {u"LaborUnionNumber", Variant::Integer(700)}});
   }
-  // The message's first part: the field's label and its text, each in double quotes.
+  // The message's first part: the field's label and its display text (an integer's ends with a
+  // blank), each in double quotes.
   String Shown(const char16_t* field, const String& text) {
     auto table = database->Factory<TTableMembershipCompany>();
     return u"\"" + table->vqFieldByName(field)->DisplayLabel() + u"\" \"" + text + u"\" ";
@@ -460,12 +486,31 @@ TEST_F(MembershipCompanyRules, TheRulesOfNewMembershipCompanies) {
            u"MainCompanyId", Shown(u"MainCompanyId", u"ZETA") + u"er ekki til."},
           {"labour-union number of another",
            {{u"Number", Variant::Str(u"M9")}, {u"LaborUnionNumber", Variant::Integer(700)}},
-           u"LaborUnionNumber", Shown(u"LaborUnionNumber", u"700") + u"er þegar til á öðru aðildarfélagi."},
+           u"LaborUnionNumber", Shown(u"LaborUnionNumber", u"700 ") + u"er þegar til á öðru aðildarfélagi."},
           {"new and known",
            {{u"Number", Variant::Str(u"M9")},
             {u"MainCompanyId", Variant::Str(u"ALFA")},
             {u"LaborUnionNumber", Variant::Integer(900)}},
            nullptr, u""},
+      });
+}
+
+// A labour-union number of 0 is none, as the lookups answer 0 for none: companies without one do
+// not refuse each other, while a number in use is still refused.
+TEST_F(MembershipCompanyRules, MembershipCompaniesWithoutALabourUnionNumberDoNotRefuseEachOther) {
+  AddRow<TTableMembershipCompany>({{u"Number", Variant::Str(u"M1")}});
+  ExpectRules<TTableMembershipCompany>(
+      *database,
+      {
+          {"none beside another without", {{u"Number", Variant::Str(u"M2")}}, nullptr, u""},
+          {"0 beside another without",
+           {{u"Number", Variant::Str(u"M3")}, {u"LaborUnionNumber", Variant::Integer(0)}},
+           nullptr,
+           u""},
+          {"a number in use",
+           {{u"Number", Variant::Str(u"M4")}, {u"LaborUnionNumber", Variant::Integer(700)}},
+           u"LaborUnionNumber",
+           Shown(u"LaborUnionNumber", u"700 ") + u"er þegar til á öðru aðildarfélagi."},
       });
 }
 

@@ -174,6 +174,21 @@ TEST_F(ServiceNumbers, VirtualCardsStandForLongValues) {
             String::npos);
 }
 
+// The card-number field holds 40 characters here. A longer value would be cut on its way in, so
+// its reference would stand for another value, or a second value sharing the first 40 characters
+// would collide with it: it is refused before anything is written, without showing it.
+TEST_F(ServiceNumbers, AVirtualCardValueLongerThanItsFieldIsRefused) {
+  const String fits(40, u'7');
+  const String reference = database->VirtualCardRecId(fits, false);
+  EXPECT_EQ(database->VirtualCardRecId(fits, false), reference);
+  EXPECT_EQ(database->VirtualCardNumber(reference), fits);
+  for (const String& tooLong : {fits + u"1", fits + u"2", String(41, u'8')}) {
+    const String raised = RaisedMessage([&] { database->VirtualCardRecId(tooLong, false); });
+    EXPECT_EQ(raised, u"A card value of 41 characters does not fit the virtual cards' 40.");
+  }
+  EXPECT_EQ(tables::TableArVirtualCard(*database).GetRecordCount(), 1);
+}
+
 TEST_F(ServiceNumbers, ExistenceChecksRaiseTheirMessagesOnlyWhenAsked) {
   AddRow(tables::SupportedCountriesTable(*database), {{u"CountryCode", Variant::Str(u"IS")}});
   AddRow(tables::ARItemReceiverTable(*database),

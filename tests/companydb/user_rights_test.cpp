@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "companydb/base_user.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
@@ -278,8 +279,9 @@ TEST_F(TablePreparation_, SkipAfterTableOpenLeavesTablesAsTheyAreAndSiblingsDoNo
   EXPECT_TRUE(Hidden(*prepared->vqFieldByName(u"Dim2")));
 }
 
-// The Users table has a Dim1 field too and gets the filter; the user's own row is still found by
-// its key, so a read-only user tied to an employee of another department stays read-only.
+// The Users table has a Dim1 field too, but it lists the installation's users, not the
+// department's data: it gets no filter, so a read-only user tied to an employee of another
+// department keeps its own row and stays read-only.
 TEST_F(TablePreparation_, AUserTiedToAnEmployeeKeepsTheFlagsOfItsOwnRow) {
   fixture.AddControlNumber(u"GE-DIM1", 1);
   AddEmployee(u"E1", u"D1");
@@ -289,8 +291,42 @@ TEST_F(TablePreparation_, AUserTiedToAnEmployeeKeepsTheFlagsOfItsOwnRow) {
   fixture.Put(u"USERS", row);
   Connect(u"jon");
   EXPECT_TRUE(database.UserReadOnlyRights());
-  EXPECT_TRUE(tables::UsersTable(database).SystemFiltered());
+  EXPECT_FALSE(tables::UsersTable(database).SystemFiltered());
   EXPECT_EQ(database.UserRightsByType(kEmployees, kAction, 0), 1);
+}
+
+// The employee's department narrows the company's rows, never the users a lookup can find.
+TEST_F(TablePreparation_, AUserTiedToAnEmployeeFindsUsersOfEveryDepartment) {
+  fixture.AddControlNumber(u"GE-DIM1", 1);
+  AddEmployee(u"E1", u"D1");
+  AddEmployee(u"E2", u"D2");
+  struct Case {
+    const char16_t* userId;
+    const char16_t* dim1;
+    const char16_t* email;
+    const char16_t* employee;
+  };
+  const Case cases[] = {
+      {u"jon", u"D1", u"jon@alfa.is", u"E1"},
+      {u"anna", u"D2", u"anna@alfa.is", u""},
+      {u"pall", u"", u"pall@alfa.is", u""},
+  };
+  for (const Case& c : cases) {
+    auto row = fixture.Row(u"USERS");
+    row.Text(u"UserId", c.userId).Text(u"Dim1", c.dim1).Text(u"EmailAddress", c.email);
+    row.Text(u"Employee", c.employee).Flag(u"GLOnlyEmployeeDim1Trans", *c.employee != u'\0');
+    fixture.Put(u"USERS", row);
+  }
+  Connect(u"jon");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.email));
+    std::shared_ptr<IBaseUser> user;
+    ASSERT_TRUE(database.GetUser(c.email, true, user));
+    EXPECT_EQ(user->GetUserId(), c.userId);
+    EXPECT_TRUE(database.UserExists(c.userId, false));
+  }
+  std::unique_ptr<TTableGeEmpl> employees = database.Factory<TTableGeEmpl>();
+  EXPECT_EQ(Numbers(*employees), (std::vector<String>{u"E1"}));
 }
 
 }  // namespace

@@ -367,6 +367,9 @@ TEST(PackedClock, AgeInYearsCountsFromTheLocalDay) {
   EXPECT_EQ(AgeInYears(EncodeDate(2024, 1, 1)), 0);
   EXPECT_EQ(AgeInYears(0), 0);
   EXPECT_EQ(AgeInYears(0.75), 0);  // the whole-day part is 0: no birth date
+  // A date to come gives the same quotient below zero, truncated toward zero.
+  EXPECT_EQ(AgeInYears(EncodeDate(2025, 6, 1)), 0);
+  EXPECT_EQ(AgeInYears(EncodeDate(2027, 1, 1)), -2);
 }
 
 }  // namespace

@@ -176,6 +176,36 @@ TEST_F(LineVariationsTest, SwitchingFieldsOffKeepsTheVariationKeyOn) {
   EXPECT_TRUE(lines->HeadId()->Active());
 }
 
+// A line table builds its fields at its first open and keeps them over a close, so a reopen puts
+// no handler on the key field again; fields built anew get the keep-on handler once.
+TEST_F(LineVariationsTest, TheKeepOnHandlerIsPutOnWhenTheFieldsAreBuiltOnly) {
+  // A caller's handler that counts its copies: a wrap of the field's handler would copy it.
+  struct CallersHandler {
+    int* copies;
+    explicit CallersHandler(int* copies) : copies(copies) {}
+    CallersHandler(const CallersHandler& other) : copies(other.copies) { ++*copies; }
+    void operator()(TvqField&) const {}
+  };
+  int copies = 0;
+  auto lines = OpenLines(Layout::kHeadId, false);
+  TvqField* headId = lines->HeadId();
+  headId->OnActivate = CallersHandler(&copies);
+  const int assigned = copies;
+  for (int reopen = 0; reopen < 3; ++reopen) {
+    lines->Close();
+    lines->Open();
+  }
+  EXPECT_EQ(lines->HeadId(), headId);
+  EXPECT_EQ(copies, assigned);
+  headId->SetActive(false);
+  EXPECT_FALSE(headId->Active());  // the caller's handler took the keep-on's place
+
+  lines->CloseAndFreeFields();
+  lines->Open();
+  lines->HeadId()->SetActive(false);
+  EXPECT_TRUE(lines->HeadId()->Active());
+}
+
 TEST_F(LineVariationsTest, StockPerVariationIsTakenBackToTheDate) {
   const int32_t may1 = static_cast<int32_t>(PackDateRec(2026, 5, 1));
   const int32_t may10 = static_cast<int32_t>(PackDateRec(2026, 5, 10));

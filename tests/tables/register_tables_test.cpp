@@ -241,6 +241,9 @@ TEST_F(RegisterTables, APersonsAgeComesFromTheBirthDateInTheId) {
       {u"1603900189", 35},  // birthday tomorrow
       {u"0101050050", 21},  // the tenth character names the century
       {u"15039", 0},        // too short to hold a date
+      // A birth date to come counts as the formula has it: whole years truncated toward zero.
+      {u"1509260090", 0},   // half a year ahead
+      {u"0101300180", -3},  // almost four years ahead
   };
   auto persons = Open<TTableNation>();
   persons->ActivateAllCalcFields(false, true);

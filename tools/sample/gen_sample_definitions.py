@@ -63,6 +63,8 @@ STATED = {
     # Cipher texts of stored passwords.
     ("USERS", "EncryptedSMTPPassword"): (1018, 256), ("USERS", "EncryptedEmailPassword"): (1018, 256),
     ("PRCOLENT", "EncryptedPassword"): (1018, 256),
+    # A membership company's labour-union number is a 32-bit integer, 0 for none.
+    ("MEMBCOMP", "LaborUnionNumber"): (1000, 4),
 }
 # GECOMP's record is 781 bytes: its last text field takes up the difference.
 FIXED_LENGTH = {"GECOMP": 781}
