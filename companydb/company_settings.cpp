@@ -21,9 +21,11 @@ constexpr int kDrawAttempts = 5;
 SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
 // One draw on the current row: lock it (waiting), add 1 to its Number, post, unlock. A next
-// number accept refuses is not written: the answer is then the current number.
+// number accept refuses is not written: the answer is then the current number. The lock is of
+// the multiple-record kind, as the posting lock and the semaphores on this shared table are: one
+// handle never holds both kinds, so a single lock would be refused while any of them is held.
 int32_t DrawNextNumber(TvqTable& table, const std::function<bool(int32_t)>& accept) {
-  const TvqTableBookmark bookmark = table.Lock(lmS_WAIT_LOCK);
+  const TvqTableBookmark bookmark = table.Lock(lmM_WAIT_LOCK);
   int32_t next = 0;
   try {
     table.Edit();  // copies the record as the lock read it

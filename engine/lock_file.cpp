@@ -43,6 +43,16 @@ void LockFile::DowngradeToShared() { Set(F_RDLCK, 0); }
 bool LockFile::TryRecord(uint32_t position) { return Set(F_WRLCK, position); }
 void LockFile::ReleaseRecord(uint32_t position) { Set(F_UNLCK, position); }
 
+namespace {
+
+uint64_t QueueByte(uint32_t position) { return (uint64_t{1} << 32) + position; }
+
+}  // namespace
+
+bool LockFile::TryQueue(uint32_t position) { return Set(F_WRLCK, QueueByte(position)); }
+void LockFile::LeaveQueue(uint32_t position) { Set(F_UNLCK, QueueByte(position)); }
+bool LockFile::QueuedElsewhere(uint32_t position) { return HeldElsewhere(QueueByte(position)); }
+
 bool LockFile::HeldElsewhere(uint64_t offset) {
   if (fd_ < 0) return false;
   struct flock fl;

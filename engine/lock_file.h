@@ -6,6 +6,7 @@
 //
 // Byte 0: every process with the file open holds a read lock; an exclusive open holds the write
 // lock. Byte p (a record position, never 0): the write lock of a record locked by this process.
+// Byte 2^32 + p: the write lock of the process first in line for record p, held while it waits.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ class LockFile {
   void ReleaseRecord(uint32_t position);
   // Whether another process holds the record's lock.
   bool RecordHeldElsewhere(uint32_t position) { return HeldElsewhere(position); }
+  // The place first in line for the record; false while another process has it.
+  bool TryQueue(uint32_t position);
+  void LeaveQueue(uint32_t position);
+  bool QueuedElsewhere(uint32_t position);
   // Whether another process has the file open.
   bool OpenElsewhere() { return HeldElsewhere(0); }
 

@@ -9,7 +9,9 @@
 // update or delete, Close, and (for locks taken inside a transaction) End/Abort release them.
 // A wait on a holder in this process can never end (the work of this process is serialised):
 // it answers 78 at once. A wait on another process polls up to kLockWaitMs, outside the get's
-// read (GetWithLockWaits).
+// read (GetWithLockWaits), first in line for the record once no other process is: a process
+// that takes a record someone else waits for would let a holder that unlocks and locks again
+// keep it from the waiter for the whole wait.
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -150,7 +152,7 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
     if (lf && !lf->usable()) return kStatusAccessDenied;  // no record lock can be held here
     if (lockWaited_ && lockWaited_->file == record.first && lockWaited_->position == position) {
       lockWaited_.reset();  // the wait took the byte for this get
-    } else if (lf && !lf->TryRecord(position)) {
+    } else if (lf && (lf->QueuedElsewhere(position) || !lf->TryRecord(position))) {
       conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
       if (!wait) return kStatusRecordInUse;
       lockWanted_ = RecordByte{record.first, position};
@@ -195,6 +197,14 @@ int16_t Engine::WaitForRecordLock() {
   using Clock = std::chrono::steady_clock;
   if (!lockWaitDeadline_) lockWaitDeadline_ = Clock::now() + kLockWaitMs;
   LockFile* lf = files_[wanted.file].lockFile.get();
+  struct Queue {
+    LockFile& lf;
+    uint32_t position;
+    bool first;
+    ~Queue() {
+      if (first) lf.LeaveQueue(position);
+    }
+  } queue{*lf, wanted.position, lf->TryQueue(wanted.position)};
   LockWaitNotice();
   for (;;) {
     // The flusher cannot run during the wait; nothing else here opens a read or bundle meanwhile.
@@ -204,7 +214,8 @@ int16_t Engine::WaitForRecordLock() {
       for (FileConnection* c : u.connections) c->CommitBundle();
       SettleReleases(id, u);
     }
-    if (lf->TryRecord(wanted.position)) {
+    if (!queue.first) queue.first = lf->TryQueue(wanted.position);
+    if (queue.first && lf->TryRecord(wanted.position)) {
       lockWaited_ = wanted;
       return kStatusSuccess;
     }

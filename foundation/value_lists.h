@@ -60,7 +60,7 @@ class TMessageListStringList : public StringList {
 };
 
 struct TBlobItem {
-  int32_t HeadID = 0;
+  int32_t HeadID = -1;  // until a head row stores the item
   String Name;
   TMemoryStream Blob;  // empty with the item, freed with it
   int32_t TableRecordId = 0;

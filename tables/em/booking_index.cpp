@@ -64,10 +64,16 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
 
 void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo,
                                         int32_t& insertCount, int32_t& updateCount) {
+  insertCount = 0;
+  updateCount = 0;
   TTableEMResourceGroupOwner& owners = *fTableEMResourceGroupOwner;
   for (owners.First(); !owners.Eof(); owners.Next()) {
-    RebuildIndexes(dateFromFrom, dateFromTo, owners.RecordId()->GetAsInteger(), insertCount,
-                   updateCount);
+    int32_t ownerInserts = 0;
+    int32_t ownerUpdates = 0;
+    RebuildIndexes(dateFromFrom, dateFromTo, owners.RecordId()->GetAsInteger(), ownerInserts,
+                   ownerUpdates);
+    insertCount += ownerInserts;
+    updateCount += ownerUpdates;
   }
 }
 

@@ -49,7 +49,7 @@ class TBookingIndexUtils {
 
   // Every owner, each in a transaction of its own, for the bookings and resource bookings whose
   // DateFrom lies in the window. Nothing is deleted: rows already there only get their Reserved
-  // refreshed. The counts are those of the last owner.
+  // refreshed. The counts add up every owner's rows.
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo);
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t& insertCount,
                       int32_t& updateCount);

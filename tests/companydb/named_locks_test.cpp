@@ -4,6 +4,7 @@
 // errors, the series locks and the record check by table class.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int32_t kMaxPaymentCount = 24748;  // "VOVI-MAXPAYMENTCOUNT", default 500
 constexpr int32_t kGiroSeries = 13;          // "AR-GIRONUMBER"
+constexpr int32_t kDrawnNumber = 12;         // a control number drawn by goods receipts
 constexpr int32_t kRecordLockFlag = 0x40;
 const String kLockedText = u"Ekki er hægt að vinna í þessari færslu þar sem hún er læst.\n";
 const String kAllocationText = u"Autoallocation in process. Can not proceed. anna";
@@ -118,6 +120,36 @@ TEST_F(NamedLocks, TheGeneralLockTakesAnyKeyWaitingOrNot) {
     EXPECT_EQ(e.ErrorNumber(), engine::kStatusRecordInUse);
   }
   SetLockRetryWait(previous);
+}
+
+// The named locks and the control-number draw share one table object: a draw made while one is
+// held is not refused for mixing lock kinds, and it leaves the named lock held.
+TEST_F(NamedLocks, AControlNumberIsDrawnWhileANamedLockIsHeld) {
+  const struct {
+    const char* name;
+    std::function<TvqTableBookmark()> take;
+    const char16_t* key;
+  } cases[] = {
+      {"posting lock", [&] { return db.LockPosting(); }, u"GE-POSTINGSEMAPHORE"},
+      {"general lock without waiting",
+       [&] { return db.LockPostingGeneral(u"IMPORT-RUNNING", false); }, u"IMPORT-RUNNING"},
+      {"semaphore",
+       [&] {
+         int32_t bookmark = 0;
+         EXPECT_TRUE(db.DbSemaphoreOn(kMaxPaymentCount, bookmark));
+         return static_cast<TvqTableBookmark>(bookmark);
+       },
+       u"VOVI-MAXPAYMENTCOUNT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TvqTableBookmark lock = c.take();
+    const int32_t before = db.GetGeCtrlNumber(kDrawnNumber);
+    EXPECT_EQ(db.GetNextGeCtrlNumber(kDrawnNumber), before + 1);
+    EXPECT_TRUE(SecondClient()->IsRecordLockedGeneral(c.key));
+    db.UnLockPosting(lock);
+    EXPECT_FALSE(SecondClient()->IsRecordLockedGeneral(c.key));
+  }
 }
 
 TEST_F(NamedLocks, DbSemaphoreIsTakenOnlyWhenNobodyHoldsIt) {

@@ -198,6 +198,20 @@ TEST(BlobManager, SavingAListDropsUnlistedBlobsUpdatesTextsAndStoresOnlyNewItems
   EXPECT_EQ(alfa.blobs.GetBlobList(kRecord, kTable + 1)->size(), 1u);
 }
 
+// No head has RecordId 0, so a new item is one no head stores yet: saving the list stores it.
+TEST(BlobManager, ANewItemOfAListIsStoredWithoutBeingMarkedAsNew) {
+  BlobCompany alfa;
+  TBlobList list;
+  list.push_back(std::make_unique<TBlobItem>());
+  list.back()->Name = u"new.txt";
+  list.back()->Blob.Write("abc", 3);
+  alfa.blobs.SaveBlobList(list, kRecord, kTable);
+  const std::unique_ptr<TBlobList> saved = alfa.blobs.GetBlobList(kRecord, kTable);
+  ASSERT_EQ(saved->size(), 1u);
+  EXPECT_EQ((*saved)[0]->Blob.Bytes(), (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_GT((*saved)[0]->HeadID, 0);
+}
+
 TEST(BlobManager, BlobsByNameIdAreKeptApartFromTheBlobsOfRecords) {
   BlobCompany alfa;
   TMemoryStream first = StreamOf(Pattern(2100));

@@ -337,6 +337,20 @@ TEST_F(FileLinkHelperLists, ACopySharesItsSourcesContent) {
   EXPECT_EQ(helper.GetFileLinkData(ItemOf(sameOwner)), u"%PDF-1.4 sample");
 }
 
+// Copies number from 0 on an owner without links, where saves and created links start at 1;
+// the numbers of one owner still never repeat.
+TEST_F(FileLinkHelperLists, CopiesOntoAnOwnerWithoutLinksNumberFromZero) {
+  const int32_t source = Run(Save());
+  const int32_t target = NewOwner();
+  const int32_t first = helper.CreateFileLinkCopy(source, kFolderTable, target, 0);
+  const int32_t second = helper.CreateFileLinkCopy(source, kFolderTable, target, 0);
+  EXPECT_EQ(IntOf(first, u"FileId"), 0);
+  EXPECT_EQ(IntOf(second, u"FileId"), 1);
+  const int32_t created =
+      alfa.db.CreateGeFileLink(u"b.pdf", u"C:\\D\\", kFolderTable, target, 0, true);
+  EXPECT_EQ(IntOf(created, u"FileId"), 2);
+}
+
 TEST_F(FileLinkHelperLists, SaveStoresTheNewItemsAllOrNothing) {
   const auto fileItem = [&](const String& name, const std::string& bytes) {
     const String file = alfa.files.File(name);

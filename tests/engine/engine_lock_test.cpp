@@ -94,6 +94,36 @@ TEST_F(EngineLockTest, LifetimesOfLocks) {
   EXPECT_EQ(LockDirect(b, 1, kBiasSingleNoWait), 0);
 }
 
+// A handle holds locks of one kind: a lock of the other kind is refused with 93, waiting or not,
+// until the handle's locks of the first kind are gone; another handle of the session may hold
+// the other kind meanwhile.
+TEST_F(EngineLockTest, OneHandleNeverHoldsSingleAndMultipleLocksAtOnce) {
+  const struct {
+    const char* name;
+    uint16_t held, asked;
+    int8_t unlockHeld;
+  } cases[] = {
+      {"single held, multiple asked", kBiasSingleNoWait, kBiasMultipleNoWait, 0},
+      {"single held, multiple asked with a wait", kBiasSingleWait, kBiasMultipleWait, 0},
+      {"multiple held, single asked", kBiasMultipleNoWait, kBiasSingleNoWait, -2},
+      {"multiple held, single asked with a wait", kBiasMultipleWait, kBiasSingleWait, -2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LockDirect(a, 1, c.held), 0);
+    EXPECT_EQ(LockDirect(a, 2, c.asked), kStatusIncompatibleLock);
+    EXPECT_EQ(LockDirect(a, 1, c.asked), kStatusIncompatibleLock) << "its own record too";
+    EXPECT_EQ(LockDirect(b, 2, kBiasSingleNoWait), 0) << "the refused lock was not taken";
+    ASSERT_EQ(Unlock(b, 0), 0);
+    EXPECT_EQ(LockDirect(probe, 2, c.asked), 0);
+    EXPECT_EQ(LockDirect(b, 1, kBiasSingleNoWait), kStatusRecordInUse) << "a keeps its lock";
+    ASSERT_EQ(Unlock(probe, -1, pos[2]), 0);
+    ASSERT_EQ(Unlock(a, c.unlockHeld), 0);
+    EXPECT_EQ(LockDirect(a, 2, c.asked), 0);
+    ASSERT_EQ(Unlock(a, -1, pos[2]), 0);
+  }
+}
+
 TEST_F(EngineLockTest, LockBiasOnAGetByKey) {
   a.key.fill(0);
   std::memcpy(a.key.data(), Int32(3).data(), 4);

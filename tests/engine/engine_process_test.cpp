@@ -313,6 +313,17 @@ class EngineProcessTest : public ::testing::Test {
   }
   void TearDown() override { c.Stop(); }
   int16_t LockDirect(int i, uint16_t bias) { return c.GetDirectLocked(pos[i], bias); }
+  // The holder's side of a draw on record 1: the update, then the end of its transaction or its
+  // unlock.
+  void HolderUpdatesAndLetsGo(int32_t value, bool inTransaction) {
+    EXPECT_EQ(c.Write(kOpUpdate, Pair(1, value)), 0);
+    if (inTransaction) {
+      EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+    } else {
+      c.length = 0;
+      EXPECT_EQ(c.Call(kOpUnlock, 0), 0);
+    }
+  }
   pid_t Hold(int8_t mode, uint32_t lock, const char* role = "hold") {
     const std::string ready = dir.File("ready" + std::to_string(++children));
     const pid_t pid = Spawn({{"ENGINE_ROLE", role},
@@ -443,13 +454,7 @@ TEST_F(EngineProcessTest, AWaiterForARecordLockGetsItAndTheFreshRecordOnceTheHol
                {"ENGINE_LOCK", std::to_string(pos[1])},
                {"ENGINE_INSERT", k.waiterHasBundle ? std::to_string(900 + round) : ""}});
     ASSERT_TRUE(WaitForFile(ready)) << "the waiter waits";
-    EXPECT_EQ(c.Write(kOpUpdate, Pair(1, before + 1)), 0);
-    if (k.holderInTransaction) {
-      EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
-    } else {
-      c.length = 0;
-      EXPECT_EQ(c.Call(kOpUnlock, 0), 0);
-    }
+    HolderUpdatesAndLetsGo(before + 1, k.holderInTransaction);
     ASSERT_EQ(Wait(waiter), 0);
     EXPECT_EQ(ReadBytes(FromAnsi(result)),
               "get 0 value " + std::to_string(before + 1) + " update 0 unlock 0 close 0");
@@ -458,6 +463,45 @@ TEST_F(EngineProcessTest, AWaiterForARecordLockGetsItAndTheFreshRecordOnceTheHol
     if (k.waiterHasBundle) {
       EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(900 + round)), 0);
     }
+  }
+}
+
+// A holder that draws again at once, as a loop over control numbers does, waits behind the other
+// process's waiter instead of taking the record back before the waiter's next poll: without its
+// place in line the waiter would lose every time until its wait ran out.
+TEST_F(EngineProcessTest, AHolderThatLocksAgainAtOnceComesAfterTheWaiter) {
+  const struct {
+    const char* name;
+    uint16_t bias;
+    bool holderInTransaction;
+  } cases[] = {
+      {"single lock", kBiasSingleWait, false},
+      {"multiple lock, the holder in a transaction", kBiasMultipleWait, true},
+  };
+  int round = 0;
+  for (const auto& k : cases) {
+    ++round;
+    SCOPED_TRACE(k.name);
+    if (k.holderInTransaction) ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+    ASSERT_EQ(c.Get(kOpGetEqual + k.bias, 0, Int32(1)), 0);
+    const int32_t before = ValueOf(c.Record());
+    const std::string ready = dir.File("queued" + std::to_string(round));
+    const std::string result = dir.File("second" + std::to_string(round));
+    const pid_t waiter = Spawn({{"ENGINE_ROLE", "waiter"},
+                                {"ENGINE_FILE", path},
+                                {"ENGINE_READY", ready},
+                                {"ENGINE_RESULT", result},
+                                {"ENGINE_GET", "equal"},
+                                {"ENGINE_BIAS", std::to_string(k.bias)}});
+    ASSERT_TRUE(WaitForFile(ready)) << "the waiter waits";
+    HolderUpdatesAndLetsGo(before + 1, k.holderInTransaction);
+    ASSERT_EQ(c.Get(kOpGetEqual + k.bias, 0, Int32(1)), 0) << "the lock again, after the waiter";
+    EXPECT_EQ(c.Record(), Pair(1, before + 2));
+    c.length = 0;
+    EXPECT_EQ(c.Call(kOpUnlock, k.bias == kBiasMultipleWait ? -2 : 0), 0);
+    ASSERT_EQ(Wait(waiter), 0);
+    EXPECT_EQ(ReadBytes(FromAnsi(result)),
+              "get 0 value " + std::to_string(before + 1) + " update 0 unlock 0 close 0");
   }
 }
 

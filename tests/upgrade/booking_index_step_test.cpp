@@ -1,6 +1,7 @@
 // The booking index built whole from the hotels' bookings and resource bookings.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "db/field/field.h"
@@ -128,6 +129,20 @@ TEST_F(BookingIndexStep, IndexesEveryDayOfEachHotelsBookingsOnceAndSwitchesTheIn
   }
   alfa.Run(286);
   EXPECT_EQ(IndexRows(alfa.database), expected);
+}
+
+// Both hotels' rows count, not only those of the hotel walked last.
+TEST_F(BookingIndexStep, TheAllHotelsRebuildCountsTheRowsOfEveryHotel) {
+  TBookingIndexUtils bookingIndex;
+  int32_t inserted = -1;
+  int32_t updated = -1;
+  bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max(), inserted, updated);
+  // H1: the resource booking's second day and the booking's three; H2: one day and two.
+  EXPECT_EQ(inserted, 7);
+  EXPECT_EQ(updated, 0);
+  bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max(), inserted, updated);
+  EXPECT_EQ(inserted, 0);
+  EXPECT_EQ(updated, 4) << "each booking and resource booking of both hotels";
 }
 
 TEST(BookingIndexStepFailure, ATableItCannotOpenStopsTheCompanyWithTheIndexOff) {
