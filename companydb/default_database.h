@@ -141,6 +141,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
+  // Whether keyValue exists in the table of the field's Viewid; True when no class is
+  // registered for it (lookups/generic_lookups.cpp).
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   // Stores, deletes or compares (result 1 when the whole record equals the stored default, 2

@@ -68,19 +68,8 @@ bool TvqDefaultDatabase::xExists(const std::vector<Variant>& key,
 bool TvqDefaultDatabase::xExists(const std::vector<Variant>& keyStart,
                                  const std::vector<Variant>& keyEnd,
                                  const TableClassInfo& tableClass, int32_t indexNumber) {
-  TvqTable& table = lookups::SharedLookupTable(*this, tableClass);
-  table.SetIndexNumber(indexNumber);
-  table.SetRange(keyStart, keyEnd);
-  bool holds = false;
-  try {
-    table.First();
-    holds = !table.Eof();
-  } catch (...) {
-    table.CancelRange();
-    throw;
-  }
-  table.CancelRange();
-  return holds;
+  return lookups::RangeHoldsRow(lookups::SharedLookupTable(*this, tableClass), indexNumber,
+                                keyStart, keyEnd, false);
 }
 
 // An item field is found by its code only: the items table's bar-code lookup comes with the

@@ -12,9 +12,10 @@ bool FindExact(TvqTable& table, int32_t indexNumber, const Key& key) {
   return table.Findkey(key);
 }
 
-bool RangeHoldsRow(TvqTable& table, int32_t indexNumber, const Key& key, bool keepRange) {
+bool RangeHoldsRow(TvqTable& table, int32_t indexNumber, const Key& start, const Key& end,
+                   bool keepRange) {
   table.SetIndexNumber(indexNumber);
-  table.SetRange(key, key);
+  table.SetRange(start, end);
   bool holds = false;
   try {
     table.First();

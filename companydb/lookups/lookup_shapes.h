@@ -19,8 +19,13 @@ using Key = std::vector<Variant>;
 
 // An exact search of the key on the index.
 bool FindExact(TvqTable& table, int32_t indexNumber, const Key& key);
-// Whether the range key..key of the index holds a row; the range stays set only with keepRange.
-bool RangeHoldsRow(TvqTable& table, int32_t indexNumber, const Key& key, bool keepRange);
+// Whether the range start..end of the index holds a row; the range stays set only with
+// keepRange (it is cancelled also when the read raises).
+bool RangeHoldsRow(TvqTable& table, int32_t indexNumber, const Key& start, const Key& end,
+                   bool keepRange);
+inline bool RangeHoldsRow(TvqTable& table, int32_t indexNumber, const Key& key, bool keepRange) {
+  return RangeHoldsRow(table, indexNumber, key, key, keepRange);
+}
 // The first row not below the key (fewer parts than the index), accepted when its leading
 // fields' texts equal the key parts by CompareTextIcelandic.
 bool FindByPrefix(TvqTable& table, int32_t indexNumber, const Key& key);

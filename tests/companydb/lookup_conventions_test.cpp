@@ -23,7 +23,7 @@ class LookupConventions : public PlannedTablesTest {
  protected:
   LookupConventions()
       : PlannedTablesTest({u"ARCUST", u"ARCONTCT", u"GEASTAT", u"GECTRLN", u"GECTRLS",
-                           u"GECTRLU"}) {
+                           u"GECTRLU", u"DOFUNDS"}) {
     Add(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"1000")},
                              {u"Name", Variant::Str(u"Jón")},
                              {u"RecType", Variant::Integer(0)}});
@@ -36,6 +36,9 @@ class LookupConventions : public PlannedTablesTest {
     // A1 has no contacts; A2, the next customer in key order, has one.
     Add(IDTABLEARCONTACTS, {{u"Customer", Variant::Str(u"A2")}, {u"Number", Variant::Str(u"K1")}});
     Add(IDTABLEGEACTIVITYSTATUS, {{u"Number", Variant::Integer(5)}, {u"Name", Variant::Str(u"Opin")}});
+    Add(IDTABLEGEDIMENSION3, {{u"FundCode", Variant::Str(u"SJ1")},
+                              {u"Name", Variant::Str(u"Sjóður eitt")},
+                              {u"FundPercent", Variant::Double(12.5)}});
     database->SetGeCtrlNumber(17689, 1);
   }
   void Add(int32_t tableId, Values values) {
@@ -104,6 +107,26 @@ TEST_F(LookupConventions, EachShapeAnswersAsTheConventionsSay) {
        u"False"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
+}
+
+TEST_F(LookupConventions, ANameMayBeReadFromTheRowTheTableAlreadyStandsOn) {
+  ASSERT_TRUE(database->DoFundExists(u"SJ1", true));
+  // Gone from the file, the fund is still the row the table stands on, in any letter case.
+  std::unique_ptr<TvqTable> funds = database->Factory(IDTABLEGEDIMENSION3, u"COMPANY");
+  funds->SetIndexNumber(1);
+  ASSERT_TRUE(funds->Findkey({Variant::Str(u"SJ1")}));
+  funds->Delete();
+  EXPECT_EQ(database->DoFundName(u"sj1"), u"Sjóður eitt");
+  EXPECT_DOUBLE_EQ(database->DoFundPercent(u"SJ1"), 12.5);
+  EXPECT_EQ(RaisedMessage([&] { database->DoFundExists(u"SJ1", true); }),
+            NotFound(u"Sjóður", u"SJ1"));
+  EXPECT_DOUBLE_EQ(database->DoFundPercent(u"SJ1"), 0);
+}
+
+TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
+  EXPECT_EQ(RaisedMessage([&] { database->Dim3Exists(u"SJ1", false); }),
+            u"table class _TTableOrFund (property GEDim3Table) is not built yet");
+  EXPECT_TRUE(database->DoFundExists(u"SJ1", false));
 }
 
 TEST_F(LookupConventions, TheGenericLookupsUseTheSharedInstanceOfTheClass) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "companydb/generated/ge_tables.h"
+#include "companydb/lookups/other_company.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -142,6 +143,22 @@ TEST_F(RegisterLookups, EachCodeTableRaisesWithItsCaption) {
       {"a currency's description of an absent code", [&] { return db.CurrencyName(u"NOK"); }, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
+}
+
+TEST_F(RegisterLookups, AnotherCompanysRowsAreLookedUpInItsOwnDatabase) {
+  Add(IDTABLEGEROUNDINGRULES, u"COMPANY", {{u"Code", Variant::Str(u"R1")}});
+  const auto exists = [](TvqDefaultDatabase& other) {
+    return other.GeRoundingRuleExists(u"R1", false);
+  };
+  EXPECT_FALSE(lookups::InOtherCompany(*database, u"BETA", exists));
+  EXPECT_TRUE(lookups::InOtherCompany(*database, u"ALFA", exists));
+  EXPECT_EQ(RaisedMessage([&] {
+              lookups::InOtherCompany(*database, u"BETA", [](TvqDefaultDatabase& other) {
+                return other.GeRoundingRuleExists(u"R1", true);
+              });
+            }),
+            u"Afrúningsregla \"R1\" er ekki til.");
+  EXPECT_TRUE(database->GeRoundingRuleExists(u"R1", false));
 }
 
 }  // namespace

@@ -31,9 +31,26 @@ class Refusals(unittest.TestCase):
             return gen_lookup_members.generate(root)
 
     def test_rows_it_serves(self):
-        outputs = self.generate("UserName\tnumber:String\t-\t-\tnumber\t"
-                                "via UserExists Name String \"\"\tnone\t-\t-\n")
-        self.assertIn("companydb/lookups/generated/subject_members.cpp", outputs)
+        rows = [
+            "UserName\tnumber:String\t-\t-\tnumber\tvia UserExists Name String \"\"\tnone\t-\t-",
+            # a sequence number of a line under its parent's record id
+            "LineExists\tparent:String line:String raiseIfNot:bool\tARContactTable\t1\t@parent line"
+            "\tsequence\tline\t-\tparent=CustomerExists:RecordId",
+            "TheRangeExists\tnumber:String\tARContactTable\t1\tnumber\trange keep\tnone\t-\t-",
+            "ThePrefixExists\tnumber:String raiseIfNot:bool\tARContactTable\t1\tnumber\tprefix"
+            "\ttablename\t-\t-",
+            "OtherThanMineExists\tnumber:String andNotThatRecordId:int32_t raiseIfNot:bool"
+            "\tARContactTable\t1\tnumber\tfound\t\"Kind %s\" 1 number\tnumber \":\" number"
+            "\tdup=RecordId:andNotThatRecordId",
+            "KindExists\tkind:TComboBox_CurrencyRate raiseIfNot:bool\tARContactTable\t2\t8 kind"
+            "\tfound\tvaluelist 161 kind\tkind\t-",
+        ]
+        outputs = self.generate("".join(row + "\n" for row in rows))
+        text = outputs["companydb/lookups/generated/subject_members.cpp"]
+        for call in ("lookups::LineCaption(table, 1, parent)", "RangeHoldsRow(table, 1,",
+                     "FindByPrefix", "lookups::TableNameCaption(table)",
+                     "!= andNotThatRecordId", "Variant::Integer(8)", "ValueListCaption(161"):
+            self.assertIn(call, text)
 
     def test_rows_it_refuses(self):
         cases = {

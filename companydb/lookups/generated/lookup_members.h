@@ -17,6 +17,9 @@ bool TimeClockUseProject();
 bool TimeClockUseProjectPhaeses();
 #include "companydb/lookups/generated/countries_members.h"
 #include "companydb/lookups/generated/customers_members.h"
+#include "companydb/lookups/generated/donations_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
+#include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/receivables_members.h"
+#include "companydb/lookups/generated/record_names_members.h"
 #include "companydb/lookups/generated/registers_members.h"
