@@ -40,6 +40,8 @@ class LookupConventions : public PlannedTablesTest {
                               {u"Name", Variant::Str(u"Sjóður eitt")},
                               {u"FundPercent", Variant::Double(12.5)}});
     database->SetGeCtrlNumber(17689, 1);
+    database->SetGeCtrlString(35, u"ISK");
+    database->SetGeUserCtrlInteger(17688, 1);
   }
   void Add(int32_t tableId, Values values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
@@ -104,6 +106,13 @@ TEST_F(LookupConventions, EachShapeAnswersAsTheConventionsSay) {
       {"a stored control number", [&] { return Answer(db.GeCtrlNumberValueExists(17689)); },
        u"True"},
       {"a user value never stored", [&] { return Answer(db.GeUserCtrlNumberValueExists(17689)); },
+       u"False"},
+      {"a stored user value", [&] { return Answer(db.GeUserCtrlNumberValueExists(17688)); },
+       u"True"},
+      {"a user text is stored under another key",
+       [&] { return Answer(db.GeUserCtrlStringValueExists(17688)); }, u"False"},
+      {"a stored control string", [&] { return Answer(db.GeCtrlStringValueExists(35)); }, u"True"},
+      {"a control string never stored", [&] { return Answer(db.GeCtrlStringValueExists(36)); },
        u"False"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;

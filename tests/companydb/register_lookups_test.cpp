@@ -25,7 +25,7 @@ class RegisterLookups : public PlannedCompanyTest {
   RegisterLookups()
       : PlannedCompanyTest({u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI", u"POSTCODE",
                             u"RSK408", u"ISAT95", u"ISAT2008", u"GEROUND", u"GERECODE",
-                            u"GEJOBTIT", u"GEUSRNOT"}) {
+                            u"GEJOBTIT", u"GEUSRNOT", u"LANGUAGE", u"GEPERIOD", u"GECTRLU"}) {
     database->SetGeCtrlString(kCompanyCurrencyCode, u"ISK");
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
@@ -112,6 +112,13 @@ TEST_F(RegisterLookups, EachCodeTableRaisesWithItsCaption) {
                                        {u"Description", Variant::Str(u"Forstjóri")}});
   Add(IDTABLEGEUSERNOTIFCATION, u"COMPANY", {{u"NotifyType", Variant::Integer(2)},
                                              {u"ShortDesc", Variant::Str(u"Samþykkt")}});
+  Add(IDTABLELANGUAGE, u"COMMON", {{u"Code", Variant::Str(u"is")},
+                                   {u"LocalName", Variant::Str(u"Íslenska")},
+                                   {u"EnglishName", Variant::Str(u"Icelandic")}});
+  Add(IDTABLEGEACCOUNTPERIODS, u"COMPANY",
+      {{u"PeriodId", Variant::Str(u"2026")},
+       {u"FromDate", Variant::UInt32(PackDateRec(2026, 1, 1))},
+       {u"ToDate", Variant::UInt32(PackDateRec(2026, 12, 31))}});
   TvqDefaultDatabase& db = *database;
   struct Case {
     const char* what;
@@ -141,6 +148,12 @@ TEST_F(RegisterLookups, EachCodeTableRaisesWithItsCaption) {
       {"a notification type that is missing", [&] { return db.GeUserNotificationDescription(3); },
        u""},
       {"a currency's description of an absent code", [&] { return db.CurrencyName(u"NOK"); }, u""},
+      {"a language's local name", [&] { return db.LanguageName(u"is", false); }, u"Íslenska"},
+      {"a language's English name", [&] { return db.LanguageName(u"is", true); }, u"Icelandic"},
+      {"a missing language", [&] { return db.LanguageName(u"fo", true); }, u""},
+      {"a period's first and last day", [&] { return db.AccountPeriodName(u"2026"); },
+       u"01.01.2026-31.12.2026"},
+      {"a missing period", [&] { return db.AccountPeriodName(u"2025"); }, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
 }
