@@ -199,6 +199,8 @@ class Subject:
         if kind == "parent":
             return f"lookups::ParentCaption(u{c[1]}, {int(c[2])}, {self.text(m, c[3])})"
         if kind == "line":
+            if m.result[0] != "sequence":
+                raise DataError(f"{m.where}: the line caption is for sequence results")
             return f"lookups::LineCaption(table, {m.index}, {self.text(m, m.key_parent)})"
         raise DataError(f"{m.where}: unknown caption {kind!r}")
 
@@ -253,16 +255,7 @@ class Subject:
                        f"{u(field)}) != {own};\n")
 
     def via_call(self, m, member):
-        if member not in self.known:
-            raise DataError(f"{m.where}: {member} is neither a row nor declared")
-        prop, extra = self.known[member]
-        args = [self.text_arg(m, t) for t in m.key] + ["false"] * extra
-        return prop, f"{member}({', '.join(args)})"
-
-    def text_arg(self, m, token):
-        if quoted(token):
-            return f"u{token}"
-        return token
+        return self.known_call(m, member, [f"u{t}" if quoted(t) else t for t in m.key])
 
     def answer(self, m, out):
         if m.caption[0] == "none" or not m.raises:
@@ -351,6 +344,7 @@ class Subject:
         return "".join(out)
 
     def known_call(self, m, member, keys):
+        """The call of another member with the keys, its remaining flags False."""
         if member not in self.known:
             raise DataError(f"{m.where}: {member} is neither a row nor declared")
         prop, extra = self.known[member]
