@@ -1,5 +1,5 @@
 // Existence tests on the registers a budget line is broken down by: sales persons, customer
-// groups, customers, item groups, projects and their phases. Each searches index 1 of the
+// groups, item groups, projects and their phases (customers are rows of the lookup data). Each searches index 1 of the
 // register's shared table and leaves it on the row found.
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
@@ -29,11 +29,6 @@ bool TvqDefaultDatabase::SalesPersonExists(const String& number, bool raiseIfNot
 bool TvqDefaultDatabase::CustomerGroupExists(const String& number, bool raiseIfNot) {
   return ExistsOnIndex1(tables::ARGroupTable(*this), number, raiseIfNot, u"Skuldunautaflokkur",
                         3018198);
-}
-
-bool TvqDefaultDatabase::CustomerExists(const String& number, bool raiseIfNot) {
-  return ExistsOnIndex1(tables::ARCustomerTable(*this), number, raiseIfNot, u"Skuldunautur",
-                        3018199);
 }
 
 bool TvqDefaultDatabase::ItemGroupExists(const String& number, bool raiseIfNot) {

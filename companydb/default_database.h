@@ -141,6 +141,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
+  // Whether keyValue exists in the table of the field's Viewid; True when no class is
+  // registered for it (lookups/generic_lookups.cpp).
   bool ViewIdExists(TvqField* field, const String& keyValue);
   void GetLookupList(TvqTable* table, TvqField* field, StringList& list);
   // Stores, deletes or compares (result 1 when the whole record equals the stored default, 2
@@ -405,7 +407,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // not-found text with the register's caption.
   bool SalesPersonExists(const String& number, bool raiseIfNot);
   bool CustomerGroupExists(const String& number, bool raiseIfNot);
-  bool CustomerExists(const String& number, bool raiseIfNot);
   bool ItemGroupExists(const String& number, bool raiseIfNot);
   bool PjJobExists(const String& number, bool raiseIfNot);
   bool PjPhaseExists(const String& number, bool raiseIfNot);
@@ -553,13 +554,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The record object of the open company's GeComp row; looked up again only when the file
   // changed or the table stands on another row. Raises the not-found text when there is none.
   GeCompanyObject& CurrentGeCompanyObject();
-
-  // --- general registers (register_lookups.cpp) ---
-  // The city of the post code, empty when there is none; the post code the table stands on is
-  // not searched again.
-  String ZipCodeName(const String& number);
-  // The user's Name through UserExists; empty when there is no such user.
-  String UserName(const String& number);
 
   // --- companies of the installation (companies.cpp) ---
   // The Exists lookups position their table on the row; a missing row with raiseIfNot raises the
@@ -839,8 +833,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   void TableDeleteHeadLineTransactions(TableClassFactory headTableClass,
                                        TableClassFactory lineTableClass, int32_t indexNumber,
                                        const std::vector<Variant>& values);
-  // --- core lookups and record defaults (record_defaults.cpp; ge_lookups.cpp,
-  // system_lookups.cpp) ---
+  // --- core lookups and record defaults (record_defaults.cpp; ge_lookups.cpp) ---
   // NATION index 1; a number of blanks only is missing. Raises the not-found text of
   // "Þjóðskránúmer" when asked to.
   bool NationNumberExists(const String& number, bool raiseIfNot);
@@ -854,9 +847,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SkarfurApiInitialized();
   // The newest ordinary barcode of the item, else its newest extra barcode, else empty.
   String NewestBarcode(const String& itemCode);
-  // GEDim1Table / VqMenusTable on index 1, positioned on the row when found.
+  // GEDim1Table on index 1, positioned on the row when found.
   bool Dim1Exists(const String& number, bool raiseIfNot);
-  bool VqMenuExists(const String& menuId, bool raiseIfNot);
 
   // --- variation lookups (variation_lookups.cpp) ---
   // INVariationTextTable / INVariationHeadTable on index 1 (Code), positioned on the row when
@@ -1198,8 +1190,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetInItemUnitCodeFromUBLUnitCode(const String& ublUnitCode);
   void GetUBLIdentities(const String& customerNumber, String& ublPrefix, String& ublIdentifier,
                         bool& isForeign);
-  // UBLConstantTable on index 1; constant category 1 holds the UBL unit codes.
-  bool UBLConstantExists(int32_t constantCategory, const String& key, bool raiseIfNot);
   // InUnitsTable on index 1, positioned on the unit when found; an empty code never exists.
   bool InUnitCodeExists(const String& unitCode, bool raiseIfNot);
 
@@ -1273,11 +1263,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
   // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
   int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
-  // --- withholding-tax parameters of a year (payroll_lookups.cpp) ---
-  // StadgreidsluforsendurTable on index 1, positioned on the year when found; a missing year
-  // with raiseIfNot raises the not-found text under the label of the year field.
-  bool StadgreidsluforsendurExists(const String& year, bool raiseIfNot);
-
   // --- event bookings and their hotels, as the booking index reads them
   // (em_booking_lookups.cpp) ---
   // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
@@ -1291,6 +1276,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   // temporary file that takes the data file's name at the end, so a rebuild cut short leaves the
   // temporary file and an empty data file.
   void CreateSoTotals();
+
+  // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
+  // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
+  // the not-found text of its caption ---
+#include "companydb/lookups/generated/lookup_members.h"
 
  private:
   // --- users (user_lookups.cpp) ---

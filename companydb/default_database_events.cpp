@@ -17,7 +17,6 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
                                              const TvqRecordIdValue&, int32_t) {
   NotBuiltYet(u"LookupDescription");
 }
-bool TvqDefaultDatabase::ViewIdExists(TvqField*, const String&) { NotBuiltYet(u"ViewIdExists"); }
 
 // Services of the trade modules that the company's money and stock queries call.
 double TvqDefaultDatabase::GetVatPercent(const String&, uint32_t) { NotBuiltYet(u"GetVatPercent"); }

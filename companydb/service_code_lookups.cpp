@@ -24,7 +24,6 @@ constexpr int32_t kMsgReceiver = 3032391;
 constexpr int32_t kMsgLanguage = 3038153;
 constexpr int32_t kMsgCountry = 3038321;
 constexpr int32_t kMsgNoSuchDim3 = 3045799;
-constexpr int32_t kMsgUBLConstant = 3047630;
 constexpr int32_t kMsgUnit = 3045173;
 constexpr int32_t kMsgActivityStatus = 3018797;
 constexpr int32_t kMsgDayOff = 3021645;
@@ -86,13 +85,6 @@ bool TvqDefaultDatabase::MemberNoDateExists(uint32_t noDate, int32_t groupType, 
       Find(tables::MENoDateTable(*this), 1,
            {Variant::UInt32(noDate), Variant::Integer(groupType), Variant::Integer(group)});
   return ExistsAnswer(found, raiseIfNot, u"Frídagur", kMsgDayOff, IntToStr(noDate));
-}
-
-bool TvqDefaultDatabase::UBLConstantExists(int32_t constantCategory, const String& key,
-                                           bool raiseIfNot) {
-  const bool found = Find(tables::UBLConstantTable(*this), 1,
-                          {Variant::Integer(constantCategory), Variant::Str(key)});
-  return ExistsAnswer(found, raiseIfNot, u"UBL fasti", kMsgUBLConstant, key);
 }
 
 bool TvqDefaultDatabase::InUnitCodeExists(const String& unitCode, bool raiseIfNot) {

@@ -7,6 +7,7 @@
 #include "db/table_tt_phone_log.h"
 #include "records/base_tables/settings_base_tables.h"
 #include "tables/ar_ap_table_classes.h"
+#include "tables/least_table_classes.h"
 #include "tables/em/em_resource_tables.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
@@ -161,6 +162,7 @@ void RegisterTableClasses() {
   RegisterKernelTableClasses();
   RegisterSettingsBaseTableClasses();
   RegisterARAPTableClasses();
+  RegisterLeastTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},

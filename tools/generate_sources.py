@@ -19,9 +19,11 @@ import gen_vocabulary  # noqa: E402
 import gen_enumerated_types  # noqa: E402
 import gen_table_getters  # noqa: E402
 import gen_value_objects  # noqa: E402
+import gen_lookup_members  # noqa: E402
+import gen_least_tables  # noqa: E402
 
 KINDS = [gen_record_definitions, gen_vocabulary, gen_enumerated_types, gen_table_getters,
-         gen_value_objects]
+         gen_value_objects, gen_lookup_members, gen_least_tables]
 
 
 def main():
@@ -45,7 +47,8 @@ def main():
                 path.parent.mkdir(parents=True, exist_ok=True)
                 path.write_text(text, encoding="utf-8")
         produced = {(root / rel).resolve() for rel in outputs}
-        for path in sorted(expected_dir.glob("*")):
+        dirs = {expected_dir} | set(root.glob(getattr(kind, "OUTPUT_GLOB", kind.OUTPUT_DIR)))
+        for path in sorted(p for d in sorted(dirs) for p in d.glob("*")):
             if path.resolve() not in produced:
                 if args.check:
                     stale.append(str(path.relative_to(root)) + " (not generated any more)")

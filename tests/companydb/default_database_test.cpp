@@ -193,10 +193,10 @@ TEST_F(DefaultDatabase_, TheTableHelperAccessorNamesWhatTheTableHas) {
 TEST_F(DefaultDatabase_, AnEventWhoseServiceIsMissingSaysWhichOne) {
   TvqDefaultDatabase database;
   try {
-    database.OnViewIdExists(nullptr, u"1");
+    database.OnGetLookupValue(nullptr, nullptr, u"1", TvqRecordIdValue(), 0);
     FAIL() << "nothing raised";
   } catch (const ENotBuiltYet& e) {
-    EXPECT_EQ(e.Message(), u"TvqDefaultDatabase.ViewIdExists is not built yet");
+    EXPECT_EQ(e.Message(), u"TvqDefaultDatabase.LookupDescription is not built yet");
   }
 }
 
