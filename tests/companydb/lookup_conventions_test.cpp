@@ -43,8 +43,13 @@ class LookupConventions : public PlannedTablesTest {
     database->SetGeCtrlString(35, u"ISK");
     database->SetGeUserCtrlInteger(17688, 1);
   }
+  // Through the table's class where one is built, so that rows are stored as the suite's own
+  // tables store them (customer numbers right-justified).
   void Add(int32_t tableId, Values values) {
-    std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
+    const TableClassInfo* tableClass = FindTableClassById(tableId);
+    std::unique_ptr<TvqTable> table = tableClass != nullptr && tableClass->create != nullptr
+                                          ? database->Factory(tableClass->create)
+                                          : database->Factory(tableId, u"COMPANY");
     table->Insert();
     for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
     table->Post();
@@ -156,11 +161,11 @@ TEST_F(LookupConventions, TheGenericLookupsUseTheSharedInstanceOfTheClass) {
   TvqTable& property = tables::ARCustomerTable(*database);
   ASSERT_TRUE(database->CustomerExists(u"3000", false));
   database->xExists({Variant::Str(u"1000")}, customers, 1, u"", u"");
-  EXPECT_EQ(property.vqFieldByName(u"Number")->GetAsString(), u"3000");
+  EXPECT_EQ(property.vqFieldByName(u"Number")->GetAsString(), u"        3000");
 }
 
 TEST_F(LookupConventions, AFieldsViewIdNamesTheTableItsValueMustExistIn) {
-  std::unique_ptr<TvqTable> customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  std::unique_ptr<TvqTable> customers = database->Factory(ClassOf(IDTABLEARCUSTOMERS).create);
   TvqField* name = customers->vqFieldByName(u"Name");
   name->Viewid = 99999;  // no class is registered for it
   EXPECT_TRUE(database->ViewIdExists(name, u"anything"));
@@ -169,10 +174,17 @@ TEST_F(LookupConventions, AFieldsViewIdNamesTheTableItsValueMustExistIn) {
   EXPECT_FALSE(database->ViewIdExists(name, u"1001"));
 
   // A contact field linked to the customer number: the pair is located on the contacts' index.
-  Add(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"A2")}});
-  customers->SetIndexNumber(1);
-  ASSERT_TRUE(customers->Findkey({Variant::Str(u"A2")}));
-  TvqField* number = customers->vqFieldByName(u"Number");
+  // The contacts' class keeps customer numbers as typed, so the link comes from a table that
+  // keeps them so too.
+  std::unique_ptr<TvqTable> typed = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  for (const char16_t* customer : {u"A2", u"A3"}) {
+    typed->Insert();
+    typed->vqFieldByName(u"Number")->SetAsString(customer);
+    typed->Post();
+  }
+  typed->SetIndexNumber(1);
+  ASSERT_TRUE(typed->Findkey({Variant::Str(u"A2")}));
+  TvqField* number = typed->vqFieldByName(u"Number");
   number->LinkToFieldKey = u"Customer";
   name->Viewid = IDTABLEARCONTACTS;
   name->LinkToField = number;
@@ -180,7 +192,7 @@ TEST_F(LookupConventions, AFieldsViewIdNamesTheTableItsValueMustExistIn) {
   name->LinkToFieldKey = u"Number";
   EXPECT_TRUE(database->ViewIdExists(name, u"K1"));
   EXPECT_FALSE(database->ViewIdExists(name, u"K2"));
-  ASSERT_TRUE(customers->Findkey({Variant::Str(u"1000")}));
+  ASSERT_TRUE(typed->Findkey({Variant::Str(u"A3")}));
   EXPECT_FALSE(database->ViewIdExists(name, u"K1"));
 }
 
