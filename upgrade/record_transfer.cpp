@@ -74,6 +74,9 @@ void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTra
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
   if (onMessage) onMessage(u"Transfering record:", String(), String(), 0);
   target.TakeStampRecordsOff();
+  // Switched off, a stamp would still go into an empty field; the fixed-length batch copies
+  // bytes, and a variable-length row posted one by one must come over the same.
+  target.KeepStampsAsTheyAre = true;
   if (onProgressCount) onProgressCount(source.EstimatedRecordCount());
   // The record manager changes indexes only outside a transaction, so they are dropped before it
   // starts and recreated after it ends.

@@ -498,6 +498,9 @@ class TvqTable : public DataSetCore,
   // Each stamp is then written only into an empty field.
   bool NoStampRecordCreated = false, NoStampRecordModified = false, NoStampRecordCreator = false,
        NoStampRecordModifier = false;
+  // No stamp is written at all, not even into an empty field: a copy of whole records keeps
+  // them as they were.
+  bool KeepStampsAsTheyAre = false;
   NotifyEvent BeforePostProcess, InternalBeforePost, InternalAfterPost, InternalAfterScroll,
       AfterPostDelete;
   DataSetErrorEvent OnBeforePostError;

@@ -308,6 +308,9 @@ void TvqTable::StampRecord(TRecordBuffer buffer, bool append) {
   const String user = Database() ? Database()->UserId : String();
   if (State() == dsInsert) {
     if (fSeqNumberIndexNumer >= 0) AssignSequenceNumber(buffer, append || GetBookmarkFlag(buffer) == bfEOF);
+  }
+  if (KeepStampsAsTheyAre) return;
+  if (State() == dsInsert) {
     if (fRecordCreator && (!NoStampRecordCreator || StampUserEmpty(*fRecordCreator, buffer))) {
       StoreStampUserName(*fRecordCreator, buffer, user);
     }

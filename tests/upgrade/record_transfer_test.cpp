@@ -72,7 +72,7 @@ TEST_F(RecordTransfer, LargerSourceRecordsAreCutToTheTargetsSize) {
   EXPECT_EQ(Read(Company() + u"TO.DAT").records, expected);
 }
 
-TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStamps) {
+TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStampsEvenEmptyOnes) {
   TableLayout variable = SampleLayout({{IdSegment()}});
   variable.spec.fileFlags = engine::kFileVariableLength;
   // Posted one by one, the records would otherwise name the copying user as their modifier.
@@ -81,6 +81,8 @@ TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStamps) {
   // A tail of memo lines: line ends, blanks before them, a cp1252 letter and a NUL.
   const std::string tail("L\xEDna  \r\n\xDE\0 \r\n", 13);
   for (RecordBytes& r : records) r.insert(r.end(), tail.begin(), tail.end());
+  // An empty stamp stays empty too: the copy is not a change of the record.
+  std::fill(records[1].begin() + 31, records[1].begin() + 40, uint8_t{0});
   MakeTable(Company(), u"FROM.DAT", variable, records);
   MakeTable(Company(), u"TO.DAT", variable);
   Transfer(u"FROM.DAT", u"TO.DAT");
