@@ -7,7 +7,6 @@
 #include "foundation/locale_manager.h"
 #include "foundation/path_parts.h"
 #include "foundation/text_helpers.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

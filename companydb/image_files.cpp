@@ -13,7 +13,6 @@
 #include "foundation/text_helpers.h"
 #include "foundation/value_lists.h"
 #include "platform/format.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic::image_files {
 namespace {

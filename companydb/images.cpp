@@ -9,6 +9,7 @@
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
 #include "documents/blob_manager.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/folder_helpers.h"
 #include "foundation/list_error.h"
 #include "foundation/memory_stream.h"
@@ -17,7 +18,6 @@
 #include "foundation/stored_paths.h"
 #include "platform/filesystem.h"
 #include "platform/format.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

@@ -15,7 +15,6 @@
 #include "foundation/paths_manager.h"
 #include "foundation/value_lists.h"
 #include "tools/sample/sample_record.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

@@ -12,11 +12,11 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/password_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic::test {
 namespace {
