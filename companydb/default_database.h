@@ -27,13 +27,13 @@
 #include <variant>
 #include <vector>
 
+#include "companydb/attachments/file_link_list.h"
 #include "companydb/company_records.h"
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
-#include "documents/file_link_list.h"
 #include "foundation/locale_manager.h"
 #include "foundation/value_lists.h"
 #include "platform/variant.h"

@@ -1,11 +1,11 @@
 #include "companydb/image_files.h"
 
+#include "companydb/attachments/blob_manager.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
-#include "documents/blob_manager.h"
 #include "foundation/file_helpers.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/path_parts.h"

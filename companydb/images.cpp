@@ -1,6 +1,7 @@
 // The pictures of records. In file mode an image link names a file in the picture folder (links
 // whose file is missing are left out); in database mode the pictures are blobs of the blob store,
 // written out to a new work folder for each look-up (the folders are not removed here).
+#include "companydb/attachments/blob_manager.h"
 #include "companydb/default_database.h"
 #include "companydb/file_link_rows.h"
 #include "companydb/generated/ge_tables.h"
@@ -8,7 +9,6 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
-#include "documents/blob_manager.h"
 #include "foundation/cannot_run_errors.h"
 #include "foundation/folder_helpers.h"
 #include "foundation/list_error.h"

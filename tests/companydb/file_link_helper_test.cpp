@@ -1,7 +1,7 @@
 // The file-link helper's save: stored content (zipped, in pieces) and web links on a checked
 // owner, their numbering and texts, the refusals that write nothing, and the duplicate register;
 // its lists (load and save), content reads through chains of copies, and link copies.
-#include "documents/file_link_helper.h"
+#include "companydb/attachments/file_link_helper.h"
 
 #include <gtest/gtest.h>
 

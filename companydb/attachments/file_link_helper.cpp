@@ -1,4 +1,4 @@
-#include "documents/file_link_helper.h"
+#include "companydb/attachments/file_link_helper.h"
 
 #include <algorithm>
 #include <memory>
