@@ -1319,7 +1319,8 @@ class TvqDefaultDatabase : public TvqDatabase {
                                 const std::function<bool(int32_t)>& accept = {});
   // Puts the empty template in place of a company table file (table_file_reset.h).
   void ResetTableFile(int32_t tableId);
-  // The sibling database of a company: made once with Factory, then reused.
+  // The sibling database of a company: made once by OtherCompanyDatabase (the id checked), then
+  // reused.
   TvqDefaultDatabase& SiblingDatabase(const String& company);
   // Refuses a non-administrator while the installation is in maintenance mode.
   void CheckMaintenanceMode();

@@ -37,9 +37,12 @@ TvqTable& ImageLinksOn(TvqDefaultDatabase& database, int32_t index) {
   return links;
 }
 
-// The full name of the link row's picture when the file exists, else empty.
+// The full name of the link row's picture when the file exists, else empty. A link without a
+// name names no file; a name that would leave the folder raises.
 String ExistingPicture(TvqTable& links, const String& folder) {
-  const String fileName = folder + TextOf(links, u"ImageName");
+  const String name = TextOf(links, u"ImageName");
+  if (name.empty()) return String();
+  const String fileName = folder + PlainPictureName(name);
   return StoredFileExists(fileName) ? fileName : String();
 }
 

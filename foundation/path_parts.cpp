@@ -35,6 +35,12 @@ AnsiStr ToShort(const String& text) {
 
 bool IsPathDelimiter(char16_t c) { return c == u'/' || c == u'\\'; }
 
+bool IsPlainPathPart(const String& name, size_t maxLength) {
+  return !name.empty() && name != u"." && name.size() <= maxLength &&
+         name.find_first_of(std::u16string_view(u"/\\\0", 3)) == String::npos &&
+         name.find(u"..") == String::npos;
+}
+
 String ExtractLastPathPart(const String& path) {
   const size_t delim = LastDelimiter(path);
   return delim == String::npos ? path : path.substr(delim + 1);
