@@ -36,9 +36,11 @@ AnsiStr ToShort(const String& text) {
 bool IsPathDelimiter(char16_t c) { return c == u'/' || c == u'\\'; }
 
 bool IsPlainPathPart(const String& name, size_t maxLength) {
-  return !name.empty() && name != u"." && name.size() <= maxLength &&
-         name.find_first_of(std::u16string_view(u"/\\\0", 3)) == String::npos &&
-         name.find(u"..") == String::npos;
+  if (name.empty() || name == u"." || name.size() > maxLength) return false;
+  for (const char16_t c : name) {
+    if (IsPathDelimiter(c) || c < 0x20 || c == 0x7F) return false;
+  }
+  return name.find(u"..") == String::npos;
 }
 
 String ExtractLastPathPart(const String& path) {
