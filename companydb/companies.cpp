@@ -54,7 +54,7 @@ int32_t TvqDefaultDatabase::GetCompanySystemTableRecordId(const String& companyI
 
 std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::OtherCompanyDatabase(
     const String& company) {
-  // The tables of a database join its company id to their folder unchecked.
+  // The id comes from data: refused before the new database reads anything of its folder.
   DataCompanyPath(company, false);
   return Factory(company, true);
 }

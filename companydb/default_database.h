@@ -27,13 +27,13 @@
 #include <variant>
 #include <vector>
 
+#include "companydb/attachments/file_link_list.h"
 #include "companydb/company_records.h"
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
-#include "documents/file_link_list.h"
 #include "foundation/locale_manager.h"
 #include "foundation/value_lists.h"
 #include "platform/variant.h"
@@ -1319,7 +1319,8 @@ class TvqDefaultDatabase : public TvqDatabase {
                                 const std::function<bool(int32_t)>& accept = {});
   // Puts the empty template in place of a company table file (table_file_reset.h).
   void ResetTableFile(int32_t tableId);
-  // The sibling database of a company: made once with Factory, then reused.
+  // The sibling database of a company: made once by OtherCompanyDatabase (the id checked), then
+  // reused.
   TvqDefaultDatabase& SiblingDatabase(const String& company);
   // Refuses a non-administrator while the installation is in maintenance mode.
   void CheckMaintenanceMode();

@@ -2,7 +2,7 @@
 // subsystems the company database calls. Each is not built yet and says so by name, so that no
 // caller mistakes a missing service for an answer.
 #include "companydb/default_database.h"
-#include "upgrade/company_upgrade_services.h"
+#include "foundation/cannot_run_errors.h"
 
 namespace brennic {
 namespace {

@@ -54,7 +54,7 @@ TvqDefaultDatabase& TvqDefaultDatabase::SiblingDatabase(const String& company) {
   for (const auto& sibling : fDatabaseList) {
     if (CompareTextIcelandic(sibling->Company(), company) == 0) return *sibling;
   }
-  fDatabaseList.push_back(Factory(company, true));
+  fDatabaseList.push_back(OtherCompanyDatabase(company));
   return *fDatabaseList.back();
 }
 

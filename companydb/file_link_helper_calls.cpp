@@ -1,13 +1,12 @@
 // The file-link calls that the attachment helper answers (loading and saving link lists, stored
 // content through shared links, attachments read from disk, link copies), and the lists built
 // on its loads.
+#include "companydb/attachments/file_link_helper.h"
 #include "companydb/default_database.h"
-#include "documents/file_link_helper.h"
 #include "foundation/file_helpers.h"
 #include "foundation/locale_manager.h"
 #include "foundation/path_parts.h"
 #include "foundation/text_helpers.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

@@ -1,19 +1,19 @@
 #include "companydb/image_files.h"
 
+#include "companydb/attachments/blob_manager.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
-#include "documents/blob_manager.h"
 #include "foundation/file_helpers.h"
 #include "foundation/icelandic_collation.h"
+#include "foundation/messages.h"
 #include "foundation/path_parts.h"
 #include "foundation/stored_paths.h"
 #include "foundation/text_helpers.h"
 #include "foundation/value_lists.h"
 #include "platform/format.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic::image_files {
 namespace {
@@ -24,8 +24,14 @@ constexpr int32_t kImagesInDatabase = 25975;
 constexpr int32_t kPictureFolder = 27;
 constexpr int32_t kItemBrowseFolder = 24664;
 
+constexpr int32_t kMsgSubFolderIllegal = 3021281;
+
 String FolderWithDelimiter(const String& folder) {
   return AddStoredFolderDelimiter(folder.substr(0, kShortStringMax)).substr(0, kShortStringMax);
+}
+
+[[noreturn]] void RefusePictureName(const String& name) {
+  throw Exception(Format(u"The picture name \"%s\" is not a file name", {name}));
 }
 
 }  // namespace
@@ -42,7 +48,9 @@ String PictureFolder(TvqDefaultDatabase& database, int32_t tableId, int32_t tabl
   if (database.ItemExists(tableRecordId, false)) {
     const String subFolder =
         tables::InItemsTable(database).vqFieldByName(u"ImageSubFolder")->GetAsString();
-    if (!RemoveChar(subFolder, u' ').empty()) folder = FolderWithDelimiter(folder + subFolder);
+    if (!RemoveChar(subFolder, u' ').empty()) {
+      folder = FolderWithDelimiter(folder + PlainSubFolder(subFolder));
+    }
   }
   return folder;
 }
@@ -65,11 +73,28 @@ std::unique_ptr<TBlobList> CompanyBlobList(TvqDefaultDatabase& database, int32_t
 
 String WriteBlobIntoFolder(const TBlobItem& blob, const String& folder) {
   const String name = ExtractLastPathPart(blob.Name);
-  if (name.empty() || name == u"." || name == u".." || blob.Name.find(u'\0') != String::npos) {
-    throw Exception(Format(u"The picture name \"%s\" is not a file name", {blob.Name}));
-  }
+  if (!IsPlainPathPart(name, kShortStringMax)) RefusePictureName(blob.Name);
   WriteBytesToFile(blob.Blob.Bytes(), folder + name);
   return name;
+}
+
+const String& PlainPictureName(const String& name) {
+  if (!IsPlainPathPart(name, kShortStringMax)) RefusePictureName(name);
+  return name;
+}
+
+bool SubFolderLeavesFolder(const String& subFolder) {
+  return !IsPlainPathPart(subFolder, kShortStringMax);
+}
+
+String IllegalSubFolderMessage(const String& subFolder) {
+  return FormatCatalogMessage(u"Mappan %s inniheldur ólögleg tákn", {subFolder},
+                              kMsgSubFolderIllegal);
+}
+
+const String& PlainSubFolder(const String& subFolder) {
+  if (SubFolderLeavesFolder(subFolder)) throw Exception(IllegalSubFolderMessage(subFolder));
+  return subFolder;
 }
 
 }  // namespace brennic::image_files

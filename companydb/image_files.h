@@ -26,9 +26,17 @@ int32_t ImageTypeOfExtension(const String& extension);
 std::unique_ptr<TBlobList> CompanyBlobList(TvqDefaultDatabase& database, int32_t tableRecordId,
                                            int32_t kind);
 // Writes the blob's content into folder (which ends with a delimiter) under the last part of its
-// Name, and answers that name. A name that is empty, ".", ".." or holds a NUL character throws
-// Exception and writes nothing, so a name from the data never leaves the folder.
+// Name, and answers that name. A last part that is not a plain name (IsPlainPathPart: empty, ".",
+// "..", NUL) throws Exception and writes nothing, so a name from the data never leaves the folder.
 String WriteBlobIntoFolder(const TBlobItem& blob, const String& folder);
+
+// Picture names and subfolders come from data and are joined to a folder. A picture name must be
+// one plain file name, else Exception; a subfolder one plain folder name, else Exception with
+// "Mappan %s inniheldur ólögleg tákn" (3021281), the text that refuses one chosen by hand.
+const String& PlainPictureName(const String& name);
+bool SubFolderLeavesFolder(const String& subFolder);
+String IllegalSubFolderMessage(const String& subFolder);
+const String& PlainSubFolder(const String& subFolder);
 
 }  // namespace image_files
 }  // namespace brennic

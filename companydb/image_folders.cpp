@@ -3,6 +3,7 @@
 // one plain name: it must never lead out of the browse folder.
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/image_files.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr size_t kLongestSubFolder = 10;
 constexpr int32_t kMsgNotSameFolder = 3021279;
 constexpr int32_t kMsgSubFolderTooLong = 3021280;
-constexpr int32_t kMsgSubFolderIllegal = 3021281;
-
-// A delimiter of either kind, or "..", would leave the browse folder.
-bool LeavesFolder(const String& subFolder) {
-  return subFolder.find_first_of(u"\\/") != String::npos || subFolder == u"..";
-}
 
 }  // namespace
 
@@ -35,7 +30,8 @@ void TvqDefaultDatabase::AddINItemImageSubFolderToImagePath(const String& theKey
   const String subFolder =
       tables::InItemsTable(*this).vqFieldByName(u"ImageSubFolder")->GetAsString();
   if (RemoveChar(subFolder, u' ').empty()) return;
-  const String folder = AddStoredFolderDelimiter(theFullImagePath) + subFolder;
+  const String folder =
+      AddStoredFolderDelimiter(theFullImagePath) + image_files::PlainSubFolder(subFolder);
   if (!StoredFolderExists(folder)) return;
   theSubFolder = subFolder;
   theFullImagePath = folder;
@@ -55,9 +51,8 @@ String TvqDefaultDatabase::InItemBasicBrowseImagePathOk(
     return FormatCatalogMessage(u"Mappan %s má ekki vera lengri en %s stafir.",
                                 {theSubFolder, String(u"10")}, kMsgSubFolderTooLong);
   }
-  if (LeavesFolder(theSubFolder)) {
-    return FormatCatalogMessage(u"Mappan %s inniheldur ólögleg tákn", {theSubFolder},
-                                kMsgSubFolderIllegal);
+  if (image_files::SubFolderLeavesFolder(theSubFolder)) {
+    return image_files::IllegalSubFolderMessage(theSubFolder);
   }
   return String();
 }

@@ -1,6 +1,7 @@
 // The pictures of records. In file mode an image link names a file in the picture folder (links
 // whose file is missing are left out); in database mode the pictures are blobs of the blob store,
 // written out to a new work folder for each look-up (the folders are not removed here).
+#include "companydb/attachments/blob_manager.h"
 #include "companydb/default_database.h"
 #include "companydb/file_link_rows.h"
 #include "companydb/generated/ge_tables.h"
@@ -8,7 +9,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
-#include "documents/blob_manager.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/folder_helpers.h"
 #include "foundation/list_error.h"
 #include "foundation/memory_stream.h"
@@ -17,7 +18,6 @@
 #include "foundation/stored_paths.h"
 #include "platform/filesystem.h"
 #include "platform/format.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 
@@ -37,9 +37,12 @@ TvqTable& ImageLinksOn(TvqDefaultDatabase& database, int32_t index) {
   return links;
 }
 
-// The full name of the link row's picture when the file exists, else empty.
+// The full name of the link row's picture when the file exists, else empty. A link without a
+// name names no file; a name that would leave the folder raises.
 String ExistingPicture(TvqTable& links, const String& folder) {
-  const String fileName = folder + TextOf(links, u"ImageName");
+  const String name = TextOf(links, u"ImageName");
+  if (name.empty()) return String();
+  const String fileName = folder + PlainPictureName(name);
   return StoredFileExists(fileName) ? fileName : String();
 }
 

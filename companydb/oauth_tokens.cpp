@@ -8,10 +8,10 @@
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/values/generated/value_objects.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

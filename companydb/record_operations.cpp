@@ -11,8 +11,8 @@
 #include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "tables/ge/activity_link_table.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

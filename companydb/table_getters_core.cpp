@@ -8,8 +8,8 @@
 #include "companydb/table_getters.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
+#include "foundation/cannot_run_errors.h"
 #include "tables/so/veinsp_table.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

@@ -3,10 +3,10 @@
 #include "companydb/default_database.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "tables/system/users_table.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/table_registry.h"
+#include "foundation/path_parts.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 
@@ -12,18 +13,15 @@ constexpr size_t kMaxCompanyIdLength = 8;
   throw Exception(message + u"- TvqDatabase.DataCompanyPath");
 }
 
-// Company ids also come from data (a linked company): one that could leave the company folder is
-// refused instead of joined.
-bool SafeCompanyId(const String& id) {
-  return id.size() <= kMaxCompanyIdLength && id.find(u'/') == String::npos &&
-         id.find(u'\\') == String::npos && id.find(u"..") == String::npos;
-}
-
 }  // namespace
+
+bool TvqDatabase::ValidCompanyId(const String& companyId) {
+  return IsPlainPathPart(companyId, kMaxCompanyIdLength);
+}
 
 String TvqDatabase::DataCompanyPath(const String& companyId, bool checkDir) const {
   if (companyId.empty()) FailCompanyPath(u"Company not set.");
-  if (!SafeCompanyId(companyId)) FailCompanyPath(u"Invalid company id \"" + companyId + u"\".");
+  if (!ValidCompanyId(companyId)) FailCompanyPath(u"Invalid company id \"" + companyId + u"\".");
   const String path = fDirectory + u"COMPANY" + PathDelim + companyId;
   if (checkDir && !DirectoryExists(path)) FailCompanyPath(u"Directory " + path + u" not found.");
   return path;

@@ -154,8 +154,10 @@ class TvqDatabase : public TvqDatabaseEvents {
   std::unique_ptr<TvqDatabase> CloneDatabase(const String& newCompany) const;
 
   // --- company paths (company_paths.cpp); failures raise Exception ---
-  // Directory + "COMPANY/" + companyId. Refuses an empty id and, since ids also come from data, one
-  // with a folder delimiter, "..", or more than 8 characters.
+  // Company ids also come from data (a linked company): whether the id names one folder inside
+  // the company folder (no delimiter, "..", NUL, at most 8 characters).
+  static bool ValidCompanyId(const String& companyId);
+  // Directory + "COMPANY/" + companyId. Refuses an empty id and one that is not ValidCompanyId.
   String DataCompanyPath(const String& companyId, bool checkDir) const;
   // DataCompanyPath + "/" + the table's file name with ".DAT".
   String DataCompanyFileNamePath(const String& companyId, int32_t fileId, bool checkDir) const;

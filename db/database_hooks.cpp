@@ -1,6 +1,7 @@
 // The base behaviour of the database's virtual hooks: the application's database class overrides
 // them; here they do nothing, answer "no", or read the owner-control record through the helper.
 #include <memory>
+#include <vector>
 
 #include "db/database.h"
 #include "db/database_helper.h"
@@ -49,14 +50,15 @@ bool TvqDatabase::UserHasAdminRights(const String&) { return false; }
 bool TvqDatabase::UserColumnOrderChangeNotAllowed(const String&) { return false; }
 
 // The owner-control file: the first that exists of the data directory, its company folder and
-// the company's own folder; "" when none does.
+// the company's own folder (never looked for under a company id that would leave the company
+// folder); "" when none does.
 static String OwnerControlFile(const TvqDatabase& database, const String& fileName) {
   const String company = String(u"COMPANY") + PathDelim;
-  const String candidates[] = {
-      database.Directory() + fileName,
-      database.Directory() + company + fileName,
-      database.Directory() + company + database.Company() + PathDelim + fileName,
-  };
+  std::vector<String> candidates = {database.Directory() + fileName,
+                                    database.Directory() + company + fileName};
+  if (TvqDatabase::ValidCompanyId(database.Company())) {
+    candidates.push_back(database.Directory() + company + database.Company() + PathDelim + fileName);
+  }
   for (const String& candidate : candidates) {
     if (FileExists(candidate)) return candidate;
   }

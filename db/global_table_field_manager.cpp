@@ -1,17 +1,12 @@
 #include "db/table_field_manager.h"
 #include "foundation/icelandic_collation.h"
+#include "foundation/path_parts.h"
 #include "foundation/process_identity.h"
 #include "platform/filesystem.h"
 
 namespace brennic {
 
-bool IsPlainFileNamePart(const String& name) {
-  if (name.empty() || name.find(u"..") != String::npos) return false;
-  for (char16_t c : name) {
-    if (c == u'/' || c == u'\\' || c < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
+bool IsPlainFileNamePart(const String& name) { return IsPlainPathPart(name); }
 
 String UserTableDefExtension(const String& dataDirectory) {
   const String user = GetWindowsUserName();

@@ -35,6 +35,14 @@ AnsiStr ToShort(const String& text) {
 
 bool IsPathDelimiter(char16_t c) { return c == u'/' || c == u'\\'; }
 
+bool IsPlainPathPart(const String& name, size_t maxLength) {
+  if (name.empty() || name == u"." || name.size() > maxLength) return false;
+  for (const char16_t c : name) {
+    if (IsPathDelimiter(c) || c < 0x20 || c == 0x7F) return false;
+  }
+  return name.find(u"..") == String::npos;
+}
+
 String ExtractLastPathPart(const String& path) {
   const size_t delim = LastDelimiter(path);
   return delim == String::npos ? path : path.substr(delim + 1);

@@ -11,6 +11,12 @@ namespace brennic {
 
 bool IsPathDelimiter(char16_t c);
 
+// Whether a name from data (a company id, a login name, a picture's name, a subfolder) may be
+// joined to a folder: it must name something inside it, so it is not empty or ".", holds no
+// delimiter of either kind, no "..", no control character (NUL among them), and has at most
+// maxLength characters.
+bool IsPlainPathPart(const String& name, size_t maxLength = String::npos);
+
 // The text after the last delimiter; the whole text when it has none.
 String ExtractLastPathPart(const String& path);
 // The text up to and including its last delimiter; empty when it has none.

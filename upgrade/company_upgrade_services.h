@@ -10,24 +10,13 @@
 #include <memory>
 #include <optional>
 
-#include "platform/exception.h"
+#include "foundation/cannot_run_errors.h"
 #include "platform/text.h"
 #include "upgrade/progress_handlers.h"
 
 namespace brennic {
 
 class TvqDefaultDatabase;
-
-// Something the upgrade needs that this build lacks. Steps that swallow their own failures never
-// swallow this (nor any other EStepCannotRun): the company stops before the step is stored.
-class EStepCannotRun : public Exception {
- public:
-  using Exception::Exception;
-};
-class ENotBuiltYet : public EStepCannotRun {
- public:
-  using EStepCannotRun::EStepCannotRun;
-};
 
 // How the company loop opens a company database.
 struct TCompanyOpenParams {

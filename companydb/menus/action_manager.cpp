@@ -3,8 +3,8 @@
 #include "companydb/default_database.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "foundation/cannot_run_errors.h"
 #include "tables/system/action_tables.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

@@ -144,6 +144,11 @@ String TvqTable::Directory() const {
   if (UseCompany) {
     const String company = db->Company();
     if (!company.empty()) {
+      // The company may come from data (a linked company): it must stay one folder in there.
+      if (!TvqDatabase::ValidCompanyId(company)) {
+        RaiseDatabaseError(u"Open error - Invalid company \"%s\" in table \"%s\", \"%s\"",
+                           {company, fTableName, dir}, kErrNoCompany);
+      }
       dir += company + u"/";
     } else if (!db->DontThrowErrorIfNoCompany) {
       RaiseDatabaseError(u"Open error - Company not set in table \"%s\", \"%s\"", {fTableName, dir},

@@ -1,9 +1,9 @@
 #include "tables/in/items_table.h"
 
 #include "db/table_ids.h"
+#include "foundation/cannot_run_errors.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

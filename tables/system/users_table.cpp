@@ -15,6 +15,7 @@
 #include "foundation/icelandic_collation.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
+#include "foundation/path_parts.h"
 #include "foundation/random_texts.h"
 #include "foundation/text_helpers.h"
 #include "platform/exception.h"
@@ -50,11 +51,7 @@ bool NoBlanksEmpty(const String& text) { return RemoveChar(text, u' ').empty(); 
 bool TrimmedEmpty(const String& text) { return Trim(text).empty(); }
 
 bool IsPlainFolderName(const String& name) {
-  if (name.empty() || name == u"." || name == u"..") return false;
-  for (char16_t c : name) {
-    if (c == u'/' || c == u'\\' || c == u':' || c == u'\0') return false;
-  }
-  return name.find(u"..") == String::npos;
+  return IsPlainPathPart(name) && name.find(u':') == String::npos;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/locale_manager.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
+#include "foundation/path_parts.h"
 #include "foundation/paths_manager.h"
 #include "foundation/text_helpers.h"
 #include "platform/filesystem.h"
@@ -41,9 +42,7 @@ String MainMenuDescription(TvqSupportedCountries country) {
 }  // namespace
 
 bool MenuFileExists(const String& menuFile) {
-  if (menuFile.find_first_of(u"/\\*?") != String::npos) return false;
-  if (menuFile.find(u"..") != String::npos) return false;
-  if (menuFile.empty()) return false;
+  if (!IsPlainPathPart(menuFile) || menuFile.find_first_of(u"*?") != String::npos) return false;
   return FileMaskExists(IncludeTrailingPathDelimiter(ThePathsManager().MenuPath) + menuFile);
 }
 

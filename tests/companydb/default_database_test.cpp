@@ -13,8 +13,8 @@
 #include "db/table/table.h"
 #include "db/table_field_manager.h"
 #include "db/table_ids.h"
+#include "foundation/cannot_run_errors.h"
 #include "support/dictionary_fixture.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

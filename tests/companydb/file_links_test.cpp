@@ -15,7 +15,6 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

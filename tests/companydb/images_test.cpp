@@ -9,13 +9,14 @@
 
 #include "companydb/file_links_fixture.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/image_files.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/paths_manager.h"
 #include "foundation/value_lists.h"
+#include "support/raised_message.h"
 #include "tools/sample/sample_record.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {
@@ -81,6 +82,59 @@ TEST(Images, APictureIsFoundInItsTablesFolderAndMissingFilesAreLeftOut) {
   alfa.MakeFile(u"Browse/Vorur/a.jpg");
   alfa.db.SetGeCtrlString(24664, alfa.files.File(u"Browse/"));
   EXPECT_EQ(alfa.db.GetPicturePath(kItemTable, kItemId, 0), alfa.files.File(u"Browse/Vorur/a.jpg"));
+}
+
+// Beside the picture folder lies outside.jpg, which each name below would reach if joined as it
+// is.
+TEST(Images, APictureNameThatWouldLeaveThePictureFolderIsRefused) {
+  Pictures alfa;
+  alfa.MakeFile(u"outside.jpg");
+  alfa.MakeFile(u"Pictures/in/x.jpg");
+  const String hostile[] = {u"../outside.jpg",       u"..\\outside.jpg", u"in/../../outside.jpg",
+                            alfa.files.File(u"outside.jpg"), u"..",          u".",
+                            u"in\\..\\..\\outside.jpg"};
+  int32_t record = 100;
+  for (const String& name : hostile) {
+    SCOPED_TRACE(ToUtf8(name));
+    alfa.db.AddPictureToRecord(kOtherTable, ++record, u"p", name, nullptr);
+    const String refused = u"The picture name \"" + name + u"\" is not a file name";
+    EXPECT_EQ(test::RaisedMessage([&] { alfa.db.GetPicturePath(kOtherTable, record, 0); }), refused);
+    EXPECT_EQ(test::RaisedMessage([&] { alfa.db.GetAllLinkedImages(kOtherTable, record); }),
+              refused);
+  }
+  // A link without a name names no file, as before.
+  alfa.db.AddPictureToRecord(kOtherTable, ++record, u"p", u"", nullptr);
+  EXPECT_EQ(alfa.db.GetPicturePath(kOtherTable, record, 0), u"");
+  EXPECT_EQ(alfa.db.GetAllLinkedImages(kOtherTable, record), nullptr);
+}
+
+// Pictures/a.jpg, a.jpg and Out/a.jpg beside the picture folder: each subfolder below would lead
+// from the picture or browse folder to one of them.
+TEST(Images, AnItemSubfolderThatWouldLeaveItsFolderIsRefused) {
+  Pictures alfa;
+  alfa.MakeFile(u"a.jpg");
+  alfa.MakeFile(u"Out/a.jpg");
+  alfa.MakeFile(u"Pictures/a.jpg");
+  alfa.db.AddPictureToRecord(kItemTable, kItemId, u"p", u"a.jpg", nullptr);
+  for (const char16_t* subFolder :
+       {u"..", u"../Out", u"..\\Out", u"Vorur/../..", u"/Out", u".", u"a..b"}) {
+    SCOPED_TRACE(ToUtf8(subFolder));
+    TvqTable& items = tables::InItemsTable(alfa.db);
+    ASSERT_TRUE(alfa.db.ItemExists(kItemId, false));
+    items.Edit();
+    items.vqFieldByName(u"ImageSubFolder")->SetAsString(subFolder);
+    items.Post();
+    const String refused = u"Mappan " + String(subFolder) + u" inniheldur ólögleg tákn";
+    EXPECT_EQ(test::RaisedMessage([&] { alfa.db.GetPicturePath(kItemTable, kItemId, 0); }),
+              refused);
+    String folder = alfa.files.File(u"Pictures");
+    String chosen = u"unchanged";
+    EXPECT_EQ(test::RaisedMessage(
+                  [&] { alfa.db.AddINItemImageSubFolderToImagePath(u"V1", folder, chosen); }),
+              refused);
+    EXPECT_EQ(folder, alfa.files.File(u"Pictures"));
+    EXPECT_EQ(chosen, u"");
+  }
 }
 
 TEST(Images, TheRecordsSingleLinkIsMadeOnceThenRewritten) {
@@ -184,6 +238,8 @@ TEST(Images, AChosenPictureAndSubfolderAreCheckedAgainstTheBrowseFolder) {
       {u"/srv/a.jpg", u"/srv/", u"a\\b", u"Mappan a\\b inniheldur ólögleg tákn"},
       {u"/srv/a.jpg", u"/srv/", u"a/b", u"Mappan a/b inniheldur ólögleg tákn"},
       {u"/srv/a.jpg", u"/srv/", u"..", u"Mappan .. inniheldur ólögleg tákn"},
+      {u"/srv/a.jpg", u"/srv/", u".", u"Mappan . inniheldur ólögleg tákn"},
+      {u"/srv/a.jpg", u"/srv/", u"a..b", u"Mappan a..b inniheldur ólögleg tákn"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(alfa.db.InItemBasicBrowseImagePathOk(c.chosen, c.browse, c.subFolder), c.expected)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "companydb/companies_fixture.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
 #include "records/companies/company_tables.h"
 #include "support/raised_message.h"
 #include "tables/ge/communication_code_tables.h"
@@ -126,6 +128,28 @@ TEST_F(MemberSystem, TheBookingCenterLinkNeedsTheSettingAndAnExistingCompany) {
   EXPECT_EQ(database->GetCompanyIfLinkToBookingCenter(), u"BETA");
   database->SetGeCtrlString(24727, u"ZETA");
   EXPECT_EQ(database->GetCompanyIfLinkToBookingCenter(), u"");
+}
+
+// Tables of the journal are bound to the booking center's database, whose company id comes from
+// the company table: an id that would leave the company folder is refused before that database
+// is made.
+TEST_F(MemberSystem, ABookingCenterWhoseIdWouldLeaveTheCompanyFolderIsNeverOpened) {
+  database->SetGeCtrlNumber(24767, 1);
+  for (const char16_t* center : {u"..", u".", u"../BETA", u"A/B", u"A\\B", u"..\\", u"a..b"}) {
+    SCOPED_TRACE(ToUtf8(center));
+    AddCompanies({center});
+    database->SetGeCtrlString(24727, center);
+    ASSERT_EQ(database->GetCompanyIfLinkToBookingCenter(), center);
+    TvqTable journal(database.get());
+    journal.SetTableID(IDTABLEORJOURNALHEAD);
+    journal.SetTableName(u"ORJHEAD.DAT");
+    journal.SetDatapath(u"COMPANY");
+    journal.UseCompany = true;
+    const String raised = test::RaisedMessage([&] { journal.Open(); });
+    EXPECT_NE(raised.find(u"Invalid company id \"" + String(center) + u"\""), String::npos)
+        << ToUtf8(raised);
+    EXPECT_EQ(journal.Database(), database.get());
+  }
 }
 
 using CodeNames = test::CompaniesTest;

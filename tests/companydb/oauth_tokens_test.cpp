@@ -11,10 +11,10 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "platform/exception.h"
 #include "records/companies/company_tables.h"
 #include "records/values/generated/value_objects.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

@@ -8,7 +8,7 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "upgrade/company_upgrade_services.h"
+#include "foundation/cannot_run_errors.h"
 
 namespace brennic {
 namespace {

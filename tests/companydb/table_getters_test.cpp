@@ -18,11 +18,11 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
+#include "foundation/cannot_run_errors.h"
 #include "support/table_fixture.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/table_classes.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

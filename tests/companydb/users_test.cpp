@@ -10,12 +10,12 @@
 #include "companydb/users_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/password_helper.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "tables/system/users_table.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {

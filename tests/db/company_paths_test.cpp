@@ -29,8 +29,10 @@ TEST(CompanyPaths, RefuseIdsThatCouldLeaveTheCompanyFolder) {
   db.SetDirectory(u"/data");
   const String suffix = u"- TvqDatabase.DataCompanyPath";
   EXPECT_EQ(PathError(db, u"", false), u"Company not set." + suffix);
-  for (const char16_t* id : {u"..", u"../0001", u"0001/..", u"a/b", u"a\\b", u"123456789"}) {
-    EXPECT_EQ(PathError(db, id, false), u"Invalid company id \"" + String(id) + u"\"." + suffix)
+  for (const String& id : {String(u".."), String(u"../0001"), String(u"0001/.."), String(u"a/b"),
+                           String(u"a\\b"), String(u"123456789"), String(u"."),
+                           String(u"a\0b", 3)}) {
+    EXPECT_EQ(PathError(db, id, false), u"Invalid company id \"" + id + u"\"." + suffix)
         << ToUtf8(id);
   }
   EXPECT_EQ(PathError(db, u"12345678", false), u"(none)");

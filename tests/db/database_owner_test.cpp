@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "db/database.h"
 #include "db/database_helper.h"
@@ -92,6 +93,15 @@ TEST_F(OwnerRecord, WithoutHelperOrControlFileThereIsNoSeed) {
   EXPECT_EQ(bare.LoadTableOwner(), u"");
   db.SetCompany(u"0002");
   EXPECT_EQ(db.LoadTableOwner(), u"");
+}
+
+TEST_F(OwnerRecord, NoSeedIsReadFromAFolderACompanyIdWouldLeadTo) {
+  ASSERT_TRUE(ForceDirectories(dir.File(u"OUT")));
+  std::filesystem::copy_file(ToUtf8(controlFile), ToUtf8(dir.File(u"OUT/GECTRL.DAT")));
+  for (const char16_t* company : {u"../OUT", u"..\\OUT"}) {
+    db.SetCompany(company);
+    EXPECT_EQ(db.LoadTableOwner(), u"") << ToUtf8(company);
+  }
 }
 
 TEST_F(OwnerRecord, ACloneIsConnectedToItsOwnCompanyWithTheSamePaths) {

@@ -207,6 +207,38 @@ TEST_F(TableOpen, TheDirectoryFollowsTheDatabaseAndTheCompany) {
   EXPECT_EQ(table->Directory(), Dir() + u"COMPANY/");
 }
 
+// The company can come from data; joined unchecked, ".." would open SAMPLE.DAT beside the
+// company folder.
+TEST_F(TableOpen, ACompanyThatWouldLeaveTheCompanyFolderIsRefused) {
+  CreateSample(1);
+  const String hostile[] = {u"..",  u".",         u"../..", u"A/B",         u"A\\B",
+                            u"..\\", String(u"A\0B", 3), u"123456789", u"a..b"};
+  const auto onCompany = [&](const String& company) {
+    db.SetConnected(false);
+    db.SetCompany(company);
+    db.SetConnected(true);
+  };
+  for (const String& company : hostile) {
+    SCOPED_TRACE(ToUtf8(company));
+    onCompany(company);
+    auto table = NewTable();
+    table->SetDatapath(u"COMPANY");
+    table->UseCompany = true;
+    const auto [number, message] = ErrorOf([&] { table->Directory(); });
+    EXPECT_EQ(number, kErrNoCompany);
+    EXPECT_NE(message.find(u"Invalid company"), String::npos) << ToUtf8(message);
+    EXPECT_EQ(ErrorOf([&] { table->Open(); }).first, kErrNoCompany);
+    EXPECT_FALSE(table->Active());
+  }
+  for (const char16_t* company : {u"0001", u"12345678", u"A.B"}) {
+    onCompany(company);
+    auto table = NewTable();
+    table->SetDatapath(u"COMPANY");
+    table->UseCompany = true;
+    EXPECT_EQ(table->Directory(), Dir() + u"COMPANY/" + company + u"/");
+  }
+}
+
 class OnlySwitchesOn : public TDatabaseHelperClass {
  public:
   std::unique_ptr<TDatabaseHelperClass> NewOfSameClass() const override {

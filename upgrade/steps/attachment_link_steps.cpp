@@ -3,12 +3,12 @@
 // document an AP invoice came from. The memo rows are left where they are.
 #include <memory>
 
+#include "companydb/attachments/file_link_helper.h"
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "documents/bdocs_service.h"
-#include "documents/file_link_helper.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "tables/ap/open_invoice_tables.h"

@@ -1,7 +1,7 @@
 // The file-link helper's save: stored content (zipped, in pieces) and web links on a checked
 // owner, their numbering and texts, the refusals that write nothing, and the duplicate register;
 // its lists (load and save), content reads through chains of copies, and link copies.
-#include "documents/file_link_helper.h"
+#include "companydb/attachments/file_link_helper.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/password_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic::test {
 namespace {

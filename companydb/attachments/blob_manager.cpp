@@ -1,4 +1,4 @@
-#include "documents/blob_manager.h"
+#include "companydb/attachments/blob_manager.h"
 
 #include <algorithm>
 #include <array>

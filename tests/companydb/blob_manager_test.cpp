@@ -1,7 +1,7 @@
 // The blob store over real company memo tables: the chunking of streams, rewrites in place, the
 // lists of a record and their bringing in line, and absence reported by result or by "Skrá fannst
 // ekki".
-#include "documents/blob_manager.h"
+#include "companydb/attachments/blob_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "documents/file_link_helper.h"
+#include "companydb/attachments/file_link_helper.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "db/table_ids.h"
 #include "db/table_registry.h"
 #include "foundation/amounts.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/file_helpers.h"
 #include "foundation/locale_manager.h"
 #include "foundation/messages.h"
@@ -23,7 +24,6 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/base/base_line_table.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 

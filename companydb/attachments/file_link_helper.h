@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "documents/file_link_list.h"
+#include "companydb/attachments/file_link_list.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
 #include "vocabulary/enumerations/enumerated_types.h"
