@@ -6,6 +6,7 @@
 
 #include "db/table_class_registry.h"
 #include "db/table_lookup_manager.h"
+#include "foundation/cannot_run_errors.h"
 #include "platform/exception.h"
 
 namespace brennic::lookups {
@@ -27,7 +28,7 @@ std::type_index ClassOfFactory(TableClassFactory create) {
 
 TvqTable& SharedLookupTable(TvqDatabase& database, const TableClassInfo& tableClass) {
   if (tableClass.create == nullptr) {
-    throw Exception(u"table class " + tableClass.name + u" is not built yet");
+    throw ENotBuiltYet(u"table class " + tableClass.name + u" is not built yet");
   }
   return database.TableLookupManager().RegisterLookupTable(ClassOfFactory(tableClass.create),
                                                            tableClass.create);

@@ -11,7 +11,7 @@ struct TableClassInfo;
 namespace lookups {
 
 // The one instance of the class on the database, opened again when found closed. A class
-// registered without a factory raises "table class <name> is not built yet".
+// registered without a factory raises ENotBuiltYet "table class <name> is not built yet".
 TvqTable& SharedLookupTable(TvqDatabase& database, const TableClassInfo& tableClass);
 
 }  // namespace lookups
