@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "upgrade/brennic_program.h"
+#include "upgrade/company_filter.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
 #include "upgrade/program_console.h"
@@ -62,7 +63,7 @@ void TBrennicProgram::ProcessCompanies() {
 
   const String companies = ThePathsManager().DataCompanyPath();
   for (const DirEntry& entry : ListDirectory(companies, u"*.", EntryKind::Directories)) {
-    if (!InSelection(entry.name, fCompanySelection.get())) continue;
+    if (!CompanyInSelection(entry.name, fCompanySelection.get())) continue;
     if (entry.name.size() > kMaxCompanyNameLength) continue;
     if (!FileExists(companies + entry.name + PathDelim + u"GECOMP.DAT")) {
       fRunLog.Add(u" Skipped:" + entry.name);

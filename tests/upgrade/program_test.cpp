@@ -167,6 +167,38 @@ TEST(Program, CompanyFilterSelectsFolders) {
   EXPECT_THAT(f.services.opened, ElementsAre(u"ABC", u"BXY", u"DOG"));
 }
 
+// The letter filter is matched literally: no character of a filter or a folder name is a pattern,
+// and an open end of a range stays open.
+TEST(Program, CompanyFilterIsALiteralLetterFilter) {
+  struct Case {
+    String filter;
+    std::vector<String> visited;
+  };
+  const Case cases[] = {
+      {u"-F:(", {}},
+      {u"-F:A(", {u"A(B"}},
+      {u"-F:A|F", {u"A|F"}},
+      {u"-F:A|B", {}},
+      {u"-F:F..", {u"FOX", u"GNU"}},
+      {u"-F:..b", {u"A(B", u"A|F", u"ABC", u"BXY"}},
+      {u"-F:A.C", {}},
+      {u"-F:!a", {u"BXY", u"DOG", u"FOX", u"GNU"}},
+      {u"-F:a*", {u"A(B", u"A|F", u"ABC"}},
+      {u"-O:A(*", {u"A(B"}},
+      {u"-O:A", {}},
+  };
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    for (const char16_t* name : {u"ABC", u"A(B", u"A|F", u"BXY", u"DOG", u"FOX", u"GNU"}) {
+      f.AddCompany(name);
+    }
+    f.Dictionary();
+    EXPECT_EQ(f.Run({c.filter}), 0) << ToUtf8(c.filter) << ToUtf8(f.console.err);
+    EXPECT_THAT(f.services.opened, ::testing::UnorderedElementsAreArray(c.visited))
+        << ToUtf8(c.filter);
+  }
+}
+
 TEST(Program, SystemInfoAnswersForTheFirstCompanyOnly) {
   ProgramFixture f;
   f.AddCompany(u"ABC").releaseStamp = 100;
