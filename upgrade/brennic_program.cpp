@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "db/owner_name_hash.h"
 #include "foundation/date_texts.h"
 #include "foundation/installation_secrets.h"
 #include "foundation/locale_manager.h"
@@ -85,7 +86,14 @@ bool TBrennicProgram::ParseStartup() {
   // file. Without the file, a step that needs one of them stops its company and names it; a file
   // that others may read stops the program.
   const String settingsFile = paths.ExePath + u"settings";
-  if (FileExists(settingsFile)) LoadInstallationSecrets(settingsFile);
+  if (FileExists(settingsFile)) {
+    LoadInstallationSecrets(settingsFile);
+    // Owner names are made with the installation's salt; a salt of the wrong form stops the
+    // program here, and without one only the owner operations fail, naming it.
+    if (!ReadSecretSetting(settingsFile, u"OwnerNameSalt").empty()) {
+      LoadFixedSaltSetting(settingsFile);
+    }
+  }
 
   String target;
   if (!FindSwitch(fArgs, u"DataVersion", &target)) target = IntToStr(CurrentDataVersion());

@@ -32,7 +32,10 @@ std::unique_ptr<TvqTable> NewTestTable(const String& fileName, TvqDatabase& data
     table->SetTableName(fileName);
     table->SetTableID(FileNameToTableId(fileName));
   }
-  table->SetDirectory(CompanyFolderOf(database));
+  // A class that names its data location opens there, as everywhere else: the currency heads and
+  // lines choose at open between the shared files and the company's own. Only a table without
+  // one is taken from the company folder.
+  if (table->Datapath().empty()) table->SetDirectory(CompanyFolderOf(database));
   table->SetBoolProp(tbpDoNotCalcFields, true);
   table->SetOpenMode(omREADONLY);
   return table;
@@ -41,6 +44,12 @@ std::unique_ptr<TvqTable> NewTestTable(const String& fileName, TvqDatabase& data
 bool OwnerChangeApplies(const String& fileName, TvqDatabase& database, bool setOn) {
   if (!IsOwnedTable(FileNameToTableId(fileName))) return false;
   if (HasTableOwner(fileName, database) == setOn) return false;
+  // Owner names are made from the company's seed; without one the record manager would only
+  // answer that the (empty) owner name is invalid, as if the file were at fault.
+  if (setOn && database.TableOwner().empty()) {
+    throw Exception(u"The company has no owner seed (control string LASTUSEDGUIDINSALE): its "
+                    u"files cannot get owner names. Nothing was changed.");
+  }
   const String seed = setOn ? String() : database.LoadTableOwner();
   if (!OpenOwnedTable(fileName, database, setOn, seed)) return false;
   database.FlaggTableOwner(setOn);

@@ -19,12 +19,14 @@ String CompanyFolderOf(const TvqDatabase& database);
 // file is then as it was.
 void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion);
 // Reads every record through the registry's table class of the file (a plain table without one),
-// opened read-only. Empty when all went well, else the error's message.
+// opened read-only where the class's data location says (the company folder for a plain table).
+// Empty when all went well, else the error's message.
 String ReadTestTable(const String& fileName, TvqDatabase& database);
 // The file-format byte; 0 and the message in error after a failure.
 uint8_t TableFileVersion(const String& fileName, TvqDatabase& database, String& error);
 // True when the owner name was set (cleared); false, changing nothing, when the table is not an
-// owned one or already has (has no) owner name.
+// owned one or already has (has no) owner name. Setting raises, changing nothing, when the company
+// has no owner seed to make the name from.
 bool SetTableOwner(const String& fileName, TvqDatabase& database);
 bool ClearTableOwner(const String& fileName, TvqDatabase& database);
 

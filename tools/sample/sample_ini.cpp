@@ -44,7 +44,7 @@ constexpr const char* kSecrets[][2] = {
     {"StringCipherKey", "sample-cipher-key-0123456789abcd"},
     {"StringCipherIV", "sample-vector-01"},
     {"AdminDefaultPassword", "sample-admin"},
-    {"OwnerNameSalt", "sample-owner-salt"},
+    {"OwnerNameSalt", "_Smpl_"},
     {"ProbeOwnerName", "SAMPLPRB"},
     {"UnscrambleMultiplier", "52845"},
     {"UnscrambleAddend", "22719"},
