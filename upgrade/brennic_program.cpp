@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "platform/text_file.h"
 #include "upgrade/command_switches.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
@@ -137,7 +138,13 @@ int32_t TBrennicProgram::BrennicMain() {
   ProcessCompanies();
   MakeWritesDurableAtEnd();
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
-  WriteRunLog();
+  try {
+    WriteRunLog();
+  } catch (const Exception& e) {
+    // The companies' work stands; only the record of it is missing, which the exit code says.
+    fConsole.WriteError(u"Error:" + e.Message());
+    return -1;
+  }
   return fExitCode;
 }
 
@@ -224,12 +231,15 @@ String TBrennicProgram::StartPathText() const {
   return u" Path:" + ThePathsManager().DataCompanyPath();
 }
 
+// One rename replaces the file: a disk too full for the new lines keeps those of earlier runs.
 void TBrennicProgram::WriteRunLog() const {
   const String fileName = LogFileName();
   StringList log;
   if (FileExists(fileName)) log.LoadFromFile(fileName);
   for (const String& line : fRunLog.Lines()) log.Add(line);
-  log.SaveToFile(fileName);
+  if (const int error = ReplaceFileBytes(NativePath(fileName), ToUtf8(log.Text()))) {
+    throw EInOutError(FileErrorMessage(u"Cannot write the run log", fileName, error));
+  }
 }
 
 }  // namespace brennic

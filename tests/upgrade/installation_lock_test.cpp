@@ -3,8 +3,6 @@
 #include "upgrade/installation_lock.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -12,8 +10,8 @@
 
 #include "platform/exception.h"
 #include "platform/filesystem.h"
-#include "support/file_bytes.h"
-#include "support/sample/table_file_reader.h"
+#include "upgrade/installation_row_counts.h"
+#include "upgrade/program_child.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -39,28 +37,6 @@ TEST(InstallationLock, AFolderWithoutRoomForTheLockFileIsAClearError) {
   EXPECT_THROW(TInstallationLock(u"/proc/no-such-installation/"), Exception);
 }
 
-// Rows per table file of every company and of the shared folders.
-std::map<String, int> RowCounts(const TestInstallation& installation) {
-  std::map<String, int> counts;
-  auto count = [&](const String& key, const String& path) {
-    TableFileReader file(path);
-    counts[key] = file.OpenStatus() == 0 ? static_cast<int>(file.Records(0).size()) : -1;
-  };
-  for (const sample::SampleTableDef& table : sample::SampleTables()) {
-    if (table.area != sample::TableArea::kCompany) {
-      const String folder = table.area == sample::TableArea::kSystem ? installation.SystemFolder()
-                                                                     : installation.CommonFolder();
-      count(table.tableName, sample::TableFile(folder, table));
-      continue;
-    }
-    for (const sample::CompanyPlan& company : installation.Plan().companies) {
-      count(company.id + u"/" + table.tableName,
-            installation.CompanyTableFile(company.id, table.tableName));
-    }
-  }
-  return counts;
-}
-
 TEST(InstallationLock, TheProgramWritesNothingWhileAnotherRunHoldsTheInstallation) {
   const TestInstallation installation = CopyOfSharedSampleInstallation();
   const std::map<String, int> before = RowCounts(installation);
@@ -77,34 +53,6 @@ TEST(InstallationLock, TheProgramWritesNothingWhileAnotherRunHoldsTheInstallatio
   EXPECT_EQ(RowCounts(installation), before);
 }
 
-struct ChildRun {
-  pid_t pid = -1;
-  String out;
-};
-
-// The program after a delay, its output into a file.
-ChildRun Start(const TestInstallation& installation, int delayMs, int index) {
-  ChildRun run{.out = installation.Root() + u"run" + FromUtf8(std::to_string(index)) + u".out"};
-  run.pid = fork();
-  if (run.pid == 0) {
-    usleep(static_cast<useconds_t>(delayMs) * 1000);
-    const std::string program = ToUtf8(ProgramFile()),
-                      ini = ToUtf8(u"-U:" + installation.IniFile()), out = ToUtf8(run.out);
-    freopen(out.c_str(), "w", stdout);
-    dup2(fileno(stdout), fileno(stderr));
-    execl(program.c_str(), program.c_str(), ini.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return run;
-}
-
-int Wait(const ChildRun& run, std::string& output) {
-  int status = 0;
-  waitpid(run.pid, &status, 0);
-  output = ReadBytes(run.out);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Trials from BRENNIC_TWO_RUN_TRIALS (default 3); each starts two runs with seeded delays, 0
 // among them, and wants one run to do all of the work, the other to write nothing and say why,
 // and the rows of one clean run.
@@ -118,9 +66,10 @@ TEST(InstallationLock, TwoRunsStartedTogetherGiveTheRowsOfOneCleanRun) {
     SCOPED_TRACE("trial " + std::to_string(trial) + ", second run " + std::to_string(delay) +
                  " ms later");
     const TestInstallation installation = CopyOfSharedSampleInstallation();
-    const ChildRun first = Start(installation, 0, 1), second = Start(installation, delay, 2);
+    const ChildRun first = StartProgram(installation, 0, 1),
+                   second = StartProgram(installation, delay, 2);
     std::string outputs[2];
-    const int codes[2] = {Wait(first, outputs[0]), Wait(second, outputs[1])};
+    const int codes[2] = {WaitProgram(first, outputs[0]), WaitProgram(second, outputs[1])};
     const int winner = codes[0] == 0 ? 0 : 1, loser = 1 - winner;
     EXPECT_EQ(codes[winner], 0) << outputs[winner];
     EXPECT_EQ(codes[loser], 255) << outputs[loser];
