@@ -43,8 +43,9 @@ class TBrennicProgram {
                   String programFileName);
   ~TBrennicProgram();
 
-  // The process exit code (-1 for usage and failed companies). A -DataVersion that is not a
-  // whole number or too far back raises, before any company.
+  // The process exit code (-1 for usage, failed companies, a run stopped by SIGINT or SIGTERM
+  // and a run log that cannot be written). A -DataVersion that is not a whole number or too far
+  // back raises, before any company.
   int32_t BrennicMain();
   // False: show the usage text (unless the ini file named was refused, which it says itself).
   bool ParseStartup();
@@ -65,6 +66,8 @@ class TBrennicProgram {
   bool ConfirmAllCompanies();
   void WriteRunLog() const;
   void ProcessCompany(const String& name);
+  // A stop requested by a signal: the line that says so, once, and exit code -1.
+  void ReportStop();
   void MakeWritesDurableAtEnd();
   void RunCompanyAction(class TUpgradeCompany& company, const String& name);
   void ShowTableVersions(TUpgradeCompany& company, const String& name);
@@ -80,6 +83,7 @@ class TBrennicProgram {
   TRunState fState;
   StringList fRunLog;
   int32_t fExitCode = 0;
+  bool fStopped = false;
   bool fStartupRefused = false;  // a named ini file that is none: no usage text either
   std::unique_ptr<std::vector<TSelectionEntryRec>> fCompanySelection;
   std::unique_ptr<std::vector<TSelectionEntryRec>> fFileSelection;

@@ -1,4 +1,5 @@
 // The company loop: one pass over the company folders, one action per company.
+#include <csignal>
 #include <exception>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "upgrade/program_console.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/run_notices.h"
+#include "upgrade/stop_request.h"
 
 namespace brennic {
 namespace {
@@ -63,6 +65,10 @@ void TBrennicProgram::ProcessCompanies() {
 
   const String companies = ThePathsManager().DataCompanyPath();
   for (const DirEntry& entry : ListDirectory(companies, u"*.", EntryKind::Directories)) {
+    if (StopRequested()) {
+      ReportStop();
+      return;
+    }
     if (!CompanyInSelection(entry.name, fCompanySelection.get())) continue;
     if (entry.name.size() > kMaxCompanyNameLength) continue;
     if (!FileExists(companies + entry.name + PathDelim + u"GECOMP.DAT")) {
@@ -70,6 +76,7 @@ void TBrennicProgram::ProcessCompanies() {
       continue;
     }
     ProcessCompany(entry.name);
+    if (fStopped) return;
     for (const String& notice : TakeRunNotices()) {
       LogLine(u" Note:" + notice, false);
       LogLine(String(), true);
@@ -94,6 +101,9 @@ void TBrennicProgram::ProcessCompany(const String& name) {
     std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(params);
     RunCompanyAction(*company, name);
     return;
+  } catch (const EStopRequested&) {
+    ReportStop();
+    return;
   } catch (const Exception& error) {
     failure = error.Message();
   } catch (const std::exception& error) {
@@ -104,6 +114,23 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   LogLine(u"Error:" + failure, true);
   fConsole.WriteError(u"Error:" + name + u": " + failure);
   fExitCode = -1;
+}
+
+// The run log gets its own line, even with -SILENTLOG; on the console the line also ends the
+// line of the company that was stopped.
+void TBrennicProgram::ReportStop() {
+  if (fStopped) return;
+  fStopped = true;
+  fExitCode = -1;
+  const String text = Format(
+      u"Stopped by %s: the work done so far is kept; run the program again to finish the rest.",
+      {StopSignal() == SIGINT ? String(u"SIGINT") : String(u"SIGTERM")});
+  fRunLog.Add(u" " + text);
+  if (fState.SilentLog) {
+    fConsole.WriteError(text);
+  } else {
+    fConsole.WriteLine(text);
+  }
 }
 
 // What the companies left waiting outside a transaction goes to the disk before "End:"; a write
@@ -172,6 +199,7 @@ void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const Strin
   company.CloseDataSets(true);
   LogLine(String(), true);
   for (const String& file : SelectedTableFiles(name)) {
+    StopAtSafePoint();
     const TDateTime start = Now();
     const String upper = UpperCase(file);
     const String line = (fState.ReadTest ? u" Readtest:" : u" Update:") + file + u" ";

@@ -38,6 +38,7 @@
 #include "platform/numbers.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/progress_handlers.h"
+#include "upgrade/stop_request.h"
 #include "upgrade/steps/step_catalogue.h"
 
 namespace brennic {
@@ -110,6 +111,7 @@ class TDataUpdate {
 };
 
 void TDataUpdate::Run(bool doRecoveryCheck) {
+  StopAtSafePoint();
   TVersionTableGuard versionTable(fDatabase);
   ReadDataVersions();
   CheckNewerRelease();
@@ -126,6 +128,7 @@ void TDataUpdate::Run(bool doRecoveryCheck) {
   LockCompanyForUpdate(fDatabase);
   for (int32_t version = std::max(kFirstStepVersion, fSubVersion + 1);
        version <= CurrentDataVersion(); ++version) {
+    StopAtSafePoint();  // every earlier version is stored, nothing of this one has begun
     RunVersion(version, syncPending);
   }
 }

@@ -8,10 +8,12 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/program_console.h"
+#include "upgrade/stop_request.h"
 #include "vocabulary/install_vocabulary.h"
 
 int main(int argc, char** argv) {
   using namespace brennic;
+  InstallStopRequestHandlers();
   InstallVocabulary();
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));

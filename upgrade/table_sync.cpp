@@ -18,6 +18,7 @@
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/staging_copies.h"
+#include "upgrade/stop_request.h"
 #include "upgrade/sync_errors.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
@@ -121,6 +122,7 @@ int32_t TTableSync::SyncDatabaseTables() {
   int32_t count = 0;
   for (const DirEntry& entry :
        ListDirectory(fParams.TemplateFolder, u"*" + fParams.FileMask, EntryKind::Files)) {
+    StopAtSafePoint();  // between tables: each is whole, in its old or its new form
     if (SyncOneTable(entry.name)) ++count;
   }
   return count;

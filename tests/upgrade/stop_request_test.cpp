@@ -1,0 +1,109 @@
+// SIGTERM and SIGINT sent to a real run of the program over the sample installation at seeded
+// moments: the run ends at its next safe point with one line and exit code -1, a second signal
+// while it stops changes nothing, and the next run finishes with the rows of one clean run.
+// BRENNIC_STOP_TRIALS sets how many moments (default 3).
+#include "upgrade/stop_request.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+
+#include "support/file_bytes.h"
+#include "upgrade/installation_row_counts.h"
+#include "upgrade/program_child.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+int Trials() {
+  const char* text = std::getenv("BRENNIC_STOP_TRIALS");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 3;
+}
+
+TEST(StopRequest, IsNotedOnceAndStopsEverySafePointAfterIt) {
+  // In a child: the noting is for the whole process.
+  const pid_t child = fork();
+  if (child == 0) {
+    InstallStopRequestHandlers();
+    if (StopRequested()) _exit(1);
+    StopAtSafePoint();
+    raise(SIGINT);
+    raise(SIGTERM);
+    int stops = 0;
+    for (int i = 0; i < 2; ++i) {
+      try {
+        StopAtSafePoint();
+      } catch (const EStopRequested&) {
+        ++stops;
+      }
+    }
+    _exit(StopSignal() == SIGINT && stops == 2 ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "a signal ended the process";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
+  const std::map<String, int> clean = RowCounts(SharedUpgradedSample().after);
+  // One whole run gives the span over which the moments are spread.
+  std::string output;
+  const TestInstallation timing = CopyOfSharedSampleInstallation();
+  const auto begin = std::chrono::steady_clock::now();
+  ASSERT_EQ(RunProgram({u"-U:" + timing.IniFile()}, output), 0) << output;
+  const int spanMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - begin)
+                                          .count());
+  const int trials = Trials();
+  std::mt19937 random(20261218);
+  int stopped = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    // Past the start-up (before the handler is in place a signal ends the process as usual),
+    // one moment in each equal slice of the rest of the run.
+    const int first = spanMs / 10, slice = (spanMs - first) / trials;
+    const int moment = first + trial * slice + static_cast<int>(random() % std::max(1, slice));
+    const int signal = trial % 2 == 0 ? SIGTERM : SIGINT;
+    const bool twice = trial % 3 == 1;
+    SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") + (twice ? " twice" : "") +
+                 " at " + std::to_string(moment) + " of " + std::to_string(spanMs) + " ms");
+    const TestInstallation copy = CopyOfSharedSampleInstallation();
+    const ChildRun run = StartProgram(copy, 0, 1);
+    usleep(static_cast<useconds_t>(moment) * 1000);
+    kill(run.pid, signal);
+    if (twice) {
+      usleep(20 * 1000);
+      kill(run.pid, signal);
+    }
+    const int code = WaitProgram(run, output);
+    const std::string log = ReadBytes(copy.Root() + u"brennic.log");
+    if (code != 0) {
+      ++stopped;
+      EXPECT_EQ(code, 255) << output;
+      const std::string line = std::string("Stopped by ") +
+                               (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                               ": the work done so far is kept";
+      EXPECT_NE(output.find(line), std::string::npos) << output;
+      EXPECT_EQ(output.find("Error:"), std::string::npos) << output;
+      EXPECT_NE(log.find("\n " + line), std::string::npos) << log;
+      EXPECT_NE(log.find("End:"), std::string::npos) << log;
+    }
+    ASSERT_EQ(RunProgram({u"-U:" + copy.IniFile()}, output), 0)
+        << "the run after the stop did not complete:\n"
+        << output;
+    EXPECT_EQ(RowCounts(copy), clean);
+  }
+  EXPECT_GE(stopped, trials - 1) << "the signals came after the runs had ended";
+}
+
+}  // namespace
+}  // namespace brennic::test

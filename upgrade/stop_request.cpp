@@ -1,0 +1,36 @@
+#include "upgrade/stop_request.h"
+
+#include <signal.h>
+
+namespace brennic {
+namespace {
+
+volatile sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int signal) { RequestStop(signal); }
+
+}  // namespace
+
+void InstallStopRequestHandlers() {
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  // Restarted calls: a signal must not turn a read or a lock wait into a failure.
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void RequestStop(int signal) {
+  if (gStopSignal == 0) gStopSignal = signal;
+}
+
+bool StopRequested() { return gStopSignal != 0; }
+
+int StopSignal() { return gStopSignal; }
+
+void StopAtSafePoint() {
+  if (StopRequested()) throw EStopRequested();
+}
+
+}  // namespace brennic

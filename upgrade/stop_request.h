@@ -1,0 +1,28 @@
+// A request to stop the run (SIGINT, SIGTERM). The signal handler only notes it; the company
+// loop, the upgrade driver and the table synchronisation look at it between files and between
+// versions, where every unit of work is either finished or not begun, and end the run there.
+// A request stays noted: further signals change nothing, and every later safe point stops too.
+#pragma once
+
+#include <exception>
+
+namespace brennic {
+
+// Thrown at a safe point once a stop was requested. Deliberately no Exception: the handlers that
+// turn a company's errors into messages must let it through to the company loop.
+class EStopRequested : public std::exception {
+ public:
+  const char* what() const noexcept override { return "stop requested"; }
+};
+
+// Routes SIGINT and SIGTERM to RequestStop for the rest of the process.
+void InstallStopRequestHandlers();
+// Async-signal-safe.
+void RequestStop(int signal);
+bool StopRequested();
+// The signal that asked first; 0 without a request.
+int StopSignal();
+// The safe-point check: throws EStopRequested when a stop was requested.
+void StopAtSafePoint();
+
+}  // namespace brennic
