@@ -24,6 +24,7 @@
 #include "upgrade/ini_file_check.h"
 #include "upgrade/installation_lock.h"
 #include "upgrade/program_console.h"
+#include "upgrade/stop_request.h"
 #include "upgrade/steps/step_catalogue.h"
 #include "upgrade/usage.h"
 
@@ -205,7 +206,10 @@ void TBrennicProgram::ReadSingleFileSwitches() {
 bool TBrennicProgram::ConfirmAllCompanies() {
   fConsole.Write(u"All companys?(Y/N)");
   String answer;
-  if (!fConsole.ReadLine(answer)) return false;
+  {
+    const TSignalsEndTheProgram nothingWrittenYet;
+    if (!fConsole.ReadLine(answer)) return false;
+  }
   return UpperCase(answer) == u"Y";
 }
 

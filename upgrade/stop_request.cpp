@@ -1,7 +1,5 @@
 #include "upgrade/stop_request.h"
 
-#include <signal.h>
-
 namespace brennic {
 namespace {
 
@@ -31,6 +29,19 @@ int StopSignal() { return gStopSignal; }
 
 void StopAtSafePoint() {
   if (StopRequested()) throw EStopRequested();
+}
+
+TSignalsEndTheProgram::TSignalsEndTheProgram() {
+  struct sigaction byDefault = {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGINT, &byDefault, &fInt);
+  sigaction(SIGTERM, &byDefault, &fTerm);
+}
+
+TSignalsEndTheProgram::~TSignalsEndTheProgram() {
+  sigaction(SIGINT, &fInt, nullptr);
+  sigaction(SIGTERM, &fTerm, nullptr);
 }
 
 }  // namespace brennic

@@ -4,6 +4,8 @@
 // A request stays noted: further signals change nothing, and every later safe point stops too.
 #pragma once
 
+#include <signal.h>
+
 #include <exception>
 
 namespace brennic {
@@ -24,5 +26,19 @@ bool StopRequested();
 int StopSignal();
 // The safe-point check: throws EStopRequested when a stop was requested.
 void StopAtSafePoint();
+
+// While it lives, SIGINT and SIGTERM end the process as they would without the handlers: for a
+// wait before anything is written (a question on the console), which a restarted read would
+// otherwise keep waiting.
+class TSignalsEndTheProgram {
+ public:
+  TSignalsEndTheProgram();
+  ~TSignalsEndTheProgram();
+  TSignalsEndTheProgram(const TSignalsEndTheProgram&) = delete;
+  TSignalsEndTheProgram& operator=(const TSignalsEndTheProgram&) = delete;
+
+ private:
+  struct sigaction fInt = {}, fTerm = {};
+};
 
 }  // namespace brennic

@@ -54,6 +54,38 @@ TEST(StopRequest, IsNotedOnceAndStopsEverySafePointAfterIt) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// Before anything is written a signal ends the program as usual: it is not kept waiting for the
+// answer to its question.
+TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
+  const TestInstallation copy = CopyOfSharedSampleInstallation();
+  const std::string out = ToUtf8(copy.Root() + u"ask.out"), program = ToUtf8(ProgramFile()),
+                    ini = ToUtf8(u"-U:" + copy.IniFile());
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], STDIN_FILENO);
+    close(input[1]);
+    if (freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
+    dup2(fileno(stdout), fileno(stderr));
+    execl(program.c_str(), program.c_str(), ini.c_str(), "-O:/arcust.dat",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input[0]);
+  for (int i = 0; i < 600 && ReadBytes(FromUtf8(out)).find("All companys?") == std::string::npos;
+       ++i) {
+    usleep(100 * 1000);
+  }
+  EXPECT_NE(ReadBytes(FromUtf8(out)).find("All companys?(Y/N)"), std::string::npos);
+  kill(child, SIGINT);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(input[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << ReadBytes(FromUtf8(out));
+  EXPECT_TRUE(ReadBytes(copy.Root() + u"brennic.log").empty());
+}
+
 TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
   const std::map<String, int> clean = RowCounts(SharedUpgradedSample().after);
   // One whole run gives the span over which the moments are spread.
