@@ -4,7 +4,6 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
-#include <openssl/provider.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -12,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/crypto_providers.h"
 #include "platform/exception.h"
 
 namespace brennic::sample {
@@ -30,30 +30,6 @@ void Check(bool ok, const char* what) {
   ERR_clear_error();
   throw Exception(u"OpenSSL cannot make the sample certificate: " + FromUtf8(what));
 }
-
-// The providers stay loaded until the process ends; unloading them then lets libcrypto free them.
-class TProviders {
- public:
-  TProviders()
-      // Explicit loading switches off the automatic default, hence both. Without the legacy
-      // module the newer images still work.
-      : fLegacy(OSSL_PROVIDER_load(nullptr, "legacy")),
-        fDefault(OSSL_PROVIDER_load(nullptr, "default")) {
-    ERR_clear_error();
-  }
-  ~TProviders() {
-    if (fDefault) OSSL_PROVIDER_unload(fDefault);
-    if (fLegacy) OSSL_PROVIDER_unload(fLegacy);
-  }
-  TProviders(const TProviders&) = delete;
-  TProviders& operator=(const TProviders&) = delete;
-
- private:
-  OSSL_PROVIDER* fLegacy;
-  OSSL_PROVIDER* fDefault;
-};
-
-void LoadProviders() { static const TProviders providers; }
 
 void AddCommonName(X509_NAME* name, const String& text) {
   const std::string utf8 = ToUtf8(text);
@@ -98,7 +74,7 @@ Key NewKey() {
 }  // namespace
 
 std::vector<uint8_t> MakeSamplePfx(const SampleCertificate& spec) {
-  LoadProviders();
+  LoadPkcs12Providers();
   // The issuer's certificate travels in the image as the chain, as a real one's does.
   const Key issuerKey = NewKey();
   const Cert issuer = MakeCertificate(1, spec.issuedBy, spec.issuedBy, 2040, 1, 1,

@@ -3,13 +3,13 @@
 #include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/pkcs12.h>
-#include <openssl/provider.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <ctime>
 #include <string>
 
+#include "foundation/crypto_providers.h"
 #include "platform/exception.h"
 
 namespace brennic {
@@ -26,31 +26,6 @@ struct TCertificate::Parts {
 };
 
 namespace {
-
-// Once per process, before the first image is read or written.
-// The providers stay loaded until the process ends; unloading them then lets libcrypto free them.
-class TProviders {
- public:
-  TProviders()
-      // Explicit loading switches off the automatic default, hence both. Without the legacy
-      // module the newer images still work.
-      : fLegacy(OSSL_PROVIDER_load(nullptr, "legacy")),
-        fDefault(OSSL_PROVIDER_load(nullptr, "default")) {
-    ERR_clear_error();
-  }
-  ~TProviders() {
-    if (fDefault) OSSL_PROVIDER_unload(fDefault);
-    if (fLegacy) OSSL_PROVIDER_unload(fLegacy);
-  }
-  TProviders(const TProviders&) = delete;
-  TProviders& operator=(const TProviders&) = delete;
-
- private:
-  OSSL_PROVIDER* fLegacy;
-  OSSL_PROVIDER* fDefault;
-};
-
-void LoadProviders() { static const TProviders providers; }
 
 std::string Utf8Password(const String& password) { return ToUtf8(password); }
 
@@ -103,7 +78,7 @@ bool TCertificate::CodeSigning() const {
 }
 
 TBytes TCertificate::ExportPfx(const String& password) const {
-  LoadProviders();
+  LoadPkcs12Providers();
   const std::string name = ToUtf8(FriendlyName());
   const std::string pass = Utf8Password(password);
   PKCS12* pfx = PKCS12_create(pass.c_str(), name.empty() ? nullptr : name.c_str(), fParts->key,
@@ -139,7 +114,7 @@ std::unique_ptr<TCertificate> TCertificate::Clone() const {
 }
 
 bool TCertificateStore::LoadPfx(const TBytes& image, const String& password) {
-  LoadProviders();
+  LoadPkcs12Providers();
   const unsigned char* at = image.data();
   PKCS12* pfx = d2i_PKCS12(nullptr, &at, static_cast<long>(image.size()));
   if (pfx == nullptr) {
