@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/file_helpers.h"
@@ -289,6 +290,28 @@ TEST(CertUtilities, ExportWritesTheStoredCertificateAndTheManagerSkipsUnreadable
   CertificateManager manager(&c.alfa.database, kPassword);
   ASSERT_EQ(manager.Certificates().size(), 1u);
   EXPECT_EQ(manager.Certificates()[0]->CertificateImportId, u"A");
+}
+
+TEST(CertUtilities, TheCertificateToUseIsTheOneTheUsersCompanySettingNames) {
+  CertCompany c;
+  c.Store(u"A", Spec(0xA, 2030, 1, 1));
+  c.Store(u"B", Spec(0xB, 2030, 1, 1));
+  TvqDefaultDatabase& database = c.alfa.database;
+  TCertUtilities utilities(&database);
+  String psw = kPassword;
+  EXPECT_EQ(utilities.GetCerificateTouseAsCert(psw, true), nullptr);
+  // The setting is kept per user and company; one for the whole installation is not it.
+  database.SetSystemCtrlString(24680, u"A");
+  database.UseUserIDRestriction = true;
+  database.UseCompanyRestriction = true;
+  database.SetSystemCtrlString(24680, u"B");
+  database.UseUserIDRestriction = false;
+  database.UseCompanyRestriction = false;
+  const std::unique_ptr<TCertificate> chosen = utilities.GetCerificateTouseAsCert(psw, true);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->CertificateImportId, u"B");
+  EXPECT_FALSE(database.UseUserIDRestriction);
+  EXPECT_FALSE(database.UseCompanyRestriction);
 }
 
 TEST(CertificateManager, FriendlyNamesPickAuthenticationCertificatesAndDefaults) {

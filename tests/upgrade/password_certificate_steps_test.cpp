@@ -12,6 +12,7 @@
 #include "foundation/installation_secrets.h"
 #include "foundation/string_cipher.h"
 #include "platform/filesystem.h"
+#include "platform/trace.h"
 #include "tables/pr/payroll_tables.h"
 #include "tools/sample/sample_certificates.h"
 #include "upgrade/certificates/cert_utilities.h"
@@ -137,6 +138,20 @@ TEST(CollectionAgencyPasswordStep, ATableFailureIsSwallowedAndLeavesTheMarkerUns
   EXPECT_FALSE(alfa.database.GetGeCtrlStringExists(28711));
 }
 
+// Every trace line while it lives.
+class TraceLines : public TraceSink {
+ public:
+  TraceLines() { SetTraceSink(this); }
+  ~TraceLines() override { SetTraceSink(nullptr); }
+  void Trace(TraceLevel, const String& text) override { lines.push_back(text); }
+  std::vector<String> lines;
+};
+
+bool Mentions(const std::vector<String>& lines, const String& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const String& line) { return line.find(text) != String::npos; });
+}
+
 // ALFA before step 500 with GECERT; the step reads its resource from a folder of the test's.
 struct CertificateCompany {
   CertificateCompany() : alfa(AlfaAt(499), {u"GECERT"}) {
@@ -171,7 +186,9 @@ TEST(CertificateStep, TheStoredSystemCertificateGivesWayToTheNewerResourceOnce) 
   CertificateCompany company;
   company.StoreSystemCertificate();
   company.WriteResource(sample::MakeSamplePfx(sample::ResourceSystemCertificate()));
+  TraceLines trace;
   company.alfa.Run(500);
+  EXPECT_FALSE(Mentions(trace.lines, sample::kSampleResourcePassword));
   EXPECT_EQ(company.alfa.printed,
             (std::vector<String>{u"Vinnsla kláraðist fyrir ALFA og skipt var um skilríki."}));
   EXPECT_EQ(company.StoredSerialNumber(), u"2024");
@@ -215,6 +232,7 @@ TEST(CertificateStep, AMissingPasswordOrAResourceItCannotLoadStopsTheCompany) {
     CertificateCompany company;
     company.StoreSystemCertificate();
     company.WriteResource(resource);
+    TraceLines trace;
     try {
       company.alfa.Run(500);
       ADD_FAILURE() << "the company went on";
@@ -222,6 +240,7 @@ TEST(CertificateStep, AMissingPasswordOrAResourceItCannotLoadStopsTheCompany) {
       EXPECT_EQ(error.Message(), u"Tókst ekki að skipta um skilríki: Aðgerð tókst ekki. Villa "
                                  u"Mistókst að hlaða inn skilríki frá auðlind");
     }
+    EXPECT_FALSE(Mentions(trace.lines, sample::kSampleResourcePassword));
     const String cause = u"Aðgerð tókst ekki. Villa Mistókst að hlaða inn skilríki frá auðlind";
     EXPECT_EQ(company.alfa.printed,
               (std::vector<String>{cause, u"Villa: Tókst ekki að skipta um skilríki: " + cause}));

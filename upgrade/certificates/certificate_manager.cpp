@@ -74,11 +74,11 @@ CertificateManager::CertificateManager(TvqDefaultDatabase* database, const Strin
 CertificateManager::~CertificateManager() = default;
 
 bool CertificateManager::IsAuthenticateCertificate(const TCertificate& certificate) {
-  String name = certificate.FriendlyName();
-  name.erase(0, name.find_first_not_of(u' ') == String::npos ? name.size()
-                                                               : name.find_first_not_of(u' '));
-  name = name.substr(0, kAuthenticationNameLength);
-  return UpperShort(name).find(UpperShort(u"Auðkenningarskilríki")) != AnsiStr::npos;
+  const String name = certificate.FriendlyName();
+  const size_t start = name.find_first_not_of(u' ');
+  if (start == String::npos) return false;
+  return UpperShort(name.substr(start, kAuthenticationNameLength))
+             .find(UpperShort(u"Auðkenningarskilríki")) != AnsiStr::npos;
 }
 
 bool CertificateManager::IsESKCertificate(const TCertificate& certificate) {
