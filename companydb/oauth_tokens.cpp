@@ -1,6 +1,8 @@
 // OAuth data in tables of their own: a user's or the company's token in the installation's token
-// table, and the company's client settings per provider. Both hold secrets in clear, as the
-// suite reads them: no token, secret or setting reaches a log, the console or an error text.
+// table, and the company's client settings per provider. Tokens are held in clear, as the suite
+// reads them; the client secret is stored as the installation's string cipher text (a value
+// written before that is read as clear and encrypted at its next write). No token, secret or
+// setting reaches a log, the console or an error text.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -12,6 +14,7 @@
 #include "platform/exception.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/values/generated/value_objects.h"
+#include "tables/ge/stored_secret_field.h"
 
 namespace brennic {
 namespace {
@@ -36,6 +39,7 @@ bool FindClientSettings(TvqTable& settings, int32_t providerType, const String& 
   return settings.Findkey({Int(providerType), Variant::Str(clientIdentifier)});
 }
 
+constexpr char16_t kClientSecretField[] = u"ClientSecret";
 constexpr const char16_t* kClientSettingFields[] = {u"AuthURL",  u"AuthTokenURL", u"RedirectURL",
                                                     u"ClientId", u"ClientSecret", u"Scope",
                                                     u"LogoutURL"};
@@ -107,7 +111,12 @@ void TvqDefaultDatabase::SaveGeOAuthSettings(const GeOAuthSettingsValueObject& s
       Field(table, u"ClientIdentifier").SetAsString(settings.ClientIdentifier);
     }
     for (size_t i = 0; i < std::size(kClientSettingFields); ++i) {
-      Field(table, kClientSettingFields[i]).SetAsString(*values[i]);
+      TvqField& field = Field(table, kClientSettingFields[i]);
+      if (field.FieldName() == kClientSecretField) {
+        WriteSecretField(field, *values[i]);
+      } else {
+        field.SetAsString(*values[i]);
+      }
     }
     table.Post();
   } catch (...) {
@@ -122,6 +131,7 @@ std::unique_ptr<GeOAuthSettingsValueObject> TvqDefaultDatabase::GetGeOAuthSettin
   if (!FindClientSettings(table, oauthProviderType, clientIdentifier)) return nullptr;
   auto settings = std::make_unique<GeOAuthSettingsValueObject>();
   table.AssignFields(*settings);
+  settings->ClientSecret = ReadSecretField(Field(table, kClientSecretField));
   return settings;
 }
 

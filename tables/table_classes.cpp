@@ -59,6 +59,9 @@
 #include "tables/system/tokens_table.h"
 #include "tables/system/vq_menus_table.h"
 #include "tables/ge/oauth_settings_table.h"
+// Certificates and outside-database connections.
+#include "tables/ge/cert_table.h"
+#include "tables/ge/db_connection_tables.h"
 // Departments, barcodes, data versions, digests and change times.
 #include "tables/ge/dim1_tables.h"
 #include "tables/ge/versions_table.h"
@@ -313,6 +316,10 @@ void RegisterTableClasses() {
       {u"_TTableTokens", IDTABLETOKENS, &Make<TTableTokens>},
       {u"_TTableVqMenus", IDTABLEVQMENUS, &Make<TTableVqMenus>},
       {u"_TTableGeOAuthSettings", IDTABLEGEOAUTHSETTINGS, &Make<TTableGeOAuthSettings>},
+      // Certificates and outside-database connections.
+      {u"_TTableGeCert", IDTABLEGECERT, &Make<TTableGeCert>},
+      {u"_TTableGeDBConnections", IDTABLEGEDBCONNECTIONS, &Make<TTableGeDBConnections>},
+      {u"_TTableGeDBQueries", IDTABLEGEDBQUERIES, &Make<TTableGeDBQueries>},
       // Departments, barcodes, data versions, digests and change times.
       {u"_TTableGEDim1", IDTABLEGEDIMENSION1, &Make<TTableGEDim1>},
       {u"_TTableInBarCode", IDTABLEINBARCODES, &Make<TTableInBarCode>},

@@ -4,6 +4,7 @@
 #include "db/table_registry.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/stored_secret_field.h"
 
 namespace brennic {
 
@@ -17,6 +18,14 @@ TTableGeOAuthSettings::TTableGeOAuthSettings() {
 void TTableGeOAuthSettings::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+}
+
+String TTableGeOAuthSettings::ClientSecret() {
+  return ReadSecretField(*vqFieldByName(u"ClientSecret"));
+}
+
+void TTableGeOAuthSettings::SetClientSecret(const String& secret) {
+  WriteSecretField(*vqFieldByName(u"ClientSecret"), secret);
 }
 
 }  // namespace brennic

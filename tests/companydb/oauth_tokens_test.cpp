@@ -12,6 +12,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/cannot_run_errors.h"
+#include "foundation/installation_secrets.h"
 #include "platform/exception.h"
 #include "records/companies/company_tables.h"
 #include "records/values/generated/value_objects.h"
@@ -23,12 +24,16 @@ constexpr int32_t kUserToken = 1;
 constexpr int32_t kCompanyToken = 4;
 
 struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
+  ~RegistryShutdown() {
+    ShutdownDatabaseRegistry();
+    ClearInstallationSecrets();
+  }
 };
 
 // Company ALFA with the token and client-settings tables and the installation's company table.
 struct Alfa {
   Alfa() : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET", u"VQMENUS"}) {
+    LoadInstallationSecrets(company.installation.SettingsFile());
     company.Connect(db);
   }
   void AddCompanyRow() {
@@ -126,7 +131,24 @@ TEST(OAuthTokens, ClientSettingsAreMadeOrEditedByProviderAndIdentifier) {
   EXPECT_EQ(read->AuthURL, u"https://innskra.example/auth");
   EXPECT_EQ(read->ClientSecret, u"nýtt");
   EXPECT_EQ(read->Scope, u"openid");
-  EXPECT_EQ(tables::GeOAuthSettingsTable(alfa.db).GetRealRecordCount(), 1);
+  TvqTable& table = tables::GeOAuthSettingsTable(alfa.db);
+  EXPECT_EQ(table.GetRealRecordCount(), 1);
+  // The stored bytes hold cipher text only.
+  table.First();
+  const String stored = table.vqFieldByName(u"ClientSecret")->GetAsString();
+  EXPECT_FALSE(stored.empty());
+  EXPECT_EQ(stored.find(u"nýtt"), String::npos);
+  // A secret written in clear before is read as it stands and encrypted at the next save.
+  table.Edit();
+  table.vqFieldByName(u"ClientSecret")->SetAsString(u"gamalt");
+  table.Post();
+  read = alfa.db.GetGeOAuthSettings(3, u"vefur");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->ClientSecret, u"gamalt");
+  alfa.db.SaveGeOAuthSettings(*read);
+  table.First();
+  EXPECT_NE(table.vqFieldByName(u"ClientSecret")->GetAsString(), u"gamalt");
+  EXPECT_EQ(alfa.db.GetGeOAuthSettings(3, u"vefur")->ClientSecret, u"gamalt");
   EXPECT_EQ(alfa.db.GetGeOAuthSettings(3, u"annar"), nullptr);
   EXPECT_EQ(alfa.db.GetGeOAuthSettings(4, u"vefur"), nullptr);
 }

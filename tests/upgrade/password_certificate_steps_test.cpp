@@ -1,6 +1,6 @@
 // The stored-password steps (468, 502) and the certificate step (500): what they convert, that a
-// second run changes nothing, and that a missing setting or an unreadable resource stops the
-// company instead of being swallowed.
+// second run changes nothing, and that a missing setting or a resource that cannot be loaded
+// stops the company instead of being swallowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +12,19 @@
 #include "foundation/installation_secrets.h"
 #include "foundation/string_cipher.h"
 #include "platform/filesystem.h"
+#include "platform/trace.h"
 #include "tables/pr/payroll_tables.h"
+#include "tools/sample/sample_certificates.h"
+#include "upgrade/certificates/cert_utilities.h"
+#include "upgrade/certificates/certificate.h"
 #include "upgrade/certificates/certificate_manager.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
 namespace {
+
+using sample::SampleCertificate;
 
 String Decrypted(const String& cipherText) {
   return TAESCipherDCPCrypt::DecryptFromBase64(cipherText, PasswordCryptKey());
@@ -132,20 +138,81 @@ TEST(CollectionAgencyPasswordStep, ATableFailureIsSwallowedAndLeavesTheMarkerUns
   EXPECT_FALSE(alfa.database.GetGeCtrlStringExists(28711));
 }
 
-TEST(CertificateStep, WithoutTheResourceItPrintsTheChainAndChangesNothing) {
-  StepInstallation alfa(AlfaAt(499));
+// Every trace line while it lives.
+class TraceLines : public TraceSink {
+ public:
+  TraceLines() { SetTraceSink(this); }
+  ~TraceLines() override { SetTraceSink(nullptr); }
+  void Trace(TraceLevel, const String& text) override { lines.push_back(text); }
+  std::vector<String> lines;
+};
+
+bool Mentions(const std::vector<String>& lines, const String& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const String& line) { return line.find(text) != String::npos; });
+}
+
+// ALFA before step 500 with GECERT; the step reads its resource from a folder of the test's.
+struct CertificateCompany {
+  CertificateCompany() : alfa(AlfaAt(499), {u"GECERT"}) {
+    SetCertificateResourceFolder(resources.Path());
+  }
+  void StoreSystemCertificate() {
+    ASSERT_TRUE(TCertUtilities(&alfa.database)
+                    .ImportPFXCerificateFromString(
+                        sample::MakeSamplePfx(sample::StoredSystemCertificate()), u"VQSYSTEMCERT",
+                        true, sample::kSampleResourcePassword));
+  }
+  void WriteResource(const TBytes& bytes) {
+    WriteBytesToFile(bytes, resources.File(u"VQ_CERT2024"));
+  }
+  String StoredSerialNumber() {
+    String psw = sample::kSampleResourcePassword;
+    const auto stored =
+        TCertUtilities(&alfa.database).GetCerificateAsCert(u"VQSYSTEMCERT", psw, true);
+    return stored ? stored->SerialNumber() : u"(none)";
+  }
+  String CertLog() {
+    const String file = alfa.installation.DataFolder() + u"vqCert.log";
+    if (!FileExists(file)) return u"(none)";
+    const TBytes bytes = LoadFileBytes(file);
+    return FromUtf8(std::string(bytes.begin(), bytes.end()));
+  }
+  StepInstallation alfa;
   TempDir resources;
-  SetCertificateResourceFolder(resources.Path());
-  EXPECT_NO_THROW(alfa.Run(500));
+};
+
+TEST(CertificateStep, TheStoredSystemCertificateGivesWayToTheNewerResourceOnce) {
+  CertificateCompany company;
+  company.StoreSystemCertificate();
+  company.WriteResource(sample::MakeSamplePfx(sample::ResourceSystemCertificate()));
+  TraceLines trace;
+  company.alfa.Run(500);
+  EXPECT_FALSE(Mentions(trace.lines, sample::kSampleResourcePassword));
+  EXPECT_EQ(company.alfa.printed,
+            (std::vector<String>{u"Vinnsla kláraðist fyrir ALFA og skipt var um skilríki."}));
+  EXPECT_EQ(company.StoredSerialNumber(), u"2024");
+  EXPECT_EQ(company.CertLog(), u"ALFA\n");
+  // The stored one is now the resource's: nothing to replace.
+  company.alfa.Run(500);
+  EXPECT_EQ(company.alfa.printed.size(), 1u);
+  EXPECT_EQ(company.CertLog(), u"ALFA\n");
+}
+
+TEST(CertificateStep, WithoutTheResourceItPrintsTheChainAndChangesNothing) {
+  CertificateCompany company;
+  company.StoreSystemCertificate();
+  EXPECT_NO_THROW(company.alfa.Run(500));
   const String cause =
       u"Aðgerð tókst ekki. Villa Tókst ekki að hlaða inn skilríkjum frá auðlind: Tókst ekki að "
       u"lesa frá auðlind: the program has no resource file VQ_CERT2024";
-  EXPECT_EQ(alfa.printed,
+  EXPECT_EQ(company.alfa.printed,
             (std::vector<String>{cause, u"Villa: Tókst ekki að skipta um skilríki: " + cause}));
-  EXPECT_FALSE(FileExists(alfa.installation.DataFolder() + u"vqCert.log"));
+  EXPECT_EQ(company.CertLog(), u"(none)");
+  EXPECT_EQ(company.StoredSerialNumber(), u"2023");
 }
 
-TEST(CertificateStep, AMissingPasswordOrAResourceItCannotReadStopsTheCompany) {
+TEST(CertificateStep, AMissingPasswordOrAResourceItCannotLoadStopsTheCompany) {
   {
     StepInstallation alfa(AlfaAt(499));
     SetInstallationSecret(u"CertificateResourcePassword", String());
@@ -156,12 +223,30 @@ TEST(CertificateStep, AMissingPasswordOrAResourceItCannotReadStopsTheCompany) {
     SetInstallationSecret(u"CertificateResourcePassword", u"toolong1");
     EXPECT_THROW(alfa.Run(500), EStepCannotRun);
   }
-  StepInstallation alfa(AlfaAt(499));
-  TempDir resources;
-  WriteBytesToFile({0x30, 0x82}, resources.Path() + u"VQ_CERT2024");
-  SetCertificateResourceFolder(resources.Path());
-  EXPECT_THROW(alfa.Run(500), ENotBuiltYet);
-  EXPECT_TRUE(alfa.printed.empty());
+  // A damaged image, and one under another password: rolled back, printed, and the company stops
+  // before the version is stored, so that the next run tries again.
+  SampleCertificate otherPassword = sample::ResourceSystemCertificate();
+  otherPassword.password = u"annad77";
+  const TBytes resources[] = {{0x30, 0x82, 0x01}, sample::MakeSamplePfx(otherPassword)};
+  for (const TBytes& resource : resources) {
+    CertificateCompany company;
+    company.StoreSystemCertificate();
+    company.WriteResource(resource);
+    TraceLines trace;
+    try {
+      company.alfa.Run(500);
+      ADD_FAILURE() << "the company went on";
+    } catch (const EStepCannotRun& error) {
+      EXPECT_EQ(error.Message(), u"Tókst ekki að skipta um skilríki: Aðgerð tókst ekki. Villa "
+                                 u"Mistókst að hlaða inn skilríki frá auðlind");
+    }
+    EXPECT_FALSE(Mentions(trace.lines, sample::kSampleResourcePassword));
+    const String cause = u"Aðgerð tókst ekki. Villa Mistókst að hlaða inn skilríki frá auðlind";
+    EXPECT_EQ(company.alfa.printed,
+              (std::vector<String>{cause, u"Villa: Tókst ekki að skipta um skilríki: " + cause}));
+    EXPECT_EQ(company.StoredSerialNumber(), u"2023");
+    EXPECT_EQ(company.CertLog(), u"(none)");
+  }
 }
 
 }  // namespace

@@ -50,14 +50,17 @@ struct FileImage {
 using InstallationImage = std::map<std::string, FileImage>;  // lower-case path below the root
 
 // Fields that each run fills with new random bytes (the users' password salts and hashes and the
-// random password put in their place): compared only for being filled.
+// random password put in their place), and memo chunks that do (the replaced system certificate,
+// exported with new salts): compared only for being filled, a chunk for its length.
 struct RandomFields {
   const char* file;  // lower-case, below the root
   const char16_t* table;
   std::vector<const char16_t*> fields;
+  bool memo = false;  // the bytes after the fixed part
 };
 const RandomFields kRandomFields[] = {
     {"data/system/users.dat", u"USERS", {u"Password", u"HashedPassword", u"HashedPasswordSalt"}},
+    {"data/company/forn/gecert.dat", u"GECERT", {}, true},
 };
 
 void MaskRandomFields(const std::string& file, std::vector<uint8_t>& record) {
@@ -71,6 +74,8 @@ void MaskRandomFields(const std::string& file, std::vector<uint8_t>& record) {
       const bool filled = std::any_of(begin, begin + field.size, [](uint8_t b) { return b != 0; });
       std::fill(begin, begin + field.size, filled ? 1 : 0);
     }
+    const auto fixed = static_cast<size_t>(table.RecordLength());
+    if (random.memo && record.size() > fixed) std::fill(record.begin() + fixed, record.end(), 1);
   }
 }
 

@@ -4,10 +4,12 @@
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
 #include "tools/dictionary/dictionary_files.h"
+#include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_companies.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_files.h"
 #include "tools/sample/sample_rows.h"
+#include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
@@ -115,6 +117,11 @@ void WriteInstallation(const String& folder, const InstallationPlan& plan) {
   WriteDictionary(data, plan);
   WriteInstallationTables(data, plan);
   for (const CompanyPlan& company : plan.companies) WriteCompany(data, company, plan);
+  // The release's certificate resource, newer than the one the step rows store.
+  if (PlanHasStepRows(plan)) {
+    const std::vector<uint8_t> resource = MakeSamplePfx(ResourceSystemCertificate());
+    WriteTextFile(root + u"VQ_CERT2024", std::string(resource.begin(), resource.end()));
+  }
   if (plan.templates) WriteTemplates(root, plan);
   if (plan.tableDefinitions) WriteTableDefinitions(root, plan);
   // The folders the paths manager would otherwise make; Menu stays empty (no menu to import).

@@ -1,7 +1,8 @@
 // A sample installation of the system in one folder: the ini file and settings file, the data
 // directory (dictionary, installation tables, common tables, the companies ALFA, BETA, GAMMA and
-// DELTAEPSI), the templates, the ".TAB" definitions and an empty menu folder. Deterministic:
-// the same options write the same rows.
+// DELTAEPSI), the templates, the ".TAB" definitions and an empty menu folder, and with step rows
+// the release's certificate resource "VQ_CERT2024". Deterministic: the same options write the
+// same rows, but for the certificate images, made from a new throw-away key on every run.
 //
 // Every function throws Exception when a file cannot be written or the record manager refuses a
 // call; what was written so far stays.

@@ -1,6 +1,8 @@
 // The step rows of the settings, user, payroll, member and shared-table steps.
+#include <algorithm>
 #include <iterator>
 
+#include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
@@ -286,6 +288,31 @@ void Countries(RecordImages& rows) {
                      .Bytes());
 }
 
+// 500: the stored system certificate, which the release's resource outlives. An image of n
+// bytes is kept as 2n bytes of character data (the image, then zeros) in rows of 2000 after the
+// fixed part, each naming the first row's record id.
+void SystemCertificate(RecordImages& rows) {
+  constexpr int32_t kFirstRecordId = 1;
+  constexpr size_t kChunkBytes = 2000;
+  const SampleTableDef& table = SampleTable(u"GECERT");
+  std::vector<uint8_t> image = MakeSamplePfx(StoredSystemCertificate());
+  image.resize(image.size() * 2, 0);
+  int32_t seq = 1;
+  for (size_t offset = 0; offset < image.size(); offset += kChunkBytes, ++seq) {
+    const size_t size = std::min(kChunkBytes, image.size() - offset);
+    SampleRecord record(table);
+    record.Integer(u"RecordId", kFirstRecordId + seq - 1)
+        .Text(u"KeyId", u"VQSYSTEMCERT")
+        .Integer(u"UniqueID", kFirstRecordId)
+        .Integer(u"Seq", seq)
+        .Integer(u"BlobSize", static_cast<int32_t>(size))
+        .Integer(u"BlobOffset", table.RecordLength());
+    std::vector<uint8_t> row = record.Bytes();
+    row.insert(row.end(), image.begin() + offset, image.begin() + offset + size);
+    rows.push_back(std::move(row));
+  }
+}
+
 struct TableRowsOf {
   const char16_t* table;
   void (*append)(RecordImages&);
@@ -304,6 +331,7 @@ constexpr TableRowsOf kCompanyRows[] = {
     {u"PRFISTRP", FishingTrips},
     {u"PRKAUPTR", GuaranteedWages},
     {u"PRCOLENT", CollectionAgencies},
+    {u"GECERT", SystemCertificate},
 };
 
 constexpr TableRowsOf kInstallationRows[] = {
