@@ -1,6 +1,7 @@
 #include "upgrade/certificates/certificate_manager.h"
 
 #include "companydb/thread_databases.h"
+#include "foundation/cannot_run_errors.h"
 #include "foundation/file_helpers.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
@@ -11,7 +12,6 @@
 #include "platform/string_functions.h"
 #include "upgrade/certificates/cert_utilities.h"
 #include "upgrade/certificates/certificate.h"
-#include "upgrade/company_upgrade_services.h"
 
 namespace brennic {
 namespace {
