@@ -1,6 +1,7 @@
 #include "companydb/planned_company_fixture.h"
 
 #include "companydb/thread_databases.h"
+#include "db/database.h"
 #include "db/field/field.h"
 #include "tables/system/currency_tables.h"
 #include "tables/table_classes.h"
@@ -30,6 +31,9 @@ PlannedCompanyTest::PlannedCompanyTest(std::initializer_list<const char16_t*> ta
 PlannedCompanyTest::~PlannedCompanyTest() {
   database.reset();
   ShutdownDatabaseRegistry();
+  // The system database and the dictionary are the process's, made for the first data folder:
+  // the next test of this process has a folder of its own.
+  ShutdownDatabaseLayer();
 }
 
 void PlannedCompanyTest::LogOn(const String& company) {
