@@ -398,6 +398,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim3isFundcode();
   // Municipal accounting: control number 16400 is exactly 1, read at each call.
   bool GLSveitVisible();
+  bool GLSveitMultiCustLedgerCodes();
   // --- employees (ge_lookups.cpp) ---
   // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
   // with the caption "Starfsmaður".
@@ -817,6 +818,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool VendorExists(const String& number, bool raiseIfNot);
   // GeGroupsTable on index 1, positioned on (groupType, code) when found.
   bool GeGroupsExists(int32_t groupType, const String& code);
+  // The rows of one group type; GeGroupsTable keeps index 1 and no range.
+  int32_t GeGroupsRecordCount(int32_t groupType);
 
   // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
   // makes its own table objects on this database and frees them on every path ---

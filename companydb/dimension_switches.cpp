@@ -10,6 +10,7 @@ constexpr int32_t kGeDim1 = 2;  // control number "GE-DIM1"; also the visible-ma
 constexpr int32_t kGeDim2 = 3;  // "GE-DIM2"
 constexpr int32_t kGeDim3 = 4;  // "GE-DIM3"
 constexpr int32_t kGLSveit = 16400;  // municipal accounting
+constexpr int32_t kGLSveitMultiCustLedgerCodes = 16408;  // "GL-SVEITMULTICUSTLEDGERCODES"
 constexpr int32_t kUseJournalsInMemberSystem = 24815;  // "OR-USEJOURNALSINMEMBERSYSTEM"
 
 }  // namespace
@@ -42,5 +43,9 @@ bool TvqDefaultDatabase::Dim3isFundcode() {
 }
 
 bool TvqDefaultDatabase::GLSveitVisible() { return GetGeCtrlNumber(kGLSveit) == 1; }
+
+bool TvqDefaultDatabase::GLSveitMultiCustLedgerCodes() {
+  return GetGeCtrlNumber(kGLSveitMultiCustLedgerCodes) == 1;
+}
 
 }  // namespace brennic

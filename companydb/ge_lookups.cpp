@@ -45,6 +45,21 @@ bool TvqDefaultDatabase::GeGroupsExists(int32_t groupType, const String& code) {
   return groups.Findkey({Variant::Integer(groupType), Variant::Str(code)});
 }
 
+int32_t TvqDefaultDatabase::GeGroupsRecordCount(int32_t groupType) {
+  TvqTable& groups = tables::GeGroupsTable(*this);
+  groups.SetIndexNumber(1);
+  groups.SetRange({Variant::Integer(groupType)});
+  try {
+    groups.ResetRecordCount();
+    const int32_t count = groups.GetRecordCount();
+    groups.CancelRange();
+    return count;
+  } catch (...) {
+    groups.CancelRange();
+    throw;
+  }
+}
+
 bool TvqDefaultDatabase::Dim1Exists(const String& number, bool raiseIfNot) {
   TvqTable& departments = tables::GEDim1Table(*this);
   departments.SetIndexNumber(1);

@@ -211,7 +211,7 @@ bool IsA(TvqTable& table) {
 
 bool IsSizeGroups(TvqTable& table) {
   auto* groups = dynamic_cast<TTableGeGroups*>(&table);
-  return groups && groups->GroupType == kGroupTypeSizes;
+  return groups && groups->GroupType() == kGroupTypeSizes;
 }
 
 bool BranchHolds(const FieldBranch& branch, TvqTable& table, TvqField& field) {

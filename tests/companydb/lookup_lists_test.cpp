@@ -104,7 +104,7 @@ TEST_F(LookupLists, TheGroupRuleListsTheGroupsOfTheFieldsGroupType) {
 TEST_F(LookupLists, SizeGroupsListTheirSizesTwice) {
   AddGroup(68, u"S", u"Small", 1, u"36");
   auto groups = Open<TTableGeGroups>();
-  groups->GroupType = 68;
+  groups->SetGroupType(68);
   EXPECT_EQ(ListFor(*groups, *groups->vqFieldByName(u"Group")), (Entries{{u"36;36", 36}}));
 }
 
