@@ -13,7 +13,9 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/text.h"
+#include "records/companies/company_tables.h"
 #include "support/raised_message.h"
+#include "tables/ap/vendor_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "vocabulary/value_lists.h"
@@ -38,6 +40,13 @@ class GeGroups : public PlannedTablesTest {
     if (!code.empty()) Set(groups, u"Group", code);
     groups.Post();
     return groups.vqFieldByName(u"Group")->GetAsString();
+  }
+  template <class T>
+  void AddNumbered(const String& number) {
+    auto table = Open<T>();
+    table->Insert();
+    Set(*table, u"Number", number);
+    table->Post();
   }
   static void Set(TvqTable& table, const char16_t* field, const String& value) {
     table.vqFieldByName(field)->SetAsString(value);
@@ -261,6 +270,22 @@ TEST_F(GeGroups, MembershipBookingsNeedTheirCompanyAndVendorOnce) {
   EXPECT_NE(refusal.find(u"Fylla þarf út " + bookings->vqFieldByName(u"Dim1")->DisplayLabel()),
             String::npos)
       << ToUtf8(refusal);
+  bookings->Cancel();
+
+  AddNumbered<TTableMembershipCompany>(u"M1");
+  AddNumbered<TTableAPVendor>(u"V1");
+  bookings->Insert();
+  Set(*bookings, u"Group", u"F1");
+  Set(*bookings, u"Dim1", u"M1");
+  Set(*bookings, u"Dim2", u"V1");
+  EXPECT_EQ(Refusal(*bookings), u"");
+  bookings->Post();
+  bookings->Insert();
+  Set(*bookings, u"Group", u"F1");
+  Set(*bookings, u"Dim1", u"M1");
+  Set(*bookings, u"Dim2", u"V1");
+  EXPECT_TRUE(
+      RefusedWith(*bookings, u"Þegar er til færsla með þessum sjóð, aðildarfélagi og lánardrottni!"));
   bookings->Cancel();
 }
 

@@ -124,14 +124,17 @@ TEST_F(OrderStatusGroupStep, AddsTheMissingGroupsOnce) {
   }
   alfa.Run(476);
   alfa.Run(476);
-  std::vector<Group> expected = {{67, 3, u"3", u"", u"", 0, u""}};
-  const int32_t colours[] = {0, 0x008080, 0x808000, 0x008000, 0x808080, 0x0000FF};
+  // Every row inserted through the class starts with the colour value "default" (0x20000000):
+  // the rows added here, and status 0, for which the step sets no colour.
+  constexpr int32_t kDefaultColour = 0x20000000;
+  std::vector<Group> expected = {{67, 3, u"3", u"", u"", kDefaultColour, u""}};
+  const int32_t colours[] = {kDefaultColour, 0x008080, 0x808000, 0x008000, 0x808080, 0x0000FF};
   const char16_t* sizes[] = {u"60", u"219", u"223", u"189", u"220", u"61"};
   for (int32_t status = 0; status < 6; ++status) {
     expected.push_back({68, status, IntToStr(status), StatusText(status, false),
                         StatusText(status, true), colours[status], sizes[status]});
   }
-  expected[3] = {68, 2, u"2", u"Hálft", u"", 0, u""};
+  expected[3] = {68, 2, u"2", u"Hálft", u"", kDefaultColour, u""};
   EXPECT_EQ(Groups(alfa.database), expected);
   EXPECT_EQ(expected[1].description, u"Í vinnslu");
   EXPECT_EQ(expected[6].description, u"Hætt við");

@@ -1,13 +1,32 @@
 #include "support/sample/test_installation.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/case_fold.h"
 #include "platform/exception.h"
 
 namespace brennic::test {
+namespace {
 
-TestInstallation::TestInstallation(const sample::InstallationPlan& plan) : fPlan(plan) {
+// The typed groups read their memos and the company's control values on every open and row, as
+// every company has them: a plan naming the groups gets those tables too.
+sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
+  auto planned = [&plan](const char16_t* name) {
+    return std::any_of(plan.tables.begin(), plan.tables.end(),
+                       [name](const String& table) { return SameTextLatin1(table, name); });
+  };
+  if (plan.tables.empty() || !planned(u"GEGROUPS")) return plan;
+  for (const char16_t* name : {u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
+    if (!planned(name)) plan.tables.emplace_back(name);
+  }
+  return plan;
+}
+
+}  // namespace
+
+TestInstallation::TestInstallation(const sample::InstallationPlan& plan)
+    : fPlan(WithGroupCompanions(plan)) {
   sample::WriteInstallation(Root(), fPlan);
 }
 
