@@ -209,11 +209,12 @@ Fields StatusGroup(const char16_t* status, const char16_t* description, const ch
 
 // 476: FORN has status 1 of its own; the other five are inserted with the long texts of value
 // list 177 (the list has no short texts) and the table's colours (0x808000 8421376, 0x008000
-// 32768, 0x808080 8421504, 0x0000FF 255; none for status 0). The group of type 28 with the
-// code "0" is no status group.
+// 32768, 0x808080 8421504, 0x0000FF 255; none for status 0, which keeps the colour value
+// default 0x20000000 that every row inserted through the groups class starts with). The group of
+// type 28 with the code "0" is no status group.
 const bool kGroups = RegisterExpectedChanges({
     {.table = u"GEGROUPS",
-     .added = {StatusGroup(u"0", u"Í vinnslu", u"0", u"60"),
+     .added = {StatusGroup(u"0", u"Í vinnslu", u"536870912", u"60"),
                StatusGroup(u"2", u"Hlutaafgreitt", u"8421376", u"223"),
                StatusGroup(u"3", u"Afgreitt", u"32768", u"189"),
                StatusGroup(u"4", u"Í bið", u"8421504", u"220"),
