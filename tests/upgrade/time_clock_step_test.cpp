@@ -30,12 +30,16 @@ constexpr uint32_t At(int hour, int minute = 0, int second = 0) {
   return PackTimeRec(hour, minute, second, 0);
 }
 
-// Rows as an older release left them, written without the stamp table's rules; each has a Text,
-// so every post through the rules adds a line to its memo.
+constexpr char16_t kOlderModifier[] = u"ELDRI";
+
+// Rows as an older release left them, written without the stamp table's rules and modified by
+// another user; each has a Text, which a post through the rules would add to its memo.
 void AddStamps(StepInstallation& alfa, const std::vector<Stamp>& stamps) {
   const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
+  table->KeepStampsAsTheyAre = true;
   for (const Stamp& stamp : stamps) {
     table->Append();
+    table->vqFieldByName(u"RecordModifier")->SetAsString(kOlderModifier);
     table->vqFieldByName(u"Employee")->SetAsString(stamp.employee);
     table->vqFieldByName(u"Text")->SetAsString(u"Vakt");
     table->vqFieldByName(u"StampInDate")->SetAsDate(stamp.inDate);
@@ -58,6 +62,17 @@ std::map<String, String> Memos(StepInstallation& alfa) {
   return memos;
 }
 
+// Employee -> whether the step posted the stamp (its modifier is the step's user).
+std::map<String, bool> Posted(StepInstallation& alfa) {
+  std::map<String, bool> posted;
+  const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
+  for (table->First(); !table->Eof(); table->Next()) {
+    posted[table->vqFieldByName(u"Employee")->GetAsString()] =
+        table->vqFieldByName(u"RecordModifier")->GetAsString() != kOlderModifier;
+  }
+  return posted;
+}
+
 StepInstallation TimeClockCompany() {
   return StepInstallation(AlfaAt(394), {u"GETCTRNS", u"GEMEMO"});
 }
@@ -76,17 +91,13 @@ TEST(TimeClockStep, PostsAgainEveryStampShorterThanADay) {
                       {u"BADSTART", kMonday, At(25), kMonday, At(17)},
                   });
   alfa.Run(395);
-  const String line = u"02.03.2015 08:00:00 - Vakt\r\n";
-  const std::map<String, String> expected = {
-      {u"DAY", line},
-      {u"OVERNIGHT", u""},
-      {u"WHOLEDAY", u""},
-      {u"ALMOSTADAY", u"02.03.2015 06:00:00 - Vakt\r\n"},
-      {u"BACKWARDS", u"02.03.2015 17:00:00 - Vakt\r\n"},
-      {u"NOTOUT", line},
-      {u"BADSTART", u""},
+  const std::map<String, bool> expected = {
+      {u"DAY", true},        {u"OVERNIGHT", false}, {u"WHOLEDAY", false}, {u"ALMOSTADAY", true},
+      {u"BACKWARDS", true},  {u"NOTOUT", true},     {u"BADSTART", false},
   };
-  EXPECT_EQ(Memos(alfa), expected);
+  EXPECT_EQ(Posted(alfa), expected);
+  // The post leaves each memo as it was: none of them gains the stamp's text.
+  for (const auto& [employee, memo] : Memos(alfa)) EXPECT_EQ(memo, u"") << ToAnsi(employee);
 }
 
 TEST(TimeClockStep, RunsOnlyWithALunchSetting) {
@@ -100,11 +111,11 @@ TEST(TimeClockStep, RunsOnlyWithALunchSetting) {
     alfa.database.SetGeCtrlNumber(kLunchTo, c.to);
     AddStamps(alfa, {{u"DAY", kMonday, At(8), kMonday, At(17)}});
     alfa.Run(395);
-    EXPECT_EQ(Memos(alfa).at(u"DAY").empty(), !c.posted) << c.from << "/" << c.to;
+    EXPECT_EQ(Posted(alfa).at(u"DAY"), c.posted) << c.from << "/" << c.to;
   }
 }
 
-// Another program holds BJORN's memo, the only memo row there is so far.
+// Another program holds BJORN's stamp.
 TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
   StepInstallation alfa = TimeClockCompany();
   alfa.database.SetGeCtrlNumber(kLunchTo, 1);
@@ -114,29 +125,18 @@ TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
   const auto stamps = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   stamps->SetIndexNumber(1);
   ASSERT_TRUE(stamps->Findkey({Variant::Str(u"BJORN")}));
-  constexpr int32_t kMemoAction = 1;
-  {  // through a table of its own, so that the row is in the file when the other program looks
-    const auto memo = alfa.database.Factory(IDTABLEGEMEMO, u"COMPANY");
-    memo->Append();
-    memo->vqFieldByName(u"TableId")->SetAsInteger(IDTABLEGETIMECLOCKTRANSACTIONS);
-    memo->vqFieldByName(u"TableRecordId")->SetAsInteger(stamps->RecordId()->GetAsInteger());
-    memo->vqFieldByName(u"MiscId")->SetAsInteger(100);
-    memo->vqFieldByName(u"PageId")->SetAsInteger(100);
-    memo->vqFieldByName(u"Action")->SetAsInteger(kMemoAction);
-    memo->MemoField()->SetAsString(u"Eldra\r\n");
-    memo->Post();
-  }
-  // Index 2 of the memo register is its integer Action: the key text is that integer's bytes.
-  const String actionKey(1, static_cast<char16_t>(kMemoAction));
+  // Index 0 is the integer RecordId: the key text is that integer's bytes.
+  const int32_t recordId = stamps->RecordId()->GetAsInteger();
+  ASSERT_LT(recordId, 256);
+  const String recordKey(1, static_cast<char16_t>(recordId));
   HeldResource lock = HoldRecordLock(
-      ResolvePath(alfa.installation.CompanyFolder(u"ALFA") + u"GEMEMO.DAT"), 2, actionKey);
+      ResolvePath(alfa.installation.CompanyFolder(u"ALFA") + u"GETCTRNS.DAT"), 0, recordKey);
   const LockRetryWait previous = SetLockRetryWait([](int) {});
   EXPECT_NO_THROW(alfa.Run(395));
   SetLockRetryWait(previous);
   lock.Release();
-  const String line = u"02.03.2015 08:00:00 - Vakt\r\n";
-  EXPECT_EQ(Memos(alfa),
-            (std::map<String, String>{{u"ANNA", line}, {u"BJORN", u"Eldra\r\n"}, {u"DORA", line}}));
+  EXPECT_EQ(Posted(alfa),
+            (std::map<String, bool>{{u"ANNA", true}, {u"BJORN", false}, {u"DORA", true}}));
 }
 
 }  // namespace

@@ -40,4 +40,12 @@ class TTableGeUserNotification : public TBoundTable<GeUserNotificationObject> {
   String ClassName() const override { return u"_TTableGeUserNotification"; }
 };
 
+class TTableGeTransType : public TBoundTable<GETransTypeObject> {
+ public:
+  TTableGeTransType() : TBoundTable(u"COMPANY", IDTABLEGETRANSTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGeTransType"; }
+};
+
 }  // namespace brennic
