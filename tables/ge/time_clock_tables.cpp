@@ -23,6 +23,10 @@ TTableGETimeClockTrans::TTableGETimeClockTrans() {
   SetUpCompanyTable(*this, IDTABLEGETIMECLOCKTRANSACTIONS);
 }
 
+TTableGEPTimeClockTrans::TTableGEPTimeClockTrans() {
+  SetUpCompanyTable(*this, IDTABLEGEPTIMECLOCKTRANSACTIONS);
+}
+
 void TTableGETimeClockTrans::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);

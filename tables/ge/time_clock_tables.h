@@ -34,4 +34,13 @@ class TTableGETimeClockTrans : public TvqTable {
   bool fLeaveMemoLineOut = false;
 };
 
+// The posted stamps ("GEPTCTRN"): the completed stamps' rules over their own file.
+class TTableGEPTimeClockTrans : public TTableGETimeClockTrans {
+ public:
+  TTableGEPTimeClockTrans();
+
+ protected:
+  String ClassName() const override { return u"_TTableGEPTimeClockTrans"; }
+};
+
 }  // namespace brennic

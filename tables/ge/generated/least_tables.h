@@ -48,4 +48,12 @@ class TTableGeTransType : public TBoundTable<GETransTypeObject> {
   String ClassName() const override { return u"_TTableGeTransType"; }
 };
 
+class TTableGERuleHead : public TBoundTable<GeRuleHeadObject> {
+ public:
+  TTableGERuleHead() : TBoundTable(u"COMPANY", IDTABLEGERULEHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGERuleHead"; }
+};
+
 }  // namespace brennic
