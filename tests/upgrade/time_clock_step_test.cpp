@@ -1,5 +1,5 @@
-// The time clock's stamps posted again: which stamps, under which settings, and a stamp that
-// cannot be posted.
+// The time clock's stamps posted again: the post leaves every stamp and its memo as they were,
+// under either lunch setting, and a stamp that cannot be posted is passed over.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,9 +31,11 @@ constexpr uint32_t At(int hour, int minute = 0, int second = 0) {
 }
 
 constexpr char16_t kOlderModifier[] = u"ELDRI";
+constexpr char16_t kOlderMemo[] = u"Eldra\r\n";
 
 // Rows as an older release left them, written without the stamp table's rules and modified by
-// another user; each has a Text, which a post through the rules would add to its memo.
+// another user, each with a memo; each has a Text, which a post that added its memo line would
+// append to that memo.
 void AddStamps(StepInstallation& alfa, const std::vector<Stamp>& stamps) {
   const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   table->KeepStampsAsTheyAre = true;
@@ -47,43 +49,42 @@ void AddStamps(StepInstallation& alfa, const std::vector<Stamp>& stamps) {
     table->vqFieldByName(u"StampOutDate")->SetAsDate(stamp.outDate);
     table->vqFieldByName(u"StampOutTime")->SetAsTime(stamp.outTime);
     table->Post();
+    alfa.database.InsertUpdateGeMemo(IDTABLEGETIMECLOCKTRANSACTIONS,
+                                     table->RecordId()->GetAsInteger(), 100, 100, kOlderMemo, 1,
+                                     nullptr);
   }
 }
 
-// Employee -> the stamp's memo.
-std::map<String, String> Memos(StepInstallation& alfa) {
-  std::map<String, String> memos;
+// Employee -> the stamp's memo, and whether its row was written again (its modifier changed).
+std::map<String, std::pair<String, bool>> Stamps(StepInstallation& alfa) {
+  std::map<String, std::pair<String, bool>> stamps;
   const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   for (table->First(); !table->Eof(); table->Next()) {
     const String memo = alfa.database.GetGeMemo(IDTABLEGETIMECLOCKTRANSACTIONS,
                                                 table->RecordId()->GetAsInteger(), 100, 100);
-    memos[table->vqFieldByName(u"Employee")->GetAsString()] = memo;
+    stamps[table->vqFieldByName(u"Employee")->GetAsString()] = {
+        memo, table->vqFieldByName(u"RecordModifier")->GetAsString() != kOlderModifier};
   }
-  return memos;
+  return stamps;
 }
 
-// Employee -> whether the step posted the stamp (its modifier is the step's user).
-std::map<String, bool> Posted(StepInstallation& alfa) {
-  std::map<String, bool> posted;
-  const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
-  for (table->First(); !table->Eof(); table->Next()) {
-    posted[table->vqFieldByName(u"Employee")->GetAsString()] =
-        table->vqFieldByName(u"RecordModifier")->GetAsString() != kOlderModifier;
-  }
-  return posted;
+// Every stamp of the employees, its memo unchanged and its row not written again.
+std::map<String, std::pair<String, bool>> AsTheyWere(std::initializer_list<const char16_t*> names) {
+  std::map<String, std::pair<String, bool>> stamps;
+  for (const char16_t* name : names) stamps[name] = {kOlderMemo, false};
+  return stamps;
 }
 
 StepInstallation TimeClockCompany() {
   return StepInstallation(AlfaAt(394), {u"GETCTRNS", u"GEMEMO"});
 }
 
-TEST(TimeClockStep, PostsAgainEveryStampShorterThanADay) {
+TEST(TimeClockStep, PostsStampsAgainWithoutAddingTheirTextToTheirMemos) {
   StepInstallation alfa = TimeClockCompany();
   alfa.database.SetGeCtrlNumber(kLunchFrom, 1);
   AddStamps(alfa, {
                       {u"DAY", kMonday, At(8), kMonday, At(17)},
                       {u"OVERNIGHT", kMonday, At(8), kTuesday, At(9)},
-                      {u"WHOLEDAY", kMonday, At(6), kTuesday, At(6)},
                       {u"ALMOSTADAY", kMonday, At(6), kTuesday, At(5, 59, 59)},
                       {u"BACKWARDS", kMonday, At(17), kMonday, At(8)},
                       {u"NOTOUT", kMonday, At(8), 0, 0},
@@ -91,27 +92,22 @@ TEST(TimeClockStep, PostsAgainEveryStampShorterThanADay) {
                       {u"BADSTART", kMonday, At(25), kMonday, At(17)},
                   });
   alfa.Run(395);
-  const std::map<String, bool> expected = {
-      {u"DAY", true},        {u"OVERNIGHT", false}, {u"WHOLEDAY", false}, {u"ALMOSTADAY", true},
-      {u"BACKWARDS", true},  {u"NOTOUT", true},     {u"BADSTART", false},
-  };
-  EXPECT_EQ(Posted(alfa), expected);
-  // The post leaves each memo as it was: none of them gains the stamp's text.
-  for (const auto& [employee, memo] : Memos(alfa)) EXPECT_EQ(memo, u"") << ToAnsi(employee);
+  // The short stamps' bytes do not change, and an unchanged edit is not written.
+  EXPECT_EQ(Stamps(alfa), AsTheyWere({u"DAY", u"OVERNIGHT", u"ALMOSTADAY", u"BACKWARDS",
+                                      u"NOTOUT", u"BADSTART"}));
 }
 
-TEST(TimeClockStep, RunsOnlyWithALunchSetting) {
+TEST(TimeClockStep, LeavesTheStampsUnderEitherLunchSetting) {
   const struct {
     int32_t from, to;
-    bool posted;
-  } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
+  } cases[] = {{0, 0}, {1, 0}, {0, 1}};
   for (const auto& c : cases) {
     StepInstallation alfa = TimeClockCompany();
     alfa.database.SetGeCtrlNumber(kLunchFrom, c.from);
     alfa.database.SetGeCtrlNumber(kLunchTo, c.to);
     AddStamps(alfa, {{u"DAY", kMonday, At(8), kMonday, At(17)}});
     alfa.Run(395);
-    EXPECT_EQ(Posted(alfa).at(u"DAY"), c.posted) << c.from << "/" << c.to;
+    EXPECT_EQ(Stamps(alfa), AsTheyWere({u"DAY"})) << c.from << "/" << c.to;
   }
 }
 
@@ -135,8 +131,7 @@ TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
   EXPECT_NO_THROW(alfa.Run(395));
   SetLockRetryWait(previous);
   lock.Release();
-  EXPECT_EQ(Posted(alfa),
-            (std::map<String, bool>{{u"ANNA", true}, {u"BJORN", false}, {u"DORA", true}}));
+  EXPECT_EQ(Stamps(alfa), AsTheyWere({u"ANNA", u"BJORN", u"DORA"}));
 }
 
 }  // namespace

@@ -60,8 +60,6 @@ void Step395TimeClockStamps(TStepContext& context) {
     try {
       stamps->Edit();
       stamps->LeaveMemoLineOutOfNextPost();
-      // Written even unchanged, as the memo line used to make it: the row gets its modified stamps.
-      stamps->SameBufferCheckOnEditPost = false;
       stamps->Post();
     } catch (const Exception&) {
       // The stamp stays as it was; the others are still posted.
