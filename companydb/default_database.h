@@ -171,6 +171,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UBLSendVisible();               // company, exactly 1: 25732
   bool UBLReceiveVisible();            // company, exactly 1: 25776
   bool CurrencyVisible();              // company, 5
+  bool GeTaxMixedBuisness();           // 16657: part of the input VAT is deductible
   // No company open, or control string 16784 (the EAN number) is not empty.
   bool EdiLicenced();
   // The OnGetDefaultWarehouse handler: this computer's warehouse in the computers-in-warehouse

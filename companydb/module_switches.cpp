@@ -39,6 +39,7 @@ constexpr ModuleSwitch kUBLReceiveSalesOrder{25778, TSwitchRule::kExactlyOne, fa
 constexpr ModuleSwitch kUBLSend{25732, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kUBLReceive{25776, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kCurrency{5, TSwitchRule::kNotZero, true};  // "GE-CURRENCY"
+constexpr ModuleSwitch kMixedBusinessVat{16657, TSwitchRule::kNotZero, false};  // "GL-TPMIXEDBUISNESS"
 
 // PERSISTENT ids of control strings.
 constexpr int32_t kEdiEanNumber = 16784;  // "EDI-EANNUMBER"
@@ -85,6 +86,7 @@ bool TvqDefaultDatabase::UBLReceiveSalesOrderVisible() {
 bool TvqDefaultDatabase::UBLSendVisible() { return IsOn(*this, kUBLSend); }
 bool TvqDefaultDatabase::UBLReceiveVisible() { return IsOn(*this, kUBLReceive); }
 bool TvqDefaultDatabase::CurrencyVisible() { return IsOn(*this, kCurrency); }
+bool TvqDefaultDatabase::GeTaxMixedBuisness() { return IsOn(*this, kMixedBusinessVat); }
 
 bool TvqDefaultDatabase::EdiLicenced() {
   return Company().empty() || !GetGeCtrlString(kEdiEanNumber).empty();

@@ -123,6 +123,7 @@
 #include "tables/in/variation_tables.h"
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
+#include "tables/ge/rule_and_group_tables.h"
 #include "tables/ge/budget_register_tables.h"
 // The ledger, bank, VAT and payables tables of the migration steps.
 #include "tables/ap/posted_invoice_tables.h"
@@ -426,6 +427,12 @@ void RegisterTableClasses() {
       // The smaller general tables.
       {u"_TTableGeValueChange", IDTABLEGEVALUECHANGE, &Make<TTableGeValueChange>},
       {u"_TTableGEDim2", IDTABLEGEDIMENSION2, &Make<TTableGEDim2>},
+      {u"_TTableGeControlDoc", IDTABLEGECONTROLDOC, &Make<TTableGeControlDoc>},
+      {u"_TTableGeSlips", IDTABLEGESLIPS, &Make<TTableGeSlips>},
+      {u"_TTableGEGroupCat", IDTABLEGECATEGORYTYPES, &Make<TTableGEGroupCat>},
+      {u"_TTableGEGroupLine", IDTABLEGEDATALINES, &Make<TTableGEGroupLine>},
+      {u"_TTableGERuleLine", IDTABLEGERULELINE, &Make<TTableGERuleLine>},
+      {u"_TTableGERuleValue", IDTABLEGERULEVALUE, &Make<TTableGERuleValue>},
       {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
       {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
       {u"_TTableARGroup", IDTABLEARGROUPS, &Make<TTableARGroup>},
@@ -468,6 +475,8 @@ void RegisterTableClasses() {
       // The time clock's stamps and the event bookings the migration steps walk.
       {u"_TTableGETimeClockTrans", IDTABLEGETIMECLOCKTRANSACTIONS,
        &Make<TTableGETimeClockTrans>},
+      {u"_TTableGEPTimeClockTrans", IDTABLEGEPTIMECLOCKTRANSACTIONS,
+       &Make<TTableGEPTimeClockTrans>},
       {u"_TTableEMBooking", IDTABLEEMBOOKING, &Make<TTableEMBooking>},
       {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &Make<TTableEMResourceBooking>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,

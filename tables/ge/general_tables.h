@@ -16,6 +16,26 @@ class TTableGEDim2 : public TBaseTableGEDim2 {
   String ClassName() const override { return u"_TTableGEDim2"; }
 };
 
+class TTableGeControlDoc : public TBaseTableGeControlDoc {
+ protected:
+  String ClassName() const override { return u"_TTableGeControlDoc"; }
+};
+
+class TTableGeSlips : public TBaseTableGeSlips {
+ protected:
+  String ClassName() const override { return u"_TTableGeSlips"; }
+};
+
+class TTableGEGroupCat : public TBaseTableGEGroupCat {
+ protected:
+  String ClassName() const override { return u"_TTableGEGroupCat"; }
+};
+
+class TTableGERuleValue : public TBaseTableGERuleValue {
+ protected:
+  String ClassName() const override { return u"_TTableGERuleValue"; }
+};
+
 class TTableGePurchasePerson : public TBaseTableGePurchasePerson {
  protected:
   String ClassName() const override { return u"_TTableGePurchasePerson"; }

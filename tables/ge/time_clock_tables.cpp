@@ -23,6 +23,10 @@ TTableGETimeClockTrans::TTableGETimeClockTrans() {
   SetUpCompanyTable(*this, IDTABLEGETIMECLOCKTRANSACTIONS);
 }
 
+TTableGEPTimeClockTrans::TTableGEPTimeClockTrans() {
+  SetUpCompanyTable(*this, IDTABLEGEPTIMECLOCKTRANSACTIONS);
+}
+
 void TTableGETimeClockTrans::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
@@ -47,9 +51,11 @@ void TTableGETimeClockTrans::DoLookupFields() {
 }
 
 void TTableGETimeClockTrans::InternalPost() {
+  const bool leaveMemoLineOut = fLeaveMemoLineOut;
+  fLeaveMemoLineOut = false;
   bool memoChanged = fMemoText != nullptr && fMemoText->Modified();
   const String text = fObj->Text()->GetAsString();
-  if (fMemoText != nullptr && !text.empty()) {
+  if (fMemoText != nullptr && !text.empty() && !leaveMemoLineOut) {
     String memo = fMemoText->GetAsString();
     if (!memo.empty()) memo += u"\n";
     memo += fObj->StampInDate()->GetAsString() + u" " + fObj->StampInTime()->GetAsString() +

@@ -1,6 +1,7 @@
 // The time clock's completed stamps ("GETCTRNS"). Each row keeps a free-text memo in the memo
 // register, shown in the calculated field MemoText; every post of a row whose Text is set adds a
-// line of the stamp-in date and time and that text to it.
+// line of the stamp-in date and time and that text to it, unless the caller leaves it out of
+// that post.
 #pragma once
 
 #include "db/table/table.h"
@@ -16,6 +17,9 @@ class TTableGETimeClockTrans : public TvqTable {
   GeTimeClockTransObject* Obj() const { return fObj; }
   // The calculated memo field; null until the first open builds the fields.
   TvqField* MemoText() const { return fMemoText; }
+  // The next post leaves the memo as it is: a post that only re-applies the rules must not
+  // lengthen it.
+  void LeaveMemoLineOutOfNextPost() { fLeaveMemoLineOut = true; }
 
  protected:
   void DoCreateFields() override;
@@ -27,6 +31,16 @@ class TTableGETimeClockTrans : public TvqTable {
  private:
   GeTimeClockTransObject* fObj = nullptr;
   TvqField* fMemoText = nullptr;
+  bool fLeaveMemoLineOut = false;
+};
+
+// The posted stamps ("GEPTCTRN"): the completed stamps' rules over their own file.
+class TTableGEPTimeClockTrans : public TTableGETimeClockTrans {
+ public:
+  TTableGEPTimeClockTrans();
+
+ protected:
+  String ClassName() const override { return u"_TTableGEPTimeClockTrans"; }
 };
 
 }  // namespace brennic

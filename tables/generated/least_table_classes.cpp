@@ -4,6 +4,7 @@
 #include "db/table_class_registry.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
+#include "tables/gl/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -19,6 +20,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
     {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, u"COMPANY", true, u"GeUserNotificationObject", &Make<TTableGeUserNotification>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
+    {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
+    {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
+    {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
+    {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &Make<TTableGERuleHead>},
 };
 
 }  // namespace

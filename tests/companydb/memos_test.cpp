@@ -18,6 +18,7 @@
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/ge_memo_table.h"
 #include "tools/sample/sample_record.h"
 
 namespace brennic {
@@ -275,6 +276,42 @@ TEST(MemoUniqueId, AnEmptyMemoTableStartsAtOne) {
   Alfa alfa;
   EXPECT_EQ(alfa.db.GetNextMemoUniqueID(), 1);
   EXPECT_EQ(alfa.db.GetNextMemoUniqueID(), 2);
+}
+
+TEST(MemoPages, APostWithIncPageIdTakesThePageAfterTheRecordsLastOfItsKind) {
+  Alfa alfa([](sample::CompanyPlan& plan) {
+    plan.rows = {{u"GEMEMO", {MemoRowWithUniqueId(4, 0), MemoRowWithUniqueId(2, 0)}}};
+  });
+  struct Case {
+    int32_t kind;
+    int32_t page;
+  };
+  // A kind with pages continues after the highest; a kind without starts at 1.
+  const Case cases[] = {{kKind, 5}, {kKind, 6}, {kKind + 1, 1}, {kKind - 1, 1}};
+  auto memos = alfa.db.Factory<TTableGEMemo>();
+  memos->fIncPageID = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    memos->Insert();
+    memos->Obj()->TableId()->SetAsInteger(kTable);
+    memos->Obj()->TableRecordId()->SetAsInteger(kRecord);
+    memos->Obj()->MiscId()->SetAsInteger(c.kind);
+    memos->Post();
+    EXPECT_EQ(memos->Obj()->PageId()->GetAsInteger(), c.page);
+  }
+}
+
+TEST(MemoUniqueId, StampingTheCurrentMemoTakesTheCompanysNextId) {
+  Alfa alfa([](sample::CompanyPlan& plan) {
+    plan.rows = {{u"GEMEMO", {MemoRowWithUniqueId(0, 41)}}};
+  });
+  auto memos = alfa.db.Factory<TTableGEMemo>();
+  EXPECT_EQ(memos->GetNextDefaultMemoUniqueID(), 42);
+  memos->First();
+  memos->StampCurrentMemoWithUniqueID();
+  memos->First();
+  EXPECT_EQ(memos->Obj()->MemoUniqueID()->GetAsInteger(), 42);
+  EXPECT_EQ(memos->GetNextDefaultMemoUniqueID(), 43);
 }
 
 // Each child takes kDraws ids and writes them to CHILD_OUT + its index, one a line.

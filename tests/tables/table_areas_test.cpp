@@ -14,6 +14,9 @@
 #include "records/base_tables/users_base_table.h"
 #include "tables/ge/default_rec_tables.h"
 #include "tables/ge/ge_comp_table.h"
+#include "tables/ge/general_tables.h"
+#include "tables/ge/rule_and_group_tables.h"
+#include "tables/ge/time_clock_tables.h"
 #include "tables/system/action_tables.h"
 #include "tables/system/default_rec_tables.h"
 #include "tables/system/holidays_table.h"
@@ -83,6 +86,19 @@ TEST_F(TableAreas, EachTableNamesItsFileAreaCountryFolderAndCompany) {
       {"holidays", Make<TTableHoliDays>(), u"HOLIDAYS.DAT", IDTABLEHOLIDAYS, u"COMMON/IS/"},
       {"languages", Make<TTableLanguage>(), u"LANGUAGE.DAT", IDTABLELANGUAGE, u"COMMON/IS/"},
       {"company row", Make<TTableGeComp>(), u"GECOMP.DAT", IDTABLEGECOMPANY, u"COMPANY/ALFA/"},
+      {"posted stamps", Make<TTableGEPTimeClockTrans>(), u"GEPTCTRN.DAT",
+       IDTABLEGEPTIMECLOCKTRANSACTIONS, u"COMPANY/ALFA/"},
+      {"control documents", Make<TTableGeControlDoc>(), u"GECTLDOC.DAT", IDTABLEGECONTROLDOC,
+       u"COMPANY/ALFA/"},
+      {"slips", Make<TTableGeSlips>(), u"GESLIPS.DAT", IDTABLEGESLIPS, u"COMPANY/ALFA/"},
+      {"group categories", Make<TTableGEGroupCat>(), u"GEGCAT.DAT", IDTABLEGECATEGORYTYPES,
+       u"COMPANY/ALFA/"},
+      {"group lines", Make<TTableGEGroupLine>(), u"GEGLINE.DAT", IDTABLEGEDATALINES,
+       u"COMPANY/ALFA/"},
+      {"rule lines", Make<TTableGERuleLine>(), u"GERULEL.DAT", IDTABLEGERULELINE,
+       u"COMPANY/ALFA/"},
+      {"rule values", Make<TTableGERuleValue>(), u"GERULEV.DAT", IDTABLEGERULEVALUE,
+       u"COMPANY/ALFA/"},
       {"company default records", Make<TTableGEDefaultRec>(), u"GEDEFREC.DAT",
        IDTABLEGEDEFAULTRECORDS, u"COMPANY/ALFA/"},
       {"company default-record heads", Make<TTableGEDefaultRecHead>(), u"GEDEFHEA.DAT",

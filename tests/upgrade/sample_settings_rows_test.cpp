@@ -130,20 +130,8 @@ const bool kUserSettings = RegisterExpectedChanges({
 });
 
 // 395 posts the stamps shorter than a day again (E1 to E4). Their bytes do not change, and the
-// table layer writes no unchanged edit, but the stamp table's posting rule writes each one's
-// Text into its memo (page 100, misc id 100). E5 (25 hours) and E6 (a day, the in time's
-// hundredths left out) get none. The stamps are FORN's only ones: record ids 1 to 6.
-Fields StampMemo(const char16_t* recordId) {
-  return {{u"TableId", u"10264"},
-          {u"TableRecordId", recordId},
-          {u"MiscId", u"100"},
-          {u"PageId", u"100"}};
-}
-
-const bool kTimeClock = RegisterExpectedChanges({
-    {.table = u"GEMEMO",
-     .added = {StampMemo(u"1"), StampMemo(u"2"), StampMemo(u"3"), StampMemo(u"4")}},
-});
+// table layer writes no unchanged edit; the post leaves their memos as they were, so GEMEMO gains
+// no page for their Text.
 
 ChangedRow TaxBases(const char16_t* sequence, const char16_t* step1, const char16_t* step2,
                     const char16_t* step3) {

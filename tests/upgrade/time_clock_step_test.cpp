@@ -1,5 +1,5 @@
-// The time clock's stamps posted again: which stamps, under which settings, and a stamp that
-// cannot be posted.
+// The time clock's stamps posted again: the post leaves every stamp and its memo as they were,
+// under either lunch setting, and a stamp that cannot be posted is passed over.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,12 +30,18 @@ constexpr uint32_t At(int hour, int minute = 0, int second = 0) {
   return PackTimeRec(hour, minute, second, 0);
 }
 
-// Rows as an older release left them, written without the stamp table's rules; each has a Text,
-// so every post through the rules adds a line to its memo.
+constexpr char16_t kOlderModifier[] = u"ELDRI";
+constexpr char16_t kOlderMemo[] = u"Eldra\r\n";
+
+// Rows as an older release left them, written without the stamp table's rules and modified by
+// another user, each with a memo; each has a Text, which a post that added its memo line would
+// append to that memo.
 void AddStamps(StepInstallation& alfa, const std::vector<Stamp>& stamps) {
   const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
+  table->KeepStampsAsTheyAre = true;
   for (const Stamp& stamp : stamps) {
     table->Append();
+    table->vqFieldByName(u"RecordModifier")->SetAsString(kOlderModifier);
     table->vqFieldByName(u"Employee")->SetAsString(stamp.employee);
     table->vqFieldByName(u"Text")->SetAsString(u"Vakt");
     table->vqFieldByName(u"StampInDate")->SetAsDate(stamp.inDate);
@@ -43,32 +49,42 @@ void AddStamps(StepInstallation& alfa, const std::vector<Stamp>& stamps) {
     table->vqFieldByName(u"StampOutDate")->SetAsDate(stamp.outDate);
     table->vqFieldByName(u"StampOutTime")->SetAsTime(stamp.outTime);
     table->Post();
+    alfa.database.InsertUpdateGeMemo(IDTABLEGETIMECLOCKTRANSACTIONS,
+                                     table->RecordId()->GetAsInteger(), 100, 100, kOlderMemo, 1,
+                                     nullptr);
   }
 }
 
-// Employee -> the stamp's memo.
-std::map<String, String> Memos(StepInstallation& alfa) {
-  std::map<String, String> memos;
+// Employee -> the stamp's memo, and whether its row was written again (its modifier changed).
+std::map<String, std::pair<String, bool>> Stamps(StepInstallation& alfa) {
+  std::map<String, std::pair<String, bool>> stamps;
   const auto table = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   for (table->First(); !table->Eof(); table->Next()) {
     const String memo = alfa.database.GetGeMemo(IDTABLEGETIMECLOCKTRANSACTIONS,
                                                 table->RecordId()->GetAsInteger(), 100, 100);
-    memos[table->vqFieldByName(u"Employee")->GetAsString()] = memo;
+    stamps[table->vqFieldByName(u"Employee")->GetAsString()] = {
+        memo, table->vqFieldByName(u"RecordModifier")->GetAsString() != kOlderModifier};
   }
-  return memos;
+  return stamps;
+}
+
+// Every stamp of the employees, its memo unchanged and its row not written again.
+std::map<String, std::pair<String, bool>> AsTheyWere(std::initializer_list<const char16_t*> names) {
+  std::map<String, std::pair<String, bool>> stamps;
+  for (const char16_t* name : names) stamps[name] = {kOlderMemo, false};
+  return stamps;
 }
 
 StepInstallation TimeClockCompany() {
   return StepInstallation(AlfaAt(394), {u"GETCTRNS", u"GEMEMO"});
 }
 
-TEST(TimeClockStep, PostsAgainEveryStampShorterThanADay) {
+TEST(TimeClockStep, PostsStampsAgainWithoutAddingTheirTextToTheirMemos) {
   StepInstallation alfa = TimeClockCompany();
   alfa.database.SetGeCtrlNumber(kLunchFrom, 1);
   AddStamps(alfa, {
                       {u"DAY", kMonday, At(8), kMonday, At(17)},
                       {u"OVERNIGHT", kMonday, At(8), kTuesday, At(9)},
-                      {u"WHOLEDAY", kMonday, At(6), kTuesday, At(6)},
                       {u"ALMOSTADAY", kMonday, At(6), kTuesday, At(5, 59, 59)},
                       {u"BACKWARDS", kMonday, At(17), kMonday, At(8)},
                       {u"NOTOUT", kMonday, At(8), 0, 0},
@@ -76,35 +92,26 @@ TEST(TimeClockStep, PostsAgainEveryStampShorterThanADay) {
                       {u"BADSTART", kMonday, At(25), kMonday, At(17)},
                   });
   alfa.Run(395);
-  const String line = u"02.03.2015 08:00:00 - Vakt\r\n";
-  const std::map<String, String> expected = {
-      {u"DAY", line},
-      {u"OVERNIGHT", u""},
-      {u"WHOLEDAY", u""},
-      {u"ALMOSTADAY", u"02.03.2015 06:00:00 - Vakt\r\n"},
-      {u"BACKWARDS", u"02.03.2015 17:00:00 - Vakt\r\n"},
-      {u"NOTOUT", line},
-      {u"BADSTART", u""},
-  };
-  EXPECT_EQ(Memos(alfa), expected);
+  // The short stamps' bytes do not change, and an unchanged edit is not written.
+  EXPECT_EQ(Stamps(alfa), AsTheyWere({u"DAY", u"OVERNIGHT", u"ALMOSTADAY", u"BACKWARDS",
+                                      u"NOTOUT", u"BADSTART"}));
 }
 
-TEST(TimeClockStep, RunsOnlyWithALunchSetting) {
+TEST(TimeClockStep, LeavesTheStampsUnderEitherLunchSetting) {
   const struct {
     int32_t from, to;
-    bool posted;
-  } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
+  } cases[] = {{0, 0}, {1, 0}, {0, 1}};
   for (const auto& c : cases) {
     StepInstallation alfa = TimeClockCompany();
     alfa.database.SetGeCtrlNumber(kLunchFrom, c.from);
     alfa.database.SetGeCtrlNumber(kLunchTo, c.to);
     AddStamps(alfa, {{u"DAY", kMonday, At(8), kMonday, At(17)}});
     alfa.Run(395);
-    EXPECT_EQ(Memos(alfa).at(u"DAY").empty(), !c.posted) << c.from << "/" << c.to;
+    EXPECT_EQ(Stamps(alfa), AsTheyWere({u"DAY"})) << c.from << "/" << c.to;
   }
 }
 
-// Another program holds BJORN's memo, the only memo row there is so far.
+// Another program holds BJORN's stamp.
 TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
   StepInstallation alfa = TimeClockCompany();
   alfa.database.SetGeCtrlNumber(kLunchTo, 1);
@@ -114,29 +121,17 @@ TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
   const auto stamps = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   stamps->SetIndexNumber(1);
   ASSERT_TRUE(stamps->Findkey({Variant::Str(u"BJORN")}));
-  constexpr int32_t kMemoAction = 1;
-  {  // through a table of its own, so that the row is in the file when the other program looks
-    const auto memo = alfa.database.Factory(IDTABLEGEMEMO, u"COMPANY");
-    memo->Append();
-    memo->vqFieldByName(u"TableId")->SetAsInteger(IDTABLEGETIMECLOCKTRANSACTIONS);
-    memo->vqFieldByName(u"TableRecordId")->SetAsInteger(stamps->RecordId()->GetAsInteger());
-    memo->vqFieldByName(u"MiscId")->SetAsInteger(100);
-    memo->vqFieldByName(u"PageId")->SetAsInteger(100);
-    memo->vqFieldByName(u"Action")->SetAsInteger(kMemoAction);
-    memo->MemoField()->SetAsString(u"Eldra\r\n");
-    memo->Post();
-  }
-  // Index 2 of the memo register is its integer Action: the key text is that integer's bytes.
-  const String actionKey(1, static_cast<char16_t>(kMemoAction));
+  // Index 0 is the integer RecordId: the key text is that integer's bytes.
+  const int32_t recordId = stamps->RecordId()->GetAsInteger();
+  ASSERT_LT(recordId, 256);
+  const String recordKey(1, static_cast<char16_t>(recordId));
   HeldResource lock = HoldRecordLock(
-      ResolvePath(alfa.installation.CompanyFolder(u"ALFA") + u"GEMEMO.DAT"), 2, actionKey);
+      ResolvePath(alfa.installation.CompanyFolder(u"ALFA") + u"GETCTRNS.DAT"), 0, recordKey);
   const LockRetryWait previous = SetLockRetryWait([](int) {});
   EXPECT_NO_THROW(alfa.Run(395));
   SetLockRetryWait(previous);
   lock.Release();
-  const String line = u"02.03.2015 08:00:00 - Vakt\r\n";
-  EXPECT_EQ(Memos(alfa),
-            (std::map<String, String>{{u"ANNA", line}, {u"BJORN", u"Eldra\r\n"}, {u"DORA", line}}));
+  EXPECT_EQ(Stamps(alfa), AsTheyWere({u"ANNA", u"BJORN", u"DORA"}));
 }
 
 }  // namespace

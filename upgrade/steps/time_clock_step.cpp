@@ -1,5 +1,7 @@
 // Step 395: the time clock's older stamps posted again, so that the stamp table's posting rules
 // apply to every stamp shorter than a day. Only for companies that use the lunch settings.
+// Unlike the older release, the post leaves the stamp's memo as it is: the rules recompute
+// nothing there, and each run would add the stamp's text to the memo once more.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -57,6 +59,7 @@ void Step395TimeClockStamps(TStepContext& context) {
     if (!ShorterThanADay(*stamps->Obj())) continue;
     try {
       stamps->Edit();
+      stamps->LeaveMemoLineOutOfNextPost();
       stamps->Post();
     } catch (const Exception&) {
       // The stamp stays as it was; the others are still posted.

@@ -40,4 +40,20 @@ class TTableGeUserNotification : public TBoundTable<GeUserNotificationObject> {
   String ClassName() const override { return u"_TTableGeUserNotification"; }
 };
 
+class TTableGeTransType : public TBoundTable<GETransTypeObject> {
+ public:
+  TTableGeTransType() : TBoundTable(u"COMPANY", IDTABLEGETRANSTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGeTransType"; }
+};
+
+class TTableGERuleHead : public TBoundTable<GeRuleHeadObject> {
+ public:
+  TTableGERuleHead() : TBoundTable(u"COMPANY", IDTABLEGERULEHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGERuleHead"; }
+};
+
 }  // namespace brennic
