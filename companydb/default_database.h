@@ -397,6 +397,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool Dim3Visible();
   // Control number 24815 ("OR-USEJOURNALSINMEMBERSYSTEM") is 1.
   bool Dim3isFundcode();
+  // Connected, a company open and control number 25014 ("EM-HOTELBOOKINGISVACATIONHOME") 1;
+  // false otherwise, without error (vacation_homes.cpp).
+  bool EMHotelBookingIsVacationHome();
   // Municipal accounting: control number 16400 is exactly 1, read at each call.
   bool GLSveitVisible();
   bool GLSveitMultiCustLedgerCodes();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/install_menus.h"
 #include "platform/console.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   using namespace brennic;
   InstallStopRequestHandlers();
   InstallVocabulary();
+  InstallMenus();
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));
   try {

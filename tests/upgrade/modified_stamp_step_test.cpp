@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "companydb/menus/modified_stamps.h"
+#include "menus/modified_stamps.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"

@@ -1,6 +1,6 @@
 // Steps 462 and 493: the action templates built from the menu files when the installation has
 // none. An installation that has one already is left as it is.
-#include "companydb/menus/action_manager.h"
+#include "menus/action_manager.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
 

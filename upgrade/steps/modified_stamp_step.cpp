@@ -1,7 +1,7 @@
 // Step 437: the rows that older releases left without a modified-time stamp get one, so that
 // change lists by that stamp see every row.
 #include "companydb/default_database.h"
-#include "companydb/menus/modified_stamps.h"
+#include "menus/modified_stamps.h"
 #include "platform/string_functions.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"

@@ -1,4 +1,4 @@
-#include "companydb/menus/action_manager.h"
+#include "menus/action_manager.h"
 
 #include "companydb/default_database.h"
 #include "db/table/table.h"

@@ -1,4 +1,4 @@
-#include "companydb/menus/modified_stamps.h"
+#include "menus/modified_stamps.h"
 
 #include <algorithm>
 #include <cmath>
