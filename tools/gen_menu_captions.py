@@ -2,10 +2,12 @@
 
 captions_<file>.tsv has one row per id (a range row stands for every id up to its last id):
 id, sub-table, form, caption and the form's one value (see the files' heads). caption_blocks.tsv
-names each block of the lists with its stated count.
+names each block of the lists with its stated count. menu_nodes.tsv holds the node list of each
+module of the built-in menu, action_images.tsv the default image index of action ids.
 
 The output is one sorted constant array per caption sub-table, which the lookups search by id,
-and the array of blocks that the data test counts against.
+the array of blocks that the data test counts against, the node lists in menu order and the
+action images sorted by id.
 """
 import re
 
@@ -17,6 +19,14 @@ OUTPUT_DIR = "menus/generated"
 CAPTIONS_GLOB = "captions_*.tsv"
 BLOCKS_FILE = "caption_blocks.tsv"
 OUTPUT_FILE = "menu_caption_rows.cpp"
+NODES_FILE = "menu_nodes.tsv"
+NODES_OUTPUT = "menu_node_lists.cpp"
+IMAGES_FILE = "action_images.tsv"
+IMAGES_OUTPUT = "action_image_rows.cpp"
+KINDS = {"F": "FileView", "J": "Journal", "I": "Inquiry", "R": "Report", "U": "Run", "S": "Setup",
+         "A": "Analysis", "C": "Calendar"}
+NODE_TOKEN = re.compile(r"([0-2])([gFJIRUSAC])([0-9A-F]{5})(?:-([0-9A-F]{5}))?")
+LEVELS = ("NodeLevel0", "NodeLevel1", "NodeLevel2")
 
 SUB_TABLES = {"main": "kMainCaptions", "payroll": "kPayrollCaptions",
               "command": "kCommandCaptions", "ribbon": "kRibbonCaptions"}
@@ -125,4 +135,77 @@ def generate(root):
     out.append("  }\n  return {};\n}\n\n"
                "std::span<const TMenuCaptionBlock> MenuCaptionBlocks() { return kBlocks; }\n\n"
                "}  // namespace brennic\n")
-    return {f"{OUTPUT_DIR}/{OUTPUT_FILE}": "".join(out)}
+    return {f"{OUTPUT_DIR}/{OUTPUT_FILE}": "".join(out),
+            f"{OUTPUT_DIR}/{NODES_OUTPUT}": node_lists(data / NODES_FILE),
+            f"{OUTPUT_DIR}/{IMAGES_OUTPUT}": action_images(data / IMAGES_FILE)}
+
+
+def id_range(first, last, where):
+    start = int(first, 16)
+    end = start if last is None else int(last, 16)
+    if end < start:
+        raise DataError(f"{where}: the range {first}-{last} ends before it starts")
+    return range(start, end + 1)
+
+
+def read_node_lists(path):
+    lists = []
+    for number, cols in data_lines(path):
+        where = f"{path.name}:{number}"
+        if len(cols) != 4:
+            raise DataError(f"{where}: expected 4 columns, found {len(cols)}")
+        module, name, count, tokens = cols
+        nodes = []
+        for token in tokens.split(" "):
+            m = NODE_TOKEN.fullmatch(token)
+            if not m:
+                raise DataError(f"{where}: bad node {token!r}")
+            level, kind, first, last = m.groups()
+            for id_ in id_range(first, last, where):
+                nodes.append((int(level), kind, id_))
+        if not count.isdigit():
+            raise DataError(f"{where}: bad node count {count!r}")
+        lists.append((hex_id(module, where), name, int(count), nodes))
+    return lists
+
+
+def node_lists(path):
+    out = [HEADER_NOTE.format(source=f"{DATA_DIR}/{NODES_FILE}")]
+    out.append('#include "menus/menu_node_lists.h"\n\nnamespace brennic {\nnamespace {\n\n'
+               "using N = TvqNodeType;\nusing L = TvqNodeLevel;\nusing A = TvqActionType;\n")
+    lists = read_node_lists(path)
+    for module, _, _, nodes in lists:
+        out.append(f"\nconstexpr TvqNodeDataRec kNodes{module:05X}[] = {{\n")
+        for level, kind, id_ in nodes:
+            node_type, action = ("MenuGroup", "Group") if kind == "g" else ("MenuAction", KINDS[kind])
+            out.append(f"    {{N::{node_type}, L::{LEVELS[level]}, 0x{id_:05X}, A::{action}, 0, 0}},\n")
+        out.append("};\n")
+    out.append("\nconstexpr TMenuNodeList kLists[] = {\n")
+    for module, name, count, _ in lists:
+        out.append(f"    {{0x{module:05X}, {literal(name)}, {count}, kNodes{module:05X}}},\n")
+    out.append("};\n\n}  // namespace\n\n"
+               "std::span<const TMenuNodeList> BuiltInMenuNodeLists() { return kLists; }\n\n"
+               "}  // namespace brennic\n")
+    return "".join(out)
+
+
+def action_images(path):
+    images = {}
+    for number, cols in data_lines(path):
+        where = f"{path.name}:{number}"
+        if len(cols) != 2 or not cols[0].isdigit():
+            raise DataError(f"{where}: expected an image index and its ids")
+        for item in cols[1].split(" "):
+            first, _, last = item.partition("-")
+            for id_ in id_range(first, last or None, where):
+                if id_ in images:
+                    raise DataError(f"{where}: id {id_:05X} has an image already")
+                images[id_] = int(cols[0])
+    out = [HEADER_NOTE.format(source=f"{DATA_DIR}/{IMAGES_FILE}")]
+    out.append('#include "menus/action_image_rows.h"\n\nnamespace brennic {\nnamespace {\n\n'
+               "constexpr TActionImageRow kRows[] = {\n")
+    out.extend(f"    {{0x{id_:05X}, {images[id_]}}},\n" for id_ in sorted(images))
+    out.append("};\n\n}  // namespace\n\n"
+               "std::span<const TActionImageRow> ActionImageRows() { return kRows; }\n\n"
+               "}  // namespace brennic\n")
+    return "".join(out)
