@@ -66,8 +66,11 @@ TvqMenuCreator::~TvqMenuCreator() = default;
 
 void TvqMenuCreator::CreatevqMenu(TvqMenuFileType kind, TvqMenuStorageType storage) {
   // The system put the file name right after the menu path, so a path without its closing
-  // delimiter put the file beside the folder; joined as the import joins them.
-  const String path = IncludeTrailingPathDelimiter(ThePathsManager().MenuPath) + MenuFileName(kind);
+  // delimiter put the file beside the folder; joined as the import joins them. An empty menu
+  // path keeps the bare file name, as before, rather than a file in the root folder.
+  const String& folder = ThePathsManager().MenuPath;
+  const String path =
+      (folder.empty() ? String() : IncludeTrailingPathDelimiter(folder)) + MenuFileName(kind);
   if (storage == TvqMenuStorageType::_vqMenuFile) {
     WriteMenuFile(kind, path);
     return;
