@@ -11,6 +11,7 @@
 #include "tables/em/em_resource_tables.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
+#include "tables/ge/deposit_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/ge_memo_table.h"
@@ -167,6 +168,7 @@ void RegisterTableClasses() {
   RegisterSettingsBaseTableClasses();
   RegisterARAPTableClasses();
   RegisterLeastTableClasses();
+  RegisterDepositTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},

@@ -17,6 +17,12 @@ TvqTable* Make() {
 constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, u"COMPANY", true, u"GeRoundingRuleObject", &Make<TTableGeRoundingRule>},
     {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, u"COMPANY", true, u"GeReasonCodeObject", &Make<TTableGeReasonCode>},
+    {u"_TTableRecMMachine", IDTABLERECMMACHINE, u"COMPANY", true, u"RecMMachineObject", &Make<TTableRecMMachine>},
+    {u"_TTableRecMSortCodes", IDTABLERECMSORTCODES, u"COMPANY", true, u"RecMSortObject", &Make<TTableRecMSortCodes>},
+    {u"_TTableRecMBatchHead", IDTABLERECMBATCHHEAD, u"COMPANY", true, u"RecMHeadObject", &Make<TTableRecMBatchHead>},
+    {u"_TTableRecMINItemLink", IDTABLERECMINITEMLINK, u"COMPANY", true, u"RecMInItemLinkObject", &Make<TTableRecMINItemLink>},
+    {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &Make<TTableRecMAPVendorLink>},
+    {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &Make<TTableRecMUserLink>},
     {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
     {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, u"COMPANY", true, u"GeUserNotificationObject", &Make<TTableGeUserNotification>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
