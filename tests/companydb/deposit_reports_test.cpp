@@ -26,6 +26,7 @@ namespace {
 constexpr int32_t kReported = 2;
 constexpr int32_t kDeleted = 0;
 constexpr int kLinesPerChild = 15;
+constexpr int kPostAttempts = 20;
 
 struct RegistryShutdown {
   ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
@@ -83,12 +84,15 @@ struct Company {
     barcodes->Obj()->Description()->SetAsString(u"Flaska " + barcode);
     barcodes->Post();
   }
-  void AddCustomer(const String& number, int32_t recordType) {
+  void AddCustomer(const String& number, int32_t recordType, const String& email = String(),
+                   const String& mobile = String()) {
     auto customers = db.Factory<TTableARCustomer>();
     customers->Insert();
     customers->vqFieldByName(u"Number")->SetAsString(number);
     customers->vqFieldByName(u"Name")->SetAsString(u"Viðskiptavinur " + number);
     customers->vqFieldByName(u"RecType")->SetAsInteger(recordType);
+    customers->vqFieldByName(u"Email")->SetAsString(email);
+    customers->vqFieldByName(u"PhoneMobile")->SetAsString(mobile);
     customers->Post();
   }
 
@@ -270,7 +274,49 @@ TEST(DepositReports, AReportingCustomerMustBeAnOrdinaryCustomerWithValidAddresse
   }
 }
 
-// Each child posts kLinesPerChild lines of bar code A on a report of its own.
+TEST(DepositReports, ContactsComeFromTheCustomerRegisters) {
+  Company alfa;
+  alfa.AddCustomer(u"100", 0, u"skil@alfa.is", u"8001234");
+  auto customers = alfa.db.Factory<TTableGeReDMCustomers>();
+  TvqField* name = customers->vqFieldByName(u"CustomerName", true);
+  name->SetActive(true);
+  customers->Insert();
+  customers->Obj()->Number()->SetAsString(u"100");
+  EXPECT_EQ(customers->Obj()->Email()->GetAsString(), u"skil@alfa.is");
+  EXPECT_EQ(customers->Obj()->PhoneMobile()->GetAsString(), u"8001234");
+  customers->Obj()->Email()->SetAsString(u"skyrsla@alfa.is");
+  customers->Post();
+  EXPECT_EQ(name->GetAsString(), u"Viðskiptavinur 100");
+
+  auto heads = alfa.db.Factory<TTableGeReDMHead>();
+  heads->Insert();
+  heads->Obj()->CustomerNumber()->SetAsString(u"100");
+  EXPECT_EQ(heads->Obj()->Email()->GetAsString(), u"skyrsla@alfa.is");
+  EXPECT_EQ(heads->Obj()->PhoneMobile()->GetAsString(), u"8001234");
+  EXPECT_EQ(heads->Obj()->GuidValue()->GetAsString().size(), 36u);
+  heads->Cancel();
+}
+
+TEST(DepositReports, ValidatingTheLinesAgainRefreshesTheirFlags) {
+  Company alfa;
+  Report report = NewReport(alfa.db, u"100", u"P");
+  report.Line(u"LATER", 5);
+  const auto line = [&] {
+    report.lines->First();
+    return std::pair{report.lines->Obj()->NotValid()->GetAsBoolean(),
+                     report.lines->Obj()->BarcodeNotRegistered()->GetAsBoolean()};
+  };
+  report.head->ValidateLinesBeforeDisplay();
+  EXPECT_EQ(line(), std::pair(true, true));
+  alfa.AddBarcode(u"LATER", u"100");
+  report.head->ValidateLinesBeforeDisplay();
+  EXPECT_EQ(line(), std::pair(false, false));
+  EXPECT_EQ(alfa.Sum(u"LATER", u"P", kReported), 5);
+}
+
+// Each child posts kLinesPerChild lines of bar code A on a report of its own. Two writers of the
+// same files may meet each other's locks: the post that gives way is rolled back whole and
+// posted again.
 TEST(DepositReportsChild, PostLines) {
   bool done = false;
   {
@@ -279,7 +325,16 @@ TEST(DepositReportsChild, PostLines) {
     EnsureTableClassesRegistered();
     try {
       Report report = NewReport(db, u"100", u"P");
-      for (int i = 0; i < kLinesPerChild; ++i) report.Line(u"A", 1);
+      for (int i = 0; i < kLinesPerChild; ++i) {
+        for (int attempt = 1;; ++attempt) {
+          try {
+            report.Line(u"A", 1);
+            break;
+          } catch (const Exception&) {
+            if (attempt == kPostAttempts) throw;
+          }
+        }
+      }
       done = true;
     } catch (const Exception& e) {
       ADD_FAILURE() << ToUtf8(e.Message());
@@ -292,6 +347,8 @@ TEST(DepositReportsChild, PostLines) {
 TEST(DepositReports, TwoProcessesPostingOneBarcodeLeaveTheSumAtTheirTotal) {
   Company alfa;
   ASSERT_TRUE(test::RunChildren(alfa.company, 2, "DepositReportsChild.PostLines", {}));
+  auto lines = alfa.db.Factory<TTableGeReDMLine>();
+  EXPECT_EQ(lines->GetRealRecordCount(), 2 * kLinesPerChild);
   EXPECT_EQ(alfa.Sum(u"A", u"P", kReported), 2 * kLinesPerChild);
 }
 
