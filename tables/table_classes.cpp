@@ -103,6 +103,7 @@
 #include "tables/ar/delivery_tables.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/ubl_message_tables.h"
+#include "tables/ge/user_notification_tables.h"
 #include "tables/in/unit_tables.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/or/member_group_tables.h"
@@ -412,6 +413,12 @@ void RegisterTableClasses() {
       {u"_TTableGeLinks", IDTABLEGELINKS, &Make<TTableGeLinks>},
       {u"_TTableGePersonLink", IDTABLEGEPERSONLINK, &Make<TTableGePersonLink>},
       {u"_TTableGeUBLHead", IDTABLEGEUBLHEAD, &Make<TTableGeUBLHead>},
+      {u"_TTableGeProfileIdentifiers", IDTABLEGEPROFILEIDENTIFIERS,
+       &Make<TTableGeProfileIdentifiers>},
+      {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, &Make<TTableGeUserNotification>},
+      {u"_TTableGeUserNotifyStatus", IDTABLEGEUSERNOTIFYSTATUS, &Make<TTableGeUserNotifyStatus>},
+      {u"_TTableGeUserNotifySubscribe", IDTABLEGEUSERNOTIFYSUBSCRIBE,
+       &Make<TTableGeUserNotifySubscribe>},
       {u"_TTableGeUBLLines", IDTABLEGEUBLLINES, &Make<TTableGeUBLLines>},
       {u"_TTableInUnits", IDTABLEINUNITS, &Make<TTableInUnits>},
       {u"_TTableInWarehouse", IDTABLEINWAREHOUSE, &Make<TTableInWarehouse>},

@@ -18,7 +18,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/company_table_setup.h"
 #include "tables/ge/deposit_barcode_tables.h"
-#include "tables/ge/reception_register_tables.h"
+#include "tables/ge/hidden_field.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -193,7 +193,7 @@ void TTableGeReDMCustomers::Validate(StringList* warningMessage) {
 
 void TTableGeReDMWEBUsers::DoCreateFields() {
   TDefaultRecordTable::DoCreateFields();
-  HideSecretField(*Obj()->Password());
+  HideFromDisplay(*Obj()->Password());
 }
 
 // --- sums ---

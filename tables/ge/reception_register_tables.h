@@ -14,11 +14,6 @@
 
 namespace brennic {
 
-class TvqField;
-
-// Keeps a stored secret out of every field list and display.
-void HideSecretField(TvqField& field);
-
 class TTableGEReceiveUsers : public TDefaultRecordTable<GEReceiveUsersObject> {
  public:
   TTableGEReceiveUsers() : TDefaultRecordTable(IDTABLEGERECEIVEUSERS) {}

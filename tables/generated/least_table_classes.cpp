@@ -24,7 +24,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &Make<TTableRecMAPVendorLink>},
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &Make<TTableRecMUserLink>},
     {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
-    {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, u"COMPANY", true, u"GeUserNotificationObject", &Make<TTableGeUserNotification>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},

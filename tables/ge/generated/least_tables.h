@@ -81,14 +81,6 @@ class TTableGeJobTitles : public TBoundTable<GeJobTitleObject> {
   String ClassName() const override { return u"_TTableGeJobTitles"; }
 };
 
-class TTableGeUserNotification : public TBoundTable<GeUserNotificationObject> {
- public:
-  TTableGeUserNotification() : TBoundTable(u"COMPANY", IDTABLEGEUSERNOTIFCATION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeUserNotification"; }
-};
-
 class TTableGeTransType : public TBoundTable<GETransTypeObject> {
  public:
   TTableGeTransType() : TBoundTable(u"COMPANY", IDTABLEGETRANSTYPE) {}
