@@ -63,9 +63,10 @@ void TTableGeReBarcodes::GenerateManagementFeeId() {
   const String material = Text(Obj()->TypeOfMaterial());
   const String colour = Text(Obj()->ColourId());
   const String volume = Text(Obj()->VolumeId());
-  const std::vector<String> tries[] = {
-      {material, colour, volume}, {material, colour, u""}, {material, u"", volume},
-      {material, u"", u""}};
+  const std::vector<String> tries[] = {{material, colour, volume},
+                                       {material, colour, u""},
+                                       {material, u"", volume},
+                                       {material, u"", u""}};
   for (const auto& key : tries) {
     if (const auto link = FindCode<TTableGeReBarcodeLinkManage>(*this, key)) {
       fee->SetAsString(Text(link->Obj()->ManagementFeeId()));

@@ -86,8 +86,7 @@ String BarcodeDescriptionLabel() {
 bool FindSum(TTableGeReDMSum& sums, const String& barcode, const String& period,
              int32_t totalType) {
   sums.SetIndexNumber(kKeyIndex);
-  return sums.Findkey(
-      {Variant::Str(barcode), Variant::Str(period), Variant::Integer(totalType)});
+  return sums.Findkey({Variant::Str(barcode), Variant::Str(period), Variant::Integer(totalType)});
 }
 
 void CancelQuietly(TvqTable& table) {
@@ -121,8 +120,8 @@ void AddToCurrentSum(TTableGeReDMSum& sums, double quantity) {
 
 // Inserts the sum row with quantity; false when another process made the row meanwhile (nothing
 // written then).
-bool InsertSum(TTableGeReDMSum& sums, const String& barcode, const String& period,
-               double quantity, int32_t totalType) {
+bool InsertSum(TTableGeReDMSum& sums, const String& barcode, const String& period, double quantity,
+               int32_t totalType) {
   try {
     sums.Insert();
     sums.Obj()->Barcode()->SetAsString(barcode);
@@ -180,8 +179,8 @@ void TTableGeReDMCustomers::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   TvqDefaultDatabase* company = CompanyOf(*this);
   TvqField* number = Obj()->Number();
-  if (company == nullptr || !company->ARCustomerExists(number->GetAsString(), false,
-                                                       kWithTypeCheck)) {
+  if (company == nullptr ||
+      !company->ARCustomerExists(number->GetAsString(), false, kWithTypeCheck)) {
     messages.FailFormatted(u"Skuldunautur er ekki til.", number);
   }
   const String email = Obj()->Email()->GetAsString();
@@ -357,7 +356,8 @@ void TTableGeReDMLine::Validate(StringList* warningMessage) {
         fObj->NotValid()->SetAsBoolean(true);
       }
     } else {
-      if (warningMessage != nullptr) warningMessage->Add(barcode + u" Strikamerki ekki til á skrá.");
+      if (warningMessage != nullptr)
+        warningMessage->Add(barcode + u" Strikamerki ekki til á skrá.");
       fObj->BarcodeNotRegistered()->SetAsBoolean(true);
       fObj->NotValid()->SetAsBoolean(true);
     }

@@ -35,7 +35,8 @@ void CreateFileFromLayout(const StatCall& stat, const String& path, TTableClient
   }
   TPositionBlock block;
   // Key number -1: a file made meanwhile by another process is kept, never replaced.
-  status = CallBtrieve(engine::kOpCreate, block.bytes, layout.data(), length, key.bytes, -1, client);
+  status =
+      CallBtrieve(engine::kOpCreate, block.bytes, layout.data(), length, key.bytes, -1, client);
   if (status != engine::kStatusSuccess && status != engine::kStatusFileExists) {
     RaiseDatabaseError(u"Status error %d creating \"%s\"", {int32_t{status}, path}, status);
   }

@@ -58,8 +58,7 @@ class TTableGEReceiveBatchLink : public TDefaultRecordTable<GEReceiveBatchLinkOb
 class TTableGEReceiveUserLinkWebservice
     : public TDefaultRecordTable<GEReceiveUserLinkWebserviceObject> {
  public:
-  TTableGEReceiveUserLinkWebservice()
-      : TDefaultRecordTable(IDTABLEGERECEIVEUSERLINKWEBSERVICE) {}
+  TTableGEReceiveUserLinkWebservice() : TDefaultRecordTable(IDTABLEGERECEIVEUSERLINKWEBSERVICE) {}
 
  protected:
   void DoCreateFields() override;

@@ -61,19 +61,24 @@ void DeleteIfNotDestroying(Table*& table, TvqDatabase* database) {
 
 }  // namespace
 
-TTableGeReceiveLine::TTableGeReceiveLine() : TTableGeReceiveLine(IDTABLEGERECEIVELINES) {}
-
-TTableGeReceiveLine::TTableGeReceiveLine(int32_t tableId) : TBoundTable(u"COMPANY", tableId) {
-  SetSeqNumberIndexNumber(kLinesByHeadIndex);
-}
-
-void TTableGeReceiveLine::CreateFileLikeThis(const String& path) {
+template <class Object>
+void TLayoutSourceTable<Object>::CreateFileLikeThis(const String& path) {
   CreateFileFromLayout(
       [this](uint8_t* data, uint32_t& length) {
         KeyBufferType key;
-        return BtrieveTableCall(engine::kOpStat, data, length, key.bytes, 0);
+        return this->BtrieveTableCall(engine::kOpStat, data, length, key.bytes, 0);
       },
-      path, GetClientID());
+      path, this->GetClientID());
+}
+
+template class TLayoutSourceTable<GEReceiveHeadObject>;
+template class TLayoutSourceTable<GEReceiveLineObject>;
+
+TTableGeReceiveLine::TTableGeReceiveLine() : TTableGeReceiveLine(IDTABLEGERECEIVELINES) {}
+
+TTableGeReceiveLine::TTableGeReceiveLine(int32_t tableId)
+    : TLayoutSourceTable(u"COMPANY", tableId) {
+  SetSeqNumberIndexNumber(kLinesByHeadIndex);
 }
 
 TTableGEPostedReceiveLine::TTableGEPostedReceiveLine()
@@ -84,7 +89,8 @@ TTableGEPostedReceiveLine::TTableGEPostedReceiveLine()
 
 TTableGeReceiveHead::TTableGeReceiveHead() : TTableGeReceiveHead(IDTABLEGERECEIVEHEADS) {}
 
-TTableGeReceiveHead::TTableGeReceiveHead(int32_t tableId) : TBoundTable(u"COMPANY", tableId) {}
+TTableGeReceiveHead::TTableGeReceiveHead(int32_t tableId)
+    : TLayoutSourceTable(u"COMPANY", tableId) {}
 
 TTableGeReceiveHead::~TTableGeReceiveHead() {
   TvqDatabase* database = Database();
@@ -94,17 +100,8 @@ TTableGeReceiveHead::~TTableGeReceiveHead() {
   DeleteIfNotDestroying(LineTable, database);
 }
 
-void TTableGeReceiveHead::CreateFileLikeThis(const String& path) {
-  CreateFileFromLayout(
-      [this](uint8_t* data, uint32_t& length) {
-        KeyBufferType key;
-        return BtrieveTableCall(engine::kOpStat, data, length, key.bytes, 0);
-      },
-      path, GetClientID());
-}
-
 void TTableGeReceiveHead::DoCreateFields() {
-  TBoundTable::DoCreateFields();
+  TLayoutSourceTable::DoCreateFields();
   // Receptions are found by the customer's number as the suite stores it.
   Obj()->Number()->StringRJust = true;
 }
@@ -147,7 +144,7 @@ void TTableGeReceiveHead::OpenArchive() {
 
 void TTableGeReceiveHead::InternalDelete() {
   if (fIsArchive) {
-    TBoundTable::InternalDelete();
+    TLayoutSourceTable::InternalDelete();
     return;
   }
   const bool archives = ArchivesOnDelete();
@@ -161,7 +158,7 @@ void TTableGeReceiveHead::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     if (archives) ArchiveReception();
     DeleteReceptionLines();
-    TBoundTable::InternalDelete();
+    TLayoutSourceTable::InternalDelete();
   });
 }
 

@@ -21,12 +21,21 @@
 
 namespace brennic {
 
-class TTableGeReceiveLine : public TBoundTable<GEReceiveLineObject> {
+// A bound table that can make an empty file of its own record and key layout.
+template <class Object>
+class TLayoutSourceTable : public TBoundTable<Object> {
+ public:
+  // A new empty file at path with this open table's layout; an existing file is left as it is.
+  // EvqDatabaseError with the engine's status when it cannot be made.
+  void CreateFileLikeThis(const String& path);
+
+ protected:
+  using TBoundTable<Object>::TBoundTable;
+};
+
+class TTableGeReceiveLine : public TLayoutSourceTable<GEReceiveLineObject> {
  public:
   TTableGeReceiveLine();
-  // A new empty file at path with this open table's record and key layout; an existing file is
-  // left as it is. EvqDatabaseError with the engine's status when it cannot be made.
-  void CreateFileLikeThis(const String& path);
 
  protected:
   explicit TTableGeReceiveLine(int32_t tableId);
@@ -41,7 +50,7 @@ class TTableGEPostedReceiveLine : public TTableGeReceiveLine {
   String ClassName() const override { return u"_TTableGEPostedReceiveLine"; }
 };
 
-class TTableGeReceiveHead : public TBoundTable<GEReceiveHeadObject> {
+class TTableGeReceiveHead : public TLayoutSourceTable<GEReceiveHeadObject> {
  public:
   TTableGeReceiveHead();
   ~TTableGeReceiveHead() override;
@@ -49,7 +58,6 @@ class TTableGeReceiveHead : public TBoundTable<GEReceiveHeadObject> {
   bool IsArchive() const { return fIsArchive; }
   // The archive's line instance, once a delete has made it; null before.
   TTableGeReceiveLine* LineArchive() const { return fRCLineArchive; }
-  void CreateFileLikeThis(const String& path);
 
  protected:
   explicit TTableGeReceiveHead(int32_t tableId);

@@ -39,8 +39,8 @@ TTableGeUBLHead::TTableGeUBLHead() : TBoundTable(u"COMPANY", IDTABLEGEUBLHEAD) {
 
 void TTableGeUBLHead::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
-  AddLookupField(u"SourcePartyName", FormatCatalogMessage(u"Nafn sendanda", {}, 3041579),
-                 ftString, kPartyNameSize, nullptr, false, 0, 0);
+  AddLookupField(u"SourcePartyName", FormatCatalogMessage(u"Nafn sendanda", {}, 3041579), ftString,
+                 kPartyNameSize, nullptr, false, 0, 0);
   AddLookupField(u"DestinationPartyName", FormatCatalogMessage(u"Nafn móttakanda", {}, 3041580),
                  ftString, kPartyNameSize, nullptr, false, 0, 0);
   AddLookupField(u"SourcePartyKt", FormatCatalogMessage(u"Kt sendanda", {}, 3051732), ftString,

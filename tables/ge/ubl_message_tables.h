@@ -26,8 +26,8 @@ class TTableGeUBLHead : public TBoundTable<GEUBLHeadObject> {
   String ClassName() const override { return u"_TTableGeUBLHead"; }
 
  private:
-  TvqField *fSourcePartyName = nullptr, *fDestinationPartyName = nullptr,
-           *fSourcePartyKt = nullptr, *fDestinationPartyKt = nullptr;
+  TvqField *fSourcePartyName = nullptr, *fDestinationPartyName = nullptr, *fSourcePartyKt = nullptr,
+           *fDestinationPartyKt = nullptr;
 };
 
 class TTableGeUBLLines : public TBoundTable<GEUBLLinesObject> {

@@ -79,8 +79,8 @@ void TTableGeUserNotifySubscribe::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
   AddLookupField(u"LinkNumber", FormatCatalogMessage(u"Númer", {}, 3042961), ftString,
                  kLinkNumberSize, nullptr, false, 0, 0);
-  AddLookupField(u"LinkName", FormatCatalogMessage(u"Nafn", {}, 3042962), ftString,
-                 kLinkNameSize, nullptr, false, 0, 0);
+  AddLookupField(u"LinkName", FormatCatalogMessage(u"Nafn", {}, 3042962), ftString, kLinkNameSize,
+                 nullptr, false, 0, 0);
   AddLookupField(u"NotificationName", FormatCatalogMessage(u"Tilkynning", {}, 3043129), ftString,
                  kLinkNameSize, nullptr, false, 0, 0);
 }

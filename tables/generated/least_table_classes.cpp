@@ -5,6 +5,7 @@
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
+#include "tables/pj/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -23,6 +24,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMINItemLink", IDTABLERECMINITEMLINK, u"COMPANY", true, u"RecMInItemLinkObject", &Make<TTableRecMINItemLink>},
     {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &Make<TTableRecMAPVendorLink>},
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &Make<TTableRecMUserLink>},
+    {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &Make<TTablePJTrans>},
+    {u"_TTablePjTasks", IDTABLEPJTASKS, u"COMPANY", true, u"PjTasksObject", &Make<TTablePjTasks>},
+    {u"_TTablePjJobPhaseLink", IDTABLEPJJOBPHASELINKS, u"COMPANY", true, u"PJJobPhaseLinkObject", &Make<TTablePjJobPhaseLink>},
     {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},

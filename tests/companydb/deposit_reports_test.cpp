@@ -169,7 +169,8 @@ TEST(DepositReports, ACopyRepeatsAndAReversalCancelsTheQuantities) {
     EXPECT_EQ(heads->Obj()->Period()->GetAsString(), u"P");
     EXPECT_EQ(heads->Obj()->ReversalRecordId()->GetAsInteger(), c.reverse ? original : 0);
     EXPECT_EQ(heads->Obj()->CopyRecordId()->GetAsInteger(), c.reverse ? 0 : original);
-    EXPECT_NE(heads->Obj()->GuidValue()->GetAsString(), report.head->Obj()->GuidValue()->GetAsString());
+    EXPECT_NE(heads->Obj()->GuidValue()->GetAsString(),
+              report.head->Obj()->GuidValue()->GetAsString());
     ASSERT_TRUE(heads->Findkey({Variant::Integer(original)}));
     EXPECT_EQ(heads->Obj()->ReversalRecordId()->GetAsInteger(), c.reverse ? made : 0);
 
@@ -237,8 +238,9 @@ TEST(DepositReports, ALineOfABarcodeNotTheCustomersIsSavedNotValid) {
               c.description);
   }
   report.lines->Insert();
-  EXPECT_NE(test::RaisedMessage([&] { report.lines->Validate(nullptr); })
-                .find(u"Strikamerki má ekki vanta."),
+  EXPECT_NE(test::RaisedMessage([&] {
+              report.lines->Validate(nullptr);
+            }).find(u"Strikamerki má ekki vanta."),
             String::npos);
   report.lines->Cancel();
 }

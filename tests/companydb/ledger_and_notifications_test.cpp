@@ -73,8 +73,8 @@ TEST(UBLLedger, TheHeadNamesItsPartiesByDirectionAndAction) {
     const char16_t *sourceName, *destinationName, *sourceKt, *destinationKt;
   } cases[] = {
       {"inbound invoice", 0, 0, u"0196:V1", u"0196:C1", u"Birgir", u"Kaupandi", u"V1", u"C1"},
-      {"inbound credit note from no vendor", 0, 1, u"0196:X9", u"0196:C1",
-       u"<X9> finnst ekki í vq", u"Kaupandi", u"X9", u"C1"},
+      {"inbound credit note from no vendor", 0, 1, u"0196:X9", u"0196:C1", u"<X9> finnst ekki í vq",
+       u"Kaupandi", u"X9", u"C1"},
       {"inbound order", 0, 6, u"0196:C1", u"0196:V1", u"Kaupandi", u"Birgir", u"C1", u"V1"},
       {"inbound order to no vendor", 0, 6, u"C1", u"X8", u"Kaupandi", u"<X8> finnst ekki í vq",
        u"C1", u"X8"},
@@ -155,7 +155,8 @@ TEST(UserNotifications, AKindIsChosenOnceAndDescribed) {
   kinds->Obj()->NotifyType()->SetAsInteger(2);
   kinds->Obj()->ShortDesc()->SetAsString(u"Aftur");
   const String twice = Company::Collected(*kinds);
-  EXPECT_TRUE(Has(twice, u"Það er til tilkynning af tegundinni Samþykkt reikninga.")) << ToUtf8(twice);
+  EXPECT_TRUE(Has(twice, u"Það er til tilkynning af tegundinni Samþykkt reikninga."))
+      << ToUtf8(twice);
   kinds->Obj()->NotifyType()->SetAsInteger(0);
   kinds->Obj()->ShortDesc()->SetAsString(u"");
   const String both = Company::Collected(*kinds);
@@ -170,8 +171,8 @@ TEST(UserNotifications, ASubscriptionLinksAnExistingUserOrGroupOnce) {
   alfa.db.OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
   const int32_t kind = alfa.Add(IDTABLEGEUSERNOTIFCATION, u"COMPANY",
                                 {{u"NotifyType", u"1"}, {u"ShortDesc", u"Nýtt skjal"}});
-  const int32_t group =
-      alfa.Add(IDTABLEUSERGROUPHEADS, u"SYSTEM", {{u"UserGroupId", u"BOKH"}, {u"Name", u"Bókhald"}});
+  const int32_t group = alfa.Add(IDTABLEUSERGROUPHEADS, u"SYSTEM",
+                                 {{u"UserGroupId", u"BOKH"}, {u"Name", u"Bókhald"}});
   alfa.Add(IDTABLEUSERS, u"SYSTEM", {{u"UserId", u"JON"}, {u"Name", u"Jón"}});
   const struct {
     int32_t type;
@@ -212,7 +213,8 @@ TEST(UserNotifications, ASubscriptionLinksAnExistingUserOrGroupOnce) {
   subscriptions->Obj()->LinkType()->SetAsInteger(1);
   subscriptions->LinkNumber()->SetAsString(u"BOKH");
   const String again = Company::Collected(*subscriptions);
-  EXPECT_TRUE(Has(again, u"Til er áskrift fyrir tilkynninguna \"Nýtt skjal\" fyrir notandahópinn BOKH"))
+  EXPECT_TRUE(
+      Has(again, u"Til er áskrift fyrir tilkynninguna \"Nýtt skjal\" fyrir notandahópinn BOKH"))
       << ToUtf8(again);
   subscriptions->Cancel();
 }

@@ -29,16 +29,19 @@ class DepositBarcodes : public PlannedTablesTest {
     Add<TTableGeReBarcodeHLZSort>({{u"HLZMaterialId", u"S3"}, {u"MaterialId", u"AL"}});
     Add<TTableGeReBarcodeDeposit>({{u"DepositFeeId", u"D1"}});
     Add<TTableGeReBarcodeDeposit>({{u"DepositFeeId", u"D2"}, {u"ManageFeeId", u"M2"}});
-    Add<TTableGeReBarcodeManagement>({{u"ManagementFeeId", u"M1"}, {u"ValidTypeOfMaterial", u"PL"}});
-    Add<TTableGeReBarcodeManagement>({{u"ManagementFeeId", u"M2"}, {u"ValidTypeOfMaterial", u"AL"}});
+    Add<TTableGeReBarcodeManagement>(
+        {{u"ManagementFeeId", u"M1"}, {u"ValidTypeOfMaterial", u"PL"}});
+    Add<TTableGeReBarcodeManagement>(
+        {{u"ManagementFeeId", u"M2"}, {u"ValidTypeOfMaterial", u"AL"}});
     Add<TTableGeReBarcodeManagement>({{u"ManagementFeeId", u"M3"}});
     for (const char16_t* link : {u"PL", u"AL"}) {
       Add<TTableGeReBarcodeLinkDeposit>({{u"DepositId", u"D1"}, {u"MaterialId", link}});
     }
     Add<TTableGeReBarcodeLinkDeposit>({{u"DepositId", u"D2"}, {u"MaterialId", u"PL"}});
-    Add<TTableGeReBarcodeLinkManage>(
-        {{u"MaterialId", u"PL"}, {u"ColourId", u"RED"}, {u"VolumeId", u"V500"},
-         {u"ManagementFeeId", u"M1"}});
+    Add<TTableGeReBarcodeLinkManage>({{u"MaterialId", u"PL"},
+                                      {u"ColourId", u"RED"},
+                                      {u"VolumeId", u"V500"},
+                                      {u"ManagementFeeId", u"M1"}});
     Add<TTableGeReBarcodeLinkManage>(
         {{u"MaterialId", u"PL"}, {u"VolumeId", u"V330"}, {u"ManagementFeeId", u"M3"}});
     Add<TTableGeReBarcodeLinkManage>({{u"MaterialId", u"AL"}, {u"ManagementFeeId", u"M3"}});
@@ -69,12 +72,16 @@ TEST_F(DepositBarcodes, ValidateInputNamesEachFailureAndFillsTheManagementFee) {
     const char16_t* fee;
   } cases[] = {
       {"every field valid",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"S1"},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"S1"},
         {u"ManagementFeeId", u"M1"}},
        {},
        u"M1"},
       {"station # is cleared",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"#"},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"#"},
         {u"ManagementFeeId", u"M1"}},
        {u"HLZ röðun: Svæði má ekki vera autt"},
        u"M1"},
@@ -83,18 +90,27 @@ TEST_F(DepositBarcodes, ValidateInputNamesEachFailureAndFillsTheManagementFee) {
        {u"Umsýslugjald stemmir ekki við skilagjald"},
        u"M2"},
       {"material, colour and volume linked",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"S1"},
-        {u"ColourId", u"RED"}, {u"VolumeId", u"V500"}},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"S1"},
+        {u"ColourId", u"RED"},
+        {u"VolumeId", u"V500"}},
        {},
        u"M1"},
       {"material and volume linked",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"S1"},
-        {u"ColourId", u"GREEN"}, {u"VolumeId", u"V330"}},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"S1"},
+        {u"ColourId", u"GREEN"},
+        {u"VolumeId", u"V330"}},
        {},
        u"M3"},
       {"material alone linked",
-       {{u"TypeOfMaterial", u"AL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"S3"},
-        {u"ColourId", u"BLUE"}, {u"VolumeId", u"V1"}},
+       {{u"TypeOfMaterial", u"AL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"S3"},
+        {u"ColourId", u"BLUE"},
+        {u"VolumeId", u"V1"}},
        {},
        u"M3"},
       {"no material",
@@ -102,18 +118,24 @@ TEST_F(DepositBarcodes, ValidateInputNamesEachFailureAndFillsTheManagementFee) {
        {u"Efni: Svæði má ekki vera autt", u"Skilagjald ekki tengt efni"},
        u"M3"},
       {"codes that are not registered",
-       {{u"TypeOfMaterial", u"XX"}, {u"DepositPriceId", u"DX"}, {u"HLZSortingStationId", u"SX"},
+       {{u"TypeOfMaterial", u"XX"},
+        {u"DepositPriceId", u"DX"},
+        {u"HLZSortingStationId", u"SX"},
         {u"ManagementFeeId", u"MX"}},
        {u"Efni: Ekki til á skrá", u"Skilagjald: Ekki til á skrá", u"HLZ röðun: Ekki til á skrá",
         u"Skilagjald ekki tengt efni", u"Umsýslugjald: Ekki til á skrá"},
        u"MX"},
       {"station and fee of another material",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"D1"}, {u"HLZSortingStationId", u"S3"},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"D1"},
+        {u"HLZSortingStationId", u"S3"},
         {u"ManagementFeeId", u"M2"}},
        {u"HLZ stemmir ekki við efni", u"Umsýslugjald stemmir ekki við efni"},
        u"M2"},
       {"# for no deposit and no fee, and no link to fall back on",
-       {{u"TypeOfMaterial", u"PL"}, {u"DepositPriceId", u"#"}, {u"HLZSortingStationId", u"S1"},
+       {{u"TypeOfMaterial", u"PL"},
+        {u"DepositPriceId", u"#"},
+        {u"HLZSortingStationId", u"S1"},
         {u"ManagementFeeId", u"#"}},
        {u"Skilagjald: Svæði má ekki vera autt", u"Skilagjald ekki tengt efni",
         u"Umsýslugjald: Svæði má ekki vera autt"},

@@ -67,8 +67,7 @@ class ReceptionArchive : public PlannedTablesTest {
     return table;
   }
   bool InCompanyFolder(const char16_t* file) const {
-    return std::filesystem::exists(
-        NativePath(installation.CompanyFolder(u"ALFA") + file));
+    return std::filesystem::exists(NativePath(installation.CompanyFolder(u"ALFA") + file));
   }
   static bool Delete(TvqTable& heads, int32_t id) {
     heads.SetIndexNumber(0);

@@ -12,8 +12,8 @@ namespace brennic::test {
 namespace {
 
 TEST(DepositTablesSample, TheUpgradeKeepsTheRowsAndTheReadTestReadsThemThroughTheirClasses) {
-  for (const char16_t* table : {u"GEREHEAD", u"GERELINE", u"REBARCOD", u"REBCMAT", u"REDMHEAD",
-                                u"REDMLINE", u"REDMSUM"}) {
+  for (const char16_t* table :
+       {u"GEREHEAD", u"GERELINE", u"REBARCOD", u"REBCMAT", u"REDMHEAD", u"REDMLINE", u"REDMSUM"}) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table, u"ALFA");
     EXPECT_TRUE(changes.Empty());

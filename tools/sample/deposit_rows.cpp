@@ -69,15 +69,19 @@ void Barcodes(const String& name, RecordImages& rows) {
       rows.push_back(SampleRecord(t).Text(u"MaterialId", material).Bytes());
     }
   } else if (name == u"REBCHLZ") {
-    rows.push_back(SampleRecord(t).Text(u"HLZMaterialId", u"S1").Text(u"MaterialId", u"PL").Bytes());
-    rows.push_back(SampleRecord(t).Text(u"HLZMaterialId", u"S3").Text(u"MaterialId", u"AL").Bytes());
+    rows.push_back(
+        SampleRecord(t).Text(u"HLZMaterialId", u"S1").Text(u"MaterialId", u"PL").Bytes());
+    rows.push_back(
+        SampleRecord(t).Text(u"HLZMaterialId", u"S3").Text(u"MaterialId", u"AL").Bytes());
   } else if (name == u"REBCDEPO") {
-    rows.push_back(SampleRecord(t).Text(u"DepositFeeId", u"D1").Text(u"Description", u"Skilagjald").Bytes());
+    rows.push_back(
+        SampleRecord(t).Text(u"DepositFeeId", u"D1").Text(u"Description", u"Skilagjald").Bytes());
   } else if (name == u"REBCMGM") {
     rows.push_back(SampleRecord(t).Text(u"ManagementFeeId", u"M1").Bytes());
   } else if (name == u"REBCLNKA") {
     for (const char16_t* material : {u"AL", u"PL"}) {
-      rows.push_back(SampleRecord(t).Text(u"DepositId", u"D1").Text(u"MaterialId", material).Bytes());
+      rows.push_back(
+          SampleRecord(t).Text(u"DepositId", u"D1").Text(u"MaterialId", material).Bytes());
     }
   }
 }
