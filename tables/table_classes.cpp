@@ -11,6 +11,7 @@
 #include "tables/em/em_resource_tables.h"
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
+#include "tables/ge/deposit_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/ge_memo_table.h"
@@ -102,6 +103,7 @@
 #include "tables/ar/delivery_tables.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/ubl_message_tables.h"
+#include "tables/ge/user_notification_tables.h"
 #include "tables/in/unit_tables.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/or/member_group_tables.h"
@@ -167,6 +169,7 @@ void RegisterTableClasses() {
   RegisterSettingsBaseTableClasses();
   RegisterARAPTableClasses();
   RegisterLeastTableClasses();
+  RegisterDepositTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},
@@ -410,6 +413,12 @@ void RegisterTableClasses() {
       {u"_TTableGeLinks", IDTABLEGELINKS, &Make<TTableGeLinks>},
       {u"_TTableGePersonLink", IDTABLEGEPERSONLINK, &Make<TTableGePersonLink>},
       {u"_TTableGeUBLHead", IDTABLEGEUBLHEAD, &Make<TTableGeUBLHead>},
+      {u"_TTableGeProfileIdentifiers", IDTABLEGEPROFILEIDENTIFIERS,
+       &Make<TTableGeProfileIdentifiers>},
+      {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, &Make<TTableGeUserNotification>},
+      {u"_TTableGeUserNotifyStatus", IDTABLEGEUSERNOTIFYSTATUS, &Make<TTableGeUserNotifyStatus>},
+      {u"_TTableGeUserNotifySubscribe", IDTABLEGEUSERNOTIFYSUBSCRIBE,
+       &Make<TTableGeUserNotifySubscribe>},
       {u"_TTableGeUBLLines", IDTABLEGEUBLLINES, &Make<TTableGeUBLLines>},
       {u"_TTableInUnits", IDTABLEINUNITS, &Make<TTableInUnits>},
       {u"_TTableInWarehouse", IDTABLEINWAREHOUSE, &Make<TTableInWarehouse>},

@@ -5,6 +5,7 @@
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
+#include "tables/pj/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -17,8 +18,16 @@ TvqTable* Make() {
 constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, u"COMPANY", true, u"GeRoundingRuleObject", &Make<TTableGeRoundingRule>},
     {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, u"COMPANY", true, u"GeReasonCodeObject", &Make<TTableGeReasonCode>},
+    {u"_TTableRecMMachine", IDTABLERECMMACHINE, u"COMPANY", true, u"RecMMachineObject", &Make<TTableRecMMachine>},
+    {u"_TTableRecMSortCodes", IDTABLERECMSORTCODES, u"COMPANY", true, u"RecMSortObject", &Make<TTableRecMSortCodes>},
+    {u"_TTableRecMBatchHead", IDTABLERECMBATCHHEAD, u"COMPANY", true, u"RecMHeadObject", &Make<TTableRecMBatchHead>},
+    {u"_TTableRecMINItemLink", IDTABLERECMINITEMLINK, u"COMPANY", true, u"RecMInItemLinkObject", &Make<TTableRecMINItemLink>},
+    {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &Make<TTableRecMAPVendorLink>},
+    {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &Make<TTableRecMUserLink>},
+    {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &Make<TTablePJTrans>},
+    {u"_TTablePjTasks", IDTABLEPJTASKS, u"COMPANY", true, u"PjTasksObject", &Make<TTablePjTasks>},
+    {u"_TTablePjJobPhaseLink", IDTABLEPJJOBPHASELINKS, u"COMPANY", true, u"PJJobPhaseLinkObject", &Make<TTablePjJobPhaseLink>},
     {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
-    {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, u"COMPANY", true, u"GeUserNotificationObject", &Make<TTableGeUserNotification>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},

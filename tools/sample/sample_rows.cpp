@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/exception.h"
+#include "tools/sample/deposit_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
@@ -63,6 +64,7 @@ void Periods(RecordImages& rows, const String& table) {
 }
 
 void WorkRows(const String& name, RecordImages& rows) {
+  AppendDepositRows(name, rows);
   const SampleTableDef& t = SampleTable(name);
   if (name == u"GEPERIOD" || name == u"PRYEAR") {
     Periods(rows, name);

@@ -5,6 +5,7 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
+#include "records/definitions/generated/gebase_records.h"
 
 namespace brennic {
 
@@ -24,20 +25,60 @@ class TTableGeReasonCode : public TBoundTable<GeReasonCodeObject> {
   String ClassName() const override { return u"_TTableGeReasonCode"; }
 };
 
+class TTableRecMMachine : public TBoundTable<RecMMachineObject> {
+ public:
+  TTableRecMMachine() : TBoundTable(u"COMPANY", IDTABLERECMMACHINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMMachine"; }
+};
+
+class TTableRecMSortCodes : public TBoundTable<RecMSortObject> {
+ public:
+  TTableRecMSortCodes() : TBoundTable(u"COMPANY", IDTABLERECMSORTCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMSortCodes"; }
+};
+
+class TTableRecMBatchHead : public TBoundTable<RecMHeadObject> {
+ public:
+  TTableRecMBatchHead() : TBoundTable(u"COMPANY", IDTABLERECMBATCHHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMBatchHead"; }
+};
+
+class TTableRecMINItemLink : public TBoundTable<RecMInItemLinkObject> {
+ public:
+  TTableRecMINItemLink() : TBoundTable(u"COMPANY", IDTABLERECMINITEMLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMINItemLink"; }
+};
+
+class TTableRecMAPVendorLink : public TBoundTable<RecMAPVendorLinkObject> {
+ public:
+  TTableRecMAPVendorLink() : TBoundTable(u"COMPANY", IDTABLERECMAPVENDORLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMAPVendorLink"; }
+};
+
+class TTableRecMUserLink : public TBoundTable<RecMUserLinkObject> {
+ public:
+  TTableRecMUserLink() : TBoundTable(u"COMPANY", IDTABLERECMUSERLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableRecMUserLink"; }
+};
+
 class TTableGeJobTitles : public TBoundTable<GeJobTitleObject> {
  public:
   TTableGeJobTitles() : TBoundTable(u"COMPANY", IDTABLEGEJOBTITLES) {}
 
  protected:
   String ClassName() const override { return u"_TTableGeJobTitles"; }
-};
-
-class TTableGeUserNotification : public TBoundTable<GeUserNotificationObject> {
- public:
-  TTableGeUserNotification() : TBoundTable(u"COMPANY", IDTABLEGEUSERNOTIFCATION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeUserNotification"; }
 };
 
 class TTableGeTransType : public TBoundTable<GETransTypeObject> {
