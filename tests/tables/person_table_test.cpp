@@ -28,7 +28,7 @@ class PersonRegister : public PlannedTablesTest {
  protected:
   PersonRegister()
       : PlannedTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER",
-                           u"ARCUST", u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION"}) {}
+                           u"ARCUST", u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION", u"ORMEMFEE"}) {}
 
   std::unique_ptr<TTableGePerson> OfType(int32_t type) {
     auto persons = std::make_unique<TTableGePerson>();
