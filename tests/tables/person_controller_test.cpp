@@ -18,31 +18,18 @@
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
-#include "tables/planned_tables_fixture.h"
+#include "tables/person_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-class PersonController : public PlannedTablesTest {
+class PersonController : public PersonTablesTest {
  protected:
   PersonController()
-      : PlannedTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER",
-                           u"GEDEFREC", u"NATION", u"ARCUST", u"CRPROSP", u"ORMEMFEE",
-                           u"ORFEEHEA", u"ORFEEHIS"}) {}
+      : PersonTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER",
+                          u"GEDEFREC", u"NATION", u"ARCUST", u"CRPROSP", u"ORMEMFEE", u"ORFEEHEA",
+                          u"ORFEEHIS"}) {}
 
-  std::unique_ptr<TTableGePerson> OfType(int32_t type) {
-    auto persons = std::make_unique<TTableGePerson>();
-    persons->SetPersonType(type);
-    persons->SetDatabase(database.get());
-    persons->Open();
-    return persons;
-  }
-  static void Set(TvqTable& table, const char16_t* field, const String& value) {
-    table.vqFieldByName(field, true)->SetAsString(value);
-  }
-  static String Get(TvqTable& table, const char16_t* field) {
-    return Trim(table.vqFieldByName(field, true)->GetAsString());
-  }
   // A register row of any role, posted through the name register (which writes nothing back).
   void AddPerson(int32_t type, const String& number, std::vector<std::pair<const char16_t*, String>> fields = {}) {
     auto persons = OfType(TTableGePerson::kNameRegister);
@@ -58,10 +45,6 @@ class PersonController : public PlannedTablesTest {
     }
     persons->Post();
   }
-  bool Find(TvqTable& persons, int32_t type, const String& number) {
-    persons.SetIndexNumber(1);
-    return persons.Findkey({Variant::Integer(type), Variant::Str(number)});
-  }
   std::unique_ptr<TTableARCustomer> Customer(const String& number, const String& name,
                                              int32_t recType = 0) {
     auto customers = Open<TTableARCustomer>();
@@ -72,16 +55,6 @@ class PersonController : public PlannedTablesTest {
     customers->Obj()->RecType()->SetAsInteger(recType);
     customers->Post();
     return customers;
-  }
-  std::vector<String> Rows() {
-    auto persons = OfType(TTableGePerson::kNameRegister);
-    persons->SetIndexNumber(1);
-    std::vector<String> rows;
-    for (persons->First(); !persons->Eof(); persons->Next()) {
-      rows.push_back(Get(*persons, u"PersonType") + u":" + Get(*persons, u"Number") + u":" +
-                     Get(*persons, u"FullName"));
-    }
-    return rows;
   }
 };
 

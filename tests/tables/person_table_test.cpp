@@ -14,35 +14,25 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ge_records.h"
 #include "support/raised_message.h"
+#include "companydb/generated/system_tables.h"
+#include "records/definitions/generated/or_records.h"
 #include "tables/ar/customer_table.h"
+#include "tables/or/generated/least_tables.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
-#include "tables/planned_tables_fixture.h"
+#include "tables/person_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kIssueBilling = 20610;
 
-class PersonRegister : public PlannedTablesTest {
+class PersonRegister : public PersonTablesTest {
  protected:
   PersonRegister()
-      : PlannedTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER",
-                           u"ARCUST", u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION", u"ORMEMFEE"}) {}
+      : PersonTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST",
+                          u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION", u"ORMEMFEE"}) {}
 
-  std::unique_ptr<TTableGePerson> OfType(int32_t type) {
-    auto persons = std::make_unique<TTableGePerson>();
-    persons->SetPersonType(type);
-    persons->SetDatabase(database.get());
-    persons->Open();
-    return persons;
-  }
-  static void Set(TvqTable& table, const char16_t* field, const String& value) {
-    table.vqFieldByName(field, true)->SetAsString(value);
-  }
-  static String Get(TvqTable& table, const char16_t* field) {
-    return table.vqFieldByName(field, true)->GetAsString();
-  }
   // A posted row of the type; the number is typed before the rest.
   void Add(int32_t type, const String& number, const String& name, const String& group = u"") {
     auto persons = OfType(type);
@@ -51,21 +41,6 @@ class PersonRegister : public PlannedTablesTest {
     Set(*persons, u"FullName", name);
     if (!group.empty()) Set(*persons, u"Group", group);
     persons->Post();
-  }
-  // The register's rows as "type:number:name", in key order.
-  std::vector<String> Rows() {
-    auto persons = OfType(TTableGePerson::kNameRegister);
-    persons->SetIndexNumber(1);
-    std::vector<String> rows;
-    for (persons->First(); !persons->Eof(); persons->Next()) {
-      rows.push_back(Get(*persons, u"PersonType") + u":" + Trim(Get(*persons, u"Number")) + u":" +
-                     Get(*persons, u"FullName"));
-    }
-    return rows;
-  }
-  bool Find(TTableGePerson& persons, int32_t type, const String& number) {
-    persons.SetIndexNumber(1);
-    return persons.Findkey({Variant::Integer(type), Variant::Str(number)});
   }
   int LinkCount() {
     auto links = Open<TTableGePersonLink>();
@@ -227,6 +202,61 @@ TEST_F(PersonRegister, ATypedNumberFillsTheNewRowFromTheParty) {
   EXPECT_EQ(employees->Obj()->PersonType()->GetAsInteger(), 3);
   EXPECT_EQ(Get(*employees, u"Group"), u"");
   EXPECT_EQ(employees->Obj()->RecordId()->GetAsInteger(), 0);
+}
+
+TEST_F(PersonRegister, ANumberOnlyTheNationalRegistryHoldsFillsTheRowFromIt) {
+  TvqTable& nation = tables::NationTable(*database);
+  nation.Insert();
+  Set(nation, u"PersIdNumber", u"0101302989");
+  Set(nation, u"Name", u"Anna Jónsdóttir");
+  Set(nation, u"Address", u"Hafnargötu 3");
+  Set(nation, u"Zipcode", u"101");
+  Set(nation, u"Gender", u"2");
+  nation.Post();
+  auto persons = OfType(2);
+  persons->Insert();
+  Set(*persons, u"Number", u"0101302989");
+  EXPECT_EQ(Get(*persons, u"FullName"), u"Anna Jónsdóttir");
+  EXPECT_EQ(Get(*persons, u"Address1"), u"Hafnargötu 3");
+  EXPECT_EQ(Get(*persons, u"ZipCode"), u"101");
+  EXPECT_EQ(persons->Obj()->Gender()->GetAsInteger(), 2);
+  EXPECT_EQ(Get(*persons, u"SSNumber"), u"0101302989");
+  persons->Cancel();
+}
+
+// The fee head 5 dates its issues: 202001 by its full number, 202002 only as "2002".
+TEST_F(PersonRegister, ATypedIssueTakesItsDateFromTheFeeHead) {
+  auto issues = Open<TTableORFeeHeadIssue>();
+  const struct {
+    const char16_t* issue;
+    uint32_t date;
+  } dated[] = {{u"202001", (2020u << 16) | (1u << 8) | 6u}, {u"2002", (2020u << 16) | (2u << 8) | 3u}};
+  for (const auto& d : dated) {
+    issues->Insert();
+    Set(*issues, u"FeeHeadNumber", u"5");
+    Set(*issues, u"Issue", d.issue);
+    issues->Obj()->IssueDate()->SetAsDate(d.date);
+    issues->Post();
+  }
+  const struct {
+    const char16_t* field;
+    const char16_t* issue;
+    const char16_t* dateField;
+    uint32_t date;
+  } cases[] = {
+      {u"GEPLinkIssueFrom", u"202001", u"GEPLinkDateFrom", dated[0].date},
+      {u"GEPLinkIssueTo", u"202002", u"GEPLinkDateTo", dated[1].date},
+      {u"GEPLinkIssueTo", u"202009", u"GEPLinkDateTo", 0},
+  };
+  auto subscribers = OfType(TTableGePerson::kSubscriber);
+  subscribers->ORFEEExtraNumber = u"5";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.issue));
+    subscribers->Insert();
+    Set(*subscribers, c.field, c.issue);
+    EXPECT_EQ(subscribers->SubscriptionField(c.dateField)->GetAsDate(), c.date);
+    subscribers->Cancel();
+  }
 }
 
 TEST_F(PersonRegister, TheSyncFlagSetLastWins) {
