@@ -100,6 +100,36 @@ int32_t PersonTypeOfRecType(int32_t recType) {
 // The customer row the object is bound to, for copies by field name.
 TvqTable& TableOf(const TvqField& field) { return dynamic_cast<TvqTable&>(*field.DataSet()); }
 
+// The party's row of the role made, or refreshed unless it is newer than the module row that
+// number and modified belong to. True when the row was there.
+bool RefreshPersonRow(TTableGePerson& persons, int32_t personType, const TvqField& number,
+                      const TvqField& modified, std::span<const PersonFieldPair> pairs,
+                      bool clearStates) {
+  persons.SetIndexNumber(kPersonIndex);
+  const String key = Trim(number.GetAsString());
+  const bool found = persons.Findkey({Variant::Integer(personType), Variant::Str(key)});
+  if (found) {
+    if (modified.GetAsDateTime() < persons.Obj()->RecordModified()->GetAsDateTime()) return true;
+    persons.Edit();
+  } else {
+    persons.Insert();
+    persons.Obj()->PersonType()->SetAsInteger(personType);
+    persons.Obj()->Number()->SetAsString(key);
+  }
+  try {
+    CopyToPerson(pairs, TableOf(number), persons);
+    if (clearStates) {
+      persons.Obj()->Inactive()->SetAsBoolean(false);
+      persons.Obj()->Blocked()->SetAsBoolean(false);
+    }
+    persons.Post();
+  } catch (...) {
+    persons.Cancel();
+    throw;
+  }
+  return found;
+}
+
 }  // namespace
 
 TPersonController::TPersonController(TvqDefaultDatabase& database)
@@ -120,40 +150,9 @@ int32_t TPersonController::CRProspectCount() {
 
 // --- module rows to the register ---
 
-bool TPersonController::StartPersonRow(int32_t personType, const String& number, double modified,
-                                       bool& found) {
-  TTableGePerson& persons = *fTableGePerson;
-  persons.SetIndexNumber(kPersonIndex);
-  found = persons.Findkey({Variant::Integer(personType), Variant::Str(Trim(number))});
-  if (found) {
-    if (modified < persons.Obj()->RecordModified()->GetAsDateTime()) return false;
-    persons.Edit();
-  } else {
-    persons.Insert();
-    persons.Obj()->PersonType()->SetAsInteger(personType);
-    persons.Obj()->Number()->SetAsString(Trim(number));
-  }
-  return true;
-}
-
 bool TPersonController::InsertUpdatePerson(const CRProspectObject& prospect) {
-  TvqTable& module = TableOf(*prospect.IdNumber());
-  bool found = false;
-  if (!StartPersonRow(TTableGePerson::kProspect, prospect.IdNumber()->GetAsString(),
-                      prospect.RecordModified()->GetAsDateTime(), found)) {
-    return true;
-  }
-  TTableGePerson& persons = *fTableGePerson;
-  try {
-    CopyToPerson(ProspectFieldPairs(), module, persons);
-    persons.Obj()->Inactive()->SetAsBoolean(false);
-    persons.Obj()->Blocked()->SetAsBoolean(false);
-    persons.Post();
-  } catch (...) {
-    persons.Cancel();
-    throw;
-  }
-  return found;
+  return RefreshPersonRow(*fTableGePerson, TTableGePerson::kProspect, *prospect.IdNumber(),
+                          *prospect.RecordModified(), ProspectFieldPairs(), true);
 }
 
 bool TPersonController::InsertUpdatePerson(const ARCustomerObject& customer) {
@@ -163,21 +162,8 @@ bool TPersonController::InsertUpdatePerson(const ARCustomerObject& customer) {
 
 bool TPersonController::InsertUpdatePersonOfType(const ARCustomerObject& customer,
                                                  int32_t personType) {
-  TvqTable& module = TableOf(*customer.Number());
-  bool found = false;
-  if (!StartPersonRow(personType, customer.Number()->GetAsString(),
-                      customer.RecordModified()->GetAsDateTime(), found)) {
-    return true;
-  }
-  TTableGePerson& persons = *fTableGePerson;
-  try {
-    CopyToPerson(CustomerFieldPairs(), module, persons);
-    persons.Post();
-  } catch (...) {
-    persons.Cancel();
-    throw;
-  }
-  return found;
+  return RefreshPersonRow(*fTableGePerson, personType, *customer.Number(),
+                          *customer.RecordModified(), CustomerFieldPairs(), false);
 }
 
 // A customer and member gets its member row as a member would, without its RecType changed in

@@ -61,8 +61,6 @@ class TPersonController {
 
  private:
   bool InsertUpdatePersonOfType(const ARCustomerObject& customer, int32_t personType);
-  // Finds the party's row or starts a new one; false when the row is newer than modified.
-  bool StartPersonRow(int32_t personType, const String& number, double modified, bool& found);
 
   std::unique_ptr<TTableARCustomer> fTableARCustomer;
   std::unique_ptr<TTableGePerson> fTableGePerson;
