@@ -1210,6 +1210,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t NextCreditCardAuthenticateNumber();
   int32_t NextDebetCardAuthenticateNumber();
   int32_t GenerateBacsSerialNumber();
+  // The packed date of the fee head's issue (its issue-date row), 0 when the fee head or the
+  // issue has none (or_subscription_dates.cpp).
+  int32_t OrSubscriptionDateFromIssue(int32_t feeHeadRecordId, const String& issue);
+  int32_t OrSubscriptionDateFromIssue(const String& feeHeadNumber, const String& issue);
   String GetLatestCreditCardNumberFromORMemFee(const String& ssNumber);
   // No transaction of its own.
   void UpdateAllORMemFeeCreditCardNumbersForMember(const String& ssNumber,

@@ -14,6 +14,7 @@
 #include "tables/ge/deposit_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/ge/ge_groups_table.h"
+#include "tables/ge/person_table.h"
 #include "tables/ge/ge_memo_table.h"
 #include "tables/ge/users_control_values_table.h"
 // The tables of the repairs before the steps.
@@ -193,6 +194,7 @@ void RegisterTableClasses() {
       {u"_TTableGEMemo", IDTABLEGEMEMO, &Make<TTableGEMemo>},
       {u"_TTableGeEventLog", IDTABLEGEEVENTLOG, &Make<TTableGeEventLog>},
       {u"_TTableGeGroups", IDTABLEGEGROUPS, &Make<TTableGeGroups>},
+      {u"_TTableGePerson", IDTABLEGEPERSON, &Make<TTableGePerson>},
       {u"_TTableEMResource", IDTABLEEMRESOURCE, &Make<TTableEMResource>},
       {u"_TTableEMResourceGroup", IDTABLEEMRESOURCEGROUP, &Make<TTableEMResourceGroup>},
       {u"_TTableEMResourceBookingPeriods", IDTABLEEMRESOURCEBOOKINGPERIODS,

@@ -2,6 +2,8 @@
 // Binds ARCustomerObject; the customer rules come with the receivables module.
 #pragma once
 
+#include <cstdint>
+
 #include "db/table/table.h"
 
 namespace brennic {
@@ -12,6 +14,9 @@ class TTableARCustomer : public TvqTable {
  public:
   TTableARCustomer();
   ARCustomerObject* Obj() const { return fObj; }
+  // The register row whose post is writing to this customer, so that the customer's own post
+  // does not write that row again; 0 otherwise.
+  int32_t GePersonRecordId = 0;
 
  protected:
   void DoCreateFields() override;

@@ -6,6 +6,4 @@ namespace brennic {
 
 TTableGeLinksLookup::TTableGeLinksLookup() : TBoundTable(u"COMPANY", IDTABLEGELINKS) {}
 
-TTableGePersonLink::TTableGePersonLink() : TBoundTable(u"COMPANY", IDTABLEGEPERSONLINK) {}
-
 }  // namespace brennic

@@ -3,9 +3,14 @@
 
 #include "db/table_class_registry.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/cr/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
+<<<<<<< HEAD
 #include "tables/pj/generated/least_tables.h"
+=======
+#include "tables/or/generated/least_tables.h"
+>>>>>>> person
 
 namespace brennic {
 namespace {
@@ -33,6 +38,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &Make<TTableGERuleHead>},
+    {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &Make<TTableORFeeHead>},
+    {u"_TTableORFeeHeadIssue", IDTABLEORFEEHEADISSUE, u"COMPANY", true, u"ORFeeHeadIssueObject", &Make<TTableORFeeHeadIssue>},
+    {u"_TTableCRProspect", IDTABLECRMPROSPECTS, u"COMPANY", true, u"CRProspectObject", &Make<TTableCRProspect>},
 };
 
 }  // namespace

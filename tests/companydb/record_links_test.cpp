@@ -9,6 +9,7 @@
 #include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/ge_records.h"
 #include "support/raised_message.h"
 #include "tables/ge/record_link_tables.h"
@@ -23,7 +24,7 @@ constexpr Unit kOther = Unit::_cbGeLinkDoctorToItem;
 
 class RecordLinks : public PlannedTablesTest {
  protected:
-  RecordLinks() : PlannedTablesTest({u"GELINKS", u"GEPERLNK"}) {}
+  RecordLinks() : PlannedTablesTest({u"GELINKS", u"GEPERLNK", u"GEPERSON", u"GECTRLN", u"GECTRLS"}) {}
 
   TvqTable& Links() { return tables::GeLinksTable(*database); }
   TvqTable& Persons() { return tables::GePersonLinkTable(*database); }
@@ -40,8 +41,9 @@ class RecordLinks : public PlannedTablesTest {
     t.CancelRange();
     t.SetIndexNumber(0);
     for (t.First(); !t.Eof(); t.Next()) {
-      rows.emplace_back(t.vqFieldByName(u"FromNumber")->GetAsString(),
-                        t.vqFieldByName(u"ToNumber")->GetAsString(),
+      // The class keeps the numbers right-justified, as the register does.
+      rows.emplace_back(Trim(t.vqFieldByName(u"FromNumber")->GetAsString()),
+                        Trim(t.vqFieldByName(u"ToNumber")->GetAsString()),
                         t.vqFieldByName(u"ExtraLinkNumber")->GetAsInteger(),
                         t.vqFieldByName(u"Quantity")->GetAsFloat());
     }
@@ -51,7 +53,7 @@ class RecordLinks : public PlannedTablesTest {
     TvqTable& t = Persons();
     t.SetIndexNumber(0);
     for (t.First(); !t.Eof(); t.Next()) {
-      if (t.vqFieldByName(u"FromNumber")->GetAsString() == from) {
+      if (Trim(t.vqFieldByName(u"FromNumber")->GetAsString()) == from) {
         return t.vqFieldByName(u"RecordId")->GetAsInteger();
       }
     }

@@ -10,6 +10,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesStepRows(tableName, rows);
   AppendDocumentStepRows(tableName, rows);
   AppendSettingsStepRows(tableName, rows);
+  AppendPersonStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -23,6 +23,7 @@ void AppendLedgerStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesStepRows(const String& tableName, RecordImages& rows);
 void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
+void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);

@@ -1,0 +1,52 @@
+// The person register and its links in the upgraded sample: the upgrade carries FORN's rows over
+// as they stand, and -O's read test reads them through their classes without writing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/file_bytes.h"
+#include "support/sample/table_file_reader.h"
+#include "tools/sample/sample_definitions.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
+  const struct {
+    const char16_t* table;
+    size_t rows;
+  } cases[] = {{u"GEPERSON", 3}, {u"GEPERLNK", 1}, {u"ORMEMFEE", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table));
+    const TableChanges changes = ChangesOf(c.table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, c.rows);
+  }
+  TableFileReader fees(SharedUpgradedSample().after.CompanyTableFile(u"FORN", u"ORMEMFEE"));
+  const auto rows = fees.Records();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(FieldText(sample::SampleTable(u"ORMEMFEE"), rows[0], u"IsDisabled"), u"false");
+}
+
+TEST(PersonRegisterSample, TheReadTestReadsTheRegisterAndItsLinksWithoutWriting) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  for (const char16_t* table : {u"GEPERSON", u"GEPERLNK"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const String file = copy.CompanyTableFile(u"FORN", table);
+    const std::string before = ReadBytes(file);
+    std::string output;
+    EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:FORN\\" + String(table) + u".DAT", u"-RT"}, output),
+              0)
+        << output;
+    EXPECT_TRUE(Has(output, " Readtest:" + ToUtf8(table) + ".DAT OK.")) << output;
+    EXPECT_EQ(ReadBytes(file), before);
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
