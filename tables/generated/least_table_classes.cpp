@@ -6,11 +6,8 @@
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
-<<<<<<< HEAD
-#include "tables/pj/generated/least_tables.h"
-=======
 #include "tables/or/generated/least_tables.h"
->>>>>>> person
+#include "tables/pj/generated/least_tables.h"
 
 namespace brennic {
 namespace {
