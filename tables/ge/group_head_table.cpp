@@ -1,9 +1,44 @@
 #include "tables/ge/group_head_table.h"
 
-#include "db/table_ids.h"
+#include <memory>
+
+#include "db/field/field.h"
+#include "db/transaction_scope.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/ge_records.h"
+#include "tables/ge/rule_and_group_tables.h"
 
 namespace brennic {
+namespace {
 
-TTableGEGroupHead::TTableGEGroupHead() : TBoundTable(u"COMPANY", IDTABLEGEDATAHEADS) {}
+// PERSISTENT: the lines by their head's RecordId.
+constexpr int32_t kLinesByHeadIndex = 0;
+
+}  // namespace
+
+void TTableGEGroupHead::DoCreateFields() {
+  TBaseTableGEGroupHead::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
+void TTableGEGroupHead::DoOnNewRecord() {
+  TBaseTableGEGroupHead::DoOnNewRecord();
+  fObj->GroupTypeRecordId()->SetAsInteger(fGroupType);
+}
+
+void TTableGEGroupHead::InternalDelete() {
+  const int32_t headId = RecordId()->GetAsInteger();
+  RunInTransaction(*Database(), [&] {
+    auto lines = std::make_unique<TTableGEGroupLine>();
+    lines->SetDatabase(Database());
+    lines->Open();
+    lines->SetIndexNumber(kLinesByHeadIndex);
+    lines->SetRange(Variant::Integer(headId));
+    lines->First();
+    // Each delete is refused by the line's own CanDelete, as for any caller.
+    while (!lines->Eof()) lines->Delete();
+    TBaseTableGEGroupHead::InternalDelete();
+  });
+}
 
 }  // namespace brennic
