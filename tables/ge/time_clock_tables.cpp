@@ -70,6 +70,11 @@ void BindStampFields(TvqTable& table, TimeClockStampFields& calc) {
   calc.fTransTypeDim1 = table.vqFieldByName(u"TransTypeDim1", true);
 }
 
+// A calculated field the class adds only under a switch; null without it.
+TvqField* OptionalField(TvqTable& table, const char16_t* name) {
+  return dynamic_cast<TvqField*>(table.FindField(name));
+}
+
 bool IsActive(const TvqField* field) { return field != nullptr && field->Active(); }
 
 void CalcStampFields(TvqDefaultDatabase& company, const TimeClockStampFields& calc,
@@ -131,10 +136,10 @@ void TTableGEOpenTimeClock::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   BindStampFields(*this, fCalc);
-  fDim1Name = vqFindField(u"Dim1Name");
-  fDim2Name = vqFindField(u"Dim2Name");
-  fJobName = vqFindField(u"JobName");
-  fPhaseName = vqFindField(u"PhaseName");
+  fDim1Name = OptionalField(*this, u"Dim1Name");
+  fDim2Name = OptionalField(*this, u"Dim2Name");
+  fJobName = OptionalField(*this, u"JobName");
+  fPhaseName = OptionalField(*this, u"PhaseName");
   fObj->Employee()->Viewid = IDTABLEGEEMPLOYEES;
   fObj->TransType()->Viewid = IDTABLEGETRANSTYPE;
   fObj->Dim1()->Viewid = IDTABLEGEDIMENSION1;
