@@ -23,6 +23,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
+    {u"_TTableGLDimAccount", IDTABLEGLDIMACCOUNT, u"COMPANY", true, u"GLDimAccountObject", &Make<TTableGLDimAccount>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &Make<TTableGERuleHead>},
 };
 
