@@ -16,6 +16,20 @@ constexpr int32_t kLinesByHeadIndex = 0;
 
 }  // namespace
 
+TTableGEGroupHead::~TTableGEGroupHead() {
+  if (fLines && !(Database() && Database()->Destroying())) delete fLines;
+}
+
+TTableGEGroupLine& TTableGEGroupHead::Lines() {
+  if (fLines == nullptr) {
+    auto lines = std::make_unique<TTableGEGroupLine>();
+    lines->SetDatabase(Database());
+    fLines = lines.release();
+  }
+  if (!fLines->Active()) fLines->Open();
+  return *fLines;
+}
+
 void TTableGEGroupHead::DoCreateFields() {
   TBaseTableGEGroupHead::DoCreateFields();
   BindRecordObject(*this, fObj);
@@ -29,14 +43,13 @@ void TTableGEGroupHead::DoOnNewRecord() {
 void TTableGEGroupHead::InternalDelete() {
   const int32_t headId = RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    auto lines = std::make_unique<TTableGEGroupLine>();
-    lines->SetDatabase(Database());
-    lines->Open();
-    lines->SetIndexNumber(kLinesByHeadIndex);
-    lines->SetRange(Variant::Integer(headId));
-    lines->First();
+    TTableGEGroupLine& lines = Lines();
+    lines.SetIndexNumber(kLinesByHeadIndex);
+    lines.SetRange(Variant::Integer(headId));
+    lines.First();
     // Each delete is refused by the line's own CanDelete, as for any caller.
-    while (!lines->Eof()) lines->Delete();
+    while (!lines.Eof()) lines.Delete();
+    lines.CancelRange();
     TBaseTableGEGroupHead::InternalDelete();
   });
 }

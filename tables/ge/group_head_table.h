@@ -10,13 +10,17 @@
 namespace brennic {
 
 class GEGroupHeadObject;
+class TTableGEGroupLine;
 
 class TTableGEGroupHead : public TBaseTableGEGroupHead {
  public:
+  ~TTableGEGroupHead() override;
   // The bound record definition; null until the first open builds the fields.
   GEGroupHeadObject* Obj() const { return fObj; }
   // Set by the caller: the group type new heads belong to.
   int32_t fGroupType = 0;
+  // The lines a delete takes with the head: one table on the head's database, made on first use.
+  TTableGEGroupLine& Lines();
 
  protected:
   void DoCreateFields() override;
@@ -26,6 +30,7 @@ class TTableGEGroupHead : public TBaseTableGEGroupHead {
 
  private:
   GEGroupHeadObject* fObj = nullptr;
+  TTableGEGroupLine* fLines = nullptr;  // the database frees it should it go first
 };
 
 }  // namespace brennic
