@@ -141,6 +141,7 @@
 #include "tables/pr/payroll_payment_tables.h"
 // The time clock's stamps and the event bookings the migration steps walk.
 #include "tables/ge/edi_log_out_table.h"
+#include "tables/ge/employee_contact_table.h"
 #include "tables/ge/time_clock_tables.h"
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_tables.h"
@@ -481,6 +482,7 @@ void RegisterTableClasses() {
        &Make<TTableGEPTimeClockTrans>},
       {u"_TTableGEOpenTimeClock", IDTABLEGEOPENTIMECLOCK, &Make<TTableGEOpenTimeClock>},
       {u"_TTableGeEDILogOut", IDTABLEGEEDILOGOUT, &Make<TTableGeEDILogOut>},
+      {u"_TTableGeEmployeeContact", IDTABLEGEEMPLOYEESCONTACTS, &Make<TTableGeEmployeeContact>},
       {u"_TTableEMBooking", IDTABLEEMBOOKING, &Make<TTableEMBooking>},
       {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &Make<TTableEMResourceBooking>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
