@@ -3,21 +3,10 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
-#include "platform/string_functions.h"
+#include "foundation/text_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
-namespace {
-
-String WithoutSpaces(const String& text) {
-  String result;
-  for (char16_t c : text) {
-    if (c != u' ') result += c;
-  }
-  return result;
-}
-
-}  // namespace
 
 TTableGeEmployeeContact::TTableGeEmployeeContact()
     : TBoundTable(u"GEEMPLCT.DAT", u"COMPANY", IDTABLEGEEMPLOYEESCONTACTS) {
@@ -52,15 +41,15 @@ void TTableGeEmployeeContact::Validate(StringList* warningMessage) {
     }
   };
   const String employee = obj->Employee()->GetAsString();
-  if (WithoutSpaces(employee).empty()) {
+  if (RemoveChar(employee, u' ').empty()) {
     fail(u"Slá verður inn númer starfsmanns.", {}, 3047548, obj->Employee(), true);
   } else if (!company.GeEmployeeExists(employee, false)) {
     fail(u"Starfsmaður \"%s\" er ekki til.", {FormatArg(employee)}, 3047549, obj->Employee(), true);
   }
   const String number = obj->Number()->GetAsString();
-  if (WithoutSpaces(number).empty()) {
+  if (RemoveChar(number, u' ').empty()) {
     fail(u"Slá verður inn númer.", {}, 3040370, obj->Number(), true);
-  } else if (State() == dsInsert && !WithoutSpaces(employee).empty() &&
+  } else if (State() == dsInsert && !RemoveChar(employee, u' ').empty() &&
              company.GeEmployeeContactExists(employee, number, false)) {
     fail(u"Þegar er tengiliður með þetta númer.", {}, 3040371, obj->Number(), true);
   }

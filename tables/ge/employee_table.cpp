@@ -24,14 +24,6 @@ constexpr int32_t kHighestStatus = 2;    // 0 active, 1 inactive, 2 quit
 // An identification number whose first two digits are above this is a legal entity's.
 constexpr char16_t kHighestPersonDay[] = u"31";
 
-String WithoutSpaces(const String& text) {
-  String result;
-  for (char16_t c : text) {
-    if (c != u' ') result += c;
-  }
-  return result;
-}
-
 // Coded fields are compared as the unsigned byte they are stored in.
 int32_t CodeOf(const TvqField& field) { return field.GetAsInteger() & 0xFF; }
 
@@ -64,7 +56,7 @@ void TTableGeEmpl::DoFieldChange(TvqField& field) {
   if (&field == fObj->ZipCode() && !value.empty()) {
     keep(UpperCase(Trim(value)));
   } else if ((&field == fObj->CountryCode() || &field == fObj->Nationality()) && !value.empty()) {
-    keep(UpperCase(WithoutSpaces(value)));
+    keep(UpperCase(RemoveChar(value, u' ')));
   } else if (&field == fObj->Number()) {
     const String number = Trim(value);
     if (IsValidIdNumber(ToAnsi(number))) fObj->SSNumber()->SetAsString(number);
@@ -109,7 +101,7 @@ void TTableGeEmpl::Validate(StringList* warningMessage) {
     others->SetIndexNumber(1);
     if (others->Findkey({Variant::Str(number)})) {
       messages.Fail(u"Starfsmaður með auðkenni %s er þegar til og er með stöðuna %s",
-                    {FormatArg(WithoutSpaces(others->Obj()->Number()->GetAsString())),
+                    {FormatArg(RemoveChar(others->Obj()->Number()->GetAsString(), u' ')),
                      FormatArg(others->Obj()->Status()->GetText(true))},
                     3028088, fObj->Number());
     }
