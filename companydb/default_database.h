@@ -1271,6 +1271,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   // GLBankAccountTable on index 1 stands on the bank account with that number; a missing one
   // with raiseIfNot raises the not-found text of "Bankareikningur".
   bool GLBankaccountExits(const String& number, bool raiseIfNot);
+  // The same by the bank account's RecordId on index 0; the not-found text shows the id.
+  bool GLBankaccountExits(int32_t recordId, bool raiseIfNot);
+  // Whether any department is tied to ledger accounts (a department-account link row exists).
+  bool Dimension1AndGLAccountsConnected();
   // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
   // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
   int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);

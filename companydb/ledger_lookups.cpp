@@ -17,6 +17,19 @@ bool TvqDefaultDatabase::GLBankaccountExits(const String& number, bool raiseIfNo
   return ExistsAnswer(found, raiseIfNot, u"Bankareikningur", 3022719, number);
 }
 
+bool TvqDefaultDatabase::GLBankaccountExits(int32_t recordId, bool raiseIfNot) {
+  TvqTable& accounts = tables::GLBankAccountTable(*this);
+  accounts.SetIndexNumber(0);
+  const bool found = accounts.Findkey({Variant::Integer(recordId)});
+  return ExistsAnswer(found, raiseIfNot, u"Bankareikningur", 3022719, IntToStr(recordId));
+}
+
+bool TvqDefaultDatabase::Dimension1AndGLAccountsConnected() {
+  TvqTable& links = tables::GLDimAccountTable(*this);
+  links.First();
+  return !links.IsEmpty();
+}
+
 int32_t TvqDefaultDatabase::AccountPeriodIdForDate(TDateTime date, bool firstWhenZero) {
   TvqTable& periods = tables::GeAccountPeriodTable(*this);
   periods.SetIndexNumber(3);

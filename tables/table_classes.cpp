@@ -66,6 +66,7 @@
 #include "tables/ge/db_connection_tables.h"
 // Departments, barcodes, data versions, digests and change times.
 #include "tables/ge/dim1_tables.h"
+#include "tables/ge/dim2_table.h"
 #include "tables/ge/versions_table.h"
 #include "tables/ge/digest_tables.h"
 #include "tables/in/barcode_tables.h"
@@ -142,6 +143,8 @@
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
 // The time clock's stamps and the event bookings the migration steps walk.
+#include "tables/ge/edi_log_out_table.h"
+#include "tables/ge/employee_contact_table.h"
 #include "tables/ge/time_clock_tables.h"
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_tables.h"
@@ -488,6 +491,9 @@ void RegisterTableClasses() {
        &Make<TTableGETimeClockTrans>},
       {u"_TTableGEPTimeClockTrans", IDTABLEGEPTIMECLOCKTRANSACTIONS,
        &Make<TTableGEPTimeClockTrans>},
+      {u"_TTableGEOpenTimeClock", IDTABLEGEOPENTIMECLOCK, &Make<TTableGEOpenTimeClock>},
+      {u"_TTableGeEDILogOut", IDTABLEGEEDILOGOUT, &Make<TTableGeEDILogOut>},
+      {u"_TTableGeEmployeeContact", IDTABLEGEEMPLOYEESCONTACTS, &Make<TTableGeEmployeeContact>},
       {u"_TTableEMBooking", IDTABLEEMBOOKING, &Make<TTableEMBooking>},
       {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &Make<TTableEMResourceBooking>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,

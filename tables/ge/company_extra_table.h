@@ -1,5 +1,5 @@
 // The company's further description (GECOMPEX.DAT in the company folder): one row per company
-// id, index 1 on CompanyId. Its rules come with the company settings.
+// id, index 1 on CompanyId. The default working hours are kept but never shown.
 #pragma once
 
 #include "records/base_tables/bound_table.h"
@@ -12,6 +12,7 @@ class TTableGeCompanyExtra : public TBoundTable<GeCompanyExtraObject> {
   TTableGeCompanyExtra();
 
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableGeCompanyExtra"; }
 };
 

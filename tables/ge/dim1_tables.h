@@ -32,8 +32,16 @@ class TBaseTableGEDim1 : public TvqTable {
            *fISAT95 = nullptr, *fSkipIncomeVAT = nullptr, *fVSKNumber = nullptr;
 };
 
+// Departments: a number and a name, an approver, user and industry code that exist; a
+// department with ledger balances cannot be deleted while departments are tied to accounts.
 class TTableGEDim1 : public TBaseTableGEDim1 {
+ public:
+  using TBaseTableGEDim1::CanDelete;
+  void Validate(StringList* warningMessage) override;
+  bool CanDelete(String& errorText) override;
+
  protected:
+  void InternalOpen() override;
   String ClassName() const override { return u"_TTableGEDim1"; }
 };
 

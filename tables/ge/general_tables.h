@@ -11,11 +11,6 @@ class TTableGeValueChange : public TBaseTableGeValueChange {
   String ClassName() const override { return u"_TTableGeValueChange"; }
 };
 
-class TTableGEDim2 : public TBaseTableGEDim2 {
- protected:
-  String ClassName() const override { return u"_TTableGEDim2"; }
-};
-
 class TTableGeControlDoc : public TBaseTableGeControlDoc {
  protected:
   String ClassName() const override { return u"_TTableGeControlDoc"; }

@@ -1,5 +1,6 @@
-// The least table classes of the VAT codes (GETAX) and their history of rates (GETAXOLD): each
-// only fixes its file and binds its record definition; the general tables add the rules.
+// The VAT codes (GETAX) and their history of rates (GETAXOLD). New rows of both start from the
+// stored default record. A new code is in use, on the VAT report and reconciled; a code needs
+// its number, and mixed business is allowed only on input VAT when the company uses it.
 #pragma once
 
 #include "db/table_ids.h"
@@ -10,15 +11,18 @@ namespace brennic {
 
 class TTableGETaxCodes : public TBoundTable<GETaxObject> {
  public:
-  TTableGETaxCodes() : TBoundTable(u"COMPANY", IDTABLEGETAXCODES) {}
+  TTableGETaxCodes();
+  void Validate(StringList* warningMessage) override;
 
  protected:
+  void DoCreateFields() override;
+  void DoOnNewRecord() override;
   String ClassName() const override { return u"_TTableGETaxCodes"; }
 };
 
 class TTableGETaxOldPercent : public TBoundTable<GETaxOldObject> {
  public:
-  TTableGETaxOldPercent() : TBoundTable(u"COMPANY", IDTABLEGETAXOLDPERCENT) {}
+  TTableGETaxOldPercent();
 
  protected:
   String ClassName() const override { return u"_TTableGETaxOldPercent"; }

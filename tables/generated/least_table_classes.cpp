@@ -8,6 +8,7 @@
 #include "tables/gl/generated/least_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/pj/generated/least_tables.h"
+#include "tables/pr/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -34,10 +35,38 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
+    {u"_TTableGLDimAccount", IDTABLEGLDIMACCOUNT, u"COMPANY", true, u"GLDimAccountObject", &Make<TTableGLDimAccount>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &Make<TTableGERuleHead>},
     {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &Make<TTableORFeeHead>},
     {u"_TTableORFeeHeadIssue", IDTABLEORFEEHEADISSUE, u"COMPANY", true, u"ORFeeHeadIssueObject", &Make<TTableORFeeHeadIssue>},
     {u"_TTableCRProspect", IDTABLECRMPROSPECTS, u"COMPANY", true, u"CRProspectObject", &Make<TTableCRProspect>},
+    {u"_TTablePrPostedPaySlipHead", IDTABLEPRPOSTEDPAYSLIPHEAD, u"COMPANY", true, u"PrPaySlipHeadObject", &Make<TTablePrPostedPaySlipHead>},
+    {u"_TTablePrPostedPaymentInfoHead", IDTABLEPRPOSTEDPAYMENTINFOHEAD, u"COMPANY", true, u"PrPostedPaymentInfoHeadObject", &Make<TTablePrPostedPaymentInfoHead>},
+    {u"_TTablePrPaySlipHead", IDTABLEPRPAYSLIPHEAD, u"COMPANY", true, u"PrPaySlipHeadObject", &Make<TTablePrPaySlipHead>},
+    {u"_TTablePrPaymentInfoHead", IDTABLEPRPAYMENTINFOHEAD, u"COMPANY", true, u"PrPaymentInfoHeadObject", &Make<TTablePrPaymentInfoHead>},
+    {u"_TTablePrVoidPaySlips", IDTABLEPRVOIDPAYSLIPS, u"COMPANY", true, u"PrVoidPaySlipsObject", &Make<TTablePrVoidPaySlips>},
+    {u"_TTablePrRsk201", IDTABLEPRRSK201, u"COMPANY", true, u"PrRSK201Object", &Make<TTablePrRsk201>},
+    {u"_TTablePrJournalLine", IDTABLEPRJOURNALLINE, u"COMPANY", true, u"PrJournalLineObject", &Make<TTablePrJournalLine>},
+    {u"_TTablePjTaxCodes", IDTABLEPJTAXCODES, u"COMPANY", true, u"PjTaxCodesObject", &Make<TTablePjTaxCodes>},
+    {u"_TTablePrOpeningSaldoHead", IDTABLEPROPENINGSALDOHEAD, u"COMPANY", true, u"PrOpeningSaldoHeadObject", &Make<TTablePrOpeningSaldoHead>},
+    {u"_TTablePrOpeningSaldoLeave", IDTABLEPROPENINGSALDOLEAVE, u"COMPANY", true, u"PrOpeningSaldoLeaveObject", &Make<TTablePrOpeningSaldoLeave>},
+    {u"_TTablePrOpeningSaldoOther", IDTABLEPROPENINGSALDOOTHER, u"COMPANY", true, u"PrOpeningSaldoOtherObject", &Make<TTablePrOpeningSaldoOther>},
+    {u"_TTablePrSkattkort", IDTABLEPRSKATTKORT, u"COMPANY", true, u"PrSkattkortObject", &Make<TTablePrSkattkort>},
+    {u"_TTablePrSkattkortMaka", IDTABLEPRSKATTKORTMAKA, u"COMPANY", true, u"PrSkattkortMakaObject", &Make<TTablePrSkattkortMaka>},
+    {u"_TTablePrUppsafnadSkattkort", IDTABLEPRUPPSAFNADSKATTKORT, u"COMPANY", true, u"PrUppsafnadSkattkortObject", &Make<TTablePrUppsafnadSkattkort>},
+    {u"_TTablePrEmployeeTax", IDTABLEPREMPLOYEETAX, u"COMPANY", true, u"PrEmployeeTaxObject", &Make<TTablePrEmployeeTax>},
+    {u"_TTablePrEstimatedSalaries", IDTABLEPRESTIMATEDSALARIES, u"COMPANY", true, u"PrEstimatedSalariesObject", &Make<TTablePrEstimatedSalaries>},
+    {u"_TTablePrEftiragreiddirSkattar", IDTABLEPREFTIRAGREIDDIRSKATTAR, u"COMPANY", true, u"PrEftiragreiddirSkattarObject", &Make<TTablePrEftiragreiddirSkattar>},
+    {u"_TTablePrLeaveHoursAdjustment", IDTABLEPRLEAVEHOURSADJUSTMENT, u"COMPANY", true, u"PrLeaveHoursAdjustmentObject", &Make<TTablePrLeaveHoursAdjustment>},
+    {u"_TTablePrMedlag", IDTABLEPREMPLOYEEMEDLAG, u"COMPANY", true, u"PrEmployeeMedlagObject", &Make<TTablePrMedlag>},
+    {u"_TTablePrEmployeeWorkPeriod", IDTABLEPREMPLOYEEWORKPERIOD, u"COMPANY", true, u"PrEmployeeWorkPeriodObject", &Make<TTablePrEmployeeWorkPeriod>},
+    {u"_TTablePrEmployeeAbsence", IDTABLEPREMPLOYEEABSENCE, u"COMPANY", true, u"PrEmployeeAbsenceObject", &Make<TTablePrEmployeeAbsence>},
+    {u"_TTablePrFixedPaymentCodes", IDTABLEPRFIXEDPAYMENTCODES, u"COMPANY", true, u"PrFixedPaymentCodesObject", &Make<TTablePrFixedPaymentCodes>},
+    {u"_TTablePrEmployeePensionFunds", IDTABLEPREMPLOYEEPENSIONFUND, u"COMPANY", true, u"PrEmployeePensionFundsObject", &Make<TTablePrEmployeePensionFunds>},
+    {u"_TTablePrEmployeeLabourUnions", IDTABLEPREMPLOYEELABOURUNION, u"COMPANY", true, u"PrEmployeeLabourUnionsObject", &Make<TTablePrEmployeeLabourUnions>},
+    {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &Make<TTablePrEmployeeExtraJob>},
+    {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &Make<TTablePrPaymentCodeAccount>},
+    {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &Make<TTableORGrouplink>},
 };
 
 }  // namespace

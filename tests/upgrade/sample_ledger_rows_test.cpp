@@ -36,8 +36,9 @@ const bool kBankAccountIds = RegisterExpectedChanges({
              {.which = {{u"BankAccount", u"0515-26-334455"}}, .after = {{u"BankAccount", u"2"}}}}),
 });
 
-// 300: the codes at 25.5 % go to 24 % ("25.5" and "25,5" in the description become "24"), those
-// at 7 % (within 0.0001) to 11 % ("7.0", "7,0", then "7" become "11"); each valid from
+// 300: the codes at 25.5 % go to 24 %, those at 7 % (within 0.0001) to 11 %; in the description
+// a whole number that reads as the old rate shows the new one ("25,5", "25.50", "7,0" and "7,00"
+// do, "17" and "2007" do not); each valid from
 // 1.1.2015 with the old description and percent cleared. The history row keeps the code's
 // date, 1.1.2000 when it had none; an old percent gives a second row from 1.1.2000, but only
 // when the code had a date (codes 1 and 4 have none) and the old percent is not zero within
@@ -66,7 +67,10 @@ const bool kVat2015 = RegisterExpectedChanges({
              {.which = {{u"Number", u"3"}}, .after = ConvertedCode(u"11", u"Innskattur 11%")},
              {.which = {{u"Number", u"4"}}, .after = ConvertedCode(u"11", u"Matur 11%")},
              {.which = {{u"Number", u"5"}}, .after = ConvertedCode(u"11", u"Bækur 11 prósent")},
-             {.which = {{u"Number", u"9"}}, .after = ConvertedCode(u"11", u"Vsk 11")}}),
+             {.which = {{u"Number", u"9"}}, .after = ConvertedCode(u"11", u"Vsk 11")},
+             {.which = {{u"Number", u"A"}},
+              .after = ConvertedCode(u"11", u"Gisting 11% (áður 17 % frá 2007)")},
+             {.which = {{u"Number", u"B"}}, .after = ConvertedCode(u"24", u"Útskattur 24")}}),
     Added(u"GETAXOLD", {History(u"1", u"01.01.2000", u"Útskattur 25,5%", u"25.5", u"2710"),
                         History(u"2", u"01.01.2010", u"Útskattur 25.5% og 25,5%", u"25.5", u"2711"),
                         History(u"2", u"01.01.2000", u"Útskattur 24,5%", u"24.5", u"2711"),
@@ -74,7 +78,10 @@ const bool kVat2015 = RegisterExpectedChanges({
                         History(u"4", u"01.01.2000", u"Matur 7%", u"7.00005", u"2713"),
                         History(u"5", u"01.01.2011", u"Bækur 7.0 prósent", u"7", u"2714"),
                         History(u"5", u"01.01.2000", u"Bækur 14", u"14", u"2714"),
-                        History(u"9", u"01.01.2012", u"Vsk 7", u"7", u"2718")}),
+                        History(u"9", u"01.01.2012", u"Vsk 7", u"7", u"2718"),
+                        History(u"A", u"01.01.2013", u"Gisting 7,00% (áður 17 % frá 2007)", u"7",
+                                u"2719"),
+                        History(u"B", u"01.01.2014", u"Útskattur 25.50", u"25.5", u"2720")}),
 });
 
 // 460: keys 01, 03 (mapped at priority 5 only) and 04 get a mapping of priority 0 to the

@@ -90,7 +90,7 @@ class Vat2015Step : public ::testing::Test {
     return rates;
   }
 
-  StepInstallation alfa{AlfaAt(299), {u"GETAX", u"GETAXOLD"}};
+  StepInstallation alfa{AlfaAt(299), {u"GETAX", u"GETAXOLD", u"GEDEFREC", u"GECTRLN"}};
 };
 
 TEST_F(Vat2015Step, TheOldRatesGoToHistoryAndTheCodesShowTheNewOnes) {
@@ -120,6 +120,45 @@ TEST_F(Vat2015Step, TheOldRatesGoToHistoryAndTheCodesShowTheNewOnes) {
   }
   alfa.Run(300);  // converted data stays as it is
   EXPECT_EQ(History().size(), 5u);
+}
+
+// Only a whole number that reads as the old rate is rewritten, never a part of a longer one.
+TEST_F(Vat2015Step, ADescriptionShowsTheNewRateOnlyWhereItShowedTheOld) {
+  struct Case {
+    const char16_t* description;
+    double percent;
+    const char16_t* converted;
+  };
+  const Case cases[] = {
+      {u"Gisting 7,00%", 7, u"Gisting 11%"},
+      {u"Matur 7.00%", 7, u"Matur 11%"},
+      {u"Áður 17 % frá 2007, nú 7%", 7, u"Áður 17 % frá 2007, nú 11%"},
+      {u"7% og 0,7%", 7, u"11% og 0,7%"},
+      {u"Útskattur 25.50", 25.5, u"Útskattur 24"},
+      {u"125,5% og 25,55%", 25.5, u"125,5% og 25,55%"},
+      {u"Þrep 7. flokks", 7, u"Þrep 11. flokks"},
+      {u"Upphæð 1.250.7", 7, u"Upphæð 1.250.7"},
+  };
+  {
+    auto codes = alfa.database.Factory<TTableGETaxCodes>();
+    int number = 0;
+    for (const Case& c : cases) {
+      codes->Append();
+      codes->vqFieldByName(u"Number")->SetAsString(u"X" + IntToStr(number++));
+      codes->vqFieldByName(u"Description")->SetAsString(c.description);
+      codes->vqFieldByName(u"Percent")->SetAsFloat(c.percent);
+      codes->Post();
+    }
+  }
+  alfa.Run(300);
+  auto codes = alfa.database.Factory<TTableGETaxCodes>();
+  codes->SetIndexNumber(1);
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.description));
+    ASSERT_TRUE(codes->Findkey({Variant::Str(u"X" + IntToStr(number++))}));
+    EXPECT_EQ(codes->vqFieldByName(u"Description")->GetAsString(), c.converted);
+  }
 }
 
 TEST_F(Vat2015Step, OutsideIcelandNothingChanges) {

@@ -108,6 +108,9 @@ constexpr TaxCode kTaxCodes[] = {
     {u"8", u"Útflutningur 25,4%", 25.4, {2010, 1, 1}, 0, u""},
     // Converted with one history row: the old percent is zero within the tolerance.
     {u"9", u"Vsk 7", 7, {2012, 1, 1}, 0.00005, u"Gamalt"},
+    // Converted: only the whole number that shows the old rate changes.
+    {u"A", u"Gisting 7,00% (áður 17 % frá 2007)", 7, {2013, 1, 1}, 0, u""},
+    {u"B", u"Útskattur 25.50", 25.5, {2014, 1, 1}, 0, u""},
 };
 
 void TaxCodes(const String& table, RecordImages& rows) {

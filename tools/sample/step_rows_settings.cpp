@@ -1,7 +1,10 @@
 // The step rows of the settings, user, payroll, member and shared-table steps.
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "db/table_ids.h"
 #include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
@@ -93,6 +96,27 @@ void TimeClockStamps(RecordImages& rows) {
     }
     rows.push_back(r.Bytes());
   }
+}
+
+// 395: the first stamp's memo holds the line its last post added (the stamp is the table's first
+// row). The page as the old releases kept it: the 8-bit text after the fixed part of the record.
+void TimeClockMemo(RecordImages& rows) {
+  constexpr int32_t kFirstStamp = 1;
+  constexpr int32_t kStampMemo = 100;  // the misc id and the page of a stamp's memo
+  const std::string text = "04.10.2021 08:00:00 - Vakt\r\n";
+  const SampleTableDef& table = SampleTable(u"GEMEMO");
+  std::vector<uint8_t> row = SampleRecord(table)
+                                 .TimeStamp(u"RecordCreated", kPostedIn2019)
+                                 .TimeStamp(u"RecordModified", kPostedIn2019)
+                                 .Integer(u"TableId", IDTABLEGETIMECLOCKTRANSACTIONS)
+                                 .Integer(u"TableRecordId", kFirstStamp)
+                                 .Integer(u"MiscId", kStampMemo)
+                                 .Integer(u"PageId", kStampMemo)
+                                 .Integer(u"BlobSize", static_cast<int32_t>(text.size()))
+                                 .Integer(u"BlobOffset", table.RecordLength())
+                                 .Bytes();
+  row.insert(row.end(), text.begin(), text.end());
+  rows.push_back(std::move(row));
 }
 
 // 362 (and 501: a company with grants): taxed grants on the default step of 2016, on steps of
@@ -323,6 +347,7 @@ constexpr TableRowsOf kCompanyRows[] = {
     {u"GECTRLS", ControlStrings},
     {u"GECTRLU", UserSettings},
     {u"GETCTRNS", TimeClockStamps},
+    {u"GEMEMO", TimeClockMemo},
     {u"ORGRANT", Grants},
     {u"ORGRPALI", OpenPaymentLines},
     {u"ORGRPPAL", PostedPaymentLines},

@@ -1,8 +1,13 @@
 // Step 300: the VAT rates of 2015 in Iceland. A code at 25.5 % goes to 24 % and one at 7 % to
 // 11 %, valid from 1.1.2015; the rates they replace (and an older rate the code still held)
 // stay as history rows.
+// Unlike the system's own step, which replaced every "25.5", "7.0" or "7" inside the description
+// (so "17 %" became "111 %" and "25.50" became "240"), only a whole number that reads as the old
+// rate is rewritten: "7,00%" becomes "11%", while "17 %" and "2007" stay.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -20,12 +25,42 @@ constexpr uint32_t kNewRatesFrom = PackDateRec(2015, 1, 1);
 
 bool IsRate(double percent, double rate) { return std::abs(percent - rate) < 0.0001; }
 
-String ReplaceEvery(String text, const String& oldText, const String& newText) {
-  for (size_t at = text.find(oldText); at != String::npos;
-       at = text.find(oldText, at + newText.size())) {
-    text.replace(at, oldText.size(), newText);
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsSeparator(char16_t c) { return c == u'.' || c == u','; }
+
+// Every number in the text (a run of digits, with at most one "." or "," between digits) whose
+// value is rate becomes newText; a longer run such as "1.250.000" is no rate and stays whole.
+String ReplaceRate(const String& text, double rate, const String& newText) {
+  String result;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!IsDigit(text[at])) {
+      result += text[at++];
+      continue;
+    }
+    size_t end = at;
+    int separators = 0;
+    while (end < text.size()) {
+      if (IsDigit(text[end])) {
+        ++end;
+      } else if (IsSeparator(text[end]) && end + 1 < text.size() && IsDigit(text[end + 1])) {
+        ++separators;
+        ++end;
+      } else {
+        break;
+      }
+    }
+    String number = text.substr(at, end - at);
+    bool isRate = false;
+    if (separators <= 1) {
+      std::string ascii;
+      for (char16_t c : number) ascii += IsSeparator(c) ? '.' : static_cast<char>(c);
+      isRate = IsRate(std::strtod(ascii.c_str(), nullptr), rate);
+    }
+    result += isRate ? newText : number;
+    at = end;
   }
-  return text;
+  return result;
 }
 
 TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
@@ -57,15 +92,9 @@ void ConvertCode(TvqTable& code, TvqTable& history) {
                oldPercent.GetAsFloat());
   }
   code.Edit();
-  String text = description.GetAsString();
-  if (higherRate) {
-    percent.SetAsFloat(24);
-    for (const char16_t* shown : {u"25.5", u"25,5"}) text = ReplaceEvery(text, shown, u"24");
-  } else {
-    percent.SetAsFloat(11);
-    for (const char16_t* shown : {u"7.0", u"7,0", u"7"}) text = ReplaceEvery(text, shown, u"11");
-  }
-  description.SetAsString(text);
+  percent.SetAsFloat(higherRate ? 24 : 11);
+  description.SetAsString(
+      ReplaceRate(description.GetAsString(), higherRate ? 25.5 : 7, higherRate ? u"24" : u"11"));
   validFrom.SetAsDate(kNewRatesFrom);
   oldDescription.SetAsString(String());
   oldPercent.SetAsFloat(0);

@@ -29,4 +29,11 @@ bool TvqDefaultDatabase::GeJobTitleExists(const String& code, bool raiseIfNot) {
                       code);
 }
 
+bool TvqDefaultDatabase::GeEmployeeContactExists(const String& employee, const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GeEmployeeContactTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(employee), Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::ParentCaption(u"Tengiliður starfsmanns [", 3047634, employee); },
+                      number);
+}
+
 }  // namespace brennic

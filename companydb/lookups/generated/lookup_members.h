@@ -24,3 +24,4 @@ bool TimeClockUseProjectPhaeses();
 #include "companydb/lookups/generated/record_names_members.h"
 #include "companydb/lookups/generated/registers_members.h"
 #include "companydb/lookups/generated/subscriptions_members.h"
+#include "companydb/lookups/generated/time_clock_members.h"

@@ -24,4 +24,12 @@ class TTableGlTGrans : public TBoundTable<GLTransObject> {
   String ClassName() const override { return u"_TTableGlTGrans"; }
 };
 
+class TTableGLDimAccount : public TBoundTable<GLDimAccountObject> {
+ public:
+  TTableGLDimAccount() : TBoundTable(u"COMPANY", IDTABLEGLDIMACCOUNT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLDimAccount"; }
+};
+
 }  // namespace brennic

@@ -24,4 +24,12 @@ class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
   String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
 };
 
+class TTableORGrouplink : public TBoundTable<ORGroupLinkObject> {
+ public:
+  TTableORGrouplink() : TBoundTable(u"COMPANY", IDTABLEORGROUPLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGrouplink"; }
+};
+
 }  // namespace brennic

@@ -32,4 +32,12 @@ class TTablePjJobPhaseLink : public TBoundTable<PJJobPhaseLinkObject> {
   String ClassName() const override { return u"_TTablePjJobPhaseLink"; }
 };
 
+class TTablePjTaxCodes : public TBoundTable<PjTaxCodesObject> {
+ public:
+  TTablePjTaxCodes() : TBoundTable(u"COMPANY", IDTABLEPJTAXCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjTaxCodes"; }
+};
+
 }  // namespace brennic
