@@ -29,4 +29,10 @@ bool TvqDefaultDatabase::GeJobTitleExists(const String& code, bool raiseIfNot) {
                       code);
 }
 
+String TvqDefaultDatabase::GeGroupsName(int32_t groupType, const String& number) {
+  TvqTable& table = tables::GeGroupsTable(*this);
+  if (!GeGroupsExists(groupType, number)) return String();
+  return lookups::FieldText(table, u"Description");
+}
+
 }  // namespace brennic
