@@ -54,7 +54,10 @@
 #include "tables/in/items_table.h"
 #include "tables/so/veinsp_table.h"
 // Default records, tokens, menus and OAuth client settings.
+#include "tables/ge/currency_link_table.h"
 #include "tables/ge/default_rec_tables.h"
+#include "tables/ge/reason_and_job_title_tables.h"
+#include "tables/ge/web_address_table.h"
 #include "tables/system/default_rec_tables.h"
 #include "tables/system/tokens_table.h"
 #include "tables/system/vq_menus_table.h"
@@ -434,7 +437,12 @@ void RegisterTableClasses() {
       {u"_TTableGERuleLine", IDTABLEGERULELINE, &Make<TTableGERuleLine>},
       {u"_TTableGERuleValue", IDTABLEGERULEVALUE, &Make<TTableGERuleValue>},
       {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
+      {u"_TTableGeSalesPersonLookup", 0, &Make<TTableGeSalesPersonLookup>},
       {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
+      {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, &Make<TTableGeReasonCode>},
+      {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, &Make<TTableGeJobTitles>},
+      {u"_TTableGeCurrencyLink", IDTABLEGECURRENCYLINK, &Make<TTableGeCurrencyLink>},
+      {u"_TTableGeURLs", IDTABLEGEURLS, &Make<TTableGeURLs>},
       {u"_TTableARGroup", IDTABLEARGROUPS, &Make<TTableARGroup>},
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},

@@ -5,6 +5,7 @@
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
+#include "tables/or/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -16,10 +17,12 @@ TvqTable* Make() {
 
 constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, u"COMPANY", true, u"GeRoundingRuleObject", &Make<TTableGeRoundingRule>},
-    {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, u"COMPANY", true, u"GeReasonCodeObject", &Make<TTableGeReasonCode>},
-    {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
     {u"_TTableGeUserNotification", IDTABLEGEUSERNOTIFCATION, u"COMPANY", true, u"GeUserNotificationObject", &Make<TTableGeUserNotification>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
+    {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &Make<TTableARDoctors>},
+    {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &Make<TTableORGrouphead>},
+    {u"_TTableORGroupline", IDTABLEORGROUPLINE, u"COMPANY", true, u"ORGrouplineObject", &Make<TTableORGroupline>},
+    {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &Make<TTableORLotteryTrans>},
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},

@@ -15,10 +15,10 @@
 #include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/companies/company_tables.h"
-#include "support/raised_message.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/validation_refusal.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic::test {
@@ -64,22 +64,8 @@ class GeGroups : public PlannedTablesTest {
   static bool Shown(TvqTable& table, const char16_t* field) {
     return table.vqFieldByName(field, true)->VisibleSystemState();
   }
-  // The refusal's text, or empty when Validate lets the row through.
-  static String Refusal(TTableGeGroups& groups) {
-    const String raised = RaisedMessage([&] { groups.Validate(nullptr); });
-    return raised == kNothingRaised ? String() : raised;
-  }
   static bool RefusedWith(TTableGeGroups& groups, const String& text) {
     return Refusal(groups).find(text) != String::npos;
-  }
-  // An empty text: the row is let through.
-  static void ExpectRefusal(TTableGeGroups& groups, const char16_t* text) {
-    const String refusal = Refusal(groups);
-    if (*text == 0) {
-      EXPECT_EQ(refusal, u"");
-    } else {
-      EXPECT_NE(refusal.find(text), String::npos) << ToUtf8(refusal);
-    }
   }
 };
 

@@ -16,22 +16,6 @@ class TTableGeRoundingRule : public TBoundTable<GeRoundingRuleObject> {
   String ClassName() const override { return u"_TTableGeRoundingRule"; }
 };
 
-class TTableGeReasonCode : public TBoundTable<GeReasonCodeObject> {
- public:
-  TTableGeReasonCode() : TBoundTable(u"COMPANY", IDTABLEGEREASONCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeReasonCode"; }
-};
-
-class TTableGeJobTitles : public TBoundTable<GeJobTitleObject> {
- public:
-  TTableGeJobTitles() : TBoundTable(u"COMPANY", IDTABLEGEJOBTITLES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeJobTitles"; }
-};
-
 class TTableGeUserNotification : public TBoundTable<GeUserNotificationObject> {
  public:
   TTableGeUserNotification() : TBoundTable(u"COMPANY", IDTABLEGEUSERNOTIFCATION) {}
