@@ -138,6 +138,8 @@
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/fa/fixed_assets_table.h"
 #include "tables/ge/car_system_items_tables.h"
+#include "tables/ge/payment_batch_line_link_table.h"
+#include "tables/ge/payment_batch_line_table.h"
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
@@ -470,6 +472,9 @@ void RegisterTableClasses() {
        &Make<TTableGeCARSystemItemsCompleted>},
       {u"_TTableFAAssets", IDTABLEGLFAASSETS, &Make<TTableFAAssets>},
       {u"_TTableGePaymentBatch", IDTABLEGEPAYMENTBATCH, &Make<TTableGePaymentBatch>},
+      {u"_TTableGePaymentBatchLine", IDTABLEGEPAYMENTBATCHLINE, &Make<TTableGePaymentBatchLine>},
+      {u"_TTableGePaymentBatchLineLink", IDTABLEGEPAYMENTBATCHLINELINK,
+       &Make<TTableGePaymentBatchLineLink>},
       {u"_TTableORBankTransactionsRecords", IDTABLEORBANKTRANSACTIONSRECORDS,
        &Make<TTableORBankTransactionsRecords>},
       {u"_TTableORGrantPaymentHead", IDTABLEORGRANTPAYMENTHEAD, &Make<TTableORGrantPaymentHead>},

@@ -16,7 +16,6 @@
 #include "support/sample/table_file_reader.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/users_control_values_table.h"
-#include "tables/table_classes.h"
 #include "tools/sample/sample_variants.h"
 #include "upgrade/step_fixture.h"
 #include "upgrade/upgraded_sample.h"
@@ -217,16 +216,9 @@ const bool kGroups = RegisterExpectedChanges({
 // the kept status group answers by its own description and the reason code keeps its memo.
 TEST(SampleSettingsRows, TheKeptGroupsAnswerThroughTheirClass) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
-  EnsureTableClassesRegistered();
   {
     TvqDefaultDatabase forn;
-    forn.SetDirectory(copy.DataFolder());
-    forn.SetEmptyDirectory(copy.Root() + u"EmptyDB/");
-    forn.SetTableDefPath(copy.TableDefinitionFolder());
-    forn.SetCompany(u"FORN");
-    forn.SetCountryDependentCode(u"IS");
-    forn.UserId = u"Admin";
-    forn.SetConnected(true);
+    ConnectToCompany(forn, copy, u"FORN");
     EXPECT_EQ(forn.GeGroupsName(68, u"2"), u"Halft sjalf");
     EXPECT_EQ(forn.GeGroupsName(68, u"1"), u"Sent");
     EXPECT_EQ(forn.GeGroupsName(68, u"6"), u"");
