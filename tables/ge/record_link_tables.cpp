@@ -4,8 +4,6 @@
 
 namespace brennic {
 
-TTableGeLinksLookup::TTableGeLinksLookup() : TBoundTable(u"COMPANY", IDTABLEGELINKS) {}
-
 TTableGePersonLink::TTableGePersonLink() : TBoundTable(u"COMPANY", IDTABLEGEPERSONLINK) {}
 
 }  // namespace brennic
