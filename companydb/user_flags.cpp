@@ -6,6 +6,7 @@
 #include "foundation/cannot_run_errors.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
+#include "platform/string_functions.h"
 #include "tables/system/users_table.h"
 
 namespace brennic {
@@ -93,7 +94,7 @@ bool TvqDefaultDatabase::UserNotifyOnEDICUSRES(const String& user) {
 
 String TvqDefaultDatabase::UserSalesPersonNumber() {
   if (!GetUser(String())) return String();
-  throw ENotBuiltYet(u"TvqDefaultDatabase.SalesPersonsNumber is not built yet");
+  return SalesPersonsNumber(Trim(UserField(*this, u"Employee").GetAsString()));
 }
 
 String TvqDefaultDatabase::UserPurchasePersonNumber() {

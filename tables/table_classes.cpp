@@ -56,7 +56,10 @@
 #include "tables/in/items_table.h"
 #include "tables/so/veinsp_table.h"
 // Default records, tokens, menus and OAuth client settings.
+#include "tables/ge/currency_link_table.h"
 #include "tables/ge/default_rec_tables.h"
+#include "tables/ge/reason_and_job_title_tables.h"
+#include "tables/ge/web_address_table.h"
 #include "tables/system/default_rec_tables.h"
 #include "tables/system/tokens_table.h"
 #include "tables/system/vq_menus_table.h"
@@ -139,6 +142,8 @@
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/fa/fixed_assets_table.h"
 #include "tables/ge/car_system_items_tables.h"
+#include "tables/ge/payment_batch_line_link_table.h"
+#include "tables/ge/payment_batch_line_table.h"
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
@@ -448,7 +453,12 @@ void RegisterTableClasses() {
       {u"_TTableGERuleLine", IDTABLEGERULELINE, &Make<TTableGERuleLine>},
       {u"_TTableGERuleValue", IDTABLEGERULEVALUE, &Make<TTableGERuleValue>},
       {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
+      {u"_TTableGeSalesPersonLookup", 0, &Make<TTableGeSalesPersonLookup>},
       {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
+      {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, &Make<TTableGeReasonCode>},
+      {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, &Make<TTableGeJobTitles>},
+      {u"_TTableGeCurrencyLink", IDTABLEGECURRENCYLINK, &Make<TTableGeCurrencyLink>},
+      {u"_TTableGeURLs", IDTABLEGEURLS, &Make<TTableGeURLs>},
       {u"_TTableARGroup", IDTABLEARGROUPS, &Make<TTableARGroup>},
       {u"_TTableInGroup", IDTABLEINGROUPS, &Make<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &Make<TTablePJJob>},
@@ -476,6 +486,9 @@ void RegisterTableClasses() {
        &Make<TTableGeCARSystemItemsCompleted>},
       {u"_TTableFAAssets", IDTABLEGLFAASSETS, &Make<TTableFAAssets>},
       {u"_TTableGePaymentBatch", IDTABLEGEPAYMENTBATCH, &Make<TTableGePaymentBatch>},
+      {u"_TTableGePaymentBatchLine", IDTABLEGEPAYMENTBATCHLINE, &Make<TTableGePaymentBatchLine>},
+      {u"_TTableGePaymentBatchLineLink", IDTABLEGEPAYMENTBATCHLINELINK,
+       &Make<TTableGePaymentBatchLineLink>},
       {u"_TTableORBankTransactionsRecords", IDTABLEORBANKTRANSACTIONSRECORDS,
        &Make<TTableORBankTransactionsRecords>},
       {u"_TTableORGrantPaymentHead", IDTABLEORGRANTPAYMENTHEAD, &Make<TTableORGrantPaymentHead>},

@@ -1,7 +1,7 @@
-// The least table classes of the registers a budget line is broken down by: sales persons
-// (GESPERSN), customer groups (ARGROUPS), item groups (INGROUPS), projects (PJJOB) and project
-// phases (PJPHASES). Each only fixes its file and binds its record definition; the modules that
-// own the registers add their rules.
+// The least table classes of the registers a budget line is broken down by: customer groups
+// (ARGROUPS), item groups (INGROUPS), projects (PJJOB) and project phases (PJPHASES), with the
+// sales persons (GESPERSN) of their own file. Each only fixes its file and binds its record
+// definition; the modules that own the registers add their rules.
 #pragma once
 
 #include "db/table_ids.h"
@@ -10,16 +10,9 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/pj_records.h"
+#include "tables/ge/sales_person_tables.h"
 
 namespace brennic {
-
-class TTableGeSalesPerson : public TBoundTable<GeSalesPersonObject> {
- public:
-  TTableGeSalesPerson() : TBoundTable(u"COMPANY", IDTABLEGESALESPERSONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeSalesPerson"; }
-};
 
 class TTableARGroup : public TBoundTable<ARGroupObject> {
  public:

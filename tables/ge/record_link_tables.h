@@ -1,25 +1,12 @@
-// The general links between keys of records (GELINKS), read through the lookup class and
-// written through its heir, and the links between two persons (GEPERLNK), each link a pair of
-// rows pointing at each other. Their rules come with the general tables.
+// The general links between keys of records (GELINKS, ge_links_tables.h) and the links between
+// two persons (GEPERLNK), each link a pair of rows pointing at each other.
 #pragma once
 
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/ge_links_tables.h"
 
 namespace brennic {
-
-class TTableGeLinksLookup : public TBoundTable<GeLinksObject> {
- public:
-  TTableGeLinksLookup();
-
- protected:
-  String ClassName() const override { return u"_TTableGeLinksLookup"; }
-};
-
-class TTableGeLinks : public TTableGeLinksLookup {
- protected:
-  String ClassName() const override { return u"_TTableGeLinks"; }
-};
 
 class TTableGePerson;
 class TTableORMemberFee;

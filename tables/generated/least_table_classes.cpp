@@ -20,7 +20,6 @@ TvqTable* Make() {
 
 constexpr LeastTableClass kClasses[] = {
     {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, u"COMPANY", true, u"GeRoundingRuleObject", &Make<TTableGeRoundingRule>},
-    {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, u"COMPANY", true, u"GeReasonCodeObject", &Make<TTableGeReasonCode>},
     {u"_TTableRecMMachine", IDTABLERECMMACHINE, u"COMPANY", true, u"RecMMachineObject", &Make<TTableRecMMachine>},
     {u"_TTableRecMSortCodes", IDTABLERECMSORTCODES, u"COMPANY", true, u"RecMSortObject", &Make<TTableRecMSortCodes>},
     {u"_TTableRecMBatchHead", IDTABLERECMBATCHHEAD, u"COMPANY", true, u"RecMHeadObject", &Make<TTableRecMBatchHead>},
@@ -30,8 +29,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &Make<TTablePJTrans>},
     {u"_TTablePjTasks", IDTABLEPJTASKS, u"COMPANY", true, u"PjTasksObject", &Make<TTablePjTasks>},
     {u"_TTablePjJobPhaseLink", IDTABLEPJJOBPHASELINKS, u"COMPANY", true, u"PJJobPhaseLinkObject", &Make<TTablePjJobPhaseLink>},
-    {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, u"COMPANY", true, u"GeJobTitleObject", &Make<TTableGeJobTitles>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
+    {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &Make<TTableARDoctors>},
+    {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &Make<TTableORGrouphead>},
+    {u"_TTableORGroupline", IDTABLEORGROUPLINE, u"COMPANY", true, u"ORGrouplineObject", &Make<TTableORGroupline>},
+    {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &Make<TTableORLotteryTrans>},
     {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},

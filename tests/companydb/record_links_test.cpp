@@ -20,7 +20,8 @@ namespace {
 
 using Unit = TComboBox_GeLinksSystemUnit;
 constexpr Unit kSystem = Unit::_cbGeLinkSoVehicle;
-constexpr Unit kOther = Unit::_cbGeLinkDoctorToItem;
+// A unit whose keys the links class leaves as they are (the doctor units date their KeyTo).
+constexpr Unit kOther = Unit::_cbGeLinkPriceGroupToGroup;
 
 class RecordLinks : public PlannedTablesTest {
  protected:

@@ -9,7 +9,8 @@ namespace {
 const sample::SampleTableDef& Table(const String& name) { return *sample::FindSampleTable(name); }
 
 String PathOf(const CompanyFixture& fixture, const String& table) {
-  const String folder = table == u"GEEMPL" ? fixture.CompanyDir() : fixture.DataDir() + u"SYSTEM/";
+  const bool company = Table(table).area == sample::TableArea::kCompany;
+  const String folder = company ? fixture.CompanyDir() : fixture.DataDir() + u"SYSTEM/";
   return folder + table + u".DAT";
 }
 
@@ -18,7 +19,7 @@ String PathOf(const CompanyFixture& fixture, const String& table) {
 UsersFixture::UsersFixture() {
   for (const char16_t* name :
        {u"USERS", u"USERCOMP", u"USGRHEAD", u"USGRLINE", u"USRIGHTS", u"UAPIKEYS", u"GEEMPL",
-        u"VQMENUS"}) {
+        u"VQMENUS", u"GESPERSN", u"GEDEFREC"}) {
     sample::CreateTableFile(PathOf(*this, name), Table(name));
     sample::WriteTableTab(DefinitionsDir(), Table(name));
   }

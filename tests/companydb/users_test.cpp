@@ -15,6 +15,8 @@
 #include "foundation/password_helper.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "tables/ge/sales_person_tables.h"
+#include "tables/table_classes.h"
 #include "tables/system/users_table.h"
 
 namespace brennic {
@@ -264,11 +266,24 @@ TEST_F(Users_, WithoutAUserOnlyTwoFlagsAnswerTrue) {
   other.UserUpdateLastCompany(u"BETA");  // nothing to write
 }
 
-TEST_F(Users_, TheSalesPersonNumberSaysItIsNotBuiltYet) {
-  fixture.AddUser(u"jon");
+TEST_F(Users_, TheSalesPersonNumberIsThatOfTheUsersEmployee) {
+  EnsureTableClassesRegistered();  // the sales person's default record
+  auto jon = fixture.Row(u"USERS");
+  jon.Text(u"UserId", u"jon").Text(u"Name", u"Jon").Text(u"Employee", u"E1");
+  fixture.Put(u"USERS", jon);
+  fixture.AddUser(u"gudrun");
   Connect(u"jon");
-  EXPECT_THROW(database.UserSalesPersonNumber(), ENotBuiltYet);
+  EXPECT_EQ(database.UserSalesPersonNumber(), u"");
+  auto persons = database.Factory<TTableGeSalesPerson>();
+  persons->Insert();
+  persons->vqFieldByName(u"Number")->SetAsString(u"S1");
+  persons->vqFieldByName(u"Employee")->SetAsString(u"E1");
+  persons->Post();
+  EXPECT_EQ(database.UserSalesPersonNumber(), u"S1");
   EXPECT_THROW(database.UserPurchasePersonNumber(), ENotBuiltYet);
+  TvqDefaultDatabase other;
+  fixture.Connect(other, u"gudrun");  // no employee
+  EXPECT_EQ(other.UserSalesPersonNumber(), u"");
 }
 
 TEST_F(Users_, TheQualityControlMessageShowsTheIdAndNameOnly) {

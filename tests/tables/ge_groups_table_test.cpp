@@ -9,15 +9,16 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/table_class_registry.h"
 #include "foundation/date_texts.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/companies/company_tables.h"
-#include "support/raised_message.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/validation_refusal.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic::test {
@@ -27,7 +28,8 @@ class GeGroups : public PlannedTablesTest {
  protected:
   GeGroups()
       : PlannedTablesTest(
-            {u"GEGROUPS", u"GEMEMO", u"GECTRLN", u"GECTRLS", u"INITEMS", u"APVEND", u"MEMBCOMP"}) {}
+            {u"GEGROUPS", u"GEMEMO", u"GECTRLN", u"GECTRLS", u"INITEMS", u"APVEND", u"MEMBCOMP",
+             u"GETAX", u"CURHEADS", u"GEDIM2", u"GEDEFREC"}) {}
 
   std::unique_ptr<TTableGeGroups> OfKind(int32_t kind) {
     auto groups = Open<TTableGeGroups>();
@@ -48,16 +50,19 @@ class GeGroups : public PlannedTablesTest {
     Set(*table, u"Number", number);
     table->Post();
   }
+  // A row of the registered class of that name.
+  void AddRow(const String& className,
+              std::initializer_list<std::pair<const char16_t*, String>> fields) {
+    auto table = database->Factory(FindTableClassByName(className)->create);
+    table->Insert();
+    for (const auto& [field, value] : fields) Set(*table, field, value);
+    table->Post();
+  }
   static void Set(TvqTable& table, const char16_t* field, const String& value) {
     table.vqFieldByName(field)->SetAsString(value);
   }
   static bool Shown(TvqTable& table, const char16_t* field) {
     return table.vqFieldByName(field, true)->VisibleSystemState();
-  }
-  // The refusal's text, or empty when Validate lets the row through.
-  static String Refusal(TTableGeGroups& groups) {
-    const String raised = RaisedMessage([&] { groups.Validate(nullptr); });
-    return raised == kNothingRaised ? String() : raised;
   }
   static bool RefusedWith(TTableGeGroups& groups, const String& text) {
     return Refusal(groups).find(text) != String::npos;
@@ -244,12 +249,7 @@ TEST_F(GeGroups, RecurringPriceChangesStayWithinTheirBounds) {
     prices->RecurrPriceGroupType()->SetAsInteger(c.type);
     prices->RecurrPriceGroupValue()->SetAsFloat(c.value);
     prices->RecurrPriceIndexRadio()->SetAsString(c.index);
-    const String refusal = Refusal(*prices);
-    if (*c.refusal == 0) {
-      EXPECT_EQ(refusal, u"");
-    } else {
-      EXPECT_NE(refusal.find(c.refusal), String::npos) << ToUtf8(refusal);
-    }
+    ExpectRefusal(*prices, c.refusal);
     prices->Cancel();
   }
 }
@@ -260,6 +260,54 @@ TEST_F(GeGroups, ToolFeesNeedAnItemThatExists) {
   Set(*tools, u"Itemcode", u"NOPE");
   EXPECT_TRUE(RefusedWith(*tools, u"Vörunúmer: \"NOPE\" "));
   tools->Cancel();
+}
+
+// A location names an output-tax code and a currency that exist; a pay-code row's code is a
+// project.
+TEST_F(GeGroups, LocationsAndPayCodesNeedWhatTheyName) {
+  AddRow(u"_TTableGETaxCodes", {{u"Number", u"S1"}, {u"TaxType", u"1"}});
+  AddRow(u"_TTableGETaxCodes", {{u"Number", u"I1"}, {u"TaxType", u"2"}});
+  AddRow(u"_TTableCurrencyHead", {{u"CurrencyCode", u"EUR"}, {u"Description", u"Evra"}});
+  AddRow(u"_TTableGEDim2", {{u"Number", u"P1"}});
+  const struct {
+    int32_t kind;
+    const char16_t* group;
+    const char16_t* tax;
+    const char16_t* currency;
+    const char16_t* refusal;  // empty: accepted
+  } cases[] = {
+      {31, u"L1", u"", u"", u""},
+      {31, u"L1", u"S1", u"EUR", u""},
+      {31, u"L1", u"X9", u"", u"VSK flokkur X9 er ekki til."},
+      {31, u"L1", u"I1", u"", u"VSK flokkur I1 þarf að vera að tegundinni Útskattur."},
+      {31, u"L1", u"", u"XYZ", u"Gjalmiðill XYZ er ekki til."},
+      {45, u"P1", u"", u"", u""},
+      {45, u"P9", u"", u"", u"Verkefnið P9 er ekki til."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << ToUtf8(String(c.group) + u" " + c.tax +
+                                                              u" " + c.currency));
+    auto groups = OfKind(c.kind);
+    groups->Insert();
+    Set(*groups, u"Group", c.group);
+    if (c.kind == 31) {
+      groups->ICAO_TaxCode()->SetAsString(c.tax);
+      groups->ICAO_Currency()->SetAsString(c.currency);
+    }
+    ExpectRefusal(*groups, c.refusal);
+    groups->Cancel();
+  }
+}
+
+TEST_F(GeGroups, AGroupIsNamedByItsKindAndCode) {
+  auto reasons = OfKind(28);
+  reasons->Insert();
+  Set(*reasons, u"Group", u"A1");
+  Set(*reasons, u"Description", u"Skemmd vara");
+  reasons->Post();
+  EXPECT_EQ(database->GeGroupsName(28, u"A1"), u"Skemmd vara");
+  EXPECT_EQ(database->GeGroupsName(11, u"A1"), u"");
+  EXPECT_EQ(database->GeGroupsName(28, u"A2"), u"");
 }
 
 TEST_F(GeGroups, MembershipBookingsNeedTheirCompanyAndVendorOnce) {

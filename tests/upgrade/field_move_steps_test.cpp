@@ -87,9 +87,11 @@ const MoveCase kMoves[] = {
       {u"EANNumber", u"5690000000024"}}},
 };
 
+// GEDEFREC: a new payment batch starts from the company's default record.
 const std::vector<String> kMoveTables = {u"GECAR001", u"GECAR002", u"GECAR003", u"FAASSETS",
                                          u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH",
-                                         u"PRDEDUCT", u"PRBATRAN", u"ARCUST",   u"ARITMRCV"};
+                                         u"PRDEDUCT", u"PRBATRAN", u"ARCUST",   u"ARITMRCV",
+                                         u"GEDEFREC"};
 
 int32_t AddRowGivingId(StepInstallation& alfa, TvqTable& table, const Fields& fields) {
   alfa.AddRow(table, fields);

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "platform/filesystem.h"
+#include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "support/sample/table_file_reader.h"
+#include "tables/ge/ge_groups_table.h"
 #include "tables/ge/users_control_values_table.h"
 #include "tools/sample/sample_variants.h"
 #include "upgrade/step_fixture.h"
@@ -195,19 +198,38 @@ Fields StatusGroup(const char16_t* status, const char16_t* description, const ch
           {u"SO_Size", size}};
 }
 
-// 476: FORN has status 1 of its own; the other five are inserted with the long texts of value
-// list 177 (the list has no short texts) and the table's colours (0x808000 8421376, 0x008000
-// 32768, 0x808080 8421504, 0x0000FF 255; none for status 0, which keeps the colour value
-// default 0x20000000 that every row inserted through the groups class starts with). The group of
-// type 28 with the code "0" is no status group.
+// 476: FORN has status 2 under a description of its own, which stays; the other five are
+// inserted with the long texts of value list 177 (the list has no short texts) and the table's
+// colours (0x008080 32896, 0x008000 32768, 0x808080 8421504, 0x0000FF 255; none for status 0,
+// which keeps the colour value default 0x20000000 that every row inserted through the groups
+// class starts with). The group of type 28 with the code "0" is no status group.
 const bool kGroups = RegisterExpectedChanges({
     {.table = u"GEGROUPS",
      .added = {StatusGroup(u"0", u"Í vinnslu", u"536870912", u"60"),
-               StatusGroup(u"2", u"Hlutaafgreitt", u"8421376", u"223"),
+               StatusGroup(u"1", u"Sent", u"32896", u"219"),
                StatusGroup(u"3", u"Afgreitt", u"32768", u"189"),
                StatusGroup(u"4", u"Í bið", u"8421504", u"220"),
                StatusGroup(u"5", u"Hætt við", u"255", u"61")}},
 });
+
+// FORN's typed groups after the run, read through their class on a copy of the upgraded files:
+// the kept status group answers by its own description and the reason code keeps its memo.
+TEST(SampleSettingsRows, TheKeptGroupsAnswerThroughTheirClass) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  {
+    TvqDefaultDatabase forn;
+    ConnectToCompany(forn, copy, u"FORN");
+    EXPECT_EQ(forn.GeGroupsName(68, u"2"), u"Halft sjalf");
+    EXPECT_EQ(forn.GeGroupsName(68, u"1"), u"Sent");
+    EXPECT_EQ(forn.GeGroupsName(68, u"6"), u"");
+    const auto reasons = forn.Factory<TTableGeGroups>();
+    reasons->SetGroupType(28);
+    reasons->SetIndexNumber(1);
+    ASSERT_TRUE(reasons->Findkey({Variant::Integer(28), Variant::Str(u"0")}));
+    EXPECT_EQ(Trim(reasons->MemoText()->GetAsString()), u"Skyring astaedu");
+  }
+  ShutdownDatabaseRegistry();
+}
 
 // The users' passwords are hashed by the first installation batch (ALFA's upgrade, before any
 // step): Password becomes a random filler, with a new digest and salt. 468 (FORN) moves the

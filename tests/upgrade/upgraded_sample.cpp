@@ -8,8 +8,10 @@
 #include <map>
 #include <sstream>
 
+#include "companydb/default_database.h"
 #include "platform/case_fold.h"
 #include "support/sample/table_file_reader.h"
+#include "tables/table_classes.h"
 
 namespace brennic::test {
 namespace {
@@ -239,6 +241,18 @@ TableExpectation ExpectedChanges(const String& table) {
     joined.removed.insert(joined.removed.end(), e.removed.begin(), e.removed.end());
   }
   return joined;
+}
+
+void ConnectToCompany(TvqDefaultDatabase& database, const TestInstallation& installation,
+                      const String& company) {
+  EnsureTableClassesRegistered();
+  database.SetDirectory(installation.DataFolder());
+  database.SetEmptyDirectory(installation.Root() + u"EmptyDB/");
+  database.SetTableDefPath(installation.TableDefinitionFolder());
+  database.SetCompany(company);
+  database.SetCountryDependentCode(u"IS");
+  database.UserId = u"Admin";
+  database.SetConnected(true);
 }
 
 }  // namespace brennic::test

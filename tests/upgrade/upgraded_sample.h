@@ -18,6 +18,10 @@
 
 #include "support/sample/test_installation.h"
 
+namespace brennic {
+class TvqDefaultDatabase;
+}
+
 namespace brennic::test {
 
 struct UpgradedSample {
@@ -36,6 +40,11 @@ String ProgramFile();
 
 // The full sample installation's, made on first use and kept for the test process; read it only.
 const UpgradedSample& SharedUpgradedSample();
+
+// Logs database on to company of the installation (a copy: the classes may write), with every
+// table class registered, so that a test reads the rows through their classes.
+void ConnectToCompany(TvqDefaultDatabase& database, const TestInstallation& installation,
+                      const String& company);
 
 using Record = std::vector<uint8_t>;
 // Field name -> the field's text (FieldText of support/sample/table_file_reader.h).

@@ -57,6 +57,9 @@ constexpr const char* kSecrets[][2] = {
     {"TaxServiceNewHost1", "https://new1.tax.sample.invalid"},
     {"TaxServiceNewHost2", "https://new2.tax.sample.invalid"},
     {"PackagingTableHost", "https://www.tax.sample.invalid"},
+    // Two default web addresses of the company tables; the others are not configured.
+    {"WebAddressHost1", "arion.sample.invalid"},
+    {"WebAddressHost21", "rates.sample.invalid"},
     {"CertificateResourcePassword", "sample7"},
 };
 

@@ -51,13 +51,15 @@ SampleRecord& WithStamps(SampleRecord& record, Stamps stamps) {
 
 // A memo page as the old releases kept it: the text (8-bit) after the fixed part of the record,
 // its length and place in BlobSize and BlobOffset.
-Row MemoRow(int32_t tableId, int32_t recordId, int32_t miscId, const std::string& text) {
+Row MemoRow(int32_t tableId, int32_t recordId, int32_t miscId, const std::string& text,
+            int32_t pageId = 0) {
   const SampleTableDef& table = SampleTable(u"GEMEMO");
   SampleRecord record(table);
   Stamped(record)
       .Integer(u"TableId", tableId)
       .Integer(u"TableRecordId", recordId)
       .Integer(u"MiscId", miscId)
+      .Integer(u"PageId", pageId)
       .Integer(u"BlobSize", static_cast<int32_t>(text.size()))
       .Integer(u"BlobOffset", table.RecordLength());
   Row row = record.Bytes();
@@ -116,6 +118,12 @@ void ProjectLineMemos(RecordImages& rows) {
   rows.push_back(MemoRow(IDTABLEPJJOURNALLINE, 7501, 12, "Lina 12\r\n"));
   rows.push_back(MemoRow(IDTABLEPJJOURNALLINE, 7501, 99, "Stok minnispunktur\r\n"));
   rows.push_back(MemoRow(IDTABLEPJPOSTEDJOURNALLINE, 7601, 21, "Bokud lina 21\r\n"));
+}
+
+// Step 476 leaves the reason code of the typed groups (record 7701, step_rows_settings.cpp) and
+// its memo, page 100 and misc id 100, as they were.
+void GroupMemos(RecordImages& rows) {
+  rows.push_back(MemoRow(IDTABLEGEGROUPS, 7701, 100, "Skyring astaedu\r\n", 100));
 }
 
 void FilePaths(RecordImages& rows) {
@@ -334,6 +342,7 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
     SalesAttachmentMemos(rows);
     ApInvoiceAttachmentMemos(rows);
     ProjectLineMemos(rows);
+    GroupMemos(rows);
   } else if (tableName == u"GEFILEPA") {
     FilePaths(rows);
   } else if (tableName == u"GEFILELI") {

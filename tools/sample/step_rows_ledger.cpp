@@ -389,11 +389,42 @@ void AssetSerialNumbers(const String& table, RecordImages& rows) {
   }
 }
 
+// The first payment batch (record 7801) is in progress with two lines, one of them paid
+// (PaymentBatchLines): 306 moves its number and leaves its counts and status.
+constexpr int32_t kPaymentBatchInProgress = 7801;
+
 void BatchNumbers(const String& table, RecordImages& rows) {
+  bool first = true;
   for (const TextMove& move : kTextMoves) {
-    rows.push_back(Row(table)
-                       .Text(u"NotUsed_BatchNumber", move.source)
+    SampleRecord row = Row(table);
+    if (table == u"GEPAYBAT" && first) {
+      row.Integer(u"RecordId", kPaymentBatchInProgress)
+          .Integer(u"PaymentCount", 2)
+          .Integer(u"PaidCount", 1)
+          .Integer(u"BatchStatus", 1)
+          .Integer(u"BatchType", 3)
+          .Float(u"TotalAmount", 300);
+    }
+    first = false;
+    rows.push_back(row.Text(u"NotUsed_BatchNumber", move.source)
                        .Text(u"BatchNumber", move.target)
+                       .Bytes());
+  }
+}
+
+void PaymentBatchLines(const String& table, RecordImages& rows) {
+  const struct {
+    int32_t sequence, status;
+    double amount;
+  } lines[] = {{1, 0, 100}, {2, 3, 200}};
+  for (const auto& line : lines) {
+    rows.push_back(Row(table)
+                       .Integer(u"HeadId", kPaymentBatchInProgress)
+                       .Integer(u"SequenceNumber", line.sequence)
+                       .Integer(u"LineId", line.sequence)
+                       .Integer(u"Status", line.status)
+                       .Float(u"Amount", line.amount)
+                       .Text(u"Reference", u"FORN-" + FromUtf8(std::to_string(line.sequence)))
                        .Bytes());
   }
 }
@@ -460,6 +491,7 @@ constexpr TableRowsEntry kTableRows[] = {
     {u"GECAR003", CarItems},
     {u"FAASSETS", AssetSerialNumbers},
     {u"GEPAYBAT", BatchNumbers},
+    {u"GEPAYBAL", PaymentBatchLines},
     {u"ORBATRAN", BatchNumbers},
     {u"ORGRPAHE", BatchNumbers},
     {u"ORGRPPAH", BatchNumbers},

@@ -216,16 +216,18 @@ void CompanyShips(RecordImages& rows) {
                      .Bytes());
 }
 
-// 476: the status "Sent" kept as it is, and a group of another type with the code "0".
+// 476: the status "Partly dispatched" under a description of its own, kept as it is, and a
+// reason code (another group type) with the code "0" and a memo (step_rows_documents.cpp).
 void Groups(RecordImages& rows) {
   rows.push_back(Row(u"GEGROUPS")
                      .Integer(u"GroupType", 68)
-                     .Integer(u"OwnerRecordId", 1)
-                     .Text(u"Group", u"1")
-                     .Text(u"Description", u"Sent sjalf")
+                     .Integer(u"OwnerRecordId", 2)
+                     .Text(u"Group", u"2")
+                     .Text(u"Description", u"Halft sjalf")
                      .Integer(u"Color", 7)
                      .Bytes());
   rows.push_back(Row(u"GEGROUPS")
+                     .Integer(u"RecordId", 7701)
                      .Integer(u"GroupType", 28)
                      .Text(u"Group", u"0")
                      .Text(u"Description", u"Astaeda")

@@ -36,4 +36,10 @@ bool TvqDefaultDatabase::GeEmployeeContactExists(const String& employee, const S
                       number);
 }
 
+String TvqDefaultDatabase::GeGroupsName(int32_t groupType, const String& number) {
+  TvqTable& table = tables::GeGroupsTable(*this);
+  if (!GeGroupsExists(groupType, number)) return String();
+  return lookups::FieldText(table, u"Description");
+}
+
 }  // namespace brennic

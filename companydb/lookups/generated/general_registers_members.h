@@ -4,3 +4,4 @@ bool GeUserNotificationExists(int32_t notifyType, bool raiseIfNot);
 bool GeTaskExists(int32_t taskType, bool raiseIfNot);
 bool GeJobTitleExists(const String& code, bool raiseIfNot);
 bool GeEmployeeContactExists(const String& employee, const String& number, bool raiseIfNot);
+String GeGroupsName(int32_t groupType, const String& number);

@@ -2,6 +2,7 @@
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/not_found_captions.h"
@@ -249,6 +250,26 @@ String TvqDefaultDatabase::CurrencyName(const String& number) {
   TvqTable& table = tables::CurrencyCodeTable(*this);
   if (!CurrencyExists(number, false)) return String();
   return lookups::FieldText(table, u"Description");
+}
+
+bool TvqDefaultDatabase::GeCurrencyLinkExists(int32_t currencyLinkType, const String& currencyCode) {
+  TvqTable& table = tables::GeCurrencyLinkTable(*this);
+  bool found = lookups::FindExact(table, 2, {Variant::Integer(currencyLinkType), Variant::Str(currencyCode)});
+  return found;
+}
+
+bool TvqDefaultDatabase::WarehouseExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::InWarehouseTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Birgðageymsla", 3018217); },
+                      number);
+}
+
+String TvqDefaultDatabase::SalesPersonsNumber(const String& employee) {
+  TvqTable& table = tables::GeSalesPersonTable(*this);
+  bool found = lookups::FindExact(table, 2, {Variant::Str(employee)});
+  if (!found) return String();
+  return lookups::FieldText(table, u"Number");
 }
 
 bool TvqDefaultDatabase::GeRoundingRuleExists(const String& number, bool raiseIfNot) {

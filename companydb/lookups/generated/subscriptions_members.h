@@ -2,4 +2,3 @@
 // Subscription fee heads and the relation groups of person links: declarations inside TvqDefaultDatabase.
 bool ORFeeHeadExists(const String& number);
 String ORFeeHeadName(const String& number);
-String GeGroupsName(int32_t groupType, const String& number);

@@ -16,4 +16,12 @@ class TTableARContact : public TBoundTable<ARContactObject> {
   String ClassName() const override { return u"_TTableARContact"; }
 };
 
+class TTableARDoctors : public TBoundTable<ARDoctorObject> {
+ public:
+  TTableARDoctors() : TBoundTable(u"COMPANY", IDTABLEARDOCTORS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARDoctors"; }
+};
+
 }  // namespace brennic

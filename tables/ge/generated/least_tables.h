@@ -17,14 +17,6 @@ class TTableGeRoundingRule : public TBoundTable<GeRoundingRuleObject> {
   String ClassName() const override { return u"_TTableGeRoundingRule"; }
 };
 
-class TTableGeReasonCode : public TBoundTable<GeReasonCodeObject> {
- public:
-  TTableGeReasonCode() : TBoundTable(u"COMPANY", IDTABLEGEREASONCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeReasonCode"; }
-};
-
 class TTableRecMMachine : public TBoundTable<RecMMachineObject> {
  public:
   TTableRecMMachine() : TBoundTable(u"COMPANY", IDTABLERECMMACHINE) {}
@@ -71,14 +63,6 @@ class TTableRecMUserLink : public TBoundTable<RecMUserLinkObject> {
 
  protected:
   String ClassName() const override { return u"_TTableRecMUserLink"; }
-};
-
-class TTableGeJobTitles : public TBoundTable<GeJobTitleObject> {
- public:
-  TTableGeJobTitles() : TBoundTable(u"COMPANY", IDTABLEGEJOBTITLES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeJobTitles"; }
 };
 
 class TTableGeTransType : public TBoundTable<GETransTypeObject> {

@@ -8,6 +8,30 @@
 
 namespace brennic {
 
+class TTableORGrouphead : public TBoundTable<ORGroupheadObject> {
+ public:
+  TTableORGrouphead() : TBoundTable(u"COMPANY", IDTABLEORGROUPHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGrouphead"; }
+};
+
+class TTableORGroupline : public TBoundTable<ORGrouplineObject> {
+ public:
+  TTableORGroupline() : TBoundTable(u"COMPANY", IDTABLEORGROUPLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGroupline"; }
+};
+
+class TTableORLotteryTrans : public TBoundTable<ORLTTransObject> {
+ public:
+  TTableORLotteryTrans() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTRANS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORLotteryTrans"; }
+};
+
 class TTableORFeeHead : public TBoundTable<ORFeeHeaObject> {
  public:
   TTableORFeeHead() : TBoundTable(u"COMPANY", IDTABLEORFEEHEAD) {}
