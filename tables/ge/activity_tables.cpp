@@ -19,28 +19,10 @@ void TTableGeActivity::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
-TTableGeActivityType::TTableGeActivityType() {
-  SetTableName(IdTableConsToFileName(IDTABLEGEACTIVITYTYPE, u".DAT"));
-  SetDatapath(u"COMPANY");
-  UseCompany = true;
-  SetTableID(IDTABLEGEACTIVITYTYPE);
-}
+TTableGeActivityType::TTableGeActivityType()
+    : TCrmCodeTable(u"COMPANY", IDTABLEGEACTIVITYTYPE) {}
 
-void TTableGeActivityType::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
-TTableGeActivityStatus::TTableGeActivityStatus() {
-  SetTableName(IdTableConsToFileName(IDTABLEGEACTIVITYSTATUS, u".DAT"));
-  SetDatapath(u"COMPANY");
-  UseCompany = true;
-  SetTableID(IDTABLEGEACTIVITYSTATUS);
-}
-
-void TTableGeActivityStatus::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
+TTableGeActivityStatus::TTableGeActivityStatus()
+    : TCrmCodeTable(u"COMPANY", IDTABLEGEACTIVITYSTATUS) {}
 
 }  // namespace brennic

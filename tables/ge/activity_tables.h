@@ -1,14 +1,14 @@
-// Activities and their types and statuses, in the company folder. Each binds its record
-// definition; the rules come with the general tables.
+// Activities and their types and statuses, in the company folder. The types and statuses are
+// CRM code tables with their system rows (crm_code_table.h).
 #pragma once
 
 #include "db/table/table.h"
+#include "records/definitions/generated/ge_records.h"
+#include "tables/ge/crm_code_table.h"
 
 namespace brennic {
 
 class GeActivityObject;
-class GeActivityTypeObject;
-class GeActivityStatusObject;
 
 class TTableGeActivity : public TvqTable {
  public:
@@ -23,30 +23,22 @@ class TTableGeActivity : public TvqTable {
   GeActivityObject* fObj = nullptr;
 };
 
-class TTableGeActivityType : public TvqTable {
+class TTableGeActivityType
+    : public TCrmCodeTable<GeActivityTypeObject, TCrmCodeKind::kActivityType> {
  public:
   TTableGeActivityType();
-  GeActivityTypeObject* Obj() const { return fObj; }
 
  protected:
-  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableGeActivityType"; }
-
- private:
-  GeActivityTypeObject* fObj = nullptr;
 };
 
-class TTableGeActivityStatus : public TvqTable {
+class TTableGeActivityStatus
+    : public TCrmCodeTable<GeActivityStatusObject, TCrmCodeKind::kActivityStatus> {
  public:
   TTableGeActivityStatus();
-  GeActivityStatusObject* Obj() const { return fObj; }
 
  protected:
-  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableGeActivityStatus"; }
-
- private:
-  GeActivityStatusObject* fObj = nullptr;
 };
 
 }  // namespace brennic
