@@ -77,6 +77,9 @@ void TTableGECommunication::DoCreateFields() {
   }
   fDateInput = vqFieldByName(u"DateInput", true);
   fTimeInput = vqFieldByName(u"TimeInput", true);
+  // The user's edit of either part is a change of the row.
+  fDateInput->RecordModifiedOnChange = true;
+  fTimeInput->RecordModifiedOnChange = true;
   fObj->EmployeeNumber()->Viewid = kEmployeeView;
   if (MemoField() != nullptr) MemoField()->SetDisplayLabel(Label(u"Lýsing", 3032964));
   if (TvqDefaultDatabase* company = CompanyOf(*this)) {
@@ -159,6 +162,8 @@ void TTableGECommunication::DoLookupFields() {
   TvqTable::DoLookupFields();
   SyncingDate syncing(fSyncingDate);
   ShowDateParts();
+  if (fDateInput != nullptr) fDateInput->SetModified(false);
+  if (fTimeInput != nullptr) fTimeInput->SetModified(false);
 }
 
 void TTableGECommunication::DoFieldChange(TvqField& field) {
