@@ -10,6 +10,7 @@
 #include "db/table_registry.h"
 #include "foundation/messages.h"
 #include "platform/datetime.h"
+#include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 
@@ -190,7 +191,7 @@ void TTableGECommunication::InternalPost() {
     fObj->Date()->SetAsDateTime(fDateInput->GetAsDateTime() + fTimeInput->GetAsDateTime());
   }
   // An empty employee stays empty; a set one becomes the user's own.
-  if (!WorkingEmployeeNumber.empty() && !fObj->EmployeeNumber()->GetAsString().empty()) {
+  if (!Trim(WorkingEmployeeNumber).empty() && !Trim(fObj->EmployeeNumber()->GetAsString()).empty()) {
     fObj->EmployeeNumber()->SetAsString(WorkingEmployeeNumber);
   }
   TvqTable::InternalPost();

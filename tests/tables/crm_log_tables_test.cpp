@@ -16,6 +16,7 @@
 #include "foundation/messages.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/definitions/generated/ge_records.h"
 #include "support/pinned_clock.h"
@@ -70,6 +71,8 @@ class CrmLogTables : public PlannedTablesTest {
 };
 
 TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name, true); }
+// The party and employee numbers are right-justified keys.
+String Key(TvqTable& table, const char16_t* name) { return Trim(F(table, name).GetAsString()); }
 
 // --- the communication log ---
 
@@ -77,17 +80,17 @@ TEST_F(CrmLogTables, ANewRowTakesTheMemberTheTimeTheEmployeeAndTheFirstCodes) {
   test_support::PinnedClock clock(EncodeDate(2026, 3, 4) + EncodeTime(9, 15, 0, 0));
   SetEmployee(u"E-1");
   // The first type by name is no longer the one with record id 1.
-  TvqTable& types = *database->Factory<TTableGeCommunicationType>();
-  types.SetIndexNumber(0);
-  types.First();
-  types.Delete();
+  auto types = database->Factory<TTableGeCommunicationType>();
+  types->SetIndexNumber(0);
+  types->First();
+  types->Delete();
   auto log = Communications(TTableGECommunication::kWorkingMembers, u"M-7");
-  EXPECT_EQ(log->WorkingEmployeeNumber, u"E-1");
+  EXPECT_EQ(Trim(log->WorkingEmployeeNumber), u"E-1");
   log->Insert();
   EXPECT_EQ(F(*log, u"MemberType").GetAsInteger(), 11);
-  EXPECT_EQ(F(*log, u"Member").GetAsString(), u"M-7");
+  EXPECT_EQ(Key(*log, u"Member"), u"M-7");
   EXPECT_DOUBLE_EQ(F(*log, u"Date").GetAsDateTime(), EncodeDate(2026, 3, 4) + EncodeTime(9, 15, 0, 0));
-  EXPECT_EQ(F(*log, u"EmployeeNumber").GetAsString(), u"E-1");
+  EXPECT_EQ(Key(*log, u"EmployeeNumber"), u"E-1");
   EXPECT_EQ(F(*log, u"RecordCreator").GetAsString(), u"Admin");
   // "Innhringing" (2) is first by name; the others' first rows by code are their record id 1.
   EXPECT_EQ(F(*log, u"TypeID").GetAsInteger(), 2);
@@ -137,7 +140,7 @@ TEST_F(CrmLogTables, ThePostedEmployeeFollowsTheUsersOwn) {
     log->Insert();
     F(*log, u"EmployeeNumber").SetAsString(c.entered);
     log->Post();
-    EXPECT_EQ(F(*log, u"EmployeeNumber").GetAsString(), c.posted);
+    EXPECT_EQ(Key(*log, u"EmployeeNumber"), c.posted);
   }
 }
 
