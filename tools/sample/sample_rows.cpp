@@ -87,6 +87,12 @@ void WorkRows(const String& name, RecordImages& rows) {
                        .Text(u"Grant", u"G1")
                        .Text(u"Description", u"Styrkur")
                        .Bytes());
+  } else if (name == u"GEEVLOG") {
+    // A national-registry update (module 5) of a move.
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"SystemModule", 5)
+                       .Text(u"Text", u"0101302989 Pnr. frá 101 til 105")
+                       .Bytes());
   } else if (name == u"APVEND") {
     for (int i = 1; i <= 2; ++i) {
       rows.push_back(SampleRecord(t)
