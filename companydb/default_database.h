@@ -621,6 +621,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- names from general code tables (code_names.cpp); empty when there is no row ---
   String GeCommunicationPropName(int32_t id);
+  String GeActivityTypeName(int32_t id);    // empty when there is no such row
+  String GeActivityStatusName(int32_t id);  // empty when there is no such row
   String GeCommunicationResultName(int32_t id);
   String GeCommunicationStatusName(int32_t id);
   String GeCommunicationTypeName(int32_t id);

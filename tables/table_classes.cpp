@@ -90,6 +90,7 @@
 #include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
 #include "tables/ge/message_store_tables.h"
+#include "tables/ge/reminders_table.h"
 #include "tables/ge/date_texts_table.h"
 #include "tables/ge/table_property_table.h"
 #include "tables/ge/task_tables.h"
@@ -389,6 +390,7 @@ void RegisterTableClasses() {
       {u"_TTableGeEmailLine", IDTABLEGEEMAILLINE, &Make<TTableGeEmailLine>},
       {u"_TTableSOAPMessageHead", IDTABLEGESOAPMESSAGEHEAD, &Make<TTableSOAPMessageHead>},
       {u"_TTableSOAPMessageLine", IDTABLEGESOAPMESSAGELINE, &Make<TTableSOAPMessageLine>},
+      {u"_TTableGeReminders", IDTABLEGEREMINDERS, &Make<TTableGeReminders>},
       {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &Make<TTableCRCampaign>},
       {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &Make<TTableCRAttributeLine>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
