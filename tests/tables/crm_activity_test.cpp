@@ -7,6 +7,7 @@
 #include <string>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "foundation/messages.h"
@@ -15,6 +16,8 @@
 #include "platform/text.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "platform/exception.h"
+#include "tables/ge/activity_link_table.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/reminders_table.h"
 #include "tables/planned_tables_fixture.h"
@@ -28,7 +31,8 @@ class CrmActivities : public PlannedTablesTest {
  protected:
   CrmActivities()
       : PlannedTablesTest({u"GEACT", u"GEACTLNK", u"GEATYPE", u"GEASTAT", u"GEREMIND",
-                           u"GECTRLN", u"GECTRLS", u"USERS", u"VQMENUS", u"GEEMPL"}) {
+                           u"GECTRLN", u"GECTRLS", u"USERS", u"VQMENUS", u"GEEMPL", u"ARCUST",
+                           u"APVEND"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
@@ -157,6 +161,154 @@ TEST_F(CrmActivities, AnEmployeeWithoutAUserGetsNoReminder) {
   F(*activities, u"Remind").SetAsBoolean(true);
   activities->Post();
   EXPECT_EQ(RemindersOf(F(*activities, u"RecordId").GetAsInteger()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+class CrmActivityLinks : public CrmActivities {
+ protected:
+  CrmActivityLinks() {
+    for (const char16_t* number : {u"E1", u"E2"}) {
+      TvqTable& employees = tables::GeEmployeeTable(*database);
+      employees.Insert();
+      employees.vqFieldByName(u"Number")->SetAsString(number);
+      employees.Post();
+    }
+    AddUser(u"Anna", u"E1");
+  }
+  // An activity with Remind on whose supervisor is E1 (Anna's).
+  int32_t RemindingActivity() {
+    auto activities = Open<TTableGeActivity>();
+    activities->Insert();
+    F(*activities, u"Supervisor").SetAsString(u"E1");
+    F(*activities, u"Remind").SetAsBoolean(true);
+    F(*activities, u"RemindTime").SetAsDateTime(EncodeDate(2026, 3, 4));
+    activities->Post();
+    return F(*activities, u"RecordId").GetAsInteger();
+  }
+  void Link(TTableGeActivityLink& links, int32_t activity, int32_t type, const String& number) {
+    links.Insert();
+    F(links, u"ActivityID").SetAsInteger(activity);
+    F(links, u"ActivityLinkType").SetAsInteger(type);
+    F(links, u"LinkNumber").SetAsString(number);
+    links.Post();
+  }
+  // Anna's reminder of the activity: its LinkCount, 0 when there is none.
+  int32_t AnnasCount(int32_t activity) {
+    auto reminders = Open<TTableGeReminders>();
+    for (reminders->First(); !reminders->Eof(); reminders->Next()) {
+      if (F(*reminders, u"LinkRecId").GetAsInteger() == activity &&
+          F(*reminders, u"UserId").GetAsString() == u"Anna") {
+        return F(*reminders, u"LinkCount").GetAsInteger();
+      }
+    }
+    return 0;
+  }
+  String Refusal(TTableGeActivityLink& links) {
+    return RaisedMessage([&] { links.Validate(nullptr); });
+  }
+};
+
+TEST_F(CrmActivityLinks, ALinkNumberTakesTheFormOfItsType) {
+  const struct {
+    int32_t type;
+    const char16_t* typed;
+    const char16_t* kept;
+  } cases[] = {{0, u"  123", u"123"},          {1, u"  123", u"         123"},
+               {2, u"V1", u"          V1"},    {3, u"E1", u"          E1"},
+               {4, u"1234567890123", u"123456789012"},
+               {5, u"  123", u"123"},          {6, u"P1", u"          P1"},
+               {7, u"S1", u"          S1"},    {8, u" \t C9", u"C9"},
+               {9, u"  9", u"9"}};
+  auto links = Open<TTableGeActivityLink>();
+  links->Insert();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(ActivityLinkNumberForm(c.type, c.typed), c.kept);
+    F(*links, u"ActivityLinkType").SetAsInteger(c.type);
+    F(*links, u"LinkNumber").SetAsString(c.typed);
+    EXPECT_EQ(F(*links, u"LinkNumber").GetAsString(), c.kept);
+  }
+  links->Cancel();
+}
+
+TEST_F(CrmActivityLinks, ThePartyMustExistAndBeLinkedOnce) {
+  auto links = Open<TTableGeActivityLink>();
+  Link(*links, 7, 3, u"E1");
+  links->Edit();
+  EXPECT_EQ(Refusal(*links), kNothingRaised) << "the link itself, unchanged";
+  links->Cancel();
+  links->Insert();
+  F(*links, u"ActivityID").SetAsInteger(7);
+  F(*links, u"ActivityLinkType").SetAsInteger(3);
+  F(*links, u"LinkNumber").SetAsString(u"E1");
+  EXPECT_NE(Refusal(*links).find(u"Þessi tenging er þegar til. #3021249"), String::npos);
+  F(*links, u"LinkNumber").SetAsString(u"E7");
+  EXPECT_NE(Refusal(*links).find(u"Starfsmaður E7 er ekki til. #3021244"), String::npos);
+  F(*links, u"ActivityLinkType").SetAsInteger(1);
+  F(*links, u"LinkNumber").SetAsString(u"555");
+  EXPECT_NE(Refusal(*links).find(u"Skuldunautur 555 er ekki til. #3021242"), String::npos);
+  links->Cancel();
+}
+
+TEST_F(CrmActivityLinks, AnEmployeeLinkCountsOnItsUsersReminder) {
+  const int32_t activity = RemindingActivity();
+  ASSERT_EQ(AnnasCount(activity), 1) << "the supervisor's";
+  auto links = Open<TTableGeActivityLink>();
+  Link(*links, activity, 3, u"E1");
+  EXPECT_EQ(AnnasCount(activity), 2);
+  links->Delete();
+  EXPECT_EQ(AnnasCount(activity), 1);
+  Link(*links, activity, 4, u"E1");
+  EXPECT_EQ(AnnasCount(activity), 2);
+  links->Edit();
+  F(*links, u"ActivityLinkType").SetAsInteger(1);
+  F(*links, u"LinkNumber").SetAsString(u"");
+  links->Post();
+  EXPECT_EQ(AnnasCount(activity), 1) << "no longer an employee link";
+}
+
+// The row of a user who is neither supervisor nor founder lives as long as a link holds it.
+TEST_F(CrmActivityLinks, TheLastLinkOfAUserTakesItsReminder) {
+  AddUser(u"Bjarni", u"E2");
+  const int32_t activity = RemindingActivity();
+  auto links = Open<TTableGeActivityLink>();
+  Link(*links, activity, 3, u"E2");
+  auto reminders = Open<TTableGeReminders>();
+  reminders->SetIndexNumber(4);
+  EXPECT_TRUE(reminders->Findkey({Variant::Integer(0), Variant::Str(u"Bjarni"), Variant::Integer(activity)}));
+  links->Delete();
+  EXPECT_FALSE(reminders->Findkey({Variant::Integer(0), Variant::Str(u"Bjarni"), Variant::Integer(activity)}));
+}
+
+TEST_F(CrmActivityLinks, AFailingReminderWriteLeavesTheLinkUnposted) {
+  const int32_t activity = RemindingActivity();
+  TvqTable& shared = tables::GeRemindersTable(*database);
+  shared.BeforePost = [](DataSetCore&) { throw Exception(u"disk gone"); };
+  auto links = Open<TTableGeActivityLink>();
+  links->Insert();
+  F(*links, u"ActivityID").SetAsInteger(activity);
+  F(*links, u"ActivityLinkType").SetAsInteger(3);
+  F(*links, u"LinkNumber").SetAsString(u"E1");
+  EXPECT_NE(RaisedMessage([&] { links->Post(); }).find(u"disk gone"), String::npos);
+  shared.BeforePost = nullptr;
+  links->Cancel();
+  links->First();
+  EXPECT_TRUE(links->Eof()) << "the link was written";
+  EXPECT_EQ(AnnasCount(activity), 1);
+}
+
+// Without its activity a link has no Remind to follow.
+TEST_F(CrmActivityLinks, ALinkOfAMissingActivityChangesNoReminder) {
+  auto links = Open<TTableGeActivityLink>();
+  Link(*links, 999, 4, u"E1");
+  EXPECT_EQ(AnnasCount(999), 0);
+  links->Delete();
+  EXPECT_EQ(AnnasCount(999), 0);
 }
 
 }  // namespace
