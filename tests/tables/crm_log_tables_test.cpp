@@ -21,6 +21,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/ge/action_logg_table.h"
 #include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
 #include "tables/ge/ge_event_log_table.h"
@@ -41,7 +42,7 @@ class CrmLogTables : public PlannedTablesTest {
       : PlannedTablesTest({u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT",
                            u"GECREASO", u"GECTRLN", u"GECTRLS", u"USERS", u"GECHAHEA",
                            u"GECHALIN", u"GEEVLOG", u"GEMEMO", u"ARCUST", u"GEEMAILH",
-                           u"GEEMAILL", u"GESOAPHE", u"GESOAPLI", u"GEDEFREC", u"VQMENUS", u"GEEMPL"}) {
+                           u"GEEMAILL", u"GESOAPHE", u"GESOAPLI", u"GEDEFREC", u"VQMENUS", u"GEEMPL", u"GEACTLOG"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return WithId(SafeFormat(text, args), id);
     };
@@ -279,6 +280,44 @@ TEST_F(CrmLogTables, ARegistryUpdateReadsTheNumberPostcodesAndDeathFromItsText) 
     EXPECT_EQ(log->ZIPFrom()->GetAsString(), c.zipFrom);
     EXPECT_EQ(log->ZIPTo()->GetAsString(), c.zipTo);
     EXPECT_EQ(log->Dead()->GetAsString(), c.dead);
+  }
+}
+
+// --- the action log ---
+
+TEST_F(CrmLogTables, AnActionOnACustomerShowsTheCustomer) {
+  TvqTable& customers = tables::ARCustomerTable(*database);
+  customers.Insert();
+  customers.vqFieldByName(u"Number")->SetAsString(u"100");
+  customers.vqFieldByName(u"Name")->SetAsString(u"Jóna");
+  customers.vqFieldByName(u"SSNumber")->SetAsString(u"0101302989");
+  customers.vqFieldByName(u"Dead")->SetAsBoolean(true);
+  customers.vqFieldByName(u"Group")->SetAsString(u"A1");
+  customers.Post();
+  const int32_t customer = customers.vqFieldByName(u"RecordId")->GetAsInteger();
+  auto log = Open<TTableGeActionLogg>();
+  for (TvqField* f : {log->LinkDescription(), log->Kt(), log->Dead(), log->UserGroup()}) {
+    f->SetActive(true);
+  }
+  EXPECT_EQ(log->Kt()->DisplayLabel(), WithId(u"Kennitala", 3043601));
+  const struct {
+    int32_t linkType, linkId;
+    const char16_t *name, *kt, *group;
+    bool dead;
+  } cases[] = {{4, customer, u"Jóna", u"0101302989", u"A1", true},
+               {4, customer + 1, u"", u"", u"", false},
+               {3, customer, u"", u"", u"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.linkType * 100 + c.linkId);
+    log->Insert();
+    F(*log, u"LinkType").SetAsInteger(c.linkType);
+    F(*log, u"LinkId").SetAsInteger(c.linkId);
+    log->Post();
+    log->Refresh();
+    EXPECT_EQ(log->LinkDescription()->GetAsString(), c.name);
+    EXPECT_EQ(log->Kt()->GetAsString(), c.kt);
+    EXPECT_EQ(log->UserGroup()->GetAsString(), c.group);
+    EXPECT_EQ(log->Dead()->GetAsBoolean(), c.dead);
   }
 }
 
