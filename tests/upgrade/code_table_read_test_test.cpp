@@ -1,5 +1,6 @@
-// The upgraded sample's CRM code table and event log through their classes: -O's read test of an
-// empty code table writes none of its system rows, and an ordinary open then writes them once.
+// The upgraded sample's CRM tables through their classes: -O's read test of an empty code table
+// writes none of its system rows, and an ordinary open then writes them once; the read test of
+// the activity, its link, its reminder and the forms leaves their rows as they are.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "support/file_bytes.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/table_classes.h"
@@ -81,6 +83,22 @@ TEST(CodeTableReadTest, TheRegistryUpdateOfTheSampleShowsItsMove) {
     EXPECT_EQ(log->ZIPTo()->GetAsString(), u"105");
   }
   EXPECT_TRUE(found);
+}
+
+TEST(CodeTableReadTest, TheActivitiesRemindersAndFormsReadBackUnchanged) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  for (const char16_t* table : {u"GEACT", u"GEACTLNK", u"GEREMIND", u"GEFORMS", u"GETASKS"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const String file = copy.CompanyTableFile(u"ALFA", table);
+    const std::string before = ReadBytes(file);
+    std::string output;
+    EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:ALFA/" + String(table) + u".DAT", u"-RT"},
+                         output),
+              0)
+        << output;
+    EXPECT_TRUE(Has(output, " Readtest:" + ToUtf8(table) + ".DAT OK.")) << output;
+    EXPECT_EQ(ReadBytes(file), before);
+  }
 }
 
 }  // namespace
