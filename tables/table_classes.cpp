@@ -89,6 +89,7 @@
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
+#include "tables/ge/ge_report_tables.h"
 #include "tables/ge/message_store_tables.h"
 #include "tables/ge/reminders_table.h"
 #include "tables/ge/date_texts_table.h"
@@ -391,6 +392,8 @@ void RegisterTableClasses() {
       {u"_TTableSOAPMessageHead", IDTABLEGESOAPMESSAGEHEAD, &Make<TTableSOAPMessageHead>},
       {u"_TTableSOAPMessageLine", IDTABLEGESOAPMESSAGELINE, &Make<TTableSOAPMessageLine>},
       {u"_TTableGeReminders", IDTABLEGEREMINDERS, &Make<TTableGeReminders>},
+      {u"_TTableGeReports", IDTABLEGEREPORTS, &Make<TTableGeReports>},
+      {u"_TTableGeReportsBlob", IDTABLEGEREPORTSBLOB, &Make<TTableGeReportsBlob>},
       {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &Make<TTableCRCampaign>},
       {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &Make<TTableCRAttributeLine>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
