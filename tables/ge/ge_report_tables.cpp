@@ -9,6 +9,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/gebase_records.h"
+#include "tables/company_table_setup.h"
 
 namespace brennic {
 namespace {
@@ -16,26 +17,15 @@ namespace {
 // PERSISTENT: the definitions' index on (ReportNumber, RecCounter).
 constexpr int32_t kBlobByReport = 2;
 
-void InCompanyFolder(TvqTable& table, const String& fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetTableID(tableId);
-}
-
 }  // namespace
 
-TTableGeReportsBlob::TTableGeReportsBlob() {
-  InCompanyFolder(*this, PhysicalTableName(), IDTABLEGEREPORTSBLOB);
-}
+TTableGeReportsBlob::TTableGeReportsBlob() { SetUpCompanyTable(*this, IDTABLEGEREPORTSBLOB); }
 
 String TTableGeReportsBlob::PhysicalTableName() const {
   return IdTableConsToFileName(IDTABLEGEREPORTSBLOB, u".DAT");
 }
 
-TTableGeReports::TTableGeReports() {
-  InCompanyFolder(*this, PhysicalTableName(), IDTABLEGEREPORTS);
-}
+TTableGeReports::TTableGeReports() { SetUpCompanyTable(*this, IDTABLEGEREPORTS); }
 
 TTableGeReports::~TTableGeReports() {
   if (fBlobs && !(Database() && Database()->Destroying())) delete fBlobs;
