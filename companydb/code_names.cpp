@@ -32,6 +32,14 @@ String TvqDefaultDatabase::GeCommunicationTypeName(int32_t id) {
   return NameOfRecord(tables::GeCommunicationTypeTable(*this), id);
 }
 
+String TvqDefaultDatabase::GeActivityTypeName(int32_t id) {
+  return NameOfRecord(tables::GeActivityTypeTable(*this), id);
+}
+
+String TvqDefaultDatabase::GeActivityStatusName(int32_t id) {
+  return NameOfRecord(tables::GeActivityStatusTable(*this), id);
+}
+
 String TvqDefaultDatabase::GeCommunicationReasonName(int32_t id) {
   return NameOfRecord(tables::GeCommunicationReasonTable(*this), id);
 }

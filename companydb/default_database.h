@@ -421,6 +421,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   // repositioned only when it stands on another user, or when more than a minute has passed
   // since it was last positioned and its file changed; false when not connected or not found.
   bool GetUser(const String& userId);
+  // The employee number linked to the user (empty: this database's user); empty when the user
+  // has none or does not exist.
+  String Employee(const String& userId);
   // Index 1 without the refresh rule; false when not connected.
   bool GetUserByUserId(const String& userId);
   String GetUserIdFromUserRecId(int32_t recordId);  // empty when there is none
@@ -621,6 +624,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- names from general code tables (code_names.cpp); empty when there is no row ---
   String GeCommunicationPropName(int32_t id);
+  String GeActivityTypeName(int32_t id);    // empty when there is no such row
+  String GeActivityStatusName(int32_t id);  // empty when there is no such row
   String GeCommunicationResultName(int32_t id);
   String GeCommunicationStatusName(int32_t id);
   String GeCommunicationTypeName(int32_t id);

@@ -61,6 +61,11 @@ bool TvqDefaultDatabase::GetUser(const String& userId) {
   return found;
 }
 
+String TvqDefaultDatabase::Employee(const String& userId) {
+  if (!GetUser(userId)) return String();
+  return UsersTableOf(*this).vqFieldByName(u"Employee")->GetAsString();
+}
+
 bool TvqDefaultDatabase::GetUser(const String& userId, bool isEmail,
                                  std::shared_ptr<IBaseUser>& user) {
   user.reset();

@@ -93,7 +93,11 @@
 #include "tables/cr/crm_tables.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_tables.h"
+#include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
+#include "tables/ge/ge_report_tables.h"
+#include "tables/ge/message_store_tables.h"
+#include "tables/ge/reminders_table.h"
 #include "tables/ge/date_texts_table.h"
 #include "tables/ge/table_property_table.h"
 #include "tables/ge/task_tables.h"
@@ -391,6 +395,18 @@ void RegisterTableClasses() {
       {u"_TTableGeTasks", IDTABLEGETASKS, &Make<TTableGeTasks>},
       {u"_TTableGeTaskJob", IDTABLEGETASKJOB, &Make<TTableGeTaskJob>},
       {u"_TTableGeTableProperty", IDTABLEGETABLEPROPERTY, &Make<TTableGeTableProperty>},
+      // History, change heads and lines, field history, and the e-mail and web-service stores.
+      {u"_TTableGeHistory", IDTABLEGEHISTORY, &Make<TTableGeHistory>},
+      {u"_TTableGeChangeHead", IDTABLEGECHANGEHEAD, &Make<TTableGeChangeHead>},
+      {u"_TTableGeChangeLine", IDTABLEGECHANGELINE, &Make<TTableGeChangeLine>},
+      {u"_TTableGeTableFieldHistory", IDTABLEGETABLEFIELDHISTORY, &Make<TTableGeTableFieldHistory>},
+      {u"_TTableGeEmailHead", IDTABLEGEEMAILHEAD, &Make<TTableGeEmailHead>},
+      {u"_TTableGeEmailLine", IDTABLEGEEMAILLINE, &Make<TTableGeEmailLine>},
+      {u"_TTableSOAPMessageHead", IDTABLEGESOAPMESSAGEHEAD, &Make<TTableSOAPMessageHead>},
+      {u"_TTableSOAPMessageLine", IDTABLEGESOAPMESSAGELINE, &Make<TTableSOAPMessageLine>},
+      {u"_TTableGeReminders", IDTABLEGEREMINDERS, &Make<TTableGeReminders>},
+      {u"_TTableGeReports", IDTABLEGEREPORTS, &Make<TTableGeReports>},
+      {u"_TTableGeReportsBlob", IDTABLEGEREPORTSBLOB, &Make<TTableGeReportsBlob>},
       {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &Make<TTableCRCampaign>},
       {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &Make<TTableCRAttributeLine>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,

@@ -5,18 +5,18 @@
 namespace brennic {
 
 TTableGeCommunicationType::TTableGeCommunicationType()
-    : TBoundTable(u"COMPANY", IDTABLEGECOMMUNICATIONTYPE) {}
+    : TCrmCodeTable(u"COMPANY", IDTABLEGECOMMUNICATIONTYPE) {}
 
 TTableGeCommunicationProp::TTableGeCommunicationProp()
-    : TBoundTable(u"COMPANY", IDTABLEGECOMMUNICATIONPROP) {}
+    : TCrmCodeTable(u"COMPANY", IDTABLEGECOMMUNICATIONPROP) {}
 
 TTableGeCommunicationResult::TTableGeCommunicationResult()
-    : TBoundTable(u"COMPANY", IDTABLEGECOMMUNICATIONRESLT) {}
+    : TCrmCodeTable(u"COMPANY", IDTABLEGECOMMUNICATIONRESLT) {}
 
 TTableGeCommunicationStatus::TTableGeCommunicationStatus()
-    : TBoundTable(u"COMPANY", IDTABLEGECOMMUNICATIONSTAT) {}
+    : TCrmCodeTable(u"COMPANY", IDTABLEGECOMMUNICATIONSTAT) {}
 
 TTableGeCommunicationReason::TTableGeCommunicationReason()
-    : TBoundTable(u"COMPANY", IDTABLEGECOMMUNICATIONREASON) {}
+    : TCrmCodeTable(u"COMPANY", IDTABLEGECOMMUNICATIONREASON) {}
 
 }  // namespace brennic

@@ -1,14 +1,14 @@
 // The five code tables of communications with customers (kind, property, result, status and
-// reason), each in the company folder with a Name per row. Their rules come with the
-// communications.
+// reason), each in the company folder with a Name per row and its system rows.
 #pragma once
 
-#include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/crm_code_table.h"
 
 namespace brennic {
 
-class TTableGeCommunicationType : public TBoundTable<GeCommunicationTypeObject> {
+class TTableGeCommunicationType
+    : public TCrmCodeTable<GeCommunicationTypeObject, TCrmCodeKind::kCommunicationType> {
  public:
   TTableGeCommunicationType();
 
@@ -16,7 +16,8 @@ class TTableGeCommunicationType : public TBoundTable<GeCommunicationTypeObject> 
   String ClassName() const override { return u"_TTableGeCommunicationType"; }
 };
 
-class TTableGeCommunicationProp : public TBoundTable<GeCommunicationPropObject> {
+class TTableGeCommunicationProp
+    : public TCrmCodeTable<GeCommunicationPropObject, TCrmCodeKind::kCommunicationProp> {
  public:
   TTableGeCommunicationProp();
 
@@ -24,7 +25,8 @@ class TTableGeCommunicationProp : public TBoundTable<GeCommunicationPropObject> 
   String ClassName() const override { return u"_TTableGeCommunicationProp"; }
 };
 
-class TTableGeCommunicationResult : public TBoundTable<GeCommunicationResultObject> {
+class TTableGeCommunicationResult
+    : public TCrmCodeTable<GeCommunicationResultObject, TCrmCodeKind::kCommunicationResult> {
  public:
   TTableGeCommunicationResult();
 
@@ -32,7 +34,8 @@ class TTableGeCommunicationResult : public TBoundTable<GeCommunicationResultObje
   String ClassName() const override { return u"_TTableGeCommunicationResult"; }
 };
 
-class TTableGeCommunicationStatus : public TBoundTable<GeCommunicationStatusObject> {
+class TTableGeCommunicationStatus
+    : public TCrmCodeTable<GeCommunicationStatusObject, TCrmCodeKind::kCommunicationStatus> {
  public:
   TTableGeCommunicationStatus();
 
@@ -40,7 +43,8 @@ class TTableGeCommunicationStatus : public TBoundTable<GeCommunicationStatusObje
   String ClassName() const override { return u"_TTableGeCommunicationStatus"; }
 };
 
-class TTableGeCommunicationReason : public TBoundTable<GeCommunicationReasonObject> {
+class TTableGeCommunicationReason
+    : public TCrmCodeTable<GeCommunicationReasonObject, TCrmCodeKind::kCommunicationReason> {
  public:
   TTableGeCommunicationReason();
 

@@ -1,6 +1,9 @@
-// The communication log, in the company folder; its code tables are in
-// communication_code_tables.h. Binds its record definition; the rules come with the general
-// tables.
+// The communication log (GECOMMUN), in the company folder: calls and messages with a party
+// (a customer or a member), with their type, property, result, status and reason from the code
+// tables of communication_code_tables.h. The caller sets the party being worked on
+// (SetWorkingType, WorkingMember) before adding rows; new rows take it, the current time, the
+// user's employee and the first row of each code table. The stored Date holds the date and the
+// time, which the user edits apart in DateInput and TimeInput.
 #pragma once
 
 #include "db/table/table.h"
@@ -9,18 +12,51 @@
 namespace brennic {
 
 class GECommunicationObject;
+class TCRMPerson;
 
 class TTableGECommunication : public TvqTable {
  public:
+  // The party kinds of WorkingType. PERSISTENT (stored as MemberType).
+  static constexpr int32_t kWorkingCustomers = 1;
+  static constexpr int32_t kWorkingMembers = 11;
+
   TTableGECommunication();
   GECommunicationObject* Obj() const { return fObj; }
 
+  int32_t WorkingType() const { return fWorkingType; }
+  void SetWorkingType(int32_t value) { fWorkingType = value; }
+  String WorkingMember;
+  // The employee linked to the current user, refreshed by each open.
+  String WorkingEmployeeNumber;
+  TvqField* DateInput() const { return fDateInput; }
+  TvqField* TimeInput() const { return fTimeInput; }
+  // The CRM person of the party; null until the CRM person's class attaches itself. It adds no
+  // fields and fills nothing yet.
+  TCRMPerson* CRMPerson() const { return fCRMPerson; }
+
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  void DoFieldChange(TvqField& field) override;
+  void DoOnNewRecord() override;
+  void InternalOpen() override;
+  void InternalPost() override;
   String ClassName() const override { return u"_TTableGECommunication"; }
 
  private:
+  void TakeFirstCodeRows();
+  // Copies Date's parts to the input fields, or the input fields back to Date.
+  void ShowDateParts();
+
   GECommunicationObject* fObj = nullptr;
+  TvqField* fDateInput = nullptr;
+  TvqField* fTimeInput = nullptr;
+  TCRMPerson* fCRMPerson = nullptr;
+  int32_t fWorkingType = 0;
+  bool fSyncingDate = false;
+  // The display name before the party's suffix was added to it.
+  String fPlainDisplayName, fShownDisplayName;
 };
 
 }  // namespace brennic

@@ -26,6 +26,7 @@ void TTableGeMD5Hash::DoCreateFields() {
 
 TTableGeRecordsChangeInfo::TTableGeRecordsChangeInfo() {
   SetUpCompanyTable(*this, IDTABLEGERECORDSCHANGEINFO);
+  SetBoolProp(tbpUseDefaultRec, true);
 }
 
 void TTableGeRecordsChangeInfo::DoCreateFields() {

@@ -2,6 +2,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/user_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
@@ -109,6 +110,41 @@ void TTableGeForms::LoadGeformsToList(int32_t theGroupId,
     throw;
   }
   CancelRange();
+}
+
+namespace {
+
+// PERSISTENT: the invoices' form group, the claim slip type and the forms' number series.
+constexpr int32_t kInvoiceFormGroup = 14;
+constexpr int32_t kClaimSlip = 5;
+constexpr int32_t kFormsNumberSeries = 7;
+
+}  // namespace
+
+void TTableGeForms::InternalPost() {
+  if (State() == dsInsert && fObj->FormId()->GetAsInteger() == 0) {
+    if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) {
+      fObj->FormId()->SetAsInteger(company->GetNextGeNumbers(kFormsNumberSeries));
+    }
+  }
+  TvqTable::InternalPost();
+}
+
+bool TTableGeForms::HasForm(uint8_t typeOfForm, int32_t slipType, const String& fieldIsTrue) {
+  SetIndexNumber(1);
+  SetRange({Variant::Integer(typeOfForm)}, {Variant::Integer(typeOfForm)});
+  RangeWalk walk(*this);
+  for (First(); !Eof(); Next()) {
+    if (fObj->IsDisabled()->GetAsBoolean() || fObj->SlipType()->GetAsInteger() != slipType) {
+      continue;
+    }
+    if (fieldIsTrue.empty() || vqFieldByName(fieldIsTrue)->GetAsBoolean()) return true;
+  }
+  return false;
+}
+
+bool TTableGeForms::PrintClaimWithInvoice() {
+  return HasForm(kInvoiceFormGroup, kClaimSlip, u"AskBeforePrinting");
 }
 
 }  // namespace brennic

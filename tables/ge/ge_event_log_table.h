@@ -20,6 +20,13 @@ class TTableGeEventLog : public TvqTable {
   GeEventLogObject* Obj() const { return fObj; }
   // The calculated full-text field; null until the first open builds the fields.
   TvqField* FullText() const { return fFullText; }
+  // The national-registry update's calculated fields (module 5): the identification number and
+  // name its text starts with, its death mark and its old and new postcodes.
+  TvqField* Kt() const { return fKt; }
+  TvqField* Name() const { return fName; }
+  TvqField* Dead() const { return fDead; }
+  TvqField* ZIPFrom() const { return fZIPFrom; }
+  TvqField* ZIPTo() const { return fZIPTo; }
   // Sets FullText in an insert or edit, to be stored with the row's post.
   void SetFullText(const String& value);
 
@@ -38,9 +45,12 @@ class TTableGeEventLog : public TvqTable {
 
  private:
   TTableGEMemo& MemoTable();
+  void LookUpRegistryUpdate();
 
   GeEventLogObject* fObj = nullptr;
   TvqField* fFullText = nullptr;
+  TvqField *fKt = nullptr, *fName = nullptr, *fDead = nullptr, *fZIPFrom = nullptr,
+           *fZIPTo = nullptr;
   TTableGEMemo* fMemoTable = nullptr;  // bound to this table's database
 };
 

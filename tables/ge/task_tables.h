@@ -1,5 +1,5 @@
-// The background tasks and the jobs queued for them, in the company folder. Each binds its record
-// definition; the task rules come with the general tables.
+// The background tasks and the jobs queued for them, in the company folder. A task needs its
+// type, at most one task of each type, and a description.
 #pragma once
 
 #include "db/table/table.h"
@@ -13,6 +13,7 @@ class TTableGeTasks : public TvqTable {
  public:
   TTableGeTasks();
   GeTasksObject* Obj() const { return fObj; }
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;

@@ -17,7 +17,8 @@ struct RegistryShutdown {
 };
 
 struct Alfa {
-  Alfa() : company({}, {u"GEMD5HAS", u"GERECCHA"}) { company.Connect(db); }
+  // The change times keep a default record.
+  Alfa() : company({}, {u"GEMD5HAS", u"GERECCHA", u"GEDEFREC"}) { company.Connect(db); }
   RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;

@@ -42,7 +42,8 @@ class LinkTypeTexts : public EnumValueSource {
 class LookupLists : public PlannedTablesTest {
  protected:
   LookupLists()
-      : PlannedTablesTest({u"GECOMMUN", u"GECSTAT", u"GEGROUPS", u"SOPLINE", u"SOVEINSP", u"GEACTLNK", u"GECTRLN"}) {}
+      : PlannedTablesTest({u"GECOMMUN", u"GECSTAT", u"GEGROUPS", u"SOPLINE", u"SOVEINSP", u"GEACTLNK",
+                           u"GECTRLN", u"USERS"}) {}
 
   void AddGroup(int32_t type, const String& code, const String& description, int32_t color,
                 const String& size = String()) {
@@ -109,8 +110,11 @@ TEST_F(LookupLists, SizeGroupsListTheirSizesTwice) {
 }
 
 TEST_F(LookupLists, TheCommunicationLogListsItsStatusesByName) {
-  AddRow(tables::GeCommunicationStatusTable(*database), {{u"Name", Variant::Str(u"Opið")}});
-  AddRow(tables::GeCommunicationStatusTable(*database), {{u"Name", Variant::Str(u"Lokið")}});
+  // Only these two: the statuses the table made for itself go first.
+  TvqTable& own = tables::GeCommunicationStatusTable(*database);
+  for (own.First(); !own.Eof();) own.Delete();
+  AddRow(own, {{u"Number", Variant::Str(u"1")}, {u"Name", Variant::Str(u"Opið")}});
+  AddRow(own, {{u"Number", Variant::Str(u"2")}, {u"Name", Variant::Str(u"Lokið")}});
   auto log = Open<TTableGECommunication>();
   TvqField* status = log->vqFieldByName(u"StatusID");
   const Entries statuses = ListFor(*log, *status);

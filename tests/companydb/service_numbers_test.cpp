@@ -204,9 +204,10 @@ TEST_F(ServiceNumbers, ExistenceChecksRaiseTheirMessagesOnlyWhenAsked) {
 
 TEST_F(ServiceNumbers, ActivityStatusAndVendorApproval) {
   TvqTable& statuses = tables::GeActivityStatusTable(*database);
-  AddRow(statuses, {{u"Number", Variant::Integer(1)}, {u"Completed", Variant::Boolean(true)}});
+  // Past the table's own statuses 1 to 4.
+  AddRow(statuses, {{u"Number", Variant::Integer(11)}, {u"Completed", Variant::Boolean(true)}});
   const int32_t done = statuses.vqFieldByName(u"RecordId")->GetAsInteger();
-  AddRow(statuses, {{u"Number", Variant::Integer(2)}, {u"Completed", Variant::Boolean(false)}});
+  AddRow(statuses, {{u"Number", Variant::Integer(12)}, {u"Completed", Variant::Boolean(false)}});
   const int32_t open = statuses.vqFieldByName(u"RecordId")->GetAsInteger();
   EXPECT_TRUE(database->IsGeActivityStatusComplete(done));
   EXPECT_FALSE(database->IsGeActivityStatusComplete(open));

@@ -89,6 +89,47 @@ void WorkRows(const String& name, RecordImages& rows) {
                        .Text(u"Grant", u"G1")
                        .Text(u"Description", u"Styrkur")
                        .Bytes());
+  } else if (name == u"GEEVLOG") {
+    // A national-registry update (module 5) of a move.
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"SystemModule", 5)
+                       .Text(u"Text", u"0101302989 Pnr. frá 101 til 105")
+                       .Bytes());
+  } else if (name == u"GEACT") {
+    // A meeting with a reminder, its supervisor linked, and the reminder of the supervisor's user.
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"RecordId", 1)
+                       .Text(u"Name", u"Fundur")
+                       .Integer(u"TypeID", 3)
+                       .Integer(u"StatusID", 1)
+                       .Text(u"Supervisor", u"          E1")
+                       .Flag(u"Remind", true)
+                       .Bytes());
+  } else if (name == u"GEACTLNK") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"ActivityID", 1)
+                       .Integer(u"ActivityLinkType", 4)
+                       .Text(u"LinkNumber", u"          E1")
+                       .Bytes());
+  } else if (name == u"GEREMIND") {
+    rows.push_back(SampleRecord(t)
+                       .Text(u"UserId", u"Admin")
+                       .Integer(u"ReminderType", 0)
+                       .Integer(u"LinkRecId", 1)
+                       .Flag(u"Remind", true)
+                       .Integer(u"LinkCount", 2)
+                       .Bytes());
+  } else if (name == u"GEFORMS") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"FormGroupId", 14)
+                       .Integer(u"FormId", 1)
+                       .Text(u"Description", u"Reikningur")
+                       .Bytes());
+  } else if (name == u"GETASKS") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"TaskType", 1)
+                       .Text(u"Description", u"Verk")
+                       .Bytes());
   } else if (name == u"APVEND") {
     for (int i = 1; i <= 2; ++i) {
       rows.push_back(SampleRecord(t)
