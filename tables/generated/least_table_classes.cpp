@@ -24,6 +24,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &Make<TTableGERuleHead>},
+    {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, u"COMPANY", true, u"ActionTemplateObject", &Make<TTableGeActionTemplate>},
+    {u"_TTableGeActionTemplateLink", IDTABLEGEACTIONTEMPLATELINK, u"COMPANY", true, u"ActionTemplateLinkObject", &Make<TTableGeActionTemplateLink>},
 };
 
 }  // namespace

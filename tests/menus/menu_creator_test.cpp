@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cannot_run_errors.h"
 #include "foundation/logger_manager.h"
 #include "foundation/paths_manager.h"
 #include "foundation/trace_debug_logger.h"
@@ -286,17 +285,6 @@ TEST_F(MenuFiles, NodesBeforeAnyModuleGroupArePassedOverWithALineEach) {
   EXPECT_EQ(menu->ActionList().Items(0)->ChildActionCount(), 21);
   EXPECT_EQ(menu->ActionList().Items(0)->ActionChildList()->FindActionByActionId(0x40060, true),
             nullptr);
-}
-
-TEST_F(MenuFiles, TheDatabaseStorageIsNotBuiltYet) {
-  try {
-    TvqMenuCreator().CreatevqMenu(Kind::_vqStandardMenu, TvqMenuStorageType::_vqDatabase);
-    ADD_FAILURE() << "no exception";
-  } catch (const ENotBuiltYet& error) {
-    EXPECT_NE(error.Message().find(u"TvqMenuCreator.CreatevqMenu"), String::npos);
-  }
-  EXPECT_THROW(TvqMenuCreator::UpdateVqMenu(true, true), ENotBuiltYet);
-  EXPECT_TRUE(FileExists(MenuFolder() + u"vqMain.Mnu"));
 }
 
 }  // namespace
