@@ -6,6 +6,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/file_helpers.h"
 #include "foundation/paths_manager.h"
 #include "menus/install_menus.h"
 #include "platform/exception.h"
@@ -67,6 +68,10 @@ class ActionTemplateSteps : public ::testing::Test {
 };
 
 TEST_F(ActionTemplateSteps, TheFirstStepImportsTheMenusAndBuildsTheStandardOneAndTheRestFindThem) {
+  // The repairs before the steps have nothing to do in this installation.
+  EXPECT_EQ(alfa.database.GetSystemCtrlIntNumber(25982), 6);
+  EXPECT_EQ(alfa.database.GetSystemCtrlString(28945),
+            FileMD5Text(ThePathsManager().MenuPath + u"vqMain.Mnu"));
   ASSERT_TRUE(Heads().empty());
   alfa.Run(462);
   const std::vector<Head> stored = Heads();
