@@ -51,6 +51,14 @@ void ForEachStoredNode(const TActionTemplate& actionTemplate, Visit visit) {
   WalkStoredNodes(actionTemplate.ActionList(), 1, visit);
 }
 
+// A template's head by its key.
+bool FindHead(TvqTable& heads, int32_t templateId, const String& userId, int32_t sequenceNumber) {
+  heads.CancelRange();
+  heads.SetIndexNumber(kHeadsByTemplateKeyIndex);
+  return heads.Findkey(
+      {Variant::Integer(templateId), Variant::Str(userId), Variant::Integer(sequenceNumber)});
+}
+
 template <class T>
 TvqTable& OpenOnce(TvqDefaultDatabase& database, std::unique_ptr<TvqTable>& table) {
   if (!table) table = database.Factory<T>();
@@ -98,10 +106,7 @@ void TGeActionManager::SaveActionTemplate(const TActionTemplate& actionTemplate,
   TvqTable& heads = Heads(systemTable);
   TvqTable& links = Links(systemTable);
   RunInTransaction(fDatabase, [&] {
-    heads.CancelRange();
-    heads.SetIndexNumber(kHeadsByTemplateKeyIndex);
-    if (!heads.Findkey({Variant::Integer(actionTemplate.TemplateId), Variant::Str(userId),
-                        Variant::Integer(actionTemplate.SequenceNumber)})) {
+    if (!FindHead(heads, actionTemplate.TemplateId, userId, actionTemplate.SequenceNumber)) {
       heads.Insert();
       Field(heads, u"TemplateId").SetAsInteger(actionTemplate.TemplateId);
       Field(heads, u"TemplateLinkId").SetAsInteger(actionTemplate.TemplateLinkId);
@@ -156,13 +161,7 @@ void TGeActionManager::DeleteActionTemplate(int32_t templateId, int32_t sequence
   TvqTable& heads = Heads(systemTable);
   TvqTable& links = Links(systemTable);
   RunInTransaction(fDatabase, [&] {
-    heads.CancelRange();
-    heads.SetIndexNumber(kHeadsByTemplateKeyIndex);
-    if (!heads.Findkey({Variant::Integer(templateId), Variant::Str(userId),
-                        Variant::Integer(sequenceNumber)})) {
-      return;
-    }
-    DeleteTemplateRows(heads, links);
+    if (FindHead(heads, templateId, userId, sequenceNumber)) DeleteTemplateRows(heads, links);
   });
 }
 
@@ -228,8 +227,8 @@ void TGeActionManager::ImportActionList(std::span<const TvqAction* const> action
         actions.Insert();
         Field(actions, u"ActionId").SetAsInteger(action->ID);
       }
+      // This program's actions carry no hint, so a stored hint stays.
       Field(actions, u"Caption").SetAsString(action->Name);
-      Field(actions, u"Hint").SetAsString(action->Name);
       Field(actions, u"ActionModuleId").SetAsInteger(action->Module);
       actions.Post();
     }

@@ -54,7 +54,7 @@ class TGeActionManager {
   // The actions table row of every node of the first five levels, inserted when missing; an
   // empty caption or hint and a 0 module or type keep what is stored.
   void RefreshActionTable(const TActionTemplate& actionTemplate);
-  // The actions table row of every action's tag: caption, hint and module always set.
+  // The actions table row of every action's tag (ID): caption (Name) and module always set.
   void ImportActionList(std::span<const TvqAction* const> actionList);
 
   void SyncActionTables() {}

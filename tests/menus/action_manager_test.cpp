@@ -8,6 +8,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/vq_action.h"
 #include "menus/action_manager.h"
 #include "menus/stored_menus.h"
 #include "platform/exception.h"
@@ -175,6 +176,26 @@ TEST_F(ActionManagerStorage, TheActionsRowKeepsWhatAnEmptyValueWouldOverwrite) {
   EXPECT_EQ(actions->vqFieldByName(u"ActionModuleId")->GetAsInteger(), kLedger);
   EXPECT_EQ(actions->vqFieldByName(u"ActionType")->GetAsInteger(), 3);
   EXPECT_EQ(ActionRowCount(), 2);  // the tab's row and this one
+}
+
+TEST_F(ActionManagerStorage, AnImportedActionSetsItsCaptionAndModuleWhateverTheyWere) {
+  constexpr int32_t kOwnAction = 0x7F000002;
+  TGeActionManager manager(*database);
+  TvqAction action;
+  action.ID = kOwnAction;
+  action.Name = u"First";
+  action.Module = kLedger;
+  const TvqAction* list[] = {&action};
+  manager.ImportActionList(list);
+  action.Name.clear();
+  action.Module = 0;
+  manager.ImportActionList(list);
+  const std::unique_ptr<TTableActions> actions = database->Factory<TTableActions>();
+  actions->SetIndexNumber(2);
+  ASSERT_TRUE(actions->Findkey({Variant::Integer(kOwnAction)}));
+  EXPECT_EQ(actions->vqFieldByName(u"Caption")->GetAsString(), u"");
+  EXPECT_EQ(actions->vqFieldByName(u"ActionModuleId")->GetAsInteger(), 0);
+  EXPECT_EQ(ActionRowCount(), 1);
 }
 
 TEST_F(ActionManagerStorage, AFailureHalfwayThroughASaveLeavesTheStoredTemplatesAsBefore) {

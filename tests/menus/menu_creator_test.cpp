@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/logger_manager.h"
 #include "foundation/paths_manager.h"
-#include "foundation/trace_debug_logger.h"
 #include "menus/action_template.h"
+#include "menus/error_spy.h"
 #include "menus/install_menus.h"
 #include "menus/menu_captions.h"
 #include "menus/menu_creator.h"
@@ -261,18 +260,7 @@ TEST_F(MenuFiles, ALevelTwoNodeAfterANewLevelZeroGroupHangsUnderTheEarlierLevelO
   EXPECT_EQ(second->ActionChildList()->Items(0)->ActionId, 0x11021);
 }
 
-class ErrorSpy : public TTraceDebugLogger {
- public:
-  ErrorSpy() : fPrevious(GetLoggerManager().DebugLogger()) {
-    GetLoggerManager().SetDebugLogger(std::shared_ptr<IDebugLogger>(this, [](IDebugLogger*) {}));
-  }
-  ~ErrorSpy() override { GetLoggerManager().SetDebugLogger(fPrevious); }
-  void LogError(const String& title) override { errors.push_back(title); }
-  std::vector<String> errors;
-
- private:
-  std::shared_ptr<IDebugLogger> fPrevious;
-};
+using test::ErrorSpy;
 
 TEST_F(MenuFiles, NodesBeforeAnyModuleGroupArePassedOverWithALineEach) {
   ErrorSpy spy;

@@ -6,10 +6,9 @@
 #include <set>
 #include <string>
 
-#include "foundation/logger_manager.h"
-#include "foundation/trace_debug_logger.h"
 #include "db/field/field.h"
 #include "menus/action_manager.h"
+#include "menus/error_spy.h"
 #include "menus/menu_captions.h"
 #include "menus/menu_creator.h"
 #include "menus/menu_file.h"
@@ -27,18 +26,7 @@ using Kind = TvqMenuFileType;
 using test::StoredHead;
 using test::StoredLink;
 
-class ErrorSpy : public TTraceDebugLogger {
- public:
-  ErrorSpy() : fPrevious(GetLoggerManager().DebugLogger()) {
-    GetLoggerManager().SetDebugLogger(std::shared_ptr<IDebugLogger>(this, [](IDebugLogger*) {}));
-  }
-  ~ErrorSpy() override { GetLoggerManager().SetDebugLogger(fPrevious); }
-  void LogError(const String& title) override { errors.push_back(title); }
-  std::vector<String> errors;
-
- private:
-  std::shared_ptr<IDebugLogger> fPrevious;
-};
+using test::ErrorSpy;
 
 class StoredMenus : public test::StoredMenusTest {
  protected:
@@ -166,6 +154,28 @@ TEST_F(StoredMenus, ImportingTwiceLeavesOneTemplateAndAPlainFileKeepsItsDescript
     return ids;
   }();
   EXPECT_EQ(places, (std::vector<int32_t>{0x10010, 0x17000, 0x17001, 0x10011}));
+}
+
+TEST_F(StoredMenus, OneImportedMenuKeepsItsStoredNumberOrTakesTheNextFree) {
+  WriteMenu(Kind::_vqJustJournalInProjectsMenu, u"a.Mnu");
+  SetMenuRows({{u"vqMain", u"vqMain.Mnu"}, {u"vqA", u"a.Mnu"}, {u"vqB", u"a.Mnu"}});
+  TGeActionManager manager(*database);
+  const String file = MenuFolder() + u"a.Mnu";
+  struct Step {
+    const char16_t* menuId;
+    std::vector<std::pair<String, int32_t>> stored;
+  };
+  const Step steps[] = {
+      {u"vqB", {{u"vqB", 1}}},
+      {u"vqA", {{u"vqB", 1}, {u"vqA", 2}}},
+      {u"vqB", {{u"vqA", 2}, {u"vqB", 1}}},  // replaced under its own number
+      {u"vqNone", {{u"vqA", 2}, {u"vqB", 1}}},  // no menus-table row
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(ToUtf8(step.menuId));
+    ImportVqMenuToActionTemplate(manager, file, step.menuId);
+    EXPECT_EQ(StoredMenuKeys(), step.stored);
+  }
 }
 
 void ExpectSameTree(const TActionValueObjectList& imported, const TActionValueObjectList& built) {
