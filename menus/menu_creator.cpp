@@ -1,15 +1,17 @@
 #include "menus/menu_creator.h"
 
-#include "foundation/cannot_run_errors.h"
+#include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
+#include "db/transaction_scope.h"
 #include "foundation/logger_manager.h"
-#include "foundation/module_names.h"
 #include "foundation/paths_manager.h"
-#include "menus/action_images.h"
+#include "menus/action_manager.h"
 #include "menus/action_template.h"
 #include "menus/menu_captions.h"
 #include "menus/menu_file.h"
 #include "menus/menu_ids.h"
 #include "menus/menu_membership.h"
+#include "menus/menu_template_nodes.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/format.h"
@@ -20,10 +22,7 @@ namespace brennic {
 namespace {
 
 using Kind = TvqMenuFileType;
-using BarItem = TComboBox_GeActionBarItemType;
-using LinkTo = TComboBox_GeActionTemplateLinkToType;
 
-constexpr int32_t kMenuTemplateId = 1000;
 constexpr const char16_t* kMenuId = u"vqMain";
 
 bool ModuleAdmitted(Kind kind, int32_t moduleId) {
@@ -75,9 +74,15 @@ void TvqMenuCreator::CreatevqMenu(TvqMenuFileType kind, TvqMenuStorageType stora
     WriteMenuFile(kind, path);
     return;
   }
-  BuildMenuTemplate(kind);
-  throw ENotBuiltYet(u"TvqMenuCreator.CreatevqMenu: storing the menu in the database is not "
-                     u"built yet");
+  const std::unique_ptr<TActionTemplate> menu = BuildMenuTemplate(kind);
+  TvqDefaultDatabase& database = ThreadDatabase();
+  RunInTransaction(database, [&] {
+    TGeActionManager manager(database);
+    manager.RefreshActionTable(*menu);
+    manager.DeleteActionTemplate(kMenuTemplateId, menu->SequenceNumber, String(), true);
+    manager.SaveActionTemplate(*menu, TComboBox_GeActionTemplateSystemType::_cbATTSystemType,
+                               TComboBox_GeActionTemplateType::_cbATMainMenu, String(), true);
+  });
 }
 
 std::unique_ptr<TActionTemplate> TvqMenuCreator::BuildMenuTemplate(TvqMenuFileType kind) {
@@ -141,9 +146,7 @@ void TvqMenuCreator::AddFolder(int32_t folderNumber) {
     WriteRecord(MenuFolderRecord(folderNumber));
     return;
   }
-  const int32_t id = folderNumber == 0 ? MainMenuFolderId : SpecialSystemsFolderId;
-  FActionMasterGroup = FActionTemplate->AddActionMasterGroup(id, MenuCaptionById(id), String());
-  FActionMasterGroup->ActionLinkToType = LinkTo::_cbLTLinkToActionParentGroup;
+  FActionMasterGroup = AddMenuFolderTab(*FActionTemplate, folderNumber);
 }
 
 void TvqMenuCreator::AddModule(int32_t moduleId) {
@@ -151,9 +154,7 @@ void TvqMenuCreator::AddModule(int32_t moduleId) {
     if (FMenuStorageType == TvqMenuStorageType::_vqMenuFile) {
       WriteRecord(MenuModuleRecord(moduleId));
     } else {
-      FActionGroup = FActionMasterGroup->AddActionGroup(moduleId);
-      FActionGroup->Caption = MenuCaptionById(moduleId);
-      FActionGroup->ActionLinkToType = LinkTo::_cbLTLinkToActionGroup;
+      FActionGroup = AddMenuModuleGroup(*FActionMasterGroup, moduleId);
       FLastMenuActionItemGroup = FActionGroup;
       fTree.StartModule(FActionGroup);
       FLastNodeLevel = TvqNodeLevel::NodeLevel0;
@@ -188,18 +189,8 @@ void TvqMenuCreator::AddTemplateNode(const TvqNodeDataRec& node) {
     return;
   }
   FLastMenuActionItemGroup = parent;
-  const bool action = node.NodeType == TvqNodeType::MenuAction;
-  TActionValueObject* added = parent->AddAction(
-      node.ActionId, String(), action ? BarItem::_cbABTBarButton : BarItem::_cbABTBarSubItem,
-      String(), LinkTo::_cbLTLinkToAction, 0);
-  added->Caption = MenuCaptionById(node.ActionId);
-  added->Hint = MenuCaptionOrProvider(node.ActionId);
-  added->ActionLinkToType = LinkTo::_cbLTLinkToAction;
-  added->ActionModuleId = FActionGroup ? FActionGroup->ActionId : 0;
-  added->ActionType = static_cast<int32_t>(node.ActionType);
-  added->NodeType = node.NodeType;
-  added->ActionCustomImageIndex =
-      ActionTypeImageIndex(static_cast<int32_t>(node.ActionType), false, true);
+  TActionValueObject* added =
+      AddMenuNode(*parent, node, FActionGroup ? FActionGroup->ActionId : 0);
   fTree.AfterPlacing(added, node);
   FLastNodeLevel = node.NodeLevel;
 }

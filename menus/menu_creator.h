@@ -29,7 +29,8 @@ class TvqMenuCreator {
   ~TvqMenuCreator();
 
   // File storage: the kind's file in the paths manager's menu folder (joined with a delimiter).
-  // Database storage: builds the template, then raises ENotBuiltYet before anything is stored.
+  // Database storage: the template replaces the stored "vqMain" (its actions table rows
+  // refreshed) in one transaction of the thread's database; an error leaves the old one.
   void CreatevqMenu(TvqMenuFileType kind, TvqMenuStorageType storage);
   // The template a database build stores; the caller owns it.
   std::unique_ptr<TActionTemplate> BuildMenuTemplate(TvqMenuFileType kind);

@@ -69,6 +69,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &Make<TTablePrEmployeeExtraJob>},
     {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &Make<TTablePrPaymentCodeAccount>},
     {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &Make<TTableORGrouplink>},
+    {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, u"COMPANY", true, u"ActionTemplateObject", &Make<TTableGeActionTemplate>},
+    {u"_TTableGeActionTemplateLink", IDTABLEGEACTIONTEMPLATELINK, u"COMPANY", true, u"ActionTemplateLinkObject", &Make<TTableGeActionTemplateLink>},
 };
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cannot_run_errors.h"
-#include "foundation/logger_manager.h"
 #include "foundation/paths_manager.h"
-#include "foundation/trace_debug_logger.h"
 #include "menus/action_template.h"
+#include "menus/error_spy.h"
 #include "menus/install_menus.h"
 #include "menus/menu_captions.h"
 #include "menus/menu_creator.h"
@@ -262,18 +260,7 @@ TEST_F(MenuFiles, ALevelTwoNodeAfterANewLevelZeroGroupHangsUnderTheEarlierLevelO
   EXPECT_EQ(second->ActionChildList()->Items(0)->ActionId, 0x11021);
 }
 
-class ErrorSpy : public TTraceDebugLogger {
- public:
-  ErrorSpy() : fPrevious(GetLoggerManager().DebugLogger()) {
-    GetLoggerManager().SetDebugLogger(std::shared_ptr<IDebugLogger>(this, [](IDebugLogger*) {}));
-  }
-  ~ErrorSpy() override { GetLoggerManager().SetDebugLogger(fPrevious); }
-  void LogError(const String& title) override { errors.push_back(title); }
-  std::vector<String> errors;
-
- private:
-  std::shared_ptr<IDebugLogger> fPrevious;
-};
+using test::ErrorSpy;
 
 TEST_F(MenuFiles, NodesBeforeAnyModuleGroupArePassedOverWithALineEach) {
   ErrorSpy spy;
@@ -286,17 +273,6 @@ TEST_F(MenuFiles, NodesBeforeAnyModuleGroupArePassedOverWithALineEach) {
   EXPECT_EQ(menu->ActionList().Items(0)->ChildActionCount(), 21);
   EXPECT_EQ(menu->ActionList().Items(0)->ActionChildList()->FindActionByActionId(0x40060, true),
             nullptr);
-}
-
-TEST_F(MenuFiles, TheDatabaseStorageIsNotBuiltYet) {
-  try {
-    TvqMenuCreator().CreatevqMenu(Kind::_vqStandardMenu, TvqMenuStorageType::_vqDatabase);
-    ADD_FAILURE() << "no exception";
-  } catch (const ENotBuiltYet& error) {
-    EXPECT_NE(error.Message().find(u"TvqMenuCreator.CreatevqMenu"), String::npos);
-  }
-  EXPECT_THROW(TvqMenuCreator::UpdateVqMenu(true, true), ENotBuiltYet);
-  EXPECT_TRUE(FileExists(MenuFolder() + u"vqMain.Mnu"));
 }
 
 }  // namespace

@@ -44,7 +44,11 @@ TEST_F(SampleInstallation, ThePathsManagerLoadsTheIniFileWithoutWritingItBack) {
   EXPECT_EQ(paths.TablePath, Root() + u"Viewini/");
   EXPECT_EQ(paths.MenuPath, Root() + u"Menu/");
   EXPECT_TRUE(DirectoryExists(paths.MenuPath));
-  EXPECT_FALSE(FileExists(paths.MenuPath + u"vqMain.Mnu"));
+  // The standard menu's file whole (2095 records) and one of a single project journal; the
+  // menus table's third row names a file that is not there.
+  EXPECT_EQ(FileSizeOf(paths.MenuPath + u"vqMain.Mnu"), 2095 * 256);
+  EXPECT_TRUE(FileExists(paths.MenuPath + u"vqMenu-PjJournal.Mnu"));
+  EXPECT_FALSE(FileExists(paths.MenuPath + u"vqOld.Mnu"));
 }
 
 TEST_F(SampleInstallation, TheSettingsFileIsTheOwnersAlone) {

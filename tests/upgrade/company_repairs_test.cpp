@@ -4,17 +4,24 @@
 // digest, a second run and a failing batch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/file_helpers.h"
 #include "foundation/installation_secrets.h"
 #include "foundation/packed_dates.h"
+#include "foundation/paths_manager.h"
 #include "foundation/password_helper.h"
 #include "platform/filesystem.h"
+#include "platform/text_file.h"
 #include "tables/ge/account_period_table.h"
 #include "tables/gl/farm_link_tables.h"
 #include "tables/pr/pr_year_table.h"
+#include "tables/system/action_tables.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "upgrade/repairs_fixture.h"
@@ -206,15 +213,64 @@ TEST_F(CompanyRepairs, WithoutTheDefaultPasswordSettingTheSwitchFailsAndCreatesN
   EXPECT_TRUE(Values(*Open<TTableUsers>(), u"UserId").empty());
 }
 
-TEST_F(CompanyRepairs, AChangedStandardMenuIsReportedAndItsDigestNotStored) {
-  EXPECT_EQ(RunCapturingStderr().find(u"vqMain.Mnu"), String::npos);  // no file: no word
-  ForceDirectories(dir.File(u"Menu/"));
+// The installation's stored menus: menu id, sequence number and head record id, by sequence.
+std::vector<std::tuple<String, int32_t, int32_t>> StoredMenus(TvqDefaultDatabase& database) {
+  std::vector<std::tuple<String, int32_t, int32_t>> menus;
+  const auto heads = database.Factory<TTableActionTemplate>();
+  for (heads->First(); !heads->Eof(); heads->Next()) {
+    menus.emplace_back(heads->vqFieldByName(u"MenuId")->GetAsString(),
+                       heads->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
+                       heads->RecordId()->GetAsInteger());
+  }
+  std::sort(menus.begin(), menus.end(),
+            [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+  return menus;
+}
+
+TEST_F(CompanyRepairs, AChangedStandardMenuIsImportedAndRebuiltBeforeItsDigestIsStored) {
   const String menu = dir.File(u"Menu/vqMain.Mnu");
-  SaveBytesToFile(TBytes{'m', 'e', 'n', 'u'}, menu);
-  EXPECT_NE(RunCapturingStderr().find(u"vqMain.Mnu"), String::npos);
+  const String oldMenuPath = ThePathsManager().MenuPath;
+  ThePathsManager().MenuPath = dir.File(u"Menu/");
+  ASSERT_TRUE(RenameFileAt(menu, menu + u".away"));
+  RunCapturingStderr();  // no file: nothing
   EXPECT_EQ(database->GetSystemCtrlString(kMainMenuDigest), u"");
-  database->SetSystemCtrlString(kMainMenuDigest, FileMD5Text(menu));
-  EXPECT_EQ(RunCapturingStderr().find(u"vqMain.Mnu"), String::npos);
+  EXPECT_TRUE(StoredMenus(*database).empty());
+  ASSERT_TRUE(RenameFileAt(menu + u".away", menu));
+
+  EXPECT_EQ(RunCapturingStderr().find(u"menu"), String::npos);
+  const String digest = FileMD5Text(menu);
+  EXPECT_EQ(database->GetSystemCtrlString(kMainMenuDigest), digest);
+  const auto stored = StoredMenus(*database);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(std::get<0>(stored[0]), u"vqMain");
+  EXPECT_EQ(std::get<1>(stored[0]), 0);
+  EXPECT_EQ(std::get<0>(stored[1]), u"vqPj");
+  EXPECT_EQ(std::get<1>(stored[1]), 1);
+  RunCapturingStderr();
+  EXPECT_EQ(StoredMenus(*database), stored);
+
+  // One node record changed: imported again, the new digest stored.
+  std::string bytes;
+  ASSERT_EQ(ReadFileBytes(NativePath(menu), bytes), 0);
+  bytes[4 * 256 + 3] ^= 0x40;  // the first node's action id
+  ASSERT_EQ(WriteFileBytes(NativePath(menu), bytes), 0);
+  RunCapturingStderr();
+  const String changed = FileMD5Text(menu);
+  EXPECT_NE(changed, digest);
+  EXPECT_EQ(database->GetSystemCtrlString(kMainMenuDigest), changed);
+  const auto reimported = StoredMenus(*database);
+  ASSERT_EQ(reimported.size(), 2u);
+  EXPECT_NE(std::get<2>(reimported[1]), std::get<2>(stored[1]));
+
+  // A rebuild that fails after the import leaves the digest, and the templates, as they were.
+  bytes[4 * 256 + 3] ^= 0x40;  // the first node's action id
+  ASSERT_EQ(WriteFileBytes(NativePath(menu), bytes), 0);
+  database->CloseDataSets(false);
+  ASSERT_TRUE(DeleteFileAt(DataDir() + u"SYSTEM/ACTIONS.DAT"));
+  EXPECT_ANY_THROW(RunCapturingStderr());
+  EXPECT_EQ(database->GetSystemCtrlString(kMainMenuDigest), changed);
+  EXPECT_EQ(StoredMenus(*database), reimported);
+  ThePathsManager().MenuPath = oldMenuPath;
 }
 
 TEST_F(CompanyRepairs, ApprovalNumberingRunsOnlyBelowItsBatch) {

@@ -99,11 +99,12 @@ const bool kControlValues = RegisterExpectedChanges({
                u"vidmidunartafla_umbuda_01012025.json"),
           // 502.
           Text(u"PR-COLLECTIONENITYPASSWORDSENCYPTED", u"true")}},
-    // The installation batches 2 and 4 (batch 6 rebuilds the standard menu, which this build
-    // lacks: the counter stays at 4 and every run says so), the markers of the password
-    // conversions and the release stamp 505 of this program (5.0.5).
+    // The installation batches 2, 4 and 6, the digest of the imported standard menu file
+    // (sample_menu_rows_test.cpp), the markers of the password conversions and the release
+    // stamp 505 of this program (5.0.5).
     {.table = u"CTRLVALU",
-     .added = {{{u"Key", u"DATACHECKER"}, {u"IntValue", u"4"}},
+     .added = {{{u"Key", u"DATACHECKER"}, {u"IntValue", u"6"}},
+               {{u"Key", u"VQ-MAINMNUCHECKSUM"}},
                {{u"Key", u"VQ-VERSION"}, {u"IntValue", u"505"}},
                {{u"Key", u"VQ-CRYPTO"}, {u"IntValue", u"1"}},
                {{u"Key", u"VQ-CRYPTO2"}, {u"IntValue", u"1"}}}},

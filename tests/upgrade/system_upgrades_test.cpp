@@ -1,5 +1,5 @@
 // The installation's batches over the sample installation: the users' passwords hashed and the
-// users file rebuilt, the course links, the deferred menu batch, and a second run.
+// users file rebuilt, the course links, the standard menu stored, and a second run.
 #include <gtest/gtest.h>
 
 #include "db/field/field.h"
@@ -7,6 +7,7 @@
 #include "foundation/password_helper.h"
 #include "platform/filesystem.h"
 #include "platform/ini_file.h"
+#include "tables/system/action_tables.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "upgrade/repairs_fixture.h"
@@ -28,7 +29,7 @@ class SystemUpgrades : public test::RepairsTest {
 
 TEST_F(SystemUpgrades, AFreshInstallationHashesItsUsersAndAddsTheCourseLinksInOneRun) {
   const String stderrText = RunCapturingStderr();
-  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 4);
+  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 6);
   EXPECT_EQ(database->GetSystemCtrlIntNumber(kVqCrypto), 1);
 
   auto users = Open<TTableUsers>();
@@ -53,8 +54,13 @@ TEST_F(SystemUpgrades, AFreshInstallationHashesItsUsersAndAddsTheCourseLinksInOn
                 u"https://two.example/p/birgdakerfi"}));
   EXPECT_EQ(Values(*websites, u"MenuDescription")[6], u"Birgðakerfi");
   EXPECT_EQ(Values(*websites, u"Distributor"), std::vector<String>(7, u"006"));
-  // The menu batch is left for a later run, and says so.
-  EXPECT_NE(stderrText.find(u"standard menu"), String::npos);
+  // The standard menu is the installation's "vqMain" template.
+  EXPECT_EQ(stderrText.find(u"menu"), String::npos);
+  auto heads = Open<TTableActionTemplate>();
+  ASSERT_EQ(heads->GetRecordCount(), 1);
+  heads->First();
+  EXPECT_EQ(heads->vqFieldByName(u"MenuId")->GetAsString(), u"vqMain");
+  EXPECT_EQ(Open<TTableActionTemplateLink>()->GetRecordCount(), 2084);
   EXPECT_FALSE(FileExists(DataDir() + u"SYSTEM/USERS.DAT.$$$"));
 }
 
@@ -92,14 +98,35 @@ TEST_F(SystemUpgrades, ASecondRunChangesNothing) {
     websites->vqFieldByName(u"URL")->SetAsString(u"https://changed.example/");
     websites->Post();
   }
+  const int32_t menuHead = [&] {
+    auto heads = Open<TTableActionTemplate>();
+    heads->First();
+    return heads->RecordId()->GetAsInteger();
+  }();
   RunCapturingStderr();
-  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 4);
+  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 6);
+  {
+    auto heads = Open<TTableActionTemplate>();
+    ASSERT_EQ(heads->GetRecordCount(), 1);
+    heads->First();
+    EXPECT_EQ(heads->RecordId()->GetAsInteger(), menuHead);
+  }
   auto users = Open<TTableUsers>();
   users->SetIndexNumber(1);
   ASSERT_TRUE(users->Findkey({Variant::Str(u"Admin")}));
   EXPECT_EQ(users->vqFieldByName(u"HashedPassword")->GetAsString(), hash);
   auto websites = Open<TTableWebsites>();
   EXPECT_EQ(Values(*websites, u"URL")[0], u"https://changed.example/");
+}
+
+TEST_F(SystemUpgrades, AFailingMenuBatchStoresNoTemplateAndKeepsItsCounter) {
+  database->SetSystemCtrlIntNumber(kRepairCounterId, 4);
+  database->CloseDataSets(false);
+  ASSERT_TRUE(DeleteFileAt(DataDir() + u"SYSTEM/ACTELINK.DAT"));
+  EXPECT_ANY_THROW(RunSystemUpgrades(Settings()));
+  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 4);
+  EXPECT_EQ(Open<TTableActionTemplate>()->GetRecordCount(), 0);
+  EXPECT_EQ(Open<TTableActions>()->GetRecordCount(), 0);
 }
 
 TEST_F(SystemUpgrades, AFailingCourseBatchRollsBackAndKeepsItsCounter) {
@@ -140,7 +167,7 @@ TEST_F(SystemUpgrades, WithoutCourseHostsTheBatchWaitsAndSaysSoOnce) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find(u"[COURSEHOSTS]"), String::npos);
   RunSystemUpgrades(Settings());
-  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 4);
+  EXPECT_EQ(database->GetSystemCtrlIntNumber(kRepairCounterId), 6);
   EXPECT_EQ(Values(*Open<TTableWebsites>(), u"URL").size(), 7u);
 }
 

@@ -1,22 +1,25 @@
-// brennic-sample <folder> [--records N]: writes a sample installation into folder.
+// brennic-sample <folder> [--records N | --menu-steps]: writes a sample installation into folder
+// (with --menu-steps the installation whose menu steps have templates to make).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "platform/text.h"
 #include "tools/sample/sample_installation.h"
+#include "tools/sample/sample_variants.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: brennic-sample <folder> [--records N]\n");
+  std::fprintf(stderr, "usage: brennic-sample <folder> [--records N | --menu-steps]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return Usage();
+  const bool menuSteps = argc == 3 && std::string(argv[2]) == "--menu-steps";
+  if (argc != 2 && argc != 4 && !menuSteps) return Usage();
   brennic::sample::SampleOptions options;
   if (argc == 4) {
     if (std::string(argv[2]) != "--records") return Usage();
@@ -28,7 +31,12 @@ int main(int argc, char** argv) {
     if (options.records < 0) return Usage();
   }
   try {
-    brennic::sample::WriteSampleInstallation(brennic::FromUtf8(argv[1]), options);
+    const brennic::String folder = brennic::FromUtf8(argv[1]);
+    if (menuSteps) {
+      brennic::sample::WriteInstallation(folder, brennic::sample::MenuStepsPlan());
+    } else {
+      brennic::sample::WriteSampleInstallation(folder, options);
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brennic-sample: %s\n", error.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "tools/sample/sample_installation.h"
 
+#include "foundation/file_helpers.h"
+#include "menus/menu_creator.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
@@ -86,6 +88,7 @@ void WriteTableDefinitions(const String& folder, const InstallationPlan& plan) {
 
 InstallationPlan SamplePlan(const SampleOptions& options) {
   InstallationPlan plan;
+  plan.menus = true;
   CompanyPlan& alfa = plan.companies.emplace_back();
   alfa.id = u"ALFA";
   alfa.subVersion = 495;
@@ -108,11 +111,30 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   return plan;
 }
 
-void WriteInstallation(const String& folder, const InstallationPlan& plan) {
-  CheckPlan(plan);
+namespace {
+
+// The menu files come first: the stored digest is the written file's.
+InstallationPlan WithMenuFiles(const String& menuFolder, InstallationPlan plan) {
+  if (!plan.menus) return plan;
+  TvqMenuCreator creator;
+  creator.WriteMenuFile(TvqMenuFileType::_vqStandardMenu, menuFolder + u"vqMain.Mnu");
+  creator.WriteMenuFile(TvqMenuFileType::_vqJustJournalInProjectsMenu,
+                        menuFolder + u"vqMenu-PjJournal.Mnu");
+  if (plan.menuDigestStored) {
+    plan.systemValues.push_back(
+        {.key = u"VQ-MAINMNUCHECKSUM", .stringValue = FileMD5Text(menuFolder + u"vqMain.Mnu")});
+  }
+  return plan;
+}
+
+}  // namespace
+
+void WriteInstallation(const String& folder, const InstallationPlan& requested) {
+  CheckPlan(requested);
   const String root = MakeFolder(folder, String());
   WriteIniFile(root);
   WriteSettingsFile(root);
+  const InstallationPlan plan = WithMenuFiles(MakeFolder(root, u"Menu"), requested);
   const String data = MakeFolder(root, u"Data");
   WriteDictionary(data, plan);
   WriteInstallationTables(data, plan);
@@ -124,8 +146,8 @@ void WriteInstallation(const String& folder, const InstallationPlan& plan) {
   }
   if (plan.templates) WriteTemplates(root, plan);
   if (plan.tableDefinitions) WriteTableDefinitions(root, plan);
-  // The folders the paths manager would otherwise make; Menu stays empty (no menu to import).
-  for (const char16_t* name : {u"Menu", u"Work", u"BMP", u"Desc/HotelRoomViewDescriptions"}) {
+  // The folders the paths manager would otherwise make.
+  for (const char16_t* name : {u"Work", u"BMP", u"Desc/HotelRoomViewDescriptions"}) {
     MakeFolder(root, name);
   }
 }

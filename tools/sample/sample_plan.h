@@ -70,7 +70,11 @@ struct InstallationPlan {
   std::vector<String> tables;
   std::vector<SystemValue> systemValues;
   std::vector<String> systemLeftovers;  // empty files in Data/SYSTEM/
-  bool actionTemplate = true;           // ACTTEMPL holds the standard menu's template
+  // Menu/ holds "vqMain.Mnu" and "vqMenu-PjJournal.Mnu", and VQMENUS lists them as "vqMain" and
+  // "vqPj" with "vqOld", whose file is missing.
+  bool menus = false;
+  // System control string "VQ-MAINMNUCHECKSUM" is the digest of Menu/vqMain.Mnu (with menus).
+  bool menuDigestStored = false;
   bool templates = true;                // EmptyDB/
   bool tableDefinitions = true;         // Viewini/DEFAULT/*.TAB
 };

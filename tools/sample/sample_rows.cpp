@@ -211,14 +211,17 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
                        .Text(u"Description", u"Sample own value")
                        .Text(u"TaxCode", u"S1")
                        .Bytes());
-  } else if (name == u"ACTTEMPL" && plan.actionTemplate) {
-    // The standard menu's template: with one stored, the menu steps leave the templates alone.
-    rows.push_back(SampleRecord(t)
-                       .Integer(u"TemplateId", 1)
-                       .Text(u"TemplateName", u"Stadlad valmynd")
-                       .Integer(u"TemplateType", 1)
-                       .Integer(u"TemplateSystemType", 1)
-                       .Bytes());
+  } else if (name == u"VQMENUS" && plan.menus) {
+    const char16_t* menus[][3] = {{u"vqMain", u"vqMain.Mnu", u"Valmynd sýnisins"},
+                                  {u"vqPj", u"vqMenu-PjJournal.Mnu", u"Verkbókhald"},
+                                  {u"vqOld", u"vqOld.Mnu", u"Eldri valmynd"}};
+    for (const auto& m : menus) {
+      rows.push_back(SampleRecord(t)
+                         .Text(u"MenuId", m[0])
+                         .Text(u"MenuFile", m[1])
+                         .Text(u"Description", m[2])
+                         .Bytes());
+    }
   } else if (name == u"CTRLVALU") {
     SystemValues(rows, plan);
   }

@@ -12,8 +12,10 @@ namespace brennic::sample {
 // The full sample with FORN in the middle of a company copy: the copy's leftover file lies in
 // its folder.
 InstallationPlan CompanyBeingCopiedPlan();
-// An installation whose action-template table ACTTEMPL is empty, without companies.
-InstallationPlan InstallationWithoutActionTemplates();
+// An installation without any action template whose menus are as the full sample's, its
+// standard menu batch done and its vqMain.Mnu digest stored, and ALFA at sub-version 461: the
+// menu steps have the templates to make.
+InstallationPlan MenuStepsPlan();
 // Company "ALFA" at sub-version 460, stored with lower-case file names ("gectrlu.dat"), holding
 // the step rows.
 CompanyPlan LowerCaseCompanyWithStepRows();

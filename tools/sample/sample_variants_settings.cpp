@@ -2,10 +2,14 @@
 
 namespace brennic::sample {
 
-InstallationPlan InstallationWithoutActionTemplates() {
+InstallationPlan MenuStepsPlan() {
   InstallationPlan plan;
-  plan.tables = {u"ACTTEMPL"};
-  plan.actionTemplate = false;
+  plan.menus = true;
+  plan.menuDigestStored = true;
+  plan.systemValues = {{.key = u"DATACHECKER", .intValue = u"6"}};
+  CompanyPlan& alfa = plan.companies.emplace_back();
+  alfa.id = u"ALFA";
+  alfa.subVersion = 461;
   return plan;
 }
 

@@ -8,6 +8,8 @@
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "foundation/file_helpers.h"
+#include "menus/action_manager.h"
+#include "menus/menu_creator.h"
 #include "platform/console.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -97,9 +99,13 @@ void ImportChangedMainMenu(TvqDefaultDatabase& database, const String& menuPath)
   if (!FileExists(menuFile)) return;
   const String digest = FileMD5Text(menuFile);
   if (digest == database.GetSystemCtrlString(kMainMenuDigest)) return;
-  ConsoleWriteError(
-      u"The changed standard menu vqMain.Mnu was not imported (the menus are not built yet); "
-      u"a later run does it.");
+  // The digest goes in with the templates, so a failed import or rebuild is tried again.
+  RunInTransaction(database, [&] {
+    TGeActionManager(database).ImportsAllVqMenus();
+    TvqMenuCreator().CreatevqMenu(TvqMenuFileType::_vqStandardMenu,
+                                  TvqMenuStorageType::_vqDatabase);
+    database.SetSystemCtrlString(kMainMenuDigest, digest);
+  });
 }
 
 void AddPackagingReference(TvqTable& references, int32_t packType, const String& code,

@@ -31,8 +31,8 @@ TRepairSettings ReadRepairSettings(const String& iniFileName, const String& menu
 
 // Installation batches 2 (password hashing and the users-file rebuild), 4 (course links; without
 // both course hosts a run notice, and the counter stays for a later run) and 6 (the standard
-// menu, not built yet: reported on stderr and left for a later run), on the calling thread's
-// company database.
+// menu stored as the "vqMain" template, with the counter in one transaction), on the calling
+// thread's company database.
 void RunSystemUpgrades(const TRepairSettings& settings);
 // Inserts or updates the course link of order among the installation's rows of "IS".
 void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url);
@@ -46,8 +46,9 @@ void ApplyYearFixes(TvqDefaultDatabase& database, bool createAdministrator);
 void FixApprovalNumbering(TvqDefaultDatabase& database);
 // Batch 26: the farm links of 2023 copied to 2024, a row whose 2024 key exists left alone.
 void CopyFarmLinksToNewYear(TvqDefaultDatabase& database);
-// The standard menu file's digest against the one last imported; the import itself is not built
-// yet, so a changed file is reported on stderr and its digest is not stored.
+// The standard menu file's digest against the one last imported: when it differs, every menu of
+// the menus table is imported, "vqMain" is rebuilt from the built-in menu, and then the digest
+// is stored, all in one transaction. Nothing without the file.
 void ImportChangedMainMenu(TvqDefaultDatabase& database, const String& menuPath);
 // The fourteen packaging codes, each inserted when missing. Never raises: a failure is rolled
 // back and written to stderr.

@@ -8,7 +8,7 @@
 #include "db/field/field.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
-#include "platform/console.h"
+#include "menus/menu_creator.h"
 #include "platform/filesystem.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
@@ -141,9 +141,10 @@ void RunSystemUpgrades(const TRepairSettings& settings) {
     counter = kCourseLinksBatch;
   }
   if (counter < kStandardMenuBatch) {
-    ConsoleWriteError(
-        u"The standard menu was not rebuilt as an action template (the menus are not built "
-        u"yet); a later run does it.");
+    RunInTransaction(database, [&] {
+      TvqMenuCreator::UpdateVqMenu(false, true);
+      database.SetSystemCtrlIntNumber(kRepairCounterId, kStandardMenuBatch);
+    });
   }
 }
 

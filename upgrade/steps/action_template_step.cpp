@@ -1,17 +1,24 @@
 // Steps 462 and 493: the action templates built from the menu files when the installation has
 // none. An installation that has one already is left as it is.
+#include "companydb/default_database.h"
+#include "db/transaction_scope.h"
 #include "menus/action_manager.h"
+#include "menus/menu_creator.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
 
 namespace brennic {
 
 void StepActionTemplatesFromMenus(TStepContext& context) {
-  TGeActionManager actions(context.Company.CompanyDatabase());
+  TvqDefaultDatabase& database = context.Company.CompanyDatabase();
+  TGeActionManager actions(database);
   if (actions.GetActionTemplateCount(true) != 0) return;
-  actions.ImportsAllVqMenus();
-  // The standard menu is then built into the database as the standard action template
-  // (TvqMenuCreator.CreatevqMenu, menu file type 0, storage type 1); the import stops first.
+  // One transaction: an import without its rebuilt "vqMain" would count as done next time.
+  RunInTransaction(database, [&] {
+    actions.ImportsAllVqMenus();
+    TvqMenuCreator().CreatevqMenu(TvqMenuFileType::_vqStandardMenu,
+                                  TvqMenuStorageType::_vqDatabase);
+  });
 }
 
 }  // namespace brennic

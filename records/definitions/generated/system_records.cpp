@@ -456,8 +456,8 @@ constexpr std::u16string_view kActionTemplateObjectFields[] = {
     u"SequenceNumber",
     u"MenuId",
 };
-constexpr std::u16string_view kActionTemplateObjectFiles0[] = {u"GEACTTEM"};
-constexpr BoundTableClass kActionTemplateObjectBoundBy[] = {{u"_TTableActionTemplate", kActionTemplateObjectFiles0}};
+constexpr std::u16string_view kActionTemplateObjectFiles1[] = {u"GEACTTEM"};
+constexpr BoundTableClass kActionTemplateObjectBoundBy[] = {{u"_TTableActionTemplate", {}}, {u"_TTableGeActionTemplate", kActionTemplateObjectFiles1}};
 
 constexpr std::u16string_view kActionTemplateLinkObjectFields[] = {
     u"RecordId",
@@ -478,8 +478,8 @@ constexpr std::u16string_view kActionTemplateLinkObjectFields[] = {
     u"LinkToType",
     u"KeyTip",
 };
-constexpr std::u16string_view kActionTemplateLinkObjectFiles0[] = {u"GEACTELN"};
-constexpr BoundTableClass kActionTemplateLinkObjectBoundBy[] = {{u"_TTableActionTemplateLink", kActionTemplateLinkObjectFiles0}};
+constexpr std::u16string_view kActionTemplateLinkObjectFiles1[] = {u"GEACTELN"};
+constexpr BoundTableClass kActionTemplateLinkObjectBoundBy[] = {{u"_TTableActionTemplateLink", {}}, {u"_TTableGeActionTemplateLink", kActionTemplateLinkObjectFiles1}};
 
 constexpr std::u16string_view kCompanyObjectFields[] = {
     u"RecordId",

@@ -6,6 +6,7 @@
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gebase_records.h"
+#include "records/definitions/generated/system_records.h"
 
 namespace brennic {
 
@@ -79,6 +80,22 @@ class TTableGERuleHead : public TBoundTable<GeRuleHeadObject> {
 
  protected:
   String ClassName() const override { return u"_TTableGERuleHead"; }
+};
+
+class TTableGeActionTemplate : public TBoundTable<ActionTemplateObject> {
+ public:
+  TTableGeActionTemplate() : TBoundTable(u"COMPANY", IDTABLEGEACTIONTEMPLATE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGeActionTemplate"; }
+};
+
+class TTableGeActionTemplateLink : public TBoundTable<ActionTemplateLinkObject> {
+ public:
+  TTableGeActionTemplateLink() : TBoundTable(u"COMPANY", IDTABLEGEACTIONTEMPLATELINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGeActionTemplateLink"; }
 };
 
 }  // namespace brennic

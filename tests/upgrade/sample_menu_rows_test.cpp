@@ -1,0 +1,95 @@
+// What the run makes of the sample's menus: the installation batch stores the standard menu, the
+// changed-menu repair imports vqMain.Mnu and vqMenu-PjJournal.Mnu (vqOld has no file) and builds
+// vqMain again, so the stored menus are the direct build (sequence 0) and the project journal
+// (sequence 1), with one actions row per id of the standard menu.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/file_helpers.h"
+#include "menus/menu_ids.h"
+#include "menus/menu_node_lists.h"
+#include "platform/numbers.h"
+#include "support/sample/table_file_reader.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+// The standard menu's ids in its build order, each once: the two folders' tabs, their modules
+// and the modules' nodes.
+std::vector<int32_t> StandardMenuIds() {
+  std::vector<int32_t> ids;
+  std::set<int32_t> seen;
+  auto add = [&](int32_t id) {
+    if (seen.insert(id).second) ids.push_back(id);
+  };
+  for (int32_t folder : {0, 1}) {
+    add(MainMenuFolderId + folder);
+    for (const TMenuModule& module : MenuFolderModules(folder)) {
+      add(module.id);
+      for (const TMenuNodeList& list : BuiltInMenuNodeLists()) {
+        if (list.moduleId != module.id) continue;
+        for (const TvqNodeDataRec& node : list.nodes) add(node.ActionId);
+      }
+    }
+  }
+  return ids;
+}
+
+std::vector<Fields> RowsOfIds(const std::vector<int32_t>& ids) {
+  std::vector<Fields> rows;
+  for (int32_t id : ids) rows.push_back({{u"ActionId", IntToStr(id)}});
+  return rows;
+}
+
+// The heads' record ids follow from the order of the writes: the batch's vqMain (1) goes with
+// the import, whose vqMain takes the free 1 again and vqPj 2; the rebuilt vqMain is 3.
+std::vector<Fields> MenuLinks() {
+  std::vector<Fields> links;
+  for (Fields& link : RowsOfIds(StandardMenuIds())) {
+    link.emplace_back(u"TemplateRecordId", u"3");
+    links.push_back(std::move(link));
+  }
+  for (Fields& link : RowsOfIds({0x10010, 0x17000, 0x17001, 0x10011})) {
+    link.emplace_back(u"TemplateRecordId", u"2");
+    links.push_back(std::move(link));
+  }
+  return links;
+}
+
+const bool kMenus = RegisterExpectedChanges({
+    {.table = u"ACTTEMPL",
+     .added = {{{u"TemplateId", u"1000"},
+                {u"TemplateName", u"vq Aðalvalmynd"},
+                {u"TemplateUserId", u""},
+                {u"SequenceNumber", u"0"},
+                {u"MenuId", u"vqMain"},
+                {u"TemplateType", u"1"},
+                {u"TemplateSystemType", u"1"}},
+               {{u"TemplateId", u"1000"},
+                {u"TemplateName", u"Verkbókhald"},
+                {u"SequenceNumber", u"1"},
+                {u"MenuId", u"vqPj"}}}},
+    {.table = u"ACTIONS", .added = RowsOfIds(StandardMenuIds())},
+    {.table = u"ACTELINK", .added = MenuLinks()},
+});
+
+TEST(SampleMenus, TheStoredDigestIsTheStandardMenuFilesAndTheRunSaysNothingOfMenus) {
+  const UpgradedSample& run = SharedUpgradedSample();
+  EXPECT_EQ(StandardMenuIds().size(), 2084u);
+  EXPECT_EQ(run.output.find("menu"), std::string::npos) << run.output;
+  const String digest = FileMD5Text(run.after.Root() + u"Menu/vqMain.Mnu");
+  bool found = false;
+  const sample::SampleTableDef& values = sample::SampleTable(u"CTRLVALU");
+  TableFileReader reader(run.after.SystemFolder() + u"CTRLVALU.DAT");
+  for (const std::vector<uint8_t>& row : reader.Records()) {
+    if (TextField(values, row, u"Key") != u"VQ-MAINMNUCHECKSUM") continue;
+    found = true;
+    EXPECT_EQ(TextField(values, row, u"StringValue"), digest);
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace brennic::test
