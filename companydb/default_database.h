@@ -171,6 +171,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UBLSendVisible();               // company, exactly 1: 25732
   bool UBLReceiveVisible();            // company, exactly 1: 25776
   bool CurrencyVisible();              // company, 5
+  bool PjPhasesVisible();              // 19 "PJ-USEPHASES"
+  bool PjTasksVisible();               // 20 "PJ-USETASKS"
+  bool PjJobRequestInCompanyVisible();  // exactly 1: 148 "PJ-USEJOBREQUESTINCOMPANY"
   bool GeTaxMixedBuisness();           // 16657: part of the input VAT is deductible
   // No company open, or control string 16784 (the EAN number) is not empty.
   bool EdiLicenced();
@@ -533,6 +536,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Raises, storing nothing, when the next text would outgrow the counter's largest length.
   String NextSpecialVoucherNumber(int32_t ctrlString, bool doUpdate);
   void RestoreSpecialVoucherNumber(int32_t ctrlString, const String& voucher);
+  // Changes control string ctrlString under its row's waiting record lock, held from before the
+  // text is read until after it is written: change gets the stored text and answers whether to
+  // store what it left in it. False when the row is missing (nothing is made).
+  bool ChangeGeCtrlStringLocked(int32_t ctrlString, const std::function<bool(String&)>& change);
   String GetNextGLWebServiceVoucher();
 
   // --- named locks and semaphores (named_locks.cpp, semaphores.cpp; see named_locks.h) ---

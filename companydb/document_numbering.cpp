@@ -66,15 +66,13 @@ void EditLockedRow(TvqTable& table, const String& key,
   }
 }
 
-// A counter whose next number needs more characters than its largest length would answer the
-// same number again, and hand it out twice.
-[[noreturn]] void RaiseCounterFull(const String& key, size_t maxLength) {
+}  // namespace
+
+void RaiseCounterFull(const String& key, size_t maxLength) {
   throw Exception(Format(u"The counter \"%s\" has reached its largest length of %d characters; "
                          u"no further number can be given.",
                          {key, static_cast<int32_t>(maxLength)}));
 }
-
-}  // namespace
 
 size_t SpecialVoucherNumberMaxLength(int32_t ctrlString) {
   switch (ctrlString) {
@@ -214,17 +212,27 @@ String TvqDefaultDatabase::NextSpecialVoucherNumber(int32_t ctrlString, bool doU
 }
 
 void TvqDefaultDatabase::RestoreSpecialVoucherNumber(int32_t ctrlString, const String& voucher) {
-  TvqTable& table = tables::GeControlStringsTable(*this);
-  const String key = GetGeCtrlStringKey(ctrlString);
-  if (!FindSettingRow(table, KeyOf(key))) return;
   // Compared under the lock: a number handed out by another process since must not be taken back.
-  EditLockedRow(table, key, [&](TvqTable& t) {
-    const String text = SettingField(t, u"Text").GetAsString();
+  ChangeGeCtrlStringLocked(ctrlString, [&](String& text) {
     if (CompareTextIcelandic(text, voucher) != 0) return false;
-    SettingField(t, u"Text").SetAsString(
-        DecrementTrailingNumberText(text, SpecialVoucherNumberMaxLength(ctrlString)));
+    text = DecrementTrailingNumberText(text, SpecialVoucherNumberMaxLength(ctrlString));
     return true;
   });
+}
+
+bool TvqDefaultDatabase::ChangeGeCtrlStringLocked(int32_t ctrlString,
+                                                  const std::function<bool(String&)>& change) {
+  TvqTable& table = tables::GeControlStringsTable(*this);
+  const String key = GetGeCtrlStringKey(ctrlString);
+  if (!FindSettingRow(table, KeyOf(key))) return false;
+  EditLockedRow(table, key, [&](TvqTable& t) {
+    TvqField& field = SettingField(t, u"Text");
+    String text = field.GetAsString();
+    if (!change(text)) return false;
+    field.SetAsString(text);
+    return true;
+  });
+  return true;
 }
 
 String TvqDefaultDatabase::GetNextGLWebServiceVoucher() {

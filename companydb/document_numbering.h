@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/text.h"
+
 namespace brennic {
 
 // Series ids named by the numbering. PERSISTENT (the keys are GetGeNumbersKey's).
@@ -20,5 +22,8 @@ inline constexpr int32_t kGeNumbersApplicationNumber = 40;  // "OR-APPLICATIONNU
 
 // The longest text a text counter of the control-string id may grow to.
 size_t SpecialVoucherNumberMaxLength(int32_t ctrlString);
+// Refuses a counter whose next number needs more characters than its largest length: it would
+// answer the same number again, and hand it out twice.
+[[noreturn]] void RaiseCounterFull(const String& key, size_t maxLength);
 
 }  // namespace brennic

@@ -39,6 +39,9 @@ constexpr ModuleSwitch kUBLReceiveSalesOrder{25778, TSwitchRule::kExactlyOne, fa
 constexpr ModuleSwitch kUBLSend{25732, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kUBLReceive{25776, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kCurrency{5, TSwitchRule::kNotZero, true};  // "GE-CURRENCY"
+constexpr ModuleSwitch kPjPhases{19, TSwitchRule::kNotZero, false};
+constexpr ModuleSwitch kPjTasks{20, TSwitchRule::kNotZero, false};
+constexpr ModuleSwitch kPjJobRequestInCompany{148, TSwitchRule::kExactlyOne, false};
 constexpr ModuleSwitch kMixedBusinessVat{16657, TSwitchRule::kNotZero, false};  // "GL-TPMIXEDBUISNESS"
 
 // PERSISTENT ids of control strings.
@@ -86,6 +89,11 @@ bool TvqDefaultDatabase::UBLReceiveSalesOrderVisible() {
 bool TvqDefaultDatabase::UBLSendVisible() { return IsOn(*this, kUBLSend); }
 bool TvqDefaultDatabase::UBLReceiveVisible() { return IsOn(*this, kUBLReceive); }
 bool TvqDefaultDatabase::CurrencyVisible() { return IsOn(*this, kCurrency); }
+bool TvqDefaultDatabase::PjPhasesVisible() { return IsOn(*this, kPjPhases); }
+bool TvqDefaultDatabase::PjTasksVisible() { return IsOn(*this, kPjTasks); }
+bool TvqDefaultDatabase::PjJobRequestInCompanyVisible() {
+  return IsOn(*this, kPjJobRequestInCompany);
+}
 bool TvqDefaultDatabase::GeTaxMixedBuisness() { return IsOn(*this, kMixedBusinessVat); }
 
 bool TvqDefaultDatabase::EdiLicenced() {

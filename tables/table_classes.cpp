@@ -111,6 +111,7 @@
 // Record and person links, UBL messages, service numbers and subscriptions.
 #include "tables/ar/delivery_tables.h"
 #include "tables/ge/record_link_tables.h"
+#include "tables/ge/request_table.h"
 #include "tables/ge/ubl_message_tables.h"
 #include "tables/ge/user_notification_tables.h"
 #include "tables/in/unit_tables.h"
@@ -438,6 +439,7 @@ void RegisterTableClasses() {
       {u"_TTableGeLinksLookup", 0, &Make<TTableGeLinksLookup>},
       {u"_TTableGeLinks", IDTABLEGELINKS, &Make<TTableGeLinks>},
       {u"_TTableGePersonLink", IDTABLEGEPERSONLINK, &Make<TTableGePersonLink>},
+      {u"_TTableGeRequest", IDTABLEGEREQUEST, &Make<TTableGeRequest>},
       {u"_TTableGeUBLHead", IDTABLEGEUBLHEAD, &Make<TTableGeUBLHead>},
       {u"_TTableGeProfileIdentifiers", IDTABLEGEPROFILEIDENTIFIERS,
        &Make<TTableGeProfileIdentifiers>},

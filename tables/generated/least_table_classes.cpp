@@ -29,6 +29,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &Make<TTablePJTrans>},
     {u"_TTablePjTasks", IDTABLEPJTASKS, u"COMPANY", true, u"PjTasksObject", &Make<TTablePjTasks>},
     {u"_TTablePjJobPhaseLink", IDTABLEPJJOBPHASELINKS, u"COMPANY", true, u"PJJobPhaseLinkObject", &Make<TTablePjJobPhaseLink>},
+    {u"_TTablePjJobTasksLink", IDTABLEPJJOBTASKLINKS, u"COMPANY", true, u"PJJobTaskLinkObject", &Make<TTablePjJobTasksLink>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &Make<TTableARContact>},
     {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &Make<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &Make<TTableORGrouphead>},

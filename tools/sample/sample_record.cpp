@@ -37,7 +37,7 @@ SampleRecord& SampleRecord::Integer(const String& field, int32_t value) {
 }
 
 SampleRecord& SampleRecord::Float(const String& field, double value) {
-  const SampleFieldDef& f = Typed(fTable, field, {1011, 1026}, 8);
+  const SampleFieldDef& f = Typed(fTable, field, {1011, 1026, 1040}, 8);
   std::memcpy(fBytes.data() + f.offset, &value, sizeof value);
   return *this;
 }

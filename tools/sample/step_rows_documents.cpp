@@ -237,6 +237,30 @@ void UblDocumentLines(RecordImages& rows) {
   }
 }
 
+// A job and one scheduled job request under it (9:00 to 10:00 on 10 January 2024), read back
+// through the request class after the upgrade.
+void ProjectJobs(RecordImages& rows) {
+  SampleRecord job(SampleTable(u"PJJOB"));
+  rows.push_back(Stamped(job).Text(u"Number", u"V100").Text(u"Name", u"Synisverk").Bytes());
+}
+
+void JobRequests(RecordImages& rows) {
+  SampleRecord request(SampleTable(u"GEREQUES"));
+  const TDateTime start = EncodeDate(2024, 1, 10) + EncodeTime(9, 0, 0, 0);
+  rows.push_back(Stamped(request)
+                     .Integer(u"RecordId", 7601)
+                     .Integer(u"RequestType", 1)
+                     .Text(u"RequestId", u"VB0001")
+                     .Text(u"Description", u"Yfirfara lagnir")
+                     .Integer(u"Status", 1)
+                     .Text(u"JobNumber", u"V100")
+                     .Float(u"DateTimeFrom", start)
+                     .Float(u"DateTimeTo", start + EncodeTime(1, 0, 0, 0))
+                     .Integer(u"NumberOfWorkers", 1)
+                     .Flag(u"Scheduled", true)
+                     .Bytes());
+}
+
 // Steps 480 and 437 on project journal lines (a table with a key on RecordModified already).
 void ProjectJournalLines(const String& tableName, RecordImages& rows) {
   const struct {
@@ -353,6 +377,10 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
     UblDocumentHeads(rows);
   } else if (tableName == u"GEUBLLN") {
     UblDocumentLines(rows);
+  } else if (tableName == u"PJJOB") {
+    ProjectJobs(rows);
+  } else if (tableName == u"GEREQUES") {
+    JobRequests(rows);
   } else if (tableName == u"PJJLINE" || tableName == u"PJPJLINE") {
     ProjectJournalLines(tableName, rows);
   }

@@ -21,6 +21,7 @@ bool TimeClockUseProjectPhaeses();
 #include "companydb/lookups/generated/general_registers_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
+#include "companydb/lookups/generated/projects_members.h"
 #include "companydb/lookups/generated/receivables_members.h"
 #include "companydb/lookups/generated/record_names_members.h"
 #include "companydb/lookups/generated/registers_members.h"

@@ -32,6 +32,14 @@ class TTablePjJobPhaseLink : public TBoundTable<PJJobPhaseLinkObject> {
   String ClassName() const override { return u"_TTablePjJobPhaseLink"; }
 };
 
+class TTablePjJobTasksLink : public TBoundTable<PJJobTaskLinkObject> {
+ public:
+  TTablePjJobTasksLink() : TBoundTable(u"COMPANY", IDTABLEPJJOBTASKLINKS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjJobTasksLink"; }
+};
+
 class TTablePjTaxCodes : public TBoundTable<PjTaxCodesObject> {
  public:
   TTablePjTaxCodes() : TBoundTable(u"COMPANY", IDTABLEPJTAXCODES) {}
