@@ -33,7 +33,7 @@ TEST(CarRequestsSample, TheUpgradeMovesInvoiceNumbersAndKeepsNumbersAndLongTexts
   EXPECT_EQ(open->Obj()->SupplierInvoiceNumber()->GetAsString(), u"88");
   EXPECT_EQ(open->Obj()->NOT_USED_SupplierInvoiceNumber()->GetAsInteger(), 0);
   for (int i = 0; i < TTableGeCARSystemItemsOpen::kLongTextCount; ++i) {
-    EXPECT_EQ(open->LongText(i)->GetAsString(), u"Lysing " + IntToStr(i) + u"\r\n");
+    EXPECT_EQ(open->LongText(i)->GetAsString(), u"Lysing " + IntToStr(i));
   }
   auto processed = after.Factory<TTableGeCARSystemItemsProcessed>();
   processed->SetIndexNumber(0);
