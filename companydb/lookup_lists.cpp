@@ -126,7 +126,7 @@ void AccountOwnerGroups(TvqDefaultDatabase&, TvqTable&, StringList& list) {
 void JobTitles(TvqDefaultDatabase&, TvqTable&, StringList& list) { AddFixed(list, kJobTitles); }
 
 void DateTextChoices(TvqDefaultDatabase&, TvqTable& table, StringList& list) {
-  const int32_t type = static_cast<TTableGeDateTexts&>(table).DateTextType;
+  const int32_t type = static_cast<TTableGeDateTexts&>(table).AType();
   if (type == 1) AddFixed(list, kDrawingRights);
   if (type == 2) AddFixed(list, kJobTitles);
 }

@@ -93,6 +93,19 @@ void AddToDelimitedText(const String& text, const String& addition, char16_t sep
   }
 }
 
+String ReplaceAllText(const String& text, const String& oldText, const String& newText) {
+  if (oldText.empty()) return text;
+  String result;
+  size_t from = 0;
+  for (size_t at = text.find(oldText); at != String::npos; at = text.find(oldText, from)) {
+    result.append(text, from, at - from);
+    result += newText;
+    from = at + oldText.size();
+  }
+  result.append(text, from, String::npos);
+  return result;
+}
+
 String ReplaceTextIgnoreCase(const String& text, const String& oldText, const String& newText) {
   if (oldText.empty() || text.find(oldText) == String::npos) return text;
   const String foldedText = FoldCaseLatin1(text);

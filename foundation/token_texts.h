@@ -27,6 +27,8 @@ void ExtractTrimmedToken(String& text, char16_t separator, String& token);
 void AddToDelimitedText(const String& text, const String& addition, char16_t separator,
                         String& result, bool always);
 
+// Every occurrence of oldText, with exactly its case, replaced by newText.
+String ReplaceAllText(const String& text, const String& oldText, const String& newText);
 // Only when oldText occurs with exactly its case: then every occurrence in any case is replaced.
 String ReplaceTextIgnoreCase(const String& text, const String& oldText, const String& newText);
 

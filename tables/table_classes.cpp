@@ -123,6 +123,9 @@
 #include "tables/ge/calendar_type_table.h"
 #include "tables/ge/card_types_table.h"
 #include "tables/ge/consolidation_companies_table.h"
+#include "tables/ge/consolidation_company_list_table.h"
+#include "tables/ge/consolidation_import_tables.h"
+#include "tables/ge/consolidation_setup_table.h"
 #include "tables/ge/saldo_head_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/or/application_head_table.h"
@@ -319,6 +322,14 @@ void RegisterTableClasses() {
       // The tables of the company's small queries and of the computers' warehouses.
       {u"_TTableConsolidationCompanies", IDTABLEGECONSOLIDATIONCOMPANIES,
        &Make<TTableConsolidationCompanies>},
+      {u"_TTableConsolidationCompanyList", IDTABLEGECONSOLIDATIONCOMPANYLIST,
+       &Make<TTableConsolidationCompanyList>},
+      {u"_TTableGEConsolidationSetup", IDTABLEGECONSOLIDATIONSETUP,
+       &Make<TTableGEConsolidationSetup>},
+      {u"_TTableGEConsolidationImportHeader", IDTABLEGECONSOLIDATIONIMPORTHEADER,
+       &Make<TTableGEConsolidationImportHeader>},
+      {u"_TTableGEConsolidationImportDetail", IDTABLEGECONSOLIDATIONIMPORTDETAIL,
+       &Make<TTableGEConsolidationImportDetail>},
       {u"_TTableGeCalendarType", IDTABLEGECALENDARTYPES, &Make<TTableGeCalendarType>},
       {u"_TTableGeCardTypes", IDTABLEGECARDTYPES, &Make<TTableGeCardTypes>},
       {u"_TTableGeSaldoHead", IDTABLEGESALDOHEAD, &Make<TTableGeSaldoHead>},

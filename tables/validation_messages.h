@@ -8,6 +8,9 @@
 
 namespace brennic {
 
+// A value the rules count as blank: nothing left once every space is removed.
+inline bool OnlySpaces(const String& text) { return text.find_first_not_of(u' ') == String::npos; }
+
 class TValidationMessages {
  public:
   explicit TValidationMessages(TvqTable& table) : fTable(table) {}

@@ -43,6 +43,7 @@ bool TvqField::SetComboStringList(std::unique_ptr<StringList>&& list) {
 }
 
 String TvqField::GetText(bool displayText) const {
+  if (OnGetText) return OnGetText(*this, displayText);
   if (displayText || fInternalDataType == kComboCode) {
     return VisibleSystemState() ? GetDisplayTextForValue(GetAsVariant()) : String();
   }
@@ -50,7 +51,9 @@ String TvqField::GetText(bool displayText) const {
 }
 
 void TvqField::SetText(const String& value) {
-  if (fInternalDataType != kComboCode) {
+  if (OnSetText) {
+    OnSetText(*this, value);
+  } else if (fInternalDataType != kComboCode) {
     SetAsString(value);
   } else if (fComboKey == -1) {
     if (fComboStringList) SetAsInteger(fComboStringList->IndexOf(value));

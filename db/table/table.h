@@ -403,7 +403,8 @@ class TvqTable : public DataSetCore,
   const String& FilterText() const { return fFilterText; }
   // Parses the text (EvqParserError on a syntax error); takes effect with Filtered.
   void SetFilterText(const String& value);
-  void SetOnFilterRecord(FilterRecordEvent handler);
+  // Table classes may keep a handler of their own in force and store the others.
+  virtual void SetOnFilterRecord(FilterRecordEvent handler);
   // Makes clone read the same records: index, range bounds, conditions and filter text.
   void AssignRangeAndFilter(TvqTable& clone) const;
 

@@ -56,7 +56,15 @@ void TField::SetAsFloat(double) { AccessError(u"Float"); }
 void TField::SetAsDateTime(double) { AccessError(u"DateTime"); }
 void TField::SetAsString(const String&) { AccessError(u"String"); }
 void TField::SetAsVariant(const Variant&) { AccessError(u"Variant"); }
-String TField::GetText(bool) const { return GetAsString(); }
-void TField::SetText(const String& value) { SetAsString(value); }
+String TField::GetText(bool displayText) const {
+  return OnGetText ? OnGetText(*this, displayText) : GetAsString();
+}
+void TField::SetText(const String& value) {
+  if (OnSetText) {
+    OnSetText(*this, value);
+  } else {
+    SetAsString(value);
+  }
+}
 
 }  // namespace brennic

@@ -92,6 +92,13 @@ class TField {
   // The edit text and, with displayText, the text shown; both AsString in the base.
   virtual String GetText(bool displayText) const;
   virtual void SetText(const String& value);
+  // Display handlers: when assigned, OnGetText gives the text instead of GetText's own form and
+  // OnSetText stores a typed text instead of SetText's conversion (the field classes ask them
+  // first). A handler reads and writes the value through the typed accessors.
+  using GetTextEvent = std::function<String(const TField&, bool displayText)>;
+  using SetTextEvent = std::function<void(TField&, const String& text)>;
+  GetTextEvent OnGetText;
+  SetTextEvent OnSetText;
 
  protected:
   void SetDataTypeValue(TFieldType type) { fDataType = type; }

@@ -1,5 +1,5 @@
 // The payment card types: GECARDTY.DAT in the company folder, index 1 by short name. Binds
-// GECardTypeObject; the rules come with the general tables.
+// GECardTypeObject; a card type needs a short name and a name.
 #pragma once
 
 #include "db/table/table.h"
@@ -12,6 +12,7 @@ class TTableGeCardTypes : public TvqTable {
  public:
   TTableGeCardTypes();
   GECardTypeObject* Obj() const { return fObj; }
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;

@@ -1,5 +1,7 @@
-// Dated texts of the general tables: GEDATETX.DAT in the company folder. Binds GeDateTextsObject;
-// the rules come with the general tables.
+// Dated texts of the general tables: GEDATETX.DAT in the company folder. Binds GeDateTextsObject.
+// A table object shows one kind of text (AType, TComboBox_GeDateTexts); the two member kinds
+// (certifications and job titles) key their rows by member number and show the member beside
+// them through the CRM person object.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +11,56 @@
 namespace brennic {
 
 class GeDateTextsObject;
+class TCRMPerson;
 
 class TTableGeDateTexts : public TvqTable {
  public:
+  // The kinds (PERSISTENT: stored as AType).
+  static constexpr int32_t kNone = 0;
+  static constexpr int32_t kLogGilding = 1;
+  static constexpr int32_t kStarfsheiti = 2;
+  // The CRM person types the table uses (PERSISTENT).
+  static constexpr uint8_t kNoPersonType = 255;
+  static constexpr uint8_t kMemberPersonType = 11;
+
   TTableGeDateTexts();
+  ~TTableGeDateTexts() override;
   GeDateTextsObject* Obj() const { return fObj; }
-  // Which kind of dated text the object shows (TComboBox_GeDateTexts: 1 drawing rights, 2 job
-  // titles); it decides the choices of Description.
-  int32_t DateTextType = 0;
+
+  // The kind the object shows; it is the table-definition range value and, while open, lays
+  // the fields out at once. The member kinds make the CRM person type the member type.
+  int32_t AType() const { return fAType; }
+  void SetAType(int32_t value);
+  uint8_t CRMPersonType() const { return fCRMPersonType; }
+  // Null until the CRM person's class attaches itself: it adds no fields and fills nothing yet.
+  TCRMPerson* CRMPerson() const { return fCRMPerson; }
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  void DoOnNewRecord() override;
+  void InternalOpen() override;
+  void InternalPost() override;
   String ClassName() const override { return u"_TTableGeDateTexts"; }
 
  private:
+  void ApplyDateTextType();
+
   GeDateTextsObject* fObj = nullptr;
+  TCRMPerson* fCRMPerson = nullptr;
+  int32_t fAType = kNone;
+  uint8_t fCRMPersonType = kNoPersonType;
+  // The definition's settings of Number and Description, put back before each kind's layout.
+  struct FieldSettings {
+    bool saved = false;
+    String numberLabel;
+    uint8_t maxInputLength = 0;
+    bool rightJustified = false;
+    int32_t viewId = 0;
+    uint8_t descriptionOption = 0;
+  } fDefinition;
 };
 
 }  // namespace brennic

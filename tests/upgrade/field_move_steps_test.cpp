@@ -91,7 +91,7 @@ const MoveCase kMoves[] = {
 const std::vector<String> kMoveTables = {u"GECAR001", u"GECAR002", u"GECAR003", u"FAASSETS",
                                          u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH",
                                          u"PRDEDUCT", u"PRBATRAN", u"ARCUST",   u"ARITMRCV",
-                                         u"GEDEFREC"};
+                                         u"GEDEFREC", u"CURHEADS", u"GENUMBER"};
 
 int32_t AddRowGivingId(StepInstallation& alfa, TvqTable& table, const Fields& fields) {
   alfa.AddRow(table, fields);
@@ -145,7 +145,8 @@ TEST(FieldMoveSteps, PaymentBatchProgressCountsAllSixTablesAndShowsTheOldNumbers
 
 TEST(FieldMoveSteps, AFailureHalfwayRollsBackWhatWasMoved) {
   // The completed CAR entries have no file: the step fails after moving the open ones.
-  StepInstallation alfa(AlfaAt(283), {u"GECAR001", u"GECAR002"});
+  StepInstallation alfa(AlfaAt(283),
+                        {u"GECAR001", u"GECAR002", u"CURHEADS", u"GENUMBER", u"GEDEFREC"});
   const auto open = alfa.database.Factory<TTableGeCARSystemItemsOpen>();
   alfa.AddRow(*open, {{u"NOT_USED_SupplierInvoiceNumber", u"5"}});
   EXPECT_ANY_THROW(alfa.Run(284));

@@ -172,7 +172,10 @@ ChangedRow ToAccountsPayable(const char16_t* vendor) {
 std::vector<TableExpectation> FieldMoves() {
   std::vector<TableExpectation> moves;
   for (const char16_t* table : {u"GECAR001", u"GECAR002", u"GECAR003"}) {
-    moves.push_back(Changed(table, {CarItem(u"CAR-1", u"4711"), CarItem(u"CAR-2", u"-12")}));
+    std::vector<ChangedRow> rows = {CarItem(u"CAR-1", u"4711"), CarItem(u"CAR-2", u"-12")};
+    if (table == String(u"GECAR001")) rows.push_back(CarItem(u"CAR-10", u"88"));
+    if (table == String(u"GECAR002")) rows.push_back(CarItem(u"CAR-11", u"99"));
+    moves.push_back(Changed(table, rows));
   }
   moves.push_back(
       Changed(u"FAASSETS",

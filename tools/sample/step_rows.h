@@ -28,6 +28,13 @@ void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
 
+// The corrective-action requests of step 284 that carry long texts: an open one (GECAR001) with
+// the five texts as memos of misc ids 100..104, and a processed one (GECAR002).
+inline constexpr int32_t kCarOpenRequestId = 7601;
+inline constexpr int32_t kCarProcessedRequestId = 7602;
+inline constexpr int32_t kCarFirstLongTextMisc = 100;
+inline constexpr int kCarLongTextCount = 5;
+
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);
 std::vector<uint8_t> ControlStringRow(const String& key, const String& text);

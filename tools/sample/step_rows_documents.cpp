@@ -363,6 +363,10 @@ void CurrencyHeads(RecordImages& rows) {
 
 void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GEMEMO") {
+    for (int i = 0; i < kCarLongTextCount; ++i) {
+      rows.push_back(MemoRow(IDTABLEGECAROPENED, kCarOpenRequestId, kCarFirstLongTextMisc + i,
+                             "Lysing " + std::to_string(i) + "\r\n"));
+    }
     SalesAttachmentMemos(rows);
     ApInvoiceAttachmentMemos(rows);
     ProjectLineMemos(rows);

@@ -369,6 +369,24 @@ void CarItems(const String& table, RecordImages& rows) {
                        .Text(u"SupplierInvoiceNumber", item.number)
                        .Bytes());
   }
+  // A customer's open request with its long texts (GEMEMO) and a supplier's processed one.
+  if (table == u"GECAR001") {
+    rows.push_back(Row(table)
+                       .Integer(u"RecordId", kCarOpenRequestId)
+                       .Text(u"CARNumber", u"CAR-10")
+                       .Integer(u"CARType", 3)
+                       .Text(u"Customer", u"K-1")
+                       .Integer(u"NOT_USED_SupplierInvoiceNumber", 88)
+                       .Bytes());
+  } else if (table == u"GECAR002") {
+    rows.push_back(Row(table)
+                       .Integer(u"RecordId", kCarProcessedRequestId)
+                       .Text(u"CARNumber", u"CAR-11")
+                       .Integer(u"CARType", 2)
+                       .Text(u"Supplier", u"V-1")
+                       .Integer(u"NOT_USED_SupplierInvoiceNumber", 99)
+                       .Bytes());
+  }
 }
 
 // 305 and 306: a text moves and the source is emptied; an empty source leaves the target.

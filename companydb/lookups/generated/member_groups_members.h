@@ -2,3 +2,4 @@
 // Member-organisation groups: the group heads of a type and their sub-groups: declarations inside TvqDefaultDatabase.
 bool ORGroupExists(int32_t groupType, const String& groupCode, bool raiseIfNot);
 bool ORSubGroupExists(int32_t headId, const String& subGroup, bool raiseIfNot);
+bool ORMemberExists(const String& member, bool raiseIfNot);

@@ -3,6 +3,7 @@
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/do_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/not_found_captions.h"
 #include "platform/numbers.h"
@@ -25,6 +26,12 @@ double TvqDefaultDatabase::DoFundPercent(const String& number) {
   TvqTable& table = tables::DoFundTable(*this);
   if (!lookups::OnCurrentRow(table, u"FundCode", number, true) && !DoFundExists(number, false)) return 0;
   return lookups::FieldFloat(table, u"FundPercent");
+}
+
+String TvqDefaultDatabase::ItemCodeName(const String& number) {
+  TvqTable& table = tables::InItemsTable(*this);
+  if (!ItemCodeExists(number, false)) return String();
+  return lookups::FieldText(table, u"Description");
 }
 
 }  // namespace brennic

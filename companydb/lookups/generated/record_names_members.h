@@ -3,3 +3,4 @@
 String VendorName(const String& number);
 String DoFundName(const String& number);
 double DoFundPercent(const String& number);
+String ItemCodeName(const String& number);
