@@ -10,7 +10,7 @@
 #include "foundation/vq_action.h"
 #include "menus/action_template.h"
 #include "menus/menu_import.h"
-#include "tables/ge/generated/least_tables.h"
+#include "tables/ge/company_action_template_tables.h"
 #include "tables/system/action_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 

@@ -12,6 +12,7 @@
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/deposit_table_classes.h"
+#include "tables/ge/small_general_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/person_table.h"
@@ -187,6 +188,7 @@ void RegisterTableClasses() {
   RegisterARAPTableClasses();
   RegisterLeastTableClasses();
   RegisterDepositTableClasses();
+  RegisterSmallGeneralTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &Make<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &Make<TTableGeControlStrings>},

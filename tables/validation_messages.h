@@ -22,18 +22,23 @@ class TValidationMessages {
   void Fail(const String& text, const FormatArgs& args, int32_t messageId, TvqField* field) {
     fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, args, messageId), field, fMessages);
     if (fFirstField == nullptr) fFirstField = field;
+    fLastField = field;
   }
   // A text formatted already (one without a catalogue id).
   void FailFormatted(const String& text, TvqField* field) {
     fTable.ThrowOrAddValidateMessage(text, field, fMessages);
     if (fFirstField == nullptr) fFirstField = field;
+    fLastField = field;
   }
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
+  // For the tables whose refusal points at the last failing field instead.
+  void RaiseIfAnyOnLastField() { fTable.ThrowValidateMessageIfNeeded(fMessages, fLastField); }
 
  private:
   TvqTable& fTable;
   String fMessages;
   TvqField* fFirstField = nullptr;
+  TvqField* fLastField = nullptr;
 };
 
 }  // namespace brennic

@@ -31,8 +31,14 @@ class TTableGERuleValue : public TBaseTableGERuleValue {
   String ClassName() const override { return u"_TTableGERuleValue"; }
 };
 
+// A purchase manager needs a number and an existing employee; the warehouse shows only while
+// warehouses are in use.
 class TTableGePurchasePerson : public TBaseTableGePurchasePerson {
+ public:
+  void Validate(StringList* warningMessage) override;
+
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableGePurchasePerson"; }
 };
 

@@ -19,7 +19,6 @@ TvqTable* Make() {
 }
 
 constexpr LeastTableClass kClasses[] = {
-    {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, u"COMPANY", true, u"GeRoundingRuleObject", &Make<TTableGeRoundingRule>},
     {u"_TTableRecMMachine", IDTABLERECMMACHINE, u"COMPANY", true, u"RecMMachineObject", &Make<TTableRecMMachine>},
     {u"_TTableRecMSortCodes", IDTABLERECMSORTCODES, u"COMPANY", true, u"RecMSortObject", &Make<TTableRecMSortCodes>},
     {u"_TTableRecMBatchHead", IDTABLERECMBATCHHEAD, u"COMPANY", true, u"RecMHeadObject", &Make<TTableRecMBatchHead>},
@@ -35,7 +34,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &Make<TTableORGrouphead>},
     {u"_TTableORGroupline", IDTABLEORGROUPLINE, u"COMPANY", true, u"ORGrouplineObject", &Make<TTableORGroupline>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &Make<TTableORLotteryTrans>},
-    {u"_TTableGeTransType", IDTABLEGETRANSTYPE, u"COMPANY", true, u"GETransTypeObject", &Make<TTableGeTransType>},
     {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &Make<TTableGLAccBalance>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &Make<TTableGlTGrans>},
     {u"_TTableGLDimAccount", IDTABLEGLDIMACCOUNT, u"COMPANY", true, u"GLDimAccountObject", &Make<TTableGLDimAccount>},
@@ -70,8 +68,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &Make<TTablePrEmployeeExtraJob>},
     {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &Make<TTablePrPaymentCodeAccount>},
     {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &Make<TTableORGrouplink>},
-    {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, u"COMPANY", true, u"ActionTemplateObject", &Make<TTableGeActionTemplate>},
-    {u"_TTableGeActionTemplateLink", IDTABLEGEACTIONTEMPLATELINK, u"COMPANY", true, u"ActionTemplateLinkObject", &Make<TTableGeActionTemplateLink>},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "foundation/paths_manager.h"
 #include "menus/install_menus.h"
 #include "platform/filesystem.h"
-#include "tables/ge/generated/least_tables.h"
+#include "tables/ge/company_action_template_tables.h"
 #include "tables/system/action_tables.h"
 
 namespace brennic::test {

@@ -5,6 +5,7 @@
 
 #include "platform/exception.h"
 #include "tools/sample/deposit_rows.h"
+#include "tools/sample/general_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
@@ -65,6 +66,7 @@ void Periods(RecordImages& rows, const String& table) {
 
 void WorkRows(const String& name, RecordImages& rows) {
   AppendDepositRows(name, rows);
+  AppendGeneralRows(name, rows);
   const SampleTableDef& t = SampleTable(name);
   if (name == u"GEPERIOD" || name == u"PRYEAR") {
     Periods(rows, name);

@@ -42,4 +42,11 @@ String TvqDefaultDatabase::GeGroupsName(int32_t groupType, const String& number)
   return lookups::FieldText(table, u"Description");
 }
 
+bool TvqDefaultDatabase::GeLocationExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GeLocationTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Staðsetning", 3039895); },
+                      number);
+}
+
 }  // namespace brennic

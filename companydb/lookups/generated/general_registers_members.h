@@ -5,3 +5,4 @@ bool GeTaskExists(int32_t taskType, bool raiseIfNot);
 bool GeJobTitleExists(const String& code, bool raiseIfNot);
 bool GeEmployeeContactExists(const String& employee, const String& number, bool raiseIfNot);
 String GeGroupsName(int32_t groupType, const String& number);
+bool GeLocationExists(const String& number, bool raiseIfNot);

@@ -6,17 +6,8 @@
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gebase_records.h"
-#include "records/definitions/generated/system_records.h"
 
 namespace brennic {
-
-class TTableGeRoundingRule : public TBoundTable<GeRoundingRuleObject> {
- public:
-  TTableGeRoundingRule() : TBoundTable(u"COMPANY", IDTABLEGEROUNDINGRULES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeRoundingRule"; }
-};
 
 class TTableRecMMachine : public TBoundTable<RecMMachineObject> {
  public:
@@ -66,36 +57,12 @@ class TTableRecMUserLink : public TBoundTable<RecMUserLinkObject> {
   String ClassName() const override { return u"_TTableRecMUserLink"; }
 };
 
-class TTableGeTransType : public TBoundTable<GETransTypeObject> {
- public:
-  TTableGeTransType() : TBoundTable(u"COMPANY", IDTABLEGETRANSTYPE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeTransType"; }
-};
-
 class TTableGERuleHead : public TBoundTable<GeRuleHeadObject> {
  public:
   TTableGERuleHead() : TBoundTable(u"COMPANY", IDTABLEGERULEHEAD) {}
 
  protected:
   String ClassName() const override { return u"_TTableGERuleHead"; }
-};
-
-class TTableGeActionTemplate : public TBoundTable<ActionTemplateObject> {
- public:
-  TTableGeActionTemplate() : TBoundTable(u"COMPANY", IDTABLEGEACTIONTEMPLATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeActionTemplate"; }
-};
-
-class TTableGeActionTemplateLink : public TBoundTable<ActionTemplateLinkObject> {
- public:
-  TTableGeActionTemplateLink() : TBoundTable(u"COMPANY", IDTABLEGEACTIONTEMPLATELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGeActionTemplateLink"; }
 };
 
 }  // namespace brennic
