@@ -39,6 +39,10 @@ constexpr ModuleSwitch kUBLReceiveSalesOrder{25778, TSwitchRule::kExactlyOne, fa
 constexpr ModuleSwitch kUBLSend{25732, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kUBLReceive{25776, TSwitchRule::kExactlyOne, true};
 constexpr ModuleSwitch kCurrency{5, TSwitchRule::kNotZero, true};  // "GE-CURRENCY"
+// The online-banking payments of payables: "VOVI-USEAPPAYMENTSYSTEM" and
+// "IOBSUSETEXTFILEFORPAYMENTS".
+constexpr ModuleSwitch kVoviPayments{24857, TSwitchRule::kExactlyOne, false};
+constexpr ModuleSwitch kTextFilePayments{24900, TSwitchRule::kExactlyOne, false};
 constexpr ModuleSwitch kMixedBusinessVat{16657, TSwitchRule::kNotZero, false};  // "GL-TPMIXEDBUISNESS"
 
 // PERSISTENT ids of control strings.
@@ -73,6 +77,12 @@ bool TvqDefaultDatabase::SORetailUnitVisible() { return IsOn(*this, kSORetailUni
 bool TvqDefaultDatabase::SQLDataAccessVisible() { return IsOn(*this, kSQLDataAccess); }
 bool TvqDefaultDatabase::AdvancedDiscountVisible() { return IsOn(*this, kAdvancedDiscount); }
 bool TvqDefaultDatabase::UseOracleLink() { return IsOn(*this, kOracleLink); }
+bool TvqDefaultDatabase::UseAP_VOVIPayments() {
+  return SystemCountryIsIceLand() && IsOn(*this, kVoviPayments);
+}
+bool TvqDefaultDatabase::UseAPNewPayments() {
+  return SystemCountryIsIceLand() && (IsOn(*this, kVoviPayments) || IsOn(*this, kTextFilePayments));
+}
 bool TvqDefaultDatabase::UseDoAppeal() { return IsOn(*this, kDoAppeals); }
 bool TvqDefaultDatabase::UseDoEvent() { return IsOn(*this, kDoEvents); }
 bool TvqDefaultDatabase::UBLSendInvoiceVisible() { return IsOn(*this, kUBLSendInvoice); }
