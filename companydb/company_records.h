@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -19,6 +20,9 @@ struct TCompanyRecord {
 inline constexpr size_t kGeCompanyRecSize = 781;
 // The raw GeComp record in the layout of GeCompanyObject.
 using GeCompanyRec = std::array<uint8_t, kGeCompanyRecSize>;
+
+// The raw record of a bank-account row, as long as the table's record.
+using GLBankAccountRec = std::vector<uint8_t>;
 
 // The slip-printing options of a company.
 struct TSlipSetupRecord {

@@ -79,6 +79,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   // wraps, so names repeat after 256 calls) with this one's TableDefPath, Directory, UserId,
   // CountryDependentCode, UserLanguage and validation event, for company; connected on request.
   std::unique_ptr<TvqDefaultDatabase> Factory(const String& company, bool connect);
+  // A new connected database of another company of the installation; a company id that the
+  // company path refuses (one that could leave the company folder) raises before anything opens
+  // (companies.cpp).
+  std::unique_ptr<TvqDefaultDatabase> OtherCompanyDatabase(const String& company);
   // A new open table of the class, bound to this database. Free it before the database.
   std::unique_ptr<TvqTable> Factory(TableClassFactory create);
   template <class T>
@@ -388,9 +392,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool UpdateUserRights(const UserRightsValueObject& value);
   // The logged-on user's groups that apply in this company and are not administrator groups.
   void BuildUserRightsMap();
-  // --- table preparation (table_preparation.cpp) ---
-  // "Sjóður"/"Sjóðir" when dimension 3 is the fund code, else "Viðfangsefni".
-  String Dim3Caption(bool isLowerCase, bool isPlural);
 
   // --- ledger dimensions in use (dimension_switches.cpp) ---
   // Control numbers 2, 3 and 4 not 0, remembered in the visible map under the same numbers until
@@ -866,8 +867,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SkarfurApiInitialized();
   // The newest ordinary barcode of the item, else its newest extra barcode, else empty.
   String NewestBarcode(const String& itemCode);
-  // GEDim1Table on index 1, positioned on the row when found.
-  bool Dim1Exists(const String& number, bool raiseIfNot);
 
   // --- variation lookups (variation_lookups.cpp) ---
   // INVariationTextTable / INVariationHeadTable on index 1 (Code), positioned on the row when
@@ -1270,23 +1269,58 @@ class TvqDefaultDatabase : public TvqDatabase {
   void PrepareDefRecHeadTable(TvqTable*& table, bool vqDefault);
   void CloseGEDefaultRecTable();
 
-  // --- asset groups and payroll ships that the code tables check (asset_lookups.cpp,
-  // payroll_lookups.cpp) ---
-  // Each leaves its table on the row found: DepreciationAssetGroupsTable on index 1
-  // (AssetGroupId), PrShipsTable on index 2 (Code). A missing row with raiseIfNot raises the
-  // not-found text.
-  bool DepreciationAssetGroupExists(const String& number, bool raiseIfNot);
+  // --- payroll ships that the code tables check (payroll_lookups.cpp) ---
+  // PrShipsTable on index 2 (Code), left on the row found. A missing row with raiseIfNot raises
+  // the not-found text.
   bool PrShipExists(const String& code, bool raiseIfNot);
 
-  // --- ledger bank accounts and accounting periods that the migration steps read
-  // (ledger_lookups.cpp) ---
-  // GLBankAccountTable on index 1 stands on the bank account with that number; a missing one
-  // with raiseIfNot raises the not-found text of "Bankareikningur".
-  bool GLBankaccountExits(const String& number, bool raiseIfNot);
-  // The same by the bank account's RecordId on index 0; the not-found text shows the id.
-  bool GLBankaccountExits(int32_t recordId, bool raiseIfNot);
-  // Whether any department is tied to ledger accounts (a department-account link row exists).
+  // --- the ledger's bank accounts (bank_account_lookups.cpp) ---
+  // Index 4 (BankCode, BankAccGroup, BankAccount), the account tried without its leading zeros
+  // and then with one more leading "0" at a time up to 10 characters. The not-found text shows
+  // "<code>-<group>-<account>" with the 11-character form of the account.
+  bool GLBankaccountExits(const String& bankCode, const String& bankAccGroup,
+                          const String& bankAccount, bool raiseIfNot);
+  // "<name> [<code>-<group>-<account>]" (the fields' display texts); empty when there is none.
+  String GLBankaccountName(int32_t number);
+  // The currency of the bank account's ledger account; empty when the bank account, its account
+  // number or the ledger account is missing.
+  String GLBankaccountCurrencyCode(const String& bankAccount);
+  // A credit-card account with that card id whose bank code tells that bank (a scan of index 0).
+  bool GLCreditCardaccountExits(int32_t cardID, TvqBankType bankType);
+  // --- the same in another company (ledger_other_company.cpp). The company is opened only
+  // through the company-path check and only when this user may use it; otherwise each answers
+  // as for a missing row. Errors of opening pass through. ---
+  // postable: the account's AccountType is 0; meaningful only when the answer is true.
+  bool AccountExistsInCompany(const String& company, const String& number, bool& postable);
+  bool Dim1ExistsInCompany(const String& company, const String& number);
+  // An empty company searches this one. A given record is cleared first and receives the found
+  // row's raw record.
+  bool GLBankaccountExitsInCompany(const String& company, int32_t number,
+                                   GLBankAccountRec* bankAccountRec);
+  bool GLBankaccountExitsInCompany(const String& company, const String& bankCode,
+                                   const String& bankAccGroup, const String& bankAccount,
+                                   GLBankAccountRec* bankAccountRec);
+  // "[<company>] " and that company's GLBankaccountName; this company's for an empty company.
+  String GLBankaccountNameInCompany(const String& company, int32_t number);
+
+  // --- ledger dimensions and accounting periods (ledger_lookups.cpp, dimension_lookups.cpp) ---
+  // Whether any department is tied to ledger accounts (index 0, any range removed).
   bool Dimension1AndGLAccountsConnected();
+  // "Sjóðir"/"Sjóður" when dimension 3 is the fund code, else "Viðfangsefni".
+  String Dim3Caption(bool isLowerCase, bool isPlural);
+  // "Heiti sjóða"/"Heiti sjóðs" when dimension 3 is the fund code, else "Heiti viðfangsefna" /
+  // "Heiti viðfangsefnis".
+  String Dim3NameCaption(bool isLowerCase, bool isPlural);
+  // No dimension: true for any number; dimension 3 is a fund while it is the fund code. Never
+  // raises for absence.
+  bool DimExists(TComboBox_DimensionType dim, const String& number);
+  // The only department linked to the account, else the account's own Dim1 when set, else
+  // dimIfNoDim (also while departments are off or the account is missing). The link table's
+  // range is cancelled on every path.
+  String GLDimAccount(const String& account, const String& dimIfNoDim);
+  // Whether the department may be booked on the account; never raises for a refusal
+  // (raiseIfNot has no effect).
+  bool GLCanBookDim1OnAccount(const String& dim, const String& account, bool raiseIfNot);
   // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
   // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
   int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
@@ -1303,6 +1337,35 @@ class TvqDefaultDatabase : public TvqDatabase {
   // temporary file that takes the data file's name at the end, so a rebuild cut short leaves the
   // temporary file and an empty data file.
   void CreateSoTotals();
+
+  // --- settlements (default_database_events.cpp), payables payments (module_switches.cpp)
+  // and administrators (user_services.cpp) ---
+  // Dissolve the receivable, respectively payable, transaction's settlement group.
+  void ArSettleDissolve(int32_t recordId, int32_t settledId);
+  void APSettleDissolve(int32_t recordId, int32_t settledId);
+  // In Iceland only: control number 24857 ("VOVI-USEAPPAYMENTSYSTEM") is 1; the new payments
+  // also when control number 24900 ("IOBSUSETEXTFILEFORPAYMENTS") is 1.
+  bool UseAP_VOVIPayments();
+  bool UseAPNewPayments();
+  bool isAdmin(const String& userId);
+  // The password's salted hash equals the stored hash of the "Admin" user. The Users table is
+  // back on the logged-on user on every path; nothing of either text reaches a log or an error.
+  bool isAdminPassword(const String& password);
+
+  // --- the donation funds and appeals (donation_lookups.cpp); none raises ---
+  // Whether making parentFundCode the parent of fundCode would close a circle: the stored chain
+  // above the parent meets fundCode (trimmed, exact), or comes round to a code a second time.
+  bool DoFundHasCircularParentFundReference(const String& fundCode, const String& parentFundCode);
+  bool CircularParentAppealReference(const String& appeal, const String& parentAppeal);
+  // Supporters of the zip code (index 16, whose range stays set) that may be the new one: other
+  // id numbers, similar names, no contrary definite gender. Their id numbers go to the list.
+  bool DoSupporterPossibleExists(const String& idNumber, const String& surName,
+                                 const String& firstName, const String& zipCode,
+                                 TComboBox_Gender gender, StringList& idNumberList);
+  // The last declaration string's trailing number plus one (at most 10 characters); "1" first.
+  String NextDoGADSDeclarationStringNumber();
+  // The last standing-order number plus one; 1 first.
+  int32_t NextDOSOMandateNumber();
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
@@ -1366,10 +1429,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
   std::unique_ptr<TvqDatabaseCache> fDatabaseCache;
-  // A new connected database of another company of the installation; a company id that the
-  // company path refuses (one that could leave the company folder) raises before anything opens
-  // (companies.cpp).
-  std::unique_ptr<TvqDefaultDatabase> OtherCompanyDatabase(const String& company);
   // The access to companies (company_access.cpp).
   static bool UsValidFileBesideProgram();
   void FillUserCompanyGroupList();

@@ -24,4 +24,8 @@ double TvqDefaultDatabase::InVentOnHandForItem(const String&, int32_t, const Str
   NotBuiltYet(u"InVentOnHandForItem");
 }
 
+// The settle-dissolve worker of the receivable and payable settlements.
+void TvqDefaultDatabase::ArSettleDissolve(int32_t, int32_t) { NotBuiltYet(u"SettleDissolve"); }
+void TvqDefaultDatabase::APSettleDissolve(int32_t, int32_t) { NotBuiltYet(u"SettleDissolve"); }
+
 }  // namespace brennic

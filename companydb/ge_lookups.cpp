@@ -12,7 +12,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kMsgEmployee = 3019348;  // "Starfsmaður"
-constexpr int32_t kMsgDepartment = 3018192;  // "Deild"
 
 }  // namespace
 
@@ -58,13 +57,6 @@ int32_t TvqDefaultDatabase::GeGroupsRecordCount(int32_t groupType) {
     groups.CancelRange();
     throw;
   }
-}
-
-bool TvqDefaultDatabase::Dim1Exists(const String& number, bool raiseIfNot) {
-  TvqTable& departments = tables::GEDim1Table(*this);
-  departments.SetIndexNumber(1);
-  return ExistsAnswer(departments.Findkey({Variant::Str(number)}), raiseIfNot, u"Deild",
-                      kMsgDepartment, number);
 }
 
 }  // namespace brennic

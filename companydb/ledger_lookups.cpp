@@ -1,6 +1,5 @@
-// The ledger's bank accounts and accounting periods as the migration steps look them up.
+// The department-account links and the accounting period of a date.
 #include "companydb/default_database.h"
-#include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/gl_tables.h"
 #include "db/field/field.h"
@@ -10,24 +9,12 @@
 
 namespace brennic {
 
-bool TvqDefaultDatabase::GLBankaccountExits(const String& number, bool raiseIfNot) {
-  TvqTable& accounts = tables::GLBankAccountTable(*this);
-  accounts.SetIndexNumber(1);
-  const bool found = !number.empty() && accounts.Findkey({Variant::Str(number)});
-  return ExistsAnswer(found, raiseIfNot, u"Bankareikningur", 3022719, number);
-}
-
-bool TvqDefaultDatabase::GLBankaccountExits(int32_t recordId, bool raiseIfNot) {
-  TvqTable& accounts = tables::GLBankAccountTable(*this);
-  accounts.SetIndexNumber(0);
-  const bool found = accounts.Findkey({Variant::Integer(recordId)});
-  return ExistsAnswer(found, raiseIfNot, u"Bankareikningur", 3022719, IntToStr(recordId));
-}
-
 bool TvqDefaultDatabase::Dimension1AndGLAccountsConnected() {
   TvqTable& links = tables::GLDimAccountTable(*this);
+  links.SetIndexNumber(0);
+  links.CancelRange();
   links.First();
-  return !links.IsEmpty();
+  return !links.Eof();
 }
 
 int32_t TvqDefaultDatabase::AccountPeriodIdForDate(TDateTime date, bool firstWhenZero) {

@@ -42,6 +42,10 @@ constexpr ModuleSwitch kCurrency{5, TSwitchRule::kNotZero, true};  // "GE-CURREN
 constexpr ModuleSwitch kPjPhases{19, TSwitchRule::kNotZero, false};
 constexpr ModuleSwitch kPjTasks{20, TSwitchRule::kNotZero, false};
 constexpr ModuleSwitch kPjJobRequestInCompany{148, TSwitchRule::kExactlyOne, false};
+// The online-banking payments of payables: "VOVI-USEAPPAYMENTSYSTEM" and
+// "IOBSUSETEXTFILEFORPAYMENTS".
+constexpr ModuleSwitch kVoviPayments{24857, TSwitchRule::kExactlyOne, false};
+constexpr ModuleSwitch kTextFilePayments{24900, TSwitchRule::kExactlyOne, false};
 constexpr ModuleSwitch kMixedBusinessVat{16657, TSwitchRule::kNotZero, false};  // "GL-TPMIXEDBUISNESS"
 
 // PERSISTENT ids of control strings.
@@ -76,6 +80,12 @@ bool TvqDefaultDatabase::SORetailUnitVisible() { return IsOn(*this, kSORetailUni
 bool TvqDefaultDatabase::SQLDataAccessVisible() { return IsOn(*this, kSQLDataAccess); }
 bool TvqDefaultDatabase::AdvancedDiscountVisible() { return IsOn(*this, kAdvancedDiscount); }
 bool TvqDefaultDatabase::UseOracleLink() { return IsOn(*this, kOracleLink); }
+bool TvqDefaultDatabase::UseAP_VOVIPayments() {
+  return SystemCountryIsIceLand() && IsOn(*this, kVoviPayments);
+}
+bool TvqDefaultDatabase::UseAPNewPayments() {
+  return SystemCountryIsIceLand() && (IsOn(*this, kVoviPayments) || IsOn(*this, kTextFilePayments));
+}
 bool TvqDefaultDatabase::UseDoAppeal() { return IsOn(*this, kDoAppeals); }
 bool TvqDefaultDatabase::UseDoEvent() { return IsOn(*this, kDoEvents); }
 bool TvqDefaultDatabase::UBLSendInvoiceVisible() { return IsOn(*this, kUBLSendInvoice); }

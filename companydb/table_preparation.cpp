@@ -6,8 +6,6 @@
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
-#include "foundation/messages.h"
-#include "platform/string_functions.h"
 #include "tables/system/users_table.h"
 
 namespace brennic {
@@ -52,18 +50,6 @@ void SetAllFieldsReadOnly(TvqTable& table) {
 }
 
 }  // namespace
-
-String TvqDefaultDatabase::Dim3Caption(bool isLowerCase, bool isPlural) {
-  String caption;
-  if (Dim3isFundcode()) {
-    caption = isPlural ? FormatCatalogMessage(u"Sjóðir", {}, 3024162)
-                       : FormatCatalogMessage(u"Sjóður", {}, 3024163);
-  } else {
-    caption = isPlural ? FormatCatalogMessage(u"Viðfangsefni", {}, 3024164)
-                       : FormatCatalogMessage(u"Viðfangsefni", {}, 3024165);
-  }
-  return isLowerCase ? LowerCase(caption) : caption;
-}
 
 void TvqDefaultDatabase::AfterTableOpen(TvqTable* sender) {
   TvqDatabase::AfterTableOpen(sender);

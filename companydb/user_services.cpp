@@ -65,4 +65,25 @@ bool TvqDefaultDatabase::ChangePasswordOnUser(const String& userId, const String
   return true;
 }
 
+bool TvqDefaultDatabase::isAdmin(const String& userId) { return UserIsAdmin(userId); }
+
+bool TvqDefaultDatabase::isAdminPassword(const String& password) {
+  bool matches = false;
+  try {
+    if (GetUser(AdminUserId())) {
+      const TvqTable& users = tables::UsersTable(*this);
+      const String hash = TPasswordHelper::GetHashedPasswordString(
+          password, users.vqFieldByName(u"HashedPasswordSalt")->GetAsString(),
+          users.vqFieldByName(u"UserId")->GetAsString(), GetVqSystemId());
+      const String stored = users.vqFieldByName(u"HashedPassword")->GetAsString();
+      matches = CompareTextIcelandic(hash, stored) == 0;
+    }
+  } catch (...) {
+    GetUser(String());
+    throw;
+  }
+  GetUser(String());
+  return matches;
+}
+
 }  // namespace brennic

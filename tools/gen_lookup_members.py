@@ -17,7 +17,8 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
               form), else parameters and "quoted" texts joined in order
   flags       "-" or comma-separated: type=<Field><op><n>[/<bypass parameter>]
               | child=nearest:<parent field> | child=range | dup=<Field>:<own parameter>
-              | current=exact:<Field> | current=icelandic:<Field> | emptyabsent
+              | current=exact:<Field> | current=icelandic:<Field>
+              | emptyabsent (an empty first key finds nothing, without a search)
               | parent=<Member>:<Field> (the line's parent test and the parent's id field)
 
 declared.tsv names the hand-written members: those that rows go through ("via", "parent=") with
@@ -236,7 +237,8 @@ class Subject:
         elif kind == "prefix":
             out.append(f"  bool found = lookups::FindByPrefix(table, {m.index}, {key});\n")
         else:
-            out.append(f"  bool found = lookups::FindExact(table, {m.index}, {key});\n")
+            guard = f"!{self.first_key(m)}.empty() && " if "emptyabsent" in m.flags else ""
+            out.append(f"  bool found = {guard}lookups::FindExact(table, {m.index}, {key});\n")
         test = m.flags.get("type")
         if test:
             match = TYPE_TEST.match(test)
@@ -268,10 +270,8 @@ class Subject:
         out = [m.signature(True) + " {\n"]
         kind = m.result[0]
         current = m.flags.get("current")
-        if "emptyabsent" in m.flags:
-            absent = self.absent(m)
-            first = next(t for t in m.key if t in m.types)
-            out.append(f"  if ({first}.empty()) return {absent};\n")
+        if "emptyabsent" in m.flags and kind in ("field", "via"):
+            out.append(f"  if ({self.first_key(m)}.empty()) return {self.absent(m)};\n")
         if kind == "via":
             member, field, type_, _ = m.result[1:]
             prop, call = self.via_call(m, member)
@@ -303,11 +303,15 @@ class Subject:
         out.append("}\n")
         return "".join(out)
 
+    @staticmethod
+    def first_key(m):
+        return next(t for t in m.key if t in m.types)
+
     def current(self, m, flag):
         how, _, field = flag.partition(":")
         if how not in ("exact", "icelandic"):
             raise DataError(f"{m.where}: bad current-row flag {flag!r}")
-        first = next(t for t in m.key if t in m.types)
+        first = self.first_key(m)
         return (f"lookups::OnCurrentRow(table, {u(field)}, {first}, "
                 f"{'true' if how == 'icelandic' else 'false'})")
 

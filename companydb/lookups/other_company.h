@@ -11,10 +11,20 @@
 
 namespace brennic::lookups {
 
+// The company id comes from data: the company path refuses one that would leave the company
+// folder before the second object reads anything.
 template <class Lookup>
 auto InOtherCompany(TvqDefaultDatabase& database, const String& company, Lookup&& lookup) {
-  const std::unique_ptr<TvqDefaultDatabase> other = database.Factory(company, true);
+  const std::unique_ptr<TvqDefaultDatabase> other = database.OtherCompanyDatabase(company);
   return std::forward<Lookup>(lookup)(*other);
+}
+
+// The same for a company this user may use; `absent`, without opening anything, for any other.
+template <class Result, class Lookup>
+Result InUsableCompany(TvqDefaultDatabase& database, const String& company, Result absent,
+                       Lookup&& lookup) {
+  if (!database.UserCanUseCompany(company, String())) return absent;
+  return InOtherCompany(database, company, std::forward<Lookup>(lookup));
 }
 
 }  // namespace brennic::lookups

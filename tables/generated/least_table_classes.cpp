@@ -68,6 +68,23 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &Make<TTablePrEmployeeExtraJob>},
     {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &Make<TTablePrPaymentCodeAccount>},
     {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &Make<TTableORGrouplink>},
+    {u"_TTableGLAccount", IDTABLEGLCHARTOFACCOUNTS, u"COMPANY", true, u"GLAccountObject", &Make<TTableGLAccount>},
+    {u"_TTableGLBankTransactionKey", IDTABLEGLBANKTRANSACTIONKEY, u"COMPANY", true, u"GLBankTransactionKeyObject", &Make<TTableGLBankTransactionKey>},
+    {u"_TTableGLStofnun", IDTABLEGLSTOFNUN, u"COMPANY", true, u"GLStofnunObject", &Make<TTableGLStofnun>},
+    {u"_TTableGLMalafl", IDTABLEGLMALAFL, u"COMPANY", true, u"GLMalaflObject", &Make<TTableGLMalafl>},
+    {u"_TTableFAGroups", IDTABLEGLFAGROUPS, u"COMPANY", true, u"FAGroupObject", &Make<TTableFAGroups>},
+    {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &Make<TTableFALedgerCodes>},
+    {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &Make<TTableOrFund>},
+    {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, u"COMPANY", true, u"DoSupporterObject", &Make<TTableDoSupporter>},
+    {u"_TTableDoAppeal", IDTABLEDOAPPEALS, u"COMPANY", true, u"DoAppealObject", &Make<TTableDoAppeal>},
+    {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &Make<TTableDoAppealFundLink>},
+    {u"_TTableDoTransaction", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &Make<TTableDoTransaction>},
+    {u"_TTableDoRFVBandRules", IDTABLEDORFVBANDRULES, u"COMPANY", true, u"DORFVBandRulesObject", &Make<TTableDoRFVBandRules>},
+    {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &Make<TTableDoGroup>},
+    {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &Make<TTableDoGiftType>},
+    {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &Make<TTableDoEventType>},
+    {u"_TTableDoGADS", IDTABLEDOGADS, u"COMPANY", true, u"DoGADObject", &Make<TTableDoGADS>},
+    {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, u"COMPANY", true, u"DoSOMandateObject", &Make<TTableDoSOMandate>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "companydb/companies_fixture.h"
 
+#include "support/row_insert.h"
+
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
@@ -73,11 +75,7 @@ void CompaniesTest::AddCompanies(std::initializer_list<const char16_t*> ids) {
 }
 
 int32_t CompaniesTest::AddRowTo(TvqTable& table, FieldValues values) {
-  table.Insert();
-  for (const auto& [field, value] : values) table.vqFieldByName(field)->SetAsVariant(value);
-  table.Post();
-  TvqField* recordId = table.vqFindField(u"RecordId");
-  return recordId == nullptr ? 0 : recordId->GetAsInteger();
+  return InsertRowInto(table, values);
 }
 
 }  // namespace brennic::test

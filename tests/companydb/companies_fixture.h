@@ -11,11 +11,10 @@
 
 #include "companydb/default_database.h"
 #include "platform/variant.h"
+#include "support/row_insert.h"
 #include "support/sample/test_installation.h"
 
 namespace brennic::test {
-
-using FieldValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
 
 // Counts the record manager's exact key reads (Get Equal) while it lives.
 class KeyReadSpy {

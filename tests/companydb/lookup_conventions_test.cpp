@@ -138,9 +138,11 @@ TEST_F(LookupConventions, ANameMayBeReadFromTheRowTheTableAlreadyStandsOn) {
 }
 
 TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
-  EXPECT_EQ(RaisedMessage([&] { database->Dim3Exists(u"SJ1", false); }),
-            u"table class _TTableOrFund (property GEDim3Table) is not built yet");
+  EXPECT_EQ(RaisedMessage([&] { database->ARLedgerCodeExists(u"A"); }),
+            u"table class _TTableARLedgerCodes (property ARLedgerCodesTable) is not built yet");
   EXPECT_TRUE(database->DoFundExists(u"SJ1", false));
+  // Dimension 3 reads the same file through a class of its own.
+  EXPECT_TRUE(database->Dim3Exists(u"SJ1", false));
 }
 
 TEST_F(LookupConventions, TheGenericLookupsUseTheSharedInstanceOfTheClass) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "support/row_insert.h"
 #include "support/sample/test_installation.h"
 
 namespace brennic::test {
@@ -17,6 +18,12 @@ class PlannedCompanyTest : public ::testing::Test {
  protected:
   explicit PlannedCompanyTest(std::initializer_list<const char16_t*> tables);
   ~PlannedCompanyTest() override;
+
+  // Inserts one row through a new object of the table class on db; its RecordId.
+  template <class T>
+  static int32_t InsertRow(TvqDefaultDatabase& db, FieldValues values) {
+    return InsertRowInto(*db.Factory<T>(), values);
+  }
 
   void LogOn(const String& company);
   // A currency head in the database's currency tables.

@@ -50,11 +50,12 @@ std::vector<String> Values(TvqTable& table, const char16_t* field) {
   return values;
 }
 
-// Two bank accounts: "0101-26-1" gets the record id after the first, which is "9".
+// Three bank accounts: "0101-26-1" gets the record id after the first, which is "9"; the third
+// is stored zero-padded.
 std::vector<String> AddBankAccounts(StepInstallation& alfa) {
   const auto accounts = alfa.database.Factory<TTableGLBankAccount>();
   std::vector<String> ids;
-  for (const char16_t* number : {u"9", u"0101-26-1"}) {
+  for (const char16_t* number : {u"9", u"0101-26-1", u"0012345"}) {
     alfa.AddRow(*accounts, {{u"BankAccount", number}});
     ids.push_back(IntToStr(accounts->vqFieldByName(u"RecordId")->GetAsInteger()));
   }
@@ -68,12 +69,13 @@ TEST(BankAccountIdSteps, KnownNumbersBecomeRecordIdsAndTheRestIsKept) {
     const std::vector<String> ids = AddBankAccounts(alfa);
     const auto table = step.open(alfa.database);
     int32_t key = 0;
-    for (const char16_t* number : {u"0101-26-1", u"", u"0101-26-2", u"9"}) {
+    for (const char16_t* number : {u"0101-26-1", u"", u"0101-26-2", u"9", u"0012345", u"12345"}) {
       alfa.AddRow(*table, {{step.field, number}, {step.keyField, IntToStr(++key)}});
     }
     alfa.Run(step.version);
+    // The number is searched exactly: its zero-padded form only as it is stored.
     EXPECT_EQ(Values(*table, step.field),
-              (std::vector<String>{ids[1], u"", u"0101-26-2", ids[0]}));
+              (std::vector<String>{ids[1], u"", u"0101-26-2", ids[0], ids[2], u"12345"}));
   }
 }
 

@@ -8,11 +8,95 @@
 
 namespace brennic {
 
+bool TvqDefaultDatabase::DoSupporterExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoSupporterTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Stuðningsaðili", 3018211); },
+                      number);
+}
+
 bool TvqDefaultDatabase::DoFundExists(const String& number, bool raiseIfNot) {
   TvqTable& table = tables::DoFundTable(*this);
   bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
   return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Sjóður", 3018212); },
                       number);
+}
+
+bool TvqDefaultDatabase::ORFundExists(const String& fundCode, bool raiseIfNot) {
+  TvqTable& table = tables::DoFundTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(fundCode)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Sjóður", 3018212); },
+                      fundCode);
+}
+
+bool TvqDefaultDatabase::DoAppealExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoAppealTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Söfnunarherferð", 3018213); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DoGroupExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoGroupTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelCaption(table, u"GroupId"); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DoGiftTypeExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoGiftTypeTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelCaption(table, u"GiftType"); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DoEventTypeExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoEventTypeTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelCaption(table, u"EventType"); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DoAppealFundLinkExists(const String& doAppeal, const String& doFund) {
+  TvqTable& table = tables::DoAppealFundLinkTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(doAppeal), Variant::Str(doFund)});
+  return found;
+}
+
+bool TvqDefaultDatabase::DoRFVBandRulesExists(int32_t valueType, int32_t valueFrom, int32_t valueTo) {
+  TvqTable& table = tables::DoRFVBandRulesTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Integer(valueType), Variant::Integer(valueFrom), Variant::Integer(valueTo)});
+  return found;
+}
+
+bool TvqDefaultDatabase::DoGADSDeclarationStringExists(const String& declarationString) {
+  TvqTable& table = tables::DoGADSTable(*this);
+  bool found = lookups::FindExact(table, 2, {Variant::Str(declarationString)});
+  return found;
+}
+
+bool TvqDefaultDatabase::DoFundHasChildFund(const String& fundCode) {
+  TvqTable& table = tables::DoFundTable(*this);
+  bool found = lookups::FindExact(table, 3, {Variant::Str(fundCode)});
+  return found;
+}
+
+bool TvqDefaultDatabase::DoFundHasTransactions(const String& fundCode) {
+  TvqTable& table = tables::DoTransactionTable(*this);
+  bool found = lookups::RangeHoldsRow(table, 3, {Variant::Str(fundCode)}, true);
+  return found;
+}
+
+bool TvqDefaultDatabase::DoAppealHasTransactions(const String& appeal) {
+  TvqTable& table = tables::DoTransactionTable(*this);
+  bool found = lookups::RangeHoldsRow(table, 4, {Variant::Str(appeal)}, true);
+  return found;
+}
+
+bool TvqDefaultDatabase::DoAppealIsParentAppeal(const String& appeal) {
+  TvqTable& table = tables::DoAppealTable(*this);
+  bool found = lookups::RangeHoldsRow(table, 3, {Variant::Str(appeal)}, true);
+  return found;
 }
 
 }  // namespace brennic

@@ -2,18 +2,138 @@
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/gl_tables.h"
 #include "companydb/generated/or_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/not_found_captions.h"
 #include "platform/numbers.h"
 
 namespace brennic {
 
-bool TvqDefaultDatabase::Dim3Exists(const String& number, bool raiseIfNot) {
-  TvqTable& table = tables::GEDim3Table(*this);
+bool TvqDefaultDatabase::AccountExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GLAccountTable(*this);
   bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
-  return ExistsAnswer(found, raiseIfNot, [&] { return Dim3Caption(false, false); },
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Bókhaldslykill", 3018195); },
                       number);
+}
+
+String TvqDefaultDatabase::AccountName(const String& number) {
+  TvqTable& table = tables::GLAccountTable(*this);
+  if (!AccountExists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+bool TvqDefaultDatabase::GLAccountExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GLAccountTable(*this);
+  bool found = !number.empty() && lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Númer", 3038159); },
+                      number);
+}
+
+bool TvqDefaultDatabase::GLBankaccountExits(int32_t recordId, bool raiseIfNot) {
+  TvqTable& table = tables::GLBankAccountTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordId)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Bankareikningur", 3022719); },
+                      IntToStr(recordId));
+}
+
+bool TvqDefaultDatabase::GLBankaccountExits(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GLBankAccountTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Bankareikningur", 3022719); },
+                      number);
+}
+
+String TvqDefaultDatabase::GLBankaccountAccount(int32_t recordId) {
+  TvqTable& table = tables::GLBankAccountTable(*this);
+  if (!GLBankaccountExits(recordId, false)) return String();
+  return lookups::FieldText(table, u"AccountNumber");
+}
+
+String TvqDefaultDatabase::GLBankaccountAccount(const String& number) {
+  TvqTable& table = tables::GLBankAccountTable(*this);
+  if (!GLBankaccountExits(number, false)) return String();
+  return lookups::FieldText(table, u"AccountNumber");
+}
+
+bool TvqDefaultDatabase::GLBankStatementBalanceExists(const String& bankAccountRecordId, const String& accountPeriod) {
+  TvqTable& table = tables::GLBankStatementBalanceTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(bankAccountRecordId), Variant::Str(accountPeriod)});
+  return found;
+}
+
+bool TvqDefaultDatabase::GLBankTransactionKeyExists(const String& key, bool raiseIfNot) {
+  TvqTable& table = tables::GLBankTransactionKeyTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(key)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Textalykill", 3045532); },
+                      key);
+}
+
+String TvqDefaultDatabase::GLBankTransactionKeyDescription(const String& key) {
+  TvqTable& table = tables::GLBankTransactionKeyTable(*this);
+  if (!GLBankTransactionKeyExists(key, false)) return String();
+  return lookups::FieldText(table, u"Description");
+}
+
+bool TvqDefaultDatabase::GLBankTransactionKeySetupExists(const String& key, bool raiseIfNot) {
+  static_cast<void>(raiseIfNot);
+  TvqTable& table = tables::GLBankTransactionKeySetupTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(key)});
+  return found;
+}
+
+bool TvqDefaultDatabase::GLStofnunExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GLStofnunTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Stofnun", 3042537); },
+                      number);
+}
+
+String TvqDefaultDatabase::GLStofnunName(const String& number) {
+  TvqTable& table = tables::GLStofnunTable(*this);
+  if (!GLStofnunExists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+bool TvqDefaultDatabase::GLMalaflokkurExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GLMalaflTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Málaflokkur", 3042538); },
+                      number);
+}
+
+String TvqDefaultDatabase::GLMalaflokkurName(const String& number) {
+  TvqTable& table = tables::GLMalaflTable(*this);
+  if (!GLMalaflokkurExists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+bool TvqDefaultDatabase::GeSOFAClassExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GeSOFAClassTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"SOFA Class code", 3050089); },
+                      number);
+}
+
+bool TvqDefaultDatabase::Dim1Exists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GEDim1Table(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Deild", 3018192); },
+                      number);
+}
+
+String TvqDefaultDatabase::Dim1Name(const String& number) {
+  TvqTable& table = tables::GEDim1Table(*this);
+  if (!Dim1Exists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+String TvqDefaultDatabase::GetDim1ByName(const String& name) {
+  TvqTable& table = tables::GEDim1Table(*this);
+  bool found = lookups::FindExact(table, 2, {Variant::Str(name)});
+  if (!found) return String();
+  return lookups::FieldText(table, u"Number");
 }
 
 bool TvqDefaultDatabase::Dim2Exists(const String& number, bool raiseIfNot) {
@@ -23,10 +143,104 @@ bool TvqDefaultDatabase::Dim2Exists(const String& number, bool raiseIfNot) {
                       number);
 }
 
+String TvqDefaultDatabase::Dim2Name(const String& number) {
+  TvqTable& table = tables::GEDim2Table(*this);
+  if (!Dim2Exists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+String TvqDefaultDatabase::GetDim2ByName(const String& name) {
+  TvqTable& table = tables::GEDim2Table(*this);
+  bool found = lookups::FindExact(table, 2, {Variant::Str(name)});
+  if (!found) return String();
+  return lookups::FieldText(table, u"Number");
+}
+
+bool TvqDefaultDatabase::Dim3Exists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GEDim3Table(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return Dim3Caption(false, false); },
+                      number);
+}
+
+String TvqDefaultDatabase::Dim3Name(const String& number) {
+  TvqTable& table = tables::GEDim3Table(*this);
+  if (!Dim3Exists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+bool TvqDefaultDatabase::FAAssetGroupExists(const String& code, bool raiseIfNot) {
+  TvqTable& table = tables::FAGroupsTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(code)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Eignaflokkur", 3039892); },
+                      code);
+}
+
+bool TvqDefaultDatabase::FAAssetsExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::FAAssetsTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Eign", 3022720); },
+                      number);
+}
+
+String TvqDefaultDatabase::FAAssetsDescription(const String& number) {
+  TvqTable& table = tables::FAAssetsTable(*this);
+  if (!FAAssetsExists(number, false)) return String();
+  return lookups::FieldText(table, u"Description");
+}
+
+bool TvqDefaultDatabase::FAAssetsLedgerCodeExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::FALedgerCodesTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Eignabókunarflokkur", 3022721); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DepreciationAssetGroupExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DepreciationAssetGroupsTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Tegundaflokkur", 3039893); },
+                      number);
+}
+
+bool TvqDefaultDatabase::DepreciationGroupExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DepreciationGroupsTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Fyrningarflokkur", 3039894); },
+                      number);
+}
+
+bool TvqDefaultDatabase::GLDimAccountExists(const String& dim, const String& account, bool raiseIfNot) {
+  TvqTable& table = tables::GLDimAccountTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(dim), Variant::Str(account)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Deild/Reikningslykill", 3022722); },
+                      dim + String(u" ") + account);
+}
+
+bool TvqDefaultDatabase::TaxCodeExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GeTaxCodesTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Virðisaukaflokk", 3018196); },
+                      number);
+}
+
 bool TvqDefaultDatabase::GeTaxCodeExists(const String& theTaxCode) {
   TvqTable& table = tables::GeTaxCodesTable(*this);
   bool found = lookups::FindExact(table, 1, {Variant::Str(theTaxCode)});
   return found;
+}
+
+bool TvqDefaultDatabase::ReferenceExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::GeReferenceTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Tilvísun", 3022718); },
+                      number);
+}
+
+String TvqDefaultDatabase::ReferenceDescription(const String& number) {
+  TvqTable& table = tables::GeReferenceTable(*this);
+  if (!ReferenceExists(number, false)) return String();
+  return lookups::FieldText(table, u"Description");
 }
 
 }  // namespace brennic

@@ -16,4 +16,10 @@ bool TvqDefaultDatabase::ARContactExists(const String& customer, const String& n
                       number);
 }
 
+bool TvqDefaultDatabase::ARLedgerCodeExists(const String& custLedgerCode) {
+  TvqTable& table = tables::ARLedgerCodesTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(custLedgerCode)});
+  return found;
+}
+
 }  // namespace brennic

@@ -17,13 +17,6 @@ bool TvqDefaultDatabase::AccountPeriodExists(const String& periodId, bool raiseI
                       periodId);
 }
 
-bool TvqDefaultDatabase::ReferenceExists(const String& number, bool raiseIfNot) {
-  TvqTable& table = tables::GeReferenceTable(*this);
-  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
-  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Tilvísun", 3022718); },
-                      number);
-}
-
 bool TvqDefaultDatabase::Istarf95Exists(const String& code, bool raiseIfNot) {
   TvqTable& table = tables::Istarf95Table(*this);
   bool found = lookups::FindExact(table, 1, {Variant::Str(code)});

@@ -9,18 +9,6 @@
 
 namespace brennic {
 
-String TvqDefaultDatabase::Dim1Name(const String& number) {
-  TvqTable& table = tables::GEDim1Table(*this);
-  if (!Dim1Exists(number, false)) return String();
-  return lookups::FieldText(table, u"Name");
-}
-
-String TvqDefaultDatabase::Dim2Name(const String& number) {
-  TvqTable& table = tables::GEDim2Table(*this);
-  if (!Dim2Exists(number, false)) return String();
-  return lookups::FieldText(table, u"Name");
-}
-
 String TvqDefaultDatabase::EmployeeName(const String& number) {
   TvqTable& table = tables::GeEmployeeTable(*this);
   if (!GeEmployeeExists(number, false)) return String();

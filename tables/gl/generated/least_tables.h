@@ -32,4 +32,52 @@ class TTableGLDimAccount : public TBoundTable<GLDimAccountObject> {
   String ClassName() const override { return u"_TTableGLDimAccount"; }
 };
 
+class TTableGLAccount : public TBoundTable<GLAccountObject> {
+ public:
+  TTableGLAccount() : TBoundTable(u"COMPANY", IDTABLEGLCHARTOFACCOUNTS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLAccount"; }
+};
+
+class TTableGLBankTransactionKey : public TBoundTable<GLBankTransactionKeyObject> {
+ public:
+  TTableGLBankTransactionKey() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONKEY) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLBankTransactionKey"; }
+};
+
+class TTableGLStofnun : public TBoundTable<GLStofnunObject> {
+ public:
+  TTableGLStofnun() : TBoundTable(u"COMPANY", IDTABLEGLSTOFNUN) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLStofnun"; }
+};
+
+class TTableGLMalafl : public TBoundTable<GLMalaflObject> {
+ public:
+  TTableGLMalafl() : TBoundTable(u"COMPANY", IDTABLEGLMALAFL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLMalafl"; }
+};
+
+class TTableFAGroups : public TBoundTable<FAGroupObject> {
+ public:
+  TTableFAGroups() : TBoundTable(u"COMPANY", IDTABLEGLFAGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableFAGroups"; }
+};
+
+class TTableFALedgerCodes : public TBoundTable<FALedgerCodesObject> {
+ public:
+  TTableFALedgerCodes() : TBoundTable(u"COMPANY", IDTABLEGLFALEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableFALedgerCodes"; }
+};
+
 }  // namespace brennic

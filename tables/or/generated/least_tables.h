@@ -4,6 +4,7 @@
 
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/me_records.h"
 #include "records/definitions/generated/or_records.h"
 
 namespace brennic {
@@ -54,6 +55,94 @@ class TTableORGrouplink : public TBoundTable<ORGroupLinkObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORGrouplink"; }
+};
+
+class TTableOrFund : public TBoundTable<DoFundObject> {
+ public:
+  TTableOrFund() : TBoundTable(u"COMPANY", IDTABLEDOFUNDS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrFund"; }
+};
+
+class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
+ public:
+  TTableDoSupporter() : TBoundTable(u"COMPANY", IDTABLEDOSUPPORTERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoSupporter"; }
+};
+
+class TTableDoAppeal : public TBoundTable<DoAppealObject> {
+ public:
+  TTableDoAppeal() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoAppeal"; }
+};
+
+class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
+ public:
+  TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoAppealFundLink"; }
+};
+
+class TTableDoTransaction : public TBoundTable<DoTransObject> {
+ public:
+  TTableDoTransaction() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoTransaction"; }
+};
+
+class TTableDoRFVBandRules : public TBoundTable<DORFVBandRulesObject> {
+ public:
+  TTableDoRFVBandRules() : TBoundTable(u"COMPANY", IDTABLEDORFVBANDRULES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoRFVBandRules"; }
+};
+
+class TTableDoGroup : public TBoundTable<DoGroupObject> {
+ public:
+  TTableDoGroup() : TBoundTable(u"COMPANY", IDTABLEDOGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoGroup"; }
+};
+
+class TTableDoGiftType : public TBoundTable<DoGiftTypeObject> {
+ public:
+  TTableDoGiftType() : TBoundTable(u"COMPANY", IDTABLEDOGIFTTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoGiftType"; }
+};
+
+class TTableDoEventType : public TBoundTable<DoEventTypeObject> {
+ public:
+  TTableDoEventType() : TBoundTable(u"COMPANY", IDTABLEDOEVENTTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoEventType"; }
+};
+
+class TTableDoGADS : public TBoundTable<DoGADObject> {
+ public:
+  TTableDoGADS() : TBoundTable(u"COMPANY", IDTABLEDOGADS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoGADS"; }
+};
+
+class TTableDoSOMandate : public TBoundTable<DoSOMandateObject> {
+ public:
+  TTableDoSOMandate() : TBoundTable(u"COMPANY", IDTABLEDOSOMANDATE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoSOMandate"; }
 };
 
 }  // namespace brennic
