@@ -35,7 +35,7 @@ class EmployeeDelete : public PlannedTablesTest {
                            u"PROSLEAV", u"PROSOTHR", u"PRSKORT",  u"PRSKORTM", u"PRUSKORT",
                            u"PREMPTAX", u"PRESEMPL", u"PREGRSKT", u"PRLEHADJ", u"PREMPML",
                            u"PREMPWP",  u"PREMPAB",  u"PRFXDPC",  u"PREMPPEN", u"PREMPLAB",
-                           u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK"}) {}
+                           u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK", u"GEDEFREC", u"NATION"}) {}
 
   void SetUp() override {
     employeeId = AddEmployee(u"E1");
@@ -49,6 +49,16 @@ class EmployeeDelete : public PlannedTablesTest {
     employees->MemoText()->SetAsString(u"Minnispunktur " + number);
     employees->Post();
     return employees->RecordId()->GetAsInteger();
+  }
+
+  // The number as the employee keeps it (right-justified), the way the other tables hold it.
+  String Stored(const String& number) {
+    auto employees = Open<TTableGeEmpl>();
+    employees->Insert();
+    employees->Obj()->Number()->SetAsString(number);
+    const String stored = employees->Obj()->Number()->GetAsString();
+    employees->Cancel();
+    return stored;
   }
 
   std::unique_ptr<TvqTable> Table(const char16_t* className) {
@@ -76,7 +86,7 @@ class EmployeeDelete : public PlannedTablesTest {
 };
 
 TEST_F(EmployeeDelete, AnEmployeeWithAStampIsRefusedWithTheTableAndItsKeyValues) {
-  AddRow(u"_TTableGEOpenTimeClock", {{u"Employee", Variant::Str(u"E1")}});
+  AddRow(u"_TTableGEOpenTimeClock", {{u"Employee", Variant::Str(Stored(u"E1"))}});
   auto employees = E1();
   String error;
   EXPECT_FALSE(employees->CanDelete(error));
@@ -84,7 +94,7 @@ TEST_F(EmployeeDelete, AnEmployeeWithAStampIsRefusedWithTheTableAndItsKeyValues)
   const String number = employees->Obj()->Number()->DisplayLabel();
   const String key = stamps->vqFieldByName(u"Employee")->DisplayLabel();
   EXPECT_EQ(error, number + u" E1 tengist við \"" + stamps->DisplayName() + u"\"\n\n" + key +
-                       u":E1\n");
+                       u":" + Stored(u"E1") + u"\n");
 }
 
 TEST_F(EmployeeDelete, TheFirstTableInOrderWithARowDecides) {
@@ -101,12 +111,12 @@ TEST_F(EmployeeDelete, TheFirstTableInOrderWithARowDecides) {
       {"an opening balance", {u"_TTablePrOpeningSaldoOther"}, u"_TTablePrOpeningSaldoOther"},
       {"a job supervised", {u"_TTablePJJob"}, u"_TTablePJJob"},
   };
-  AddRow(u"_TTableGEOpenTimeClock", {{u"Employee", Variant::Str(u"E2")}});
+  AddRow(u"_TTableGEOpenTimeClock", {{u"Employee", Variant::Str(Stored(u"E2"))}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char16_t* className : c.rowsIn) {
       const char16_t* field = String(className) == u"_TTablePJJob" ? u"Supervisor" : u"Employee";
-      Values values{{field, Variant::Str(u"E1")}};
+      Values values{{field, Variant::Str(Stored(u"E1"))}};
       if (String(className) == u"_TTablePJJob") values.push_back({u"Number", Variant::Str(u"J1")});
       AddRow(className, values);
     }
@@ -129,11 +139,11 @@ TEST_F(EmployeeDelete, ADeleteTakesTheEmployeesOwnRowsAndMemoPages) {
     AddRow(u"_TTablePrFixedPaymentCodes", {{u"HeadId", Variant::Integer(id)}});
   }
   for (const char16_t* number : {u"E1", u"E2"}) {
-    AddRow(u"_TTablePrSkattkort", {{u"Employee", Variant::Str(number)}});
-    AddRow(u"_TTablePrEmployeeAbsence", {{u"Employee", Variant::Str(number)}});
-    AddRow(u"_TTableGeEmployeeContact",
-           {{u"Employee", Variant::Str(number)}, {u"Number", Variant::Str(u"1")}});
-    AddRow(u"_TTableORGrouplink", {{u"Member", Variant::Str(number)}});
+    const Variant stored = Variant::Str(Stored(number));
+    AddRow(u"_TTablePrSkattkort", {{u"Employee", stored}});
+    AddRow(u"_TTablePrEmployeeAbsence", {{u"Employee", stored}});
+    AddRow(u"_TTableGeEmployeeContact", {{u"Employee", stored}, {u"Number", Variant::Str(u"1")}});
+    AddRow(u"_TTableORGrouplink", {{u"Member", stored}});
   }
   database->InsertUpdateGeMemo(IDTABLEGEEMPLOYEES, employeeId, 7, 1, u"Önnur síða", 1, nullptr);
   auto employees = E1();
@@ -162,7 +172,7 @@ TEST_F(EmployeeDelete, AFailureInTheTenthTableLeavesEveryRowAndMemoPage) {
   AddRow(u"_TTablePrFixedPaymentCodes", {{u"HeadId", Variant::Integer(employeeId)}});
   for (const char16_t* className : {u"_TTablePrSkattkort", u"_TTablePrSkattkortMaka",
                                     u"_TTablePrEmployeeWorkPeriod", u"_TTablePrEmployeeAbsence"}) {
-    AddRow(className, {{u"Employee", Variant::Str(u"E1")}});
+    AddRow(className, {{u"Employee", Variant::Str(Stored(u"E1"))}});
   }
   const TableClassInfo original = *FindTableClassByName(u"_TTablePrEmployeeAbsence");
   RegisterTableClass({u"_TTablePrEmployeeAbsence", IDTABLEPREMPLOYEEABSENCE,

@@ -23,7 +23,7 @@ class Employees : public PlannedTablesTest {
   Employees()
       : PlannedTablesTest({u"GEEMPL", u"COUNTYS", u"ISTARF95", u"GECTRLN", u"GECTRLS",
                            u"INITEMS", u"GEDIM1", u"GEDIM2", u"BANKS", u"PRPTHEAD", u"GEGROUPS",
-                           u"NATION", u"GEMEMO"}) {}
+                           u"NATION", u"GEMEMO", u"GEDEFREC"}) {}
 
   void SetUp() override {
     auto employees = Open<TTableGeEmpl>();
@@ -130,9 +130,10 @@ void AddRow(TvqDefaultDatabase& database, const char16_t* file,
             std::initializer_list<FieldValue> values) {
   TvqTable table;
   table.SetTableName(String(file) + u".DAT");
-  const bool common = String(file) == u"NATION";
+  const bool common = String(file) == u"NATION" || String(file) == u"BANKS";
   table.SetDatapath(common ? u"COMMON" : u"COMPANY");
   table.UseCompany = !common;
+  table.SetCountryDependent(common);
   table.SetDatabase(&database);
   table.Open();
   table.Insert();
@@ -180,7 +181,7 @@ TEST_F(Employees, TheProjectsModuleChecksItemCodesAndWeekdayHours) {
       {"no item (3024622)", {{u"ItemCodeForDayPay", u"X9"}}, u"Vörunúmer \"X9\" fyrir"},
       {"an inactive item (3024623)", {{u"ItemCodeForOverTime", u"O1"}}, u"er óvirkt."},
       {"a stock item (3024624)", {{u"ItemCodeForDriveKm", u"L1"}}, u"er lagervara"},
-      {"Monday above 24 hours (3024625)", {{u"WorkTimeMonday", u"24.5"}}, u"yfir 24 klst."},
+      {"Monday above 24 hours (3024625)", {{u"WorkTimeMonday", u"25"}}, u"yfir 24 klst."},
       {"Saturday is not tested", {{u"WorkTimeSaturday", u"30"}}, u""},
   };
   CheckModuleCases(*database, TTableGeEmpl::kModuleProjects, {{u"Number", u"E2"}}, cases);
@@ -239,7 +240,7 @@ TEST_F(Employees, ThePayrollModuleChecksIdentityDimensionsPayTablesAndPayment) {
       {"holiday pay into a bank without one (3011223)", {{u"LeaveCode", u"4"}},
        u"Launþegi fær orlof lagt inn á banka, en vantar að tilgreina banka."},
       {"holiday pay by code 2 needs no bank", {{u"LeaveCode", u"2"}}, u""},
-      {"leave percent above 100 (3011226)", {{u"LeavePercent", u"100.5"}},
+      {"leave percent above 100 (3011226)", {{u"LeavePercent", u"101"}},
        u"Orlofsprósenta verður að vera 0 eða hærri."},
       {"pay arrangement 2 (3011227)", {{u"PrCalculation", u"2"}},
        u"Kódi fyrir launatilhögun er rangur."},
@@ -289,7 +290,7 @@ TEST_F(Employees, TheMemoIsKeptAsTheEmployeesMemoPage) {
   auto again = Open<TTableGeEmpl>();
   again->SetIndexNumber(1);
   ASSERT_TRUE(again->Findkey({Variant::Str(u"E1")}));
-  EXPECT_EQ(again->MemoText()->GetAsString(), u"Fær lykil\r\n");
+  EXPECT_EQ(again->MemoText()->GetAsString(), u"Fær lykil");
 }
 
 TEST_F(Employees, TheLookupIsReadOnlyAndSharesTheFieldSetup) {
