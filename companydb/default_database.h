@@ -511,6 +511,14 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
   bool PrFirstTimeInPayrollFinished();
+  // Control numbers 24965 ("PR-MULTIFISHINGKAUPSKRARVISIBLE") and 26055
+  // ("PR-MULTIFISHERMENPERCENTAGESVISIBLE") are 1.
+  bool PrMultiFishingKaupskrarVisible();
+  bool PrMultiFishermenPercentagesVisible();
+  // The version of pay table number valid at toDate (a packed date; 2147483647: the newest):
+  // the newest head of the number whose FromDate is on or before toDate. PrPayTableHeadTable is
+  // left on it when found; raiseIfNot raises "Launatafla %s %s er ekki til" for a missing one.
+  bool PrPayTableHeadExists(const String& number, uint32_t toDate, bool raiseIfNot);
   // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
   // year when none has its PeriodId.
   void CreatePayrollYear(TvqTable& period);

@@ -485,6 +485,7 @@ void RegisterTableClasses() {
       {u"_TTableGERuleValue", IDTABLEGERULEVALUE, &Make<TTableGERuleValue>},
       {u"_TTableGePurchasePerson", IDTABLEGEPURCHASEPERSONS, &Make<TTableGePurchasePerson>},
       {u"_TTableGeSalesPersonLookup", 0, &Make<TTableGeSalesPersonLookup>},
+      {u"_TTableGeEmplLookup", 0, &Make<TTableGeEmplLookup>},
       {u"_TTableGeSalesPerson", IDTABLEGESALESPERSONS, &Make<TTableGeSalesPerson>},
       {u"_TTableGeReasonCode", IDTABLEGEREASONCODES, &Make<TTableGeReasonCode>},
       {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, &Make<TTableGeJobTitles>},

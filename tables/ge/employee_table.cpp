@@ -1,6 +1,7 @@
 #include "tables/ge/employee_table.h"
 
 #include "companydb/default_database.h"
+#include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/id_numbers.h"
@@ -9,73 +10,143 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
-#include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
-#include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the codes of the register.
-constexpr int32_t kPaidIntoBank = 2;     // PaymentMode
-constexpr int32_t kCompanyGender = 2;    // Gender of a legal entity
-constexpr int32_t kOtherGender = 7;
-constexpr int32_t kHighestStatus = 2;    // 0 active, 1 inactive, 2 quit
+constexpr int32_t kPaidIntoBank = 2;   // PaymentMode
+constexpr int32_t kCompanyGender = 2;  // Gender of a legal entity
 // An identification number whose first two digits are above this is a legal entity's.
 constexpr char16_t kHighestPersonDay[] = u"31";
+// PERSISTENT: where the employee's memo is kept, and its size as the table defines it.
+constexpr int32_t kMemoMiscId = 100;
+constexpr int32_t kMemoPageId = 100;
+constexpr int32_t kMemoAction = 1;
+constexpr int32_t kMemoTextSize = 2001;
 
-// Coded fields are compared as the unsigned byte they are stored in.
-int32_t CodeOf(const TvqField& field) { return field.GetAsInteger() & 0xFF; }
+constexpr const char16_t* kSalaryFields[] = {
+    u"SalaryCode",        u"Contract",          u"WageGroup",
+    u"WageStep",          u"EducationISCED",    u"EducationForJobISCED",
+    u"BankCode",          u"BankAccount",       u"BankAccGroup",
+    u"BankAccOwnerSSnumer", u"BankAccOwnerName", u"LeavePercent",
+    u"LeaveCode",         u"LeaveBankCode",     u"LeaveBankAccount",
+    u"LeaveBankAccGroup", u"UseBank2ForFishingPrepay", u"Bank2Code",
+    u"Bank2AccGroup",     u"Bank2Account",      u"Bank2AccOwnerSSnumer",
+    u"Bank2AccOwnerName",
+};
+
+TvqDefaultDatabase* CompanyOf(TvqTable& table) {
+  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
+}
+
+bool IsLegalEntity(const String& idNumber) { return idNumber.substr(0, 2) > kHighestPersonDay; }
 
 }  // namespace
 
 TTableGeEmpl::TTableGeEmpl() {
-  SetTableName(u"GEEMPL.DAT");
-  SetDatapath(u"COMPANY");
-  UseCompany = true;
-  SetTableID(IDTABLEGEEMPLOYEES);
+  SetOpenMode(omNORMAL);
+  SetBoolProp(tbpDoNotCalcFields, false);
+  SetBoolProp(tbpUseDefaultRec, true);
+}
+
+void TTableGeEmpl::DoCreateCalcFields() {
+  TTableGeEmplLookup::DoCreateCalcFields();
+  AddLookupField(u"MemoText", FormatCatalogMessage(u"Minnispunktur", {}, 3039737), ftString,
+                 kMemoTextSize, nullptr, false, 0, 0);
 }
 
 void TTableGeEmpl::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
+  TTableGeEmplLookup::DoCreateFields();
+  fMemoText = vqFieldByName(u"MemoText", true);
+  fMemoText->RecordModifiedOnChange = true;
+  fMemoText->SetActive(true);
 }
 
 void TTableGeEmpl::DoOnNewRecord() {
-  TvqTable::DoOnNewRecord();
-  fObj->PaymentMode()->SetAsInteger(kPaidIntoBank);
+  TTableGeEmplLookup::DoOnNewRecord();
+  Obj()->PaymentMode()->SetAsInteger(kPaidIntoBank);
+}
+
+void TTableGeEmpl::DoLookupFields() {
+  TTableGeEmplLookup::DoLookupFields();
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  if (fMemoText == nullptr || !fMemoText->Active() || company == nullptr) return;
+  fMemoText->SetAsString(
+      company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId));
+  fMemoText->SetModified(false);
+}
+
+void TTableGeEmpl::InternalPost() {
+  const bool memoChanged = fMemoText != nullptr && fMemoText->Modified();
+  // The write reads the row back into the buffer: the memo is taken before it.
+  const String memo = memoChanged ? fMemoText->GetAsString() : String();
+  TTableGeEmplLookup::InternalPost();
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  if (memoChanged && company != nullptr) {
+    company->InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId,
+                                memo, kMemoAction, Database());
+  }
+}
+
+bool TTableGeEmpl::TakeFromNationalRegistry(const String& number) {
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  if (company == nullptr || !company->NationNumberExists(number, false)) return false;
+  TvqTable& nation = tables::NationTable(*company);
+  auto text = [&nation](const char16_t* name) { return nation.vqFieldByName(name)->GetAsString(); };
+  const String name = text(u"Name"), address = text(u"Address"), zipCode = text(u"Zipcode");
+  const String idNumber = text(u"PersIdNumber"), spouse = text(u"SpousePersIdNumber");
+  const int32_t gender = nation.vqFieldByName(u"Gender")->GetAsInteger();
+  GeEmployeeObject& row = *Obj();
+  row.Name()->SetAsString(name);
+  row.Gender()->SetAsInteger(gender);
+  row.Address1()->SetAsString(address);
+  row.ZipCode()->SetAsString(zipCode);
+  row.SSNumber()->SetAsString(idNumber);
+  if (!Trim(spouse).empty() && company->NationNumberExists(spouse, false)) {
+    row.SpouseName()->SetAsString(nation.vqFieldByName(u"Name")->GetAsString());
+  }
+  return true;
 }
 
 void TTableGeEmpl::DoFieldChange(TvqField& field) {
-  TvqTable::DoFieldChange(field);
+  TTableGeEmplLookup::DoFieldChange(field);
+  GeEmployeeObject& row = *Obj();
   const String value = field.GetAsString();
   // A value set here changes the field again: only a different one is set.
   auto keep = [&field, &value](const String& kept) {
     if (kept != value) field.SetAsString(kept);
   };
-  if (&field == fObj->ZipCode() && !value.empty()) {
+  const TvqField* changed = &field;
+  if (&field == row.ZipCode() && !value.empty()) {
     keep(UpperCase(Trim(value)));
-  } else if ((&field == fObj->CountryCode() || &field == fObj->Nationality()) && !value.empty()) {
+  } else if ((&field == row.CountryCode() || &field == row.Nationality()) && !value.empty()) {
     keep(UpperCase(RemoveChar(value, u' ')));
-  } else if (&field == fObj->Number()) {
+  } else if (&field == row.Number()) {
     const String number = Trim(value);
-    if (IsValidIdNumber(ToAnsi(number))) fObj->SSNumber()->SetAsString(number);
-  } else if (&field == fObj->DefaultUnion() || &field == fObj->DefaultPension()) {
+    if (IsValidIdNumber(ToAnsi(number))) row.SSNumber()->SetAsString(number);
+    if (State() == dsInsert && TakeFromNationalRegistry(TrimLeftChar(value, u' '))) {
+      changed = row.SSNumber();
+    }
+  } else if (&field == row.DefaultUnion() || &field == row.DefaultPension()) {
     keep(TrimLeftChar(value, u' '));
-  } else if (&field == fObj->SSNumber() && value.substr(0, 2) > kHighestPersonDay) {
-    fObj->Gender()->SetAsInteger(kCompanyGender);
+  }
+  if (changed == row.SSNumber() && IsLegalEntity(row.SSNumber()->GetAsString())) {
+    row.Gender()->SetAsInteger(kCompanyGender);
   }
 }
 
 TvqField* TTableGeEmpl::WorkHoursField(int32_t day, int32_t messageId) const {
+  GeEmployeeObject& row = *Obj();
   switch (day) {
-    case 1: return fObj->WorkTimeSunday();
-    case 2: return fObj->WorkTimeMonday();
-    case 3: return fObj->WorkTimeThuesday();
-    case 4: return fObj->WorkTimeWednesday();
-    case 5: return fObj->WorkTimeThursday();
-    case 6: return fObj->WorkTimeFriday();
-    case 7: return fObj->WorkTimeSaturday();
+    case 1: return row.WorkTimeSunday();
+    case 2: return row.WorkTimeMonday();
+    case 3: return row.WorkTimeThuesday();
+    case 4: return row.WorkTimeWednesday();
+    case 5: return row.WorkTimeThursday();
+    case 6: return row.WorkTimeFriday();
+    case 7: return row.WorkTimeSaturday();
     default:
       throw Exception(FormatCatalogMessage(u"Ekki er hægt að sækja vinnu tíma fyrir dag nr. %s",
                                            {FormatArg(IntToStr(day))}, messageId));
@@ -90,44 +161,11 @@ void TTableGeEmpl::SetWorkHours(int32_t day, double value) {
   WorkHoursField(day, 3020264)->SetAsFloat(value);
 }
 
-void TTableGeEmpl::Validate(StringList* warningMessage) {
-  TvqTable::Validate(warningMessage);
-  TvqDefaultDatabase& company = DefaultDatabase(*this);
-  TValidationMessages messages(*this);
-  const String number = fObj->Number()->GetAsString();
-  if (number.empty()) messages.Fail(u"Slá verður inn númer.", 3024691, fObj->Number());
-  if (State() == dsInsert && !number.empty()) {
-    auto others = company.Factory<TTableGeEmpl>();
-    others->SetIndexNumber(1);
-    if (others->Findkey({Variant::Str(number)})) {
-      messages.Fail(u"Starfsmaður með auðkenni %s er þegar til og er með stöðuna %s",
-                    {FormatArg(RemoveChar(others->Obj()->Number()->GetAsString(), u' ')),
-                     FormatArg(others->Obj()->Status()->GetText(true))},
-                    3028088, fObj->Number());
-    }
+void TTableGeEmpl::HideSalaryFields() {
+  for (const char16_t* name : kSalaryFields) {
+    TvqField& field = *vqFieldByName(name);
+    field.SetSystemState(field.SystemState() | SystemStateBit(sfsNOTVisible));
   }
-  const String supervisor = fObj->Supervisor()->GetAsString();
-  if (!supervisor.empty() && !company.GeEmployeeExists(supervisor, false)) {
-    messages.Fail(u"Umsjónarmaður er ekki til í starfsmannaskrá.", 3011185, fObj->Supervisor());
-  }
-  const String county = fObj->CountyCode()->GetAsString();
-  if (!county.empty() && !company.CountyExists(county, false)) {
-    messages.Fail(u"Sveitarfélag er ekki til í sveitarfélagaskrá.", 3011186, fObj->CountyCode());
-  }
-  // A company's gender (2) is the one a legal entity's number gives it; the system's own rule
-  // left it out and so refused every such employee.
-  const int32_t gender = CodeOf(*fObj->Gender());
-  if (gender != 0 && gender != 1 && gender != kCompanyGender && gender != kOtherGender) {
-    messages.Fail(u"Kódi kyns er rangur.", 3011187, fObj->Gender());
-  }
-  const String occupation = fObj->Istarf95()->GetAsString();
-  if (!occupation.empty() && !company.Istarf95Exists(occupation, false)) {
-    messages.Fail(u"Starfakódi ekki til í starfakódaskrá.", 3011188, fObj->Istarf95());
-  }
-  if (CodeOf(*fObj->Status()) > kHighestStatus) {
-    messages.Fail(u"Kódi stöðu er rangur.", 3011189, fObj->Status());
-  }
-  messages.RaiseIfAny();
 }
 
 }  // namespace brennic

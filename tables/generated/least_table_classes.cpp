@@ -48,6 +48,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrVoidPaySlips", IDTABLEPRVOIDPAYSLIPS, u"COMPANY", true, u"PrVoidPaySlipsObject", &Make<TTablePrVoidPaySlips>},
     {u"_TTablePrRsk201", IDTABLEPRRSK201, u"COMPANY", true, u"PrRSK201Object", &Make<TTablePrRsk201>},
     {u"_TTablePrJournalLine", IDTABLEPRJOURNALLINE, u"COMPANY", true, u"PrJournalLineObject", &Make<TTablePrJournalLine>},
+    {u"_TTablePrPostedJournalLine", IDTABLEPRPOSTEDJOURNALLINE, u"COMPANY", true, u"PrJournalLineObject", &Make<TTablePrPostedJournalLine>},
+    {u"_TTablePrPayTableHead", IDTABLEPRPAYTABLEHEAD, u"COMPANY", true, u"PrPayTableHeadObject", &Make<TTablePrPayTableHead>},
     {u"_TTablePjTaxCodes", IDTABLEPJTAXCODES, u"COMPANY", true, u"PjTaxCodesObject", &Make<TTablePjTaxCodes>},
     {u"_TTablePrOpeningSaldoHead", IDTABLEPROPENINGSALDOHEAD, u"COMPANY", true, u"PrOpeningSaldoHeadObject", &Make<TTablePrOpeningSaldoHead>},
     {u"_TTablePrOpeningSaldoLeave", IDTABLEPROPENINGSALDOLEAVE, u"COMPANY", true, u"PrOpeningSaldoLeaveObject", &Make<TTablePrOpeningSaldoLeave>},

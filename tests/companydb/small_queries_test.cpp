@@ -42,7 +42,7 @@ class SmallQueries : public test::PlannedCompanyTest {
   SmallQueries()
       : PlannedCompanyTest({u"GEDEFREC", u"COUNTRY", u"GECONSCO", u"ORAPHEAD", u"GEEMPL",
                             u"EMRGROUP", u"INITEMS", u"GECARDTY", u"GECALTYP", u"GESALDOH",
-                            u"ARCUST", u"ORMEMEDU", u"ORCOURSE"}) {}
+                            u"ARCUST", u"ORMEMEDU", u"ORCOURSE", u"GEMEMO", u"NATION"}) {}
 
   // Inserts one row through a table object of its own and answers its record id.
   template <class T>
@@ -118,7 +118,7 @@ TEST_F(SmallQueries, AnEmployeeComesAsANewValueObject) {
   Add<TTableGeEmpl>({{u"Number", S(u"E7")}, {u"Name", S(u"Jóna Jónsdóttir")}});
   std::unique_ptr<GeEmployeeValueObject> employee = database->GetEmployee(u"E7");
   ASSERT_NE(employee, nullptr);
-  EXPECT_EQ(employee->Number, u"E7");
+  EXPECT_EQ(employee->Number, u"          E7");  // as the register keeps it, right-justified
   EXPECT_EQ(employee->Name, u"Jóna Jónsdóttir");
   EXPECT_EQ(database->GetEmployee(u"E8"), nullptr);
 }

@@ -180,13 +180,14 @@ class TablePreparation_ : public UserRights_ {
  protected:
   void AddEmployee(const String& number, const String& dim1) {
     auto row = fixture.Row(u"GEEMPL");
-    row.Text(u"Number", number).Text(u"Dim1", dim1);
+    // The register keeps employee numbers right-justified.
+    row.Text(u"Number", String(12 - number.size(), u' ') + number).Text(u"Dim1", dim1);
     fixture.Put(u"GEEMPL", row);
   }
   std::vector<String> Numbers(TvqTable& table) {
     std::vector<String> numbers;
     for (table.First(); !table.Eof(); table.Next()) {
-      numbers.push_back(table.vqFieldByName(u"Number")->GetAsString());
+      numbers.push_back(table.vqFieldByName(u"Number")->GetText(true));
     }
     return numbers;
   }
@@ -272,7 +273,7 @@ TEST_F(TablePreparation_, SkipAfterTableOpenLeavesTablesAsTheyAreAndSiblingsDoNo
   database.SkipAfterTableOpen = true;
   std::unique_ptr<TTableGeEmpl> employees = database.Factory<TTableGeEmpl>();
   EXPECT_FALSE(Hidden(*employees->vqFieldByName(u"Dim2")));
-  EXPECT_EQ(employees->vqFieldByName(u"Dim1")->Viewid, 0);
+  EXPECT_EQ(employees->vqFieldByName(u"Dim1")->Viewid, IDTABLEGEDIMENSION1);  // the class's own
   std::unique_ptr<TvqDefaultDatabase> sibling = database.Factory(u"ALFA", true);
   EXPECT_FALSE(sibling->SkipAfterTableOpen);
   std::unique_ptr<TTableGeEmpl> prepared = sibling->Factory<TTableGeEmpl>();

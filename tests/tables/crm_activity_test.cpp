@@ -32,7 +32,7 @@ class CrmActivities : public PlannedTablesTest {
   CrmActivities()
       : PlannedTablesTest({u"GEACT", u"GEACTLNK", u"GEATYPE", u"GEASTAT", u"GEREMIND",
                            u"GECTRLN", u"GECTRLS", u"USERS", u"VQMENUS", u"GEEMPL", u"ARCUST",
-                           u"APVEND"}) {
+                           u"APVEND", u"GEDEFREC", u"GEMEMO", u"NATION"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };

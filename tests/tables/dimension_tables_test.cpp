@@ -23,10 +23,11 @@ class Dimensions : public PlannedTablesTest {
  protected:
   Dimensions()
       : PlannedTablesTest({u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERS", u"ISAT95", u"GLBNKACC",
-                           u"GLDIMACC", u"GLABAL", u"GECTRLN", u"GECTRLS", u"GEDEFREC"}) {}
+                           u"GLDIMACC", u"GLABAL", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMEMO", u"NATION"}) {}
 
   void SetUp() override {
-    AddRow(IDTABLEGEEMPLOYEES, {{u"Number", u"E1"}}, u"COMPANY");
+    // The register keeps employee numbers right-justified.
+    AddRow(IDTABLEGEEMPLOYEES, {{u"Number", u"          E1"}}, u"COMPANY");
     AddRow(IDTABLEUSERS, {{u"UserId", u"JON"}}, u"SYSTEM");
     AddRow(IDTABLEISAT95, {{u"Code", u"01.11"}}, u"COMMON");
     fBankAccountId = AddRow(IDTABLEGLBANKACCOUNTS, {{u"BankAccount", u"0101-26-1234"}}, u"COMPANY");

@@ -16,7 +16,7 @@ namespace {
 class EmployeeContacts : public PlannedTablesTest {
  protected:
   EmployeeContacts()
-      : PlannedTablesTest({u"GEEMPLCT", u"GEEMPL", u"POSTCODE", u"COUNTRY", u"GEJOBTIT",
+      : PlannedTablesTest({u"GEEMPLCT", u"GEEMPL", u"GEDEFREC", u"GEMEMO", u"NATION", u"POSTCODE", u"COUNTRY", u"GEJOBTIT",
                            u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
 
   void SetUp() override {

@@ -29,7 +29,7 @@ class GeneralCodeTables : public PlannedTablesTest {
   GeneralCodeTables()
       : PlannedTablesTest({u"GESPERSN", u"GEEMPL", u"INWHOUSE", u"INITEMS", u"GEJOBTIT",
                            u"GECURLNK", u"CURHEADS", u"GEURLS", u"GEDEFREC", u"GECTRLN",
-                           u"GECTRLS"}) {}
+                           u"GECTRLS", u"GEMEMO", u"NATION"}) {}
   ~GeneralCodeTables() override { ClearInstallationSecrets(); }
 
   static void Fill(TvqTable& table, FieldValues fields) {

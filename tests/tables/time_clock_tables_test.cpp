@@ -31,12 +31,12 @@ class TimeClock : public PlannedTablesTest {
  protected:
   TimeClock()
       : PlannedTablesTest({u"GEOTC", u"GETCTRNS", u"GEPTCTRN", u"GEMEMO", u"GECTRLN", u"GEEMPL",
-                           u"GETRTYP", u"GEDIM1", u"GEDIM2", u"PJJOB", u"USERS", u"GECTRLS"}) {}
+                           u"GETRTYP", u"GEDIM1", u"GEDIM2", u"PJJOB", u"USERS", u"GECTRLS", u"GEDEFREC", u"NATION"}) {}
 
   void SetUp() override {
     auto employees = database->Factory(IDTABLEGEEMPLOYEES, u"COMPANY");
     employees->Insert();
-    Set(*employees, u"Number", u"E1");
+    Set(*employees, u"Number", u"          E1");  // kept right-justified, as the register does
     Set(*employees, u"Name", u"Anna Jónsdóttir");
     Set(*employees, u"Dim1", u"D10");
     employees->Post();

@@ -351,6 +351,14 @@ void Approvers(const String& table, RecordImages& rows) {
   }
 }
 
+// The first approver is stamped in on the time clock, so the register refuses its delete.
+void OpenStamps(const String& table, RecordImages& rows) {
+  rows.push_back(Row(table)
+                     .Text(u"Employee", RightJustified(u"EMP1", kCodeWidth))
+                     .Text(u"Text", u"Inn")
+                     .Bytes());
+}
+
 // --- 284, 305, 306, 315, 337: a retired field's value moves into its successor.
 
 // 284: an integer number becomes text, also over an old text; 0 is no number.
@@ -504,6 +512,7 @@ constexpr TableRowsEntry kTableRows[] = {
     {u"APVEND", ApprovingVendors},
     {u"APIHEAD", OpenInvoiceHeads},
     {u"GEEMPL", Approvers},
+    {u"GEOTC", OpenStamps},
     {u"GECAR001", CarItems},
     {u"GECAR002", CarItems},
     {u"GECAR003", CarItems},

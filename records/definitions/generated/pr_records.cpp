@@ -1881,7 +1881,8 @@ constexpr std::u16string_view kPrJournalLineObjectFields[] = {
     u"PrPiLineSeqNo",
 };
 constexpr std::u16string_view kPrJournalLineObjectFiles0[] = {u"PRPJLINE"};
-constexpr BoundTableClass kPrJournalLineObjectBoundBy[] = {{u"_TTablePrJournalLine", kPrJournalLineObjectFiles0}};
+constexpr std::u16string_view kPrJournalLineObjectFiles1[] = {u"PRPJLINE"};
+constexpr BoundTableClass kPrJournalLineObjectBoundBy[] = {{u"_TTablePrJournalLine", kPrJournalLineObjectFiles0}, {u"_TTablePrPostedJournalLine", kPrJournalLineObjectFiles1}};
 
 constexpr std::u16string_view kPrPostedJournalHeadObjectFields[] = {
     u"RecordId",

@@ -64,6 +64,22 @@ class TTablePrJournalLine : public TBoundTable<PrJournalLineObject> {
   String ClassName() const override { return u"_TTablePrJournalLine"; }
 };
 
+class TTablePrPostedJournalLine : public TBoundTable<PrJournalLineObject> {
+ public:
+  TTablePrPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPostedJournalLine"; }
+};
+
+class TTablePrPayTableHead : public TBoundTable<PrPayTableHeadObject> {
+ public:
+  TTablePrPayTableHead() : TBoundTable(u"COMPANY", IDTABLEPRPAYTABLEHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPayTableHead"; }
+};
+
 class TTablePrOpeningSaldoHead : public TBoundTable<PrOpeningSaldoHeadObject> {
  public:
   TTablePrOpeningSaldoHead() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOHEAD) {}
