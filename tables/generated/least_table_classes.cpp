@@ -71,6 +71,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &Make<TTableORGrouplink>},
     {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, u"COMPANY", true, u"ActionTemplateObject", &Make<TTableGeActionTemplate>},
     {u"_TTableGeActionTemplateLink", IDTABLEGEACTIONTEMPLATELINK, u"COMPANY", true, u"ActionTemplateLinkObject", &Make<TTableGeActionTemplateLink>},
+    {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, u"COMPANY", true, u"DoSupporterObject", &Make<TTableDoSupporter>},
 };
 
 }  // namespace

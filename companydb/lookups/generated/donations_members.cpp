@@ -15,4 +15,11 @@ bool TvqDefaultDatabase::DoFundExists(const String& number, bool raiseIfNot) {
                       number);
 }
 
+bool TvqDefaultDatabase::DoSupporterExists(const String& number, bool raiseIfNot) {
+  TvqTable& table = tables::DoSupporterTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Str(number)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Stuðningsaðili", 3018211); },
+                      number);
+}
+
 }  // namespace brennic

@@ -4,6 +4,7 @@
 
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/me_records.h"
 #include "records/definitions/generated/or_records.h"
 
 namespace brennic {
@@ -54,6 +55,14 @@ class TTableORGrouplink : public TBoundTable<ORGroupLinkObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORGrouplink"; }
+};
+
+class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
+ public:
+  TTableDoSupporter() : TBoundTable(u"COMPANY", IDTABLEDOSUPPORTERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoSupporter"; }
 };
 
 }  // namespace brennic
