@@ -5,11 +5,14 @@
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_registry.h"
 #include "db/transaction_scope.h"
+#include "foundation/messages.h"
 #include "platform/format.h"
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/activity_tables.h"
 #include "tables/ge/reminders_table.h"
 #include "tables/validation_messages.h"
 
@@ -18,23 +21,63 @@ namespace {
 
 constexpr int32_t kActivityReminder = 0;
 // Index 4 of the reminders: (ReminderType, UserId, LinkRecId); of the links: (ActivityID,
-// ActivityLinkType, LinkNumber).
+// ActivityLinkType, LinkNumber); index 6 of the links: (ActivityID, LineId).
 constexpr int32_t kReminderByUser = 4;
 constexpr int32_t kLinksByParty = 4;
+constexpr int32_t kLinesByActivity = 6;
+// PERSISTENT: the value lists of the priorities and the activity options.
+constexpr int32_t kPriorityList = 256;
+constexpr int32_t kOptionsList = 402;
 
 bool IsEmployeeLink(int32_t type) {
   return type == TTableGeActivityLink::kEmployeeLink ||
          type == TTableGeActivityLink::kSupervisorLink;
 }
 
-// The parties whose numbers are right-justified keys.
-bool RightJustified(int32_t type) {
-  switch (type) {
-    case 1: case 2: case 3: case 4: case 6: case 7:
-      return true;
-    default:
-      return false;
+// The party of each link type: its name, its existence test with the refusal, and whether its
+// numbers are right-justified keys. Types without a row (0, 9 and above) name and check nothing
+// and keep their number left-trimmed.
+struct PartyKind {
+  int32_t type;
+  String (*name)(TvqDefaultDatabase&, const String&);
+  bool (*exists)(TvqDefaultDatabase&, const String&);
+  const char16_t* missing;
+  int32_t missingId;
+  bool rightJustified;
+};
+
+const PartyKind kParties[] = {
+    {1, [](TvqDefaultDatabase& c, const String& n) { return c.CustomerName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.CustomerExists(n, false); },
+     u"Skuldunautur %s er ekki til.", 3021242, true},
+    {2, [](TvqDefaultDatabase& c, const String& n) { return c.VendorName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.VendorExists(n, false); },
+     u"Lánardrottinn er ekki til.", 3021243, true},
+    {3, [](TvqDefaultDatabase& c, const String& n) { return c.EmployeeName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.GeEmployeeExists(n, false); },
+     u"Starfsmaður %s er ekki til.", 3021244, true},
+    {4, [](TvqDefaultDatabase& c, const String& n) { return c.EmployeeName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.GeEmployeeExists(n, false); },
+     u"Starfsmaður %s er ekki til.", 3021244, true},
+    {5, [](TvqDefaultDatabase& c, const String& n) { return c.EMBookingName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.EMBookingExists(n, false); },
+     u"Bókun %s er ekki til.", 3021247, false},
+    {6, [](TvqDefaultDatabase& c, const String& n) { return c.CRProspectName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.CRProspectExists(n, false); },
+     u"Mögulegur viðskiptavinur %s er ekki til.", 3021245, true},
+    {7, [](TvqDefaultDatabase& c, const String& n) { return c.DoSupporterName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.DoSupporterExists(n, false); },
+     u"Supporter %s er ekki til.", 3021246, true},
+    {8, [](TvqDefaultDatabase& c, const String& n) { return c.CRCampaignName(n); },
+     [](TvqDefaultDatabase& c, const String& n) { return c.CRCampaignExists(n, false); },
+     u"Herferð %s er ekki til.", 3021248, false},
+};
+
+const PartyKind* PartyOf(int32_t type) {
+  for (const PartyKind& party : kParties) {
+    if (party.type == type) return &party;
   }
+  return nullptr;
 }
 
 String TrimLeftControls(const String& text) {
@@ -47,54 +90,93 @@ TvqDefaultDatabase* CompanyOf(TvqTable& table) {
   return dynamic_cast<TvqDefaultDatabase*>(table.Database());
 }
 
-// The party of the link must exist; the kinds whose look-ups this program does not have yet
-// are not checked.
-void CheckPartyExists(TvqDefaultDatabase& company, int32_t type, const String& number,
-                      TValidationMessages& messages) {
-  switch (type) {
-    case 1:
-      if (!company.CustomerExists(number, false)) {
-        messages.Fail(u"Skuldunautur %s er ekki til.", {number}, 3021242, nullptr);
-      }
-      return;
-    case 2:
-      if (!company.VendorExists(number, false)) {
-        messages.Fail(u"Lánardrottinn er ekki til.", {number}, 3021243, nullptr);
-      }
-      return;
-    case 3:
-    case 4:
-      if (!company.GeEmployeeExists(number, false)) {
-        messages.Fail(u"Starfsmaður %s er ekki til.", {number}, 3021244, nullptr);
-      }
-      return;
-    default:
-      return;
-  }
-}
+// The link's copies of its activity's fields. source: the activity's field it copies and whose
+// label it shows; none for the names, which are looked up from the copied ids.
+struct ActivityCopy {
+  const char16_t* name;
+  TFieldType type;
+  int32_t size;
+  const char16_t* source;
+  int32_t comboKey = 0;
+  TFieldOptions options = foNone;
+  bool rightJustified = false;
+};
+
+const ActivityCopy kActivityCopies[] = {
+    {u"Name", ftString, 61, u"Name"},
+    {u"StartTime", ftDateTime, 8, u"StartTime"},
+    {u"EndTime", ftDateTime, 8, u"EndTime"},
+    {u"TypeID", ftInteger, 4, u"TypeID", 0, foLookup},
+    {u"StatusID", ftInteger, 4, u"StatusID", 0, foLookup},
+    {u"TypeName", ftString, 31, nullptr},
+    {u"StatusName", ftString, 31, nullptr},
+    {u"Supervisor", ftString, 13, u"Supervisor", 0, foNone, true},
+    {u"Founder", ftString, 13, u"Founder", 0, foNone, true},
+    {u"Job", ftString, 13, u"Job"},
+    {u"Priority", ftInteger, 4, u"Priority", kPriorityList, foNone},
+    {u"Alarm", ftBoolean, 1, u"Alarm"},
+    {u"IsPrivate", ftBoolean, 1, u"IsPrivate"},
+    {u"ShowTimeAs", ftInteger, 4, u"ShowTimeAs", 0, foShowTimeAs},
+    {u"Completed", ftBoolean, 1, u"Completed"},
+    {u"EventType", ftInteger, 4, u"EventType"},
+    {u"Options", ftInteger, 4, u"Options", kOptionsList, foNone},
+    {u"LabelColor", ftInteger, 4, u"LabelColor", 0, foLabelColor},
+    {u"ActivityRecordCreator", ftString, 21, u"RecordCreator"},
+};
+
+String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
 }  // namespace
 
 String ActivityLinkNumberForm(int32_t linkType, const String& number) {
-  if (RightJustified(linkType)) return Format(u"%12.12s", {number});
+  const PartyKind* party = PartyOf(linkType);
+  if (party != nullptr && party->rightJustified) return Format(u"%12.12s", {number});
   return TrimLeftControls(number);
 }
 
 TTableGeActivityLink::TTableGeActivityLink() {
-  SetTableName(u"GEACTLNK.DAT");
+  SetTableName(IdTableConsToFileName(IDTABLEGEACTIVITYLINK, u".DAT"));
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEGEACTIVITYLINK);
+  SetSeqNumberIndexNumber(kLinesByActivity);
+}
+
+TTableGeActivityLink::~TTableGeActivityLink() { LinkMaster(nullptr); }
+
+void TTableGeActivityLink::DoCreateCalcFields() {
+  TvqTable::DoCreateCalcFields();
+  AddLookupField(u"LinkName", Label(u"Nafn", 3021241), ftString, 31, nullptr, false, 0, 0);
+  for (const ActivityCopy& copy : kActivityCopies) {
+    String label;
+    if (copy.source == nullptr) {
+      label = copy.name == String(u"TypeName") ? Label(u"Tegund", 3018269)
+                                               : Label(u"Staða", 3018270);
+    }
+    AddLookupField(copy.name, label, copy.type, copy.size, nullptr, false, copy.comboKey, 0);
+  }
 }
 
 void TTableGeActivityLink::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   fObj->ActivityLinkType()->FieldOptions = foLookup;
+  fLinkName = vqFieldByName(u"LinkName", true);
+  for (const ActivityCopy& copy : kActivityCopies) {
+    TvqField* field = vqFieldByName(copy.name, true);
+    if (copy.options != foNone) field->FieldOptions = copy.options;
+    field->StringRJust = copy.rightJustified;
+    field->OnActivate = [this](TvqField& f) {
+      if (f.Active()) fCopyActivity = true;
+    };
+  }
 }
 
 void TTableGeActivityLink::DoOnNewRecord() {
   TvqTable::DoOnNewRecord();
+  if (fMaster != nullptr) {
+    fObj->ActivityID()->SetAsInteger(fMaster->RecordId()->GetAsInteger());
+  }
   fObj->ActivityLinkType()->SetAsInteger(kCustomerLink);
 }
 
@@ -116,15 +198,129 @@ void TTableGeActivityLink::DoFieldChange(TvqField& field) {
   fRewriting = false;
 }
 
-// Another row of the same activity, type and number is a second link to the same party (the
-// row itself, edited unchanged, is not).
+void TTableGeActivityLink::DoOnCalcFields() {
+  TvqTable::DoOnCalcFields();
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  if (company == nullptr) return;
+  if (fLinkName->Active()) {
+    const PartyKind* party = PartyOf(fObj->ActivityLinkType()->GetAsInteger());
+    fLinkName->SetAsString(party ? party->name(*company, fObj->LinkNumber()->GetAsString())
+                                 : String());
+  }
+  if (fCopyActivity) CopyActivity();
+}
+
+// The copies' labels are the activity table's own, known once that table is open.
+void TTableGeActivityLink::CopyActivity() {
+  TvqDefaultDatabase& company = *CompanyOf(*this);
+  TvqTable& activities = tables::GeActivityTable(company);
+  if (!fCopyLabels) {
+    fCopyLabels = true;
+    for (const ActivityCopy& copy : kActivityCopies) {
+      if (copy.source == nullptr) continue;
+      Copy(copy.name).SetDisplayLabel(
+          activities.vqFieldByName(copy.source)->DisplayLabel());
+    }
+  }
+  activities.SetIndexNumber(0);
+  if (!activities.Findkey({Variant::Integer(fObj->ActivityID()->GetAsInteger())})) return;
+  for (const ActivityCopy& copy : kActivityCopies) {
+    if (copy.source == nullptr) continue;
+    Copy(copy.name).SetAsVariant(activities.vqFieldByName(copy.source)->GetAsVariant());
+  }
+  Copy(u"TypeName").SetAsString(company.GeActivityTypeName(Copy(u"TypeID").GetAsInteger()));
+  Copy(u"StatusName")
+      .SetAsString(company.GeActivityStatusName(Copy(u"StatusID").GetAsInteger()));
+}
+
+TvqField& TTableGeActivityLink::Copy(const char16_t* name) const {
+  return *vqFieldByName(name, true);
+}
+
+// --- master link ---
+
+void TTableGeActivityLink::LinkMaster(TTableGeActivity* activities) {
+  if (activities == fMaster) return;
+  if (fMaster != nullptr) {
+    fMaster->LinkLinkDetail(nullptr);
+    fMaster->InternalAfterScroll = fMasterAfterScroll;
+    fMaster = nullptr;
+    fMasterAfterScroll = nullptr;
+  }
+  if (activities == nullptr || activities->LinkedLinks() != nullptr) return;
+  fMaster = activities;
+  activities->LinkLinkDetail(this);
+  fMasterAfterScroll = activities->InternalAfterScroll;
+  activities->InternalAfterScroll = [this](TvqTable& dataSet) { AfterMasterScroll(&dataSet); };
+}
+
+void TTableGeActivityLink::AfterMasterScroll(TvqTable* dataSet) {
+  if (fMaster == nullptr) return;
+  SetIndexNumber(kLinesByActivity);
+  SetRange({Variant::Integer(fMaster->RecordId()->GetAsInteger())});
+  First();
+  if (dataSet != nullptr && fMasterAfterScroll) fMasterAfterScroll(*dataSet);
+}
+
+// --- record filter ---
+
+void TTableGeActivityLink::SetShowCompleted(bool value) {
+  fShowCompleted = value;
+  UpdateRecordFilter();
+}
+
+void TTableGeActivityLink::SetShowNotCompleted(bool value) {
+  fShowNotCompleted = value;
+  UpdateRecordFilter();
+}
+
+void TTableGeActivityLink::SetFilterOnPrivate(bool value) {
+  fFilterOnPrivate = value;
+  UpdateRecordFilter();
+}
+
+void TTableGeActivityLink::SetFilterOnUser(const String& value) {
+  fFilterOnUser = value;
+  UpdateRecordFilter();
+}
+
+// With both kinds shown and no private filter every row passes: the reads stay unfiltered.
+void TTableGeActivityLink::UpdateRecordFilter() {
+  const bool needed = !fShowCompleted || !fShowNotCompleted || fFilterOnPrivate;
+  if (Active()) CheckBrowseMode();
+  if (!needed) {
+    OnFilterCalcRecord = nullptr;
+  } else {
+    fCopyActivity = true;
+    OnFilterCalcRecord = [this](TvqTable&, bool& accept) { accept = PassesRecordFilter(); };
+  }
+  if (Active()) InvalidateActiveRecord();
+}
+
+bool TTableGeActivityLink::PassesRecordFilter() {
+  const bool completed = Copy(u"Completed").GetAsBoolean();
+  if (completed ? !fShowCompleted : !fShowNotCompleted) return false;
+  return !(fFilterOnPrivate && Copy(u"IsPrivate").GetAsBoolean() && !fFilterOnUser.empty() &&
+           fFilterOnUser != Copy(u"ActivityRecordCreator").GetAsString());
+}
+
+String TTableGeActivityLink::UserOfEmployee(const String& employee) {
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  return company != nullptr ? brennic::UserOfEmployee(*company, employee) : String();
+}
+
+// The party must exist, and be linked to the activity once: another line of the same activity,
+// type and number is a second link (the line itself, edited unchanged, is not).
 void TTableGeActivityLink::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
   TValidationMessages messages(*this);
   TvqDefaultDatabase* company = CompanyOf(*this);
   const int32_t type = fObj->ActivityLinkType()->GetAsInteger();
   const String number = fObj->LinkNumber()->GetAsString();
-  if (company != nullptr) CheckPartyExists(*company, type, Trim(number), messages);
+  const PartyKind* party = PartyOf(type);
+  if (company != nullptr && party != nullptr && !party->exists(*company, Trim(number))) {
+    messages.Fail(party->missing, {Trim(number)}, party->missingId, nullptr);
+  }
   TTableGeActivityLink others;
   others.SetDatabase(Database());
   others.Open();
@@ -133,7 +329,7 @@ void TTableGeActivityLink::Validate(StringList* warningMessage) {
                                     Variant::Integer(type), Variant::Str(number)};
   others.SetRange(key, key);
   for (others.First(); !others.Eof(); others.Next()) {
-    if (others.RecordId()->GetAsInteger() != RecordId()->GetAsInteger()) {
+    if (others.Obj()->LineId()->GetAsInteger() != fObj->LineId()->GetAsInteger()) {
       messages.Fail(u"Þessi tenging er þegar til.", 3021249, nullptr);
       break;
     }
@@ -147,7 +343,7 @@ void TTableGeActivityLink::Validate(StringList* warningMessage) {
 void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t activityId) {
   TvqDefaultDatabase* company = CompanyOf(*this);
   if (company == nullptr) return;
-  const String user = Trim(UserOfEmployee(*company, linkNumber));
+  const String user = Trim(UserOfEmployee(linkNumber));
   if (user.empty()) return;
   TvqTable& activities = tables::GeActivityTable(*company);
   activities.SetIndexNumber(0);
@@ -187,7 +383,7 @@ void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t act
 void TTableGeActivityLink::RemoveLinkReminder(const String& linkNumber, int32_t activityId) {
   TvqDefaultDatabase* company = CompanyOf(*this);
   if (company == nullptr) return;
-  const String user = Trim(UserOfEmployee(*company, linkNumber));
+  const String user = Trim(UserOfEmployee(linkNumber));
   if (user.empty()) return;
   TvqTable& reminders = tables::GeRemindersTable(*company);
   reminders.SetIndexNumber(kReminderByUser);

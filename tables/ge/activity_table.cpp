@@ -73,6 +73,7 @@ TTableGeActivity::TTableGeActivity() {
 }
 
 TTableGeActivity::~TTableGeActivity() {
+  if (fLinkedLinks != nullptr) fLinkedLinks->LinkMaster(nullptr);
   if (Database() && Database()->Destroying()) return;
   delete fLinks;
   delete fReminders;
@@ -103,6 +104,42 @@ void TTableGeActivity::DoCreateFields() {
   fObj->LabelColor()->FieldOptions = foLabelColor;
   fObj->Supervisor()->StringRJust = true;
   fObj->Founder()->StringRJust = true;
+  // The names and the completion read the stored fields they come from.
+  for (TvqField* field : {fTypeName, fStatusName, fHasLinks, fObj->Completed()}) {
+    field->OnActivate = [this](TvqField& f) {
+      if (!f.Active()) return;
+      if (fStatusName->Active() && !fObj->StatusID()->Active()) fObj->StatusID()->SetActive(true);
+      if (fTypeName->Active() && !fObj->TypeID()->Active()) fObj->TypeID()->SetActive(true);
+    };
+  }
+}
+
+void TTableGeActivity::SetShowCompleted(bool value) {
+  fShowCompleted = value;
+  UpdateRecordFilter();
+}
+
+void TTableGeActivity::SetShowNotCompleted(bool value) {
+  fShowNotCompleted = value;
+  UpdateRecordFilter();
+}
+
+// With both kinds shown every row passes: the reads stay unfiltered.
+void TTableGeActivity::UpdateRecordFilter() {
+  if (fShowCompleted && fShowNotCompleted) {
+    SetOnFilterRecord(nullptr);
+    return;
+  }
+  if (!fObj->Completed()->Active()) fObj->Completed()->SetActive(true);
+  SetOnFilterRecord([this](DataSetCore&, bool& accept) {
+    const bool completed = fObj->Completed()->GetAsBoolean();
+    accept = (fShowCompleted || !completed) && (fShowNotCompleted || completed);
+  });
+}
+
+String TTableGeActivity::UserOfEmployee(const String& employee) {
+  TvqDefaultDatabase* company = CompanyOf(*this);
+  return company != nullptr ? brennic::UserOfEmployee(*company, employee) : String();
 }
 
 // The inherited defaults are not taken: a new activity starts from these alone.
@@ -200,7 +237,7 @@ void TTableGeActivity::CreateReminders() {
   const double remindTime = fObj->RemindTime()->GetAsDateTime();
   auto addFor = [&](const String& employee) {
     if (Trim(employee).empty()) return;
-    const String user = UserOfEmployee(*company, employee);
+    const String user = UserOfEmployee(employee);
     if (user.empty()) return;
     reminders.Insert();
     reminders.Obj()->UserId()->SetAsString(Trim(user));

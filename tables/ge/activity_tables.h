@@ -18,7 +18,8 @@ class TTableGeReminders;
 class TTableGeActivity : public TvqTable {
  public:
   TTableGeActivity();
-  // Frees the link and reminder tables unless the database is going (it frees them then).
+  // Unlinks the linked link table; frees the private link and reminder tables unless the
+  // database is going (it frees them then).
   ~TTableGeActivity() override;
   GeActivityObject* Obj() const { return fObj; }
   TvqField* TypeName() const { return fTypeName; }
@@ -26,6 +27,19 @@ class TTableGeActivity : public TvqTable {
   TvqField* HasLinks() const { return fHasLinks; }
   TvqField* ReminderMinutesBeforeStart() const { return fReminderMinutes; }
   TvqField* DueTimeString() const { return fDueTime; }
+
+  // The record filter: completed and open activities shown or not.
+  bool ShowCompleted() const { return fShowCompleted; }
+  void SetShowCompleted(bool value);
+  bool ShowNotCompleted() const { return fShowNotCompleted; }
+  void SetShowNotCompleted(bool value);
+
+  // The link table showing this activity's links (TTableGeActivityLink::LinkMaster sets it).
+  TTableGeActivityLink* LinkedLinks() const { return fLinkedLinks; }
+  void LinkLinkDetail(TTableGeActivityLink* links) { fLinkedLinks = links; }
+
+  // The user whose employee the number is; empty when none.
+  String UserOfEmployee(const String& employee);
 
  protected:
   void DoCreateFields() override;
@@ -49,12 +63,16 @@ class TTableGeActivity : public TvqTable {
   void CreateReminders();
   void RetimeReminders();
   void DeleteReminders();
+  void UpdateRecordFilter();
 
   GeActivityObject* fObj = nullptr;
   TvqField *fTypeName = nullptr, *fStatusName = nullptr, *fHasLinks = nullptr,
            *fReminderMinutes = nullptr, *fDueTime = nullptr;
   TTableGeActivityLink* fLinks = nullptr;       // private, made on first use
   TTableGeReminders* fReminders = nullptr;      // private, made on first use
+  TTableGeActivityLink* fLinkedLinks = nullptr;
+  bool fShowCompleted = true;
+  bool fShowNotCompleted = true;
 };
 
 class TTableGeActivityType

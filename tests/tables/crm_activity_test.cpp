@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
@@ -32,7 +34,7 @@ class CrmActivities : public PlannedTablesTest {
   CrmActivities()
       : PlannedTablesTest({u"GEACT", u"GEACTLNK", u"GEATYPE", u"GEASTAT", u"GEREMIND",
                            u"GECTRLN", u"GECTRLS", u"USERS", u"VQMENUS", u"GEEMPL", u"ARCUST",
-                           u"APVEND", u"GEDEFREC", u"GEMEMO", u"NATION"}) {
+                           u"APVEND", u"GEDEFREC", u"GEMEMO", u"NATION", u"EMBOOK", u"CRPROSP"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
@@ -309,6 +311,170 @@ TEST_F(CrmActivityLinks, ALinkOfAMissingActivityChangesNoReminder) {
   EXPECT_EQ(AnnasCount(999), 0);
   links->Delete();
   EXPECT_EQ(AnnasCount(999), 0);
+}
+
+}  // namespace
+}  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+class CrmActivityViews : public CrmActivityLinks {
+ protected:
+  // An activity of type 3 ("Fundur"), completed or not, private or not, made by Admin.
+  int32_t AddActivity(TTableGeActivity& activities, const String& name, bool completed,
+                      bool isPrivate) {
+    activities.Insert();
+    F(activities, u"Name").SetAsString(name);
+    F(activities, u"TypeID").SetAsInteger(3);
+    F(activities, u"Completed").SetAsBoolean(completed);
+    F(activities, u"IsPrivate").SetAsBoolean(isPrivate);
+    activities.Post();
+    return F(activities, u"RecordId").GetAsInteger();
+  }
+  static std::vector<String> Column(TvqTable& table, const char16_t* field) {
+    std::vector<String> values;
+    for (table.First(); !table.Eof(); table.Next()) values.push_back(F(table, field).GetAsString());
+    return values;
+  }
+};
+
+TEST_F(CrmActivityViews, TheFiltersShowCompletedAndOpenActivitiesAndOwnPrivateOnes) {
+  auto activities = Open<TTableGeActivity>();
+  const int32_t open = AddActivity(*activities, u"Opin", false, false);
+  const int32_t done = AddActivity(*activities, u"Lokin", true, false);
+  const int32_t secret = AddActivity(*activities, u"Leynd", false, true);
+  auto links = Open<TTableGeActivityLink>();
+  for (int32_t activity : {open, done, secret}) Link(*links, activity, 3, u"E1");
+  const struct {
+    bool showCompleted, showNotCompleted;
+    std::vector<String> shown;
+  } cases[] = {{true, true, {u"Opin", u"Lokin", u"Leynd"}},
+               {false, true, {u"Opin", u"Leynd"}},
+               {true, false, {u"Lokin"}},
+               {false, false, {}}};
+  activities->SetIndexNumber(0);
+  links->SetIndexNumber(0);
+  F(*links, u"Name").SetActive(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.showCompleted) + std::to_string(c.showNotCompleted));
+    activities->SetShowCompleted(c.showCompleted);
+    activities->SetShowNotCompleted(c.showNotCompleted);
+    EXPECT_EQ(Column(*activities, u"Name"), c.shown);
+    links->SetShowCompleted(c.showCompleted);
+    links->SetShowNotCompleted(c.showNotCompleted);
+    EXPECT_EQ(Column(*links, u"Name"), c.shown) << "the links read their activity's copies";
+  }
+  links->SetShowCompleted(true);
+  links->SetShowNotCompleted(true);
+  links->SetFilterOnPrivate(true);
+  links->SetFilterOnUser(u"Gunna");
+  EXPECT_EQ(Column(*links, u"Name"), (std::vector<String>{u"Opin", u"Lokin"}));
+  links->SetFilterOnUser(u"Admin");
+  EXPECT_EQ(Column(*links, u"Name"), (std::vector<String>{u"Opin", u"Lokin", u"Leynd"}))
+      << "the maker's own private activity";
+  links->SetFilterOnUser(u"");
+  EXPECT_EQ(Column(*links, u"Name").size(), 3u);
+}
+
+TEST_F(CrmActivityViews, ALinkNamesItsPartyAndCopiesItsActivity) {
+  TvqTable& customers = tables::ARCustomerTable(*database);
+  customers.Insert();
+  customers.vqFieldByName(u"Number")->SetAsString(u"100");
+  customers.vqFieldByName(u"Name")->SetAsString(u"Jóna");
+  customers.Post();
+  auto activities = Open<TTableGeActivity>();
+  activities->Insert();
+  F(*activities, u"Name").SetAsString(u"Fundur um kaup");
+  F(*activities, u"TypeID").SetAsInteger(3);
+  F(*activities, u"StatusID").SetAsInteger(4);
+  F(*activities, u"Supervisor").SetAsString(u"E1");
+  activities->Post();
+  const int32_t activity = F(*activities, u"RecordId").GetAsInteger();
+  auto links = Open<TTableGeActivityLink>();
+  links->LinkName()->SetActive(true);
+  Link(*links, activity, 1, u"100");
+  Link(*links, activity, 0, u"eitthvað");
+  links->SetIndexNumber(0);
+  links->First();
+  EXPECT_EQ(links->LinkName()->GetAsString(), u"Jóna");
+  EXPECT_EQ(F(*links, u"Name").GetAsString(), u"") << "no copies until one is used";
+  F(*links, u"StatusName").SetActive(true);
+  links->Refresh();
+  links->First();
+  EXPECT_EQ(F(*links, u"Name").GetAsString(), u"Fundur um kaup");
+  EXPECT_EQ(F(*links, u"Supervisor").GetAsString(), u"          E1");
+  EXPECT_EQ(F(*links, u"TypeName").GetAsString(), u"Fundur #3017091");
+  EXPECT_EQ(F(*links, u"StatusName").GetAsString(), u"Lokið #3017102");
+  EXPECT_EQ(F(*links, u"ActivityRecordCreator").GetAsString(), u"Admin");
+  EXPECT_EQ(F(*links, u"StatusName").DisplayLabel(), u"Staða #3018270");
+  EXPECT_EQ(F(*links, u"Name").DisplayLabel(), F(*activities, u"Name").DisplayLabel());
+  EXPECT_EQ(links->LinkName()->DisplayLabel(), u"Nafn #3021241");
+  links->Next();
+  EXPECT_EQ(links->LinkName()->GetAsString(), u"") << "a link of all types names no party";
+}
+
+TEST_F(CrmActivityViews, ALinkedLinkTableFollowsItsActivity) {
+  auto activities = Open<TTableGeActivity>();
+  const int32_t first = AddActivity(*activities, u"Fyrsta", false, false);
+  const int32_t second = AddActivity(*activities, u"Önnur", false, false);
+  int scrolls = 0;
+  activities->InternalAfterScroll = [&](TvqTable&) { ++scrolls; };
+  {
+    auto links = Open<TTableGeActivityLink>();
+    Link(*links, first, 3, u"E1");
+    Link(*links, second, 3, u"E1");
+    Link(*links, second, 3, u"E2");
+    links->LinkMaster(activities.get());
+    EXPECT_EQ(activities->LinkedLinks(), links.get());
+    auto other = Open<TTableGeActivityLink>();
+    other->LinkMaster(activities.get());
+    EXPECT_EQ(other->Master(), nullptr) << "an activity table shows one link table";
+
+    activities->SetIndexNumber(0);
+    activities->Last();
+    EXPECT_EQ(Column(*links, u"LinkNumber"),
+              (std::vector<String>{u"          E1", u"          E2"}));
+    EXPECT_GT(scrolls, 0) << "the activity's own handler still runs";
+    links->Last();
+    const int32_t lastLine = F(*links, u"LineId").GetAsInteger();
+    links->Insert();
+    EXPECT_EQ(F(*links, u"ActivityID").GetAsInteger(), second);
+    EXPECT_EQ(F(*links, u"ActivityLinkType").GetAsInteger(), 1);
+    links->Cancel();
+    EXPECT_GT(lastLine, 0) << "the lines are numbered under their activity";
+    activities->First();
+    EXPECT_EQ(Column(*links, u"LinkNumber"), (std::vector<String>{u"          E1"}));
+  }
+  EXPECT_EQ(activities->LinkedLinks(), nullptr) << "the link table's end unlinks it";
+  const int before = scrolls;
+  activities->Last();
+  EXPECT_GT(scrolls, before) << "the activity has its own handler back";
+}
+
+TEST_F(CrmActivityViews, EveryPartyTypeRefusesANumberThatIsNotThere) {
+  const struct {
+    int32_t type;
+    String refusal;
+  } cases[] = {{1, u"Skuldunautur 77 er ekki til. #3021242"},
+               {2, u"Lánardrottinn er ekki til. #3021243"},
+               {3, u"Starfsmaður 77 er ekki til. #3021244"},
+               {4, u"Starfsmaður 77 er ekki til. #3021244"},
+               {5, u"Bókun 77 er ekki til. #3021247"},
+               {6, u"Mögulegur viðskiptavinur 77 er ekki til. #3021245"}};
+  auto links = Open<TTableGeActivityLink>();
+  links->Insert();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    F(*links, u"ActivityLinkType").SetAsInteger(c.type);
+    F(*links, u"LinkNumber").SetAsString(u"77");
+    EXPECT_NE(Refusal(*links).find(c.refusal), String::npos) << ToUtf8(Refusal(*links));
+  }
+  for (int32_t type : {0, 9}) {
+    F(*links, u"ActivityLinkType").SetAsInteger(type);
+    EXPECT_EQ(Refusal(*links), kNothingRaised) << type;
+  }
+  links->Cancel();
 }
 
 }  // namespace

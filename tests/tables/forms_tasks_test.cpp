@@ -11,7 +11,6 @@
 #include "tables/ge/forms_table.h"
 #include "tables/ge/task_tables.h"
 #include "tables/planned_tables_fixture.h"
-#include "vocabulary/value_lists.h"
 
 namespace brennic::test {
 namespace {
@@ -68,7 +67,7 @@ TEST_F(FormsAndTasks, AClaimSlipIsAskedForOnlyFromAnEnabledInvoiceForm) {
 TEST_F(FormsAndTasks, ATaskNeedsItsOwnTypeAndADescription) {
   auto tasks = Open<TTableGeTasks>();
   tasks->Insert();
-  F(*tasks, u"TaskType").SetAsInteger(1);
+  F(*tasks, u"TaskType").SetAsInteger(2);
   F(*tasks, u"Description").SetAsString(u"Fyrsta");
   EXPECT_EQ(RaisedMessage([&] { tasks->Validate(nullptr); }), kNothingRaised);
   tasks->Post();
@@ -81,9 +80,8 @@ TEST_F(FormsAndTasks, ATaskNeedsItsOwnTypeAndADescription) {
     String refusal;
   } cases[] = {
       {0, u"Verk", u"Það verður að skilgreina tegund verkefnis. #3043161"},
-      {1, u"Verk", u"Það er til verkefni af tegundinni " + ValueListText(482, 1, false) +
-                       u". #3043162"},
-      {2, u"", u"Það verður að fylla út lýsingu #3043163"},
+      {2, u"Verk", u"Það er til verkefni af tegundinni Sækja/senda EDI skeyti. #3043162"},
+      {3, u"", u"Það verður að fylla út lýsingu #3043163"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

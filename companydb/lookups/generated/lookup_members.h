@@ -15,7 +15,9 @@ bool TimeClockUseDim1();
 bool TimeClockUseDim2();
 bool TimeClockUseProject();
 bool TimeClockUseProjectPhaeses();
+String DoSupporterName(const String& number);
 #include "companydb/lookups/generated/countries_members.h"
+#include "companydb/lookups/generated/crm_events_members.h"
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/donations_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"

@@ -6,4 +6,3 @@ bool PjJobPhaseLinkExists(const String& jobNo, const String& phaseId, bool raise
 bool PjJobTaskLinkExists(const String& jobNo, const String& taskId, bool raiseIfNot);
 bool PjJob_HasPhasesLinked(const String& jobNo);
 bool PjJob_HasTasksLinked(const String& jobNo);
-bool EMBookingExists(const String& number, bool raiseIfNot);

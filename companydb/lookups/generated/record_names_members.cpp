@@ -2,7 +2,9 @@
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ap_tables.h"
+#include "companydb/generated/cr_tables.h"
 #include "companydb/generated/do_tables.h"
+#include "companydb/generated/em_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/not_found_captions.h"
@@ -14,6 +16,24 @@ String TvqDefaultDatabase::VendorName(const String& number) {
   TvqTable& table = tables::APVendorTable(*this);
   if (!VendorExists(number, false)) return String();
   return lookups::FieldText(table, u"Name");
+}
+
+String TvqDefaultDatabase::EMBookingName(const String& number) {
+  TvqTable& table = tables::EMBookingTable(*this);
+  if (!EMBookingExists(number, false)) return String();
+  return lookups::FieldText(table, u"Name");
+}
+
+String TvqDefaultDatabase::CRCampaignName(const String& number) {
+  TvqTable& table = tables::CRCampaignTable(*this);
+  if (!CRCampaignExists(number, false)) return String();
+  return lookups::FieldText(table, u"Description");
+}
+
+String TvqDefaultDatabase::CRProspectName(const String& number) {
+  TvqTable& table = tables::CRProspectTable(*this);
+  if (!CRProspectExists(number, false)) return String();
+  return lookups::FieldText(table, u"FullName");
 }
 
 String TvqDefaultDatabase::DoFundName(const String& number) {
