@@ -45,8 +45,9 @@ struct Company {
       : company(adjust, kTables) {
     EnsureTableClassesRegistered();
     company.Connect(db);
-    Add(IDTABLEGEEMPLOYEES, {{u"Number", u"E1"}, {u"Name", u"Jon"}});
-    Add(IDTABLEGEEMPLOYEES, {{u"Number", u"E2"}, {u"Name", u"Gunna"}});
+    // Kept right-justified, as the employee register writes its numbers.
+    Add(IDTABLEGEEMPLOYEES, {{u"Number", u"          E1"}, {u"Name", u"Jon"}});
+    Add(IDTABLEGEEMPLOYEES, {{u"Number", u"          E2"}, {u"Name", u"Gunna"}});
   }
   int32_t Add(int32_t tableId, std::initializer_list<std::pair<const char16_t*, String>> fields) {
     auto table = db.Factory(tableId, u"COMPANY");
