@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
+#include "foundation/text_helpers.h"
 #include "platform/format.h"
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
@@ -35,12 +36,6 @@ bool RightJustified(int32_t type) {
     default:
       return false;
   }
-}
-
-String TrimLeftControls(const String& text) {
-  size_t first = 0;
-  while (first < text.size() && text[first] <= u' ') ++first;
-  return text.substr(first);
 }
 
 TvqDefaultDatabase* CompanyOf(TvqTable& table) {
