@@ -31,12 +31,12 @@ class BarcodeLookups : public PlannedTablesTest {
   BarcodeLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND",
                            u"INSERIAL"}) {
-    h1 = AddRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
+    h1 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
                                         {u"Customer", Variant::Str(u"C1")},
                                         {u"ItemReceiver", Variant::Str(u"R1")},
                                         {u"Barcode", Variant::Str(u"B1")},
                                         {u"BarcodeMandatory", Variant::Boolean(true)}});
-    h2 = AddRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H2")},
+    h2 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H2")},
                                         {u"Customer", Variant::Str(u"C2")},
                                         {u"ItemReceiver", Variant::Str(u"R2")},
                                         {u"Barcode", Variant::Str(u"B1")},
@@ -47,14 +47,14 @@ class BarcodeLookups : public PlannedTablesTest {
     Line(h1, 4, u"L4", u"B9");
     Line(h2, 1, u"L5", u"B9");
     for (const char16_t* code : {u"B7", u"B8"}) {
-      AddRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I1")}, {u"BarCode", Variant::Str(code)}});
+      AddClassRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I1")}, {u"BarCode", Variant::Str(code)}});
     }
-    AddRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I4")},
+    AddClassRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I4")},
                             {u"BarCode", Variant::Str(u"B40")},
                             {u"SubGroup1", Variant::Str(u"RAUTT")},
                             {u"SubGroup2", Variant::Str(u"XL")}});
     for (const char16_t* code : {u"B20", u"B21"}) {
-      AddRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I5")},
+      AddClassRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"I5")},
                               {u"BarCode", Variant::Str(code)},
                               {u"INWhLocationRecId", Variant::Integer(55)}});
     }
@@ -63,12 +63,12 @@ class BarcodeLookups : public PlannedTablesTest {
     ItemVendor(u"I2", u"V7", 9, false, u"VC3");
     ItemVendor(u"I3", u"V5", 1, true, u"");
     ItemVendor(u"I3", u"V6", 9, false, u"");
-    AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V7")}});
-    AddRow(IDTABLEINSERIALNUMBERS, {{u"ItemCode", Variant::Str(u"I1")},
+    AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V7")}});
+    AddClassRow(IDTABLEINSERIALNUMBERS, {{u"ItemCode", Variant::Str(u"I1")},
                                  {u"SerialNumber", Variant::Str(u"S1")}});
   }
   void Line(int32_t head, int32_t sequence, const char16_t* code, const char16_t* barcode) {
-    AddRow(IDTABLEINWHLOCATIONLINES, {{u"HeadId", Variant::Integer(head)},
+    AddClassRow(IDTABLEINWHLOCATIONLINES, {{u"HeadId", Variant::Integer(head)},
                                    {u"SequenceNumber", Variant::Integer(sequence)},
                                    {u"HeadCode", Variant::Str(head == h1 ? u"H1" : u"H2")},
                                    {u"Code", Variant::Str(code)},
@@ -80,7 +80,7 @@ class BarcodeLookups : public PlannedTablesTest {
   }
   void ItemVendor(const char16_t* item, const char16_t* vendor, int day, bool main,
                   const char16_t* vendorItemCode) {
-    AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(item)},
+    AddClassRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(item)},
                               {u"Vendor", Variant::Str(vendor)},
                               {u"LastPurchaseDate", Date(day)},
                               {u"MainSupplier", Variant::Boolean(main)},

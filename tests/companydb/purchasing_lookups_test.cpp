@@ -21,20 +21,20 @@ class PurchasingLookups : public PlannedTablesTest {
   PurchasingLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE", u"PPOJLINE", u"POHEAD",
                            u"POPHEAD", u"CUSTSTOR", u"COUNTYS"}) {
-    receipt = AddRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"V1")},
+    receipt = AddClassRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                    {u"InvoiceNumber", Variant::Str(u"R1")},
                                    {u"POJournalFixedNumber", Variant::Integer(40)}});
-    AddRow(IDTABLEPOPOSTEDJHEAD, {{u"Vendor", Variant::Str(u"V1")},
+    AddClassRow(IDTABLEPOPOSTEDJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                {u"InvoiceNumber", Variant::Str(u"R0")},
                                {u"POJournalFixedNumber", Variant::Integer(39)}});
-    AddRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
+    AddClassRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
                                {u"SequenceNumber", Variant::Integer(1)}});
-    AddRow(IDTABLEPOPHEAD, {{u"Vendor", Variant::Str(u"V1")},
+    AddClassRow(IDTABLEPOPHEAD, {{u"Vendor", Variant::Str(u"V1")},
                          {u"PurchaseOrderNumber", Variant::Integer(77)}});
-    AddRow(IDTABLECUSTOMSTORAGE, {{u"Code", Variant::Str(u"G1")},
+    AddClassRow(IDTABLECUSTOMSTORAGE, {{u"Code", Variant::Str(u"G1")},
                                {u"Location", Variant::Str(u"Sundahöfn")}});
-    AddRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"0000")}, {u"ZipCode", Variant::Str(u"101")}});
-    AddRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"1300")}, {u"ZipCode", Variant::Str(u"225")}});
+    AddClassRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"0000")}, {u"ZipCode", Variant::Str(u"101")}});
+    AddClassRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"1300")}, {u"ZipCode", Variant::Str(u"225")}});
   }
   int32_t receipt = 0;
 };

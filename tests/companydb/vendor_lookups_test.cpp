@@ -26,41 +26,41 @@ class VendorLookups : public PlannedTablesTest {
   VendorLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"APVEND", u"APCONTCT", u"APVENDIN", u"APPUBL", u"APIHEAD",
                            u"APPIHEAD", u"APIPLINE", u"APILMAP", u"APINTRST", u"APGROUPS"}) {
-    AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
+    AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
                            {u"Name", Variant::Str(u"Birgir eitt")},
                            {u"SSNumber", Variant::Str(u"5101012345")},
                            {u"EANNumber", Variant::Str(u"5690000000001")},
                            {u"Customer", Variant::Str(u"C1")},
                            {u"ExpenceAccount", Variant::Str(u"4011")},
                            {u"ExpenceAccountVAT2", Variant::Str(u"4024")}});
-    AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V2")},
+    AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V2")},
                            {u"ExpenceAccountVAT3", Variant::Str(u"4033")}});
-    AddRow(IDTABLEAPCONTACTS, {{u"Vendor", Variant::Str(u"V1")},
+    AddClassRow(IDTABLEAPCONTACTS, {{u"Vendor", Variant::Str(u"V1")},
                             {u"Number", Variant::Str(u"K7")},
                             {u"Name", Variant::Str(u"Anna")}});
-    AddRow(IDTABLEAPVENDORSIN, {{u"Vendor", Variant::Str(u"V1")}, {u"ItemCode", Variant::Str(u"I1")}});
-    AddRow(IDTABLEAPPUBLISHER, {{u"Number", Variant::Str(u"P1")},
+    AddClassRow(IDTABLEAPVENDORSIN, {{u"Vendor", Variant::Str(u"V1")}, {u"ItemCode", Variant::Str(u"I1")}});
+    AddClassRow(IDTABLEAPPUBLISHER, {{u"Number", Variant::Str(u"P1")},
                              {u"Vendor", Variant::Str(u"V1")},
                              {u"Description", Variant::Str(u"Útgáfan")}});
-    AddRow(IDTABLEAPPUBLISHER, {{u"Number", Variant::Str(u"P2")}, {u"Vendor", Variant::Str(u"V9")}});
-    ownInvoice = AddRow(IDTABLEAPINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV1")},
+    AddClassRow(IDTABLEAPPUBLISHER, {{u"Number", Variant::Str(u"P2")}, {u"Vendor", Variant::Str(u"V9")}});
+    ownInvoice = AddClassRow(IDTABLEAPINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV1")},
                                             {u"Vendor", Variant::Str(u"V1")},
                                             {u"InvoiceDate", Variant::Integer(kMarch5)},
                                             {u"CurAmount", Variant::Double(100)},
                                             {u"DebCred", Variant::Integer(0)}});
-    AddRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV1")},
+    AddClassRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV1")},
                                      {u"Vendor", Variant::Str(u"V1")},
                                      {u"InvoiceDate", Variant::Integer(kMarch5)},
                                      {u"CurAmount", Variant::Double(250)},
                                      {u"DebCred", Variant::Integer(1)}});
-    AddRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV2")},
+    AddClassRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV2")},
                                      {u"Vendor", Variant::Str(u"V1")},
                                      {u"InvoiceDate", Variant::Integer(kMarch5)}});
-    AddRow(IDTABLEAPINVOICEPAYLINE, {{u"HeadId", Variant::Integer(3)},
+    AddClassRow(IDTABLEAPINVOICEPAYLINE, {{u"HeadId", Variant::Integer(3)},
                                   {u"SequenceNumber", Variant::Integer(2)},
                                   {u"OriginType", Variant::Integer(1)},
                                   {u"OriginId", Variant::Integer(7)}});
-    AddRow(IDTABLEAPINVOICELINEMAPPING, {{u"DestinationType", Variant::Integer(1)},
+    AddClassRow(IDTABLEAPINVOICELINEMAPPING, {{u"DestinationType", Variant::Integer(1)},
                                       {u"VendorItemCode", Variant::Str(u"<DEFAULT ITEM Z>")},
                                       {u"VendorNumber", Variant::Str(u"V1")},
                                       {u"MapToAccount", Variant::Str(u"4500")}});

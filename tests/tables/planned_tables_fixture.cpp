@@ -32,7 +32,7 @@ PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tabl
   database->SetConnected(true);
 }
 
-int32_t PlannedTablesTest::AddRow(int32_t tableId, FieldValues values) {
+int32_t PlannedTablesTest::AddClassRow(int32_t tableId, ClassRowValues values) {
   std::unique_ptr<TvqTable> table = database->Factory(FindTableClassById(tableId)->create);
   table->Insert();
   for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);

@@ -28,8 +28,8 @@ class PlannedTablesTest : public ::testing::Test {
   // A row written through the registered class of the table id, so that it is stored as the
   // suite's own tables store it (numbers right-justified where the class does so); the new row's
   // record id, 0 for a table without one.
-  using FieldValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
-  int32_t AddRow(int32_t tableId, FieldValues values);
+  using ClassRowValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
+  int32_t AddClassRow(int32_t tableId, ClassRowValues values);
 
   TestInstallation installation;
   std::unique_ptr<TvqDefaultDatabase> database;
