@@ -202,25 +202,48 @@ std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetEMDefaultRibbonAct
 }
 
 // The module templates by their template ids (ModuleActionTemplateId).
-#define BRENNIC_MODULE_TEMPLATE(Name, templateId)                                  \
-  std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::Name() {             \
-    return BuildFixedTemplate(templateId);                                        \
-  }
-BRENNIC_MODULE_TEMPLATE(GetGLDefaultRibbonActionTemplates, 11)
-BRENNIC_MODULE_TEMPLATE(GetARDefaultRibbonActionTemplates, 12)
-BRENNIC_MODULE_TEMPLATE(GetAPDefaultRibbonActionTemplates, 13)
-BRENNIC_MODULE_TEMPLATE(GetSODefaultRibbonActionTemplates, 14)
-BRENNIC_MODULE_TEMPLATE(GetInDefaultRibbonActionTemplates, 15)
-BRENNIC_MODULE_TEMPLATE(GetPODefaultRibbonActionTemplates, 16)
-BRENNIC_MODULE_TEMPLATE(GetPjDefaultRibbonActionTemplates, 17)
-BRENNIC_MODULE_TEMPLATE(GetPrDefaultRibbonActionTemplates, 18)
-BRENNIC_MODULE_TEMPLATE(GetGeDefaultRibbonActionTemplates, 19)
-BRENNIC_MODULE_TEMPLATE(GetORDefaultRibbonActionTemplates, 20)
-BRENNIC_MODULE_TEMPLATE(GetFADefaultRibbonActionTemplates, 21)
-BRENNIC_MODULE_TEMPLATE(GetEmployeeDefaultRibbonActionTemplates, 22)
-BRENNIC_MODULE_TEMPLATE(GetCrDefaultRibbonActionTemplates, 24)
-BRENNIC_MODULE_TEMPLATE(GetORGrantsDefaultRibbonActionTemplates, 25)
-#undef BRENNIC_MODULE_TEMPLATE
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetGLDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(11);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetARDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(12);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetAPDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(13);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetSODefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(14);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetInDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(15);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetPODefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(16);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetPjDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(17);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetPrDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(18);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetGeDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(19);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetORDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(20);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetFADefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(21);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetEmployeeDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(22);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetCrDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(24);
+}
+std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetORGrantsDefaultRibbonActionTemplates() {
+  return BuildFixedTemplate(25);
+}
 
 std::unique_ptr<TActionTemplate> TGeActionTemplateBuilder::GetDefaultActionTemplateForModule(
     int32_t actionModuleId, TvqDefaultDatabase& database) {
