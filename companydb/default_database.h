@@ -59,6 +59,8 @@ struct TvqSetupSlipFormSetupRec;
 struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
+class TVariationItem;
+class INWHLocationLineObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
 struct GeEmployeeValueObject;
@@ -307,6 +309,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // until it exists ---
   // The VAT percent of a tax code on a packed date.
   double GetVatPercent(const String& salesTaxCode, uint32_t date);
+  // The VAT percent of postings on the account and department on a packed date.
+  double GetTaxPercent(const String& account, int32_t aDate, const String& dim1);
   // The quantity on hand of the item in the warehouse up to a packed date.
   virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
                                      const String& warehouse);
@@ -837,10 +841,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   String ReplaceStringToken(const String& vendor, const String& invoiceNumber, const String& text,
                             const String& theString);
 
-  // --- existence tests used by the services above (ap_lookups.cpp, ge_lookups.cpp) ---
-  // APVendorTable on index 1, positioned on the vendor when found; raiseIfNot raises
-  // "Lánardrottinn er ekki til." for a missing one.
-  bool VendorExists(const String& number, bool raiseIfNot);
+  // --- existence tests used by the services above (ge_lookups.cpp) ---
   // GeGroupsTable on index 1, positioned on (groupType, code) when found.
   bool GeGroupsExists(int32_t groupType, const String& code);
   // The rows of one group type; GeGroupsTable keeps index 1 and no range.

@@ -47,6 +47,11 @@ AnsiStr ZeroFill(std::string_view text, int width, bool inFront) {
 String RemoveChar(const String& text, char16_t ch) { return RemoveAll(text, ch); }
 String TrimRightChar(const String& text, char16_t ch) { return TrimRight(text, ch); }
 String TrimLeftChar(const String& text, char16_t ch) { return TrimLeft(text, ch); }
+String TrimLeftControls(const String& text) {
+  size_t first = 0;
+  while (first < text.size() && text[first] <= u' ') ++first;
+  return text.substr(first);
+}
 String TrimChar(const String& text, char16_t ch) { return TrimLeft(TrimRight(text, ch), ch); }
 
 AnsiStr RemoveCharShort(std::string_view text, char ch) { return RemoveAll(Short(text), ch); }

@@ -12,6 +12,8 @@ namespace brennic {
 String RemoveChar(const String& text, char16_t ch);
 String TrimRightChar(const String& text, char16_t ch);
 String TrimLeftChar(const String& text, char16_t ch);
+// Without its leading blanks and control characters (every unit up to ' ').
+String TrimLeftControls(const String& text);
 String TrimChar(const String& text, char16_t ch);
 
 AnsiStr RemoveCharShort(std::string_view text, char ch);

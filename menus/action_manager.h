@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/text.h"
 
 namespace brennic {
 
 class TActionTemplate;
+class TActionValueObject;
 class TvqAction;
 class TvqDefaultDatabase;
 class TvqTable;
@@ -63,6 +65,47 @@ class TGeActionManager {
   // Frees the table objects; they open again on next use.
   void ClearActionTablesInstances();
 
+  // The cached template of the key and the pair, else the company head by the key with its tree
+  // read level by level, marked with the flag and cached; nullptr when there is no such head.
+  TActionTemplate* LoadActionTemplate(int32_t templateId, int32_t sequenceNumber,
+                                      const String& userId, bool systemTable);
+  // The cached menu, else the head of the pair by menu id with its tree read whole, cached;
+  // nullptr for an empty menu id or when there is no such head.
+  TActionTemplate* LoadActionTemplateByMenuId(const String& menuId, bool systemTable);
+  // The module's company template of the type and user, else the cached or built default of
+  // the module (cached); nullptr for a module without a default template.
+  TActionTemplate* LoadActionTemplateByTemplateLink(int32_t templateType, int32_t templateLinkId,
+                                                    const String& userId);
+  // A new empty template with the id and its default caption; not cached.
+  std::unique_ptr<TActionTemplate> GetSystemActionTemplate(int32_t templateId) const;
+  // Frees the first cached template of the id and user (any sequence number, either pair).
+  void ClearCachedActionTemplate(int32_t templateId, const String& userId);
+  void ClearAllCachedActionTemplates();
+
+  // A user's favourites: the cached template of the key (the user's own-actions template when
+  // none is cached) gets the action in its first group and is saved in the company tables.
+  void AddActionToFavoritesTemplate(int32_t actionId, int32_t actionType, int32_t templateId,
+                                    int32_t sequenceNumber, const String& userId,
+                                    const String& customCaption);
+  // Removes the action from the cached template's first group and stores the template again in
+  // one transaction; false when nothing is cached or the group lacks the action.
+  bool RemoveActionFromFavoritesTemplate(int32_t actionId, int32_t templateId,
+                                         int32_t sequenceNumber, const String& userId);
+  // Read from the stored rows, not from the cache.
+  bool IsActionInFavoritesTemplate(int32_t actionId, int32_t templateId, int32_t sequenceNumber,
+                                   const String& userId);
+  // The same for a module ribbon: the user's cached template of the key or the one without a
+  // user, and the first tab's group of the module.
+  void AddActionToActionModuleTemplate(int32_t actionId, int32_t actionModuleId,
+                                       int32_t templateId, int32_t sequenceNumber,
+                                       const String& userId, int32_t actionType);
+  bool RemoveActionFromActionModuleTemplate(int32_t actionId, int32_t actionModuleId,
+                                            int32_t templateId, int32_t sequenceNumber,
+                                            const String& userId);
+  // Answered from the cached template.
+  bool IsActionInActionModuleTemplate(int32_t actionId, int32_t actionModuleId, int32_t templateId,
+                                      int32_t sequenceNumber, const String& userId);
+
   // The menu file import (menus/menu_import.h).
   void ImportsAllVqMenus();
   // The sequence number of the installation's stored menu menuId, else one past the last stored
@@ -73,7 +116,25 @@ class TGeActionManager {
   TvqTable& Actions();
   TvqTable& Heads(bool systemTable);
   TvqTable& Links(bool systemTable);
+  TvqTable& LinksLookup(bool systemTable);
+  TvqTable& LevelCursor(int32_t level, bool systemTable);
   void DeleteTemplateRows(TvqTable& heads, TvqTable& links);
+
+  TActionTemplate* Cached(int32_t templateId, int32_t sequenceNumber, const String& userId,
+                          bool systemTable) const;
+  TActionTemplate* CachedRibbon(int32_t templateId, int32_t sequenceNumber,
+                               const String& userId) const;
+  TActionTemplate* Cache(std::unique_ptr<TActionTemplate> loaded);
+  std::unique_ptr<TActionTemplate> TemplateFromHead(TvqTable& heads, bool systemTable);
+  std::unique_ptr<TActionValueObject> NodeFromLink(TvqTable& links, bool withSortOrder);
+  void LoadLevel(TActionTemplate& into, TActionValueObject* parent, int32_t templateRecordId,
+                 int32_t parentId, std::vector<int32_t>& chain, bool systemTable);
+  void LoadWholeTemplate(TActionTemplate& into, int32_t templateRecordId, bool systemTable);
+  bool PlaceNode(TActionTemplate& into, std::unique_ptr<TActionValueObject> node,
+                 int32_t templateRecordId, std::vector<int32_t>& chain, bool systemTable);
+  // The favourites' and module ribbons' store: the template without the action, in one
+  // transaction.
+  void StoreAgain(TActionTemplate& changed, const String& userId);
 
   TvqDefaultDatabase& fDatabase;
   std::unique_ptr<TvqTable> fTableActions;
@@ -81,6 +142,14 @@ class TGeActionManager {
   std::unique_ptr<TvqTable> fTableActionTemplateLink;
   std::unique_ptr<TvqTable> fTableGeActionTemplate;
   std::unique_ptr<TvqTable> fTableGeActionTemplateLink;
+  std::unique_ptr<TvqTable> fTableActionTemplateLinkLookup;
+  std::unique_ptr<TvqTable> fTableGeActionTemplateLinkLookup;
+  std::vector<std::unique_ptr<TActionTemplate>> fActionTemplateCacheList;
+  // One link cursor per depth of the level-by-level loader, so that a parent's iteration is
+  // not disturbed by its children's.
+  std::vector<std::unique_ptr<TvqTable>> fActionTemplateTableList;
+  std::vector<std::unique_ptr<TvqTable>> fActionTemplateSystemTableList;
+  int32_t fActionTemplateLevel = 0;
 };
 
 }  // namespace brennic

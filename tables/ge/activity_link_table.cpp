@@ -8,6 +8,7 @@
 #include "db/table_registry.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
+#include "foundation/text_helpers.h"
 #include "platform/format.h"
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
@@ -78,12 +79,6 @@ const PartyKind* PartyOf(int32_t type) {
     if (party.type == type) return &party;
   }
   return nullptr;
-}
-
-String TrimLeftControls(const String& text) {
-  size_t first = 0;
-  while (first < text.size() && text[first] <= u' ') ++first;
-  return text.substr(first);
 }
 
 TvqDefaultDatabase* CompanyOf(TvqTable& table) {

@@ -2,13 +2,16 @@
 #include "tables/least_table_classes.h"
 
 #include "db/table_class_registry.h"
+#include "tables/ap/generated/least_tables.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
+#include "tables/in/generated/least_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/pj/generated/least_tables.h"
 #include "tables/pr/generated/least_tables.h"
+#include "tables/so/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -87,6 +90,25 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &Make<TTableDoEventType>},
     {u"_TTableDoGADS", IDTABLEDOGADS, u"COMPANY", true, u"DoGADObject", &Make<TTableDoGADS>},
     {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, u"COMPANY", true, u"DoSOMandateObject", &Make<TTableDoSOMandate>},
+    {u"_TTableAPGroup", IDTABLEAPGROUPS, u"COMPANY", true, u"APGroupObject", &Make<TTableAPGroup>},
+    {u"_TTableAPLedgerCodes", IDTABLEAPLEDGERCODES, u"COMPANY", true, u"APLedgerCodesObject", &Make<TTableAPLedgerCodes>},
+    {u"_TTableAPContact", IDTABLEAPCONTACTS, u"COMPANY", true, u"APContactObject", &Make<TTableAPContact>},
+    {u"_TTableAPInvoicePaymentLine", IDTABLEAPINVOICEPAYLINE, u"COMPANY", true, u"APInvoicePaymentLineObject", &Make<TTableAPInvoicePaymentLine>},
+    {u"_TTableAPVendorIn", IDTABLEAPVENDORSIN, u"COMPANY", true, u"APVendInObject", &Make<TTableAPVendorIn>},
+    {u"_TTableAPInterestTerm", IDTABLEAPINTERESTTERM, u"COMPANY", true, u"APInterestTermObject", &Make<TTableAPInterestTerm>},
+    {u"_TTableAPInterestTermDate", IDTABLEAPINTERESTTERMDATE, u"COMPANY", true, u"APInterestTermDateObject", &Make<TTableAPInterestTermDate>},
+    {u"_TTableAPPublisher", IDTABLEAPPUBLISHER, u"COMPANY", true, u"APPublisherObject", &Make<TTableAPPublisher>},
+    {u"_TTablePOrderJournalHead", IDTABLEPOJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &Make<TTablePOrderJournalHead>},
+    {u"_TTablePPostedOrderJournalHead", IDTABLEPOPOSTEDJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &Make<TTablePPostedOrderJournalHead>},
+    {u"_TTablePOrderJournalLine", IDTABLEPOJLINE, u"COMPANY", true, u"POrderJournalLineObject", &Make<TTablePOrderJournalLine>},
+    {u"_TTablePPostedOrderJournalLine", IDTABLEPOPOSTEDJLINE, u"COMPANY", true, u"POrderJournalLineObject", &Make<TTablePPostedOrderJournalLine>},
+    {u"_TTablePOHead", IDTABLEPOHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &Make<TTablePOHead>},
+    {u"_TTablePOPHead", IDTABLEPOPHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &Make<TTablePOPHead>},
+    {u"_TTablePOjTypes", IDTABLEPOJTYPES, u"COMPANY", true, u"POjTypeObject", &Make<TTablePOjTypes>},
+    {u"_TTableExportHead", IDTABLESOEXPORTHEAD, u"COMPANY", true, u"ExportHeadObject", &Make<TTableExportHead>},
+    {u"_TTableInWhLocationHead", IDTABLEINWHLOCATIONHEADS, u"COMPANY", true, u"INWHLocationHeadObject", &Make<TTableInWhLocationHead>},
+    {u"_TTableInWhLocationLine", IDTABLEINWHLOCATIONLINES, u"COMPANY", true, u"INWHLocationLineObject", &Make<TTableInWhLocationLine>},
+    {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &Make<TTableInItemVendor>},
 };
 
 }  // namespace

@@ -42,7 +42,8 @@ NoThreadDatabases::NoThreadDatabases() { ShutdownDatabaseRegistry(); }
 
 StoredMenusTest::StoredMenusTest()
     : PlannedTablesTest({u"ACTIONS", u"ACTTEMPL", u"ACTELINK", u"GEACTTEM", u"GEACTELN",
-                         u"VQMENUS", u"GECTRLN", u"GECTRLS", u"CTRLVALU"}) {
+                         u"VQMENUS", u"GECTRLN", u"GECTRLS", u"CTRLVALU", u"MANUALS",
+                         u"WEBSITES"}) {
   InstallMenus();
   RegisterThreadDatabase(database.get());
   fOldMenuPath = ThePathsManager().MenuPath;

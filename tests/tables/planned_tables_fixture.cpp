@@ -1,6 +1,9 @@
 #include "tables/planned_tables_fixture.h"
 
 #include "companydb/thread_databases.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
 #include "tables/table_classes.h"
 
 namespace brennic::test {
@@ -27,6 +30,15 @@ PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tabl
   database->SetCountryDependentCode(u"IS");
   database->UserId = u"Admin";
   database->SetConnected(true);
+}
+
+int32_t PlannedTablesTest::AddClassRow(int32_t tableId, ClassRowValues values) {
+  std::unique_ptr<TvqTable> table = database->Factory(FindTableClassById(tableId)->create);
+  table->Insert();
+  for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
+  table->Post();
+  const TvqField* recordId = table->vqFindField(u"RecordId");
+  return recordId != nullptr ? recordId->GetAsInteger() : 0;
 }
 
 PlannedTablesTest::~PlannedTablesTest() {

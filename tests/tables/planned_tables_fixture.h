@@ -6,8 +6,10 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "companydb/default_database.h"
+#include "platform/variant.h"
 #include "support/sample/test_installation.h"
 
 namespace brennic::test {
@@ -22,6 +24,12 @@ class PlannedTablesTest : public ::testing::Test {
   std::unique_ptr<T> Open() {
     return database->Factory<T>();
   }
+
+  // A row written through the registered class of the table id, so that it is stored as the
+  // suite's own tables store it (numbers right-justified where the class does so); the new row's
+  // record id, 0 for a table without one.
+  using ClassRowValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
+  int32_t AddClassRow(int32_t tableId, ClassRowValues values);
 
   TestInstallation installation;
   std::unique_ptr<TvqDefaultDatabase> database;

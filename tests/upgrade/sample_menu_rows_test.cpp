@@ -4,38 +4,14 @@
 // (sequence 1), with one actions row per id of the standard menu.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "foundation/file_helpers.h"
-#include "menus/menu_ids.h"
-#include "menus/menu_node_lists.h"
 #include "platform/numbers.h"
 #include "support/sample/table_file_reader.h"
+#include "upgrade/standard_menu_ids.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-// The standard menu's ids in its build order, each once: the two folders' tabs, their modules
-// and the modules' nodes.
-std::vector<int32_t> StandardMenuIds() {
-  std::vector<int32_t> ids;
-  std::set<int32_t> seen;
-  auto add = [&](int32_t id) {
-    if (seen.insert(id).second) ids.push_back(id);
-  };
-  for (int32_t folder : {0, 1}) {
-    add(MainMenuFolderId + folder);
-    for (const TMenuModule& module : MenuFolderModules(folder)) {
-      add(module.id);
-      for (const TMenuNodeList& list : BuiltInMenuNodeLists()) {
-        if (list.moduleId != module.id) continue;
-        for (const TvqNodeDataRec& node : list.nodes) add(node.ActionId);
-      }
-    }
-  }
-  return ids;
-}
 
 std::vector<Fields> RowsOfIds(const std::vector<int32_t>& ids) {
   std::vector<Fields> rows;

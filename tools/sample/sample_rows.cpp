@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/exception.h"
 #include "tools/sample/deposit_rows.h"
@@ -213,6 +214,23 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
                        .Text(u"Description", u"Sample own value")
                        .Text(u"TaxCode", u"S1")
                        .Bytes());
+  } else if (name == u"MANUALS") {
+    // The help ribbon lists the first; the second names no kind of user (the list has three),
+    // so nobody is offered it.
+    const std::pair<int32_t, const char16_t*> manuals[] = {{0, u"Handbók sýnisins"},
+                                                           {3, u"Handbók án notanda"}};
+    int32_t order = 0;
+    for (const auto& [allowedUsers, description] : manuals) {
+      rows.push_back(SampleRecord(t)
+                         .Integer(u"SystemId", 0)
+                         .Text(u"CountryCode", u"IS")
+                         .Text(u"LanguageCode", u"is")
+                         .Integer(u"AllowedUsers", allowedUsers)
+                         .Integer(u"DisplayOrder", order++)
+                         .Text(u"MenuDescription", description)
+                         .Text(u"FileName", u"handbok.pdf")
+                         .Bytes());
+    }
   } else if (name == u"VQMENUS" && plan.menus) {
     const char16_t* menus[][3] = {{u"vqMain", u"vqMain.Mnu", u"Valmynd sýnisins"},
                                   {u"vqPj", u"vqMenu-PjJournal.Mnu", u"Verkbókhald"},

@@ -16,6 +16,38 @@ bool TimeClockUseDim2();
 bool TimeClockUseProject();
 bool TimeClockUseProjectPhaeses();
 String DoSupporterName(const String& number);
+bool VendorExistsForPublisher(const String& number, bool raiseIfNot);
+bool APInvoicePostedExists(const String& invoiceNumber, const String& vendor, int32_t invoiceDate, bool raiseIfNot);
+bool APInvoiceExistsForDate(const String& invoiceNumber, const String& vendor, int32_t invoiceDate, bool raiseIfNot);
+bool APInvoiceExists(const String& invoiceNumber, const String& vendor, bool raiseIfNot);
+bool APInvoiceExists(const String& invoiceNumber, const String& vendor, int32_t recordId, int32_t invoiceDate, bool raiseIfNot, double* pAmount);
+bool APInvoicePaymentLineExists(int32_t originType, int32_t originId, int32_t headId, int32_t sequenceNumber, bool raiseIfNot);
+bool APInvoiceLineMappingExists(TComboBox_GeUBLDocumentDestination destinationType, const String& vendorNumber, const String& vendorItemCode);
+bool APInvoiceLineMappingExists(const String& vendorNumber, const String& vendorItemCode);
+String GetExpenceAccountFromVendorFirstValue(const String& vendorNumber);
+String GetExpenceAccountFromVendor(const String& vendorNumber, double taxPercent, TDateTime invoiceDate);
+void VendorUpdateInsertItem(const String& vendor, const String& item, const String& itemDescription, double listPrice, double taxRate);
+bool PoJournalExists(int32_t poJournalFixedNumber, bool posted, bool raiseIfNot);
+bool PoJournalIDExists(int32_t recordId, bool posted, bool raiseIfNot);
+bool PoPurchaseOrderExist(const String& vendor, int32_t purchaseOrderNumber, bool posted, bool raiseIfNot);
+bool PoJournalExists(const String& vendor, const String& invoiceNumber, int32_t andNotThatRecordId, bool raiseIfNot);
+bool PoJournalLineExists(int32_t poJournalFixedNumber, int32_t lineFixedSeqNumber, bool posted, bool raiseIfNot);
+bool CountyPostCodeExists(const String& zipCode, bool raiseIfNot);
+String CountyFromPostCode(const String& zipCode);
+bool BarCodeExistsForVariationItem(const String& itemCode, const TVariationItem* variationItem);
+std::unique_ptr<StringList> GetBarcodeList(const String& itemCode);
+void BarcodeDeleteLimited(const String& barCode, const String& ifNotLinkToThisItemcode);
+bool BarcodeExistsInCustomerWarehouse(const String& barCode, const INWHLocationLineObject& lineObj, String& errorMessageString, bool raiseIf);
+String GetBarcodeForInCustomerWarehouse(const INWHLocationLineObject& lineObj);
+bool DeleteInCustomerWarehouseHeadBarcode(int32_t theHeadRecordId);
+bool ClearBarcodeFromInCustomerWarehouseHead(const String& barCode);
+bool ClearBarcodeFromInCustomerWarehouseLine(const String& barCode);
+int32_t GetInCustomerWarehouseLocationDesc(const String& barCode, const String& customer, const String& itemReceiver, String& headDesc, String& lineDesc);
+bool HasARCustomerItemReceiverLocation(const String& customer, const String& itemReceiver);
+bool LocationExistsForCustomerItemReceiver(const String& customer, const String& itemReceiver, const String& itemCode, const String& barcode, double& minOrderQuantity, double& reOrderQuantity, double& binQuantity);
+bool ItemCodeVendorExistsEx(const String& item, const String& mainSupplier, bool raiseIfNot);
+bool VendorItemCodeExists(const String& vendor, const String& vendorItemCode, const String& itemCode, bool raiseIfNot);
+#include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
 #include "companydb/lookups/generated/crm_events_members.h"
 #include "companydb/lookups/generated/customers_members.h"
@@ -23,7 +55,9 @@ String DoSupporterName(const String& number);
 #include "companydb/lookups/generated/general_registers_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
+#include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/projects_members.h"
+#include "companydb/lookups/generated/purchasing_members.h"
 #include "companydb/lookups/generated/receivables_members.h"
 #include "companydb/lookups/generated/record_names_members.h"
 #include "companydb/lookups/generated/registers_members.h"

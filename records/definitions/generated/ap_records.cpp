@@ -1018,7 +1018,8 @@ constexpr std::u16string_view kPurchaseOrderHeadObjectFields[] = {
     u"TotalAmountItems",
 };
 constexpr std::u16string_view kPurchaseOrderHeadObjectFiles0[] = {u"POPHEAD"};
-constexpr BoundTableClass kPurchaseOrderHeadObjectBoundBy[] = {{u"_TTablePOHead", kPurchaseOrderHeadObjectFiles0}};
+constexpr std::u16string_view kPurchaseOrderHeadObjectFiles1[] = {u"POPHEAD"};
+constexpr BoundTableClass kPurchaseOrderHeadObjectBoundBy[] = {{u"_TTablePOHead", kPurchaseOrderHeadObjectFiles0}, {u"_TTablePOPHead", kPurchaseOrderHeadObjectFiles1}};
 
 constexpr std::u16string_view kPurchaseOrderLineObjectFields[] = {
     u"HeadId",
@@ -1252,7 +1253,8 @@ constexpr std::u16string_view kPOrderJournalHeadObjectFields[] = {
     u"OriginRecordId",
 };
 constexpr std::u16string_view kPOrderJournalHeadObjectFiles0[] = {u"PPOJHEAD"};
-constexpr BoundTableClass kPOrderJournalHeadObjectBoundBy[] = {{u"_TTablePOrderJournalHead", kPOrderJournalHeadObjectFiles0}};
+constexpr std::u16string_view kPOrderJournalHeadObjectFiles1[] = {u"PPOJHEAD"};
+constexpr BoundTableClass kPOrderJournalHeadObjectBoundBy[] = {{u"_TTablePOrderJournalHead", kPOrderJournalHeadObjectFiles0}, {u"_TTablePPostedOrderJournalHead", kPOrderJournalHeadObjectFiles1}};
 
 constexpr std::u16string_view kPOrderJournalLineObjectFields[] = {
     u"HeadId",
@@ -1333,7 +1335,8 @@ constexpr std::u16string_view kPOrderJournalLineObjectFields[] = {
     u"MainPackaging",
 };
 constexpr std::u16string_view kPOrderJournalLineObjectFiles0[] = {u"PPOJLINE"};
-constexpr BoundTableClass kPOrderJournalLineObjectBoundBy[] = {{u"_TTablePOrderJournalLine", kPOrderJournalLineObjectFiles0}, {u"_TTablePOrderJournalLineLookup", {}}};
+constexpr std::u16string_view kPOrderJournalLineObjectFiles2[] = {u"PPOJLINE"};
+constexpr BoundTableClass kPOrderJournalLineObjectBoundBy[] = {{u"_TTablePOrderJournalLine", kPOrderJournalLineObjectFiles0}, {u"_TTablePOrderJournalLineLookup", {}}, {u"_TTablePPostedOrderJournalLine", kPOrderJournalLineObjectFiles2}};
 
 constexpr std::u16string_view kPOrderJournalLineApInvoiceObjectFields[] = {
     u"HeadId",

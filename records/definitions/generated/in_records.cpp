@@ -563,7 +563,7 @@ constexpr std::u16string_view kInItemVendorObjectFields[] = {
     u"VendorItemCodeOld3",
     u"Inactive",
 };
-constexpr BoundTableClass kInItemVendorObjectBoundBy[] = {{u"_TTableInItemVendorLookup", {}}};
+constexpr BoundTableClass kInItemVendorObjectBoundBy[] = {{u"_TTableInItemVendorLookup", {}}, {u"_TTableInItemVendor", {}}};
 
 constexpr std::u16string_view kInTransObjectFields[] = {
     u"RecordId",

@@ -1,0 +1,110 @@
+// The purchasing, customs and county lookups over real rows: a goods receipt open and one posted
+// with a line, a purchase order, a customs storage area and two counties.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "companydb/generated/system_tables.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "platform/numbers.h"
+#include "support/raised_message.h"
+#include "tables/planned_tables_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+class PurchasingLookups : public PlannedTablesTest {
+ protected:
+  PurchasingLookups()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE", u"PPOJLINE", u"POHEAD",
+                           u"POPHEAD", u"CUSTSTOR", u"COUNTYS"}) {
+    receipt = AddClassRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"V1")},
+                                   {u"InvoiceNumber", Variant::Str(u"R1")},
+                                   {u"POJournalFixedNumber", Variant::Integer(40)}});
+    AddClassRow(IDTABLEPOPOSTEDJHEAD, {{u"Vendor", Variant::Str(u"V1")},
+                               {u"InvoiceNumber", Variant::Str(u"R0")},
+                               {u"POJournalFixedNumber", Variant::Integer(39)}});
+    AddClassRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
+                               {u"SequenceNumber", Variant::Integer(1)}});
+    AddClassRow(IDTABLEPOPHEAD, {{u"Vendor", Variant::Str(u"V1")},
+                         {u"PurchaseOrderNumber", Variant::Integer(77)}});
+    AddClassRow(IDTABLECUSTOMSTORAGE, {{u"Code", Variant::Str(u"G1")},
+                               {u"Location", Variant::Str(u"Sundahöfn")}});
+    AddClassRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"0000")}, {u"ZipCode", Variant::Str(u"101")}});
+    AddClassRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"1300")}, {u"ZipCode", Variant::Str(u"225")}});
+  }
+  int32_t receipt = 0;
+};
+
+String Answer(bool value) { return value ? u"True" : u"False"; }
+
+TEST_F(PurchasingLookups, EachLookupAnswersAsThePurchasingRulesSay) {
+  TvqDefaultDatabase& db = *database;
+  const auto raised = [](const std::function<void()>& call) { return RaisedMessage(call); };
+  struct Case {
+    const char* what;
+    std::function<String()> answer;
+    String expected;
+  };
+  const Case cases[] = {
+      {"the receipt of the invoice is no clash with itself",
+       [&] { return Answer(db.PoJournalExists(u"V1", u"R1", receipt, false)); }, u"False"},
+      {"the receipt of the invoice clashes with another",
+       [&] { return Answer(db.PoJournalExists(u"V1", u"R1", receipt + 1, false)); }, u"True"},
+      {"no receipt of the invoice",
+       [&] { return Answer(db.PoJournalExists(u"V1", u"R2", receipt, false)); }, u"False"},
+      {"the vendor is shown without leading blanks and control characters",
+       [&] { return raised([&] { db.PoJournalExists(u" \tV1", u"R2", 0, true); }); },
+       u"Vörumóttaka lánardrottins - reikningsnúmer \"V1 [R2]\" er ekki til."},
+      {"a missing posted line",
+       [&] { return raised([&] { db.PoJournalLineExists(39, 2, true, true); }); },
+       u"Posted Vörumóttaka \"POJournalFixedNumber: 39 LineFixedSeqNumber:2\" er ekki til."},
+      {"a missing open line's caption begins with a blank",
+       [&] { return raised([&] { db.PoJournalLineExists(39, 1, false, true); }); },
+       u" Vörumóttaka \"POJournalFixedNumber: 39 LineFixedSeqNumber:1\" er ekki til."},
+      {"a posted line", [&] { return Answer(db.PoJournalLineExists(39, 1, true, true)); }, u"True"},
+      {"a receipt by fixed number is open or posted",
+       [&] {
+         return Answer(db.PoJournalExists(40, false, false)) +
+                Answer(db.PoJournalExists(40, true, false)) + Answer(db.PoJournalExists(39, true, false));
+       },
+       u"TrueFalseTrue"},
+      {"a missing receipt by head number",
+       [&] { return raised([&] { db.PoJournalIDExists(receipt + 5, true, true); }); },
+       u"Vörumóttaka með hausnúmer \"" + IntToStr(receipt + 5) + u"\" er ekki til."},
+      {"a posted purchase order",
+       [&] {
+         return Answer(db.PoPurchaseOrderExist(u"V1", 77, true, false)) +
+                Answer(db.PoPurchaseOrderExist(u"V1", 77, false, false));
+       },
+       u"TrueFalse"},
+      {"a storage area's location", [&] { return db.CustomsStorageLocation(u"G1"); }, u"Sundahöfn"},
+      {"a missing storage area's location", [&] { return db.CustomsStorageLocation(u"G2"); }, u""},
+      {"105 belongs to the county of 101", [&] { return db.CountyFromPostCode(u"105"); }, u"0000"},
+      {"225 is its own county's code", [&] { return db.CountyFromPostCode(u"225"); }, u"1300"},
+      {"1000 lies between 100 and 169 by character order",
+       [&] { return db.CountyFromPostCode(u"1000"); }, u"0000"},
+      {"a zip code of no county", [&] { return db.CountyFromPostCode(u"170"); }, u""},
+      {"the zip-code test never raises",
+       [&] { return raised([&] { db.CountyPostCodeExists(u"999", true); }); }, kNothingRaised},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
+}
+
+TEST_F(PurchasingLookups, TheZipCodeTestLeavesTheCountyTableUnfilteredOnTheCountyFound) {
+  ASSERT_TRUE(database->CountyPostCodeExists(u"225", true));
+  TvqTable& counties = tables::CountyTable(*database);
+  EXPECT_FALSE(counties.Filtered());
+  EXPECT_EQ(counties.FilterCount(), 0);
+  EXPECT_EQ(counties.GetRangeActiveCount(), 0);
+  EXPECT_EQ(counties.vqFieldByName(u"Code")->GetAsString(), u"1300");
+  EXPECT_FALSE(database->CountyPostCodeExists(u"999", true));
+  EXPECT_FALSE(counties.Filtered());
+  EXPECT_EQ(counties.FilterCount(), 0);
+}
+
+}  // namespace
+}  // namespace brennic::test
