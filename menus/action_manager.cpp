@@ -15,7 +15,6 @@
 #include "menus/menu_import.h"
 #include "platform/numbers.h"
 #include "tables/ge/company_action_template_tables.h"
-#include "tables/ge/generated/least_tables.h"
 #include "tables/system/action_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/module_names.h"
 #include "menus/stored_menus.h"
 #include "platform/numbers.h"
-#include "tables/ge/generated/least_tables.h"
+#include "tables/ge/company_action_template_tables.h"
 #include "tables/system/action_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
