@@ -30,7 +30,8 @@ class EmployeeDelete : public PlannedTablesTest {
       : PlannedTablesTest({u"GEEMPL",   u"GEMEMO",   u"GECTRLN",  u"GECTRLS",  u"PRPPSHEA",
                            u"PRPPIHEA", u"PRPSHEAD", u"PRPIHEAD", u"PRVPS",    u"PRRSK201",
                            u"PRJLINE",  u"PRPJLINE", u"PJJLINE",  u"PJPJLINE", u"PJTRANS",
-                           u"GEOTC",    u"GETCTRNS", u"GEPTCTRN", u"USERS",    u"GESPERSN",
+                           u"GEOTC",    u"GETCTRNS", u"GEPTCTRN", u"USERS",    u"VQMENUS",  u"USERCOMP", u"USGRHEAD", u"USGRLINE",
+                           u"USRIGHTS", u"UAPIKEYS", u"COGRLINK", u"GESPERSN",
                            u"GEACT",    u"GEFILELI", u"PJJOB",    u"PJTAXCOD", u"PROSHEAD",
                            u"PROSLEAV", u"PROSOTHR", u"PRSKORT",  u"PRSKORTM", u"PRUSKORT",
                            u"PREMPTAX", u"PRESEMPL", u"PREGRSKT", u"PRLEHADJ", u"PREMPML",
@@ -110,6 +111,7 @@ TEST_F(EmployeeDelete, TheFirstTableInOrderWithARowDecides) {
        u"_TTablePrPostedPaySlipHead"},
       {"an opening balance", {u"_TTablePrOpeningSaldoOther"}, u"_TTablePrOpeningSaldoOther"},
       {"a job supervised", {u"_TTablePJJob"}, u"_TTablePJJob"},
+      {"a user of the employee", {u"_TTableUsers"}, u"_TTableUsers"},
   };
   AddRow(u"_TTableGEOpenTimeClock", {{u"Employee", Variant::Str(Stored(u"E2"))}});
   for (const Case& c : cases) {
