@@ -13,6 +13,12 @@ class TvqTable;
 // Creates a new instance of one table class; the caller owns it.
 using TableClassFactory = TvqTable* (*)();
 
+// The factory of class T, for a registration row: &NewTable<TTableX>.
+template <class T>
+TvqTable* NewTable() {
+  return new T();
+}
+
 struct TableClassInfo {
   String name;          // the class name, e.g. "_TTableARCustomer"
   int32_t tableId = 0;  // the id its constructor sets; 0 for a class that names its file

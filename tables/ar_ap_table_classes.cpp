@@ -8,21 +8,12 @@
 #include "tables/ar/ar_trans_table.h"
 
 namespace brennic {
-namespace {
-
-template <class T>
-TvqTable* Make() {
-  return new T();
-}
-
-}  // namespace
-
 void RegisterARAPTableClasses() {
   const TableClassInfo classes[] = {
-      {u"_TTableARTrans", IDTABLEARTRANSACTIONS, &Make<TTableARTrans>},
-      {u"_TTableARSettled", IDTABLEARSETTLED, &Make<TTableARSettled>},
-      {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &Make<TTableAPTrans>},
-      {u"_TTableAPSettled", IDTABLEAPSETTLED, &Make<TTableAPSettled>},
+      {u"_TTableARTrans", IDTABLEARTRANSACTIONS, &NewTable<TTableARTrans>},
+      {u"_TTableARSettled", IDTABLEARSETTLED, &NewTable<TTableARSettled>},
+      {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
+      {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

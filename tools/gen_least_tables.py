@@ -66,11 +66,10 @@ def list_source(rows):
     out.append('#include "tables/least_table_classes.h"\n\n#include "db/table_class_registry.h"\n')
     for module in sorted({r[0] for r in rows}):
         out.append(f'#include "tables/{module}/generated/least_tables.h"\n')
-    out.append("\nnamespace brennic {\nnamespace {\n\ntemplate <class T>\nTvqTable* Make() {\n"
-               "  return new T();\n}\n\nconstexpr LeastTableClass kClasses[] = {\n")
+    out.append("\nnamespace brennic {\nnamespace {\n\nconstexpr LeastTableClass kClasses[] = {\n")
     for module, cls, constant, area, per_company, record in rows:
         out.append(f"    {{u\"{cls}\", {constant}, u\"{area}\", {'true' if per_company else 'false'}, "
-                   f"u\"{record}\", &Make<{cls[1:]}>}},\n")
+                   f"u\"{record}\", &NewTable<{cls[1:]}>}},\n")
     out.append("};\n\n}  // namespace\n\n"
                "std::span<const LeastTableClass> LeastTableClasses() { return kClasses; }\n\n"
                "void RegisterLeastTableClasses() {\n"

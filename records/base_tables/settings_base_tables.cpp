@@ -17,11 +17,6 @@ void SetUpTable(TvqTable& table, const char16_t* fileName, const char16_t* dataP
   table.SetTableID(tableId);
 }
 
-template <class T>
-TvqTable* Make() {
-  return new T();
-}
-
 }  // namespace
 
 TBaseTableGeControlNumbers::TBaseTableGeControlNumbers() {
@@ -65,10 +60,10 @@ void TBaseTableControlValues::DoCreateFields() {
 }
 
 void RegisterSettingsBaseTableClasses() {
-  RegisterTableClass({u"_TBaseTableGeControlNumbers", 0, &Make<TBaseTableGeControlNumbers>});
-  RegisterTableClass({u"_TBaseTableGeControlStrings", 0, &Make<TBaseTableGeControlStrings>});
-  RegisterTableClass({u"_TBaseTableGeNumbers", 0, &Make<TBaseTableGeNumbers>});
-  RegisterTableClass({u"_TBaseTableControlValues", 0, &Make<TBaseTableControlValues>});
+  RegisterTableClass({u"_TBaseTableGeControlNumbers", 0, &NewTable<TBaseTableGeControlNumbers>});
+  RegisterTableClass({u"_TBaseTableGeControlStrings", 0, &NewTable<TBaseTableGeControlStrings>});
+  RegisterTableClass({u"_TBaseTableGeNumbers", 0, &NewTable<TBaseTableGeNumbers>});
+  RegisterTableClass({u"_TBaseTableControlValues", 0, &NewTable<TBaseTableControlValues>});
 }
 
 }  // namespace brennic

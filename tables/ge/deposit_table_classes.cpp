@@ -8,59 +8,54 @@
 #include "tables/ge/reception_tables.h"
 
 namespace brennic {
-namespace {
-
-template <class T>
-TvqTable* Make() {
-  return new T();
-}
-
-}  // namespace
-
 void RegisterDepositTableClasses() {
   const TableClassInfo classes[] = {
-      {u"_TTableRecMBatchLine", IDTABLERECMBATCHLINE, &Make<TTableRecMBatchLine>},
+      {u"_TTableRecMBatchLine", IDTABLERECMBATCHLINE, &NewTable<TTableRecMBatchLine>},
       // Receptions.
-      {u"_TTableGeReceiveHead", IDTABLEGERECEIVEHEADS, &Make<TTableGeReceiveHead>},
-      {u"_TTableGeReceiveLine", IDTABLEGERECEIVELINES, &Make<TTableGeReceiveLine>},
+      {u"_TTableGeReceiveHead", IDTABLEGERECEIVEHEADS, &NewTable<TTableGeReceiveHead>},
+      {u"_TTableGeReceiveLine", IDTABLEGERECEIVELINES, &NewTable<TTableGeReceiveLine>},
       {u"_TTableGEPostedReceiveHead", IDTABLEGEPOSTEDRECEIVEHEADS,
-       &Make<TTableGEPostedReceiveHead>},
+       &NewTable<TTableGEPostedReceiveHead>},
       {u"_TTableGEPostedReceiveLine", IDTABLEGEPOSTEDRECEIVELINES,
-       &Make<TTableGEPostedReceiveLine>},
-      {u"_TTableGEReceiveUsers", IDTABLEGERECEIVEUSERS, &Make<TTableGEReceiveUsers>},
-      {u"_TTableGEReceiveUserGroups", IDTABLEGERECEIVEUSERGROUPS, &Make<TTableGEReceiveUserGroups>},
+       &NewTable<TTableGEPostedReceiveLine>},
+      {u"_TTableGEReceiveUsers", IDTABLEGERECEIVEUSERS, &NewTable<TTableGEReceiveUsers>},
+      {u"_TTableGEReceiveUserGroups", IDTABLEGERECEIVEUSERGROUPS,
+       &NewTable<TTableGEReceiveUserGroups>},
       {u"_TTableGEReceiveUserLinkToMachine", IDTABLEGERECEIVEUSERLINKTOMACHINE,
-       &Make<TTableGEReceiveUserLinkToMachine>},
+       &NewTable<TTableGEReceiveUserLinkToMachine>},
       {u"_TTableGEReceiveCreditCards", IDTABLEGERECEIVECEDITCARDS,
-       &Make<TTableGEReceiveCreditCards>},
-      {u"_TTableGEReceiveBatchLink", IDTABLEGERECEIVEBATCHLINK, &Make<TTableGEReceiveBatchLink>},
+       &NewTable<TTableGEReceiveCreditCards>},
+      {u"_TTableGEReceiveBatchLink", IDTABLEGERECEIVEBATCHLINK,
+       &NewTable<TTableGEReceiveBatchLink>},
       {u"_TTableGEReceiveUserLinkWebservice", IDTABLEGERECEIVEUSERLINKWEBSERVICE,
-       &Make<TTableGEReceiveUserLinkWebservice>},
-      {u"_TTableGeWebAuthenticate", IDTABLEGEWEBAUTHENTICATE, &Make<TTableGeWebAuthenticate>},
-      {u"_TTableGeWebTraffic", IDTABLEGEWEBTRAFFIC, &Make<TTableGeWebTraffic>},
-      {u"_TTableGeWebQry", IDTABLEGEWEBQRY, &Make<TTableGeWebQry>},
+       &NewTable<TTableGEReceiveUserLinkWebservice>},
+      {u"_TTableGeWebAuthenticate", IDTABLEGEWEBAUTHENTICATE, &NewTable<TTableGeWebAuthenticate>},
+      {u"_TTableGeWebTraffic", IDTABLEGEWEBTRAFFIC, &NewTable<TTableGeWebTraffic>},
+      {u"_TTableGeWebQry", IDTABLEGEWEBQRY, &NewTable<TTableGeWebQry>},
       // Bar codes and their code tables.
-      {u"_TTableGeReBarcodeMaterial", IDTABLEGEREBARCODEMATERIAL, &Make<TTableGeReBarcodeMaterial>},
-      {u"_TTableGeReBarcodeHLZSort", IDTABLEGEREBARCODEHLZORT, &Make<TTableGeReBarcodeHLZSort>},
+      {u"_TTableGeReBarcodeMaterial", IDTABLEGEREBARCODEMATERIAL,
+       &NewTable<TTableGeReBarcodeMaterial>},
+      {u"_TTableGeReBarcodeHLZSort", IDTABLEGEREBARCODEHLZORT, &NewTable<TTableGeReBarcodeHLZSort>},
       {u"_TTableGeReBarcodeManagement", IDTABLEGEREBARCODEMANAGEMENT,
-       &Make<TTableGeReBarcodeManagement>},
-      {u"_TTableGeReBarcodeDeposit", IDTABLEGEREBARCODEDEPOSIT, &Make<TTableGeReBarcodeDeposit>},
-      {u"_TTableGeReBarcodes", IDTABLEGEREBARCODES, &Make<TTableGeReBarcodes>},
-      {u"_TTableGeReBarcodeColour", IDTABLEGEREBARCODECOLOUR, &Make<TTableGeReBarcodeColour>},
+       &NewTable<TTableGeReBarcodeManagement>},
+      {u"_TTableGeReBarcodeDeposit", IDTABLEGEREBARCODEDEPOSIT,
+       &NewTable<TTableGeReBarcodeDeposit>},
+      {u"_TTableGeReBarcodes", IDTABLEGEREBARCODES, &NewTable<TTableGeReBarcodes>},
+      {u"_TTableGeReBarcodeColour", IDTABLEGEREBARCODECOLOUR, &NewTable<TTableGeReBarcodeColour>},
       {u"_TTableGeReBarcodeLinkDeposit", IDTABLEGEREBARCODELINKDEPOSIT,
-       &Make<TTableGeReBarcodeLinkDeposit>},
-      {u"_TTableGeReBarcodeVolume", IDTABLEGEREBARCODEVOLUME, &Make<TTableGeReBarcodeVolume>},
+       &NewTable<TTableGeReBarcodeLinkDeposit>},
+      {u"_TTableGeReBarcodeVolume", IDTABLEGEREBARCODEVOLUME, &NewTable<TTableGeReBarcodeVolume>},
       {u"_TTableGeReBarcodeIngredient", IDTABLEGEREBARCODEINGREDIENT,
-       &Make<TTableGeReBarcodeIngredient>},
+       &NewTable<TTableGeReBarcodeIngredient>},
       {u"_TTableGeReBarcodeLinkManage", IDTABLEGEREBARCODELINKMANGE,
-       &Make<TTableGeReBarcodeLinkManage>},
+       &NewTable<TTableGeReBarcodeLinkManage>},
       // Deposit-management reports.
-      {u"_TTableGeReDMCustomers", IDTABLEGEREDMCUSTOMER, &Make<TTableGeReDMCustomers>},
-      {u"_TTableGeReDMWEBUsers", IDTABLEGEREDMWEBUSERS, &Make<TTableGeReDMWEBUsers>},
-      {u"_TTableGeReDMHead", IDTABLEGEREDMHEAD, &Make<TTableGeReDMHead>},
-      {u"_TTableGeReDMLine", IDTABLEGEREDMLINE, &Make<TTableGeReDMLine>},
-      {u"_TTableGeReDMPeriod", IDTABLEGEREDMPERIOD, &Make<TTableGeReDMPeriod>},
-      {u"_TTableGeReDMSum", IDTABLEGEREDMSUM, &Make<TTableGeReDMSum>},
+      {u"_TTableGeReDMCustomers", IDTABLEGEREDMCUSTOMER, &NewTable<TTableGeReDMCustomers>},
+      {u"_TTableGeReDMWEBUsers", IDTABLEGEREDMWEBUSERS, &NewTable<TTableGeReDMWEBUsers>},
+      {u"_TTableGeReDMHead", IDTABLEGEREDMHEAD, &NewTable<TTableGeReDMHead>},
+      {u"_TTableGeReDMLine", IDTABLEGEREDMLINE, &NewTable<TTableGeReDMLine>},
+      {u"_TTableGeReDMPeriod", IDTABLEGEREDMPERIOD, &NewTable<TTableGeReDMPeriod>},
+      {u"_TTableGeReDMSum", IDTABLEGEREDMSUM, &NewTable<TTableGeReDMSum>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

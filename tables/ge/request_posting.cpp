@@ -9,6 +9,7 @@
 #include "companydb/generated/pj_tables.h"
 #include "db/database.h"
 #include "db/field/field.h"
+#include "db/table_class_registry.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "foundation/value_lists.h"
@@ -39,11 +40,6 @@ int32_t BookingStatusOf(int32_t requestStatus) {
   static constexpr int32_t kMap[] = {0, 1, 1, 2, 0, 1, 3, 2, 2};
   if (requestStatus < 0 || requestStatus >= static_cast<int32_t>(std::size(kMap))) return -1;
   return kMap[requestStatus];
-}
-
-template <class T>
-TvqTable* Make() {
-  return new T();
 }
 
 bool IsBlank(const TvqField* field) { return Trim(field->GetAsString()).empty(); }
@@ -163,11 +159,11 @@ bool TTableGeRequest::CanDelete(String& errorText) {
     const char16_t* text;
     int32_t id;
   } uses[] = {
-      {&Make<TTablePJTrans>, kTransactionsByRequest,
+      {&NewTable<TTablePJTrans>, kTransactionsByRequest,
        u"Verkbeiðnin er með verkhreyfingar og því má ekki fella hana!", 3048025},
-      {&Make<TTablePjJournalLine>, kJournalLinesByRequest,
+      {&NewTable<TTablePjJournalLine>, kJournalLinesByRequest,
        u"Verkbeiðnin er skráð í verkdagbók og því má ekki fella hana!", 3049547},
-      {&Make<TTablePjPostedJournalLine>, kJournalLinesByRequest,
+      {&NewTable<TTablePjPostedJournalLine>, kJournalLinesByRequest,
        u"Verkbeiðnin er skráð í uppfærða verkdagbók og því má ekki fella hana!", 3049548},
   };
   for (const auto& use : uses) {

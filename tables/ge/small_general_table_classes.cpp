@@ -17,56 +17,48 @@
 #include "tables/ge/translation_and_link_tables.h"
 
 namespace brennic {
-namespace {
-
-template <class T>
-TvqTable* Make() {
-  return new T();
-}
-
-}  // namespace
-
 void RegisterSmallGeneralTableClasses() {
   const TableClassInfo classes[] = {
-      {u"_TTableGEBudgetHead", IDTABLEGEBUDGETHEAD, &Make<TTableGEBudgetHead>},
-      {u"_TTableGEBudgetLine", IDTABLEGEBUDGETLINE, &Make<TTableGEBudgetLine>},
-      {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, &Make<TTableGeRoundingRule>},
-      {u"_TTableGeLetterTemplates", IDTABLEGELETTERTEMPLATES, &Make<TTableGeLetterTemplates>},
-      {u"_TTableGeInpTmp", IDTABLEGEINPTMP, &Make<TTableGeInpTmp>},
-      {u"_TTableGeDim1Ratio", IDTABLEGEDIMENSION1RATIO, &Make<TTableGeDim1Ratio>},
-      {u"_TTableGeReference", IDTABLEGEREFERENCE, &Make<TTableGeReference>},
-      {u"_TTableGeTransType", IDTABLEGETRANSTYPE, &Make<TTableGeTransType>},
+      {u"_TTableGEBudgetHead", IDTABLEGEBUDGETHEAD, &NewTable<TTableGEBudgetHead>},
+      {u"_TTableGEBudgetLine", IDTABLEGEBUDGETLINE, &NewTable<TTableGEBudgetLine>},
+      {u"_TTableGeRoundingRule", IDTABLEGEROUNDINGRULES, &NewTable<TTableGeRoundingRule>},
+      {u"_TTableGeLetterTemplates", IDTABLEGELETTERTEMPLATES, &NewTable<TTableGeLetterTemplates>},
+      {u"_TTableGeInpTmp", IDTABLEGEINPTMP, &NewTable<TTableGeInpTmp>},
+      {u"_TTableGeDim1Ratio", IDTABLEGEDIMENSION1RATIO, &NewTable<TTableGeDim1Ratio>},
+      {u"_TTableGeReference", IDTABLEGEREFERENCE, &NewTable<TTableGeReference>},
+      {u"_TTableGeTransType", IDTABLEGETRANSTYPE, &NewTable<TTableGeTransType>},
       // Messages, translations and line links.
-      {u"_TTableGeMessageHead", IDTABLEGEMESSAGEHEAD, &Make<TTableGeMessageHead>},
-      {u"_TTableGeMessageLine", IDTABLEGEMESSAGELINE, &Make<TTableGeMessageLine>},
-      {u"_TTableGeMessageReader", IDTABLEGEMESSAGEREADER, &Make<TTableGeMessageReader>},
-      {u"_TTableGeTranslate", IDTABLEGETRANSLATE, &Make<TTableGeTranslate>},
-      {u"_TTableGELineLink", IDTABLEGELINELINK, &Make<TTableGELineLink>},
+      {u"_TTableGeMessageHead", IDTABLEGEMESSAGEHEAD, &NewTable<TTableGeMessageHead>},
+      {u"_TTableGeMessageLine", IDTABLEGEMESSAGELINE, &NewTable<TTableGeMessageLine>},
+      {u"_TTableGeMessageReader", IDTABLEGEMESSAGEREADER, &NewTable<TTableGeMessageReader>},
+      {u"_TTableGeTranslate", IDTABLEGETRANSLATE, &NewTable<TTableGeTranslate>},
+      {u"_TTableGELineLink", IDTABLEGELINELINK, &NewTable<TTableGELineLink>},
       // Terms, consents and miscellaneous rows; the equal-pay analysis.
-      {u"_TTableGeTerm", IDTABLEGETERM, &Make<TTableGeTerm>},
-      {u"_TTableGeTermData", IDTABLEGETERMDATA, &Make<TTableGeTermData>},
-      {u"_TTableGeTermConsent", IDTABLEGETERMCONSENT, &Make<TTableGeTermConsent>},
-      {u"_TTableGeMisc", IDTABLEGEMISC, &Make<TTableGeMisc>},
+      {u"_TTableGeTerm", IDTABLEGETERM, &NewTable<TTableGeTerm>},
+      {u"_TTableGeTermData", IDTABLEGETERMDATA, &NewTable<TTableGeTermData>},
+      {u"_TTableGeTermConsent", IDTABLEGETERMCONSENT, &NewTable<TTableGeTermConsent>},
+      {u"_TTableGeMisc", IDTABLEGEMISC, &NewTable<TTableGeMisc>},
       {u"_TTableGeEqualPayAnalysisLog", IDTABLEGEEQUALPAYANALYSISLOG,
-       &Make<TTableGeEqualPayAnalysisLog>},
+       &NewTable<TTableGeEqualPayAnalysisLog>},
       {u"_TTableGeEqualPayAnalysisValues", IDTABLEGEEQUALPAYANALYSISVALUES,
-       &Make<TTableGeEqualPayAnalysisValues>},
+       &NewTable<TTableGeEqualPayAnalysisValues>},
       {u"_TTableGeEqualPayAnalysisWeightAndSteps", IDTABLEGEEQUALPAYANALYSISWEIGHTANDSTEPS,
-       &Make<TTableGeEqualPayAnalysisWeightAndSteps>},
+       &NewTable<TTableGeEqualPayAnalysisWeightAndSteps>},
       // Opening-balance lines and the shares register.
-      {u"_TTableGeSaldoLine", IDTABLEGESALDOLINE, &Make<TTableGeSaldoLine>},
-      {u"_TTableGeSharesHead", IDTABLEGESHARESHEAD, &Make<TTableGeSharesHead>},
-      {u"_TTableGeSharesLine", IDTABLEGESHARESLINE, &Make<TTableGeSharesLine>},
+      {u"_TTableGeSaldoLine", IDTABLEGESALDOLINE, &NewTable<TTableGeSaldoLine>},
+      {u"_TTableGeSharesHead", IDTABLEGESHARESHEAD, &NewTable<TTableGeSharesHead>},
+      {u"_TTableGeSharesLine", IDTABLEGESHARESLINE, &NewTable<TTableGeSharesLine>},
       // Locations, tax form 2.01, account links and the company's action templates.
-      {u"_TTableGELocation", IDTABLEGELOCATIONS, &Make<TTableGELocation>},
-      {u"_TTableGeRSK201", IDTABLEGERSK201, &Make<TTableGeRSK201>},
-      {u"_TTableGeRSKLink", IDTABLEGERSKLINK, &Make<TTableGeRSKLink>},
-      {u"_TTableGeEmployeeDim2Link", IDTABLEGEEMPLOYEEDIM2LINK, &Make<TTableGeEmployeeDim2Link>},
-      {u"_TTableGeAccontLinks", IDTABLEGEACCONTLINKS, &Make<TTableGeAccontLinks>},
-      {u"_TTableGeSOFAClass", IDTABLEGESOFACLASSES, &Make<TTableGeSOFAClass>},
-      {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, &Make<TTableGeActionTemplate>},
+      {u"_TTableGELocation", IDTABLEGELOCATIONS, &NewTable<TTableGELocation>},
+      {u"_TTableGeRSK201", IDTABLEGERSK201, &NewTable<TTableGeRSK201>},
+      {u"_TTableGeRSKLink", IDTABLEGERSKLINK, &NewTable<TTableGeRSKLink>},
+      {u"_TTableGeEmployeeDim2Link", IDTABLEGEEMPLOYEEDIM2LINK,
+       &NewTable<TTableGeEmployeeDim2Link>},
+      {u"_TTableGeAccontLinks", IDTABLEGEACCONTLINKS, &NewTable<TTableGeAccontLinks>},
+      {u"_TTableGeSOFAClass", IDTABLEGESOFACLASSES, &NewTable<TTableGeSOFAClass>},
+      {u"_TTableGeActionTemplate", IDTABLEGEACTIONTEMPLATE, &NewTable<TTableGeActionTemplate>},
       {u"_TTableGeActionTemplateLink", IDTABLEGEACTIONTEMPLATELINK,
-       &Make<TTableGeActionTemplateLink>},
+       &NewTable<TTableGeActionTemplateLink>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
