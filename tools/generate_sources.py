@@ -22,9 +22,11 @@ import gen_value_objects  # noqa: E402
 import gen_lookup_members  # noqa: E402
 import gen_least_tables  # noqa: E402
 import gen_menu_captions  # noqa: E402
+import gen_web_service_contracts  # noqa: E402
 
 KINDS = [gen_record_definitions, gen_vocabulary, gen_enumerated_types, gen_table_getters,
          gen_value_objects, gen_lookup_members, gen_least_tables, gen_menu_captions]
+KINDS.append(gen_web_service_contracts)
 
 
 def main():

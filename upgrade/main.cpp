@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/webservices/web_service_contracts.h"
 #include "menus/install_menus.h"
 #include "platform/console.h"
 #include "platform/exception.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   using namespace brennic;
   InstallStopRequestHandlers();
   InstallVocabulary();
+  InstallWebServiceContracts();
   InstallMenus();
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));

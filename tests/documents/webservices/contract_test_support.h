@@ -1,0 +1,31 @@
+// What the contract tests share: the installation settings the namespaces need, and a form of
+// an XML text that two texts of the same meaning share (namespaces resolved, prefixes and
+// declarations gone), so that expected XML is written by hand in any prefix style.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "documents/webservices/web_service_contracts.h"
+
+namespace brennic::test {
+
+inline constexpr char kTaxNamespace[] = "skattur.test/framtal";
+inline constexpr char kDataContractNamespace[] = "http://contracts.test/as_service";
+inline constexpr char kExchangeNamespace[] = "urn:exchange.test:dispatcher:messaging";
+
+// Installs the contracts and the settings of the test namespaces; clears the settings after.
+class ContractTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// One line per element: its depth, {namespace}name, its attributes sorted, its own text.
+std::string XmlOutline(std::string_view xml);
+
+const TWsInterface& Interface(std::u16string_view name);
+
+}  // namespace brennic::test
