@@ -90,12 +90,17 @@ TWsRequest WriteWsRequest(const TWsInterface& interface, std::u16string_view ope
       writer.WriteMember(wrapper, parameterUri, parameter, args.data(), operation.Name);
     }
   }
+  return {interface.SoapVersion, WsSoapAction(interface, operation.Name), XmlText(document, 0)};
+}
+
+String WsSoapAction(const TWsInterface& interface, std::u16string_view operationName) {
+  const TWsOperation& operation = FindOperation(interface, operationName);
   String action = FillInstallationSettings(interface.ActionTemplate);
   const size_t at = action.find(kOperationNamePlaceholder);
   if (at != action.npos) {
     action.replace(at, std::char_traits<char16_t>::length(kOperationNamePlaceholder), operation.Name);
   }
-  return {interface.SoapVersion, action, XmlText(document, 0)};
+  return action;
 }
 
 bool ReadWsResultInto(const TWsInterface& interface, std::u16string_view operationName,

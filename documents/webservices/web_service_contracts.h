@@ -48,6 +48,9 @@ std::string WriteWsRecord(const TWsType& type, const void* record);
 // its content is unspecified (the typed forms below hand nothing out then).
 void ReadWsRecordInto(const TWsType& type, std::string_view xml, void* record);
 
+// The operation's SOAP action: the interface's template with the operation's name in it.
+String WsSoapAction(const TWsInterface& interface, std::u16string_view operation);
+
 // args[i] points to the value of the operation's parameter i, of its C++ type.
 TWsRequest WriteWsRequest(const TWsInterface& interface, std::u16string_view operation,
                           std::span<const void* const> args);
