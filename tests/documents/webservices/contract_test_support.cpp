@@ -58,4 +58,14 @@ const TWsInterface& Interface(std::u16string_view name) {
   return *interface;
 }
 
+std::string Soap11Envelope(const std::string& body) {
+  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + body +
+         "</s:Body></s:Envelope>";
+}
+
+std::string Soap12Envelope(const std::string& body) {
+  return "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body>" + body +
+         "</e:Body></e:Envelope>";
+}
+
 }  // namespace brennic::test

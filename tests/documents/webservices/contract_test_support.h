@@ -28,4 +28,16 @@ std::string XmlOutline(std::string_view xml);
 
 const TWsInterface& Interface(std::u16string_view name);
 
+std::string Soap11Envelope(const std::string& body);
+std::string Soap12Envelope(const std::string& body);
+
+// The record is written as the expected XML says, and both texts read back equal to it.
+template <class R>
+void ExpectRoundTrip(const R& record, const std::string& expected) {
+  const std::string written = WriteWsRecord(record);
+  EXPECT_EQ(XmlOutline(written), XmlOutline(expected)) << written;
+  EXPECT_TRUE(ReadWsRecord<R>(written) == record);
+  EXPECT_TRUE(ReadWsRecord<R>(expected) == record);
+}
+
 }  // namespace brennic::test

@@ -12,25 +12,12 @@ namespace ie = ws::invoice_exchange;
 
 const std::string kNs = kExchangeNamespace;
 
-std::string Wrapped(const std::string& body) {
-  return "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body>" + body +
-         "</e:Body></e:Envelope>";
-}
-
-template <class R>
-void ExpectRoundTrip(const R& record, const std::string& expected) {
-  const std::string written = WriteWsRecord(record);
-  EXPECT_EQ(XmlOutline(written), XmlOutline(expected)) << written;
-  EXPECT_TRUE(ReadWsRecord<R>(written) == record);
-  EXPECT_TRUE(ReadWsRecord<R>(expected) == record);
-}
-
 template <class R>
 void ExpectRequest(const R& request, std::u16string_view operation, const std::string& body) {
   const void* args[] = {&request};
   const TWsRequest written = WriteWsRequest(Interface(u"DispatcherSoap"), operation, args);
   EXPECT_EQ(written.SoapVersion, TWsSoapVersion::kSoap12);
-  EXPECT_EQ(XmlOutline(written.Envelope), XmlOutline(Wrapped(body))) << written.Envelope;
+  EXPECT_EQ(XmlOutline(written.Envelope), XmlOutline(Soap12Envelope(body))) << written.Envelope;
   EXPECT_TRUE(written.Envelope.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
 }
 
@@ -134,7 +121,7 @@ TEST_F(InvoiceExchange, AnswersFillOnlyTheFieldsTheyCarry) {
   const TWsInterface& dispatcher = Interface(u"DispatcherSoap");
   const auto without = ReadWsResult<ie::GetStatusSResponse>(
       dispatcher, u"GetStatusS",
-      Wrapped("<GetStatusSResponse xmlns=\"" + kNs + "\"><GetStatusSResult>Sent</GetStatusSResult>"
+      Soap12Envelope("<GetStatusSResponse xmlns=\"" + kNs + "\"><GetStatusSResult>Sent</GetStatusSResult>"
               "<Unknown><x/></Unknown></GetStatusSResponse>"));
   ASSERT_TRUE(without.has_value());
   EXPECT_EQ(without->GetStatusSResult, u"Sent");
@@ -143,7 +130,7 @@ TEST_F(InvoiceExchange, AnswersFillOnlyTheFieldsTheyCarry) {
 
   const auto with = ReadWsResult<ie::GetMessageIdsByAttributeByQueryResponse>(
       dispatcher, u"GetMessageIdsByAttributeByQuery",
-      Wrapped("<r:GetMessageIdsByAttributeByQueryResponse xmlns:r=\"" + kNs + "\">"
+      Soap12Envelope("<r:GetMessageIdsByAttributeByQueryResponse xmlns:r=\"" + kNs + "\">"
               "<r:GetMessageIdsByAttributeByQueryResult><r:guid>g1</r:guid><r:guid>g2</r:guid>"
               "</r:GetMessageIdsByAttributeByQueryResult></r:GetMessageIdsByAttributeByQueryResponse>"));
   ASSERT_TRUE(with.has_value());
@@ -151,7 +138,7 @@ TEST_F(InvoiceExchange, AnswersFillOnlyTheFieldsTheyCarry) {
 
   const auto status = ReadWsResult<ie::SetStatusAsReceivedSResponse>(
       dispatcher, u"SetStatusAsReceivedS",
-      Wrapped("<SetStatusAsReceivedSResponse xmlns=\"" + kNs + "\"><invokeStatus>"
+      Soap12Envelope("<SetStatusAsReceivedSResponse xmlns=\"" + kNs + "\"><invokeStatus>"
               "<StatusFlag>OK</StatusFlag><Message></Message></invokeStatus></SetStatusAsReceivedSResponse>"));
   ASSERT_TRUE(status->invokeStatus.has_value());
   EXPECT_EQ(status->invokeStatus->StatusFlag, u"OK");

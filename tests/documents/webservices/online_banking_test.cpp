@@ -16,19 +16,6 @@ const std::string kCommon = kBase + "CommonTypes";
 const std::string kClaimTypes = kBase + "ClaimTypes";
 const std::string kStatementTypes = kBase + "StatementTypes";
 
-std::string Wrapped(const std::string& body) {
-  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + body +
-         "</s:Body></s:Envelope>";
-}
-
-template <class R>
-void ExpectRoundTrip(const R& record, const std::string& expected) {
-  const std::string written = WriteWsRecord(record);
-  EXPECT_EQ(XmlOutline(written), XmlOutline(expected)) << written;
-  EXPECT_TRUE(ReadWsRecord<R>(written) == record);
-  EXPECT_TRUE(ReadWsRecord<R>(expected) == record);
-}
-
 TWsRequest Request(std::u16string_view interface, std::u16string_view operation,
                    std::initializer_list<const void*> args) {
   return WriteWsRequest(Interface(interface), operation, std::span(args.begin(), args.size()));
@@ -106,7 +93,7 @@ TEST_F(OnlineBanking, RequestsUseSoap11AndTheCommonActionBase) {
   EXPECT_EQ(cancel.SoapVersion, TWsSoapVersion::kSoap11);
   EXPECT_EQ(cancel.Action, FromUtf8(kBase + "CancelClaims"));
   EXPECT_EQ(XmlOutline(cancel.Envelope),
-            XmlOutline(Wrapped("<CancelClaims xmlns=\"" + kBase + "Claims\"><keys><ClaimKey>"
+            XmlOutline(Soap11Envelope("<CancelClaims xmlns=\"" + kBase + "Claims\"><keys><ClaimKey>"
                                "<c:ClaimantID xmlns:c=\"" + kClaimTypes + "\">5001012880</c:ClaimantID>"
                                "<c:Account xmlns:c=\"" + kClaimTypes + "\">0101-26-1</c:Account>"
                                "<c:DueDate xmlns:c=\"" + kClaimTypes + "\">2024-01-31</c:DueDate>"
@@ -118,7 +105,7 @@ TEST_F(OnlineBanking, RequestsUseSoap11AndTheCommonActionBase) {
       Request(u"IcelandicOnlineBankingPaymentsSoap", u"GetPaymentsResult", {&id, &filter});
   EXPECT_EQ(result.Action, FromUtf8(kBase + "GetPaymentsResult"));
   EXPECT_EQ(XmlOutline(result.Envelope),
-            XmlOutline(Wrapped("<GetPaymentsResult xmlns=\"" + kBase + "Payments\"><paymentID>OP-1"
+            XmlOutline(Soap11Envelope("<GetPaymentsResult xmlns=\"" + kBase + "Payments\"><paymentID>OP-1"
                                "</paymentID><filter>GetErrors</filter></GetPaymentsResult>")));
 
   // The statements operations send their parameter object itself as the body's element.
@@ -129,7 +116,7 @@ TEST_F(OnlineBanking, RequestsUseSoap11AndTheCommonActionBase) {
       Request(u"IcelandicOnlineBankingStatementsSoap", u"GetCurrencyRates", {&rates});
   EXPECT_EQ(literal.Action, FromUtf8(kBase + "GetCurrencyRates"));
   EXPECT_EQ(XmlOutline(literal.Envelope),
-            XmlOutline(Wrapped("<CurrencyRateRequest xmlns=\"" + kBase + "Statements\"><currencyType>"
+            XmlOutline(Soap11Envelope("<CurrencyRateRequest xmlns=\"" + kBase + "Statements\"><currencyType>"
                                "CustomsRate</currencyType><date>2024-03-01T00:00:00Z</date>"
                                "</CurrencyRateRequest>")));
 }
@@ -137,7 +124,7 @@ TEST_F(OnlineBanking, RequestsUseSoap11AndTheCommonActionBase) {
 TEST_F(OnlineBanking, TheSameWireTextReadsAsTheEnumerationOfItsNamespace) {
   const auto claims = ReadWsResult<ob::ClaimOperationResult>(
       Interface(u"IcelandicOnlineBankingClaimsSoap"), u"CreateClaim",
-      Wrapped("<CreateClaimResponse xmlns=\"" + kBase + "Claims\"><CreateClaimResult><c:ID xmlns:c=\"" +
+      Soap11Envelope("<CreateClaimResponse xmlns=\"" + kBase + "Claims\"><CreateClaimResult><c:ID xmlns:c=\"" +
               kClaimTypes + "\">7</c:ID><c:Status xmlns:c=\"" + kClaimTypes +
               "\">CompletedWithErrors</c:Status></CreateClaimResult></CreateClaimResponse>"));
   ASSERT_TRUE(claims.has_value());
@@ -147,7 +134,7 @@ TEST_F(OnlineBanking, TheSameWireTextReadsAsTheEnumerationOfItsNamespace) {
 
   const auto payments = ReadWsResult<ob::PaymentsResult>(
       Interface(u"IcelandicOnlineBankingPaymentsSoap"), u"GetPaymentResult",
-      Wrapped("<GetPaymentResultResponse xmlns=\"" + kBase + "Payments\"><Any xmlns=\"" + kPay +
+      Soap11Envelope("<GetPaymentResultResponse xmlns=\"" + kBase + "Payments\"><Any xmlns=\"" + kPay +
               "\"><ID>8</ID><Status>CompletedWithErrors</Status><DateOfPayment>2024-03-01T10:00:00"
               "</DateOfPayment></Any></GetPaymentResultResponse>"));
   ASSERT_TRUE(payments.has_value());
@@ -156,7 +143,7 @@ TEST_F(OnlineBanking, TheSameWireTextReadsAsTheEnumerationOfItsNamespace) {
 
   const auto rates = ReadWsResult<std::vector<ob::currencyRates>>(
       Interface(u"IcelandicOnlineBankingStatementsSoap"), u"GetCurrencyRates",
-      Wrapped("<CurrencyRateResponse xmlns=\"" + kBase + "Statements\"><currencyRates><c:CurrencyCode "
+      Soap11Envelope("<CurrencyRateResponse xmlns=\"" + kBase + "Statements\"><currencyRates><c:CurrencyCode "
               "xmlns:c=\"" + kCommon + "\">EUR</c:CurrencyCode><c:SellingRate xmlns:c=\"" + kCommon +
               "\">150.123400</c:SellingRate></currencyRates><currencyRates/></CurrencyRateResponse>"));
   ASSERT_TRUE(rates.has_value());

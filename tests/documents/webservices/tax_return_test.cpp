@@ -19,11 +19,6 @@ std::string Answer(const std::string& operation, const std::string& content) {
          "Response></soap:Body></soap:Envelope>";
 }
 
-std::string Wrapped(const std::string& body) {
-  return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + body +
-         "</s:Body></s:Envelope>";
-}
-
 template <class R>
 std::optional<R> Result(std::u16string_view operation, const std::string& answer) {
   return ReadWsResult<R>(Interface(u"ThjonusturSoap"), operation, answer);
@@ -91,7 +86,7 @@ TEST_F(TaxReturn, TheDeadlineListIsOneElementOfNamedItems) {
   const TWsRequest request = WriteWsRequest(Interface(u"ThjonusturSoap"), u"SendaFrestlista", args);
   EXPECT_EQ(request.Action, u"skattur.test/framtal/SendaFrestlista");
   EXPECT_EQ(XmlOutline(request.Envelope),
-            XmlOutline(Wrapped("<SendaFrestlista xmlns=\"" + kTax + "\"><Frestlisti><FrestlistiKennitala>"
+            XmlOutline(Soap11Envelope("<SendaFrestlista xmlns=\"" + kTax + "\"><Frestlisti><FrestlistiKennitala>"
                                "<Kennitala>0101302989</Kennitala><TegundKennitolu>Logadili</TegundKennitolu>"
                                "</FrestlistiKennitala><FrestlistiKennitala><TegundKennitolu>LogadiliStor"
                                "</TegundKennitolu></FrestlistiKennitala></Frestlisti><Sendandi>5001012880"
@@ -117,7 +112,7 @@ TEST_F(TaxReturn, AnnualAccountsGoInTheDataContractNamespace) {
   const TWsRequest request =
       WriteWsRequest(Interface(u"ThjonusturSoap"), u"SkilaArsreikningaskraArsreikningi", args);
   EXPECT_EQ(XmlOutline(request.Envelope),
-            XmlOutline(Wrapped(
+            XmlOutline(Soap11Envelope(
                 "<SkilaArsreikningaskraArsreikningi xmlns=\"" + kTax + "\"><Framteljandi>5001012880"
                 "</Framteljandi><Veflykill>k</Veflykill><Tekjuar>2023</Tekjuar><d:Arsreikningur xmlns:d=\"" +
                 kContract + "\"><d:eigendurErlendir/><d:eigendurInnlendir/><d:framkvaemdastjorarInnlendir/>"
@@ -150,7 +145,7 @@ TEST_F(TaxReturn, FragmentsTravelAsMarkupAndTextAsEscapedText) {
   const void* args[] = {&returnDocument, &calculate, &sender, &contact};
   const TWsRequest markup = WriteWsRequest(Interface(u"ThjonusturSoap"), u"SkilaFramtali", args);
   EXPECT_EQ(XmlOutline(markup.Envelope),
-            XmlOutline(Wrapped("<SkilaFramtali xmlns=\"" + kTax + "\"><XmlFramtal><Framtal ar=\"2024\">"
+            XmlOutline(Soap11Envelope("<SkilaFramtali xmlns=\"" + kTax + "\"><XmlFramtal><Framtal ar=\"2024\">"
                                "<Liður>1 &amp; 2</Liður></Framtal></XmlFramtal><FaBradabirgdarutreikning>"
                                "true</FaBradabirgdarutreikning><Sendandi>s</Sendandi><Tengilidur>c"
                                "</Tengilidur></SkilaFramtali>")));
