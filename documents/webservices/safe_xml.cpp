@@ -60,7 +60,18 @@ std::string XmlText(const pugi::xml_node& node, unsigned flags) {
     }
   } out;
   node.print(out, "", pugi::format_raw | flags, pugi::encoding_utf8);
-  return out.Text;
+  // pugixml writes a carriage return in text as it is, and every reader turns a raw one into a
+  // line feed: as a character reference it survives. Nothing else in raw output holds one.
+  std::string text;
+  text.reserve(out.Text.size());
+  for (const char c : out.Text) {
+    if (c == '\r') {
+      text += "&#13;";
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 String DefaultNamespaceOf(const pugi::xml_node& node) {

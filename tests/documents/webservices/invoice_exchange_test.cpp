@@ -36,9 +36,9 @@ TEST_F(InvoiceExchange, RecordsKeepTheirElementOrderNamesAndOptionalMembers) {
 
   ie::MessageLogEntry entry;
   entry.Severity = u'E';
-  entry.Message_ = u"Villa í skjali";
+  entry.Message_ = u"Villa í skjali\r\nlína 2";
   ExpectRoundTrip(entry, "<x:MessageLogEntry xmlns:x=\"" + kNs + "\"><x:Severity>69</x:Severity>"
-                  "<x:Message>Villa í skjali</x:Message></x:MessageLogEntry>");
+                  "<x:Message>Villa í skjali&#13;\nlína 2</x:Message></x:MessageLogEntry>");
 
   ie::DocumentInfo info;
   info.Name_ = u"";
@@ -143,6 +143,22 @@ TEST_F(InvoiceExchange, AnswersFillOnlyTheFieldsTheyCarry) {
   ASSERT_TRUE(status->invokeStatus.has_value());
   EXPECT_EQ(status->invokeStatus->StatusFlag, u"OK");
   EXPECT_EQ(status->invokeStatus->Message_, std::optional<String>(u""));
+}
+
+// Deep trees (lists of records holding lists and dates) survive a write and a read.
+TEST_F(InvoiceExchange, NestedListsOfRecordsRoundTrip) {
+  ie::GetMessageStatusesResponse statuses;
+  auto& result = statuses.GetMessageStatusesResult.emplace(2);
+  result[0].MessageId = u"m1";
+  result[0].Dispatches.emplace(2);
+  (*result[0].Dispatches)[0].DispatchTime = {u"2024-05-01T08:30:00Z"};
+  (*result[0].Dispatches)[1].DispatchStatus = u"Failed";
+  ExpectRoundTrip(statuses, "<GetMessageStatusesResponse xmlns=\"" + kNs + "\"><GetMessageStatusesResult>"
+                  "<MessageStatusInfo><MessageId>m1</MessageId><Dispatches><DispatchInfo><DispatchTime>"
+                  "2024-05-01T08:30:00Z</DispatchTime></DispatchInfo><DispatchInfo><DispatchTime/>"
+                  "<DispatchStatus>Failed</DispatchStatus></DispatchInfo></Dispatches></MessageStatusInfo>"
+                  "<MessageStatusInfo><MessageId/></MessageStatusInfo></GetMessageStatusesResult>"
+                  "</GetMessageStatusesResponse>");
 }
 
 // The members declared with a trailing underscore, and the XML names they are written under.

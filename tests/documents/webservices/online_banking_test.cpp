@@ -55,6 +55,28 @@ TEST_F(OnlineBanking, AttributesRepeatedMembersAndRenamedMembers) {
   ExpectRoundTrip(error, "<Error xmlns=\"" + kCommon + "\"><Code>E12</Code><Message>Rangt</Message></Error>");
 }
 
+// A claim's whole tree: keys, charges with their amounts and days, addresses and item rows.
+TEST_F(OnlineBanking, AClaimInfoTreeRoundTrips) {
+  ob::ClaimInfo info;
+  info.Key = {u"5001012880", u"0101-26-1", {u"2024-01-31"}};
+  info.DefaultCharge.ReferenceDate = ob::ReferenceDate::FinalDueDate;
+  info.DefaultCharge.First = ob::DiscountOrDefaultChargeBase{{u"950"}, 5};
+  info.Discount.IsPostRefDate = true;
+  info.Discount.Second = ob::DiscountOrDefaultChargeBase{{u"0.5"}, -3};
+  info.CurrencyInformation.emplace().ReferenceRate = ob::ReferenceRate::NoteRate2;
+  auto& printing = info.Printing.emplace();
+  printing.PayorAddress.emplace().Name_ = u"Jón";
+  printing.ItemRows.emplace(2);
+  printing.Comments = std::vector<String>{u"a", u"b"};
+  info.Status = ob::ClaimStatus::LegalCollection;
+  info.DiscountAmount = TXsDecimal{u"12"};
+  const std::string written = WriteWsRecord(info);
+  EXPECT_TRUE(ReadWsRecord<ob::ClaimInfo>(written) == info) << written;
+  EXPECT_NE(written.find("<Discount ReferenceDate=\"DueDate\" IsPostRefDate=\"true\"><Second Days=\"-3\">"
+                         "0.5</Second></Discount>"), std::string::npos) << written;
+  EXPECT_NE(written.find("<CurrencyInformation><ReferenceRate>NoteRate</ReferenceRate>"), std::string::npos);
+}
+
 TEST_F(OnlineBanking, EnumerationsWriteTheirWireTexts) {
   ob::ClaimsQuery query;
   query.Claimant = u"5001012880";

@@ -77,6 +77,30 @@ TEST_F(TaxReturn, ListMembersReadTheirItemsByTheItemsNames) {
   EXPECT_EQ(answers->Born->size(), 2u);
 }
 
+TEST_F(TaxReturn, DeepAnswersRoundTrip) {
+  tr::SvarInfoSaekjaAritunarupplysingar identity;
+  auto& person = identity.Einstaklingsframtal.emplace();
+  person.Einstaklingur.emplace().DanardagurMaka = {u"2020-01-01T00:00:00"};
+  person.Maki.emplace().VSKNumer = u"12345";
+  person.Born = std::vector<tr::Barn>(3);
+  identity.Logadilaframtal.emplace().Fjarsysluskattskyldur = u"J";
+  ExpectRoundTrip(identity, "<SvarInfoSaekjaAritunarupplysingar xmlns=\"" + kTax + "\"><SendingTokst>false"
+                  "</SendingTokst><Einstaklingsframtal><Einstaklingur><DanardagurMaka>2020-01-01T00:00:00"
+                  "</DanardagurMaka><Rettindaskra>false</Rettindaskra></Einstaklingur><Maki><Danardagur/>"
+                  "<VSKNumer>12345</VSKNumer></Maki><Born><Barn/><Barn/><Barn/></Born></Einstaklingsframtal>"
+                  "<Logadilaframtal><Fjarsysluskattskyldur>J</Fjarsysluskattskyldur></Logadilaframtal>"
+                  "</SvarInfoSaekjaAritunarupplysingar>");
+
+  tr::SvarInfoFaGrunnArsreikningArsreikningaskra earlier;
+  earlier.Timastimpill = {u"2024-03-01T12:00:00.5-01:00"};
+  auto& accounts = earlier.EldriArsreikningur.emplace();
+  accounts.reiknHluthafarInnlend = {{0.1, u"0101302989", u"A"}, {std::nullopt, u"", u"B"}};
+  accounts.fylgiskjal.skjal = std::string("%PDF-1.4\n", 9);
+  const std::string written = WriteWsRecord(earlier);
+  EXPECT_TRUE(ReadWsRecord<tr::SvarInfoFaGrunnArsreikningArsreikningaskra>(written) == earlier) << written;
+  EXPECT_NE(written.find("<hlutur>0.1</hlutur>"), std::string::npos) << written;
+}
+
 TEST_F(TaxReturn, TheDeadlineListIsOneElementOfNamedItems) {
   std::vector<tr::FrestlistiKennitala> list(2);
   list[0].Kennitala = u"0101302989";
