@@ -41,25 +41,6 @@ String HeldText(const TWsType& type, const void* value) {
 
 }  // namespace
 
-std::vector<std::pair<const TWsType*, void*>> RecordLevels(const TWsType& record, void* value) {
-  std::vector<std::pair<const TWsType*, void*>> levels;
-  for (const TWsType* level = &record; level; level = level->Parent) {
-    levels.insert(levels.begin(), {level, value});
-    if (level->Parent) value = level->ToParent(value);
-  }
-  return levels;
-}
-
-std::u16string_view ItemElementOf(const TWsMember* member, const TWsType& list) {
-  return member && !member->ItemElement.empty() ? member->ItemElement : list.ItemElement;
-}
-
-const String& TNamespaceUris::Of(const TWsNamespace& ns) {
-  auto found = fUris.find(&ns);
-  if (found == fUris.end()) found = fUris.emplace(&ns, WebServiceNamespaceUri(ns)).first;
-  return found->second;
-}
-
 pugi::xml_node TWsWriter::AddElement(pugi::xml_node parent, const String& uri,
                                      std::u16string_view name) {
   pugi::xml_node element = parent.append_child(Utf8(name).c_str());

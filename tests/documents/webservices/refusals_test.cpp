@@ -89,6 +89,8 @@ TEST_F(Refusals, UnsafeMalformedAndMistypedXmlIsRefusedNamingWhere) {
       {"a fragment with a document type",
        [] { SubmitReturn(u"<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>"); },
        {u"\"SkilaFramtali.XmlFramtal\"", u"not well-formed XML"}},
+      {"an answer over the size cap", [] { ReadPayments(std::string((64u << 20) + 1, ' ')); },
+       {u"larger than 67108864 bytes"}},
       {"an answer that is no envelope", [] { ReadPayments("<r/>"); }, {u"not a SOAP envelope"}},
   };
   for (const auto& c : kCases) {
