@@ -1,7 +1,8 @@
 // The pieces of the codec that its writer, reader and envelope share.
+#include "documents/webservices/codec_internal.h"
+
 #include <string>
 
-#include "documents/webservices/codec_internal.h"
 #include "documents/webservices/web_service_contracts.h"
 
 namespace brennic {

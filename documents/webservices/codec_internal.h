@@ -2,11 +2,10 @@
 #pragma once
 
 #include <map>
+#include <pugixml.hpp>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "documents/webservices/contract_descriptors.h"
 #include "platform/text.h"

@@ -78,7 +78,7 @@ struct TWsMember {
   uint8_t Flags = 0;
   void* (*Field)(void* owner) = nullptr;
   const TWsSlotOps* Slot = nullptr;
-  std::u16string_view ItemElement;         // empty: the list type's item element
+  std::u16string_view ItemElement;          // empty: the list type's item element
   const TWsNamespace* Namespace = nullptr;  // nullptr: the declaring record's (or interface's)
 };
 
@@ -86,8 +86,8 @@ struct TWsType {
   TWsKind Kind;
   std::u16string_view Name;
   std::u16string_view XmlName;
-  const TWsNamespace* Namespace = nullptr;  // nullptr: an XML Schema type
-  const TWsVectorOps* Vector = nullptr;     // a std::vector of this type's value
+  const TWsNamespace* Namespace = nullptr;              // nullptr: an XML Schema type
+  const TWsVectorOps* Vector = nullptr;                 // a std::vector of this type's value
   std::span<const std::u16string_view> WireTexts = {};  // enumerations, by ordinal
   const TWsEnumOps* Enum = nullptr;
   const TWsType* Parent = nullptr;  // records: members of the parent come first
@@ -134,12 +134,12 @@ extern const TWsType kXsString, kXsDecimal, kXsDate, kXsDateTime, kXsBoolean, kX
 
 template <class V>
 struct TWsSlot {
-  static constexpr TWsSlotOps kOps{
-      [](const void*) { return true; }, [](const void* slot) { return slot; },
-      [](void* slot) -> void* {
-        *static_cast<V*>(slot) = V{};
-        return slot;
-      }};
+  static constexpr TWsSlotOps kOps{[](const void*) { return true; },
+                                   [](const void* slot) { return slot; },
+                                   [](void* slot) -> void* {
+                                     *static_cast<V*>(slot) = V{};
+                                     return slot;
+                                   }};
 };
 
 template <class V>

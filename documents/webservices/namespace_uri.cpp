@@ -4,7 +4,9 @@
 
 namespace brennic {
 
-String WebServiceNamespaceUri(const TWsNamespace& ns) { return FillInstallationSettings(ns.UriTemplate); }
+String WebServiceNamespaceUri(const TWsNamespace& ns) {
+  return FillInstallationSettings(ns.UriTemplate);
+}
 
 String FillInstallationSettings(std::u16string_view text) {
   String uri;

@@ -18,9 +18,9 @@ String Offset(const pugi::xml_node& node) {
 
 [[noreturn]] void NotOfType(const pugi::xml_node& element, std::u16string_view attribute,
                             const TWsType& type, const String& text, const TWsMember* member) {
-  String message = attribute.empty()
-                       ? u"The element \"" + LocalName(element) + u"\""
-                       : u"The attribute \"" + String(attribute) + u"\" of \"" + LocalName(element) + u"\"";
+  String message = attribute.empty() ? u"The element \"" + LocalName(element) + u"\""
+                                     : u"The attribute \"" + String(attribute) + u"\" of \"" +
+                                           LocalName(element) + u"\"";
   message += u" at offset " + Offset(element) + u" holds ";
   if (member && (member->Flags & ws_member::kSecret)) {
     message += u"a text";
@@ -34,7 +34,8 @@ String Offset(const pugi::xml_node& node) {
 String OwnText(const pugi::xml_node& element) {
   std::string text;
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      text += child.value();
   }
   return FromUtf8(text);
 }

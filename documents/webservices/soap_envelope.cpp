@@ -40,7 +40,9 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent) {
   return pugi::xml_node();
 }
 
-[[noreturn]] void Unexpected(const String& what) { throw EWebServiceError(u"The answer " + what + u"."); }
+[[noreturn]] void Unexpected(const String& what) {
+  throw EWebServiceError(u"The answer " + what + u".");
+}
 
 pugi::xml_node AnswerElement(const pugi::xml_document& document, const TWsInterface& interface) {
   const String soap = EnvelopeNamespace(interface);
@@ -55,7 +57,8 @@ pugi::xml_node AnswerElement(const pugi::xml_document& document, const TWsInterf
   const pugi::xml_node answer = FirstElement(body);
   if (!answer) Unexpected(u"has an empty body");
   if (IsElementNamed(answer, u"Fault", soap)) {
-    Unexpected(u"is a SOAP fault (offset " + FromUtf8(std::to_string(answer.offset_debug())) + u")");
+    Unexpected(u"is a SOAP fault (offset " + FromUtf8(std::to_string(answer.offset_debug())) +
+               u")");
   }
   return answer;
 }
@@ -98,7 +101,8 @@ String WsSoapAction(const TWsInterface& interface, std::u16string_view operation
   String action = FillInstallationSettings(interface.ActionTemplate);
   const size_t at = action.find(kOperationNamePlaceholder);
   if (at != action.npos) {
-    action.replace(at, std::char_traits<char16_t>::length(kOperationNamePlaceholder), operation.Name);
+    action.replace(at, std::char_traits<char16_t>::length(kOperationNamePlaceholder),
+                   operation.Name);
   }
   return action;
 }
@@ -120,7 +124,8 @@ bool ReadWsResultInto(const TWsInterface& interface, std::u16string_view operati
     value = element;
   } else if (!operation.ReturnElement.empty()) {
     const String& uri = uris.Of(*interface.Namespace);
-    for (pugi::xml_node child = element.first_child(); child && !value; child = child.next_sibling()) {
+    for (pugi::xml_node child = element.first_child(); child && !value;
+         child = child.next_sibling()) {
       if (IsElementNamed(child, operation.ReturnElement, uri)) value = child;
     }
     if (!value && operation.ReturnOptional) return false;

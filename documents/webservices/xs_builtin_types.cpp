@@ -6,7 +6,8 @@
 namespace brennic {
 
 const TWsType kXsString{TWsKind::kText, u"string", u"string", nullptr, &kWsVectorOps<String>};
-const TWsType kXsDecimal{TWsKind::kDecimal, u"decimal", u"decimal", nullptr, &kWsVectorOps<TXsDecimal>};
+const TWsType kXsDecimal{TWsKind::kDecimal, u"decimal", u"decimal", nullptr,
+                         &kWsVectorOps<TXsDecimal>};
 const TWsType kXsDate{TWsKind::kDate, u"date", u"date", nullptr, &kWsVectorOps<TXsDate>};
 const TWsType kXsDateTime{TWsKind::kDateTime, u"dateTime", u"dateTime", nullptr,
                           &kWsVectorOps<TXsDateTime>};

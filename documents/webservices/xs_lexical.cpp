@@ -105,7 +105,8 @@ bool IsXsDateTime(std::string_view text) {
   if (seconds < 0 || seconds > 59) return false;
   bool fractionNonZero = false;
   if (c.Take('.') && !c.Fraction(fractionNonZero)) return false;
-  if (hours > 24 || (hours == 24 && (minutes != 0 || seconds != 0 || fractionNonZero))) return false;
+  if (hours > 24 || (hours == 24 && (minutes != 0 || seconds != 0 || fractionNonZero)))
+    return false;
   return ZoneAndEnd(c);
 }
 
@@ -281,19 +282,32 @@ bool ScalarFromText(const TWsType& type, const String& text, void* value) {
 
 String ExpectedForm(const TWsType& type) {
   switch (type.Kind) {
-    case TWsKind::kDecimal: return u"a decimal";
-    case TWsKind::kDate: return u"a date";
-    case TWsKind::kDateTime: return u"a date and time";
-    case TWsKind::kBoolean: return u"a boolean";
-    case TWsKind::kInt: return u"an int";
-    case TWsKind::kUnsignedInt: return u"an unsigned int";
-    case TWsKind::kLong: return u"a long";
-    case TWsKind::kChar: return u"a character code";
-    case TWsKind::kDouble: return u"a double";
-    case TWsKind::kBytes: return u"Base64 text";
-    case TWsKind::kEnumeration: return u"a value of " + String(type.XmlName);
-    case TWsKind::kXml: return u"well-formed XML";
-    default: return u"text XML can carry";
+    case TWsKind::kDecimal:
+      return u"a decimal";
+    case TWsKind::kDate:
+      return u"a date";
+    case TWsKind::kDateTime:
+      return u"a date and time";
+    case TWsKind::kBoolean:
+      return u"a boolean";
+    case TWsKind::kInt:
+      return u"an int";
+    case TWsKind::kUnsignedInt:
+      return u"an unsigned int";
+    case TWsKind::kLong:
+      return u"a long";
+    case TWsKind::kChar:
+      return u"a character code";
+    case TWsKind::kDouble:
+      return u"a double";
+    case TWsKind::kBytes:
+      return u"Base64 text";
+    case TWsKind::kEnumeration:
+      return u"a value of " + String(type.XmlName);
+    case TWsKind::kXml:
+      return u"well-formed XML";
+    default:
+      return u"text XML can carry";
   }
 }
 

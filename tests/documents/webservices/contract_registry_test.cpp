@@ -25,14 +25,17 @@ bool Holds(const std::vector<const TWsType*>& types, const TWsType* type) {
 TEST_F(ContractRegistry, EveryTypeResolvesByNamespaceAndXmlName) {
   for (const TWsContract* contract : kContracts) {
     for (const TWsType* type : contract->Types) {
-      EXPECT_TRUE(Holds(FindWebServiceTypes(WebServiceNamespaceUri(*type->Namespace), String(type->XmlName)), type))
+      EXPECT_TRUE(Holds(
+          FindWebServiceTypes(WebServiceNamespaceUri(*type->Namespace), String(type->XmlName)),
+          type))
           << ToUtf8(type->Name);
     }
   }
   const String base = u"http://IcelandicOnlineBanking/2005/12/01/";
   const auto named = [&](const String& group, const String& xml) {
     std::vector<String> names;
-    for (const TWsType* type : FindWebServiceTypes(base + group, xml)) names.emplace_back(type->Name);
+    for (const TWsType* type : FindWebServiceTypes(base + group, xml))
+      names.emplace_back(type->Name);
     return names;
   };
   EXPECT_EQ(named(u"PaymentTypes", u"BatchStatus"), std::vector<String>{u"BatchStatus"});
@@ -49,7 +52,8 @@ TEST_F(ContractRegistry, TheContractsHoldAllTheirTypes) {
   const struct {
     const TWsContract* Contract;
     int Records, Lists, Enumerations;
-  } kCases[] = {{kContracts[0], 54, 15, 13}, {kContracts[1], 48, 19, 2}, {kContracts[2], 19 + 86, 12, 0}};
+  } kCases[] = {
+      {kContracts[0], 54, 15, 13}, {kContracts[1], 48, 19, 2}, {kContracts[2], 19 + 86, 12, 0}};
   for (const auto& c : kCases) {
     int records = 0, lists = 0, enumerations = 0;
     for (const TWsType* type : c.Contract->Types) {
@@ -68,33 +72,90 @@ TEST_F(ContractRegistry, InterfacesListTheirOperationsInOrderWithTheirActions) {
     std::u16string_view Interface, ActionBase;
     std::vector<std::u16string_view> Operations;
   } kCases[] = {
-      {u"IcelandicOnlineBankingPaymentsSoap", u"http://IcelandicOnlineBanking/2005/12/01/",
+      {u"IcelandicOnlineBankingPaymentsSoap",
+       u"http://IcelandicOnlineBanking/2005/12/01/",
        {u"DoPayment", u"DoPayments", u"GetPaymentResult", u"GetPaymentsResult"}},
-      {u"IcelandicOnlineBankingStatementsSoap", u"http://IcelandicOnlineBanking/2005/12/01/",
+      {u"IcelandicOnlineBankingStatementsSoap",
+       u"http://IcelandicOnlineBanking/2005/12/01/",
        {u"GetAccountStatement", u"GetCurrencyRates"}},
-      {u"IcelandicOnlineBankingClaimsSoap", u"http://IcelandicOnlineBanking/2005/12/01/",
-       {u"CreateClaims", u"AlterClaims", u"CancelClaims", u"CreateClaim", u"AlterClaim", u"CancelClaim",
-        u"GetClaimOperationResult", u"QueryClaims", u"QueryClaim", u"QueryPayments"}},
-      {u"ThjonusturSoap", u"skattur.test/framtal/",
-       {u"SkilaFramtaliStr", u"SkilaFramtali", u"VilluprofaFramtalStr", u"VilluprofaFramtal",
-        u"SaekjaSkilmala", u"StadfestaSkilmala", u"SaekjaForskraningu", u"AthugaTengingu", u"AthugaSkilriki",
-        u"AthugaSkilrikiOgTengilid", u"SendaFrestlista", u"SaekjaVeflykilAFrestlista", u"SaekjaFramtalPDF",
-        u"SaekjaSkilFramtala", u"SaekjaSkilFramteljanda", u"SaekjaAritunarupplysingar",
-        u"SaekjaSamanburdSkilaOgFrestlista", u"SkilaSkattalegumArsreikningi", u"FaUtreikningEinstaklinga",
-        u"SvaraSpurningum", u"SvorVidSpurningum", u"SkilaArsreikningaskraArsreikningi",
-        u"FaGrunnArsreikningFraArsreikningaskra", u"HefurSkiladArsreikningaskraArsreikningi",
-        u"OskaSamskottunar", u"SaekjaSkattumdaemi"}},
-      {u"DispatcherSoap", u"urn:exchange.test:dispatcher:messaging/",
-       {u"Ping", u"Authenticate", u"Prevalidate", u"TestValidate", u"GetMessage", u"GetMessageS",
-        u"GetPendingMessages", u"GetPendingMessagesS", u"GetStatus", u"GetStatusS", u"SetStatusAsReceived",
-        u"SetStatusAsReceivedS", u"SetStatusAsProcessed", u"SetStatusAsProcessedS", u"SetStatusAsFailed",
-        u"SetStatusAsFailedS", u"CreateBusinessTransaction", u"CreateBusinessTransaction2",
-        u"CreateBusinessTransaction3", u"CreateBusinessTransactionS", u"CreateMessage", u"CreateMessageS",
-        u"CreateLogMessage", u"CreateLogMessageS", u"AddLogs", u"AddLogsS", u"AddDocument", u"AddDocumentS",
-        u"GetDocument", u"GetDocumentS", u"GetDocumentInfo", u"GetDocumentInfoS", u"TransformDocument",
-        u"TransformDocumentWithParameters", u"TransformDocumentS", u"GetMessageStatuses", u"GetMessageTraces",
-        u"GetMessageAttributeValue", u"GetGlobalMessageAttributeValue", u"GetMessageIdsByAttributeByQuery",
-        u"SetMessageAttribute", u"Notify", u"NotifyS"}},
+      {u"IcelandicOnlineBankingClaimsSoap",
+       u"http://IcelandicOnlineBanking/2005/12/01/",
+       {u"CreateClaims", u"AlterClaims", u"CancelClaims", u"CreateClaim", u"AlterClaim",
+        u"CancelClaim", u"GetClaimOperationResult", u"QueryClaims", u"QueryClaim",
+        u"QueryPayments"}},
+      {u"ThjonusturSoap",
+       u"skattur.test/framtal/",
+       {u"SkilaFramtaliStr",
+        u"SkilaFramtali",
+        u"VilluprofaFramtalStr",
+        u"VilluprofaFramtal",
+        u"SaekjaSkilmala",
+        u"StadfestaSkilmala",
+        u"SaekjaForskraningu",
+        u"AthugaTengingu",
+        u"AthugaSkilriki",
+        u"AthugaSkilrikiOgTengilid",
+        u"SendaFrestlista",
+        u"SaekjaVeflykilAFrestlista",
+        u"SaekjaFramtalPDF",
+        u"SaekjaSkilFramtala",
+        u"SaekjaSkilFramteljanda",
+        u"SaekjaAritunarupplysingar",
+        u"SaekjaSamanburdSkilaOgFrestlista",
+        u"SkilaSkattalegumArsreikningi",
+        u"FaUtreikningEinstaklinga",
+        u"SvaraSpurningum",
+        u"SvorVidSpurningum",
+        u"SkilaArsreikningaskraArsreikningi",
+        u"FaGrunnArsreikningFraArsreikningaskra",
+        u"HefurSkiladArsreikningaskraArsreikningi",
+        u"OskaSamskottunar",
+        u"SaekjaSkattumdaemi"}},
+      {u"DispatcherSoap",
+       u"urn:exchange.test:dispatcher:messaging/",
+       {u"Ping",
+        u"Authenticate",
+        u"Prevalidate",
+        u"TestValidate",
+        u"GetMessage",
+        u"GetMessageS",
+        u"GetPendingMessages",
+        u"GetPendingMessagesS",
+        u"GetStatus",
+        u"GetStatusS",
+        u"SetStatusAsReceived",
+        u"SetStatusAsReceivedS",
+        u"SetStatusAsProcessed",
+        u"SetStatusAsProcessedS",
+        u"SetStatusAsFailed",
+        u"SetStatusAsFailedS",
+        u"CreateBusinessTransaction",
+        u"CreateBusinessTransaction2",
+        u"CreateBusinessTransaction3",
+        u"CreateBusinessTransactionS",
+        u"CreateMessage",
+        u"CreateMessageS",
+        u"CreateLogMessage",
+        u"CreateLogMessageS",
+        u"AddLogs",
+        u"AddLogsS",
+        u"AddDocument",
+        u"AddDocumentS",
+        u"GetDocument",
+        u"GetDocumentS",
+        u"GetDocumentInfo",
+        u"GetDocumentInfoS",
+        u"TransformDocument",
+        u"TransformDocumentWithParameters",
+        u"TransformDocumentS",
+        u"GetMessageStatuses",
+        u"GetMessageTraces",
+        u"GetMessageAttributeValue",
+        u"GetGlobalMessageAttributeValue",
+        u"GetMessageIdsByAttributeByQuery",
+        u"SetMessageAttribute",
+        u"Notify",
+        u"NotifyS"}},
   };
   ASSERT_EQ(WebServiceInterfaces().size(), std::size(kCases));
   for (const auto& c : kCases) {
@@ -102,18 +163,23 @@ TEST_F(ContractRegistry, InterfacesListTheirOperationsInOrderWithTheirActions) {
     ASSERT_EQ(interface.Operations.size(), c.Operations.size()) << ToUtf8(c.Interface);
     for (size_t i = 0; i < c.Operations.size(); ++i) {
       EXPECT_EQ(interface.Operations[i].Name, c.Operations[i]);
-      EXPECT_EQ(WsSoapAction(interface, c.Operations[i]), String(c.ActionBase) + String(c.Operations[i]));
+      EXPECT_EQ(WsSoapAction(interface, c.Operations[i]),
+                String(c.ActionBase) + String(c.Operations[i]));
     }
   }
 }
 
 TEST_F(ContractRegistry, ASecondInstallChangesNothing) {
-  const std::vector<const TWsInterface*> before(WebServiceInterfaces().begin(), WebServiceInterfaces().end());
-  const auto claims = FindWebServiceTypes(u"http://IcelandicOnlineBanking/2005/12/01/ClaimTypes", u"Claim");
+  const std::vector<const TWsInterface*> before(WebServiceInterfaces().begin(),
+                                                WebServiceInterfaces().end());
+  const auto claims =
+      FindWebServiceTypes(u"http://IcelandicOnlineBanking/2005/12/01/ClaimTypes", u"Claim");
   InstallWebServiceContracts();
-  EXPECT_EQ(std::vector<const TWsInterface*>(WebServiceInterfaces().begin(), WebServiceInterfaces().end()),
+  EXPECT_EQ(std::vector<const TWsInterface*>(WebServiceInterfaces().begin(),
+                                             WebServiceInterfaces().end()),
             before);
-  EXPECT_EQ(FindWebServiceTypes(u"http://IcelandicOnlineBanking/2005/12/01/ClaimTypes", u"Claim"), claims);
+  EXPECT_EQ(FindWebServiceTypes(u"http://IcelandicOnlineBanking/2005/12/01/ClaimTypes", u"Claim"),
+            claims);
 }
 
 // The namespaces' settings are read when a message is made, and a missing one is named.

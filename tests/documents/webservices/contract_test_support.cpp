@@ -1,9 +1,8 @@
 #include "documents/webservices/contract_test_support.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <pugixml.hpp>
+#include <vector>
 
 #include "documents/webservices/codec_internal.h"
 #include "foundation/installation_secrets.h"
@@ -12,7 +11,8 @@ namespace brennic::test {
 namespace {
 
 void Outline(const pugi::xml_node& element, int depth, std::string& out) {
-  out += std::string(depth * 2, ' ') + "{" + Utf8(NamespaceOf(element)) + "}" + Utf8(LocalName(element));
+  out += std::string(depth * 2, ' ') + "{" + Utf8(NamespaceOf(element)) + "}" +
+         Utf8(LocalName(element));
   std::vector<std::string> attributes;
   for (const pugi::xml_attribute attribute : element.attributes()) {
     const std::string_view name = attribute.name();
@@ -23,7 +23,8 @@ void Outline(const pugi::xml_node& element, int depth, std::string& out) {
   for (const std::string& attribute : attributes) out += attribute;
   std::string text;
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      text += child.value();
   }
   if (!text.empty()) out += " \"" + text + "\"";
   out += "\n";

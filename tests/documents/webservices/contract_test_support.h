@@ -3,10 +3,10 @@
 // declarations gone), so that expected XML is written by hand in any prefix style.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "documents/webservices/web_service_contracts.h"
 

@@ -1,8 +1,8 @@
 // Outside XML that is unsafe, malformed or not of its types is refused with an error naming the
 // element or the offset, and no error shows a secret's value.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "documents/webservices/contract_test_support.h"
 #include "documents/webservices/generated/online_banking_contract.h"
@@ -25,15 +25,18 @@ std::string Nested(int depth) {
 }
 
 void ReadPayments(const std::string& answer) {
-  ReadWsResult<ob::PaymentsResult>(Interface(u"IcelandicOnlineBankingPaymentsSoap"), u"DoPayment", answer);
+  ReadWsResult<ob::PaymentsResult>(Interface(u"IcelandicOnlineBankingPaymentsSoap"), u"DoPayment",
+                                   answer);
 }
 
 void ReadClaimsQuery(const std::string& content) {
-  ReadWsRecord<ob::ClaimsQuery>("<ClaimsQuery xmlns=\"" + kClaimTypes + "\">" + content + "</ClaimsQuery>");
+  ReadWsRecord<ob::ClaimsQuery>("<ClaimsQuery xmlns=\"" + kClaimTypes + "\">" + content +
+                                "</ClaimsQuery>");
 }
 
 void ReadDocument(const std::string& content) {
-  ReadWsRecord<tr::csFylgiskjal>("<csFylgiskjal xmlns=\"" + kContract + "\">" + content + "</csFylgiskjal>");
+  ReadWsRecord<tr::csFylgiskjal>("<csFylgiskjal xmlns=\"" + kContract + "\">" + content +
+                                 "</csFylgiskjal>");
 }
 
 void SubmitReturn(const String& markup) {
@@ -54,23 +57,32 @@ TEST_F(Refusals, UnsafeMalformedAndMistypedXmlIsRefusedNamingWhere) {
   } kCases[] = {
       {"document type with an external entity",
        [] {
-         ReadPayments("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><r><ID>&e;"
-                      "</ID></r></s:Body></s:Envelope>");
+         ReadPayments(
+             "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><r><ID>&e;"
+             "</ID></r></s:Body></s:Envelope>");
        },
        {u"document type declaration", u"offset 31"}},
-      {"malformed XML", [] { ReadPayments(Soap11Envelope("<r><ID>1</Id></r>")); },
+      {"malformed XML",
+       [] { ReadPayments(Soap11Envelope("<r><ID>1</Id></r>")); },
        {u"not well formed", u"offset "}},
-      {"elements deeper than the cap", [] { ReadPayments(Soap11Envelope(Nested(300))); },
+      {"elements deeper than the cap",
+       [] { ReadPayments(Soap11Envelope(Nested(300))); },
        {u"deeper than 256 levels", u"\"a\"", u"offset "}},
-      {"abc in an int", [] { ReadDocument("<edraSkjalId>abc</edraSkjalId>"); },
+      {"abc in an int",
+       [] { ReadDocument("<edraSkjalId>abc</edraSkjalId>"); },
        {u"\"edraSkjalId\"", u"offset 56", u"\"abc\"", u"not an int"}},
-      {"an int out of range", [] { ReadDocument("<utgafuNumer>2147483648</utgafuNumer>"); },
+      {"an int out of range",
+       [] { ReadDocument("<utgafuNumer>2147483648</utgafuNumer>"); },
        {u"\"utgafuNumer\"", u"not an int"}},
-      {"not Base64", [] { ReadDocument("<skjal>abc</skjal>"); }, {u"\"skjal\"", u"not Base64 text"}},
-      {"Maybe in a ClaimStatus", [] { ReadClaimsQuery("<Status>Maybe</Status>"); },
+      {"not Base64",
+       [] { ReadDocument("<skjal>abc</skjal>"); },
+       {u"\"skjal\"", u"not Base64 text"}},
+      {"Maybe in a ClaimStatus",
+       [] { ReadClaimsQuery("<Status>Maybe</Status>"); },
        {u"\"Status\"", u"\"Maybe\"", u"not a value of ClaimStatus"}},
-      {"a wire text in another case", [] { ReadClaimsQuery("<Status>paid</Status>"); },
+      {"a wire text in another case",
+       [] { ReadClaimsQuery("<Status>paid</Status>"); },
        {u"\"paid\"", u"not a value of ClaimStatus"}},
       {"Maybe in a boolean attribute",
        [] {
@@ -79,17 +91,25 @@ TEST_F(Refusals, UnsafeMalformedAndMistypedXmlIsRefusedNamingWhere) {
        },
        {u"attribute \"IsPostRefDate\"", u"\"Maybe\"", u"not a boolean"}},
       {"a decimal with a comma",
-       [] { ReadWsRecord<ob::ItemRow>("<ItemRow xmlns=\"" + kClaimTypes + "\"><Amount>1,5</Amount></ItemRow>"); },
+       [] {
+         ReadWsRecord<ob::ItemRow>("<ItemRow xmlns=\"" + kClaimTypes +
+                                   "\"><Amount>1,5</Amount></ItemRow>");
+       },
        {u"\"Amount\"", u"\"1,5\"", u"not a decimal"}},
       {"a date that does not exist",
-       [] { ReadWsRecord<ob::ClaimKey>("<ClaimKey xmlns=\"" + kClaimTypes + "\"><DueDate>2023-02-29</DueDate></ClaimKey>"); },
+       [] {
+         ReadWsRecord<ob::ClaimKey>("<ClaimKey xmlns=\"" + kClaimTypes +
+                                    "\"><DueDate>2023-02-29</DueDate></ClaimKey>");
+       },
        {u"\"DueDate\"", u"not a date"}},
-      {"a fragment that closes its element", [] { SubmitReturn(u"<a/></XmlFramtal><Sendandi>x</Sendandi>"); },
+      {"a fragment that closes its element",
+       [] { SubmitReturn(u"<a/></XmlFramtal><Sendandi>x</Sendandi>"); },
        {u"\"SkilaFramtali.XmlFramtal\"", u"not well-formed XML"}},
       {"a fragment with a document type",
        [] { SubmitReturn(u"<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>"); },
        {u"\"SkilaFramtali.XmlFramtal\"", u"not well-formed XML"}},
-      {"an answer over the size cap", [] { ReadPayments(std::string((64u << 20) + 1, ' ')); },
+      {"an answer over the size cap",
+       [] { ReadPayments(std::string((64u << 20) + 1, ' ')); },
        {u"larger than 67108864 bytes"}},
       {"an answer that is no envelope", [] { ReadPayments("<r/>"); }, {u"not a SOAP envelope"}},
   };
@@ -99,7 +119,8 @@ TEST_F(Refusals, UnsafeMalformedAndMistypedXmlIsRefusedNamingWhere) {
       ADD_FAILURE() << c.Case << ": not refused";
     } catch (const EWebServiceError& error) {
       for (const std::u16string_view part : c.Named) {
-        EXPECT_NE(error.Message().find(part), String::npos) << c.Case << ": " << ToUtf8(error.Message());
+        EXPECT_NE(error.Message().find(part), String::npos)
+            << c.Case << ": " << ToUtf8(error.Message());
       }
     }
   }
@@ -111,8 +132,8 @@ TEST_F(Refusals, NothingHalfReadIsHandedOut) {
       "http://IcelandicOnlineBanking/2005/12/01/PaymentTypes\"><ID>1</ID><Status>Lost</Status></r>"
       "</DoPaymentResponse>");
   std::optional<ob::PaymentsResult> result;
-  EXPECT_THROW(result = ReadWsResult<ob::PaymentsResult>(Interface(u"IcelandicOnlineBankingPaymentsSoap"),
-                                                          u"DoPayment", answer),
+  EXPECT_THROW(result = ReadWsResult<ob::PaymentsResult>(
+                   Interface(u"IcelandicOnlineBankingPaymentsSoap"), u"DoPayment", answer),
                EWebServiceError);
   EXPECT_FALSE(result.has_value());
 }
