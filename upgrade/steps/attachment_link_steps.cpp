@@ -8,7 +8,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
-#include "documents/bdocs_service.h"
+#include "documents/edoc/bdocs_service.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "tables/ap/open_invoice_tables.h"

@@ -1,6 +1,6 @@
 // The attachments of a UBL document: web references and embedded files, how embedded files are
 // named, and what is not an attachment.
-#include "documents/bdocs_service.h"
+#include "documents/edoc/bdocs_service.h"
 
 #include <gtest/gtest.h>
 
