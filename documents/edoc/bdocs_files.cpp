@@ -54,9 +54,10 @@ String TBDocsService::MakeAttachmentFolder(const String& sub, const String& fail
   String folder = AddPathDelimiter(TemporaryDirectory, true);
   if (folder.empty()) {
     folder = AddPathDelimiter(ThreadDatabase().GetGeCtrlString(kPayablesDocumentFolder), true);
-    const bool plain = IsPlainPathPart(sub);
+    // Without the setting the folder would be relative to wherever the program runs.
+    const bool usable = !folder.empty() && IsPlainPathPart(sub);
     folder += sub + PathDelim;
-    if (!plain) throw Exception(failureText + folder);
+    if (!usable) throw Exception(failureText + folder);
   }
   if (!ForceStoredFolder(folder)) throw Exception(failureText + folder);
   return folder;
