@@ -74,10 +74,9 @@ String RegExReplace(const String& subject, const String& pattern, const String& 
   String result(subject.size() + 64, u'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     PCRE2_SIZE length = result.size();
-    const int rc = pcre2_substitute(
-        code.get(), Units(subject), subject.size(), 0, kFlags, nullptr, context.get(),
-        Units(replacement), replacement.size(),
-        reinterpret_cast<PCRE2_UCHAR16*>(result.data()), &length);
+    const int rc = pcre2_substitute(code.get(), Units(subject), subject.size(), 0, kFlags, nullptr,
+                                    context.get(), Units(replacement), replacement.size(),
+                                    reinterpret_cast<PCRE2_UCHAR16*>(result.data()), &length);
     if (rc >= 0) {
       result.resize(length);
       return result;

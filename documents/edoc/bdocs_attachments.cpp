@@ -1,11 +1,10 @@
 // The walkers over a document's XML as it is written (prefixes compared as they stand):
 // attachments, whether there are any, and the document's number.
-#include "documents/edoc/bdocs_service.h"
-
 #include <cstring>
 #include <pugixml.hpp>
 
 #include "documents/edoc/attached_data.h"
+#include "documents/edoc/bdocs_service.h"
 #include "documents/edoc/safe_xml.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -118,7 +117,8 @@ String TBDocsService::GetDocumentReferenceNumber(const String& theXmlStr) {
   const pugi::xml_node id = document.document_element().child("cbc:ID");
   if (!id) return String();
   // An element with elements inside has no value of its own.
-  if (id.find_child([](const pugi::xml_node child) { return child.type() == pugi::node_element; })) {
+  if (id.find_child(
+          [](const pugi::xml_node child) { return child.type() == pugi::node_element; })) {
     throw Exception(u"Error: no invoice id value in xml");
   }
   return TextOf(id);

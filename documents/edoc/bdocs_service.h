@@ -63,8 +63,7 @@ class IBDocsService {
   virtual String ConvertRmOrderToXml(const TBDOCOrder& theRmOrder, const String& profileId) = 0;
   // An empty unitCode of an InvoicedQuantity is read as C62 (one).
   virtual TDocPart<IvqBDocsInvoice> ConvertInvoiceToRmObj(const String& theInvoiceXml) = 0;
-  virtual TDocPart<IvqBDocsCreditNote> ConvertCreditNoteToRmObj(
-      const String& theCreditNoteXml) = 0;
+  virtual TDocPart<IvqBDocsCreditNote> ConvertCreditNoteToRmObj(const String& theCreditNoteXml) = 0;
   // Writes the first embedded file of the document to the vendor's folder under a free name;
   // answers its full path, or empty when there is none.
   virtual String ExtractEmbeddedDoc(const String& theInvoiceXml, const String& theVendorId) = 0;
@@ -97,8 +96,7 @@ class TBDocsService : public IBDocsService {
   TBDOCAttachInfoList GetAttachmentsFromBDOC(const String& theInvoiceXml,
                                              int32_t theUBLLedgerRecId) override;
   bool HasAttachmentsInBDOC(const String& theInvoiceXml) override;
-  std::vector<String> GetExternalDocReference(
-      const TDocPart<IvqBDocsInvoice>& theInvoice) override;
+  std::vector<String> GetExternalDocReference(const TDocPart<IvqBDocsInvoice>& theInvoice) override;
   String GetDocumentReferenceNumber(const String& theXmlStr) override;
 
  private:

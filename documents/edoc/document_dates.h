@@ -6,8 +6,8 @@
 
 namespace brennic {
 
-// The moment in UTC; "0" gives 1 January 1970, 00:00, which callers treat as no date. Throws EConvertError for any text that is not a decimal integer, the empty
-// one included.
+// The moment in UTC; "0" gives 1 January 1970, 00:00, which callers treat as no date. Throws
+// EConvertError for any text that is not a decimal integer, the empty one included.
 TDateTime DocumentDateToDateTime(const String& unixSecondsText);
 
 }  // namespace brennic

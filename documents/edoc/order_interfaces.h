@@ -46,7 +46,7 @@ class IvqBDocsOrderLine {
   virtual double GetBaseQuantity() const = 0;
   virtual String GetNote() const = 0;  // also the item's description
   virtual String GetItemName() const = 0;
-  virtual String GetSellersItemId() const = 0;  // the item code of this system
+  virtual String GetSellersItemId() const = 0;   // the item code of this system
   virtual String GetStandardItemId() const = 0;  // bar code
 };
 

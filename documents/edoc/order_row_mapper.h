@@ -33,9 +33,7 @@ class TBDocOrderRowMapper : public IRowMapper<TBDOCOrder> {
   std::shared_ptr<nlohmann::json> MapRowToJson(const TBDOCOrder&) override { return nullptr; }
   std::unique_ptr<TBDOCOrder> MapJsonToRmObj(const nlohmann::json&) override { return nullptr; }
   std::shared_ptr<pugi::xml_document> MapRowToXML(const TBDOCOrder&) override { return nullptr; }
-  std::unique_ptr<TBDOCOrder> MapXMLToRmObj(const pugi::xml_document&) override {
-    return nullptr;
-  }
+  std::unique_ptr<TBDOCOrder> MapXMLToRmObj(const pugi::xml_document&) override { return nullptr; }
 
   // A new order for the caller; null for a null order. Throws what the order's getters throw,
   // and EConvertError for an issue date that is not decimal Unix seconds.

@@ -117,8 +117,7 @@ TDocPart<IvqBDocsInvoice> ReadUblInvoice(const String& xml) {
 }
 
 TDocPart<IvqBDocsCreditNote> ReadUblCreditNote(const String& xml) {
-  return std::make_shared<const TUblCreditNote>(
-      LoadUblTree(xml, "crn:CreditNote", "a CreditNote"));
+  return std::make_shared<const TUblCreditNote>(LoadUblTree(xml, "crn:CreditNote", "a CreditNote"));
 }
 
 }  // namespace brennic

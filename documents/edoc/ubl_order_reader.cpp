@@ -80,8 +80,7 @@ class TUblOrderLine : public IvqBDocsOrderLine, TUblElement {
 
 class TUblOrder : public IvqBDocsOrder, TUblElement {
  public:
-  explicit TUblOrder(TUblTreePtr tree)
-      : TUblElement(tree, tree->Document.document_element()) {}
+  explicit TUblOrder(TUblTreePtr tree) : TUblElement(tree, tree->Document.document_element()) {}
   String GetOrderId() const override { return Text("cbc:ID"); }
   String GetCustomizationId() const override { return Text("cbc:CustomizationID"); }
   String GetUBLVersionId() const override { return Text("cbc:UBLVersionID"); }

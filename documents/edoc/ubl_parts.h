@@ -70,9 +70,7 @@ class TUblItem : public IvqItem, TUblElement {
  public:
   using TUblElement::TUblElement;
   String GetName() const override { return Text("cbc:Name"); }
-  String GetSellersItemId() const override {
-    return Text("cac:SellersItemIdentification/cbc:ID");
-  }
+  String GetSellersItemId() const override { return Text("cac:SellersItemIdentification/cbc:ID"); }
   String GetTaxCategoryId() const override { return Text("cac:ClassifiedTaxCategory/cbc:ID"); }
   double GetTaxPercent() const override {
     return Number("cac:ClassifiedTaxCategory/cbc:Percent", kNoTaxPercent);
@@ -93,9 +91,7 @@ class TUblLine : public TUblWithCharges<Interface> {
   TDocPart<IvqPrice> GetPrice() const override {
     return this->template Part<TUblPrice>("cac:Price");
   }
-  double GetLineExtensionAmount() const override {
-    return this->Number("cbc:LineExtensionAmount");
-  }
+  double GetLineExtensionAmount() const override { return this->Number("cbc:LineExtensionAmount"); }
   String GetLineReference() const override {
     return this->Text("cac:OrderLineReference/cbc:LineID");
   }
@@ -159,9 +155,7 @@ class TUblDocument : public TUblWithCharges<Interface> {
   String GetOrderReferenceId() const override { return this->Text("cac:OrderReference/cbc:ID"); }
   String GetIssueDate() const override { return this->Date("cbc:IssueDate"); }
   String GetNote() const override { return this->Text("cbc:Note"); }
-  String GetDocumentCurrencyCode() const override {
-    return this->Text("cbc:DocumentCurrencyCode");
-  }
+  String GetDocumentCurrencyCode() const override { return this->Text("cbc:DocumentCurrencyCode"); }
   String GetReferenceText() const override { return this->Text("cbc:BuyerReference"); }
   String GetSecondaryReferenceText() const override {
     return this->Text("cac:AccountingCustomerParty/cac:Party/cac:Contact/cbc:ID");

@@ -157,8 +157,8 @@ String TUblElement::Date(const char* path, const String& absent) const {
   TDateTime date = 0;
   const bool shaped = text.size() >= 10 && text[4] == '-' && text[7] == '-' &&
                       (text.size() == 10 || text[10] == 'Z' || text[10] == '+' || text[10] == '-');
-  if (!shaped || !TryEncodeDate(DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2),
-                                date)) {
+  if (!shaped ||
+      !TryEncodeDate(DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2), date)) {
     throw EXmlDocumentError(u"UBL value \"" + FromUtf8(text) + u"\" of " + PathText(path) +
                             u" is not a yyyy-mm-dd date");
   }

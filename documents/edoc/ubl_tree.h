@@ -26,8 +26,7 @@ TUblTreePtr LoadUblTree(const String& xml, const char* root, const char* kindTex
 // relative to the element; the empty path is the element itself.
 class TUblElement {
  public:
-  TUblElement(TUblTreePtr tree, pugi::xml_node node)
-      : fTree(std::move(tree)), fNode(node) {}
+  TUblElement(TUblTreePtr tree, pugi::xml_node node) : fTree(std::move(tree)), fNode(node) {}
 
  protected:
   pugi::xml_node Node(const char* path) const;

@@ -17,6 +17,7 @@
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
 #include "support/raised_message.h"
+#include "tools/sample/sample_ubl.h"
 
 namespace brennic::test {
 namespace {
@@ -32,8 +33,9 @@ String Embedded(const String& attributes, const String& base64 = u"aMOt") {
 
 String External(const String& uri) {
   return u"<cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference><cbc:URI>" +
-         uri + u"</cbc:URI></cac:ExternalReference></cac:Attachment>"
-               u"</cac:AdditionalDocumentReference>";
+         uri +
+         u"</cbc:URI></cac:ExternalReference></cac:Attachment>"
+         u"</cac:AdditionalDocumentReference>";
 }
 
 String Supplier(const String& partyId) {
@@ -67,9 +69,7 @@ class BDocsService : public ::testing::Test {
     ShutdownDatabaseRegistry();
     ShutdownDatabaseLayer();
   }
-  String Folder(const String& sub = String()) const {
-    return company.dir.File(u"Skjol/") + sub;
-  }
+  String Folder(const String& sub = String()) const { return company.dir.File(u"Skjol/") + sub; }
 
   CompanyFixture company;
   std::unique_ptr<TvqDefaultDatabase> database;
@@ -115,8 +115,7 @@ TEST_F(BDocsService, ARefusedDocumentIsReportedByTheConversionThatReadIt) {
   }
   // Another kind of document is refused the same way; an order as an order model is an
   // EBDocsException.
-  EXPECT_EQ(RaisedMessage([this] { service.ConvertOrderToRmIObj(UblInvoice(u"")); })
-                .substr(0, 55),
+  EXPECT_EQ(RaisedMessage([this] { service.ConvertOrderToRmIObj(UblInvoice(u"")); }).substr(0, 55),
             u"Villa í ConvertOrderToRmIObj: UBL refused: the document");
   EXPECT_THROW(service.ConvertOrderToRmObj(UblInvoice(u""), u""), EBDocsException);
   EXPECT_EQ(service.ConvertRmOrderToXml(TBDOCOrder(), u"profile"), u"");
@@ -145,8 +144,8 @@ TEST_F(BDocsService, AnOrderBecomesAnOrderModel) {
 
 TEST_F(BDocsService, TheFirstEmbeddedFileIsWrittenToTheVendorsFolderUnderAFreeName) {
   UsePayablesFolder();
-  const String twoFiles = UblInvoice(Embedded(u"filename=\"a.pdf\"") +
-                                     Embedded(u"filename=\"b.pdf\"", u"AAAA"));
+  const String twoFiles =
+      UblInvoice(Embedded(u"filename=\"a.pdf\"") + Embedded(u"filename=\"b.pdf\"", u"AAAA"));
   EXPECT_EQ(service.ExtractEmbeddedDoc(twoFiles, u"V1"), Folder(u"V1/a.pdf"));
   EXPECT_EQ(ReadBytes(Folder(u"V1/a.pdf")), "h\xc3\xad");
   // The same name again keeps the first file.
@@ -216,9 +215,9 @@ TEST_F(BDocsService, ATemporaryFolderTakesThePlaceOfTheVendorsFolder) {
 // address gets its link file under the reference's index, and every address is listed.
 TEST_F(BDocsService, ExternalReferencesAreListedAndWebAddressesGetALinkFile) {
   UsePayablesFolder();
-  const auto invoice = service.ConvertInvoiceToRmObj(UblInvoice(
-      Embedded(u"") + External(u"https://skjol.is/r/1") + External(u"ftp://skjol.is/r/1") +
-      Supplier(u" 510101-1234 ")));
+  const auto invoice = service.ConvertInvoiceToRmObj(
+      UblInvoice(Embedded(u"") + External(u"https://skjol.is/r/1") +
+                 External(u"ftp://skjol.is/r/1") + Supplier(u" 510101-1234 ")));
   EXPECT_EQ(service.GetExternalDocReference(invoice),
             (std::vector<String>{u"https://skjol.is/r/1", u"ftp://skjol.is/r/1"}));
   EXPECT_EQ(Names(Folder(u"510101-1234")), std::vector<String>{u"testlink1.lnk"});
@@ -241,6 +240,24 @@ TEST_F(BDocsService, ExternalReferencesAreListedAndWebAddressesGetALinkFile) {
               u"Could not create directory for bdocs invoice external attachements " + c.folder);
   }
   EXPECT_EQ(Names(Folder()), std::vector<String>{u"510101-1234"});
+}
+
+// The sample installation's invoice is UBL 2.1 as the reader and the attachment walker read it.
+TEST(BDocsSampleInvoice, ReadsAsAnInvoiceWithAnEmbeddedPdfAndAWebReference) {
+  TBDocsService service;
+  const String xml = FromUtf8(sample::SampleUblInvoice());
+  const auto invoice = service.ConvertInvoiceToRmObj(xml);
+  EXPECT_EQ(invoice->GetInvoiceId(), u"INV-1");
+  EXPECT_EQ(invoice->GetNote().size(), sample::kSampleInvoiceNoteLength);
+  ASSERT_EQ(invoice->GetAdditionalDocRefCount(), 2);
+  EXPECT_EQ(invoice->GetAdditionalDocRef(0)->GetEmbeddedContent(), sample::kSampleInvoicePdf);
+  EXPECT_EQ(invoice->GetAdditionalDocRef(1)->GetUri(), FromUtf8(sample::kSampleInvoiceUri));
+  const TBDOCAttachInfoList attachments = service.GetAttachmentsFromBDOC(xml, 0);
+  ASSERT_EQ(attachments.size(), 2u);
+  EXPECT_EQ(attachments[0]->FileTitle, u"INV-1.pdf");
+  EXPECT_EQ(attachments[1]->FileTitle, u"Vefskjal");
+  EXPECT_THROW(service.GetAttachmentsFromBDOC(FromUtf8(sample::SampleUblInvoice(true)), 0),
+               EXmlDocumentError);
 }
 
 TEST(BDocsWalkers, WhetherADocumentHasAttachmentsAndItsNumber) {

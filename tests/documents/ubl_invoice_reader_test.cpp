@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "documents/ubl_documents.h"
 #include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_documents.h"
 #include "support/format_settings_guard.h"
 
 namespace brennic::test {
@@ -38,11 +38,13 @@ const String kHead =
     u"<cbc:DueDate>2024-02-09</cbc:DueDate><cbc:Note>Fyrsta</cbc:Note><cbc:Note>Önnur</cbc:Note>"
     u"<cbc:DocumentCurrencyCode>ISK</cbc:DocumentCurrencyCode>"
     u"<cbc:AccountingCostCode>DEILD-A</cbc:AccountingCostCode>"
-    u"<cbc:AccountingCost>DEILD-P</cbc:AccountingCost><cbc:BuyerReference>TILV-1</cbc:BuyerReference>"
+    u"<cbc:AccountingCost>DEILD-P</cbc:AccountingCost><cbc:BuyerReference>TILV-1</"
+    u"cbc:BuyerReference>"
     u"<cac:OrderReference><cbc:ID>PO-5</cbc:ID></cac:OrderReference>";
 
 const String kParties =
-    u"<cac:AccountingSupplierParty>" + kParty + u"</cac:AccountingSupplierParty>"
+    u"<cac:AccountingSupplierParty>" + kParty +
+    u"</cac:AccountingSupplierParty>"
     u"<cac:AccountingCustomerParty><cac:Party><cac:PostalAddress><cbc:Department>D-9"
     u"</cbc:Department></cac:PostalAddress><cac:Contact><cbc:ID>TILV-2</cbc:ID></cac:Contact>"
     u"</cac:Party></cac:AccountingCustomerParty>";
@@ -130,7 +132,9 @@ TEST(UblInvoiceReader, EachGetterReadsItsElementOrTheAbsentValue) {
       {"GetSecondaryReferenceText", [](I d) { return d.GetSecondaryReferenceText(); }, u"TILV-2",
        u""},
       {"GetDepartmentCode",
-       [](I d) { return Of(d.GetAccountingReference(), [](auto& r) { return r.GetDepartmentCode(); }); },
+       [](I d) {
+         return Of(d.GetAccountingReference(), [](auto& r) { return r.GetDepartmentCode(); });
+       },
        u"DEILD-A", u""},
       {"GetPeppolDepartmentCode",
        [](I d) {
@@ -166,8 +170,8 @@ TEST(UblInvoiceReader, EachGetterReadsItsElementOrTheAbsentValue) {
        [](I d) { return Of(d.GetPayeeParty(), [](auto& p) { return p.GetPartyId(); }); },
        u"PAYEE-1", u"null"},
       {"GetMonetaryTotal/GetAmount (blanks around)",
-       [](I d) { return Of(d.GetMonetaryTotal(), [](auto& t) { return t.GetAmount(); }); },
-       u"6800", u"null"},
+       [](I d) { return Of(d.GetMonetaryTotal(), [](auto& t) { return t.GetAmount(); }); }, u"6800",
+       u"null"},
       {"GetMonetaryTotal/GetInputAmount",
        [](I d) { return Of(d.GetMonetaryTotal(), [](auto& t) { return t.GetInputAmount(); }); },
        u"6820.5", u"null"},
@@ -201,10 +205,12 @@ TEST(UblInvoiceReader, EachGetterReadsItsElementOrTheAbsentValue) {
        [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetIsExternal(); }); },
        u"false", u"null"},
       {"GetAdditionalDocRef(0)/GetIsEmbedded",
-       [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetIsEmbedded(); }); },
-       u"true", u"null"},
+       [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetIsEmbedded(); }); }, u"true",
+       u"null"},
       {"GetAdditionalDocRef(0)/GetEmbeddedDocumentCode",
-       [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetEmbeddedDocumentCode(); }); },
+       [=](I d) {
+         return Of(reference(d, 0), [](auto& r) { return r.GetEmbeddedDocumentCode(); });
+       },
        u"130", u"null"},
       {"GetAdditionalDocRef(0)/GetEmbeddedFileName",
        [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetEmbeddedFileName(); }); },
@@ -213,8 +219,8 @@ TEST(UblInvoiceReader, EachGetterReadsItsElementOrTheAbsentValue) {
        [=](I d) { return Of(reference(d, 0), [](auto& r) { return r.GetEmbeddedContent(); }); },
        u"hÃ\u00adÃ°", u"null"},
       {"GetAdditionalDocRef(1)/GetIsExternal",
-       [=](I d) { return Of(reference(d, 1), [](auto& r) { return r.GetIsExternal(); }); },
-       u"true", u"null"},
+       [=](I d) { return Of(reference(d, 1), [](auto& r) { return r.GetIsExternal(); }); }, u"true",
+       u"null"},
       {"GetAdditionalDocRef(1)/GetIsEmbedded",
        [=](I d) { return Of(reference(d, 1), [](auto& r) { return r.GetIsEmbedded(); }); },
        u"false", u"null"},
@@ -282,15 +288,18 @@ TEST(UblInvoiceReader, EachGetterReadsItsElementOrTheAbsentValue) {
       {"line 1: empty unit code, no price, no percent, no amounts",
        [=](I d) {
          return Of(line(d, 1), [](auto& l) {
-           return l.GetUnitCode() + u"|" + Of(l.GetPrice(), [](auto& p) { return p.GetPriceAmount(); }) +
-                  u"|" + Shown(l.GetTaxPercent()) + u"|" + Shown(l.GetLineExtensionAmount()) +
-                  u"|" + Shown(l.GetTaxTotalCount()) + u"|" + l.GetItemName();
+           return l.GetUnitCode() + u"|" +
+                  Of(l.GetPrice(), [](auto& p) { return p.GetPriceAmount(); }) + u"|" +
+                  Shown(l.GetTaxPercent()) + u"|" + Shown(l.GetLineExtensionAmount()) + u"|" +
+                  Shown(l.GetTaxTotalCount()) + u"|" + l.GetItemName();
          });
        },
        u"|null|-1|0|0|", u"null"},
       {"lines outside the count",
-       [=](I d) { return Of(line(d, 2), [](auto& l) { return l.GetLineId(); }) +
-                         Of(line(d, -1), [](auto& l) { return l.GetLineId(); }); },
+       [=](I d) {
+         return Of(line(d, 2), [](auto& l) { return l.GetLineId(); }) +
+                Of(line(d, -1), [](auto& l) { return l.GetLineId(); });
+       },
        u"nullnull", u"nullnull"},
   };
   // Amounts are read with "." whatever the locale says.
@@ -336,8 +345,8 @@ TEST(UblCreditNoteReader, EachGetterReadsItsElementOrTheAbsentValue) {
        },
        u"DEILD-A DEILD-P", u" "},
       {"GetMonetaryTotal/GetAmount",
-       [](C d) { return Of(d.GetMonetaryTotal(), [](auto& t) { return t.GetAmount(); }); },
-       u"6800", u"null"},
+       [](C d) { return Of(d.GetMonetaryTotal(), [](auto& t) { return t.GetAmount(); }); }, u"6800",
+       u"null"},
       {"GetBuyerDepartment",
        [](C d) {
          return Of(d.GetBuyerDepartment(), [](auto& b) {
@@ -351,8 +360,7 @@ TEST(UblCreditNoteReader, EachGetterReadsItsElementOrTheAbsentValue) {
                 Of(d.GetAllowanceCharge(0), [](auto& c) { return c.GetAmount(); });
        },
        u"1500", u"0null"},
-      {"GetCreditNoteLineCount", [](C d) { return Shown(d.GetCreditNoteLineCount()); }, u"1",
-       u"0"},
+      {"GetCreditNoteLineCount", [](C d) { return Shown(d.GetCreditNoteLineCount()); }, u"1", u"0"},
       {"line: quantity, unit, amount, reference, taxes, charges, price",
        [=](C d) {
          return Of(line(d), [](auto& l) {
@@ -368,16 +376,16 @@ TEST(UblCreditNoteReader, EachGetterReadsItsElementOrTheAbsentValue) {
        [=](C d) {
          return Of(line(d), [](auto& l) {
            return Of(l.GetItem(), [](auto& i) {
-             return i.GetName() + u"|" + i.GetSellersItemId() + u"|" + i.GetTaxCategoryId() +
-                    u"|" + Shown(i.GetTaxPercent());
+             return i.GetName() + u"|" + i.GetSellersItemId() + u"|" + i.GetTaxCategoryId() + u"|" +
+                    Shown(i.GetTaxPercent());
            });
          });
        },
        u"Skrúfur|SK-1|Z|0", u"null"},
   };
-  const auto full = ReadUblCreditNote(UblDocument(
-      u"CreditNote", kHead + kParties + kCharge + kTotal + u"<cac:CreditNoteLine>" +
-                         Line(u"CreditedQuantity") + u"</cac:CreditNoteLine>"));
+  const auto full = ReadUblCreditNote(
+      UblDocument(u"CreditNote", kHead + kParties + kCharge + kTotal + u"<cac:CreditNoteLine>" +
+                                     Line(u"CreditedQuantity") + u"</cac:CreditNoteLine>"));
   const auto bare = ReadUblCreditNote(UblDocument(u"CreditNote", u""));
   for (const CreditNoteRow& row : rows) {
     SCOPED_TRACE(row.getter);
@@ -385,8 +393,8 @@ TEST(UblCreditNoteReader, EachGetterReadsItsElementOrTheAbsentValue) {
     EXPECT_EQ(row.read(*bare), row.bare);
   }
   // An item without a tax category gives no percent.
-  const auto noPercent = ReadUblCreditNote(UblDocument(
-      u"CreditNote", u"<cac:CreditNoteLine><cac:Item/></cac:CreditNoteLine>"));
+  const auto noPercent = ReadUblCreditNote(
+      UblDocument(u"CreditNote", u"<cac:CreditNoteLine><cac:Item/></cac:CreditNoteLine>"));
   EXPECT_EQ(noPercent->GetCreditNoteLine(0)->GetItem()->GetTaxPercent(), -1);
 }
 

@@ -12,14 +12,20 @@ namespace brennic::test {
 namespace {
 
 String PartyBody(const String& account, const String& prefix) {
-  return u"<cbc:" + account + u">" + prefix + u"-ACC</cbc:" + account + u"><cac:Party>"
-         u"<cac:PartyIdentification><cbc:ID>" + prefix + u"-ID</cbc:ID></cac:PartyIdentification>"
-         u"<cac:PartyName><cbc:Name>" + prefix + u" nafn</cbc:Name></cac:PartyName>"
+  return u"<cbc:" + account + u">" + prefix + u"-ACC</cbc:" + account +
+         u"><cac:Party>"
+         u"<cac:PartyIdentification><cbc:ID>" +
+         prefix +
+         u"-ID</cbc:ID></cac:PartyIdentification>"
+         u"<cac:PartyName><cbc:Name>" +
+         prefix +
+         u" nafn</cbc:Name></cac:PartyName>"
          u"<cac:PostalAddress><cbc:StreetName>Gata 2</cbc:StreetName>"
          u"<cbc:AdditionalStreetName>Bakhús</cbc:AdditionalStreetName>"
          u"<cbc:CityName>Akureyri</cbc:CityName><cbc:PostalZone>600</cbc:PostalZone>"
          u"<cac:Country><cbc:IdentificationCode>IS</cbc:IdentificationCode></cac:Country>"
-         u"</cac:PostalAddress><cac:PartyLegalEntity><cbc:RegistrationName>" + prefix +
+         u"</cac:PostalAddress><cac:PartyLegalEntity><cbc:RegistrationName>" +
+         prefix +
          u" ehf.</cbc:RegistrationName></cac:PartyLegalEntity><cac:Contact><cbc:Name>Jón"
          u"</cbc:Name></cac:Contact></cac:Party>";
 }
@@ -79,8 +85,8 @@ TEST(UblOrderReader, EachGetterReadsItsElementOrTheAbsentValue) {
   const OrderRow rows[] = {
       {"head",
        [](O o) {
-         return o.GetOrderId() + u"|" + o.GetCustomizationId() + u"|" + o.GetUBLVersionId() +
-                u"|" + o.GetIssueDate() + u"|" + o.GetDocumentCurrencyCode() + u"|" + o.GetNote();
+         return o.GetOrderId() + u"|" + o.GetCustomizationId() + u"|" + o.GetUBLVersionId() + u"|" +
+                o.GetIssueDate() + u"|" + o.GetDocumentCurrencyCode() + u"|" + o.GetNote();
        },
        u"PO-9|urn:order|2.1|1704844800|ISK|Sem fyrst", u"|||0||"},
       {"GetBuyerCustomerParty", [](O o) { return Of(o.GetBuyerCustomerParty(), PartyTexts); },
@@ -92,7 +98,9 @@ TEST(UblOrderReader, EachGetterReadsItsElementOrTheAbsentValue) {
        u"zzz|Verk 4",
        u"null"},
       {"GetDelivery/GetRequestedDeliveryDate",
-       [](O o) { return Of(o.GetDelivery(), [](auto& d) { return d.GetRequestedDeliveryDate(); }); },
+       [](O o) {
+         return Of(o.GetDelivery(), [](auto& d) { return d.GetRequestedDeliveryDate(); });
+       },
        u"1706745600", u"null"},
       {"GetLineCount", [](O o) { return Shown(o.GetLineCount()); }, u"1", u"0"},
       {"GetLine(0)",

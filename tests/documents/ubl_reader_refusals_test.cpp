@@ -42,7 +42,8 @@ TEST(UblReader, ElementsAreFoundByNamespaceWhateverTheirPrefix) {
       {"a prefix bound again further down, and back after it",
        u"<Invoice xmlns=\"" + kInvNs + u"\" xmlns:a=\"" + kCbcNs + u"\" xmlns:b=\"" + kCacNs +
            u"\"><b:AccountingSupplierParty><b:Party><a:PartyName xmlns:a=\"" + kCacNs +
-           u"\" xmlns:b=\"" + kCbcNs + u"\"><b:Name>Seljandi</b:Name></a:PartyName></b:Party>"
+           u"\" xmlns:b=\"" + kCbcNs +
+           u"\"><b:Name>Seljandi</b:Name></a:PartyName></b:Party>"
            u"</b:AccountingSupplierParty><a:ID>R-1</a:ID></Invoice>",
        u"R-1", u"Seljandi"},
       {"the usual prefixes bound to other namespaces",
@@ -77,8 +78,8 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
       {"empty", u"", u"XML parse error at offset 0: "},
       {"an external entity in a DOCTYPE",
        u"<?xml version=\"1.0\"?>\n<!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-       u"<Invoice xmlns=\"" + kInvNs + u"\" xmlns:cbc=\"" + kCbcNs +
-           u"\"><cbc:ID>&x;</cbc:ID></Invoice>",
+       u"<Invoice xmlns=\"" +
+           kInvNs + u"\" xmlns:cbc=\"" + kCbcNs + u"\"><cbc:ID>&x;</cbc:ID></Invoice>",
        u"XML refused: a DOCTYPE at offset "},
       {"a DOCTYPE alone", u"<!DOCTYPE Invoice SYSTEM \"http://x.is/a.dtd\"><Invoice/>",
        u"XML refused: a DOCTYPE at offset "},
@@ -94,9 +95,9 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
     EXPECT_THROW(ReadUblInvoice(c.xml)->GetIssueDate(), EXmlDocumentError);
   }
   // A number written with a comma is no number.
-  const auto invoice = ReadUblInvoice(UblInvoice(
-      u"<cac:LegalMonetaryTotal><cbc:PayableAmount>12,5</cbc:PayableAmount>"
-      u"</cac:LegalMonetaryTotal>"));
+  const auto invoice = ReadUblInvoice(
+      UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount>12,5</cbc:PayableAmount>"
+                 u"</cac:LegalMonetaryTotal>"));
   EXPECT_THROW(invoice->GetMonetaryTotal()->GetAmount(), EXmlDocumentError);
 }
 
