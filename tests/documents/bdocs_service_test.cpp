@@ -95,9 +95,12 @@ TEST_F(BDocsService, AnInvoicedQuantityWithoutUnitCodeCountsInOnes) {
   EXPECT_EQ(ReadUblInvoice(UblInvoice(lines))->GetInvoiceLine(0)->GetUnitCode(), u"");
 }
 
+// Texts no reader takes in, whatever kind of document it reads.
+std::vector<String> RefusedTexts() {
+  return {kDoctype, UblInvoice(u"<cbc:ID>1</cbc:Note>"), String(kMaxXmlTextBytes + 1, u'x')};
+}
+
 TEST_F(BDocsService, ARefusedDocumentIsReportedByTheConversionThatReadIt) {
-  const String refusal = RaisedMessage([] { ReadUblInvoice(kDoctype); });
-  ASSERT_EQ(refusal.substr(0, 30), u"XML refused: a DOCTYPE at offs");
   const struct {
     const char16_t* operation;
     std::function<void(const String&)> convert;
@@ -108,16 +111,22 @@ TEST_F(BDocsService, ARefusedDocumentIsReportedByTheConversionThatReadIt) {
       {u"ConvertOrderToRmIObj", [this](const String& x) { service.ConvertOrderToRmIObj(x); }},
       {u"ConvertOrderToRmObj", [this](const String& x) { service.ConvertOrderToRmObj(x, u""); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.operation));
-    EXPECT_EQ(RaisedMessage([&] { c.convert(kDoctype); }),
-              String(u"Villa í ") + c.operation + u": " + refusal);
+  for (const String& text : RefusedTexts()) {
+    const String refusal = RaisedMessage([&] { ReadUblInvoice(text); });
+    SCOPED_TRACE(ToUtf8(refusal));
+    ASSERT_EQ(refusal.substr(0, 4), u"XML ");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(ToUtf8(c.operation));
+      EXPECT_EQ(RaisedMessage([&] { c.convert(text); }),
+                String(u"Villa í ") + c.operation + u": " + refusal);
+    }
   }
   // Another kind of document is refused the same way; an order as an order model is an
   // EBDocsException.
   EXPECT_EQ(RaisedMessage([this] { service.ConvertOrderToRmIObj(UblInvoice(u"")); }).substr(0, 55),
             u"Villa í ConvertOrderToRmIObj: UBL refused: the document");
   EXPECT_THROW(service.ConvertOrderToRmObj(UblInvoice(u""), u""), EBDocsException);
+  EXPECT_THROW(service.ConvertOrderToRmObj(kDoctype, u""), EBDocsException);
   EXPECT_EQ(service.ConvertRmOrderToXml(TBDOCOrder(), u"profile"), u"");
 }
 
@@ -180,9 +189,9 @@ TEST_F(BDocsService, AFolderThatCannotBeMadeOrLeavesThePayablesFolderWritesNothi
               failure + Folder(vendor) + u"/");
   }
   // Refused text raises before anything is made.
-  EXPECT_THROW(service.ExtractEmbeddedDoc(kDoctype, u"V1"), EXmlDocumentError);
-  EXPECT_THROW(service.ExtractEmbeddedDoc(String(kMaxXmlTextBytes + 1, u'x'), u"V1"),
-               EXmlDocumentError);
+  for (const String& text : RefusedTexts()) {
+    EXPECT_THROW(service.ExtractEmbeddedDoc(text, u"V1"), EXmlDocumentError);
+  }
   EXPECT_FALSE(DirectoryExists(Folder()));
 }
 
