@@ -60,7 +60,6 @@ struct TSupplierParty {
 
 struct TCustomerParty {
   TParty Party;
-  String EndPointId;
 };
 
 struct TItemIdentification {

@@ -149,7 +149,7 @@ class TUblBuyerDepartment : public IvqBuyerDepartment, TUblElement {
 template <class Interface>
 class TUblDocument : public TUblWithCharges<Interface> {
  public:
-  TUblDocument(TUblTreePtr tree)
+  explicit TUblDocument(TUblTreePtr tree)
       : TUblWithCharges<Interface>(tree, tree->Document.document_element()) {}
   String GetCustomizationId() const override { return this->Text("cbc:CustomizationID"); }
   String GetOrderReferenceId() const override { return this->Text("cac:OrderReference/cbc:ID"); }
