@@ -18,5 +18,10 @@ struct RegExOptions {
 // match). Throws Exception with PCRE2's message when the pattern does not compile; a subject with
 // unpaired surrogates is matched as far as it is valid UTF-16.
 bool RegExIsMatch(const String& subject, const String& pattern, RegExOptions options = {});
+// Every match of pattern in subject replaced by replacement, in which "${1}" (or "$1") stands
+// for a group's text and "$$" for "$". Throws Exception as RegExIsMatch does, and also for a
+// replacement that names a group the pattern lacks.
+String RegExReplace(const String& subject, const String& pattern, const String& replacement,
+                    RegExOptions options = {});
 
 }  // namespace brennic

@@ -1,129 +1,302 @@
-// The attachments of a UBL document: web references and embedded files, how embedded files are
-// named, and what is not an attachment.
-#include "documents/bdocs_service.h"
+// The e-document service: conversions through the reader and how their errors read, the
+// attachment files it writes (where, under which names, and what it refuses), and the two
+// small walkers.
+#include "documents/edoc/bdocs_service.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/exception.h"
+#include <memory>
+
+#include "companydb/company_fixture.h"
+#include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
+#include "db/database.h"
+#include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_documents.h"
+#include "platform/filesystem.h"
+#include "support/file_bytes.h"
+#include "support/raised_message.h"
+#include "tools/sample/sample_ubl.h"
 
 namespace brennic::test {
 namespace {
 
-String Invoice(const String& references) {
-  return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         u"<Invoice xmlns=\"urn:invoice\"\n"
-         u"    xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\">\n"
-         u"  <cbc:ID>R-100</cbc:ID>\n" +
-         references + u"\n</Invoice>";
+const String kDoctype =
+    u"<!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><Invoice>&x;</Invoice>";
+
+String Embedded(const String& attributes, const String& base64 = u"aMOt") {
+  return u"<cac:AdditionalDocumentReference><cac:Attachment><cbc:EmbeddedDocumentBinaryObject " +
+         attributes + u">" + base64 +
+         u"</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>";
 }
 
-TBDOCAttachInfoList Attachments(const String& xml) {
+String External(const String& uri) {
+  return u"<cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference><cbc:URI>" +
+         uri +
+         u"</cbc:URI></cac:ExternalReference></cac:Attachment>"
+         u"</cac:AdditionalDocumentReference>";
+}
+
+String Supplier(const String& partyId) {
+  return u"<cac:AccountingSupplierParty><cac:Party><cac:PartyIdentification><cbc:ID>" + partyId +
+         u"</cbc:ID></cac:PartyIdentification></cac:Party></cac:AccountingSupplierParty>";
+}
+
+std::vector<String> Names(const String& folder) {
+  std::vector<String> names;
+  for (const DirEntry& entry : ListDirectory(folder, u"*", EntryKind::Both)) {
+    names.push_back(entry.name);
+  }
+  return names;
+}
+
+class BDocsService : public ::testing::Test {
+ protected:
+  // The payables document folder setting, as a company keeps it.
+  void UseFolderSetting(const String& setting) {
+    company.AddControlString(u"AP-INVOICECONNECTDIRECTORY", setting);
+    Connect();
+  }
+  void Connect() {
+    database = std::make_unique<TvqDefaultDatabase>();
+    RegisterThreadDatabase(database.get());
+    company.Connect(*database);
+  }
+  void UsePayablesFolder() { UseFolderSetting(u" " + company.dir.File(u"Skjol") + u" "); }
+  void TearDown() override {
+    database.reset();
+    ShutdownDatabaseRegistry();
+    ShutdownDatabaseLayer();
+  }
+  String Folder(const String& sub = String()) const { return company.dir.File(u"Skjol/") + sub; }
+
+  CompanyFixture company;
+  std::unique_ptr<TvqDefaultDatabase> database;
   TBDocsService service;
-  return service.GetAttachmentsFromBDOC(xml, 0);
+};
+
+// An empty unitCode of an invoiced quantity is read as C62, in any letter case; other codes, and
+// credit notes, are read as written.
+TEST_F(BDocsService, AnInvoicedQuantityWithoutUnitCodeCountsInOnes) {
+  const String lines =
+      u"<cbc:Note>invoicedquantity UNITCODE=\"\"!</cbc:Note>"
+      u"<cac:InvoiceLine><cbc:InvoicedQuantity unitCode=\"\">2</cbc:InvoicedQuantity>"
+      u"</cac:InvoiceLine><cac:InvoiceLine><cbc:InvoicedQuantity  unitCode=\"EA\">1"
+      u"</cbc:InvoicedQuantity></cac:InvoiceLine>";
+  const auto invoice = service.ConvertInvoiceToRmObj(UblInvoice(lines));
+  EXPECT_EQ(invoice->GetInvoiceLine(0)->GetUnitCode(), u"C62");
+  EXPECT_EQ(invoice->GetInvoiceLine(0)->GetInvoicedQuantity(), 2);
+  EXPECT_EQ(invoice->GetInvoiceLine(1)->GetUnitCode(), u"EA");
+  EXPECT_EQ(invoice->GetNote(), u"invoicedquantity UNITCODE=\"C62\"!");
+  const auto creditNote = service.ConvertCreditNoteToRmObj(UblDocument(u"CreditNote", lines));
+  EXPECT_EQ(creditNote->GetNote(), u"invoicedquantity UNITCODE=\"\"!");
+  // Read directly, the invoice keeps its empty code.
+  EXPECT_EQ(ReadUblInvoice(UblInvoice(lines))->GetInvoiceLine(0)->GetUnitCode(), u"");
 }
 
-TEST(BDocsAttachments, WebReferencesAndEmbeddedFilesInDocumentOrder) {
-  const TBDOCAttachInfoList list = Attachments(
-      Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A1</cbc:ID>"
-              u"<cbc:DocumentType>Fylgiskjal</cbc:DocumentType>"
-              u"<cac:Attachment><cac:ExternalReference><cbc:URI>https://x.is/a</cbc:URI>"
-              u"<cbc:URI>https://x.is/b</cbc:URI></cac:ExternalReference></cac:Attachment>"
-              u"</cac:AdditionalDocumentReference>"
-              u"<cac:AdditionalDocumentReference><cbc:ID>A2</cbc:ID>"
-              u"<cac:Attachment><cbc:EmbeddedDocumentBinaryObject mimeCode=\"text/plain\" "
-              u"filename=\"skra.txt\">\n  aMOt\n  w7A=\n</cbc:EmbeddedDocumentBinaryObject>"
-              u"</cac:Attachment></cac:AdditionalDocumentReference>"));
+// Texts no reader takes in, whatever kind of document it reads.
+std::vector<String> RefusedTexts() {
+  return {kDoctype, UblInvoice(u"<cbc:ID>1</cbc:Note>"), String(kMaxXmlTextBytes + 1, u'x')};
+}
 
-  ASSERT_EQ(list.size(), 3u);
-  for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(list[i]->AttachmentType, TBDocAttachmentType::attExternalRef);
-    EXPECT_EQ(list[i]->FileTitle, u"Fylgiskjal");
-    EXPECT_EQ(list[i]->FileType, u"Fylgiskjal");
-    EXPECT_TRUE(list[i]->FileDataBase64.empty());
-    EXPECT_NE(list[i]->FileCreated, 0);
+TEST_F(BDocsService, ARefusedDocumentIsReportedByTheConversionThatReadIt) {
+  const struct {
+    const char16_t* operation;
+    std::function<void(const String&)> convert;
+  } cases[] = {
+      {u"ConvertInvoiceToRmObj", [this](const String& x) { service.ConvertInvoiceToRmObj(x); }},
+      {u"ConvertCreditNoteToRmObj",
+       [this](const String& x) { service.ConvertCreditNoteToRmObj(x); }},
+      {u"ConvertOrderToRmIObj", [this](const String& x) { service.ConvertOrderToRmIObj(x); }},
+      {u"ConvertOrderToRmObj", [this](const String& x) { service.ConvertOrderToRmObj(x, u""); }},
+  };
+  for (const String& text : RefusedTexts()) {
+    const String refusal = RaisedMessage([&] { ReadUblInvoice(text); });
+    SCOPED_TRACE(ToUtf8(refusal));
+    ASSERT_EQ(refusal.substr(0, 4), u"XML ");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(ToUtf8(c.operation));
+      EXPECT_EQ(RaisedMessage([&] { c.convert(text); }),
+                String(u"Villa í ") + c.operation + u": " + refusal);
+    }
   }
-  EXPECT_EQ(list[0]->AbsoluteFilePath, u"https://x.is/a");
-  EXPECT_EQ(list[1]->AbsoluteFilePath, u"https://x.is/b");
-  const TBDOCAttachInfo& embedded = *list[2];
-  EXPECT_EQ(embedded.AttachmentType, TBDocAttachmentType::attEmbedded);
-  EXPECT_EQ(embedded.FileTitle, u"skra.txt");
-  EXPECT_EQ(embedded.AbsoluteFilePath, u"skra.txt");
-  EXPECT_EQ(embedded.FileType, u"Fylgiskjal");  // the last document type seen carries over
-  EXPECT_EQ(embedded.GetFileDataBytes(), "h\xc3\xad\xc3\xb0");  // line breaks passed over
+  // Another kind of document is refused the same way; an order as an order model is an
+  // EBDocsException.
+  EXPECT_EQ(RaisedMessage([this] { service.ConvertOrderToRmIObj(UblInvoice(u"")); }).substr(0, 55),
+            u"Villa í ConvertOrderToRmIObj: UBL refused: the document");
+  EXPECT_THROW(service.ConvertOrderToRmObj(UblInvoice(u""), u""), EBDocsException);
+  EXPECT_THROW(service.ConvertOrderToRmObj(kDoctype, u""), EBDocsException);
+  EXPECT_EQ(service.ConvertRmOrderToXml(TBDOCOrder(), u"profile"), u"");
 }
 
-TEST(BDocsAttachments, AnEmbeddedFileIsNamedByItsAttributeItsIdOrItsPlace) {
-  // The id, the mime code and the counter are kept across references: a reference without an id
-  // takes the previous one's.
-  struct Case {
-    const char16_t* name;
-    String references;
-    std::vector<String> expected;
-  };
-  const auto reference = [](const String& id, const String& attributes) {
-    return u"<cac:AdditionalDocumentReference>" + id +
-           u"<cac:Attachment><cbc:EmbeddedDocumentBinaryObject " + attributes +
-           u">AA==</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
-           u"</cac:AdditionalDocumentReference>";
-  };
-  const Case cases[] = {
-      {u"pdf without name, with id",
-       reference(u"<cbc:ID>INV-1</cbc:ID>", u"mimeCode=\"application/pdf\""),
-       {u"INV-1.pdf"}},
-      {u"pdf without name or id", reference(u"", u"mimeCode=\"application/pdf\""), {u"File_1.pdf"}},
-      {u"jpeg, mime code trimmed and lower-cased",
-       reference(u"", u"mimeCode=\" Image/JPEG \""),
-       {u"File_1.jpg"}},
-      {u"file name with an extension",
-       reference(u"", u"mimeCode=\"application/pdf\" filename=\"a.png\""),
-       {u"a.png"}},
-      {u"file name without an extension",
-       reference(u"<cbc:ID>X</cbc:ID>", u"mimeCode=\"image/jpeg\" filename=\"mynd\""),
-       {u"mynd.jpg"}},
-      {u"other mime code", reference(u"", u"mimeCode=\"text/xml\""), {u"File_1"}},
-      {u"counter and carried values",
-       u"<cac:AdditionalDocumentReference><cbc:ID>K</cbc:ID></cac:AdditionalDocumentReference>" +
-           reference(u"", u"mimeCode=\"application/pdf\"") + reference(u"<cbc:ID></cbc:ID>", u"") +
-           reference(u"", u"filename=\"b\""),
-       {u"K.pdf", u"File_3.pdf", u"b.pdf"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.name));
-    const TBDOCAttachInfoList list = Attachments(Invoice(c.references));
-    std::vector<String> names;
-    for (const auto& info : list) names.push_back(info->FileTitle);
-    EXPECT_EQ(names, c.expected);
+TEST_F(BDocsService, AnOrderBecomesAnOrderModel) {
+  const auto model = service.ConvertOrderToRmObj(
+      UblDocument(u"Order",
+                  u"<cbc:ID>PO-1</cbc:ID><cac:SellerSupplierParty><cac:Party><cac:PartyName>"
+                  u"<cbc:Name>S</cbc:Name></cac:PartyName></cac:Party></cac:SellerSupplierParty>"
+                  u"<cac:OrderLine><cbc:Note>Lína</cbc:Note><cac:LineItem><cac:Item>"
+                  u"<cac:SellersItemIdentification><cbc:ID>1234567890123456789012345</cbc:ID>"
+                  u"</cac:SellersItemIdentification></cac:Item></cac:LineItem></cac:OrderLine>"),
+      u"ignored");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->ID->Value, u"PO-1");
+  EXPECT_EQ(model->IssueDateTime, EncodeDate(1970, 1, 1));
+  EXPECT_EQ(model->SellerSupplierParty.Party.PersonFirstName, u"S");
+  EXPECT_TRUE(model->BuyerCustomerParty.Party.PartyNameList.empty());
+  ASSERT_EQ(model->OrderLineList.size(), 1u);
+  const TBDOCOrderLine& line = model->OrderLineList[0];
+  EXPECT_EQ(line.LineItem.Item.SellersItemIdentification.ID.Value, u"67890123456789012345");
+  EXPECT_EQ(line.Note, u"Lína");
+  EXPECT_EQ(line.LineItem.Item.DescriptionList, std::vector<String>{u"Lína"});
+}
+
+TEST_F(BDocsService, TheFirstEmbeddedFileIsWrittenToTheVendorsFolderUnderAFreeName) {
+  UsePayablesFolder();
+  const String twoFiles =
+      UblInvoice(Embedded(u"filename=\"a.pdf\"") + Embedded(u"filename=\"b.pdf\"", u"AAAA"));
+  EXPECT_EQ(service.ExtractEmbeddedDoc(twoFiles, u"V1"), Folder(u"V1/a.pdf"));
+  EXPECT_EQ(ReadBytes(Folder(u"V1/a.pdf")), "h\xc3\xad");
+  // The same name again keeps the first file.
+  EXPECT_EQ(service.ExtractEmbeddedDoc(twoFiles, u"V1"), Folder(u"V1/a-001.pdf"));
+  EXPECT_EQ(Names(Folder(u"V1")), (std::vector<String>{u"a-001.pdf", u"a.pdf"}));
+  EXPECT_EQ(service.ExtractEmbeddedDoc(UblInvoice(External(u"https://x.is")), u"V1"), u"");
+
+  // A name from the document stays inside the folder; a name of dots, or none, is a GUID.
+  EXPECT_EQ(service.ExtractEmbeddedDoc(UblInvoice(Embedded(u"filename=\"../x.pdf\"")), u"V2"),
+            Folder(u"V2/.._x.pdf"));
+  EXPECT_EQ(
+      service.ExtractEmbeddedDoc(UblInvoice(Embedded(u"filename=\"a\\..\\..\\y.pdf\"")), u"V2"),
+      Folder(u"V2/a_.._.._y.pdf"));
+  for (const char16_t* attributes :
+       {u"", u"filename=\"\"", u"filename=\".\"", u"filename=\"..\"", u"filename=\"...\""}) {
+    SCOPED_TRACE(ToUtf8(attributes));
+    const String path = service.ExtractEmbeddedDoc(UblInvoice(Embedded(attributes)), u"V3");
+    EXPECT_EQ(ExtractFilePath(path), Folder(u"V3/"));
+    EXPECT_EQ(ExtractFileName(path).size(), 36u);
+    EXPECT_EQ(ReadBytes(path), "h\xc3\xad");
   }
+  EXPECT_EQ(Names(Folder()), (std::vector<String>{u"V1", u"V2", u"V3"}));
 }
 
-TEST(BDocsAttachments, DocumentsWithoutReferencesOrPrefixesHaveNone) {
-  const String cases[] = {
-      String(),
-      Invoice(u""),
-      Invoice(u"<cac:AdditionalDocumentReference/>"),
-      Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
-              u"<cac:Attachment/></cac:AdditionalDocumentReference>"),
-      // Below the top level, and without the usual prefixes.
-      Invoice(
-          u"<cac:Delivery><cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference>"
-          u"<cbc:URI>https://x.is</cbc:URI></cac:ExternalReference></cac:Attachment>"
-          u"</cac:AdditionalDocumentReference></cac:Delivery>"),
-      u"<Invoice xmlns=\"urn:i\"><AdditionalDocumentReference><Attachment><ExternalReference>"
-      u"<URI>https://x.is</URI></ExternalReference></Attachment></AdditionalDocumentReference>"
-      u"</Invoice>",
-  };
-  for (const String& xml : cases) {
-    SCOPED_TRACE(ToUtf8(xml));
-    EXPECT_TRUE(Attachments(xml).empty());
+TEST_F(BDocsService, AFolderThatCannotBeMadeOrLeavesThePayablesFolderWritesNothing) {
+  UsePayablesFolder();
+  const String invoice = UblInvoice(Embedded(u"filename=\"a.pdf\""));
+  const String failure = u"Could not create directory for bdocs invoice attachements ";
+  for (const char16_t* vendor : {u"a/b", u"..", u"a\\..", u""}) {
+    SCOPED_TRACE(ToUtf8(vendor));
+    EXPECT_EQ(RaisedMessage([&] { service.ExtractEmbeddedDoc(invoice, vendor); }),
+              failure + Folder(vendor) + u"/");
   }
+  // Refused text raises before anything is made.
+  for (const String& text : RefusedTexts()) {
+    EXPECT_THROW(service.ExtractEmbeddedDoc(text, u"V1"), EXmlDocumentError);
+  }
+  EXPECT_FALSE(DirectoryExists(Folder()));
 }
 
-TEST(BDocsAttachments, UnreadableXmlAndBase64Raise) {
-  EXPECT_THROW(Attachments(u"<Invoice><cac:AdditionalDocumentReference></Invoice>"), Exception);
-  TBDOCAttachInfo info;
-  EXPECT_EQ(info.GetFileDataBytes(), "");
-  info.FileDataBase64 = "not*base64";
-  EXPECT_THROW(info.GetFileDataBytes(), Exception);
+TEST_F(BDocsService, APayablesFolderOnWindowsIsNotMade) {
+  UseFolderSetting(u"C:\\Skjol\\");
+  EXPECT_EQ(RaisedMessage([this] {
+              service.ExtractEmbeddedDoc(UblInvoice(Embedded(u"filename=\"a.pdf\"")), u"V1");
+            }),
+            u"Could not create directory for bdocs invoice attachements C:\\Skjol\\V1/");
+}
+
+TEST_F(BDocsService, WithoutAPayablesFolderNothingIsWritten) {
+  Connect();
+  EXPECT_EQ(RaisedMessage([this] {
+              service.ExtractEmbeddedDoc(UblInvoice(Embedded(u"filename=\"a.pdf\"")), u"V1");
+            }),
+            u"Could not create directory for bdocs invoice attachements V1/");
+  EXPECT_FALSE(DirectoryExists(u"V1"));
+}
+
+TEST_F(BDocsService, ATemporaryFolderTakesThePlaceOfTheVendorsFolder) {
+  service.TemporaryDirectory = company.dir.File(u"Tmp");
+  const String path =
+      service.ExtractEmbeddedDoc(UblInvoice(Embedded(u"filename=\"a.pdf\"")), u"not/checked");
+  EXPECT_EQ(path, company.dir.File(u"Tmp/a.pdf"));
+  EXPECT_EQ(ReadBytes(path), "h\xc3\xad");
+}
+
+// References [embedded, web, ftp]: the folder is made at the first external one, the web
+// address gets its link file under the reference's index, and every address is listed.
+TEST_F(BDocsService, ExternalReferencesAreListedAndWebAddressesGetALinkFile) {
+  UsePayablesFolder();
+  const auto invoice = service.ConvertInvoiceToRmObj(
+      UblInvoice(Embedded(u"") + External(u"https://skjol.is/r/1") +
+                 External(u"ftp://skjol.is/r/1") + Supplier(u" 510101-1234 ")));
+  EXPECT_EQ(service.GetExternalDocReference(invoice),
+            (std::vector<String>{u"https://skjol.is/r/1", u"ftp://skjol.is/r/1"}));
+  EXPECT_EQ(Names(Folder(u"510101-1234")), std::vector<String>{u"testlink1.lnk"});
+  EXPECT_EQ(ReadBytes(Folder(u"510101-1234/testlink1.lnk")), "https://skjol.is/r/1");
+
+  // Nothing external: no list and no folder.
+  EXPECT_TRUE(service.GetExternalDocReference(nullptr).empty());
+  const auto noReferences = service.ConvertInvoiceToRmObj(UblInvoice(Supplier(u"X")));
+  EXPECT_TRUE(service.GetExternalDocReference(noReferences).empty());
+  EXPECT_FALSE(DirectoryExists(Folder(u"X")));
+
+  // A party id that is no plain folder name is refused; so is a supplier without one.
+  const struct {
+    String supplier, folder;
+  } refusals[] = {{Supplier(u"51/01"), Folder(u"51/01/")}, {String(), Folder(u"/")}};
+  for (const auto& c : refusals) {
+    const auto refused =
+        service.ConvertInvoiceToRmObj(UblInvoice(External(u"http://a.is") + c.supplier));
+    EXPECT_EQ(RaisedMessage([&] { service.GetExternalDocReference(refused); }),
+              u"Could not create directory for bdocs invoice external attachements " + c.folder);
+  }
+  EXPECT_EQ(Names(Folder()), std::vector<String>{u"510101-1234"});
+}
+
+// The sample installation's invoice is UBL 2.1 as the reader and the attachment walker read it.
+TEST(BDocsSampleInvoice, ReadsAsAnInvoiceWithAnEmbeddedPdfAndAWebReference) {
+  TBDocsService service;
+  const String xml = FromUtf8(sample::SampleUblInvoice());
+  const auto invoice = service.ConvertInvoiceToRmObj(xml);
+  EXPECT_EQ(invoice->GetInvoiceId(), u"INV-1");
+  EXPECT_EQ(invoice->GetNote().size(), sample::kSampleInvoiceNoteLength);
+  ASSERT_EQ(invoice->GetAdditionalDocRefCount(), 2);
+  EXPECT_EQ(invoice->GetAdditionalDocRef(0)->GetEmbeddedContent(), sample::kSampleInvoicePdf);
+  EXPECT_EQ(invoice->GetAdditionalDocRef(1)->GetUri(), FromUtf8(sample::kSampleInvoiceUri));
+  const TBDOCAttachInfoList attachments = service.GetAttachmentsFromBDOC(xml, 0);
+  ASSERT_EQ(attachments.size(), 2u);
+  EXPECT_EQ(attachments[0]->FileTitle, u"INV-1.pdf");
+  EXPECT_EQ(attachments[1]->FileTitle, u"Vefskjal");
+  EXPECT_THROW(service.GetAttachmentsFromBDOC(FromUtf8(sample::SampleUblInvoice(true)), 0),
+               EXmlDocumentError);
+}
+
+TEST(BDocsWalkers, WhetherADocumentHasAttachmentsAndItsNumber) {
+  TBDocsService service;
+  const struct {
+    String xml;
+    bool hasAttachments;
+    String number;
+  } cases[] = {
+      {String(), false, u""},
+      {UblInvoice(u"<cbc:ID>R-1</cbc:ID>" + External(u"https://a.is")), true, u"R-1"},
+      {UblInvoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
+                  u"</cac:AdditionalDocumentReference><cbc:ID>R-2</cbc:ID><cbc:ID>R-3</cbc:ID>"),
+       false, u"R-2"},
+      // Prefixes are compared as written: no "cbc:" or "cac:", nothing found.
+      {u"<Invoice xmlns=\"urn:i\"><ID>R-4</ID><AdditionalDocumentReference><Attachment/>"
+       u"</AdditionalDocumentReference></Invoice>",
+       false, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.xml));
+    EXPECT_EQ(service.HasAttachmentsInBDOC(c.xml), c.hasAttachments);
+    EXPECT_EQ(service.GetDocumentReferenceNumber(c.xml), c.number);
+  }
+  EXPECT_EQ(RaisedMessage([&] {
+              service.GetDocumentReferenceNumber(UblInvoice(u"<cbc:ID><cbc:X/></cbc:ID>"));
+            }),
+            u"Error: no invoice id value in xml");
+  EXPECT_THROW(service.HasAttachmentsInBDOC(kDoctype), EXmlDocumentError);
+  EXPECT_THROW(service.GetAttachmentsFromBDOC(kDoctype, 0), EXmlDocumentError);
 }
 
 }  // namespace

@@ -25,5 +25,19 @@ TEST(RegularExpression, MatchLimitStopsRunawayBacktracking) {
   EXPECT_TRUE(RegExIsMatch(u"aab", pattern, {.matchLimit = 10000}));
 }
 
+// Every match is replaced, groups are put back by number, and a result longer than the
+// subject is not cut.
+TEST(RegularExpression, ReplaceRewritesEveryMatchWithItsGroups) {
+  EXPECT_EQ(RegExReplace(u"a=1 b=2", u"(\\w)=(\\d)", u"${2}:${1}"), u"1:a 2:b");
+  EXPECT_EQ(RegExReplace(u"Þá þá", u"þá", u"x", {.ignoreCase = true}), u"x x");
+  EXPECT_EQ(RegExReplace(u"abc", u"z", u"y"), u"abc");
+  EXPECT_EQ(RegExReplace(String(100, u'a'), u"a", u"bbb"), String(300, u'b'));
+  EXPECT_THROW(RegExReplace(u"a", u"(a", u"b"), Exception);
+  EXPECT_THROW(RegExReplace(u"a", u"(a)", u"${3}"), Exception);
+  EXPECT_THROW(RegExReplace(String(40, u'a') + u"cb", u"^(a|aa)*(a|aa)*(a|aa)*b$", u"",
+                            {.matchLimit = 10000}),
+               Exception);
+}
+
 }  // namespace
 }  // namespace brennic

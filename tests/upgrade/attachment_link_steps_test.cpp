@@ -12,9 +12,13 @@
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "support/raised_message.h"
 #include "tables/ap/open_invoice_tables.h"
 #include "tables/ap/posted_invoice_tables.h"
 #include "tables/ge/ubl_message_tables.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+#include "tools/sample/sample_ubl.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/step_fixture.h"
 
@@ -211,6 +215,44 @@ TEST_F(ApInvoiceAttachments, AnUnreadableUblDocumentStopsTheStepAndUndoesItsLink
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message().rfind(u"XML parse error", 0), 0u) << ToUtf8(error.Message());
   }
+  EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
+}
+
+// The sample's UBL 2.1 invoice with a DOCTYPE, kept in the ledger's lines and read by an open
+// head: the step stops at it, says which document of which head, and links nothing.
+TEST(ApInvoiceAttachmentStep, AUblDocumentWithADoctypeStopsTheStep) {
+  constexpr int32_t kUblHead = 7404;
+  constexpr int32_t kHead = 7206;
+  sample::CompanyPlan plan = AlfaAt(435);
+  sample::RecordImages lines;
+  int32_t sequence = 0;
+  for (const std::string& piece : sample::UblLinePieces(sample::SampleUblInvoice(true))) {
+    std::vector<uint8_t> row = sample::SampleRecord(sample::SampleTable(u"GEUBLLN"))
+                                   .Integer(u"HeadId", kUblHead)
+                                   .Integer(u"SequenceNumber", ++sequence)
+                                   .Bytes();
+    row.insert(row.end(), piece.begin(), piece.end());
+    lines.push_back(std::move(row));
+  }
+  ASSERT_GT(lines.size(), 2u);
+  plan.rows = {
+      {u"GEUBLHE",
+       {sample::SampleRecord(sample::SampleTable(u"GEUBLHE"))
+            .Integer(u"RecordId", kUblHead)
+            .Bytes()}},
+      {u"GEUBLLN", lines},
+      {u"APIHEAD",
+       {sample::SampleRecord(sample::SampleTable(u"APIHEAD"))
+            .Integer(u"RecordId", kHead)
+            .Integer(u"InvoiceOrigin", 1)
+            .Integer(u"OriginRecordId", kUblHead)
+            .Bytes()}},
+  };
+  StepInstallation alfa(plan, With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN"}));
+
+  const String message = RaisedMessage([&] { alfa.Run(436); });
+  EXPECT_EQ(message.rfind(u"XML refused: a DOCTYPE at offset ", 0), 0u) << ToUtf8(message);
+  EXPECT_TRUE(message.ends_with(u" (UBL document 7404, AP invoice head 7206)")) << ToUtf8(message);
   EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
 }
 

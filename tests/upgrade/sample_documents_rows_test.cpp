@@ -58,11 +58,11 @@ Fields DiskLink(const char16_t* recordId, const char16_t* tableId, const char16_
                 const char16_t* fileId, const char16_t* folder, const char16_t* name) {
   return Link(recordId, tableId, tableRecordId, fileId, folder, name, u"0");
 }
-// Its content is its address, of 32 characters.
+// Its content is its address, of size characters.
 Fields WebLink(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
-               const char16_t* fileId, const char16_t* name) {
+               const char16_t* fileId, const char16_t* name, const char16_t* size = u"32") {
   Fields fields = Link(recordId, tableId, tableRecordId, fileId, u"0", name, u"3");
-  fields.emplace_back(u"FileSize", u"32");
+  fields.emplace_back(u"FileSize", size);
   return fields;
 }
 Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
@@ -78,7 +78,9 @@ Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char1
 // named by the document type, with the address as its content (FileSize: its 32 characters);
 // the embedded file a stored one (type 1) named by the reference id carried over from the first
 // reference and ".pdf" for its mime code, or by its file name without the folder. The memo's
-// link comes first on a head that has both; a memo naming only a folder (7205) adds none. Step
+// link comes first on a head that has both; a memo naming only a folder (7205) adds none. The
+// UBL 2.1 invoice read by the open head 7206 and the posted head 7304 gives each, in document
+// order, its embedded PDF named by its id INV-1 and its web reference (38 characters). Step
 // 437 stamps the sample's links that had no stamp (the new links are stamped as they are
 // written).
 const bool kFileLinks = RegisterExpectedChanges({
@@ -95,9 +97,13 @@ const bool kFileLinks = RegisterExpectedChanges({
                DiskLink(u"614", u"8711", u"7201", u"1", u"505", u"innkaup 1.pdf"),
                WebLink(u"615", u"8711", u"7203", u"1", u"Vinnuskyrsla"),
                StoredFile(u"616", u"8711", u"7203", u"2", u"FYLGISKJAL.pdf"),
-               DiskLink(u"617", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
-               WebLink(u"618", u"8713", u"7301", u"2", u"Afrit"),
-               StoredFile(u"619", u"8713", u"7301", u"3", u"kvittun.pdf")}},
+               StoredFile(u"617", u"8711", u"7206", u"1", u"INV-1.pdf"),
+               WebLink(u"618", u"8711", u"7206", u"2", u"Vefskjal", u"38"),
+               DiskLink(u"619", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
+               WebLink(u"620", u"8713", u"7301", u"2", u"Afrit"),
+               StoredFile(u"621", u"8713", u"7301", u"3", u"kvittun.pdf"),
+               StoredFile(u"622", u"8713", u"7304", u"1", u"INV-1.pdf"),
+               WebLink(u"623", u"8713", u"7304", u"2", u"Vefskjal", u"38")}},
 });
 
 // The content of the web links and of the stored files: one row each.
@@ -105,8 +111,12 @@ const bool kFileContents = RegisterExpectedChanges({
     {.table = u"GEFILEDA",
      .added = {{{u"HeadId", u"615"}},
                {{u"HeadId", u"616"}},
+               {{u"HeadId", u"617"}},
                {{u"HeadId", u"618"}},
-               {{u"HeadId", u"619"}}}},
+               {{u"HeadId", u"620"}},
+               {{u"HeadId", u"621"}},
+               {{u"HeadId", u"622"}},
+               {{u"HeadId", u"623"}}}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The

@@ -10,6 +10,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/sample_ubl.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -160,7 +161,8 @@ void FileLinks(RecordImages& rows) {
 }
 
 // Step 436: heads with and without an attachment memo, from a stored UBL document, from one no
-// longer stored, from one without lines, and not from one (InvoiceOrigin 0) though it names one.
+// longer stored, from one without lines, and not from one (InvoiceOrigin 0) though it names one;
+// an open and a posted head from the same UBL 2.1 invoice.
 void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
   const struct {
     const char16_t* table;
@@ -168,7 +170,8 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
   } heads[] = {
       {u"APIHEAD", 7201, 0, 0},     {u"APIHEAD", 7202, 0, 0},     {u"APIHEAD", 7203, 1, 7401},
       {u"APIHEAD", 7204, 0, 0},     {u"APIHEAD", 7205, 0, 7401},  {u"APPIHEAD", 7301, 1, 7402},
-      {u"APPIHEAD", 7302, 1, 7499}, {u"APPIHEAD", 7303, 1, 7403},
+      {u"APPIHEAD", 7302, 1, 7499}, {u"APPIHEAD", 7303, 1, 7403}, {u"APIHEAD", 7206, 1, 7404},
+      {u"APPIHEAD", 7304, 1, 7404},
   };
   for (const auto& head : heads) {
     if (tableName != head.table) continue;
@@ -185,7 +188,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
 }
 
 void UblDocumentHeads(RecordImages& rows) {
-  for (int32_t id : {7401, 7402, 7403}) {
+  for (int32_t id : {7401, 7402, 7403, 7404}) {
     SampleRecord head(SampleTable(u"GEUBLHE"));
     rows.push_back(Stamped(head)
                        .Integer(u"RecordId", id)
@@ -195,7 +198,8 @@ void UblDocumentHeads(RecordImages& rows) {
 }
 
 // 7401: a web reference, then an embedded file that takes the reference id carried over from
-// the first reference; 7402: a web reference, then an embedded file whose name has a folder.
+// the first reference; 7402: a web reference, then an embedded file whose name has a folder;
+// 7404: the sample's UBL 2.1 invoice in the ledger's lines, read by an open and a posted head.
 // Each document is kept over lines of its head.
 void UblDocumentLines(RecordImages& rows) {
   const std::string kOpen =
@@ -221,6 +225,7 @@ void UblDocumentLines(RecordImages& rows) {
         "<cac:AdditionalDocumentReference><cac:Attachment><cbc:EmbeddedDocumentBinaryObject "
         "filename=\"skjol\\kvittun.pdf\">JVBERi0xLjQK</cbc:EmbeddedDocumentBinaryObject>"
         "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
+      {7404, UblLinePieces(SampleUblInvoice())},
   };
   const SampleTableDef& table = SampleTable(u"GEUBLLN");
   for (const auto& document : documents) {

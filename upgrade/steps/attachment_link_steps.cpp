@@ -8,7 +8,9 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
-#include "documents/bdocs_service.h"
+#include "documents/edoc/bdocs_service.h"
+#include "platform/exception.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "tables/ap/open_invoice_tables.h"
@@ -134,11 +136,17 @@ void LinkApInvoiceAttachments(TvqDefaultDatabase& database, const TStepContext& 
                      heads.TableID(), headId);
     }
     if (origin.GetAsInteger() != kFromUblDocument) continue;
+    const int32_t ublHeadId = originRecordId.GetAsInteger();
     String document;
-    if (LoadUblDocument(tables.UblHeads, tables.UblLines, originRecordId.GetAsInteger(),
-                        document)) {
-      LinkUblAttachments(tables.Documents, tables.FileLinks, document,
-                         originRecordId.GetAsInteger(), heads.TableID(), headId);
+    if (!LoadUblDocument(tables.UblHeads, tables.UblLines, ublHeadId, document)) continue;
+    try {
+      LinkUblAttachments(tables.Documents, tables.FileLinks, document, ublHeadId, heads.TableID(),
+                         headId);
+    } catch (Exception& error) {
+      // Which document of which head: the step stops at the first it cannot take in.
+      error.SetMessage(error.Message() + u" (UBL document " + IntToStr(ublHeadId) +
+                       u", AP invoice head " + IntToStr(headId) + u")");
+      throw;
     }
   }
 }

@@ -1,9 +1,11 @@
-#include "documents/bdocs_service.h"
-
+// The walkers over a document's XML as it is written (prefixes compared as they stand):
+// attachments, whether there are any, and the document's number.
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "foundation/base64.h"
+#include "documents/edoc/attached_data.h"
+#include "documents/edoc/bdocs_service.h"
+#include "documents/edoc/safe_xml.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
@@ -78,25 +80,12 @@ void AddAttachment(TReferenceWalk& walk, const pugi::xml_node& attachment) {
 
 }  // namespace
 
-AnsiStr TBDOCAttachInfo::GetFileDataBytes() const {
-  String text;
-  text.reserve(FileDataBase64.size());
-  for (const char c : FileDataBase64) {
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') text += static_cast<char16_t>(c);
-  }
-  return DecodeBase64(text);
-}
+AnsiStr TBDOCAttachInfo::GetFileDataBytes() const { return DecodeAttachedData(FileDataBase64); }
 
 TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoiceXml, int32_t) {
   if (theInvoiceXml.empty()) return {};
-  const std::string xml = ToUtf8(theInvoiceXml);
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!parsed) {
-    throw Exception(u"XML parse error at offset " + IntToStr(parsed.offset) + u": " +
-                    FromUtf8(parsed.description()));
-  }
+  ParseSafeXml(theInvoiceXml, document);
   TReferenceWalk walk;
   for (const pugi::xml_node reference :
        document.document_element().children("cac:AdditionalDocumentReference")) {
@@ -108,6 +97,31 @@ TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoi
     }
   }
   return std::move(walk.List);
+}
+
+bool TBDocsService::HasAttachmentsInBDOC(const String& theInvoiceXml) {
+  if (theInvoiceXml.empty()) return false;
+  pugi::xml_document document;
+  ParseSafeXml(theInvoiceXml, document);
+  for (const pugi::xml_node reference :
+       document.document_element().children("cac:AdditionalDocumentReference")) {
+    if (reference.child("cac:Attachment")) return true;
+  }
+  return false;
+}
+
+String TBDocsService::GetDocumentReferenceNumber(const String& theXmlStr) {
+  if (theXmlStr.empty()) return String();
+  pugi::xml_document document;
+  ParseSafeXml(theXmlStr, document);
+  const pugi::xml_node id = document.document_element().child("cbc:ID");
+  if (!id) return String();
+  // An element with elements inside has no value of its own.
+  if (id.find_child(
+          [](const pugi::xml_node child) { return child.type() == pugi::node_element; })) {
+    throw Exception(u"Error: no invoice id value in xml");
+  }
+  return TextOf(id);
 }
 
 }  // namespace brennic

@@ -1,0 +1,31 @@
+// The one way outside XML is parsed: the size is bounded before parsing, and a DOCTYPE is refused,
+// so that no DTD is read and no entity other than the predefined and numeric references is
+// expanded (the parser reads no file and no network).
+#pragma once
+
+#include <cstddef>
+
+#include "platform/exception.h"
+#include "platform/text.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace brennic {
+
+// The largest text accepted, counted in UTF-8 bytes.
+inline constexpr size_t kMaxXmlTextBytes = size_t{64} << 20;
+
+// Malformed, refused and oversized texts; the message says what and where.
+class EXmlDocumentError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Throws EXmlDocumentError: "XML parse error at offset N: ..." for malformed text, "XML refused:
+// ..." for a DOCTYPE (with its offset) or a text over kMaxXmlTextBytes. document is left empty
+// when it throws.
+void ParseSafeXml(const String& text, pugi::xml_document& document);
+
+}  // namespace brennic

@@ -1,0 +1,117 @@
+// What the reader accepts of how a document is written (prefixes, a default namespace) and what
+// it refuses: another kind of document, malformed or oversized text, a DOCTYPE.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_documents.h"
+#include "support/raised_message.h"
+
+namespace brennic::test {
+namespace {
+
+const String kInvNs = kUblNs + u"Invoice-2";
+
+TEST(UblReader, ElementsAreFoundByNamespaceWhateverTheirPrefix) {
+  struct Case {
+    const char* name;
+    String xml;
+    String id, supplier;
+  };
+  const String body =
+      u"<b:ID>R-1</b:ID><a:AccountingSupplierParty><a:Party><a:PartyName><b:Name>Seljandi"
+      u"</b:Name></a:PartyName></a:Party></a:AccountingSupplierParty>";
+  const Case cases[] = {
+      {"usual prefixes",
+       UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:AccountingSupplierParty><cac:Party><cac:PartyName>"
+                  u"<cbc:Name>Seljandi</cbc:Name></cac:PartyName></cac:Party>"
+                  u"</cac:AccountingSupplierParty>"),
+       u"R-1", u"Seljandi"},
+      {"other prefixes, the document's own prefixed too",
+       u"<i:Invoice xmlns:i=\"" + kInvNs + u"\" xmlns:a=\"" + kCacNs + u"\" xmlns:b=\"" + kCbcNs +
+           u"\">" + body + u"</i:Invoice>",
+       u"R-1", u"Seljandi"},
+      {"default namespaces declared on the elements",
+       u"<Invoice xmlns=\"" + kInvNs + u"\"><ID xmlns=\"" + kCbcNs +
+           u"\">R-1</ID><AccountingSupplierParty xmlns=\"" + kCacNs +
+           u"\"><Party><PartyName><Name xmlns=\"" + kCbcNs +
+           u"\">Seljandi</Name></PartyName></Party></AccountingSupplierParty></Invoice>",
+       u"R-1", u"Seljandi"},
+      {"a prefix bound again further down, and back after it",
+       u"<Invoice xmlns=\"" + kInvNs + u"\" xmlns:a=\"" + kCbcNs + u"\" xmlns:b=\"" + kCacNs +
+           u"\"><b:AccountingSupplierParty><b:Party><a:PartyName xmlns:a=\"" + kCacNs +
+           u"\" xmlns:b=\"" + kCbcNs +
+           u"\"><b:Name>Seljandi</b:Name></a:PartyName></b:Party>"
+           u"</b:AccountingSupplierParty><a:ID>R-1</a:ID></Invoice>",
+       u"R-1", u"Seljandi"},
+      {"the usual prefixes bound to other namespaces",
+       u"<Invoice xmlns=\"" + kInvNs +
+           u"\" xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>"
+           u"<cac:AccountingSupplierParty/></Invoice>",
+       u"", u"null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto invoice = ReadUblInvoice(c.xml);
+    EXPECT_EQ(invoice->GetInvoiceId(), c.id);
+    const auto supplier = invoice->GetSupplierParty();
+    EXPECT_EQ(supplier ? supplier->GetName() : String(u"null"), c.supplier);
+  }
+}
+
+TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
+  struct Case {
+    const char* name;
+    String xml;
+    String message;  // its beginning
+  };
+  const Case cases[] = {
+      {"an order read as an invoice", UblDocument(u"Order", u""),
+       u"UBL refused: the document element is not an Invoice of UBL 2.1"},
+      {"an invoice in no namespace", u"<Invoice><ID>1</ID></Invoice>",
+       u"UBL refused: the document element is not an Invoice of UBL 2.1 (found \"-:Invoice\""},
+      {"a credit note read as an invoice", UblDocument(u"CreditNote", u""),
+       u"UBL refused: the document element is not an Invoice"},
+      {"malformed", UblInvoice(u"<cbc:ID>1</cbc:Note>"), u"XML parse error at offset "},
+      {"empty", u"", u"XML parse error at offset 0: "},
+      {"an external entity in a DOCTYPE",
+       u"<?xml version=\"1.0\"?>\n<!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+       u"<Invoice xmlns=\"" +
+           kInvNs + u"\" xmlns:cbc=\"" + kCbcNs + u"\"><cbc:ID>&x;</cbc:ID></Invoice>",
+       u"XML refused: a DOCTYPE at offset "},
+      {"a DOCTYPE alone", u"<!DOCTYPE Invoice SYSTEM \"http://x.is/a.dtd\"><Invoice/>",
+       u"XML refused: a DOCTYPE at offset "},
+      {"a text over the limit", String(kMaxXmlTextBytes / 3 + 1, u'€'),
+       u"XML refused: the text is 67108866 bytes, more than the 67108864 allowed"},
+      {"a date that is not yyyy-mm-dd", UblInvoice(u"<cbc:IssueDate>10.01.2024</cbc:IssueDate>"),
+       u"UBL value \"10.01.2024\" of cbc:IssueDate is not a yyyy-mm-dd date"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String message = RaisedMessage([&] { ReadUblInvoice(c.xml)->GetIssueDate(); });
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message) << ToUtf8(message);
+    EXPECT_THROW(ReadUblInvoice(c.xml)->GetIssueDate(), EXmlDocumentError);
+  }
+  // A number written with a comma is no number.
+  const auto invoice = ReadUblInvoice(
+      UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount>12,5</cbc:PayableAmount>"
+                 u"</cac:LegalMonetaryTotal>"));
+  EXPECT_THROW(invoice->GetMonetaryTotal()->GetAmount(), EXmlDocumentError);
+}
+
+// The text that fills the limit exactly is read; one more byte is not.
+TEST(UblReader, TheSizeLimitCountsUtf8Bytes) {
+  const String open = u"<a>";
+  const String close = u"</a>";
+  const size_t room = kMaxXmlTextBytes - open.size() - close.size();
+  String text = open + String(room / 2, u'ð') + String(room % 2, u'x') + close;
+  pugi::xml_document document;
+  EXPECT_NO_THROW(ParseSafeXml(text, document));
+  text.insert(open.size(), u"x");
+  EXPECT_THROW(ParseSafeXml(text, document), EXmlDocumentError);
+}
+
+}  // namespace
+}  // namespace brennic::test
