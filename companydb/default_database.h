@@ -708,9 +708,12 @@ class TvqDefaultDatabase : public TvqDatabase {
   String GetZadedarSyncSettings();
   void UpdateZadedarSyncSettings(const String& zadedarSyncSettingsJStr);
   String GetCardPaymentAuthJsonMemo(int32_t paymentAuthRecId);
-  // The health-insurance settings kept as memo 200 of the company row; raise "not built yet"
-  // until the health-insurance settings objects exist.
+  // The health-insurance settings kept as JSON in memo 200 of the company row
+  // (health_insurance_settings.cpp). The read never raises for bad content: a missing, empty or
+  // unreadable text gives the defaults. The write raises for settings that cannot be written and
+  // stores nothing; null removes them.
   std::unique_ptr<TSISettings> SISettings();
+  std::unique_ptr<TSISettings> ReadHealthInsuranceSettings();  // the same read
   void SetSISettings(const TSISettings* value);
 
   // --- OAuth tokens and client settings (oauth_tokens.cpp) ---

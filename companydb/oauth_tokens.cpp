@@ -10,7 +10,6 @@
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/values/generated/value_objects.h"
@@ -133,18 +132,6 @@ std::unique_ptr<GeOAuthSettingsValueObject> TvqDefaultDatabase::GetGeOAuthSettin
   table.AssignFields(*settings);
   settings->ClientSecret = ReadSecretField(Field(table, kClientSecretField));
   return settings;
-}
-
-std::unique_ptr<TSISettings> TvqDefaultDatabase::SISettings() {
-  throw ENotBuiltYet(
-      u"TvqDefaultDatabase.SISettings is not built yet: it needs the health-insurance settings "
-      u"TSISettings and their JSON form");
-}
-
-void TvqDefaultDatabase::SetSISettings(const TSISettings*) {
-  throw ENotBuiltYet(
-      u"TvqDefaultDatabase.SISettings is not built yet: it needs the health-insurance settings "
-      u"TSISettings and their JSON form");
 }
 
 }  // namespace brennic

@@ -11,7 +11,6 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/installation_secrets.h"
 #include "platform/exception.h"
 #include "records/companies/company_tables.h"
@@ -151,13 +150,6 @@ TEST(OAuthTokens, ClientSettingsAreMadeOrEditedByProviderAndIdentifier) {
   EXPECT_EQ(alfa.db.GetGeOAuthSettings(3, u"vefur")->ClientSecret, u"gamalt");
   EXPECT_EQ(alfa.db.GetGeOAuthSettings(3, u"annar"), nullptr);
   EXPECT_EQ(alfa.db.GetGeOAuthSettings(4, u"vefur"), nullptr);
-}
-
-TEST(OAuthTokens, HealthInsuranceSettingsAreNotBuiltYet) {
-  Alfa alfa;
-  // The reader's answer cannot be held until the settings class exists; the writer shares its
-  // refusal.
-  EXPECT_THROW(alfa.db.SetSISettings(nullptr), ENotBuiltYet);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendDocumentStepRows(tableName, rows);
   AppendSettingsStepRows(tableName, rows);
   AppendPersonStepRows(tableName, rows);
+  AppendHealthInsuranceStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

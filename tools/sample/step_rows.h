@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/text.h"
@@ -24,6 +25,7 @@ void AppendSalesStepRows(const String& tableName, RecordImages& rows);
 void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
+void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
@@ -34,6 +36,11 @@ inline constexpr int32_t kCarOpenRequestId = 7601;
 inline constexpr int32_t kCarProcessedRequestId = 7602;
 inline constexpr int32_t kCarFirstLongTextMisc = 100;
 inline constexpr int kCarLongTextCount = 5;
+
+// The texts of the company's health-insurance settings and of open sales head 1's information,
+// as the suite's other programs write them.
+const std::string& SampleHealthInsuranceSettings();
+const std::string& SampleInvoiceSIInformation();
 
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);
