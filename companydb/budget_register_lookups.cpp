@@ -1,11 +1,10 @@
 // Existence tests on the registers a budget line is broken down by: sales persons, customer
-// groups, item groups, projects and their phases (customers are rows of the lookup data). Each searches index 1 of the
+// groups, projects and their phases (customers and item groups are rows of the lookup data). Each searches index 1 of the
 // register's shared table and leaves it on the row found.
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
-#include "companydb/generated/in_tables.h"
 #include "companydb/generated/pj_tables.h"
 #include "db/table/table.h"
 
@@ -29,10 +28,6 @@ bool TvqDefaultDatabase::SalesPersonExists(const String& number, bool raiseIfNot
 bool TvqDefaultDatabase::CustomerGroupExists(const String& number, bool raiseIfNot) {
   return ExistsOnIndex1(tables::ARGroupTable(*this), number, raiseIfNot, u"Skuldunautaflokkur",
                         3018198);
-}
-
-bool TvqDefaultDatabase::ItemGroupExists(const String& number, bool raiseIfNot) {
-  return ExistsOnIndex1(tables::InGroupTable(*this), number, raiseIfNot, u"Vöruflokkur", 3018204);
 }
 
 bool TvqDefaultDatabase::PjJobExists(const String& number, bool raiseIfNot) {

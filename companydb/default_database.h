@@ -61,6 +61,8 @@ class TvqDatabaseCache;
 class TVariationCollection;
 class TVariationItem;
 class INWHLocationLineObject;
+class InItemObject;
+struct InItemValueObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
 struct GeEmployeeValueObject;
@@ -420,7 +422,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // not-found text with the register's caption.
   bool SalesPersonExists(const String& number, bool raiseIfNot);
   bool CustomerGroupExists(const String& number, bool raiseIfNot);
-  bool ItemGroupExists(const String& number, bool raiseIfNot);
   bool PjJobExists(const String& number, bool raiseIfNot);
   bool PjPhaseExists(const String& number, bool raiseIfNot);
 
@@ -761,11 +762,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DeleteUserFromUsersGroups(const String& userId, String& deletedGroups);
   // "USVALID.TXT" lay in the program's folder (letter case ignored) when the object was made.
   bool USVALID() const { return fUSVALID; }
-  // --- items and stock per variation, as line tables need them (item_lookups.cpp,
-  // stock_on_hand.cpp) ---
-  // InItemsTable on index 1, positioned on the item when found; raiseIfNot raises the not-found
-  // error of "Vara" for a missing item.
-  bool ItemCodeExists(const String& number, bool raiseIfNot);
+  // --- stock per variation, as line tables need them (stock_on_hand.cpp) ---
   // The item's stock per variation in the warehouse (all warehouses when empty), less the
   // variation movements dated after dateTo when it is not 0 (movements of the head skipHeadid
   // are not taken off). Never null: empty when there is no stock.
@@ -881,13 +878,82 @@ class TvqDefaultDatabase : public TvqDatabase {
   String NewestBarcode(const String& itemCode);
 
   // --- variation lookups (variation_lookups.cpp) ---
-  // INVariationTextTable / INVariationHeadTable on index 1 (Code), positioned on the row when
-  // found.
-  bool INVariationTextExists(const String& code, bool raiseIfNot);
-  bool INVariationHeadExists(const String& headCode, bool raiseIfNot);
   // The SequenceNumber of the head's line for lineCode (0: none, a line numbered 0 included).
   // A missing head raises the head's text, a missing line the line's, when asked to.
   int32_t INVariationLineExists(const String& headCode, const String& lineCode, bool raiseIfNot);
+
+  // --- item lookups beside the rows of the lookup data (lookups/item_lookups.cpp,
+  // lookups/item_currency_prices.cpp) ---
+  // With an empty customerLedgerCode any row of the sales code counts; the error shows
+  // salesCode + " [" + customerLedgerCode + "]".
+  bool INSalesLedgerCodeExists(const String& salesCode, const String& customerLedgerCode,
+                               bool raiseIfNot);
+  // The items table's own record object on the item, searched with the bar-code lookup off (and
+  // left off); a missing item always raises the not-found error of "Vara".
+  InItemObject& GetInItemObject(const String& number);
+  // A copy of the item's row; null when there is no such item.
+  std::unique_ptr<InItemValueObject> GetItem(const String& itemCode);
+  // aItemDesc: the description, the inactive text of "Vara" for an inactive item, or the
+  // not-found text of "Vörunúmer"; aItemActive is left alone for a missing item.
+  void GetItemInfo(const String& aItemCode, bool& aItemExists, bool& aItemActive,
+                   String& aItemDesc);
+  // True for a missing item and for an item that allows it; otherwise the warehouse's setting,
+  // false without warehouses or for a missing warehouse.
+  bool InItemNegativeInventory(const String& itemCode, const String& warehouse);
+  // IntransTable on index 1; the error names the origin's text, the head id and sequence number.
+  bool InTransExists(TComboBox_Origin origin, int32_t headId, int32_t seqNo, bool raiseIfNot);
+  // The group and sub-group codes of the number's last group link; false, both untouched, when
+  // it has none. The range on the number stays on the link table.
+  bool ItemGroupLinkInfo(const String& number, String& group, String& subGroup);
+  // The record id of the price discount, else the special price, that carries the coupon; 0.
+  int32_t DiscountCouponCodeRecordID(const String& couponCode);
+  // Price 1, 2 or 3 of the item in the currency; 0 without currencies, for a missing item or
+  // price row and for any other index.
+  double InCurrencyUnitPrice(const String& itemCode, const String& code, int32_t index);
+  // The same with the VAT of the item's tax code, rounded to the currency's decimals.
+  double InCurrencyUnitPriceWithTax(const String& itemCode, const String& code, int32_t index);
+  // Posts the link number1 -> number2 unless it is there; no transaction of its own.
+  void CreateItemCodeLink(const String& number1, const String& number2);
+  // The vendor marked main supplier; without one the item's first vendor, or empty with
+  // onlyCheckedSupplier.
+  String ItemCodeMainSupplier(const String& item, bool onlyCheckedSupplier);
+  // Always false.
+  bool InExtraFeeItemPeriodExists(const String& itemCode, int32_t compareDate);
+  // The item's stock row in the warehouse; the error names both codes in one sentence.
+  bool ItemCodeInWarehouseExists(const String& itemCode, const String& warehouse,
+                                 bool raiseIfNot);
+
+  // --- warehouse, batch and variation lookups beside the rows of the lookup data
+  // (lookups/warehouse_batch_lookups.cpp) ---
+  // The warehouse with the lowest code among those carrying the EAN location number; the filter
+  // it sets is cleared on every way out. WarehouseFromEAN answers its Code, else empty.
+  bool WarehouseWithEANExists(const String& eanNumber, bool raiseIfNot);
+  String WarehouseFromEAN(const String& eanNumber, bool raiseIfNot);
+  // The batch of the number, item and packed expiry date (index 9).
+  bool BatchExists(const String& number, const String& itemCode, int32_t batchExpiryDate,
+                   bool raiseIfNot);
+  // The item's batch of the packed expiry date; batchNumber is set only when one is found.
+  bool BatchExists(int32_t batchExpiryDate, const String& itemCode, String& batchNumber,
+                   bool raiseIfNot);
+  bool BatchWarehouseExists(const String& itemCode, const String& batchNumber,
+                            const String& warehouse, bool raiseIfNot);
+  // The batch is open and its expiry day starts after the local now; raising names why not.
+  bool BatchValid(int32_t batchExpiryDate, const String& itemCode, bool raiseIfNot);
+  // Company control number 24595 is 1.
+  bool BatchAutoCreate();
+  // The group's first dimension has the value subGroup1.
+  bool InVariationExist(const String& itemVariation, const String& subGroup1);
+  // The group has both a first and a second dimension.
+  bool INVariationHasMultiDimensions(const String& itemVariation);
+
+  // --- item sales totals (lookups/item_sales_totals.cpp) ---
+  // The item's quantity over all monthly sales totals.
+  double TotalSaleForItem(const String& itemCode);
+  // The item's sold quantity from dateFrom to dateTo (packed dates): old sales history, posted
+  // lines of part months and totals of whole months; both 0 is everything, one 0 an open end.
+  // useMultiplayer has no effect.
+  double TotalPeriodSaleForItem(const String& itemCode, int32_t dateFrom, int32_t dateTo,
+                                bool useMultiplayer);
 
   // --- record operations and the event log (record_operations.cpp) ---
   // The activity links of (type, number), of one activity unless activityId is -1, in one
@@ -1176,10 +1242,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   String InItemBasicBrowseImagePathOk(const String& theSelectedFileNameWithPath,
                                       const String& theOriginalINDefaultBrowseImagePath,
                                       const String& theSubFolder);
-  // InItemsTable positioned on the item (index 1 by code, index 0 by record id); raiseIfNot
-  // raises the not-found text of "Vörunúmer" or "Vöru auðkenni" (item_lookups.cpp).
-  bool ItemExists(const String& itemCode, bool raiseIfNot);
-  bool ItemExists(int32_t recordId, bool raiseIfNot);
   // --- record links, person links and UBL support (record_links.cpp, ubl_support.cpp) ---
   // The links of every link system from keyFrom; in one transaction.
   void ClearGeLinks(const String& keyFrom);

@@ -1,4 +1,5 @@
-// The company database's user tables as their own classes, and the range guard of their walks.
+// The company database's user tables as their own classes, and the range and filter guards of
+// their walks.
 #pragma once
 
 #include "db/table/table.h"
@@ -11,22 +12,28 @@ class TTableUsers;
 // The UsersTable property as _TTableUsers; any other class there raises.
 TTableUsers& UsersTableOf(TvqDefaultDatabase& database);
 
-// Cancels the table's range when the walk ends, also by an exception.
-class RangeWalk {
+// Undoes one setting of the table when the walk ends, also by an exception.
+template <void (TvqTable::*Undo)()>
+class TableWalkGuard {
  public:
-  explicit RangeWalk(TvqTable& table) : fTable(table) {}
-  ~RangeWalk() {
+  explicit TableWalkGuard(TvqTable& table) : fTable(table) {}
+  ~TableWalkGuard() {
     try {
-      fTable.CancelRange();
+      (fTable.*Undo)();
     } catch (...) {
       // The walk's own error, if any, is the one to report.
     }
   }
-  RangeWalk(const RangeWalk&) = delete;
-  RangeWalk& operator=(const RangeWalk&) = delete;
+  TableWalkGuard(const TableWalkGuard&) = delete;
+  TableWalkGuard& operator=(const TableWalkGuard&) = delete;
 
  private:
   TvqTable& fTable;
 };
+
+// Cancels the table's range.
+using RangeWalk = TableWalkGuard<&TvqTable::CancelRange>;
+// Clears the table's filter.
+using FilterWalk = TableWalkGuard<&TvqTable::ClearFilter>;
 
 }  // namespace brennic

@@ -1,4 +1,4 @@
-// Existence tests on the company's variation registers: values, dimension heads and their lines.
+// The line of a variation head (the values and heads themselves are rows of the lookup data).
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/in_tables.h"
@@ -11,26 +11,10 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kMsgVariationText = 3021409;      // "Eiginleiki"
-constexpr int32_t kMsgVariationHead = 3021410;      // "Afbrigði"
 constexpr int32_t kMsgVariationLine = 3021411;      // "Eiginleiki", of a head's line
 constexpr int32_t kMsgVariationLineHead = 3021412;  // " fyrir afbrigði "%s""
 
 }  // namespace
-
-bool TvqDefaultDatabase::INVariationTextExists(const String& code, bool raiseIfNot) {
-  TvqTable& texts = tables::INVariationTextTable(*this);
-  texts.SetIndexNumber(1);
-  return ExistsAnswer(texts.Findkey({Variant::Str(code)}), raiseIfNot, u"Eiginleiki",
-                      kMsgVariationText, code);
-}
-
-bool TvqDefaultDatabase::INVariationHeadExists(const String& headCode, bool raiseIfNot) {
-  TvqTable& heads = tables::INVariationHeadTable(*this);
-  heads.SetIndexNumber(1);
-  return ExistsAnswer(heads.Findkey({Variant::Str(headCode)}), raiseIfNot, u"Afbrigði",
-                      kMsgVariationHead, headCode);
-}
 
 int32_t TvqDefaultDatabase::INVariationLineExists(const String& headCode, const String& lineCode,
                                                   bool raiseIfNot) {

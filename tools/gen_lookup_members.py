@@ -2,8 +2,9 @@
 
 One file per subject, one row per member (overloads on rows of their own), tab-separated:
   method      the member's name
-  parameters  "name:type" separated by blanks (String, int32_t, uint32_t, double, bool or a
-              TComboBox_ value list, passed to the index by its ordinal)
+  parameters  "name:type" separated by blanks (String, int32_t, uint32_t, double, bool, date (a
+              packed date, shown in the short date format) or a TComboBox_ value list, passed
+              to the index by its ordinal)
   property    the table property searched (a row of companydb/data/table_getters.tsv), or "-"
               for a member that only goes through another one
   index       the index searched, or "-"
@@ -19,6 +20,8 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
               | child=nearest:<parent field> | child=range | dup=<Field>:<own parameter>
               | current=exact:<Field> | current=icelandic:<Field>
               | emptyabsent (an empty first key finds nothing, without a search)
+              | barcodes (the items table's bar-code lookup is switched on before the search
+              and left on)
               | parent=<Member>:<Field> (the line's parent test and the parent's id field)
 
 declared.tsv names the hand-written members: those that rows go through ("via", "parent=") with
@@ -44,7 +47,9 @@ SCALARS = {"String": ("const String&", "Variant::Str({})", "{}"),
            "int32_t": ("int32_t", "Variant::Integer({})", "IntToStr({})"),
            "uint32_t": ("uint32_t", "Variant::UInt32({})", "IntToStr({})"),
            "double": ("double", "Variant::Double({})", None),
-           "bool": ("bool", "Variant::Boolean({})", None)}
+           "bool": ("bool", "Variant::Boolean({})", None),
+           "date": ("int32_t", "Variant::Integer({})",
+                    "FromAnsi(DateRecToStr(static_cast<uint32_t>({})))")}
 READERS = {"String": "FieldText", "int32_t": "FieldInteger", "double": "FieldFloat",
            "bool": "FieldBoolean"}
 TOKEN = re.compile(r'"[^"]*"|\S+')
@@ -298,6 +303,8 @@ class Subject:
             return "".join(out)
         if current:
             raise DataError(f"{m.where}: the current-row shortcut is for name and value readers")
+        if "barcodes" in m.flags:
+            out.append("  lookups::SetLookupInBarcode(table, true);\n")
         self.search(m, out)
         self.answer(m, out)
         out.append("}\n")
@@ -420,7 +427,10 @@ def generate(root):
         header.extend(m.signature(False) + ";\n" for m in members)
         text = [HEADER_NOTE.format(source=source)]
         text.append('#include "companydb/default_database.h"\n#include "companydb/exists_lookup.h"\n')
-        for inc in subject.includes():
+        includes = set(subject.includes())
+        if any(t == "date" for m in members for _, t in m.params):
+            includes.add("foundation/date_texts.h")
+        for inc in sorted(includes):
             text.append(f'#include "{inc}"\n')
         text.append('#include "companydb/lookups/lookup_shapes.h"\n'
                     '#include "companydb/lookups/not_found_captions.h"\n'

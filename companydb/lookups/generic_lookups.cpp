@@ -8,6 +8,8 @@
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/number_texts.h"
+#include "records/base/scope_guards.h"
+#include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
@@ -72,8 +74,8 @@ bool TvqDefaultDatabase::xExists(const std::vector<Variant>& keyStart,
                                 keyStart, keyEnd, false);
 }
 
-// An item field is found by its code only: the items table's bar-code lookup comes with the
-// item rules.
+// An item field also accepts one of the item's bar codes: the items table looks them up for this
+// search only.
 bool TvqDefaultDatabase::ViewIdExists(TvqField* field, const String& keyValue) {
   const TableClassInfo* tableClass = FindTableClassById(field->Viewid);
   if (tableClass == nullptr) return true;
@@ -83,6 +85,10 @@ bool TvqDefaultDatabase::ViewIdExists(TvqField* field, const String& keyValue) {
     return table.Locate(LocateName(*field->LinkToField) + u";" + LocateName(*field),
                         {Variant::Str(field->LinkToField->GetAsString()), Variant::Str(keyValue)});
   }
+  auto* items = dynamic_cast<TTableINItems*>(&table);
+  if (items == nullptr) return lookups::FindExact(table, 1, {Variant::Str(keyValue)});
+  items->SetLookupInBarcode(true);
+  RestoreOnExit switchOff([items] { items->SetLookupInBarcode(false); });
   return lookups::FindExact(table, 1, {Variant::Str(keyValue)});
 }
 

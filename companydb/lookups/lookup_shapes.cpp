@@ -4,6 +4,7 @@
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/text_helpers.h"
+#include "tables/in/items_table.h"
 
 namespace brennic::lookups {
 
@@ -48,6 +49,10 @@ bool FindAnyChild(TvqTable& table, int32_t indexNumber, const String& parentKey,
   if (table.Eof()) return false;
   return CompareTextIcelandic(table.vqFieldByName(parentField)->GetText(true),
                               TrimLeftChar(parentKey, u' ')) == 0;
+}
+
+void SetLookupInBarcode(TvqTable& items, bool value) {
+  dynamic_cast<TTableINItems&>(items).SetLookupInBarcode(value);
 }
 
 bool OnCurrentRow(const TvqTable& table, const String& fieldName, const String& key,

@@ -38,6 +38,9 @@ bool FindAnyChild(TvqTable& table, int32_t indexNumber, const String& parentKey,
 bool OnCurrentRow(const TvqTable& table, const String& fieldName, const String& key,
                   bool icelandic);
 
+// Switches the bar-code lookup of an items table (TTableINItems); raises for another table.
+void SetLookupInBarcode(TvqTable& items, bool value);
+
 // A field of the table's current row.
 String FieldText(const TvqTable& table, const String& fieldName);
 int32_t FieldInteger(const TvqTable& table, const String& fieldName);

@@ -21,24 +21,6 @@ TvqTable& JournalHeads(TvqDefaultDatabase& database, bool posted) {
                 : tables::POrderJournalHeadTable(database);
 }
 
-// Clears the county table's filter when the search ends, also by an exception.
-class CountyFilter {
- public:
-  explicit CountyFilter(TvqTable& table) : fTable(table) {}
-  ~CountyFilter() {
-    try {
-      fTable.ClearFilter();
-    } catch (...) {
-      // The search's own error, if any, is the one to report.
-    }
-  }
-  CountyFilter(const CountyFilter&) = delete;
-  CountyFilter& operator=(const CountyFilter&) = delete;
-
- private:
-  TvqTable& fTable;
-};
-
 // The zip code that stands for the county of zipCode; texts are compared by character code, so
 // "1000" lies between "100" and "169".
 String CountyZipCode(const String& zipCode) {
@@ -119,7 +101,7 @@ bool TvqDefaultDatabase::CountyPostCodeExists(const String& zipCode, bool raiseI
   counties.ClearFilter();
   counties.CancelRange();
   const RangeWalk cancelRange(counties);
-  const CountyFilter clearFilter(counties);
+  const FilterWalk clearFilter(counties);
   counties.Filter(counties.vqFieldByName(u"ZipCode"), Variant::Str(zipCode), Eq, false);
   counties.SetFiltered(true);
   counties.First();

@@ -104,6 +104,23 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInWhLocationHead", IDTABLEINWHLOCATIONHEADS, u"COMPANY", true, u"INWHLocationHeadObject", &NewTable<TTableInWhLocationHead>},
     {u"_TTableInWhLocationLine", IDTABLEINWHLOCATIONLINES, u"COMPANY", true, u"INWHLocationLineObject", &NewTable<TTableInWhLocationLine>},
     {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &NewTable<TTableInItemVendor>},
+    {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES, u"COMPANY", true, u"INPurchaseLedgerCodesObject", &NewTable<TTableINPurchaseLedgerCodes>},
+    {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, u"COMPANY", true, u"InSalesLedgerCodesObject", &NewTable<TTableInSalesLedgerCodes>},
+    {u"_TTableInDiscGroups", IDTABLEINDISCGROUPS, u"COMPANY", true, u"InDiscountGroupObject", &NewTable<TTableInDiscGroups>},
+    {u"_TTableInPriceDiscount", IDTABLEINPRICEDISCOUNT, u"COMPANY", true, u"InPriceDiscountObject", &NewTable<TTableInPriceDiscount>},
+    {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, u"COMPANY", true, u"InSpecialPriceObject", &NewTable<TTableInSpecialPrice>},
+    {u"_TTableInCurrencyPrice", IDTABLEINITEMSCURRPRICES, u"COMPANY", true, u"InCurrencyPriceObject", &NewTable<TTableInCurrencyPrice>},
+    {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, u"COMPANY", true, u"InItemCodeLinkObject", &NewTable<TTableInItemCodesLink>},
+    {u"_TTableInBOMHead", IDTABLEINBOMHEAD, u"COMPANY", true, u"InBOMHeadObject", &NewTable<TTableInBOMHead>},
+    {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, u"COMPANY", true, u"INProductionPlanHeadObject", &NewTable<TTableINProductionPlanHead>},
+    {u"_TTableInJournalHead", IDTABLEINJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInJournalHead>},
+    {u"_TTableInJournalLine", IDTABLEINJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInJournalLine>},
+    {u"_TTableInPostedJournalHead", IDTABLEINPOSTEDJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInPostedJournalHead>},
+    {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInPostedJournalLine>},
+    {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, u"COMPANY", true, u"InBatchNumberObject", &NewTable<TTableInBatchNumber>},
+    {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE, u"COMPANY", true, u"InItemBatchWarehouseObject", &NewTable<TTableInItemBatchWarehouse>},
+    {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
+    {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
 };
 
 }  // namespace

@@ -11,6 +11,9 @@ class TTableInBarCodeLookup : public TvqTable {
  public:
   TTableInBarCodeLookup();
   InBarCodeObject* Obj() const { return fObj; }
+  // Free for the user of the table; the items table's bar-code search sets it to 1 when the bar
+  // code's item was found.
+  int32_t Tag = 0;
 
  protected:
   void DoCreateFields() override;

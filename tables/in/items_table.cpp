@@ -1,9 +1,13 @@
 #include "tables/in/items_table.h"
 
+#include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/cannot_run_errors.h"
+#include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/barcode_tables.h"
 
 namespace brennic {
 
@@ -21,6 +25,24 @@ void TTableINItems::DoCreateFields() {
 
 TvqField& TTableINItems::InventOnHand() {
   throw ENotBuiltYet(u"_TTableINItems.fInventOnHand is not built yet");
+}
+
+bool TTableINItems::Findkey(const std::vector<Variant>& keyValues) {
+  if (TvqTable::Findkey(keyValues)) return true;
+  if (IndexNumber() != 1 || keyValues.empty() || keyValues[0].AsString().empty()) return false;
+  if (fInLookupInBarcode || (!fLookupInBarcode && ControlsDisabled())) return false;
+  return FindThroughBarcode(keyValues);
+}
+
+bool TTableINItems::FindThroughBarcode(const std::vector<Variant>& keyValues) {
+  fInLookupInBarcode = true;
+  RestoreOnExit clearGuard([this] { fInLookupInBarcode = false; });
+  auto& barcodes = Database()->RegisterLookupTable<TTableInBarCodeLookup>();
+  barcodes.SetIndexNumber(2);
+  if (!barcodes.Findkey(keyValues)) return false;
+  const bool found = Findkey({Variant::Str(barcodes.vqFieldByName(u"ItemCode")->GetAsString())});
+  barcodes.Tag = found ? 1 : 0;
+  return found;
 }
 
 }  // namespace brennic

@@ -2,6 +2,8 @@
 // with the inventory module.
 #pragma once
 
+#include <vector>
+
 #include "db/table/table.h"
 
 namespace brennic {
@@ -16,12 +18,26 @@ class TTableINItems : public TvqTable {
   // Raises "not built yet" until the item rules bring it.
   TvqField& InventOnHand();
 
+  // While set, or while the table's controls are enabled, a missed item code on index 1 is
+  // looked up as a bar code (Findkey).
+  bool LookupInBarcode() const { return fLookupInBarcode; }
+  void SetLookupInBarcode(bool value) { fLookupInBarcode = value; }
+  // The exact search. On index 1 a miss whose first key value is a non-empty text is searched on
+  // index 2 of the database's shared bar-code lookup table; a bar code found positions this
+  // table on its item, and the bar-code table's Tag tells whether that item was there (1, else
+  // 0). The bar-code search never nests.
+  bool Findkey(const std::vector<Variant>& keyValues) override;
+
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableINItems"; }
 
  private:
+  bool FindThroughBarcode(const std::vector<Variant>& keyValues);
+
   InItemObject* fObj = nullptr;
+  bool fLookupInBarcode = false;
+  bool fInLookupInBarcode = false;
 };
 
 }  // namespace brennic

@@ -49,8 +49,8 @@ class Budgets : public test::PlannedCompanyTest {
   Budgets()
       : PlannedCompanyTest({u"GEBUDGH", u"GEBUDGL", u"CURHEADS", u"CURLINES", u"GECURHE",
                             u"GECURLI", u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"ARGROUPS",
-                            u"INGROUPS", u"INITEMS", u"ARCUST", u"GEEMPL", u"PJJOB",
-                            u"PJPHASES", u"GEMEMO", u"NATION"}) {
+                            u"INGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST", u"GEEMPL",
+                            u"PJJOB", u"PJPHASES", u"GEMEMO", u"NATION"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
   }

@@ -28,8 +28,8 @@ class GeGroups : public PlannedTablesTest {
  protected:
   GeGroups()
       : PlannedTablesTest(
-            {u"GEGROUPS", u"GEMEMO", u"GECTRLN", u"GECTRLS", u"INITEMS", u"APVEND", u"MEMBCOMP",
-             u"GETAX", u"CURHEADS", u"GEDIM2", u"GEDEFREC"}) {}
+            {u"GEGROUPS", u"GEMEMO", u"GECTRLN", u"GECTRLS", u"INITEMS", u"INBARCOD", u"APVEND",
+             u"MEMBCOMP", u"GETAX", u"CURHEADS", u"GEDIM2", u"GEDEFREC"}) {}
 
   std::unique_ptr<TTableGeGroups> OfKind(int32_t kind) {
     auto groups = Open<TTableGeGroups>();

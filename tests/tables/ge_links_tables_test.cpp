@@ -26,8 +26,8 @@ constexpr uint32_t kMay1 = PackDateRec(2024, 5, 1);
 class GeLinks : public PlannedTablesTest {
  protected:
   GeLinks()
-      : PlannedTablesTest({u"GELINKS", u"ARDOCTOR", u"INITEMS", u"ORGRHEAD", u"ORGRLINE",
-                           u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
+      : PlannedTablesTest({u"GELINKS", u"ARDOCTOR", u"INITEMS", u"INBARCOD", u"ORGRHEAD",
+                           u"ORGRLINE", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
 
   static TvqField& F(TvqTable& table, const char16_t* name) {
     return *table.vqFieldByName(name, true);

@@ -27,9 +27,9 @@ using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 class GeneralCodeTables : public PlannedTablesTest {
  protected:
   GeneralCodeTables()
-      : PlannedTablesTest({u"GESPERSN", u"GEEMPL", u"INWHOUSE", u"INITEMS", u"GEJOBTIT",
-                           u"GECURLNK", u"CURHEADS", u"GEURLS", u"GEDEFREC", u"GECTRLN",
-                           u"GECTRLS", u"GEMEMO", u"NATION"}) {}
+      : PlannedTablesTest({u"GESPERSN", u"GEEMPL", u"INWHOUSE", u"INITEMS", u"INBARCOD",
+                           u"GEJOBTIT", u"GECURLNK", u"CURHEADS", u"GEURLS", u"GEDEFREC",
+                           u"GECTRLN", u"GECTRLS", u"GEMEMO", u"NATION"}) {}
   ~GeneralCodeTables() override { ClearInstallationSecrets(); }
 
   static void Fill(TvqTable& table, FieldValues fields) {

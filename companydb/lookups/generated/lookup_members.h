@@ -53,6 +53,7 @@ bool VendorItemCodeExists(const String& vendor, const String& vendorItemCode, co
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/donations_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
+#include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/payables_members.h"
@@ -63,3 +64,4 @@ bool VendorItemCodeExists(const String& vendor, const String& vendorItemCode, co
 #include "companydb/lookups/generated/registers_members.h"
 #include "companydb/lookups/generated/subscriptions_members.h"
 #include "companydb/lookups/generated/time_clock_members.h"
+#include "companydb/lookups/generated/warehouses_batches_members.h"

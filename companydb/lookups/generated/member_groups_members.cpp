@@ -30,4 +30,30 @@ bool TvqDefaultDatabase::ORMemberExists(const String& member, bool raiseIfNot) {
                       member);
 }
 
+bool TvqDefaultDatabase::ORSubGroupExists(int32_t lineId, bool raiseIfNot) {
+  TvqTable& table = tables::ORGrouplineTable(*this);
+  bool found = lookups::FindExact(table, 1, {Variant::Integer(lineId)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelCaption(table, u"LineId"); },
+                      IntToStr(lineId));
+}
+
+bool TvqDefaultDatabase::ORGroupExists(int32_t headId) {
+  TvqTable& table = tables::ORGroupheadTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(headId)});
+  return found;
+}
+
+String TvqDefaultDatabase::ORSubGroup(int32_t lineId) {
+  TvqTable& table = tables::ORGrouplineTable(*this);
+  if (!ORSubGroupExists(lineId, false)) return String();
+  return lookups::FieldText(table, u"SubGroup");
+}
+
+String TvqDefaultDatabase::ORGroup(int32_t headId) {
+  TvqTable& table = tables::ORGroupheadTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(headId)});
+  if (!found) return String();
+  return lookups::FieldText(table, u"Group");
+}
+
 }  // namespace brennic

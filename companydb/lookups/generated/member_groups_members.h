@@ -3,3 +3,7 @@
 bool ORGroupExists(int32_t groupType, const String& groupCode, bool raiseIfNot);
 bool ORSubGroupExists(int32_t headId, const String& subGroup, bool raiseIfNot);
 bool ORMemberExists(const String& member, bool raiseIfNot);
+bool ORSubGroupExists(int32_t lineId, bool raiseIfNot);
+bool ORGroupExists(int32_t headId);
+String ORSubGroup(int32_t lineId);
+String ORGroup(int32_t headId);

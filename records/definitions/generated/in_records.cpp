@@ -420,7 +420,8 @@ constexpr std::u16string_view kInJournalHeadObjectFields[] = {
     u"Area",
 };
 constexpr std::u16string_view kInJournalHeadObjectFiles0[] = {u"INPJHEAD"};
-constexpr BoundTableClass kInJournalHeadObjectBoundBy[] = {{u"_TTableInJournalHead", kInJournalHeadObjectFiles0}};
+constexpr std::u16string_view kInJournalHeadObjectFiles1[] = {u"INPJHEAD"};
+constexpr BoundTableClass kInJournalHeadObjectBoundBy[] = {{u"_TTableInJournalHead", kInJournalHeadObjectFiles0}, {u"_TTableInPostedJournalHead", kInJournalHeadObjectFiles1}};
 
 constexpr std::u16string_view kInJournalLineObjectFields[] = {
     u"HeadId",
@@ -482,7 +483,8 @@ constexpr std::u16string_view kInJournalLineObjectFields[] = {
     u"BarCode",
 };
 constexpr std::u16string_view kInJournalLineObjectFiles0[] = {u"INPJLINE"};
-constexpr BoundTableClass kInJournalLineObjectBoundBy[] = {{u"_TTableInJournalLine", kInJournalLineObjectFiles0}};
+constexpr std::u16string_view kInJournalLineObjectFiles1[] = {u"INPJLINE"};
+constexpr BoundTableClass kInJournalLineObjectBoundBy[] = {{u"_TTableInJournalLine", kInJournalLineObjectFiles0}, {u"_TTableInPostedJournalLine", kInJournalLineObjectFiles1}};
 
 constexpr std::u16string_view kInItemWarehouseObjectFields[] = {
     u"RecordId",

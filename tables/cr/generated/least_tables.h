@@ -16,4 +16,12 @@ class TTableCRProspect : public TBoundTable<CRProspectObject> {
   String ClassName() const override { return u"_TTableCRProspect"; }
 };
 
+class TTableCROldSalesHistory : public TBoundTable<CROldSalesHistoryObject> {
+ public:
+  TTableCROldSalesHistory() : TBoundTable(u"COMPANY", IDTABLECRMOLDSALESHISTORY) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCROldSalesHistory"; }
+};
+
 }  // namespace brennic

@@ -32,4 +32,132 @@ class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
   String ClassName() const override { return u"_TTableInItemVendor"; }
 };
 
+class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
+ public:
+  TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINPurchaseLedgerCodes"; }
+};
+
+class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
+ public:
+  TTableInSalesLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINSALESLEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
+};
+
+class TTableInDiscGroups : public TBoundTable<InDiscountGroupObject> {
+ public:
+  TTableInDiscGroups() : TBoundTable(u"COMPANY", IDTABLEINDISCGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInDiscGroups"; }
+};
+
+class TTableInPriceDiscount : public TBoundTable<InPriceDiscountObject> {
+ public:
+  TTableInPriceDiscount() : TBoundTable(u"COMPANY", IDTABLEINPRICEDISCOUNT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPriceDiscount"; }
+};
+
+class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
+ public:
+  TTableInSpecialPrice() : TBoundTable(u"COMPANY", IDTABLEINSPECIALPRICE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInSpecialPrice"; }
+};
+
+class TTableInCurrencyPrice : public TBoundTable<InCurrencyPriceObject> {
+ public:
+  TTableInCurrencyPrice() : TBoundTable(u"COMPANY", IDTABLEINITEMSCURRPRICES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInCurrencyPrice"; }
+};
+
+class TTableInItemCodesLink : public TBoundTable<InItemCodeLinkObject> {
+ public:
+  TTableInItemCodesLink() : TBoundTable(u"COMPANY", IDTABLEINITEMCODESLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInItemCodesLink"; }
+};
+
+class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
+ public:
+  TTableInBOMHead() : TBoundTable(u"COMPANY", IDTABLEINBOMHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInBOMHead"; }
+};
+
+class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject> {
+ public:
+  TTableINProductionPlanHead() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINProductionPlanHead"; }
+};
+
+class TTableInJournalHead : public TBoundTable<InJournalHeadObject> {
+ public:
+  TTableInJournalHead() : TBoundTable(u"COMPANY", IDTABLEINJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInJournalHead"; }
+};
+
+class TTableInJournalLine : public TBoundTable<InJournalLineObject> {
+ public:
+  TTableInJournalLine() : TBoundTable(u"COMPANY", IDTABLEINJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInJournalLine"; }
+};
+
+class TTableInPostedJournalHead : public TBoundTable<InJournalHeadObject> {
+ public:
+  TTableInPostedJournalHead() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPostedJournalHead"; }
+};
+
+class TTableInPostedJournalLine : public TBoundTable<InJournalLineObject> {
+ public:
+  TTableInPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPostedJournalLine"; }
+};
+
+class TTableInBatchNumber : public TBoundTable<InBatchNumberObject> {
+ public:
+  TTableInBatchNumber() : TBoundTable(u"COMPANY", IDTABLEINBATCHNUMBERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInBatchNumber"; }
+};
+
+class TTableInItemBatchWarehouse : public TBoundTable<InItemBatchWarehouseObject> {
+ public:
+  TTableInItemBatchWarehouse() : TBoundTable(u"COMPANY", IDTABLEINITEMBATCHWAREHOUSE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInItemBatchWarehouse"; }
+};
+
+class TTableINVariationGroup : public TBoundTable<INVariationGroupObject> {
+ public:
+  TTableINVariationGroup() : TBoundTable(u"COMPANY", IDTABLEINVARIATIONGROUP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINVariationGroup"; }
+};
+
 }  // namespace brennic
