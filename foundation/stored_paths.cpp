@@ -26,6 +26,10 @@ bool StoredFolderExists(const String& folder) {
   return !folder.empty() && !NamesWindowsPlace(folder) && DirectoryExists(folder);
 }
 
+bool ForceStoredFolder(const String& folder) {
+  return !folder.empty() && !NamesWindowsPlace(folder) && ForceDirectories(folder);
+}
+
 bool StoredFileExists(const String& fileName) {
   return !fileName.empty() && !NamesWindowsPlace(fileName) && FileExists(fileName);
 }

@@ -13,6 +13,9 @@ namespace brennic {
 String AddStoredFolderDelimiter(const String& folder);
 // False for a drive letter or a network share, else whether the folder exists.
 bool StoredFolderExists(const String& folder);
+// False for a drive letter or a network share, else whether the folder exists after every
+// missing level was made.
+bool ForceStoredFolder(const String& folder);
 // False for a drive letter or a network share, else whether a file (not a folder) exists.
 bool StoredFileExists(const String& fileName);
 
