@@ -45,7 +45,9 @@ const String kHighestName(20, char16_t{255});
 
 std::unique_ptr<TvqTable> OpenTableOfClass(const char16_t* className, TvqDefaultDatabase& db) {
   const TableClassInfo* info = FindTableClassByName(className);
-  if (info == nullptr) throw Exception(String(u"The table class ") + className + u" is not registered");
+  if (info == nullptr) {
+    throw Exception(String(u"The table class ") + className + u" is not registered");
+  }
   std::unique_ptr<TvqTable> table(info->create());
   table->SetDatabase(&db);
   table->Open();
@@ -322,7 +324,8 @@ void TBlobManager::SaveBlobList(const TBlobList& blobList, int32_t tableRecordID
             });
   for (const int32_t headId : unlisted) RemoveBlob(headId);
   for (const auto& [headId, text] : newTexts) {
-    EditById(*fTableGeMemoHead, headId, [&] { Field(*fTableGeMemoHead, u"Text").SetAsString(text); });
+    EditById(*fTableGeMemoHead, headId,
+             [&] { Field(*fTableGeMemoHead, u"Text").SetAsString(text); });
   }
   for (const auto& item : blobList) {
     if (item->HeadID != -1) continue;

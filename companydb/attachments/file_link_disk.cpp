@@ -49,8 +49,8 @@ String TFileLinkHelper::AttachmentFolder(int32_t tableID) const {
   return AddStoredFolderDelimiter(folder);
 }
 
-TFileLinkHelper::DiskPlace TFileLinkHelper::PlaceOnDisk(const String& fileName,
-                                                        const String& name, int32_t tableID) {
+TFileLinkHelper::DiskPlace TFileLinkHelper::PlaceOnDisk(const String& fileName, const String& name,
+                                                        int32_t tableID) {
   DiskPlace place;
   const String given = RemoveLastPathPart(fileName);
   place.folder = given;

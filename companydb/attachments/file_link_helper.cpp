@@ -81,9 +81,10 @@ constexpr int kFurtherDataLinkSteps = 6;
 // The link fields a copy takes from its source, in record order; the stamps and RecordId are
 // the new row's own.
 constexpr const char16_t* kCopiedLinkFields[] = {
-    u"FixedFiller", u"TableId", u"TableRecordId", u"MiscId", u"FileId", u"PathIndex",
-    u"Filename", u"Description", u"FileLinkType", u"DoAttachFile", u"ExtraInfo", u"ShowOnWeb",
-    u"FileSize", u"Origin", u"Status", u"FileDestinationType", u"FileDataLink"};
+    u"FixedFiller",         u"TableId",     u"TableRecordId", u"MiscId",       u"FileId",
+    u"PathIndex",           u"Filename",    u"Description",   u"FileLinkType", u"DoAttachFile",
+    u"ExtraInfo",           u"ShowOnWeb",   u"FileSize",      u"Origin",       u"Status",
+    u"FileDestinationType", u"FileDataLink"};
 
 bool TableIdIsListed(int32_t tableId) {
   const auto rows = TableRegistry();
@@ -340,10 +341,10 @@ int32_t TFileLinkHelper::CopyLink(int32_t fileLinkID, const CopyOwner* newOwner)
   // A copy of a copy points where its source does, at the rows themselves.
   const int32_t sourceDataLink = IntOf(links, u"FileDataLink");
   const int32_t dataLink = sourceDataLink != 0 ? sourceDataLink : fileLinkID;
-  const CopyOwner owner = newOwner != nullptr ? *newOwner
-                                              : CopyOwner{IntOf(links, u"TableId"),
-                                                          IntOf(links, u"TableRecordId"),
-                                                          IntOf(links, u"MiscId")};
+  const CopyOwner owner = newOwner != nullptr
+                              ? *newOwner
+                              : CopyOwner{IntOf(links, u"TableId"), IntOf(links, u"TableRecordId"),
+                                          IntOf(links, u"MiscId")};
   int32_t copyId = 0;
   InOneTransaction(db, [&] {
     const int32_t fileId =

@@ -52,10 +52,9 @@ class TFileLinkHelper {
   // "Finn ekki skrá með auðkennið %s" for a missing link. Given texts replace the description
   // (and a web link's title); changed texts replace the memos; the content is rewritten unless
   // the link is a file on disk. FileSize stays when nothing is written.
-  void UpdateFileLinkAttachment(int32_t fileLinkId, const AnsiStr& fileData,
-                                const String& fileName, const String& description,
-                                const String& url, const String& fileCustomTextData,
-                                const String& fileRawTextData);
+  void UpdateFileLinkAttachment(int32_t fileLinkId, const AnsiStr& fileData, const String& fileName,
+                                const String& description, const String& url,
+                                const String& fileCustomTextData, const String& fileRawTextData);
   // Nothing for a missing link.
   void UpdateFileLinkStatus(int32_t fileLinkId, TComboBox_GeFileLinkStatus fileStatus);
   void UpdateFileLinkDestinationType(int32_t fileLinkId,

@@ -117,7 +117,8 @@ void TFileLinkHelper::SaveFileLink(TGeFileLinkList& fileList) {
               TextOf(links, u"Filename") != item->FileNameShort) {
             item->FileNameShort = TextOf(links, u"Filename");
             const String folder = FolderText(tables.Folders(), IntOf(links, u"PathIndex"));
-            if (!folder.empty()) item->FileName = AddStoredFolderDelimiter(folder) + item->FileNameShort;
+            if (!folder.empty())
+              item->FileName = AddStoredFolderDelimiter(folder) + item->FileNameShort;
           }
         } else if (item->FileLinkType == kInDatabase) {
           item->FileName = item->FileNameShort;

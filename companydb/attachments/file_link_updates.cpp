@@ -54,9 +54,8 @@ bool MovesToPool(TvqTable& links) {
 }  // namespace
 
 void TFileLinkHelper::UpdateFileLinkAttachment(int32_t fileLinkId, const AnsiStr& fileData,
-                                               const String& fileName,
-                                               const String& description, const String& url,
-                                               const String& fileCustomTextData,
+                                               const String& fileName, const String& description,
+                                               const String& url, const String& fileCustomTextData,
                                                const String& fileRawTextData) {
   TvqDefaultDatabase& db = UsedDatabase();
   TvqTable& links = FileLinkTables(db, &db).Links();
@@ -134,8 +133,7 @@ int32_t TFileLinkHelper::RefreshFileLinkAttachment(
   return fileLinkId;
 }
 
-int32_t TFileLinkHelper::MoveFileLinksToOrigin(int32_t currentTableID,
-                                               int32_t currentTableRecordID,
+int32_t TFileLinkHelper::MoveFileLinksToOrigin(int32_t currentTableID, int32_t currentTableRecordID,
                                                int32_t currentTableSequenceNumber) {
   TvqDefaultDatabase& db = UsedDatabase();
   TvqTable& owners = LookupLinks();
@@ -165,9 +163,11 @@ int32_t TFileLinkHelper::MoveFileLinksToOrigin(int32_t currentTableID,
         Field(links, u"TableRecordId").SetAsInteger(0);
         Field(links, u"MiscId").SetAsInteger(kPoolMiscId);
         Field(links, u"FileId").SetAsInteger(highest.value_or(0) + 1);
-        if (IntOf(links, u"Status") != static_cast<int32_t>(TComboBox_GeFileLinkStatus::_cbGeFsNone)) {
+        if (IntOf(links, u"Status") !=
+            static_cast<int32_t>(TComboBox_GeFileLinkStatus::_cbGeFsNone)) {
           Field(links, u"Status")
-              .SetAsInteger(static_cast<int32_t>(TComboBox_GeFileLinkStatus::_cbGeFsReadyForProcess));
+              .SetAsInteger(
+                  static_cast<int32_t>(TComboBox_GeFileLinkStatus::_cbGeFsReadyForProcess));
         }
       });
     }

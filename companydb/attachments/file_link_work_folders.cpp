@@ -103,8 +103,7 @@ TDateTime TFileLinkHelper::LoadFileLinkAttachment(int32_t tableID, int32_t table
   return modified;
 }
 
-String TFileLinkHelper::SaveFileLinkDataToTempFolder(int32_t fileLinkId,
-                                                     const String& folderName) {
+String TFileLinkHelper::SaveFileLinkDataToTempFolder(int32_t fileLinkId, const String& folderName) {
   TvqDefaultDatabase& db = UsedDatabase();
   FileLinkTables tables(db, &db);
   TvqTable& links = tables.Links();

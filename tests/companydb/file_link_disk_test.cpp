@@ -280,9 +280,9 @@ TEST_F(FileLinkDisk, UpdatesRefreshesAndMovesToThePool) {
          save.TableRecordID = NewOwner();
          const int32_t first = Run(save);
          const int32_t last = Run(save);
-         const int32_t refreshed = helper.RefreshFileLinkAttachment(
-             "%PDF ferskt", u"x.pdf", u"", kFolderTable, save.TableRecordID, 0, 0, kInDatabase,
-             u"", u"");
+         const int32_t refreshed =
+             helper.RefreshFileLinkAttachment("%PDF ferskt", u"x.pdf", u"", kFolderTable,
+                                              save.TableRecordID, 0, 0, kInDatabase, u"", u"");
          EXPECT_EQ(refreshed, last);
          EXPECT_EQ(StoredBytes(last), "%PDF ferskt");
          EXPECT_EQ(StoredBytes(first), save.FileData);
@@ -373,10 +373,10 @@ TEST_F(FileLinkDisk, ADeleteFromDiskKeepsWhatOtherLinksStillUse) {
   ForceDirectories(alfa.files.File(u"skjol"));
   const String file = alfa.files.File(u"skjol/s.pdf");
   WriteFile(file, "s");
-  const int32_t first = alfa.db.CreateGeFileLink(u"s.pdf", alfa.files.File(u"skjol"), kFolderTable,
-                                                 owner, 0, false);
-  const int32_t second = alfa.db.CreateGeFileLink(u"S.PDF", alfa.files.File(u"skjol/"),
-                                                  kFolderTable, owner, 1, false);
+  const int32_t first =
+      alfa.db.CreateGeFileLink(u"s.pdf", alfa.files.File(u"skjol"), kFolderTable, owner, 0, false);
+  const int32_t second =
+      alfa.db.CreateGeFileLink(u"S.PDF", alfa.files.File(u"skjol/"), kFolderTable, owner, 1, false);
   EXPECT_TRUE(helper.DeleteFileLinkAttachment(first, ownerCreated, true));
   EXPECT_TRUE(FileExists(file));
   EXPECT_TRUE(helper.DeleteFileLinkAttachment(second, ownerCreated, true));

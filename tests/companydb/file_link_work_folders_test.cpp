@@ -75,9 +75,9 @@ TEST_F(FileLinkWorkFolders, ListsAndWorkFolderEdgeCases) {
       {"messages display addresses are given out with the language",
        [&] {
          const int32_t owner = NewOwner();
-         for (const String url : {u"https://x.is/api/v1/messages/display/1",
-                                  u"https://x.is/API/V1/MESSAGES/DISPLAY/2?LANG=en",
-                                  u"https://x.is/other"}) {
+         for (const String url :
+              {u"https://x.is/api/v1/messages/display/1",
+               u"https://x.is/API/V1/MESSAGES/DISPLAY/2?LANG=en", u"https://x.is/other"}) {
            Save save = Web(url);
            save.TableRecordID = owner;
            Run(save);
@@ -168,8 +168,8 @@ TEST_F(FileLinkWorkFolders, StoredFilesAreWrittenAsSavedAndOnlyAMadeFolderIsClea
   // A file on disk is copied into the work folder, replacing an older copy.
   ForceDirectories(alfa.files.File(u"skjol"));
   std::ofstream(ToUtf8(alfa.files.File(u"skjol/d.pdf")), std::ios::binary) << "diskur";
-  const int32_t disk = alfa.db.CreateGeFileLink(u"d.pdf", alfa.files.File(u"skjol"), kFolderTable,
-                                                owner, 0, false);
+  const int32_t disk =
+      alfa.db.CreateGeFileLink(u"d.pdf", alfa.files.File(u"skjol"), kFolderTable, owner, 0, false);
   std::ofstream(ToUtf8(given + u"d.pdf"), std::ios::binary) << "eldra";
   EXPECT_EQ(helper.SaveFileLinkDataToTempFolder(disk, given), given + u"d.pdf");
   EXPECT_EQ(ReadFile(given + u"d.pdf"), "diskur");
@@ -202,8 +202,8 @@ TEST_F(FileLinkWorkFolders, OpeningHandsOverStoredFilesFilesOnDiskAndWebAddresse
 
   ForceDirectories(alfa.files.File(u"skjol"));
   std::ofstream(ToUtf8(alfa.files.File(u"skjol/d.pdf")), std::ios::binary) << "diskur";
-  const int32_t there = alfa.db.CreateGeFileLink(u"d.pdf", alfa.files.File(u"skjol"),
-                                                 kFolderTable, owner, 0, false);
+  const int32_t there =
+      alfa.db.CreateGeFileLink(u"d.pdf", alfa.files.File(u"skjol"), kFolderTable, owner, 0, false);
   const int32_t gone = alfa.db.CreateGeFileLink(u"farin.pdf", alfa.files.File(u"skjol"),
                                                 kFolderTable, owner, 0, false);
   EXPECT_FALSE(helper.OpenFileLinkAttachment(there));

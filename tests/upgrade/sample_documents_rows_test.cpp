@@ -77,7 +77,8 @@ Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char1
 // table add none. Step 436's UBL attachments: the web reference becomes a web link (type 3)
 // named by the document type, with the address as its content (FileSize: its 32 characters);
 // the embedded file a stored one (type 1) named by the reference id carried over from the first
-// reference and ".pdf" for its mime code, or by its file name without the folder. The memo's
+// reference and ".pdf" for its mime code, or by its file name without the folder ("\" or "/"); a
+// "file:" reference is stored as an address like any other. The memo's
 // link comes first on a head that has both; a memo naming only a folder (7205) adds none. Step
 // 437 stamps the sample's links that had no stamp (the new links are stamped as they are
 // written).
@@ -97,7 +98,9 @@ const bool kFileLinks = RegisterExpectedChanges({
                StoredFile(u"616", u"8711", u"7203", u"2", u"FYLGISKJAL.pdf"),
                DiskLink(u"617", u"8713", u"7301", u"1", u"505", u"bokad.pdf"),
                WebLink(u"618", u"8713", u"7301", u"2", u"Afrit"),
-               StoredFile(u"619", u"8713", u"7301", u"3", u"kvittun.pdf")}},
+               StoredFile(u"619", u"8713", u"7301", u"3", u"kvittun.pdf"),
+               StoredFile(u"620", u"8713", u"7304", u"1", u"INV-7.pdf"),
+               WebLink(u"621", u"8713", u"7305", u"1", u"Skjal")}},
 });
 
 // The content of the web links and of the stored files: one row each.
@@ -106,7 +109,9 @@ const bool kFileContents = RegisterExpectedChanges({
      .added = {{{u"HeadId", u"615"}},
                {{u"HeadId", u"616"}},
                {{u"HeadId", u"618"}},
-               {{u"HeadId", u"619"}}}},
+               {{u"HeadId", u"619"}},
+               {{u"HeadId", u"620"}},
+               {{u"HeadId", u"621"}}}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The

@@ -168,7 +168,8 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
   } heads[] = {
       {u"APIHEAD", 7201, 0, 0},     {u"APIHEAD", 7202, 0, 0},     {u"APIHEAD", 7203, 1, 7401},
       {u"APIHEAD", 7204, 0, 0},     {u"APIHEAD", 7205, 0, 7401},  {u"APPIHEAD", 7301, 1, 7402},
-      {u"APPIHEAD", 7302, 1, 7499}, {u"APPIHEAD", 7303, 1, 7403},
+      {u"APPIHEAD", 7302, 1, 7499}, {u"APPIHEAD", 7303, 1, 7403}, {u"APPIHEAD", 7304, 1, 7404},
+      {u"APPIHEAD", 7305, 1, 7405},
   };
   for (const auto& head : heads) {
     if (tableName != head.table) continue;
@@ -185,7 +186,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
 }
 
 void UblDocumentHeads(RecordImages& rows) {
-  for (int32_t id : {7401, 7402, 7403}) {
+  for (int32_t id : {7401, 7402, 7403, 7404, 7405}) {
     SampleRecord head(SampleTable(u"GEUBLHE"));
     rows.push_back(Stamped(head)
                        .Integer(u"RecordId", id)
@@ -196,7 +197,8 @@ void UblDocumentHeads(RecordImages& rows) {
 
 // 7401: a web reference, then an embedded file that takes the reference id carried over from
 // the first reference; 7402: a web reference, then an embedded file whose name has a folder.
-// Each document is kept over lines of its head.
+// 7404: an embedded file whose name has a folder written with "/"; 7405: a reference to a
+// "file:" address. Each document is kept over lines of its head.
 void UblDocumentLines(RecordImages& rows) {
   const std::string kOpen =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
@@ -221,6 +223,17 @@ void UblDocumentLines(RecordImages& rows) {
         "<cac:AdditionalDocumentReference><cac:Attachment><cbc:EmbeddedDocumentBinaryObject "
         "filename=\"skjol\\kvittun.pdf\">JVBERi0xLjQK</cbc:EmbeddedDocumentBinaryObject>"
         "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
+      {7404,
+       {kOpen + "<cac:AdditionalDocumentReference><cac:Attachment>"
+                "<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\" "
+                "filename=\"scans/INV-7.pdf\">JVBERi0xLjcgSU5WLTcK"
+                "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+                "</cac:AdditionalDocumentReference></Invoice>"}},
+      {7405,
+       {kOpen + "<cac:AdditionalDocumentReference><cbc:DocumentType>Skjal</cbc:DocumentType>"
+                "<cac:Attachment><cac:ExternalReference>"
+                "<cbc:URI>file:///C:/Reikningar/INV-80.pdf</cbc:URI></cac:ExternalReference>"
+                "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
   };
   const SampleTableDef& table = SampleTable(u"GEUBLLN");
   for (const auto& document : documents) {
