@@ -68,11 +68,7 @@ class FileLinkDisk : public FileLinkHelperSave {
 
 // The edge cases of the save, update, copy and delete: each case on owners of its own.
 TEST_F(FileLinkDisk, StoringLinksEdgeCases) {
-  struct Case {
-    const char* name;
-    std::function<void()> run;
-  };
-  const Case cases[] = {
+  RunCases({
       {"numbered per owner and kind",
        [&] {
          Save save;
@@ -181,11 +177,7 @@ TEST_F(FileLinkDisk, StoringLinksEdgeCases) {
          EXPECT_FALSE(tables::GeFileLinkTable(alfa.db).Findkey({Variant::Integer(id)}));
          EXPECT_FALSE(alfa.db.LoadFileLinkData(id).empty());
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.run();
-  }
+  });
 }
 
 TEST_F(FileLinkDisk, ACopyThatFailsLeavesNoLinkFolderRowOrFile) {
@@ -234,11 +226,7 @@ TEST_F(FileLinkDisk, FilesOnDiskAndFoldersKeepTheirFolderAsWritten) {
 }
 
 TEST_F(FileLinkDisk, UpdatesRefreshesAndMovesToThePool) {
-  struct Case {
-    const char* name;
-    std::function<void()> run;
-  };
-  const Case cases[] = {
+  RunCases({
       {"an update replaces changed texts and keeps an empty description out",
        [&] {
          Save save;
@@ -267,12 +255,8 @@ TEST_F(FileLinkDisk, UpdatesRefreshesAndMovesToThePool) {
        }},
       {"an update of a missing link",
        [&] {
-         try {
-           helper.UpdateFileLinkAttachment(99999, "x", u"", u"", u"", u"", u"");
-           ADD_FAILURE() << "no error";
-         } catch (const Exception& error) {
-           EXPECT_EQ(error.Message(), u"Finn ekki skrá með auðkennið 99999");
-         }
+         ExpectRaises([&] { helper.UpdateFileLinkAttachment(99999, "x", u"", u"", u"", u"", u""); },
+                      u"Finn ekki skrá með auðkennið 99999");
        }},
       {"a refresh rewrites the owner's last link only",
        [&] {
@@ -342,18 +326,10 @@ TEST_F(FileLinkDisk, UpdatesRefreshesAndMovesToThePool) {
        }},
       {"a delete of a missing link",
        [&] {
-         try {
-           helper.DeleteFileLinkAttachment(99999, 0, true);
-           ADD_FAILURE() << "no error";
-         } catch (const Exception& error) {
-           EXPECT_EQ(error.Message(), u"Finn ekki skráartenginu með auðkennið 99999");
-         }
+         ExpectRaises([&] { helper.DeleteFileLinkAttachment(99999, 0, true); },
+                      u"Finn ekki skráartenginu með auðkennið 99999");
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.run();
-  }
+  });
 }
 
 TEST_F(FileLinkDisk, ADeleteFromDiskKeepsWhatOtherLinksStillUse) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "companydb/attachments/file_link_helper.h"
@@ -13,6 +14,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/zip_master.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
 
 namespace brennic::test {
@@ -20,6 +22,28 @@ namespace brennic::test {
 constexpr auto kInDatabase = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
 constexpr auto kOnWeb = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
 constexpr int32_t kFolderTable = 10295;  // folder rows serve as owners: a table with a class
+
+// A table of cases that share one fixture, each traced by its name.
+struct NamedCase {
+  const char* name;
+  std::function<void()> run;
+};
+inline void RunCases(const std::vector<NamedCase>& cases) {
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.run();
+  }
+}
+
+// Fails unless call raises an Exception with exactly message.
+inline void ExpectRaises(const std::function<void()>& call, const String& message) {
+  try {
+    call();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), message);
+  }
+}
 
 struct Save {
   AnsiStr FileData = "%PDF-1.4 sample";

@@ -46,11 +46,7 @@ class FileLinkWorkFolders : public FileLinkHelperSave {
 
 // The edge cases of the lists and the work folders.
 TEST_F(FileLinkWorkFolders, ListsAndWorkFolderEdgeCases) {
-  struct Case {
-    const char* name;
-    std::function<void()> run;
-  };
-  const Case cases[] = {
+  RunCases({
       {"a list's names joined by the list separator",
        [&] {
          TGeFileLinkList list;
@@ -125,18 +121,10 @@ TEST_F(FileLinkWorkFolders, ListsAndWorkFolderEdgeCases) {
          EXPECT_EQ(helper.LoadFileLinkAttachment(kFolderTable, NewOwner(), 0, bytes), 0);
          EXPECT_TRUE(bytes.empty());
          EXPECT_FALSE(helper.OpenFileLinkAttachment(99999));
-         try {
-           helper.SaveFileLinkDataToTempFolder(99999, String());
-           ADD_FAILURE() << "no error";
-         } catch (const Exception& error) {
-           EXPECT_EQ(error.Message(), u"Finn ekki skráartenginu með auðkennið 99999");
-         }
+         ExpectRaises([&] { helper.SaveFileLinkDataToTempFolder(99999, String()); },
+                      u"Finn ekki skráartenginu með auðkennið 99999");
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.run();
-  }
+  });
 }
 
 TEST_F(FileLinkWorkFolders, StoredFilesAreWrittenAsSavedAndOnlyAMadeFolderIsCleaned) {
