@@ -1140,8 +1140,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // web address, for the owner (TableId, TableRecordId) and a kind MiscId; FileId numbers the
   // owner's links. Folder texts are stored and compared as written ("C:\Docs\"); only a look at
   // the file system maps them ("\" and "/" both separate folders, names found case-insensitively,
-  // a drive letter never exists here). The blob store's calls that are not built raise
-  // ENotBuiltYet naming them.
+  // a drive letter never exists here).
   // A link to fileName in filePath (which must exist unless forceCreate), made when the owner's
   // kind has none to that file: the link's id, or -1 (nothing written) for a missing folder.
   int32_t CreateGeFileLink(const String& fileName, const String& filePath, int32_t tableId,

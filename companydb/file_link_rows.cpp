@@ -73,6 +73,18 @@ String FolderText(TvqTable& folders, int32_t pathIndex) {
   return TextOf(folders, u"Path");
 }
 
+int32_t FolderRowId(TvqTable& folders, const String& folder) {
+  if (folders.IndexNumber() != kPathIndex) folders.SetIndexNumber(kPathIndex);
+  if (!folders.Findkey({Variant::Str(folder)})) {
+    WriteRow(folders, [&] {
+      folders.Insert();
+      Field(folders, u"Path").SetAsString(folder);
+      folders.Post();
+    });
+  }
+  return IntOf(folders, u"RecordId");
+}
+
 FileLinkTables::FileLinkTables(TvqDefaultDatabase& self, TvqDatabase* database)
     : fSelf(self),
       fDatabase(database != nullptr ? database : &self),

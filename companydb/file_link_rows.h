@@ -53,6 +53,8 @@ std::optional<int32_t> HighestFileId(TvqTable& links, const std::vector<Variant>
 void AppendContent(TvqTable& content, int32_t headId, const String& text,
                    size_t pieceSize = kContentPieceSize);
 void DeleteContent(TvqTable& content, int32_t headId);
+// The folder row of the text (as written), made when missing; its RecordId.
+int32_t FolderRowId(TvqTable& folders, const String& folder);
 // The folder text of a link's folder row; empty for 0 or a missing row.
 String FolderText(TvqTable& folders, int32_t pathIndex);
 

@@ -36,19 +36,6 @@ void InsertLink(TvqTable& links, int32_t tableId, int32_t tableRecordId, int32_t
   });
 }
 
-// The folder row of the text, made when missing; its RecordId.
-int32_t FolderRowId(TvqTable& folders, const String& folder) {
-  if (folders.IndexNumber() != kPathIndex) folders.SetIndexNumber(kPathIndex);
-  if (!folders.Findkey({Variant::Str(folder)})) {
-    WriteRow(folders, [&] {
-      folders.Insert();
-      Field(folders, u"Path").SetAsString(folder);
-      folders.Post();
-    });
-  }
-  return IntOf(folders, u"RecordId");
-}
-
 void SetIfGiven(TvqTable& links, const char16_t* name, int32_t value) {
   if (value != -1) Field(links, name).SetAsInteger(value);
 }

@@ -43,6 +43,14 @@ bool IsPlainPathPart(const String& name, size_t maxLength) {
   return name.find(u"..") == String::npos;
 }
 
+String JoinPlainName(const String& folder, const String& name) {
+  if (!IsPlainPathPart(name)) {
+    throw Exception(u"The name \"" + name + u"\" does not name a file inside a folder");
+  }
+  if (folder.empty() || IsPathDelimiter(folder.back())) return folder + name;
+  return folder + PathDelim + name;
+}
+
 String ExtractLastPathPart(const String& path) {
   const size_t delim = LastDelimiter(path);
   return delim == String::npos ? path : path.substr(delim + 1);

@@ -16,6 +16,10 @@ bool IsPathDelimiter(char16_t c);
 // delimiter of either kind, no "..", no control character (NUL among them), and has at most
 // maxLength characters.
 bool IsPlainPathPart(const String& name, size_t maxLength = String::npos);
+// folder (with or without its closing delimiter) + name, where the name comes from data: a name
+// that is not a plain path part throws Exception naming it, so nothing outside the folder is
+// ever named.
+String JoinPlainName(const String& folder, const String& name);
 
 // The text after the last delimiter; the whole text when it has none.
 String ExtractLastPathPart(const String& path);

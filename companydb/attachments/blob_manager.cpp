@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "companydb/attachments/document_opener.h"
 #include "companydb/default_database.h"
 #include "companydb/file_link_rows.h"
 #include "companydb/thread_databases.h"
@@ -12,11 +13,16 @@
 #include "db/table_class_registry.h"
 #include "db/transaction_scope.h"
 #include "foundation/file_helpers.h"
+#include "foundation/folder_helpers.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/memory_stream.h"
 #include "foundation/messages.h"
+#include "foundation/path_parts.h"
+#include "foundation/paths_manager.h"
 #include "foundation/value_lists.h"
 #include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 
@@ -32,13 +38,16 @@ constexpr int32_t kHeadByNameId = 2;
 constexpr int32_t kLinesByHead = 0;
 constexpr int64_t kChunkSize = 2000;
 constexpr int32_t kMostChunks = 999999;
+static_assert(kChunkSize * kMostChunks == kMostBlobBytes);
 constexpr int32_t kMsgFileNotFound = 3045151;
 // The range end of the names: above every stored name of up to 20 characters.
 const String kHighestName(20, char16_t{255});
 
 std::unique_ptr<TvqTable> OpenTableOfClass(const char16_t* className, TvqDefaultDatabase& db) {
   const TableClassInfo* info = FindTableClassByName(className);
-  if (info == nullptr) throw Exception(String(u"table class ") + className + u" is not built yet");
+  if (info == nullptr) {
+    throw Exception(String(u"The table class ") + className + u" is not registered");
+  }
   std::unique_ptr<TvqTable> table(info->create());
   table->SetDatabase(&db);
   table->Open();
@@ -70,6 +79,13 @@ std::vector<Variant> RecordRangeEnd(int32_t tableRecordID, int32_t miscID) {
   return {Variant::Str(kHighestName), Int(tableRecordID), Int(miscID)};
 }
 
+// The lines hold a bounded number of bytes; a longer blob would be stored cut short.
+void RefuseTooLong(int64_t size) {
+  if (size <= kMostBlobBytes) return;
+  throw Exception(u"A blob of " + IntToStr(size) + u" bytes is longer than the " +
+                  IntToStr(kMostBlobBytes) + u" bytes the memo lines can hold");
+}
+
 bool TextDiffers(const String& stored, const String& wanted) {
   return CompareTextIcelandic(stored, wanted) != 0;
 }
@@ -96,6 +112,7 @@ int32_t TBlobManager::SaveFoundOrNewHead(TMemoryStream& stream, int32_t index,
                                          const std::vector<Variant>& key,
                                          const std::function<void()>& fillNew,
                                          const String& extension, const String& text) {
+  RefuseTooLong(stream.Size());
   TvqTable& heads = *fTableGeMemoHead;
   return RunInTransaction(*fDatabase, [&] {
     WriteRow(heads, [&] {
@@ -168,6 +185,7 @@ int32_t TBlobManager::SaveBlob(TMemoryStream& stream, const String& idString,
 int32_t TBlobManager::SaveBlob(const String& fileName, const String& idString,
                                int32_t tableRecordId, const String& extension, int32_t miscId,
                                const String& text, TComboBox_GeMemoType memoType) {
+  RefuseTooLong(FileSizeOf(fileName));
   const TBytes bytes = ReadFileBytes(fileName);
   TMemoryStream stream;
   stream.Write(bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -227,6 +245,17 @@ String TBlobManager::LoadBlob(TMemoryStream& stream, int32_t recordId) {
   stream.Clear();
   if (!FindHead(kHeadById, {Int(recordId)})) RaiseFileNotFound();
   return LoadFoundHead(stream);
+}
+
+String TBlobManager::OpenBlob(const String& idString, int32_t tableRecordId, int32_t miscId) {
+  TMemoryStream stream;
+  const String extension = LoadBlob(stream, idString, tableRecordId, miscId);
+  String folder;
+  CreateEmailFolder(ThePathsManager().WorkPath, folder);
+  const String path = JoinPlainName(folder, MakeValidFileName(idString) + u"." + extension);
+  WriteBytesToFile(stream.Bytes(), path);
+  OpenDocument(path, TOpenedDocumentKind::File);
+  return path;
 }
 
 bool TBlobManager::BlobExists(const String& idString, int32_t tableRecordId, int32_t miscId) {
@@ -295,7 +324,8 @@ void TBlobManager::SaveBlobList(const TBlobList& blobList, int32_t tableRecordID
             });
   for (const int32_t headId : unlisted) RemoveBlob(headId);
   for (const auto& [headId, text] : newTexts) {
-    EditById(*fTableGeMemoHead, headId, [&] { Field(*fTableGeMemoHead, u"Text").SetAsString(text); });
+    EditById(*fTableGeMemoHead, headId,
+             [&] { Field(*fTableGeMemoHead, u"Text").SetAsString(text); });
   }
   for (const auto& item : blobList) {
     if (item->HeadID != -1) continue;

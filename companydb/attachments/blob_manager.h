@@ -20,6 +20,9 @@ class TvqTable;
 class TBlobList;
 struct TBlobItem;
 
+// PERSISTENT: 999,999 lines of 2000 bytes.
+constexpr int64_t kMostBlobBytes = 1999998000;
+
 class TBlobManager {
  public:
   // On database, the calling thread's company database when null; the shared memo tables when
@@ -30,11 +33,13 @@ class TBlobManager {
   TBlobManager& operator=(const TBlobManager&) = delete;
 
   // Stores the stream under (idString, tableRecordId, miscId) in one transaction; the head's
-  // RecordId. A stored head keeps its name, owner and memo type.
+  // RecordId. A stored head keeps its name, owner and memo type. A stream longer than the lines
+  // can hold (kMostBlobBytes) is refused before anything is written.
   int32_t SaveBlob(TMemoryStream& stream, const String& idString, int32_t tableRecordId,
                    const String& extension, int32_t miscId, const String& text,
                    TComboBox_GeMemoType memoType);
-  // The file's bytes; a file that cannot be read raises before anything is written.
+  // The file's bytes; a file that cannot be read, or is too long, raises before anything is
+  // written.
   int32_t SaveBlob(const String& fileName, const String& idString, int32_t tableRecordId,
                    const String& extension, int32_t miscId, const String& text,
                    TComboBox_GeMemoType memoType);
@@ -46,6 +51,11 @@ class TBlobManager {
   String LoadBlob(TMemoryStream& stream, const String& idString, int32_t tableRecordId,
                   int32_t miscId);
   String LoadBlob(TMemoryStream& stream, int32_t recordId);
+
+  // Writes the blob into a new "EMAIL" folder under the work path as its name (made valid) and
+  // extension, hands the file to the document opener and answers its path. A name that does not
+  // stay in that folder throws and writes nothing.
+  String OpenBlob(const String& idString, int32_t tableRecordId, int32_t miscId);
 
   bool BlobExists(const String& idString, int32_t tableRecordId, int32_t miscId);
   // Deletes the head with its lines; false when there is none.

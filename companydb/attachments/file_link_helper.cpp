@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "companydb/attachments/file_link_helper_parts.h"
 #include "companydb/default_database.h"
 #include "companydb/file_link_rows.h"
 #include "companydb/thread_databases.h"
@@ -13,78 +14,33 @@
 #include "db/table_ids.h"
 #include "db/table_registry.h"
 #include "foundation/amounts.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/file_helpers.h"
-#include "foundation/locale_manager.h"
 #include "foundation/messages.h"
 #include "foundation/password_helper.h"
+#include "foundation/path_parts.h"
 #include "foundation/token_texts.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
+#include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/base/base_line_table.h"
+#include "tables/ge/file_link_tables.h"
 
 namespace brennic {
 
 using namespace file_links;
+using namespace file_link_parts;
 
-namespace {
+namespace file_link_parts {
 
-// PERSISTENT: the longest content piece the helper writes, in characters.
-constexpr size_t kHelperPieceSize = 64512;
-
-constexpr auto kInDatabase = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
-constexpr auto kOnWeb = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
-constexpr auto kOnDisk = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
-// PERSISTENT: control number "GE-SAVEFILESTODATABASE".
-constexpr int32_t kSaveFilesToDatabase = 26017;
-// A copy points to its source, so a chain of copies is followed this far past the first step.
-constexpr int kFurtherDataLinkSteps = 6;
-// The link fields a copy takes from its source, in record order; the stamps and RecordId are
-// the new row's own.
-constexpr const char16_t* kCopiedLinkFields[] = {
-    u"FixedFiller", u"TableId", u"TableRecordId", u"MiscId", u"FileId", u"PathIndex",
-    u"Filename", u"Description", u"FileLinkType", u"DoAttachFile", u"ExtraInfo", u"ShowOnWeb",
-    u"FileSize", u"Origin", u"Status", u"FileDestinationType", u"FileDataLink"};
-
-[[noreturn]] void Raise(const String& text, std::initializer_list<FormatArg> args,
-                        int32_t messageId) {
+void Raise(const String& text, std::initializer_list<FormatArg> args, int32_t messageId) {
   throw Exception(FormatCatalogMessage(text, args, messageId));
 }
 
-bool TableIdIsListed(int32_t tableId) {
-  const auto rows = TableRegistry();
-  return std::any_of(rows.begin(), rows.end(),
-                     [&](const TableRegistryRow& row) { return row.id == tableId; });
+TComboBox_GeFileLinkType LinkTypeOf(TvqTable& links) {
+  return static_cast<TComboBox_GeFileLinkType>(IntOf(links, u"FileLinkType"));
 }
-
-String NameAfterLastBackslash(const String& fileName) {
-  const size_t cut = fileName.find_last_of(u'\\');
-  return cut == String::npos ? fileName : fileName.substr(cut + 1);
-}
-
-// Messages display addresses are given out in the program's language; the stored text keeps none.
-String WithDisplayLanguage(const String& address) {
-  const String lower = LowerCase(address);
-  if (lower.find(u"api/v1/messages/display") == String::npos) return address;
-  if (lower.find(u"?lang=") != String::npos) return address;
-  return address + u"?lang=" + (LowerCase(InstallationLanguageCode) == u"is" ? u"is" : u"en");
-}
-
-String WithTrailingBackslash(const String& folder) {
-  return !folder.empty() && folder.back() == u'\\' ? folder : folder + u'\\';
-}
-
-// Cancels the table's range on every way out.
-class RangeCancelled {
- public:
-  explicit RangeCancelled(TvqTable& table) : fTable(table) {}
-  ~RangeCancelled() { fTable.CancelRange(); }
-
- private:
-  TvqTable& fTable;
-};
 
 std::unique_ptr<TvqTable> OpenOwnerTable(const TableClassInfo& info, TvqDefaultDatabase& db) {
   std::unique_ptr<TvqTable> table(info.create());
@@ -94,21 +50,93 @@ std::unique_ptr<TvqTable> OpenOwnerTable(const TableClassInfo& info, TvqDefaultD
   return table;
 }
 
+void RaiseUnlessSameStamp(TvqTable& owner, int32_t tableRecordID, int32_t tableID,
+                          TDateTime created, int32_t messageId) {
+  if (owner.RecordCreated() == nullptr) return;
+  if (!IsNonZeroAmount(owner.RecordCreated()->GetAsDateTime() - created)) return;
+  Raise(
+      u"Færsla með auðkennið %s í töflu %s hefur tímastimpilinn %s.  Hann passar ekki við "
+      u"innsenda tímastimpilinn %s",
+      {IntToStr(tableRecordID), IntToStr(tableID), owner.RecordCreated()->GetAsString(),
+       DateTimeToStr(created)},
+      messageId);
+}
+
+RangeCancelled::~RangeCancelled() { fTable.CancelRange(); }
+
+}  // namespace file_link_parts
+
+namespace {
+
+// The link table with the row alone deleted: what a link kept (content rows that copies share,
+// its texts, its digest) is the helper's to remove or keep.
+class TLinkRowTable : public TTableGeFileLink {
+ protected:
+  void InternalDelete() override { TvqTable::InternalDelete(); }
+};
+
+// A copy points to the link holding the rows, so a stored chain of copies (made before copies
+// did so) is followed this far past the first step.
+constexpr int kFurtherDataLinkSteps = 6;
+// The link fields a copy takes from its source, in record order; the stamps and RecordId are
+// the new row's own.
+constexpr const char16_t* kCopiedLinkFields[] = {
+    u"FixedFiller",         u"TableId",     u"TableRecordId", u"MiscId",       u"FileId",
+    u"PathIndex",           u"Filename",    u"Description",   u"FileLinkType", u"DoAttachFile",
+    u"ExtraInfo",           u"ShowOnWeb",   u"FileSize",      u"Origin",       u"Status",
+    u"FileDestinationType", u"FileDataLink"};
+
+bool TableIdIsListed(int32_t tableId) {
+  const auto rows = TableRegistry();
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const TableRegistryRow& row) { return row.id == tableId; });
+}
+
+bool KeptOnDisk(TComboBox_GeFileLinkType type) { return type == kOnDisk || type == kDirectory; }
+
 }  // namespace
 
 TFileLinkHelper::TFileLinkHelper(TvqDefaultDatabase* aDatabase) : fDatabase(aDatabase) {}
 
 TFileLinkHelper::~TFileLinkHelper() = default;
 
-TvqDefaultDatabase& TFileLinkHelper::Database() const {
+void TFileLinkHelper::SetDatabase(TvqDefaultDatabase* aDatabase) {
+  fDatabase = aDatabase;
+  fTableGeFileLinkLookup.reset();
+}
+
+TvqDefaultDatabase& TFileLinkHelper::UsedDatabase() const {
   return fDatabase != nullptr ? *fDatabase : ThreadDatabase();
+}
+
+TvqTable& TFileLinkHelper::LookupLinks() {
+  if (!fTableGeFileLinkLookup) {
+    auto table = std::make_unique<TLinkRowTable>();
+    table->SetDatabase(&UsedDatabase());
+    table->Open();
+    fTableGeFileLinkLookup = std::move(table);
+  }
+  return *fTableGeFileLinkLookup;
+}
+
+int32_t TFileLinkHelper::ContentHolder(int32_t fileLinkId, int32_t firstDataLink) {
+  if (firstDataLink == 0) return fileLinkId;
+  TvqTable& links = LookupLinks();
+  int32_t holder = firstDataLink;
+  for (int step = 0; step < kFurtherDataLinkSteps; ++step) {
+    if (!FindById(links, holder)) break;
+    const int32_t next = IntOf(links, u"FileDataLink");
+    if (next == 0) break;
+    holder = next;
+  }
+  return holder;
 }
 
 void TFileLinkHelper::CheckOwnerRecord(int32_t tableID, int32_t tableRecordID, int32_t miscId,
                                        TDateTime tableRecordCreated) const {
   const TableClassInfo* info = TableClassForTableId(tableID);
   if (info == nullptr || info->create == nullptr) return;
-  const std::unique_ptr<TvqTable> owner = OpenOwnerTable(*info, Database());
+  const std::unique_ptr<TvqTable> owner = OpenOwnerTable(*info, UsedDatabase());
   const bool byLine =
       dynamic_cast<BaseLineTable*>(owner.get()) != nullptr || tableID == IDTABLEGLBANKTRANSACTIONS;
   if (byLine) {
@@ -120,15 +148,8 @@ void TFileLinkHelper::CheckOwnerRecord(int32_t tableID, int32_t tableRecordID, i
     Raise(u"Færsla með auðkennið %s er ekki til í töflu með auðkennið %s",
           {IntToStr(tableRecordID), IntToStr(tableID)}, 3049013);
   }
-  if (tableRecordCreated == 0 || owner->RecordCreated() == nullptr) return;
-  if (IsNonZeroAmount(owner->RecordCreated()->GetAsDateTime() - tableRecordCreated)) {
-    Raise(
-        u"Færsla með auðkennið %s í töflu %s hefur tímastimpilinn %s.  Hann passar ekki við "
-        u"innsenda tímastimpilinn %s",
-        {IntToStr(tableRecordID), IntToStr(tableID), owner->RecordCreated()->GetAsString(),
-         DateTimeToStr(tableRecordCreated)},
-        3049014);
-  }
+  if (tableRecordCreated == 0) return;
+  RaiseUnlessSameStamp(*owner, tableRecordID, tableID, tableRecordCreated, 3049014);
 }
 
 int32_t TFileLinkHelper::SaveFileLinkAttachment(
@@ -143,7 +164,7 @@ int32_t TFileLinkHelper::SaveFileLinkAttachment(
       fileLinkDestinationType == TComboBox_GeFileLinkDestinationType::_cbFldNotDefined;
   if (fileLinkDestinationType == TComboBox_GeFileLinkDestinationType::_cbFldVendorInvoice) {
     tableID = IDTABLEAPINVOICEHEAD;
-    miscId = 300;  // PERSISTENT: the vendor-invoice pool
+    miscId = kPoolMiscId;
   } else if (!ownerGiven) {
     tableID = 0;
     miscId = 0;
@@ -157,63 +178,84 @@ int32_t TFileLinkHelper::SaveFileLinkAttachment(
   }
   if (fileLinkType != kOnWeb) {
     if (composedName.empty()) Raise(u"Skráarnafn er ekki skilgreint", {}, 3049011);
-    if (fileData.empty()) Raise(u"Innihald skráar er ekki skilgreint", {}, 3049134);
+    // A folder has no content to read.
+    if (fileData.empty() && fileLinkType != kDirectory) {
+      Raise(u"Innihald skráar er ekki skilgreint", {}, 3049134);
+    }
   } else if (url.empty()) {
     Raise(u"Vefslóð er ekki skilgreind", {}, 3049133);
   }
-  if (fileLinkType != kInDatabase && fileLinkType != kOnWeb) {
-    throw ENotBuiltYet(
-        u"TFileLinkHelper.SaveFileLinkAttachment of a file on disk or a folder is not built yet");
-  }
   if (ownerGiven) CheckOwnerRecord(tableID, tableRecordID, miscId, tableRecordCreated);
-  const String name = NameAfterLastBackslash(composedName);
+  // A name from an outside document may carry a folder written either way.
+  String name = ExtractLastPathPart(composedName);
   const String digest = MD5HexText(fileData);
-  TvqDefaultDatabase& db = Database();
+  TvqDefaultDatabase& db = UsedDatabase();
   if (noDuplicates && db.MD5HashExists(digest, TComboBox_vqMD5Type::_cbvqMD5FileLink, true)) {
     Raise(u"Skráin %s er til í kerfinu og má ekki lesa inn aftur", {composedName}, 3052503);
   }
+  String written;  // a file this save made, removed again when the save fails
   int32_t fileLinkId = 0;
-  InOneTransaction(db, [&] {
-    FileLinkTables tables(db, &db);
-    TvqTable& links = tables.Links();
-    const auto highest = HighestFileId(links, {Int(tableID), Int(tableRecordID), Int(miscId)});
-    WriteRow(links, [&] {
-      links.Insert();
-      Field(links, u"TableId").SetAsInteger(tableID);
-      Field(links, u"TableRecordId").SetAsInteger(tableRecordID);
-      Field(links, u"MiscId").SetAsInteger(miscId);
-      Field(links, u"FileId").SetAsInteger(highest ? *highest + 1 : 1);
-      Field(links, u"PathIndex").SetAsInteger(0);
-      Field(links, u"Filename").SetAsString(name);
-      Field(links, u"Description").SetAsString(description);
-      Field(links, u"FileSize").SetAsInteger(0);
-      Field(links, u"FileLinkType").SetAsInteger(static_cast<int32_t>(fileLinkType));
-      Field(links, u"Status").SetAsInteger(static_cast<int32_t>(fileStatus));
-      Field(links, u"Origin").SetAsInteger(static_cast<int32_t>(origin));
-      Field(links, u"ShowOnWeb").SetAsBoolean(showOnWeb);
-      Field(links, u"FileDestinationType")
-          .SetAsInteger(static_cast<int32_t>(fileLinkDestinationType));
-      links.Post();
+  try {
+    InOneTransaction(db, [&] {
+      FileLinkTables tables(db, &db);
+      int32_t pathIndex = 0;
+      int32_t fileSize = 0;
+      String copyTo;
+      if (KeptOnDisk(fileLinkType)) {
+        const DiskPlace place = PlaceOnDisk(composedName, name, tableID);
+        name = place.name;
+        pathIndex = FolderRowId(tables.Folders(), place.folder);
+        fileSize = place.fileSize;
+        if (place.copy && fileLinkType == kOnDisk) copyTo = JoinPlainName(place.folder, name);
+      }
+      TvqTable& links = tables.Links();
+      const auto highest = HighestFileId(links, {Int(tableID), Int(tableRecordID), Int(miscId)});
+      WriteRow(links, [&] {
+        links.Insert();
+        Field(links, u"TableId").SetAsInteger(tableID);
+        Field(links, u"TableRecordId").SetAsInteger(tableRecordID);
+        Field(links, u"MiscId").SetAsInteger(miscId);
+        Field(links, u"FileId").SetAsInteger(highest ? *highest + 1 : 1);
+        Field(links, u"PathIndex").SetAsInteger(pathIndex);
+        Field(links, u"Filename").SetAsString(name);
+        Field(links, u"Description").SetAsString(description);
+        Field(links, u"FileSize").SetAsInteger(fileSize);
+        Field(links, u"FileLinkType").SetAsInteger(static_cast<int32_t>(fileLinkType));
+        Field(links, u"Status").SetAsInteger(static_cast<int32_t>(fileStatus));
+        Field(links, u"Origin").SetAsInteger(static_cast<int32_t>(origin));
+        Field(links, u"ShowOnWeb").SetAsBoolean(showOnWeb);
+        Field(links, u"FileDestinationType")
+            .SetAsInteger(static_cast<int32_t>(fileLinkDestinationType));
+        links.Post();
+      });
+      fileLinkId = IntOf(links, u"RecordId");
+      if (noDuplicates) {
+        db.InsertMD5Hash(digest, TComboBox_vqMD5Type::_cbvqMD5FileLink, name, fileLinkId, true);
+      }
+      if (!fileCustomTextData.empty()) {
+        db.SaveGeMemo(kFileLinkTableId, fileLinkId, kCustomTextMemo, fileCustomTextData, u"", 0);
+      }
+      if (!fileRawTextData.empty()) {
+        db.SaveGeMemo(kFileLinkTableId, fileLinkId, kRawTextMemo, fileRawTextData, u"", 0);
+      }
+      if (fileLinkType == kInDatabase || fileLinkType == kOnWeb) {
+        WriteContent(fileLinkId, fileLinkType, fileData, url);
+      } else if (!copyTo.empty()) {
+        written = copyTo;  // the name was free, so whatever is there now is this save's
+        WriteBytesToFile(TBytes(fileData.begin(), fileData.end()), copyTo);
+      }
+      if (tableID == IDTABLEARCUSTOMERS) TouchCustomer(tableRecordID);
     });
-    fileLinkId = IntOf(links, u"RecordId");
-    if (noDuplicates) {
-      db.InsertMD5Hash(digest, TComboBox_vqMD5Type::_cbvqMD5FileLink, name, fileLinkId, true);
-    }
-    if (!fileCustomTextData.empty()) {
-      db.SaveGeMemo(kFileLinkTableId, fileLinkId, kCustomTextMemo, fileCustomTextData, u"", 0);
-    }
-    if (!fileRawTextData.empty()) {
-      db.SaveGeMemo(kFileLinkTableId, fileLinkId, kRawTextMemo, fileRawTextData, u"", 0);
-    }
-    WriteContent(fileLinkId, fileLinkType, fileData, url);
-    if (tableID == IDTABLEARCUSTOMERS) TouchCustomer(tableRecordID);
-  });
+  } catch (...) {
+    if (!written.empty()) DeleteFileAt(written);
+    throw;
+  }
   return fileLinkId;
 }
 
 void TFileLinkHelper::WriteContent(int32_t fileLinkId, TComboBox_GeFileLinkType fileLinkType,
                                    const AnsiStr& fileData, const String& url) {
-  TvqDefaultDatabase& db = Database();
+  TvqDefaultDatabase& db = UsedDatabase();
   InOneTransaction(db, [&] {
     FileLinkTables tables(db, &db);
     const String old = db.LoadFileLinkData(fileLinkId);
@@ -224,7 +266,9 @@ void TFileLinkHelper::WriteContent(int32_t fileLinkId, TComboBox_GeFileLinkType 
       text = ZipContent(fileData);
       if (text == old) text.clear();
     }
-    if (!old.empty() && !text.empty()) DeleteContent(tables.Content(), fileLinkId);
+    // The stored rows stay, so their size does too.
+    if (text.empty() && !old.empty()) return;
+    if (!old.empty()) DeleteContent(tables.Content(), fileLinkId);
     AppendContent(tables.Content(), fileLinkId, text, kHelperPieceSize);
     TvqTable& links = tables.Links();
     EditById(links, fileLinkId,
@@ -254,138 +298,23 @@ String TFileLinkHelper::ZipContent(const AnsiStr& fileData) {
   return zipped;
 }
 
+AnsiStr TFileLinkHelper::UnzipContent(const String& content) {
+  if (!fZipMaster) fZipMaster = std::make_unique<TvqZipMaster>();
+  return fZipMaster->UnzipString(ToAnsi(content));
+}
+
 // A changed attachment counts as a change of the customer; this never makes the save fail.
 void TFileLinkHelper::TouchCustomer(int32_t tableRecordID) const {
   try {
     const TableClassInfo* info = TableClassForTableId(IDTABLEARCUSTOMERS);
     if (info == nullptr || info->create == nullptr) return;
-    const std::unique_ptr<TvqTable> customers = OpenOwnerTable(*info, Database());
+    const std::unique_ptr<TvqTable> customers = OpenOwnerTable(*info, UsedDatabase());
     if (!customers->Findkey({Int(tableRecordID)})) return;
-    if (Database().isRecordLocked(*customers, false, true)) return;
+    if (UsedDatabase().isRecordLocked(*customers, false, true)) return;
     customers->Edit();
     customers->RecordModified()->SetAsDateTime(Now());
     customers->Post();
   } catch (...) {
-  }
-}
-
-void TFileLinkHelper::LoadFileLink(int32_t tableId, int32_t tableRecordId, int32_t miscId,
-                                   TGeFileLinkList& fileList, bool loadFileData) {
-  fileList.clear();
-  TvqDefaultDatabase& db = Database();
-  FileLinkTables tables(db, &db);
-  TvqTable& links = tables.Links();
-  if (links.IndexNumber() != kOwnerIndex) links.SetIndexNumber(kOwnerIndex);
-  const RangeCancelled cancelled(links);
-  if (tableRecordId == -1) {
-    links.SetRange({Int(tableId)});
-  } else {
-    links.SetRange({Int(tableId), Int(tableRecordId), Int(miscId)});
-  }
-  for (links.First(); !links.Eof(); links.Next()) {
-    auto item = std::make_unique<TGeFileLinkItem>();
-    item->FileLinkId = IntOf(links, u"RecordId");
-    item->TableId = IntOf(links, u"TableId");
-    item->TableRecordId = IntOf(links, u"TableRecordId");
-    item->MiscId = IntOf(links, u"MiscId");
-    item->FileId = IntOf(links, u"FileId");
-    item->FileStatus = static_cast<TComboBox_GeFileLinkStatus>(IntOf(links, u"Status"));
-    const String name = TextOf(links, u"Filename");
-    item->PathIndex = IntOf(links, u"PathIndex");
-    const String folder = FolderText(tables.Folders(), item->PathIndex);
-    item->FileName = folder.empty() ? name : WithTrailingBackslash(folder) + name;
-    item->FileNameShort = name;
-    item->FilePath = folder;
-    item->FileDestinationType =
-        static_cast<TComboBox_GeFileLinkDestinationType>(IntOf(links, u"FileDestinationType"));
-    item->FileLinkType = static_cast<TComboBox_GeFileLinkType>(IntOf(links, u"FileLinkType"));
-    item->Origin = static_cast<TComboBox_GeFileLinkOrigin>(IntOf(links, u"Origin"));
-    item->MD5Hash = db.GetMD5Hash(TComboBox_vqMD5Type::_cbvqMD5FileLink, item->FileLinkId);
-    item->FileDataLink = IntOf(links, u"FileDataLink");
-    item->FileCustomTextData = db.LoadGeMemo(kFileLinkTableId, item->FileLinkId, kCustomTextMemo);
-    item->FileCustomRawData = db.LoadGeMemo(kFileLinkTableId, item->FileLinkId, kRawTextMemo);
-    if (loadFileData && item->FileLinkType == kInDatabase) {
-      item->FileData = db.LoadFileLinkData(item->FileDataLink != 0 ? item->FileDataLink
-                                                                   : item->FileLinkId);
-    } else if (item->FileLinkType == kOnWeb) {
-      TvqTable& content = tables.Content();
-      if (content.IndexNumber() != kHeadIndex) content.SetIndexNumber(kHeadIndex);
-      content.SetRange({Int(item->FileLinkId)});
-      for (content.First(); !content.Eof(); content.Next()) {
-        item->FileData += WithDisplayLanguage(content.MemoField()->GetAsString());
-      }
-    }
-    fileList.push_back(std::move(item));
-  }
-}
-
-void TFileLinkHelper::SaveFileLink(TGeFileLinkList& fileList) {
-  TvqDefaultDatabase& db = Database();
-  const bool toDatabase = db.GetGeCtrlNumber(kSaveFilesToDatabase) != 0;
-  // The items as they were, so that a rolled-back list keeps no ids of rows that are gone.
-  std::vector<std::pair<TGeFileLinkItem*, TGeFileLinkItem>> before;
-  try {
-    InOneTransaction(db, [&] {
-      for (const auto& item : fileList) {
-        if (item->FileLinkId != 0) continue;
-        before.emplace_back(item.get(), *item);
-        // A web item names no file; its address is its content.
-        AnsiStr bytes;
-        if (item->FileLinkType != kOnWeb) {
-          const TBytes read = LoadFileBytes(item->FileName);
-          bytes.assign(read.begin(), read.end());
-        }
-        const String url = item->FileLinkType == kOnWeb ? item->FileData : String();
-        if (item->FileLinkType == kOnDisk && toDatabase) item->FileLinkType = kInDatabase;
-        item->FileLinkId = SaveFileLinkAttachment(
-            bytes, item->FileName, String(), item->TableId, item->TableRecordId, item->MiscId, 0,
-            item->FileLinkType, url, String(), String(),
-            TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
-            TComboBox_GeFileLinkStatus::_cbGeFsNone, item->Origin, false, false);
-        if (item->FileLinkType == kOnDisk) {
-          FileLinkTables tables(db, &db);
-          TvqTable& links = tables.Links();
-          if (FindById(links, item->FileLinkId) &&
-              TextOf(links, u"Filename") != item->FileNameShort) {
-            item->FileNameShort = TextOf(links, u"Filename");
-            const String folder = FolderText(tables.Folders(), IntOf(links, u"PathIndex"));
-            if (!folder.empty()) item->FileName = WithTrailingBackslash(folder) + item->FileNameShort;
-          }
-        } else if (item->FileLinkType == kInDatabase) {
-          item->FileName = item->FileNameShort;
-        }
-      }
-    });
-  } catch (...) {
-    for (auto& [item, was] : before) *item = was;
-    throw;
-  }
-}
-
-String TFileLinkHelper::GetFileLinkData(const TGeFileLinkItem& fileLinkItem) {
-  try {
-    TvqDefaultDatabase& db = Database();
-    TvqTable& links = FileLinkTables(db, &db).Links();
-    if (!FindById(links, fileLinkItem.FileLinkId)) return String();
-    const bool zipped = IntOf(links, u"FileLinkType") == static_cast<int32_t>(kInDatabase);
-    int32_t holder = fileLinkItem.FileLinkId;
-    if (const int32_t first = IntOf(links, u"FileDataLink"); first != 0) {
-      holder = first;
-      for (int step = 0; step < kFurtherDataLinkSteps; ++step) {
-        if (!FindById(links, holder)) break;
-        const int32_t next = IntOf(links, u"FileDataLink");
-        if (next == 0) break;
-        holder = next;
-      }
-    }
-    const String data = db.LoadFileLinkData(holder);
-    if (!zipped || data.empty()) return data;
-    if (!fZipMaster) fZipMaster = std::make_unique<TvqZipMaster>();
-    return FromAnsi(fZipMaster->UnzipString(ToAnsi(data)));
-  } catch (const Exception& error) {
-    Raise(u"Ekki tókst að lesa skrá.%s%s", {String(u"\n"), error.Message()}, 3052446);
-  } catch (const std::exception& error) {
-    Raise(u"Ekki tókst að lesa skrá.%s%s", {String(u"\n"), FromUtf8(error.what())}, 3052446);
   }
 }
 
@@ -400,7 +329,7 @@ int32_t TFileLinkHelper::CreateFileLinkCopy(int32_t fileLinkID, int32_t newTable
 }
 
 int32_t TFileLinkHelper::CopyLink(int32_t fileLinkID, const CopyOwner* newOwner) {
-  TvqDefaultDatabase& db = Database();
+  TvqDefaultDatabase& db = UsedDatabase();
   TvqTable& links = FileLinkTables(db, &db).Links();
   links.CancelRange();
   if (!FindById(links, fileLinkID)) return 0;
@@ -408,11 +337,14 @@ int32_t TFileLinkHelper::CopyLink(int32_t fileLinkID, const CopyOwner* newOwner)
   for (const char16_t* name : kCopiedLinkFields) {
     values.push_back(GetAsVariantUnconverted(Field(links, name)));
   }
-  const bool web = IntOf(links, u"FileLinkType") == static_cast<int32_t>(kOnWeb);
-  const CopyOwner owner = newOwner != nullptr ? *newOwner
-                                              : CopyOwner{IntOf(links, u"TableId"),
-                                                          IntOf(links, u"TableRecordId"),
-                                                          IntOf(links, u"MiscId")};
+  const bool web = LinkTypeOf(links) == kOnWeb;
+  // A copy of a copy points where its source does, at the rows themselves.
+  const int32_t sourceDataLink = IntOf(links, u"FileDataLink");
+  const int32_t dataLink = sourceDataLink != 0 ? sourceDataLink : fileLinkID;
+  const CopyOwner owner = newOwner != nullptr
+                              ? *newOwner
+                              : CopyOwner{IntOf(links, u"TableId"), IntOf(links, u"TableRecordId"),
+                                          IntOf(links, u"MiscId")};
   int32_t copyId = 0;
   InOneTransaction(db, [&] {
     const int32_t fileId =
@@ -428,7 +360,7 @@ int32_t TFileLinkHelper::CopyLink(int32_t fileLinkID, const CopyOwner* newOwner)
       Field(links, u"TableRecordId").SetAsInteger(owner.tableRecordId);
       Field(links, u"MiscId").SetAsInteger(owner.miscId);
       Field(links, u"FileId").SetAsInteger(fileId);
-      Field(links, u"FileDataLink").SetAsInteger(fileLinkID);
+      Field(links, u"FileDataLink").SetAsInteger(dataLink);
       links.Post();
     });
     copyId = IntOf(links, u"RecordId");
@@ -438,7 +370,7 @@ int32_t TFileLinkHelper::CopyLink(int32_t fileLinkID, const CopyOwner* newOwner)
 }
 
 void TFileLinkHelper::CreateFileLinkWebUrlCopy(int32_t fileLinkFromID, int32_t fileLinkToID) {
-  TvqDefaultDatabase& db = Database();
+  TvqDefaultDatabase& db = UsedDatabase();
   const String text = db.LoadFileLinkData(fileLinkFromID);
   AppendContent(FileLinkTables(db, &db).Content(), fileLinkToID, text, kHelperPieceSize);
 }

@@ -34,6 +34,14 @@ struct TGeFileLinkItem {
       TComboBox_GeFileLinkDestinationType::_cbFldNotDefined;
 };
 
-using TGeFileLinkList = std::vector<std::unique_ptr<TGeFileLinkItem>>;
+class TGeFileLinkList : public std::vector<std::unique_ptr<TGeFileLinkItem>> {
+ public:
+  // The items' FileName in list order, separated by the locale's list separator.
+  String FileLinksAsString() const;
+  // The first item whose FileNameShort is name, letter case ignored; -1 when none.
+  int HasFileName(const String& name) const;
+  // That item taken out of the list and handed over; null when there is none.
+  std::unique_ptr<TGeFileLinkItem> RemoveFileName(const String& name);
+};
 
 }  // namespace brennic

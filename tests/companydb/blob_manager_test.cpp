@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
+#include "foundation/file_helpers.h"
 #include "foundation/memory_stream.h"
 #include "foundation/value_lists.h"
 #include "platform/exception.h"
@@ -43,8 +46,19 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
+// The company pair, or the shared one of the country (common = true).
 struct BlobCompany : FileLinkCompany {
-  BlobCompany() : FileLinkCompany({}, {u"GEMEMOHE", u"GEMEMOLI"}), blobs(false, &db) {}
+  explicit BlobCompany(bool common)
+      : FileLinkCompany({}, {u"GEMEMOHE", u"GEMEMOLI", u"MEMOHE", u"MEMOLI"}),
+        lineClass(common ? u"_TTableMemoLine" : u"_TTableGeMemoLine"),
+        blobs((ShareCountryTables(db), common), &db) {}
+
+  // The shared tables lie in the country's folder, which a connected database cannot change.
+  static void ShareCountryTables(TvqDefaultDatabase& database) {
+    database.SetConnected(false);
+    database.SetCountryDependentCode(u"IS");
+    database.SetConnected(true);
+  }
 
   int32_t Save(const std::vector<uint8_t>& bytes, const String& name = u"mynd.jpg",
                int32_t table = kTable, const String& text = u"Mynd") {
@@ -54,7 +68,7 @@ struct BlobCompany : FileLinkCompany {
 
   // The chunk lines of the head as the table holds them, in key order.
   std::vector<Line> Lines(int32_t headId) {
-    std::unique_ptr<TvqTable> lines(FindTableClassByName(u"_TTableGeMemoLine")->create());
+    std::unique_ptr<TvqTable> lines(FindTableClassByName(lineClass)->create());
     lines->SetDatabase(&db);
     lines->Open();
     lines->SetIndexNumber(0);
@@ -74,10 +88,13 @@ struct BlobCompany : FileLinkCompany {
     return stream.Bytes();
   }
 
+  const char16_t* lineClass;
   TBlobManager blobs;
 };
 
-TEST(BlobManager, StreamsAreStoredInLinesOf2000BytesAndLoadBackByteForByte) {
+class BlobManagerPairs : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BlobManagerPairs, StreamsAreStoredInLinesOf2000BytesAndLoadBackByteForByte) {
   struct Case {
     size_t size;
     std::vector<Line> lines;
@@ -89,7 +106,7 @@ TEST(BlobManager, StreamsAreStoredInLinesOf2000BytesAndLoadBackByteForByte) {
       {1, {{1, 1}}},
       {0, {}},
   };
-  BlobCompany alfa;
+  BlobCompany alfa(GetParam());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     const String name = u"b" + IntToStr(static_cast<int32_t>(c.size));
@@ -102,8 +119,8 @@ TEST(BlobManager, StreamsAreStoredInLinesOf2000BytesAndLoadBackByteForByte) {
   }
 }
 
-TEST(BlobManager, ASaveOverAStoredNameRewritesItsLinesInPlaceAndKeepsTheHead) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, ASaveOverAStoredNameRewritesItsLinesInPlaceAndKeepsTheHead) {
+  BlobCompany alfa(GetParam());
   const int32_t head = alfa.Save(Pattern(7000), u"mynd.jpg", kTable, u"Mynd af vöru");
   TMemoryStream shorter = StreamOf(Pattern(2500, 3));
   EXPECT_EQ(alfa.blobs.SaveBlob(shorter, u"mynd.jpg", kRecord, u"png", kTable, u"MYND AF VÖRU",
@@ -121,8 +138,8 @@ TEST(BlobManager, ASaveOverAStoredNameRewritesItsLinesInPlaceAndKeepsTheHead) {
   EXPECT_TRUE(alfa.Lines(head).empty());
 }
 
-TEST(BlobManager, AbsenceIsAResultExceptWhenLoading) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, AbsenceIsAResultExceptWhenLoading) {
+  BlobCompany alfa(GetParam());
   const int32_t head = alfa.Save(Pattern(10));
   TMemoryStream stream = StreamOf(Pattern(5));
   try {
@@ -147,8 +164,8 @@ TEST(BlobManager, AbsenceIsAResultExceptWhenLoading) {
   EXPECT_TRUE(alfa.Lines(head).empty());
 }
 
-TEST(BlobManager, AListHoldsTheBlobsOfOneRecordAndTableByName) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, AListHoldsTheBlobsOfOneRecordAndTableByName) {
+  BlobCompany alfa(GetParam());
   EXPECT_TRUE(alfa.blobs.GetBlobList(kRecord, kTable)->empty());
   alfa.Save(Pattern(3), u"b.jpg");
   alfa.Save(Pattern(4), u"a.jpg");
@@ -163,8 +180,8 @@ TEST(BlobManager, AListHoldsTheBlobsOfOneRecordAndTableByName) {
   EXPECT_EQ((*list)[1]->Blob.Bytes(), Pattern(3));
 }
 
-TEST(BlobManager, SavingAListDropsUnlistedBlobsUpdatesTextsAndStoresOnlyNewItems) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, SavingAListDropsUnlistedBlobsUpdatesTextsAndStoresOnlyNewItems) {
+  BlobCompany alfa(GetParam());
   const int32_t kept = alfa.Save(Pattern(3000), u"kept.jpg");
   alfa.Save(Pattern(10), u"dropped.jpg");
   alfa.Save(Pattern(10), u"elsewhere.jpg", kTable + 1);
@@ -199,8 +216,8 @@ TEST(BlobManager, SavingAListDropsUnlistedBlobsUpdatesTextsAndStoresOnlyNewItems
 }
 
 // No head has RecordId 0, so a new item is one no head stores yet: saving the list stores it.
-TEST(BlobManager, ANewItemOfAListIsStoredWithoutBeingMarkedAsNew) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, ANewItemOfAListIsStoredWithoutBeingMarkedAsNew) {
+  BlobCompany alfa(GetParam());
   TBlobList list;
   list.push_back(std::make_unique<TBlobItem>());
   list.back()->Name = u"new.txt";
@@ -212,8 +229,8 @@ TEST(BlobManager, ANewItemOfAListIsStoredWithoutBeingMarkedAsNew) {
   EXPECT_GT((*saved)[0]->HeadID, 0);
 }
 
-TEST(BlobManager, BlobsByNameIdAreKeptApartFromTheBlobsOfRecords) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, BlobsByNameIdAreKeptApartFromTheBlobsOfRecords) {
+  BlobCompany alfa(GetParam());
   TMemoryStream first = StreamOf(Pattern(2100));
   const int32_t head = alfa.blobs.SaveBlobByName(first, u"SKRA1", u"csv", kTable, u"", kOther);
   TMemoryStream second = StreamOf(Pattern(50, 9));
@@ -222,12 +239,64 @@ TEST(BlobManager, BlobsByNameIdAreKeptApartFromTheBlobsOfRecords) {
   EXPECT_EQ(alfa.Load(head), Pattern(50, 9));
 }
 
-TEST(BlobManager, AFileThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
-  BlobCompany alfa;
+TEST_P(BlobManagerPairs, AFileThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
+  BlobCompany alfa(GetParam());
   EXPECT_ANY_THROW(alfa.blobs.SaveBlob(alfa.files.File(u"missing.jpg"), u"missing.jpg", kRecord,
                                        u"jpg", kTable, u"", kOther));
   EXPECT_FALSE(alfa.blobs.BlobExists(u"missing.jpg", kRecord, kTable));
 }
+
+// The lines hold 999,999 chunks: a longer file would be stored cut short and reported saved.
+TEST_P(BlobManagerPairs, AFileLongerThanTheLinesHoldIsRefusedBeforeAnythingIsWritten) {
+  BlobCompany alfa(GetParam());
+  const String file = alfa.files.File(u"huge.bin");
+  std::ofstream(ToUtf8(file)).close();
+  std::filesystem::resize_file(ToUtf8(file), kMostBlobBytes + 1);  // sparse: nothing is read
+  try {
+    alfa.blobs.SaveBlob(file, u"huge.bin", kRecord, u"bin", kTable, u"", kOther);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_NE(error.Message().find(u"1999998000"), String::npos) << ToUtf8(error.Message());
+  }
+  EXPECT_FALSE(alfa.blobs.BlobExists(u"huge.bin", kRecord, kTable));
+}
+
+TEST_P(BlobManagerPairs, OpeningABlobWritesItUnderItsNameAndHandsThePathOver) {
+  BlobCompany alfa(GetParam());
+  const OwnWorkPath work;
+  const OpenerSpy opener;
+  alfa.Save(Pattern(2500), u"kvittun");
+  const String path = alfa.blobs.OpenBlob(u"kvittun", kRecord, kTable);
+  ASSERT_EQ(opener.opened, std::vector<String>{path});
+  EXPECT_EQ(opener.kinds[0], TOpenedDocumentKind::File);
+  EXPECT_EQ(path.substr(0, work.folder.Path().size() + 5), work.folder.Path() + u"EMAIL");
+  EXPECT_EQ(path.substr(path.size() - 12), u"/kvittun.jpg");
+  EXPECT_EQ(LoadFileBytes(path), Pattern(2500));
+
+  // Names that would leave the folder are refused; nothing is written or handed over.
+  for (const String name : {u"..\\x", u"a/../../x"}) {
+    SCOPED_TRACE(ToUtf8(name));
+    alfa.Save(Pattern(10), name);
+    const std::vector<String> before = work.Entries();
+    try {
+      alfa.blobs.OpenBlob(name, kRecord, kTable);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+      EXPECT_NE(error.Message().find(u"x.jpg"), String::npos) << ToUtf8(error.Message());
+    }
+    std::vector<String> files;
+    for (const String& entry : work.Entries()) {
+      if (entry.find(u'/') != String::npos) files.push_back(entry);
+    }
+    EXPECT_EQ(files.size(), 1u);  // kvittun.jpg alone
+    EXPECT_EQ(opener.opened.size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BlobManager, BlobManagerPairs, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "CommonTables" : "CompanyTables";
+                         });
 
 }  // namespace
 }  // namespace brennic::test

@@ -8,11 +8,10 @@
 #include <fstream>
 #include <functional>
 
-#include "companydb/file_links_fixture.h"
+#include "companydb/file_link_helper_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/password_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
@@ -20,84 +19,6 @@
 
 namespace brennic::test {
 namespace {
-
-constexpr auto kInDatabase = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
-constexpr auto kOnWeb = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
-constexpr int32_t kFolderTable = 10295;  // folder rows serve as owners: a table with a class
-
-struct Save {
-  AnsiStr FileData = "%PDF-1.4 sample";
-  String FileName = u"C:\\inn\\skra.pdf";
-  int32_t TableID = kFolderTable;
-  int32_t TableRecordID = 0;  // the owner made by the fixture
-  int32_t MiscId = 0;
-  TDateTime TableRecordCreated = 0;
-  TComboBox_GeFileLinkType FileLinkType = kInDatabase;
-  String Url;
-  String CustomText;
-  String RawText;
-  TComboBox_GeFileLinkDestinationType Destination =
-      TComboBox_GeFileLinkDestinationType::_cbFldNotDefined;
-  bool NoDuplicates = false;
-};
-
-class FileLinkHelperSave : public ::testing::Test {
- protected:
-  FileLinkHelperSave() : helper(&alfa.db) {
-    TvqTable& folders = tables::GeFilePathTable(alfa.db);
-    folders.Insert();
-    folders.vqFieldByName(u"Path")->SetAsString(u"eigandi");
-    folders.Post();
-    owner = folders.RecordId()->GetAsInteger();
-    ownerCreated = folders.RecordCreated()->GetAsDateTime();
-  }
-
-  int32_t Run(Save save) {
-    if (save.TableRecordID == 0) save.TableRecordID = owner;
-    return helper.SaveFileLinkAttachment(
-        save.FileData, save.FileName, u"", save.TableID, save.TableRecordID, save.MiscId,
-        save.TableRecordCreated, save.FileLinkType, save.Url, save.CustomText, save.RawText,
-        save.Destination, TComboBox_GeFileLinkStatus::_cbGeFsNone,
-        TComboBox_GeFileLinkOrigin::_cbFOManual, save.NoDuplicates, false);
-  }
-
-  TvqTable& Link(int32_t id) {
-    TvqTable& links = tables::GeFileLinkTable(alfa.db);
-    links.SetIndexNumber(0);
-    links.CancelRange();
-    EXPECT_TRUE(links.Findkey({Variant::Integer(id)}));
-    return links;
-  }
-  int32_t IntOf(int32_t id, const char16_t* field) {
-    return Link(id).vqFieldByName(field)->GetAsInteger();
-  }
-  AnsiStr StoredBytes(int32_t id) {
-    TvqZipMaster zip;
-    return zip.UnzipString(ToAnsi(alfa.db.LoadFileLinkData(id)));
-  }
-
-  int32_t NewOwner() {
-    TvqTable& folders = tables::GeFilePathTable(alfa.db);
-    folders.Insert();
-    folders.vqFieldByName(u"Path")->SetAsString(u"eigandi " + IntToStr(++owners));
-    folders.Post();
-    return folders.RecordId()->GetAsInteger();
-  }
-  int32_t LinkCount() {
-    return static_cast<int32_t>(alfa.Column(tables::GeFileLinkTable(alfa.db), u"RecordId").size());
-  }
-  TGeFileLinkItem ItemOf(int32_t id) {
-    TGeFileLinkItem item;
-    item.FileLinkId = id;
-    return item;
-  }
-
-  FileLinkCompany alfa;
-  TFileLinkHelper helper;
-  int32_t owners = 0;
-  int32_t owner = 0;
-  TDateTime ownerCreated = 0;
-};
 
 TEST_F(FileLinkHelperSave, ContentIsStoredZippedAndWebLinksAsTheirAddress) {
   Save content;
@@ -193,9 +114,6 @@ TEST_F(FileLinkHelperSave, RefusalsWriteNothing) {
           before);
     }
   }
-  Save onDisk;
-  onDisk.FileLinkType = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
-  EXPECT_THROW(Run(onDisk), ENotBuiltYet);
 }
 
 TEST_F(FileLinkHelperSave, DuplicatesAreRefusedOnlyWhenAsked) {
@@ -288,10 +206,14 @@ TEST_F(FileLinkHelperLists, LoadListsTheOwnersLinksInIndexOrder) {
   EXPECT_EQ(ids, (std::vector<int32_t>{a, b, c, d, e}));
 }
 
+// Chains of copies stored before a copy pointed at the link holding the rows.
 TEST_F(FileLinkHelperLists, ContentIsReadThroughAtMostSevenDataLinks) {
   const int32_t source = Run(Save());
   std::vector<int32_t> chain{source};  // chain[k]: a copy k steps from the content
-  for (int k = 1; k <= 8; ++k) chain.push_back(helper.CreateFileLinkCopy(chain.back()));
+  for (int k = 1; k <= 8; ++k) {
+    chain.push_back(helper.CreateFileLinkCopy(source));
+    PointAt(chain.back(), chain[chain.size() - 2]);
+  }
   for (int k : {0, 1, 2, 7}) {
     SCOPED_TRACE(k);
     EXPECT_EQ(helper.GetFileLinkData(ItemOf(chain[k])), u"%PDF-1.4 sample");
@@ -306,6 +228,21 @@ TEST_F(FileLinkHelperLists, ContentIsReadThroughAtMostSevenDataLinks) {
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message().substr(0, 25), u"Ekki tókst að lesa skrá.\n");
   }
+}
+
+// A copy of a copy points at the link that holds the rows, so every reader finds the content.
+TEST_F(FileLinkHelperLists, ACopyOfACopyPointsAtTheRows) {
+  const int32_t source = Run(Save());
+  const int32_t copy = helper.CreateFileLinkCopy(source);
+  const int32_t copyOfCopy = helper.CreateFileLinkCopy(copy);
+  EXPECT_EQ(IntOf(copy, u"FileDataLink"), source);
+  EXPECT_EQ(IntOf(copyOfCopy, u"FileDataLink"), source);
+  TGeFileLinkList list;
+  helper.LoadFileLink(kFolderTable, owner, 0, list, true);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[2]->FileLinkId, copyOfCopy);
+  EXPECT_EQ(list[2]->FileData, alfa.db.LoadFileLinkData(source));
+  EXPECT_EQ(helper.GetFileLinkData(ItemOf(copyOfCopy)), u"%PDF-1.4 sample");
 }
 
 TEST_F(FileLinkHelperLists, ACopySharesItsSourcesContent) {

@@ -4,6 +4,8 @@
 #include "db/field/field.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
+#include "foundation/paths_manager.h"
+#include "platform/filesystem.h"
 
 namespace brennic::test {
 namespace {
@@ -17,6 +19,32 @@ std::vector<String> WithFileLinkTables(const std::vector<String>& extraTables) {
 }  // namespace
 
 RegistryShutdown::~RegistryShutdown() { ShutdownDatabaseRegistry(); }
+
+OpenerSpy::OpenerSpy()
+    : previous(SetDocumentOpener([this](const String& pathOrAddress, TOpenedDocumentKind kind) {
+        opened.push_back(pathOrAddress);
+        kinds.push_back(kind);
+      })) {}
+
+OpenerSpy::~OpenerSpy() { SetDocumentOpener(previous); }
+
+OwnWorkPath::OwnWorkPath() : previous(ThePathsManager().WorkPath) {
+  ThePathsManager().WorkPath = folder.Path();
+}
+
+OwnWorkPath::~OwnWorkPath() { ThePathsManager().WorkPath = previous; }
+
+std::vector<String> OwnWorkPath::Entries() const {
+  std::vector<String> names;
+  for (const DirEntry& entry : ListDirectory(folder.Path(), u"*", EntryKind::Both)) {
+    names.push_back(entry.name);
+    if (!entry.isDirectory) continue;
+    for (const DirEntry& inner : ListDirectory(folder.File(entry.name), u"*", EntryKind::Both)) {
+      names.push_back(entry.name + u"/" + inner.name);
+    }
+  }
+  return names;
+}
 
 FileLinkCompany::FileLinkCompany(const std::function<void(sample::CompanyPlan&)>& adjust,
                                  const std::vector<String>& extraTables)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "companydb/attachments/document_opener.h"
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,25 @@ namespace brennic::test {
 
 struct RegistryShutdown {
   ~RegistryShutdown();
+};
+
+// Records what is handed to the document opener while it lives.
+struct OpenerSpy {
+  OpenerSpy();
+  ~OpenerSpy();
+  std::vector<String> opened;
+  std::vector<TOpenedDocumentKind> kinds;
+  TDocumentOpener previous;
+};
+
+// The paths manager's work path is a folder of the test's own while it lives.
+struct OwnWorkPath {
+  OwnWorkPath();
+  ~OwnWorkPath();
+  // The names in the work path and, one level down, in its folders ("EMAIL1234567/a.pdf").
+  std::vector<String> Entries() const;
+  TempDir folder;
+  String previous;
 };
 
 struct FileLinkCompany {

@@ -77,7 +77,8 @@ Fields StoredFile(const char16_t* recordId, const char16_t* tableId, const char1
 // table add none. Step 436's UBL attachments: the web reference becomes a web link (type 3)
 // named by the document type, with the address as its content (FileSize: its 32 characters);
 // the embedded file a stored one (type 1) named by the reference id carried over from the first
-// reference and ".pdf" for its mime code, or by its file name without the folder. The memo's
+// reference and ".pdf" for its mime code, or by its file name without the folder ("\" or "/"); a
+// "file:" reference is stored as an address like any other. The memo's
 // link comes first on a head that has both; a memo naming only a folder (7205) adds none. The
 // UBL 2.1 invoice read by the open head 7206 and the posted head 7304 gives each, in document
 // order, its embedded PDF named by its id INV-1 and its web reference (38 characters). Step
@@ -103,7 +104,9 @@ const bool kFileLinks = RegisterExpectedChanges({
                WebLink(u"620", u"8713", u"7301", u"2", u"Afrit"),
                StoredFile(u"621", u"8713", u"7301", u"3", u"kvittun.pdf"),
                StoredFile(u"622", u"8713", u"7304", u"1", u"INV-1.pdf"),
-               WebLink(u"623", u"8713", u"7304", u"2", u"Vefskjal", u"38")}},
+               WebLink(u"623", u"8713", u"7304", u"2", u"Vefskjal", u"38"),
+               StoredFile(u"624", u"8713", u"7305", u"1", u"INV-7.pdf"),
+               WebLink(u"625", u"8713", u"7306", u"1", u"Skjal")}},
 });
 
 // The content of the web links and of the stored files: one row each.
@@ -116,7 +119,9 @@ const bool kFileContents = RegisterExpectedChanges({
                {{u"HeadId", u"620"}},
                {{u"HeadId", u"621"}},
                {{u"HeadId", u"622"}},
-               {{u"HeadId", u"623"}}}},
+               {{u"HeadId", u"623"}},
+               {{u"HeadId", u"624"}},
+               {{u"HeadId", u"625"}}}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The

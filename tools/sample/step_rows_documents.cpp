@@ -171,7 +171,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
       {u"APIHEAD", 7201, 0, 0},     {u"APIHEAD", 7202, 0, 0},     {u"APIHEAD", 7203, 1, 7401},
       {u"APIHEAD", 7204, 0, 0},     {u"APIHEAD", 7205, 0, 7401},  {u"APPIHEAD", 7301, 1, 7402},
       {u"APPIHEAD", 7302, 1, 7499}, {u"APPIHEAD", 7303, 1, 7403}, {u"APIHEAD", 7206, 1, 7404},
-      {u"APPIHEAD", 7304, 1, 7404},
+      {u"APPIHEAD", 7304, 1, 7404}, {u"APPIHEAD", 7305, 1, 7405}, {u"APPIHEAD", 7306, 1, 7406},
   };
   for (const auto& head : heads) {
     if (tableName != head.table) continue;
@@ -188,7 +188,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
 }
 
 void UblDocumentHeads(RecordImages& rows) {
-  for (int32_t id : {7401, 7402, 7403, 7404}) {
+  for (int32_t id : {7401, 7402, 7403, 7404, 7405, 7406}) {
     SampleRecord head(SampleTable(u"GEUBLHE"));
     rows.push_back(Stamped(head)
                        .Integer(u"RecordId", id)
@@ -199,8 +199,9 @@ void UblDocumentHeads(RecordImages& rows) {
 
 // 7401: a web reference, then an embedded file that takes the reference id carried over from
 // the first reference; 7402: a web reference, then an embedded file whose name has a folder;
-// 7404: the sample's UBL 2.1 invoice in the ledger's lines, read by an open and a posted head.
-// Each document is kept over lines of its head.
+// 7404: the sample's UBL 2.1 invoice in the ledger's lines, read by an open and a posted head;
+// 7405: an embedded file whose name has a folder written with "/"; 7406: a reference to a
+// "file:" address. Each document is kept over lines of its head.
 void UblDocumentLines(RecordImages& rows) {
   const std::string kOpen =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
@@ -226,6 +227,17 @@ void UblDocumentLines(RecordImages& rows) {
         "filename=\"skjol\\kvittun.pdf\">JVBERi0xLjQK</cbc:EmbeddedDocumentBinaryObject>"
         "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
       {7404, UblLinePieces(SampleUblInvoice())},
+      {7405,
+       {kOpen + "<cac:AdditionalDocumentReference><cac:Attachment>"
+                "<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\" "
+                "filename=\"scans/INV-7.pdf\">JVBERi0xLjcgSU5WLTcK"
+                "</cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+                "</cac:AdditionalDocumentReference></Invoice>"}},
+      {7406,
+       {kOpen + "<cac:AdditionalDocumentReference><cbc:DocumentType>Skjal</cbc:DocumentType>"
+                "<cac:Attachment><cac:ExternalReference>"
+                "<cbc:URI>file:///C:/Reikningar/INV-80.pdf</cbc:URI></cac:ExternalReference>"
+                "</cac:Attachment></cac:AdditionalDocumentReference></Invoice>"}},
   };
   const SampleTableDef& table = SampleTable(u"GEUBLLN");
   for (const auto& document : documents) {
