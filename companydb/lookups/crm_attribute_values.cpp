@@ -33,10 +33,14 @@ constexpr int32_t kFirstValueIndex = 2;  // the index of text values; the other 
 
 String ValueText(int32_t inputType, const Variant& value) {
   switch (inputType) {
-    case 1: return IntToStr(value.AsInteger());
-    case 2: return FromAnsi(FormatFloatText(2, false, true, value.AsDouble()));
-    case 3: return FromAnsi(DateRecToStr(static_cast<uint32_t>(value.AsInteger())));
-    default: return value.AsString();
+    case 1:
+      return IntToStr(value.AsInteger());
+    case 2:
+      return FromAnsi(FormatFloatText(2, false, true, value.AsDouble()));
+    case 3:
+      return FromAnsi(DateRecToStr(static_cast<uint32_t>(value.AsInteger())));
+    default:
+      return value.AsString();
   }
 }
 
@@ -51,7 +55,7 @@ int32_t TvqDefaultDatabase::CRAttributePossibleValueIndex(int32_t crAttributeInp
 }
 
 int32_t TvqDefaultDatabase::CRAttributePossibleValueExists(const String& number,
-                                                          const Variant& value, bool raiseIfNot) {
+                                                           const Variant& value, bool raiseIfNot) {
   if (!CRAttributeExists(number, raiseIfNot)) return 0;
   TvqTable& heads = tables::CRAttributeHeadTable(*this);
   const int32_t inputType = lookups::FieldInteger(heads, u"AttributeTypeInput");

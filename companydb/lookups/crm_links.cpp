@@ -68,8 +68,8 @@ bool TvqDefaultDatabase::CRMLinkRelationExists(int32_t fromPersonType, int32_t t
       {Variant::Integer(fromPersonType), Variant::Str(fromNumber), Variant::Integer(toPersonType),
        Variant::Str(toNumber), Variant::Str(reverseRelationType)},
       [&] {
-        return CompareTextIcelandic(lookups::FieldText(links, u"RelationLinkType"),
-                                    relationType) == 0;
+        return CompareTextIcelandic(lookups::FieldText(links, u"RelationLinkType"), relationType) ==
+               0;
       });
 }
 

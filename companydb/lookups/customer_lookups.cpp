@@ -73,13 +73,17 @@ String TvqDefaultDatabase::CustomerDoctor(const String& number) {
 
 bool TvqDefaultDatabase::ARWorkplaceDivisionExists(const String& customer, const String& workplace,
                                                    const String& number, bool raiseIfNot) {
-  const bool found = lookups::FindExact(tables::ARWorkPlaceDivisionTable(*this), 1,
-                                        {Variant::Str(customer), Variant::Str(workplace),
-                                         Variant::Str(number)});
-  return ExistsAnswer(found, raiseIfNot, [&] {
-    return lookups::CatalogueCaption(u"Vinnustaðadeild %s/%s", 3024171,
-                                     {TrimLeftChar(customer, u' '), TrimLeftChar(workplace, u' ')});
-  }, number);
+  const bool found =
+      lookups::FindExact(tables::ARWorkPlaceDivisionTable(*this), 1,
+                         {Variant::Str(customer), Variant::Str(workplace), Variant::Str(number)});
+  return ExistsAnswer(
+      found, raiseIfNot,
+      [&] {
+        return lookups::CatalogueCaption(
+            u"Vinnustaðadeild %s/%s", 3024171,
+            {TrimLeftChar(customer, u' '), TrimLeftChar(workplace, u' ')});
+      },
+      number);
 }
 
 }  // namespace brennic

@@ -18,7 +18,7 @@ constexpr int kCustomerWidth = 12;     // customer numbers stand right-aligned i
 }  // namespace
 
 int32_t TvqDefaultDatabase::ARCustomerUseInvoiceReference(const String& customer,
-                                                         const String& reference) {
+                                                          const String& reference) {
   TvqTable& heads = tables::SoHeadTable(*this);
   const bool found = lookups::FindInRange(
       heads, kBySalesTypeAndCustomer, {Variant::Integer(kOrdinarySales), Variant::Str(customer)},

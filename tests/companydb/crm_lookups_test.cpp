@@ -31,11 +31,14 @@ class CRMLookups : public PlannedCompanyTest {
  protected:
   CRMLookups()
       : PlannedCompanyTest({u"CRPROSP", u"CRCONTCT", u"CRATTRHE", u"CRATTRLI", u"CRSAMPHE",
-                            u"CRGROUPS", u"ARCUST", u"GEPERSON", u"GEPERLNK", u"GEDEFREC", u"GEDEFHEA"}) {
+                            u"CRGROUPS", u"ARCUST", u"GEPERSON", u"GEPERLNK", u"GEDEFREC",
+                            u"GEDEFHEA"}) {
     TvqDefaultDatabase& db = *database;
-    InsertRowInto(tables::CRProspectTable(db), {{u"IdNumber", S(u"P1")}, {u"FullName", S(u"Pétur")}});
+    InsertRowInto(tables::CRProspectTable(db),
+                  {{u"IdNumber", S(u"P1")}, {u"FullName", S(u"Pétur")}});
     InsertRowInto(tables::CRContactTable(db), {{u"Prospect", S(u"P1")}, {u"Number", S(u"K1")}});
-    InsertRowInto(tables::CRSampleHeadTable(db), {{u"Sample", S(u"U1")}, {u"Description", S(u"Úrtak 1")}});
+    InsertRowInto(tables::CRSampleHeadTable(db),
+                  {{u"Sample", S(u"U1")}, {u"Description", S(u"Úrtak 1")}});
     InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"C1")}, {u"Name", S(u"Anna")}});
     InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"M1")}, {u"Name", S(u"Félagi")}});
     InsertRowInto(tables::GePersonTable(db),
@@ -51,22 +54,24 @@ class CRMLookups : public PlannedCompanyTest {
                             {u"N1", 1, u"ValueLongInt", I(42), 3},
                             {u"A1", 3, u"ValueDate", Variant::UInt32(kMidsummer), 1}};
     for (const Value& v : values) {
-      const int32_t head = InsertRowInto(
-          tables::CRAttributeHeadTable(db),
-          {{u"Attribute", S(v.attribute)}, {u"AttributeTypeInput", I(v.type)}});
-      InsertRowInto(tables::CRAttributePossibleValueTable(db),
-                    {{u"HeadId", I(head)}, {u"SequenceNumber", I(v.sequenceNumber)},
-                     {v.field, v.value}});
+      const int32_t head =
+          InsertRowInto(tables::CRAttributeHeadTable(db),
+                        {{u"Attribute", S(v.attribute)}, {u"AttributeTypeInput", I(v.type)}});
+      InsertRowInto(
+          tables::CRAttributePossibleValueTable(db),
+          {{u"HeadId", I(head)}, {u"SequenceNumber", I(v.sequenceNumber)}, {v.field, v.value}});
     }
     forwardLink = Link(0, u"P1", 1, u"C1", u"Maki", u"Maki2");
     Link(1, u"C2", 0, u"P2", u"Maki2", u"Maki");
   }
   int32_t Link(int32_t fromType, const char16_t* from, int32_t toType, const char16_t* to,
                const char16_t* relation, const char16_t* reverse) {
-    return InsertRowInto(tables::GePersonLinkTable(*database),
-                         {{u"FromPersonType", I(fromType)}, {u"FromNumber", S(from)},
-                          {u"ToPersonType", I(toType)}, {u"ToNumber", S(to)},
-                          {u"RelationLinkType", S(relation)}, {u"ExtraLinkNumber", S(reverse)}});
+    return InsertRowInto(tables::GePersonLinkTable(*database), {{u"FromPersonType", I(fromType)},
+                                                                {u"FromNumber", S(from)},
+                                                                {u"ToPersonType", I(toType)},
+                                                                {u"ToNumber", S(to)},
+                                                                {u"RelationLinkType", S(relation)},
+                                                                {u"ExtraLinkNumber", S(reverse)}});
   }
   int32_t forwardLink = 0;
 };
@@ -87,29 +92,30 @@ TEST_F(CRMLookups, LookupsAnswerAsTheirRulesSay) {
       {"a missing date value shows the short date and the attribute",
        [&] {
          return RaisedMessage([&] {
-           db.CRAttributePossibleValueExists(u"A1", Variant::UInt32(PackDateRec(2026, 6, 17)), true);
+           db.CRAttributePossibleValueExists(u"A1", Variant::UInt32(PackDateRec(2026, 6, 17)),
+                                             true);
          });
        },
        u"Dagsetning \"" + FromAnsi(DateRecToStr(PackDateRec(2026, 6, 17))) +
            u"\" er ekki til. fyrir eiginleika \"A1\""},
       {"a missing whole number",
-       [&] {
-         return RaisedMessage([&] { db.CRAttributePossibleValueExists(u"N1", I(7), true); });
-       },
+       [&] { return RaisedMessage([&] { db.CRAttributePossibleValueExists(u"N1", I(7), true); }); },
        u"Heiltölugildi \"7\" er ekki til. fyrir eiginleika \"N1\""},
       {"the possible values found give their sequence numbers",
        [&] {
          return IntToStr(db.CRAttributePossibleValueExists(u"T1", S(u"red"), true)) + u"," +
                 IntToStr(db.CRAttributePossibleValueExists(u"N1", I(42), true)) + u"," +
-                IntToStr(db.CRAttributePossibleValueExists(
-                    u"A1", Variant::UInt32(kMidsummer), true)) + u"," +
-                IntToStr(db.CRAttributePossibleValueExists(u"T1", S(u"blue"), false));
+                IntToStr(
+                    db.CRAttributePossibleValueExists(u"A1", Variant::UInt32(kMidsummer), true)) +
+                u"," + IntToStr(db.CRAttributePossibleValueExists(u"T1", S(u"blue"), false));
        },
        u"2,3,1,0"},
       {"an attribute that does not exist, not raising",
        [&] { return IntToStr(db.CRAttributePossibleValueExists(u"X9", S(u"red"), false)); }, u"0"},
       {"an attribute that does not exist, raising",
-       [&] { return RaisedMessage([&] { db.CRAttributePossibleValueExists(u"X9", S(u"red"), true); }); },
+       [&] {
+         return RaisedMessage([&] { db.CRAttributePossibleValueExists(u"X9", S(u"red"), true); });
+       },
        u"Eiginleiki \"X9\" er ekki til."},
       {"no index for an input type outside the four",
        [&] { return RaisedMessage([&] { db.CRAttributePossibleValueIndex(4); }); },
@@ -147,8 +153,7 @@ TEST_F(CRMLookups, LookupsAnswerAsTheirRulesSay) {
        u"False"},
       {"the sample's description", [&] { return db.CRSampleName(u"U1") + db.CRSampleName(u"U9"); },
        u"Úrtak 1"},
-      {"a missing CRM group",
-       [&] { return RaisedMessage([&] { db.CRGroupExists(u"G9", true); }); },
+      {"a missing CRM group", [&] { return RaisedMessage([&] { db.CRGroupExists(u"G9", true); }); },
        u"Flokkar \"G9\" er ekki til."},
   };
   for (const Case& c : cases) {

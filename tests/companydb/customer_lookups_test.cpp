@@ -37,18 +37,23 @@ class CustomerLookups : public PlannedCompanyTest {
   CustomerLookups()
       : PlannedCompanyTest({u"ARCUST", u"ARDOCTOR", u"ARPMODE", u"ARPTERM", u"ARWORKPD",
                             u"ARITMRCV", u"ARWORKGR", u"MEMEMBER", u"GEPERSON", u"GEPERLNK",
-                            u"GESHHEAD", u"GESHLINE", u"SOHEAD", u"SOPHEAD", u"GEDEFREC", u"GEDEFHEA"}) {
+                            u"GESHHEAD", u"GESHLINE", u"SOHEAD", u"SOPHEAD", u"GEDEFREC",
+                            u"GEDEFHEA"}) {
     TvqDefaultDatabase& db = *database;
-    InsertRowInto(tables::ARDoctorsTable(db), {{u"Number", S(u"0007")}, {u"Name", S(u"Jón")},
+    InsertRowInto(tables::ARDoctorsTable(db), {{u"Number", S(u"0007")},
+                                               {u"Name", S(u"Jón")},
                                                {u"Workplace", S(u"Heilsugæslan")},
                                                {u"Publisher", S(u"Útgefandi")},
                                                {u"Owner", S(u"Eigandi")}});
     InsertRowInto(tables::ARDoctorsTable(db), {{u"Number", S(u"0012")}, {u"Name", S(u"Gróa")}});
-    InsertRowInto(tables::ARCustomerTable(db),
-                  {{u"Number", S(u"C1")}, {u"Name", S(u"Anna")}, {u"TheriakDoctor", S(u"1 2")},
-                   {u"EANNumber", S(u"569")}, {u"SSNumber", S(u"0101302989")}});
-    InsertRowInto(tables::ARCustomerTable(db),
-                  {{u"Number", S(u"C2")}, {u"Name", S(u"Baldur")}, {u"Blocked", Variant::Boolean(true)}});
+    InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"C1")},
+                                                {u"Name", S(u"Anna")},
+                                                {u"TheriakDoctor", S(u"1 2")},
+                                                {u"EANNumber", S(u"569")},
+                                                {u"SSNumber", S(u"0101302989")}});
+    InsertRowInto(
+        tables::ARCustomerTable(db),
+        {{u"Number", S(u"C2")}, {u"Name", S(u"Baldur")}, {u"Blocked", Variant::Boolean(true)}});
     InsertRowInto(tables::ARCustomerTable(db),
                   {{u"Number", S(u"B1")}, {u"Name", S(u"Styrkþegi")}, {u"RecType", I(3)}});
     InsertRowInto(tables::MEMemberTable(db), {{u"Number", S(u"M1")}, {u"Name", S(u"Félagi")}});
@@ -89,8 +94,8 @@ TEST_F(CustomerLookups, LookupsAnswerAsTheirRulesSay) {
   const Case cases[] = {
       {"7 finds the doctor stored as 0007", [&] { return Answer(db.ARDoctorExists(u"7", true)); },
        u"True"},
-      {"blanks only are no doctor, also with a stored blank-padded number",
-       [&] { return Answer(db.ARDoctorExists(u"   ", false)); }, u"False"},
+      {"blanks only are no doctor", [&] { return Answer(db.ARDoctorExists(u"   ", false)); },
+       u"False"},
       {"a missing doctor raises with the number as typed",
        [&] { return RaisedMessage([&] { db.ARDoctorExists(u" 99", true); }); },
        u"Læknir \" 99\" er ekki til."},
@@ -138,7 +143,10 @@ TEST_F(CustomerLookups, LookupsAnswerAsTheirRulesSay) {
       {"the customer object stands on the customer",
        [&] { return db.CustomerObject(u"C1").Name()->GetAsString(); }, u"Anna"},
       {"customers by EAN and national id number",
-       [&] { return Trim(db.CustomerNumberFromEAN(u"569")) + u"," + db.CustomerNameForSSNumber(u"0101302989"); },
+       [&] {
+         return Trim(db.CustomerNumberFromEAN(u"569")) + u"," +
+                db.CustomerNameForSSNumber(u"0101302989");
+       },
        u"C1,Anna"},
       {"a grant beneficiary is no ordinary customer unless the type is not checked",
        [&] {
@@ -165,8 +173,7 @@ TEST_F(CustomerLookups, LookupsAnswerAsTheirRulesSay) {
       {"relatives are persons of type 8",
        [&] {
          return Answer(db.ORRelativeExists(u"R1", false)) +
-                Answer(db.ORRelativeExists(u"R2", false)) +
-                Answer(db.GePersonExists(6, u"R2")) +
+                Answer(db.ORRelativeExists(u"R2", false)) + Answer(db.GePersonExists(6, u"R2")) +
                 RaisedMessage([&] { db.ORRelativeExists(u"R2", true); });
        },
        u"TrueFalseTrueAðstandandi \"R2\" er ekki til."},
@@ -200,14 +207,15 @@ TEST_F(CustomerLookups, ACustomersSalesHeadsAnswerByTypeCustomerAndReference) {
   const int32_t open = InsertRowInto(
       tables::SoHeadTable(db),
       {{u"SalesType", I(0)}, {u"Customer", S(c1.c_str())}, {u"Reference", S(u"R-1")}});
-  InsertRowInto(tables::SoHeadPostedTable(db), {{u"SalesType", I(0)}, {u"Customer", S(c1.c_str())}});
+  InsertRowInto(tables::SoHeadPostedTable(db),
+                {{u"SalesType", I(0)}, {u"Customer", S(c1.c_str())}});
   InsertRowInto(tables::SoHeadPostedTable(db), {{u"SalesType", I(1)}, {u"Customer", S(u"  C2")}});
   EXPECT_EQ(db.ARCustomerUseInvoiceReference(c1, u"R-1"), open);
   EXPECT_EQ(db.ARCustomerUseInvoiceReference(c1, u"r-1"), 0);  // the reference is case-sensitive
   EXPECT_EQ(db.ARCustomerUseInvoiceReference(u"          C2", u"R-1"), 0);
   EXPECT_FALSE(tables::SoHeadTable(db).RangeStartActive());
   EXPECT_TRUE(db.ARCustomerHasPostedInvoice(c1));
-  EXPECT_FALSE(db.ARCustomerHasPostedInvoice(u"  C2"));      // only a head of another sales type
+  EXPECT_FALSE(db.ARCustomerHasPostedInvoice(u"  C2"));  // only a head of another sales type
 }
 
 }  // namespace

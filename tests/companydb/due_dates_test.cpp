@@ -28,10 +28,9 @@ struct Term {
   int32_t monthDay, monthsAdded, weeksAdded, numberOfDays;
 };
 constexpr Term kTerms[] = {
-    {u"M31", 31, 0, 0, 0},  {u"M15", 15, 0, 0, 0},  {u"M30", 30, 0, 0, 0},
-    {u"MA1", 0, 1, 0, 0},   {u"MA2", 0, 2, 0, 0},   {u"W1", 0, 0, 1, 0},
-    {u"W2", 0, 0, 2, 0},    {u"N10", 0, 0, 0, 10},  {u"ALL", 0, 1, 1, 2},
-    {u"MDW", 15, 1, 1, 1},  {u"N7", 0, 0, 0, 7},    {u"STGR", 0, 0, 0, 0},
+    {u"M31", 31, 0, 0, 0}, {u"M15", 15, 0, 0, 0}, {u"M30", 30, 0, 0, 0}, {u"MA1", 0, 1, 0, 0},
+    {u"MA2", 0, 2, 0, 0},  {u"W1", 0, 0, 1, 0},   {u"W2", 0, 0, 2, 0},   {u"N10", 0, 0, 0, 10},
+    {u"ALL", 0, 1, 1, 2},  {u"MDW", 15, 1, 1, 1}, {u"N7", 0, 0, 0, 7},   {u"STGR", 0, 0, 0, 0},
 };
 
 // The terms above; customer C1 pays by N10, C2 by a term that does not exist. The country's
@@ -42,19 +41,22 @@ class DueDates : public PlannedCompanyTest {
   DueDates() : PlannedCompanyTest({u"ARPTERM", u"ARCUST", u"HOLIDAYS"}) {
     TvqDefaultDatabase& db = *database;
     for (const Term& t : kTerms) {
-      InsertRowInto(tables::ARPaymentTermsTable(db),
-                    {{u"Code", S(t.code)}, {u"MonthDay", I(t.monthDay)},
-                     {u"MonthsAdded", I(t.monthsAdded)}, {u"WeeksAdded", I(t.weeksAdded)},
-                     {u"NumberOfDays", I(t.numberOfDays)}});
+      InsertRowInto(tables::ARPaymentTermsTable(db), {{u"Code", S(t.code)},
+                                                      {u"MonthDay", I(t.monthDay)},
+                                                      {u"MonthsAdded", I(t.monthsAdded)},
+                                                      {u"WeeksAdded", I(t.weeksAdded)},
+                                                      {u"NumberOfDays", I(t.numberOfDays)}});
     }
-    InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"C1")}, {u"PaymentTerm", S(u"N10")}});
+    InsertRowInto(tables::ARCustomerTable(db),
+                  {{u"Number", S(u"C1")}, {u"PaymentTerm", S(u"N10")}});
     InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"C2")}, {u"PaymentTerm", S(u"X")}});
     struct Holiday {
       uint32_t date;
       const char16_t* flag;
     };
     auto holidays = db.Factory<TTableHoliDays>();
-    for (const Holiday& h : {Holiday{D(2, 9), u"BankHoliday"}, {D(2, 6), u"GreatHoliday"},
+    for (const Holiday& h : {Holiday{D(2, 9), u"BankHoliday"},
+                             {D(2, 6), u"GreatHoliday"},
                              {D(2, 11), u"OverTimeHoliday"}}) {
       holidays->Insert();
       holidays->vqFieldByName(u"HoliDay")->SetAsDate(h.date);
@@ -81,13 +83,13 @@ TEST_F(DueDates, EachTermRuleGivesItsDueDate) {
       {u"MDW", D(1, 10), D(1, 15)},  // a month day adds nothing else
       {u"MA1", D(1, 10), D(1, 31)},
       {u"MA2", D(1, 10), D(2, 28)},
-      {u"W1", D(1, 7), D(1, 10)},    // a Wednesday to its Saturday
-      {u"W1", D(1, 10), D(1, 10)},   // a Saturday stays
+      {u"W1", D(1, 7), D(1, 10)},   // a Wednesday to its Saturday
+      {u"W1", D(1, 10), D(1, 10)},  // a Saturday stays
       {u"W2", D(1, 7), D(1, 17)},
       {u"N10", D(1, 25), D(2, 4)},
-      {u"ALL", D(1, 10), D(2, 2)},   // month end 31 January (a Saturday), then 2 days
-      {u"N10", 0, 0},                // no invoice date
-      {u"NONE", D(1, 10), 0},        // no such term
+      {u"ALL", D(1, 10), D(2, 2)},  // month end 31 January (a Saturday), then 2 days
+      {u"N10", 0, 0},               // no invoice date
+      {u"NONE", D(1, 10), 0},       // no such term
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(String(c.term) + u" " + DateText(c.invoiceDate)));
