@@ -1,9 +1,8 @@
-// Existence tests on the registers a budget line is broken down by: sales persons, customer
-// groups, projects and their phases (customers and item groups are rows of the lookup data). Each searches index 1 of the
-// register's shared table and leaves it on the row found.
+// Existence tests on the registers a budget line is broken down by: sales persons, projects and
+// their phases (customers, customer groups and item groups are rows of the lookup data). Each
+// searches index 1 of the register's shared table and leaves it on the row found.
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
-#include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/pj_tables.h"
 #include "db/table/table.h"
@@ -23,11 +22,6 @@ bool ExistsOnIndex1(TvqTable& table, const String& number, bool raiseIfNot,
 bool TvqDefaultDatabase::SalesPersonExists(const String& number, bool raiseIfNot) {
   return ExistsOnIndex1(tables::GeSalesPersonTable(*this), number, raiseIfNot, u"Sölumaður",
                         3018197);
-}
-
-bool TvqDefaultDatabase::CustomerGroupExists(const String& number, bool raiseIfNot) {
-  return ExistsOnIndex1(tables::ARGroupTable(*this), number, raiseIfNot, u"Skuldunautaflokkur",
-                        3018198);
 }
 
 bool TvqDefaultDatabase::PjJobExists(const String& number, bool raiseIfNot) {

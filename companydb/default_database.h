@@ -41,6 +41,7 @@
 
 namespace brennic {
 
+class ARCustomerObject;
 class ARTransValueObject;
 class BaseHeadTable;
 class GeCompanyObject;
@@ -421,7 +422,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Index 1 of the register's table, left on the row found. Missing with raiseIfNot: the
   // not-found text with the register's caption.
   bool SalesPersonExists(const String& number, bool raiseIfNot);
-  bool CustomerGroupExists(const String& number, bool raiseIfNot);
   bool PjJobExists(const String& number, bool raiseIfNot);
   bool PjPhaseExists(const String& number, bool raiseIfNot);
 
@@ -1444,6 +1444,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
   // the not-found text of its caption ---
 #include "companydb/lookups/generated/lookup_members.h"
+#include "companydb/trade/account_period_least.h"
 
  private:
   // --- users (user_lookups.cpp) ---

@@ -111,6 +111,7 @@
 #include "tables/so/register_tables.h"
 // Record and person links, UBL messages, service numbers and subscriptions.
 #include "tables/ar/delivery_tables.h"
+#include "tables/ar/payment_terms_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/request_table.h"
 #include "tables/ge/ubl_message_tables.h"
@@ -478,6 +479,7 @@ void RegisterTableClasses() {
       {u"_TTableARDeliverer", IDTABLEARDELIVERERS, &NewTable<TTableARDeliverer>},
       {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &NewTable<TTableARItemReceiver>},
       {u"_TTableArVirtualCard", IDTABLEARVIRTUALCARDS, &NewTable<TTableArVirtualCard>},
+      {u"_TTableARPaymentTerms", IDTABLEARPAYMENTTERMS, &NewTable<TTableARPaymentTerms>},
       {u"_TTableSKIDim3", 0, &NewTable<TTableSKIDim3>},
       // The variation values, heads and head lines.
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &NewTable<TTableINVariationText>},

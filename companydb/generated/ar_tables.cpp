@@ -2,6 +2,7 @@
 #include "companydb/generated/ar_tables.h"
 
 #include "companydb/default_database.h"
+#include "tables/ar/payment_terms_table.h"
 
 namespace brennic::tables {
 
@@ -20,8 +21,8 @@ TvqTable& ARDeliveryModesTable(TvqDefaultDatabase& database) {
 TvqTable& ARGroupTable(TvqDefaultDatabase& database) {
   return database.TableOfSlot(208);
 }
-TvqTable& ARPaymentTermsTable(TvqDefaultDatabase& database) {
-  return database.TableOfSlot(209);
+TTableARPaymentTerms& ARPaymentTermsTable(TvqDefaultDatabase& database) {
+  return database.TypedTableOfSlot<TTableARPaymentTerms>(209);
 }
 TvqTable& ArPayerGroupTable(TvqDefaultDatabase& database) {
   return database.TableOfSlot(210);

@@ -6,6 +6,7 @@ namespace brennic {
 
 class TvqDefaultDatabase;
 class TvqTable;
+class TTableARPaymentTerms;
 
 namespace tables {
 
@@ -14,7 +15,7 @@ TvqTable& ARLedgerCodesTable(TvqDefaultDatabase& database);
 TvqTable& ARDeliveryTermsTable(TvqDefaultDatabase& database);
 TvqTable& ARDeliveryModesTable(TvqDefaultDatabase& database);
 TvqTable& ARGroupTable(TvqDefaultDatabase& database);
-TvqTable& ARPaymentTermsTable(TvqDefaultDatabase& database);
+TTableARPaymentTerms& ARPaymentTermsTable(TvqDefaultDatabase& database);
 TvqTable& ArPayerGroupTable(TvqDefaultDatabase& database);
 TvqTable& ARDoctorsTable(TvqDefaultDatabase& database);
 TvqTable& ARDelivererTable(TvqDefaultDatabase& database);

@@ -121,6 +121,22 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE, u"COMPANY", true, u"InItemBatchWarehouseObject", &NewTable<TTableInItemBatchWarehouse>},
     {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
+    {u"_TTableARPaymentModes", IDTABLEARPAYMENTMODES, u"COMPANY", true, u"ARPaymentModesObject", &NewTable<TTableARPaymentModes>},
+    {u"_TTableARLedgerCodes", IDTABLEARLEDGERCODES, u"COMPANY", true, u"ARLedgerCodesObject", &NewTable<TTableARLedgerCodes>},
+    {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, u"COMPANY", true, u"ARDeliveryTermsObject", &NewTable<TTableARDeliveryTerms>},
+    {u"_TTableARDeliveryModes", IDTABLEARDELIVERYMODES, u"COMPANY", true, u"ARDeliveryModesObject", &NewTable<TTableARDeliveryModes>},
+    {u"_TTableARPayerGroup", IDTABLEARPAYERG, u"COMPANY", true, u"ARPayerGroupObject", &NewTable<TTableARPayerGroup>},
+    {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},
+    {u"_TTableARWorkPlace", IDTABLEARWORKPLACE, u"COMPANY", true, u"ARWorkPlaceObject", &NewTable<TTableARWorkPlace>},
+    {u"_TTableARWorkPlaceGroup", IDTABLEARWORKPLACEGROUP, u"COMPANY", true, u"ARWorkplaceGroupObject", &NewTable<TTableARWorkPlaceGroup>},
+    {u"_TTableARWorkPlaceDivision", IDTABLEARWORKPLACEDIVISION, u"COMPANY", true, u"ARWorkPlaceDivisionObject", &NewTable<TTableARWorkPlaceDivision>},
+    {u"_TTableARInterestTerm", IDTABLEARINTERESTTERM, u"COMPANY", true, u"ARInterestTermObject", &NewTable<TTableARInterestTerm>},
+    {u"_TTableARTermsOfCollection", IDTABLEARTERMSOFCOLLECTION, u"COMPANY", true, u"ARTermsOfCollectionObject", &NewTable<TTableARTermsOfCollection>},
+    {u"_TTableARClaimBatch", IDTABLEARCLAIMBATCH, u"COMPANY", true, u"ARClaimBatchObject", &NewTable<TTableARClaimBatch>},
+    {u"_TTableCRAttributeHead", IDTABLECRMATTRIBUTEHEAD, u"COMPANY", true, u"CRAttributeHeadObject", &NewTable<TTableCRAttributeHead>},
+    {u"_TTableCRSampleHead", IDTABLECRSAMPLEHEAD, u"COMPANY", true, u"CRSampleHeadObject", &NewTable<TTableCRSampleHead>},
+    {u"_TTableCRGroup", IDTABLECRMGROUPS, u"COMPANY", true, u"CRGroupObject", &NewTable<TTableCRGroup>},
+    {u"_TTableCRContact", IDTABLECRMCONTACTS, u"COMPANY", true, u"CRContactObject", &NewTable<TTableCRContact>},
 };
 
 }  // namespace

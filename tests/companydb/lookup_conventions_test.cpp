@@ -138,8 +138,9 @@ TEST_F(LookupConventions, ANameMayBeReadFromTheRowTheTableAlreadyStandsOn) {
 }
 
 TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
-  EXPECT_EQ(RaisedMessage([&] { database->ARLedgerCodeExists(u"A"); }),
-            u"table class _TTableARLedgerCodes (property ARLedgerCodesTable) is not built yet");
+  EXPECT_EQ(RaisedMessage([&] { tables::ARBSFinanceChargeTable(*database); }),
+            u"table class _TTableARBSFinanceCharge (property ARBSFinanceChargeTable) is not built "
+            u"yet");
   EXPECT_TRUE(database->DoFundExists(u"SJ1", false));
   // Dimension 3 reads the same file through a class of its own.
   EXPECT_TRUE(database->Dim3Exists(u"SJ1", false));

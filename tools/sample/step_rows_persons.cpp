@@ -48,7 +48,7 @@ void AppendPersonStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"FromNumber", Justified(u"1203894599", 40))
                        .Integer(u"ToPersonType", 10)
                        .Text(u"ToNumber", Justified(u"1", 40))
-                       .Integer(u"ExtraLinkNumber", 5)
+                       .Text(u"ExtraLinkNumber", u"5")
                        .Float(u"Quantity", 1)
                        .Integer(u"ORMemFeeRecordId", kSubscriptionFee)
                        .Bytes());

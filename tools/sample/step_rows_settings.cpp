@@ -314,6 +314,15 @@ void Countries(RecordImages& rows) {
                      .Bytes());
 }
 
+// The sample country's calendar: one bank holiday, so that due dates have a day off to move past.
+void Holidays(RecordImages& rows) {
+  rows.push_back(Row(u"HOLIDAYS")
+                     .Date(u"HoliDay", 2026, 5, 1)
+                     .Text(u"Description", u"Verkalydsdagurinn")
+                     .Flag(u"BankHoliday", true)
+                     .Bytes());
+}
+
 // 500: the stored system certificate, which the release's resource outlives. An image of n
 // bytes is kept as 2n bytes of character data (the image, then zeros) in rows of 2000 after the
 // fixed part, each naming the first row's record id.
@@ -366,6 +375,7 @@ constexpr TableRowsOf kInstallationRows[] = {
     {u"SHIPS", SharedShips},
     {u"STADGR", WithholdingParameters},
     {u"COUNTRY", Countries},
+    {u"HOLIDAYS", Holidays},
 };
 
 template <size_t N>

@@ -47,10 +47,34 @@ bool HasARCustomerItemReceiverLocation(const String& customer, const String& ite
 bool LocationExistsForCustomerItemReceiver(const String& customer, const String& itemReceiver, const String& itemCode, const String& barcode, double& minOrderQuantity, double& reOrderQuantity, double& binQuantity);
 bool ItemCodeVendorExistsEx(const String& item, const String& mainSupplier, bool raiseIfNot);
 bool VendorItemCodeExists(const String& vendor, const String& vendorItemCode, const String& itemCode, bool raiseIfNot);
+bool ARDoctorExists(const String& number, bool raiseIfNot);
+bool ARWorkplaceDivisionExists(const String& customer, const String& workplace, const String& number, bool raiseIfNot);
+void GetARDoctorInfo(const String& doctorNumber, String& workplace, String& publisher, String& owner);
+void GetCustomerInfo(const String& customerNumber, bool& customerExists, bool& customerActive, String& customerDesc);
+ARCustomerObject& CustomerObject(const String& number);
+String CustomerDoctor(const String& number);
+bool IsCreatingClaim(const String& paymentMode);
+int32_t ARCustomerUseInvoiceReference(const String& customer, const String& reference);
+bool ARCustomerHasPostedInvoice(const String& customer);
+uint32_t DueDateFromPaymentTerm(const String& paymentTerm, uint32_t invoiceDate);
+uint32_t ARCustomerDueDate(const String& customer, uint32_t invoiceDate);
+uint32_t DueDateFromPaymentTermAndBankHolidays(const String& paymentTerm, uint32_t invoiceDate);
+uint32_t SOClaimDateFromDueDate(uint32_t claimDate, uint32_t dueDate);
+uint32_t LastDayOfDefaultPeriod();
+bool IsFirstDayOfAccountPeriod(uint32_t theDate);
+int32_t CRAttributePossibleValueExists(const String& number, const Variant& value, bool raiseIfNot);
+int32_t CRAttributePossibleValueIndex(int32_t crAttributeInputType);
+bool CRMLinkExists(int32_t aType, const String& number);
+bool CRMLinkExists(uint8_t aType, const String& number);
+bool CRMLinkExists(int32_t recordId);
+String CRMLinkDesc(uint8_t linkType, const String& number);
+bool CRMLinkRelationExists(int32_t fromPersonType, int32_t toPersonType, const String& fromNumber, const String& toNumber, const String& reverseRelationType, const String& relationType);
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
+#include "companydb/lookups/generated/crm_members.h"
 #include "companydb/lookups/generated/crm_events_members.h"
 #include "companydb/lookups/generated/customers_members.h"
+#include "companydb/lookups/generated/customers_ar_members.h"
 #include "companydb/lookups/generated/donations_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
 #include "companydb/lookups/generated/items_members.h"

@@ -1212,7 +1212,7 @@ constexpr std::u16string_view kARWorkPlaceObjectFields[] = {
     u"StateBudgetNumber",
     u"Group",
 };
-constexpr BoundTableClass kARWorkPlaceObjectBoundBy[] = {{u"_TTableARWorkPlaceLookup", {}}};
+constexpr BoundTableClass kARWorkPlaceObjectBoundBy[] = {{u"_TTableARWorkPlaceLookup", {}}, {u"_TTableARWorkPlace", {}}};
 
 constexpr std::u16string_view kARWorkPlaceDivisionObjectFields[] = {
     u"RecordId",

@@ -24,4 +24,92 @@ class TTableARDoctors : public TBoundTable<ARDoctorObject> {
   String ClassName() const override { return u"_TTableARDoctors"; }
 };
 
+class TTableARPaymentModes : public TBoundTable<ARPaymentModesObject> {
+ public:
+  TTableARPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARPAYMENTMODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPaymentModes"; }
+};
+
+class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
+ public:
+  TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARLedgerCodes"; }
+};
+
+class TTableARDeliveryTerms : public TBoundTable<ARDeliveryTermsObject> {
+ public:
+  TTableARDeliveryTerms() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYTERMS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARDeliveryTerms"; }
+};
+
+class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
+ public:
+  TTableARDeliveryModes() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYMODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARDeliveryModes"; }
+};
+
+class TTableARPayerGroup : public TBoundTable<ARPayerGroupObject> {
+ public:
+  TTableARPayerGroup() : TBoundTable(u"COMPANY", IDTABLEARPAYERG) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPayerGroup"; }
+};
+
+class TTableARWorkPlace : public TBoundTable<ARWorkPlaceObject> {
+ public:
+  TTableARWorkPlace() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARWorkPlace"; }
+};
+
+class TTableARWorkPlaceGroup : public TBoundTable<ARWorkplaceGroupObject> {
+ public:
+  TTableARWorkPlaceGroup() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEGROUP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARWorkPlaceGroup"; }
+};
+
+class TTableARWorkPlaceDivision : public TBoundTable<ARWorkPlaceDivisionObject> {
+ public:
+  TTableARWorkPlaceDivision() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEDIVISION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARWorkPlaceDivision"; }
+};
+
+class TTableARInterestTerm : public TBoundTable<ARInterestTermObject> {
+ public:
+  TTableARInterestTerm() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERM) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARInterestTerm"; }
+};
+
+class TTableARTermsOfCollection : public TBoundTable<ARTermsOfCollectionObject> {
+ public:
+  TTableARTermsOfCollection() : TBoundTable(u"COMPANY", IDTABLEARTERMSOFCOLLECTION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARTermsOfCollection"; }
+};
+
+class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
+ public:
+  TTableARClaimBatch() : TBoundTable(u"COMPANY", IDTABLEARCLAIMBATCH) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARClaimBatch"; }
+};
+
 }  // namespace brennic

@@ -24,4 +24,36 @@ class TTableCROldSalesHistory : public TBoundTable<CROldSalesHistoryObject> {
   String ClassName() const override { return u"_TTableCROldSalesHistory"; }
 };
 
+class TTableCRAttributeHead : public TBoundTable<CRAttributeHeadObject> {
+ public:
+  TTableCRAttributeHead() : TBoundTable(u"COMPANY", IDTABLECRMATTRIBUTEHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRAttributeHead"; }
+};
+
+class TTableCRSampleHead : public TBoundTable<CRSampleHeadObject> {
+ public:
+  TTableCRSampleHead() : TBoundTable(u"COMPANY", IDTABLECRSAMPLEHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRSampleHead"; }
+};
+
+class TTableCRGroup : public TBoundTable<CRGroupObject> {
+ public:
+  TTableCRGroup() : TBoundTable(u"COMPANY", IDTABLECRMGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRGroup"; }
+};
+
+class TTableCRContact : public TBoundTable<CRContactObject> {
+ public:
+  TTableCRContact() : TBoundTable(u"COMPANY", IDTABLECRMCONTACTS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRContact"; }
+};
+
 }  // namespace brennic

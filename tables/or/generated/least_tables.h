@@ -145,4 +145,12 @@ class TTableDoSOMandate : public TBoundTable<DoSOMandateObject> {
   String ClassName() const override { return u"_TTableDoSOMandate"; }
 };
 
+class TTableMeMember : public TBoundTable<MEMemberObject> {
+ public:
+  TTableMeMember() : TBoundTable(u"COMPANY", IDTABLEMEMEMBERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMeMember"; }
+};
+
 }  // namespace brennic
