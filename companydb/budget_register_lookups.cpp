@@ -1,12 +1,11 @@
 // Existence tests on the registers a budget line is broken down by: sales persons, customer
-// groups, item groups, projects and their phases (customers are rows of the lookup data). Each searches index 1 of the
-// register's shared table and leaves it on the row found.
+// groups and item groups (customers, projects and their phases are rows of the lookup data). Each
+// searches index 1 of the register's shared table and leaves it on the row found.
 #include "companydb/default_database.h"
 #include "companydb/exists_lookup.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
-#include "companydb/generated/pj_tables.h"
 #include "db/table/table.h"
 
 namespace brennic {
@@ -33,14 +32,6 @@ bool TvqDefaultDatabase::CustomerGroupExists(const String& number, bool raiseIfN
 
 bool TvqDefaultDatabase::ItemGroupExists(const String& number, bool raiseIfNot) {
   return ExistsOnIndex1(tables::InGroupTable(*this), number, raiseIfNot, u"Vöruflokkur", 3018204);
-}
-
-bool TvqDefaultDatabase::PjJobExists(const String& number, bool raiseIfNot) {
-  return ExistsOnIndex1(tables::PjJobTable(*this), number, raiseIfNot, u"Verk", 3019347);
-}
-
-bool TvqDefaultDatabase::PjPhaseExists(const String& number, bool raiseIfNot) {
-  return ExistsOnIndex1(tables::PjPhaseTable(*this), number, raiseIfNot, u"Verkþáttur", 3019349);
 }
 
 }  // namespace brennic

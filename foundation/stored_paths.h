@@ -15,5 +15,9 @@ String AddStoredFolderDelimiter(const String& folder);
 bool StoredFolderExists(const String& folder);
 // False for a drive letter or a network share, else whether a file (not a folder) exists.
 bool StoredFileExists(const String& fileName);
+// The folder (with a closing delimiter added) followed by a file name from data; empty when the
+// name is not one plain part (a folder delimiter, "..", a drive part or a control character) or
+// the file it names, with every link resolved, would not lie inside the folder.
+String StoredFileInFolder(const String& folder, const String& fileName);
 
 }  // namespace brennic

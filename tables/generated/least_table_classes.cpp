@@ -104,6 +104,13 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInWhLocationHead", IDTABLEINWHLOCATIONHEADS, u"COMPANY", true, u"INWHLocationHeadObject", &NewTable<TTableInWhLocationHead>},
     {u"_TTableInWhLocationLine", IDTABLEINWHLOCATIONLINES, u"COMPANY", true, u"INWHLocationLineObject", &NewTable<TTableInWhLocationLine>},
     {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &NewTable<TTableInItemVendor>},
+    {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},
+    {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, u"COMPANY", true, u"MEGroupDataHeadObject", &NewTable<TTableMEGroupDataHead>},
+    {u"_TTableMeAllergies", IDTABLEMEALLERG, u"COMPANY", true, u"MeAllergiesObject", &NewTable<TTableMeAllergies>},
+    {u"_TTablePJGroups", IDTABLEPJGROUPS, u"COMPANY", true, u"PjGroupObject", &NewTable<TTablePJGroups>},
+    {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, u"COMPANY", true, u"PJLedgerCodesObject", &NewTable<TTablePjLedgerCodes>},
+    {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjJournalHead>},
+    {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjPostedJournalHead>},
 };
 
 }  // namespace
