@@ -15,8 +15,11 @@
 #include "companydb/numbering_fixture.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -190,13 +193,30 @@ TEST_F(AttachmentChecks, AFileMovedIntoTheDatabaseIsWrittenOutAsTheBytesThatWere
   EXPECT_EQ(ReadFile(out.File(u"eigandans.pdf")), bytes);
 }
 
-TEST_F(AttachmentChecks, AMoveWhoseSaveFailsKeepsTheOldLink) {
+int16_t RefuseDeletes(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                      uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpDelete) return engine::kStatusIoError;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+TEST_F(AttachmentChecks, AMoveThatFailsKeepsTheOldLinkAndStoresNothing) {
   WriteFile(alfa.files.File(u"tom.pdf"), "");  // an empty file: the save refuses it
-  const GeFileLinkRec old = LinkTo(u"tom.pdf");
-  EXPECT_FALSE(alfa.db.MoveFileLinkFromDiskToDB(old));
-  EXPECT_TRUE(LinkExists(old.RecordId));
+  const GeFileLinkRec empty = LinkTo(u"tom.pdf");
+  EXPECT_FALSE(alfa.db.MoveFileLinkFromDiskToDB(empty));
+  EXPECT_TRUE(LinkExists(empty.RecordId));
   EXPECT_EQ(OwnersLinks(), std::vector<String>{u"tom.pdf"});
+
+  // The new attachment is saved, then the old link's delete fails: the save goes back with it.
+  WriteFile(alfa.files.File(u"fullt.pdf"), "%PDF full");
+  const GeFileLinkRec full = LinkTo(u"fullt.pdf");
+  SetRecordManagerEntry(&RefuseDeletes);
+  const bool moved = alfa.db.MoveFileLinkFromDiskToDB(full);
+  SetRecordManagerEntry(nullptr);
+  EXPECT_FALSE(moved);
   EXPECT_FALSE(alfa.db.TransactionActive());
+  EXPECT_TRUE(LinkExists(full.RecordId));
+  EXPECT_EQ(OwnersLinks(), (std::vector<String>{u"tom.pdf", u"fullt.pdf"}));
+  EXPECT_TRUE(alfa.Column(tables::GeFileDataTable(alfa.db), u"HeadId").empty());
 }
 
 TEST_F(AttachmentChecks, ANameThatLeavesItsFolderIsRefused) {

@@ -26,7 +26,8 @@ class GeneralRegisterLookups : public PlannedCompanyTest {
  protected:
   GeneralRegisterLookups()
       : PlannedCompanyTest({u"GEACTLNK", u"GEEMPL", u"GETCTRNS", u"GEDIMRAT", u"GEVALUEC",
-                            u"MEALLERG", u"GEMEMO", u"GEDEFREC", u"GEDEFHEA", u"NATION"}) {
+                            u"MEALLERG", u"GEMEMO", u"GEDEFREC", u"GEDEFHEA", u"NATION",
+                            u"GEEMPLD2", u"GEPAYBAT", u"GEPAYBAL"}) {
     Add(IDTABLEGEACTIVITYLINK, {{u"ActivityID", Variant::Integer(7)},
                                 {u"ActivityLinkType", Variant::Integer(1)},
                                 {u"LinkNumber", Variant::Str(u"1001")},
@@ -49,6 +50,13 @@ class GeneralRegisterLookups : public PlannedCompanyTest {
                                {u"KeyValue", Variant::Str(u"10")}});
     Add(IDTABLEMEALLERG, {{u"MemberNumber", Variant::Str(u"M1")}});
     Add(IDTABLEMEALLERG, {{u"MemberNumber", Variant::Str(u"M1")}});
+    InsertRowInto(tables::GeEmployeeDim2LinkTable(*database),
+                  {{u"Employee", Variant::Str(u"10")}, {u"Dim2", Variant::Str(u"V1")}});
+    const int32_t batch = Add(IDTABLEGEPAYMENTBATCH, {{u"BatchNumber", Variant::Str(u"B1")},
+                                                      {u"BatchType", Variant::Integer(1)}});
+    Add(IDTABLEGEPAYMENTBATCHLINE, {{u"HeadId", Variant::Integer(batch)},
+                                    {u"SequenceNumber", Variant::Integer(1)},
+                                    {u"LinkID", Variant::Integer(55)}});
   }
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
@@ -135,6 +143,27 @@ TEST_F(GeneralRegisterLookups, EachAnswersAsItsRowsSay) {
       {"a missing value change raises its own text without the key",
        [&] { return raised([&] { db.GeValueChangeExists(10250, 1, u"Number", u"11", true); }); },
        u"Fann ekki færslu í gildisbreytingartöflu"},
+      {"a scan tag is found without the leading blanks", [&] {
+         InsertRowInto(tables::GeEmployeeTable(db), {{u"Number", Variant::Str(u"17")},
+                                                     {u"ScanTag", Variant::Str(u"TAG7")}});
+         return yes(db.GeEmployeeScanTagExists(u"  TAG7", false));
+       }, u"yes"},
+      {"an employee's dimension-2 links", [&] { return yes(db.GeEmployeeDim2LinkExists(u"10", false)); },
+       u"yes"},
+      {"an employee without dimension-2 links raises",
+       [&] { return raised([&] { db.GeEmployeeDim2LinkExists(u"11", true); }); },
+       u"Starfsmaður-verkefni \"11\" er ekki til."},
+      {"a line of a batch of the type",
+       [&] { return yes(db.GePaymentBatchLineExists(TComboBox_GePaymentBatchType(1), 55)); }, u"yes"},
+      {"a line only in a batch of another type",
+       [&] { return yes(db.GePaymentBatchLineExists(TComboBox_GePaymentBatchType(2), 55)); }, u"no"},
+      {"a stored control string", [&] {
+         db.SetGeCtrlString(95, u"/skjol/");
+         return yes(db.GeControlStringExists(95, false));
+       }, u"yes"},
+      {"a control string with only its default raises with its id",
+       [&] { return raised([&] { db.GeControlStringExists(96, true); }); },
+       u"Stýristrengur \"96\" er ekki til."},
       {"a member's allergies", [&] { return yes(db.MeAllergyExists(u"M1", false)); }, u"yes"},
       {"a member without allergies raises the plain text",
        [&] { return raised([&] { db.MeAllergyExists(u"M2", true); }); }, u"Villa við sérfæði"},
