@@ -67,6 +67,7 @@ struct InItemValueObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
 struct GeEmployeeValueObject;
+struct GeFileLinkRec;
 struct UserRightsValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
@@ -367,6 +368,11 @@ class TvqDefaultDatabase : public TvqDatabase {
                           const String& user, const String& machine, const Variant& value);
   bool SystemControlValuesExists(const String& key, const String& userId,
                                  const String& computerName, const String& companyId);
+  // Changes system control string index of this user, machine and company under its row's
+  // waiting record lock, held from before the text is read until after it is written: change
+  // gets the stored text and answers whether to store what it left in it. A missing row is
+  // made first, holding the default.
+  void ChangeSystemCtrlStringLocked(int32_t index, const std::function<bool(String&)>& change);
 
   // --- users and payroll years (user_services.cpp, payroll_services.cpp) ---
   // The installation's system id: system control string 25963 ("ZORERARUVQINSTANCEID").
@@ -414,16 +420,10 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Municipal accounting: control number 16400 is exactly 1, read at each call.
   bool GLSveitVisible();
   bool GLSveitMultiCustLedgerCodes();
-  // --- employees (ge_lookups.cpp) ---
-  // Index 1; leaves GeEmployeeTable on the employee. Missing with raiseIfNot: the not-found text
-  // with the caption "Starfsmaður".
-  bool GeEmployeeExists(const String& number, bool raiseIfNot);
   // --- the registers of the budget lines (budget_register_lookups.cpp) ---
   // Index 1 of the register's table, left on the row found. Missing with raiseIfNot: the
   // not-found text with the register's caption.
   bool SalesPersonExists(const String& number, bool raiseIfNot);
-  bool PjJobExists(const String& number, bool raiseIfNot);
-  bool PjPhaseExists(const String& number, bool raiseIfNot);
 
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is
@@ -1097,8 +1097,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   String ComputerRegisterName(const String& computerName);
   String ComputerDrawerPrinter(const String& computerName);
   String RegisterName(const String& registerId);  // empty when missing
-  // Index 1, exact; positions the table. Caption "Tölvur/kassar".
-  bool SOComputersInRegisterExists(const String& computerName, bool raiseIfNot);
 
   // The printer setting of the key for this terminal and the open company, else for this
   // terminal without a company; the table is left on the row found.
@@ -1317,10 +1315,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool SKIDim3Exists(const String& number, bool raiseIfNot);
   bool ApVendorUsesApproval(const String& vendorNumber);
   bool IsGeActivityStatusComplete(int32_t id);
-  // GeActivityStatusTable on index 0, positioned on the status when found.
-  bool GeActivityStatusExists(int32_t id, bool raiseIfNot);
-  // A day off of the date for the group type and group (0: all).
-  bool MemberNoDateExists(uint32_t noDate, int32_t groupType, int32_t group, bool raiseIfNot);
 
   // --- table getters (table_getters_core.cpp) ---
   // The slot's one object, created on the first read and opened on every read that finds it

@@ -26,44 +26,13 @@ constexpr int32_t kBssNumberLast = 999999;
 // Attempts of an increment after its first that met a record lock, a row changed since the lock
 // read it, or lost the race to insert the series row; made at once: the kernel's lock has waited
 // already.
-constexpr int kIncrementRetries = 5;
+constexpr int kIncrementRetries = kLockedRowRetries;
 
 SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
 String FundKey(const String& fundCode) {
   return GetGeNumbersKey(kGeNumbersApplicationNumber) + u"-" +
          FromAnsi(UpperCaseShort(ToAnsi(fundCode)));
-}
-
-// Edits the row of key, on which the table stands, under its waiting lock: the edit starts from
-// the row as the lock read it, and change answers whether to post it (else it is cancelled). A
-// write refused because the row changed since the lock read it starts again from the lock; any
-// other failure unlocks and cancels before it is raised again.
-void EditLockedRow(TvqTable& table, const String& key,
-                   const std::function<bool(TvqTable&)>& change) {
-  for (int retries = 0;; ++retries) {
-    TvqTableBookmark lock = 0;
-    try {
-      lock = table.Lock(lmM_WAIT_LOCK);
-      table.Edit();
-      if (change(table)) {
-        table.Post();
-      } else {
-        table.Cancel();
-      }
-      table.UnLock(std::exchange(lock, 0));
-      return;
-    } catch (const EvqDatabaseError& e) {
-      UnlockQuietly(table, lock);
-      CancelQuietly(table);
-      if (e.ErrorNumber() != kStatusChangedSinceRead || retries == kIncrementRetries) throw;
-    } catch (...) {
-      UnlockQuietly(table, lock);
-      CancelQuietly(table);
-      throw;
-    }
-    if (!FindSettingRow(table, KeyOf(key))) return;
-  }
 }
 
 }  // namespace
@@ -151,7 +120,7 @@ void TvqDefaultDatabase::SetGeNumbersEx(const String& key, int32_t value) {
     // A row that another process made meanwhile is set under its lock below.
     if (FindOrInsertKeyRow(table, KeyOf(key), fill) != TKeyRow::kFound) return;
   }
-  EditLockedRow(table, key, [value](TvqTable& t) {
+  EditLockedRow(table, KeyOf(key), [value](TvqTable& t) {
     SettingField(t, u"Number").SetAsInteger(value);
     return true;
   });
@@ -203,7 +172,7 @@ String TvqDefaultDatabase::NextSpecialVoucherNumber(int32_t ctrlString, bool doU
   };
   if (!doUpdate) return next(table);
   String result;
-  EditLockedRow(table, key, [&](TvqTable& t) {
+  EditLockedRow(table, KeyOf(key), [&](TvqTable& t) {
     result = next(t);
     SettingField(t, u"Text").SetAsString(result);
     return true;
@@ -225,7 +194,7 @@ bool TvqDefaultDatabase::ChangeGeCtrlStringLocked(int32_t ctrlString,
   TvqTable& table = tables::GeControlStringsTable(*this);
   const String key = GetGeCtrlStringKey(ctrlString);
   if (!FindSettingRow(table, KeyOf(key))) return false;
-  EditLockedRow(table, key, [&](TvqTable& t) {
+  EditLockedRow(table, KeyOf(key), [&](TvqTable& t) {
     TvqField& field = SettingField(t, u"Text");
     String text = field.GetAsString();
     if (!change(text)) return false;

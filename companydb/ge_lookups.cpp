@@ -1,29 +1,10 @@
 // Existence tests on the company's general tables.
 #include "companydb/default_database.h"
-#include "companydb/exists_lookup.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/messages.h"
-#include "foundation/stock_messages.h"
-#include "platform/exception.h"
 
 namespace brennic {
-namespace {
-
-constexpr int32_t kMsgEmployee = 3019348;  // "Starfsmaður"
-
-}  // namespace
-
-bool TvqDefaultDatabase::GeEmployeeExists(const String& number, bool raiseIfNot) {
-  TvqTable& employees = tables::GeEmployeeTable(*this);
-  employees.SetIndexNumber(1);
-  const bool found = employees.Findkey({Variant::Str(number)});
-  if (found || !raiseIfNot) return found;
-  throw Exception(
-      FormatNotExistsMessage(FormatCatalogMessage(u"Starfsmaður", {}, kMsgEmployee), number));
-}
-
 bool TvqDefaultDatabase::GeMemoExists(int32_t tableId, int32_t tableRecordId, int32_t miscId,
                                       int32_t pageId) {
   TvqTable& memo = tables::GeMemoTable(*this);

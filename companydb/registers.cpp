@@ -2,7 +2,6 @@
 // where retail units are in use.
 #include "companydb/company_rows.h"
 #include "companydb/default_database.h"
-#include "companydb/exists_lookup.h"
 #include "companydb/generated/so_tables.h"
 #include "db/table/table.h"
 #include "db/table_lookup_manager.h"
@@ -11,8 +10,6 @@
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kMsgComputersInRegister = 3018794;
 
 String ComputerOrThisTerminal(const String& computerName) {
   return computerName.empty() ? GetTerminalClientName() : computerName;
@@ -26,13 +23,6 @@ TTableSORegister* FindRegister(TvqDatabase& database, const String& registerId) 
 }
 
 }  // namespace
-
-bool TvqDefaultDatabase::SOComputersInRegisterExists(const String& computerName, bool raiseIfNot) {
-  TvqTable& table = tables::SOComputersInRegisterTable(*this);
-  table.SetIndexNumber(1);
-  return ExistsAnswer(table.Findkey({Variant::Str(computerName)}), raiseIfNot, u"Tölvur/kassar",
-                      kMsgComputersInRegister, computerName);
-}
 
 String TvqDefaultDatabase::ComputerRegisterName(const String& computerName) {
   if (!SORetailUnitVisible()) return String();

@@ -1,8 +1,11 @@
 #include "companydb/row_locking.h"
 
+#include <utility>
+
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table/table_stat_records.h"
 
 namespace brennic {
 
@@ -23,6 +26,33 @@ TKeyRow FindOrInsertKeyRow(TvqTable& table, const SettingKey& key,
     throw;
   }
   return FindSettingRow(table, key) ? TKeyRow::kInserted : TKeyRow::kMissing;
+}
+
+void EditLockedRow(TvqTable& table, const SettingKey& key,
+                   const std::function<bool(TvqTable&)>& change) {
+  for (int retries = 0;; ++retries) {
+    TvqTableBookmark lock = 0;
+    try {
+      lock = table.Lock(lmM_WAIT_LOCK);
+      table.Edit();
+      if (change(table)) {
+        table.Post();
+      } else {
+        table.Cancel();
+      }
+      table.UnLock(std::exchange(lock, 0));
+      return;
+    } catch (const EvqDatabaseError& e) {
+      UnlockQuietly(table, lock);
+      CancelQuietly(table);
+      if (e.ErrorNumber() != kStatusChangedSinceRead || retries == kLockedRowRetries) throw;
+    } catch (...) {
+      UnlockQuietly(table, lock);
+      CancelQuietly(table);
+      throw;
+    }
+    if (!FindSettingRow(table, key)) return;
+  }
 }
 
 void CancelQuietly(TvqTable& table) {

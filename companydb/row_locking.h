@@ -22,6 +22,17 @@ enum class TKeyRow { kMissing, kFound, kInserted };
 TKeyRow FindOrInsertKeyRow(TvqTable& table, const SettingKey& key,
                            const std::function<void(TvqTable&)>& fill);
 
+// Attempts of a locked edit after its first whose write was refused because the row changed
+// since the lock read it; made at once: the kernel's lock has waited already.
+inline constexpr int kLockedRowRetries = 5;
+
+// Edits the row of key, on which the table stands, under its waiting lock: the edit starts from
+// the row as the lock read it, and change answers whether to post it (else it is cancelled). A
+// write refused because the row changed since the lock read it starts again from the lock; any
+// other failure unlocks and cancels before it is raised again.
+void EditLockedRow(TvqTable& table, const SettingKey& key,
+                   const std::function<bool(TvqTable&)>& change);
+
 // Cancel and UnLock for the failure paths: an error of theirs is swallowed, so that the caller's
 // own failure is the one raised. UnlockQuietly does nothing for 0.
 void CancelQuietly(TvqTable& table);

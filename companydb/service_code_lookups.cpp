@@ -6,7 +6,6 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
-#include "companydb/generated/me_tables.h"
 #include "companydb/generated/pr_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
@@ -25,8 +24,6 @@ constexpr int32_t kMsgLanguage = 3038153;
 constexpr int32_t kMsgCountry = 3038321;
 constexpr int32_t kMsgNoSuchDim3 = 3045799;
 constexpr int32_t kMsgUnit = 3045173;
-constexpr int32_t kMsgActivityStatus = 3018797;
-constexpr int32_t kMsgDayOff = 3021645;
 
 bool Find(TvqTable& table, int32_t index, const std::vector<Variant>& key) {
   table.SetIndexNumber(index);
@@ -72,19 +69,6 @@ bool TvqDefaultDatabase::ApVendorUsesApproval(const String& vendorNumber) {
 bool TvqDefaultDatabase::IsGeActivityStatusComplete(int32_t id) {
   GeActivityStatusExists(id, true);
   return tables::GeActivityStatusTable(*this).vqFieldByName(u"Completed")->GetAsBoolean();
-}
-
-bool TvqDefaultDatabase::GeActivityStatusExists(int32_t id, bool raiseIfNot) {
-  const bool found = Find(tables::GeActivityStatusTable(*this), 0, {Variant::Integer(id)});
-  return ExistsAnswer(found, raiseIfNot, u"Staða fyrir aðgerð", kMsgActivityStatus, IntToStr(id));
-}
-
-bool TvqDefaultDatabase::MemberNoDateExists(uint32_t noDate, int32_t groupType, int32_t group,
-                                            bool raiseIfNot) {
-  const bool found =
-      Find(tables::MENoDateTable(*this), 1,
-           {Variant::UInt32(noDate), Variant::Integer(groupType), Variant::Integer(group)});
-  return ExistsAnswer(found, raiseIfNot, u"Frídagur", kMsgDayOff, IntToStr(noDate));
 }
 
 bool TvqDefaultDatabase::InUnitCodeExists(const String& unitCode, bool raiseIfNot) {

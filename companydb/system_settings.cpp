@@ -3,6 +3,7 @@
 // all off every user, machine and company shares one value per key.
 #include "companydb/default_database.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/row_locking.h"
 #include "companydb/setting_rows.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -86,6 +87,25 @@ bool TvqDefaultDatabase::SystemControlValuesExists(const String& key, const Stri
   TvqTable& table = tables::ControlValuesTable(*this);
   return ClosingWhenNotOpen(table, [&] {
     return FindSettingRow(table, SystemKey(key, userId, computerName, companyId));
+  });
+}
+
+void TvqDefaultDatabase::ChangeSystemCtrlStringLocked(
+    int32_t index, const std::function<bool(String&)>& change) {
+  std::unique_ptr<TTableControlValues> table = Factory<TTableControlValues>();
+  const SettingKey key = SystemKey(GetGeCtrlStringKey(index), SystemUserPart(), SystemMachinePart(),
+                                   SystemCompanyPart());
+  // Only a row can be locked: a missing one is made first, by an insert alone.
+  const TKeyRow row = FindOrInsertKeyRow(*table, key, [index](TvqTable& t) {
+    SettingField(t, u"StringValue").SetAsString(GetGeCtrlStringDefault(index));
+  });
+  if (row == TKeyRow::kMissing) return;
+  EditLockedRow(*table, key, [&](TvqTable& t) {
+    TvqField& field = SettingField(t, u"StringValue");
+    String text = field.GetAsString();
+    if (!change(text)) return false;
+    field.SetAsString(text);
+    return true;
   });
 }
 

@@ -18,5 +18,9 @@ bool StoredFolderExists(const String& folder);
 bool ForceStoredFolder(const String& folder);
 // False for a drive letter or a network share, else whether a file (not a folder) exists.
 bool StoredFileExists(const String& fileName);
+// The folder (with a closing delimiter added) followed by a file name from data; empty when the
+// name is not one plain part (a folder delimiter, "..", a drive part or a control character) or
+// the file it names, with every link resolved, would not lie inside the folder.
+String StoredFileInFolder(const String& folder, const String& fileName);
 
 }  // namespace brennic

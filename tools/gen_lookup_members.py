@@ -22,6 +22,7 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
               | emptyabsent (an empty first key finds nothing, without a search)
               | barcodes (the items table's bar-code lookup is switched on before the search
               and left on)
+              | trimleft (the first key is searched without its leading blanks)
               | parent=<Member>:<Field> (the line's parent test and the parent's id field)
 
 declared.tsv names the hand-written members: those that rows go through ("via", "parent=") with
@@ -146,6 +147,7 @@ class Subject:
         self.getters = getters
         self.typed = typed
         self.props = set()
+        self.trims = False
 
     def table(self, prop):
         if prop not in self.getters:
@@ -154,6 +156,11 @@ class Subject:
         return f"tables::{prop}(*this)"
 
     def value(self, m, token):
+        if "trimleft" in m.flags and token == self.first_key(m):
+            if m.types[token] != "String":
+                raise DataError(f"{m.where}: only a text key loses its leading blanks")
+            self.trims = True
+            return f"Variant::Str(TrimLeftChar({token}, u' '))"
         if quoted(token):
             return f"Variant::Str(u{token})"
         if re.fullmatch(r"-?\d+", token):
@@ -366,6 +373,8 @@ class Subject:
         headers = {f"companydb/generated/{g}_tables.h" for g in groups}
         headers |= {self.typed[self.getters[p][1]][1] for p in self.props
                     if self.getters[p][1] in self.typed}
+        if self.trims:
+            headers.add("foundation/text_helpers.h")
         return sorted(headers)
 
 

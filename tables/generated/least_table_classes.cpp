@@ -137,6 +137,13 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableCRSampleHead", IDTABLECRSAMPLEHEAD, u"COMPANY", true, u"CRSampleHeadObject", &NewTable<TTableCRSampleHead>},
     {u"_TTableCRGroup", IDTABLECRMGROUPS, u"COMPANY", true, u"CRGroupObject", &NewTable<TTableCRGroup>},
     {u"_TTableCRContact", IDTABLECRMCONTACTS, u"COMPANY", true, u"CRContactObject", &NewTable<TTableCRContact>},
+    {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},
+    {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, u"COMPANY", true, u"MEGroupDataHeadObject", &NewTable<TTableMEGroupDataHead>},
+    {u"_TTableMeAllergies", IDTABLEMEALLERG, u"COMPANY", true, u"MeAllergiesObject", &NewTable<TTableMeAllergies>},
+    {u"_TTablePJGroups", IDTABLEPJGROUPS, u"COMPANY", true, u"PjGroupObject", &NewTable<TTablePJGroups>},
+    {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, u"COMPANY", true, u"PJLedgerCodesObject", &NewTable<TTablePjLedgerCodes>},
+    {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjJournalHead>},
+    {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjPostedJournalHead>},
 };
 
 }  // namespace

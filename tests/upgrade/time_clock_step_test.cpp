@@ -120,7 +120,7 @@ TEST(TimeClockStep, AStampThatCannotBePostedIsLeftAndTheWalkGoesOn) {
                    {u"DORA", kMonday, At(8), kMonday, At(17)}});
   const auto stamps = alfa.database.Factory(IDTABLEGETIMECLOCKTRANSACTIONS, u"COMPANY");
   stamps->SetIndexNumber(1);
-  ASSERT_TRUE(stamps->Findkey({Variant::Str(u"BJORN")}));
+  ASSERT_TRUE(stamps->Findkey({Variant::Str(u"BJORN"), Variant::UInt32(kMonday)}));
   // Index 0 is the integer RecordId: the key text is that integer's bytes.
   const int32_t recordId = stamps->RecordId()->GetAsInteger();
   ASSERT_LT(recordId, 256);

@@ -69,6 +69,36 @@ bool CRMLinkExists(uint8_t aType, const String& number);
 bool CRMLinkExists(int32_t recordId);
 String CRMLinkDesc(uint8_t linkType, const String& number);
 bool CRMLinkRelationExists(int32_t fromPersonType, int32_t toPersonType, const String& fromNumber, const String& toNumber, const String& reverseRelationType, const String& relationType);
+double GeActivityLinksExists(int32_t id, int32_t activityLinkType, const String& linkNumber, bool raiseIfNot);
+bool GeReportBlobExists(int32_t number);
+bool GePaymentBatchLineExists(TComboBox_GePaymentBatchType paymentBatchType, int32_t linkID);
+int32_t GeEmployeeStatus(const String& number, bool raiseIfNot);
+bool GeEmployeeSSNExists(const String& number, bool raiseIfNot, bool raiseIfDuplicates);
+bool GeEmployeeOvertimeFormProjectsNotPaid(const String& employee, bool raiseIfNot);
+double GeEmployeeCostForDayTime(const String& employee, bool raiseIfNot);
+double GeEmployeeCostForOverTime(const String& employee, bool raiseIfNot);
+bool GeEmployeeDim2LinkExists(const String& employee, bool raiseIfNot);
+bool GeTcHasTransaction(const String& number, bool raiseIfNot);
+bool GeRuleLineExists(const String& headCode, const String& lineCode, bool raiseIfNot);
+bool GeValueChangeExists(int32_t tableID, int32_t valueType, const String& tableFieldName, const String& key, bool raiseIfNot);
+bool GeControlStringExists(int32_t value, bool raiseIfNot);
+bool MeAllergyExists(const String& member, bool raiseIfNot);
+bool PjPhaseJobProhibts(const String& number, const String& typeOfProhibit, bool raiseIfNot);
+bool RequiredDims(const String& number, const String& dim, bool raiseIfNot);
+bool PjJobRequestExists(const String& number, bool raiseIfNot);
+bool GeFileLinkExists(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t fileId);
+bool GeFileLinkExists(const String& fileName, const String& filePath, int32_t tableId, int32_t tableRecordId, int32_t miscId);
+bool GeFileLinkExists(const String& fileName, int32_t tableId, int32_t tableRecordId, int32_t miscId);
+bool MoveFileLinkFromDiskToDB(const GeFileLinkRec& theGeFileLinkRec);
+void WriteFileLinkDataToFileOnDisk(const String& path, const String& filename, int32_t fileLinkRecordID);
+void WriteFileLinkDataToFileOnDisk(const String& path, const String& fileName, int32_t tableID, int32_t tableRecordID, int32_t miscID);
+int32_t GetPaymentBatchLineID(int32_t batchRecordID, const String& bankCode, const String& bankAccGroup, const String& bankAccount, const String& ssnumber, const String& reference, double amount);
+void AddTerminateUser(int32_t processid);
+void RemoveTerminateUser(int32_t processid);
+bool InTerminateUser(int32_t processId);
+bool NoTerminateUser();
+void ZeroTerminateUser();
+#include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
 #include "companydb/lookups/generated/crm_members.h"
@@ -76,6 +106,8 @@ bool CRMLinkRelationExists(int32_t fromPersonType, int32_t toPersonType, const S
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/customers_ar_members.h"
 #include "companydb/lookups/generated/donations_members.h"
+#include "companydb/lookups/generated/general_activities_members.h"
+#include "companydb/lookups/generated/general_employees_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
 #include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"

@@ -166,7 +166,8 @@ constexpr std::u16string_view kPjJournalHeadObjectFields[] = {
     u"IsAdministatorJournal",
 };
 constexpr std::u16string_view kPjJournalHeadObjectFiles0[] = {u"PJPJHEAD"};
-constexpr BoundTableClass kPjJournalHeadObjectBoundBy[] = {{u"_TTablePjJournalHead", kPjJournalHeadObjectFiles0}};
+constexpr std::u16string_view kPjJournalHeadObjectFiles1[] = {u"PJPJHEAD"};
+constexpr BoundTableClass kPjJournalHeadObjectBoundBy[] = {{u"_TTablePjJournalHead", kPjJournalHeadObjectFiles0}, {u"_TTablePjPostedJournalHead", kPjJournalHeadObjectFiles1}};
 
 constexpr std::u16string_view kPjJournalLineObjectFields[] = {
     u"HeadId",

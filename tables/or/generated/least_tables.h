@@ -153,4 +153,28 @@ class TTableMeMember : public TBoundTable<MEMemberObject> {
   String ClassName() const override { return u"_TTableMeMember"; }
 };
 
+class TTableMEGroupType : public TBoundTable<MEGroupTypeObject> {
+ public:
+  TTableMEGroupType() : TBoundTable(u"COMPANY", IDTABLEMEGROUPTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMEGroupType"; }
+};
+
+class TTableMEGroupDataHead : public TBoundTable<MEGroupDataHeadObject> {
+ public:
+  TTableMEGroupDataHead() : TBoundTable(u"COMPANY", IDTABLEMEGROUPDATAHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMEGroupDataHead"; }
+};
+
+class TTableMeAllergies : public TBoundTable<MeAllergiesObject> {
+ public:
+  TTableMeAllergies() : TBoundTable(u"COMPANY", IDTABLEMEALLERG) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMeAllergies"; }
+};
+
 }  // namespace brennic

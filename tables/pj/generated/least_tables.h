@@ -48,4 +48,36 @@ class TTablePjTaxCodes : public TBoundTable<PjTaxCodesObject> {
   String ClassName() const override { return u"_TTablePjTaxCodes"; }
 };
 
+class TTablePJGroups : public TBoundTable<PjGroupObject> {
+ public:
+  TTablePJGroups() : TBoundTable(u"COMPANY", IDTABLEPJGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePJGroups"; }
+};
+
+class TTablePjLedgerCodes : public TBoundTable<PJLedgerCodesObject> {
+ public:
+  TTablePjLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEPJLEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjLedgerCodes"; }
+};
+
+class TTablePjJournalHead : public TBoundTable<PjJournalHeadObject> {
+ public:
+  TTablePjJournalHead() : TBoundTable(u"COMPANY", IDTABLEPJJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjJournalHead"; }
+};
+
+class TTablePjPostedJournalHead : public TBoundTable<PjJournalHeadObject> {
+ public:
+  TTablePjPostedJournalHead() : TBoundTable(u"COMPANY", IDTABLEPJPOSTEDJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjPostedJournalHead"; }
+};
+
 }  // namespace brennic
