@@ -43,6 +43,7 @@ namespace brennic {
 
 class ARTransValueObject;
 class BaseHeadTable;
+class GeAccountPeriodObject;
 class GeCompanyObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
@@ -1054,8 +1055,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (bit 0 of doUpdate) and invoice date (bit 1) and is posted in any case.
   void CheckUserCompanyRec(const String& userId, const String& companyId, uint8_t doUpdate,
                            const String& defaultPeriod, uint32_t defaultInvoiceDate);
-  // The id of the company's last account period in date order, 0 without one.
-  int32_t LastAccountPeriodId();
 
   // Raises what DeleteCompanyDirectory would refuse, deleting nothing: a folder without
   // "GECOMP.DAT" ("... is not legal vq company directory."), one that resolves outside the
@@ -1330,9 +1329,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Whether the department may be booked on the account; never raises for a refusal
   // (raiseIfNot has no effect).
   bool GLCanBookDim1OnAccount(const String& dim, const String& account, bool raiseIfNot);
-  // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
-  // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
-  int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
   // --- event bookings and their hotels, as the booking index reads them
   // (em_booking_lookups.cpp) ---
   // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
@@ -1375,6 +1371,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   String NextDoGADSDeclarationStringNumber();
   // The last standing-order number plus one; 1 first.
   int32_t NextDOSOMandateNumber();
+
+  // --- trade and finance services (companydb/trade/) ---
+#include "companydb/trade/account_period_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
