@@ -45,6 +45,7 @@ class ARTransValueObject;
 class BaseHeadTable;
 class GeAccountPeriodObject;
 class GeCompanyObject;
+class GETaxObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
 class IBaseUser;
@@ -308,10 +309,6 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
   // until it exists ---
-  // The VAT percent of a tax code on a packed date.
-  double GetVatPercent(const String& salesTaxCode, uint32_t date);
-  // The VAT percent of postings on the account and department on a packed date.
-  double GetTaxPercent(const String& account, int32_t aDate, const String& dim1);
   // The quantity on hand of the item in the warehouse up to a packed date.
   virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
                                      const String& warehouse);
@@ -1374,6 +1371,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- trade and finance services (companydb/trade/) ---
 #include "companydb/trade/account_period_members.h"
+#include "companydb/trade/vat_members.h"
+#include "companydb/trade/ledger_balance_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
@@ -1457,8 +1456,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The table object of each collection between StartQuery and EndQuery (a collection's Tag
   // cannot hold it).
   std::map<const TBaseValueCollection*, std::unique_ptr<TvqTable>> fQueryTables;
+  // --- VAT percents (companydb/trade/vat_percents.cpp) ---
+  // A percent and the days from..until (until not included) on which the code has it.
+  struct VatPercentSpan {
+    uint32_t from = 0;
+    uint32_t until = UINT32_MAX;
+    double percent = 0;
+  };
+  VatPercentSpan VatPercentSpanOf(const GETaxObject& code, uint32_t date);
   // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
-  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
+  std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
 };
 
 template <class T>

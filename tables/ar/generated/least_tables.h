@@ -24,4 +24,12 @@ class TTableARDoctors : public TBoundTable<ARDoctorObject> {
   String ClassName() const override { return u"_TTableARDoctors"; }
 };
 
+class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
+ public:
+  TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARLedgerCodes"; }
+};
+
 }  // namespace brennic

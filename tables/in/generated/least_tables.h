@@ -32,4 +32,20 @@ class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
   String ClassName() const override { return u"_TTableInItemVendor"; }
 };
 
+class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
+ public:
+  TTableInSalesLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINSALESLEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
+};
+
+class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
+ public:
+  TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINPurchaseLedgerCodes"; }
+};
+
 }  // namespace brennic
