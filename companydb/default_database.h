@@ -44,7 +44,9 @@ namespace brennic {
 class ARCustomerObject;
 class ARTransValueObject;
 class BaseHeadTable;
+class GeAccountPeriodObject;
 class GeCompanyObject;
+class GETaxObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
 class IBaseUser;
@@ -311,10 +313,6 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
   // until it exists ---
-  // The VAT percent of a tax code on a packed date.
-  double GetVatPercent(const String& salesTaxCode, uint32_t date);
-  // The VAT percent of postings on the account and department on a packed date.
-  double GetTaxPercent(const String& account, int32_t aDate, const String& dim1);
   // The quantity on hand of the item in the warehouse up to a packed date.
   virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
                                      const String& warehouse);
@@ -1121,8 +1119,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (bit 0 of doUpdate) and invoice date (bit 1) and is posted in any case.
   void CheckUserCompanyRec(const String& userId, const String& companyId, uint8_t doUpdate,
                            const String& defaultPeriod, uint32_t defaultInvoiceDate);
-  // The id of the company's last account period in date order, 0 without one.
-  int32_t LastAccountPeriodId();
 
   // Raises what DeleteCompanyDirectory would refuse, deleting nothing: a folder without
   // "GECOMP.DAT" ("... is not legal vq company directory."), one that resolves outside the
@@ -1388,9 +1384,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Whether the department may be booked on the account; never raises for a refusal
   // (raiseIfNot has no effect).
   bool GLCanBookDim1OnAccount(const String& dim, const String& account, bool raiseIfNot);
-  // The PeriodId (as a number) of the accounting period that holds the date, searched on index 3
-  // (ToDate); 0 when none. A zero date with firstWhenZero gives the first period's.
-  int32_t AccountPeriodIdForDate(TDateTime date, bool firstWhenZero = false);
   // --- event bookings and their hotels, as the booking index reads them
   // (em_booking_lookups.cpp) ---
   // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
@@ -1434,11 +1427,15 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The last standing-order number plus one; 1 first.
   int32_t NextDOSOMandateNumber();
 
+  // --- trade and finance services (companydb/trade/) ---
+#include "companydb/trade/account_period_members.h"
+#include "companydb/trade/vat_members.h"
+#include "companydb/trade/ledger_balance_members.h"
+
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
   // the not-found text of its caption ---
 #include "companydb/lookups/generated/lookup_members.h"
-#include "companydb/trade/account_period_least.h"
 
  private:
   // --- users (user_lookups.cpp) ---
@@ -1517,8 +1514,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The table object of each collection between StartQuery and EndQuery (a collection's Tag
   // cannot hold it).
   std::map<const TBaseValueCollection*, std::unique_ptr<TvqTable>> fQueryTables;
+  // --- VAT percents (companydb/trade/vat_percents.cpp) ---
+  // A percent and the days from..until (until not included) on which the code has it.
+  struct VatPercentSpan {
+    uint32_t from = 0;
+    uint32_t until = UINT32_MAX;
+    double percent = 0;
+  };
+  VatPercentSpan VatPercentSpanOf(const GETaxObject& code, uint32_t date);
   // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
-  std::unique_ptr<std::unordered_map<String, double>> fTaxpercent;
+  std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
 };
 
 template <class T>

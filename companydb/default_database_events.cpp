@@ -19,10 +19,6 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
 }
 
 // Services of the trade modules that the company's money and stock queries call.
-double TvqDefaultDatabase::GetVatPercent(const String&, uint32_t) { NotBuiltYet(u"GetVatPercent"); }
-double TvqDefaultDatabase::GetTaxPercent(const String&, int32_t, const String&) {
-  NotBuiltYet(u"GetTaxPercent");
-}
 double TvqDefaultDatabase::InVentOnHandForItem(const String&, int32_t, const String&) {
   NotBuiltYet(u"InVentOnHandForItem");
 }

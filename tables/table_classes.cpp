@@ -147,6 +147,7 @@
 #include "tables/ar/bank_service_table.h"
 #include "tables/ge/tax_code_tables.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/ledger_balance_tables.h"
 #include "tables/or/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
@@ -508,6 +509,8 @@ void RegisterTableClasses() {
       {u"_TTablePjPhases", IDTABLEPJPHASES, &NewTable<TTablePjPhases>},
       // The ledger, bank, VAT and payables tables of the migration steps.
       {u"_TTableGLBankAccount", IDTABLEGLBANKACCOUNTS, &NewTable<TTableGLBankAccount>},
+      {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, &NewTable<TTableGLAccBalance>},
+      {u"_TTableGLBudget", IDTABLEGLBUDGET, &NewTable<TTableGLBudget>},
       {u"_TTableGLBankStatementBalance", IDTABLEGLBANKSTATEMENTBALANCE,
        &NewTable<TTableGLBankStatementBalance>},
       {u"_TTableGLBankTransactionKeySetup", IDTABLEGLBANKTRANSACTIONKEYSETUP,

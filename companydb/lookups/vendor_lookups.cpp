@@ -179,7 +179,7 @@ String TvqDefaultDatabase::GetExpenceAccountFromVendor(const String& vendorNumbe
   for (const char16_t* field : kExpenseAccountFields) {
     accounts.push_back(lookups::FieldText(vendors, field));
   }
-  const int32_t date = static_cast<int32_t>(DateTimeToDateRec(invoiceDate));
+  const uint32_t date = DateTimeToDateRec(invoiceDate);
   return lookups::FirstAccountOfTaxPercent(accounts, taxPercent, [&](const String& account) {
     return GetTaxPercent(account, date, String());
   });

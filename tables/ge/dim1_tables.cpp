@@ -9,7 +9,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/base_tables/register_base_tables.h"
 #include "records/definitions/generated/gebase_records.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/ledger_balance_tables.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {

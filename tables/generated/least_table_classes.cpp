@@ -32,7 +32,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORGroupline", IDTABLEORGROUPLINE, u"COMPANY", true, u"ORGrouplineObject", &NewTable<TTableORGroupline>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
-    {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, u"COMPANY", true, u"GLAccBalanceObject", &NewTable<TTableGLAccBalance>},
+    {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLJournalLine>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &NewTable<TTableGlTGrans>},
     {u"_TTableGLDimAccount", IDTABLEGLDIMACCOUNT, u"COMPANY", true, u"GLDimAccountObject", &NewTable<TTableGLDimAccount>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},

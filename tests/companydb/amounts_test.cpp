@@ -4,7 +4,6 @@
 
 #include "companydb/planned_company_fixture.h"
 #include "support/format_settings_guard.h"
-#include "support/raised_message.h"
 
 namespace brennic {
 namespace {
@@ -63,15 +62,6 @@ TEST_F(Amounts, TaxAndDiscountLeaveTheAmountAloneForAZeroPercent) {
     EXPECT_DOUBLE_EQ(database->AmountWithDiscount(c.amount, c.percent), c.withDiscount);
     EXPECT_DOUBLE_EQ(database->AmountWithOutDiscount(c.amount, c.percent), c.withoutDiscount);
   }
-}
-
-TEST_F(Amounts, TaxByCodeWaitsForTheVatService) {
-  EXPECT_NE(test::RaisedMessage([&] { database->AmountWithTax(100, u"S"); }).find(u"GetVatPercent"),
-            String::npos);
-  EXPECT_NE(test::RaisedMessage([&] {
-              database->AmountWithoutTax(100, u"S", 0);
-            }).find(u"GetVatPercent is not built yet"),
-            String::npos);
 }
 
 TEST_F(Amounts, FormatStringsPutTheMinusWhereTheFlagSays) {

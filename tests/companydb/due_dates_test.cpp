@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "companydb/generated/ar_tables.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "foundation/date_texts.h"
@@ -38,7 +41,7 @@ constexpr Term kTerms[] = {
 // 11 February listed with only the overtime flag.
 class DueDates : public PlannedCompanyTest {
  protected:
-  DueDates() : PlannedCompanyTest({u"ARPTERM", u"ARCUST", u"HOLIDAYS"}) {
+  DueDates() : PlannedCompanyTest({u"ARPTERM", u"ARCUST", u"HOLIDAYS", u"GEPERIOD", u"USERCOMP"}) {
     TvqDefaultDatabase& db = *database;
     for (const Term& t : kTerms) {
       InsertRowInto(tables::ARPaymentTermsTable(db), {{u"Code", S(t.code)},
@@ -131,14 +134,25 @@ TEST_F(DueDates, WeekendsAndHolidaysMoveTheDueDateAndTheClaimDateComesBeforeIt) 
   EXPECT_EQ(DateText(db.SOClaimDateFromDueDate(D(2, 20), D(3, 2))), DateText(D(2, 27)));
 }
 
-// Disabled until the accounting periods of the trade services are built.
-TEST_F(DueDates, DISABLED_AUserWithoutADefaultPeriodHasNoLastDayOfIt) {
-  EXPECT_EQ(database->LastDayOfDefaultPeriod(), 0u);
-}
+TEST_F(DueDates, ThePeriodDatesComeFromTheUsersDefaultPeriodAndThePeriodOfTheDate) {
+  TvqDefaultDatabase& db = *database;
+  EXPECT_EQ(db.LastDayOfDefaultPeriod(), 0u);
+  EXPECT_FALSE(db.IsFirstDayOfAccountPeriod(D(2, 1)));
 
-// Disabled until the accounting periods of the trade services are built.
-TEST_F(DueDates, DISABLED_WithoutPeriodsNoDateOpensAPeriod) {
-  EXPECT_FALSE(database->IsFirstDayOfAccountPeriod(D(2, 1)));
+  for (const auto& [id, from, to] : {std::tuple{u"P1", D(1, 1), D(6, 30)},
+                                     std::tuple{u"P2", D(7, 1), D(12, 31)}}) {
+    InsertRowInto(tables::GeAccountPeriodTable(db), {{u"FromDate", Variant::UInt32(from)},
+                                                     {u"ToDate", Variant::UInt32(to)},
+                                                     {u"PeriodId", S(id)}});
+  }
+  EXPECT_EQ(db.LastDayOfDefaultPeriod(), 0u) << "no default period for the user yet";
+  InsertRowInto(tables::UserCompanyTable(db), {{u"UserId", S(u"Admin")},
+                                               {u"Company", S(u"ALFA")},
+                                               {u"DefaultAccountPeriod", S(u"P2")}});
+  EXPECT_EQ(DateText(db.LastDayOfDefaultPeriod()), DateText(D(12, 31)));
+  EXPECT_TRUE(db.IsFirstDayOfAccountPeriod(D(1, 1)));
+  EXPECT_TRUE(db.IsFirstDayOfAccountPeriod(D(7, 1)));
+  EXPECT_FALSE(db.IsFirstDayOfAccountPeriod(D(7, 2)));
 }
 
 }  // namespace

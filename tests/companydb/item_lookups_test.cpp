@@ -33,7 +33,7 @@ class ItemLookups : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"INSLCODE", u"INCUPRIC", u"INITMLNK", u"INITMVND", u"INWHOUSE",
                            u"INITMWH", u"INTRANS", u"INPRDISC", u"INSPECPR", u"ORGRHEAD",
-                           u"ORGRLINE", u"ORGRLINK"}) {
+                           u"ORGRLINE", u"ORGRLINK", u"GETAX", u"GETAXOLD", u"GEDEFREC", u"CURHEADS"}) {
     i1 = AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                                       {u"Description", Variant::Str(u"Vara eitt")},
                                       {u"SalesTaxCode", Variant::Str(u"S1")}});
@@ -303,12 +303,13 @@ TEST_F(ItemLookups, ACouponCodeIsThePriceDiscountsBeforeTheSpecialPrices) {
   EXPECT_EQ(database->DiscountCouponCodeRecordID(u"K2"), 0);
 }
 
-// Enabled once the VAT percents of tax codes are read.
-TEST_F(ItemLookups, DISABLED_ACurrencyPriceWithTaxIsRoundedToTheCurrencysDecimals) {
-  const double vat = database->GetVatPercent(u"S1", 0);
+TEST_F(ItemLookups, ACurrencyPriceWithTaxIsRoundedToTheCurrencysDecimals) {
+  AddClassRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"S1")},
+                                  {u"TaxType", Variant::Integer(1)},
+                                  {u"Percent", Variant::Double(24)}});
   const auto decimals = static_cast<int16_t>(database->CurrencyDecimals(u"USD"));
   EXPECT_DOUBLE_EQ(database->InCurrencyUnitPriceWithTax(u"I1", u"USD", 3),
-                   RoundToDecimals(decimals, 30 + 30 * vat / 100));
+                   RoundToDecimals(decimals, 30 * 1.24));
   EXPECT_EQ(database->InCurrencyUnitPriceWithTax(u"I1", u"USD", 4), 0);
 }
 

@@ -23,7 +23,7 @@ class LookupConventions : public PlannedTablesTest {
  protected:
   LookupConventions()
       : PlannedTablesTest({u"ARCUST", u"ARCONTCT", u"GEASTAT", u"GECTRLN", u"GECTRLS",
-                           u"GECTRLU", u"DOFUNDS"}) {
+                           u"GECTRLU", u"DOFUNDS", u"ARLCODES"}) {
     Add(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"1000")},
                              {u"Name", Variant::Str(u"Jón")},
                              {u"RecType", Variant::Integer(0)}});
@@ -141,6 +141,9 @@ TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
   EXPECT_EQ(RaisedMessage([&] { tables::ARBSFinanceChargeTable(*database); }),
             u"table class _TTableARBSFinanceCharge (property ARBSFinanceChargeTable) is not built "
             u"yet");
+  Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", Variant::Str(u"A")}});
+  EXPECT_TRUE(database->ARLedgerCodeExists(u"A"));
+  EXPECT_FALSE(database->ARLedgerCodeExists(u"B"));
   EXPECT_TRUE(database->DoFundExists(u"SJ1", false));
   // Dimension 3 reads the same file through a class of its own.
   EXPECT_TRUE(database->Dim3Exists(u"SJ1", false));

@@ -106,7 +106,9 @@ const bool kBankTransactionMappings = RegisterExpectedChanges({
 });
 
 // 475: of the invoices dated 1.4.2021 and 1.6.2022 (in the periods 2021 and 2022); those of
-// 31.3.2021 and 2.6.2022 are outside.
+// 31.3.2021 and 2.6.2022 are outside. R-500 of 15.12.2021 lies between the periods (2021 ends
+// 30.11.2021): it has no period, so its rows 50/1 and 50/2, which match it but for their period
+// 2022, stay as they are.
 // - Invoice R-100's vendor line: the first row of its period, department, account, voucher and
 //   date with its amount (within 0.0001) and text is 10/2; it gets vendor, number and the line's
 //   reference, its counter posting 10/3 (same text as the head) the number. 10/4 matches too

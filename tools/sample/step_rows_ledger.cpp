@@ -182,13 +182,20 @@ void BankTransactionMappings(const String& table, RecordImages& rows) {
 
 // --- 475: the ledger postings of AP invoices dated 1.4.2021 to 1.6.2022.
 
-// The periods that the invoices' dates fall in (the ledger rows are ranged on their ids).
+// The periods that the invoices' dates fall in (the ledger rows are ranged on their ids). The
+// first ends on 30 November: December 2021 lies between the two.
 void AccountPeriods(const String& table, RecordImages& rows) {
-  for (int year : {2021, 2022}) {
+  struct Period {
+    int year;
+    Date from, to;
+  };
+  constexpr Period kPeriods[] = {{2021, {2021, 1, 1}, {2021, 11, 30}},
+                                 {2022, {2022, 1, 1}, {2022, 12, 31}}};
+  for (const Period& period : kPeriods) {
     rows.push_back(Row(table)
-                       .Text(u"PeriodId", FromUtf8(std::to_string(year)))
-                       .Date(u"FromDate", year, 1, 1)
-                       .Date(u"ToDate", year, 12, 31)
+                       .Text(u"PeriodId", FromUtf8(std::to_string(period.year)))
+                       .Date(u"FromDate", period.from.year, period.from.month, period.from.day)
+                       .Date(u"ToDate", period.to.year, period.to.month, period.to.day)
                        .Bytes());
   }
 }
@@ -198,12 +205,14 @@ struct PostedInvoice {
   Date date;
 };
 
-// Record ids 1 to 4: the range's first and last day, and the days just outside it.
+// Record ids 1 to 4: the range's first and last day, and the days just outside it; 5: a day in
+// the range that no period holds.
 constexpr PostedInvoice kPostedInvoices[] = {
     {u"V10", u"R-100", u"B100", u"Reikningur V10", {2021, 4, 1}},
     {u"V11", u"R-200", u"B200", u"Reikningur V11", {2022, 6, 1}},
     {u"V12", u"R-300", u"B300", u"Reikningur V12", {2021, 3, 31}},
     {u"V13", u"R-400", u"B400", u"Reikningur V13", {2022, 6, 2}},
+    {u"V14", u"R-500", u"B500", u"Reikningur V14", {2021, 12, 15}},
 };
 
 void PostedInvoiceHeads(const String& table, RecordImages& rows) {
@@ -238,7 +247,9 @@ void PostedInvoiceLines(const String& table, RecordImages& rows) {
       {2, 2, 2, u"5100", u"Þjónusta", u"T-5", 500, {2022, 6, 1}},
       // Heads before and after the range.
       {3, 1, 0, u"2400", u"Vörukaup", u"T-6", -300, {2021, 3, 31}},
-      {4, 1, 0, u"2400", u"Vörukaup", u"T-7", -400, {2022, 6, 2}}};
+      {4, 1, 0, u"2400", u"Vörukaup", u"T-7", -400, {2022, 6, 2}},
+      // The head between the periods.
+      {5, 1, 0, u"2400", u"Vörukaup", u"T-9", -600, {2021, 12, 15}}};
   for (const Line& line : kLines) {
     rows.push_back(Row(table)
                        .Integer(u"HeadId", line.headId)
@@ -295,6 +306,10 @@ constexpr LedgerRow kLedgerRows[] = {
     {30, 2, u"2021", u"D1", u"6100", u"B300", {2021, 3, 31}, u"Reikningur V12", 300, u"", u""},
     {40, 1, u"2022", u"D1", u"2400", u"B400", {2022, 6, 2}, u"Vörukaup", -400, u"", u""},
     {40, 2, u"2022", u"D1", u"6100", u"B400", {2022, 6, 2}, u"Reikningur V13", 400, u"", u""},
+    // Invoice 5, dated between the periods: its rows carry the period after the gap, the one a
+    // search by last day lands on.
+    {50, 1, u"2022", u"D1", u"2400", u"B500", {2021, 12, 15}, u"Vörukaup", -600, u"", u""},
+    {50, 2, u"2022", u"D1", u"6100", u"B500", {2021, 12, 15}, u"Reikningur V14", 600, u"", u""},
 };
 
 void LedgerTransactions(const String& table, RecordImages& rows) {

@@ -63,7 +63,7 @@ class TPayablesPostings {
       AdvanceStep(context);
       const uint32_t date = fHeads->vqFieldByName(u"InvoiceDate")->GetAsDate();
       if (first || date != lastDate) {
-        fPeriodId = IntToStr(fDatabase.AccountPeriodIdForDate(DateRecToDateTime(date)));
+        fPeriodId = IntToStr(fDatabase.AccountPeriodIdForDate(date));
         lastDate = date;
         first = false;
       }

@@ -8,12 +8,12 @@
 
 namespace brennic {
 
-class TTableGLAccBalance : public TBoundTable<GLAccBalanceObject> {
+class TTableGLJournalLine : public TBoundTable<GLJournalLineObject> {
  public:
-  TTableGLAccBalance() : TBoundTable(u"COMPANY", IDTABLEGLACCOUNTBALANCE) {}
+  TTableGLJournalLine() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALLINE) {}
 
  protected:
-  String ClassName() const override { return u"_TTableGLAccBalance"; }
+  String ClassName() const override { return u"_TTableGLJournalLine"; }
 };
 
 class TTableGlTGrans : public TBoundTable<GLTransObject> {
