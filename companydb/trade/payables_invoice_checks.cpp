@@ -5,6 +5,8 @@
 #include "companydb/generated/ap_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
 
 namespace brennic {
 namespace {
@@ -26,6 +28,11 @@ double SumLines(TvqTable& lines, int32_t invoiceRecordId, Add add) {
 
 int32_t LineType(const TvqTable& line) { return lookups::FieldInteger(line, u"InvoiceLineType"); }
 
+// The line code by its text: the posted lines may keep it as a text field, empty for 0.
+bool IsVatLine(const TvqTable& line) {
+  return Trim(lookups::FieldText(line, u"Code")) == IntToStr(kVatLineCode);
+}
+
 }  // namespace
 
 double TvqDefaultDatabase::APTotalPaymentOnInvoice(int32_t invoiceRecordId) {
@@ -38,9 +45,7 @@ double TvqDefaultDatabase::APTotalVATOnInvoice(int32_t invoiceRecordId, bool pos
   TvqTable& lines =
       posted ? tables::APInvoicePostedLineTable(*this) : tables::APInvoiceLineTable(*this);
   return SumLines(lines, invoiceRecordId, [](const TvqTable& line) {
-    return lookups::FieldInteger(line, u"Code") == kVatLineCode
-               ? lookups::FieldFloat(line, u"CurAmount")
-               : 0.0;
+    return IsVatLine(line) ? lookups::FieldFloat(line, u"CurAmount") : 0.0;
   });
 }
 
