@@ -5,6 +5,7 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/text_helpers.h"
 #include "foundation/number_texts.h"
 #include "records/definitions/generated/ar_records.h"
 
@@ -20,11 +21,6 @@ constexpr int32_t kJobsByNumber = 1;
 constexpr int32_t kNewJobStatus = 1;
 constexpr int32_t kNewJobBillingMode = 2;
 constexpr int32_t kDuplicateKeyStatus = 5;
-
-String WithoutLeadingBlanks(const String& text) {
-  const size_t first = text.find_first_not_of(u' ');
-  return first == String::npos ? String() : text.substr(first);
-}
 
 }  // namespace
 
@@ -50,7 +46,7 @@ void TvqDefaultDatabase::CreateNewJob(const ARCustomerObject& arCustomerObj,
     if (!jobNumber.empty()) {
       number.SetAsString(jobNumber);
     } else if (number.GetAsString().empty()) {
-      number.SetAsString(WithoutLeadingBlanks(customer));
+      number.SetAsString(TrimLeftChar(customer, u' '));
     }
     jobs.vqFieldByName(u"Name")->SetAsString(jobName.empty() ? customerName : jobName);
     jobs.vqFieldByName(u"CustomerToBill")->SetAsString(customer);

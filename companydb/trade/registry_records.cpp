@@ -7,6 +7,7 @@
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/text_helpers.h"
 #include "platform/string_functions.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ar/customer_table.h"
@@ -20,14 +21,9 @@ constexpr int32_t kByNumber = 1;
 constexpr size_t kRegistryKeyLength = 10;
 const String kGenderNotGiven = u"3";
 
-String WithoutLeadingBlanks(const String& number) {
-  const size_t first = number.find_first_not_of(u' ');
-  return first == String::npos ? String() : number.substr(first);
-}
-
 // Positions the registry on the row of the number's key.
 bool FindInRegistry(TvqDefaultDatabase& database, const String& number) {
-  const String key = WithoutLeadingBlanks(number).substr(0, kRegistryKeyLength);
+  const String key = TrimLeftChar(number, u' ').substr(0, kRegistryKeyLength);
   return !key.empty() &&
          lookups::FindExact(tables::NationTable(database), kRegistryById, {Variant::Str(key)});
 }
@@ -46,7 +42,7 @@ void SetWhenGiven(TvqTable& table, const char16_t* field, const String& value) {
 
 // What customers and vendors take alike from the registry row.
 void FillPerson(TvqTable& target, const TvqTable& registry, const String& number) {
-  SetText(target, u"Number", WithoutLeadingBlanks(number));
+  SetText(target, u"Number", TrimLeftChar(number, u' '));
   SetWhenGiven(target, u"SSNumber", lookups::FieldText(registry, u"PersIdNumber"));
   SetText(target, u"Name", DisplayText(registry, u"Name"));
   const String gender = lookups::FieldText(registry, u"Gender");
@@ -102,7 +98,7 @@ bool TvqDefaultDatabase::CreateFromNationReference(const String& number) {
   const TvqTable& registry = tables::NationTable(*this);
   TvqTable& references = tables::GeReferenceTable(*this);
   InsertFilled(references, true, [&] {
-    SetText(references, u"Number", WithoutLeadingBlanks(number));
+    SetText(references, u"Number", TrimLeftChar(number, u' '));
     SetWhenGiven(references, u"SSNumber", lookups::FieldText(registry, u"PersIdNumber"));
     SetText(references, u"Name", DisplayText(registry, u"Name"));
     SetText(references, u"Address1", DisplayText(registry, u"Address"));
@@ -115,7 +111,7 @@ void TvqDefaultDatabase::CreateNoneExistsCustomer(const String& number,
                                                   TComboBox_CustomerRecType recType,
                                                   const String& name) {
   TvqTable& customers = tables::ARCustomerTable(*this);
-  if (lookups::FindExact(customers, kByNumber, {Variant::Str(WithoutLeadingBlanks(number))})) {
+  if (lookups::FindExact(customers, kByNumber, {Variant::Str(TrimLeftChar(number, u' '))})) {
     return;
   }
   InsertFilled(customers, true, [&] {
