@@ -31,6 +31,7 @@
 #include "companydb/company_records.h"
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
+#include "companydb/trade/journal_records.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -41,10 +42,16 @@
 
 namespace brennic {
 
+class APInvoiceLineObject;
+class APLedgerCodesObject;
 class ARCustomerObject;
+class ARLedgerCodesObject;
 class ARTransValueObject;
 class BaseHeadTable;
 class GeAccountPeriodObject;
+class GLJournalHeadObject;
+class TTableAPVendor;
+class TTableARCustomer;
 class GeCompanyObject;
 class GETaxObject;
 class GePersonLinkObject;
@@ -1431,6 +1438,13 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/account_period_members.h"
 #include "companydb/trade/vat_members.h"
 #include "companydb/trade/ledger_balance_members.h"
+#include "companydb/trade/dimension_members.h"
+#include "companydb/trade/journal_service_members.h"
+#include "companydb/trade/registry_record_members.h"
+#include "companydb/trade/project_service_members.h"
+#include "companydb/trade/journal_tax_members.h"
+#include "companydb/trade/payables_service_members.h"
+#include "companydb/trade/payer_share_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

@@ -42,10 +42,12 @@ bool TvqDefaultDatabase::Dim3isFundcode() {
   return GetGeCtrlNumber(kUseJournalsInMemberSystem) == 1;
 }
 
-bool TvqDefaultDatabase::GLSveitVisible() { return GetGeCtrlNumber(kGLSveit) == 1; }
+bool TvqDefaultDatabase::GLSveitVisible() {
+  return !Company().empty() && GetGeCtrlNumber(kGLSveit) == 1;
+}
 
 bool TvqDefaultDatabase::GLSveitMultiCustLedgerCodes() {
-  return GetGeCtrlNumber(kGLSveitMultiCustLedgerCodes) == 1;
+  return GLSveitVisible() && GetGeCtrlNumber(kGLSveitMultiCustLedgerCodes) == 1;
 }
 
 }  // namespace brennic

@@ -577,6 +577,8 @@ void RegisterTableClasses() {
       // The blob store's company memo tables.
       {u"_TTableGeMemoHead", IDTABLEGEMEMOHEAD, &NewTable<TTableGeMemoHead>},
       {u"_TTableGeMemoLine", IDTABLEGEMEMOLINE, &NewTable<TTableGeMemoLine>},
+      // The open payables invoice lines that the invoice checks read.
+      {u"_TTableAPInvoiceLine", IDTABLEAPINVOICELINE, &NewTable<TTableAPInvoiceLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -24,4 +24,16 @@ const TableClassInfo* TTableAPInvoiceHead::DetailTableClass() const {
   return FindTableClassByName(u"_TTableAPInvoiceLine");
 }
 
+TTableAPInvoiceLine::TTableAPInvoiceLine() {
+  SetTableName(IdTableConsToFileName(IDTABLEAPINVOICELINE, u".DAT"));
+  SetDatapath(u"COMPANY");
+  UseCompany = true;
+  SetTableID(IDTABLEAPINVOICELINE);
+}
+
+void TTableAPInvoiceLine::DoCreateFields() {
+  BaseRawLineTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
 }  // namespace brennic

@@ -144,6 +144,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, u"COMPANY", true, u"PJLedgerCodesObject", &NewTable<TTablePjLedgerCodes>},
     {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjJournalHead>},
     {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjPostedJournalHead>},
+    {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, u"COMPANY", true, u"GLJournalHeadObject", &NewTable<TTableGLJournalHead>},
+    {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, u"COMPANY", true, u"GLJournalTextObject", &NewTable<TTableGLJournalText>},
+    {u"_TTableGlBankTrans", IDTABLEGLBANKTRANSACTIONS, u"COMPANY", true, u"GLBankTransObject", &NewTable<TTableGlBankTrans>},
+    {u"_TTableARPostedBankServiceHead", IDTABLEARPOSTEDBANKSYSTEMHEAD, u"COMPANY", true, u"ARBankServiceHeadObject", &NewTable<TTableARPostedBankServiceHead>},
+    {u"_TTableARPostedBankServiceLine", IDTABLEARPOSTEDBANKSYSTEMLINE, u"COMPANY", true, u"ARBankServiceLineObject", &NewTable<TTableARPostedBankServiceLine>},
 };
 
 }  // namespace

@@ -109,6 +109,7 @@ void ZeroTerminateUser();
 #include "companydb/lookups/generated/general_activities_members.h"
 #include "companydb/lookups/generated/general_employees_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
+#include "companydb/lookups/generated/item_warehouses_members.h"
 #include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"

@@ -112,4 +112,20 @@ class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
   String ClassName() const override { return u"_TTableARClaimBatch"; }
 };
 
+class TTableARPostedBankServiceHead : public TBoundTable<ARBankServiceHeadObject> {
+ public:
+  TTableARPostedBankServiceHead() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDBANKSYSTEMHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedBankServiceHead"; }
+};
+
+class TTableARPostedBankServiceLine : public TBoundTable<ARBankServiceLineObject> {
+ public:
+  TTableARPostedBankServiceLine() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDBANKSYSTEMLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedBankServiceLine"; }
+};
+
 }  // namespace brennic

@@ -80,4 +80,28 @@ class TTableFALedgerCodes : public TBoundTable<FALedgerCodesObject> {
   String ClassName() const override { return u"_TTableFALedgerCodes"; }
 };
 
+class TTableGLJournalHead : public TBoundTable<GLJournalHeadObject> {
+ public:
+  TTableGLJournalHead() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLJournalHead"; }
+};
+
+class TTableGLJournalText : public TBoundTable<GLJournalTextObject> {
+ public:
+  TTableGLJournalText() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALTEXT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLJournalText"; }
+};
+
+class TTableGlBankTrans : public TBoundTable<GLBankTransObject> {
+ public:
+  TTableGlBankTrans() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGlBankTrans"; }
+};
+
 }  // namespace brennic
