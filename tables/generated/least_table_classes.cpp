@@ -144,6 +144,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, u"COMPANY", true, u"PJLedgerCodesObject", &NewTable<TTablePjLedgerCodes>},
     {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjJournalHead>},
     {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjPostedJournalHead>},
+    {u"_TTableORJournalLine", IDTABLEORJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORJournalLine>},
+    {u"_TTableORPostedJournalLine", IDTABLEORPOSTEDJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORPostedJournalLine>},
+    {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, u"COMPANY", true, u"ORMeetingHeadObject", &NewTable<TTableORMeetingHead>},
+    {u"_TTableORMeetingLine", IDTABLEORMEETINGLINE, u"COMPANY", true, u"ORMeetingLineObject", &NewTable<TTableORMeetingLine>},
 };
 
 }  // namespace
