@@ -13,6 +13,7 @@
 #include "db/table_ids.h"
 #include "records/definitions/generated/or_records.h"
 #include "support/packed_values.h"
+#include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/ge/budget_register_tables.h"
 #include "tables/or/member_journal_tables.h"
@@ -208,6 +209,26 @@ TEST_F(DeleteGuards, AGrantIsDeletedThroughItsTableOnlyWithoutApplications) {
   EXPECT_TRUE(grants->CanDelete(text));
   grants->Delete();
   EXPECT_FALSE(grants->Findkey({S(u"F"), S(u"FREE")}));
+}
+
+// The name comes from the grant table's current row without a search when the row is that
+// grant: a change made through another object is seen only after a search.
+TEST_F(DeleteGuards, AGrantsNameIsReadFromTheCurrentRowWhenItIsOnThatGrant) {
+  Add(IDTABLEORGRANT, {{u"FundCode", S(u"F")}, {u"Grant", S(u"G1")}, {u"Description", S(u"Fyrri")}});
+  Add(IDTABLEORGRANT, {{u"FundCode", S(u"F")}, {u"Grant", S(u"G2")}, {u"Description", S(u"Annar")}});
+  ASSERT_TRUE(db().ORGrantExists(u"F", u"G1", false));
+  auto other = db().Factory(IDTABLEORGRANT, u"COMPANY");
+  other->SetIndexNumber(1);
+  ASSERT_TRUE(other->Findkey({S(u"F"), S(u"G1")}));
+  other->Edit();
+  other->vqFieldByName(u"Description")->SetAsString(u"Síðari");
+  other->Post();
+  EXPECT_EQ(db().OrGrantName(u"f", u"g1"), u"Fyrri") << "the current row, by Icelandic comparison";
+  EXPECT_EQ(db().OrGrantName(u"F", u"G2"), u"Annar");
+  EXPECT_EQ(db().OrGrantName(u"F", u"G1"), u"Síðari");
+  EXPECT_EQ(db().OrGrantName(u"F", u"G9"), u"");
+  EXPECT_EQ(RaisedMessage([&] { db().ORGrantExists(u"F", u"G9", true); }),
+            u"Sjóður/Styrkur \"F/G9\" er ekki til.");
 }
 
 TEST_F(DeleteGuards, AnApplicationIsOpenInTheMeetingsThatAreNeitherObsoleteNorExcepted) {
