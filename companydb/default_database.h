@@ -56,6 +56,7 @@ class GeCompanyObject;
 class GETaxObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
+class ORJournalLineObject;
 class IBaseUser;
 struct GeOAuthSettingsValueObject;
 class TSISettings;
@@ -534,12 +535,33 @@ class TvqDefaultDatabase : public TvqDatabase {
   void CreatePayrollYear(TvqTable& period);
   // The years that have a third tax bracket: before 2017 and after 2019.
   static bool Skattthrep3Visible(int32_t year) { return year < 2017 || year > 2019; }
-  // --- event-management lookups (em_lookups.cpp) ---
-  // EMResourceGroupTable on index 1, positioned on (number, ownerRecordId) when found; raiseIfNot
-  // raises the not-found error of "Flokkur forða" for a missing group.
-  bool EMResourceGroupExists(const String& number, int32_t ownerRecordId, bool raiseIfNot);
-  // The same on index 0 by record id.
-  bool EMResourceGroupExists(int32_t recordId, bool raiseIfNot);
+  // --- delete guards (lookups/delete_guards_*.cpp): True with errorText empty, or False with
+  // the refusal; none raises for a missing row. They move the shared table objects' index,
+  // range and row and leave them so. ---
+  bool ARCustomer_HasTransactions(const String& number, const String& accountPeriod);
+  bool ARCustomer_HasGeActivities(const String& number);
+  bool ARCustomer_CanDelete(const String& number, String& errorText);
+  bool OrMember_CanDelete(const String& number, String& errorText);
+  bool PjJob_HasTransactions(const String& number);
+  bool PjJob_CanDelete(const String& number, String& errorText);
+  bool OrGrantPaymentHead_CanDelete(int32_t paymentRecordID, String& errorText);
+  bool ORApplicationLine_CanDelete(int32_t applicationLineID, String& errorText);
+  bool ORApplicationHead_CanDelete(int32_t applicationHeadID, String& errorText);
+  // The MeetingNumbers, joined by ",", of the meetings other than exceptHeadID that are not
+  // obsolete and have a line for the application; empty when there are none.
+  String ORApplicationIsOpenInMeeting(int32_t applicationNumber, int32_t exceptHeadID);
+  bool ORGrant_CanDelete(const String& fundCode, const String& grant, String& errorText);
+  bool EMBooking_CanDeleteHotelBooking(int32_t bookingRecordID, String& errorText);
+  bool EMBooking_CanDelete(int32_t bookingRecordID, String& errorText);
+  bool EMBookingSaleLines_CanDelete(int32_t bookingSaleLineRecID, String& errorText);
+
+  // --- member-organisation journal and grant-payment services (member_journal_services.cpp) ---
+  // The member's latest dues-journal line, open or posted (index 7 of both line tables): the
+  // posted one only when its DateFrom is later; a posted line has LineType 1 in its buffer
+  // (nothing is written). The record object of the line's table; null when the member has none.
+  ORJournalLineObject* ORLastJournalLine(const String& member);
+  // A line of the grant-payment head (index 0 of the open payment lines) has RecordPaid set.
+  bool ORHasPayedGrantPayments(int32_t paymentRecordID);
 
   // --- document numbering (document_numbering.cpp; contracts in document_numbering.h) ---
   int32_t GetGeNumbers(int32_t index);
@@ -1395,6 +1417,14 @@ class TvqDefaultDatabase : public TvqDatabase {
   // (em_booking_lookups.cpp) ---
   // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
   int32_t GetEMBookingID(const String& bookingNumber);
+  // The BookingNumber of the booking with that RecordId (EMBookingTable, index 0); empty when
+  // none.
+  String EMGetBookingNumber(int32_t bookingRecID);
+  // The BookingType of the booking, read through the second booking instance so that the main
+  // one keeps its row; 0 when none.
+  int32_t GetEMBookingType(int32_t bookingRecId);
+  // The RecordId of the resource-group owner with that Number; 0 when none.
+  int32_t EMGetResourceGroupOwnerRecId(const String& number);
   // The Number of the resource-group owner with that RecordId (EMResourceGroupOwnerTable,
   // index 0) when it is of that owner type; empty otherwise.
   String GetEMMasterResourceGroupOwnerNumber(int32_t ownerRecId, int32_t ownerType);

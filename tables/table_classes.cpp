@@ -163,6 +163,7 @@
 #include "tables/ge/employee_contact_table.h"
 #include "tables/ge/time_clock_tables.h"
 #include "tables/em/booking_index.h"
+#include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
@@ -561,6 +562,8 @@ void RegisterTableClasses() {
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
        &NewTable<TTableEMResourceGroupOwner>},
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &NewTable<TTableEMBookingIndex>},
+      {u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES,
+       &NewTable<TTableEMBookingSaleLines>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       // The open payables invoice heads and the project journal lines of the attachment and memo

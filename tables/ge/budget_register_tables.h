@@ -30,9 +30,12 @@ class TTableInGroup : public TBoundTable<InGroupObject> {
   String ClassName() const override { return u"_TTableInGroup"; }
 };
 
+// A job with project transactions is not deleted (the company's PjJob_CanDelete).
 class TTablePJJob : public TBoundTable<PJJobObject> {
  public:
   TTablePJJob() : TBoundTable(u"COMPANY", IDTABLEPJJOB) {}
+  using TBoundTable::CanDelete;
+  bool CanDelete(String& errorText) override;
 
  protected:
   String ClassName() const override { return u"_TTablePJJob"; }

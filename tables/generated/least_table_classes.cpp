@@ -5,6 +5,7 @@
 #include "tables/ap/generated/least_tables.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/cr/generated/least_tables.h"
+#include "tables/em/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
 #include "tables/in/generated/least_tables.h"
@@ -149,6 +150,23 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGlBankTrans", IDTABLEGLBANKTRANSACTIONS, u"COMPANY", true, u"GLBankTransObject", &NewTable<TTableGlBankTrans>},
     {u"_TTableARPostedBankServiceHead", IDTABLEARPOSTEDBANKSYSTEMHEAD, u"COMPANY", true, u"ARBankServiceHeadObject", &NewTable<TTableARPostedBankServiceHead>},
     {u"_TTableARPostedBankServiceLine", IDTABLEARPOSTEDBANKSYSTEMLINE, u"COMPANY", true, u"ARBankServiceLineObject", &NewTable<TTableARPostedBankServiceLine>},
+    {u"_TTableORJournalLine", IDTABLEORJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORJournalLine>},
+    {u"_TTableORPostedJournalLine", IDTABLEORPOSTEDJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORPostedJournalLine>},
+    {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, u"COMPANY", true, u"ORMeetingHeadObject", &NewTable<TTableORMeetingHead>},
+    {u"_TTableORMeetingLine", IDTABLEORMEETINGLINE, u"COMPANY", true, u"ORMeetingLineObject", &NewTable<TTableORMeetingLine>},
+    {u"_TTableEMParticipants", IDTABLEEMPARTICIPANTS, u"COMPANY", true, u"EMParticipantsObject", &NewTable<TTableEMParticipants>},
+    {u"_TTableEMPrice", IDTABLEEMPRICE, u"COMPANY", true, u"EMPriceObject", &NewTable<TTableEMPrice>},
+    {u"_TTableEMPriceSetup", IDTABLEEMPRICESETUP, u"COMPANY", true, u"EMPriceSetupObject", &NewTable<TTableEMPriceSetup>},
+    {u"_TTableEMLocation", IDTABLEEMLOCATION, u"COMPANY", true, u"EMLocationObject", &NewTable<TTableEMLocation>},
+    {u"_TTableEMBookingType", IDTABLEEMBOOKINGTYPE, u"COMPANY", true, u"EMBookingTypeObject", &NewTable<TTableEMBookingType>},
+    {u"_TTableEMHotelroomOptionsSelection", IDTABLEEMHOTEROOMOPTIONSSELECTION, u"COMPANY", true, u"HotelroomOptionSelectionObject", &NewTable<TTableEMHotelroomOptionsSelection>},
+    {u"_TTableEMResourceOptions", IDTABLEEMROOMOPTIONS, u"COMPANY", true, u"EMResourceOptionsObject", &NewTable<TTableEMResourceOptions>},
+    {u"_TTableEMHotelroomBookings", IDTABLEEMHOTELROOMBOOKINGS, u"COMPANY", true, u"EMHotelRoomBookingObject", &NewTable<TTableEMHotelroomBookings>},
+    {u"_TTableEMInvoices", IDTABLEEMINVOICES, u"COMPANY", true, u"EMInvoiceHeadObject", &NewTable<TTableEMInvoices>},
+    {u"_TTableEMBookingSchedule", IDTABLEEMBOOKINGSCHEDULE, u"COMPANY", true, u"EMBookingScheduleObject", &NewTable<TTableEMBookingSchedule>},
+    {u"_TTableEMWaitingList", IDTABLEEMWAITINGLIST, u"COMPANY", true, u"EMWaitingListObject", &NewTable<TTableEMWaitingList>},
+    {u"_TTableORGrantPaymentLine", IDTABLEORGRANTPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPaymentLine>},
+    {u"_TTableORGrantPostedPaymentLine", IDTABLEORGRANTPOSTEDPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPostedPaymentLine>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tables/or/member_journal_tables.h"
 
+#include "companydb/default_database.h"
+#include "db/field/field.h"
 #include "db/table_ids.h"
 #include "tables/company_table_setup.h"
 
@@ -10,5 +12,11 @@ TTableORPostedJournalHead::TTableORPostedJournalHead() {
 }
 
 TTableORGrant::TTableORGrant() { SetUpCompanyTable(*this, IDTABLEORGRANT); }
+
+bool TTableORGrant::CanDelete(String& errorText) {
+  return DefaultDatabase(*this).ORGrant_CanDelete(vqFieldByName(u"FundCode")->GetAsString(),
+                                                  vqFieldByName(u"Grant")->GetAsString(),
+                                                  errorText);
+}
 
 }  // namespace brennic

@@ -14,9 +14,12 @@ class TTableORPostedJournalHead : public TvqTable {
   String ClassName() const override { return u"_TTableORPostedJournalHead"; }
 };
 
+// A grant that applications name is not deleted (the company's ORGrant_CanDelete).
 class TTableORGrant : public TvqTable {
  public:
   TTableORGrant();
+  using TvqTable::CanDelete;
+  bool CanDelete(String& errorText) override;
 
  protected:
   String ClassName() const override { return u"_TTableORGrant"; }

@@ -98,6 +98,21 @@ void RemoveTerminateUser(int32_t processid);
 bool InTerminateUser(int32_t processId);
 bool NoTerminateUser();
 void ZeroTerminateUser();
+bool EMBookingTypeExists(TComboBox_EMBookingTypes bookingType, bool raiseIfNot);
+bool EMParticipantExists(int32_t participantType, const String& participantNumber, int32_t bookingRecordId, bool raiseIfNot);
+bool EMParticipantExists(int32_t participantRecordID, bool raiseIfNot);
+bool EMPriceExits(const String& priceId, int32_t bookingId, bool raiseIfNot);
+bool EMPriceSetupExists(const String& number, bool raiseIfNot);
+bool EMResourceBookingExists(int32_t bookingRecID, const String& resourceCode, bool raiseIfNot);
+bool EMResourceGroupParentExists(const String& number, bool raiseIfNot);
+bool EMResourceBookingPeriodExists(const String& number, bool raiseIfNot);
+bool EMResourceGroupExists(const String& number, const String& groupOwnerNumber, bool raiseIfNot);
+bool EMHotelRoomBookingExists(const String& bookingNumber, const String& roomTypeID, int32_t priceRecId, TDateTime dateFrom, TDateTime dateTo);
+bool EMBookingHasMemo(const String& bookingNumber);
+bool EMBookingHasMemo(int32_t bookingRecID);
+bool EMResourceOptionsCount();
+bool EMProspectExists(const String& number, int32_t aType, bool raiseIfNot);
+int32_t EMResourceGroupOwnerRecId(const String& number, bool raiseIfNot);
 #include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
@@ -106,6 +121,7 @@ void ZeroTerminateUser();
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/customers_ar_members.h"
 #include "companydb/lookups/generated/donations_members.h"
+#include "companydb/lookups/generated/em_events_members.h"
 #include "companydb/lookups/generated/general_activities_members.h"
 #include "companydb/lookups/generated/general_employees_members.h"
 #include "companydb/lookups/generated/general_registers_members.h"
@@ -113,6 +129,7 @@ void ZeroTerminateUser();
 #include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
+#include "companydb/lookups/generated/or_funds_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/projects_members.h"
 #include "companydb/lookups/generated/purchasing_members.h"

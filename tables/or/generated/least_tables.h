@@ -177,4 +177,52 @@ class TTableMeAllergies : public TBoundTable<MeAllergiesObject> {
   String ClassName() const override { return u"_TTableMeAllergies"; }
 };
 
+class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
+ public:
+  TTableORJournalLine() : TBoundTable(u"COMPANY", IDTABLEORJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORJournalLine"; }
+};
+
+class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
+ public:
+  TTableORPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEORPOSTEDJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORPostedJournalLine"; }
+};
+
+class TTableORMeetingHead : public TBoundTable<ORMeetingHeadObject> {
+ public:
+  TTableORMeetingHead() : TBoundTable(u"COMPANY", IDTABLEORMEETINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMeetingHead"; }
+};
+
+class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
+ public:
+  TTableORMeetingLine() : TBoundTable(u"COMPANY", IDTABLEORMEETINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMeetingLine"; }
+};
+
+class TTableORGrantPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
+ public:
+  TTableORGrantPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPAYMENTLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGrantPaymentLine"; }
+};
+
+class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
+ public:
+  TTableORGrantPostedPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPOSTEDPAYMENTLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
+};
+
 }  // namespace brennic
