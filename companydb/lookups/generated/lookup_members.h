@@ -113,6 +113,7 @@ void ZeroTerminateUser();
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/payables_members.h"
+#include "companydb/lookups/generated/payroll_members.h"
 #include "companydb/lookups/generated/projects_members.h"
 #include "companydb/lookups/generated/purchasing_members.h"
 #include "companydb/lookups/generated/receivables_members.h"
