@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/generated/ge_tables.h"
-#include "companydb/planned_company_fixture.h"
+#include "companydb/payroll/payroll_fixture.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
@@ -17,17 +17,13 @@ Variant S(const char16_t* text) { return Variant::Str(text); }
 Variant I(int32_t value) { return Variant::Integer(value); }
 Variant D(uint32_t date) { return Variant::UInt32(date); }
 
-class FishingCrews : public test::PlannedCompanyTest {
+class FishingCrews : public test::PayrollTablesTest {
  protected:
   FishingCrews()
-      : PlannedCompanyTest({u"PRCREW", u"PRFISTRP", u"PRFISTPP", u"PRRANKS", u"PRDEDUCT",
+      : PayrollTablesTest({u"PRCREW", u"PRFISTRP", u"PRFISTPP", u"PRRANKS", u"PRDEDUCT",
                             u"PRCDVPCT", u"SHIPS", u"GEDIM1", u"GEEMPL", u"GEMEMO", u"GEDEFREC",
                             u"GEDEFHEA", u"NATION", u"GECTRLN"}) {}
 
-  TvqTable& Table(const char16_t* property) { return database->TableOfProperty(property); }
-  int32_t Add(const char16_t* property, test::FieldValues values) {
-    return test::InsertRowInto(Table(property), values);
-  }
   int32_t Trip(const char16_t* number, const char16_t* ship, uint32_t from, uint32_t vacationEnd) {
     return Add(u"PrFishingTripsTable", {{u"TripNumber", S(number)}, {u"Ship", S(ship)},
                                         {u"DateFrom", D(from)}, {u"VacationEndDate", D(vacationEnd)}});
@@ -37,14 +33,6 @@ class FishingCrews : public test::PlannedCompanyTest {
     Add(u"PrCrewTable", {{u"FishingTripID", I(trip)}, {u"Employee", S(employee)},
                          {u"DateFrom", D(from)}, {u"DateTo", D(to)},
                          {u"UnregisterDate", D(unregistered)}});
-  }
-  int32_t Count(const char16_t* property) {
-    TvqTable& table = Table(property);
-    table.CancelRange();
-    table.SetIndexNumber(0);
-    int32_t n = 0;
-    for (table.First(); !table.Eof(); table.Next()) ++n;
-    return n;
   }
 };
 

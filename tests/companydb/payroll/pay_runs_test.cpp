@@ -7,7 +7,7 @@
 
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/pr_tables.h"
-#include "companydb/planned_company_fixture.h"
+#include "companydb/payroll/payroll_fixture.h"
 #include "db/field/field.h"
 #include "foundation/packed_dates.h"
 #include "foundation/value_lists.h"
@@ -26,30 +26,19 @@ Variant S(const char16_t* text) { return Variant::Str(text); }
 Variant I(int32_t value) { return Variant::Integer(value); }
 Variant D(uint32_t date) { return Variant::UInt32(date); }
 
-class PayRuns : public test::PlannedCompanyTest {
+class PayRuns : public test::PayrollTablesTest {
  protected:
   PayRuns()
-      : PlannedCompanyTest({u"PRPAYRUN", u"PRFISTRP", u"PRFISTPP", u"PRDEDUCT", u"PRBATRAN",
-                            u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRPSLINE", u"PRPPSLIN",
-                            u"GEMEMO", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
+      : PayrollTablesTest({u"PRPAYRUN", u"PRFISTRP", u"PRFISTPP", u"PRDEDUCT", u"PRBATRAN",
+                           u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRPSLINE", u"PRPPSLIN",
+                           u"PRPSHEAD", u"PRPPSHEA", u"GEMEMO", u"GEDEFREC", u"GECTRLN",
+                           u"GECTRLS"}) {}
 
-  TvqTable& Table(const char16_t* property) { return database->TableOfProperty(property); }
-  int32_t Add(const char16_t* property, test::FieldValues values) {
-    return test::InsertRowInto(Table(property), values);
-  }
   String Text(const char16_t* property, int32_t id, const char16_t* field) {
     TvqTable& table = Table(property);
     table.SetIndexNumber(0);
     if (!table.Findkey({I(id)})) return u"(gone)";
     return table.vqFieldByName(field)->GetAsString();
-  }
-  int32_t Count(const char16_t* property) {
-    TvqTable& table = Table(property);
-    table.CancelRange();
-    table.SetIndexNumber(0);
-    int32_t n = 0;
-    for (table.First(); !table.Eof(); table.Next()) ++n;
-    return n;
   }
 };
 
@@ -300,6 +289,33 @@ TEST_F(PayRuns, APostedLineRequestFallsBackToTheUnpostedLine) {
   ASSERT_NE(database->GetPrPaySlipLineObject(2, 1, true), nullptr);
   EXPECT_EQ(database->GetPrPaySlipLineObject(2, 1, false), nullptr);
   EXPECT_EQ(database->GetPrPaySlipLineObject(3, 1, true), nullptr);
+}
+
+TEST_F(PayRuns, PaySlipHeadsAndTheLastPayDayPreferThePostedSlips) {
+  const auto head = [&](const char16_t* property, const char16_t* employee, int32_t run,
+                        uint32_t periodTo) {
+    Add(property, {{u"Employee", S(employee)}, {u"Year", S(u"2024")}, {u"PayRunNumber", I(run)},
+                   {u"PeriodTo", D(periodTo)}});
+  };
+  head(u"PrPostedPaySlipHeadTable", u"E1", 3, Day(2024, 3, 31));
+  head(u"PrPaySlipHeadTable", u"E1", 4, Day(2024, 4, 30));
+  head(u"PrPaySlipHeadTable", u"E2", 4, Day(2024, 4, 30));
+  EXPECT_EQ(database->PrEmployeeLastPayDate(u"E1"), Day(2024, 3, 31));
+  EXPECT_EQ(database->PrEmployeeLastPayDate(u"E2"), Day(2024, 4, 30));
+  EXPECT_EQ(database->PrEmployeeLastPayDate(u"E3"), 0u);
+  EXPECT_TRUE(database->PrIsUnpostedPayslip(u"E2"));
+  EXPECT_FALSE(database->PrIsUnpostedPayslip(u"E3"));
+  EXPECT_NE(database->GetPrPaySlipHeadObject(u"E1", u"2024", 3, true), nullptr);
+  EXPECT_EQ(database->GetPrPaySlipHeadObject(u"E1", u"2024", 3, false), nullptr);
+  EXPECT_NE(database->GetPrPaySlipHeadObject(u"E1", u"2024", 4, false), nullptr);
+}
+
+TEST_F(PayRuns, AVoidRunIsToldByItsFlag) {
+  Add(u"PrPayRunTable", {{u"Number", I(1)}, {u"Year", S(u"2024")}, {u"VoidPay", Variant::Boolean(true)}});
+  Add(u"PrPayRunTable", {{u"Number", I(2)}, {u"Year", S(u"2024")}});
+  EXPECT_TRUE(database->PrPayRunIsVoid(1, u"2024"));
+  EXPECT_FALSE(database->PrPayRunIsVoid(2, u"2024"));
+  EXPECT_FALSE(database->PrPayRunIsVoid(1, u"2023"));
 }
 
 }  // namespace

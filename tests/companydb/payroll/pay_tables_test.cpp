@@ -7,7 +7,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/pr_tables.h"
 #include "companydb/payroll/pay_table_dates.h"
-#include "companydb/planned_company_fixture.h"
+#include "companydb/payroll/payroll_fixture.h"
 #include "db/field/field.h"
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
@@ -16,16 +16,9 @@
 namespace brennic {
 namespace {
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::RaisedText;
 
-String RaisedText(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Exception& error) {
-    return error.Message();
-  }
-  return u"(nothing raised)";
-}
+constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 
 String DateText(uint32_t date) { return FromAnsi(DateRecToStr(date)); }
 

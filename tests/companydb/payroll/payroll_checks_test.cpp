@@ -1,5 +1,6 @@
-// The payroll existence checks: every member that raises, on a row it finds and on one it
-// misses, its not-found text, the range it leaves, and the module switches.
+// The payroll existence checks: every member of the lookup rows and those written by hand, on a
+// row it finds and on one it misses, its not-found text, the range it leaves, and the module
+// switches.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,12 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "companydb/planned_company_fixture.h"
+#include "companydb/payroll/payroll_fixture.h"
 #include "db/field/field.h"
 #include "platform/exception.h"
 
 namespace brennic {
 namespace {
+
+using test::RaisedText;
 
 using Row = std::vector<std::pair<const char16_t*, Variant>>;
 using Check = std::function<bool(TvqDefaultDatabase&, bool raiseIfNot)>;
@@ -23,12 +26,13 @@ struct ExistsCase {
   Row row;
   Check present;
   Check missing;
-  String message;       // of the missing call with raiseIfNot
+  String message;       // of the missing call with raiseIfNot (kNothing: it cannot raise)
   bool keyed = true;    // searches by key, so that no range is left
 };
 
 Variant S(const char16_t* text) { return Variant::Str(text); }
 Variant I(int32_t value) { return Variant::Integer(value); }
+constexpr char16_t kNothing[] = u"(nothing raised)";
 
 std::vector<ExistsCase> Cases() {
   using D = TvqDefaultDatabase;
@@ -114,6 +118,48 @@ std::vector<ExistsCase> Cases() {
        [](D& d, bool r) { return d.PrPaymentInfoHeadExists(u"E1", u"", 0, r); },
        [](D& d, bool r) { return d.PrPaymentInfoHeadExists(u"E2", u"", 0, r); },
        u"Skráning tíma/launa \"E2\" er ekki til.", false},
+      {"pension and union pay code", u"PrPenLabPaymentCodeTable", {{u"Code", S(u"L1")}},
+       [](D& d, bool r) { return d.PrPenLabPaymentCodeExists(u"L1", r); },
+       [](D& d, bool r) { return d.PrPenLabPaymentCodeExists(u"L2", r); },
+       u"Code \"L2\" er ekki til."},
+      // The members without a raising variant.
+      {"other pay code", u"PrOtherPaymentCodeTable", {{u"Code", S(u"O1")}},
+       [](D& d, bool) { return d.PrOtherPaymentCodeExists(u"O1"); },
+       [](D& d, bool) { return d.PrOtherPaymentCodeExists(u"O2"); }, kNothing},
+      {"pay-code account", u"PrPaymentCodeAccountTable",
+       {{u"TypeOfPaymentCode", I(1)}, {u"PaymentCodeId", I(12)}},
+       [](D& d, bool) { return d.PrPaymentCodeAccountExists(TComboBox_PrTypeOfPaymentCode::_cbPrPenLabPC, 12); },
+       [](D& d, bool) { return d.PrPaymentCodeAccountExists(TComboBox_PrTypeOfPaymentCode::_cbPrGeneralPC, 12); },
+       kNothing},
+      {"employee's union", u"PrEmployeeLabourUnionsTable",
+       {{u"Employee", S(u"E1")}, {u"LabourUnion", S(u"U1")}},
+       [](D& d, bool) { return d.PrEmployeeLabourUnionsExists(u"E1", u"U1"); },
+       [](D& d, bool) { return d.PrEmployeeLabourUnionsExists(u"E1", u"U2"); }, kNothing},
+      {"employee's pension fund", u"PrEmployeePensionFundsTable",
+       {{u"Employee", S(u"E1")}, {u"PensionFund", S(u"P1")}},
+       [](D& d, bool) { return d.PrEmployeePensionFundsExists(u"E1", u"P1"); },
+       [](D& d, bool) { return d.PrEmployeePensionFundsExists(u"E2", u"P1"); }, kNothing},
+      {"union head", u"PrLabourUnionHeadTable", {{u"Number", S(u"U1")}},
+       [](D& d, bool) { return d.PrLabourUnionHeadExists(u"U1"); },
+       [](D& d, bool) { return d.PrLabourUnionHeadExists(u"U2"); }, kNothing},
+      {"guaranteed wage", u"PrKauptryggingTable", {{u"Code", S(u"K1")}},
+       [](D& d, bool) { return d.PrKauptryggingExists(u"K1"); },
+       [](D& d, bool) { return d.PrKauptryggingExists(u"K2"); }, kNothing},
+      {"opening leave", u"PrOpeningSaldoLeaveTable", {{u"Employee", S(u"E1")}},
+       [](D& d, bool) { return d.PrOpeningSaldoLeaveExists(u"E1"); },
+       [](D& d, bool) { return d.PrOpeningSaldoLeaveExists(u"E2"); }, kNothing},
+      {"opening other", u"PrOpeningSaldoOtherTable", {{u"Employee", S(u"E1")}, {u"Year", S(u"2024")}},
+       [](D& d, bool) { return d.PrOpeningSaldoOtherExists(u"E1", u"2024"); },
+       [](D& d, bool) { return d.PrOpeningSaldoOtherExists(u"E1", u"2023"); }, kNothing},
+      {"opening insurance levy", u"PrOpeningSaldoTrgjaldTable", {{u"Year", S(u"2024")}},
+       [](D& d, bool) { return d.PrOpeningSaldoTrgjaldExists(u"2024"); },
+       [](D& d, bool) { return d.PrOpeningSaldoTrgjaldExists(u"2023"); }, kNothing},
+      {"pay-slip line", u"PrPaySlipLineTable", {{u"HeadId", I(5)}, {u"SequenceNumber", I(2)}},
+       [](D& d, bool) { return d.PrPaySlipLineExists(5, 2); },
+       [](D& d, bool) { return d.PrPaySlipLineExists(5, 3); }, kNothing},
+      {"posted pay-slip line", u"PrPostedPaySlipLineTable", {{u"HeadId", I(5)}, {u"SequenceNumber", I(2)}},
+       [](D& d, bool) { return d.PrPostedPaySlipLineExists(5, 2); },
+       [](D& d, bool) { return d.PrPostedPaySlipLineExists(6, 2); }, kNothing},
       {"wage scale of a year", u"PrKaupSkraTable", {{u"Year", S(u"2024")}},
        [](D& d, bool r) { return d.PrKaupSkraExists(u"2024", r); },
        [](D& d, bool r) { return d.PrKaupSkraExists(u"2023", r); },
@@ -127,7 +173,10 @@ class PayrollChecks : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"PRPAYRUN", u"PRPRJOUR", u"PRPPRJOU", u"PRGENPC", u"PRPENHE",
                             u"PREMPEXJ", u"PRRANKS", u"PRSHIPS", u"SHIPS", u"PRYEAR", u"PRCREW",
                             u"PRCREWPP", u"LANDGRP", u"LANDHARB", u"FISHTYPE", u"FISHMETH",
-                            u"PRFISTRP", u"PRPIHEAD", u"PRKAUPS", u"GECTRLN"}) {}
+                            u"PRFISTRP", u"PRPIHEAD", u"PRKAUPS", u"PRPELAPC", u"PROTHPC",
+                            u"PRPCACC", u"PREMPLAB", u"PREMPPEN", u"PRLABHE", u"PRKAUPTR",
+                            u"PROSLEAV", u"PROSOTHR", u"PROSTRGS", u"PRPSLINE", u"PRPPSLIN",
+                            u"GECTRLN"}) {}
 
   void Insert(const ExistsCase& c) {
     TvqTable& table = database->TableOfProperty(c.property);
@@ -136,15 +185,6 @@ class PayrollChecks : public test::PlannedCompanyTest {
     table.Post();
   }
 };
-
-String RaisedText(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Exception& error) {
-    return error.Message();
-  }
-  return u"(nothing raised)";
-}
 
 TEST_F(PayrollChecks, EveryCheckFindsItsRowMissesAnotherAndLeavesNoRangeAfterAKeyedSearch) {
   for (const ExistsCase& c : Cases()) {
