@@ -57,6 +57,10 @@ class GETaxObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
 class ORJournalLineObject;
+class PrPayRunObject;
+class PrPaySlipHeadObject;
+class PrPaySlipLineObject;
+struct PrPayRunValueObject;
 class IBaseUser;
 struct GeOAuthSettingsValueObject;
 class TSISettings;
@@ -520,16 +524,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // The user ids of the group's lines; null for a group without lines.
   std::unique_ptr<StringList> GetUserListByGroupId(int32_t groupRecordId);
 
-  // Control number 43 ("PR-FIRSTTIMEINPAYROLLFINISHED") is 1.
-  bool PrFirstTimeInPayrollFinished();
-  // Control numbers 24965 ("PR-MULTIFISHINGKAUPSKRARVISIBLE") and 26055
-  // ("PR-MULTIFISHERMENPERCENTAGESVISIBLE") are 1.
-  bool PrMultiFishingKaupskrarVisible();
-  bool PrMultiFishermenPercentagesVisible();
-  // The version of pay table number valid at toDate (a packed date; 2147483647: the newest):
-  // the newest head of the number whose FromDate is on or before toDate. PrPayTableHeadTable is
-  // left on it when found; raiseIfNot raises "Launatafla %s %s er ekki til" for a missing one.
-  bool PrPayTableHeadExists(const String& number, uint32_t toDate, bool raiseIfNot);
   // For a period (a row of the accounting periods) that ends on 31 December: inserts its payroll
   // year when none has its PeriodId.
   void CreatePayrollYear(TvqTable& period);
@@ -1361,11 +1355,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   void PrepareDefRecHeadTable(TvqTable*& table, bool vqDefault);
   void CloseGEDefaultRecTable();
 
-  // --- payroll ships that the code tables check (payroll_lookups.cpp) ---
-  // PrShipsTable on index 2 (Code), left on the row found. A missing row with raiseIfNot raises
-  // the not-found text.
-  bool PrShipExists(const String& code, bool raiseIfNot);
-
   // --- the ledger's bank accounts (bank_account_lookups.cpp) ---
   // Index 4 (BankCode, BankAccGroup, BankAccount), the account tried without its leading zeros
   // and then with one more leading "0" at a time up to 10 characters. The not-found text shows
@@ -1475,6 +1464,9 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/journal_tax_members.h"
 #include "companydb/trade/payables_service_members.h"
 #include "companydb/trade/payer_share_members.h"
+
+  // --- payroll services (companydb/payroll/) ---
+#include "companydb/payroll/payroll_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

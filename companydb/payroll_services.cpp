@@ -6,25 +6,6 @@
 #include "foundation/packed_dates.h"
 
 namespace brennic {
-namespace {
-
-constexpr int32_t kPrFirstTimeInPayrollFinished = 43;  // "PR-FIRSTTIMEINPAYROLLFINISHED"
-constexpr int32_t kPrMultiFishingKaupskrar = 24965;   // "PR-MULTIFISHINGKAUPSKRARVISIBLE"
-constexpr int32_t kPrMultiFishermenPercentages = 26055;
-
-}  // namespace
-
-bool TvqDefaultDatabase::PrFirstTimeInPayrollFinished() {
-  return GetGeCtrlNumber(kPrFirstTimeInPayrollFinished) == 1;
-}
-
-bool TvqDefaultDatabase::PrMultiFishingKaupskrarVisible() {
-  return GetGeCtrlNumber(kPrMultiFishingKaupskrar) == 1;
-}
-
-bool TvqDefaultDatabase::PrMultiFishermenPercentagesVisible() {
-  return GetGeCtrlNumber(kPrMultiFishermenPercentages) == 1;
-}
 
 void TvqDefaultDatabase::CreatePayrollYear(TvqTable& period) {
   const TDateTypeRec to = DateRecParts(period.vqFieldByName(u"ToDate")->GetAsDate());

@@ -92,7 +92,9 @@ void SetPadValue(TvqField& field, bool high) {
 
 }  // namespace
 
-void SetFieldLowValue(TvqField& field) { SetPadValue(field, false); }
-void SetFieldHighValue(TvqField& field) { SetPadValue(field, true); }
+// The low end of a descending segment is its highest value, so that a key padded low still
+// opens the run of its leading fields.
+void SetFieldLowValue(TvqField& field) { SetPadValue(field, field.KeyDescending); }
+void SetFieldHighValue(TvqField& field) { SetPadValue(field, !field.KeyDescending); }
 
 }  // namespace brennic

@@ -208,6 +208,8 @@ class TvqField : public TField, public ErrorField {
   TFieldOptions FieldOptions = foNone;
   bool UseShortComboKeyName = false;
   bool KeyOrRange = false;
+  // A key or range holder of a descending segment: its lowest key holds the highest value.
+  bool KeyDescending = false;
   bool IsLookup = false;
   String StringTag;
   String StringTag2;

@@ -32,6 +32,19 @@ TvqField* MakeBufferField(TvqField& source, const String& name, TvqInternalField
   return holder;
 }
 
+namespace {
+
+// A bound opened before its segment was known to be descending is opened again at its own end.
+void MarkRangeSegment(TvqFieldList& bounds, int segment, bool descending, bool end) {
+  if (segment >= bounds.Count()) return;
+  TvqField& bound = *bounds.Fields(segment);
+  if (bound.KeyDescending == descending) return;
+  bound.KeyDescending = descending;
+  end ? SetFieldHighValue(bound) : SetFieldLowValue(bound);
+}
+
+}  // namespace
+
 void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
   fSetKeyList->Clear();
   SetBoolProp(tbpHasACS, false);
@@ -71,8 +84,12 @@ void TvqTable::BuildIndexAndKeyFields(bool rebuild) {
       currentFound = true;
       if (field) {
         const String name = u"Key" + IntToStr(fSetKeyList->Count()) + u"_" + field->FieldName();
-        fSetKeyList->Add(MakeBufferField(*field, name, ifkBuffer));
+        TvqField* key = MakeBufferField(*field, name, ifkBuffer);
+        key->KeyDescending = flags & engine::kKeyDescending;
+        fSetKeyList->Add(key);
         FitRangeField(*field, rangeMatched, rangeDiverged);
+        MarkRangeSegment(*fRangeStartList, fSetKeyList->Count() - 1, key->KeyDescending, false);
+        MarkRangeSegment(*fRangeEndList, fSetKeyList->Count() - 1, key->KeyDescending, true);
       }
     }
     if (flags & engine::kKeyAlternateCollating) SetBoolProp(tbpHasACS, true);

@@ -5,6 +5,7 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/pr_tables.h"
+#include "companydb/payroll/pay_table_dates.h"
 #include "db/field/field.h"
 #include "foundation/id_numbers.h"
 #include "foundation/locale_manager.h"
@@ -37,8 +38,6 @@ constexpr int32_t kCtrlPrCalculation = 36;       // "PR-CALCULATION"
 constexpr int32_t kPrCalculationRestricted = 2;
 constexpr int32_t kWageListGroups = 84;
 constexpr int32_t kFishermenPercentageGroups = 85;
-// The pay-table search date that finds a pay table's newest version.
-constexpr uint32_t kNewestPayTable = 2147483647;
 
 // Coded fields are compared as the unsigned byte they are stored in.
 int32_t CodeOf(const TvqField& field) { return field.GetAsInteger() & 0xFF; }
@@ -222,7 +221,7 @@ void TTableGeEmpl::ValidatePayrollModule(TvqDefaultDatabase& company,
   }
   TvqField& salaryCode = *row.SalaryCode();
   if (IsSet(salaryCode)) {
-    if (company.PrPayTableHeadExists(salaryCode.GetAsString(), kNewestPayTable, false)) {
+    if (company.PrPayTableHeadExists(salaryCode.GetAsString(), kNoDateLimit, false)) {
       TvqTable& heads = tables::PrPayTableHeadTable(company);
       if (heads.vqFieldByName(u"IsTitle")->GetAsBoolean()) {
         messages.Fail(u"Innslegin launatafla er af gerðinni fyrirsögn.", 3048024, &salaryCode);

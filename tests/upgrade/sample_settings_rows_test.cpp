@@ -165,7 +165,8 @@ const bool kGrantPayments = RegisterExpectedChanges({
 });
 
 // 477: S1 is found by its code and gets every copied field (not Comment and Owner); S2 is
-// appended, with its code (the step keeps the code so that the next company finds it); S3 stays.
+// appended, with its code (the step keeps the code so that the next company finds it), and so is
+// 1010, the ship of the fishing trips; S3 stays.
 const bool kShips = RegisterExpectedChanges({
     {.table = u"SHIPS",
      .changed = {{.which = {{u"Code", u"S1"}},
@@ -188,7 +189,8 @@ const bool kShips = RegisterExpectedChanges({
                 {u"CrewCount", u"6"},
                 {u"EveryFishingTripAsPeriod", u"false"},
                 {u"EngineSize", u"640"},
-                {u"Comment", u""}}}},
+                {u"Comment", u""}},
+               {{u"Code", u"1010"}, {u"Name", u"Forn Veidi"}}}},
 });
 
 Fields StatusGroup(const char16_t* status, const char16_t* description, const char16_t* colour,

@@ -79,6 +79,8 @@ TEST(PayrollModuleStep, TheSwitchesFollowTheTables) {
     alfa.Run(496);
     EXPECT_EQ(alfa.database.GetGeCtrlNumber(65), c.expectedSeamen) << c.name;
     EXPECT_EQ(alfa.database.GetGeCtrlNumber(205), c.expectedFisherman) << c.name;
+    EXPECT_EQ(alfa.database.PrSeamensModuleVisible(), c.expectedSeamen == 1) << c.name;
+    EXPECT_EQ(alfa.database.FishermanPayRollVisible(), c.expectedFisherman == 1) << c.name;
   }
 }
 

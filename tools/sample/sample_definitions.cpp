@@ -69,8 +69,11 @@ void AddRow(std::vector<SampleTableDef>& tables, const std::vector<std::string>&
     if (index.number != static_cast<int>(table.indexes.size())) {
       throw Exception(u"index numbers out of order");
     }
-    for (const std::string& name : SplitTabs(cols[3], ',')) {
+    for (std::string name : SplitTabs(cols[3], ',')) {
+      const bool descending = name.ends_with(" desc");
+      if (descending) name.resize(name.size() - 5);
       index.fields.push_back(table.Field(FromUtf8(name)).name);
+      index.descending.push_back(descending);
     }
     table.indexes.push_back(std::move(index));
   } else {

@@ -22,6 +22,7 @@ struct SampleIndexDef {
   int number = 0;
   std::vector<String> fields;
   IndexKind kind = IndexKind::kDuplicates;
+  std::vector<bool> descending;  // per field; written "Field desc" in the data, empty: none
 };
 
 // Where an installation keeps a table's files.

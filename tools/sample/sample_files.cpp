@@ -97,6 +97,7 @@ std::vector<uint8_t> IndexSegmentBytes(const SampleTableDef& table, const Sample
       flags |= kKeyModifiable | extra;
       if (index.kind == IndexKind::kDuplicates) flags |= kKeyDuplicates;
       if (i + 1 < count) flags |= kKeySegmented;
+      if (i < index.descending.size() && index.descending[i]) flags |= kKeyDescending;
     }
     const size_t at = i * kStatSegmentSize;
     Put16(out, at, static_cast<uint16_t>(field.offset + 1));

@@ -214,6 +214,13 @@ void CompanyShips(RecordImages& rows) {
                      .Integer(u"CrewCount", 6)
                      .Float(u"EngineSize", 640)
                      .Bytes());
+  // The ship of the fishing trips, whose name one department bears.
+  rows.push_back(Row(u"PRSHIPS").Text(u"Code", u"1010").Text(u"Name", u"Forn Veidi").Bytes());
+}
+
+// The department named as the ship of the fishing trips.
+void Departments(RecordImages& rows) {
+  rows.push_back(Row(u"GEDIM1").Text(u"Number", u"D30").Text(u"Name", u"Forn Veidi").Bytes());
 }
 
 // 476: the status "Partly dispatched" under a description of its own, kept as it is, and a
@@ -363,6 +370,7 @@ constexpr TableRowsOf kCompanyRows[] = {
     {u"ORGRPALI", OpenPaymentLines},
     {u"ORGRPPAL", PostedPaymentLines},
     {u"PRSHIPS", CompanyShips},
+    {u"GEDIM1", Departments},
     {u"GEGROUPS", Groups},
     {u"PRFISTRP", FishingTrips},
     {u"PRKAUPTR", GuaranteedWages},

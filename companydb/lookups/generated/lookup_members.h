@@ -131,6 +131,7 @@ int32_t EMResourceGroupOwnerRecId(const String& number, bool raiseIfNot);
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/or_funds_members.h"
 #include "companydb/lookups/generated/payables_members.h"
+#include "companydb/lookups/generated/payroll_members.h"
 #include "companydb/lookups/generated/projects_members.h"
 #include "companydb/lookups/generated/purchasing_members.h"
 #include "companydb/lookups/generated/receivables_members.h"

@@ -808,7 +808,8 @@ constexpr std::u16string_view kPrPaySlipLineObjectFields[] = {
     u"ExtraJobID",
 };
 constexpr std::u16string_view kPrPaySlipLineObjectFiles0[] = {u"PRPPSLIN"};
-constexpr BoundTableClass kPrPaySlipLineObjectBoundBy[] = {{u"_TTablePrPaySlipLine", kPrPaySlipLineObjectFiles0}};
+constexpr std::u16string_view kPrPaySlipLineObjectFiles1[] = {u"PRPPSLIN"};
+constexpr BoundTableClass kPrPaySlipLineObjectBoundBy[] = {{u"_TTablePrPaySlipLine", kPrPaySlipLineObjectFiles0}, {u"_TTablePrPostedPaySlipLine", kPrPaySlipLineObjectFiles1}};
 
 constexpr std::u16string_view kPrPostedPaymentInfoHeadObjectFields[] = {
     u"RecordId",

@@ -224,4 +224,148 @@ class TTablePrPaymentCodeAccount : public TBoundTable<PrPaymentCodeAccountObject
   String ClassName() const override { return u"_TTablePrPaymentCodeAccount"; }
 };
 
+class TTablePrPayRun : public TBoundTable<PrPayRunObject> {
+ public:
+  TTablePrPayRun() : TBoundTable(u"COMPANY", IDTABLEPRPAYRUN) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPayRun"; }
+};
+
+class TTablePrPayRunJournal : public TBoundTable<PrPayRunJournalObject> {
+ public:
+  TTablePrPayRunJournal() : TBoundTable(u"COMPANY", IDTABLEPRPAYRUNJOURNAL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPayRunJournal"; }
+};
+
+class TTablePrPostedPayRunJournal : public TBoundTable<PrPostedPayRunJournalObject> {
+ public:
+  TTablePrPostedPayRunJournal() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYRUNJOURNAL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPostedPayRunJournal"; }
+};
+
+class TTablePrGeneralPaymentCode : public TBoundTable<PrGeneralPaymentCodeObject> {
+ public:
+  TTablePrGeneralPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPRGENERALPAYMENTCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrGeneralPaymentCode"; }
+};
+
+class TTablePrPenLabPaymentCode : public TBoundTable<PrPenLabPaymentCodeObject> {
+ public:
+  TTablePrPenLabPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPRPENLABPAYMENTCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPenLabPaymentCode"; }
+};
+
+class TTablePrOtherPaymentCode : public TBoundTable<PrOtherPaymentCodeObject> {
+ public:
+  TTablePrOtherPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPROTHERPAYMENTCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrOtherPaymentCode"; }
+};
+
+class TTablePrPensionFundHead : public TBoundTable<PrPensionFundHeadObject> {
+ public:
+  TTablePrPensionFundHead() : TBoundTable(u"COMPANY", IDTABLEPRPENSIONFUNDHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPensionFundHead"; }
+};
+
+class TTablePrLabourUnionHead : public TBoundTable<PrLabourUnionHeadObject> {
+ public:
+  TTablePrLabourUnionHead() : TBoundTable(u"COMPANY", IDTABLEPRLABOURUNIONHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrLabourUnionHead"; }
+};
+
+class TTablePrKaupSkra : public TBoundTable<PRKaupSkraObject> {
+ public:
+  TTablePrKaupSkra() : TBoundTable(u"COMPANY", IDTABLEPRKAUPSKRA) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrKaupSkra"; }
+};
+
+class TTablePrPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
+ public:
+  TTablePrPaySlipLine() : TBoundTable(u"COMPANY", IDTABLEPRPAYSLIPLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPaySlipLine"; }
+};
+
+class TTablePrPostedPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
+ public:
+  TTablePrPostedPaySlipLine() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYSLIPLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPostedPaySlipLine"; }
+};
+
+class TTablePrOpeningSaldoTrgjald : public TBoundTable<PrOpeningSaldoTrgjaldObject> {
+ public:
+  TTablePrOpeningSaldoTrgjald() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOTRGJALD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrOpeningSaldoTrgjald"; }
+};
+
+class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
+ public:
+  TTablePrFishingTrPp() : TBoundTable(u"COMPANY", IDTABLEPRFISHINGTRPP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrFishingTrPp"; }
+};
+
+class TTablePrCrew : public TBoundTable<PRCrewObject> {
+ public:
+  TTablePrCrew() : TBoundTable(u"COMPANY", IDTABLEPRCREW) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrCrew"; }
+};
+
+class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
+ public:
+  TTablePrCrewPp() : TBoundTable(u"COMPANY", IDTABLEPRCREWPP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrCrewPp"; }
+};
+
+class TTablePRFishermenRanks : public TBoundTable<PrFishermenRanksObject> {
+ public:
+  TTablePRFishermenRanks() : TBoundTable(u"COMPANY", IDTABLEPRFISHERMENRANKS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePRFishermenRanks"; }
+};
+
+class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObject> {
+ public:
+  TTablePrCatchDivPercentages() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVPERCENTAGES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
+};
+
+class TTablePrPayTableLine : public TBoundTable<PrPayTableLineObject> {
+ public:
+  TTablePrPayTableLine() : TBoundTable(u"COMPANY", IDTABLEPRPAYTABLELINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPayTableLine"; }
+};
+
 }  // namespace brennic
