@@ -98,6 +98,37 @@ void RemoveTerminateUser(int32_t processid);
 bool InTerminateUser(int32_t processId);
 bool NoTerminateUser();
 void ZeroTerminateUser();
+bool ORSubGroupExists(int32_t groupType, const String& groupCode, const String& subGroup, bool raiseIfNot);
+String ORSubGroupName(int32_t groupType, const String& groupCode, const String& subGroup);
+double ORGrouplineExists(int32_t groupType, const String& groupCode, const String& subGroup, bool raiseIfNot);
+double ORGrouplinkExists(int32_t groupType, const String& groupCode, const String& subGroup, const String& member, bool raiseIfNot);
+double ORJLineExists(int32_t headId, const String& supporter, bool raiseIfNot);
+int32_t ORMemCareerExists(const String& member, int32_t dateFrom, const String& company, const String& workplace, bool raiseIfNot);
+String ORMemberLastEmployer(const String& member);
+bool IsMembershipCompany(const String& ssNumber);
+bool ORMemberApplicationGroupExists(const String& applicationGroup);
+bool OrMemberApplicationGroupHasTitle(const String& applicationGroup);
+String GeGroupsNameByTala1Tala2(int32_t groupType, double tala1, double tala2);
+int32_t GeGroupsRecordCount(int32_t groupType);
+String ORSALOriginIdentifier(int32_t originRecordId);
+int32_t ORSALMd5HashID(int32_t originRecordId);
+String ORSALSenderEmail(int32_t originRecordId);
+bool OROnlyCreateCareerFromFelagsgjald();
+int32_t ORActiveUnactiveDefaultMonths();
+String ORLotteryNextLegalDraw(TDateTime inputDrawDate, bool raiseIfNot);
+String ORLotteryLegalDrawText(const String& lotteryDrawId);
+double ORLotteryLegalDrawAmount(const String& lotteryDrawId);
+double ORLotteryFirstDrawAmount(const String& lotteryDrawId, bool useCurAmount);
+double ORLotteryFirstDrawAmount(int32_t date, bool useCurAmount);
+bool ORCheckMembershipRules(const String& ssNumber, const String& fundCode);
+String OrMembershipSubGroupFromSetup(const String& member, const String& useThisGroup, bool returnName);
+void OrMembershipSubGroupsFromSetup(const String& member, std::unique_ptr<StringList>& list, const String& useThisGroup, bool showDescription);
+String OrMembershipFromMembershipCompanyGroupHeadSetup(const String& member);
+String OrMembershipNextMemberShipNumber();
+void ClearInitialPointsFromMemberInGroup(const ORMemberPointCalcRulesValueObject* ruleObj);
+void ORApplicationChangeStatus(int32_t headId, int32_t applicationStatus);
+bool OrJournalBookToGLJounral();
+bool OrMakeGLJournalForBookingCenter();
 #include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
@@ -112,6 +143,7 @@ void ZeroTerminateUser();
 #include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
+#include "companydb/lookups/generated/or_members_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/projects_members.h"
 #include "companydb/lookups/generated/purchasing_members.h"

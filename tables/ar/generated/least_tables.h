@@ -112,4 +112,12 @@ class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
   String ClassName() const override { return u"_TTableARClaimBatch"; }
 };
 
+class TTableARBankServicePayedClaims : public TBoundTable<ARBankServicePayedClaimsObject> {
+ public:
+  TTableARBankServicePayedClaims() : TBoundTable(u"COMPANY", IDTABLEARPAIDCLAIMS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARBankServicePayedClaims"; }
+};
+
 }  // namespace brennic
