@@ -21,7 +21,8 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
               form), else parameters and "quoted" texts joined in order
   flags       "-" or comma-separated: type=<Field><op><n>[/<bypass parameter>]
               | child=nearest:<parent field> | child=range | dup=<Field>:<own parameter>
-              | current=exact:<Field> | current=icelandic:<Field>
+              | current=exact:<Field>[+<Field>...] | current=icelandic:<Field>[+<Field>...]
+              (the current row holds the first key parameters in those fields)
               | emptyabsent (an empty first key finds nothing, without a search)
               | barcodes (the items table's bar-code lookup is switched on before the search
               and left on)
@@ -357,12 +358,14 @@ class Subject:
         return next(t for t in m.key if t in m.types)
 
     def current(self, m, flag):
-        how, _, field = flag.partition(":")
-        if how not in ("exact", "icelandic"):
+        how, _, fields = flag.partition(":")
+        names = fields.split("+")
+        keys = [t for t in m.key if t in m.types][:len(names)]
+        if how not in ("exact", "icelandic") or not all(names) or len(keys) != len(names):
             raise DataError(f"{m.where}: bad current-row flag {flag!r}")
-        first = self.first_key(m)
-        return (f"lookups::OnCurrentRow(table, {u(field)}, {first}, "
-                f"{'true' if how == 'icelandic' else 'false'})")
+        tests = [f"lookups::OnCurrentRow(table, {u(field)}, {key}, "
+                 f"{'true' if how == 'icelandic' else 'false'})" for field, key in zip(names, keys)]
+        return tests[0] if len(tests) == 1 else "(" + " && ".join(tests) + ")"
 
     def absent(self, m):
         value = m.result[-1]

@@ -44,12 +44,19 @@ class Refusals(unittest.TestCase):
             "\tdup=RecordId:andNotThatRecordId",
             "KindExists\tkind:TComboBox_CurrencyRate raiseIfNot:bool\tARContactTable\t2\t8 kind"
             "\tfound\tvaluelist 161 kind\tkind\t-",
+            # a name read from the current row when it already holds both key parts
+            "ContactName\tcustomer:String number:String\t-\t-\tcustomer number"
+            "\tvia ARContactExists Name String \"\"\tnone\t-\tcurrent=icelandic:Customer+Number",
+            "ARContactExists\tcustomer:String number:String raiseIfNot:bool\tARContactTable\t1"
+            "\tcustomer number\tfound\tnone\t-\t-",
         ]
         outputs = self.generate("".join(row + "\n" for row in rows))
         text = outputs["companydb/lookups/generated/subject_members.cpp"]
         for call in ("lookups::LineCaption(table, 1, parent)", "RangeHoldsRow(table, 1,",
                      "FindByPrefix", "lookups::TableNameCaption(table)",
-                     "!= andNotThatRecordId", "Variant::Integer(8)", "ValueListCaption(161"):
+                     "!= andNotThatRecordId", "Variant::Integer(8)", "ValueListCaption(161",
+                     "(lookups::OnCurrentRow(table, u\"Customer\", customer, true) && "
+                     "lookups::OnCurrentRow(table, u\"Number\", number, true))"):
             self.assertIn(call, text)
 
     def test_rows_it_refuses(self):
@@ -61,6 +68,9 @@ class Refusals(unittest.TestCase):
             "is no parameter": "XExists\tnumber:String raiseIfNot:bool\tARCustomerTable\t1\t"
                                "code\tfound\t\"X\" 1\t-\t-\n",
             "expected 9 columns": "XExists\tnumber:String\n",
+            "bad current-row flag": "XName\tnumber:String\t-\t-\tnumber\t"
+                                    "via CustomerExists Name String \"\"\tnone\t-\t"
+                                    "current=exact:Number+Name\n",
         }
         for message, row in cases.items():
             with self.subTest(message):

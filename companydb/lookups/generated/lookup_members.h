@@ -143,6 +143,7 @@ bool OrMakeGLJournalForBookingCenter();
 #include "companydb/lookups/generated/items_members.h"
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
+#include "companydb/lookups/generated/or_funds_members.h"
 #include "companydb/lookups/generated/or_members_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/projects_members.h"

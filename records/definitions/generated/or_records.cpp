@@ -332,7 +332,8 @@ constexpr std::u16string_view kORJournalLineObjectFields[] = {
     u"ExportedDate",
 };
 constexpr std::u16string_view kORJournalLineObjectFiles0[] = {u"ORPJLINE"};
-constexpr BoundTableClass kORJournalLineObjectBoundBy[] = {{u"_TTableORJournalLine", kORJournalLineObjectFiles0}};
+constexpr std::u16string_view kORJournalLineObjectFiles1[] = {u"ORPJLINE"};
+constexpr BoundTableClass kORJournalLineObjectBoundBy[] = {{u"_TTableORJournalLine", kORJournalLineObjectFiles0}, {u"_TTableORPostedJournalLine", kORJournalLineObjectFiles1}};
 
 constexpr std::u16string_view kORGrantObjectFields[] = {
     u"RecordId",

@@ -177,6 +177,38 @@ class TTableMeAllergies : public TBoundTable<MeAllergiesObject> {
   String ClassName() const override { return u"_TTableMeAllergies"; }
 };
 
+class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
+ public:
+  TTableORJournalLine() : TBoundTable(u"COMPANY", IDTABLEORJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORJournalLine"; }
+};
+
+class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
+ public:
+  TTableORPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEORPOSTEDJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORPostedJournalLine"; }
+};
+
+class TTableORMeetingHead : public TBoundTable<ORMeetingHeadObject> {
+ public:
+  TTableORMeetingHead() : TBoundTable(u"COMPANY", IDTABLEORMEETINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMeetingHead"; }
+};
+
+class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
+ public:
+  TTableORMeetingLine() : TBoundTable(u"COMPANY", IDTABLEORMEETINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMeetingLine"; }
+};
+
 class TTableORMemCareer : public TBoundTable<ORMemberCareerHistoryObject> {
  public:
   TTableORMemCareer() : TBoundTable(u"COMPANY", IDTABLEORMEMCAREER) {}
