@@ -73,14 +73,14 @@ String TvqDefaultDatabase::ORLotteryNextLegalDraw(TDateTime inputDrawDate, bool 
   const RangeWalk cancelRange(draws);
   String drawId;
   draws.First();
-  if (!draws.Eof() && lookups::FieldFloat(draws, u"DrawDate") > inputDrawDate) {
+  if (!draws.Eof() && lookups::FieldDateTime(draws, u"DrawDate") > inputDrawDate) {
     drawId = lookups::FieldText(draws, u"LotteryDrawId");
   } else {
     // The month's first draw has passed: the next month's first draw is the legal one.
     const TDateTime nextMonth = MonthStart(inputDrawDate, 1);
     for (; !draws.Eof(); draws.Next()) {
       const String id = lookups::FieldText(draws, u"LotteryDrawId");
-      if (lookups::FieldFloat(draws, u"DrawDate") > nextMonth &&
+      if (lookups::FieldDateTime(draws, u"DrawDate") > nextMonth &&
           DrawIdMonth(id) == MonthOf(nextMonth)) {
         drawId = id;
         break;

@@ -54,7 +54,7 @@ int32_t TvqDefaultDatabase::ORMemCareerExists(const String& member, int32_t date
                          {Variant::Str(member), Variant::Integer(dateFrom)})) {
     // Several jobs may start on one day: the company and workplace tell them apart.
     for (; !careers.Eof() && SameText(careers, u"Member", member) &&
-           lookups::FieldInteger(careers, u"DateFrom") == dateFrom;
+           lookups::FieldDate(careers, u"DateFrom") == dateFrom;
          careers.Next()) {
       if (SameText(careers, u"Company", company) && SameText(careers, u"Workplace", workplace)) {
         recordId = lookups::FieldInteger(careers, u"RecordId");

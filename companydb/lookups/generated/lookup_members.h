@@ -129,6 +129,18 @@ void ClearInitialPointsFromMemberInGroup(const ORMemberPointCalcRulesValueObject
 void ORApplicationChangeStatus(int32_t headId, int32_t applicationStatus);
 bool OrJournalBookToGLJounral();
 bool OrMakeGLJournalForBookingCenter();
+double GetORGrantSuggestedAmount(const String& fundCode, const String& grant, double applicationAmount);
+bool ORFundExists(TComboBox_PrFundSALTypeType fundSALType, bool raiseIfNot);
+bool ORApplicationExists(int32_t applicationNumber, const String& member, bool raiseIfNot);
+bool ORApplicationExists(const String& fundCode, int32_t applicationNumber, bool raiseIfNot);
+bool ORApplicationExists(int32_t skipRecordid, int32_t applicationNumber, bool raiseIfNot);
+bool MemberHasORApplication(const String& member, const String& fundCode, int32_t datePeriodFrom);
+bool ORElectionBallotExists(const String& number, bool raiseIfNot);
+int32_t ORMemberFeeValidExists(const String& member, int32_t dateFrom, bool raiseIfNot);
+TDateTime ORMemberfeeLastPaymentDate(const String& member, const String& itemNumber);
+std::unique_ptr<StringList> ORMemberIsPayerForAnother(const String& member);
+String ORFeeHeadIdFromFeeRecordId(int32_t theORFeeRecordId);
+String ORFeeHeadNameFromFeeRecordId(int32_t theORFeeRecordId);
 #include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
