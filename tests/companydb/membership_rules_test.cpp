@@ -128,9 +128,9 @@ class MembershipRules : public PlannedCompanyTest {
 
 TEST_F(MembershipRules, TheLegalDrawIsTheNextFirstDrawOfAMonth) {
   TvqDefaultDatabase& db = *database;
-  Draw(u"202403A", At(2024, 3, 5, 20), 1000, 10);
-  Draw(u"202403B", At(2024, 3, 20, 20), 2000, 20);
-  Draw(u"202404A", At(2024, 4, 4, 20), 3000, 30);
+  Draw(u"202403A", At(2024, 3, 5), 1000, 10);
+  Draw(u"202403B", At(2024, 3, 20), 2000, 20);
+  Draw(u"202404A", At(2024, 4, 4), 3000, 30);
   Draw(u"202405A", At(2024, 5, 5), 4000);
   Draw(u"202406A", At(2024, 6, 1), 5000);
   Draw(u"202406B", At(2024, 6, 2), 6000);
@@ -144,8 +144,8 @@ TEST_F(MembershipRules, TheLegalDrawIsTheNextFirstDrawOfAMonth) {
        [&] { return db.ORLotteryNextLegalDraw(At(2024, 3, 10), false); }, u"202404A"},
       {"before the month's first draw: that draw",
        [&] { return db.ORLotteryNextLegalDraw(At(2024, 3, 1), false); }, u"202403A"},
-      {"on the day of the month's first draw, later on",
-       [&] { return db.ORLotteryNextLegalDraw(At(2024, 3, 5, 21), false); }, u"202404A"},
+      {"on the date of the month's first draw",
+       [&] { return db.ORLotteryNextLegalDraw(At(2024, 3, 5), false); }, u"202404A"},
       {"a draw at the very start of the next month is passed over for a later one of it",
        [&] { return db.ORLotteryNextLegalDraw(At(2024, 5, 10), false); }, u"202406B"},
       {"no draws in the month or the next",
