@@ -96,11 +96,9 @@ bool TvqDefaultDatabase::ORApplicationExists(int32_t skipRecordid, int32_t appli
 bool TvqDefaultDatabase::MemberHasORApplication(const String& member, const String& fundCode,
                                                 int32_t datePeriodFrom) {
   TvqTable& applications = tables::ORApplicationHeadTable(*this);
-  return lookups::FindInRange(applications, kApplicationsByMemberAndFund,
-                              {Variant::Str(member), Variant::Str(fundCode)}, [&] {
-                                return lookups::FieldDate(applications, u"ApplicationDate") >
-                                       datePeriodFrom;
-                              });
+  return lookups::FindInRange(
+      applications, kApplicationsByMemberAndFund, {Variant::Str(member), Variant::Str(fundCode)},
+      [&] { return lookups::FieldDate(applications, u"ApplicationDate") > datePeriodFrom; });
 }
 
 bool TvqDefaultDatabase::ORElectionBallotExists(const String& number, bool raiseIfNot) {

@@ -28,8 +28,7 @@ class CalcFieldsOff {
 
 }  // namespace
 
-String TvqDefaultDatabase::GeGroupsNameByTala1Tala2(int32_t groupType, double tala1,
-                                                    double tala2) {
+String TvqDefaultDatabase::GeGroupsNameByTala1Tala2(int32_t groupType, double tala1, double tala2) {
   TvqTable& groups = tables::GeGroupsTable(*this);
   groups.SetIndexNumber(kGroupsByTypeAndNumbers);
   groups.FindNearest({Variant::Integer(groupType), Variant::Double(tala1), Variant::Double(tala2)},

@@ -74,7 +74,7 @@ int32_t TvqDefaultDatabase::ORMemberFeeValidExists(const String& member, int32_t
 }
 
 TDateTime TvqDefaultDatabase::ORMemberfeeLastPaymentDate(const String& member,
-                                                          const String& itemNumber) {
+                                                         const String& itemNumber) {
   TvqTable& trans = tables::ORMemberFeeTransTable(*this);
   if (itemNumber.empty()) {
     trans.SetIndexNumber(kFeeTransByMember);

@@ -29,12 +29,13 @@ bool TvqDefaultDatabase::ORSubGroupExists(int32_t groupType, const String& group
   TvqTable& heads = tables::ORGroupheadTable(*this);
   if (found) found = ORSubGroupExists(lookups::FieldInteger(heads, u"RecordId"), subGroup, false);
   TvqTable& lines = tables::ORGrouplineTable(*this);
-  return ExistsAnswer(found, raiseIfNot,
-                      [&] {
-                        return lookups::FieldLabelCaption(heads, u"Group") + u"/" +
-                               lookups::FieldLabelCaption(lines, u"SubGroup");
-                      },
-                      groupCode + u"/" + subGroup);
+  return ExistsAnswer(
+      found, raiseIfNot,
+      [&] {
+        return lookups::FieldLabelCaption(heads, u"Group") + u"/" +
+               lookups::FieldLabelCaption(lines, u"SubGroup");
+      },
+      groupCode + u"/" + subGroup);
 }
 
 String TvqDefaultDatabase::ORSubGroupName(int32_t groupType, const String& groupCode,
@@ -50,9 +51,9 @@ double TvqDefaultDatabase::ORGrouplineExists(int32_t groupType, const String& gr
   TvqTable& heads = tables::ORGroupheadTable(*this);
   TvqTable& lines = tables::ORGrouplineTable(*this);
   double sequenceNumber = 0;
-  if (lookups::FindExact(lines, kLineByHeadAndSubGroup,
-                         {Variant::Integer(lookups::FieldInteger(heads, u"RecordId")),
-                          Variant::Str(subGroup)})) {
+  if (lookups::FindExact(
+          lines, kLineByHeadAndSubGroup,
+          {Variant::Integer(lookups::FieldInteger(heads, u"RecordId")), Variant::Str(subGroup)})) {
     sequenceNumber = lookups::FieldFloat(lines, u"SequenceNumber");
   }
   if (sequenceNumber == 0 && raiseIfNot) {
@@ -72,10 +73,10 @@ double TvqDefaultDatabase::ORGrouplinkExists(int32_t groupType, const String& gr
   TvqTable& lines = tables::ORGrouplineTable(*this);
   TvqTable& links = tables::ORGrouplinkTable(*this);
   double sequenceNumber = 0;
-  if (lookups::FindExact(links, kLinkByHeadLineAndMember,
-                         {Variant::Integer(lookups::FieldInteger(heads, u"RecordId")),
-                          Variant::Integer(lookups::FieldInteger(lines, u"LineId")),
-                          Variant::Str(member)})) {
+  if (lookups::FindExact(
+          links, kLinkByHeadLineAndMember,
+          {Variant::Integer(lookups::FieldInteger(heads, u"RecordId")),
+           Variant::Integer(lookups::FieldInteger(lines, u"LineId")), Variant::Str(member)})) {
     sequenceNumber = lookups::FieldFloat(links, u"SequenceNumber");
   }
   if (sequenceNumber == 0 && raiseIfNot) {
@@ -87,8 +88,7 @@ double TvqDefaultDatabase::ORGrouplinkExists(int32_t groupType, const String& gr
   return sequenceNumber;
 }
 
-double TvqDefaultDatabase::ORJLineExists(int32_t headId, const String& supporter,
-                                         bool raiseIfNot) {
+double TvqDefaultDatabase::ORJLineExists(int32_t headId, const String& supporter, bool raiseIfNot) {
   TvqTable& heads = tables::ORJournalHeadTable(*this);
   TvqTable& lines = tables::ORJournalLineTable(*this);
   double sequenceNumber = 0;

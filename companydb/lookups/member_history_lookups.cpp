@@ -88,7 +88,8 @@ bool TvqDefaultDatabase::IsMembershipCompany(const String& ssNumber) {
   unions.First();
   while (!unions.Eof() && !SameText(unions, u"SSNumber", ssNumber)) unions.Next();
   if (unions.Eof()) return false;
-  const int32_t labourUnion = StrToIntDef(TrimLeftChar(lookups::FieldText(unions, u"Code"), u' '), 0);
+  const int32_t labourUnion =
+      StrToIntDef(TrimLeftChar(lookups::FieldText(unions, u"Code"), u' '), 0);
   return lookups::FindExact(tables::MembershipCompanyTable(*this), kMembershipCompanyByLabourUnion,
                             {Variant::Integer(labourUnion)});
 }

@@ -1,6 +1,7 @@
 // Whether a person meets the membership rules of a fund, the amount a grant suggests for an
-// application, and whether the company's dues journals are made into general-ledger journals. The rules themselves are checked by the journal
-// utilities of the member-organisation subsystem, reached through the database's factory.
+// application, and whether the company's dues journals are made into general-ledger journals. The
+// rules themselves are checked by the journal utilities of the member-organisation subsystem,
+// reached through the database's factory.
 #include "companydb/default_database.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
@@ -85,7 +86,8 @@ double TvqDefaultDatabase::GetORGrantSuggestedAmount(const String& fundCode, con
   if (!ORGrantExists(fundCode, grant, false)) return 0;
   const TvqTable& grants = tables::ORGrantTable(*this);
   const double ratio = lookups::FieldFloat(grants, u"GrantAmountRestrictionRatio");
-  const double above = applicationAmount - lookups::FieldFloat(grants, u"GrantAmountRestrictionMin");
+  const double above =
+      applicationAmount - lookups::FieldFloat(grants, u"GrantAmountRestrictionMin");
   double amount = 0;
   switch (lookups::FieldInteger(grants, u"GrantAmountRestrictions")) {
     case 0:  // no restriction

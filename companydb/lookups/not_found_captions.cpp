@@ -18,7 +18,8 @@ String FieldLabelCaption(const TvqTable& table, const String& fieldName) {
   return table.vqFieldByName(fieldName)->DisplayLabel();
 }
 
-String FieldLabelsCaption(const TvqTable& table, std::initializer_list<const char16_t*> fieldNames) {
+String FieldLabelsCaption(const TvqTable& table,
+                          std::initializer_list<const char16_t*> fieldNames) {
   String caption;
   for (const char16_t* name : fieldNames) {
     if (!caption.empty()) caption += u"/";

@@ -48,12 +48,13 @@ class FundFeeLookups : public PlannedCompanyTest {
 
   int32_t Fee(const char16_t* member, const char16_t* payer, uint32_t from, uint32_t to,
               bool disabled = false, double interval = 1) {
-    return InsertRowInto(tables::ORMemberFeeTable(*database), {{u"Member", S(member)},
-                                                               {u"Payer", S(payer)},
-                                                               {u"DateFrom", U(from)},
-                                                               {u"DateTo", U(to)},
-                                                               {u"IsDisabled", Variant::Boolean(disabled)},
-                                                               {u"RateIntervalType", Variant::Double(interval)}});
+    return InsertRowInto(tables::ORMemberFeeTable(*database),
+                         {{u"Member", S(member)},
+                          {u"Payer", S(payer)},
+                          {u"DateFrom", U(from)},
+                          {u"DateTo", U(to)},
+                          {u"IsDisabled", Variant::Boolean(disabled)},
+                          {u"RateIntervalType", Variant::Double(interval)}});
   }
   void FeeTrans(int32_t sequence, uint32_t date, int32_t claim) {
     InsertRowInto(tables::ORMemberFeeTransTable(*database), {{u"HeadId", I(1)},
@@ -74,9 +75,9 @@ class FundFeeLookups : public PlannedCompanyTest {
 TEST_F(FundFeeLookups, EachAnswersAsThePartSays) {
   TvqDefaultDatabase& db = *database;
   const test_support::PinnedClock clock(DateRecToDate(kToday) + 0.5);
-  const int32_t fund = InsertRowInto(tables::DoFundTable(db),
-                                     {{u"FundCode", S(u"F1")}, {u"XMLFundID", I(5)},
-                                      {u"FundvqCompany", S(u"BETA")}});
+  const int32_t fund = InsertRowInto(
+      tables::DoFundTable(db),
+      {{u"FundCode", S(u"F1")}, {u"XMLFundID", I(5)}, {u"FundvqCompany", S(u"BETA")}});
   const int32_t own = InsertRowInto(tables::ORApplicationHeadTable(db),
                                     {{u"ApplicationNumber", I(40)},
                                      {u"Member", S(u" M1 ")},
@@ -107,8 +108,7 @@ TEST_F(FundFeeLookups, EachAnswersAsThePartSays) {
        u"yes"},
       {"no fund of a kind raises naming the kind",
        [&] {
-         return raised(
-             [&] { db.ORFundExists(static_cast<TComboBox_PrFundSALTypeType>(6), true); });
+         return raised([&] { db.ORFundExists(static_cast<TComboBox_PrFundSALTypeType>(6), true); });
        },
        u"Sjóður af tegundinni " + KindText(6) + u" er ekki til"},
       {"a ballot named by a text that is no number is never searched",
@@ -121,8 +121,8 @@ TEST_F(FundFeeLookups, EachAnswersAsThePartSays) {
        u"Kosningaliður í kosningu \"" + IntToStr(item) + u"\" er ekki til."},
       {"an election item of its ballot, letter case aside",
        [&] { return Yes(db.ORElectionHeadInBallot(item, u"b1", false)); }, u"yes"},
-      {"a voter in a ballot", [&] { return Yes(db.ORElectionVoterExistsInBallot(u"M1", u"B1", false)); },
-       u"yes"},
+      {"a voter in a ballot",
+       [&] { return Yes(db.ORElectionVoterExistsInBallot(u"M1", u"B1", false)); }, u"yes"},
       {"a voter missing from a ballot",
        [&] { return raised([&] { db.ORElectionVoterExistsInBallot(u"M1", u"B2", true); }); },
        u"Kjósandi / kosning \"M1/B2\" er ekki til."},
@@ -170,8 +170,8 @@ TEST_F(FundFeeLookups, ADroppedClaimIsNoPayment) {
   FeeTrans(2, PackDateRec(2024, 2, 10), 501);
   FeeTrans(3, PackDateRec(2024, 3, 10), 502);  // claim not paid
   const int32_t dropped = PaidClaim(501, EncodeDate(2024, 2, 20));
-  InsertRowInto(tables::ARTransTable(db), {{u"Origin", I(kOriginMemberFeeClaimDrop)},
-                                           {u"InvoiceNumber", S(u"")}});
+  InsertRowInto(tables::ARTransTable(db),
+                {{u"Origin", I(kOriginMemberFeeClaimDrop)}, {u"InvoiceNumber", S(u"")}});
   TvqTable& trans = tables::ARTransTable(db);
   trans.Edit();
   trans.vqFieldByName(u"InvoiceNumber")->SetAsString(IntToStr(dropped));

@@ -33,10 +33,10 @@ String Label(TvqTable& table, const char16_t* field) {
 }
 
 // Group G1 (type 11) with sub-groups A (members M1) and B (none); journal 1 with supporter S1;
-// member M1's two jobs from 1 March, at C1/W1 and C2/W2; memberships of application numbers 5
-// (type 16) and 6 (type 2); general groups of types 3 and 5 only; transaction type 4 in colour
-// 255; origin row 1 of an imported remittance; the union 0101302989 whose code is "X1" and a
-// membership company of labour-union number 0.
+// member M1's two open jobs from 1 March, at C1/W1 and C2/W2, and M2's ended job at C3;
+// memberships of application numbers 5 (type 16) and 6 (type 2); general groups of types 3 and 5
+// only; transaction type 4 in colour 255; origin row 1 of an imported remittance; the union
+// 0101302989 whose code is "X1" and a membership company of labour-union number 0.
 class MemberOrgLookups : public PlannedCompanyTest {
  protected:
   MemberOrgLookups()
@@ -44,8 +44,8 @@ class MemberOrgLookups : public PlannedCompanyTest {
                             u"ORJLINE", u"ORMEMCAH", u"ORMEMSHP", u"GEGROUPS", u"GETRTYP",
                             u"IDBXMLH", u"STETTARF", u"MEMBCOMP", u"GEDEFREC", u"GEDEFHEA"}) {
     TvqDefaultDatabase& db = *database;
-    headId = InsertRowInto(tables::ORGroupheadTable(db),
-                           {{u"GroupType", I(11)}, {u"Group", S(u"G1")}});
+    headId =
+        InsertRowInto(tables::ORGroupheadTable(db), {{u"GroupType", I(11)}, {u"Group", S(u"G1")}});
     InsertRowInto(tables::ORGrouplineTable(db), {{u"HeadId", I(headId)},
                                                  {u"SequenceNumber", I(1)},
                                                  {u"LineId", I(21)},
@@ -60,27 +60,31 @@ class MemberOrgLookups : public PlannedCompanyTest {
                                                  {u"LineId", I(21)},
                                                  {u"Member", S(u"M1")}});
     journalId = InsertRowInto(tables::ORJournalHeadTable(db), {{u"BatchId", I(1)}});
-    InsertRowInto(tables::ORJournalLineTable(db), {{u"HeadId", I(journalId)},
-                                                   {u"SequenceNumber", I(4)},
-                                                   {u"Supporter", S(u"S1")}});
+    InsertRowInto(tables::ORJournalLineTable(db),
+                  {{u"HeadId", I(journalId)}, {u"SequenceNumber", I(4)}, {u"Supporter", S(u"S1")}});
     for (const auto& [company, workplace] : {std::pair{u"C1", u"W1"}, {u"C2", u"W2"}}) {
-      const int32_t id = InsertRowInto(tables::ORMemCareerTable(db),
-                                       {{u"Member", S(u"M1")},
-                                        {u"DateFrom", Variant::UInt32(kMarch1)},
-                                        {u"Company", S(company)},
-                                        {u"Workplace", S(workplace)}});
+      const int32_t id =
+          InsertRowInto(tables::ORMemCareerTable(db), {{u"Member", S(u"M1")},
+                                                       {u"DateFrom", Variant::UInt32(kMarch1)},
+                                                       {u"Company", S(company)},
+                                                       {u"Workplace", S(workplace)}});
       (company == std::u16string_view(u"C1") ? careerC1 : careerC2) = id;
     }
-    InsertRowInto(tables::ORMemberShipTable(db),
-                  {{u"Member", S(u"M1")}, {u"ApplicationNumber", I(5)}, {u"MembershipType", I(16)}});
+    InsertRowInto(tables::ORMemCareerTable(db), {{u"Member", S(u"M2")},
+                                                 {u"DateFrom", Variant::UInt32(kMarch1)},
+                                                 {u"DateTo", Variant::UInt32(kMarch1 + 1)},
+                                                 {u"Company", S(u"C3")}});
+    InsertRowInto(
+        tables::ORMemberShipTable(db),
+        {{u"Member", S(u"M1")}, {u"ApplicationNumber", I(5)}, {u"MembershipType", I(16)}});
     InsertRowInto(tables::ORMemberShipTable(db),
                   {{u"Member", S(u"M2")}, {u"ApplicationNumber", I(6)}, {u"MembershipType", I(2)}});
     for (int32_t type : {3, 5}) {
       InsertRowInto(tables::GeGroupsTable(db), {{u"GroupType", I(type)}, {u"Group", S(u"1")}});
     }
     InsertRowInto(tables::GeTransTypeTable(db), {{u"TransTypeId", I(4)}, {u"Color", I(255)}});
-    originId = InsertRowInto(tables::IDBXMLHeadTable(db), {{u"OriginMd5HashID", I(77)},
-                                                           {u"OriginIdentifier", S(u"O-1")}});
+    originId = InsertRowInto(tables::IDBXMLHeadTable(db),
+                             {{u"OriginMd5HashID", I(77)}, {u"OriginIdentifier", S(u"O-1")}});
     InsertRowInto(tables::StettarfelogTable(db),
                   {{u"SSNumber", S(u"0101302989")}, {u"Code", S(u"X1")}});
     InsertRowInto(tables::MembershipCompanyTable(db),
@@ -124,8 +128,8 @@ TEST_F(MemberOrgLookups, EachAnswersAsThePartSays) {
       {"a sub-group by group code raises with both codes",
        [&] { return raised([&] { db.ORSubGroupExists(11, u"G1", u"Z", true); }); },
        Label(heads, u"Group") + u"/" + Label(lines, u"SubGroup") + u" \"G1/Z\" er ekki til."},
-      {"a sub-group's name by group code",
-       [&] { return db.ORSubGroupName(11, u"G1", u"A"); }, u"Flokkur A"},
+      {"a sub-group's name by group code", [&] { return db.ORSubGroupName(11, u"G1", u"A"); },
+       u"Flokkur A"},
       {"a journal line gives its sequence number",
        [&] { return FloatToStr(db.ORJLineExists(journalId, u"S1", true)); }, u"4"},
       {"a missing journal line raises with the head's record id",
@@ -136,10 +140,14 @@ TEST_F(MemberOrgLookups, EachAnswersAsThePartSays) {
        [&] { return IntToStr(db.ORMemCareerExists(u"M1", kMarch1, u"C2", u"W2", true)); },
        IntToStr(careerC2)},
       {"a job at another company raises the career caption",
-       [&] {
-         return raised([&] { db.ORMemCareerExists(u"M1", kMarch1, u"C3", u"W1", true); });
-       },
+       [&] { return raised([&] { db.ORMemCareerExists(u"M1", kMarch1, u"C3", u"W1", true); }); },
        u"Vinnuferill \"M1 [" + march1 + u"]\" er ekki til."},
+      {"the employer of the open career row", [&] { return db.ORMemberLastEmployer(u"M1"); },
+       u"C1"},
+      {"without an open row the employer of the member's last row",
+       [&] { return db.ORMemberLastEmployer(u"M2"); }, u"C3"},
+      {"a member without career rows has no employer",
+       [&] { return db.ORMemberLastEmployer(u"M0"); }, u""},
       {"a membership of application type 16",
        [&] { return Yes(db.ORMemberShipApplicationExists(5)); }, u"yes"},
       {"a membership of another type is no membership application",
@@ -150,8 +158,8 @@ TEST_F(MemberOrgLookups, EachAnswersAsThePartSays) {
        [&] { return Yes(db.GeGroupsExists(static_cast<TComboBox_GeGroups>(5))); }, u"yes"},
       {"the colour of a transaction type", [&] { return IntToStr(db.GeTransTypeColor(4)); },
        u"255"},
-      {"a missing transaction type is white",
-       [&] { return IntToStr(db.GeTransTypeColor(9)); }, u"16777215"},
+      {"a missing transaction type is white", [&] { return IntToStr(db.GeTransTypeColor(9)); },
+       u"16777215"},
       {"a union whose code is no whole number looks up labour-union number 0",
        [&] { return Yes(db.IsMembershipCompany(u"0101302989")); }, u"yes"},
       {"a national id of no union", [&] { return Yes(db.IsMembershipCompany(u"1212802019")); },

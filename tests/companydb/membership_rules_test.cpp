@@ -103,8 +103,8 @@ class MembershipRules : public PlannedCompanyTest {
   // M2 in 8 and M3 in both.
   void MembershipGroup() {
     TvqDefaultDatabase& db = *database;
-    const int32_t head = InsertRowInto(tables::ORGroupheadTable(db),
-                                       {{u"GroupType", I(11)}, {u"Group", S(u"G1")}});
+    const int32_t head =
+        InsertRowInto(tables::ORGroupheadTable(db), {{u"GroupType", I(11)}, {u"Group", S(u"G1")}});
     int32_t sequence = 0;
     for (const auto& [lineId, subGroup] : {std::pair{31, u"7"}, {32, u"8"}}) {
       InsertRowInto(tables::ORGrouplineTable(db), {{u"HeadId", I(head)},
@@ -164,9 +164,7 @@ TEST_F(MembershipRules, TheLegalDrawIsTheNextFirstDrawOfAMonth) {
       {"a month without draws has none though later months do",
        [&] { return FloatToStr(db.ORLotteryFirstDrawAmount(u"202402X", false)); }, u"0"},
       {"by a packed date of the month",
-       [&] {
-         return FloatToStr(db.ORLotteryFirstDrawAmount(PackDateRec(2024, 4, 17), false));
-       },
+       [&] { return FloatToStr(db.ORLotteryFirstDrawAmount(PackDateRec(2024, 4, 17), false)); },
        u"3000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
@@ -185,7 +183,8 @@ TEST_F(MembershipRules, TheRulesAreCheckedBetweenTheFundsDates) {
   const test_support::PinnedClock clock(At(2024, 5, 15, 12));
   Fund(u"F6", 6, 6, 1, u"F7,F8");
   Fund(u"F12", 6, 12, 1);
-  InsertRowInto(tables::StettarfelogTable(db), {{u"SSNumber", S(u"5501012020")}, {u"Code", S(u"7")}});
+  InsertRowInto(tables::StettarfelogTable(db),
+                {{u"SSNumber", S(u"5501012020")}, {u"Code", S(u"7")}});
   InsertRowInto(tables::MembershipCompanyTable(db),
                 {{u"Number", S(u"MC7")}, {u"LaborUnionNumber", I(7)}});
   EXPECT_THROW(db.ORCheckMembershipRules(u"0101302989", u"F6"), ENotBuiltYet);
