@@ -75,6 +75,7 @@ struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
 class TVariationItem;
+class TOrJournalUtils;
 class INWHLocationLineObject;
 class InItemObject;
 struct InItemValueObject;
@@ -83,6 +84,7 @@ class TTableSOVehicleInspectionTypes;
 struct GeEmployeeValueObject;
 struct GeFileLinkRec;
 struct UserRightsValueObject;
+struct ORMemberPointCalcRulesValueObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -319,9 +321,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // the member stays on the education table.
   bool GetMasterAndCompanyFromMemEduWorkContract(const String& member, const String& graduation,
                                                  String& master, String& company);
-  // ORCourseTable on index 1, positioned on the course when found; raiseIfNot raises the
-  // not-found error of "Námskeið/Nám".
-  bool ORCourseExists(const String& number, bool raiseIfNot);
 
   // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
   // until it exists ---
@@ -664,6 +663,13 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Setting 1 for n == 1, setting 2 for any other n.
   String ORSubgroupsFromGroupInMember(int32_t n);
 
+  // --- the member-organisation journal utilities (companydb/lookups/or_journal_utils.h) ---
+  // A new object of the subsystem that keeps the member journals, not yet initialised; raises
+  // "not built yet" until that subsystem (or a test) sets the factory.
+  using OrJournalUtilsFactory = std::function<std::unique_ptr<TOrJournalUtils>()>;
+  void SetOrJournalUtilsFactory(OrJournalUtilsFactory factory);
+  std::unique_ptr<TOrJournalUtils> CreateOrJournalUtils();
+
   // --- names from general code tables (code_names.cpp); empty when there is no row ---
   String GeCommunicationPropName(int32_t id);
   String GeActivityTypeName(int32_t id);    // empty when there is no such row
@@ -861,12 +867,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // by the vendor's name and number, invoiceNumber and text.
   String ReplaceStringToken(const String& vendor, const String& invoiceNumber, const String& text,
                             const String& theString);
-
-  // --- existence tests used by the services above (ge_lookups.cpp) ---
-  // GeGroupsTable on index 1, positioned on (groupType, code) when found.
-  bool GeGroupsExists(int32_t groupType, const String& code);
-  // The rows of one group type; GeGroupsTable keeps index 1 and no range.
-  int32_t GeGroupsRecordCount(int32_t groupType);
 
   // --- table utilities over a table class and key values (table_delete_utilities.cpp). Each
   // makes its own table objects on this database and frees them on every path ---
@@ -1474,6 +1474,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/lookups/generated/lookup_members.h"
 
  private:
+  OrJournalUtilsFactory fOrJournalUtilsFactory;
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact

@@ -19,25 +19,4 @@ bool TvqDefaultDatabase::GeMemoExists(int32_t tableId, int32_t tableRecordId, in
          value(u"MiscId") == miscId && (pageId == 0 || value(u"PageId") == pageId);
 }
 
-bool TvqDefaultDatabase::GeGroupsExists(int32_t groupType, const String& code) {
-  TvqTable& groups = tables::GeGroupsTable(*this);
-  groups.SetIndexNumber(1);
-  return groups.Findkey({Variant::Integer(groupType), Variant::Str(code)});
-}
-
-int32_t TvqDefaultDatabase::GeGroupsRecordCount(int32_t groupType) {
-  TvqTable& groups = tables::GeGroupsTable(*this);
-  groups.SetIndexNumber(1);
-  groups.SetRange({Variant::Integer(groupType)});
-  try {
-    groups.ResetRecordCount();
-    const int32_t count = groups.GetRecordCount();
-    groups.CancelRange();
-    return count;
-  } catch (...) {
-    groups.CancelRange();
-    throw;
-  }
-}
-
 }  // namespace brennic

@@ -10,10 +10,13 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
   index       the index searched, or "-"
   key         the key parts in index order: parameter names, integers, or "quoted" texts
   result      found | field <Field> <type> <absent> | via <Member> <Field> <type> <absent>
-              | sequence | range keep|cancel | prefix
+              | sequence | range keep|cancel | prefix | recordid (the found row's RecordId, 0
+              when there is none)
   caption     the not-found caption: "text" <id> [parameters put into it] | "text" noid
-              | label <Field> | tablename | valuelist <list> <parameter> | member <call>
-              | parent "text" <id> <parameter> | line | none
+              | label <Field> | labels <Field> <Field> ... (joined by "/") | tablename
+              | valuelist <list> <parameter> | member <call> | parent "text" <id> <parameter>
+              | line | message "text" <id> [parameters] (raised as it stands, without the
+              not-found frame) | none
   shown       the value the error shows: "-" for the one key parameter (the child key of a child
               form), else parameters and "quoted" texts joined in order
   flags       "-" or comma-separated: type=<Field><op><n>[/<bypass parameter>]
@@ -25,6 +28,8 @@ One file per subject, one row per member (overloads on rows of their own), tab-s
               and left on)
               | trimleft (the first key is searched without its leading blanks)
               | parent=<Member>:<Field> (the line's parent test and the parent's id field)
+              | same=<Field>:<parameter> (the found row's field must equal the text parameter
+              by CompareTextIcelandic)
 
 declared.tsv names the hand-written members: those that rows go through ("via", "parent=") with
 the property whose row they leave positioned, and those declared with the rows (a return type
@@ -105,6 +110,8 @@ class Member:
         kind = self.result[0]
         if kind in ("field", "via"):
             return self.result[-2]
+        if kind == "recordid":
+            return "int32_t"
         return "double" if kind == "sequence" else "bool"
 
     def signature(self, qualified):
@@ -149,6 +156,8 @@ class Subject:
         self.typed = typed
         self.props = set()
         self.trims = False
+        self.compares = False
+        self.raises_own = False
 
     def table(self, prop):
         if prop not in self.getters:
@@ -204,6 +213,9 @@ class Subject:
             return f"lookups::CatalogueCaption(u{kind}, {int(c[1])}, {{{args[2:]}}})"
         if kind == "label":
             return f"lookups::FieldLabelCaption(table, {u(c[1])})"
+        if kind == "labels":
+            names = ", ".join(u(f) for f in c[1:])
+            return f"lookups::FieldLabelsCaption(table, {{{names}}})"
         if kind == "tablename":
             return "lookups::TableNameCaption(table)"
         if kind == "valuelist":
@@ -263,6 +275,14 @@ class Subject:
             guard = f"found && !{bypass}" if bypass else "found"
             out.append(f"  if ({guard}) found = lookups::FieldInteger(table, {u(field)}) {op} "
                        f"{number};\n")
+        same = m.flags.get("same")
+        if same:
+            field, _, param = same.partition(":")
+            if m.types.get(param) != "String":
+                raise DataError(f"{m.where}: same= compares with a text parameter")
+            self.compares = True
+            out.append(f"  if (found) found = CompareTextIcelandic(lookups::FieldText(table, "
+                       f"{u(field)}), {param}) == 0;\n")
         dup = m.flags.get("dup")
         if dup:
             field, _, own = dup.partition(":")
@@ -273,8 +293,23 @@ class Subject:
         return self.known_call(m, member, [f"u{t}" if quoted(t) else t for t in m.key])
 
     def answer(self, m, out):
+        result = "found"
+        if m.result[0] == "recordid":
+            result = "found ? lookups::FieldInteger(table, u\"RecordId\") : 0"
         if m.caption[0] == "none" or not m.raises:
-            out.append("  return found;\n")
+            out.append(f"  return {result};\n")
+            return
+        if m.caption[0] == "message":
+            text, id_ = m.caption[1], int(m.caption[2])
+            args = ", ".join(self.text(m, a) for a in m.caption[3:])
+            out.append(f"  if (!found && raiseIfNot) {{\n"
+                       f"    throw Exception(lookups::CatalogueCaption(u{text}, {id_}, {{{args}}}));\n"
+                       f"  }}\n  return {result};\n")
+            self.raises_own = True
+            return
+        if result != "found":
+            out.append(f"  ExistsAnswer(found, raiseIfNot, [&] {{ return {self.caption(m)}; }},\n"
+                       f"               {self.shown(m)});\n  return {result};\n")
             return
         out.append(f"  return ExistsAnswer(found, raiseIfNot, [&] {{ return {self.caption(m)}; }},\n"
                    f"                      {self.shown(m)});\n")
@@ -378,6 +413,10 @@ class Subject:
                     if self.getters[p][1] in self.typed}
         if self.trims:
             headers.add("foundation/text_helpers.h")
+        if self.compares:
+            headers.add("foundation/icelandic_collation.h")
+        if self.raises_own:
+            headers.add("platform/exception.h")
         return sorted(headers)
 
 

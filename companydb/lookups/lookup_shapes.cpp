@@ -73,6 +73,14 @@ double FieldFloat(const TvqTable& table, const String& fieldName) {
   return table.vqFieldByName(fieldName)->GetAsFloat();
 }
 
+int32_t FieldDate(const TvqTable& table, const String& fieldName) {
+  return static_cast<int32_t>(table.vqFieldByName(fieldName)->GetAsDate());
+}
+
+TDateTime FieldDateTime(const TvqTable& table, const String& fieldName) {
+  return table.vqFieldByName(fieldName)->GetAsDateTime();
+}
+
 bool FieldBoolean(const TvqTable& table, const String& fieldName) {
   return table.vqFieldByName(fieldName)->GetAsBoolean();
 }

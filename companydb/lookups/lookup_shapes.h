@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/datetime.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 
@@ -45,6 +46,9 @@ void SetLookupInBarcode(TvqTable& items, bool value);
 String FieldText(const TvqTable& table, const String& fieldName);
 int32_t FieldInteger(const TvqTable& table, const String& fieldName);
 double FieldFloat(const TvqTable& table, const String& fieldName);
+// A packed date (0 for none) and a date-time of the current row.
+int32_t FieldDate(const TvqTable& table, const String& fieldName);
+TDateTime FieldDateTime(const TvqTable& table, const String& fieldName);
 bool FieldBoolean(const TvqTable& table, const String& fieldName);
 
 }  // namespace lookups

@@ -18,6 +18,16 @@ String FieldLabelCaption(const TvqTable& table, const String& fieldName) {
   return table.vqFieldByName(fieldName)->DisplayLabel();
 }
 
+String FieldLabelsCaption(const TvqTable& table,
+                          std::initializer_list<const char16_t*> fieldNames) {
+  String caption;
+  for (const char16_t* name : fieldNames) {
+    if (!caption.empty()) caption += u"/";
+    caption += FieldLabelCaption(table, name);
+  }
+  return caption;
+}
+
 String TableNameCaption(const TvqTable& table) { return table.DisplayName(); }
 
 String ValueListCaption(int32_t listType, int32_t value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/format.h"
 #include "platform/text.h"
@@ -19,6 +20,8 @@ String CatalogueCaption(const String& text, int32_t id, const FormatArgs& args =
 String FixedCaption(const String& text);
 // The display label of one field of the table.
 String FieldLabelCaption(const TvqTable& table, const String& fieldName);
+// The display labels of several fields of the table joined by "/".
+String FieldLabelsCaption(const TvqTable& table, std::initializer_list<const char16_t*> fieldNames);
 // The table's display name.
 String TableNameCaption(const TvqTable& table);
 // The text of a value in a value list.

@@ -49,6 +49,13 @@ class Refusals(unittest.TestCase):
             "\tvia ARContactExists Name String \"\"\tnone\t-\tcurrent=icelandic:Customer+Number",
             "ARContactExists\tcustomer:String number:String raiseIfNot:bool\tARContactTable\t1"
             "\tcustomer number\tfound\tnone\t-\t-",
+            # a record id, a caption of two labels, an own message and a field that must match
+            "HistoryExists\tmember:String dateFrom:date raiseIfNot:bool\tARContactTable\t1"
+            "\tmember dateFrom\trecordid\tlabels Customer Number\tmember \" [\" dateFrom \"]\"\t-",
+            "ByIdExists\tid:int32_t raiseIfNot:bool\tARContactTable\t0\tid\tfound"
+            "\tmessage \"Id %s is missing\" 7 id\t-\t-",
+            "InParentExists\tid:int32_t parent:String raiseIfNot:bool\tARContactTable\t0\tid"
+            "\tfound\t\"In\" 8\tid\tsame=Customer:parent",
         ]
         outputs = self.generate("".join(row + "\n" for row in rows))
         text = outputs["companydb/lookups/generated/subject_members.cpp"]
@@ -56,7 +63,12 @@ class Refusals(unittest.TestCase):
                      "FindByPrefix", "lookups::TableNameCaption(table)",
                      "!= andNotThatRecordId", "Variant::Integer(8)", "ValueListCaption(161",
                      "(lookups::OnCurrentRow(table, u\"Customer\", customer, true) && "
-                     "lookups::OnCurrentRow(table, u\"Number\", number, true))"):
+                     "lookups::OnCurrentRow(table, u\"Number\", number, true))",
+                     "found ? lookups::FieldInteger(table, u\"RecordId\") : 0",
+                     "FieldLabelsCaption(table, {u\"Customer\", u\"Number\"})",
+                     "throw Exception(lookups::CatalogueCaption(u\"Id %s is missing\", 7, "
+                     "{IntToStr(id)}))",
+                     "CompareTextIcelandic(lookups::FieldText(table, u\"Customer\"), parent) == 0"):
             self.assertIn(call, text)
 
     def test_rows_it_refuses(self):
@@ -68,6 +80,9 @@ class Refusals(unittest.TestCase):
             "is no parameter": "XExists\tnumber:String raiseIfNot:bool\tARCustomerTable\t1\t"
                                "code\tfound\t\"X\" 1\t-\t-\n",
             "expected 9 columns": "XExists\tnumber:String\n",
+            "same= compares with a text parameter": "XExists\tid:int32_t other:int32_t\t"
+                                                    "ARCustomerTable\t0\tid\tfound\tnone\t-\t"
+                                                    "same=Number:other\n",
             "bad current-row flag": "XName\tnumber:String\t-\t-\tnumber\t"
                                     "via CustomerExists Name String \"\"\tnone\t-\t"
                                     "current=exact:Number+Name\n",

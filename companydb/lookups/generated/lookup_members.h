@@ -113,6 +113,49 @@ bool EMBookingHasMemo(int32_t bookingRecID);
 bool EMResourceOptionsCount();
 bool EMProspectExists(const String& number, int32_t aType, bool raiseIfNot);
 int32_t EMResourceGroupOwnerRecId(const String& number, bool raiseIfNot);
+bool ORSubGroupExists(int32_t groupType, const String& groupCode, const String& subGroup, bool raiseIfNot);
+String ORSubGroupName(int32_t groupType, const String& groupCode, const String& subGroup);
+double ORGrouplineExists(int32_t groupType, const String& groupCode, const String& subGroup, bool raiseIfNot);
+double ORGrouplinkExists(int32_t groupType, const String& groupCode, const String& subGroup, const String& member, bool raiseIfNot);
+double ORJLineExists(int32_t headId, const String& supporter, bool raiseIfNot);
+int32_t ORMemCareerExists(const String& member, int32_t dateFrom, const String& company, const String& workplace, bool raiseIfNot);
+String ORMemberLastEmployer(const String& member);
+bool IsMembershipCompany(const String& ssNumber);
+bool ORMemberApplicationGroupExists(const String& applicationGroup);
+bool OrMemberApplicationGroupHasTitle(const String& applicationGroup);
+String GeGroupsNameByTala1Tala2(int32_t groupType, double tala1, double tala2);
+int32_t GeGroupsRecordCount(int32_t groupType);
+String ORSALOriginIdentifier(int32_t originRecordId);
+int32_t ORSALMd5HashID(int32_t originRecordId);
+String ORSALSenderEmail(int32_t originRecordId);
+bool OROnlyCreateCareerFromFelagsgjald();
+int32_t ORActiveUnactiveDefaultMonths();
+String ORLotteryNextLegalDraw(TDateTime inputDrawDate, bool raiseIfNot);
+String ORLotteryLegalDrawText(const String& lotteryDrawId);
+double ORLotteryLegalDrawAmount(const String& lotteryDrawId);
+double ORLotteryFirstDrawAmount(const String& lotteryDrawId, bool useCurAmount);
+double ORLotteryFirstDrawAmount(int32_t date, bool useCurAmount);
+bool ORCheckMembershipRules(const String& ssNumber, const String& fundCode);
+String OrMembershipSubGroupFromSetup(const String& member, const String& useThisGroup, bool returnName);
+void OrMembershipSubGroupsFromSetup(const String& member, std::unique_ptr<StringList>& list, const String& useThisGroup, bool showDescription);
+String OrMembershipFromMembershipCompanyGroupHeadSetup(const String& member);
+String OrMembershipNextMemberShipNumber();
+void ClearInitialPointsFromMemberInGroup(const ORMemberPointCalcRulesValueObject* ruleObj);
+void ORApplicationChangeStatus(int32_t headId, int32_t applicationStatus);
+bool OrJournalBookToGLJounral();
+bool OrMakeGLJournalForBookingCenter();
+double GetORGrantSuggestedAmount(const String& fundCode, const String& grant, double applicationAmount);
+bool ORFundExists(TComboBox_PrFundSALTypeType fundSALType, bool raiseIfNot);
+bool ORApplicationExists(int32_t applicationNumber, const String& member, bool raiseIfNot);
+bool ORApplicationExists(const String& fundCode, int32_t applicationNumber, bool raiseIfNot);
+bool ORApplicationExists(int32_t skipRecordid, int32_t applicationNumber, bool raiseIfNot);
+bool MemberHasORApplication(const String& member, const String& fundCode, int32_t datePeriodFrom);
+bool ORElectionBallotExists(const String& number, bool raiseIfNot);
+int32_t ORMemberFeeValidExists(const String& member, int32_t dateFrom, bool raiseIfNot);
+TDateTime ORMemberfeeLastPaymentDate(const String& member, const String& itemNumber);
+std::unique_ptr<StringList> ORMemberIsPayerForAnother(const String& member);
+String ORFeeHeadIdFromFeeRecordId(int32_t theORFeeRecordId);
+String ORFeeHeadNameFromFeeRecordId(int32_t theORFeeRecordId);
 #include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
@@ -130,6 +173,7 @@ int32_t EMResourceGroupOwnerRecId(const String& number, bool raiseIfNot);
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/or_funds_members.h"
+#include "companydb/lookups/generated/or_members_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/payroll_members.h"
 #include "companydb/lookups/generated/projects_members.h"

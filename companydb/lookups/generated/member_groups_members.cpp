@@ -19,8 +19,8 @@ bool TvqDefaultDatabase::ORGroupExists(int32_t groupType, const String& groupCod
 bool TvqDefaultDatabase::ORSubGroupExists(int32_t headId, const String& subGroup, bool raiseIfNot) {
   TvqTable& table = tables::ORGrouplineTable(*this);
   bool found = lookups::FindExact(table, 2, {Variant::Integer(headId), Variant::Str(subGroup)});
-  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelCaption(table, u"SubGroup"); },
-                      subGroup);
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::FieldLabelsCaption(table, {u"HeadId", u"SubGroup"}); },
+                      IntToStr(headId) + String(u"/") + subGroup);
 }
 
 bool TvqDefaultDatabase::ORMemberExists(const String& member, bool raiseIfNot) {

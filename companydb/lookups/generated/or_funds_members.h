@@ -2,3 +2,28 @@
 // Member-organisation funds, grants, applications, fees and elections: declarations inside TvqDefaultDatabase.
 bool ORGrantExists(const String& fundCode, const String& grant, bool raiseIfNot);
 String OrGrantName(const String& fundCode, const String& number);
+bool ORFundExists(int32_t fundRecordId, bool raiseIfNot);
+String OrFundName(const String& number);
+double OrFundPercent(const String& number);
+String ORFundCompany(const String& fundCode);
+String GetORFundCode(int32_t fundRecordID);
+bool ORFundGroupExists(const String& number, bool raiseIfNot);
+String ORFundGroupName(const String& number);
+bool ORGrantExists(int32_t recordID);
+bool OrGrantDenialCodeExists(const String& number, bool raiseIfNot);
+String OrGrantDenialCodeName(const String& number);
+bool ORApplicationHeadExists(int32_t headId, bool raiseIfNot);
+bool ORApplicationExists(int32_t applicationNumber, bool raiseIfNot);
+bool ORApplSupgroupExists(const String& number, bool raiseIfNot);
+String ORApplSupgroupName(const String& number);
+bool ORFeeTypeExists(const String& number, bool raiseIfNot);
+String ORFeeTypeName(const String& number);
+int32_t ORMemberFeeExists(const String& member, int32_t dateFrom, bool raiseIfNot);
+bool ORMemberFeeSetupExists(const String& paymentMode, bool raiseIfNot);
+bool ORElectionBallotExists(int32_t number, bool raiseIfNot);
+bool ORElectionHeadExists(int32_t number, bool raiseIfNot);
+bool ORElectionHeadInBallot(int32_t headId, const String& ballotId, bool raiseIfNot);
+bool ORElectionVoterExists(const String& number, bool raiseIfNot);
+bool ORElectionVoterExistsInBallot(const String& number, const String& ballotId, bool raiseIfNot);
+bool ARBankServiceClaimPayed(int32_t claimNumber, bool raiseIfNot);
+bool ARBankServiceClaimPayed(int32_t claimNumber, const String& csNumber, bool raiseIfNot);

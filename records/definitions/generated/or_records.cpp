@@ -167,7 +167,7 @@ constexpr std::u16string_view kORMemberCareerHistoryObjectFields[] = {
     u"HourlyJob",
     u"MembershipCompany",
 };
-constexpr BoundTableClass kORMemberCareerHistoryObjectBoundBy[] = {{u"_TTableORMemCareerLookup", {}}};
+constexpr BoundTableClass kORMemberCareerHistoryObjectBoundBy[] = {{u"_TTableORMemCareerLookup", {}}, {u"_TTableORMemCareer", {}}};
 
 constexpr std::u16string_view kORMembershipPeriodObjectFields[] = {
     u"RecordId",
@@ -193,7 +193,7 @@ constexpr std::u16string_view kORMembershipPeriodObjectFields[] = {
     u"JobTitleApplicationNumber",
     u"Reference",
 };
-constexpr BoundTableClass kORMembershipPeriodObjectBoundBy[] = {{u"_TTableORMemberShipLookup", {}}};
+constexpr BoundTableClass kORMembershipPeriodObjectBoundBy[] = {{u"_TTableORMemberShipLookup", {}}, {u"_TTableORMemberShip", {}}};
 
 constexpr std::u16string_view kORMemberEducationHistoryObjectFields[] = {
     u"RecordId",

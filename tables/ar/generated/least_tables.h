@@ -128,4 +128,12 @@ class TTableARPostedBankServiceLine : public TBoundTable<ARBankServiceLineObject
   String ClassName() const override { return u"_TTableARPostedBankServiceLine"; }
 };
 
+class TTableARBankServicePayedClaims : public TBoundTable<ARBankServicePayedClaimsObject> {
+ public:
+  TTableARBankServicePayedClaims() : TBoundTable(u"COMPANY", IDTABLEARPAIDCLAIMS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARBankServicePayedClaims"; }
+};
+
 }  // namespace brennic

@@ -225,4 +225,156 @@ class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObje
   String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
 };
 
+class TTableORMemCareer : public TBoundTable<ORMemberCareerHistoryObject> {
+ public:
+  TTableORMemCareer() : TBoundTable(u"COMPANY", IDTABLEORMEMCAREER) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemCareer"; }
+};
+
+class TTableORMemberShip : public TBoundTable<ORMembershipPeriodObject> {
+ public:
+  TTableORMemberShip() : TBoundTable(u"COMPANY", IDTABLEORMEMBERSHIP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberShip"; }
+};
+
+class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
+ public:
+  TTableORJournalHead() : TBoundTable(u"COMPANY", IDTABLEORJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORJournalHead"; }
+};
+
+class TTableORGraduation : public TBoundTable<ORGraduationObject> {
+ public:
+  TTableORGraduation() : TBoundTable(u"COMPANY", IDTABLEORGRADUA) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORGraduation"; }
+};
+
+class TTableORInstitution : public TBoundTable<ORInstitutionObject> {
+ public:
+  TTableORInstitution() : TBoundTable(u"COMPANY", IDTABLEORINSTIT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORInstitution"; }
+};
+
+class TTableORWorkOrganisation : public TBoundTable<ORWorkOrganisationObject> {
+ public:
+  TTableORWorkOrganisation() : TBoundTable(u"COMPANY", IDTABLEORWORKORGANISATION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORWorkOrganisation"; }
+};
+
+class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
+ public:
+  TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberMovements"; }
+};
+
+class TTableORMeetingPerson : public TBoundTable<ORMeetingPersonObject> {
+ public:
+  TTableORMeetingPerson() : TBoundTable(u"COMPANY", IDTABLEORMEETINGPERSON) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMeetingPerson"; }
+};
+
+class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
+ public:
+  TTableIDBXMLHead() : TBoundTable(u"COMPANY", IDITABLESBIBXMLSKILAGREINARHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableIDBXMLHead"; }
+};
+
+class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
+ public:
+  TTableORLotteryDraw() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYDRAW) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORLotteryDraw"; }
+};
+
+class TTableOrFundGroup : public TBoundTable<DoFundGroupObject> {
+ public:
+  TTableOrFundGroup() : TBoundTable(u"COMPANY", IDTABLEDOFUNDGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrFundGroup"; }
+};
+
+class TTableOrGrantDenial : public TBoundTable<ORGrantDenialCodeObject> {
+ public:
+  TTableOrGrantDenial() : TBoundTable(u"COMPANY", IDTABLEORGRANTDENIAL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrGrantDenial"; }
+};
+
+class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
+ public:
+  TTableORFeeType() : TBoundTable(u"COMPANY", IDTABLEORFEETYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORFeeType"; }
+};
+
+class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
+ public:
+  TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
+};
+
+class TTableORMemberFeeTrans : public TBoundTable<ORMemberFeeTransObject> {
+ public:
+  TTableORMemberFeeTrans() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberFeeTrans"; }
+};
+
+class TTableORMemberFeeSetup : public TBoundTable<ORMemberFeeSetupObject> {
+ public:
+  TTableORMemberFeeSetup() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEESETUP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberFeeSetup"; }
+};
+
+class TTableORElectionHead : public TBoundTable<ORElectionHeadObject> {
+ public:
+  TTableORElectionHead() : TBoundTable(u"COMPANY", IDTABLEORELECTIONHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORElectionHead"; }
+};
+
+class TTableORElectionBallot : public TBoundTable<ORElectionBallotObject> {
+ public:
+  TTableORElectionBallot() : TBoundTable(u"COMPANY", IDTABLEORELECTIONBALLOT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORElectionBallot"; }
+};
+
+class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
+ public:
+  TTableORElectionVoter() : TBoundTable(u"COMPANY", IDTABLEORELECTIONVOTER) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORElectionVoter"; }
+};
+
 }  // namespace brennic

@@ -1,0 +1,25 @@
+// The journal utilities of the member-organisation subsystem (TOrJournalUtils) as the company
+// database reaches them: whether a person's posted remittance history meets a fund's membership
+// rules. The subsystem that keeps the journals provides the object through the database's
+// factory (SetOrJournalUtilsFactory); until it does, asking for one raises "not built yet".
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+class TvqDefaultDatabase;
+
+class TOrJournalUtils {
+ public:
+  virtual ~TOrJournalUtils() = default;
+  virtual void Init(TvqDefaultDatabase& database) = 0;
+  // fundCodes: the fund's code, then its alias codes, comma-separated; dates packed, 0 for open.
+  // Raises the not-found message of the first fund when it does not exist.
+  virtual bool CheckORMembershipRules(const String& ssNumber, const String& fundCodes,
+                                      int32_t dateFrom, int32_t dateTo) = 0;
+};
+
+}  // namespace brennic
