@@ -62,6 +62,9 @@ struct TvqSetupSlipFormSetupRec;
 struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
+class TBatchBreakDownList;
+class TSerialNumberCollection;
+class TTableBaseSerial;
 class TVariationItem;
 class INWHLocationLineObject;
 class InItemObject;
@@ -311,9 +314,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   // not-found error of "Námskeið/Nám".
   bool ORCourseExists(const String& number, bool raiseIfNot);
 
-  // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
-  // until it exists ---
-  // The quantity on hand of the item in the warehouse up to a packed date.
+  // --- stock at a date (companydb/trade/stock_at_date.cpp) ---
+  // The quantity on hand of the item in the warehouse (all when empty) at the end of the packed
+  // date (0: today); virtual for the stand-ins of tests.
   virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
                                      const String& warehouse);
 
@@ -573,6 +576,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DbSemaphoreOn(int32_t theSemaphoreConstantKey, int32_t& theSemaphoreBookmark);
   void DbSemaphoreOff(int32_t& theSemaphoreBookmark);
   bool DbSemaphoreInProcess(int32_t theSemaphoreConstantKey);
+  // The e-document semaphores (document_semaphores.cpp): no-wait locks held until Off or the
+  // process ends. On answers false at once while another client holds the row; an error of On
+  // or InProcess goes to the trace and is raised as the semaphore's own text with the row's
+  // RecordModifier.
+  bool UnimazeRetreiveSemaphoreOn();
+  void UnimazeRetreiveSemaphoreOff();
+  bool UnimazeRetreiveSemaphoreInProcess();
+  bool InsertFromUBLSemaphoreOn();
+  void InsertFromUBLSemaphoreOff();
+  bool InsertFromUBLSemaphoreInProcess();
 
   // --- the open company (current_company.cpp) ---
   // Positions the GeComp table on the company's row (index 1); an empty id counts as missing.
@@ -1431,6 +1444,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/account_period_members.h"
 #include "companydb/trade/vat_members.h"
 #include "companydb/trade/ledger_balance_members.h"
+#include "companydb/trade/stock_members.h"
+#include "companydb/trade/item_service_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
@@ -1490,6 +1505,13 @@ class TvqDefaultDatabase : public TvqDatabase {
   TSelectionList fPeriodsList, fDimList, fAccountList, fWarehouseList;
   String fLocalCurrency, fLastEmployee, fLastSalesPersonNumber;
   int32_t fSOAutoAllocationBookmark = 0;
+  int32_t fUnimazeRetreiveSemaphoreBookmark = 0;
+  int32_t fInsertFromUBLSemaphoreBookmark = 0;
+  // The no-wait semaphore on control number id's row (document_semaphores.cpp).
+  bool RowSemaphoreOn(int32_t id, int32_t& bookmark, const char16_t* errorText,
+                      int32_t messageId);
+  void RowSemaphoreOff(int32_t& bookmark);
+  bool RowSemaphoreInProcess(int32_t id, const char16_t* errorText, int32_t messageId);
   bool fDisablePurchasefactorCalc = false;
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
@@ -1524,6 +1546,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   VatPercentSpan VatPercentSpanOf(const GETaxObject& code, uint32_t date);
   // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
   std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
+  // --- stock services (companydb/trade/) ---
+#include "companydb/trade/stock_private_members.h"
 };
 
 template <class T>

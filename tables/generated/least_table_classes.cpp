@@ -144,6 +144,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, u"COMPANY", true, u"PJLedgerCodesObject", &NewTable<TTablePjLedgerCodes>},
     {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjJournalHead>},
     {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD, u"COMPANY", true, u"PjJournalHeadObject", &NewTable<TTablePjPostedJournalHead>},
+    {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
+    {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
+    {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
 };
 
 }  // namespace
