@@ -64,6 +64,7 @@ class TvqDatabaseCache;
 class TVariationCollection;
 class TBatchBreakDownList;
 class TSerialNumberCollection;
+class InItemVendorObject;
 class TTableBaseSerial;
 class TVariationItem;
 class INWHLocationLineObject;

@@ -39,3 +39,24 @@ double GetPurchasePrice(const String& itemCode, const String& vendor, const Stri
 bool InBOMIsProduceItem(const String& number, bool raiseIfNot);
 bool InBOMItemCodeIsProduceItem(const String& number, bool raiseIfNot);
 bool EMChannelManagerBookIdExists(const String& channelManagerBookId);
+
+// --- item batches, bar codes, last purchases, variations, locations and job prices ---
+// Creates the batch (with the next free automatic number for an empty one, when automatic
+// numbers are on) and returns its number; '' for no item or no expiry date. The marker
+// "_JUST_RETURN_NEXT_BATCH_" returns the next free automatic number without creating it.
+String CreateBatch(const String& itemCode, const String& bachNumber, int32_t expiryDate,
+                   bool batchCreatedInInvoice);
+void CreateBarCode(const String& itemCode, const String& barCode, double itemsPerUOM);
+// The vendor of the newest receipt (transaction code 8, 5 or 0) with a positive quantity,
+// right-aligned in 12; '' when none. The range on the item stays on the transactions table.
+String GetLastVendorPurchasedBy(const String& itemCode);
+// The item-vendor table's own record on the last vendor's row (not to be freed); null when none.
+InItemVendorObject* GetLastVendorObj(const String& itemCode);
+double LastVendorsPurchasePrice(const String& itemCode);
+double LastVendorsDiscount(const String& itemCode);
+bool INVariationTextHasTransAction(const String& code);
+bool INVariationCodeHasTransAction(const String& code);
+bool LocationExistsForItemCode(const String& code, const String& itemCode);
+bool LocationExists(const String& code);
+// The item's UnitPrice1, or its price of the price group of the job's customer; 0 for no item.
+double GetItemPriceForJob(const String& jobNumber, const String& itemCode);

@@ -26,3 +26,5 @@ double BatchStockIn(const String& itemCode, const String& batchNumber, const Str
 // Runs work on the serial-number table of yourDatabase (this database's own, or one made for it)
 // in one transaction of yourDatabase.
 void WithSerialNumbersOf(TvqDatabase& yourDatabase, const std::function<void(TvqTable&)>& work);
+// A field of the last vendor's item-vendor row, fetched alone; 0 without one.
+double LastVendorsField(const String& itemCode, const char16_t* fieldName);
