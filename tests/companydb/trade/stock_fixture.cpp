@@ -13,7 +13,10 @@ namespace brennic::test {
 StockTablesTest::StockTablesTest()
     : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INITMWH", u"INWHOUSE",
                          u"INTRANS", u"INITBHWH", u"INBATCH", u"INBMHEAD", u"INBMLINE",
-                         u"INVAITWH", u"INCPWH", u"INBARCOD", u"GESPERSN"}),
+                         u"INVAITWH", u"INCPWH", u"INBARCOD", u"GESPERSN", u"INSERIAL", u"INSERLTR",
+                         u"POJHEAD", u"POJLINE", u"POJTYPES", u"INITMVND", u"APVEND", u"ARCUST",
+                         u"PJJOB", u"GLACCNTS", u"INVATRAN", u"INVAHEAD", u"INVALINE", u"WHLOCAT",
+                         u"WHITMLOC", u"GENUMBER"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
   database->SetGeCtrlNumber(10, 1);  // IN-WAREHOUSES
