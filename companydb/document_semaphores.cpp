@@ -2,17 +2,15 @@
 // each run in one process at a time per company. Both are no-wait locks on a control-number row
 // (named_locks.h), probed first so that a row another client holds is answered without a lock
 // failure.
-#include <exception>
-
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/named_locks.h"
 #include "companydb/row_locking.h"
+#include "companydb/semaphore_errors.h"
 #include "companydb/setting_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
-#include "platform/trace.h"
 #include "records/keys/control_defaults.h"
 #include "records/keys/control_keys.h"
 #include "tables/ge/control_number_tables.h"
@@ -20,20 +18,12 @@
 namespace brennic {
 namespace {
 
-// Runs action; whatever escapes it goes to the trace and is raised again as the semaphore's own
-// text with the row's last writer.
+// Runs action; an error is raised again as the semaphore's own text with the row's last writer.
 template <class Action>
 auto WithRowError(TvqTable& table, const char16_t* text, int32_t messageId, Action action) {
-  String caught;
-  try {
-    return action();
-  } catch (const Exception& e) {
-    caught = e.Message();
-  } catch (const std::exception& e) {
-    caught = FromUtf8(e.what());
-  }
-  TraceText(TraceLevel::Error, caught);
-  throw Exception(FormatCatalogMessage(text, {table.RecordModifier()->GetAsString()}, messageId));
+  return WithTracedError(action, [&](const String&) {
+    return FormatCatalogMessage(text, {table.RecordModifier()->GetAsString()}, messageId);
+  });
 }
 
 SettingKey KeyOf(int32_t id) { return {{u"Key", GetGeCtrlNumberKey(id)}}; }

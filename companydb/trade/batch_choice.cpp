@@ -115,16 +115,12 @@ void TvqDefaultDatabase::CreateItemBatchWareHouse(const String& itemCode,
                                                   const String& warehouse, double quantity) {
   TvqTable& batchStock = tables::InItemBatchWarehouseTable(*this);
   batchStock.Insert();
-  try {
+  stock::PostOrCancel(batchStock, [&] {
     batchStock.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
     batchStock.vqFieldByName(u"BatchNumber")->SetAsString(bachNumber);
     batchStock.vqFieldByName(u"Warehouse")->SetAsString(warehouse);
     batchStock.vqFieldByName(u"Quantity")->SetAsFloat(quantity);
-    batchStock.Post();
-  } catch (...) {
-    batchStock.Cancel();
-    throw;
-  }
+  });
 }
 
 }  // namespace brennic

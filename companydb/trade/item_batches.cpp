@@ -2,6 +2,7 @@
 // them.
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
@@ -13,19 +14,6 @@ namespace {
 
 constexpr int32_t kAutomaticBatchNumber = 24596;  // IN-INBATCHAUTOMATICASSIGNMENTNUMBER
 const String kJustReturnNextBatch = u"_JUST_RETURN_NEXT_BATCH_";
-
-// Writes the row being inserted and posts it; an error cancels the insert and passes on.
-template <class Write>
-void InsertRow(TvqTable& table, Write write) {
-  table.Insert();
-  try {
-    write();
-    table.Post();
-  } catch (...) {
-    table.Cancel();
-    throw;
-  }
-}
 
 }  // namespace
 
@@ -41,7 +29,8 @@ String TvqDefaultDatabase::CreateBatch(const String& itemCode, const String& bac
   }
   if (result.empty()) return result;
   TvqTable& batches = tables::InBatchNumberTable(*this);
-  InsertRow(batches, [&] {
+  batches.Insert();
+  stock::PostOrCancel(batches, [&] {
     batches.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
     batches.vqFieldByName(u"BatchNumber")->SetAsString(result);
     batches.vqFieldByName(u"Description")->SetAsString(
@@ -57,7 +46,8 @@ String TvqDefaultDatabase::CreateBatch(const String& itemCode, const String& bac
 void TvqDefaultDatabase::CreateBarCode(const String& itemCode, const String& barCode,
                                        double itemsPerUOM) {
   TvqTable& barCodes = tables::InBarCodeTable(*this);
-  InsertRow(barCodes, [&] {
+  barCodes.Insert();
+  stock::PostOrCancel(barCodes, [&] {
     barCodes.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
     barCodes.vqFieldByName(u"BarCode")->SetAsString(barCode);
     barCodes.vqFieldByName(u"ItemsPerUOM")->SetAsFloat(itemsPerUOM);

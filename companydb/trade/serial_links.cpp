@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/trade/stock_read_scope.h"
+#include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "tables/in/serial_number_tables.h"
@@ -62,19 +63,24 @@ void TvqDefaultDatabase::WithSerialNumbersOf(TvqDatabase& yourDatabase,
 void TvqDefaultDatabase::DeleteInSerialNumbers(int32_t registerOrigin, int32_t registerHeadId,
                                                int32_t registerSequenceNumber,
                                                TvqDatabase& yourDatabase) {
-  WithSerialNumbersOf(yourDatabase, [&](TvqTable& serials) {
-    serials.SetIndexNumber(kRegisterLinkIndex);
-    serials.SetRange(LinkKey(registerOrigin, registerHeadId, registerSequenceNumber));
-    for (serials.First(); !serials.Eof();) serials.Delete();
-  });
+  DeleteSerialNumbersOfLink(kRegisterLinkIndex,
+                            LinkKey(registerOrigin, registerHeadId, registerSequenceNumber),
+                            yourDatabase);
 }
 
 void TvqDefaultDatabase::DeleteCreditInSerialNumbers(int32_t saleOrigin, int32_t saleHeadId,
                                                      int32_t saleSequenceNumber,
                                                      TvqDatabase& yourDatabase) {
+  DeleteSerialNumbersOfLink(kSaleLinkIndex, LinkKey(saleOrigin, saleHeadId, saleSequenceNumber),
+                            yourDatabase);
+}
+
+void TvqDefaultDatabase::DeleteSerialNumbersOfLink(int32_t indexNumber,
+                                                   const std::vector<Variant>& link,
+                                                   TvqDatabase& yourDatabase) {
   WithSerialNumbersOf(yourDatabase, [&](TvqTable& serials) {
-    serials.SetIndexNumber(kSaleLinkIndex);
-    serials.SetRange(LinkKey(saleOrigin, saleHeadId, saleSequenceNumber));
+    serials.SetIndexNumber(indexNumber);
+    serials.SetRange(link);
     for (serials.First(); !serials.Eof();) serials.Delete();
   });
 }
@@ -93,15 +99,11 @@ void TvqDefaultDatabase::ChangeSerialLink(bool isDebet, double quantity, int32_t
     // Each change takes the row out of the range, so the scan starts again from the first match.
     for (serials.First(); !serials.Eof(); serials.First()) {
       serials.Edit();
-      try {
+      stock::PostOrCancel(serials, [&] {
         serials.vqFieldByName(link[0])->SetAsInteger(originTo);
         serials.vqFieldByName(link[1])->SetAsInteger(headIdTo);
         serials.vqFieldByName(link[2])->SetAsInteger(sequenceNumberTo);
-        serials.Post();
-      } catch (...) {
-        serials.Cancel();
-        throw;
-      }
+      });
     }
   });
 }

@@ -5,6 +5,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/trade/stock_read_scope.h"
+#include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
@@ -31,18 +32,6 @@ void SetInteger(TvqTable& table, const char16_t* name, int32_t value) {
   table.vqFieldByName(name)->SetAsInteger(value);
 }
 
-// Writes the row being inserted or edited; an error cancels it and passes on.
-template <class Write>
-void PostRow(TvqTable& table, Write write) {
-  try {
-    write();
-    table.Post();
-  } catch (...) {
-    table.Cancel();
-    throw;
-  }
-}
-
 }  // namespace
 
 void TvqDefaultDatabase::InsertInSerialTrans(int32_t linkToTable, int32_t linkToRecordId,
@@ -62,7 +51,7 @@ void TvqDefaultDatabase::InsertInSerialTrans(int32_t linkToTable, int32_t linkTo
     register_.SetIndexNumber(1);
     if (!register_.Findkey({Variant::Str(item.ItemCode), Variant::Str(item.SerialNumber)})) {
       register_.Insert();
-      PostRow(register_, [&] {
+      stock::PostOrCancel(register_, [&] {
         SetText(register_, u"ItemCode", item.ItemCode);
         SetText(register_, u"SerialNumber", item.SerialNumber);
         SetText(register_, u"Description", item.Description);
@@ -71,13 +60,13 @@ void TvqDefaultDatabase::InsertInSerialTrans(int32_t linkToTable, int32_t linkTo
     }
     if (invoiceNumber != 0) {
       register_.Edit();
-      PostRow(register_, [&] {
+      stock::PostOrCancel(register_, [&] {
         SetInteger(register_, u"InvoiceNumber", invoiceNumber);
         SetInteger(register_, u"DateOfSale", date);
       });
     }
     transactions->Insert();
-    PostRow(*transactions, [&] {
+    stock::PostOrCancel(*transactions, [&] {
       SetText(*transactions, u"ItemCode", item.ItemCode);
       SetText(*transactions, u"SerialNumber", item.SerialNumber);
       SetText(*transactions, u"Description", item.Description);

@@ -1,5 +1,5 @@
-// Included in the private part of TvqDefaultDatabase: the helpers of the stock services
-// (companydb/trade/stock_*.cpp, warehouse_*.cpp, batch_*.cpp).
+// Included in the private part of TvqDefaultDatabase: the helpers of the trade services of
+// companydb/trade/ (stock, warehouse updates, batches, serial numbers, last vendors).
 
 // Warehouses not in use: every one; else one in the warehouse table without DisableInTotalSum.
 bool WarehouseCountsInTotals(const String& warehouse);
@@ -28,3 +28,6 @@ double BatchStockIn(const String& itemCode, const String& batchNumber, const Str
 void WithSerialNumbersOf(TvqDatabase& yourDatabase, const std::function<void(TvqTable&)>& work);
 // A field of the last vendor's item-vendor row, fetched alone; 0 without one.
 double LastVendorsField(const String& itemCode, const char16_t* fieldName);
+// Deletes the serial numbers of the link on the index of yourDatabase's serial-number table.
+void DeleteSerialNumbersOfLink(int32_t indexNumber, const std::vector<Variant>& link,
+                               TvqDatabase& yourDatabase);

@@ -15,6 +15,16 @@ void RangeOnItem(TvqTable& table, int32_t indexNumber, const String& itemCode,
   }
 }
 
+void PostOrCancel(TvqTable& table, const std::function<void()>& write) {
+  try {
+    write();
+    table.Post();
+  } catch (...) {
+    table.Cancel();
+    throw;
+  }
+}
+
 double Number(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsFloat();
 }

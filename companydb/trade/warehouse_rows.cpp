@@ -5,6 +5,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 
@@ -24,18 +25,6 @@ void SetLocationAndSkipFlag(TvqTable& row, const String& itemLocation, const Str
   }
   if (skipFlag != kUnchanged) {
     row.vqFieldByName(u"SkipInPurchaseOrderSuggestions")->SetAsString(skipFlag);
-  }
-}
-
-// Posts the row being edited or inserted; an error cancels it and passes on.
-template <class Write>
-void WriteAndPost(TvqTable& row, Write write) {
-  try {
-    write();
-    row.Post();
-  } catch (...) {
-    row.Cancel();
-    throw;
   }
 }
 
@@ -68,7 +57,7 @@ void TvqDefaultDatabase::UpdateWarehouse_PurchaseMinMax(const String& itemCode,
     return;
   }
   if (row->State() != TDataSetState::dsInsert) row->Edit();
-  WriteAndPost(*row, [&] {
+  stock::PostOrCancel(*row, [&] {
     row->vqFieldByName(u"MinInventOnHand")->SetAsFloat(minOnStock);
     row->vqFieldByName(u"MaxInventOnHand")->SetAsFloat(maxOnStock);
     row->vqFieldByName(u"DefaultPurchaseQuantity")->SetAsFloat(purchaseQuantity);
@@ -85,7 +74,7 @@ void TvqDefaultDatabase::CreateItemInWarehouse(const String& itemCode, const Str
   row.SetIndexNumber(1);
   if (!row.Findkey({Variant::Str(itemCode), Variant::Str(warehouse)})) {
     row.Insert();
-    WriteAndPost(row, [&] {
+    stock::PostOrCancel(row, [&] {
       row.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
       row.vqFieldByName(u"Warehouse")->SetAsString(warehouse);
       SetLocationAndSkipFlag(row, itemLocation, skipInPurchaseOrderSuggestions);
@@ -94,7 +83,7 @@ void TvqDefaultDatabase::CreateItemInWarehouse(const String& itemCode, const Str
   }
   if (itemLocation == kUnchanged && skipInPurchaseOrderSuggestions == kUnchanged) return;
   row.Edit();
-  WriteAndPost(row,
+  stock::PostOrCancel(row,
                [&] { SetLocationAndSkipFlag(row, itemLocation, skipInPurchaseOrderSuggestions); });
 }
 
@@ -125,7 +114,7 @@ void TvqDefaultDatabase::UpdateItemLocation(const String& itemCode, const String
   items.SetIndexNumber(1);
   if (!items.Findkey({Variant::Str(itemCode)})) return;
   items.Edit();
-  WriteAndPost(items,
+  stock::PostOrCancel(items,
                [&] { items.vqFieldByName(u"ItemLocationInWarehouse")->SetAsString(location); });
 }
 

@@ -87,16 +87,12 @@ void TvqDefaultDatabase::UpdateWarehouse_Intrans(const String& itemCode, const S
                                  (!allowEmptyBatch || !batchNumber.empty());
   if (changesBatchStock) CheckMovementBatch(itemCode, batchNumber, origin);
   rows.Edit();
-  try {
+  stock::PostOrCancel(rows, [&] {
     AddTo(rows, u"Quantity", quantity);
     AddTo(rows, u"NetWeight", quantity >= 0 ? netWeight : -netWeight);
     if (origin == kPOJournal) AddTo(rows, u"QuantityBookedInPoJournals", quantity);
     if (origin == kInUndispatchedSalesOrder) AddTo(rows, u"QuantityUndispatchedSalesOrder", quantity);
-    rows.Post();
-  } catch (...) {
-    rows.Cancel();
-    throw;
-  }
+  });
   if (changesBatchStock) AddToBatchStock(itemCode, batchNumber, warehouseCode, quantity);
 }
 
@@ -129,13 +125,7 @@ void TvqDefaultDatabase::AddToBatchStock(const String& itemCode, const String& b
     batchStock.vqFieldByName(u"BatchNumber")->SetAsString(batchNumber);
     batchStock.vqFieldByName(u"Warehouse")->SetAsString(warehouse);
   }
-  try {
-    AddTo(batchStock, u"Quantity", quantity);
-    batchStock.Post();
-  } catch (...) {
-    batchStock.Cancel();
-    throw;
-  }
+  stock::PostOrCancel(batchStock, [&] { AddTo(batchStock, u"Quantity", quantity); });
 }
 
 void TvqDefaultDatabase::UpdateWarehouseInTrans_ForQuantityType(const String& itemCode,
@@ -170,13 +160,7 @@ void TvqDefaultDatabase::UpdateWarehouseInTrans_ForQuantityType(const String& it
 void TvqDefaultDatabase::AddToItemWarehouseRow(TvqTable& rows, const char16_t* fieldName,
                                                double quantity) {
   rows.Edit();
-  try {
-    AddTo(rows, fieldName, quantity);
-    rows.Post();
-  } catch (...) {
-    rows.Cancel();
-    throw;
-  }
+  stock::PostOrCancel(rows, [&] { AddTo(rows, fieldName, quantity); });
 }
 
 void TvqDefaultDatabase::UpdateWarehouse_PoLine(const String& itemCode, const String& warehouse,
