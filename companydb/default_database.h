@@ -74,6 +74,10 @@ struct TvqSetupSlipFormSetupRec;
 struct ValueClass;
 class TvqDatabaseCache;
 class TVariationCollection;
+class TBatchBreakDownList;
+class TSerialNumberCollection;
+class InItemVendorObject;
+class TTableBaseSerial;
 class TVariationItem;
 class TOrJournalUtils;
 class INWHLocationLineObject;
@@ -322,9 +326,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool GetMasterAndCompanyFromMemEduWorkContract(const String& member, const String& graduation,
                                                  String& master, String& company);
 
-  // --- services of other subsystems (default_database_events.cpp); each raises "not built yet"
-  // until it exists ---
-  // The quantity on hand of the item in the warehouse up to a packed date.
+  // --- stock at a date (companydb/trade/stock_at_date.cpp) ---
+  // The quantity on hand of the item in the warehouse (all when empty) at the end of the packed
+  // date (0: today); virtual for the stand-ins of tests.
   virtual double InVentOnHandForItem(const String& itemCode, int32_t toDate,
                                      const String& warehouse);
 
@@ -595,6 +599,16 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool DbSemaphoreOn(int32_t theSemaphoreConstantKey, int32_t& theSemaphoreBookmark);
   void DbSemaphoreOff(int32_t& theSemaphoreBookmark);
   bool DbSemaphoreInProcess(int32_t theSemaphoreConstantKey);
+  // The e-document semaphores (document_semaphores.cpp): no-wait locks held until Off or the
+  // process ends. On answers false at once while another client holds the row; an error of On
+  // or InProcess goes to the trace and is raised as the semaphore's own text with the row's
+  // RecordModifier.
+  bool UnimazeRetreiveSemaphoreOn();
+  void UnimazeRetreiveSemaphoreOff();
+  bool UnimazeRetreiveSemaphoreInProcess();
+  bool InsertFromUBLSemaphoreOn();
+  void InsertFromUBLSemaphoreOff();
+  bool InsertFromUBLSemaphoreInProcess();
 
   // --- the open company (current_company.cpp) ---
   // Positions the GeComp table on the company's row (index 1); an empty id counts as missing.
@@ -1464,6 +1478,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/journal_tax_members.h"
 #include "companydb/trade/payables_service_members.h"
 #include "companydb/trade/payer_share_members.h"
+#include "companydb/trade/stock_members.h"
+#include "companydb/trade/item_service_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1527,6 +1543,13 @@ class TvqDefaultDatabase : public TvqDatabase {
   TSelectionList fPeriodsList, fDimList, fAccountList, fWarehouseList;
   String fLocalCurrency, fLastEmployee, fLastSalesPersonNumber;
   int32_t fSOAutoAllocationBookmark = 0;
+  int32_t fUnimazeRetreiveSemaphoreBookmark = 0;
+  int32_t fInsertFromUBLSemaphoreBookmark = 0;
+  // The no-wait semaphore on control number id's row (document_semaphores.cpp).
+  bool RowSemaphoreOn(int32_t id, int32_t& bookmark, const char16_t* errorText,
+                      int32_t messageId);
+  void RowSemaphoreOff(int32_t& bookmark);
+  bool RowSemaphoreInProcess(int32_t id, const char16_t* errorText, int32_t messageId);
   bool fDisablePurchasefactorCalc = false;
   bool fRunningOnASPServer = false;
   bool fDestroying = false;
@@ -1561,6 +1584,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   VatPercentSpan VatPercentSpanOf(const GETaxObject& code, uint32_t date);
   // The VAT percents by tax code, made again by their user after ClearStoreValue freed them.
   std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
+  // --- stock services (companydb/trade/) ---
+#include "companydb/trade/stock_private_members.h"
 };
 
 template <class T>

@@ -18,11 +18,6 @@ String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&
   NotBuiltYet(u"LookupDescription");
 }
 
-// Services of the trade modules that the company's money and stock queries call.
-double TvqDefaultDatabase::InVentOnHandForItem(const String&, int32_t, const String&) {
-  NotBuiltYet(u"InVentOnHandForItem");
-}
-
 // The settle-dissolve worker of the receivable and payable settlements.
 void TvqDefaultDatabase::ArSettleDissolve(int32_t, int32_t) { NotBuiltYet(u"SettleDissolve"); }
 void TvqDefaultDatabase::APSettleDissolve(int32_t, int32_t) { NotBuiltYet(u"SettleDissolve"); }

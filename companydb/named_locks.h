@@ -10,6 +10,8 @@
 //   auto-allocation    SO-AUTOALLOCATIONSEMAPHORE SOAutoAllocationSemaphoreOn  ...OnOff
 //   database semaphore any control-number id     DbSemaphoreOn (no wait)      DbSemaphoreOff
 //   series lock        a number-series id        LockGeNumbersRecord          UnLockGeNumbersRecord
+//   e-document fetch   UnimazeRetreiveSemaphore  UnimazeRetreiveSemaphoreOn   ...Off
+//   e-document insert  InsertFromUBLSemaphore    InsertFromUBLSemaphoreOn     ...Off
 //
 // A held lock is its record position (0: none); the holder keeps it and passes it back. Waiting
 // locks wait through the kernel's lock (its retry pause is SetLockRetryWait's). The locks keep
@@ -24,6 +26,8 @@ namespace brennic {
 // Control-number ids of the named locks. PERSISTENT (their keys are GetGeCtrlNumberKey's).
 inline constexpr int32_t kPostingSemaphore = 181;              // "GE-POSTINGSEMAPHORE"
 inline constexpr int32_t kSOAutoAllocationSemaphore = 20584;  // "SO-AUTOALLOCATIONSEMAPHORE"
+inline constexpr int32_t kUnimazeRetreiveSemaphore = 25910;   // "UnimazeRetreiveSemaphore"
+inline constexpr int32_t kInsertFromUBLSemaphore = 25911;     // "InsertFromUBLSemaphore"
 
 // ActionIfFail of the auto-allocation semaphore: show the message, or raise it.
 inline constexpr int32_t kSemaphoreFailShow = 1;

@@ -7,6 +7,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/named_locks.h"
 #include "companydb/row_locking.h"
+#include "companydb/semaphore_errors.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table/table_stat_records.h"
@@ -39,16 +40,9 @@ bool FindExistingRow(TvqTable& table, int32_t id) {
 // text with the caught message.
 template <class Action>
 auto WithSemaphoreError(const char16_t* text, int32_t messageId, Action action) {
-  String caught;
-  try {
-    return action();
-  } catch (const Exception& e) {
-    caught = e.Message();
-  } catch (const std::exception& e) {
-    caught = FromUtf8(e.what());
-  }
-  TraceText(TraceLevel::Error, caught);
-  throw Exception(FormatCatalogMessage(text, {caught}, messageId));
+  return WithTracedError(action, [&](const String& caught) {
+    return FormatCatalogMessage(text, {caught}, messageId);
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -13,27 +14,6 @@
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kStockBlockSize = 5;
-
-// Reads the table in small blocks while it lives; then lifts its range and gives the block size
-// back, also after an error.
-class StockReadScope {
- public:
-  explicit StockReadScope(TvqTable& table) : fTable(table), fBlockSize(table.MaxReadRecordCount) {
-    table.MaxReadRecordCount = kStockBlockSize;
-  }
-  ~StockReadScope() {
-    fTable.CancelRange();
-    fTable.MaxReadRecordCount = fBlockSize;
-  }
-  StockReadScope(const StockReadScope&) = delete;
-  StockReadScope& operator=(const StockReadScope&) = delete;
-
- private:
-  TvqTable& fTable;
-  int32_t fBlockSize;
-};
 
 double NumberOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsFloat();

@@ -205,6 +205,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORElectionBallot", IDTABLEORELECTIONBALLOT, u"COMPANY", true, u"ORElectionBallotObject", &NewTable<TTableORElectionBallot>},
     {u"_TTableORElectionVoter", IDTABLEORELECTIONVOTER, u"COMPANY", true, u"ORElectionVoterObject", &NewTable<TTableORElectionVoter>},
     {u"_TTableARBankServicePayedClaims", IDTABLEARPAIDCLAIMS, u"COMPANY", true, u"ARBankServicePayedClaimsObject", &NewTable<TTableARBankServicePayedClaims>},
+    {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
+    {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
+    {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
+#include "db/table_open_procedures.h"
+#include "platform/numbers.h"
 #include "foundation/cannot_run_errors.h"
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
@@ -25,6 +27,11 @@ void TTableINItems::DoCreateFields() {
 
 TvqField& TTableINItems::InventOnHand() {
   throw ENotBuiltYet(u"_TTableINItems.fInventOnHand is not built yet");
+}
+
+TvqField& TTableINItems::GetUnitPrice(int32_t index) {
+  CheckIndexInSet(index, *vqFieldByName(u"UnitPrice1"), IndexSet().set(1).set(2).set(3));
+  return *vqFieldByName(u"UnitPrice" + IntToStr(index));
 }
 
 bool TTableINItems::Findkey(const std::vector<Variant>& keyValues) {

@@ -17,6 +17,8 @@ class TTableINItems : public TvqTable {
   // The calculated current quantity on hand (fInventOnHand); active only while a caller needs it.
   // Raises "not built yet" until the item rules bring it.
   TvqField& InventOnHand();
+  // UnitPrice1, UnitPrice2 or UnitPrice3 for index 1 to 3; error 10013 for another index.
+  TvqField& GetUnitPrice(int32_t index);
 
   // While set, or while the table's controls are enabled, a missed item code on index 1 is
   // looked up as a bar code (Findkey).

@@ -58,4 +58,10 @@ class TTableInSerialTransAction : public TvqTable {
   TvqTable* fPostedHeads = nullptr;  // made on first use; the database frees it should it go first
 };
 
+// The read-only twin of the serial transactions, the database's shared lookup of them.
+class TTableInSerialTransActionLookup : public TTableInSerialTransAction {
+ protected:
+  String ClassName() const override { return u"_TTableInSerialTransActionLookup"; }
+};
+
 }  // namespace brennic

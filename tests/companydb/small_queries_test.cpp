@@ -238,13 +238,5 @@ TEST(AverageInventory, TheMeanOfTheTwoEndPointsOfTheItemInTheWarehouse) {
   EXPECT_TRUE(database.calls.empty());
 }
 
-TEST(AverageInventory, WaitsForTheOnHandService) {
-  TvqDefaultDatabase database;
-  EXPECT_NE(test::RaisedMessage([&] {
-              database.GetAverageInventory(u"V1", 1, 2, u"");
-            }).find(u"InVentOnHandForItem is not built yet"),
-            String::npos);
-}
-
 }  // namespace
 }  // namespace brennic

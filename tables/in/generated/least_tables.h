@@ -160,4 +160,28 @@ class TTableINVariationGroup : public TBoundTable<INVariationGroupObject> {
   String ClassName() const override { return u"_TTableINVariationGroup"; }
 };
 
+class TTableINWHLocation : public TBoundTable<WHLocationObject> {
+ public:
+  TTableINWHLocation() : TBoundTable(u"COMPANY", IDTABLEWHLOCATION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINWHLocation"; }
+};
+
+class TTableINWHItemLocation : public TBoundTable<WHItemLocationObject> {
+ public:
+  TTableINWHItemLocation() : TBoundTable(u"COMPANY", IDTABLEWHITEMLOCATION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINWHItemLocation"; }
+};
+
+class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
+ public:
+  TTableInBOMLine() : TBoundTable(u"COMPANY", IDTABLEINBOMLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInBOMLine"; }
+};
+
 }  // namespace brennic
