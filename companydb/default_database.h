@@ -498,8 +498,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Of the given user (empty: the logged-on one).
   bool UserNotifyOnEDIORDERS(const String& user);
   bool UserNotifyOnEDICUSRES(const String& user);
-  // Raise "not built yet" for a user with a row until the sales- and purchase-person services
-  // exist.
+  // The logged-on user's sales person (empty without a user); the purchase person raises "not
+  // built yet" for a user with a row until the purchase-person service exists.
   String UserSalesPersonNumber();
   String UserPurchasePersonNumber();
   // False with showMessage shows 3038501 with the user's id and name only.
