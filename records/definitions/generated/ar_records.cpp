@@ -759,7 +759,8 @@ constexpr std::u16string_view kARBankServiceHeadObjectFields[] = {
     u"FinanceChargeDayCount",
 };
 constexpr std::u16string_view kARBankServiceHeadObjectFiles0[] = {u"ARPBSHEA"};
-constexpr BoundTableClass kARBankServiceHeadObjectBoundBy[] = {{u"_TTableARBankServiceHead", kARBankServiceHeadObjectFiles0}};
+constexpr std::u16string_view kARBankServiceHeadObjectFiles1[] = {u"ARPBSHEA"};
+constexpr BoundTableClass kARBankServiceHeadObjectBoundBy[] = {{u"_TTableARBankServiceHead", kARBankServiceHeadObjectFiles0}, {u"_TTableARPostedBankServiceHead", kARBankServiceHeadObjectFiles1}};
 
 constexpr std::u16string_view kARBankServiceLineObjectFields[] = {
     u"HeadId",
@@ -779,7 +780,8 @@ constexpr std::u16string_view kARBankServiceLineObjectFields[] = {
     u"Amount",
 };
 constexpr std::u16string_view kARBankServiceLineObjectFiles0[] = {u"ARPBSLIN"};
-constexpr BoundTableClass kARBankServiceLineObjectBoundBy[] = {{u"_TTableARBankServiceLine", kARBankServiceLineObjectFiles0}};
+constexpr std::u16string_view kARBankServiceLineObjectFiles1[] = {u"ARPBSLIN"};
+constexpr BoundTableClass kARBankServiceLineObjectBoundBy[] = {{u"_TTableARBankServiceLine", kARBankServiceLineObjectFiles0}, {u"_TTableARPostedBankServiceLine", kARBankServiceLineObjectFiles1}};
 
 constexpr std::u16string_view kARBankServicePayedClaimsObjectFields[] = {
     u"RecordId",
