@@ -12,10 +12,10 @@
 namespace brennic {
 namespace {
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant D(uint32_t date) { return Variant::UInt32(date); }
+using test::Day;
+using test::S;
+using test::I;
+using test::D;
 
 class FishingCrews : public test::PayrollTablesTest {
  protected:

@@ -18,7 +18,7 @@ namespace {
 
 using test::RaisedText;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 String DateText(uint32_t date) { return FromAnsi(DateRecToStr(date)); }
 

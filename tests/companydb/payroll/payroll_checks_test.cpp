@@ -30,8 +30,8 @@ struct ExistsCase {
   bool keyed = true;    // searches by key, so that no range is left
 };
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test::S;
+using test::I;
 constexpr char16_t kNothing[] = u"(nothing raised)";
 
 std::vector<ExistsCase> Cases() {
