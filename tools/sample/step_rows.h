@@ -26,6 +26,8 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
+// Last: its rows follow the other groups' in every table.
+void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
