@@ -15,6 +15,7 @@
 // settings never put a value into a log, the console or an error text (strings hold passwords).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -1483,6 +1484,9 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
+
+  // --- membership services (companydb/membership/) ---
+#include "companydb/membership/membership_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

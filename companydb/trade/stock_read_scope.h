@@ -1,5 +1,5 @@
-// Scopes the stock services read under: each gives the table back as it found it on every way
-// out, also after an error.
+// Scopes the stock and membership services read under: each gives the table back as it found it
+// on every way out, also after an error.
 #pragma once
 
 #include <cstdint>
@@ -10,24 +10,53 @@
 
 namespace brennic {
 
+// Reads the table in blocks of 5 records while it lives; then the block size as it was.
+class BlockSizeScope {
+ public:
+  static constexpr int32_t kSmallBlockSize = 5;
+  explicit BlockSizeScope(TvqTable& table) : fTable(table), fBlockSize(table.MaxReadRecordCount) {
+    table.MaxReadRecordCount = kSmallBlockSize;
+  }
+  ~BlockSizeScope() { fTable.MaxReadRecordCount = fBlockSize; }
+  BlockSizeScope(const BlockSizeScope&) = delete;
+  BlockSizeScope& operator=(const BlockSizeScope&) = delete;
+
+ private:
+  TvqTable& fTable;
+  int32_t fBlockSize;
+};
+
 // Reads the table in small blocks while it lives; then lifts its range and gives the block size
 // back.
 class StockReadScope {
  public:
-  static constexpr int32_t kStockBlockSize = 5;
-  explicit StockReadScope(TvqTable& table) : fTable(table), fBlockSize(table.MaxReadRecordCount) {
-    table.MaxReadRecordCount = kStockBlockSize;
-  }
-  ~StockReadScope() {
-    fTable.CancelRange();
-    fTable.MaxReadRecordCount = fBlockSize;
-  }
+  static constexpr int32_t kStockBlockSize = BlockSizeScope::kSmallBlockSize;
+  explicit StockReadScope(TvqTable& table) : fTable(table), fBlocks(table) {}
+  ~StockReadScope() { fTable.CancelRange(); }
   StockReadScope(const StockReadScope&) = delete;
   StockReadScope& operator=(const StockReadScope&) = delete;
 
  private:
   TvqTable& fTable;
-  int32_t fBlockSize;
+  BlockSizeScope fBlocks;
+};
+
+// One flag of the table's set (after-scroll handling, calculated fields) as given while it
+// lives; then as it was.
+class TableFlagScope {
+ public:
+  TableFlagScope(TvqTable& table, TvqTableBoolProp flag, bool value)
+      : fTable(table), fFlag(flag), fWas(table.BoolProp(flag)) {
+    table.SetBoolProp(flag, value);
+  }
+  ~TableFlagScope() { fTable.SetBoolProp(fFlag, fWas); }
+  TableFlagScope(const TableFlagScope&) = delete;
+  TableFlagScope& operator=(const TableFlagScope&) = delete;
+
+ private:
+  TvqTable& fTable;
+  TvqTableBoolProp fFlag;
+  bool fWas;
 };
 
 // Only the named fields are fetched while it lives; then every field is on again.

@@ -15,22 +15,6 @@ namespace {
 using stock::Number;
 using stock::Text;
 
-// Suppresses the table's after-scroll handling while it lives.
-class AfterScrollOff {
- public:
-  explicit AfterScrollOff(TvqTable& table)
-      : fTable(table), fWas(table.BoolProp(tbpDisableDoAfterScroll)) {
-    table.SetBoolProp(tbpDisableDoAfterScroll, true);
-  }
-  ~AfterScrollOff() { fTable.SetBoolProp(tbpDisableDoAfterScroll, fWas); }
-  AfterScrollOff(const AfterScrollOff&) = delete;
-  AfterScrollOff& operator=(const AfterScrollOff&) = delete;
-
- private:
-  TvqTable& fTable;
-  bool fWas;
-};
-
 }  // namespace
 
 bool TvqDefaultDatabase::WarehouseCountsInTotals(const String& warehouse) {
@@ -55,7 +39,7 @@ void TvqDefaultDatabase::InVentOnHand(const String& itemCode, double& inventOnHa
       rows, {u"Warehouse", u"Quantity", u"QuantityOnBackOrders", u"QuantityInPoJournals",
              u"QuantityWOP", u"QuantityWOPPending", u"QuantityBookedInPoJournals",
              u"QuantityPoOrders"});
-  const AfterScrollOff noAfterScroll(rows);
+  const TableFlagScope noAfterScroll(rows, tbpDisableDoAfterScroll, true);
   const RangeScope range(rows);
   stock::RangeOnItem(rows, 1, itemCode, warehouse);
   for (rows.First(); !rows.Eof(); rows.Next()) {

@@ -208,6 +208,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
+    {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES, u"COMPANY", true, u"ORMemberPointCalcRulesObject", &NewTable<TTableORMemberPointCalcRules>},
 };
 
 }  // namespace

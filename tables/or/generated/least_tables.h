@@ -377,4 +377,12 @@ class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
   String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
+class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesObject> {
+ public:
+  TTableORMemberPointCalcRules() : TBoundTable(u"COMPANY", IDTABLEORMEMBERPOINTCALRULES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberPointCalcRules"; }
+};
+
 }  // namespace brennic

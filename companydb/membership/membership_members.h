@@ -1,0 +1,37 @@
+// Included in the body of TvqDefaultDatabase: the membership services of companydb/membership/.
+// Group types: 0 prospects, 1 customers, 2 supporters, 3 employees, 4 vendors, 7 grant
+// beneficiaries, 11 members, 12 items.
+
+// --- member group look-ups and item rights (member_groups.cpp). Each searches this object's
+// group tables and leaves them on the rows it found; not found answers 0, '' or false. ---
+String ORGetGroup(int32_t headId);
+int32_t ORGetGroup(int32_t groupType, const String& groupId);  // the head's RecordId
+int32_t ORGetGroupType(int32_t headId);                         // -1 when there is no head
+bool ORGroupAllowMultiSelection(int32_t headId);
+bool ORGroupIsSubScriptionGroup(int32_t headId);
+bool IsORSubGroupForMemberGroups(int32_t lineId);
+String ORGetSubGroup(int32_t lineId);
+int32_t ORGetSubGroup(int32_t headId, const String& subGroup);  // the line's LineId
+int32_t ORGroupsLineID(int32_t headId, const String& subGroup);
+String ORGetSubGroupDesc(int32_t headId, const String& subGroup);
+bool ORGroupsLinkExist(int32_t headId, int32_t lineId, const String& member);
+bool ORGroupsHeadLinkExist(int32_t headId, const String& member);
+// [group, sub-group] of the number's first link; both empty unless link, line and head are found.
+std::array<String, 2> ReturnORGroupName(const String& number);
+String ReturnORFirstSubGroupNameforMemberInGroup(int32_t groupType, const String& groupId,
+                                                 const String& member);
+bool ORMemberInGroup(int32_t groupType, const String& member, const String& subGroup,
+                     const String& group);
+bool ORMemberInGroup(int32_t groupType, const String& member, const String& group);
+// Whether the member is in a sub-group of the head other than doNotCheckSubGroupId (-1: any).
+bool OrGroupMemberExistsInGroup(int32_t headId, const String& member, int32_t doNotCheckSubGroupId);
+bool OrMemberIsInManualActiveUnactiveGroup(const String& member);
+// True, with errorText set, when a point-calculation rule uses the sub-group; else errorText
+// stays as it was.
+bool ORGroupIsInUseForPointCalcRules(int32_t lineId, String& errorText);
+bool MemberIsInGeGroupLine(const String& memberNumber);
+// Whether an item right (a general link of unit 21 to an active member group) lets the member
+// buy the item; with a quantity above 0 also whether that many are on hand over all warehouses.
+bool OrMemberCanBuyItem(const String& member, const String& item, int32_t quantity);
+// The items the member may buy; null when there are none.
+std::unique_ptr<StringList> OrMemberItemsList(const String& member);
