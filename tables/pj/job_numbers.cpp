@@ -41,7 +41,6 @@ void TTablePJJob::TakeNextJobNumber(TvqDefaultDatabase& company) {
 void TTablePJJob::DoAfterInsert() {
   TBoundTable::DoAfterInsert();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
-  FlagScope quiet(fReacting, true);
   if (company.GetGeCtrlNumber(kNumberJobs) != 0) TakeNextJobNumber(company);
   Obj()->FoundingDate()->SetAsDate(UtcTodayRec());
   Obj()->EstimatedBeginingDate()->SetAsDate(UtcTodayRec());

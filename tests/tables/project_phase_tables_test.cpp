@@ -11,7 +11,10 @@
 #include "platform/datetime.h"
 #include "records/definitions/generated/pj_records.h"
 #include "support/raised_message.h"
+#include "companydb/generated/pj_tables.h"
+#include "tables/pj/code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
+#include "tables/pj/journal_head_tables.h"
 #include "tables/pj/job_link_tables.h"
 #include "tables/pj/phase_task_tables.h"
 #include "tables/project_tables_fixture.h"
@@ -188,6 +191,36 @@ TEST_F(ProjectPhaseTables, QuotationRowsNumberOnTheirJob) {
   const int32_t first = rows->Obj()->SequenceNumber()->GetAsInteger();
   rows->Next();
   EXPECT_GT(rows->Obj()->SequenceNumber()->GetAsInteger(), first);
+}
+
+// The estimates bind no record definition: the five fields after the system fields, by position.
+TEST_F(ProjectPhaseTables, AnEstimateTakesItsFieldsByPositionAndRefusesAShortDefinition) {
+  TTablePjEstimate estimates;
+  estimates.SetDatabase(database.get());
+  estimates.SetTableName(u"PJTAXCOD.DAT");  // eleven fields and more
+  estimates.Open();
+  EXPECT_EQ(estimates.JobNumber()->FieldName(), u"JobNumber");
+  EXPECT_EQ(estimates.Estimated()->FieldName(), u"ItemCodeForOverTime");
+  estimates.Close();
+  TTablePjEstimate shortOne;
+  shortOne.SetDatabase(database.get());
+  shortOne.SetTableName(u"PJGROUPS.DAT");  // ten fields
+  const String raised = RaisedMessage([&] { shortOne.Open(); });
+  EXPECT_NE(raised.find(u"PJGROUPS.DAT"), String::npos) << ToUtf8(raised);
+}
+
+TEST_F(ProjectPhaseTables, TheCompanyHandsOutTheFullClasses) {
+  TvqDefaultDatabase& company = *database;
+  EXPECT_NE(dynamic_cast<TTablePjTasks*>(&tables::PjTasksTable(company)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePjJobPhaseLink*>(&tables::PjJobPhaseLink(company)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePjJobTasksLink*>(&tables::PjJobTasksLink(company)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePJGroups*>(&tables::PJGroupsTable(company)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePjLedgerCodes*>(&tables::PjLedgerCodesTable(company)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePjJournalHead*>(&tables::PjJournalHeadTable(company)), nullptr);
+  auto* posted = dynamic_cast<TTablePjPostedJournalHead*>(&tables::PjPostedJournalHeadTable(company));
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted->TableName(), u"PJPJHEAD.DAT");
+  EXPECT_NE(dynamic_cast<TTablePjPhases*>(&tables::PjPhaseTable(company)), nullptr);
 }
 
 }  // namespace
