@@ -169,7 +169,13 @@
 #include "tables/so/so_totals_table.h"
 // The open payables invoice heads and the project journal lines of the attachment and memo steps.
 #include "tables/ap/open_invoice_tables.h"
+#include "tables/pj/code_tables.h"
+#include "tables/pj/estimate_quotation_tables.h"
+#include "tables/pj/job_link_tables.h"
+#include "tables/pj/job_table.h"
+#include "tables/pj/journal_head_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/phase_task_tables.h"
 // The posted prescription heads and lines.
 #include "tables/so/prescription_tables.h"
 // The blob store's company memo tables.
@@ -508,6 +514,20 @@ void RegisterTableClasses() {
       {u"_TTableInGroup", IDTABLEINGROUPS, &NewTable<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &NewTable<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &NewTable<TTablePjPhases>},
+      // The project tables: tasks, job links, code tables, journal heads, estimates and
+      // quotation rows. The posted heads keep the open heads' table id; they register under the
+      // registry row of their file.
+      {u"_TTablePjTasks", IDTABLEPJTASKS, &NewTable<TTablePjTasks>},
+      {u"_TTablePjJobPhaseLink", IDTABLEPJJOBPHASELINKS, &NewTable<TTablePjJobPhaseLink>},
+      {u"_TTablePjJobTasksLink", IDTABLEPJJOBTASKLINKS, &NewTable<TTablePjJobTasksLink>},
+      {u"_TTablePJGroups", IDTABLEPJGROUPS, &NewTable<TTablePJGroups>},
+      {u"_TTablePjLedgerCodes", IDTABLEPJLEDGERCODES, &NewTable<TTablePjLedgerCodes>},
+      {u"_TTablePjTaxCodes", IDTABLEPJTAXCODES, &NewTable<TTablePjTaxCodes>},
+      {u"_TTablePjJournalHead", IDTABLEPJJOURNALHEAD, &NewTable<TTablePjJournalHead>},
+      {u"_TTablePjPostedJournalHead", IDTABLEPJPOSTEDJOURNALHEAD,
+       &NewTable<TTablePjPostedJournalHead>},
+      {u"_TTablePjEstimate", IDTABLEPJESTIMATE, &NewTable<TTablePjEstimate>},
+      {u"_TTablePjJobQuotation", IDTABLEPJJOBQUOTATION, &NewTable<TTablePjJobQuotation>},
       // The ledger, bank, VAT and payables tables of the migration steps.
       {u"_TTableGLBankAccount", IDTABLEGLBANKACCOUNTS, &NewTable<TTableGLBankAccount>},
       {u"_TTableGLAccBalance", IDTABLEGLACCOUNTBALANCE, &NewTable<TTableGLAccBalance>},

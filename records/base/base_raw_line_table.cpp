@@ -155,6 +155,13 @@ void BaseRawLineTable::InternalDelete() {
 
 // --- index and key searches ---
 
+double BaseRawLineTable::OldValueFloat(TvqField& field) {
+  if (State() != dsEdit) return 0;
+  const TDataSetState saved = SetTempState(dsOldValue);
+  RestoreOnExit restore([this, saved] { RestoreState(saved); });
+  return field.GetAsFloat();
+}
+
 void BaseRawLineTable::SetIndexNumber(int32_t value) {
   if (MasterActive() && !fMasterIsSelfCreated && value != 0) {
     throw Exception(u"Can not change index in _BaseRawLineTable if master active [" + TableName() +

@@ -63,6 +63,10 @@ class BaseRawLineTable : public TvqTable {
   // Heirs copy head values into the line here and call the inherited one.
   virtual void RefreshHead(BaseHeadTable* master);
 
+  // The field's value before the current edit, as the stored line holds it (in edit state only;
+  // 0 otherwise): the heads take a changed line's old figures off their totals with it.
+  double OldValueFloat(TvqField& field);
+
   void SetIndexNumber(int32_t value) override;
   bool Findkey(const std::vector<Variant>& keyValues) override;
 

@@ -1,7 +1,7 @@
 // The least table classes of the registers a budget line is broken down by: customer groups
-// (ARGROUPS), item groups (INGROUPS), projects (PJJOB) and project phases (PJPHASES), with the
-// sales persons (GESPERSN) of their own file. Each only fixes its file and binds its record
-// definition; the modules that own the registers add their rules.
+// (ARGROUPS) and item groups (INGROUPS), with the sales persons (GESPERSN) of their own file; the
+// projects and their phases are the project module's (tables/pj). Each only fixes its file and
+// binds its record definition; the modules that own the registers add their rules.
 #pragma once
 
 #include "db/table_ids.h"
@@ -9,7 +9,6 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/in_records.h"
-#include "records/definitions/generated/pj_records.h"
 #include "tables/ge/sales_person_tables.h"
 
 namespace brennic {
@@ -28,25 +27,6 @@ class TTableInGroup : public TBoundTable<InGroupObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInGroup"; }
-};
-
-// A job with project transactions is not deleted (the company's PjJob_CanDelete).
-class TTablePJJob : public TBoundTable<PJJobObject> {
- public:
-  TTablePJJob() : TBoundTable(u"COMPANY", IDTABLEPJJOB) {}
-  using TBoundTable::CanDelete;
-  bool CanDelete(String& errorText) override;
-
- protected:
-  String ClassName() const override { return u"_TTablePJJob"; }
-};
-
-class TTablePjPhases : public TBoundTable<PjPhasesObject> {
- public:
-  TTablePjPhases() : TBoundTable(u"COMPANY", IDTABLEPJPHASES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePjPhases"; }
 };
 
 }  // namespace brennic

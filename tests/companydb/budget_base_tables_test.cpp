@@ -50,7 +50,7 @@ class Budgets : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"GEBUDGH", u"GEBUDGL", u"CURHEADS", u"CURLINES", u"GECURHE",
                             u"GECURLI", u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"ARGROUPS",
                             u"INGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST", u"GEEMPL",
-                            u"PJJOB", u"PJPHASES", u"GEMEMO", u"NATION"}) {
+                            u"PJJOB", u"PJPHASES", u"GEMEMO", u"NATION", u"USERS"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
   }
@@ -64,7 +64,14 @@ class Budgets : public test::PlannedCompanyTest {
     AddRow(tables::InGroupTable(*database), {{u"GroupId", u"IG"}, {u"Description", u"Vélar"}});
     AddRow(tables::InItemsTable(*database),
            {{u"ItemCode", u"V100"}, {u"Description", u"Skrúfa"}, {u"AliasItemCode", u"SKR"}});
-    AddRow(tables::PjJobTable(*database),
+    // Written as it stands: the job class would right-justify the owner and the supervisor.
+    TvqTable jobs;
+    jobs.SetTableName(u"PJJOB.DAT");
+    jobs.SetDatapath(u"COMPANY");
+    jobs.UseCompany = true;
+    jobs.SetDatabase(database.get());
+    jobs.Open();
+    AddRow(jobs,
            {{u"Number", u"P1"}, {u"Name", u"Brú"}, {u"Owner", u"Anna"}, {u"Supervisor", u"Björn"}});
     AddRow(tables::GeEmployeeTable(*database), {{u"Number", u"E1"}, {u"Name", u"Gunna"}});
     AddRow(tables::PjPhaseTable(*database), {{u"PhaseId", u"F1"}, {u"Description", u"Grunnur"}});

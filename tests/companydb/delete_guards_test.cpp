@@ -15,7 +15,7 @@
 #include "support/packed_values.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
-#include "tables/ge/budget_register_tables.h"
+#include "tables/pj/job_table.h"
 #include "tables/or/member_journal_tables.h"
 
 namespace brennic::test {
@@ -32,7 +32,7 @@ class DeleteGuards : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ARTRANS", u"GEACTLNK", u"GEPERIOD", u"ORJLINE", u"ORPJLINE",
                             u"PJTRANS", u"PJJOB", u"ORGRPALI", u"ORGRPPAL", u"ORAPHEAD",
                             u"ORGRANT", u"ORMEETHE", u"ORMEETLI", u"EMBOOK", u"EMRBOOK",
-                            u"EMBSOL", u"EMPART"}) {}
+                            u"EMBSOL", u"EMPART", u"USERS", u"GEDEFREC"}) {}
   TvqDefaultDatabase& db() { return *database; }
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);

@@ -12,6 +12,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSettingsStepRows(tableName, rows);
   AppendPersonStepRows(tableName, rows);
   AppendHealthInsuranceStepRows(tableName, rows);
+  AppendProjectStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 

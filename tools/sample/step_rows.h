@@ -26,6 +26,7 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
+void AppendProjectStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
@@ -43,6 +44,10 @@ inline constexpr int kCarLongTextCount = 5;
 // as the suite's other programs write them.
 const std::string& SampleHealthInsuranceSettings();
 const std::string& SampleInvoiceSIInformation();
+
+// A memo page (page 0) as the old releases kept it, the text after the fixed part of the record.
+std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
+                                 const std::string& text);
 
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);

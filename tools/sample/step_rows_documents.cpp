@@ -408,6 +408,11 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
   PostRuleStampRows(tableName, rows);
 }
 
+std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
+                                 const std::string& text) {
+  return MemoRow(tableId, recordId, miscId, text);
+}
+
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"UBLHEADS") {
     UblHeads(rows);

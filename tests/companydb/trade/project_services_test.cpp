@@ -18,7 +18,8 @@ using test::InsertRowInto;
 class ProjectServices : public test::PlannedCompanyTest {
  protected:
   ProjectServices()
-      : PlannedCompanyTest({u"PJJOB", u"ARCUST", u"USERS", u"PJJHEAD", u"PJJLINE"}) {}
+      : PlannedCompanyTest({u"PJJOB", u"ARCUST", u"USERS", u"PJJHEAD", u"PJJLINE", u"GEDEFREC",
+                          u"GEEMPL", u"GEMEMO"}) {}
 
   void Job(const String& number) {
     InsertRowInto(tables::PjJobTable(*database), {{u"Number", Variant::Str(number)}});

@@ -1,0 +1,61 @@
+// What the upgrade makes of the old company's project rows (tools/sample/step_rows_projects.cpp):
+// the stamp step stamps the job and the heads that had no modified stamp through plain tables,
+// so nothing else of them changes, and every other project row and the job's memos keep their
+// bytes. -O's read test then reads each project file through its class and leaves it as it is.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/file_bytes.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+// A row without either stamp: 26.11.1998 plus one second, by "Admin"; a row with a creation
+// stamp only: that stamp (3.2.2011 12:00, day 734171) and its creator.
+const Fields kFirstUncreated = {{u"RecordModified", u"729719/1000"}, {u"RecordModifier", u"Admin"}};
+const Fields kFromCreation = {{u"RecordModified", u"734171/43200000"},
+                              {u"RecordModifier", u"Palli"}};
+
+const bool kProjectStamps = RegisterExpectedChanges({
+    {.table = u"PJJOB",
+     .changed = {{.which = {{u"Number", u"V200"}}, .after = kFirstUncreated},
+                 {.which = {{u"Number", u"V200-001"}}, .after = kFromCreation}}},
+    {.table = u"PJJHEAD", .changed = {{.which = {{u"RecordId", u"7711"}}, .after = kFirstUncreated}}},
+    {.table = u"PJPJHEAD", .changed = {{.which = {{u"RecordId", u"7712"}}, .after = kFromCreation}}},
+});
+
+TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  for (const char16_t* table : {u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES",
+                                u"PJTAXCOD", u"PJJOBPHA", u"PJJOBTAS", u"PJJHEAD", u"PJPJHEAD",
+                                u"PJJOBQEX"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const String file = copy.CompanyTableFile(u"FORN", table);
+    const std::string before = ReadBytes(file);
+    std::string output;
+    EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:FORN\\" + String(table), u"-RT"}, output),
+              0)
+        << output;
+    EXPECT_NE(output.find(" Readtest:" + ToUtf8(table) + ".DAT OK."), std::string::npos) << output;
+    EXPECT_EQ(ReadBytes(file), before);
+  }
+}
+
+TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
+  for (const char16_t* table : {u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES", u"PJTAXCOD",
+                                u"PJJOBPHA", u"PJJOBTAS"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_GT(changes.unchanged, 0u);
+  }
+  for (const char16_t* table : {u"PJJOB", u"PJJHEAD", u"PJPJHEAD"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    ExpectOnly(ExpectedChanges(table));
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test

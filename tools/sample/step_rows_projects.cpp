@@ -1,0 +1,145 @@
+// The project tables of the old company: a job with its description and e-mail memos and a
+// sub-job, a phase and a task with their rate items and the job's links to them, a group, a
+// ledger code, a tax code, and an open and a posted time-journal head with lines. The stamp step
+// stamps the jobs and heads without a modified stamp and leaves every other field, row and memo
+// as it is.
+#include "db/table_ids.h"
+#include "platform/datetime.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+#include "tools/sample/step_rows.h"
+
+namespace brennic::sample {
+namespace {
+
+// Record ids of their own, clear of the other groups' rows in the same tables.
+constexpr int32_t kJob = 7701;
+constexpr int32_t kSubJob = 7702;
+constexpr int32_t kOpenHead = 7711;
+constexpr int32_t kPostedHead = 7712;
+
+const TDateTime kModified = EncodeDate(2023, 6, 1) + 0.25;
+const TDateTime kCreated = EncodeDate(2011, 2, 3) + 0.5;
+
+SampleRecord& Modified(SampleRecord& record) {
+  return record.TimeStamp(u"RecordCreated", kCreated)
+      .Text(u"RecordCreator", u"Palli")
+      .TimeStamp(u"RecordModified", kModified)
+      .Text(u"RecordModifier", u"Palli");
+}
+
+SampleRecord& CreatedOnly(SampleRecord& record) {
+  return record.TimeStamp(u"RecordCreated", kCreated).Text(u"RecordCreator", u"Palli");
+}
+
+void Jobs(RecordImages& rows) {
+  SampleRecord job(SampleTable(u"PJJOB"));
+  rows.push_back(job.Integer(u"RecordId", kJob)
+                     .Text(u"Number", u"V200")
+                     .Text(u"Name", u"Vidhald")
+                     .Text(u"CustomerToBill", u"      STIMPL")
+                     .Text(u"CustomerNameToBill", u"Vidskiptavinur an stimpils")
+                     .Text(u"PhaseId", u"F1")
+                     .Text(u"TaskId", u"T1")
+                     .Text(u"Group", u"G1")
+                     .Text(u"LedgerCode", u"L1")
+                     .Integer(u"JobType", 1)
+                     .Float(u"JobDiscountPercent", 5)
+                     .Flag(u"PhaseRequired", true)
+                     .Date(u"FoundingDate", 2011, 2, 3)
+                     .Bytes());
+  SampleRecord subJob(SampleTable(u"PJJOB"));
+  rows.push_back(CreatedOnly(subJob)
+                     .Integer(u"RecordId", kSubJob)
+                     .Text(u"Number", u"V200-001")
+                     .Text(u"Name", u"Vidhald, lagnir")
+                     .Text(u"MasterJobNumber", u"V200")
+                     .Integer(u"InOrderNumber", 2)
+                     .Bytes());
+}
+
+void Memos(RecordImages& rows) {
+  rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 200, "Vidhald a lognum\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 300, "verk@daemi.is\r\n"));
+}
+
+SampleRecord& Rates(SampleRecord& record) {
+  return record.Text(u"ItemCodeForDayTime", u"TAXTI1")
+      .Text(u"ItemCodeForOverTime", u"TAXTI2")
+      .Text(u"ItemCodeForDriveKm", u"AKSTUR");
+}
+
+void Codes(const String& tableName, RecordImages& rows) {
+  SampleRecord record(SampleTable(tableName));
+  Modified(record);
+  if (tableName == u"PJPHASES") {
+    Rates(record.Text(u"PhaseId", u"F1").Text(u"Description", u"Lagnir"));
+  } else if (tableName == u"PJTASKS") {
+    Rates(record.Text(u"TaskId", u"T1").Text(u"Description", u"Uppsetning"));
+  } else if (tableName == u"PJJOBPHA") {
+    record.Text(u"JobNumber", u"V200").Text(u"PhaseId", u"F1").Text(u"Description", u"Lagnir");
+  } else if (tableName == u"PJJOBTAS") {
+    record.Text(u"JobNumber", u"V200").Text(u"TaskId", u"T1");
+  } else if (tableName == u"PJGROUPS") {
+    record.Text(u"GroupId", u"G1").Text(u"Description", u"Vidhaldsverk");
+  } else if (tableName == u"PJLCODES") {
+    record.Text(u"PjJobLedgerCode", u"L1").Text(u"LedgerAccount", u"3000");
+  } else if (tableName == u"PJTAXCOD") {
+    record.Text(u"JobNumber", u"V200").Text(u"PhaseId", u"F1").Text(u"ItemCodeForDayTime",
+                                                                     u"TAXTI3");
+  } else {
+    return;
+  }
+  rows.push_back(record.Bytes());
+}
+
+void Heads(const String& tableName, RecordImages& rows) {
+  const bool posted = tableName == u"PJPJHEAD";
+  SampleRecord head(SampleTable(tableName));
+  if (posted) CreatedOnly(head);
+  rows.push_back(head.Integer(u"RecordId", posted ? kPostedHead : kOpenHead)
+                     .Integer(u"LineCounter", 2)
+                     .Integer(u"JournalCode", 0)
+                     .Text(u"EmployeeNumber", u"   1")
+                     .Text(u"Description", u"Timar i juni")
+                     .Date(u"JournalDateFrom", 2023, 6, 1)
+                     .Date(u"JournalDateTo", 2023, 6, 30)
+                     .Float(u"TotalDayTime", 12)
+                     .Float(u"TotalAmount", 60000)
+                     .Integer(u"LineIdentifier", 2)
+                     .Flag(u"Posted", posted)
+                     .Bytes());
+}
+
+void Lines(const String& tableName, RecordImages& rows) {
+  const int32_t head = tableName == u"PJPJLINE" ? kPostedHead : kOpenHead;
+  for (int32_t sequence : {1, 2}) {
+    SampleRecord line(SampleTable(tableName));
+    rows.push_back(Modified(line)
+                       .Integer(u"HeadId", head)
+                       .Integer(u"SequenceNumber", sequence)
+                       .Integer(u"LineIdentifier", sequence)
+                       .Text(u"JobNumber", u"V200")
+                       .Float(u"QuantityDayTime", 6)
+                       .Float(u"Amount", 30000)
+                       .Bytes());
+  }
+}
+
+}  // namespace
+
+void AppendProjectStepRows(const String& tableName, RecordImages& rows) {
+  if (tableName == u"PJJOB") {
+    Jobs(rows);
+  } else if (tableName == u"GEMEMO") {
+    Memos(rows);
+  } else if (tableName == u"PJJHEAD" || tableName == u"PJPJHEAD") {
+    Heads(tableName, rows);
+  } else if (tableName == u"PJJLINE" || tableName == u"PJPJLINE") {
+    Lines(tableName, rows);
+  } else {
+    Codes(tableName, rows);
+  }
+}
+
+}  // namespace brennic::sample
