@@ -77,15 +77,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &NewTable<TTableFALedgerCodes>},
     {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
     {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, u"COMPANY", true, u"DoSupporterObject", &NewTable<TTableDoSupporter>},
-    {u"_TTableDoAppeal", IDTABLEDOAPPEALS, u"COMPANY", true, u"DoAppealObject", &NewTable<TTableDoAppeal>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoTransaction", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableDoTransaction>},
-    {u"_TTableDoRFVBandRules", IDTABLEDORFVBANDRULES, u"COMPANY", true, u"DORFVBandRulesObject", &NewTable<TTableDoRFVBandRules>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTableDoGADS", IDTABLEDOGADS, u"COMPANY", true, u"DoGADObject", &NewTable<TTableDoGADS>},
-    {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, u"COMPANY", true, u"DoSOMandateObject", &NewTable<TTableDoSOMandate>},
     {u"_TTableAPGroup", IDTABLEAPGROUPS, u"COMPANY", true, u"APGroupObject", &NewTable<TTableAPGroup>},
     {u"_TTableAPLedgerCodes", IDTABLEAPLEDGERCODES, u"COMPANY", true, u"APLedgerCodesObject", &NewTable<TTableAPLedgerCodes>},
     {u"_TTableAPContact", IDTABLEAPCONTACTS, u"COMPANY", true, u"APContactObject", &NewTable<TTableAPContact>},
@@ -208,6 +204,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
+    {u"_TTableDoMediaType", IDTABLEDOMEDIATYPE, u"COMPANY", true, u"DoMediaObject", &NewTable<TTableDoMediaType>},
 };
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/numbers.h"
 #include "platform/string_list.h"
 #include "support/raised_message.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_appeal_table.h"
+#include "tables/do/do_fund_table.h"
+#include "tables/do/do_supporter_agreements.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic::test {
@@ -27,7 +29,7 @@ class DonationLookups : public PlannedCompanyTest {
  protected:
   DonationLookups()
       : PlannedCompanyTest({u"DOFUNDS", u"DOAPPEAL", u"DOSUPPRT", u"DOTRANS", u"DOGADS",
-                            u"DOSOMAND", u"DOGROUPS"}) {
+                            u"DOSOMAND", u"DOGROUPS", u"USERS"}) {
     TvqDefaultDatabase& db = *database;
     for (const auto& [fund, parent] : {std::pair{u"F1", u"F2"},
                                        {u"F2", u"F3"},

@@ -10,7 +10,7 @@
 #include "platform/numbers.h"
 #include "tables/ar/bank_service_table.h"
 #include "tables/gl/bank_account_tables.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_fund_table.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {

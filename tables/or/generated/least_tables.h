@@ -73,14 +73,6 @@ class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
   String ClassName() const override { return u"_TTableDoSupporter"; }
 };
 
-class TTableDoAppeal : public TBoundTable<DoAppealObject> {
- public:
-  TTableDoAppeal() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoAppeal"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
@@ -95,14 +87,6 @@ class TTableDoTransaction : public TBoundTable<DoTransObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoTransaction"; }
-};
-
-class TTableDoRFVBandRules : public TBoundTable<DORFVBandRulesObject> {
- public:
-  TTableDoRFVBandRules() : TBoundTable(u"COMPANY", IDTABLEDORFVBANDRULES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoRFVBandRules"; }
 };
 
 class TTableDoGroup : public TBoundTable<DoGroupObject> {
@@ -127,22 +111,6 @@ class TTableDoEventType : public TBoundTable<DoEventTypeObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoEventType"; }
-};
-
-class TTableDoGADS : public TBoundTable<DoGADObject> {
- public:
-  TTableDoGADS() : TBoundTable(u"COMPANY", IDTABLEDOGADS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoGADS"; }
-};
-
-class TTableDoSOMandate : public TBoundTable<DoSOMandateObject> {
- public:
-  TTableDoSOMandate() : TBoundTable(u"COMPANY", IDTABLEDOSOMANDATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoSOMandate"; }
 };
 
 class TTableMeMember : public TBoundTable<MEMemberObject> {
@@ -375,6 +343,14 @@ class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORElectionVoter"; }
+};
+
+class TTableDoMediaType : public TBoundTable<DoMediaObject> {
+ public:
+  TTableDoMediaType() : TBoundTable(u"COMPANY", IDTABLEDOMEDIATYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoMediaType"; }
 };
 
 }  // namespace brennic

@@ -1,0 +1,23 @@
+#include "tables/do/donation_table_classes.h"
+
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "tables/do/do_appeal_table.h"
+#include "tables/do/do_band_rules_table.h"
+#include "tables/do/do_supporter_agreements.h"
+
+namespace brennic {
+
+void RegisterDonationTableClasses() {
+  const TableClassInfo classes[] = {
+      {u"_TTableDoAppeal", IDTABLEDOAPPEALS, &NewTable<TTableDoAppeal>},
+      {u"_TTableDoRFVBandRules", IDTABLEDORFVBANDRULES, &NewTable<TTableDoRFVBandRules>},
+      {u"_TTableDoGADS", IDTABLEDOGADS, &NewTable<TTableDoGADS>},
+      {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, &NewTable<TTableDoSOMandate>},
+      {u"_TTableDoCreditCard", IDTABLEDOCREDITCARDS, &NewTable<TTableDoCreditCard>},
+      {u"_TTableDoPledge", IDTABLEDOPLEDGE, &NewTable<TTableDoPledge>},
+  };
+  for (const TableClassInfo& info : classes) RegisterTableClass(info);
+}
+
+}  // namespace brennic
