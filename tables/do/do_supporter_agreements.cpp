@@ -160,9 +160,10 @@ void TTableDoCreditCard::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   DoCreditCardObject* obj = Obj();
   CheckSupporter(DefaultDatabase(*this), *obj->SupporterIdNumber(), messages, 3019125, 3019126);
-  // Only lengths and ranges are looked at: no message quotes a card's values.
+  // Only lengths and ranges are looked at, and no message quotes the card's number, name or code.
   if (obj->CreditCardNumber()->GetText(true).size() != kCardNumberLength) {
-    messages.Fail(u"Credit Card Number must be 16 digits.", 3019127, obj->CreditCardNumber());
+    messages.FailWithoutValue(u"Credit Card Number must be 16 digits.", 3019127,
+                              obj->CreditCardNumber());
   }
   const int32_t month = obj->CreditCardExpMonth()->GetAsInteger();
   if (month < 1 || month > 12) {
@@ -177,10 +178,11 @@ void TTableDoCreditCard::Validate(StringList* warningMessage) {
                   3019129, obj->CreditCardExpYear());
   }
   if (obj->CreditCardName()->GetText(true).empty()) {
-    messages.Fail(u"Card Name must be entered.", 3019130, obj->CreditCardName());
+    messages.FailWithoutValue(u"Card Name must be entered.", 3019130, obj->CreditCardName());
   }
   if (obj->CreditCardSecurityCode()->GetAsString().size() != kSecurityCodeLength) {
-    messages.Fail(u"Security Code must be 3 digits.", 3019131, obj->CreditCardSecurityCode());
+    messages.FailWithoutValue(u"Security Code must be 3 digits.", 3019131,
+                              obj->CreditCardSecurityCode());
   }
   messages.RaiseIfAny();
 }
