@@ -5,11 +5,13 @@
 #include "tables/do/do_appeal_table.h"
 #include "tables/do/do_band_rules_table.h"
 #include "tables/do/do_supporter_agreements.h"
+#include "tables/do/do_supporter_table.h"
 
 namespace brennic {
 
 void RegisterDonationTableClasses() {
   const TableClassInfo classes[] = {
+      {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, &NewTable<TTableDoSupporter>},
       {u"_TTableDoAppeal", IDTABLEDOAPPEALS, &NewTable<TTableDoAppeal>},
       {u"_TTableDoRFVBandRules", IDTABLEDORFVBANDRULES, &NewTable<TTableDoRFVBandRules>},
       {u"_TTableDoGADS", IDTABLEDOGADS, &NewTable<TTableDoGADS>},

@@ -76,7 +76,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableFAGroups", IDTABLEGLFAGROUPS, u"COMPANY", true, u"FAGroupObject", &NewTable<TTableFAGroups>},
     {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &NewTable<TTableFALedgerCodes>},
     {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
-    {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, u"COMPANY", true, u"DoSupporterObject", &NewTable<TTableDoSupporter>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoTransaction", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableDoTransaction>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},

@@ -9,11 +9,26 @@
 #include <utility>
 
 #include "db/field/field.h"
+#include "foundation/locale_manager.h"
 #include "db/table/table.h"
 #include "platform/variant.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
+
+// The installation's country for one scope ("GB" England, "SE" Sweden, "IS" Iceland).
+class InstallationCountryScope {
+ public:
+  explicit InstallationCountryScope(const String& code) : fOld(InstallationCountryCode) {
+    InstallationCountryCode = code;
+  }
+  ~InstallationCountryScope() { InstallationCountryCode = fOld; }
+  InstallationCountryScope(const InstallationCountryScope&) = delete;
+  InstallationCountryScope& operator=(const InstallationCountryScope&) = delete;
+
+ private:
+  String fOld;
+};
 
 class DonationTablesTest : public PlannedTablesTest {
  protected:

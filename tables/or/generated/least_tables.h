@@ -65,14 +65,6 @@ class TTableOrFund : public TBoundTable<DoFundObject> {
   String ClassName() const override { return u"_TTableOrFund"; }
 };
 
-class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
- public:
-  TTableDoSupporter() : TBoundTable(u"COMPANY", IDTABLEDOSUPPORTERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoSupporter"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
