@@ -345,4 +345,12 @@ class TTableDoMediaType : public TBoundTable<DoMediaObject> {
   String ClassName() const override { return u"_TTableDoMediaType"; }
 };
 
+class TTableOrFundTrans : public TBoundTable<DoTransObject> {
+ public:
+  TTableOrFundTrans() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrFundTrans"; }
+};
+
 }  // namespace brennic
