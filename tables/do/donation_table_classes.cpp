@@ -5,7 +5,10 @@
 #include "tables/do/do_appeal_table.h"
 #include "tables/do/do_band_rules_table.h"
 #include "tables/do/do_supporter_agreements.h"
+#include "tables/do/do_journal_tables.h"
 #include "tables/do/do_supporter_table.h"
+#include "tables/do/do_tax_rebate_tables.h"
+#include "tables/do/do_transaction_table.h"
 
 namespace brennic {
 
@@ -18,6 +21,16 @@ void RegisterDonationTableClasses() {
       {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, &NewTable<TTableDoSOMandate>},
       {u"_TTableDoCreditCard", IDTABLEDOCREDITCARDS, &NewTable<TTableDoCreditCard>},
       {u"_TTableDoPledge", IDTABLEDOPLEDGE, &NewTable<TTableDoPledge>},
+      // By name only: the id of the shared file keeps naming the fund transactions' class.
+      {u"_TTableDoTransaction", 0, &NewTable<TTableDoTransaction>},
+      {u"_TTableDoDonorJournalHead", IDTABLEDOJOURNALHEAD, &NewTable<TTableDoDonorJournalHead>},
+      {u"_TTableDoPostedDonorJournalHead", IDTABLEDOPOSTEDJOURNALHEAD,
+       &NewTable<TTableDoPostedDonorJournalHead>},
+      {u"_TTableDoDonorJournalLine", IDTABLEDOJOURNALLINE, &NewTable<TTableDoDonorJournalLine>},
+      {u"_TTableDoPostedDonorJournalLine", IDTABLEDOPOSTEDJOURNALLINE,
+       &NewTable<TTableDoPostedDonorJournalLine>},
+      {u"_TTableDoTaxRebateHead", IDTABLEDOTAXREBATEHEAD, &NewTable<TTableDoTaxRebateHead>},
+      {u"_TTableDoTaxRebateLine", IDTABLEDOTAXREBATELINE, &NewTable<TTableDoTaxRebateLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -77,7 +77,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &NewTable<TTableFALedgerCodes>},
     {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
-    {u"_TTableDoTransaction", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableDoTransaction>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},

@@ -14,6 +14,7 @@
 #include "support/raised_message.h"
 #include "tables/do/do_appeal_table.h"
 #include "tables/do/do_fund_table.h"
+#include "tables/do/do_transaction_table.h"
 #include "tables/do/do_supporter_agreements.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/or/generated/least_tables.h"

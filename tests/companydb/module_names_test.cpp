@@ -11,6 +11,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "support/raised_message.h"
+#include "tables/do/do_supporter_table.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/system/customs_code_tables.h"
 
@@ -43,7 +44,16 @@ TEST_F(ModuleNames, NamesAndExistenceTestsAnswerAsTheirRowsSay) {
        [&] { return RaisedMessage([&] { db.CustomItemExists(u"0999", true); }); },
        tables::CustCodeTable(db).vqFieldByName(u"CustNumber")->DisplayLabel() +
            u" \"0999\" er ekki til."},
-      {"a supporter's e-mail", [&] { return db.DoSupporterEmail(u"7"); }, u"a@b.is"},
+      {"a supporter's e-mail, by the number as the supporters keep it",
+       [&] {
+         auto supporters = db.Factory<TTableDoSupporter>();
+         supporters->Insert();
+         supporters->Obj()->IdNumber()->SetAsString(u"7");
+         const String stored = supporters->Obj()->IdNumber()->GetAsString();
+         supporters->Cancel();
+         return db.DoSupporterEmail(stored);
+       },
+       u"a@b.is"},
       {"a missing supporter's e-mail", [&] { return db.DoSupporterEmail(u"8"); }, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;

@@ -6,6 +6,7 @@
 #include "records/definitions/generated/me_records.h"
 #include "tables/do/do_appeal_table.h"
 #include "tables/do/do_fund_table.h"
+#include "tables/do/do_transaction_table.h"
 #include "tables/donation_tables_fixture.h"
 #include "tables/ge/location_tables.h"
 #include "tables/gl/bank_account_tables.h"

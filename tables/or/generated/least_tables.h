@@ -73,14 +73,6 @@ class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
   String ClassName() const override { return u"_TTableDoAppealFundLink"; }
 };
 
-class TTableDoTransaction : public TBoundTable<DoTransObject> {
- public:
-  TTableDoTransaction() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoTransaction"; }
-};
-
 class TTableDoGroup : public TBoundTable<DoGroupObject> {
  public:
   TTableDoGroup() : TBoundTable(u"COMPANY", IDTABLEDOGROUPS) {}
