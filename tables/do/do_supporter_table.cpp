@@ -41,10 +41,10 @@ void TTableDoSupporter::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
   AddLookupField(u"Name", FormatCatalogMessage(u"Name", {}, 3024970), ftString, kNameSize,
                  nullptr, false, 0, 0);
-  AddLookupField(u"Age", FormatCatalogMessage(u"Age", {}, 3029811), ftInteger, 0, nullptr, false,
+  AddLookupField(u"Age", FormatCatalogMessage(u"Age", {}, 3029811), ftInteger, 4, nullptr, false,
                  0, 0);
   AddLookupField(u"MembershipAge", FormatCatalogMessage(u"Membership Age", {}, 3029812),
-                 ftInteger, 0, nullptr, false, 0, 0);
+                 ftInteger, 4, nullptr, false, 0, 0);
 }
 
 void TTableDoSupporter::DoCreateFields() {
@@ -72,8 +72,8 @@ String TTableDoSupporter::ComposedName() const {
   return line;
 }
 
-void TTableDoSupporter::DoOnCalcFields() {
-  TBoundTable::DoOnCalcFields();
+void TTableDoSupporter::DoLookupFields() {
+  TBoundTable::DoLookupFields();
   if (fName->Active()) fName->SetAsString(ComposedName());
   if (fAge->Active()) fAge->SetAsInteger(YearsSince(*Obj()->BirthDate()));
   if (fMembershipAge->Active()) fMembershipAge->SetAsInteger(YearsSince(*Obj()->JoiningDate()));

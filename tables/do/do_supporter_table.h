@@ -42,7 +42,7 @@ class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
  protected:
   void DoCreateCalcFields() override;
   void DoCreateFields() override;
-  void DoOnCalcFields() override;
+  void DoLookupFields() override;
   void DoOnNewRecord() override;
   // The companions' rows, memos and person links, then the row: one transaction.
   void InternalDelete() override;

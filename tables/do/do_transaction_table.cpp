@@ -60,8 +60,8 @@ void TTableDoTransaction::DoCreateFields() {
   fSupporterEmail = vqFieldByName(kCalcFields[2].name, true);
 }
 
-void TTableDoTransaction::DoOnCalcFields() {
-  TBoundTable::DoOnCalcFields();
+void TTableDoTransaction::DoLookupFields() {
+  TBoundTable::DoLookupFields();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const String supporter = Obj()->Supporter()->GetAsString();
   if (fSupporterName->Active()) fSupporterName->SetAsString(company.DoSupporterName(supporter));

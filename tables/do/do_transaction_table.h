@@ -19,7 +19,7 @@ class TTableDoTransaction : public TBoundTable<DoTransObject> {
  protected:
   void DoCreateCalcFields() override;
   void DoCreateFields() override;
-  void DoOnCalcFields() override;
+  void DoLookupFields() override;
   String ClassName() const override { return u"_TTableDoTransaction"; }
 
  private:

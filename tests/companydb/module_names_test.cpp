@@ -23,7 +23,8 @@ String Answer(bool value) { return value ? u"True" : u"False"; }
 
 class ModuleNames : public PlannedCompanyTest {
  protected:
-  ModuleNames() : PlannedCompanyTest({u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"DOSUPPRT", u"DOTRANS"}) {
+  ModuleNames() : PlannedCompanyTest({u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"DOSUPPRT", u"DOTRANS",
+                                    u"DOGADS"}) {
     TvqDefaultDatabase& db = *database;
     InsertRow<TTableCustCode>(db, {{u"CustNumber", S(u"0101")}, {u"Description", S(u"Hestar")}});
     InsertRow<TTableDoSupporter>(db, {{u"IdNumber", S(u"7")}, {u"Email", S(u"a@b.is")}});
