@@ -8,7 +8,7 @@
 #include "db/table_ids.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
-#include "records/base/scope_guards.h"
+#include "tables/do/companion_tables.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -73,12 +73,7 @@ void TTableDoRFVBandRules::CheckOverlaps(TvqTable& rules, TValidationMessages& m
                     obj->RecordId()->GetAsInteger()};
   rules.SetIndexNumber(kTypeIndex);
   rules.SetRange({Variant::Integer(type)}, {Variant::Integer(type)});
-  RestoreOnExit cancelRange([&rules]() noexcept {
-    try {
-      rules.CancelRange();
-    } catch (...) {
-    }
-  });
+  RangeCancelledOnExit cancelRange(rules);
   for (rules.First(); !rules.Eof(); rules.Next()) {
     const Band other = BandOf(rules);
     if (other.recordId == own.recordId && own.recordId != 0) continue;

@@ -9,7 +9,7 @@
 #include "foundation/messages.h"
 #include "platform/exception.h"
 #include "platform/variant.h"
-#include "records/base/scope_guards.h"
+#include "tables/do/companion_tables.h"
 #include "tables/do/do_supporter_agreements.h"
 #include "tables/do/do_supporter_table.h"
 
@@ -24,29 +24,12 @@ constexpr int32_t kSupporterPersonLink = 2;
 constexpr int32_t kOrganisation = 1;
 constexpr int32_t kGenderCompany = 2;
 
-// The companion made on the supporter's database and opened; the database frees it should it go
-// first.
-template <class T>
-T& Companion(T*& table, TvqDatabase* database) {
-  if (table == nullptr) {
-    table = new T();
-    table->SetDatabase(database);
-  }
-  if (!table->Active()) table->Open();
-  return *table;
-}
-
 // Deletes the rows of the range from the first until none is left; the range goes again also on
 // failure.
 void DeleteSupporterRows(TvqTable& table, const Variant& supporter) {
   table.SetIndexNumber(kBySupporter);
   table.SetRange({supporter}, {supporter});
-  RestoreOnExit cancelRange([&table]() noexcept {
-    try {
-      table.CancelRange();
-    } catch (...) {
-    }
-  });
+  RangeCancelledOnExit cancelRange(table);
   for (table.First(); !table.IsEmpty(); table.First()) table.Delete();
 }
 
@@ -60,14 +43,14 @@ TTableDoSupporter::~TTableDoSupporter() {
   delete fPledgeTable;
 }
 
-TTableDoGADS& TTableDoSupporter::GADSTable() { return Companion(fGADSTable, Database()); }
+TTableDoGADS& TTableDoSupporter::GADSTable() { return CompanionTable(fGADSTable, Database()); }
 TTableDoSOMandate& TTableDoSupporter::SOMandateTable() {
-  return Companion(fSOMandateTable, Database());
+  return CompanionTable(fSOMandateTable, Database());
 }
 TTableDoCreditCard& TTableDoSupporter::CreditCardTable() {
-  return Companion(fCreditCardTable, Database());
+  return CompanionTable(fCreditCardTable, Database());
 }
-TTableDoPledge& TTableDoSupporter::PledgeTable() { return Companion(fPledgeTable, Database()); }
+TTableDoPledge& TTableDoSupporter::PledgeTable() { return CompanionTable(fPledgeTable, Database()); }
 
 void TTableDoSupporter::InternalPost() {
   RunInTransaction(*Database(), [this] {
@@ -91,12 +74,7 @@ void TTableDoSupporter::UpdateDeclarationNames() {
   declarations.SetIndexNumber(kBySupporter);
   const Variant supporter = Variant::Str(Obj()->IdNumber()->GetAsString());
   declarations.SetRange({supporter}, {supporter});
-  RestoreOnExit cancelRange([&declarations]() noexcept {
-    try {
-      declarations.CancelRange();
-    } catch (...) {
-    }
-  });
+  RangeCancelledOnExit cancelRange(declarations);
   for (declarations.First(); !declarations.Eof(); declarations.Next()) {
     TvqField& fullName = *declarations.Obj()->SupporterFullName();
     if (fullName.GetAsString() == name) continue;

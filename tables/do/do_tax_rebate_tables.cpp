@@ -11,6 +11,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/me_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/do/companion_tables.h"
 #include "tables/do/do_transaction_table.h"
 
 namespace brennic {
@@ -59,12 +60,7 @@ TTableDoTaxRebateLine::~TTableDoTaxRebateLine() {
 }
 
 TTableDoTransaction& TTableDoTaxRebateLine::TransactionTable() {
-  if (fTransactions == nullptr) {
-    fTransactions = new TTableDoTransaction();
-    fTransactions->SetDatabase(Database());  // the database frees it should it go first
-  }
-  if (!fTransactions->Active()) fTransactions->Open();
-  return *fTransactions;
+  return CompanionTable(fTransactions, Database());
 }
 
 void TTableDoTaxRebateLine::DoCreateCalcFields() {
