@@ -340,6 +340,11 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Read, add 1 and write under a waiting record lock on the row (made with the default when
   // missing), so that two processes never get the same number.
   int32_t GetNextGeCtrlNumber(int32_t index);
+  // The text with its trailing number plus one (IncrementTrailingNumber, at most maxLength
+  // characters), read and written under a waiting record lock on the row (made with the default
+  // when missing), so that two processes never get the same text
+  // (companydb/next_control_string.cpp).
+  String GetNextGeCtrlString(int32_t index, size_t maxLength);
   double GetGeCtrlFloatNumber(int32_t index);
   void SetGeCtrlFloatNumber(int32_t index, double value);
   int32_t GetGeCtrlNumberEx(const String& key);

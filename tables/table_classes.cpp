@@ -7,6 +7,7 @@
 #include "db/table_tt_phone_log.h"
 #include "records/base_tables/settings_base_tables.h"
 #include "tables/ar_ap_table_classes.h"
+#include "tables/do/donation_table_classes.h"
 #include "tables/least_table_classes.h"
 #include "tables/em/em_resource_tables.h"
 #include "tables/ge/control_number_tables.h"
@@ -148,7 +149,7 @@
 #include "tables/ge/tax_code_tables.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/ledger_balance_tables.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/fa/fixed_assets_table.h"
@@ -189,6 +190,7 @@ void RegisterTableClasses() {
   RegisterLeastTableClasses();
   RegisterDepositTableClasses();
   RegisterSmallGeneralTableClasses();
+  RegisterDonationTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &NewTable<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &NewTable<TTableGeControlStrings>},

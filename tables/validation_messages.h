@@ -30,6 +30,13 @@ class TValidationMessages {
     if (fFirstField == nullptr) fFirstField = field;
     fLastField = field;
   }
+  // The same for a field whose value must not appear in the text (secrets such as card data):
+  // the message names no value, and the field still takes the focus.
+  void FailWithoutValue(const String& text, int32_t messageId, TvqField* field) {
+    fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, {}, messageId), nullptr, fMessages);
+    if (fFirstField == nullptr) fFirstField = field;
+    fLastField = field;
+  }
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
   // For the tables whose refusal points at the last failing field instead.
   void RaiseIfAnyOnLastField() { fTable.ThrowValidateMessageIfNeeded(fMessages, fLastField); }

@@ -72,16 +72,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableFAGroups", IDTABLEGLFAGROUPS, u"COMPANY", true, u"FAGroupObject", &NewTable<TTableFAGroups>},
     {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &NewTable<TTableFALedgerCodes>},
     {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
-    {u"_TTableDoSupporter", IDTABLEDOSUPPORTERS, u"COMPANY", true, u"DoSupporterObject", &NewTable<TTableDoSupporter>},
-    {u"_TTableDoAppeal", IDTABLEDOAPPEALS, u"COMPANY", true, u"DoAppealObject", &NewTable<TTableDoAppeal>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
-    {u"_TTableDoTransaction", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableDoTransaction>},
-    {u"_TTableDoRFVBandRules", IDTABLEDORFVBANDRULES, u"COMPANY", true, u"DORFVBandRulesObject", &NewTable<TTableDoRFVBandRules>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTableDoGADS", IDTABLEDOGADS, u"COMPANY", true, u"DoGADObject", &NewTable<TTableDoGADS>},
-    {u"_TTableDoSOMandate", IDTABLEDOSOMANDATE, u"COMPANY", true, u"DoSOMandateObject", &NewTable<TTableDoSOMandate>},
     {u"_TTableAPGroup", IDTABLEAPGROUPS, u"COMPANY", true, u"APGroupObject", &NewTable<TTableAPGroup>},
     {u"_TTableAPLedgerCodes", IDTABLEAPLEDGERCODES, u"COMPANY", true, u"APLedgerCodesObject", &NewTable<TTableAPLedgerCodes>},
     {u"_TTableAPContact", IDTABLEAPCONTACTS, u"COMPANY", true, u"APContactObject", &NewTable<TTableAPContact>},
@@ -201,7 +195,18 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
     {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES, u"COMPANY", true, u"ORMemberPointCalcRulesObject", &NewTable<TTableORMemberPointCalcRules>},
+    {u"_TTableDoMediaType", IDTABLEDOMEDIATYPE, u"COMPANY", true, u"DoMediaObject", &NewTable<TTableDoMediaType>},
+    {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
 };
+
+// A second class over the same file is found by its name only: the id keeps naming
+// the first class of the list that has it.
+bool IdTakenByAnEarlierRow(const LeastTableClass& row) {
+  for (const LeastTableClass* p = kClasses; p != &row; ++p) {
+    if (p->tableId == row.tableId) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -209,7 +214,8 @@ std::span<const LeastTableClass> LeastTableClasses() { return kClasses; }
 
 void RegisterLeastTableClasses() {
   for (const LeastTableClass& row : kClasses) {
-    RegisterTableClass({String(row.name), row.tableId, row.create});
+    RegisterTableClass(
+        {String(row.name), IdTakenByAnEarlierRow(row) ? 0 : row.tableId, row.create});
   }
 }
 

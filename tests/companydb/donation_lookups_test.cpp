@@ -8,10 +8,15 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
 #include "support/raised_message.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_appeal_table.h"
+#include "tables/do/do_fund_table.h"
+#include "tables/do/do_transaction_table.h"
+#include "tables/do/do_supporter_agreements.h"
+#include "tables/do/do_supporter_table.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic::test {
@@ -27,7 +32,7 @@ class DonationLookups : public PlannedCompanyTest {
  protected:
   DonationLookups()
       : PlannedCompanyTest({u"DOFUNDS", u"DOAPPEAL", u"DOSUPPRT", u"DOTRANS", u"DOGADS",
-                            u"DOSOMAND", u"DOGROUPS"}) {
+                            u"DOSOMAND", u"DOGROUPS", u"USERS"}) {
     TvqDefaultDatabase& db = *database;
     for (const auto& [fund, parent] : {std::pair{u"F1", u"F2"},
                                        {u"F2", u"F3"},
@@ -59,14 +64,26 @@ class DonationLookups : public PlannedCompanyTest {
     }
     InsertRow<TTableDoTransaction>(db, {{u"Fund", S(u"F1")}, {u"Appeal", S(u"A2")}});
   }
-  String Possible(const char16_t* id, const char16_t* surName, const char16_t* firstName,
+  // The id number as the supporter table stores it.
+  String StoredId(const char16_t* id) {
+    auto supporters = database->Factory<TTableDoSupporter>();
+    supporters->Insert();
+    supporters->Obj()->IdNumber()->SetAsString(id);
+    const String stored = supporters->Obj()->IdNumber()->GetAsString();
+    supporters->Cancel();
+    return stored;
+  }
+  String Possible(const String& id, const char16_t* surName, const char16_t* firstName,
                   const char16_t* zip, TComboBox_Gender gender) {
     StringList ids;
     ids.Add(u"left over");
     const bool found =
         database->DoSupporterPossibleExists(id, surName, firstName, zip, gender, ids);
     String listed;
-    for (const String& line : ids.Lines()) listed += (listed.empty() ? u"" : u",") + line;
+    // The supporter table keeps its id numbers right-justified.
+    for (const String& line : ids.Lines()) {
+      listed += (listed.empty() ? u"" : u",") + TrimLeftChar(line, u' ');
+    }
     return Answer(found) + u":" + listed;
   }
 };
@@ -126,7 +143,8 @@ TEST_F(DonationLookups, ChainsSupportersAndNumbersAnswerAsTheirRulesSay) {
       {"but may be a company or a supporter without gender",
        [&] { return Possible(u"9", u"Snorri", u"", u"101", G::_cbMale); }, u"True:2,3"},
       {"the supporter's own id number is never reported",
-       [&] { return Possible(u"1", u"Jónsson", u"Arnar", u"101", G::_cbNoGender); }, u"False:"},
+       [&] { return Possible(StoredId(u"1"), u"Jónsson", u"Arnar", u"101", G::_cbNoGender); },
+       u"False:"},
       {"the first declaration string", [&] { return db.NextDoGADSDeclarationStringNumber(); },
        u"1"},
       {"the next keeps the prefix and the width",

@@ -8,9 +8,11 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/numbers.h"
+#include "platform/exception.h"
 #include "tables/ar/bank_service_table.h"
 #include "tables/gl/bank_account_tables.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_fund_table.h"
+#include "tables/ge/location_tables.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -92,6 +94,51 @@ TEST(BankAccountIdSteps, AFailingRowRollsBackTheRowsBeforeIt) {
   add(ids[1], u"2021");
   EXPECT_ANY_THROW(alfa.Run(378));
   EXPECT_EQ(Values(*balances, u"BankAccount"), (std::vector<String>{u"9", u"0101-26-1", ids[1]}));
+}
+
+// After step 254 a fund whose bank account was found passes the fund's checks, with its parent
+// fund and SoFA pair, while one whose number names no bank account is refused for it.
+TEST(BankAccountIdSteps, AConvertedFundPassesItsChecksAndAnUnknownNumberIsRefused) {
+  StepInstallation alfa(AlfaAt(253), {u"GLBNKACC", u"DOFUNDS", u"GESOFACL", u"DOTRANS"});
+  AddBankAccounts(alfa);
+  const auto sofaClasses = alfa.database.Factory<TTableGeSOFAClass>();
+  for (const char16_t* code : {u"A1", u"B1"}) alfa.AddRow(*sofaClasses, {{u"Code", code}});
+  const auto funds = alfa.database.Factory<TTableDoFund>();
+  for (const auto& [code, bankAccount] :
+       {std::pair{u"P", u""}, {u"F1", u"0101-26-1"}, {u"F2", u"0101-26-2"}}) {
+    alfa.AddRow(*funds, {{u"FundCode", code},
+                         {u"Name", String(u"Sjóður ") + code},
+                         {u"FundType", u"1"},
+                         {u"FundSubType", u"2"},
+                         {u"ParentFundCode", String(code) == u"P" ? u"" : u"P"},
+                         {u"SoFAClassCodeIncoming", u"A1"},
+                         {u"SoFAClassCodeExpended", u"B1"},
+                         {u"GLBankAccount", bankAccount}});
+  }
+  alfa.Run(254);
+  funds->SetIndexNumber(1);
+  const struct {
+    const char16_t* fund;
+    String refusal;
+  } cases[] = {{u"F1", u""},
+               {u"F2", u"Registered Bank account does not exist in Bank accounts table"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.fund));
+    ASSERT_TRUE(funds->Findkey({Variant::Str(c.fund)}));
+    funds->Edit();
+    String raised;
+    try {
+      funds->Validate(nullptr);
+    } catch (const Exception& e) {
+      raised = e.Message();
+    }
+    funds->Cancel();
+    if (c.refusal.empty()) {
+      EXPECT_EQ(raised, u"");
+    } else {
+      EXPECT_NE(raised.find(c.refusal), String::npos) << ToUtf8(raised);
+    }
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "platform/variant.h"
 #include "tables/ar/bank_service_table.h"
 #include "tables/gl/bank_account_tables.h"
-#include "tables/or/do_fund_table.h"
+#include "tables/do/do_fund_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
 

@@ -65,44 +65,12 @@ class TTableOrFund : public TBoundTable<DoFundObject> {
   String ClassName() const override { return u"_TTableOrFund"; }
 };
 
-class TTableDoSupporter : public TBoundTable<DoSupporterObject> {
- public:
-  TTableDoSupporter() : TBoundTable(u"COMPANY", IDTABLEDOSUPPORTERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoSupporter"; }
-};
-
-class TTableDoAppeal : public TBoundTable<DoAppealObject> {
- public:
-  TTableDoAppeal() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoAppeal"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
 
  protected:
   String ClassName() const override { return u"_TTableDoAppealFundLink"; }
-};
-
-class TTableDoTransaction : public TBoundTable<DoTransObject> {
- public:
-  TTableDoTransaction() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoTransaction"; }
-};
-
-class TTableDoRFVBandRules : public TBoundTable<DORFVBandRulesObject> {
- public:
-  TTableDoRFVBandRules() : TBoundTable(u"COMPANY", IDTABLEDORFVBANDRULES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoRFVBandRules"; }
 };
 
 class TTableDoGroup : public TBoundTable<DoGroupObject> {
@@ -127,22 +95,6 @@ class TTableDoEventType : public TBoundTable<DoEventTypeObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoEventType"; }
-};
-
-class TTableDoGADS : public TBoundTable<DoGADObject> {
- public:
-  TTableDoGADS() : TBoundTable(u"COMPANY", IDTABLEDOGADS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoGADS"; }
-};
-
-class TTableDoSOMandate : public TBoundTable<DoSOMandateObject> {
- public:
-  TTableDoSOMandate() : TBoundTable(u"COMPANY", IDTABLEDOSOMANDATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableDoSOMandate"; }
 };
 
 class TTableMeMember : public TBoundTable<MEMemberObject> {
@@ -383,6 +335,22 @@ class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesOb
 
  protected:
   String ClassName() const override { return u"_TTableORMemberPointCalcRules"; }
+};
+
+class TTableDoMediaType : public TBoundTable<DoMediaObject> {
+ public:
+  TTableDoMediaType() : TBoundTable(u"COMPANY", IDTABLEDOMEDIATYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableDoMediaType"; }
+};
+
+class TTableOrFundTrans : public TBoundTable<DoTransObject> {
+ public:
+  TTableOrFundTrans() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrFundTrans"; }
 };
 
 }  // namespace brennic
