@@ -1480,6 +1480,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/payer_share_members.h"
 #include "companydb/trade/stock_members.h"
 #include "companydb/trade/item_service_members.h"
+#include "companydb/trade/item_unit_code_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"

@@ -208,6 +208,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
+    {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, u"COMPANY", true, u"INItemUnitCodeObject", &NewTable<TTableInItemUnitCodeLink>},
+    {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
 };
 
 }  // namespace
