@@ -82,6 +82,7 @@ class TVariationItem;
 class TOrJournalUtils;
 class INWHLocationLineObject;
 class InItemObject;
+class TBaseValueObject;
 struct InItemValueObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
@@ -1481,6 +1482,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/stock_members.h"
 #include "companydb/trade/item_service_members.h"
 #include "companydb/trade/item_unit_code_members.h"
+#include "companydb/trade/item_price_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1587,6 +1589,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
   // --- stock services (companydb/trade/) ---
 #include "companydb/trade/stock_private_members.h"
+#include "companydb/trade/item_price_private_members.h"
 };
 
 template <class T>

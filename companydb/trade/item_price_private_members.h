@@ -1,0 +1,7 @@
+// Included in the private part of TvqDefaultDatabase: the state of the item price calculation.
+bool fInPriceChangeField = false;  // a recalculation runs; a nested call does nothing
+bool fInStaticCostPrice = false;
+bool fINItemManualEdit = false;
+// The scratch item object of the value-object and record overloads, made on first use.
+std::shared_ptr<InItemObject> fInitemsobj;
+InItemObject& ScratchItemObject();
