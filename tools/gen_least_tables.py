@@ -70,11 +70,19 @@ def list_source(rows):
     for module, cls, constant, area, per_company, record in rows:
         out.append(f"    {{u\"{cls}\", {constant}, u\"{area}\", {'true' if per_company else 'false'}, "
                    f"u\"{record}\", &NewTable<{cls[1:]}>}},\n")
-    out.append("};\n\n}  // namespace\n\n"
+    out.append("};\n\n"
+               "// A second class over the same file is found by its name only: the id keeps naming\n"
+               "// the first class of the list that has it.\n"
+               "bool IdTakenByAnEarlierRow(const LeastTableClass& row) {\n"
+               "  for (const LeastTableClass* p = kClasses; p != &row; ++p) {\n"
+               "    if (p->tableId == row.tableId) return true;\n  }\n  return false;\n}\n\n"
+               "}  // namespace\n\n"
                "std::span<const LeastTableClass> LeastTableClasses() { return kClasses; }\n\n"
                "void RegisterLeastTableClasses() {\n"
                "  for (const LeastTableClass& row : kClasses) {\n"
-               "    RegisterTableClass({String(row.name), row.tableId, row.create});\n  }\n}\n\n"
+               "    RegisterTableClass(\n"
+               "        {String(row.name), IdTakenByAnEarlierRow(row) ? 0 : row.tableId, row.create});\n"
+               "  }\n}\n\n"
                "}  // namespace brennic\n")
     return "".join(out)
 

@@ -210,7 +210,17 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
     {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, u"COMPANY", true, u"INItemUnitCodeObject", &NewTable<TTableInItemUnitCodeLink>},
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
+    {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
 };
+
+// A second class over the same file is found by its name only: the id keeps naming
+// the first class of the list that has it.
+bool IdTakenByAnEarlierRow(const LeastTableClass& row) {
+  for (const LeastTableClass* p = kClasses; p != &row; ++p) {
+    if (p->tableId == row.tableId) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -218,7 +228,8 @@ std::span<const LeastTableClass> LeastTableClasses() { return kClasses; }
 
 void RegisterLeastTableClasses() {
   for (const LeastTableClass& row : kClasses) {
-    RegisterTableClass({String(row.name), row.tableId, row.create});
+    RegisterTableClass(
+        {String(row.name), IdTakenByAnEarlierRow(row) ? 0 : row.tableId, row.create});
   }
 }
 

@@ -25,7 +25,12 @@ TEST(LeastTableClasses, EveryRowIsRegisteredAndIsTheClassItsRecordDefinitionBind
     const TableClassInfo* registered = FindTableClassByName(name);
     ASSERT_NE(registered, nullptr) << ToUtf8(name);
     EXPECT_EQ(registered->create, row.create) << ToUtf8(name);
-    EXPECT_EQ(FindTableClassById(row.tableId), registered) << ToUtf8(name);
+    // Classes sharing a file share its id, which names the first of them.
+    const auto rows = LeastTableClasses();
+    const auto first = std::find_if(rows.begin(), rows.end(),
+                                    [&](const LeastTableClass& r) { return r.tableId == row.tableId; });
+    EXPECT_EQ(FindTableClassById(row.tableId), FindTableClassByName(String(first->name)))
+        << ToUtf8(name);
     EXPECT_TRUE(std::any_of(registry.begin(), registry.end(),
                             [&](const TableRegistryRow& r) { return r.id == row.tableId; }))
         << ToUtf8(name);

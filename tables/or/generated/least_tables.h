@@ -377,4 +377,12 @@ class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
   String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
+class TTableOrFundTrans : public TBoundTable<DoTransObject> {
+ public:
+  TTableOrFundTrans() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableOrFundTrans"; }
+};
+
 }  // namespace brennic
