@@ -1483,6 +1483,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_service_members.h"
 #include "companydb/trade/item_unit_code_members.h"
 #include "companydb/trade/item_price_members.h"
+#include "companydb/trade/item_fee_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"

@@ -5,3 +5,5 @@ bool fINItemManualEdit = false;
 // The scratch item object of the value-object and record overloads, made on first use.
 std::shared_ptr<InItemObject> fInitemsobj;
 InItemObject& ScratchItemObject();
+// The fee detail text that InExtraFeeAmount fills (item_fees.cpp).
+String fInExtraFeeDetailText;
