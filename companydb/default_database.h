@@ -83,6 +83,7 @@ class TOrJournalUtils;
 class INWHLocationLineObject;
 class InItemObject;
 class TBaseValueObject;
+class SOLineObject;
 struct InItemValueObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
@@ -1484,6 +1485,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_unit_code_members.h"
 #include "companydb/trade/item_price_members.h"
 #include "companydb/trade/item_fee_members.h"
+#include "companydb/trade/cost_price_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
