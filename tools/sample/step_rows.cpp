@@ -12,12 +12,14 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSettingsStepRows(tableName, rows);
   AppendPersonStepRows(tableName, rows);
   AppendHealthInsuranceStepRows(tableName, rows);
+  AppendItemPriceStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesInstallationRows(tableName, rows);
   AppendDocumentInstallationRows(tableName, rows);
   AppendSettingsInstallationRows(tableName, rows);
+  AppendItemPriceInstallationRows(tableName, rows);
 }
 
 bool PlanHasStepRows(const InstallationPlan& plan) {

@@ -26,6 +26,8 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows);
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
+void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
+void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
