@@ -83,6 +83,8 @@ class TVariationItem;
 class TOrJournalUtils;
 class INWHLocationLineObject;
 class InItemObject;
+class TBaseValueObject;
+class SOLineObject;
 struct InItemValueObject;
 class TTableCurrencyLine;
 class TTableSOVehicleInspectionTypes;
@@ -1486,6 +1488,10 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/payer_share_members.h"
 #include "companydb/trade/stock_members.h"
 #include "companydb/trade/item_service_members.h"
+#include "companydb/trade/item_unit_code_members.h"
+#include "companydb/trade/item_price_members.h"
+#include "companydb/trade/item_fee_members.h"
+#include "companydb/trade/cost_price_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1595,6 +1601,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   std::unique_ptr<std::unordered_map<String, std::vector<VatPercentSpan>>> fTaxpercent;
   // --- stock services (companydb/trade/) ---
 #include "companydb/trade/stock_private_members.h"
+#include "companydb/trade/item_price_private_members.h"
 };
 
 template <class T>

@@ -196,6 +196,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
     {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES, u"COMPANY", true, u"ORMemberPointCalcRulesObject", &NewTable<TTableORMemberPointCalcRules>},
     {u"_TTableDoMediaType", IDTABLEDOMEDIATYPE, u"COMPANY", true, u"DoMediaObject", &NewTable<TTableDoMediaType>},
+    {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, u"COMPANY", true, u"INItemUnitCodeObject", &NewTable<TTableInItemUnitCodeLink>},
+    {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
 };
 

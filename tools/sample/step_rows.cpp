@@ -13,6 +13,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPersonStepRows(tableName, rows);
   AppendHealthInsuranceStepRows(tableName, rows);
   AppendProjectStepRows(tableName, rows);
+  AppendItemPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 
@@ -20,6 +21,7 @@ void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesInstallationRows(tableName, rows);
   AppendDocumentInstallationRows(tableName, rows);
   AppendSettingsInstallationRows(tableName, rows);
+  AppendItemPriceInstallationRows(tableName, rows);
 }
 
 bool PlanHasStepRows(const InstallationPlan& plan) {

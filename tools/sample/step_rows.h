@@ -27,6 +27,8 @@ void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
 void AppendProjectStepRows(const String& tableName, RecordImages& rows);
+void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
+void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);

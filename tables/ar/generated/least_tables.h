@@ -136,4 +136,12 @@ class TTableARBankServicePayedClaims : public TBoundTable<ARBankServicePayedClai
   String ClassName() const override { return u"_TTableARBankServicePayedClaims"; }
 };
 
+class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
+ public:
+  TTableARCustomNumberLink() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMNUMBERLINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARCustomNumberLink"; }
+};
+
 }  // namespace brennic

@@ -184,4 +184,12 @@ class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
   String ClassName() const override { return u"_TTableInBOMLine"; }
 };
 
+class TTableInItemUnitCodeLink : public TBoundTable<INItemUnitCodeObject> {
+ public:
+  TTableInItemUnitCodeLink() : TBoundTable(u"COMPANY", IDTABLEINITEMUNITCODELINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInItemUnitCodeLink"; }
+};
+
 }  // namespace brennic
