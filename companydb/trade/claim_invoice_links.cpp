@@ -9,6 +9,7 @@
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -20,10 +21,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: posted invoices 0 RecordId, 2 (SalesType, InvoiceNumber); lines 0 HeadId;
-// transactions 0 RecordId; member-fee transactions 15 ClaimNumber; member fees 14 BatchKey.
+// PERSISTENT: posted invoices 0 RecordId, 2 (SalesType, InvoiceNumber); transactions 0 RecordId; member-fee transactions 15 ClaimNumber; member fees 14 BatchKey.
 constexpr int32_t kInvoicesById = 0, kInvoicesByNumber = 2;
-constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kTransactionsById = 0;
 constexpr int32_t kFeeTransByClaim = 15, kFeesByBatch = 14;
 constexpr int32_t kClaimDayCount = 24795;  // "OR-CLAIMDATEDAYCOUNTAFTERJOURNALTODATE"
@@ -52,12 +51,9 @@ int32_t TvqDefaultDatabase::GetClaimNumberForInvoice(int32_t invoiceNumber, int3
 
 bool TvqDefaultDatabase::SetClaimNumberToInvoices(int32_t recordID, int32_t claimNumber,
                                                   bool posted) {
-  TvqTable& lines = posted ? tables::ARPostedBankServiceLineTable(*this)
-                           : tables::ARBankServiceLineTable(*this);
+  TvqTable& lines = claims::LinesOfHead(*this, recordID, posted);
   TvqTable& transactions = tables::ARTransTable(*this);
   TvqTable& invoices = tables::SoHeadPostedTable(*this);
-  lines.SetIndexNumber(kLinesByHead);
-  lines.SetRange(Int(recordID));
   for (lines.First(); !lines.Eof(); lines.Next()) {
     // The invoice number the line stands for is that of its receivable transaction.
     int32_t invoiceNumber = 0;
@@ -78,12 +74,9 @@ bool TvqDefaultDatabase::SetClaimNumberToInvoices(int32_t recordID, int32_t clai
 
 bool TvqDefaultDatabase::SetClaimNumberAndDateToInvoices(int32_t recordID, int32_t claimNumber,
                                                          int32_t claimDate, bool posted) {
-  TvqTable& lines = posted ? tables::ARPostedBankServiceLineTable(*this)
-                           : tables::ARBankServiceLineTable(*this);
+  TvqTable& lines = claims::LinesOfHead(*this, recordID, posted);
   TvqTable& transactions = tables::ARTransTable(*this);
   TvqTable& invoices = tables::SoHeadPostedTable(*this);
-  lines.SetIndexNumber(kLinesByHead);
-  lines.SetRange(Int(recordID));
   const RangeWalk cancel(lines);
   for (lines.First(); !lines.Eof(); lines.Next()) {
     if (!lookups::FindExact(transactions, kTransactionsById,

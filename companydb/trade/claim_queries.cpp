@@ -7,6 +7,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -35,6 +36,14 @@ int32_t OtherEndOfFebruary(int32_t date) {
 
 }  // namespace
 
+TvqTable& claims::LinesOfHead(TvqDefaultDatabase& db, int32_t headId, bool posted) {
+  TvqTable& lines =
+      posted ? tables::ARPostedBankServiceLineTable(db) : tables::ARBankServiceLineTable(db);
+  lines.SetIndexNumber(kLinesByHead);
+  lines.SetRange(Int(headId));
+  return lines;
+}
+
 bool TvqDefaultDatabase::ARBankServiceHeadExist(int32_t claimNumber) {
   return lookups::FindExact(tables::ARBankServiceHeadTable(*this), kHeadsByNumber,
                             {Int(claimNumber)});
@@ -51,10 +60,7 @@ bool TvqDefaultDatabase::ARPostedBankServiceHeadExist(int32_t claimNumber, int32
 }
 
 int32_t TvqDefaultDatabase::GetARBSLineCount(int32_t headId, bool posted) {
-  TvqTable& lines = posted ? tables::ARPostedBankServiceLineTable(*this)
-                           : tables::ARBankServiceLineTable(*this);
-  lines.SetIndexNumber(kLinesByHead);
-  lines.SetRange(Int(headId));
+  TvqTable& lines = claims::LinesOfHead(*this, headId, posted);
   int32_t count = 0;
   for (lines.First(); !lines.Eof(); lines.Next()) ++count;
   return count;

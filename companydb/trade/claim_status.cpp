@@ -9,6 +9,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -19,11 +20,10 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId, 3 ClaimNumber; lines 0 HeadId, 1 (Customer,
-// ARTransactionRecordId); transactions 0 RecordId; member-fee transactions 15 ClaimNumber; paid
-// claims 1 ClaimNumber.
+// PERSISTENT: heads 0 RecordId, 3 ClaimNumber; lines 1 (Customer, ARTransactionRecordId);
+// transactions 0 RecordId; member-fee transactions 15 ClaimNumber; paid claims 1 ClaimNumber.
 constexpr int32_t kHeadsById = 0, kHeadsByNumber = 3;
-constexpr int32_t kLinesByHead = 0, kLinesByTransaction = 1;
+constexpr int32_t kLinesByTransaction = 1;
 constexpr int32_t kTransactionsById = 0;
 constexpr int32_t kFeeTransByClaim = 15;
 constexpr int32_t kPaidByNumber = 1;
@@ -83,16 +83,13 @@ double TvqDefaultDatabase::AmountStillClaimed(const String& customer, int32_t tr
 void TvqDefaultDatabase::ResetClaimStatusOnARTransactions(int32_t claimRecordID, bool posted) {
   TvqTable& heads = posted ? tables::ARPostedBankServiceHeadTable(*this)
                            : tables::ARBankServiceHeadTable(*this);
-  TvqTable& lines = posted ? tables::ARPostedBankServiceLineTable(*this)
-                           : tables::ARBankServiceLineTable(*this);
   if (!lookups::FindExact(heads, kHeadsById, {Int(claimRecordID)})) return;
   const int32_t claimNumber = lookups::FieldInteger(heads, u"ClaimNumber");
   const int32_t createdIn = lookups::FieldInteger(heads, u"CreatedIn");
   if (!posted && lookups::FieldInteger(heads, u"TypeOfClaim") == kDropClaim) return;
   TvqTable& transactions = tables::ARTransTable(*this);
   RunInTransaction(*this, [&] {
-    lines.SetIndexNumber(kLinesByHead);
-    lines.SetRange(Int(claimRecordID));
+    TvqTable& lines = claims::LinesOfHead(*this, claimRecordID, posted);
     {
       const RangeWalk cancel(lines);
       for (lines.First(); !lines.Eof(); lines.Next()) {

@@ -68,9 +68,9 @@ bool TvqDefaultDatabase::ARCustomerIsFullySettled(const String& customerNumber,
 bool TvqDefaultDatabase::ARTransactionFullySettled(int32_t salesType, int32_t invoiceNumber,
                                                    bool /*raiseIfNot*/) {
   TvqTable& transactions = tables::ARTransTable(*this);
-  if (!lookups::FindExact(transactions, kTransactionsByInvoice,
-                          {Variant::Integer(salesType), Variant::Str(IntToStr(invoiceNumber)),
-                           Variant::Integer(0)})) {
+  // The index's third part is given as 0, the lowest: the first row of the invoice is the one.
+  if (!lookups::FindByPrefix(transactions, kTransactionsByInvoice,
+                             {Variant::Integer(salesType), Variant::Str(IntToStr(invoiceNumber))})) {
     return false;
   }
   return lookups::FieldFloat(transactions, u"Amount") -

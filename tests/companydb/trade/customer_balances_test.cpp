@@ -167,6 +167,14 @@ TEST_F(CustomerBalances, OpenDebitsAloneAreSettledAndAReferenceSumsItsRows) {
   Transaction(Day(2024, 2, 16), -2);
   EXPECT_FALSE(database->ARCustomerIsFullySettled(u"C1", balance));
   EXPECT_DOUBLE_EQ(balance, 13);
+  InsertRowInto(tables::ARTransTable(*database),
+                {{u"Origin", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Str(u"500")},
+                 {u"Amount", Variant::Double(10)}, {u"SettleAmount", Variant::Double(10)}});
+  EXPECT_TRUE(database->ARTransactionFullySettled(0, 500, true));
+  EXPECT_FALSE(database->ARTransactionFullySettled(0, 501, true));
+  int32_t count = -1;
+  EXPECT_DOUBLE_EQ(database->ARCustomerReferenceBalance(u"C1", u"", count, -1), 13);
+  EXPECT_EQ(count, 3);
 }
 
 }  // namespace
