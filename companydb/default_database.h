@@ -55,6 +55,7 @@ class TTableAPVendor;
 class TTableARCustomer;
 class GeCompanyObject;
 class GETaxObject;
+class GEMiscObject;
 class GePersonLinkObject;
 class MEGroupDataLineObject;
 class ORJournalLineObject;
@@ -1486,6 +1487,10 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/journal_tax_members.h"
 #include "companydb/trade/payables_service_members.h"
 #include "companydb/trade/payer_share_members.h"
+#include "companydb/trade/receivables_lookup_members.h"
+#include "companydb/trade/claim_query_members.h"
+#include "companydb/trade/bank_claim_members.h"
+#include "companydb/trade/customer_balance_members.h"
 #include "companydb/trade/stock_members.h"
 #include "companydb/trade/item_service_members.h"
 #include "companydb/trade/item_unit_code_members.h"

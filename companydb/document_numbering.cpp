@@ -43,6 +43,15 @@ void RaiseCounterFull(const String& key, size_t maxLength) {
                          {key, static_cast<int32_t>(maxLength)}));
 }
 
+String NextAccountNumber(const String& text, const String& key) {
+  constexpr size_t kAccountNumberWidth = 12;
+  const AnsiStr old = ToAnsi(text);
+  const AnsiStr stepped = IncrementTrailingNumber(old, kShortStringMax);
+  if (stepped == old) return text;
+  if (stepped.size() > kAccountNumberWidth) RaiseCounterFull(key, kAccountNumberWidth);
+  return FromAnsi(AnsiStr(kAccountNumberWidth - stepped.size(), ' ') + stepped);
+}
+
 size_t SpecialVoucherNumberMaxLength(int32_t ctrlString) {
   switch (ctrlString) {
     case 2: case 52: case 53: case 55:

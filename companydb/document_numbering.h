@@ -25,5 +25,9 @@ size_t SpecialVoucherNumberMaxLength(int32_t ctrlString);
 // Refuses a counter whose next number needs more characters than its largest length: it would
 // answer the same number again, and hand it out twice.
 [[noreturn]] void RaiseCounterFull(const String& key, size_t maxLength);
+// The next customer or vendor number after the counter's text: its trailing number plus one,
+// right-aligned in 12 characters; the text unchanged when it has no trailing number. Raises
+// RaiseCounterFull for the counter key when the number would need more than 12 characters.
+String NextAccountNumber(const String& text, const String& key);
 
 }  // namespace brennic

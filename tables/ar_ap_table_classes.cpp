@@ -6,12 +6,21 @@
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/ar/bank_claim_tables.h"
+#include "tables/ar/customer_balance_table.h"
 
 namespace brennic {
 void RegisterARAPTableClasses() {
   const TableClassInfo classes[] = {
       {u"_TTableARTrans", IDTABLEARTRANSACTIONS, &NewTable<TTableARTrans>},
       {u"_TTableARSettled", IDTABLEARSETTLED, &NewTable<TTableARSettled>},
+      {u"_TTableARBankServiceHead", IDTABLEARBANKSYSTEMHEAD, &NewTable<TTableARBankServiceHead>},
+      {u"_TTableARPostedBankServiceHead", IDTABLEARPOSTEDBANKSYSTEMHEAD,
+       &NewTable<TTableARPostedBankServiceHead>},
+      {u"_TTableARBankServiceLine", IDTABLEARBANKSYSTEMLINE, &NewTable<TTableARBankServiceLine>},
+      {u"_TTableARPostedBankServiceLine", IDTABLEARPOSTEDBANKSYSTEMLINE,
+       &NewTable<TTableARPostedBankServiceLine>},
+      {u"_TTableARCustomerBalance", IDTABLEARCUSTOMERBALANCE, &NewTable<TTableARCustomerBalance>},
       {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
       {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},
   };

@@ -87,3 +87,14 @@ bool TvqDefaultDatabase::IsFirstDayOfAccountPeriod(uint32_t theDate) {
 }
 
 }  // namespace brennic
+
+namespace brennic {
+
+bool TvqDefaultDatabase::IsDateHoliday(int32_t aDate) {
+  const uint32_t date = static_cast<uint32_t>(aDate);
+  if (IsDayOff(ReturnTable<TTableHoliDays>(), date)) return true;
+  const int day = DayOfWeekRec(date);
+  return day == kSunday || day == kSaturday;
+}
+
+}  // namespace brennic

@@ -8,6 +8,9 @@ namespace brennic {
 class TTableARTrans : public TableBaseApArTransTable {
  public:
   TTableARTrans();
+  // Adds the current row's amount to the monthly customer balances (the totals and each
+  // non-empty dimension) without changing the row.
+  void UpdateBalance();
 
  protected:
   String ClassName() const override { return u"_TTableARTrans"; }

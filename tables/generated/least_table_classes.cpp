@@ -134,8 +134,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, u"COMPANY", true, u"GLJournalHeadObject", &NewTable<TTableGLJournalHead>},
     {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, u"COMPANY", true, u"GLJournalTextObject", &NewTable<TTableGLJournalText>},
     {u"_TTableGlBankTrans", IDTABLEGLBANKTRANSACTIONS, u"COMPANY", true, u"GLBankTransObject", &NewTable<TTableGlBankTrans>},
-    {u"_TTableARPostedBankServiceHead", IDTABLEARPOSTEDBANKSYSTEMHEAD, u"COMPANY", true, u"ARBankServiceHeadObject", &NewTable<TTableARPostedBankServiceHead>},
-    {u"_TTableARPostedBankServiceLine", IDTABLEARPOSTEDBANKSYSTEMLINE, u"COMPANY", true, u"ARBankServiceLineObject", &NewTable<TTableARPostedBankServiceLine>},
     {u"_TTableORJournalLine", IDTABLEORJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORJournalLine>},
     {u"_TTableORPostedJournalLine", IDTABLEORPOSTEDJOURNALLINE, u"COMPANY", true, u"ORJournalLineObject", &NewTable<TTableORPostedJournalLine>},
     {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, u"COMPANY", true, u"ORMeetingHeadObject", &NewTable<TTableORMeetingHead>},
@@ -199,6 +197,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, u"COMPANY", true, u"INItemUnitCodeObject", &NewTable<TTableInItemUnitCodeLink>},
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
+    {u"_TTableARBSFinanceCharge", IDTABLEARBSFINANCECHARGE, u"COMPANY", true, u"ARBSFinanceChargeObject", &NewTable<TTableARBSFinanceCharge>},
+    {u"_TTableARInterestTermDate", IDTABLEARINTERESTTERMDATE, u"COMPANY", true, u"ARInterestTermDateObject", &NewTable<TTableARInterestTermDate>},
+    {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES, u"COMPANY", true, u"ArCustomersPaymentModesObject", &NewTable<TTableArCustomersPaymentModes>},
+    {u"_TTableGLPostedJournalLine", IDTABLEGLPOSTEDJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLPostedJournalLine>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -138,9 +138,8 @@ TEST_F(LookupConventions, ANameMayBeReadFromTheRowTheTableAlreadyStandsOn) {
 }
 
 TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
-  EXPECT_EQ(RaisedMessage([&] { tables::ARBSFinanceChargeTable(*database); }),
-            u"table class _TTableARBSFinanceCharge (property ARBSFinanceChargeTable) is not built "
-            u"yet");
+  EXPECT_EQ(RaisedMessage([&] { tables::ARVehicleTable(*database); }),
+            u"table class _TTableARVehicle (property ARVehicleTable) is not built yet");
   Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", Variant::Str(u"A")}});
   EXPECT_TRUE(database->ARLedgerCodeExists(u"A"));
   EXPECT_FALSE(database->ARLedgerCodeExists(u"B"));

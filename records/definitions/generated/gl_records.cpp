@@ -203,7 +203,8 @@ constexpr std::u16string_view kGLJournalLineObjectFields[] = {
     u"PaymentTypeId",
 };
 constexpr std::u16string_view kGLJournalLineObjectFiles0[] = {u"GLPJLINE"};
-constexpr BoundTableClass kGLJournalLineObjectBoundBy[] = {{u"_TTableGLJournalLine", kGLJournalLineObjectFiles0}};
+constexpr std::u16string_view kGLJournalLineObjectFiles1[] = {u"GLPJLINE"};
+constexpr BoundTableClass kGLJournalLineObjectBoundBy[] = {{u"_TTableGLJournalLine", kGLJournalLineObjectFiles0}, {u"_TTableGLPostedJournalLine", kGLJournalLineObjectFiles1}};
 
 constexpr std::u16string_view kGLJExtendedLineObjectFields[] = {
     u"HeadId",

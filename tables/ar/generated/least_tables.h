@@ -112,22 +112,6 @@ class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
   String ClassName() const override { return u"_TTableARClaimBatch"; }
 };
 
-class TTableARPostedBankServiceHead : public TBoundTable<ARBankServiceHeadObject> {
- public:
-  TTableARPostedBankServiceHead() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDBANKSYSTEMHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARPostedBankServiceHead"; }
-};
-
-class TTableARPostedBankServiceLine : public TBoundTable<ARBankServiceLineObject> {
- public:
-  TTableARPostedBankServiceLine() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDBANKSYSTEMLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARPostedBankServiceLine"; }
-};
-
 class TTableARBankServicePayedClaims : public TBoundTable<ARBankServicePayedClaimsObject> {
  public:
   TTableARBankServicePayedClaims() : TBoundTable(u"COMPANY", IDTABLEARPAIDCLAIMS) {}
@@ -142,6 +126,30 @@ class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
 
  protected:
   String ClassName() const override { return u"_TTableARCustomNumberLink"; }
+};
+
+class TTableARBSFinanceCharge : public TBoundTable<ARBSFinanceChargeObject> {
+ public:
+  TTableARBSFinanceCharge() : TBoundTable(u"COMPANY", IDTABLEARBSFINANCECHARGE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARBSFinanceCharge"; }
+};
+
+class TTableARInterestTermDate : public TBoundTable<ARInterestTermDateObject> {
+ public:
+  TTableARInterestTermDate() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERMDATE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARInterestTermDate"; }
+};
+
+class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModesObject> {
+ public:
+  TTableArCustomersPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMERSPAYMENTMODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableArCustomersPaymentModes"; }
 };
 
 }  // namespace brennic

@@ -104,4 +104,12 @@ class TTableGlBankTrans : public TBoundTable<GLBankTransObject> {
   String ClassName() const override { return u"_TTableGlBankTrans"; }
 };
 
+class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {
+ public:
+  TTableGLPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEGLPOSTEDJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLPostedJournalLine"; }
+};
+
 }  // namespace brennic

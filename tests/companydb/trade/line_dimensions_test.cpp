@@ -92,6 +92,7 @@ class LineDimensions : public test::PlannedCompanyTest {
         *database->Factory(IDTABLEARPOSTEDBANKSYSTEMHEAD, u"COMPANY"),
         {{u"ClaimNumber", Variant::Integer(number)},
          {u"DateDue", Variant::UInt32(kDueDate)},
+         {u"ClaimDate", Variant::UInt32(kDueDate)},
          {u"ClaimOwnerNewId", Variant::Str(claimId)}});
     int32_t sequence = 0;
     for (int32_t transaction : transactions) {

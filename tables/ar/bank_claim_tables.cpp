@@ -1,0 +1,130 @@
+#include "tables/ar/bank_claim_tables.h"
+
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/transaction_scope.h"
+#include "platform/numbers.h"
+#include "tables/ar/ar_trans_table.h"
+#include "tables/so/so_head_tables.h"
+
+namespace brennic {
+namespace {
+
+// PERSISTENT: index 0 of the lines is (HeadId, SequenceNumber); of the transactions RecordId;
+// index 1 of the posted sales heads is (SalesType, Customer, InvoiceNumber).
+constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kTransactionsById = 0;
+constexpr int32_t kInvoicesByCustomer = 1;
+// Origins of the transactions that a sales invoice wrote.
+constexpr int32_t kOriginInvoice = 3, kOriginInvoiceOther = 11;
+
+bool TakeFlag(bool& flag) {
+  const bool was = flag;
+  flag = false;
+  return was;
+}
+
+int32_t IntegerOrZero(const String& text) {
+  int32_t value = 0;
+  return TryStrToInt(text, value) ? value : 0;
+}
+
+void PostOrCancel(TvqTable& table) {
+  try {
+    table.Post();
+  } catch (...) {
+    table.Cancel();
+    throw;
+  }
+}
+
+}  // namespace
+
+void TTableARBankServiceHead::InternalDelete() {
+  const int32_t headId = RecordId()->GetAsInteger();
+  const bool marksTransactions = !TakeFlag(DoNotMarkArtransOnDelete);
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  RunInTransaction(*Database(), [&] {
+    company.DeleteGeMemo(TableID(), headId, Database(), -1, -1);
+    DeleteLines(headId, marksTransactions);
+    TBoundTable::InternalDelete();
+  });
+}
+
+void TTableARBankServiceHead::DeleteLines(int32_t headId, bool marksTransactions) {
+  std::unique_ptr<TTableARBankServiceLine> lines(
+      BoolProp(tbpIsPostedTable) ? new TTableARPostedBankServiceLine() : new TTableARBankServiceLine());
+  lines->SetDatabase(Database());
+  lines->Open();
+  lines->SetIndexNumber(kLinesByHead);
+  lines->SetRange(Variant::Integer(headId));
+  lines->First();
+  while (!lines->Eof()) {
+    lines->DoNotMarkArtransOnDelete = !marksTransactions;
+    lines->Delete();
+  }
+}
+
+TTableARPostedBankServiceHead::TTableARPostedBankServiceHead()
+    : TTableARBankServiceHead(IDTABLEARPOSTEDBANKSYSTEMHEAD) {
+  SetBoolProp(tbpIsPostedTable, true);
+}
+
+TTableARBankServiceLine::TTableARBankServiceLine(int32_t tableId) : TBoundTable(u"COMPANY", tableId) {
+  SetSeqNumberIndexNumber(kLinesByHead);
+}
+
+void TTableARBankServiceLine::InternalDelete() {
+  if (TakeFlag(DoNotMarkArtransOnDelete) || BoolProp(tbpIsPostedTable)) {
+    TBoundTable::InternalDelete();
+    return;
+  }
+  const int32_t transactionId = Obj()->ARTransactionRecordId()->GetAsInteger();
+  if (transactionId == 0) {
+    TBoundTable::InternalDelete();
+    return;
+  }
+  RunInTransaction(*Database(), [&] {
+    ReleaseTransaction(transactionId);
+    TBoundTable::InternalDelete();
+  });
+}
+
+// The transaction is no longer claimed, nor is the invoice it came from.
+void TTableARBankServiceLine::ReleaseTransaction(int32_t transactionId) {
+  TTableARTrans transactions;
+  transactions.SetDatabase(Database());
+  transactions.Open();
+  transactions.SetIndexNumber(kTransactionsById);
+  if (!transactions.Findkey({Variant::Integer(transactionId)})) return;
+  if (transactions.vqFieldByName(u"ClaimStatus")->GetAsInteger() == 0) return;
+  transactions.Edit();
+  transactions.vqFieldByName(u"ClaimStatus")->SetAsInteger(0);
+  PostOrCancel(transactions);
+  const int32_t origin = transactions.Origin()->GetAsInteger();
+  if ((origin != kOriginInvoice && origin != kOriginInvoiceOther) ||
+      transactions.vqFieldByName(u"SequenceNumber")->GetAsInteger() != 0) {
+    return;
+  }
+  TTableSoPostedHead invoices;
+  invoices.SetDatabase(Database());
+  invoices.Open();
+  invoices.SetIndexNumber(kInvoicesByCustomer);
+  if (!invoices.Findkey({Variant::Integer(0), Variant::Str(transactions.CustomerVendor()->GetAsString()),
+                         Variant::Integer(IntegerOrZero(transactions.InvoiceNumber()->GetAsString()))})) {
+    return;
+  }
+  invoices.Edit();
+  invoices.vqFieldByName(u"ClaimNumber")->SetAsInteger(0);
+  invoices.vqFieldByName(u"InvoiceClaimDate")->SetAsInteger(0);
+  PostOrCancel(invoices);
+}
+
+TTableARPostedBankServiceLine::TTableARPostedBankServiceLine()
+    : TTableARBankServiceLine(IDTABLEARPOSTEDBANKSYSTEMLINE) {
+  SetBoolProp(tbpIsPostedTable, true);
+}
+
+}  // namespace brennic
