@@ -104,4 +104,12 @@ class TTableGlBankTrans : public TBoundTable<GLBankTransObject> {
   String ClassName() const override { return u"_TTableGlBankTrans"; }
 };
 
+class TTableGLVoucherSeries : public TBoundTable<GLVoucherSeriesObject> {
+ public:
+  TTableGLVoucherSeries() : TBoundTable(u"COMPANY", IDTABLEGLVOUCHERSERIES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLVoucherSeries"; }
+};
+
 }  // namespace brennic
