@@ -163,8 +163,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   String UserIDRestrictionOverride;
   bool Destroying() const { return fDestroying; }
 
-  // --- event handlers (default_database_events.cpp); each raises "not built yet" until the
-  // service behind it exists ---
+  // --- event handlers ---
   // The OnPutGeMemo handler (memos.cpp).
   void InsertUpdateGeMemo(int32_t tableId, int32_t tableRecordId, int32_t miscId, int32_t pageId,
                           const String& memoText, const String& memoName, int32_t action,
@@ -173,6 +172,9 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool GetPriceVisible(int32_t priceNumber);
   // A new row of a table that uses default records starts from its stored default.
   bool InitDefaultRecord(int32_t tableId, int32_t tableRecordSize, uint8_t* buffer);
+  // The OnGetLookupValue handler: the description of a coded value shown in the field, by the
+  // view id (the field's when 0); empty when none is found. Never raises
+  // (lookups/lookup_description.cpp).
   String LookupDescription(TvqTable* table, TvqField* field, const String& value,
                            const TvqRecordIdValue& recordId, int32_t viewId);
   // Whether keyValue exists in the table of the field's Viewid; True when no class is
@@ -442,10 +444,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Municipal accounting: control number 16400 is exactly 1, read at each call.
   bool GLSveitVisible();
   bool GLSveitMultiCustLedgerCodes();
-  // --- the registers of the budget lines (budget_register_lookups.cpp) ---
-  // Index 1 of the register's table, left on the row found. Missing with raiseIfNot: the
-  // not-found text with the register's caption.
-  bool SalesPersonExists(const String& number, bool raiseIfNot);
 
   // --- users of the installation (user_lookups.cpp) ---
   // An empty user id means the logged-on user, except in the Exists tests. The Users table is

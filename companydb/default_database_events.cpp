@@ -1,6 +1,5 @@
-// The handlers the constructor installs in the database's events, and services of other
-// subsystems the company database calls. Each is not built yet and says so by name, so that no
-// caller mistakes a missing service for an answer.
+// Services of other subsystems the company database calls. Each is not built yet and says so
+// by name, so that no caller mistakes a missing service for an answer.
 #include "companydb/default_database.h"
 #include "foundation/cannot_run_errors.h"
 
@@ -12,11 +11,6 @@ namespace {
 }
 
 }  // namespace
-
-String TvqDefaultDatabase::LookupDescription(TvqTable*, TvqField*, const String&,
-                                             const TvqRecordIdValue&, int32_t) {
-  NotBuiltYet(u"LookupDescription");
-}
 
 // The settle-dissolve worker of the receivable and payable settlements.
 void TvqDefaultDatabase::ArSettleDissolve(int32_t, int32_t) { NotBuiltYet(u"SettleDissolve"); }

@@ -201,6 +201,15 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARInterestTermDate", IDTABLEARINTERESTTERMDATE, u"COMPANY", true, u"ARInterestTermDateObject", &NewTable<TTableARInterestTermDate>},
     {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES, u"COMPANY", true, u"ArCustomersPaymentModesObject", &NewTable<TTableArCustomersPaymentModes>},
     {u"_TTableGLPostedJournalLine", IDTABLEGLPOSTEDJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLPostedJournalLine>},
+    {u"_TTableGLVoucherSeries", IDTABLEGLVOUCHERSERIES, u"COMPANY", true, u"GLVoucherSeriesObject", &NewTable<TTableGLVoucherSeries>},
+    {u"_TTableCRSampleLine", IDTABLECRSAMPLELINE, u"COMPANY", true, u"CRSampleLineObject", &NewTable<TTableCRSampleLine>},
+    {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, u"COMPANY", true, u"CRAttributelinkObject", &NewTable<TTableCRAttributeLink>},
+    {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, u"COMPANY", true, u"CRCampaignTypeObject", &NewTable<TTableCRCampaignType>},
+    {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, u"COMPANY", true, u"EMResourceLinkObject", &NewTable<TTableEMResourceLink>},
+    {u"_TTableCustomHead", IDTABLEPOCUSTOMHEAD, u"COMPANY", true, u"CustomHeadObject", &NewTable<TTableCustomHead>},
+    {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
+    {u"_TTableSOVehicle", IDTABLESOVEHICLE, u"COMPANY", true, u"SOVehicleObject", &NewTable<TTableSOVehicle>},
+    {u"_TTableSOVehicleInspectionCode", IDTABLESOVEHICLEINSPECTIONCODE, u"COMPANY", true, u"SOVehicleInspectionCodeObject", &NewTable<TTableSOVehicleInspectionCode>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

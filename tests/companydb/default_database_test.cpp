@@ -190,14 +190,9 @@ TEST_F(DefaultDatabase_, TheTableHelperAccessorNamesWhatTheTableHas) {
   table.SetDatabase(nullptr);
 }
 
-TEST_F(DefaultDatabase_, AnEventWhoseServiceIsMissingSaysWhichOne) {
+TEST_F(DefaultDatabase_, TheLookupValueEventDescribesWithoutRaising) {
   TvqDefaultDatabase database;
-  try {
-    database.OnGetLookupValue(nullptr, nullptr, u"1", TvqRecordIdValue(), 0);
-    FAIL() << "nothing raised";
-  } catch (const ENotBuiltYet& e) {
-    EXPECT_EQ(e.Message(), u"TvqDefaultDatabase.LookupDescription is not built yet");
-  }
+  EXPECT_EQ(database.OnGetLookupValue(nullptr, nullptr, u"1", TvqRecordIdValue(), 9216), u"");
 }
 
 TEST(TvqdbHelper, AnswersThePerApplicationQuestions) {

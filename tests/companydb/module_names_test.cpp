@@ -1,15 +1,21 @@
 // The names of sales, customs, payroll, vendor, event, CRM, donation and employee records over a
 // small company: each name reads its field through the record's existence test and gives the
-// empty string (or its default) for a missing code.
+// empty string (or its default) for a missing code; the pay-code readers, the room links of
+// hotel guests and the employee number by record id follow their own rules.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "companydb/generated/do_tables.h"
+#include "companydb/generated/em_tables.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/pr_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "platform/string_functions.h"
+#include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/or/generated/least_tables.h"
@@ -19,20 +25,58 @@ namespace brennic::test {
 namespace {
 
 Variant S(const char16_t* text) { return Variant::Str(text); }
+Variant I(int32_t value) { return Variant::Integer(value); }
 String Answer(bool value) { return value ? u"True" : u"False"; }
 
+// Pay codes D2 (2 decimals), T0 (no decimals, entered as time), U0 (no decimals, entered as
+// units), F0 (an allowance multiplier of 0, marked used), F1 (multiplier 1.5, used) and F2
+// (multiplier 2, not used); hotel 7's rooms 101 (one guest) and 102 (none) of booking B1.
 class ModuleNames : public PlannedCompanyTest {
  protected:
-  ModuleNames() : PlannedCompanyTest({u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"DOSUPPRT", u"DOTRANS",
-                                    u"DOGADS"}) {
+  ModuleNames()
+      : PlannedCompanyTest({u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"DOSUPPRT", u"DOTRANS", u"DOGADS",
+                            u"PRGENPC", u"EMRBOOK", u"GEEMPL", u"GEDEFREC", u"NATION", u"GEMEMO"}) {
     TvqDefaultDatabase& db = *database;
     InsertRow<TTableCustCode>(db, {{u"CustNumber", S(u"0101")}, {u"Description", S(u"Hestar")}});
     InsertRow<TTableDoSupporter>(db, {{u"IdNumber", S(u"7")}, {u"Email", S(u"a@b.is")}});
+    struct PayCode {
+      const char16_t* code;
+      int32_t decimals, enterType;
+      double multiplier;
+      bool used;
+    };
+    for (const PayCode& p : {PayCode{u"D2", 2, 1, 0, false}, {u"T0", 0, 1, 0, false},
+                             {u"U0", 0, 0, 0, false}, {u"F0", 0, 0, 0, true},
+                             {u"F1", 0, 0, 1.5, true}, {u"F2", 0, 0, 2, false}}) {
+      InsertRowInto(tables::PrGeneralPaymentCodeTable(db),
+                    {{u"Code", S(p.code)},
+                     {u"NumberOfDecimals", I(p.decimals)},
+                     {u"EnterType", I(p.enterType)},
+                     {u"FritokuretturMultiplier", Variant::Double(p.multiplier)},
+                     {u"FritokuretturUsed", Variant::Boolean(p.used)}});
+    }
+    for (const auto& [room, guests] : {std::pair{u"101", 1}, {u"102", 0}}) {
+      InsertRowInto(tables::EMResourceBookingTable(db), {{u"BookingNumber", S(u"B1")},
+                                                         {u"ResourceOwnerRecId", I(7)},
+                                                         {u"ResourceCode", S(room)},
+                                                         {u"ResourceLinkCount", I(guests)}});
+    }
+    employee = InsertRowInto(tables::GeEmployeeTable(db), {{u"Number", S(u"E1")}});
   }
+  String Guests(const char16_t* room) {
+    TvqTable& bookings = tables::EMResourceBookingTable(*database);
+    bookings.SetIndexNumber(2);
+    bookings.Findkey({S(u"B1"), I(7), S(room)});
+    return IntToStr(bookings.vqFieldByName(u"ResourceLinkCount")->GetAsInteger());
+  }
+  int32_t employee = 0;
 };
 
-TEST_F(ModuleNames, NamesAndExistenceTestsAnswerAsTheirRowsSay) {
+TEST_F(ModuleNames, NamesAndServicesAnswerAsTheirRulesSay) {
   TvqDefaultDatabase& db = *database;
+  auto decimals = [&](const char16_t* code) {
+    return IntToStr(db.PrGeneralPaymentCodeNumberOfUnitDecimals(code));
+  };
   struct Case {
     const char* what;
     std::function<String()> answer;
@@ -45,6 +89,7 @@ TEST_F(ModuleNames, NamesAndExistenceTestsAnswerAsTheirRowsSay) {
        [&] { return RaisedMessage([&] { db.CustomItemExists(u"0999", true); }); },
        tables::CustCodeTable(db).vqFieldByName(u"CustNumber")->DisplayLabel() +
            u" \"0999\" er ekki til."},
+      {"a customs code's name", [&] { return db.CustomItemName(u"0101"); }, u"Hestar"},
       {"a supporter's e-mail, by the number as the supporters keep it",
        [&] {
          auto supporters = db.Factory<TTableDoSupporter>();
@@ -56,6 +101,47 @@ TEST_F(ModuleNames, NamesAndExistenceTestsAnswerAsTheirRowsSay) {
        },
        u"a@b.is"},
       {"a missing supporter's e-mail", [&] { return db.DoSupporterEmail(u"8"); }, u""},
+      {"unit decimals: stored, time without decimals, units without decimals, a missing code",
+       [&] { return decimals(u"D2") + decimals(u"T0") + decimals(u"U0") + decimals(u"XX"); },
+       u"2422"},
+      {"allowance status: multiplier 0 though used, used, earned, a missing code",
+       [&] {
+         return db.PrGeneralPaymentCodeFritokuretturStatus(u"F0") + u"|" +
+                db.PrGeneralPaymentCodeFritokuretturStatus(u"F1") + u"|" +
+                db.PrGeneralPaymentCodeFritokuretturStatus(u"F2") + u"|" +
+                db.PrGeneralPaymentCodeFritokuretturStatus(u"XX");
+       },
+       u"|Nýttur|Áunninn|"},
+      {"the allowance multiplier, and 0 for a missing code",
+       [&] {
+         return Answer(db.PrGeneralPaymentCodeFritokuretturMultiplier(u"F1") == 1.5f) +
+                Answer(db.PrGeneralPaymentCodeFritokuretturMultiplier(u"XX") == 0.0f);
+       },
+       u"TrueTrue"},
+      {"linking a guest answers False and changes nothing",
+       [&] { return Answer(db.LinkGuestToRoom(u"B1", 7, u"102")) + Guests(u"102"); }, u"False0"},
+      {"unlinking twice from a room with one guest leaves 0",
+       [&] {
+         db.UnlinkGuestFromRoom(u"B1", 7, u"101");
+         db.UnlinkGuestFromRoom(u"B1", 7, u"101");
+         return Guests(u"101");
+       },
+       u"0"},
+      {"unlinking from a room without guests or from a missing room changes nothing",
+       [&] {
+         db.UnlinkGuestFromRoom(u"B1", 7, u"102");
+         db.UnlinkGuestFromRoom(u"B1", 8, u"101");
+         return Guests(u"102");
+       },
+       u"0"},
+      {"an employee's number by record id (the register keeps it right-justified)",
+       [&] { return Trim(db.GetEmployeeNumber(employee, true)); },
+       u"E1"},
+      {"a missing record id without raising",
+       [&] { return db.GetEmployeeNumber(employee + 100, false); }, u""},
+      {"a missing record id raises the fixed caption with the id",
+       [&] { return RaisedMessage([&] { db.GetEmployeeNumber(employee + 100, true); }); },
+       u"Auðkenni launamanns finnst ekki \"" + IntToStr(employee + 100) + u"\" er ekki til."},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
 }

@@ -156,6 +156,31 @@ TDateTime ORMemberfeeLastPaymentDate(const String& member, const String& itemNum
 std::unique_ptr<StringList> ORMemberIsPayerForAnother(const String& member);
 String ORFeeHeadIdFromFeeRecordId(int32_t theORFeeRecordId);
 String ORFeeHeadNameFromFeeRecordId(int32_t theORFeeRecordId);
+int32_t PrGeneralPaymentCodeNumberOfUnitDecimals(const String& code);
+String PrGeneralPaymentCodeFritokuretturStatus(const String& code);
+float PrGeneralPaymentCodeFritokuretturMultiplier(const String& code);
+bool LinkGuestToRoom(const String& bookingNumber, int32_t hotelId, const String& roomId);
+void UnlinkGuestFromRoom(const String& bookingNumber, int32_t hotelId, const String& roomId);
+String GetEmployeeNumber(int32_t recId, bool raiseIfNot);
+String PjJobRequestName(const String& number);
+String GeActivityLinkName(int32_t linkType, const String& linkNumber);
+bool GeRequestHasTransactions(TComboBox_GeRequestType aType, const String& reqId);
+void DeleteGeJobRequests(TComboBox_GeRequestType aType, const String& reqId);
+String PjJobTypeDescription(int32_t jobTypeInt, bool useShortName);
+String PjJobTypeDescription(TComboBox_PjJournalLineType jobType, bool useShortName);
+bool CreatePJJobPhaseLink(const String& jobNumber, const String& jobPhaseID);
+bool CreatePJJobTaskLink(const String& jobNumber, const String& jobTaskID);
+int32_t GeReportNumber(const String& name, int32_t formType);
+String BatchNumberInfo(const String& number);
+String RcMachineName(const String& number);
+String EMParticipantName(const String& number, int32_t aType);
+String EMResourceBookingDescription(int32_t resourceBookingRecID);
+String EMHotelRoomOptionsSelectionDescription(int32_t priceRecID, bool getForeignDescription);
+int32_t LookupColor(TvqTable* table, TvqField* field, const String& aValue, const TvqRecordIdValue& recordId);
+String PjJobNumberOfJobRequest(const String& reqNumber);
+String PjPhaseIdOfJobRequest(const String& reqNumber);
+String PjTaskIdOfJobRequest(const String& reqNumber);
+#include "companydb/lookups/generated/activity_request_names_members.h"
 #include "companydb/lookups/generated/attachment_links_members.h"
 #include "companydb/lookups/generated/barcodes_members.h"
 #include "companydb/lookups/generated/countries_members.h"
@@ -164,6 +189,7 @@ String ORFeeHeadNameFromFeeRecordId(int32_t theORFeeRecordId);
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/customers_ar_members.h"
 #include "companydb/lookups/generated/donations_members.h"
+#include "companydb/lookups/generated/em_descriptions_members.h"
 #include "companydb/lookups/generated/em_events_members.h"
 #include "companydb/lookups/generated/general_activities_members.h"
 #include "companydb/lookups/generated/general_employees_members.h"

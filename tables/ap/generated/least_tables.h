@@ -5,6 +5,7 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ap_records.h"
+#include "records/definitions/generated/so_records.h"
 
 namespace brennic {
 
@@ -126,6 +127,14 @@ class TTablePOjTypes : public TBoundTable<POjTypeObject> {
 
  protected:
   String ClassName() const override { return u"_TTablePOjTypes"; }
+};
+
+class TTableCustomHead : public TBoundTable<CustomHeadObject> {
+ public:
+  TTableCustomHead() : TBoundTable(u"COMPANY", IDTABLEPOCUSTOMHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCustomHead"; }
 };
 
 }  // namespace brennic

@@ -56,4 +56,28 @@ class TTableCRContact : public TBoundTable<CRContactObject> {
   String ClassName() const override { return u"_TTableCRContact"; }
 };
 
+class TTableCRSampleLine : public TBoundTable<CRSampleLineObject> {
+ public:
+  TTableCRSampleLine() : TBoundTable(u"COMPANY", IDTABLECRSAMPLELINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRSampleLine"; }
+};
+
+class TTableCRAttributeLink : public TBoundTable<CRAttributelinkObject> {
+ public:
+  TTableCRAttributeLink() : TBoundTable(u"COMPANY", IDTABLECRMATTRIBUTELINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRAttributeLink"; }
+};
+
+class TTableCRCampaignType : public TBoundTable<CRCampaignTypeObject> {
+ public:
+  TTableCRCampaignType() : TBoundTable(u"COMPANY", IDTABLECRMCAMPAIGNTYPE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableCRCampaignType"; }
+};
+
 }  // namespace brennic

@@ -96,4 +96,12 @@ class TTableEMWaitingList : public TBoundTable<EMWaitingListObject> {
   String ClassName() const override { return u"_TTableEMWaitingList"; }
 };
 
+class TTableEMResourceLink : public TBoundTable<EMResourceLinkObject> {
+ public:
+  TTableEMResourceLink() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCELINK) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMResourceLink"; }
+};
+
 }  // namespace brennic

@@ -112,4 +112,12 @@ class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {
   String ClassName() const override { return u"_TTableGLPostedJournalLine"; }
 };
 
+class TTableGLVoucherSeries : public TBoundTable<GLVoucherSeriesObject> {
+ public:
+  TTableGLVoucherSeries() : TBoundTable(u"COMPANY", IDTABLEGLVOUCHERSERIES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLVoucherSeries"; }
+};
+
 }  // namespace brennic

@@ -16,4 +16,28 @@ class TTableExportHead : public TBoundTable<ExportHeadObject> {
   String ClassName() const override { return u"_TTableExportHead"; }
 };
 
+class TTableSORUPaymentMode : public TBoundTable<SORUPaymentModeObject> {
+ public:
+  TTableSORUPaymentMode() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENTMODE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSORUPaymentMode"; }
+};
+
+class TTableSOVehicle : public TBoundTable<SOVehicleObject> {
+ public:
+  TTableSOVehicle() : TBoundTable(u"COMPANY", IDTABLESOVEHICLE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOVehicle"; }
+};
+
+class TTableSOVehicleInspectionCode : public TBoundTable<SOVehicleInspectionCodeObject> {
+ public:
+  TTableSOVehicleInspectionCode() : TBoundTable(u"COMPANY", IDTABLESOVEHICLEINSPECTIONCODE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOVehicleInspectionCode"; }
+};
+
 }  // namespace brennic
