@@ -18,3 +18,17 @@ ARWorkPlaceObject* ORMemberCurrentWorkPlace(const String& member);
 ORMemberCareerHistoryObject* ORMemberCurrentMemberCareer(const String& member);
 ARWorkPlaceObject* ORMemberWorkPlaceAtSpecificDate(const String& member, int32_t aDate);
 String ORGetLatestEducationDescription(const String& member);
+
+// --- membership applications, ballots and the other member services (member_services.cpp) ---
+String GetORMemberShipApplicationTypeDescription(const String& applicationGroup);
+// The group's accept text for status 3 and 5, its denial text for 4; else empty.
+String GetORMembershipApplicationMemoText(const String& applicationGroup, int32_t status);
+// The receipt text of the applications (number -> group code, taken in ascending number);
+// empty without a dictionary. member is not consulted.
+String GetORMembershipApplicationResultString(const std::map<int32_t, String>* apptypes,
+                                              const String& member);
+// Judged at checkDate, or at the network time when checkDate is zero.
+bool BallotIsOpen(const String& ballotId, TDateTime checkDate);
+bool BallotHasStarted(const String& ballotId);
+String GetLastORMeetingModerator();
+bool UseMembershipCompanyForBooking();
