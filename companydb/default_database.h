@@ -93,6 +93,8 @@ struct GeEmployeeValueObject;
 struct GeFileLinkRec;
 struct UserRightsValueObject;
 struct ORMemberPointCalcRulesValueObject;
+class ARWorkPlaceObject;
+class ORMemberCareerHistoryObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -1501,6 +1503,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 
   // --- membership services (companydb/membership/) ---
 #include "companydb/membership/membership_members.h"
+#include "companydb/membership/member_service_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
