@@ -209,6 +209,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
     {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES, u"COMPANY", true, u"ORMemberPointCalcRulesObject", &NewTable<TTableORMemberPointCalcRules>},
+    {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
 };
 
 }  // namespace

@@ -173,6 +173,7 @@ String ORFeeHeadNameFromFeeRecordId(int32_t theORFeeRecordId);
 #include "companydb/lookups/generated/ledger_members.h"
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/or_funds_members.h"
+#include "companydb/lookups/generated/or_lottery_members.h"
 #include "companydb/lookups/generated/or_members_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/payroll_members.h"

@@ -385,4 +385,12 @@ class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesOb
   String ClassName() const override { return u"_TTableORMemberPointCalcRules"; }
 };
 
+class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
+ public:
+  TTableORLotteryTickets() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTICKETS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORLotteryTickets"; }
+};
+
 }  // namespace brennic
