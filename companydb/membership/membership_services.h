@@ -20,3 +20,21 @@ double ORLotteryTicketPrice(const String& number, const String& drawId, bool& is
 // transaction; raises for an unknown ticket.
 void ORLotteryDeactivateTicket(const String& number);
 
+// --- personal tax allowance of grant payments (tax_allowance.cpp). Dates are packed; years as
+// text are the decimal year; money is rounded to the company's decimals. ---
+// Positions the withholding-tax parameter row of the year.
+bool FindStadgreidsluforsendurYear(const String& year) {
+  return StadgreidsluforsendurExists(year, false);
+}
+double ORTaxPercentInUse(int32_t aDate);  // 0 for a year without parameters
+// The allowance of the member's cards on table (a tax-card table) up to aDate.
+double ORMemberTaxForCard(TvqTable& table, const String& member, int32_t aDate);
+double ORMemberTaxAllowance(const String& member, int32_t aDate);
+double ORSpouseTaxAllowance(const String& member, int32_t aDate);
+// The allowance carried over for aDate's year; spouseAmount gets its usable spouse's share.
+double ORAccumulateTaxAllowance(const String& member, int32_t aDate, double& spouseAmount);
+// The allowance grant payments of aDate's year up to aDate used (the spouse's with spouse).
+double ORMemberUsedTaxAllowance(const String& member, int32_t aDate, bool spouse);
+// The allowance left for the member's own payments (never negative); spouseAmount gets the
+// spouse's allowance left.
+double ORMemberTotalUsedTaxAllowance(const String& member, int32_t aDate, double& spouseAmount);

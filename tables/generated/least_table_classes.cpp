@@ -210,6 +210,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInBOMLine", IDTABLEINBOMLINE, u"COMPANY", true, u"InBOMLineObject", &NewTable<TTableInBOMLine>},
     {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES, u"COMPANY", true, u"ORMemberPointCalcRulesObject", &NewTable<TTableORMemberPointCalcRules>},
     {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
+    {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
+    {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
+    {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
 };
 
 }  // namespace
