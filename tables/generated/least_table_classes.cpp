@@ -210,6 +210,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
     {u"_TTableSOVehicle", IDTABLESOVEHICLE, u"COMPANY", true, u"SOVehicleObject", &NewTable<TTableSOVehicle>},
     {u"_TTableSOVehicleInspectionCode", IDTABLESOVEHICLEINSPECTIONCODE, u"COMPANY", true, u"SOVehicleInspectionCodeObject", &NewTable<TTableSOVehicleInspectionCode>},
+    {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
+    {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
+    {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
+    {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

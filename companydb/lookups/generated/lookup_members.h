@@ -200,6 +200,7 @@ String PjTaskIdOfJobRequest(const String& reqNumber);
 #include "companydb/lookups/generated/member_groups_members.h"
 #include "companydb/lookups/generated/module_names_members.h"
 #include "companydb/lookups/generated/or_funds_members.h"
+#include "companydb/lookups/generated/or_lottery_members.h"
 #include "companydb/lookups/generated/or_members_members.h"
 #include "companydb/lookups/generated/payables_members.h"
 #include "companydb/lookups/generated/payroll_members.h"
