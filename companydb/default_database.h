@@ -1504,7 +1504,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- membership services (companydb/membership/) ---
 #include "companydb/membership/membership_members.h"
 #include "companydb/membership/member_service_members.h"
-#include "companydb/membership/membership_services.h"
+#include "companydb/membership/lottery_tax_allowance_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
