@@ -28,7 +28,7 @@ using R = TComboBox_GeRequestType;
 class ActivityRequests : public PlannedCompanyTest {
  protected:
   ActivityRequests()
-      : PlannedCompanyTest({u"GEEMPL", u"GEREQUES", u"PJTRANS", u"PJJOB", u"PJPHASES",
+      : PlannedCompanyTest({u"GEEMPL", u"USERS", u"GEREQUES", u"PJTRANS", u"PJJOB", u"PJPHASES",
                             u"PJJOBPHA", u"GEDEFREC", u"NATION", u"GEMEMO",
                             u"GEMEMOHE", u"GEMEMOLI", u"GELINKS"}) {
     TvqDefaultDatabase& db = *database;

@@ -112,9 +112,9 @@ TEST_F(LookupDescriptions, EachViewIdAndFallbackDescribesAsItsRuleSays) {
       {"a fund's income account comes from the fund's company",
        [&] { return Describe(income, u"4000", 8192, TvqRecordIdValue(int64_t{fundInBeta}), &funds); },
        u"Tekjur B"},
-      {"and gives nothing when that company is missing",
+      {"with that company missing, only the fallback describes it here",
        [&] { return Describe(income, u"4000", 8192, TvqRecordIdValue(int64_t{fundInGamma}), &funds); },
-       u""},
+       u"Tekjur A"},
       {"another field of a fund row is described in this company",
        [&] {
          return Describe(funds.vqFieldByName(u"Name"), u"4000", 8192,

@@ -125,10 +125,10 @@ TEST_F(Getters, AMissingFileRaisesOnEveryReadAndTheObjectStays) {
 }
 
 TEST_F(Getters, AClassThatIsNotRegisteredIsNotBuiltYet) {
-  EXPECT_EQ(MessageOf([&] { db.TableOfProperty(u"OrTaxCardTable"); }),
-            u"table class _TTableOrTaxCard (property OrTaxCardTable) is not built yet");
+  EXPECT_EQ(MessageOf([&] { db.TableOfProperty(u"ARVehicleTable"); }),
+            u"table class _TTableARVehicle (property ARVehicleTable) is not built yet");
   EXPECT_EQ(db.DataSetCount(), 0);
-  EXPECT_THROW(db.TableOfProperty(u"OrTaxCardTable"), ENotBuiltYet);
+  EXPECT_THROW(db.TableOfProperty(u"ARVehicleTable"), ENotBuiltYet);
 }
 
 TEST_F(Getters, TheDefaultRecordTablesAndTheirSelectors) {

@@ -681,8 +681,8 @@ constexpr std::u16string_view kOrTaxCardObjectFields[] = {
     u"Percent",
     u"UsedDateTo",
 };
-constexpr std::u16string_view kOrTaxCardObjectFiles0[] = {u"ORTAXCSP"};
-constexpr BoundTableClass kOrTaxCardObjectBoundBy[] = {{u"_TTableOrTaxCard", kOrTaxCardObjectFiles0}};
+constexpr std::u16string_view kOrTaxCardObjectFiles1[] = {u"ORTAXCSP"};
+constexpr BoundTableClass kOrTaxCardObjectBoundBy[] = {{u"_TTableOrTaxCard", {}}, {u"_TTableOrTaxCardSpouse", kOrTaxCardObjectFiles1}};
 
 constexpr std::u16string_view kORTaxCalculationObjectFields[] = {
     u"RecordId",
