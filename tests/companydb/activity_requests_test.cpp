@@ -13,13 +13,14 @@
 #include "db/field/field.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 using R = TComboBox_GeRequestType;
 

@@ -18,6 +18,7 @@
 #include "foundation/password_helper.h"
 #include "platform/numbers.h"
 #include "records/companies/company_group_tables.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/ge/dim1_tables.h"
 #include "tables/gl/bank_account_tables.h"
@@ -27,7 +28,7 @@
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 String OnRow(bool onRow) { return onRow ? u" on the row" : u" elsewhere"; }
 

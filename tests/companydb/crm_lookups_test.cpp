@@ -14,13 +14,14 @@
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 constexpr uint32_t kMidsummer = PackDateRec(2026, 6, 24);
 

@@ -16,14 +16,15 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/ar/payment_terms_table.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 
 constexpr int32_t kUsesCollectionService = 16649, kCollectionService = 16650;

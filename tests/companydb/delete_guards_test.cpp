@@ -12,6 +12,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/definitions/generated/or_records.h"
+#include "support/field_values.h"
 #include "support/packed_values.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
@@ -23,8 +24,8 @@ namespace {
 
 using test_support::D;
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 
 class DeleteGuards : public PlannedCompanyTest {
  protected:

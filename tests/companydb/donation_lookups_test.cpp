@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/do/do_appeal_table.h"
 #include "tables/do/do_fund_table.h"
@@ -22,7 +23,7 @@
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 
 // Funds F1 -> F2 -> F3, F5 -> F9 (missing), and the stored circle F6 -> F7 -> F6; appeals

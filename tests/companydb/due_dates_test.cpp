@@ -13,14 +13,15 @@
 #include "db/field/field.h"
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
+#include "support/field_values.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/system/holidays_table.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 constexpr uint32_t D(int month, int day) { return PackDateRec(2026, month, day); }
 
 constexpr int32_t kBackwardOffHolidays = 20675, kUseCalculatedClaimDate = 24902,

@@ -7,6 +7,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/enum_values.h"
 #include "db/table_ids.h"
+#include "support/field_values.h"
 #include "support/packed_values.h"
 #include "support/raised_message.h"
 #include "vocabulary/install_vocabulary.h"
@@ -14,8 +15,8 @@
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 
 class EventLookups : public PlannedCompanyTest {
  protected:

@@ -20,6 +20,7 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
+#include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 
@@ -29,8 +30,8 @@ namespace {
 constexpr uint32_t kToday = PackDateRec(2024, 5, 15);
 constexpr int32_t kOriginMemberFeeClaimDrop = 35;
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 Variant U(uint32_t date) { return Variant::UInt32(date); }
 String Yes(bool value) { return value ? u"yes" : u"no"; }
 String KindText(int32_t kind) {

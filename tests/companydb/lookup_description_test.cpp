@@ -19,14 +19,15 @@
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "platform/numbers.h"
+#include "support/field_values.h"
 #include "tables/least_table_classes.h"
 #include "tables/table_classes.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 const TvqRecordIdValue kNoRecord{};
 
 // ALFA: customer C1, vendor V1, employee E1 (department D2), department D2, account 4000, funds

@@ -18,6 +18,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 
 namespace brennic::test {
@@ -25,8 +26,8 @@ namespace {
 
 constexpr uint32_t kMarch1 = PackDateRec(2024, 3, 1);
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Yes(bool value) { return value ? u"yes" : u"no"; }
 String Label(TvqTable& table, const char16_t* field) {
   return table.vqFieldByName(field)->DisplayLabel();

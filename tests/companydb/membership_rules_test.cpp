@@ -24,6 +24,7 @@
 #include "platform/numbers.h"
 #include "platform/string_list.h"
 #include "records/values/generated/value_objects.h"
+#include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 
@@ -34,8 +35,8 @@ constexpr int32_t kSkipGLBooking = 24690;
 constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kMembershipCompanyGroup = 24728;
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 Variant D(double value) { return Variant::Double(value); }
 String Yes(bool value) { return value ? u"yes" : u"no"; }
 TDateTime At(int year, int month, int day, int hour = 0) {

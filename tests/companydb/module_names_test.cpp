@@ -16,6 +16,7 @@
 #include "db/table/table.h"
 #include "platform/string_functions.h"
 #include "platform/numbers.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/or/generated/least_tables.h"
@@ -24,8 +25,8 @@
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Answer(bool value) { return value ? u"True" : u"False"; }
 
 // Pay codes D2 (2 decimals), T0 (no decimals, entered as time), U0 (no decimals, entered as

@@ -13,6 +13,7 @@
 #include "db/table/table.h"
 #include "foundation/packed_dates.h"
 #include "records/values/generated/value_objects.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
 #include "tables/em/em_resource_tables.h"
@@ -55,8 +56,8 @@ class SmallQueries : public test::PlannedCompanyTest {
   }
 };
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t number) { return Variant::Integer(number); }
+using test_support::S;
+using test_support::I;
 
 TEST_F(SmallQueries, AMemoSizeIsReadForItsRecordTypeOnly) {
   for (int32_t type : {12, 13}) {

@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
+#include "support/field_values.h"
 
 namespace brennic::test {
 namespace {
@@ -25,7 +26,7 @@ constexpr int32_t kMainCompany = 24726;
 constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kIsBookingCenter = 24720;
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 Variant D(int year, int month, int day) { return Variant::UInt32(PackDateRec(year, month, day)); }
 int32_t Day(int year, int month, int day) {
   return static_cast<int32_t>(PackDateRec(year, month, day));

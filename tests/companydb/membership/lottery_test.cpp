@@ -11,13 +11,14 @@
 #include "db/table/table.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "support/field_values.h"
 #include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 Variant D(double value) { return Variant::Double(value); }
 
 constexpr int32_t kPayment = 0, kPrize = 1, kReversal = 6, kDeactivation = 3;

@@ -15,13 +15,14 @@
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
+#include "support/field_values.h"
 #include "tables/ge/ge_links_tables.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 String Yes(bool value) { return value ? u"yes" : u"no"; }
 
 constexpr char16_t kInUseText[] =

@@ -15,6 +15,7 @@
 #include "foundation/network_time.h"
 #include "foundation/sntp_client.h"
 #include "platform/numbers.h"
+#include "support/field_values.h"
 #include "support/packed_values.h"
 
 namespace brennic::test {
@@ -26,8 +27,8 @@ constexpr int32_t kApplicationGroupTableId = 10640;
 constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kIsBookingCenter = 24720;
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 
 // Answers every host with one time and records who asked.
 class RecordingTimeServer : public TimeServerClient {

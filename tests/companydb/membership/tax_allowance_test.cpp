@@ -11,12 +11,13 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/packed_dates.h"
+#include "support/field_values.h"
 
 namespace brennic::test {
 namespace {
 
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 Variant D(double value) { return Variant::Double(value); }
 int32_t P(int year, int month, int day) { return static_cast<int32_t>(PackDateRec(year, month, day)); }
 

@@ -11,13 +11,14 @@
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
 #include "platform/variant.h"
+#include "support/field_values.h"
 
 namespace brennic::test {
 
 // Short forms of the field values the payroll tests write.
 constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
-inline Variant S(const char16_t* text) { return Variant::Str(text); }
-inline Variant I(int32_t value) { return Variant::Integer(value); }
+using test_support::S;
+using test_support::I;
 inline Variant D(uint32_t date) { return Variant::UInt32(date); }
 
 class PayrollTablesTest : public PlannedCompanyTest {

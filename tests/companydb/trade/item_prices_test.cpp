@@ -18,6 +18,7 @@
 #include "records/definitions/record_definition.h"
 #include "tables/in/items_table.h"
 #include "records/values/generated/value_objects.h"
+#include "support/field_values.h"
 
 namespace brennic {
 namespace {
@@ -64,7 +65,7 @@ class ItemPrices : public test::ItemPricesTest {
 };
 
 Variant D(double x) { return Variant::Double(x); }
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 
 TEST_F(ItemPrices, LevelsFollowTheFieldThatChanged) {
   struct Case {
