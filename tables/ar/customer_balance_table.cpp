@@ -41,8 +41,8 @@ const char16_t* KindColumn(int32_t aRRecordType, int32_t debCred) {
   }
 }
 
-uint32_t YearOfRec(uint32_t date) { return date >> 16; }
-int32_t MonthOfRec(uint32_t date) { return static_cast<int32_t>((date >> 8) & 0xFF); }
+uint32_t YearOfRec(uint32_t date) { return DateRecParts(date).Year; }
+int32_t MonthOfRec(uint32_t date) { return DateRecParts(date).Month; }
 
 String MonthKey(uint32_t year, int32_t month) { return Format(u"%d%.2d", {int32_t(year), month}); }
 

@@ -18,7 +18,7 @@ namespace {
 // PERSISTENT: an employee at work has status 0.
 constexpr int32_t kActiveEmployee = 0;
 
-int32_t MonthOf(uint32_t date) { return static_cast<int32_t>((date >> 8) & 0xFF); }
+int32_t MonthOf(uint32_t date) { return DateRecParts(date).Month; }
 
 struct PeriodTexts {
   const char16_t* missing;
