@@ -1427,8 +1427,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool GLCanBookDim1OnAccount(const String& dim, const String& account, bool raiseIfNot);
   // --- event bookings and their hotels, as the booking index reads them
   // (em_booking_lookups.cpp) ---
-  // The RecordId of the booking with that number (EMBookingTable, index 1); -1 when none.
-  int32_t GetEMBookingID(const String& bookingNumber);
   // The BookingNumber of the booking with that RecordId (EMBookingTable, index 0); empty when
   // none.
   String EMGetBookingNumber(int32_t bookingRecID);
@@ -1437,9 +1435,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t GetEMBookingType(int32_t bookingRecId);
   // The RecordId of the resource-group owner with that Number; 0 when none.
   int32_t EMGetResourceGroupOwnerRecId(const String& number);
-  // The Number of the resource-group owner with that RecordId (EMResourceGroupOwnerTable,
-  // index 0) when it is of that owner type; empty otherwise.
-  String GetEMMasterResourceGroupOwnerNumber(int32_t ownerRecId, int32_t ownerType);
   // --- the sales totals (sales_totals_rebuild.cpp) ---
   // Rebuilds SOTOTALS from every posted sales line and the pharmacy link's inventory
   // transactions. Closes every table of the database first; the totals are summed into a
@@ -1505,6 +1500,12 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/membership/membership_members.h"
 #include "companydb/membership/member_service_members.h"
 #include "companydb/membership/lottery_tax_allowance_members.h"
+
+  // --- event-booking services (companydb/events/) ---
+#include "companydb/events/booking_numbering_members.h"
+#include "companydb/events/hotel_stay_members.h"
+#include "companydb/events/booking_check_members.h"
+#include "companydb/events/booking_lookup_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

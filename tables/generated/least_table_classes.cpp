@@ -214,6 +214,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
     {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
+    {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
+    {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, u"COMPANY", true, u"EMRoomUsageObject", &NewTable<TTableEMHotelroomUsage>},
+    {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

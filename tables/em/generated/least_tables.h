@@ -104,4 +104,28 @@ class TTableEMResourceLink : public TBoundTable<EMResourceLinkObject> {
   String ClassName() const override { return u"_TTableEMResourceLink"; }
 };
 
+class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
+ public:
+  TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMBookingControl"; }
+};
+
+class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
+ public:
+  TTableEMHotelroomUsage() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMUSAGE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMHotelroomUsage"; }
+};
+
+class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
+ public:
+  TTableEMHotelroomPrices() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMPRICES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
+};
+
 }  // namespace brennic
