@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/row_locking.h"
@@ -12,7 +13,6 @@
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -61,14 +61,12 @@ void TvqDefaultDatabase::ChangeEMResourceBookingsReservationStatus(
   TvqTable& resources = tables::EMResourceBookingTable2(*this);
   const lookups::Key key{Variant::Str(bookingNumber)};
   RunInTransaction(*this, [&] {
-    resources.SetIndexNumber(kResourceBookingOfBookingIndex);
-    resources.SetRange(key, key);
-    RestoreOnExit cancel([&resources] { resources.CancelRange(); });
-    for (resources.First(); !resources.Eof(); resources.Next()) {
+    events::WalkRange(resources, kResourceBookingOfBookingIndex, key, key, [&] {
       EditAndPost(resources, [status](TvqTable& t) {
         t.vqFieldByName(u"Status")->SetAsInteger(static_cast<int32_t>(status));
       });
-    }
+      return true;
+    });
   });
 }
 
@@ -94,9 +92,7 @@ bool TvqDefaultDatabase::ChangeEMResourceBookingMasterRecID(int32_t resourceBook
 void TvqDefaultDatabase::DeleteEMResourceBookingChilds(int32_t parentResourceBookingRecID) {
   TvqTable& resources = tables::EMResourceBookingTable(*this);
   const lookups::Key key{Variant::Integer(parentResourceBookingRecID)};
-  resources.SetIndexNumber(kAllocatedRoomsIndex);
-  resources.SetRange(key, key);
-  RestoreOnExit cancel([&resources] { resources.CancelRange(); });
+  events::ScopedRange range(resources, kAllocatedRoomsIndex, key, key);
   // Each delete leaves the cursor on the next child of the range.
   for (resources.First(); !resources.Eof();) resources.Delete();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
@@ -12,7 +13,6 @@
 #include "foundation/messages.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -27,13 +27,13 @@ constexpr int32_t kIndexRowsOfResourceBooking = 9;    // ResourceBookingRecId, D
 constexpr int32_t kIndexRowsOfBooking = 6;            // BookingNumber, IndexBookingType, DateIndex
 constexpr int32_t kIndexRowKindBooking = 0;           // TComboBox_EMIndexBookingType
 
-// Visits the rows of the range of key on the index; the range is given back on every way out.
+// Visits every row of the key on the index.
 void WalkRange(TvqTable& table, int32_t indexNumber, const lookups::Key& key,
                const std::function<void()>& visit) {
-  table.SetIndexNumber(indexNumber);
-  table.SetRange(key, key);
-  RestoreOnExit cancel([&table] { table.CancelRange(); });
-  for (table.First(); !table.Eof(); table.Next()) visit();
+  events::WalkRange(table, indexNumber, key, key, [&] {
+    visit();
+    return true;
+  });
 }
 
 TDateTime WholeDay(TDateTime value) { return std::floor(value); }
@@ -273,19 +273,17 @@ void TBookingCheck::DayWalk(int32_t indexNumber, const lookups::Key& key, TDateT
   TDateTime day = start;
   int32_t count = 0;
   bool wrong = false;
-  index.SetIndexNumber(indexNumber);
-  index.SetRange(key, key);
-  RestoreOnExit cancel([&index] { index.CancelRange(); });
-  for (index.First(); !index.Eof() && !wrong; index.Next()) {
+  events::WalkRange(index, indexNumber, key, key, [&] {
     const TDateTime found = WholeDay(lookups::FieldDateTime(index, u"DateIndex"));
     if (found != day) {
       AddBookingError(wrongDate(DateToStr(day), DateToStr(found)), false);
       wrong = true;
-    } else {
-      day += 1;
-      ++count;
+      return false;
     }
-  }
+    day += 1;
+    ++count;
+    return true;
+  });
   if (!wrong && count != expected) AddBookingError(wrongCount(DateToStr(day)), false);
 }
 

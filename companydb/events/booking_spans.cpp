@@ -4,13 +4,13 @@
 
 #include "companydb/default_database.h"
 #include "companydb/events/open_stay.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/row_locking.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -21,15 +21,7 @@ constexpr int32_t kResourceBookingOfBookingIndex = 2;  // BookingNumber, owner, 
 constexpr int32_t kWaitingListOfBookingIndex = 9;
 constexpr int32_t kWaitingListDateIndex = 10;
 
-// Visits the rows of the range; the range is given back on every way out.
-template <class Visit>
-void WalkRange(TvqTable& table, int32_t indexNumber, const lookups::Key& start,
-               const lookups::Key& end, Visit&& visit) {
-  table.SetIndexNumber(indexNumber);
-  table.SetRange(start, end);
-  RestoreOnExit cancel([&table] { table.CancelRange(); });
-  for (table.First(); !table.Eof(); table.Next()) visit();
-}
+using events::WalkRange;
 
 void AddToCounter(TvqTable& booking, const char16_t* field, int32_t change) {
   if (change == 0) return;
@@ -82,13 +74,14 @@ bool TvqDefaultDatabase::GetEMResourceBookingsEdgeDates(const String& bookingNum
     seen = true;
     lowestDateFrom = std::min(lowestDateFrom, lookups::FieldDateTime(table, fromField));
     highestDateTo = std::max(highestDateTo, lookups::FieldDateTime(table, toField));
+    return true;
   };
   TvqTable& resources = tables::EMResourceBookingTable2(*this);
   WalkRange(resources, kResourceBookingOfBookingIndex, key, key,
-            [&] { take(resources, u"DateFrom", u"DateTo"); });
+            [&] { return take(resources, u"DateFrom", u"DateTo"); });
   TvqTable& waiting = tables::EMWaitingListTable2(*this);
   WalkRange(waiting, kWaitingListOfBookingIndex, key, key,
-            [&] { take(waiting, u"ArrivalDate", u"DepartureDate"); });
+            [&] { return take(waiting, u"ArrivalDate", u"DepartureDate"); });
   return seen;
 }
 
@@ -101,8 +94,10 @@ TDateTime TvqDefaultDatabase::GetLastEMBookingDateTo(int32_t bookingType,
   const Variant type = Variant::Integer(bookingType), owner = Variant::Str(resourceGroupOwner);
   WalkRange(bookings, kBookingOfHotelIndex, {type, owner, Variant::Date(bookingDateFrom)},
             {type, owner}, [&] {
-              if (lookups::FieldDateTime(bookings, u"DateFrom") > bookingDateTo) return;
-              result = std::max(result, lookups::FieldDateTime(bookings, u"DateTo"));
+              if (lookups::FieldDateTime(bookings, u"DateFrom") <= bookingDateTo) {
+                result = std::max(result, lookups::FieldDateTime(bookings, u"DateTo"));
+              }
+              return true;
             });
   return result;
 }
@@ -118,9 +113,10 @@ TDateTime TvqDefaultDatabase::GetLastEMResourceBookingDateTo(int32_t /*bookingTy
             {Variant::Date(bookingDateFrom), Variant::Integer(resourceGroupOwnerID)}, {}, [&] {
               if (lookups::FieldInteger(resources, u"ResourceOwnerRecId") != resourceGroupOwnerID ||
                   lookups::FieldDateTime(resources, u"DateFrom") > bookingDateTo) {
-                return;
+                return true;
               }
               result = std::max(result, lookups::FieldDateTime(resources, u"DateTo"));
+              return true;
             });
   return result;
 }
@@ -133,7 +129,8 @@ bool TvqDefaultDatabase::EMHasWaitListByDateRange(int32_t hotelId, TDateTime dat
   bool found = false;
   WalkRange(waiting, kWaitingListDateIndex, {Variant::Date(dateFrom)},
             {Variant::Date(dateTo - 1.0)}, [&] {
-              found = found || lookups::FieldInteger(waiting, u"ResourceOwnerRecId") == hotelId;
+              found = lookups::FieldInteger(waiting, u"ResourceOwnerRecId") == hotelId;
+              return !found;
             });
   return found;
 }

@@ -5,8 +5,8 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/events/range_walk.h"
 #include "db/table/table.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -18,16 +18,11 @@ constexpr int32_t kUseUndefinedBookings = 24934;   // "EM-USEUNDEFINEDBOOKINGS"
 constexpr int32_t kUseConferenceBookings = 24940;  // "EM-USECONFERENCEBOOKINGS"
 constexpr int32_t kBookingTypeIndex = 3;
 
-// Visits the codes of the type in index order until visit answers false; the range is given back.
+// Visits the codes of the type in index order until visit answers false.
 void ForEachCodeOfType(TvqTable& types, TComboBox_EMBookingTypes bookingType,
                        const std::function<bool()>& visit) {
   const lookups::Key key{Variant::Integer(static_cast<int32_t>(bookingType))};
-  types.SetIndexNumber(kBookingTypeIndex);
-  types.SetRange(key, key);
-  RestoreOnExit cancel([&types] { types.CancelRange(); });
-  for (types.First(); !types.Eof(); types.Next()) {
-    if (!visit()) return;
-  }
+  events::WalkRange(types, kBookingTypeIndex, key, key, visit);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include "companydb/default_database.h"
 #include "companydb/events/open_stay.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
 #include "platform/datetime.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -24,22 +24,7 @@ bool IsOpenStay(const TvqTable& usage) {
   return lookups::FieldDateTime(usage, u"CheckoutTime") >= OpenStayDate();
 }
 
-// Sets the range and gives it back on every way out.
-class ScopedRange {
- public:
-  ScopedRange(TvqTable& table, int32_t indexNumber, const lookups::Key& start,
-              const lookups::Key& end)
-      : fTable(table) {
-    table.SetIndexNumber(indexNumber);
-    table.SetRange(start, end);
-  }
-  ~ScopedRange() { fTable.CancelRange(); }
-  ScopedRange(const ScopedRange&) = delete;
-  ScopedRange& operator=(const ScopedRange&) = delete;
-
- private:
-  TvqTable& fTable;
-};
+using events::ScopedRange;
 
 }  // namespace
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
-#include "records/base/scope_guards.h"
 #include "records/keys/control_keys.h"
 
 namespace brennic {
@@ -22,15 +22,10 @@ constexpr int32_t kOptionSelectionsOfGroupIndex = 1;  // HotelId, RoomTypeId
 constexpr int32_t kPricesOfItemIndex = 3;
 constexpr int32_t kOwnersOfTypeIndex = 2;
 
-// Visits every row of the range until visit answers false; the range is given back.
+// Visits every row of the key until visit answers false.
 template <class Visit>
 void ForEachInRange(TvqTable& table, int32_t indexNumber, const lookups::Key& key, Visit&& visit) {
-  table.SetIndexNumber(indexNumber);
-  table.SetRange(key, key);
-  RestoreOnExit cancel([&table] { table.CancelRange(); });
-  for (table.First(); !table.Eof(); table.Next()) {
-    if (!visit()) return;
-  }
+  events::WalkRange(table, indexNumber, key, key, visit);
 }
 
 [[noreturn]] void RaiseOwnerMissing(const String& number) {

@@ -1,11 +1,11 @@
 // Whether a resource, a resource group, a hotel or a room option selection may be deleted: not
 // while resource bookings or room types still use it.
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -21,13 +21,12 @@ bool TvqDefaultDatabase::CanDeleteEMResource(const String& resource, const Strin
                                              int32_t ownerRecId) {
   TvqTable& bookings = tables::EMResourceBookingTable(*this);
   const lookups::Key key{Variant::Integer(ownerRecId), Variant::Str(resource)};
-  bookings.SetIndexNumber(kBookingsOfResourceIndex);
-  bookings.SetRange(key, key);
-  RestoreOnExit cancel([&bookings] { bookings.CancelRange(); });
-  for (bookings.First(); !bookings.Eof(); bookings.Next()) {
-    if (lookups::FieldText(bookings, u"GroupId") == group) return false;
-  }
-  return true;
+  bool used = false;
+  events::WalkRange(bookings, kBookingsOfResourceIndex, key, key, [&] {
+    used = lookups::FieldText(bookings, u"GroupId") == group;
+    return !used;
+  });
+  return !used;
 }
 
 bool TvqDefaultDatabase::CanDeleteEMResourceGroup(const String& group, int32_t ownerRecId) {

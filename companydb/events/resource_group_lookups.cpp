@@ -1,9 +1,9 @@
 // Resource groups (room types) and resources: their groups, colours, link counts and names.
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
-#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -74,13 +74,11 @@ int32_t TvqDefaultDatabase::GetEMResourceLinkCount(int32_t groupBookingRecId,
                                                    int32_t priceRecId) {
   TvqTable& rooms = tables::EMResourceBookingTable2(*this);
   const lookups::Key key{Variant::Integer(groupBookingRecId)};
-  rooms.SetIndexNumber(kAllocatedRoomsIndex);
-  rooms.SetRange(key, key);
-  RestoreOnExit cancel([&rooms] { rooms.CancelRange(); });
   int32_t count = 0;
-  for (rooms.First(); !rooms.Eof(); rooms.Next()) {
+  events::WalkRange(rooms, kAllocatedRoomsIndex, key, key, [&] {
     if (priceRecId == -1 || lookups::FieldInteger(rooms, u"PriceRecId") == priceRecId) ++count;
-  }
+    return true;
+  });
   return count;
 }
 
