@@ -1,0 +1,84 @@
+// The hotel bookings of the old sample company through the upgrade: step 286 indexes every day
+// of each booking and resource booking, and the booking check then walks that index. The stay of
+// 14:00 to 12:00 agrees with its rows; the booking that says 5 rooms where its group booking
+// holds 2 gets only that line. Before the upgrade (the index off) no index line appears.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "platform/datetime.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kUseBookingIndex = 25773;
+const String kWrongReserved =
+    u"Bókun HB2, Frátekið í EMBooking (5) stemmir ekki við EMResourceBooking færslurnar (2)   "
+    u"Stofnað ";
+
+// A date-time field's text in the row dumps: its eight bytes in hex, lowest first.
+String DateBytes(TDateTime value) {
+  uint8_t bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  String text;
+  for (uint8_t b : bytes) {
+    text += u"0123456789abcdef"[b >> 4];
+    text += u"0123456789abcdef"[b & 15];
+  }
+  return text;
+}
+
+// Step 286: one row a day for HB1's group booking (7831), its room (7832) and the booking itself
+// from 10 January 14:00 (the 10th and the 11th; the 12th at 14:00 is after 12:00), and for HB2's
+// group booking (7833) and HB2 from 10 January 00:00 to 11 January 00:00 (both days).
+std::vector<Fields> IndexRowsOfStep286() {
+  const TDateTime stay = EncodeDate(2016, 1, 10) + 14.0 / 24, night = EncodeDate(2016, 1, 10);
+  std::vector<Fields> rows;
+  for (int day = 0; day < 2; ++day) {
+    const String stayDay = DateBytes(stay + day), nightDay = DateBytes(night + day);
+    rows.push_back({{u"ResourceBookingRecId", u"7831"}, {u"DateIndex", stayDay}});
+    rows.push_back({{u"ResourceBookingRecId", u"7832"}, {u"ResourceCode", u"101"},
+                    {u"DateIndex", stayDay}});
+    rows.push_back({{u"ResourceBookingRecId", u"7833"}, {u"DateIndex", nightDay}});
+  }
+  for (int day = 0; day < 2; ++day) {  // the bookings' own rows, after the more particular ones
+    rows.push_back({{u"BookingNumber", u"HB1"}, {u"DateIndex", DateBytes(stay + day)}});
+    rows.push_back({{u"BookingNumber", u"HB2"}, {u"DateIndex", DateBytes(night + day)}});
+  }
+  return rows;
+}
+
+const bool kBookingIndex = RegisterExpectedChanges({
+    {.table = u"EMBINDEX", .added = IndexRowsOfStep286()},
+});
+
+// "ok" for a consistent booking, else its findings.
+String Check(TvqDefaultDatabase& database, const String& booking) {
+  String message;
+  return database.ValidateEMBooking(booking, message) ? String(u"ok") : message;
+}
+
+TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase after;
+  ConnectToCompany(after, upgraded, u"FORN");
+  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  TvqDefaultDatabase before;
+  ConnectToCompany(before, original, u"FORN");
+
+  before.SetGeCtrlNumber(kUseBookingIndex, 0);  // a copy; the index is off before 286
+  EXPECT_EQ(Check(before, u"HB1"), u"ok");
+  EXPECT_EQ(Check(before, u"HB2").rfind(kWrongReserved, 0), 0u) << ToUtf8(Check(before, u"HB2"));
+
+  EXPECT_EQ(after.GetGeCtrlNumber(kUseBookingIndex), 1);
+  EXPECT_EQ(Check(after, u"HB1"), u"ok");
+  const String wrong = Check(after, u"HB2");
+  EXPECT_EQ(wrong.rfind(kWrongReserved, 0), 0u) << ToUtf8(wrong);
+  EXPECT_EQ(wrong.find(u'\n'), String::npos) << ToUtf8(wrong);
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,118 @@
+// The hotel bookings of the old company, for the booking-index step and the booking check that
+// reads what it built: two hotels, a room type with a room option selection at the first, a
+// booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
+// booking and allocated room, and a booking whose reserved count (5) disagrees with its one
+// group booking of 2 rooms.
+#include <utility>
+
+#include "platform/datetime.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+#include "tools/sample/step_rows.h"
+
+namespace brennic::sample {
+namespace {
+
+// Record ids of their own, clear of the other groups' rows in the same tables.
+constexpr int32_t kHotel = 7801;
+constexpr int32_t kSecondHotel = 7802;
+constexpr int32_t kRoomOption = 7811;
+constexpr int32_t kStayGroup = 7831;
+constexpr int32_t kStayRoom = 7832;
+constexpr int32_t kWrongGroup = 7833;
+
+const TDateTime kStayFrom = EncodeDate(2016, 1, 10) + 14.0 / 24;
+const TDateTime kStayTo = EncodeDate(2016, 1, 12) + 12.0 / 24;
+const TDateTime kWrongFrom = EncodeDate(2016, 1, 10);
+const TDateTime kWrongTo = EncodeDate(2016, 1, 11);
+const TDateTime kCreated = EncodeDate(2015, 12, 1) + 0.5;
+
+void Hotels(RecordImages& rows) {
+  for (const auto& [id, number] : {std::pair{kHotel, u"H1"}, std::pair{kSecondHotel, u"H2"}}) {
+    SampleRecord hotel(SampleTable(u"EMRGOWN"));
+    rows.push_back(hotel.Integer(u"RecordId", id)
+                       .Text(u"Number", number)
+                       .Text(u"Name", u"Hotel")
+                       .Integer(u"OwnerType", 1)
+                       .Bytes());
+  }
+}
+
+void Booking(RecordImages& rows, int32_t id, const String& number, TDateTime from, TDateTime to,
+             int32_t reserved, int32_t allocated) {
+  SampleRecord booking(SampleTable(u"EMBOOK"));
+  rows.push_back(booking.Integer(u"RecordId", id)
+                     .TimeStamp(u"RecordCreated", kCreated)
+                     .Text(u"RecordCreator", u"Palli")
+                     .Text(u"BookingNumber", number)
+                     .Integer(u"BookingType", 3)
+                     .Text(u"MasterResourceGroupOwnerNumber", u"H1")
+                     .Float(u"DateFrom", from)
+                     .Float(u"DateTo", to)
+                     .Integer(u"ReservedResources", reserved)
+                     .Integer(u"AllocatedResources", allocated)
+                     .Bytes());
+}
+
+void ResourceBooking(RecordImages& rows, int32_t id, const String& booking, const String& room,
+                     TDateTime from, TDateTime to, int32_t reserved, int32_t master,
+                     int32_t links) {
+  SampleRecord resource(SampleTable(u"EMRBOOK"));
+  rows.push_back(resource.Integer(u"RecordId", id)
+                     .Text(u"BookingNumber", booking)
+                     .Text(u"GroupId", u"DBL")
+                     .Text(u"ResourceCode", room)
+                     .Integer(u"ResourceOwnerRecId", kHotel)
+                     .Float(u"DateFrom", from)
+                     .Float(u"DateTo", to)
+                     .Integer(u"NumberOfResourcesReserved", reserved)
+                     .Integer(u"ResourceLinkNumber", room.empty() ? -1 : 1)
+                     .Integer(u"ResourceLinkMasterRecId", master)
+                     .Integer(u"ResourceLinkCount", links)
+                     .Bytes());
+}
+
+void RoomBooking(RecordImages& rows, int32_t id, int32_t group, int32_t rooms, TDateTime from,
+                 TDateTime to) {
+  SampleRecord booking(SampleTable(u"EMHRBOOK"));
+  rows.push_back(booking.Integer(u"RecordId", id)
+                     .Integer(u"ResourceBookingRecId", group)
+                     .Integer(u"HotelRoomPriceRecId", kRoomOption)
+                     .Integer(u"RoomCount", rooms)
+                     .Float(u"AllocateFrom", from)
+                     .Float(u"AllocateTo", to)
+                     .Bytes());
+}
+
+}  // namespace
+
+void AppendEventStepRows(const String& tableName, RecordImages& rows) {
+  if (tableName == u"EMRGOWN") {
+    Hotels(rows);
+  } else if (tableName == u"EMRGROUP") {
+    SampleRecord group(SampleTable(u"EMRGROUP"));
+    rows.push_back(group.Integer(u"RecordId", 7821)
+                       .Text(u"GroupId", u"DBL")
+                       .Integer(u"OwnerRecordId", kHotel)
+                       .Integer(u"ResourceType", 1)
+                       .Bytes());
+  } else if (tableName == u"EMHROPSE") {
+    SampleRecord option(SampleTable(u"EMHROPSE"));
+    rows.push_back(option.Integer(u"RecordId", kRoomOption)
+                       .Text(u"RoomTypeId", u"DBL")
+                       .Integer(u"HotelId", kHotel)
+                       .Bytes());
+  } else if (tableName == u"EMBOOK") {
+    Booking(rows, 7841, u"HB1", kStayFrom, kStayTo, 1, 1);
+    Booking(rows, 7842, u"HB2", kWrongFrom, kWrongTo, 5, 0);
+  } else if (tableName == u"EMRBOOK") {
+    ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, 0, 1);
+    ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 0);
+    ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, 0, 0);
+  } else if (tableName == u"EMHRBOOK") {
+    RoomBooking(rows, 7851, kStayGroup, 1, kStayFrom, kStayTo);
+    RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
+  }
+}
+
+}  // namespace brennic::sample
