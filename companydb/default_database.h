@@ -82,6 +82,8 @@ class InItemVendorObject;
 class TTableBaseSerial;
 class TVariationItem;
 class TOrJournalUtils;
+class TORGrantRuleManager;
+class ORApplicationHeadObject;
 class INWHLocationLineObject;
 class InItemObject;
 class TBaseValueObject;
@@ -1513,6 +1515,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 
  private:
   OrJournalUtilsFactory fOrJournalUtilsFactory;
+  ORGrantRuleManagerFactory fORGrantRuleManagerFactory;
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact

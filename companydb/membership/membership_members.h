@@ -35,3 +35,36 @@ bool MemberIsInGeGroupLine(const String& memberNumber);
 bool OrMemberCanBuyItem(const String& member, const String& item, int32_t quantity);
 // The items the member may buy; null when there are none.
 std::unique_ptr<StringList> OrMemberItemsList(const String& member);
+
+// --- grant application acceptance (grant_applications.cpp). applicationObj is the bound
+// record of an application head; dates are packed. ---
+// The grant-rule manager of the member-organisation subsystem (grant_rule_manager.h); asking
+// for one raises "not built yet" until that subsystem (or a test) sets the factory.
+using ORGrantRuleManagerFactory = std::function<std::unique_ptr<TORGrantRuleManager>()>;
+void SetORGrantRuleManagerFactory(ORGrantRuleManagerFactory factory);
+std::unique_ptr<TORGrantRuleManager> CreateORGrantRuleManager();
+// False with errorText the one reason the application may not be accepted; warningText gets
+// every warning found. Raises only for a member or (with the fund-membership check on) a fund
+// that does not exist.
+bool ORCanAcceptApplication(const ORApplicationHeadObject& applicationObj, String& errorText,
+                            String& warningText);
+// Whether the applicant is active in the application's fund; else warningText says not.
+bool ORValidateMembershipRules(const ORApplicationHeadObject& applicationObj,
+                               String& warningText);
+// The date of the member's latest other application for the grant with the same total; 0 none.
+int32_t GetLastORApplicationGrantDate(const String& memberNumber, const String& fundCode,
+                                      const String& grant, double amount,
+                                      int32_t ignoreRecordID);
+bool ORApplication_MemberHasUnfinishedApplicationForFund(const String& member, int32_t status,
+                                                         const String& fund, int32_t recID,
+                                                         const String& contact);
+// What the grant payment line (or else the posted one) of the application line paid; all 0
+// and paidByUser empty without one.
+void ORApplicationLinePaidAmounts(int32_t applicationLineID, double& grantAmount,
+                                  double& paymentAmount, double& taxAmount,
+                                  double& personalAllowanceAmount,
+                                  double& unusedPersonalAllowance, double& membershipFee,
+                                  String& paidByUser);
+// A new application, with its lines, that reverses the one given, in one transaction; its
+// RecordId, 0 when there is no such application.
+int32_t ORCreateCreditApplication(int32_t applicationRecordId);
