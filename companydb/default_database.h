@@ -83,6 +83,8 @@ class TTableBaseSerial;
 class TVariationItem;
 class TOrJournalUtils;
 class TORGrantRuleManager;
+class TORMemberCareerHistoryManager;
+class TORMembershipPeriodManager;
 class ORApplicationHeadObject;
 class INWHLocationLineObject;
 class InItemObject;
@@ -1516,6 +1518,10 @@ class TvqDefaultDatabase : public TvqDatabase {
  private:
   OrJournalUtilsFactory fOrJournalUtilsFactory;
   ORGrantRuleManagerFactory fORGrantRuleManagerFactory;
+  ORMemberCareerHistoryManagerFactory fORMemberCareerHistoryManagerFactory;
+  ORMembershipPeriodManagerFactory fORMembershipPeriodManagerFactory;
+  std::shared_ptr<TORMemberCareerHistoryManager> fORMemberCareerHistoryManager;
+  std::shared_ptr<TORMembershipPeriodManager> fORMembershipPeriodManager;
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact

@@ -68,3 +68,31 @@ void ORApplicationLinePaidAmounts(int32_t applicationLineID, double& grantAmount
 // A new application, with its lines, that reverses the one given, in one transaction; its
 // RecordId, 0 when there is no such application.
 int32_t ORCreateCreditApplication(int32_t applicationRecordId);
+
+// --- member change logs (member_change_logs.cpp): links into the log groups of type 11 whose
+// sub-groups are named after today's UTC date, and the member's career and membership rows. ---
+// The managers of the member-organisation subsystem (member_history_managers.h), made on first
+// use and kept with this object.
+using ORMemberCareerHistoryManagerFactory =
+    std::function<std::unique_ptr<TORMemberCareerHistoryManager>(TvqDefaultDatabase&)>;
+using ORMembershipPeriodManagerFactory =
+    std::function<std::unique_ptr<TORMembershipPeriodManager>(TvqDefaultDatabase&)>;
+void SetORMemberCareerHistoryManagerFactory(ORMemberCareerHistoryManagerFactory factory);
+void SetORMembershipPeriodManagerFactory(ORMembershipPeriodManagerFactory factory);
+// The three group logs each write in one transaction; an empty log-group setting writes nothing.
+void ORLoggMemberToGroupFromActiveUnactive(const String& number, bool wasBlocked,
+                                           const String& description);
+void ORLoggMemberToGroupFromSetup(const String& number, const String& subGroup,
+                                  const String& membership, bool isNewMember,
+                                  const String& newSubGroupDesc, const String& newMemberDesc);
+void ORLoggMemberToGroup(int32_t groupType, const String& member, const String& group,
+                         const String& subGroup, const String& groupDesc,
+                         const String& subGroupDesc, const String& linkDesc, bool exclusive);
+// What the career manager's SaveData answers; 0 when nothing needed saving or a later row is
+// already there. No transaction of its own (nor has the membership log).
+int32_t ORLoggMemberCareer(const String& number, const String& company, const String& workplace,
+                           const String& jobTitleCode, int32_t dateFrom, int32_t dateTo,
+                           double workPercentage, const String& membershipCompany,
+                           const String& workPlaceDivision);
+void ORLoggMemberMemberShip(const String& number, int32_t dateFrom, int32_t dateTo,
+                            const String& membershipCompany);
