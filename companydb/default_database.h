@@ -82,6 +82,10 @@ class InItemVendorObject;
 class TTableBaseSerial;
 class TVariationItem;
 class TOrJournalUtils;
+class TORGrantRuleManager;
+class TORMemberCareerHistoryManager;
+class TORMembershipPeriodManager;
+class ORApplicationHeadObject;
 class INWHLocationLineObject;
 class InItemObject;
 class TBaseValueObject;
@@ -1514,6 +1518,11 @@ class TvqDefaultDatabase : public TvqDatabase {
 
  private:
   OrJournalUtilsFactory fOrJournalUtilsFactory;
+  ORGrantRuleManagerFactory fORGrantRuleManagerFactory;
+  ORMemberCareerHistoryManagerFactory fORMemberCareerHistoryManagerFactory;
+  ORMembershipPeriodManagerFactory fORMembershipPeriodManagerFactory;
+  std::shared_ptr<TORMemberCareerHistoryManager> fORMemberCareerHistoryManager;
+  std::shared_ptr<TORMembershipPeriodManager> fORMembershipPeriodManager;
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact

@@ -132,6 +132,8 @@
 #include "tables/ge/saldo_head_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/or/application_head_table.h"
+#include "tables/or/application_line_tables.h"
+#include "tables/or/group_line_table.h"
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
 // The user companies, user groups, rights and API keys.
@@ -349,6 +351,9 @@ void RegisterTableClasses() {
       {u"_TTableInComputersInWarehouse", IDTABLEINCOMPUTERSINWAREHOUSE,
        &NewTable<TTableInComputersInWarehouse>},
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &NewTable<TTableORApplicationHead>},
+      {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
+      {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
+      {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
       // Default records, tokens, menus and OAuth client settings.

@@ -35,3 +35,64 @@ bool MemberIsInGeGroupLine(const String& memberNumber);
 bool OrMemberCanBuyItem(const String& member, const String& item, int32_t quantity);
 // The items the member may buy; null when there are none.
 std::unique_ptr<StringList> OrMemberItemsList(const String& member);
+
+// --- grant application acceptance (grant_applications.cpp). applicationObj is the bound
+// record of an application head; dates are packed. ---
+// The grant-rule manager of the member-organisation subsystem (grant_rule_manager.h); asking
+// for one raises "not built yet" until that subsystem (or a test) sets the factory.
+using ORGrantRuleManagerFactory = std::function<std::unique_ptr<TORGrantRuleManager>()>;
+void SetORGrantRuleManagerFactory(ORGrantRuleManagerFactory factory);
+std::unique_ptr<TORGrantRuleManager> CreateORGrantRuleManager();
+// False with errorText the one reason the application may not be accepted; warningText gets
+// every warning found. Raises only for a member or (with the fund-membership check on) a fund
+// that does not exist.
+bool ORCanAcceptApplication(const ORApplicationHeadObject& applicationObj, String& errorText,
+                            String& warningText);
+// Whether the applicant is active in the application's fund; else warningText says not.
+bool ORValidateMembershipRules(const ORApplicationHeadObject& applicationObj,
+                               String& warningText);
+// The date of the member's latest other application for the grant with the same total; 0 none.
+int32_t GetLastORApplicationGrantDate(const String& memberNumber, const String& fundCode,
+                                      const String& grant, double amount,
+                                      int32_t ignoreRecordID);
+bool ORApplication_MemberHasUnfinishedApplicationForFund(const String& member, int32_t status,
+                                                         const String& fund, int32_t recID,
+                                                         const String& contact);
+// What the grant payment line (or else the posted one) of the application line paid; all 0
+// and paidByUser empty without one.
+void ORApplicationLinePaidAmounts(int32_t applicationLineID, double& grantAmount,
+                                  double& paymentAmount, double& taxAmount,
+                                  double& personalAllowanceAmount,
+                                  double& unusedPersonalAllowance, double& membershipFee,
+                                  String& paidByUser);
+// A new application, with its lines, that reverses the one given, in one transaction; its
+// RecordId, 0 when there is no such application.
+int32_t ORCreateCreditApplication(int32_t applicationRecordId);
+
+// --- member change logs (member_change_logs.cpp): links into the log groups of type 11 whose
+// sub-groups are named after today's UTC date, and the member's career and membership rows. ---
+// The managers of the member-organisation subsystem (member_history_managers.h), made on first
+// use and kept with this object.
+using ORMemberCareerHistoryManagerFactory =
+    std::function<std::unique_ptr<TORMemberCareerHistoryManager>(TvqDefaultDatabase&)>;
+using ORMembershipPeriodManagerFactory =
+    std::function<std::unique_ptr<TORMembershipPeriodManager>(TvqDefaultDatabase&)>;
+void SetORMemberCareerHistoryManagerFactory(ORMemberCareerHistoryManagerFactory factory);
+void SetORMembershipPeriodManagerFactory(ORMembershipPeriodManagerFactory factory);
+// The three group logs each write in one transaction; an empty log-group setting writes nothing.
+void ORLoggMemberToGroupFromActiveUnactive(const String& number, bool wasBlocked,
+                                           const String& description);
+void ORLoggMemberToGroupFromSetup(const String& number, const String& subGroup,
+                                  const String& membership, bool isNewMember,
+                                  const String& newSubGroupDesc, const String& newMemberDesc);
+void ORLoggMemberToGroup(int32_t groupType, const String& member, const String& group,
+                         const String& subGroup, const String& groupDesc,
+                         const String& subGroupDesc, const String& linkDesc, bool exclusive);
+// What the career manager's SaveData answers; 0 when nothing needed saving or a later row is
+// already there. No transaction of its own (nor has the membership log).
+int32_t ORLoggMemberCareer(const String& number, const String& company, const String& workplace,
+                           const String& jobTitleCode, int32_t dateFrom, int32_t dateTo,
+                           double workPercentage, const String& membershipCompany,
+                           const String& workPlaceDivision);
+void ORLoggMemberMemberShip(const String& number, int32_t dateFrom, int32_t dateTo,
+                            const String& membershipCompany);

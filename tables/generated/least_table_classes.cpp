@@ -28,7 +28,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &NewTable<TTableARContact>},
     {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &NewTable<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
-    {u"_TTableORGroupline", IDTABLEORGROUPLINE, u"COMPANY", true, u"ORGrouplineObject", &NewTable<TTableORGroupline>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
     {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLJournalLine>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &NewTable<TTableGlTGrans>},

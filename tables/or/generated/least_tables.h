@@ -17,14 +17,6 @@ class TTableORGrouphead : public TBoundTable<ORGroupheadObject> {
   String ClassName() const override { return u"_TTableORGrouphead"; }
 };
 
-class TTableORGroupline : public TBoundTable<ORGrouplineObject> {
- public:
-  TTableORGroupline() : TBoundTable(u"COMPANY", IDTABLEORGROUPLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGroupline"; }
-};
-
 class TTableORLotteryTrans : public TBoundTable<ORLTTransObject> {
  public:
   TTableORLotteryTrans() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTRANS) {}
