@@ -99,6 +99,8 @@ struct UserRightsValueObject;
 struct ORMemberPointCalcRulesValueObject;
 class ARWorkPlaceObject;
 class ORMemberCareerHistoryObject;
+class ORJournalHeadObject;
+class SOHeadObject;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -565,11 +567,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   bool EMBooking_CanDelete(int32_t bookingRecordID, String& errorText);
   bool EMBookingSaleLines_CanDelete(int32_t bookingSaleLineRecID, String& errorText);
 
-  // --- member-organisation journal and grant-payment services (member_journal_services.cpp) ---
-  // The member's latest dues-journal line, open or posted (index 7 of both line tables): the
-  // posted one only when its DateFrom is later; a posted line has LineType 1 in its buffer
-  // (nothing is written). The record object of the line's table; null when the member has none.
-  ORJournalLineObject* ORLastJournalLine(const String& member);
+  // --- member-organisation grant-payment services (member_journal_services.cpp) ---
   // A line of the grant-payment head (index 0 of the open payment lines) has RecordPaid set.
   bool ORHasPayedGrantPayments(int32_t paymentRecordID);
 
@@ -1338,10 +1336,6 @@ class TvqDefaultDatabase : public TvqDatabase {
   int32_t NextCreditCardAuthenticateNumber();
   int32_t NextDebetCardAuthenticateNumber();
   int32_t GenerateBacsSerialNumber();
-  // The packed date of the fee head's issue (its issue-date row), 0 when the fee head or the
-  // issue has none (or_subscription_dates.cpp).
-  int32_t OrSubscriptionDateFromIssue(int32_t feeHeadRecordId, const String& issue);
-  int32_t OrSubscriptionDateFromIssue(const String& feeHeadNumber, const String& issue);
   String GetLatestCreditCardNumberFromORMemFee(const String& ssNumber);
   // No transaction of its own.
   void UpdateAllORMemFeeCreditCardNumbersForMember(const String& ssNumber,
@@ -1504,6 +1498,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/membership/membership_members.h"
 #include "companydb/membership/member_service_members.h"
 #include "companydb/membership/lottery_tax_allowance_members.h"
+#include "companydb/membership/subscription_members.h"
 
   // --- event-booking services (companydb/events/) ---
 #include "companydb/events/booking_numbering_members.h"

@@ -7,9 +7,8 @@
 
 namespace brennic {
 
-TTableORPostedJournalHead::TTableORPostedJournalHead() {
-  SetUpCompanyTable(*this, IDTABLEORPOSTEDJOURNALHEAD);
-}
+TTableORPostedJournalHead::TTableORPostedJournalHead()
+    : TBoundTable(u"COMPANY", IDTABLEORPOSTEDJOURNALHEAD) {}
 
 TTableORGrant::TTableORGrant() { SetUpCompanyTable(*this, IDTABLEORGRANT); }
 

@@ -1,12 +1,14 @@
-// Member-system tables of the company that the upgrade reads: posted journal heads and grants.
-// Fields are reached by name.
+// Member-system tables of the company that the upgrade reads: posted journal heads (bound to the
+// open heads' definition) and grants. Fields are reached by name.
 #pragma once
 
 #include "db/table/table.h"
+#include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/or_records.h"
 
 namespace brennic {
 
-class TTableORPostedJournalHead : public TvqTable {
+class TTableORPostedJournalHead : public TBoundTable<ORJournalHeadObject> {
  public:
   TTableORPostedJournalHead();
 
