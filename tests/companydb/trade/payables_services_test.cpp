@@ -28,7 +28,7 @@ class PayablesServices : public test::PlannedCompanyTest {
   PayablesServices()
       : PlannedCompanyTest({u"APTRANS", u"APVBAL", u"APVEND", u"APLCODES", u"ARTRANS",
                             u"ARLCODES", u"ARPTERM", u"ARBSID", u"GLBNKACC", u"INITMVND",
-                            u"INITEMS", u"INBARCOD", u"GECTRLS", u"GECTRLN", u"GEPERIOD"}) {}
+                            u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD"}) {}
 
   void Vendor(const String& number, const String& paymentTerm = String()) {
     InsertRowInto(tables::APVendorTable(*database), {{u"Number", Variant::Str(number)},
@@ -242,6 +242,28 @@ TEST_F(PayablesServices, ThePrimarySupplierIsTheItemsOwnOrTheMainOrLatestItemVen
     EXPECT_EQ(c.item == String(u"OWN") ? supplier : Trim(supplier), c.supplier);
     EXPECT_EQ(itemVendors.GetRangeActiveCount(), 0);
   }
+}
+
+TEST_F(PayablesServices, TheQuantityDiscountsOfOneDiscountOrSpecialPriceAreDeleted) {
+  TvqTable& discounts = tables::InQuantityDiscountTable(*database);
+  const auto discount = [&](int32_t type, int32_t id, double quantity) {
+    InsertRowInto(discounts, {{u"TypeOfQuantityDiscount", Variant::Integer(type)},
+                              {u"DiscountSpecialPriceId", Variant::Integer(id)},
+                              {u"Quantity", Variant::Double(quantity)}});
+  };
+  discount(0, 5, 10);
+  discount(0, 5, 20);
+  discount(1, 5, 10);
+  discount(0, 6, 10);
+  EXPECT_TRUE(database->DeleteInPriceQuantityDiscountRelatedRecords(0, 5));
+  EXPECT_EQ(discounts.GetRangeActiveCount(), 0);
+  String left;
+  discounts.SetIndexNumber(1);
+  for (discounts.First(); !discounts.Eof(); discounts.Next()) {
+    left += discounts.vqFieldByName(u"TypeOfQuantityDiscount")->GetAsString() + u"/" +
+            discounts.vqFieldByName(u"DiscountSpecialPriceId")->GetAsString() + u" ";
+  }
+  EXPECT_EQ(left, u"0/6 1/5 ");
 }
 
 }  // namespace
