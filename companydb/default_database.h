@@ -1440,7 +1440,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // temporary file and an empty data file.
   void CreateSoTotals();
 
-  // --- settlements (default_database_events.cpp), payables payments (module_switches.cpp)
+  // --- settlements (trade/settle_dissolve.cpp), payables payments (module_switches.cpp)
   // and administrators (user_services.cpp) ---
   // Dissolve the receivable, respectively payable, transaction's settlement group.
   void ArSettleDissolve(int32_t recordId, int32_t settledId);
@@ -1479,6 +1479,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/project_service_members.h"
 #include "companydb/trade/journal_tax_members.h"
 #include "companydb/trade/payables_service_members.h"
+#include "companydb/trade/crm_relation_link_members.h"
 #include "companydb/trade/payer_share_members.h"
 #include "companydb/trade/receivables_lookup_members.h"
 #include "companydb/trade/claim_query_members.h"
@@ -1614,6 +1615,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- stock services (companydb/trade/) ---
 #include "companydb/trade/stock_private_members.h"
 #include "companydb/trade/item_price_private_members.h"
+#include "companydb/trade/settle_dissolve_members.h"
 };
 
 template <class T>

@@ -30,4 +30,10 @@ size_t SpecialVoucherNumberMaxLength(int32_t ctrlString);
 // RaiseCounterFull for the counter key when the number would need more than 12 characters.
 String NextAccountNumber(const String& text, const String& key);
 
+class TvqDefaultDatabase;
+// The next automatic customer or vendor number of the counter (a control string) under the
+// waiting lock of its row; empty when the row is missing. Raises, storing nothing, when the
+// next number would be longer than 12 characters.
+String NextAutoAccountNumber(TvqDefaultDatabase& database, int32_t ctrlString);
+
 }  // namespace brennic

@@ -4,6 +4,7 @@
 #include "db/table_ids.h"
 #include "tables/ap/ap_settled_table.h"
 #include "tables/ap/ap_trans_table.h"
+#include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/bank_claim_tables.h"
@@ -23,6 +24,7 @@ void RegisterARAPTableClasses() {
       {u"_TTableARCustomerBalance", IDTABLEARCUSTOMERBALANCE, &NewTable<TTableARCustomerBalance>},
       {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
       {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},
+      {u"_TTableAPVendorBalance", IDTABLEAPVENDORBALANCE, &NewTable<TTableAPVendorBalance>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

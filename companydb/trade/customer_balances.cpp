@@ -1,109 +1,32 @@
-// A customer's balance between two dates: whole months from the monthly balances, the partial
-// months at either end from the transactions, and optionally the unposted journal lines of the
-// end date.
+// A customer's balance between two dates and to a date.
 #include <cstdint>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
-#include "companydb/generated/ge_tables.h"
-#include "companydb/generated/gl_tables.h"
-#include "companydb/lookups/lookup_shapes.h"
-#include "companydb/trade/balance_months.h"
-#include "companydb/user_tables.h"
+#include "companydb/trade/holder_balance.h"
 #include "db/field/field.h"
 #include "foundation/packed_dates.h"
-#include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "records/definitions/generated/ar_records.h"
 #include "tables/ar/customer_balance_table.h"
 
 namespace brennic {
-namespace {
-
-// PERSISTENT: transactions 2 (Customer, JournalDate); journal lines 4 (Account, JournalDate).
-constexpr int32_t kTransactionsByCustomer = 2;
-constexpr int32_t kJournalLinesByAccount = 4;
-
-// The dimension selector: 0 every row, 1 to 3 the rows whose dimension is dim, else none.
-bool PassesSelector(const TvqTable& table, uint8_t recordType, const String& dim) {
-  switch (recordType) {
-    case 0:
-      return true;
-    case 1:
-      return lookups::FieldText(table, u"Dim1") == dim;
-    case 2:
-      return lookups::FieldText(table, u"Dim2") == dim;
-    case 3:
-      return lookups::FieldText(table, u"Dim3") == dim;
-    default:
-      return false;
-  }
-}
-
-struct Totals {
-  double& debet;
-  double& credit;
-  // Credit amounts are negative, so taking one away adds to the credit total.
-  void Add(const TvqTable& row) {
-    const double amount = lookups::FieldFloat(row, u"Amount");
-    if (lookups::FieldInteger(row, u"DebCred") == 0) {
-      debet += amount;
-    } else {
-      credit -= amount;
-    }
-  }
-};
-
-void SumRange(TvqTable& table, int32_t indexNumber, const Variant& lead, const DateSpan& span,
-              uint8_t recordType, const String& dim, Totals& totals,
-              const std::function<bool()>& alsoNeeded) {
-  table.SetIndexNumber(indexNumber);
-  table.SetRange({lead, Variant::UInt32(span.from)}, {lead, Variant::UInt32(span.to)});
-  const RangeWalk cancel(table);
-  for (table.First(); !table.Eof(); table.Next()) {
-    if (PassesSelector(table, recordType, dim) && alsoNeeded()) totals.Add(table);
-  }
-}
-
-}  // namespace
 
 void TvqDefaultDatabase::ARCustomerBalance(const String& number, int32_t balanceFromDate,
                                            int32_t balanceToDate, const String& dim,
                                            uint8_t recordType, double& debetAmount,
                                            double& creditAmount, bool getFromJournals) {
-  debetAmount = 0;
-  creditAmount = 0;
-  if (balanceToDate == 0) return;
-  uint32_t from = static_cast<uint32_t>(balanceFromDate);
-  const uint32_t to = static_cast<uint32_t>(balanceToDate);
-  if (AccountPeriodIdForDate(from, true) == 0) return;
-  const uint32_t periodStart = tables::GeAccountPeriodTable(*this).vqFieldByName(u"FromDate")->GetAsDate();
-  if (periodStart > from) from = periodStart;
   auto& balances = dynamic_cast<TTableARCustomerBalance&>(GetARCustomerBalanceTable());
-  balances.PrepareMap(number, recordType, dim);
-  Totals totals{debetAmount, creditAmount};
-  const BalanceSplit split = SplitBalanceRange(from, to);
-  for (const uint32_t month : split.wholeMonths) {
-    double debet = 0, credit = 0;
-    balances.GetFromMap(static_cast<int32_t>(month), debet, credit);
-    debetAmount += debet;
-    creditAmount += credit;
-  }
-  TvqTable& transactions = tables::ARTransTable(*this);
-  for (const DateSpan& span : split.transactionSpans) {
-    SumRange(transactions, kTransactionsByCustomer, Variant::Str(number), span, recordType, dim,
-             totals, [] { return true; });
-  }
-  if (!getFromJournals) return;
-  const ARLedgerCodesObject* code = ArCustomerLedgerCode(number);
-  if (code == nullptr) return;
-  // Kept as the suite has it: the unposted journal lines count on the end date alone.
-  TvqTable& lines = tables::GLJournalLineTable(*this);
-  const String wanted = TrimLeftChar(number, u' ');
-  SumRange(lines, kJournalLinesByAccount, Variant::Str(code->LedgerAccount()->GetAsString()),
-           {to, to}, recordType, dim, totals, [&] {
-             return TrimLeftChar(lookups::FieldText(lines, u"SubAccount"), u' ') == wanted;
-           });
+  const HolderBalanceSources sources{
+      tables::ARTransTable(*this),
+      [&] { balances.PrepareMap(number, recordType, dim); },
+      [&](int32_t month, double& debet, double& credit) { balances.GetFromMap(month, debet, credit); },
+      [&] {
+        const ARLedgerCodesObject* code = ArCustomerLedgerCode(number);
+        return code == nullptr ? String() : code->LedgerAccount()->GetAsString();
+      }};
+  HolderBalance(*this, sources, number, balanceFromDate, balanceToDate, dim, recordType,
+                debetAmount, creditAmount, getFromJournals);
 }
 
 double TvqDefaultDatabase::ArCustomerBalanceToDate(const String& number, int32_t balanceToDate) {

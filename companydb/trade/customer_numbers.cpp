@@ -69,15 +69,19 @@ void NormaliseCustomer(TTableARTrans& transactions) {
 
 }  // namespace
 
-String TvqDefaultDatabase::GetNextArCustomerNumber() {
-  const String key = GetGeCtrlStringKey(kAutoCustomerNumber);
+String NextAutoAccountNumber(TvqDefaultDatabase& database, int32_t ctrlString) {
+  const String key = GetGeCtrlStringKey(ctrlString);
   String number;
-  const bool found = ChangeGeCtrlStringLocked(kAutoCustomerNumber, [&](String& text) {
+  const bool found = database.ChangeGeCtrlStringLocked(ctrlString, [&](String& text) {
     number = NextAccountNumber(text, key);
     text = number;
     return true;
   });
   return found ? number : String();
+}
+
+String TvqDefaultDatabase::GetNextArCustomerNumber() {
+  return NextAutoAccountNumber(*this, kAutoCustomerNumber);
 }
 
 void TvqDefaultDatabase::FixCustomerBalanceTable(const StringList* customers) {

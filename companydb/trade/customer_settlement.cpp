@@ -8,6 +8,7 @@
 #include "companydb/generated/gl_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/trade/holder_balance.h"
 #include "companydb/user_tables.h"
 #include "db/table/table.h"
 #include "foundation/amounts.h"
@@ -16,15 +17,14 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: transactions 1 (SalesType, InvoiceNumber, ...), 14 (Customer, SettledType), 17
-// (Reference, Customer); posted journal lines 1 Voucher; links 1 (SystemUnit, KeyFrom, KeyTo).
-constexpr int32_t kTransactionsByInvoice = 1, kTransactionsBySettled = 14;
+// PERSISTENT: transactions 1 (SalesType, InvoiceNumber, ...), 17 (Reference, Customer); posted
+// journal lines 1 Voucher; links 1 (SystemUnit, KeyFrom, KeyTo).
+constexpr int32_t kTransactionsByInvoice = 1;
 constexpr int32_t kTransactionsByReference = 17;
 constexpr int32_t kPostedLinesByVoucher = 1;
 constexpr int32_t kLinksByKey = 1;
 constexpr int32_t kJournalLinkUnit = 7;
 constexpr int32_t kDownPaymentText = 26335;  // "AR-DOWNPAYMENTSTRING"
-constexpr int32_t kPrepaymentRecord = 6;     // ARRecordType left out of the settlement test
 
 }  // namespace
 
@@ -49,20 +49,8 @@ double TvqDefaultDatabase::ARCustomerReferenceBalance(const String& number, cons
 
 bool TvqDefaultDatabase::ARCustomerIsFullySettled(const String& customerNumber,
                                                   double& theCustomerBalance) {
-  theCustomerBalance = 0;
-  TvqTable& transactions = tables::ARTransTable(*this);
-  transactions.SetIndexNumber(kTransactionsBySettled);
-  transactions.SetRange({Variant::Str(customerNumber), Variant::Integer(0)},
-                        {Variant::Str(customerNumber), Variant::Integer(1)});
-  bool openDebit = false, openCredit = false;
-  for (transactions.First(); !transactions.Eof(); transactions.Next()) {
-    if (lookups::FieldInteger(transactions, u"ARRecordType") == kPrepaymentRecord) continue;
-    const double amount = lookups::FieldFloat(transactions, u"CurAmount");
-    theCustomerBalance += amount - lookups::FieldFloat(transactions, u"SettleCurAmount");
-    if (amount > kAmountTolerance) openDebit = true;
-    if (amount < 0) openCredit = true;
-  }
-  return !(openDebit && openCredit);
+  return OnlyOneSideOpen(tables::ARTransTable(*this), customerNumber, u"ARRecordType",
+                         theCustomerBalance);
 }
 
 bool TvqDefaultDatabase::ARTransactionFullySettled(int32_t salesType, int32_t invoiceNumber,

@@ -44,6 +44,9 @@ class TableBaseApArTransTable : public TvqTable {
   TvqField* ToApprovement() const { return fToApprovement; }
   TvqField* FromApprovement() const { return fFromApprovement; }
   TvqField* LedgerAccount() const { return fLedgerAccount; }
+  // Set while a caller settles rows or dissolves a settlement: posting then dissolves none.
+  bool IsSettling() const { return fIsSettling; }
+  void SetIsSettling(bool value) { fIsSettling = value; }
 
  protected:
   void DoCreateFields() override;
@@ -61,6 +64,7 @@ class TableBaseApArTransTable : public TvqTable {
            *fSettledType = nullptr, *fSettledId = nullptr, *fApproved = nullptr,
            *fApprovedBy = nullptr, *fToApprovement = nullptr, *fFromApprovement = nullptr,
            *fLedgerAccount = nullptr;
+  bool fIsSettling = false;
 };
 
 }  // namespace brennic

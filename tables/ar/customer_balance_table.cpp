@@ -4,18 +4,15 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "foundation/amounts.h"
-#include "foundation/packed_dates.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "tables/ge/account_period_table.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: index 2 (Customer, RecordType, Dim), 3 (AccountPeriod, Customer, RecordType,
-// Dim); accounting periods index 1 PeriodId.
+// Dim).
 constexpr int32_t kBalancesByCustomer = 2, kBalancesByKey = 3;
-constexpr int32_t kPeriodsById = 1;
 constexpr int32_t kErrIndexOutOfRange = 10013;
 
 String MonthField(const char16_t* group, int32_t month) {
@@ -40,11 +37,6 @@ const char16_t* KindColumn(int32_t aRRecordType, int32_t debCred) {
       return nullptr;
   }
 }
-
-uint32_t YearOfRec(uint32_t date) { return DateRecParts(date).Year; }
-int32_t MonthOfRec(uint32_t date) { return DateRecParts(date).Month; }
-
-String MonthKey(uint32_t year, int32_t month) { return Format(u"%d%.2d", {int32_t(year), month}); }
 
 }  // namespace
 
@@ -96,45 +88,7 @@ void TTableARCustomerBalance::UpdateBalance(const String& aAccountPeriod, const 
 
 void TTableARCustomerBalance::PrepareMap(const String& customer, int32_t recordType,
                                          const String& dim) {
-  fMonthMap.clear();
-  TTableGeAccountPeriod periods;
-  periods.SetDatabase(Database());
-  periods.Open();
-  periods.SetIndexNumber(kPeriodsById);
-  SetIndexNumber(kBalancesByCustomer);
-  SetRange({Variant::Str(customer), Variant::Integer(recordType), Variant::Str(dim)});
-  try {
-    for (First(); !Eof(); Next()) {
-      if (!periods.Findkey({Variant::Str(Obj()->AccountPeriod()->GetAsString())})) continue;
-      const uint32_t from = periods.vqFieldByName(u"FromDate")->GetAsDate();
-      const uint32_t to = periods.vqFieldByName(u"ToDate")->GetAsDate();
-      const int32_t s = MonthOfRec(from), e = MonthOfRec(to);
-      auto put = [&](uint32_t year, int32_t m) {
-        fMonthMap[MonthKey(year, m)] = {vqFieldByName(MonthField(u"Debet", m))->GetAsFloat(),
-                                        vqFieldByName(MonthField(u"Credit", m))->GetAsFloat()};
-      };
-      if (e < s) {
-        for (int32_t m = s; m <= 12; ++m) put(YearOfRec(from), m);
-        for (int32_t m = 1; m <= e; ++m) put(YearOfRec(to), m);
-      } else {
-        for (int32_t m = s; m <= e; ++m) put(YearOfRec(to), m);
-      }
-    }
-  } catch (...) {
-    CancelRange();
-    throw;
-  }
-  CancelRange();
-}
-
-void TTableARCustomerBalance::GetFromMap(int32_t aDate, double& debet, double& credit) const {
-  debet = 0;
-  credit = 0;
-  const uint32_t date = static_cast<uint32_t>(aDate);
-  const auto found = fMonthMap.find(MonthKey(YearOfRec(date), MonthOfRec(date)));
-  if (found == fMonthMap.end()) return;
-  debet = found->second.debet;
-  credit = found->second.credit;
+  fMonthMap.Prepare(*this, kBalancesByCustomer, customer, recordType, dim);
 }
 
 }  // namespace brennic

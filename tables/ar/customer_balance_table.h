@@ -5,10 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <utility>
 
 #include "db/table_ids.h"
+#include "records/base_tables/balance_month_map.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ar_records.h"
 
@@ -26,17 +25,16 @@ class TTableARCustomerBalance : public TBoundTable<ARCustomerBalanceObject> {
   // Fills the month map from the customer's rows for the selector.
   void PrepareMap(const String& customer, int32_t recordType, const String& dim);
   // The totals of the date's month from the map; 0 and 0 when it holds none.
-  void GetFromMap(int32_t aDate, double& debet, double& credit) const;
+  void GetFromMap(int32_t aDate, double& debet, double& credit) const {
+    fMonthMap.Get(aDate, debet, credit);
+  }
 
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableARCustomerBalance"; }
 
  private:
-  struct DebetCredit {
-    double debet = 0, credit = 0;
-  };
-  std::map<String, DebetCredit> fMonthMap;
+  TBalanceMonthMap fMonthMap;
 };
 
 }  // namespace brennic

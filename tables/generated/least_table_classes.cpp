@@ -216,6 +216,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
     {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, u"COMPANY", true, u"EMRoomUsageObject", &NewTable<TTableEMHotelroomUsage>},
     {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
+    {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT, u"COMPANY", true, u"InQuantityDiscountObject", &NewTable<TTableInQuantityDiscount>},
+    {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

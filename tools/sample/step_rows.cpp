@@ -15,6 +15,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendProjectStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
   AppendEventStepRows(tableName, rows);
+  AppendSettlementStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 

@@ -30,6 +30,7 @@ void AppendProjectStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 void AppendEventStepRows(const String& tableName, RecordImages& rows);
+void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
@@ -51,6 +52,14 @@ const std::string& SampleInvoiceSIInformation();
 // A memo page (page 0) as the old releases kept it, the text after the fixed part of the record.
 std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
                                  const std::string& text);
+
+// The settled group of vendor transactions: the payment and the two invoices it settles under
+// settlement id kSampleSettledId in group kSampleSettleGroup.
+inline constexpr int32_t kSamplePaymentId = 9101;
+inline constexpr int32_t kSampleWholeInvoiceId = 9102;
+inline constexpr int32_t kSamplePartInvoiceId = 9103;
+inline constexpr int32_t kSampleSettledId = 9301;
+inline constexpr int32_t kSampleSettleGroup = 9401;
 
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);

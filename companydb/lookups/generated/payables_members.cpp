@@ -146,4 +146,11 @@ String TvqDefaultDatabase::APPublisherName(const String& number) {
   return lookups::FieldText(table, u"Description");
 }
 
+bool TvqDefaultDatabase::APTransactionExists(int32_t recordId, bool raiseIfNot) {
+  TvqTable& table = tables::APTransTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordId)});
+  return ExistsAnswer(found, raiseIfNot, [&] { return lookups::CatalogueCaption(u"Lánardrottnahreyfing", 3040323); },
+                      IntToStr(recordId));
+}
+
 }  // namespace brennic

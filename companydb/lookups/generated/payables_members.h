@@ -20,3 +20,4 @@ String VendorCustomer(const String& number);
 String VendorDefaultExpenceAccount(const String& vendorNumber);
 String VendorContactName(const String& vendor, const String& number);
 String APPublisherName(const String& number);
+bool APTransactionExists(int32_t recordId, bool raiseIfNot);
