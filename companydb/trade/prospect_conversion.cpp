@@ -196,23 +196,49 @@ void FillCustomer(TvqDefaultDatabase& db, TvqTable& customers, const TvqTable& p
   }
 }
 
+// The checks of a conversion, made before anything is written.
+struct ConversionChecks {
+  bool partyExists;
+  const char16_t* partyExistsText;
+  int32_t partyExistsId;
+  const char16_t* noProspectText;
+  int32_t noProspectId;
+};
+
+struct ProspectRow {
+  String idNumber;
+  int32_t recordId;
+};
+
+// The prospect of the number, the prospect table left on it; raises when the party exists
+// already or the prospect does not.
+ProspectRow ProspectToConvert(TvqDefaultDatabase& db, const String& number,
+                              const ConversionChecks& checks) {
+  if (checks.partyExists) {
+    throw Exception(FormatCatalogMessage(checks.partyExistsText, {number}, checks.partyExistsId));
+  }
+  if (!db.CRProspectExists(number, false)) {
+    throw Exception(FormatCatalogMessage(checks.noProspectText, {number}, checks.noProspectId));
+  }
+  TvqTable& prospect = tables::CRProspectTable(db);
+  return {lookups::FieldText(prospect, u"IdNumber"), lookups::FieldInteger(prospect, u"RecordId")};
+}
+
 }  // namespace
 
 void TvqDefaultDatabase::MakeCRProspectARCustomer(const String& number, bool makeAsMember) {
   const String trimmed = NoLeadingBlanks(number);
-  if (CustomerExists(trimmed, false)) {
-    throw Exception(FormatCatalogMessage(u"Skuldunautur %s er þegar til. Ekki er hægt að gera "
-                                         u"mögulegan viðskiptavin að skuldunaut.",
-                                         {trimmed}, 3021363));
-  }
-  if (!CRProspectExists(trimmed, false)) {
-    throw Exception(FormatCatalogMessage(u"Mögulegur viðskiptavinur %s er ekki til. Ekki er hægt "
-                                         u"að gera mögulegan viðskiptavin að skuldunaut.",
-                                         {trimmed}, 3021364));
-  }
+  const ProspectRow prospectRow = ProspectToConvert(
+      *this, trimmed,
+      {CustomerExists(trimmed, false),
+       u"Skuldunautur %s er þegar til. Ekki er hægt að gera mögulegan viðskiptavin að skuldunaut.",
+       3021363,
+       u"Mögulegur viðskiptavinur %s er ekki til. Ekki er hægt að gera mögulegan viðskiptavin að "
+       u"skuldunaut.",
+       3021364});
   TvqTable& prospect = tables::CRProspectTable(*this);
-  const String idNumber = lookups::FieldText(prospect, u"IdNumber");
-  const int32_t prospectRecordId = lookups::FieldInteger(prospect, u"RecordId");
+  const String& idNumber = prospectRow.idNumber;
+  const int32_t prospectRecordId = prospectRow.recordId;
   auto& customers = dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(*this));
   RunInTransaction(*this, [&] {
     {
@@ -233,19 +259,18 @@ void TvqDefaultDatabase::MakeCRProspectARCustomer(const String& number, bool mak
 
 void TvqDefaultDatabase::MakeCRProspectAPVendor(const String& number) {
   const String trimmed = NoLeadingBlanks(number);
-  if (VendorExists(trimmed, false)) {
-    throw Exception(FormatCatalogMessage(u"Lánardrottinn \"%s\" er þegar til. Ekki er hægt að "
-                                         u"gera mögulegan viðskiptavin að lánardrottni.",
-                                         {trimmed}, 3030949));
-  }
-  if (!CRProspectExists(trimmed, false)) {
-    throw Exception(FormatCatalogMessage(u"Mögulegur viðskiptavinur %s er ekki til. Ekki er hægt "
-                                         u"að gera mögulegan viðskiptavin að lánardrottni.",
-                                         {trimmed}, 3030950));
-  }
+  const ProspectRow prospectRow = ProspectToConvert(
+      *this, trimmed,
+      {VendorExists(trimmed, false),
+       u"Lánardrottinn \"%s\" er þegar til. Ekki er hægt að gera mögulegan viðskiptavin að "
+       u"lánardrottni.",
+       3030949,
+       u"Mögulegur viðskiptavinur %s er ekki til. Ekki er hægt að gera mögulegan viðskiptavin að "
+       u"lánardrottni.",
+       3030950});
   TvqTable& prospect = tables::CRProspectTable(*this);
-  const String idNumber = lookups::FieldText(prospect, u"IdNumber");
-  const int32_t prospectRecordId = lookups::FieldInteger(prospect, u"RecordId");
+  const String& idNumber = prospectRow.idNumber;
+  const int32_t prospectRecordId = prospectRow.recordId;
   TvqTable& vendors = tables::APVendorTable(*this);
   RunInTransaction(*this, [&] {
     vendors.Insert();

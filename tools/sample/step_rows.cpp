@@ -15,6 +15,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendProjectStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendCrmStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
