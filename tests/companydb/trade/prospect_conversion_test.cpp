@@ -193,6 +193,14 @@ TEST_F(ProspectConversion, AFailingStepRollsTheWholeConversionBack) {
   EXPECT_TRUE(dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(*database)).CheckIfProspectExists);
 }
 
+TEST_F(ProspectConversion, TheCustomerTablesProspectCheckIsOnAgainAfterItsNextPost) {
+  auto& customers = dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(*database));
+  EXPECT_TRUE(customers.CheckIfProspectExists);
+  customers.CheckIfProspectExists = false;
+  InsertRowInto(customers, {{u"Number", Variant::Str(u"900")}});
+  EXPECT_TRUE(customers.CheckIfProspectExists);
+}
+
 TEST_F(ProspectConversion, DeletingAProspectTakesItsContactsAndPersonRowAndAnUnknownOneIsNothing) {
   database->DeleteCRProspect(u"77");
   EXPECT_TRUE(database->CRProspectExists(u"5501", false));
