@@ -35,24 +35,15 @@ struct FieldPair {
   const char16_t* from;
 };
 
+// What a customer takes from the prospect besides what every party takes.
 constexpr FieldPair kCustomerFromProspect[] = {
-    {u"Number", u"IdNumber"}, {u"Name", u"FullName"}, {u"Address1", u"Address1"},
-    {u"Address2", u"Address2"}, {u"Address3", u"Address3"}, {u"Address4", u"Address4"},
-    {u"ZipCode", u"ZipCode"}, {u"City", u"City"}, {u"CountryCode", u"CountryCode"},
-    {u"SSNumber", u"SSNumber"}, {u"PhoneLocal", u"HomePhone"}, {u"PhoneMobile", u"MobilePhone"},
-    {u"Phone", u"WorkPhone"}, {u"Fax", u"Fax"}, {u"Email", u"Email"}, {u"URL", u"URL"},
-    {u"BirthDay", u"BirthDate"}, {u"Tag", u"Tag"}, {u"AllowEmail", u"AllowEmail"},
+    {u"BirthDay", u"BirthDate"}, {u"AllowEmail", u"AllowEmail"},
     {u"AllowBulkEmail", u"AllowBulkEmail"}, {u"AllowPhoneCall", u"AllowPhoneCall"},
     {u"AllowMail", u"AllowMail"}, {u"AllowVisit", u"AllowVisit"},
-    {u"SalesPerson", u"Salesperson"}, {u"Vendor", u"Vendor"}, {u"LanguageCode", u"LanguageCode"},
-    {u"UseCurrency", u"UseCurrency"}, {u"CurrencyFixed", u"CurrencyFixed"},
-    {u"CurrencyCode", u"CurrencyCode"}, {u"CreditCardType", u"CreditCardType"},
-    {u"CreditCardNumber", u"CreditCardNumber"}, {u"CreditCardExpDate", u"CreditCardExpDate"},
-    {u"CreditCardIdNumber", u"CreditCardIdNumber"}, {u"CreditCardName", u"CreditCardName"},
-    {u"BankCode", u"BankCode"}, {u"BankAccType", u"BankAccType"},
-    {u"BankAccGroup", u"BankAccGroup"}, {u"BankAccount", u"BankAccountNumber"},
-    {u"BankAccountIdNumber", u"BankAccountIdNumber"}, {u"BankAccountName", u"BankAccountName"},
-    {u"CountyCode", u"CountyCode"}, {u"DisableWebNationUpdate", u"DisableWebNationUpdate"},
+    {u"SalesPerson", u"Salesperson"}, {u"Vendor", u"Vendor"},
+    {u"CreditCardType", u"CreditCardType"}, {u"CreditCardNumber", u"CreditCardNumber"},
+    {u"CreditCardExpDate", u"CreditCardExpDate"}, {u"CreditCardIdNumber", u"CreditCardIdNumber"},
+    {u"CreditCardName", u"CreditCardName"}, {u"BankAccountIdNumber", u"BankAccountIdNumber"},
     {u"MaritalStatus", u"MaritalStatus"}, {u"SpouseName", u"SpouseName"},
 };
 // The person register's values win over the prospect's.
@@ -65,7 +56,8 @@ constexpr FieldPair kCustomerFromPerson[] = {
     {u"SecondaryZipCode", u"SecondaryZipCode"}, {u"SecondaryCountryCode", u"SecondaryCountryCode"},
     {u"Tag", u"Tag"},
 };
-constexpr FieldPair kVendorFromProspect[] = {
+// What a customer and a vendor both take from the prospect.
+constexpr FieldPair kPartyFromProspect[] = {
     {u"Number", u"IdNumber"}, {u"Name", u"FullName"}, {u"Address1", u"Address1"},
     {u"Address2", u"Address2"}, {u"Address3", u"Address3"}, {u"Address4", u"Address4"},
     {u"ZipCode", u"ZipCode"}, {u"City", u"City"}, {u"CountryCode", u"CountryCode"},
@@ -185,6 +177,7 @@ class ProspectCheckOff {
 
 void FillCustomer(TvqDefaultDatabase& db, TvqTable& customers, const TvqTable& prospect,
                   bool makeAsMember) {
+  CopyFields(customers, prospect, kPartyFromProspect);
   CopyFields(customers, prospect, kCustomerFromProspect);
   if (makeAsMember) customers.vqFieldByName(u"RecType")->SetAsInteger(kMemberRecType);
   customers.vqFieldByName(u"ChangedFromProspect")->SetAsDateTime(Now());
@@ -274,7 +267,7 @@ void TvqDefaultDatabase::MakeCRProspectAPVendor(const String& number) {
   TvqTable& vendors = tables::APVendorTable(*this);
   RunInTransaction(*this, [&] {
     vendors.Insert();
-    CopyFields(vendors, prospect, kVendorFromProspect);
+    CopyFields(vendors, prospect, kPartyFromProspect);
     vendors.Post();
     const NewOwner owner{IDTABLEAPVENDORS, lookups::FieldInteger(vendors, u"RecordId"),
                          lookups::FieldText(vendors, u"Number"), kActivityOfVendor, kCrmVendor};
