@@ -22,4 +22,12 @@ void TTableARCustomer::DoCreateFields() {
   fObj->PayerNumber()->StringRJust = true;
 }
 
+void TTableARCustomer::InternalPost() {
+  struct CheckBackOn {
+    bool& check;
+    ~CheckBackOn() { check = true; }
+  } backOn{CheckIfProspectExists};
+  TvqTable::InternalPost();
+}
+
 }  // namespace brennic

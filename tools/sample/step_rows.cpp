@@ -17,6 +17,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendEventStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendCrmStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

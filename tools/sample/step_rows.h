@@ -28,6 +28,7 @@ void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
 void AppendProjectStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
+void AppendCrmStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 void AppendEventStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);

@@ -5,7 +5,9 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/lookups/lookup_shapes.h"
 #include "foundation/packed_dates.h"
+#include "foundation/text_helpers.h"
 
 namespace brennic {
 namespace {
@@ -131,6 +133,78 @@ TEST_F(PayerShares, ThePayerGroupShareIsTheGroupsPercentOrAllWithoutAGroupRow) {
   EXPECT_DOUBLE_EQ(database->ARPayerGroupShareByPercent(u"C1"), 40);
   EXPECT_DOUBLE_EQ(database->ARPayerGroupShareByPercent(u"NOPAYER"), 0);
   EXPECT_DOUBLE_EQ(database->ARPayerGroupShareByPercent(u"NONE"), 0);
+}
+
+class CustomerAttributes : public test::PlannedCompanyTest {
+ protected:
+  CustomerAttributes() : PlannedCompanyTest({u"ARCUST", u"ARLCODES", u"INCPWH", u"INWHOUSE"}) {
+    InsertRowInto(tables::ARCustomerTable(*database),
+                  {{u"Number", Variant::Str(u"A")}, {u"Name", Variant::Str(u"Alpha")},
+                   {u"CountryCode", Variant::Str(u"IS")}, {u"Group", Variant::Str(u"G1")},
+                   {u"AStatus", Variant::Integer(3)}, {u"PaymentMode", Variant::Str(u"PM")},
+                   {u"PriceGroup", Variant::Integer(4)}, {u"Warehouse", Variant::Str(u"W2")},
+                   {u"UseCurrency", Variant::Boolean(true)}, {u"CurrencyCode", Variant::Str(u"EUR")},
+                   {u"PayerNumber", Variant::Str(u"P")}, {u"LedgerCode", Variant::Str(u"LA")}});
+    InsertRowInto(tables::ARCustomerTable(*database),
+                  {{u"Number", Variant::Str(u"B")}, {u"UseCurrency", Variant::Boolean(false)},
+                   {u"CurrencyCode", Variant::Str(u"USD")}, {u"LedgerCode", Variant::Str(u"LB")}});
+    // A member row: no customer for the sales attributes, a customer for the others.
+    InsertRowInto(tables::ARCustomerTable(*database),
+                  {{u"Number", Variant::Str(u"P")}, {u"Name", Variant::Str(u"Payer")},
+                   {u"RecType", Variant::Integer(2)}, {u"PaymentTerm", Variant::Str(u"T30")},
+                   {u"PayerNumber", Variant::Str(u"B")}, {u"LedgerCode", Variant::Str(u"LP")},
+                   {u"Warehouse", Variant::Str(u"W9")}});
+    for (const char16_t* code : {u"LA", u"LB", u"LP"}) {
+      InsertRowInto(tables::ARLedgerCodesTable(*database), {{u"CustLedgerCode", Variant::Str(code)}});
+    }
+  }
+  String CodeOf(ARLedgerCodesObject* code) {
+    return code == nullptr ? u"nil" : lookups::FieldText(tables::ARLedgerCodesTable(*database), u"CustLedgerCode");
+  }
+};
+
+TEST_F(CustomerAttributes, SalesAttributesSkipMemberRowsAndTheOthersReadAnyRow) {
+  TvqDefaultDatabase& db = *database;
+  const String warehouse = db.GetDefaultWareHouse();
+  const String local = db.LocalCurrency();
+  struct Case {
+    const char* what;
+    String got, expected;
+  };
+  const Case cases[] = {
+      {"name", db.ARCustomerName(u"A"), u"Alpha"},
+      {"name of a member row", db.ARCustomerName(u"P"), u""},
+      {"country", db.ARCustomerCountryCode(u"A"), u"IS"},
+      {"group", db.ArCustomerGroup(u"A"), u"G1"},
+      {"status", db.ArCustomerStatus(u"A"), u"3"},
+      {"payment mode", db.ArCustomerPaymentMode(u"A"), u"PM"},
+      {"unknown customer's group", db.ArCustomerGroup(u"X"), u""},
+      {"warehouse", db.ArCustomerWarehouse(u"A"), u"W2"},
+      {"an empty warehouse stays empty", db.ArCustomerWarehouse(u"B"), u""},
+      {"unknown customer's warehouse", db.ArCustomerWarehouse(u"X"), warehouse},
+      {"member row's warehouse", db.ArCustomerWarehouse(u"P"), warehouse},
+      {"currency in use", db.ArCustomerCurrencyCode(u"A"), u"EUR"},
+      {"currency not in use", db.ArCustomerCurrencyCode(u"B"), local},
+      {"unknown customer's currency", db.ArCustomerCurrencyCode(u"X"), local},
+      {"payer, as stored", TrimLeftChar(db.ArCustomerPayer(u"A"), u' '), u"P"},
+      {"payment term of a member row", db.ArCustomerPaymentTerm(u"P"), u"T30"},
+      {"unknown customer's payer", db.ArCustomerPayer(u"X"), u""},
+      {"ledger code", CodeOf(db.ArCustomerLedgerCode(u"B")), u"LB"},
+      {"ledger code of a member row", CodeOf(db.ArCustomerLedgerCode(u"P")), u"LP"},
+      {"payer's ledger code", CodeOf(db.ArPayerLedgerCode(u"A")), u"LP"},
+      {"a member row's payer's code", CodeOf(db.ArPayerLedgerCode(u"P")), u"LB"},
+      {"no payer: no code", CodeOf(db.ArPayerLedgerCode(u"B")), u"nil"},
+      {"unknown customer's code", CodeOf(db.ArCustomerLedgerCode(u"X")), u"nil"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.got, c.expected);
+  }
+  EXPECT_EQ(db.ArCustomerPriceGroup(u"A"), 4);
+  EXPECT_EQ(db.ArCustomerPriceGroup(u"X"), -1);
+  EXPECT_EQ(db.ArCustomerPriceGroup(u"P"), -1);
+  EXPECT_FALSE(db.ARCustomerLinkedWithRI(u"A"));
+  EXPECT_FALSE(db.ARCustomerLinkedWithRI(u"X"));
 }
 
 }  // namespace
