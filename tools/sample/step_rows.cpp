@@ -16,8 +16,8 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendItemPriceStepRows(tableName, rows);
   AppendEventStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);
-  AppendStockStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
+  AppendStockStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
