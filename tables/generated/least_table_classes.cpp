@@ -214,6 +214,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
     {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
+    {u"_TTableSOMinMarginRatio", IDTABLESOMINMARGINRATIO, u"COMPANY", true, u"SoMinMarginRatioObject", &NewTable<TTableSOMinMarginRatio>},
+    {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
+    {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
+    {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
+    {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, u"COMPANY", true, u"INPlatingLineObject", &NewTable<TTableInPlatingJournalLine>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming
