@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "companydb/default_database.h"
@@ -319,6 +320,34 @@ TEST_F(ItemHelpers, JournalsVendorsAndReasonCodesAnswerAsTheirRulesSay) {
       {"a missing link raises with the item, vendor and vendor code",
        [&] { return RaisedMessage([&] { database->VendorItemCodeExistsEx(u"V1", u"I9", u"", true); }); },
        u"Vara lánardrottins \"I9 [V1] \" er ekki til."},
+  });
+}
+
+TEST_F(ItemHelpers, AnItemsLocationIsItsWarehousesWhileWarehousesAreInUse) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
+                          {u"ItemLocationInWarehouse", Variant::Str(u"OWN")}});
+  for (const auto& [warehouse, location] :
+       {std::pair{u"AP", u"AP-3"}, std::pair{u"MAIN", u"MAIN-1"}}) {
+    AddRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
+                                    {u"Warehouse", Variant::Str(warehouse)},
+                                    {u"ItemLocationInWarehouse", Variant::Str(location)}});
+  }
+  database->SetGeCtrlString(58, u"MAIN");  // IN-MAINWAREHOUSE
+  RunCases({
+      {"warehouses not in use: the item's own", [&] { return database->ItemLocation(u"I1", u"AP"); },
+       u"OWN"},
+      {"the warehouse's row",
+       [&] {
+         database->SetGeCtrlNumber(10, 1);  // IN-WAREHOUSES
+         database->ClearStoreValue();
+         return database->ItemLocation(u"I1", u"AP");
+       },
+       u"AP-3"},
+      {"no warehouse given: the default one's", [&] { return database->ItemLocation(u"I1", u""); },
+       u"MAIN-1"},
+      {"no row in the warehouse: the item's own",
+       [&] { return database->ItemLocation(u"I1", u"BR"); }, u"OWN"},
+      {"no item", [&] { return database->ItemLocation(u"I9", u"AP"); }, u""},
   });
 }
 
