@@ -514,8 +514,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // Of the given user (empty: the logged-on one).
   bool UserNotifyOnEDIORDERS(const String& user);
   bool UserNotifyOnEDICUSRES(const String& user);
-  // The logged-on user's sales person (empty without a user); the purchase person raises "not
-  // built yet" for a user with a row until the purchase-person service exists.
+  // The sales and purchase person of the logged-on user's employee (empty without a user or an
+  // employee).
   String UserSalesPersonNumber();
   String UserPurchasePersonNumber();
   // False with showMessage shows 3038501 with the user's id and name only.
@@ -1493,6 +1493,10 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_price_members.h"
 #include "companydb/trade/item_fee_members.h"
 #include "companydb/trade/cost_price_members.h"
+#include "companydb/trade/purchase_person_members.h"
+#include "companydb/trade/item_helper_members.h"
+#include "companydb/trade/bom_helper_members.h"
+#include "companydb/trade/sales_restriction_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"

@@ -3,7 +3,6 @@
 #include "companydb/default_database.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
@@ -99,7 +98,8 @@ String TvqDefaultDatabase::UserSalesPersonNumber() {
 
 String TvqDefaultDatabase::UserPurchasePersonNumber() {
   if (!GetUser(String())) return String();
-  throw ENotBuiltYet(u"TvqDefaultDatabase.PurchasePersonNumber is not built yet");
+  const String employee = Trim(UserField(*this, u"Employee").GetAsString());
+  return employee.empty() ? String() : PurchasePersonNumber(employee);
 }
 
 bool TvqDefaultDatabase::UserIsINItemQualityControlUser(bool showMessage) {

@@ -131,6 +131,8 @@
 #include "tables/ge/consolidation_setup_table.h"
 #include "tables/ge/saldo_head_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
+#include "tables/in/bom_final_product_table.h"
+#include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
 #include "tables/or/group_line_table.h"
@@ -609,6 +611,10 @@ void RegisterTableClasses() {
       {u"_TTableGeMemoLine", IDTABLEGEMEMOLINE, &NewTable<TTableGeMemoLine>},
       // The open payables invoice lines that the invoice checks read.
       {u"_TTableAPInvoiceLine", IDTABLEAPINVOICELINE, &NewTable<TTableAPInvoiceLine>},
+      // The customers' item restrictions and the final products of the BOM journals.
+      {u"_TTableINARCustomerItems", IDTABLEINARCUSTOMERITEMS, &NewTable<TTableINARCustomerItems>},
+      {u"_TTableInBOMJournalLineFinalProduct", IDTABLEINBOMJOURNALLINEFINALPRODUCT,
+       &NewTable<TTableInBOMJournalLineFinalProduct>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

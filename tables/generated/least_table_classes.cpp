@@ -218,6 +218,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
     {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT, u"COMPANY", true, u"InQuantityDiscountObject", &NewTable<TTableInQuantityDiscount>},
     {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
+    {u"_TTableSOMinMarginRatio", IDTABLESOMINMARGINRATIO, u"COMPANY", true, u"SoMinMarginRatioObject", &NewTable<TTableSOMinMarginRatio>},
+    {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
+    {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
+    {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
+    {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, u"COMPANY", true, u"INPlatingLineObject", &NewTable<TTableInPlatingJournalLine>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

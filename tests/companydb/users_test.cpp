@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "companydb/base_user.h"
 #include "companydb/default_database.h"
@@ -10,11 +11,11 @@
 #include "companydb/users_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/password_helper.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "tables/ge/general_tables.h"
 #include "tables/ge/sales_person_tables.h"
 #include "tables/table_classes.h"
 #include "tables/system/users_table.h"
@@ -266,7 +267,7 @@ TEST_F(Users_, WithoutAUserOnlyTwoFlagsAnswerTrue) {
   other.UserUpdateLastCompany(u"BETA");  // nothing to write
 }
 
-TEST_F(Users_, TheSalesPersonNumberIsThatOfTheUsersEmployee) {
+TEST_F(Users_, TheSalesAndPurchasePersonNumbersAreThoseOfTheUsersEmployee) {
   EnsureTableClassesRegistered();  // the sales person's default record
   auto jon = fixture.Row(u"USERS");
   jon.Text(u"UserId", u"jon").Text(u"Name", u"Jon").Text(u"Employee", u"E1");
@@ -274,16 +275,26 @@ TEST_F(Users_, TheSalesPersonNumberIsThatOfTheUsersEmployee) {
   fixture.AddUser(u"gudrun");
   Connect(u"jon");
   EXPECT_EQ(database.UserSalesPersonNumber(), u"");
+  EXPECT_EQ(database.UserPurchasePersonNumber(), u"");
   auto persons = database.Factory<TTableGeSalesPerson>();
   persons->Insert();
   persons->vqFieldByName(u"Number")->SetAsString(u"S1");
   persons->vqFieldByName(u"Employee")->SetAsString(u"E1");
   persons->Post();
   EXPECT_EQ(database.UserSalesPersonNumber(), u"S1");
-  EXPECT_THROW(database.UserPurchasePersonNumber(), ENotBuiltYet);
+  auto buyers = database.Factory<TTableGePurchasePerson>();
+  for (const auto& [number, employee] : {std::pair{u"P0", u""}, std::pair{u"P1", u"E1"}}) {
+    buyers->Insert();
+    buyers->vqFieldByName(u"Number")->SetAsString(number);
+    buyers->vqFieldByName(u"Employee")->SetAsString(employee);
+    buyers->Post();
+  }
+  EXPECT_EQ(database.UserPurchasePersonNumber(), u"P1");
   TvqDefaultDatabase other;
-  fixture.Connect(other, u"gudrun");  // no employee
+  fixture.Connect(other, u"gudrun");  // no employee: not the purchase person tied to none
   EXPECT_EQ(other.UserSalesPersonNumber(), u"");
+  EXPECT_EQ(other.UserPurchasePersonNumber(), u"");
+  EXPECT_EQ(other.PurchasePersonNumber(String()), u"");
 }
 
 TEST_F(Users_, TheQualityControlMessageShowsTheIdAndNameOnly) {

@@ -69,6 +69,16 @@ TEST_F(SampleInstallation, TheSettingsFileIsTheOwnersAlone) {
 TEST_F(SampleInstallation, EveryTableFollowsItsRecordDefinitionContiguously) {
   for (const SampleTableDef& table : SampleTables()) {
     SCOPED_TRACE(ToUtf8(table.tableName));
+    if (table.definitionClass == u"-") {
+      // A class that holds its fields itself: contiguous fields and no filler.
+      int32_t offset = 0;
+      for (const SampleFieldDef& field : table.fields) {
+        EXPECT_EQ(field.offset, offset) << ToUtf8(field.name);
+        offset += field.size;
+      }
+      EXPECT_EQ(table.RecordLength(), offset);
+      continue;
+    }
     const RecordDefinition* definition = FindRecordDefinition(table.definitionClass);
     ASSERT_NE(definition, nullptr);
     std::vector<String> expected;

@@ -75,6 +75,7 @@ std::optional<int32_t> FixedNumberOffset(const SampleTableDef& table) {
 TEST(SampleLineTables, EveryLineTableHasTheKernelsLeadingTypesAndSizes) {
   int lineTables = 0;
   for (const SampleTableDef& table : SampleTables()) {
+    if (table.definitionClass == u"-") continue;  // no record definition, no line record
     const RecordDefinition* definition = FindRecordDefinition(table.definitionClass);
     ASSERT_NE(definition, nullptr) << ToUtf8(table.tableName);
     if (!IsLineRecord(*definition)) continue;

@@ -47,11 +47,14 @@ void AddRow(std::vector<SampleTableDef>& tables, const std::vector<std::string>&
     if (FileNameToTableId(table.tableName + u".DAT") != table.tableId) {
       throw Exception(u"table id of " + table.tableName + u" is not the registry's");
     }
-    const RecordDefinition* definition = FindRecordDefinition(table.definitionClass);
-    if (definition == nullptr)
-      throw Exception(u"unknown record definition " + table.definitionClass);
-    table.fillerSize = FillerSize(*definition);
-    table.variableLength = FieldIndexOf(*definition, u"TheMemo") >= 0;
+    // "-": a table whose class holds its fields itself, with no record definition or filler.
+    if (table.definitionClass != u"-") {
+      const RecordDefinition* definition = FindRecordDefinition(table.definitionClass);
+      if (definition == nullptr)
+        throw Exception(u"unknown record definition " + table.definitionClass);
+      table.fillerSize = FillerSize(*definition);
+      table.variableLength = FieldIndexOf(*definition, u"TheMemo") >= 0;
+    }
     tables.push_back(std::move(table));
     return;
   }

@@ -137,4 +137,12 @@ class TTableCustomHead : public TBoundTable<CustomHeadObject> {
   String ClassName() const override { return u"_TTableCustomHead"; }
 };
 
+class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {
+ public:
+  TTablePOLine() : TBoundTable(u"COMPANY", IDTABLEPOLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePOLine"; }
+};
+
 }  // namespace brennic

@@ -208,4 +208,28 @@ class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
   String ClassName() const override { return u"_TTableInPayerShare"; }
 };
 
+class TTableINProductionPlanLine : public TBoundTable<INProductionPlanLineObject> {
+ public:
+  TTableINProductionPlanLine() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINProductionPlanLine"; }
+};
+
+class TTableInBOMJournalLine : public TBoundTable<InBOMJournalLineObject> {
+ public:
+  TTableInBOMJournalLine() : TBoundTable(u"COMPANY", IDTABLEINBOMJOURNALLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInBOMJournalLine"; }
+};
+
+class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
+ public:
+  TTableInPlatingJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPLATINGLINES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
+};
+
 }  // namespace brennic

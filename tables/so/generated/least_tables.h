@@ -40,4 +40,12 @@ class TTableSOVehicleInspectionCode : public TBoundTable<SOVehicleInspectionCode
   String ClassName() const override { return u"_TTableSOVehicleInspectionCode"; }
 };
 
+class TTableSOMinMarginRatio : public TBoundTable<SoMinMarginRatioObject> {
+ public:
+  TTableSOMinMarginRatio() : TBoundTable(u"COMPANY", IDTABLESOMINMARGINRATIO) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOMinMarginRatio"; }
+};
+
 }  // namespace brennic
