@@ -45,7 +45,7 @@ constexpr int32_t kDim3IsFundCode = 24815;  // "OR-USEJOURNALSINMEMBERSYSTEM"
 class BankAndDimensionLookups : public PlannedCompanyTest {
  protected:
   BankAndDimensionLookups()
-      : PlannedCompanyTest({u"GLBNKACC", u"GLACCNTS", u"GEDIM1", u"GLDIMACC", u"DOFUNDS", u"USERS",
+      : PlannedCompanyTest({u"GLBNKACC", u"BANKS", u"GLACCNTS", u"GEDIM1", u"GLDIMACC", u"DOFUNDS", u"USERS",
                             u"COGRHEAD", u"COGRLINE", u"COGRLINK", u"GEDEFREC", u"VQMENUS"}) {
     TvqDefaultDatabase& alfa = *database;
     // Another account first, so that ALFA's record ids differ from BETA's.

@@ -40,14 +40,6 @@ class TTableGLAccount : public TBoundTable<GLAccountObject> {
   String ClassName() const override { return u"_TTableGLAccount"; }
 };
 
-class TTableGLBankTransactionKey : public TBoundTable<GLBankTransactionKeyObject> {
- public:
-  TTableGLBankTransactionKey() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONKEY) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLBankTransactionKey"; }
-};
-
 class TTableGLStofnun : public TBoundTable<GLStofnunObject> {
  public:
   TTableGLStofnun() : TBoundTable(u"COMPANY", IDTABLEGLSTOFNUN) {}
@@ -94,14 +86,6 @@ class TTableGLJournalText : public TBoundTable<GLJournalTextObject> {
 
  protected:
   String ClassName() const override { return u"_TTableGLJournalText"; }
-};
-
-class TTableGlBankTrans : public TBoundTable<GLBankTransObject> {
- public:
-  TTableGlBankTrans() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGlBankTrans"; }
 };
 
 class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {
