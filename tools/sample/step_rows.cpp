@@ -15,6 +15,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendProjectStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendBankRuleStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
@@ -22,6 +23,7 @@ void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
   AppendDocumentInstallationRows(tableName, rows);
   AppendSettingsInstallationRows(tableName, rows);
   AppendItemPriceInstallationRows(tableName, rows);
+  AppendBankRuleInstallationRows(tableName, rows);
 }
 
 bool PlanHasStepRows(const InstallationPlan& plan) {
