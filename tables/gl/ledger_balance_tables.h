@@ -15,6 +15,13 @@ class TTableGLAccBalance : public TBoundTable<GLAccBalanceObject> {
   // Debet00 .. Debet12 and Credit00 .. Credit12 of the current row.
   double GetDebet(int month) const;
   double GetCredit(int month) const;
+  // Adds a posting to the row of (period, account, record type, dimension), made when missing:
+  // a credit (debCred not 0) is taken off the Credit column, held positive, a debit added to
+  // Debet; line code 3 (an opening entry) goes to column 0 whatever month says. An amount below
+  // 0.0001 changes nothing.
+  void UpdateBalance(const String& accountPeriod, const String& account, int32_t lineCode,
+                     int32_t debCred, double amount, int month, const String& dim,
+                     int32_t recordType);
 
  protected:
   String ClassName() const override { return u"_TTableGLAccBalance"; }

@@ -22,6 +22,7 @@
 #include "support/raised_message.h"
 #include "tables/ge/dim1_tables.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/account_tables.h"
 #include "tables/gl/generated/least_tables.h"
 #include "tables/system/users_table.h"
 

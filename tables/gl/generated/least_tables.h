@@ -24,22 +24,6 @@ class TTableGlTGrans : public TBoundTable<GLTransObject> {
   String ClassName() const override { return u"_TTableGlTGrans"; }
 };
 
-class TTableGLDimAccount : public TBoundTable<GLDimAccountObject> {
- public:
-  TTableGLDimAccount() : TBoundTable(u"COMPANY", IDTABLEGLDIMACCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLDimAccount"; }
-};
-
-class TTableGLAccount : public TBoundTable<GLAccountObject> {
- public:
-  TTableGLAccount() : TBoundTable(u"COMPANY", IDTABLEGLCHARTOFACCOUNTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLAccount"; }
-};
-
 class TTableGLStofnun : public TBoundTable<GLStofnunObject> {
  public:
   TTableGLStofnun() : TBoundTable(u"COMPANY", IDTABLEGLSTOFNUN) {}
