@@ -62,6 +62,4 @@ void TTableGLAccBalance::UpdateBalance(const String& accountPeriod, const String
   Post();
 }
 
-double TTableGLBudget::getBudget(int month) const { return Column(*this, u"Budget", month); }
-
 }  // namespace brennic

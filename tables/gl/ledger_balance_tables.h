@@ -9,6 +9,8 @@
 
 namespace brennic {
 
+class TValidationMessages;
+
 class TTableGLAccBalance : public TBoundTable<GLAccBalanceObject> {
  public:
   TTableGLAccBalance() : TBoundTable(u"COMPANY", IDTABLEGLACCOUNTBALANCE) {}
@@ -27,14 +29,31 @@ class TTableGLAccBalance : public TBoundTable<GLAccBalanceObject> {
   String ClassName() const override { return u"_TTableGLAccBalance"; }
 };
 
+// The quarters, halves and year of a budget row follow the fiscal year of the user's default
+// period as it was when the table opened (calendar months without one).
 class TTableGLBudget : public TBoundTable<GLBudgetObject> {
  public:
   TTableGLBudget() : TBoundTable(u"COMPANY", IDTABLEGLBUDGET) {}
-  // Budget00 .. Budget12 of the current row.
+  // Budget00 .. Budget12 of the current row; another month raises error 10013.
   double getBudget(int month) const;
+  void Validate(StringList* warningMessage) override;
 
  protected:
   String ClassName() const override { return u"_TTableGLBudget"; }
+  void InternalOpen() override;
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
+  void DoAfterScroll() override;
+
+ private:
+  void SetDimLookup();
+  void ValidateDim(TValidationMessages& messages);
+
+  uint32_t fFromDate = 0;
+  uint32_t fToDate = 0;
 };
 
 }  // namespace brennic
