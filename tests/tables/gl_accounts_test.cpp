@@ -34,7 +34,7 @@ class GLAccounts : public PlannedTablesTest {
   GLAccounts()
       : PlannedTablesTest({u"GLACCNTS", u"GEDEFREC", u"GLTRANS", u"GEPERIOD", u"GLBUDGET",
                            u"GLACCMAP", u"GLDIMACC", u"GLABAL", u"GEDIM1", u"GEDIM2", u"DOFUNDS",
-                           u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
+                           u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP"}) {}
 
   static void Fill(TvqTable& table, FieldValues fields) {
     for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
