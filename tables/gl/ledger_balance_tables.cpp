@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "db/field/field.h"
-#include "foundation/list_error.h"
+#include "db/table_open_procedures.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 
 namespace brennic {
 namespace {
 
-constexpr int kColumns = 13;  // the opening column and the twelve months
 
 // The column field "<prefix>00" .. "<prefix>12".
+// A column outside 0 to 12 raises error 10013.
 TvqField* ColumnField(const TvqTable& table, const char16_t* prefix, int month) {
-  CheckListIndex(month, kColumns);
+  CheckPeriodIndex(month, *table.vqFieldByName(String(prefix) + u"00"));
   const String number = IntToStr(month);
   return table.vqFieldByName(prefix + (month < 10 ? u"0" + number : number));
 }

@@ -1,6 +1,6 @@
 // The ledger's monthly balances (GLABAL) and budgets (GLBUDGET). A row holds column 0, the
 // opening balance or budget, and columns 1 to 12, the calendar months of its period; a column
-// outside 0 to 12 raises the list index error.
+// outside 0 to 12 raises error 10013.
 #pragma once
 
 #include "db/table_ids.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
@@ -374,6 +375,16 @@ TEST_F(GLAccounts, APostingAddsToItsPeriodsColumn) {
     EXPECT_EQ(stored->vqFieldByName(u"Dim")->GetAsString(), u"D1");
     EXPECT_DOUBLE_EQ(stored->vqFieldByName(c.column)->GetAsFloat(), 2 * c.value);
     stored->Delete();
+  }
+  // The columns are 0 to 12.
+  auto balances = Open<TTableGLAccBalance>();
+  for (int column : {-1, 13}) {
+    try {
+      balances->GetCredit(column);
+      ADD_FAILURE() << column;
+    } catch (const EvqDatabaseError& e) {
+      EXPECT_EQ(e.ErrorNumber(), 10013);
+    }
   }
 }
 
