@@ -24,6 +24,8 @@
 #include "records/base_tables/users_base_table.h"
 #include "tables/ge/account_period_table.h"
 #include "tables/gl/farm_link_tables.h"
+#include "tables/gl/account_tables.h"
+#include "tables/gl/bank_transaction_tables.h"
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
@@ -547,6 +549,16 @@ void RegisterTableClasses() {
        &NewTable<TTableGLBankTransactionKeySetup>},
       {u"_TTableGLBankTransMapping", IDTABLEGLBANKTRANSMAPPING,
        &NewTable<TTableGLBankTransMapping>},
+      // The chart of accounts, its department links and its mapping to another chart.
+      {u"_TTableGLAccount", IDTABLEGLCHARTOFACCOUNTS, &NewTable<TTableGLAccount>},
+      {u"_TTableGLDimAccount", IDTABLEGLDIMACCOUNT, &NewTable<TTableGLDimAccount>},
+      {u"_TTableGLAccountMapping", IDTABLEGLACCOUNTMAPPING, &NewTable<TTableGLAccountMapping>},
+      // The bank transactions, settlement lines and the company's bank transaction keys.
+      {u"_TTableGlBankTrans", IDTABLEGLBANKTRANSACTIONS, &NewTable<TTableGlBankTrans>},
+      {u"_TTableGLBankSettlementLine", IDTABLEBANKACCSETTLELINES,
+       &NewTable<TTableGLBankSettlementLine>},
+      {u"_TTableGLBankTransactionKey", IDTABLEGLBANKTRANSACTIONKEY,
+       &NewTable<TTableGLBankTransactionKey>},
       {u"_TTableDoFund", IDTABLEGEDIMENSION3, &NewTable<TTableDoFund>},
       {u"_TTableARBankServiceID", IDTABLEARBANKSERVICEID, &NewTable<TTableARBankServiceID>},
       {u"_TTableGETaxCodes", IDTABLEGETAXCODES, &NewTable<TTableGETaxCodes>},

@@ -9,7 +9,7 @@ bool GLJournalIsSystemJournal(const GLJournalHeadObject& obj);
 bool GLAccountHasTransactions(const String& account);
 // The bank account (by record id) has bank transactions (a table object of its own).
 bool GLBankAccountHasTransactionsInGLBankTransactionsTable(int32_t theRecordId);
-// Bank settlement lines are not kept here: always false.
+// The bank account (by record id) has bank settlement lines.
 bool GLBankAccountHasTransactionsInGLBankSettleLineTable(int32_t theRecordId);
 bool GLBankAccountHasTransactions(int32_t theRecordId);
 // The only bank account, else the first marked main (index 0, any range removed); 0 for none.

@@ -9,6 +9,7 @@
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/bank_transaction_tables.h"
 #include "tables/gl/generated/least_tables.h"
 
 namespace brennic {
@@ -21,6 +22,7 @@ using lookups::FieldText;
 constexpr int32_t kPeriodsById = 1;
 constexpr int32_t kPostingsByPeriodAndAccount = 2;  // GLTRANS (PeriodId, Account, ...)
 constexpr int32_t kBankTransactionsOfAccount = 0;   // GLBTRANS (HeadId, ...)
+constexpr int32_t kSettlementLinesOfAccount = 0;    // BASELINE (HeadId, ...)
 
 struct SystemJournal {
   const char16_t* code;
@@ -72,8 +74,10 @@ bool TvqDefaultDatabase::GLBankAccountHasTransactionsInGLBankTransactionsTable(
                               {Variant::Integer(theRecordId)});
 }
 
-bool TvqDefaultDatabase::GLBankAccountHasTransactionsInGLBankSettleLineTable(int32_t) {
-  return false;
+// A settlement line names its account in HeadId: an account with lines only is in use too.
+bool TvqDefaultDatabase::GLBankAccountHasTransactionsInGLBankSettleLineTable(int32_t theRecordId) {
+  return TableHasTransactions(&NewTable<TTableGLBankSettlementLine>, kSettlementLinesOfAccount,
+                              {Variant::Integer(theRecordId)});
 }
 
 bool TvqDefaultDatabase::GLBankAccountHasTransactions(int32_t theRecordId) {

@@ -22,6 +22,7 @@
 #include "support/raised_message.h"
 #include "tables/ge/dim1_tables.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/account_tables.h"
 #include "tables/gl/generated/least_tables.h"
 #include "tables/system/users_table.h"
 
@@ -45,7 +46,7 @@ constexpr int32_t kDim3IsFundCode = 24815;  // "OR-USEJOURNALSINMEMBERSYSTEM"
 class BankAndDimensionLookups : public PlannedCompanyTest {
  protected:
   BankAndDimensionLookups()
-      : PlannedCompanyTest({u"GLBNKACC", u"GLACCNTS", u"GEDIM1", u"GLDIMACC", u"DOFUNDS", u"USERS",
+      : PlannedCompanyTest({u"GLBNKACC", u"BANKS", u"GLACCNTS", u"GEDIM1", u"GLDIMACC", u"DOFUNDS", u"USERS",
                             u"COGRHEAD", u"COGRLINE", u"COGRLINK", u"GEDEFREC", u"VQMENUS"}) {
     TvqDefaultDatabase& alfa = *database;
     // Another account first, so that ALFA's record ids differ from BETA's.

@@ -13,7 +13,7 @@ namespace {
 
 class LedgerLookups : public test::PlannedCompanyTest {
  protected:
-  LedgerLookups() : PlannedCompanyTest({u"GLBNKACC"}) {}
+  LedgerLookups() : PlannedCompanyTest({u"GLBNKACC", u"GEDEFREC", u"BANKS"}) {}
 };
 
 TEST_F(LedgerLookups, ABankAccountIsFoundByItsNumberAndAMissingOneRaisesOnlyWhenAsked) {

@@ -22,7 +22,7 @@ constexpr int32_t kDepartmentBalance = 1;
 class Dimensions : public PlannedTablesTest {
  protected:
   Dimensions()
-      : PlannedTablesTest({u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERS", u"ISAT95", u"GLBNKACC",
+      : PlannedTablesTest({u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERS", u"ISAT95", u"GLBNKACC", u"BANKS",
                            u"GLDIMACC", u"GLABAL", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMEMO", u"NATION"}) {}
 
   void SetUp() override {

@@ -19,7 +19,7 @@ class DonationFunds : public DonationTablesTest {
  protected:
   DonationFunds()
       : DonationTablesTest({u"DOFUNDS", u"DOAPPEAL", u"DOTRANS", u"DOFUNDGR", u"GESOFACL",
-                            u"GLBNKACC", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
+                            u"GLBNKACC", u"GEDEFREC", u"BANKS", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
 
   void SetUp() override {
     for (const char16_t* code : {u"A1", u"A1b", u"B1b", u"B2", u"E", u"C1"}) {

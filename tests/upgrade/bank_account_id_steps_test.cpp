@@ -67,7 +67,7 @@ std::vector<String> AddBankAccounts(StepInstallation& alfa) {
 TEST(BankAccountIdSteps, KnownNumbersBecomeRecordIdsAndTheRestIsKept) {
   for (const BankAccountStep& step : kSteps) {
     SCOPED_TRACE(step.name);
-    StepInstallation alfa(AlfaAt(step.version - 1), {u"GLBNKACC", step.file});
+    StepInstallation alfa(AlfaAt(step.version - 1), {u"GLBNKACC", u"GEDEFREC", step.file});
     const std::vector<String> ids = AddBankAccounts(alfa);
     const auto table = step.open(alfa.database);
     int32_t key = 0;
@@ -82,7 +82,7 @@ TEST(BankAccountIdSteps, KnownNumbersBecomeRecordIdsAndTheRestIsKept) {
 }
 
 TEST(BankAccountIdSteps, AFailingRowRollsBackTheRowsBeforeIt) {
-  StepInstallation alfa(AlfaAt(377), {u"GLBNKACC", u"GLBSMEB"});
+  StepInstallation alfa(AlfaAt(377), {u"GLBNKACC", u"GEDEFREC", u"GLBSMEB"});
   const std::vector<String> ids = AddBankAccounts(alfa);
   const auto balances = alfa.database.Factory<TTableGLBankStatementBalance>();
   auto add = [&](const String& number, const String& period) {
@@ -99,7 +99,7 @@ TEST(BankAccountIdSteps, AFailingRowRollsBackTheRowsBeforeIt) {
 // After step 254 a fund whose bank account was found passes the fund's checks, with its parent
 // fund and SoFA pair, while one whose number names no bank account is refused for it.
 TEST(BankAccountIdSteps, AConvertedFundPassesItsChecksAndAnUnknownNumberIsRefused) {
-  StepInstallation alfa(AlfaAt(253), {u"GLBNKACC", u"DOFUNDS", u"GESOFACL", u"DOTRANS"});
+  StepInstallation alfa(AlfaAt(253), {u"GLBNKACC", u"GEDEFREC", u"DOFUNDS", u"GESOFACL", u"DOTRANS"});
   AddBankAccounts(alfa);
   const auto sofaClasses = alfa.database.Factory<TTableGeSOFAClass>();
   for (const char16_t* code : {u"A1", u"B1"}) alfa.AddRow(*sofaClasses, {{u"Code", code}});

@@ -10,7 +10,14 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "tables/ge/tax_code_tables.h"
+#include "support/raised_message.h"
+#include "tables/do/do_fund_table.h"
+#include "tables/ge/dim1_tables.h"
+#include "tables/ge/dim2_table.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/account_tables.h"
+#include "tables/gl/generated/least_tables.h"
+#include "tables/system/register_tables.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -208,6 +215,19 @@ void PrintTo(const Mapping& m, std::ostream* os) {
 class BankMappingStep : public ::testing::Test {
  protected:
   void SetUp() override {
+    // What the new mappings name: the keys, contra accounts and dimensions exist.
+    auto installationKeys = alfa.database.Factory<TTableBankTransactionKey>();
+    auto accounts = alfa.database.Factory<TTableGLAccount>();
+    auto departments = alfa.database.Factory<TTableGEDim1>();
+    auto projects = alfa.database.Factory<TTableGEDim2>();
+    auto dimension3 = alfa.database.Factory<TTableDoFund>();
+    for (const char16_t* key : {u"K1", u"K2", u"K3"}) {
+      alfa.AddRow(*installationKeys, {{u"TransactionKey", key}});
+      alfa.AddRow(*accounts, {{u"Number", String(u"C") + key}});
+      alfa.AddRow(*departments, {{u"Number", String(u"D1") + key}});
+      alfa.AddRow(*projects, {{u"Number", String(u"D2") + key}});
+      alfa.AddRow(*dimension3, {{u"FundCode", String(u"D3") + key}});
+    }
     auto keys = alfa.database.Factory<TTableGLBankTransactionKeySetup>();
     for (const char16_t* key : {u"K1", u"K2", u"K3"}) {
       alfa.AddRow(*keys, {{u"TransactionKey", key},
@@ -220,7 +240,7 @@ class BankMappingStep : public ::testing::Test {
     auto mappings = alfa.database.Factory<TTableGLBankTransMapping>();
     // K2 is mapped already; K3 only at another priority.
     alfa.AddRow(*mappings, {{u"MapFromTransactionKey", u"K2"}, {u"MappingPriority", u"0"},
-                            {u"MapToAccount", u"OWN"}, {u"MapToJournalType", u"2"}});
+                            {u"MapToJournalType", u"2"}, {u"MapToAccount", u"OWN"}});
     alfa.AddRow(*mappings, {{u"MapFromTransactionKey", u"K3"}, {u"MappingPriority", u"1"},
                             {u"MapToAccount", u"OWN"}});
   }
@@ -238,7 +258,8 @@ class BankMappingStep : public ::testing::Test {
     return mappings;
   }
 
-  StepInstallation alfa{AlfaAt(459), {u"GLBATRAK", u"GLBTMAP"}};
+  StepInstallation alfa{AlfaAt(459), {u"GLBATRAK", u"GLBTMAP", u"BATRAKEY", u"GLACCNTS",
+                                       u"GEDIM1", u"GEDIM2", u"DOFUNDS", u"GEDEFREC", u"USERS"}};
   const std::vector<Mapping> kBefore = {{u"K2", 0, u"OWN", u"", u"", u"", u""},
                                         {u"K3", 1, u"OWN", u"", u"", u"", u""}};
 };
@@ -259,6 +280,20 @@ TEST_F(BankMappingStep, EveryUnmappedKeyGetsAMappingToItsContraAccount) {
 TEST_F(BankMappingStep, AFailureOnTheWayRollsBackTheNewMappings) {
   std::vector<String> texts;
   EXPECT_ANY_THROW(alfa.Run(460, FailingAt(3, texts)));
+  EXPECT_EQ(Mappings(), kBefore);
+}
+
+// The new mappings pass the mapping's own rules: a key whose contra account is gone stops the
+// step with the refusal, and none of the new mappings is kept.
+TEST_F(BankMappingStep, AContraAccountThatIsGoneStopsTheStepWithNoMappingStored) {
+  auto keys = alfa.database.Factory<TTableGLBankTransactionKeySetup>();
+  keys->SetIndexNumber(1);
+  ASSERT_TRUE(keys->Findkey({Variant::Str(u"K1")}));
+  keys->Edit();
+  keys->vqFieldByName(u"ContraAccount")->SetAsString(u"GONE");
+  keys->Post();
+  const String raised = RaisedMessage([&] { alfa.Run(460); });
+  EXPECT_NE(raised.find(u"Bókhaldslykill er ekki til"), String::npos) << ToUtf8(raised);
   EXPECT_EQ(Mappings(), kBefore);
 }
 

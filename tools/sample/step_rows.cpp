@@ -18,6 +18,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSettlementStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendBankRuleStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
@@ -25,6 +26,7 @@ void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
   AppendDocumentInstallationRows(tableName, rows);
   AppendSettingsInstallationRows(tableName, rows);
   AppendItemPriceInstallationRows(tableName, rows);
+  AppendBankRuleInstallationRows(tableName, rows);
 }
 
 bool PlanHasStepRows(const InstallationPlan& plan) {

@@ -37,6 +37,8 @@ void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
+void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
+void AppendBankRuleInstallationRows(const String& tableName, RecordImages& rows);
 
 // The corrective-action requests of step 284 that carry long texts: an open one (GECAR001) with
 // the five texts as memos of misc ids 100..104, and a processed one (GECAR002).

@@ -1,5 +1,6 @@
 // Step 460: every bank transaction key of the key setup gets a mapping of its own (priority 0)
-// to its contra account and dimensions, unless it has one already.
+// to its contra account and dimensions, unless it has one already. The mapping is stored through
+// its table's rules: a refused one ends the step, and the step's transaction rolls back.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -30,7 +31,7 @@ void AddMapping(TvqTable& mappings, TvqTable& key) {
   set(u"MapToDim1", TextOf(key, u"ContraDim1"));
   set(u"MapToDim2", TextOf(key, u"ContraDim2"));
   set(u"MapToDim3", TextOf(key, u"ContraDim3"));
-  mappings.Post();
+  mappings.ValidatePost();
 }
 
 }  // namespace

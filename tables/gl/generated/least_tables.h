@@ -24,30 +24,6 @@ class TTableGlTGrans : public TBoundTable<GLTransObject> {
   String ClassName() const override { return u"_TTableGlTGrans"; }
 };
 
-class TTableGLDimAccount : public TBoundTable<GLDimAccountObject> {
- public:
-  TTableGLDimAccount() : TBoundTable(u"COMPANY", IDTABLEGLDIMACCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLDimAccount"; }
-};
-
-class TTableGLAccount : public TBoundTable<GLAccountObject> {
- public:
-  TTableGLAccount() : TBoundTable(u"COMPANY", IDTABLEGLCHARTOFACCOUNTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLAccount"; }
-};
-
-class TTableGLBankTransactionKey : public TBoundTable<GLBankTransactionKeyObject> {
- public:
-  TTableGLBankTransactionKey() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONKEY) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLBankTransactionKey"; }
-};
-
 class TTableGLStofnun : public TBoundTable<GLStofnunObject> {
  public:
   TTableGLStofnun() : TBoundTable(u"COMPANY", IDTABLEGLSTOFNUN) {}
@@ -94,14 +70,6 @@ class TTableGLJournalText : public TBoundTable<GLJournalTextObject> {
 
  protected:
   String ClassName() const override { return u"_TTableGLJournalText"; }
-};
-
-class TTableGlBankTrans : public TBoundTable<GLBankTransObject> {
- public:
-  TTableGlBankTrans() : TBoundTable(u"COMPANY", IDTABLEGLBANKTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGlBankTrans"; }
 };
 
 class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {

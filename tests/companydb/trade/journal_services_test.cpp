@@ -32,10 +32,10 @@ struct Question {
 class JournalServices : public test::PlannedCompanyTest {
  protected:
   JournalServices()
-      : PlannedCompanyTest({u"GLJHEAD", u"GLJTEXT", u"GLBTRANS", u"GLBNKACC", u"GEPERIOD",
+      : PlannedCompanyTest({u"GLJHEAD", u"GLJTEXT", u"GLBTRANS", u"GLBNKACC", u"BANKS", u"BASELINE", u"GEPERIOD",
                             u"PRYEAR", u"GLTRANS", u"GLACCNTS", u"APILINE", u"APIHEAD", u"ARCUST",
                             u"ARLCODES", u"APVEND", u"APLCODES", u"PJJOB", u"PJLCODES",
-                            u"FAASSETS", u"FALCODES", u"GLDIMACC", u"GEDIM1", u"USERS"}) {
+                            u"FAASSETS", u"FALCODES", u"GLDIMACC", u"GEDIM1", u"USERS", u"GEDEFREC"}) {
     database->SetGeCtrlNumber(kGeDim1, 1);
     database->SetGeCtrlNumber(kGeDim2, 1);
     database->ClearStoreValue();
