@@ -17,8 +17,8 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendEventStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
-  AppendStockStepRows(tableName, rows);
   AppendBankRuleStepRows(tableName, rows);
+  AppendStockStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

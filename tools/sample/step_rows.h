@@ -32,12 +32,12 @@ void AppendCrmStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 void AppendEventStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
+void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
-void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleInstallationRows(const String& tableName, RecordImages& rows);
 
 // The corrective-action requests of step 284 that carry long texts: an open one (GECAR001) with
