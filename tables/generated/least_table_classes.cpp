@@ -214,6 +214,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
     {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
+    {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT, u"COMPANY", true, u"InQuantityDiscountObject", &NewTable<TTableInQuantityDiscount>},
+    {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -192,4 +192,20 @@ class TTableInItemUnitCodeLink : public TBoundTable<INItemUnitCodeObject> {
   String ClassName() const override { return u"_TTableInItemUnitCodeLink"; }
 };
 
+class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
+ public:
+  TTableInQuantityDiscount() : TBoundTable(u"COMPANY", IDTABLEINQUANTITYDISCOUNT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInQuantityDiscount"; }
+};
+
+class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
+ public:
+  TTableInPayerShare() : TBoundTable(u"COMPANY", IDTABLEINPAYERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPayerShare"; }
+};
+
 }  // namespace brennic
