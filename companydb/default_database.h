@@ -1497,6 +1497,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_price_members.h"
 #include "companydb/trade/item_fee_members.h"
 #include "companydb/trade/cost_price_members.h"
+#include "companydb/trade/sales_price_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1609,6 +1610,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   // --- stock services (companydb/trade/) ---
 #include "companydb/trade/stock_private_members.h"
 #include "companydb/trade/item_price_private_members.h"
+#include "companydb/trade/sales_price_private_members.h"
 };
 
 template <class T>
