@@ -14,6 +14,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendHealthInsuranceStepRows(tableName, rows);
   AppendProjectStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
+  AppendSalesPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 

@@ -29,6 +29,7 @@ void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
 void AppendProjectStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
+void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
