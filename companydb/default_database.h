@@ -1497,6 +1497,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_helper_members.h"
 #include "companydb/trade/bom_helper_members.h"
 #include "companydb/trade/sales_restriction_members.h"
+#include "companydb/trade/sales_price_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1622,6 +1623,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/stock_private_members.h"
 #include "companydb/trade/item_price_private_members.h"
 #include "companydb/trade/settle_dissolve_members.h"
+#include "companydb/trade/sales_price_private_members.h"
 };
 
 template <class T>

@@ -21,6 +21,8 @@ String PurchaseQualityNoteText(int32_t noteType, int32_t tableId);
 // BySetting form, only when the company's control number 170 is set).
 bool PriceOriginSkipsDiscount(int32_t code);
 bool PriceOriginSkipsDiscountBySetting(int32_t code);
+// The price-discount origins (6, 14 to 16): those the BySetting form skips.
+inline bool PriceOriginIsDiscount(int32_t code) { return PriceOriginSkipsDiscountBySetting(code); }
 
 struct TAmountSplit {
   double ceiling = 0;

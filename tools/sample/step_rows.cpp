@@ -18,6 +18,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSettlementStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
   AppendBankRuleStepRows(tableName, rows);
+  AppendSalesPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 
