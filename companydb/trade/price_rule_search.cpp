@@ -73,7 +73,7 @@ void RuleRows::ApplySpecialPriceRow(int32_t ruleId, const String& currencyCode, 
       FindTier(fTiers, kSpecialPriceTier, ruleId, fCall.quantity - 0.001)) {
     fCall.unitPrice = FieldFloat(fTiers, u"Discount");
   }
-  fCall.unitPriceWithTax = SalesPriceWithVat(fDb, fCall.unitPrice, fCall.salesTaxCode, fCall.date);
+  fCall.unitPriceWithTax = fDb.ItemUnitPriceWithTax(fCall.unitPrice, fCall.salesTaxCode, fCall.date);
   fCall.discountPerCent = 0;
 }
 

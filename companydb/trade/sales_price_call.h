@@ -43,11 +43,4 @@ struct TSalesPriceRows {
 void SettleSalesPrice(TvqDefaultDatabase& database, TSalesPriceCall& call,
                       const TSalesPriceRows& rows, double soHeadDiscount);
 
-// The price with the VAT of the code valid at the date added (rounded to the company's
-// decimals), and taken off again (not rounded); a zero price stays as it is.
-double SalesPriceWithVat(TvqDefaultDatabase& database, double price, const String& taxCode,
-                         int32_t date);
-double SalesPriceWithoutVat(TvqDefaultDatabase& database, double priceWithVat,
-                            const String& taxCode, int32_t date);
-
 }  // namespace brennic

@@ -22,7 +22,7 @@ void PriceFromCost(TvqDefaultDatabase& database, TSalesPriceCall& call,
   const double cost = database.CostPriceByMethod(rows.itemCode, u"BG1", 0, call.quantity,
                                                  rows.costPrice, false, call.date, nullptr);
   call.unitPrice = cost * (1 + call.discountPerCent / 100);
-  call.unitPriceWithTax = SalesPriceWithVat(database, call.unitPrice, call.salesTaxCode, call.date);
+  call.unitPriceWithTax = database.ItemUnitPriceWithTax(call.unitPrice, call.salesTaxCode, call.date);
   call.discountPerCent = 0;
 }
 
@@ -64,7 +64,7 @@ void OfferPrice(TvqDefaultDatabase& database, TSalesPriceCall& call, const TSale
   }
   call.unitPriceWithTax = rows.propositionPrice;
   call.unitPrice =
-      SalesPriceWithoutVat(database, rows.propositionPrice, call.salesTaxCode, call.date);
+      database.ItemUnitPrice(rows.propositionPrice, call.salesTaxCode, call.date);
   call.discountPerCent = 0;
   call.result = PF::_cbItemProposition;
 }

@@ -57,21 +57,6 @@ bool SearchRules(TvqDefaultDatabase& database, const TPriceRuleKeys& keys, TSale
 
 }  // namespace
 
-double SalesPriceWithVat(TvqDefaultDatabase& database, double price, const String& taxCode,
-                         int32_t date) {
-  if (std::fabs(price) <= 1e-12) return price;
-  const double vat = database.GetVatPercent(taxCode, static_cast<uint32_t>(date));
-  return RoundToDecimals(static_cast<int16_t>(database.CompanyDecimals()),
-                         price + price * vat / 100);
-}
-
-double SalesPriceWithoutVat(TvqDefaultDatabase& database, double priceWithVat,
-                            const String& taxCode, int32_t date) {
-  if (std::fabs(priceWithVat) <= 1e-12) return priceWithVat;
-  const double factor = database.GetVatPercent(taxCode, static_cast<uint32_t>(date)) / 100 + 1;
-  return std::fabs(factor) >= 0.0001 ? priceWithVat / factor : priceWithVat;
-}
-
 bool TvqDefaultDatabase::ItemDiscountAllowed(TComboBox_PriceGroup priceGroup) {
   if (lookups::FieldBoolean(tables::InItemsTable(*this), u"AllowDiscount")) return true;
   return priceGroup != TComboBox_PriceGroup::_cbPrice1 &&

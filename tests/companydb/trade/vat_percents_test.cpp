@@ -86,6 +86,10 @@ class VatPercents : public test::PlannedCompanyTest {
                      {(side + u"AccountNoVSK").c_str(), Variant::Str(freeAccount)}});
   }
 
+  // Reset here rather than at the test's end: a failed assertion returns early, and the next
+  // test would read the freed clock.
+  ~VatPercents() override { SetClock(nullptr); }
+
   FixedClock clock{DateRecToDate(Day(2024, 8, 1))};
 };
 
@@ -168,7 +172,6 @@ TEST_F(VatPercents, ACodesPercentDependsOnTheDateAndTheAccountsAndLedgerCodesCar
     SCOPED_TRACE(q.asked);
     EXPECT_EQ(q.answer(), q.expected);
   }
-  SetClock(nullptr);
 }
 
 TEST_F(VatPercents, AnItemsPurchaseAccountComesFromItsAndTheVendorsLedgerCodes) {
