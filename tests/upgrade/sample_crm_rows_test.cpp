@@ -19,12 +19,17 @@ namespace brennic::test {
 namespace {
 
 TEST(SampleCrmRows, TheUpgradeKeepsTheProspectItsRowsAndThePayerShares) {
-  for (const char16_t* table : {u"CRPROSP", u"CRCONTCT", u"CRATLNK", u"CRSAMPHE", u"CRSAMPLI",
-                                u"ARPAYERG", u"INPAYERS"}) {
+  // INPAYERS also holds the share the sales-price rows give their customer's item.
+  const struct {
+    const char16_t* table;
+    size_t rows;
+  } kept[] = {{u"CRPROSP", 1}, {u"CRCONTCT", 1}, {u"CRATLNK", 1}, {u"CRSAMPHE", 1},
+              {u"CRSAMPLI", 1}, {u"ARPAYERG", 1}, {u"INPAYERS", 2}};
+  for (const auto& [table, rows] : kept) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);
     EXPECT_TRUE(changes.Empty());
-    EXPECT_EQ(changes.unchanged, 1u);
+    EXPECT_EQ(changes.unchanged, rows);
   }
   for (const char16_t* table : {u"GEMEMO", u"GEACTLNK"}) {
     SCOPED_TRACE(ToUtf8(table));

@@ -28,7 +28,7 @@ class PayablesServices : public test::PlannedCompanyTest {
   PayablesServices()
       : PlannedCompanyTest({u"APTRANS", u"APVBAL", u"APVEND", u"APLCODES", u"ARTRANS",
                             u"ARLCODES", u"ARPTERM", u"ARBSID", u"GLBNKACC", u"INITMVND",
-                            u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD"}) {}
+                            u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD", u"GEDEFREC", u"BANKS"}) {}
 
   void Vendor(const String& number, const String& paymentTerm = String()) {
     InsertRowInto(tables::APVendorTable(*database), {{u"Number", Variant::Str(number)},
