@@ -28,20 +28,6 @@ class BankStatementTables : public BankTablesTest {
     database->SetGeCtrlNumber(kGeDim2, dim2);
     database->ClearStoreValue();
   }
-  struct RefusalCase {
-    const char* name;
-    FieldValues values;
-    const char16_t* refusal;  // empty: accepted
-  };
-  static void ExpectRefusals(TvqTable& table, std::initializer_list<RefusalCase> cases) {
-    for (const RefusalCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      table.Insert();
-      Fill(table, c.values);
-      ExpectRefusal(table, c.refusal);
-      table.Cancel();
-    }
-  }
 };
 
 TEST_F(BankStatementTables, AStatementBalanceIsOncePerAccountAndExistingPeriod) {

@@ -11,12 +11,12 @@
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/validation_refusal.h"
 
 namespace brennic::test {
 
 class BankTablesTest : public PlannedTablesTest {
  protected:
-  using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
   BankTablesTest()
       : PlannedTablesTest({u"GLBNKACC", u"GEDEFREC", u"BANKS",    u"GLACCNTS", u"GLBSMEB",
@@ -27,9 +27,6 @@ class BankTablesTest : public PlannedTablesTest {
                            u"GEFILELI", u"GECTRLN",  u"GECTRLS",  u"USERS",    u"GEMEMO",
                            u"DOSUPPRT", u"GECURHE"}) {}
 
-  static void Fill(TvqTable& table, FieldValues fields) {
-    for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
-  }
   // A row of the table id written through a plain table, without any class's rules; its
   // record id (0 for a table without one).
   int32_t AddRaw(int32_t tableId, const String& area, FieldValues fields) {

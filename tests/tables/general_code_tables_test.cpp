@@ -22,7 +22,6 @@
 namespace brennic::test {
 namespace {
 
-using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
 class GeneralCodeTables : public PlannedTablesTest {
  protected:
@@ -32,9 +31,6 @@ class GeneralCodeTables : public PlannedTablesTest {
                            u"GECTRLN", u"GECTRLS", u"GEMEMO", u"NATION"}) {}
   ~GeneralCodeTables() override { ClearInstallationSecrets(); }
 
-  static void Fill(TvqTable& table, FieldValues fields) {
-    for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
-  }
   // A posted row of the registered class of that name.
   void AddRow(const String& className, FieldValues fields) {
     auto table = database->Factory(FindTableClassByName(className)->create);

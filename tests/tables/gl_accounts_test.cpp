@@ -24,7 +24,6 @@
 namespace brennic::test {
 namespace {
 
-using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
 // PERSISTENT: control numbers of the switches the accounts read.
 constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4, kCurrency = 5, kOracleLink = 25979,
@@ -37,9 +36,6 @@ class GLAccounts : public PlannedTablesTest {
                            u"GLACCMAP", u"GLDIMACC", u"GLABAL", u"GEDIM1", u"GEDIM2", u"DOFUNDS",
                            u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP"}) {}
 
-  static void Fill(TvqTable& table, FieldValues fields) {
-    for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
-  }
   void AddRaw(int32_t tableId, FieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();

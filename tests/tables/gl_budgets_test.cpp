@@ -21,7 +21,6 @@
 namespace brennic::test {
 namespace {
 
-using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
 class GLBudgets : public PlannedTablesTest {
  protected:
@@ -29,9 +28,6 @@ class GLBudgets : public PlannedTablesTest {
       : PlannedTablesTest({u"GLBUDGET", u"GLACCNTS", u"GEPERIOD", u"USERCOMP", u"GEDIM1", u"GEDIM2",
                            u"DOFUNDS", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
 
-  static void Fill(TvqTable& table, FieldValues fields) {
-    for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
-  }
   void AddRaw(int32_t tableId, FieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();

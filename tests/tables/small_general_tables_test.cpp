@@ -26,7 +26,6 @@
 namespace brennic::test {
 namespace {
 
-using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
 class SmallGeneralTables : public PlannedTablesTest {
  protected:
@@ -36,9 +35,6 @@ class SmallGeneralTables : public PlannedTablesTest {
                            u"GEINPTMP", u"GETRTYP", u"GEOTC", u"GETCTRNS", u"GEPTCTRN",
                            u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMEMO"}) {}
 
-  static void Fill(TvqTable& table, FieldValues fields) {
-    for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
-  }
   void AddRow(const String& className, FieldValues fields) {
     auto table = database->Factory(FindTableClassByName(className)->create);
     table->Insert();
@@ -51,21 +47,6 @@ class SmallGeneralTables : public PlannedTablesTest {
     table->Insert();
     Fill(*table, fields);
     table->Post();
-  }
-  // The text of each refusal of the rows, each row a new insert on table.
-  struct RefusalCase {
-    const char* name;
-    FieldValues values;
-    const char16_t* refusal;  // empty: accepted
-  };
-  static void ExpectRefusals(TvqTable& table, std::initializer_list<RefusalCase> cases) {
-    for (const RefusalCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      table.Insert();
-      Fill(table, c.values);
-      ExpectRefusal(table, c.refusal);
-      table.Cancel();
-    }
   }
   // The field the collected refusal points at ("" when none is raised).
   static String FocusOf(TvqTable& table) {

@@ -3,10 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
+#include "db/field/field.h"
 #include "db/table/table.h"
 #include "support/raised_message.h"
 
 namespace brennic::test {
+
+// Field values by name, given as the texts a user would type.
+using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
+
+inline void Fill(TvqTable& table, FieldValues fields) {
+  for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
+}
 
 // The refusal's text, or empty when Validate lets the row through.
 inline String Refusal(TvqTable& table) {
@@ -21,6 +32,23 @@ inline void ExpectRefusal(TvqTable& table, const char16_t* text) {
     EXPECT_EQ(refusal, u"");
   } else {
     EXPECT_NE(refusal.find(text), String::npos) << ToUtf8(refusal);
+  }
+}
+
+// The text of each refusal of the rows, each row a new insert on table.
+struct RefusalCase {
+  const char* name;
+  FieldValues values;
+  const char16_t* refusal;  // empty: accepted
+};
+
+inline void ExpectRefusals(TvqTable& table, std::initializer_list<RefusalCase> cases) {
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.Insert();
+    Fill(table, c.values);
+    ExpectRefusal(table, c.refusal);
+    table.Cancel();
   }
 }
 
