@@ -1482,7 +1482,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/payables_service_members.h"
 #include "companydb/trade/crm_relation_link_members.h"
 #include "companydb/trade/payer_share_members.h"
-#include "companydb/trade/prospect_members.h"
+#include "companydb/trade/crm_lead_members.h"
 #include "companydb/trade/receivables_lookup_members.h"
 #include "companydb/trade/claim_query_members.h"
 #include "companydb/trade/bank_claim_members.h"

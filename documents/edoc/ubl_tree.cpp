@@ -3,29 +3,34 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_namespaces.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 
 namespace brennic {
 namespace {
 
+// The schemas this reader knows, by the name that follows the common namespace start.
 constexpr struct {
-  const char* uri;
+  std::string_view schema;
   const char* prefix;
 } kNamespaces[] = {
-    {"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2", "cac"},
-    {"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2", "cbc"},
-    {"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2", "inv"},
-    {"urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2", "crn"},
-    {"urn:oasis:names:specification:ubl:schema:xsd:Order-2", "ord"},
+    {"CommonAggregateComponents-2", "cac"},
+    {"CommonBasicComponents-2", "cbc"},
+    {"Invoice-2", "inv"},
+    {"CreditNote-2", "crn"},
+    {"Order-2", "ord"},
 };
 
-const char* PrefixOf(const std::string& uri) {
+const char* PrefixOf(std::string_view uri) {
+  if (uri.substr(0, kUblSchemaNamespace.size()) != kUblSchemaNamespace) return "-";
+  uri.remove_prefix(kUblSchemaNamespace.size());
   for (const auto& ns : kNamespaces) {
-    if (uri == ns.uri) return ns.prefix;
+    if (uri == ns.schema) return ns.prefix;
   }
   return "-";
 }

@@ -4,11 +4,12 @@
 
 #include <sstream>
 
+#include "documents/edoc/ubl_namespaces.h"
 #include "platform/text.h"
 
 namespace brennic::test {
 
-inline const String kUblNs = u"urn:oasis:names:specification:ubl:schema:xsd:";
+inline const String kUblNs = FromUtf8(kUblSchemaNamespace);
 inline const String kCacNs = kUblNs + u"CommonAggregateComponents-2";
 inline const String kCbcNs = kUblNs + u"CommonBasicComponents-2";
 

@@ -1,5 +1,6 @@
 #include "tools/sample/sample_ubl.h"
 
+#include "documents/edoc/ubl_namespaces.h"
 #include "foundation/base64.h"
 
 namespace brennic::sample {
@@ -18,7 +19,7 @@ std::string LongNote(size_t length) {
 }  // namespace
 
 std::string SampleUblInvoice(bool doctype) {
-  const std::string ubl = "urn:oasis:names:specification:ubl:schema:xsd:";
+  const std::string ubl(kUblSchemaNamespace);
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   if (doctype) xml += "<!DOCTYPE Invoice [<!ENTITY ytra SYSTEM \"file:///etc/hostname\">]>\n";
   xml += "<Invoice xmlns=\"" + ubl + "Invoice-2\" xmlns:cac=\"" + ubl +

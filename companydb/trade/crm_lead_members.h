@@ -1,5 +1,5 @@
 // Included in the body of TvqDefaultDatabase: turning CRM prospects into customers or vendors,
-// deleting them, the CRM samples and the attribute values (companydb/trade/prospect_conversion.cpp,
+// deleting them, the CRM samples and the attribute values (companydb/trade/crm_lead_conversion.cpp,
 // companydb/trade/crm_samples.cpp).
 
 // Raise before anything is written when the customer exists or the prospect does not.
