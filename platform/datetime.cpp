@@ -180,6 +180,11 @@ Clock& CurrentClock() {
 
 void SetClock(Clock* clock) { gClock.store(clock, std::memory_order_release); }
 
+Clock::~Clock() {
+  Clock* self = this;
+  gClock.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+}
+
 TDateTime Now() { return CurrentClock().NowLocal(); }
 TDateTime Date() { return DateOf(Now()); }
 TDateTime Time() { return TimeOf(Now()); }

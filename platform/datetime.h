@@ -42,7 +42,9 @@ int64_t DateTimeToUnix(TDateTime value);
 // The clock is injectable so that tests can pin "now" and the time zone.
 class Clock {
  public:
-  virtual ~Clock() = default;
+  // A clock that is still installed when it goes away gives the process the system clock back,
+  // so that a test cut short never leaves "now" reading a freed object.
+  virtual ~Clock();
   virtual TDateTime NowLocal() = 0;
   virtual TDateTime NowUtc() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -147,6 +148,22 @@ TEST(Clock, FixedClockPinsNowAndSystemClockComesBack) {
   const TDateTime fromTime = UnixToDateTime(std::time(nullptr));
   EXPECT_NEAR(system, fromTime, 2.0 / 86400);
   EXPECT_NEAR(LocalToUtc(Now()), NowUtc(), 2.0 / 86400);
+}
+
+// A fixture that throws after installing its clock never resets it; the clock's end must.
+TEST(Clock, AClockGoneWhileInstalledGivesTheSystemClockBack) {
+  FixedClock other(EncodeDate(2020, 1, 1));
+  {
+    auto fixed = std::make_unique<FixedClock>(EncodeDate(2024, 3, 10));
+    SetClock(fixed.get());
+    EXPECT_EQ(Now(), EncodeDate(2024, 3, 10));
+  }
+  EXPECT_NEAR(NowUtc(), UnixToDateTime(std::time(nullptr)), 2.0 / 86400);
+  // Only the installed clock resets: another one going away leaves it in place.
+  SetClock(&other);
+  { FixedClock bystander(EncodeDate(2024, 3, 10)); }
+  EXPECT_EQ(Now(), EncodeDate(2020, 1, 1));
+  SetClock(nullptr);
 }
 
 TEST(FormatDateTime, PatternRules) {
