@@ -3,9 +3,9 @@
 // sales lines.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "companydb/generated/in_tables.h"
@@ -199,6 +199,16 @@ TEST_F(ItemSalesLines, OnlyLinesOfAnotherGroupAreWrittenAndReported) {
   EXPECT_EQ(reported, 2);  // the line of "vorur" differs only in letter case
   EXPECT_EQ(Groups(IDTABLESOLINE), u"vorur;VORUR;gamalt;");
   EXPECT_EQ(Groups(IDTABLESOPOSTEDLINE), u"VORUR;");
+}
+
+TEST_F(ItemSalesLines, AnErrorAfterTheFirstLineKeepsThatLineWritten) {
+  // No transaction: each line stands by itself once posted.
+  EXPECT_THROW(database->UpdateItemGroupOnSalesLines(
+                   u"I1", u"NYTT", [](void*) { throw std::runtime_error("stopped"); }),
+               std::runtime_error);
+  EXPECT_EQ(Groups(IDTABLESOLINE), u"NYTT;gamalt;gamalt;");
+  EXPECT_EQ(Groups(IDTABLESOPOSTEDLINE), u"gamalt;");
+  EXPECT_FALSE(database->TransactionActive());
 }
 
 TEST_F(ItemSalesLines, TheNegativeInventorySwitchIsWrittenOnTheItemOnly) {
