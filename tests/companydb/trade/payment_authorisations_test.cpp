@@ -190,6 +190,17 @@ TEST_F(PaymentAuthorisations, UnlinkDetachesTheParentsRowsAndKeepsThem) {
   EXPECT_EQ(database->GetSOPaymentAuthorisationTransactionId(first), u"");
 }
 
+TEST_F(PaymentAuthorisations, ASystemTypeThatCannotBeWrittenLeavesTheOtherToBeMade) {
+  TvqTable& modes = tables::SORUPaymentModeTable2(*database);
+  int posts = 0;
+  modes.BeforePost = [&](DataSetCore&) {
+    if (++posts == 1) throw std::runtime_error("disk full");
+  };
+  database->InitSORUPaymentModes();
+  modes.BeforePost = nullptr;
+  EXPECT_EQ(Modes(), u"99/3/16/True ");
+}
+
 TEST_F(PaymentAuthorisations, TheRegisterServicesAnswerAsTheirRulesSay) {
   const std::vector<Case> cases = {
       {"empty payment types: the first number and form position",
