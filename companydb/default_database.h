@@ -48,6 +48,7 @@ class APLedgerCodesObject;
 class ARCustomerObject;
 class ARLedgerCodesObject;
 class ARTransValueObject;
+class SOPaymentAuthorisationsValueObject;
 class BaseHeadTable;
 class GeAccountPeriodObject;
 class GLJournalHeadObject;
@@ -1498,6 +1499,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/bom_helper_members.h"
 #include "companydb/trade/sales_restriction_members.h"
 #include "companydb/trade/sales_price_members.h"
+#include "companydb/trade/sales_head_members.h"
+#include "companydb/trade/payment_authorisation_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"

@@ -456,6 +456,7 @@ void RegisterTableClasses() {
       {u"_TTableSoHead", IDTABLESOHEAD, &NewTable<TTableSoHead>},
       {u"_TTableSoPostedHead", IDTABLESOPOSTEDHEAD, &NewTable<TTableSoPostedHead>},
       {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &NewTable<TTableSoPostedHeadBQ>},
+      {u"_TTableSoHeadDB", IDTABLESOHEADDB, &NewTable<TTableSoHeadDB>},
       {u"_TTableSoLine", IDTABLESOLINE, &NewTable<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},
       // The log-in tables, the action log and the sales registers of the company services.

@@ -219,6 +219,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
     {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
     {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, u"COMPANY", true, u"INPlatingLineObject", &NewTable<TTableInPlatingJournalLine>},
+    {u"_TTableSORUPayment", IDTABLESORUPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSORUPayment>},
+    {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
+    {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
+    {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -29,6 +29,8 @@ void TTableSoHead::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
+TTableSoHeadDB::TTableSoHeadDB() { UseFileOf(IDTABLESOHEADDB); }
+
 TTableSoPostedHead::TTableSoPostedHead() { UseFileOf(IDTABLESOPOSTEDHEAD); }
 
 const TableClassInfo* TTableSoPostedHead::DetailTableClass() const {

@@ -1,5 +1,5 @@
-// The sales heads: open heads (SOHEAD.DAT), posted heads (SOPHEAD.DAT) and the posted heads kept
-// apart (SOPHBQ.DAT), all in the company folder with the definition of SOHEAD. Head tables of
+// The sales heads: open heads (SOHEAD.DAT), open heads of distribution sales (SOHEADDB.DAT),
+// posted heads (SOPHEAD.DAT) and the posted heads kept apart (SOPHBQ.DAT), all in the company folder with the definition of SOHEAD. Head tables of
 // the head/line link; each binds SOHeadObject. The rules come with the sales module.
 #pragma once
 
@@ -23,6 +23,14 @@ class TTableSoHead : public BaseHeadTable {
 
  private:
   SOHeadObject* fObj = nullptr;
+};
+
+class TTableSoHeadDB : public TTableSoHead {
+ public:
+  TTableSoHeadDB();
+
+ protected:
+  String ClassName() const override { return u"_TTableSoHeadDB"; }
 };
 
 class TTableSoPostedHead : public TTableSoHead {

@@ -34,6 +34,7 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
+void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
@@ -64,6 +65,11 @@ inline constexpr int32_t kSampleWholeInvoiceId = 9102;
 inline constexpr int32_t kSamplePartInvoiceId = 9103;
 inline constexpr int32_t kSampleSettledId = 9301;
 inline constexpr int32_t kSampleSettleGroup = 9401;
+
+// The register's system payment types (record ids kSampleCreditCardMode and the next) and the
+// card authorisation of open sales head 1 with a receipt page.
+inline constexpr int32_t kSampleCreditCardMode = 9201;
+inline constexpr int32_t kSampleAuthorisation = 9211;
 
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);

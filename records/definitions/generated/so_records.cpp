@@ -431,7 +431,7 @@ constexpr std::u16string_view kSORUPaymentObjectFields[] = {
     u"PaperRecordId",
 };
 constexpr std::u16string_view kSORUPaymentObjectFiles0[] = {u"SORUPPAY"};
-constexpr BoundTableClass kSORUPaymentObjectBoundBy[] = {{u"_TTableSORUPaymentLookup", kSORUPaymentObjectFiles0}};
+constexpr BoundTableClass kSORUPaymentObjectBoundBy[] = {{u"_TTableSORUPaymentLookup", kSORUPaymentObjectFiles0}, {u"_TTableSORUPayment", {}}, {u"_TTableSOPostedRUPayment", {}}};
 
 constexpr std::u16string_view kSOClaimObjectFields[] = {
     u"RecordId",

@@ -48,4 +48,36 @@ class TTableSOMinMarginRatio : public TBoundTable<SoMinMarginRatioObject> {
   String ClassName() const override { return u"_TTableSOMinMarginRatio"; }
 };
 
+class TTableSORUPayment : public TBoundTable<SORUPaymentObject> {
+ public:
+  TTableSORUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSORUPayment"; }
+};
+
+class TTableSOPostedRUPayment : public TBoundTable<SORUPaymentObject> {
+ public:
+  TTableSOPostedRUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPOSTEDPAYMENT) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPostedRUPayment"; }
+};
+
+class TTableSOPaymentAuthorisations : public TBoundTable<SOPaymentAuthorisationsObject> {
+ public:
+  TTableSOPaymentAuthorisations() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTAUTHORISATIONS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPaymentAuthorisations"; }
+};
+
+class TTableSOPapers : public TBoundTable<SOPapersObject> {
+ public:
+  TTableSOPapers() : TBoundTable(u"COMPANY", IDTABLESOPAPERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPapers"; }
+};
+
 }  // namespace brennic
