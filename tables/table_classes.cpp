@@ -138,6 +138,7 @@
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
 #include "tables/or/group_line_table.h"
+#include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
 // The user companies, user groups, rights and API keys.
@@ -358,6 +359,7 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
+      {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
       // Default records, tokens, menus and OAuth client settings.

@@ -62,7 +62,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrEmployeeLabourUnions", IDTABLEPREMPLOYEELABOURUNION, u"COMPANY", true, u"PrEmployeeLabourUnionsObject", &NewTable<TTablePrEmployeeLabourUnions>},
     {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &NewTable<TTablePrEmployeeExtraJob>},
     {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &NewTable<TTablePrPaymentCodeAccount>},
-    {u"_TTableORGrouplink", IDTABLEORGROUPLINK, u"COMPANY", true, u"ORGroupLinkObject", &NewTable<TTableORGrouplink>},
     {u"_TTableGLStofnun", IDTABLEGLSTOFNUN, u"COMPANY", true, u"GLStofnunObject", &NewTable<TTableGLStofnun>},
     {u"_TTableGLMalafl", IDTABLEGLMALAFL, u"COMPANY", true, u"GLMalaflObject", &NewTable<TTableGLMalafl>},
     {u"_TTableFAGroups", IDTABLEGLFAGROUPS, u"COMPANY", true, u"FAGroupObject", &NewTable<TTableFAGroups>},
