@@ -64,8 +64,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT, u"COMPANY", true, u"PrPaymentCodeAccountObject", &NewTable<TTablePrPaymentCodeAccount>},
     {u"_TTableGLStofnun", IDTABLEGLSTOFNUN, u"COMPANY", true, u"GLStofnunObject", &NewTable<TTableGLStofnun>},
     {u"_TTableGLMalafl", IDTABLEGLMALAFL, u"COMPANY", true, u"GLMalaflObject", &NewTable<TTableGLMalafl>},
-    {u"_TTableFAGroups", IDTABLEGLFAGROUPS, u"COMPANY", true, u"FAGroupObject", &NewTable<TTableFAGroups>},
-    {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, u"COMPANY", true, u"FALedgerCodesObject", &NewTable<TTableFALedgerCodes>},
     {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
