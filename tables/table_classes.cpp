@@ -138,6 +138,7 @@
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
 #include "tables/or/group_line_table.h"
+#include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
 // The user companies, user groups, rights and API keys.
@@ -158,6 +159,7 @@
 #include "tables/do/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
+#include "tables/fa/fixed_asset_tables.h"
 #include "tables/fa/fixed_assets_table.h"
 #include "tables/ge/car_system_items_tables.h"
 #include "tables/ge/payment_batch_line_link_table.h"
@@ -358,6 +360,7 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
+      {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
       // Default records, tokens, menus and OAuth client settings.
@@ -575,6 +578,13 @@ void RegisterTableClasses() {
       {u"_TTableGeCARSystemItemsCompleted", IDTABLEGECARCLOSED,
        &NewTable<TTableGeCARSystemItemsCompleted>},
       {u"_TTableFAAssets", IDTABLEGLFAASSETS, &NewTable<TTableFAAssets>},
+      {u"_TTableFAGroups", IDTABLEGLFAGROUPS, &NewTable<TTableFAGroups>},
+      {u"_TTableFALedgerCodes", IDTABLEGLFALEDGERCODES, &NewTable<TTableFALedgerCodes>},
+      {u"_TTableFATransactions", IDTABLEGLFATRANSACTIONS, &NewTable<TTableFATransactions>},
+      {u"_TTableGLFAJournalHead", IDTABLEGLFAJOURNALHEAD, &NewTable<TTableGLFAJournalHead>},
+      {u"_TTableGLFAJournalLine", IDTABLEGLFAJOURNALLINE, &NewTable<TTableGLFAJournalLine>},
+      {u"_TTableFAFyrnHeads", IDTABLEFYRNHEADS, &NewTable<TTableFAFyrnHeads>},
+      {u"_TTableFAFyrnLines", IDTABLEFYRNLINES, &NewTable<TTableFAFyrnLines>},
       {u"_TTableGePaymentBatch", IDTABLEGEPAYMENTBATCH, &NewTable<TTableGePaymentBatch>},
       {u"_TTableGePaymentBatchLine", IDTABLEGEPAYMENTBATCHLINE,
        &NewTable<TTableGePaymentBatchLine>},

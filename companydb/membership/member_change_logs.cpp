@@ -5,6 +5,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/membership/group_row_values.h"
 #include "companydb/membership/member_history_managers.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
@@ -38,15 +39,9 @@ constexpr int32_t kLinksByMemberHead = 8;
 constexpr int32_t kCareersByWorkplaceCompanyMemberDateTo = 9;
 constexpr int32_t kMembershipsByMemberDateTo = 2;
 
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant S(const String& text) { return Variant::Str(text); }
-
-void Set(TvqTable& table, const char16_t* field, const String& value) {
-  table.vqFieldByName(field)->SetAsString(value);
-}
-void Set(TvqTable& table, const char16_t* field, int32_t value) {
-  table.vqFieldByName(field)->SetAsInteger(value);
-}
+using membership::I;
+using membership::S;
+using membership::Set;
 
 // Today's UTC date as the sub-group names have it: "2024-Mar.-5", "2024-Mar.", "2024 Mar.".
 struct DateTexts {

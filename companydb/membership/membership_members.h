@@ -96,3 +96,45 @@ int32_t ORLoggMemberCareer(const String& number, const String& company, const St
                            const String& workPlaceDivision);
 void ORLoggMemberMemberShip(const String& number, int32_t dateFrom, int32_t dateTo,
                             const String& membershipCompany);
+
+// --- member group maintenance (member_group_maintenance.cpp). Group types as above; another
+// type raises "Þekki ekki grouptegund <type>. Sjá OrAddMembersToGroup" where a number's
+// existence must be checked. A yourDatabase other than this object gets table objects of its
+// own for the call; its transaction is always yourDatabase's. ---
+// Told once per number or record read, with the table just worked on and 1; may be empty.
+using TOnRecordRead = std::function<void(TvqTable&, int32_t)>;
+void OrGroupDelete(int32_t recordId);
+// Every link of fromNumber, once more for toNumber.
+void ORGroupLinkCopy(int32_t groupType, const String& fromNumber, const String& toNumber);
+// The links (by RecordId) copied or moved into one sub-group; a number already there stays put.
+void OrGroupLinkMoveFromOneToAnother(int32_t groupType, int32_t toHeadId, bool move,
+                                     const std::vector<int32_t>& linkIds, int32_t toLineId);
+// Customers (by RecordId) linked into one sub-group; no transaction of its own.
+void OrMemberMoveToGroupLink(int32_t groupType, int32_t headId,
+                             const std::vector<int32_t>& customerIds, int32_t lineId);
+// Lines "number;description" (with a sub-group given) or "number;sub-group;description" (an
+// empty sub-group: "IMPORT"). A number lands in one sub-group of a head that allows no
+// multiple selection. Answers the links inserted; 0 for no list.
+int32_t OrAddMembersToGroup(const StringList* list, int32_t groupType, bool checkExists,
+                            const TOnRecordRead& onRecordRead, const String& subGroupDesc,
+                            const String& groupDesc, const String& subGroup, const String& group);
+int32_t OrAddMemberToGroup(int32_t groupType, const String& line, const String& subGroupDesc,
+                           const String& groupDesc, const String& subGroup, const String& group);
+// The customers (record types 1 and 2) of a company (empty: this one) into member group 11; state
+// 0 the unblocked, 1 the blocked, else both. Another company must be one the user may use.
+void ORAddMembersToGroupFromCompany(const String& company, const String& group,
+                                    const String& subGroup, const String& groupDesc,
+                                    const String& subGroupDesc, int32_t state,
+                                    bool deleteAllInGroupFirst, const TOnRecordRead& sender);
+// One number into an existing sub-group; no transaction of its own.
+void OrAddNumberToGroup(const String& number, int32_t groupType, const String& description,
+                        const String& subGroup, const String& group);
+// The number's links in groups of the type, and those whose group is gone.
+void DeleteORGroupLink(int32_t groupType, const String& number, TvqDatabase& yourDatabase,
+                       bool deletingItem);
+// The member's links in one group; a null yourDatabase is this object.
+void DeleteORGroupLink(int32_t groupType, const String& groupId, const String& memberNumber,
+                       TvqDatabase* yourDatabase);
+void DeleteAllORGroupLink(int32_t groupType, const String& group, const String& subGroup);
+// The member's own action-log rows (not those of its group links).
+void ORDeleteGeActionLoggs(int32_t orMemberRecordId, TvqDatabase& yourDatabase);

@@ -112,11 +112,12 @@ const MoveCase kMoves[] = {
       {u"EANNumber", u"5690000000024"}}},
 };
 
-// GEDEFREC: a new payment batch starts from the company's default record.
+// GEDEFREC: a new payment batch starts from the company's default record; GEMEMO: each asset
+// shows its memo.
 const std::vector<String> kMoveTables = {u"GECAR001", u"GECAR002", u"GECAR003", u"FAASSETS",
                                          u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH",
                                          u"PRDEDUCT", u"PRBATRAN", u"ARCUST",   u"ARITMRCV",
-                                         u"GEDEFREC", u"CURHEADS", u"GENUMBER"};
+                                         u"GEDEFREC", u"CURHEADS", u"GENUMBER", u"GEMEMO"};
 
 int32_t AddRowGivingId(StepInstallation& alfa, TvqTable& table, const Fields& fields) {
   alfa.AddRow(table, fields);

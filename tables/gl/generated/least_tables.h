@@ -40,22 +40,6 @@ class TTableGLMalafl : public TBoundTable<GLMalaflObject> {
   String ClassName() const override { return u"_TTableGLMalafl"; }
 };
 
-class TTableFAGroups : public TBoundTable<FAGroupObject> {
- public:
-  TTableFAGroups() : TBoundTable(u"COMPANY", IDTABLEGLFAGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableFAGroups"; }
-};
-
-class TTableFALedgerCodes : public TBoundTable<FALedgerCodesObject> {
- public:
-  TTableFALedgerCodes() : TBoundTable(u"COMPANY", IDTABLEGLFALEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableFALedgerCodes"; }
-};
-
 class TTableGLJournalHead : public TBoundTable<GLJournalHeadObject> {
  public:
   TTableGLJournalHead() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALHEAD) {}

@@ -41,14 +41,6 @@ class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
   String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
 };
 
-class TTableORGrouplink : public TBoundTable<ORGroupLinkObject> {
- public:
-  TTableORGrouplink() : TBoundTable(u"COMPANY", IDTABLEORGROUPLINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrouplink"; }
-};
-
 class TTableOrFund : public TBoundTable<DoFundObject> {
  public:
   TTableOrFund() : TBoundTable(u"COMPANY", IDTABLEDOFUNDS) {}
