@@ -1,0 +1,149 @@
+// The property-tax import: an assessment's five semicolon-separated files parsed into lists,
+// their raw copies kept per assessment, and the files checked against each other. A user
+// interface drives it; it works on the calling thread's company database.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+class GLFastALObject;
+class TTableGLFastGD;
+class TTableGLFastAL;
+class TTableGeGroups;
+class TTableARCustomer;
+class TTableGLFastEG;
+class TTableGLFastSk;
+
+// The lines of one file with the encoding they were read in, which a save writes back.
+enum class TCsvEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+struct TCsvStringList {
+  std::vector<String> Lines;
+  TCsvEncoding Encoding = TCsvEncoding::Ansi;
+};
+
+// Where the controller's information, warnings and shown errors go; the caller reads them.
+class TFastegjMessageSink {
+ public:
+  virtual ~TFastegjMessageSink() = default;
+  virtual void Information(const String& text) = 0;
+  virtual void Warning(const String& text) = 0;
+  virtual void Error(const String& text) = 0;
+};
+
+struct TgjoldtegItem {
+  String gjoldteg_gtcode, gjoldteg_txt, gjoldteg_bcode;
+};
+
+struct TgItem {
+  String g_bcode, g_fnr, g_enr, g_kt, g_tgcode;
+  double g_ihg = 0, g_afs = 0;
+  String g_teg, G_tas;
+};
+
+struct TfItem {
+  String f_bcode, f_fnr, f_heiti, f_gh, f_hnr, f_heinum, f_alteg, f_epilog, f_skfl;
+};
+
+enum class TErrorReason { erNone };
+enum class TWarningReason { wrNone };
+enum class TSkipReason { srNone };
+
+struct TgbrItem {
+  String gbr_bcode, gbr_fnr, gbr_enr, gbr_kt;
+  double gbr_skt = 0;
+  int32_t gbr_inout = 0;
+  double gbr_eignahlf = 0;
+  uint32_t gbr_kdagur = 0, gbr_fdagur = 0;
+  bool LineIsAnnotated = false, LineHasError = false;
+  TErrorReason ErrorReason = TErrorReason::erNone;
+  bool LineHasWarning = false;
+  TWarningReason WarningReason = TWarningReason::wrNone;
+  bool LineHasPairLine = false, SkipThisSpecialLine = false;
+  TSkipReason SkipReason = TSkipReason::srNone;
+  double HeildarSkattHlutfallBreytingar = 0;
+};
+
+struct TdItem {
+  String d_bcode, d_fnr, d_enr, d_kt;
+  double d_totgjold = 0;
+  String d_gregla;
+  int32_t d_fjgjd = 0, d_nrgj = 0;
+  uint32_t d_gd = 0, d_ed = 0;
+  double d_gr = 0;
+};
+
+// Unassigned (nullopt) until built; distinct from a list built empty.
+template <class Item>
+using TFastegjList = std::optional<std::vector<Item>>;
+
+class TFastegjController {
+ public:
+  // Opens the tables on the calling thread's company database.
+  explicit TFastegjController(TFastegjMessageSink& messages);
+  ~TFastegjController();
+  TFastegjController(const TFastegjController&) = delete;
+  TFastegjController& operator=(const TFastegjController&) = delete;
+
+  // The raw files by control number 16410 (0 nowhere, 1 a folder, 2 blobs of the GLFASTAL row).
+  // The number must be 7 ASCII digits, else a clear error and nothing touched. All five or none.
+  void SaveAll5CsvStringLists(const String& alagningNr, int32_t glFastAlRecordId,
+                              const TCsvStringList& d, const TCsvStringList& f,
+                              const TCsvStringList& g, const TCsvStringList& gbr,
+                              const TCsvStringList& gjoldteg);
+  void LoadAll5CsvStringLists(const String& alagningNr, int32_t glFastAlRecordId,
+                              TCsvStringList& d, TCsvStringList& f, TCsvStringList& g,
+                              TCsvStringList& gbr, TCsvStringList& gjoldteg);
+  bool All5SavedStringListsExist(const String& alagningNr, int32_t glFastAlRecordId);
+
+  // Parses the files (line 0 the header) into the seven raw lists, re-orders the payer changes
+  // and warns on the cross-checks. A malformed file raises naming file, line, column and text,
+  // and leaves the raw lists empty and the derived ones unassigned.
+  void ProcessAll5CsvStringLists(const TCsvStringList& gjoldteg, const TCsvStringList& gbr,
+                                 const TCsvStringList& d, const TCsvStringList& f,
+                                 const TCsvStringList& g);
+
+  void CurrentlyLoadedAlagningNr(String& number) const;
+  bool CurrentlyLoadedAlagningIsUpphafsAlagning() const;
+  bool CurrentlyLoadedAlagningIsManadarAlagning() const;
+  static void NumerVidkomandiUpphafsAlagningar(const String& alagningNr, String& number);
+  void FindAssetName(const String& assetNumber, String& name) const;
+  void FindTaxDescription(const String& taxCode, String& description) const;
+  double FindTaxAmount(const String& assetNumber, const String& payer) const;
+  double FindDiscount(const String& assetNumber, const String& payer) const;
+
+  // Whether the due date is journalized in the assessment row's slots (a later slot decides).
+  static bool FasteignagjDueDateIsDebited(uint32_t dueDate, const GLFastALObject* assessment);
+
+  TFastegjList<TgjoldtegItem> gjoldtegList;
+  TFastegjList<TgItem> gList, gList_Summur;
+  TFastegjList<TfItem> fList;
+  TFastegjList<TgbrItem> gbrList;
+  TFastegjList<TdItem> dList, dList_Summur;
+  bool fCustSavePerformed = false;
+  bool fAllocationSavePerformed = false;
+  bool fAllocationChangesSavePerformed = false;
+  bool fGbr_DefragPerformed = false;
+
+ private:
+  void ClearRawLists();
+  void ParseAll(const TCsvStringList& gjoldteg, const TCsvStringList& gbr,
+                const TCsvStringList& d, const TCsvStringList& f, const TCsvStringList& g);
+  void DefragGbrList();
+  void RunCrossChecks();
+
+  TFastegjMessageSink& fMessages;
+  std::unique_ptr<TTableGLFastGD> fGLFastGDTable;
+  std::unique_ptr<TTableGLFastAL> fGLFastALTableLookup;
+  std::unique_ptr<TTableGeGroups> fGEGroupsTable;
+  std::unique_ptr<TTableARCustomer> fARCustTable;
+  std::unique_ptr<TTableGLFastEG> fGLFastEGTable;
+  std::unique_ptr<TTableGLFastSk> fGLFastSkTable;
+};
+
+}  // namespace brennic
