@@ -108,8 +108,11 @@ void SaveToFolder(const String& number, const std::array<const TCsvStringList*, 
     }
     for (size_t i = 0; i < targets.size(); ++i) fs::rename(temporaries[i], targets[i]);
   } catch (...) {
+    // Only what this save made: a file of another owner by the same name stays.
     std::error_code ignored;
-    for (const fs::path& temporary : temporaries) fs::remove(temporary, ignored);
+    for (size_t i = 0; i <= written && i < temporaries.size(); ++i) {
+      if (fs::is_regular_file(temporaries[i], ignored)) fs::remove(temporaries[i], ignored);
+    }
     throw;
   }
 }
