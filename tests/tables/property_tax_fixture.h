@@ -16,7 +16,8 @@ class PropertyTaxTest : public PlannedTablesTest {
   PropertyTaxTest()
       : PlannedTablesTest({u"GLFASTAL", u"GLFASTGD", u"GLFASTEG", u"GLFASTSK", u"GEGROUPS",
                            u"ARCUST", u"GECTRLN", u"GECTRLS", u"GEMEMOHE", u"GEMEMOLI",
-                           u"USERS"}) {
+                           u"USERS", u"NATION", u"POSTCODE", u"GEDIM1", u"GLACCNTS", u"GEREFR",
+                           u"GEPERIOD", u"GEEMPL", u"GEDEFREC"}) {
     RegisterThreadDatabase(database.get());
   }
 

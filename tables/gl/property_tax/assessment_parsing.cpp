@@ -86,6 +86,11 @@ void TFastegjController::ClearRawLists() {
   dList_Summur.emplace();
 }
 
+void TFastegjController::ClearDerivedLists() {
+  BookingSumList.reset();
+  CustList.reset();
+}
+
 void TFastegjController::ParseAll(const TCsvStringList& gjoldteg, const TCsvStringList& gbr,
                                   const TCsvStringList& d, const TCsvStringList& f,
                                   const TCsvStringList& g) {
@@ -107,6 +112,7 @@ void TFastegjController::ProcessAll5CsvStringLists(const TCsvStringList& gjoldte
     ParseAll(gjoldteg, gbr, d, f, g);
   } catch (...) {
     ClearRawLists();
+    ClearDerivedLists();
     throw;
   }
   DefragGbrList();

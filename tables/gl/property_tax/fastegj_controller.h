@@ -78,6 +78,17 @@ struct TdItem {
   double d_gr = 0;
 };
 
+struct TBookingSumItem {
+  String GroupId;  // empty on the discount and counter-entry lines
+  String Description, Dim1, GLAccount;
+  double Amount = 0;  // signed; the lines of one list sum to zero
+  String ErrorMsg;    // empty when the line can be booked
+};
+
+struct TCustItem {
+  String Number, Name, Addr1, Zip, ZipName;
+};
+
 // Unassigned (nullopt) until built; distinct from a list built empty.
 template <class Item>
 using TFastegjList = std::optional<std::vector<Item>>;
@@ -117,6 +128,21 @@ class TFastegjController {
   double FindTaxAmount(const String& assetNumber, const String& payer) const;
   double FindDiscount(const String& assetNumber, const String& payer) const;
 
+  // Booking sums and new customers of the parsed files; the registers of the year's initial
+  // assessment (N0). A save that fails shows its error and stores nothing.
+  void MakeBookingSumsListFromRawData();
+  void MakeNewCustListFromRawData();
+  void SaveCustListToARCust();
+  bool SaveGbrToGLFastEGTable();
+  bool SaveGToGLFastSkTable();
+  bool IncompleteFastALFound();
+  int32_t MaxRegularDueDate(const String& initialNumber);
+  int32_t SniffLateAllocationsCount(const String& initialNumber);
+  int32_t SniffRevenueDate() const;
+  bool FindRevenueGroupSetup(const String& taxCode, String& dim1, String& glAccount);
+  void CheckBookingSetup(const String& dim1, const String& glAccount, String& text);
+  static void OwnerHistoryWarningText(String& text);
+
   // Whether the due date is journalized in the assessment row's slots (a later slot decides).
   static bool FasteignagjDueDateIsDebited(uint32_t dueDate, const GLFastALObject* assessment);
 
@@ -125,6 +151,8 @@ class TFastegjController {
   TFastegjList<TfItem> fList;
   TFastegjList<TgbrItem> gbrList;
   TFastegjList<TdItem> dList, dList_Summur;
+  TFastegjList<TBookingSumItem> BookingSumList;
+  TFastegjList<TCustItem> CustList;
   bool fCustSavePerformed = false;
   bool fAllocationSavePerformed = false;
   bool fAllocationChangesSavePerformed = false;
@@ -136,6 +164,13 @@ class TFastegjController {
                 const TCsvStringList& d, const TCsvStringList& f, const TCsvStringList& g);
   void DefragGbrList();
   void RunCrossChecks();
+  void ClearDerivedLists();
+  // N0 of the loaded files; a clear error when the loaded number has none.
+  String RequiredInitialNumber() const;
+  void InsertOwnerRow(const String& n0, const TgbrItem& row);
+  void DeleteLeavingOwners(const String& n0);
+  void SaveOwnerRows(const String& n0);
+  void SaveChargeRows(const String& n0);
 
   TFastegjMessageSink& fMessages;
   std::unique_ptr<TTableGLFastGD> fGLFastGDTable;
