@@ -89,6 +89,8 @@ void TFastegjController::ClearRawLists() {
 void TFastegjController::ClearDerivedLists() {
   BookingSumList.reset();
   CustList.reset();
+  AllocList.reset();
+  DueDatesSumList.reset();
 }
 
 void TFastegjController::ParseAll(const TCsvStringList& gjoldteg, const TCsvStringList& gbr,

@@ -50,9 +50,19 @@ struct TfItem {
   String f_bcode, f_fnr, f_heiti, f_gh, f_hnr, f_heinum, f_alteg, f_epilog, f_skfl;
 };
 
-enum class TErrorReason { erNone };
-enum class TWarningReason { wrNone };
-enum class TSkipReason { srNone };
+enum class TErrorReason { _ErrorReasonNone, _DeleteWillFail, _InsertWillFail, _ChangesBalanceNotZero };
+enum class TWarningReason {
+  _WarningReasonNone,
+  _AssetHasNoFastGDRecs,
+  _AssetDebitedThisFastGDRecIsMissing,
+  _AssetDebitedSomeFastGDRecsAreMissing
+};
+enum class TSkipReason {
+  _SkipReasonNone,
+  _DisplayOnlyLineDetected,
+  _InOutLineDetected,
+  _SkipLineWithWarning
+};
 
 struct TgbrItem {
   String gbr_bcode, gbr_fnr, gbr_enr, gbr_kt;
@@ -61,11 +71,11 @@ struct TgbrItem {
   double gbr_eignahlf = 0;
   uint32_t gbr_kdagur = 0, gbr_fdagur = 0;
   bool LineIsAnnotated = false, LineHasError = false;
-  TErrorReason ErrorReason = TErrorReason::erNone;
+  TErrorReason ErrorReason = TErrorReason::_ErrorReasonNone;
   bool LineHasWarning = false;
-  TWarningReason WarningReason = TWarningReason::wrNone;
+  TWarningReason WarningReason = TWarningReason::_WarningReasonNone;
   bool LineHasPairLine = false, SkipThisSpecialLine = false;
-  TSkipReason SkipReason = TSkipReason::srNone;
+  TSkipReason SkipReason = TSkipReason::_SkipReasonNone;
   double HeildarSkattHlutfallBreytingar = 0;
 };
 
@@ -87,6 +97,34 @@ struct TBookingSumItem {
 
 struct TCustItem {
   String Number, Name, Addr1, Zip, ZipName;
+};
+
+enum class TChangeAction { _Insert, _Delete, _Modify };
+
+struct TAllocItem {
+  String Number, AssetId, OwnerNumber, CustomerNumber;
+  double SumAmount = 0;
+  String RuleId;
+  int32_t DueDateCount = 0, DueDateNumber = 0;
+  uint32_t DueDate = 0, DeadLineDate = 0;
+  double Amount = 0;
+  String Text;  // at most 40 characters
+  String FullText;
+  int32_t FullLength = 0;
+  String CustName;
+  TChangeAction ChangeAction = TChangeAction::_Insert;
+  String ChangeComment;
+  int32_t ChangeRecId = -1;
+  int32_t IndexOfRecordToBeModified = -1;
+  bool ModifyWillFollowInsert = false;
+  int32_t RecIdAfterInsert = 0;
+  double NewRecSkattHlutfall = 0;
+  double HeildarSkattHlutfallBreytingar = 0;
+};
+
+struct TDueDateSumItem {
+  uint32_t DueDate = 0;
+  double AmountSum = 0;
 };
 
 // Unassigned (nullopt) until built; distinct from a list built empty.
@@ -143,6 +181,27 @@ class TFastegjController {
   void CheckBookingSetup(const String& dim1, const String& glAccount, String& text);
   static void OwnerHistoryWarningText(String& text);
 
+  // Due-date allocations of an initial or monthly assessment. A make that fails (a text that
+  // cannot be shortened, more than 12 due dates, sums that differ) raises and leaves AllocList
+  // unassigned; the saves refuse an unassigned list.
+  void MakeAllocListFromRawData();
+  void SaveAllocListToGLFastGD();
+  void DreifaDeleteUpphaed(size_t first, size_t last);
+  // A change assessment: the payer changes annotated, then the changes to stored allocations.
+  void AnnotateRawGbr(const String& n0);
+  void AnalyseGbrAssetGroup(const String& n0, size_t first, size_t last);
+  bool RawGbrIsAnnotated() const;
+  bool RawGbrIsErrorFree() const;
+  bool RawGbrIsWarningFree() const;
+  bool MakeAllocChangesListFromRawData();
+  void SaveAllocChangesListToGLFastGD();
+  // On the initial assessment row the lookup table holds.
+  bool DueDateIsDebited(uint32_t dueDate);
+  uint32_t NextDueDateToBeDebited();
+  bool AllDueDatesOfAssetDebited(const String& number, const String& asset);
+  bool AllDueDatesOfAssetShareDebited(const String& number, const String& asset,
+                                      const String& payer);
+
   // Whether the due date is journalized in the assessment row's slots (a later slot decides).
   static bool FasteignagjDueDateIsDebited(uint32_t dueDate, const GLFastALObject* assessment);
 
@@ -153,6 +212,8 @@ class TFastegjController {
   TFastegjList<TdItem> dList, dList_Summur;
   TFastegjList<TBookingSumItem> BookingSumList;
   TFastegjList<TCustItem> CustList;
+  TFastegjList<TAllocItem> AllocList;
+  TFastegjList<TDueDateSumItem> DueDatesSumList;
   bool fCustSavePerformed = false;
   bool fAllocationSavePerformed = false;
   bool fAllocationChangesSavePerformed = false;
@@ -171,6 +232,20 @@ class TFastegjController {
   void DeleteLeavingOwners(const String& n0);
   void SaveOwnerRows(const String& n0);
   void SaveChargeRows(const String& n0);
+  void BuildAllocItems(const String& n0, int32_t& cutNames);
+  bool AddCollisionCancels(const String& n0);
+  void SpreadCancellations();
+  void BuildDueDateSums(bool withCancels);
+  bool FindInitialAssessment(const String& n0);
+  void CheckAllocListSavable() const;
+  bool LookupRowReady(const char16_t* function);
+  void ClearAnnotations();
+  void AddLeavingCancels(const String& n0, std::vector<uint32_t>& dueDates, bool& prepaidFound);
+  void AddEnteringItems(const String& n0, const std::vector<uint32_t>& dueDates);
+  void PlaceStoredChanges(const String& n0, std::vector<uint32_t>& dueDates, bool& prepaidFound);
+  void PlacePostponedChanges(const String& n0, uint32_t lastRegular);
+  void PlaceChangesOfCancelled();
+  void BuildAllocChanges(const String& n0);
 
   TFastegjMessageSink& fMessages;
   std::unique_ptr<TTableGLFastGD> fGLFastGDTable;
