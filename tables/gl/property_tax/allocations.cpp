@@ -276,25 +276,21 @@ uint32_t TFastegjController::NextDueDateToBeDebited() {
 }
 
 bool TFastegjController::AllDueDatesOfAssetDebited(const String& number, const String& asset) {
-  bool all = true;
-  ForEachStoredAllocation(*fGLFastGDTable, kAllocationsByKey,
-                          {Variant::Str(number), Variant::Str(asset)}, [&](TvqTable& row) {
-                            all = all && DueDateIsDebited(static_cast<uint32_t>(
-                                             row.vqFieldByName(u"DueDate")->GetAsInteger()));
-                          });
-  return all;
+  return AllStoredDueDatesDebited(kAllocationsByKey, {Variant::Str(number), Variant::Str(asset)});
 }
 
 bool TFastegjController::AllDueDatesOfAssetShareDebited(const String& number,
                                                         const String& asset,
                                                         const String& payer) {
+  return AllStoredDueDatesDebited(
+      kAllocationsByPayer, {Variant::Str(number), Variant::Str(payer), Variant::Str(asset)});
+}
+
+bool TFastegjController::AllStoredDueDatesDebited(int32_t index, const std::vector<Variant>& key) {
   bool all = true;
-  ForEachStoredAllocation(*fGLFastGDTable, kAllocationsByPayer,
-                          {Variant::Str(number), Variant::Str(payer), Variant::Str(asset)},
-                          [&](TvqTable& row) {
-                            all = all && DueDateIsDebited(static_cast<uint32_t>(
-                                             row.vqFieldByName(u"DueDate")->GetAsInteger()));
-                          });
+  ForEachStoredAllocation(*fGLFastGDTable, index, key, [&](TvqTable& row) {
+    all = all && DueDateIsDebited(static_cast<uint32_t>(row.vqFieldByName(u"DueDate")->GetAsInteger()));
+  });
   return all;
 }
 

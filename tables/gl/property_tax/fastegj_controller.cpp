@@ -92,21 +92,19 @@ void TFastegjController::FindTaxDescription(const String& taxCode, String& descr
 }
 
 double TFastegjController::FindTaxAmount(const String& assetNumber, const String& payer) const {
-  double sum = 0;
-  if (gList) {
-    for (const TgItem& item : *gList) {
-      if (item.g_fnr == assetNumber && item.g_kt == payer) sum += item.g_ihg;
-    }
-  }
-  return sum;
+  return SumOfCharges(assetNumber, payer, &TgItem::g_ihg);
 }
 
 double TFastegjController::FindDiscount(const String& assetNumber, const String& payer) const {
+  return SumOfCharges(assetNumber, payer, &TgItem::g_afs);
+}
+
+double TFastegjController::SumOfCharges(const String& assetNumber, const String& payer,
+                                        double TgItem::*amount) const {
   double sum = 0;
-  if (gList) {
-    for (const TgItem& item : *gList) {
-      if (item.g_fnr == assetNumber && item.g_kt == payer) sum += item.g_afs;
-    }
+  if (!gList) return sum;
+  for (const TgItem& item : *gList) {
+    if (item.g_fnr == assetNumber && item.g_kt == payer) sum += item.*amount;
   }
   return sum;
 }

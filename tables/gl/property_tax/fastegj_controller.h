@@ -13,6 +13,7 @@
 namespace brennic {
 
 class GLFastALObject;
+class Variant;
 class TTableGLFastGD;
 class TTableGLFastAL;
 class TTableGeGroups;
@@ -221,6 +222,8 @@ class TFastegjController {
 
  private:
   void ClearRawLists();
+  double SumOfCharges(const String& assetNumber, const String& payer,
+                      double TgItem::*amount) const;
   void ParseAll(const TCsvStringList& gjoldteg, const TCsvStringList& gbr,
                 const TCsvStringList& d, const TCsvStringList& f, const TCsvStringList& g);
   void DefragGbrList();
@@ -239,6 +242,7 @@ class TFastegjController {
   bool FindInitialAssessment(const String& n0);
   void CheckAllocListSavable() const;
   bool LookupRowReady(const char16_t* function);
+  bool AllStoredDueDatesDebited(int32_t index, const std::vector<Variant>& key);
   void ClearAnnotations();
   void AddLeavingCancels(const String& n0, std::vector<uint32_t>& dueDates, bool& prepaidFound);
   void AddEnteringItems(const String& n0, const std::vector<uint32_t>& dueDates);
