@@ -37,6 +37,76 @@ void SetWarning(TgbrItem& row, TWarningReason reason) {
 
 String PercentText(double value) { return Format(u"%.2n", {value}); }
 
+// 1. A leaving and an entering row of one payer pair up; 2. an entering payer who already has
+// allocations only shows.
+void PairAssetGroup(std::vector<TgbrItem>& rows, size_t first, size_t last) {
+  for (size_t l = first; l <= last; ++l) {
+    TgbrItem& leaving = rows[l];
+    if (leaving.gbr_inout != -1) continue;
+    bool paired = false;
+    for (size_t r = first; r <= last; ++r) {
+      TgbrItem& other = rows[r];
+      if (r == l || other.gbr_kt != leaving.gbr_kt || !NotZero(other.gbr_skt)) continue;
+      if (other.gbr_inout == -1) {
+        throw Exception(FormatCatalogMessage(
+            u"Á ekki að geta gerst: Villa í gbr-línu %s, eign %s. Kennitalan %s er með tvær "
+            u"linur með -1 og skattrósentu ekki núll.",
+            {IntToStr(static_cast<int32_t>(r)), other.gbr_fnr, other.gbr_kt}, 3045027));
+      }
+      if (other.gbr_inout != 1) continue;
+      if (paired) {
+        throw Exception(FormatCatalogMessage(
+            u"Á ekki að geta gerst: Villa í gbr-línu %s, eign %s. Kennitalan %s er með tvær "
+            u"linur með +1 og skattrósentu ekki núll.",
+            {IntToStr(static_cast<int32_t>(r)), other.gbr_fnr, other.gbr_kt}, 3045028));
+      }
+      paired = true;
+      leaving.LineHasPairLine = other.LineHasPairLine = true;
+      if (other.ErrorReason == TErrorReason::_InsertWillFail) ClearError(other);
+      if (std::fabs(leaving.gbr_skt - other.gbr_skt) < 0.01) {
+        SetAside(leaving, TSkipReason::_InOutLineDetected);
+        SetAside(other, TSkipReason::_InOutLineDetected);
+      }
+    }
+  }
+  // 2. An entering payer who already has allocations only shows.
+  for (size_t i = first; i <= last; ++i) {
+    TgbrItem& row = rows[i];
+    if (row.gbr_inout == 1 && NotZero(row.gbr_skt) && !row.LineHasPairLine &&
+        row.ErrorReason == TErrorReason::_InsertWillFail) {
+      SetAside(row, TSkipReason::_DisplayOnlyLineDetected);
+      ClearError(row);
+    }
+  }
+}
+
+// 5. What leaves and what enters must balance; 6. the entering total goes on every row that takes part.
+void BalanceAssetGroup(TFastegjMessageSink& messages, std::vector<TgbrItem>& rows, size_t first,
+                       size_t last) {
+  const String asset = rows[first].gbr_fnr;
+  double minus = 0, plus = 0;
+  for (size_t i = first; i <= last; ++i) {
+    const TgbrItem& row = rows[i];
+    if (!NotZero(row.gbr_skt) || row.SkipThisSpecialLine) continue;
+    if (row.gbr_inout == -1) minus += row.gbr_skt;
+    if (row.gbr_inout == 1) plus += row.gbr_skt;
+  }
+  if (std::fabs(minus - plus) > 0.02) {
+    for (size_t i = first; i <= last; ++i) SetError(rows[i], TErrorReason::_ChangesBalanceNotZero);
+    messages.Information(FormatCatalogMessage(
+        u"Á ekki að geta gerst: Villa í Gbr-línu %s, eign %s. Mínus breyting er %s prósent en "
+        u"Plús breyting er hins vegar %s prósent. Mismunur %s.",
+        {IntToStr(static_cast<int32_t>(last)), asset, PercentText(minus), PercentText(plus),
+         PercentText(plus - minus)},
+        3045030));
+  }
+  for (size_t i = first; i <= last; ++i) {
+    if (NotZero(rows[i].gbr_skt) && !rows[i].SkipThisSpecialLine) {
+      rows[i].HeildarSkattHlutfallBreytingar = plus;
+    }
+  }
+}
+
 }  // namespace
 
 bool TFastegjController::FindInitialAssessment(const String& n0) {
@@ -99,45 +169,7 @@ void TFastegjController::AnnotateRawGbr(const String& n0) {
 
 void TFastegjController::AnalyseGbrAssetGroup(const String& n0, size_t first, size_t last) {
   std::vector<TgbrItem>& rows = *gbrList;
-  // 1. A leaving and an entering row of one payer pair up.
-  for (size_t l = first; l <= last; ++l) {
-    TgbrItem& leaving = rows[l];
-    if (leaving.gbr_inout != -1) continue;
-    bool paired = false;
-    for (size_t r = first; r <= last; ++r) {
-      TgbrItem& other = rows[r];
-      if (r == l || other.gbr_kt != leaving.gbr_kt || !NotZero(other.gbr_skt)) continue;
-      if (other.gbr_inout == -1) {
-        throw Exception(FormatCatalogMessage(
-            u"Á ekki að geta gerst: Villa í gbr-línu %s, eign %s. Kennitalan %s er með tvær "
-            u"linur með -1 og skattrósentu ekki núll.",
-            {IntToStr(static_cast<int32_t>(r)), other.gbr_fnr, other.gbr_kt}, 3045027));
-      }
-      if (other.gbr_inout != 1) continue;
-      if (paired) {
-        throw Exception(FormatCatalogMessage(
-            u"Á ekki að geta gerst: Villa í gbr-línu %s, eign %s. Kennitalan %s er með tvær "
-            u"linur með +1 og skattrósentu ekki núll.",
-            {IntToStr(static_cast<int32_t>(r)), other.gbr_fnr, other.gbr_kt}, 3045028));
-      }
-      paired = true;
-      leaving.LineHasPairLine = other.LineHasPairLine = true;
-      if (other.ErrorReason == TErrorReason::_InsertWillFail) ClearError(other);
-      if (std::fabs(leaving.gbr_skt - other.gbr_skt) < 0.01) {
-        SetAside(leaving, TSkipReason::_InOutLineDetected);
-        SetAside(other, TSkipReason::_InOutLineDetected);
-      }
-    }
-  }
-  // 2. An entering payer who already has allocations only shows.
-  for (size_t i = first; i <= last; ++i) {
-    TgbrItem& row = rows[i];
-    if (row.gbr_inout == 1 && NotZero(row.gbr_skt) && !row.LineHasPairLine &&
-        row.ErrorReason == TErrorReason::_InsertWillFail) {
-      SetAside(row, TSkipReason::_DisplayOnlyLineDetected);
-      ClearError(row);
-    }
-  }
+  PairAssetGroup(rows, first, last);
   const String asset = rows[first].gbr_fnr;
   const auto leavingWithoutRows = [&] {
     for (size_t i = first; i <= last; ++i) {
@@ -172,28 +204,7 @@ void TFastegjController::AnalyseGbrAssetGroup(const String& n0, size_t first, si
       SetAside(row, TSkipReason::_SkipLineWithWarning);
     }
   }
-  // 5. and 6. What leaves and what enters must balance.
-  double minus = 0, plus = 0;
-  for (size_t i = first; i <= last; ++i) {
-    const TgbrItem& row = rows[i];
-    if (!NotZero(row.gbr_skt) || row.SkipThisSpecialLine) continue;
-    if (row.gbr_inout == -1) minus += row.gbr_skt;
-    if (row.gbr_inout == 1) plus += row.gbr_skt;
-  }
-  if (std::fabs(minus - plus) > 0.02) {
-    for (size_t i = first; i <= last; ++i) SetError(rows[i], TErrorReason::_ChangesBalanceNotZero);
-    fMessages.Information(FormatCatalogMessage(
-        u"Á ekki að geta gerst: Villa í Gbr-línu %s, eign %s. Mínus breyting er %s prósent en "
-        u"Plús breyting er hins vegar %s prósent. Mismunur %s.",
-        {IntToStr(static_cast<int32_t>(last)), asset, PercentText(minus), PercentText(plus),
-         PercentText(plus - minus)},
-        3045030));
-  }
-  for (size_t i = first; i <= last; ++i) {
-    if (NotZero(rows[i].gbr_skt) && !rows[i].SkipThisSpecialLine) {
-      rows[i].HeildarSkattHlutfallBreytingar = plus;
-    }
-  }
+  BalanceAssetGroup(fMessages, rows, first, last);
 }
 
 bool TFastegjController::RawGbrIsAnnotated() const {
