@@ -158,6 +158,13 @@ void TFastegjController::AddEnteringItems(const String& n0, const std::vector<ui
       made.push_back(std::move(item));
     }
   }
+  ShareAndRound(made);
+  AllocList->insert(AllocList->end(), made.begin(), made.end());
+}
+
+// An entering payer's part of the cancelled rows, in whole numbers; a rounding difference that
+// will show in the journal is told in advance.
+void TFastegjController::ShareAndRound(std::vector<TAllocItem>& made) {
   double newSum = 0, newAmount = 0, cancelledSum = 0, cancelledAmount = 0;
   for (TAllocItem& item : made) {
     if (std::fabs(item.NewRecSkattHlutfall - 100) >= 0.0001 &&
@@ -176,7 +183,6 @@ void TFastegjController::AddEnteringItems(const String& n0, const std::vector<ui
     cancelledSum += cancel.SumAmount;
     cancelledAmount += cancel.Amount;
   }
-  AllocList->insert(AllocList->end(), made.begin(), made.end());
   const double sumDifference = newSum - cancelledSum;
   if (std::fabs(sumDifference) > 0.51 || std::fabs(newAmount - cancelledAmount) > 10) {
     fMessages.Information(FormatCatalogMessage(

@@ -247,6 +247,7 @@ class TFastegjController {
   void AddLeavingCancels(const String& n0, std::vector<uint32_t>& dueDates, bool& prepaidFound);
   void AddEnteringItems(const String& n0, const std::vector<uint32_t>& dueDates);
   void PlaceStoredChanges(const String& n0, std::vector<uint32_t>& dueDates, bool& prepaidFound);
+  void ShareAndRound(std::vector<TAllocItem>& made);
   void PlacePostponedChanges(const String& n0, uint32_t lastRegular);
   void PlaceChangesOfCancelled();
   void BuildAllocChanges(const String& n0);
