@@ -26,6 +26,7 @@
 #include "tables/gl/farm_link_tables.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/bank_transaction_tables.h"
+#include "tables/gl/property_tax/property_tax_tables.h"
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
@@ -199,6 +200,7 @@ void RegisterTableClasses() {
   RegisterDepositTableClasses();
   RegisterSmallGeneralTableClasses();
   RegisterDonationTableClasses();
+  RegisterPropertyTaxTableClasses();
   const TableClassInfo classes[] = {
       {u"_TTableGeControlNumbers", IDTABLEGECONTROLNUMBERS, &NewTable<TTableGeControlNumbers>},
       {u"_TTableGeControlStrings", IDTABLEGECONTROLSTRINGS, &NewTable<TTableGeControlStrings>},

@@ -35,6 +35,7 @@ void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
+void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
@@ -53,6 +54,15 @@ inline constexpr int kCarLongTextCount = 5;
 // as the suite's other programs write them.
 const std::string& SampleHealthInsuranceSettings();
 const std::string& SampleInvoiceSIInformation();
+
+// The property-tax assessment 2024001 (its GLFASTAL RecordId) and its five raw files, kept as
+// blobs of that row: id string and bytes.
+struct PropertyTaxRawFile {
+  String idString;
+  std::string bytes;
+};
+const std::vector<PropertyTaxRawFile>& SamplePropertyTaxRawFiles();
+int32_t SamplePropertyTaxAssessmentId();
 
 // A memo page (page 0) as the old releases kept it, the text after the fixed part of the record.
 std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,

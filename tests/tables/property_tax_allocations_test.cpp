@@ -1,0 +1,276 @@
+// The due-date allocations of the property-tax import: the texts shortened to 40 characters, a
+// monthly assessment's collisions spread over its new rows, a change assessment's payer changes
+// annotated and re-allocated, and the saves that store all of a list or none of it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "foundation/packed_dates.h"
+#include "platform/numbers.h"
+#include "support/property_tax_files.h"
+#include "support/raised_message.h"
+#include "tables/property_tax_fixture.h"
+#include "tables/property_tax_messages.h"
+
+namespace brennic::test {
+namespace {
+
+using test_support::PropertyTaxFiles;
+using test_support::SmallAssessment;
+
+struct Stored {
+  const char16_t* asset;
+  const char16_t* payer;
+  int month;
+  double amount;
+};
+
+class PropertyTaxAllocations : public PropertyTaxTest {
+ protected:
+  void Process(TFastegjController& controller, const PropertyTaxFiles& files) {
+    controller.ProcessAll5CsvStringLists(files.gjoldteg, files.gbr, files.d, files.f, files.g);
+  }
+  void Store(const std::vector<Stored>& rows) {
+    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
+    for (const Stored& row : rows) {
+      allocations->Insert();
+      allocations->vqFieldByName(u"Number")->SetAsString(u"2024001");
+      allocations->vqFieldByName(u"AssetId")->SetAsString(row.asset);
+      allocations->vqFieldByName(u"OwnerNumber")->SetAsString(u"01");
+      allocations->vqFieldByName(u"CustomerNumber")->SetAsString(row.payer);
+      allocations->vqFieldByName(u"DueDate")->SetAsInteger(
+          static_cast<int32_t>(PackDateRec(2024, row.month, 1)));
+      allocations->vqFieldByName(u"Amount")->SetAsFloat(row.amount);
+      allocations->vqFieldByName(u"SumAmount")->SetAsFloat(row.amount * 2);
+      allocations->Post();
+    }
+  }
+  // The initial assessment with regular due dates on the first of March and April.
+  void AddInitialAssessment() {
+    AddAssessment(u"2024001");
+    auto assessments = database->Factory(IDTABLEGLFASTAL, u"COMPANY");
+    assessments->First();
+    assessments->Edit();
+    assessments->vqFieldByName(u"DueDateCount")->SetAsInteger(2);
+    assessments->vqFieldByName(u"Alloc1DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 3, 1)));
+    assessments->vqFieldByName(u"Alloc2DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 4, 1)));
+    assessments->Post();
+  }
+  // "asset/payer/month=amount" of the stored allocations, in key order.
+  std::vector<String> StoredRows() {
+    std::vector<String> rows;
+    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
+    allocations->SetIndexNumber(1);
+    for (allocations->First(); !allocations->Eof(); allocations->Next()) {
+      rows.push_back(Row(allocations->vqFieldByName(u"AssetId")->GetAsString(),
+                         allocations->vqFieldByName(u"CustomerNumber")->GetAsString(),
+                         static_cast<uint32_t>(allocations->vqFieldByName(u"DueDate")->GetAsInteger()),
+                         allocations->vqFieldByName(u"Amount")->GetAsFloat()));
+    }
+    return rows;
+  }
+  static String Row(const String& asset, const String& payer, uint32_t date, double amount) {
+    return asset + u"/" + payer + u"/" + IntToStr(DateRecParts(date).Month) + u"=" +
+           IntToStr(static_cast<int32_t>(amount));
+  }
+  static std::vector<String> Items(const TFastegjController& controller, TChangeAction action) {
+    std::vector<String> rows;
+    for (const TAllocItem& item : *controller.AllocList) {
+      if (item.ChangeAction == action) {
+        rows.push_back(Row(item.AssetId, item.CustomerNumber, item.DueDate, item.Amount));
+      }
+    }
+    return rows;
+  }
+  CollectedMessages messages;
+};
+
+TEST_F(PropertyTaxAllocations, TextsAreShortenedToFortyCharacters) {
+  const struct {
+    const char* name;
+    const char16_t* asset;  // first form: name + 24 characters
+    const char16_t* text;
+    bool cut;
+  } cases[] = {
+      {"42: the second form", u"Ægisgata 12 íbúð 3", u"Ægisgata 12 íbúð 3 Fasteignagjöld 1 af 2",
+       false},
+      {"45: the third form", u"Ægisgata 12 íbúð 301A", u"Ægisgata 12 íbúð 301A Faste.gjöld 1 af 2",
+       false},
+      {"47: the fourth form", u"Ægisgata 12 íbúð 301 AB",
+       u"Ægisgata 12 íbúð 301 AB Faste.gj. 1 af 2", false},
+      {"50: the name cut by 3", u"Ægisgata 12 íbúð 301 ABCDE",
+       u"Ægisgata 12 íbúð 301 AB Faste.gj. 1 af 2", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PropertyTaxFiles files = SmallAssessment(u"2024001");
+    files.f.Lines[1] = u"2024001;F100;" + String(c.asset) + u";;;;;;";
+    CollectedMessages sink;
+    TFastegjController controller(sink);
+    Process(controller, files);
+    controller.MakeAllocListFromRawData();
+    const TAllocItem& first = controller.AllocList->front();
+    EXPECT_EQ(first.FullText, String(c.asset) + u" - Fasteignagjöld 1 af 2");
+    EXPECT_EQ(first.Text, c.text);
+    EXPECT_EQ(first.FullLength, static_cast<int32_t>(first.FullText.size()));
+    EXPECT_EQ(first.Text.size(), 40u);
+    if (c.cut) {
+      ASSERT_EQ(sink.information.size(), 1u);
+      EXPECT_EQ(sink.information[0],
+                u"Þurfti að klippa aftan af heiti eignar í 2 línum.\nHægt að sjá nánar með því að "
+                u"vista í Excel.");
+    } else {
+      EXPECT_TRUE(sink.information.empty());
+    }
+  }
+}
+
+TEST_F(PropertyTaxAllocations, AnInitialAssessmentStoresEveryDueDate) {
+  TFastegjController controller(messages);
+  Process(controller, SmallAssessment(u"2024001"));
+  controller.MakeAllocListFromRawData();
+  ASSERT_EQ(controller.DueDatesSumList->size(), 2u);
+  EXPECT_EQ(controller.DueDatesSumList->at(0).AmountSum, 34500);
+  controller.SaveAllocListToGLFastGD();
+  EXPECT_TRUE(controller.fAllocationSavePerformed);
+  EXPECT_EQ(StoredRows(), (std::vector<String>{u"F100/0101010109/3=14500", u"F100/0101010109/4=14500",
+                                               u"F200/2002002009/3=20000"}));
+}
+
+TEST_F(PropertyTaxAllocations, AMonthlyCollisionIsSpreadOverTheNewRows) {
+  const struct {
+    const char* name;
+    double stored;
+    std::vector<String> added;  // the new rows after the spread; empty: the spread raises
+  } cases[] = {
+      {"1000 as 333, 333 and 334", 1000,
+       {u"F100/0101010109/3=433", u"F100/0101010109/4=433", u"F100/0101010109/5=434"}},
+      {"nothing to spread", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store({{u"F100", u"0101010109", 3, c.stored}});
+    PropertyTaxFiles files = SmallAssessment(u"2024002");
+    files.d.Lines = {files.d.Lines[0],
+                     u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
+                     u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
+                     u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
+    files.g.Lines.resize(1);
+    TFastegjController controller(messages);
+    Process(controller, files);
+    if (c.added.empty()) {
+      EXPECT_NE(RaisedMessage([&] { controller.MakeAllocListFromRawData(); })
+                    .find(u"InsCount eða DeleteSum er núll."),
+                String::npos);
+      EXPECT_FALSE(controller.AllocList.has_value());
+    } else {
+      controller.MakeAllocListFromRawData();
+      EXPECT_EQ(Items(controller, TChangeAction::_Insert), c.added);
+      EXPECT_EQ(Items(controller, TChangeAction::_Delete),
+                std::vector<String>{u"F100/0101010109/3=-1000"});
+      controller.SaveAllocListToGLFastGD();
+      EXPECT_EQ(StoredRows(), c.added);
+    }
+    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
+    while (allocations->GetRecordCount() > 0) {
+      allocations->First();
+      allocations->Delete();
+    }
+  }
+}
+
+TEST_F(PropertyTaxAllocations, ThirteenDueDatesRaiseAndNothingCanBeSaved) {
+  PropertyTaxFiles files = SmallAssessment(u"2024001");
+  files.d.Lines.resize(1);
+  for (int month = 1; month <= 12; ++month) {
+    files.d.Lines.push_back(u"2024001;F100;01;0101010109;1300;R1;13;" + IntToStr(month) + u";01." +
+                            IntToStr(month) + u".2024;;100");
+  }
+  files.d.Lines.push_back(u"2024001;F100;01;0101010109;1300;R1;13;13;15.12.2024;;100");
+  TFastegjController controller(messages);
+  Process(controller, files);
+  EXPECT_EQ(RaisedMessage([&] { controller.MakeAllocListFromRawData(); }),
+            u"Error: DueDate count is 13 but should be 12 maximum.");
+  EXPECT_FALSE(controller.AllocList.has_value());
+  controller.SaveAllocListToGLFastGD();
+  controller.SaveAllocChangesListToGLFastGD();
+  EXPECT_EQ(messages.errors.size(), 2u);
+  EXPECT_FALSE(controller.fAllocationSavePerformed);
+  EXPECT_FALSE(controller.fAllocationChangesSavePerformed);
+  EXPECT_TRUE(StoredRows().empty());
+}
+
+TEST_F(PropertyTaxAllocations, AChangeAssessmentReallocatesWhatLeavingPayersHad) {
+  const struct {
+    const char* name;
+    std::vector<const char16_t*> changes;  // gbr rows after the number
+    std::vector<const char16_t*> dueDates;   // d rows after the number
+    TErrorReason error;                      // of the first row
+    TSkipReason skip;
+    std::vector<String> stored;  // after the save
+  } cases[] = {
+      {"one leaving with 100, two entering with 60 and 40",
+       {u";F100;01;1111111119;100;-1;100;;", u";F100;01;2222222229;60;1;60;;",
+        u";F100;01;3333333339;40;1;40;;"},
+       {},
+       TErrorReason::_ErrorReasonNone, TSkipReason::_SkipReasonNone,
+       {u"F100/2222222229/3=301", u"F100/2222222229/4=300", u"F100/3333333339/3=201",
+        u"F100/3333333339/4=200"}},
+      {"the same payer out and in with 50",
+       {u";F100;01;1111111119;50;-1;50;;", u";F100;01;1111111119;50;1;50;;"},
+       {},
+       TErrorReason::_ErrorReasonNone, TSkipReason::_InOutLineDetected,
+       {u"F100/1111111119/3=502", u"F100/1111111119/4=500"}},
+      {"100 out against 90 in",
+       {u";F100;01;1111111119;100;-1;100;;", u";F100;01;2222222229;90;1;90;;"},
+       {},
+       TErrorReason::_ChangesBalanceNotZero, TSkipReason::_SkipReasonNone,
+       {u"F100/2222222229/3=502", u"F100/2222222229/4=500"}},
+      {"a leaving payer of an asset without allocations",
+       {u";F900;01;1111111119;100;-1;100;;", u";F900;01;2222222229;100;1;100;;"},
+       {},
+       TErrorReason::_ErrorReasonNone, TSkipReason::_SkipLineWithWarning,
+       {u"F100/1111111119/3=502", u"F100/1111111119/4=500"}},
+      {"a change on a due date after the last regular one",
+       {u";F100;01;1111111119;100;0;100;;"},
+       {u";F100;01;1111111119;10;R1;3;3;01.06.2024;;10"},
+       TErrorReason::_ErrorReasonNone, TSkipReason::_SkipReasonNone,
+       {u"F100/1111111119/3=502", u"F100/1111111119/4=500", u"F100/1111111119/6=10"}},
+  };
+  AddInitialAssessment();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store({{u"F100", u"1111111119", 3, 502}, {u"F100", u"1111111119", 4, 500}});
+    PropertyTaxFiles files = SmallAssessment(u"2024003");
+    files.gbr.Lines.resize(1);
+    for (const char16_t* row : c.changes) files.gbr.Lines.push_back(u"2024003" + String(row));
+    files.d.Lines.resize(1);
+    for (const char16_t* row : c.dueDates) files.d.Lines.push_back(u"2024003" + String(row));
+    files.g.Lines.resize(1);
+    if (c.changes.size() == 1) {
+      // An entering payer elsewhere makes it a change assessment.
+      files.gbr.Lines.push_back(u"2024003;F700;01;7777777779;0;1;0;;");
+    }
+    CollectedMessages sink;
+    TFastegjController controller(sink);
+    Process(controller, files);
+    controller.AnnotateRawGbr(u"2024001");
+    EXPECT_TRUE(controller.RawGbrIsAnnotated());
+    EXPECT_EQ(controller.gbrList->front().ErrorReason, c.error);
+    EXPECT_EQ(controller.gbrList->front().SkipReason, c.skip);
+    ASSERT_TRUE(controller.MakeAllocChangesListFromRawData());
+    controller.SaveAllocChangesListToGLFastGD();
+    EXPECT_TRUE(controller.fAllocationChangesSavePerformed)
+        << (sink.errors.empty() ? "" : ToUtf8(sink.errors[0]));
+    EXPECT_EQ(StoredRows(), c.stored);
+    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
+    while (allocations->GetRecordCount() > 0) {
+      allocations->First();
+      allocations->Delete();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
