@@ -34,6 +34,7 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
+void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
