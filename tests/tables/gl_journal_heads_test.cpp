@@ -147,6 +147,15 @@ TEST_F(GLJournalHeads, TheLinesKeepTheDebitAndCreditTotals) {
     EXPECT_FALSE(head.Printed()->GetAsBoolean());
   }
   heads->ActiveDetail(nullptr);
+  // A copy of the head takes its fields, its totals only when asked.
+  auto copies = Open<TTableGLJournalHead>();
+  for (const bool zeroTotals : {false, true}) {
+    copies->Insert();
+    copies->AssignObjValues(head, zeroTotals);
+    EXPECT_EQ(copies->Obj()->Code()->GetAsString(), u"AL");
+    EXPECT_EQ(copies->Obj()->TotalKredit()->GetAsFloat(), zeroTotals ? 0 : 800);
+    copies->Cancel();
+  }
 }
 
 TEST_F(GLJournalHeads, ANewHeadTakesItsDefaultsAndAFieldChangeFillsIn) {
