@@ -60,7 +60,9 @@ TTableGLJournalHead::TTableGLJournalHead() {
 }
 
 TTableGLJournalHead::~TTableGLJournalHead() {
-  // A table the database freed first has cleared its variable.
+  // A database that is being destroyed frees them itself; one it freed earlier cleared its
+  // variable.
+  if (Database() && Database()->Destroying()) return;
   delete fJournalTexts;
   delete fBankAccounts;
   delete fAccounts;

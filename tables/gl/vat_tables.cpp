@@ -16,7 +16,11 @@ constexpr int32_t kLinksBySystemAndKeyFrom = 3;
 
 }  // namespace
 
-TTableGLElectronicVATResults::~TTableGLElectronicVATResults() { delete fTableGeLinks; }
+TTableGLElectronicVATResults::~TTableGLElectronicVATResults() {
+  // A database that is being destroyed frees it itself.
+  if (Database() && Database()->Destroying()) return;
+  delete fTableGeLinks;
+}
 
 String TTableGLElectronicVATResults::LinkKey() const {
   return IdTableConsToFileName(IDTABLEGLELECTRONICVATRESULTS, u"") + u"-" +

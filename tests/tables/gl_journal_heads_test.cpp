@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/gl_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
@@ -206,6 +207,15 @@ TEST_F(GLJournalHeads, ANewHeadTakesItsDefaultsAndAFieldChangeFillsIn) {
   head.AccountPeriod()->SetAsString(u"2023");
   EXPECT_FALSE(head.Checked()->GetAsBoolean());
   heads->Cancel();
+
+  // The database's own head makes its tables too; the database frees them once, with the head.
+  auto& shared = dynamic_cast<TTableGLJournalHead&>(tables::GLJournalHeadTable(*database));
+  shared.EnableControls();
+  shared.Insert();
+  shared.Obj()->Description()->SetAsString(u"LA");
+  shared.Obj()->BankAccount()->SetAsString(IntToStr(bankAccount));
+  EXPECT_EQ(shared.Obj()->Dim1()->GetAsString(), u"D1");
+  shared.Cancel();
 }
 
 TEST_F(GLJournalHeads, ValidateNeedsADescriptionAndAnOpenPeriod) {
