@@ -157,6 +157,13 @@
 #include "tables/ge/tax_code_tables.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/ledger_balance_tables.h"
+#include "tables/gl/input_scheme_tables.h"
+#include "tables/gl/journal_buffer_tables.h"
+#include "tables/gl/journal_head_table.h"
+#include "tables/gl/journal_text_table.h"
+#include "tables/gl/ledger_code_tables.h"
+#include "tables/gl/municipal_tables.h"
+#include "tables/gl/vat_tables.h"
 #include "tables/do/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
@@ -640,6 +647,26 @@ void RegisterTableClasses() {
       {u"_TTableINARCustomerItems", IDTABLEINARCUSTOMERITEMS, &NewTable<TTableINARCustomerItems>},
       {u"_TTableInBOMJournalLineFinalProduct", IDTABLEINBOMJOURNALLINEFINALPRODUCT,
        &NewTable<TTableInBOMJournalLineFinalProduct>},
+      // The journal heads, their standard texts and the other ledger tables.
+      {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, &NewTable<TTableGLJournalHead>},
+      {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, &NewTable<TTableGLJournalText>},
+      {u"_TTableGlExportTrans", IDTABLEGLEXPORTTRANSACTIONS, &NewTable<TTableGlExportTrans>},
+      {u"_TTableGLInputSchemeSHeads", IDTABLEGLINPUTSCHEMESHEADS,
+       &NewTable<TTableGLInputSchemeSHeads>},
+      {u"_TTableGLRecordBreakdownHead", IDTABLEGLINPUTSCHEMESHEADS,
+       &NewTable<TTableGLRecordBreakdownHead>},
+      {u"_TTableGLInputSchemeSLines", IDTABLEGLINPUTSCHEMESLINES,
+       &NewTable<TTableGLInputSchemeSLines>},
+      {u"_TTableGLAccountSymbols", IDTABLEGLACCOUNTSYMBOL, &NewTable<TTableGLAccountSymbols>},
+      {u"_TTableGLPreJournalLine", IDTABLEGLPREJOURNALLINE, &NewTable<TTableGLPreJournalLine>},
+      {u"_TTableGLElectronicVATResults", IDTABLEGLELECTRONICVATRESULTS,
+       &NewTable<TTableGLElectronicVATResults>},
+      {u"_TTableGLItemSalesTaxGroupHead", IDTABLEGLINITEMSSALESTAXGROUPSHEADS,
+       &NewTable<TTableGLItemSalesTaxGroupHead>},
+      {u"_TTableGLStofnun", IDTABLEGLSTOFNUN, &NewTable<TTableGLStofnun>},
+      {u"_TTableGLMalafl", IDTABLEGLMALAFL, &NewTable<TTableGLMalafl>},
+      {u"_TTableGlRsk2045", IDTABLEGLRSK2045, &NewTable<TTableGlRsk2045>},
+      {u"_TTableGLVoucherSeries", IDTABLEGLVOUCHERSERIES, &NewTable<TTableGLVoucherSeries>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

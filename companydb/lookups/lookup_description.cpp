@@ -21,7 +21,7 @@
 #include "db/table_registry.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/numbers.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/ledger_code_tables.h"
 
 namespace brennic {
 namespace {

@@ -47,9 +47,17 @@ class TTableGLDimAccount : public TBoundTable<GLDimAccountObject> {
 class TTableGLAccountMapping : public TBoundTable<GLAccountMappingObject> {
  public:
   TTableGLAccountMapping() : TBoundTable(u"COMPANY", IDTABLEGLACCOUNTMAPPING) {}
+  // Calculated: the name of VQAccountNumber in this company's chart.
+  TvqField* AccountName() const { return fAccountName; }
 
  protected:
   String ClassName() const override { return u"_TTableGLAccountMapping"; }
+  void DoCreateCalcFields() override;
+  void DoCreateFields() override;
+  void DoOnCalcFields() override;
+
+ private:
+  TvqField* fAccountName = nullptr;
 };
 
 }  // namespace brennic

@@ -10,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "platform/filesystem.h"
 #include "platform/variant.h"
+#include "tables/gl/municipal_tables.h"
 #include "tables/system/country_table.h"
 #include "upgrade/step_fixture.h"
 #include "tools/sample/sample_definitions.h"
@@ -31,6 +32,30 @@ TEST(TaxFormFileStep, AMissingFileIsCopiedFromTheTemplateAndAnOwnFileIsKept) {
   ASSERT_TRUE(DeleteFileAt(own));
   alfa.Run(391);
   EXPECT_EQ(LoadFileBytes(own), LoadFileBytes(copy));
+}
+
+TEST(TaxFormFileStep, TheCopiedFileOpensThroughItsTableClassAndAnOwnFileKeepsItsRows) {
+  const struct {
+    const char* name;
+    bool ownFile;
+    int32_t rows;
+  } cases[] = {{"a company without the file", false, 0}, {"a company with its own rows", true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepInstallation alfa(AlfaAt(390), {u"GLRS2045"});
+    const String own = alfa.installation.CompanyTableFile(u"ALFA", u"GLRS2045");
+    if (c.ownFile) {
+      auto table = alfa.database.Factory<TTableGlRsk2045>();
+      alfa.AddRow(*table, {{u"Year", u"2024"}, {u"Shareholder", u"1201743399"}});
+    } else {
+      ASSERT_TRUE(DeleteFileAt(own));
+    }
+    alfa.Run(391);
+    auto rows = alfa.database.Factory<TTableGlRsk2045>();
+    EXPECT_EQ(rows->GetRecordCount(), c.rows);
+    EXPECT_TRUE(rows->Obj()->Shareholder()->StringRJust);
+    EXPECT_FALSE(rows->Obj()->RSKField86()->VisibleSystemState());
+  }
 }
 
 TEST(TaxFormFileStep, ALowerCaseCompanyFileCountsAsPresent) {

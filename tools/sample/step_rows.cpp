@@ -21,6 +21,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesPriceStepRows(tableName, rows);
   AppendRegisterPaymentStepRows(tableName, rows);
   AppendPropertyTaxStepRows(tableName, rows);
+  AppendLedgerTableStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
 }
 

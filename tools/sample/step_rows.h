@@ -36,6 +36,7 @@ void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
+void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);

@@ -24,52 +24,12 @@ class TTableGlTGrans : public TBoundTable<GLTransObject> {
   String ClassName() const override { return u"_TTableGlTGrans"; }
 };
 
-class TTableGLStofnun : public TBoundTable<GLStofnunObject> {
- public:
-  TTableGLStofnun() : TBoundTable(u"COMPANY", IDTABLEGLSTOFNUN) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLStofnun"; }
-};
-
-class TTableGLMalafl : public TBoundTable<GLMalaflObject> {
- public:
-  TTableGLMalafl() : TBoundTable(u"COMPANY", IDTABLEGLMALAFL) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLMalafl"; }
-};
-
-class TTableGLJournalHead : public TBoundTable<GLJournalHeadObject> {
- public:
-  TTableGLJournalHead() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLJournalHead"; }
-};
-
-class TTableGLJournalText : public TBoundTable<GLJournalTextObject> {
- public:
-  TTableGLJournalText() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALTEXT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLJournalText"; }
-};
-
 class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {
  public:
   TTableGLPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEGLPOSTEDJOURNALLINE) {}
 
  protected:
   String ClassName() const override { return u"_TTableGLPostedJournalLine"; }
-};
-
-class TTableGLVoucherSeries : public TBoundTable<GLVoucherSeriesObject> {
- public:
-  TTableGLVoucherSeries() : TBoundTable(u"COMPANY", IDTABLEGLVOUCHERSERIES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLVoucherSeries"; }
 };
 
 }  // namespace brennic

@@ -14,7 +14,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ap/open_invoice_tables.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/journal_head_table.h"
 
 namespace brennic {
 namespace {
@@ -36,7 +36,7 @@ class JournalServices : public test::PlannedCompanyTest {
                             u"PRYEAR", u"GLTRANS", u"GLACCNTS", u"APILINE", u"APIHEAD", u"ARCUST",
                             u"ARLCODES", u"APVEND", u"APLCODES", u"PJJOB", u"PJLCODES",
                             u"FAASSETS", u"FALCODES", u"GLDIMACC", u"GEDIM1", u"USERS", u"GEDEFREC",
-                            u"GEMEMO"}) {
+                            u"GEMEMO", u"CURHEADS", u"USERCOMP"}) {
     database->SetGeCtrlNumber(kGeDim1, 1);
     database->SetGeCtrlNumber(kGeDim2, 1);
     database->ClearStoreValue();
