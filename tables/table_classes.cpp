@@ -155,6 +155,7 @@
 #include "tables/ge/tax_code_tables.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/ledger_balance_tables.h"
+#include "tables/gl/journal_line_table.h"
 #include "tables/do/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
@@ -627,6 +628,8 @@ void RegisterTableClasses() {
       {u"_TTableINARCustomerItems", IDTABLEINARCUSTOMERITEMS, &NewTable<TTableINARCustomerItems>},
       {u"_TTableInBOMJournalLineFinalProduct", IDTABLEINBOMJOURNALLINEFINALPRODUCT,
        &NewTable<TTableInBOMJournalLineFinalProduct>},
+      // The unposted journal lines.
+      {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, &NewTable<TTableGLJournalLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

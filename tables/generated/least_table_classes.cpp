@@ -29,7 +29,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &NewTable<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
-    {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLJournalLine>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &NewTable<TTableGlTGrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},
     {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &NewTable<TTableORFeeHead>},
@@ -219,6 +218,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
     {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
     {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, u"COMPANY", true, u"INPlatingLineObject", &NewTable<TTableInPlatingJournalLine>},
+    {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming
