@@ -1,6 +1,7 @@
 // The field-change hook of a journal line, step by step: what follows from the field that was
-// set. Writes of the hook are quiet; the sub-account entered runs the hook again for the
-// sub-account, as an assignment with change events does.
+// set. Writes of the hook are quiet, except two that later steps depend on: the sub-account
+// taken from the input field and the currency amount taken from the amount as entered run the
+// hook again for that field, as assignments with change events do.
 #include "tables/gl/journal_line_change.h"
 
 #include <cmath>
@@ -314,7 +315,8 @@ void JournalLineChange::AmountChanged() {
     }
     Quiet(row.InputAmount(), Variant::Double(row.CurAmount()->GetAsFloat()));
   } else if (Is(row.InputAmount())) {
-    Quiet(row.CurAmount(), Variant::Double(row.InputAmount()->GetAsFloat()));
+    // With change events: the local amount follows from the currency amount in turn.
+    Assign(row.CurAmount(), Variant::Double(row.InputAmount()->GetAsFloat()));
   }
 }
 
