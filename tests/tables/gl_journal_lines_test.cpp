@@ -75,6 +75,36 @@ TEST_F(GLJournalLines, ALineShowsDebitOrCreditAndTheInputOfItsOffsetLine) {
   }
 }
 
+TEST_F(GLJournalLines, ADonationLineShowsItsExtensionRowMemoAndAttachment) {
+  OpenHead(0);
+  Add(IDTABLEGLJOURNALLINE, {{u"HeadId", Variant::Integer(HeadId())},
+                             {u"SequenceNumber", Variant::Integer(10)},
+                             {u"JournalType", Variant::Integer(8)}});
+  Add(IDTABLEGLJOURNALLINE, {{u"HeadId", Variant::Integer(HeadId())},
+                             {u"SequenceNumber", Variant::Integer(20)},
+                             {u"JournalType", Variant::Integer(0)}});
+  // The line's stable number is 0 here: its extension row and memo are kept under it.
+  Add(IDTABLEGLJOURNALLINEEX, {{u"HeadId", Variant::Integer(HeadId())},
+                               {u"SequenceNumber", Variant::Integer(0)},
+                               {u"Appeal", Variant::Str(u"VOR24")},
+                               {u"Letter", Variant::Boolean(true)}});
+  database->InsertUpdateGeMemo(IDTABLEGLJOURNALLINE, HeadId(), 0, 100, u"Gjöf frá félagi", 0,
+                               nullptr);
+  Add(IDTABLEGEFILELINKS, {{u"TableId", Variant::Integer(IDTABLEGLJOURNALLINE)},
+                          {u"TableRecordId", Variant::Integer(HeadId())},
+                          {u"MiscId", Variant::Integer(10)}});
+  ShowLine(10);
+  EXPECT_EQ(Text(u"Appeal"), u"VOR24");
+  EXPECT_TRUE(Field(u"Letter")->GetAsBoolean());
+  EXPECT_EQ(Text(u"Memo").substr(0, 15), u"Gjöf frá félagi");
+  EXPECT_FALSE(Field(u"Memo")->Modified());
+  EXPECT_TRUE(Field(u"HasAttachment")->GetAsBoolean());
+  // Another journal type reads no extension row; the memo is the head's line 0 again.
+  ShowLine(20);
+  EXPECT_EQ(Text(u"Appeal"), u"");
+  EXPECT_FALSE(Field(u"HasAttachment")->GetAsBoolean());
+}
+
 TEST_F(GLJournalLines, TheLookupViewsFollowTheJournalTypeAfterAScroll) {
   OpenHead(0);
   // Type 4 has no views of its own: it keeps those of the line before (type 1).
