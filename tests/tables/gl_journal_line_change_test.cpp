@@ -206,6 +206,42 @@ TEST_F(GLJournalLineChange, AForeignLineTakesTheRateOfTheFirstRuleThatHolds) {
   }
 }
 
+TEST_F(GLJournalLineChange, ALotteryPrizeLineTakesTheFirstUnpaidPrizeAndItsDraw) {
+  database->SetGeCtrlString(20688, u"7100");
+  Customer(u"M1", u"", u"");
+  Add(IDTABLEORLOTTERYTICKETS,
+      {{u"LotteryTicket", S(u"T1")}, {u"Member", S(u"M1")}});
+  // A prize paid out, the first one not paid out, and a later one.
+  const struct {
+    const char16_t* draw;
+    double amount;
+    int32_t status;
+  } prizes[] = {{u"2024011", 100, 2}, {u"2024012", 750, 0}, {u"2024013", 900, 0}};
+  for (const auto& prize : prizes) {
+    Add(IDTABLEORLOTTERYTRANS, {{u"Member", S(u"M1")},
+                                {u"LotteryTicket", S(u"T1")},
+                                {u"TransactionType", I(1)},
+                                {u"LotteryDrawId", S(prize.draw)},
+                                {u"Amount", D(prize.amount)},
+                                {u"PaymentStatus", I(prize.status)}});
+  }
+  OpenHead(0);
+  NewLine();
+  Set(u"JournalType", I(11));
+  Set(u"SubaccountInput", S(u"T1"));
+  for (const auto& [field, text] : {std::pair{u"SubAccount", u"T1"}, {u"Reference", u"2024012"},
+                                    {u"Account", u"7100"}, {u"InvoiceNumber", u"M1"}}) {
+    EXPECT_EQ(Text(field), text) << ToUtf8(field);
+  }
+  for (const char16_t* field : {u"AmountInput", u"CurAmount", u"InputAmount", u"Amount"}) {
+    EXPECT_EQ(Number(field), 750) << ToUtf8(field);
+  }
+  // Another draw prices the line by the ticket's prize in it.
+  Set(u"Reference", S(u"2024013"));
+  EXPECT_EQ(Number(u"Amount"), 900);
+  lines->Cancel();
+}
+
 TEST_F(GLJournalLineChange, AFailureInsideTheDepartmentDefaultReleasesItsGuard) {
   OpenHead(0);
   NewLine();
