@@ -107,7 +107,7 @@ GLAccountObject* TTableGLJournalLine::GLAccountObj() {
 
 bool TTableGLJournalLine::AccountRowFound() {
   GLAccountObject* row = GLAccountObj();
-  return !fAccounts->Eof() && fAccounts->GetRecordCount() > 0 &&
+  return !fAccounts->Eof() &&
          CompareTextIcelandic(row->Number()->GetAsString(), fObj->Account()->GetAsString()) == 0;
 }
 
