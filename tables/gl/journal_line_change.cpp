@@ -77,9 +77,7 @@ void JournalLineChange::Assign(TvqField* field, const Variant& value) {
   lines.DoFieldChange(*field);
 }
 
-String JournalLineChange::OldText(TvqField* field) const {
-  return lines.OldValueText(*field);
-}
+String JournalLineChange::OldText(TvqField* field) const { return lines.OldValueText(*field); }
 
 void JournalLineChange::Run() {
   if (Is(in.AmountInput)) ApplyAmountInput();
@@ -108,7 +106,8 @@ void JournalLineChange::Run() {
   } else if (Is(row.Reference()) && (JournalType() == 10 || JournalType() == 11)) {
     ReferenceChanged();
   }
-  const bool forceRate = C || Is(row.CurrencyCode()) || Is(row.JournalDate()) || Is(row.SubAccount());
+  const bool forceRate =
+      C || Is(row.CurrencyCode()) || Is(row.JournalDate()) || Is(row.SubAccount());
   if (forceRate || amount) SetExchangeRate(forceRate);
   AmountChanged();
   if (C || Is(row.CurAmount()) || Is(row.Exchange()) || Is(row.CurrencyCode()) ||
@@ -118,9 +117,9 @@ void JournalLineChange::Run() {
   if (JournalType() == 3 && (Is(row.Amount()) || Is(row.CurAmount()) || Is(row.TaxPercent()))) {
     const double w = row.TaxPercent()->GetAsFloat() / 100 + 1;
     if (std::abs(w) >= kTolerance) {
-      Quiet(row.PjAmount(), Variant::Double(RoundToDecimals(
-                                static_cast<int16_t>(company.CompanyDecimals()),
-                                row.Amount()->GetAsFloat() / w)));
+      Quiet(row.PjAmount(),
+            Variant::Double(RoundToDecimals(static_cast<int16_t>(company.CompanyDecimals()),
+                                            row.Amount()->GetAsFloat() / w)));
     }
   }
   Quiet(row.DebCred(), Variant::Integer(row.CurAmount()->GetAsFloat() >= 0 ? 0 : 1));
@@ -132,14 +131,27 @@ void JournalLineChange::SubaccountEntered() {
   bool exists = true;
   if (lines.Database()->DoingRepeatValues) {
     switch (JournalType()) {
-      case 0: exists = company.AccountExists(code, false); break;
-      case 1: exists = company.CustomerExists(code, false); break;
-      case 2: exists = company.VendorExists(code, false); break;
-      case 3: exists = company.PjJobExists(code, false); break;
-      case 5: exists = company.FAAssetsExists(code, false); break;
+      case 0:
+        exists = company.AccountExists(code, false);
+        break;
+      case 1:
+        exists = company.CustomerExists(code, false);
+        break;
+      case 2:
+        exists = company.VendorExists(code, false);
+        break;
+      case 3:
+        exists = company.PjJobExists(code, false);
+        break;
+      case 5:
+        exists = company.FAAssetsExists(code, false);
+        break;
       case 10:
-      case 11: exists = company.ORLotteryTicketExists(code, false); break;
-      default: break;
+      case 11:
+        exists = company.ORLotteryTicketExists(code, false);
+        break;
+      default:
+        break;
     }
   }
   if (!exists) {
@@ -156,8 +168,7 @@ void JournalLineChange::SubaccountEntered() {
     const String ticket = RowText(tickets, u"LotteryTicket"), member = RowText(tickets, u"Member");
     Quiet(in.SubaccountInput, Variant::Str(ticket));
     if (type == 10) {
-      const String draw =
-          company.ORLotteryNextLegalDraw(row.JournalDate()->GetAsDateTime(), false);
+      const String draw = company.ORLotteryNextLegalDraw(row.JournalDate()->GetAsDateTime(), false);
       Quiet(row.Reference(), Variant::Str(draw));
       Quiet(in.AmountInput, Variant::Double(-company.ORLotteryFirstDrawAmount(draw, false)));
       ApplyAmountInputToCurAmount();
@@ -332,9 +343,9 @@ void JournalLineChange::LocalAmountFromCurAmount() {
     } else if (lines.HeadInteger(u"JournalMiscType") == kMiscTypeInCurrency) {
       Quiet(row.Amount(), Variant::Double(curAmount));
     } else {
-      Quiet(row.Amount(), Variant::Double(RoundToDecimals(
-                              static_cast<int16_t>(company.CompanyDecimals()),
-                              row.Exchange()->GetAsFloat() * curAmount)));
+      Quiet(row.Amount(),
+            Variant::Double(RoundToDecimals(static_cast<int16_t>(company.CompanyDecimals()),
+                                            row.Exchange()->GetAsFloat() * curAmount)));
     }
   }
   Quiet(row.InputAmount(), Variant::Double(curAmount));

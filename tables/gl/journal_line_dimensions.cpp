@@ -43,8 +43,9 @@ void JournalLineChange::SetDimensionDefault(const String& source, int32_t n, int
                                             const String& defaultValue, TvqField* target) {
   if (source.empty() || lines.IsPostedTable()) return;
   if (source != u"*") {
-    const bool on = n == 1 ? company.Dim1Visible() : n == 2 ? company.Dim2Visible()
-                                                            : company.Dim3Visible();
+    const bool on = n == 1   ? company.Dim1Visible()
+                    : n == 2 ? company.Dim2Visible()
+                             : company.Dim3Visible();
     if (!on) return;
     String department;
     if (n == 1 && company.Dimension1AndGLAccountsConnected() &&
@@ -68,7 +69,12 @@ void JournalLineChange::SetDimensionDefault(const String& source, int32_t n, int
     case 0:
       if (Text(target).empty()) QuietText(target, defaultValue);
       break;
-    case 1: case 2: case 3: case 5: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 10:
+    case 11:
       if (ledgerCodeFound) SubLedgerDimension1Default();
       break;
     default:

@@ -61,8 +61,7 @@ constexpr AddedFieldDef kCalculatedFields[] = {
     {u"DebetAmount", ftFloat, 8, u"Debet", 3021254, 0, Filled::kCalcHook, &F::DebetAmount},
     {u"CreditAmount", ftFloat, 8, u"Kredit", 3021255, 0, Filled::kCalcHook, &F::CreditAmount},
     {u"IncomeAmount", ftFloat, 8, u"Tekjur", 3024921, 0, Filled::kNot, &F::IncomeAmount},
-    {u"ExpenditureAmount", ftFloat, 8, u"Gjöld", 3024922, 0, Filled::kNot,
-     &F::ExpenditureAmount},
+    {u"ExpenditureAmount", ftFloat, 8, u"Gjöld", 3024922, 0, Filled::kNot, &F::ExpenditureAmount},
     {u"UseCurrency", ftBoolean, 2, u"Nota gjaldmiðla", 3047979, 0, Filled::kNot, &F::UseCurrency},
     {u"OffsetBalance", ftFloat, 8, u"Staða í línu", 3048243, 0, Filled::kLookupHook,
      &F::OffsetBalance},
@@ -70,8 +69,7 @@ constexpr AddedFieldDef kCalculatedFields[] = {
      Filled::kNot, &F::OffsetAccountSubGroup},
     {u"OffsetAccountName", ftString, kNameSize, u"Heiti mótbókunreiknings", 3048245, 0,
      Filled::kNot, &F::OffsetAccountName},
-    {u"HasAttachment", ftBoolean, 2, u"Viðhengi", 3049417, 0, Filled::kCalcHook,
-     &F::HasAttachment},
+    {u"HasAttachment", ftBoolean, 2, u"Viðhengi", 3049417, 0, Filled::kCalcHook, &F::HasAttachment},
 };
 
 // Not stored in the record: each goes where its comment says when the line is stored.
@@ -127,9 +125,8 @@ void BindAdded(const TvqTable& table, std::span<const AddedFieldDef> defs,
 
 void TTableGLJournalLine::DoCreateCalcFields() {
   BaseLineTable::DoCreateCalcFields();
-  for (std::span<const AddedFieldDef> defs :
-       {std::span<const AddedFieldDef>(kCalculatedFields),
-        std::span<const AddedFieldDef>(kInputFields)}) {
+  for (std::span<const AddedFieldDef> defs : {std::span<const AddedFieldDef>(kCalculatedFields),
+                                              std::span<const AddedFieldDef>(kInputFields)}) {
     for (const AddedFieldDef& def : defs) {
       AddLookupField(def.name, FormatCatalogMessage(def.label, {}, def.messageId), def.type,
                      def.size, nullptr, false, def.comboKey, 0);
@@ -152,13 +149,13 @@ void TTableGLJournalLine::SetUpFields(TvqDefaultDatabase& company) {
     TvqField* field;
     int32_t view;
   } views[] = {
-      {row.Text(), kViewJournalTexts},        {row.Voucher(), kViewGLTransactions},
-      {row.Account(), kViewAccounts},         {row.Reference(), kViewReferences},
-      {row.CurrencyCode(), kViewCurrencies},  {row.TaxCode(), kViewTaxCodes},
-      {row.PjEmployer(), kViewEmployees},     {row.PjItemCode(), kViewItems},
-      {row.PjPhaseId(), kViewPhases},         {row.PjTaskId(), kViewTasks},
-      {row.OCRBank(), kViewBanks},            {fAdded.OffsetDim1, kViewDim1},
-      {fAdded.OffsetDim2, kViewDim2},         {fAdded.OffsetDim3, kViewDim3},
+      {row.Text(), kViewJournalTexts},       {row.Voucher(), kViewGLTransactions},
+      {row.Account(), kViewAccounts},        {row.Reference(), kViewReferences},
+      {row.CurrencyCode(), kViewCurrencies}, {row.TaxCode(), kViewTaxCodes},
+      {row.PjEmployer(), kViewEmployees},    {row.PjItemCode(), kViewItems},
+      {row.PjPhaseId(), kViewPhases},        {row.PjTaskId(), kViewTasks},
+      {row.OCRBank(), kViewBanks},           {fAdded.OffsetDim1, kViewDim1},
+      {fAdded.OffsetDim2, kViewDim2},        {fAdded.OffsetDim3, kViewDim3},
   };
   for (const auto& view : views) view.field->Viewid = view.view;
   row.Voucher()->StringRJust = true;
@@ -178,9 +175,9 @@ void TTableGLJournalLine::SetUpFields(TvqDefaultDatabase& company) {
   fAdded.AmountInput->Decimals = decimals;
   fAdded.AmountInput->LinkToField = row.CurAmount();
   fAdded.SubaccountInput->LinkToField = row.SubAccount();
-  for (TvqField* input : {fAdded.AmountInput, fAdded.SubaccountInput, fAdded.OffsetAccount,
-                          fAdded.OffsetReference, fAdded.OffsetDim1, fAdded.OffsetDim2,
-                          fAdded.OffsetDim3}) {
+  for (TvqField* input :
+       {fAdded.AmountInput, fAdded.SubaccountInput, fAdded.OffsetAccount, fAdded.OffsetReference,
+        fAdded.OffsetDim1, fAdded.OffsetDim2, fAdded.OffsetDim3}) {
     input->RecordModifiedOnChange = true;
   }
   if (company.GLSveitMultiCustLedgerCodes()) {
@@ -201,9 +198,9 @@ void TTableGLJournalLine::HideSwitchedOffFields(TvqDefaultDatabase& company) {
   hideUnless(company.Dim3Visible(), {row.Dim3(), fAdded.Dim3Name, fAdded.OffsetDim3});
   hideUnless(company.UseDoAppeal(), {fAdded.Appeal});
   hideUnless(company.UseDoEvent(), {fAdded.Event});
-  hideUnless(company.SystemCountryIsIceLand(),
-             {row.FixedAssetPersIdNumber(), row.FixedAssetPostpGainLoss(),
-              row.FixedAssetPostpGroup()});
+  hideUnless(
+      company.SystemCountryIsIceLand(),
+      {row.FixedAssetPersIdNumber(), row.FixedAssetPostpGainLoss(), row.FixedAssetPostpGroup()});
 }
 
 void TTableGLJournalLine::SetLookupViewsByJournalType() {

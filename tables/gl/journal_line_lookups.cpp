@@ -26,8 +26,7 @@ constexpr int32_t kDonationLines = 8;
 // Runs read on the first row with the leading key values on the index, if there is one; the
 // table's range is given back on every way out.
 template <class Read>
-bool WithFirstRowOf(TvqTable& table, int32_t index, const std::vector<Variant>& values,
-                    Read read) {
+bool WithFirstRowOf(TvqTable& table, int32_t index, const std::vector<Variant>& values, Read read) {
   table.SetIndexNumber(index);
   table.SetRange(values);
   bool found = false;

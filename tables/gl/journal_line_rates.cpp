@@ -53,7 +53,8 @@ void JournalLineChange::RefreshTaxPercent() {
   int32_t group = 0;
   double percent = 0;
   if (!Trim(code).empty() && company.TaxCodeExists(code, false)) {
-    const int32_t taxType = tables::GeTaxCodesTable(company).vqFieldByName(u"TaxType")->GetAsInteger();
+    const int32_t taxType =
+        tables::GeTaxCodesTable(company).vqFieldByName(u"TaxType")->GetAsInteger();
     if (taxType == 0 || taxType == 1) {
       group = taxType + 1;
       percent = company.GetVatPercent(code, row.JournalDate()->GetAsDate());
@@ -89,8 +90,10 @@ void JournalLineChange::SetExchangeRate(bool force) {
   if (force || std::abs(exchange) < kTolerance || std::abs(exchange - 1) < kTolerance) {
     auto subjectValue = [this](RateSubject subject) -> int32_t {
       switch (subject) {
-        case RateSubject::kHeadJournalType: return lines.HeadInteger(u"JournalType");
-        case RateSubject::kLineJournalType: return JournalType();
+        case RateSubject::kHeadJournalType:
+          return lines.HeadInteger(u"JournalType");
+        case RateSubject::kLineJournalType:
+          return JournalType();
         case RateSubject::kAccountSubGroup:
           return lines.AccountRowFound() ? lines.GLAccountObj()->SubGroup()->GetAsInteger() : -1;
       }
@@ -105,9 +108,9 @@ void JournalLineChange::SetExchangeRate(bool force) {
     }
     const String currency = Text(row.CurrencyCode());
     const uint32_t date = row.JournalDate()->GetAsDate();
-    Quiet(row.Exchange(), Variant::Double(rate == Rate::kSelling
-                                              ? company.CurrencyRateSell(currency, date)
-                                              : company.CurrencyRateBuy(currency, date)));
+    Quiet(row.Exchange(),
+          Variant::Double(rate == Rate::kSelling ? company.CurrencyRateSell(currency, date)
+                                                 : company.CurrencyRateBuy(currency, date)));
   }
   if (std::abs(row.Exchange()->GetAsFloat()) < kTolerance) {
     Quiet(row.Exchange(), Variant::Double(1));

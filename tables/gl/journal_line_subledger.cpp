@@ -36,13 +36,24 @@ void JournalLineChange::SubLedgerChanged() {
       }
       ApplyAccountDimensions(Text(row.Account()), false);
       break;
-    case 1: CustomerOrVendorLine(true); break;
-    case 2: CustomerOrVendorLine(false); break;
-    case 3: JobLine(); break;
-    case 5: AssetLine(); break;
+    case 1:
+      CustomerOrVendorLine(true);
+      break;
+    case 2:
+      CustomerOrVendorLine(false);
+      break;
+    case 3:
+      JobLine();
+      break;
+    case 5:
+      AssetLine();
+      break;
     case 10:
-    case 11: LotteryLine(JournalType()); break;
-    default: break;
+    case 11:
+      LotteryLine(JournalType());
+      break;
+    default:
+      break;
   }
 }
 
@@ -112,8 +123,7 @@ void JournalLineChange::AssetLine() {
   if (!company.FAAssetsLedgerCodeExists(ledgerCode, false)) return;
   TvqTable& code = tables::FALedgerCodesTable(company);
   const bool sale = row.CurAmount()->GetAsFloat() < 0;
-  Quiet(row.Account(),
-        Variant::Str(RowText(code, sale ? u"SalesAccount" : u"InvestmentAccount")));
+  Quiet(row.Account(), Variant::Str(RowText(code, sale ? u"SalesAccount" : u"InvestmentAccount")));
   ledgerCodeFound = true;
   ledgerDim1 = RowText(code, u"LedgerDim1");
   targetDim1.clear();

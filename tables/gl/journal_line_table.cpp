@@ -135,8 +135,8 @@ void TTableGLJournalLine::RefreshMemoText() {
 
 BaseHeadTable* TTableGLJournalLine::MasterHead() {
   if (MasterTable() != nullptr) return MasterTable();
-  const TableClassInfo* head = FindTableClassByName(
-      IsPostedTable() ? u"_TTableGLPostedJournalHead" : u"_TTableGLJournalHead");
+  const TableClassInfo* head = FindTableClassByName(IsPostedTable() ? u"_TTableGLPostedJournalHead"
+                                                                    : u"_TTableGLJournalHead");
   if (head == nullptr) throw Exception(u"The journal head class is not registered");
   return GetMaster(*head);
 }
@@ -162,9 +162,9 @@ String TTableGLJournalLine::OldValueText(TvqField& field) {
 
 void TTableGLJournalLine::ClearOffsetFields() {
   const QuietWrite quiet(*this);
-  for (TvqField* field : {fAdded.OffsetAccount, fAdded.OffsetReference, fAdded.OffsetDim1,
-                          fAdded.OffsetDim2, fAdded.OffsetDim3, fAdded.OffsetAccountSubGroup,
-                          fAdded.OffsetAccountName}) {
+  for (TvqField* field :
+       {fAdded.OffsetAccount, fAdded.OffsetReference, fAdded.OffsetDim1, fAdded.OffsetDim2,
+        fAdded.OffsetDim3, fAdded.OffsetAccountSubGroup, fAdded.OffsetAccountName}) {
     quiet.Set(field, Variant::Str(String()));
   }
   quiet.Set(fAdded.OffsetBalance, Variant::Double(0));

@@ -45,11 +45,10 @@ struct JournalLineChange;
 struct JournalLineAddedFields {
   TvqField *AccountName = nullptr, *AccountGroup = nullptr, *AccountType = nullptr,
            *AccountSubGroup = nullptr, *SubAccountName = nullptr, *ReferenceName = nullptr,
-           *Dim1Name = nullptr, *Dim2Name = nullptr, *Dim3Name = nullptr,
-           *DebetAmount = nullptr, *CreditAmount = nullptr, *IncomeAmount = nullptr,
-           *ExpenditureAmount = nullptr, *UseCurrency = nullptr, *OffsetBalance = nullptr,
-           *OffsetAccountSubGroup = nullptr, *OffsetAccountName = nullptr,
-           *HasAttachment = nullptr;
+           *Dim1Name = nullptr, *Dim2Name = nullptr, *Dim3Name = nullptr, *DebetAmount = nullptr,
+           *CreditAmount = nullptr, *IncomeAmount = nullptr, *ExpenditureAmount = nullptr,
+           *UseCurrency = nullptr, *OffsetBalance = nullptr, *OffsetAccountSubGroup = nullptr,
+           *OffsetAccountName = nullptr, *HasAttachment = nullptr;
   TvqField *AmountInput = nullptr, *SubaccountInput = nullptr, *GiftType = nullptr,
            *Appeal = nullptr, *Event = nullptr, *Letter = nullptr, *PaymentMode = nullptr,
            *Memo = nullptr, *OffsetAccount = nullptr, *OffsetReference = nullptr,
@@ -120,9 +119,9 @@ class TTableGLJournalLine : public BaseLineTable {
   bool CreateVSKRecord = true;
   bool NoFieldChangeEvent = false;
   bool VSKRecordWasAdded = false, VSKRecordWasDeleted = false, VSKRecordWasChanged = false,
-       ExtraRecordWasAdded = false, ExtraRecordWasDeleted = false,
-       ExtraRecordWasChanged = false, ExchangeDifferenceAdded = false,
-       ExchangeDifferenceDeleted = false, ExchangeDifferenceChanged = false;
+       ExtraRecordWasAdded = false, ExtraRecordWasDeleted = false, ExtraRecordWasChanged = false,
+       ExchangeDifferenceAdded = false, ExchangeDifferenceDeleted = false,
+       ExchangeDifferenceChanged = false;
   bool StopInText = false;
   bool FromAPPosting = false;
   bool AllowPostedVoucher = false;

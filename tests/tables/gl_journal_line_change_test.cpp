@@ -33,19 +33,19 @@ class GLJournalLineChange : public GLJournalLinesTest {
                             {u"Percent", Variant::Double(24)},
                             {u"ValidFromDate", Variant::UInt32(PackDateRec(2000, 1, 1))}});
     Account(u"4000", 0, {{u"TaxCode", Variant::Str(u"S")}, {u"Dim1", Variant::Str(u"D1")}});
-    Account(u"4100", 0, {{u"UseCurrency", Variant::Boolean(true)},
-                         {u"CurrencyCode", Variant::Str(u"EUR")}});
-    Account(u"5000", 1, {{u"UseCurrency", Variant::Boolean(true)},
-                         {u"CurrencyCode", Variant::Str(u"EUR")}});
+    Account(u"4100", 0,
+            {{u"UseCurrency", Variant::Boolean(true)}, {u"CurrencyCode", Variant::Str(u"EUR")}});
+    Account(u"5000", 1,
+            {{u"UseCurrency", Variant::Boolean(true)}, {u"CurrencyCode", Variant::Str(u"EUR")}});
     Account(u"6000", 1, {});
     Account(u"1500", 4, {{u"Dim1", Variant::Str(u"D7")}});
     Add(IDTABLEGLJOURNALTEXT, {{u"Code", Variant::Str(u"SA")},
                                {u"Text", Variant::Str(u"Sala í verslun")},
                                {u"Account", Variant::Str(u"4000")},
                                {u"StopOnEndOfText", Variant::Boolean(true)}});
-    InsertRowInto(*database->Factory(FindTableClassById(IDTABLEARLEDGERCODES)->create),
-                  {{u"CustLedgerCode", Variant::Str(u"L1")},
-                   {u"LedgerAccount", Variant::Str(u"1500")}});
+    InsertRowInto(
+        *database->Factory(FindTableClassById(IDTABLEARLEDGERCODES)->create),
+        {{u"CustLedgerCode", Variant::Str(u"L1")}, {u"LedgerAccount", Variant::Str(u"1500")}});
     Customer(u"C1", u"", u"");
     Customer(u"C2", u"", u"");
     Customer(u"C3", u"L1", u"");
@@ -86,22 +86,37 @@ TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
   } cases[] = {
       {"a standard text's code makes a GL line on its account",
        {{u"JournalType", I(1)}, {u"Text", S(u"SA")}},
-       {{u"Text", S(u"Sala í verslun")}, {u"JournalType", D(0)}, {u"SubAccount", S(u"4000")},
-        {u"Account", S(u"4000")}, {u"TaxCode", S(u"S")}, {u"TaxGroup", D(1)}, {u"TaxPercent", D(24)}}},
+       {{u"Text", S(u"Sala í verslun")},
+        {u"JournalType", D(0)},
+        {u"SubAccount", S(u"4000")},
+        {u"Account", S(u"4000")},
+        {u"TaxCode", S(u"S")},
+        {u"TaxGroup", D(1)},
+        {u"TaxPercent", D(24)}}},
       {"a text that is no code stays",
        {{u"Text", S(u"Annað")}},
        {{u"Text", S(u"Annað")}, {u"Account", S(u"")}}},
       {"a new journal type empties the target, invoice, VAT code and offset input",
-       {{u"Account", S(u"4000")}, {u"InvoiceNumber", S(u"12")}, {u"OffsetAccount", S(u"6000")},
-        {u"CurrencyCode", S(u"EUR")}, {u"JournalType", I(2)}},
-       {{u"SubAccount", S(u"")}, {u"Account", S(u"")}, {u"InvoiceNumber", S(u"")}, {u"TaxCode", S(u"")},
-        {u"OffsetAccount", S(u"")}, {u"CurrencyCode", S(u"ISK")}, {u"Exchange", D(1)}}},
+       {{u"Account", S(u"4000")},
+        {u"InvoiceNumber", S(u"12")},
+        {u"OffsetAccount", S(u"6000")},
+        {u"CurrencyCode", S(u"EUR")},
+        {u"JournalType", I(2)}},
+       {{u"SubAccount", S(u"")},
+        {u"Account", S(u"")},
+        {u"InvoiceNumber", S(u"")},
+        {u"TaxCode", S(u"")},
+        {u"OffsetAccount", S(u"")},
+        {u"CurrencyCode", S(u"ISK")},
+        {u"Exchange", D(1)}}},
       {"an expense account in a foreign currency takes the selling rate",
        {{u"Account", S(u"5000")}},
        {{u"CurrencyCode", S(u"EUR")}, {u"Exchange", D(150)}}},
       {"a revenue account in a foreign currency takes the buying rate",
        {{u"Account", S(u"4100")}, {u"CurAmount", D(10)}},
-       {{u"CurrencyCode", S(u"EUR")}, {u"Exchange", D(140)}, {u"Amount", D(1400)},
+       {{u"CurrencyCode", S(u"EUR")},
+        {u"Exchange", D(140)},
+        {u"Amount", D(1400)},
         {u"InputAmount", D(10)}}},
       {"a currency without rates gets the rate 1",
        {{u"CurrencyCode", S(u"GBP")}},
@@ -114,26 +129,39 @@ TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
        {{u"Account", S(u"4000")}, {u"Dim1", S(u"D1")}}},
       {"an amount in the local currency",
        {{u"InputAmount", D(-500)}},
-       {{u"CurAmount", D(-500)}, {u"Amount", D(-500)}, {u"DebCred", D(1)},
+       {{u"CurAmount", D(-500)},
+        {u"Amount", D(-500)},
+        {u"DebCred", D(1)},
         {u"AmountInput", D(-500)}}},
       {"the amount entered is rounded to the currency's decimals",
        {{u"Account", S(u"5000")}, {u"AmountInput", D(12.345)}},
-       {{u"AmountInput", D(12.35)}, {u"CurAmount", D(12.35)}, {u"InputAmount", D(12.35)},
-        {u"Amount", D(1853)}, {u"DebCred", D(0)}}},
+       {{u"AmountInput", D(12.35)},
+        {u"CurAmount", D(12.35)},
+        {u"InputAmount", D(12.35)},
+        {u"Amount", D(1853)},
+        {u"DebCred", D(0)}}},
       {"a local amount gives the currency amount",
        {{u"Account", S(u"5000")}, {u"Amount", D(-300)}},
        {{u"CurAmount", D(-2)}, {u"InputAmount", D(-2)}, {u"DebCred", D(1)}}},
       {"a customer's ledger code gives the account and its department",
        {{u"JournalType", I(1)}, {u"SubaccountInput", S(u"C3")}},
-       {{u"SubAccount", S(u"C3")}, {u"Account", S(u"1500")}, {u"Dim1", S(u"D7")},
+       {{u"SubAccount", S(u"C3")},
+        {u"Account", S(u"1500")},
+        {u"Dim1", S(u"D7")},
         {u"CurrencyCode", S(u"ISK")}}},
       {"the same customer again keeps the line's currency",
-       {{u"JournalType", I(1)}, {u"SubAccount", S(u"C1")}, {u"CurrencyCode", S(u"EUR")},
-        {kStoreAndEdit, {}}, {u"SubAccount", S(u"C1")}},
+       {{u"JournalType", I(1)},
+        {u"SubAccount", S(u"C1")},
+        {u"CurrencyCode", S(u"EUR")},
+        {kStoreAndEdit, {}},
+        {u"SubAccount", S(u"C1")}},
        {{u"CurrencyCode", S(u"EUR")}, {u"Exchange", D(140)}}},
       {"another customer takes its own currency",
-       {{u"JournalType", I(1)}, {u"SubAccount", S(u"C1")}, {u"CurrencyCode", S(u"EUR")},
-        {kStoreAndEdit, {}}, {u"SubAccount", S(u"C2")}},
+       {{u"JournalType", I(1)},
+        {u"SubAccount", S(u"C1")},
+        {u"CurrencyCode", S(u"EUR")},
+        {kStoreAndEdit, {}},
+        {u"SubAccount", S(u"C2")}},
        {{u"CurrencyCode", S(u"ISK")}, {u"Exchange", D(1)}}},
   };
   OpenHead(0);
@@ -183,12 +211,12 @@ TEST_F(GLJournalLineChange, AForeignLineTakesTheRateOfTheFirstRuleThatHolds) {
     const char16_t* account;
     double rate;
   } cases[] = {
-      {3, 0, u"S1", kBuying},   {4, 0, u"S0", kSelling},  {7, 2, u"S1", kBuying},
-      {0, 1, u"S1", kBuying},   {0, 10, u"S1", kBuying},  {0, 11, u"S1", kBuying},
-      {0, 2, u"S0", kSelling},  {0, 0, u"S0", kBuying},   {0, 0, u"S1", kSelling},
-      {0, 0, u"S2", kSelling},  {0, 0, u"S3", kSelling},  {0, 0, u"S4", kBuying},
-      {0, 0, u"S5", kBuying},   {0, 0, u"S6", kBuying},   {0, 0, u"S7", kBuying},
-      {0, 0, u"S8", kSelling},  {0, 0, u"S9", kSelling},  {0, 0, u"S10", kSelling},
+      {3, 0, u"S1", kBuying},   {4, 0, u"S0", kSelling}, {7, 2, u"S1", kBuying},
+      {0, 1, u"S1", kBuying},   {0, 10, u"S1", kBuying}, {0, 11, u"S1", kBuying},
+      {0, 2, u"S0", kSelling},  {0, 0, u"S0", kBuying},  {0, 0, u"S1", kSelling},
+      {0, 0, u"S2", kSelling},  {0, 0, u"S3", kSelling}, {0, 0, u"S4", kBuying},
+      {0, 0, u"S5", kBuying},   {0, 0, u"S6", kBuying},  {0, 0, u"S7", kBuying},
+      {0, 0, u"S8", kSelling},  {0, 0, u"S9", kSelling}, {0, 0, u"S10", kSelling},
       {0, 0, u"S11", kSelling}, {0, 0, u"", kBuying},
   };
   for (const auto& c : cases) {
@@ -209,8 +237,7 @@ TEST_F(GLJournalLineChange, AForeignLineTakesTheRateOfTheFirstRuleThatHolds) {
 TEST_F(GLJournalLineChange, ALotteryPrizeLineTakesTheFirstUnpaidPrizeAndItsDraw) {
   database->SetGeCtrlString(20688, u"7100");
   Customer(u"M1", u"", u"");
-  Add(IDTABLEORLOTTERYTICKETS,
-      {{u"LotteryTicket", S(u"T1")}, {u"Member", S(u"M1")}});
+  Add(IDTABLEORLOTTERYTICKETS, {{u"LotteryTicket", S(u"T1")}, {u"Member", S(u"M1")}});
   // A prize paid out, the first one not paid out, and a later one.
   const struct {
     const char16_t* draw;
@@ -229,8 +256,10 @@ TEST_F(GLJournalLineChange, ALotteryPrizeLineTakesTheFirstUnpaidPrizeAndItsDraw)
   NewLine();
   Set(u"JournalType", I(11));
   Set(u"SubaccountInput", S(u"T1"));
-  for (const auto& [field, text] : {std::pair{u"SubAccount", u"T1"}, {u"Reference", u"2024012"},
-                                    {u"Account", u"7100"}, {u"InvoiceNumber", u"M1"}}) {
+  for (const auto& [field, text] : {std::pair{u"SubAccount", u"T1"},
+                                    {u"Reference", u"2024012"},
+                                    {u"Account", u"7100"},
+                                    {u"InvoiceNumber", u"M1"}}) {
     EXPECT_EQ(Text(field), text) << ToUtf8(field);
   }
   for (const char16_t* field : {u"AmountInput", u"CurAmount", u"InputAmount", u"Amount"}) {

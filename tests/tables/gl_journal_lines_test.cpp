@@ -55,13 +55,10 @@ TEST_F(GLJournalLines, ALineShowsDebitOrCreditAndTheInputOfItsOffsetLine) {
     const char16_t* offsetDim1;
     double offsetBalance;
   } cases[] = {
-      {10, 100, 0, u"1000", u"D1", 0},
-      {11, 24, 0, u"", u"", 0},  // its offset line at +1 shows nothing on a VAT line
-      {12, 0, 124, u"", u"", 0},
-      {13, 0, -0.00005, u"", u"", 0},  // 0.00005 is no debit
-      {20, 0, 0, u"", u"", 0},
-      {21, 0, 0, u"", u"", 0},
-      {30, 0, 50, u"", u"", -50},
+      {10, 100, 0, u"1000", u"D1", 0}, {11, 24, 0, u"", u"", 0},  // its offset line at +1 shows
+                                                                  // nothing on a VAT line
+      {12, 0, 124, u"", u"", 0},       {13, 0, -0.00005, u"", u"", 0},  // 0.00005 is no debit
+      {20, 0, 0, u"", u"", 0},         {21, 0, 0, u"", u"", 0},        {30, 0, 50, u"", u"", -50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sequence);
@@ -91,8 +88,8 @@ TEST_F(GLJournalLines, ADonationLineShowsItsExtensionRowMemoAndAttachment) {
   database->InsertUpdateGeMemo(IDTABLEGLJOURNALLINE, HeadId(), 0, 100, u"Gjöf frá félagi", 0,
                                nullptr);
   Add(IDTABLEGEFILELINKS, {{u"TableId", Variant::Integer(IDTABLEGLJOURNALLINE)},
-                          {u"TableRecordId", Variant::Integer(HeadId())},
-                          {u"MiscId", Variant::Integer(10)}});
+                           {u"TableRecordId", Variant::Integer(HeadId())},
+                           {u"MiscId", Variant::Integer(10)}});
   ShowLine(10);
   EXPECT_EQ(Text(u"Appeal"), u"VOR24");
   EXPECT_TRUE(Field(u"Letter")->GetAsBoolean());
@@ -111,9 +108,9 @@ TEST_F(GLJournalLines, TheLookupViewsFollowTheJournalTypeAfterAScroll) {
   const struct {
     int32_t journalType, subAccount, invoiceNumber, reference;
   } cases[] = {
-      {0, 8192, 0, 10257},        {1, 8448, 8458, 10257},   {4, 8448, 8458, 10257},
-      {2, 8704, 8707, 10257},     {3, 9728, 0, 10257},      {5, 8205, 0, 10257},
-      {10, 10645, 8448, 10647},   {11, 10645, 8448, 10647},
+      {0, 8192, 0, 10257},      {1, 8448, 8458, 10257},   {4, 8448, 8458, 10257},
+      {2, 8704, 8707, 10257},   {3, 9728, 0, 10257},      {5, 8205, 0, 10257},
+      {10, 10645, 8448, 10647}, {11, 10645, 8448, 10647},
   };
   int32_t sequence = 0;
   for (const auto& c : cases) {
@@ -204,7 +201,9 @@ TEST_F(GLJournalLines, TheAccountRowIsReadOnlyForTheLinesAccount) {
     SCOPED_TRACE(testing::Message() << "account " << ToUtf8(c.account));
     lines->Obj()->Account()->SetAsString(c.account);
     EXPECT_EQ(lines->AccountRowFound(), c.found);
-    if (c.found) EXPECT_EQ(lines->GLAccountObj()->Number()->GetAsString(), c.account);
+    if (c.found) {
+      EXPECT_EQ(lines->GLAccountObj()->Number()->GetAsString(), c.account);
+    }
   }
   lines->Cancel();
 }

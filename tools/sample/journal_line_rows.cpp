@@ -9,8 +9,8 @@ namespace {
 constexpr int32_t kHeadId = 1;
 constexpr int32_t kMainLine = 100;  // the VAT line at +1, the offset line at +2
 
-std::vector<uint8_t> Line(int32_t sequence, int32_t lineType, const String& account,
-                          double amount, const String& dim1) {
+std::vector<uint8_t> Line(int32_t sequence, int32_t lineType, const String& account, double amount,
+                          const String& dim1) {
   return SampleRecord(SampleTable(u"GLJLINE"))
       .Integer(u"HeadId", kHeadId)
       .Integer(u"SequenceNumber", sequence)
