@@ -164,6 +164,7 @@
 #include "tables/gl/ledger_code_tables.h"
 #include "tables/gl/municipal_tables.h"
 #include "tables/gl/vat_tables.h"
+#include "tables/gl/journal_line_table.h"
 #include "tables/do/do_fund_table.h"
 // The retired-field moves of the migration steps and the AP line mappings.
 #include "tables/ap/invoice_line_mapping_table.h"
@@ -667,6 +668,8 @@ void RegisterTableClasses() {
       {u"_TTableGLMalafl", IDTABLEGLMALAFL, &NewTable<TTableGLMalafl>},
       {u"_TTableGlRsk2045", IDTABLEGLRSK2045, &NewTable<TTableGlRsk2045>},
       {u"_TTableGLVoucherSeries", IDTABLEGLVOUCHERSERIES, &NewTable<TTableGLVoucherSeries>},
+      // The unposted journal lines.
+      {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, &NewTable<TTableGLJournalLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -29,7 +29,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &NewTable<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
-    {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLJournalLine>},
     {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &NewTable<TTableGlTGrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},
     {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &NewTable<TTableORFeeHead>},
@@ -215,6 +214,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
     {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
+    {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

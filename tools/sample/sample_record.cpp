@@ -36,6 +36,12 @@ SampleRecord& SampleRecord::Integer(const String& field, int32_t value) {
   return *this;
 }
 
+SampleRecord& SampleRecord::Byte(const String& field, uint8_t value) {
+  const SampleFieldDef& f = Typed(fTable, field, {1000}, 1);
+  fBytes[f.offset] = value;
+  return *this;
+}
+
 SampleRecord& SampleRecord::Float(const String& field, double value) {
   const SampleFieldDef& f = Typed(fTable, field, {1011, 1026, 1040}, 8);
   std::memcpy(fBytes.data() + f.offset, &value, sizeof value);

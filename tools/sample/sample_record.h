@@ -17,6 +17,7 @@ class SampleRecord {
   // Each throws Exception when the table has no such field or the field has another form.
   SampleRecord& Text(const String& field, const String& value);  // cut to the field, terminated
   SampleRecord& Integer(const String& field, int32_t value);
+  SampleRecord& Byte(const String& field, uint8_t value);  // a one-byte integer
   SampleRecord& Float(const String& field, double value);
   SampleRecord& Flag(const String& field, bool value);
   SampleRecord& Date(const String& field, int year, int month, int day);  // packed

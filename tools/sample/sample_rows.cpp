@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 #include "tools/sample/deposit_rows.h"
 #include "tools/sample/general_rows.h"
+#include "tools/sample/journal_line_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
@@ -68,6 +69,7 @@ void Periods(RecordImages& rows, const String& table) {
 void WorkRows(const String& name, RecordImages& rows) {
   AppendDepositRows(name, rows);
   AppendGeneralRows(name, rows);
+  AppendJournalLineRows(name, rows);
   const SampleTableDef& t = SampleTable(name);
   if (name == u"GEPERIOD" || name == u"PRYEAR") {
     Periods(rows, name);

@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableGLJournalLine : public TBoundTable<GLJournalLineObject> {
- public:
-  TTableGLJournalLine() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableGLJournalLine"; }
-};
-
 class TTableGlTGrans : public TBoundTable<GLTransObject> {
  public:
   TTableGlTGrans() : TBoundTable(u"COMPANY", IDTABLEGLTRANSACTIONS) {}
@@ -30,6 +22,14 @@ class TTableGLPostedJournalLine : public TBoundTable<GLJournalLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableGLPostedJournalLine"; }
+};
+
+class TTableGLJournalLineEx : public TBoundTable<GLJExtendedLineObject> {
+ public:
+  TTableGLJournalLineEx() : TBoundTable(u"COMPANY", IDTABLEGLJOURNALLINEEX) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableGLJournalLineEx"; }
 };
 
 }  // namespace brennic

@@ -13,7 +13,7 @@
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
@@ -48,7 +48,9 @@ class JournalTax : public test::PlannedCompanyTest {
   JournalTax()
       : PlannedCompanyTest({u"GETAX", u"GETAXOLD", u"GLACCNTS", u"GEDIM1", u"GEPERIOD", u"PRYEAR",
                             u"GEDIMRAT", u"GLDIMACC", u"CURHEADS", u"CURLINES", u"GECURHE",
-                            u"GECURLI", u"ARCUST", u"ARTRANS", u"GLJLINE", u"USERS"}) {
+                            u"GECURLI", u"ARCUST", u"ARTRANS", u"GLJLINE", u"GLJLINEX", u"GELINKS",
+                            u"ARLCODES",
+                            u"USERS"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     AddCurrency(u"GBP", 2);

@@ -31,8 +31,9 @@ struct Column {
 class LedgerBalances : public test::PlannedCompanyTest {
  protected:
   LedgerBalances()
-      : PlannedCompanyTest({u"GEPERIOD", u"PRYEAR", u"GLTRANS", u"GLJLINE", u"GLABAL",
-                            u"GLBUDGET", u"GLACCNTS", u"USERCOMP"}) {
+      : PlannedCompanyTest({u"GEPERIOD", u"PRYEAR", u"GLTRANS", u"GLJLINE", u"GLJLINEX",
+                            u"GLABAL", u"GLBUDGET", u"GLACCNTS", u"USERCOMP", u"CURHEADS",
+                            u"GECURHE"}) {
     for (int year : {2025, 2026}) {
       test::InsertRowInto(*database->Factory<TTableGeAccountPeriod>(),
                           {{u"FromDate", Variant::UInt32(Day(year, 1, 1))},
