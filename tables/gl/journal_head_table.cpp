@@ -21,6 +21,7 @@
 #include "tables/gl/account_tables.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/generated/least_tables.h"
+#include "tables/gl/journal_line_table.h"
 #include "tables/gl/journal_text_table.h"
 #include "tables/gl/ledger_field_views.h"
 #include "tables/validation_messages.h"
