@@ -20,6 +20,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendBankRuleStepRows(tableName, rows);
   AppendSalesPriceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendSalesHistoryStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

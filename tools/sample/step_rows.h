@@ -36,6 +36,8 @@ void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 // Last: its rows follow the other groups' in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
+// After the stock rows: its posted heads follow the sales step rows' heads.
+void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
