@@ -33,6 +33,7 @@
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
 #include "companydb/trade/journal_records.h"
+#include "companydb/trade/sales_orders_unit_price.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -103,6 +104,7 @@ class ARWorkPlaceObject;
 class ORMemberCareerHistoryObject;
 class ORJournalHeadObject;
 class SOHeadObject;
+struct TvqSaleInfo;
 
 class TvqDefaultDatabase : public TvqDatabase {
  public:
@@ -1501,6 +1503,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/sales_price_members.h"
 #include "companydb/trade/sales_head_members.h"
 #include "companydb/trade/payment_authorisation_members.h"
+#include "companydb/trade/sales_person_members.h"
+#include "companydb/trade/sales_history_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"

@@ -23,6 +23,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPropertyTaxStepRows(tableName, rows);
   AppendLedgerTableStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
+  AppendSalesHistoryStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

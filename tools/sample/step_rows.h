@@ -37,8 +37,10 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
-// Last: its rows follow the other groups' in every table.
+// After the other groups but the sales history: its rows follow theirs in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
+// After the stock rows: its posted heads follow the sales step rows' heads.
+void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);

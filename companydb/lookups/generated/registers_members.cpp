@@ -265,13 +265,6 @@ bool TvqDefaultDatabase::WarehouseExists(const String& number, bool raiseIfNot) 
                       number);
 }
 
-String TvqDefaultDatabase::SalesPersonsNumber(const String& employee) {
-  TvqTable& table = tables::GeSalesPersonTable(*this);
-  bool found = lookups::FindExact(table, 2, {Variant::Str(employee)});
-  if (!found) return String();
-  return lookups::FieldText(table, u"Number");
-}
-
 bool TvqDefaultDatabase::GeRoundingRuleExists(const String& number, bool raiseIfNot) {
   TvqTable& table = tables::GeRoundingRuleTable(*this);
   bool found = lookups::FindExact(table, 1, {Variant::Str(number)});

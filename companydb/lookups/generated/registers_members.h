@@ -39,7 +39,6 @@ bool CurrencyExists(const String& number, bool raiseIfNot);
 String CurrencyName(const String& number);
 bool GeCurrencyLinkExists(int32_t currencyLinkType, const String& currencyCode);
 bool WarehouseExists(const String& number, bool raiseIfNot);
-String SalesPersonsNumber(const String& employee);
 bool GeRoundingRuleExists(const String& number, bool raiseIfNot);
 bool UBLConstantExists(int32_t constantCategory, const String& key, bool raiseIfNot);
 bool GeReasonCodeExists(const String& number, bool raiseIfNot);
