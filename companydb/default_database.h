@@ -33,6 +33,7 @@
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
 #include "companydb/trade/journal_records.h"
+#include "companydb/trade/sales_line_types.h"
 #include "db/database.h"
 #include "db/selection_list.h"
 #include "db/table_class_registry.h"
@@ -1498,6 +1499,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/bom_helper_members.h"
 #include "companydb/trade/sales_restriction_members.h"
 #include "companydb/trade/sales_price_members.h"
+#include "companydb/trade/sales_person_members.h"
+#include "companydb/trade/sales_line_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1513,6 +1516,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/hotel_stay_members.h"
 #include "companydb/events/booking_check_members.h"
 #include "companydb/events/booking_lookup_members.h"
+#include "companydb/events/hotel_stay_fee_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
@@ -1624,6 +1628,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_price_private_members.h"
 #include "companydb/trade/settle_dissolve_members.h"
 #include "companydb/trade/sales_price_private_members.h"
+#include "companydb/trade/sales_line_private_members.h"
 };
 
 template <class T>
