@@ -25,6 +25,7 @@ using test::FieldValue;
 
 constexpr int32_t kDontEnterDeliveredQuantity = 24781;
 constexpr int32_t kSalesOrdersUnitPrice = 7;
+constexpr int32_t kCalcWithoutDecimals = 24950;
 
 Variant D(double x) { return Variant::Double(x); }
 Variant S(const char16_t* text) { return Variant::Str(text); }
@@ -42,6 +43,7 @@ struct LineCase {
 class SalesLineCalculation : public test::SalesLinesTest {};
 
 TEST_F(SalesLineCalculation, KindsAndSendersGiveTheLineTheirAmounts) {
+  AddCurrency(u"USD", 2);
   const std::vector<LineCase> cases = {
       {"a price at 24 % with 10 % discount and a cost", u"UnitPrice",
        {{u"UnitPrice", D(100)}, {u"Quantity", D(2)}, {u"DiscountPercent", D(10)},
@@ -105,6 +107,27 @@ TEST_F(SalesLineCalculation, KindsAndSendersGiveTheLineTheirAmounts) {
         {u"TaxPercent", D(24)}},
        {{u"DiscountWithTax", 62}, {u"Discount", 50}, {u"NetAmount", 0}}, {}, {},
        TCalcLineType::_cltDiscount},
+      {"no sender is the price without VAT", nullptr,
+       {{u"UnitPrice", D(100)}, {u"UnitPriceWithTax", D(0)}}, {{u"UnitPriceWithTax", 124}}},
+      {"no sender is the price with VAT under 7", nullptr,
+       {{u"UnitPrice", D(0)}, {u"UnitPriceWithTax", D(248)}}, {{u"UnitPrice", 200}},
+       {{kSalesOrdersUnitPrice, 1}}},
+      {"no sender on a foreign line is its price", nullptr,
+       {{u"CurrencyCode", S(u"USD")}, {u"Exchange", D(100)}, {u"UnitPriceForeign", D(2)}},
+       {{u"UnitPrice", 200}, {u"UnitPriceForeignWithTax", 2.48}, {u"BruttoCurAmount", 2.48},
+        {u"NetCurAmount", 2}, {u"CurTaxAmount", 0.48}}},
+      {"no sender on a foreign line is its price with VAT under 7", nullptr,
+       {{u"CurrencyCode", S(u"USD")}, {u"Exchange", D(100)}, {u"UnitPriceForeignWithTax", D(4.96)}},
+       {{u"UnitPriceForeign", 4}, {u"UnitPrice", 400}}, {{kSalesOrdersUnitPrice, 1}}},
+      // Pinned: a residue of at least 0.0049 of a unit raises the foreign amount by one unit.
+      {"a foreign residue raises the amount by a unit", u"UnitPriceForeign",
+       {{u"CurrencyCode", S(u"USD")}, {u"Exchange", D(1)}, {u"TaxCode", S(u"Z0")},
+        {u"UnitPriceForeign", D(10.00495)}},
+       {{u"BruttoCurAmount", 10.01}, {u"NetCurAmount", 10.01}}},
+      {"amounts without decimals round the gross amount", u"UnitPrice",
+       {{u"UnitPrice", D(10.555)}},
+       {{u"BruttoAmount", 10.56}, {u"NetAmount", 10.56}, {u"NetAmountWithTax", 10.56 * 1.24}},
+       {{kCalcWithoutDecimals, 1}}},
       {"a price origin stays on a line that is not stored", u"UnitPrice",
        {{u"UnitPrice", D(10)}, {u"PriceOrigin", Variant::Integer(3)}}, {{u"PriceOrigin", 3}}},
   };
@@ -116,6 +139,26 @@ TEST_F(SalesLineCalculation, KindsAndSendersGiveTheLineTheirAmounts) {
     Calculate(c.sender, c.kind);
     ExpectLine(c.expected, c.name);
     for (const auto& [number, value] : c.controls) database->SetGeCtrlNumber(number, 0);
+  }
+}
+
+TEST_F(SalesLineCalculation, HeadOriginsNineAndFiveLeaveTheRoundingsOfNoDecimals) {
+  database->SetGeCtrlNumber(kCalcWithoutDecimals, 1);
+  struct OriginCase {
+    const char16_t* origin;
+    double brutto;
+    double withTax;
+  };
+  // 9 keeps the amounts unrounded; 5 calculates with decimals, rounding the amount with VAT.
+  for (const OriginCase& c : {OriginCase{u"9", 10.555, 10.555 * 1.24},
+                              OriginCase{u"5", 10.555, 13.09},
+                              OriginCase{u"", 10.56, 10.56 * 1.24}}) {
+    Reset();
+    Fill(head, {{u"Origin", S(c.origin)}});
+    Fill(line, {{u"UnitPrice", D(10.555)}});
+    Calculate(u"UnitPrice");
+    EXPECT_NEAR(Get(u"BruttoAmount"), c.brutto, 1e-9) << c.brutto;
+    EXPECT_NEAR(Get(u"NetAmountWithTax"), c.withTax, 1e-9) << c.brutto;
   }
 }
 

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "companydb/default_database.h"
 #include "companydb/trade/sales_line_calculation.h"
 #include "companydb/trade/sales_lines_fixture.h"
+#include "companydb/generated/ar_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
+#include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 
@@ -121,6 +125,63 @@ TEST_F(SalesLineSteps, TheCostComesFromTheReferencedReceiptUnlessItIsZero) {
   Fill(line, {{u"Reference", S(u"R0")}, {u"CostPrice", D(77)}});
   Calculation().RefreshCostPrice();
   EXPECT_EQ(Get(u"CostPrice"), 77);
+}
+
+TEST_F(SalesLineSteps, APriceLookupWritesOnlyWhatChanged) {
+  test::InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", S(u"C1")}, {u"Group", S(u"CG1")}, {u"Discount", D(0)}});
+  // A special price or a price discount of the item for customer C1.
+  const auto rule = [this](const String& item, bool special, double value) {
+    const int32_t table = special ? IDTABLEINSPECIALPRICE : IDTABLEINPRICEDISCOUNT;
+    const int32_t id = AddRow(table, {{u"Customer", S(u"C1")},
+                                      {u"Item", Variant::Str(item)},
+                                      {u"ToDate", I(static_cast<int32_t>(PackDateRec(2024, 12, 31)))},
+                                      {u"AllowDiscount", Variant::Boolean(true)},
+                                      {u"AllowPriceChange", Variant::Boolean(true)}});
+    std::unique_ptr<TvqTable> rules = database->Factory(table, u"COMPANY");
+    rules->SetIndexNumber(0);
+    rules->Locate(u"RecordId", {I(id)});
+    rules->Edit();
+    rules->vqFieldByName(special ? u"Price" : u"DiscountPercent")->SetAsFloat(value);
+    rules->Post();
+  };
+  struct LookupCase {
+    const char* name;
+    bool special;
+    double value;
+    double headRate;
+    std::vector<Expected> expected;
+  };
+  const std::vector<LookupCase> cases = {
+      {"a special price of 0 leaves the line's price", true, 0, 2,
+       {{u"UnitPrice", 55}, {u"UnitPriceWithTax", 55 * 1.24}, {u"UnitPriceForeign", 55}}},
+      {"the same price at rate 1 rewrites nothing", true, 55, 1,
+       {{u"UnitPrice", 55}, {u"UnitPriceWithTax", 0}}},
+      {"a new price", true, 60, 1, {{u"UnitPrice", 60}, {u"UnitPriceWithTax", 60 * 1.24}}},
+      {"a new discount", false, 20, 1, {{u"DiscountPercent", 20}}},
+      {"a discount less than 0.01 away is ignored", false, 10.005, 1, {{u"DiscountPercent", 10}}},
+  };
+  int n = 0;
+  for (const LookupCase& c : cases) {
+    Reset();
+    const String code = u"P" + String(1, static_cast<char16_t>(u'0' + n++));
+    test::InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", Variant::Str(code)},
+                            {u"SalesTaxCode", S(u"S24")},
+                            {u"Group", S(u"IG1")},
+                            {u"DiscountGroupId", S(u"DG1")},
+                            {u"Discount", D(0)},
+                            {u"DiscountQuantity", D(0)},
+                            {u"MaxDiscountAllowed", D(0)},
+                            {u"CostPrice", D(0)},
+                            {u"PropositionPrice", D(0)},
+                            {u"AllowDiscount", Variant::Boolean(true)}});
+    rule(code, c.special, c.value);
+    Fill(head, {{u"Exchange", D(c.headRate)}});
+    Fill(line, {{u"ItemCode", Variant::Str(code)}, {u"Customer", S(u"C1")},
+                {u"TaxPercent", D(24)}, {u"UnitPrice", D(55)}, {u"UnitPriceWithTax", D(0)},
+                {u"DiscountPercent", D(10)}});
+    Calculation(true).LookUpPrice();
+    ExpectLine(c.expected, c.name);
+  }
 }
 
 TEST_F(SalesLineSteps, AFeeItemGivesItsFirstPricesAndOtherItemsNone) {
