@@ -1,5 +1,7 @@
 #include "foundation/business_rules.h"
 
+#include <cmath>
+
 #include "foundation/amounts.h"
 #include "foundation/path_parts.h"
 #include "foundation/text_helpers.h"
@@ -97,7 +99,8 @@ bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,
   const double g = amountWithTax;
   double m = exemptPerUnit * quantity;
   if (g < 0) m = -m;
-  if (g <= m) {
+  // By size, so that a credit line mirrors its sale (with signs, every credit would be exempt).
+  if (std::fabs(g) <= std::fabs(m)) {
     out = {g, 0, 0, curAmount, g};
     discount *= f;
     curDiscount *= f;

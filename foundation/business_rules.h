@@ -47,7 +47,8 @@ struct TExemptTaxSplit {
   double netCurAmount = 0;
   double exemptTotal = 0;
 };
-// With percent or exemptPerUnit a zero amount nothing is written and the answer is false.
+// With percent or exemptPerUnit a zero amount nothing is written and the answer is false. A line
+// whose amount is no larger in size than the exempt total is exempt as a whole.
 // amountWithTax is the net amount with VAT, curAmount the gross amount in the line's currency;
 // the discounts are scaled in place.
 bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,
