@@ -248,6 +248,38 @@ TEST_F(SalesLineCalculation, ACallDuringACalculationChangesNothing) {
   lines.Cancel();
 }
 
+// On a stored line being edited, a price that differs from the stored one marks the line's
+// price as its own; the same price keeps the origin.
+TEST_F(SalesLineCalculation, AnEditedPriceMarksThePriceOrigin) {
+  std::unique_ptr<TTableSoLine> lines = database->Factory<TTableSoLine>();
+  if (!lines->Active()) lines->Open();
+  lines->Insert();
+  SOLineObject& stored = *lines->Obj();
+  for (const FieldValue& v : std::vector<FieldValue>{{u"HeadId", Variant::Integer(1)},
+                                                     {u"ItemCode", S(u"I1")},
+                                                     {u"TaxCode", S(u"S24")},
+                                                     {u"Exchange", D(1)},
+                                                     {u"Quantity", D(1)},
+                                                     {u"UnitPrice", D(10)},
+                                                     {u"PriceOrigin", Variant::Integer(3)}}) {
+    stored.FieldByName(v.field, true)->SetAsVariant(v.value);
+  }
+  lines->Post();
+  struct MarkCase {
+    double price;
+    int32_t origin;
+  };
+  for (const MarkCase& c : {MarkCase{10, 3}, MarkCase{20, 9}}) {
+    lines->Edit();
+    stored.UnitPrice()->SetAsFloat(c.price);
+    database->CalculateSalesLine(head, stored, customer, item, stored.UnitPrice(), false,
+                                 TCalcLineType::_cltBasic, true, false);
+    EXPECT_EQ(stored.PriceOrigin()->GetAsInteger(), c.origin) << c.price;
+    EXPECT_EQ(stored.UnitPriceWithTax()->GetAsFloat(), c.price * 1.24);
+    lines->Cancel();
+  }
+}
+
 // After any sender, the line's fields agree with each other by the formulas of the calculation.
 TEST_F(SalesLineCalculation, EverySenderLeavesTheLineConsistent) {
   struct SenderCase {
