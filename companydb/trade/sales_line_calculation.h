@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "companydb/trade/sales_line_types.h"
+#include "platform/text.h"
 #include "platform/variant.h"
 
 namespace brennic {
@@ -110,6 +111,8 @@ class TSalesLineCalculation {
   double TaxFactor() const;   // f
   // The entered unit's quantity in base units (1 without item unit codes).
   double EnteredUnitQuantity();
+  // The unit a unit price is entered in: INItemPriceUnitCode when filled, else UnitCode.
+  String PriceUnitCode() const;
   // The line's table while it edits a stored row, else null.
   BaseRawLineTable* EditingLineTable() const;
   BaseRawLineTable* LineTable() const;

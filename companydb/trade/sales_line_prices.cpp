@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
+#include "platform/string_functions.h"
 #include "records/base/base_raw_line_table.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
@@ -33,13 +34,20 @@ void TSalesLineCalculation::LocalPriceFromForeign() {
   Set(fLine.UnitPriceWithTax(), Get(fLine.UnitPrice()) * TaxFactor());
 }
 
+String TSalesLineCalculation::PriceUnitCode() const {
+  TvqField* priceUnit = fLine.INItemPriceUnitCode();
+  // Filled by the field's own test: a definition may hold it as a number.
+  const bool filled = priceUnit->IsNumber() ? !ZeroField(priceUnit)
+                                            : !Trim(priceUnit->GetAsString()).empty();
+  return filled ? priceUnit->GetAsString() : fLine.UnitCode()->GetAsString();
+}
+
 void TSalesLineCalculation::UnitCodePrices(bool cascade) {
   double ratio = 1;
   double quantity = 1;
   if (UnitCodesInUse()) {
     const String itemCode = fLine.ItemCode()->GetAsString();
-    const String priceUnit = fLine.INItemPriceUnitCode()->GetAsString();
-    const String unit = priceUnit.empty() ? fLine.UnitCode()->GetAsString() : priceUnit;
+    const String unit = PriceUnitCode();
     ratio = fDatabase.GetInItemUnitCodeUnitPriceRatio(itemCode, unit);
     quantity = fDatabase.GetInItemUnitCodeQuantity(itemCode, fLine.INItemUnitCode()->GetAsString(),
                                                    unit, 1);
@@ -56,10 +64,8 @@ void TSalesLineCalculation::UnitCodePrices(bool cascade) {
 void TSalesLineCalculation::PricesFromUnitCodePrice() {
   double quantity = 1;
   if (UnitCodesInUse()) {
-    const String priceUnit = fLine.INItemPriceUnitCode()->GetAsString();
     quantity = fDatabase.GetInItemUnitCodeQuantity(
-        fLine.ItemCode()->GetAsString(), fLine.INItemUnitCode()->GetAsString(),
-        priceUnit.empty() ? fLine.UnitCode()->GetAsString() : priceUnit, 1);
+        fLine.ItemCode()->GetAsString(), fLine.INItemUnitCode()->GetAsString(), PriceUnitCode(), 1);
   }
   const double price = Get(fLine.INItemUNCUnitPrice()) / quantity;
   const double priceWithTax = Get(fLine.INItemUNCUnitPriceTax()) / quantity;

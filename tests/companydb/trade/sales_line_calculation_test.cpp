@@ -26,6 +26,7 @@ using test::FieldValue;
 constexpr int32_t kDontEnterDeliveredQuantity = 24781;
 constexpr int32_t kSalesOrdersUnitPrice = 7;
 constexpr int32_t kCalcWithoutDecimals = 24950;
+constexpr int32_t kItemUnitCodes = 25738;
 
 Variant D(double x) { return Variant::Double(x); }
 Variant S(const char16_t* text) { return Variant::Str(text); }
@@ -160,6 +161,29 @@ TEST_F(SalesLineCalculation, HeadOriginsNineAndFiveLeaveTheRoundingsOfNoDecimals
     EXPECT_NEAR(Get(u"BruttoAmount"), c.brutto, 1e-9) << c.brutto;
     EXPECT_NEAR(Get(u"NetAmountWithTax"), c.withTax, 1e-9) << c.brutto;
   }
+}
+
+// A box of 12 pieces whose price is 10 % below twelve single ones.
+TEST_F(SalesLineCalculation, UnitCodesCountPackagesAndPriceTheEnteredUnit) {
+  database->SetGeCtrlNumber(kItemUnitCodes, 1);
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", S(u"I1")}, {u"UnitCode", S(u"STK")}});
+  AddRow(IDTABLEINITEMUNITCODELINK, {{u"ItemCode", S(u"I1")},
+                                     {u"UnitCode", S(u"KS")},
+                                     {u"UnitQuantity", D(12)},
+                                     {u"UnitPriceRatio", D(0.9)}});
+  const std::vector<FieldValue> boxLine = {{u"UnitCode", S(u"KS")}, {u"INItemUnitCode", S(u"STK")},
+                                           {u"UnitPrice", D(10)}, {u"NumberOfPackages", D(2)}};
+  Fill(line, boxLine);
+  Calculate(u"UnitPrice");
+  ExpectLine({{u"INItemUNCUnitPrice", 0.9 * 12 * 10}, {u"INItemUNCUnitPriceTax", 0.9 * 12 * 12.4}},
+             "the entered unit's price");
+  Fill(line, {{u"INItemUNCUnitPrice", D(120)}});
+  Calculate(u"INItemUNCUnitPrice");
+  ExpectLine({{u"UnitPrice", 10}, {u"UnitPriceWithTax", 12.4}, {u"INItemUNCUnitPriceTax", 148.8}},
+             "the price from the entered unit's");
+  Fill(line, {{u"QuantityDelivered", D(30)}});
+  Calculate(u"Quantity");
+  ExpectLine({{u"NumberOfPackages", 1.0 / 12}, {u"QuantityDelivered", 1}}, "a new quantity");
 }
 
 TEST_F(SalesLineCalculation, AnItemGroupExemptAmountAboveTheLineMakesItVatFree) {
