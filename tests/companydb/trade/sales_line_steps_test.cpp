@@ -26,6 +26,7 @@ using test::FieldValue;
 
 constexpr int32_t kAdvancedDiscount = 186;
 constexpr int32_t kPOJournal = 26;
+constexpr int32_t kFeeInForeignPrice = 20482;
 
 Variant D(double x) { return Variant::Double(x); }
 Variant S(const char16_t* text) { return Variant::Str(text); }
@@ -181,6 +182,31 @@ TEST_F(SalesLineSteps, APriceLookupWritesOnlyWhatChanged) {
                 {u"DiscountPercent", D(10)}});
     Calculation(true).LookUpPrice();
     ExpectLine(c.expected, c.name);
+  }
+}
+
+// A foreign price of a hotel stay that includes its fee has the fee, in the line's currency,
+// taken off, unless the setting is off or the head comes from a hotel stay.
+TEST_F(SalesLineSteps, AHotelStayFeeIsTakenOffAForeignPrice) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", S(u"FEE")}, {u"ItemClass", I(7)},
+                          {u"UnitPrice1", D(300)}, {u"UnitPrice1WithTax", D(333)}});
+  AddRate(u"USD", PackDateRec(2024, 1, 1), {100, 100, 100, 100});
+  struct FeeCase {
+    int32_t setting;
+    int32_t headOriginType;
+    double price, priceWithTax;
+  };
+  for (const FeeCase& c : {FeeCase{1, 0, 7, 12.4 - 3.33}, FeeCase{0, 0, 10, 12.4},
+                           FeeCase{1, 6, 10, 12.4}}) {
+    Reset();
+    database->SetGeCtrlNumber(kFeeInForeignPrice, c.setting);
+    Fill(item, {{u"ItemClass", I(6)}, {u"ExtraFeeItemCode", S(u"FEE")}});
+    Fill(head, {{u"HeadOriginType", I(c.headOriginType)}});
+    Fill(line, {{u"CurrencyCode", S(u"USD")}, {u"Exchange", D(100)}, {u"TaxPercent", D(24)},
+                {u"UnitPriceForeign", D(10)}, {u"UnitPriceForeignWithTax", D(12.4)}});
+    Calculation().DeductHotelStayFee();
+    ExpectLine({{u"UnitPriceForeign", c.price}, {u"UnitPriceForeignWithTax", c.priceWithTax}},
+               "fee");
   }
 }
 
