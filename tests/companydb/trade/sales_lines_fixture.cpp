@@ -18,7 +18,6 @@ SalesLinesTest::SalesLinesTest()
                           u"INTRANS", u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE",
                           u"GEDIM1", u"SOCPREG", u"INCPWH"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
-  SetClock(&clock);
   VatCode(u"S24", 24);
   VatCode(u"Z0", 0);
   VatCode(u"H100", 100);
@@ -27,6 +26,8 @@ SalesLinesTest::SalesLinesTest()
     object->CreateFields(database.get());
   }
   Reset();
+  // Last, so that a failing set-up leaves no clock pinned to a freed object.
+  SetClock(&clock);
 }
 
 SalesLinesTest::~SalesLinesTest() { SetClock(nullptr); }
