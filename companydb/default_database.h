@@ -33,6 +33,7 @@
 #include "companydb/logins.h"
 #include "companydb/system_printers.h"
 #include "companydb/trade/journal_records.h"
+#include "companydb/trade/sales_line_types.h"
 #include "companydb/trade/sales_orders_unit_price.h"
 #include "db/database.h"
 #include "db/selection_list.h"
@@ -1505,6 +1506,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/payment_authorisation_members.h"
 #include "companydb/trade/sales_person_members.h"
 #include "companydb/trade/sales_history_members.h"
+#include "companydb/trade/sales_line_members.h"
 
   // --- payroll services (companydb/payroll/) ---
 #include "companydb/payroll/payroll_members.h"
@@ -1520,6 +1522,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/hotel_stay_members.h"
 #include "companydb/events/booking_check_members.h"
 #include "companydb/events/booking_lookup_members.h"
+#include "companydb/events/hotel_stay_fee_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
@@ -1631,6 +1634,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/trade/item_price_private_members.h"
 #include "companydb/trade/settle_dissolve_members.h"
 #include "companydb/trade/sales_price_private_members.h"
+#include "companydb/trade/sales_line_private_members.h"
 };
 
 template <class T>

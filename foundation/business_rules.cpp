@@ -1,5 +1,7 @@
 #include "foundation/business_rules.h"
 
+#include <cmath>
+
 #include "foundation/amounts.h"
 #include "foundation/path_parts.h"
 #include "foundation/text_helpers.h"
@@ -87,6 +89,29 @@ void SplitAmountAtCeiling(double q, double unitValue, double amount, double part
   out.secondPart = t * v;
   out.partOut = part - out.secondPart;
   out.y2 = out.y1 * v;
+}
+
+bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,
+                          double amountWithTax, double curAmount, double& discount,
+                          double& curDiscount, TExemptTaxSplit& out) {
+  if (IsZeroAmount(percent) || IsZeroAmount(exemptPerUnit)) return false;
+  const double f = 1 + percent / 100;
+  const double g = amountWithTax;
+  double m = exemptPerUnit * quantity;
+  if (g < 0) m = -m;
+  // By size, so that a credit line mirrors its sale (with signs, every credit would be exempt).
+  if (std::fabs(g) <= std::fabs(m)) {
+    out = {g, 0, 0, curAmount, g};
+    discount *= f;
+    curDiscount *= f;
+    return true;
+  }
+  const double r = (g - m) - (g - m) / f;
+  discount *= IsZeroAmount(r) ? 1 : (g - g / f) / r;
+  const double v = IsZeroAmount(g - curAmount) || IsZeroAmount(g) ? 1 : curAmount / g;
+  out = {g - r, r, r * v, curAmount - r * v, m};
+  curDiscount = discount * v;
+  return true;
 }
 
 AnsiStr FontDescription(const String& fontName, uint32_t styles, int size) {

@@ -38,6 +38,23 @@ struct TAmountSplit {
 void SplitAmountAtCeiling(double q, double unitValue, double amount, double part, double percent,
                           double x1, double x2, TAmountSplit& out);
 
+// A line's amounts after the VAT-exempt part of exemptPerUnit per unit is taken out of the net
+// amount with VAT.
+struct TExemptTaxSplit {
+  double netAmount = 0;
+  double tax = 0;
+  double curTaxAmount = 0;
+  double netCurAmount = 0;
+  double exemptTotal = 0;
+};
+// With percent or exemptPerUnit a zero amount nothing is written and the answer is false. A line
+// whose amount is no larger in size than the exempt total is exempt as a whole.
+// amountWithTax is the net amount with VAT, curAmount the gross amount in the line's currency;
+// the discounts are scaled in place.
+bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,
+                          double amountWithTax, double curAmount, double& discount,
+                          double& curDiscount, TExemptTaxSplit& out);
+
 // "<name>; [<styles>]; <size>": styles "Bold" (bit 0), "Italic" (bit 1), "Regular" when no bit is
 // set.
 AnsiStr FontDescription(const String& fontName, uint32_t styles, int size);

@@ -162,6 +162,13 @@ double BaseRawLineTable::OldValueFloat(TvqField& field) {
   return field.GetAsFloat();
 }
 
+Variant BaseRawLineTable::OldValue(TvqField& field) {
+  if (State() != dsEdit) return Variant();
+  const TDataSetState saved = SetTempState(dsOldValue);
+  RestoreOnExit restore([this, saved] { RestoreState(saved); });
+  return field.GetAsVariant();
+}
+
 void BaseRawLineTable::SetIndexNumber(int32_t value) {
   if (MasterActive() && !fMasterIsSelfCreated && value != 0) {
     throw Exception(u"Can not change index in _BaseRawLineTable if master active [" + TableName() +

@@ -66,6 +66,8 @@ class BaseRawLineTable : public TvqTable {
   // The field's value before the current edit, as the stored line holds it (in edit state only;
   // 0 otherwise): the heads take a changed line's old figures off their totals with it.
   double OldValueFloat(TvqField& field);
+  // The same for a field of any type; null outside edit state.
+  Variant OldValue(TvqField& field);
 
   void SetIndexNumber(int32_t value) override;
   bool Findkey(const std::vector<Variant>& keyValues) override;

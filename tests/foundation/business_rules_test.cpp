@@ -88,6 +88,51 @@ TEST(BusinessRules, SplitAmountAtCeiling) {
   EXPECT_EQ(untouched.y2, 7);
 }
 
+TEST(BusinessRules, SplitExemptTaxAmount) {
+  // Exempt 100 covers the amount with VAT 80: no VAT, the discounts take VAT on.
+  double discount = 10, curDiscount = 1;
+  TExemptTaxSplit whole;
+  ASSERT_TRUE(SplitExemptTaxAmount(50, 2, 25, 80, 8, discount, curDiscount, whole));
+  EXPECT_DOUBLE_EQ(whole.netAmount, 80);
+  EXPECT_DOUBLE_EQ(whole.tax, 0);
+  EXPECT_DOUBLE_EQ(whole.curTaxAmount, 0);
+  EXPECT_DOUBLE_EQ(whole.netCurAmount, 8);
+  EXPECT_DOUBLE_EQ(whole.exemptTotal, 80);
+  EXPECT_DOUBLE_EQ(discount, 12.5);
+  EXPECT_DOUBLE_EQ(curDiscount, 1.25);
+
+  // Exempt 100 of 225 at 25 %: VAT on 125 only.
+  discount = 10;
+  curDiscount = 1;
+  TExemptTaxSplit part;
+  ASSERT_TRUE(SplitExemptTaxAmount(50, 2, 25, 225, 22.5, discount, curDiscount, part));
+  EXPECT_DOUBLE_EQ(part.tax, 25);  // 125 - 125 / 1.25
+  EXPECT_DOUBLE_EQ(part.netAmount, 200);
+  EXPECT_DOUBLE_EQ(discount, 10 * 45.0 / 25);  // (225 - 180) / 25
+  EXPECT_DOUBLE_EQ(part.curTaxAmount, 2.5);    // v = 22.5 / 225
+  EXPECT_DOUBLE_EQ(part.netCurAmount, 20);
+  EXPECT_DOUBLE_EQ(curDiscount, discount * 0.1);
+  EXPECT_DOUBLE_EQ(part.exemptTotal, 100);
+
+  // A credit line mirrors the sale: VAT on -125 of -225.
+  TExemptTaxSplit credit;
+  ASSERT_TRUE(SplitExemptTaxAmount(50, 2, 25, -225, -225, discount, curDiscount, credit));
+  EXPECT_DOUBLE_EQ(credit.tax, -25);
+  EXPECT_DOUBLE_EQ(credit.netAmount, -200);
+  EXPECT_DOUBLE_EQ(credit.exemptTotal, -100);
+  TExemptTaxSplit wholeCredit;
+  ASSERT_TRUE(SplitExemptTaxAmount(50, 2, 25, -80, -80, discount, curDiscount, wholeCredit));
+  EXPECT_DOUBLE_EQ(wholeCredit.tax, 0);
+  EXPECT_DOUBLE_EQ(wholeCredit.exemptTotal, -80);
+
+  TExemptTaxSplit untouched{1, 2, 3, 4, 5};
+  discount = 10;
+  EXPECT_FALSE(SplitExemptTaxAmount(50, 2, 0, 225, 225, discount, curDiscount, untouched));
+  EXPECT_FALSE(SplitExemptTaxAmount(0.00001, 2, 25, 225, 225, discount, curDiscount, untouched));
+  EXPECT_EQ(untouched.tax, 2);
+  EXPECT_EQ(discount, 10);
+}
+
 TEST(BusinessRules, FontDescriptionAndJobInvoiceName) {
   EXPECT_EQ(FontDescription(u" Arial ", 0, 10), "Arial; [Regular]; 10");
   EXPECT_EQ(FontDescription(u"Arial", 1, 8), "Arial; [Bold]; 8");
