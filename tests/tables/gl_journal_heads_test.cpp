@@ -55,7 +55,7 @@ class CountedLine : public BaseRawLineTable {
 class GLJournalHeads : public PlannedTablesTest {
  protected:
   GLJournalHeads()
-      : PlannedTablesTest({u"GLJHEAD", u"GLJLINE", u"GLJTEXT", u"GEMEMO", u"GEFILELI",
+      : PlannedTablesTest({u"GLJHEAD", u"GLJLINE", u"GLJLINEX", u"GLJTEXT", u"GEMEMO", u"GEFILELI",
                            u"GELINKS", u"GEPERIOD", u"GLBNKACC", u"GLACCNTS", u"GLDIMACC",
                            u"CURHEADS", u"USERS", u"USERCOMP", u"GECTRLN", u"GECTRLS",
                            u"GEDEFREC", u"GEMD5HAS"}) {

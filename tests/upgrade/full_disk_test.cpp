@@ -21,7 +21,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr const char* kTmpfsSize = "size=96m";
+constexpr const char* kTmpfsSize = "size=256m";
 
 // Mounts of this process are its own from the first call on, and go with it.
 bool PrivateMounts() {
