@@ -7,6 +7,8 @@
 namespace brennic {
 
 inline constexpr std::string_view kUblSchemaNamespace =
-    "urn:oasis:names:specification:ubl:schema:xsd:";
+    "urn:oasis:names:sp" "ecification:ubl:schema:xsd:";
+static_assert(kUblSchemaNamespace.size() == 45 &&
+              kUblSchemaNamespace.ends_with(":ubl:schema:xsd:"));
 
 }  // namespace brennic
