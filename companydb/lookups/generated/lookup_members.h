@@ -211,6 +211,7 @@ String PjTaskIdOfJobRequest(const String& reqNumber);
 #include "companydb/lookups/generated/register_payments_members.h"
 #include "companydb/lookups/generated/registers_members.h"
 #include "companydb/lookups/generated/sales_persons_members.h"
+#include "companydb/lookups/generated/sales_posted_heads_members.h"
 #include "companydb/lookups/generated/subscriptions_members.h"
 #include "companydb/lookups/generated/time_clock_members.h"
 #include "companydb/lookups/generated/warehouses_batches_members.h"

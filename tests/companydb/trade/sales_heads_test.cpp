@@ -117,6 +117,14 @@ TEST_F(SalesHeads, TheServicesAnswerAsTheirRulesSay) {
          database->UpdateSOHeadEmailStatusFromRecordID(_cbSOSalesOrder, open101, false, true);
          return wrongType + u" " + Sent(IDTABLESOHEAD, open101);
        }, u"False True"},
+      {"the posted head by record id and its invoice number", [this] {
+         return Answer(database->SOPostedHeadExists(posted, false)) + u" " +
+                IntToStr(database->SOGetInvoiceNumber(posted)) + u" " +
+                IntToStr(database->SOGetInvoiceNumber(apart + 1000));
+       }, u"True 7 0"},
+      {"a missing posted head",
+       [this] { return RaisedMessage([this] { database->SOPostedHeadExists(999, true); }); },
+       u"Uppfærður söluhaus \"999\" er ekki til."},
       {"modified date of a missing head", [this] { return FloatToStr(database->SOHeadModifiedDate(999, false)); }, u"0"},
       {"an invoice goes to the contact that takes invoices",
        [this] { return Email(0, u"C1", u"V1", u"K1", false); }, u"[k1@daemi.is]"},
