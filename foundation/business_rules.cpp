@@ -70,7 +70,8 @@ void SplitAmountAtCeiling(double q, double unitValue, double amount, double part
   if (IsZeroAmount(percent) || IsZeroAmount(q)) return;
   out.ceiling = q * unitValue;
   if (amount < 0) out.ceiling = -out.ceiling;
-  if (out.ceiling >= amount) {
+  // By size, so that a credit mirrors its sale (with signs, every credit under the ceiling split).
+  if (std::fabs(out.ceiling) >= std::fabs(amount)) {
     out.first = amount;
     out.second = 0;
     out.partOut = part;

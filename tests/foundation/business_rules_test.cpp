@@ -81,6 +81,21 @@ TEST(BusinessRules, SplitAmountAtCeiling) {
   EXPECT_DOUBLE_EQ(above.partOut, 40);
   EXPECT_DOUBLE_EQ(above.y2, 8 * 1.8 * 0.2);
 
+  // A credit mirrors its sale on both sides of the ceiling.
+  TAmountSplit creditBelow;
+  SplitAmountAtCeiling(10, 20, -150, -50, 25, 8, 4, creditBelow);
+  EXPECT_DOUBLE_EQ(creditBelow.ceiling, -150);
+  EXPECT_DOUBLE_EQ(creditBelow.first, -150);
+  EXPECT_DOUBLE_EQ(creditBelow.second, 0);
+  EXPECT_DOUBLE_EQ(creditBelow.partOut, -50);
+  TAmountSplit creditAbove;
+  SplitAmountAtCeiling(10, 10, -225, -45, 25, 8, 4, creditAbove);
+  EXPECT_DOUBLE_EQ(creditAbove.ceiling, -100);
+  EXPECT_DOUBLE_EQ(creditAbove.second, -25);
+  EXPECT_DOUBLE_EQ(creditAbove.first, -200);
+  EXPECT_DOUBLE_EQ(creditAbove.y1, 8 * 1.8);
+  EXPECT_DOUBLE_EQ(creditAbove.partOut, -40);
+
   TAmountSplit untouched{1, 2, 3, 4, 5, 6, 7};
   SplitAmountAtCeiling(0, 10, 225, 45, 25, 8, 4, untouched);
   EXPECT_EQ(untouched.ceiling, 0);
