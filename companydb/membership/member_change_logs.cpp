@@ -11,6 +11,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
+#include "companydb/membership/member_group_keys.h"
 #include "foundation/cannot_run_errors.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
@@ -23,19 +24,19 @@ namespace {
 using lookups::FieldBoolean;
 using lookups::FieldInteger;
 using lookups::FindExact;
+using membership::kGroupHeadByTypeAndCode;
+using membership::kGroupLineByHeadAndCode;
+using membership::kGroupLinksByHeadLineMember;
+using membership::kGroupLinksByHeadMember;
+using membership::kGroupLinksByMemberAndHead;
+using membership::kMemberGroupType;
 
-constexpr int32_t kMemberGroups = 11;
 // PERSISTENT: company control strings and numbers.
 constexpr int32_t kActiveUnactiveGroup = 24734;  // "OR-ACTIVEUNACTIVEGROUP"
 constexpr int32_t kNewMembersGroup = 24725;      // "OR-NEWMEMBERSGROUP"
 constexpr int32_t kNewMembersInactive = 24733;   // "OR-CREATEMEMBERSFROMJOURNALINACTIVE"
 constexpr int32_t kNoAutomaticMembership =
     24744;  // "OR-MEMBERDONOTAUTOMATICALLYGOTOMEMBERSHIPGROUP"
-constexpr int32_t kHeadsByTypeAndCode = 1;
-constexpr int32_t kLinesByHeadAndCode = 2;
-constexpr int32_t kLinksByHeadLineMember = 2;
-constexpr int32_t kLinksByHeadMember = 3;
-constexpr int32_t kLinksByMemberHead = 8;
 constexpr int32_t kCareersByWorkplaceCompanyMemberDateTo = 9;
 constexpr int32_t kMembershipsByMemberDateTo = 2;
 
@@ -71,7 +72,7 @@ class LogGroup {
         fLinks(tables::ORGrouplinkTable(db)) {}
 
   void EnsureHead(int32_t groupType, const String& code, const String& description) {
-    if (FindExact(fHeads, kHeadsByTypeAndCode, {I(groupType), S(code)})) return;
+    if (FindExact(fHeads, kGroupHeadByTypeAndCode, {I(groupType), S(code)})) return;
     fHeads.Insert();
     Set(fHeads, u"GroupType", groupType);
     Set(fHeads, u"Group", code);
@@ -79,7 +80,7 @@ class LogGroup {
     fHeads.Post();
   }
   bool FindLine(const String& code) {
-    return FindExact(fLines, kLinesByHeadAndCode, {I(HeadId()), S(code)});
+    return FindExact(fLines, kGroupLineByHeadAndCode, {I(HeadId()), S(code)});
   }
   void InsertLine(const String& code, const String& description) {
     fLines.Insert();
@@ -93,7 +94,7 @@ class LogGroup {
     fLines.Post();
   }
   bool FindLink(const String& member) {
-    return FindExact(fLinks, kLinksByHeadLineMember, {I(HeadId()), I(LineId()), S(member)});
+    return FindExact(fLinks, kGroupLinksByHeadLineMember, {I(HeadId()), I(LineId()), S(member)});
   }
   void InsertLink(const String& member, const String& description) {
     fLinks.Insert();
@@ -166,7 +167,7 @@ struct SetupLog {
   void Link(bool newMember) {
     if (group.FindLink(number)) return;
     if (!group.AllowsMultiSelection()) {
-      group.DeleteMemberLinks(kLinksByHeadMember, I(group.HeadId()), S(number), -1);
+      group.DeleteMemberLinks(kGroupLinksByHeadMember, I(group.HeadId()), S(number), -1);
     }
     const String description =
         newMember ? newMemberDesc : (membership.empty() ? today.monthSpace : membership);
@@ -195,7 +196,7 @@ void TvqDefaultDatabase::ORLoggMemberToGroupFromActiveUnactive(const String& num
   if (code.empty()) return;
   RunInTransaction(*this, [&] {
     LogGroup group(*this);
-    group.EnsureHead(kMemberGroups, code,
+    group.EnsureHead(kMemberGroupType, code,
                      FormatCatalogMessage(u"Virkir/óvirkir félagar", {}, 3023308));
     group.EnsureLine(
         subGroup, wasBlocked ? FormatCatalogMessage(u"Merktir virkir %s", {today.date}, 3023309)
@@ -221,23 +222,23 @@ void TvqDefaultDatabase::ORLoggMemberToGroupFromSetup(const String& number, cons
     LogGroup group(*this);
     SetupLog log{*this, group, today, number, membership, newSubGroupDesc, newMemberDesc};
     if (isNewMember && !newMembersGroup.empty()) {
-      group.EnsureHead(kMemberGroups, newMembersGroup,
+      group.EnsureHead(kMemberGroupType, newMembersGroup,
                        FormatCatalogMessage(u"Nýjir félagar", {}, 3022714));
       log.Line(code, true);
       log.Link(true);
     }
     if (!membership.empty() && !isNewMember && !companyGroup.empty() &&
-        !ORMemberInGroup(kMemberGroups, number, membership, companyGroup) &&
+        !ORMemberInGroup(kMemberGroupType, number, membership, companyGroup) &&
         !changedGroup.empty()) {
       code += u"-" + today.dayNumber;
-      group.EnsureHead(kMemberGroups, changedGroup,
+      group.EnsureHead(kMemberGroupType, changedGroup,
                        FormatCatalogMessage(u"Breyttir félagar", {}, 3024161));
       log.Line(code, false);
       log.Link(false);
     }
     if (!membership.empty() && !companyGroup.empty() &&
         (GetGeCtrlNumber(kNoAutomaticMembership) == 0 || isNewMember)) {
-      group.EnsureHead(kMemberGroups, companyGroup, membership);
+      group.EnsureHead(kMemberGroupType, companyGroup, membership);
       log.Line(membership, false);
       log.Link(false);
     }
@@ -257,7 +258,7 @@ void TvqDefaultDatabase::ORLoggMemberToGroup(int32_t groupType, const String& me
     log.EnsureLine(code, subGroupDesc.empty() ? today.monthSpace : subGroupDesc);
     log.EnsureLink(member, linkDesc);
     if (exclusive && !log.AllowsMultiSelection()) {
-      log.DeleteMemberLinks(kLinksByMemberHead, S(member), I(log.HeadId()), log.LineId());
+      log.DeleteMemberLinks(kGroupLinksByMemberAndHead, S(member), I(log.HeadId()), log.LineId());
     }
   });
 }

@@ -15,6 +15,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
+#include "companydb/membership/member_group_keys.h"
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
 #include "foundation/token_texts.h"
@@ -33,21 +34,21 @@ using lookups::FieldBoolean;
 using lookups::FieldInteger;
 using lookups::FieldText;
 using lookups::FindExact;
+using membership::kGroupHeadById;
+using membership::kGroupHeadByTypeAndCode;
+using membership::kGroupLineByHeadAndCode;
+using membership::kGroupLinksByLine;
+using membership::kGroupLinkById;
+using membership::kGroupLinksByHeadLineMember;
+using membership::kGroupLinksByHeadMember;
+using membership::kGroupLinksByMemberHead;
+using membership::kGroupLinksByMemberAndHead;
+using membership::kMemberGroupType;
 
-constexpr int32_t kHeadById = 0;           // RecordId
-constexpr int32_t kHeadByTypeAndCode = 1;  // GroupType, Group
-constexpr int32_t kLineByHeadAndCode = 2;  // HeadId, SubGroup
-constexpr int32_t kLinksByLine = 0;        // LineId, SequenceNumber
-constexpr int32_t kLinkById = 1;           // RecordId
-constexpr int32_t kLinkByHeadLineMember = 2;
-constexpr int32_t kLinksByHeadMember = 3;
-constexpr int32_t kLinksByMemberHead = 5;
-constexpr int32_t kLinksByMemberAndHead = 8;
 constexpr int32_t kCustomerById = 0;
 constexpr int32_t kCustomersByNumber = 1;
 constexpr int32_t kActionsByLink = 1;  // LinkType, LinkId, LinkLineId
 
-constexpr int32_t kMemberGroups = 11;
 constexpr int32_t kGroupTypeList = 401;
 constexpr int32_t kMemberLinkType = 4;   // PERSISTENT: action-log link type of a member
 constexpr int32_t kGroupActionType = 4;  // PERSISTENT: a change of the member's groups
@@ -115,7 +116,7 @@ void DeleteRange(TvqTable& table, int32_t index, const lookups::Key& key) {
 void DeleteOtherLinksInHead(TvqTable& links, int32_t headId, const String& number,
                             int32_t keptRecordId) {
   const RangeScope range(links);
-  links.SetIndexNumber(kLinksByHeadMember);
+  links.SetIndexNumber(kGroupLinksByHeadMember);
   links.SetRange({I(headId), S(number)}, {I(headId), S(number)});
   links.First();
   while (!links.Eof()) {
@@ -163,7 +164,7 @@ class ImportTarget {
   // The line found by the head's key, so that an old line stored without a sequence number is
   // found rather than added a second time.
   int32_t EnsureLine(const String& subGroup) {
-    if (!FindExact(fLines, kLineByHeadAndCode, {I(fHeadId), S(subGroup)})) {
+    if (!FindExact(fLines, kGroupLineByHeadAndCode, {I(fHeadId), S(subGroup)})) {
       fLines.Insert();
       Set(fLines, u"HeadId", fHeadId);
       Set(fLines, u"SubGroup", subGroup);
@@ -175,7 +176,7 @@ class ImportTarget {
   // False when the number was already in the sub-group; its other sub-groups of a head without
   // multiple selection are emptied either way.
   bool Link(int32_t lineId, const String& number, const String& description) {
-    const bool found = FindExact(fLinks, kLinkByHeadLineMember, {I(fHeadId), I(lineId), S(number)});
+    const bool found = FindExact(fLinks, kGroupLinksByHeadLineMember, {I(fHeadId), I(lineId), S(number)});
     if (!fMultiSelection) {
       DeleteOtherLinksInHead(fLinks, fHeadId, number, found ? FieldInteger(fLinks, u"RecordId") : 0);
     }
@@ -207,7 +208,7 @@ String NextField(String& line) {
 void TvqDefaultDatabase::OrGroupDelete(int32_t recordId) {
   RunInTransaction(*this, [&] {
     TvqTable& heads = tables::ORGroupheadTable(*this);
-    if (FindExact(heads, kHeadById, {I(recordId)})) heads.Delete();
+    if (FindExact(heads, kGroupHeadById, {I(recordId)})) heads.Delete();
   });
 }
 
@@ -282,11 +283,11 @@ void TvqDefaultDatabase::ORAddMembersToGroupFromCompany(
     }
   }
   RunInTransaction(*this, [&] {
-    if (deleteAllInGroupFirst && ORGrouplineExists(kMemberGroups, group, subGroup, false) != 0) {
-      DeleteRange(tables::ORGrouplinkTable(*this), kLinksByLine,
+    if (deleteAllInGroupFirst && ORGrouplineExists(kMemberGroupType, group, subGroup, false) != 0) {
+      DeleteRange(tables::ORGrouplinkTable(*this), kGroupLinksByLine,
                   {I(FieldInteger(tables::ORGrouplineTable(*this), u"LineId"))});
     }
-    OrAddMembersToGroup(&list, kMemberGroups, true, sender, subGroupDesc, groupDesc, subGroup,
+    OrAddMembersToGroup(&list, kMemberGroupType, true, sender, subGroupDesc, groupDesc, subGroup,
                         group);
   });
 }
@@ -323,7 +324,7 @@ void TvqDefaultDatabase::ORGroupLinkCopy(int32_t groupType, const String& fromNu
   {
     TvqTable& links = tables::ORGrouplinkTable(*this);
     const RangeScope range(links);
-    links.SetIndexNumber(kLinksByMemberHead);
+    links.SetIndexNumber(kGroupLinksByMemberHead);
     links.SetRange({S(fromNumber)}, {S(fromNumber)});
     for (links.First(); !links.Eof(); links.Next()) {
       copies.push_back({FieldInteger(links, u"HeadId"), FieldInteger(links, u"LineId"),
@@ -353,9 +354,9 @@ void TvqDefaultDatabase::OrGroupLinkMoveFromOneToAnother(int32_t groupType, int3
   writer->SetGroupType(static_cast<uint8_t>(groupType));
   RunInTransaction(*this, [&] {
     for (const int32_t id : linkIds) {
-      if (!FindExact(*source, kLinkById, {I(id)})) continue;
+      if (!FindExact(*source, kGroupLinkById, {I(id)})) continue;
       const String member = FieldText(*source, u"Member");
-      if (FindExact(*checker, kLinkByHeadLineMember, {I(toHeadId), I(toLineId), S(member)})) {
+      if (FindExact(*checker, kGroupLinksByHeadLineMember, {I(toHeadId), I(toLineId), S(member)})) {
         continue;
       }
       const int32_t fromHeadId = FieldInteger(*source, u"HeadId");
@@ -370,7 +371,7 @@ void TvqDefaultDatabase::OrGroupLinkMoveFromOneToAnother(int32_t groupType, int3
         source->Delete();
       }
       writer->ValidatePost();
-      if (writer->GroupType() == kMemberGroups && ORMemberExists(member, false)) {
+      if (writer->GroupType() == kMemberGroupType && ORMemberExists(member, false)) {
         const String detail = ORGetGroup(fromHeadId) + u"/" + ORGetSubGroup(fromLineId) +
                               u" -> " + ORGetGroup(toHeadId) + u"/" + ORGetSubGroup(toLineId);
         CreateGeActionLogg(kMemberLinkType, FieldInteger(tables::ARCustomerTable(*this), u"RecordId"),
@@ -391,7 +392,7 @@ void TvqDefaultDatabase::OrMemberMoveToGroupLink(int32_t groupType, int32_t head
   for (const int32_t id : customerIds) {
     if (!FindExact(customers, kCustomerById, {I(id)})) continue;
     const String number = FieldText(customers, u"Number");
-    if (FindExact(*checker, kLinkByHeadLineMember, {I(headId), I(lineId), S(number)})) continue;
+    if (FindExact(*checker, kGroupLinksByHeadLineMember, {I(headId), I(lineId), S(number)})) continue;
     writer->Insert();
     Set(*writer, u"HeadId", headId);
     Set(*writer, u"LineId", lineId);
@@ -411,11 +412,11 @@ void TvqDefaultDatabase::DeleteORGroupLink(int32_t groupType, const String& numb
   } reset{*links};
   RunInTransaction(yourDatabase, [&] {
     const RangeScope range(*links);
-    links->SetIndexNumber(kLinksByMemberHead);
+    links->SetIndexNumber(kGroupLinksByMemberHead);
     links->SetRange({S(number)}, {S(number)});
     links->First();
     while (!links->Eof()) {
-      const bool headFound = FindExact(*heads, kHeadById, {I(FieldInteger(*links, u"HeadId"))});
+      const bool headFound = FindExact(*heads, kGroupHeadById, {I(FieldInteger(*links, u"HeadId"))});
       if (!headFound || FieldInteger(*heads, u"GroupType") == groupType) {
         links->Delete();
       } else {
@@ -430,10 +431,10 @@ void TvqDefaultDatabase::DeleteORGroupLink(int32_t groupType, const String& grou
   TvqDatabase& database = yourDatabase ? *yourDatabase : *this;
   const CallTable<TTableORGrouplink> links(*this, database, &tables::ORGrouplinkTable);
   const CallTable<TTableORGrouphead> heads(*this, database, &tables::ORGroupheadTable);
-  if (!FindExact(*heads, kHeadByTypeAndCode, {I(groupType), S(groupId)})) return;
+  if (!FindExact(*heads, kGroupHeadByTypeAndCode, {I(groupType), S(groupId)})) return;
   const int32_t headId = FieldInteger(*heads, u"RecordId");
   RunInTransaction(database, [&] {
-    DeleteRange(*links, kLinksByMemberAndHead, {S(memberNumber), I(headId)});
+    DeleteRange(*links, kGroupLinksByMemberAndHead, {S(memberNumber), I(headId)});
   });
 }
 
@@ -441,7 +442,7 @@ void TvqDefaultDatabase::DeleteAllORGroupLink(int32_t groupType, const String& g
                                               const String& subGroup) {
   RunInTransaction(*this, [&] {
     if (ORGrouplineExists(groupType, group, subGroup, false) == 0) return;
-    DeleteRange(tables::ORGrouplinkTable(*this), kLinksByLine,
+    DeleteRange(tables::ORGrouplinkTable(*this), kGroupLinksByLine,
                 {I(FieldInteger(tables::ORGrouplineTable(*this), u"LineId"))});
   });
 }

@@ -11,6 +11,7 @@
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "companydb/membership/member_group_keys.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
@@ -24,23 +25,23 @@ using lookups::FieldBoolean;
 using lookups::FieldInteger;
 using lookups::FieldText;
 using lookups::FindExact;
+using membership::kGroupHeadById;
+using membership::kGroupHeadByTypeAndCode;
+using membership::kGroupLineById;
+using membership::kGroupLineByHeadAndCode;
+using membership::kGroupLinksByHeadLineMember;
+using membership::kGroupLinksByHeadMember;
+using membership::kGroupLinksByMemberHead;
+using membership::kGroupLinksByMember;
+using membership::kGroupLinksByMemberLineHead;
+using membership::kMemberGroupType;
 
-// Keys of the head, line and link tables.
-constexpr int32_t kHeadById = 0;           // RecordId
-constexpr int32_t kHeadByTypeAndCode = 1;  // GroupType, Group
-constexpr int32_t kLineById = 1;           // LineId
-constexpr int32_t kLineByHeadAndCode = 2;  // HeadId, SubGroup
-constexpr int32_t kLinkByHeadLineMember = 2;
-constexpr int32_t kLinkByHeadMember = 3;
-constexpr int32_t kLinkByMember = 5;
-constexpr int32_t kLinkByMemberOnly = 6;
-constexpr int32_t kLinkByMemberLineHead = 7;
+// Keys of the other tables.
 constexpr int32_t kGeneralGroupLineByMember = 3;
 constexpr int32_t kRulesInOrder = 1;
 constexpr int32_t kGeLinksByUnitAndFrom = 1;
 constexpr int32_t kItemsByCode = 1;
 
-constexpr int32_t kMemberGroupType = 11;
 constexpr int32_t kSubGroupPointRule = 3;  // PERSISTENT: RuleType naming a sub-group by line id
 constexpr int32_t kInUseForPointRulesMessage = 3047629;
 
@@ -55,44 +56,44 @@ bool SameMember(const String& a, const String& b) {
 
 String TvqDefaultDatabase::ORGetGroup(int32_t headId) {
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  return FindExact(heads, kHeadById, {I(headId)}) ? FieldText(heads, u"Group") : String();
+  return FindExact(heads, kGroupHeadById, {I(headId)}) ? FieldText(heads, u"Group") : String();
 }
 
 int32_t TvqDefaultDatabase::ORGetGroup(int32_t groupType, const String& groupId) {
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  return FindExact(heads, kHeadByTypeAndCode, {I(groupType), S(groupId)})
+  return FindExact(heads, kGroupHeadByTypeAndCode, {I(groupType), S(groupId)})
              ? FieldInteger(heads, u"RecordId")
              : 0;
 }
 
 int32_t TvqDefaultDatabase::ORGetGroupType(int32_t headId) {
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  return FindExact(heads, kHeadById, {I(headId)}) ? FieldInteger(heads, u"GroupType") : -1;
+  return FindExact(heads, kGroupHeadById, {I(headId)}) ? FieldInteger(heads, u"GroupType") : -1;
 }
 
 bool TvqDefaultDatabase::ORGroupAllowMultiSelection(int32_t headId) {
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  return FindExact(heads, kHeadById, {I(headId)}) && FieldBoolean(heads, u"AllowMultiSelection");
+  return FindExact(heads, kGroupHeadById, {I(headId)}) && FieldBoolean(heads, u"AllowMultiSelection");
 }
 
 bool TvqDefaultDatabase::ORGroupIsSubScriptionGroup(int32_t headId) {
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  return FindExact(heads, kHeadById, {I(headId)}) && FieldBoolean(heads, u"IsSubScriptionGroup");
+  return FindExact(heads, kGroupHeadById, {I(headId)}) && FieldBoolean(heads, u"IsSubScriptionGroup");
 }
 
 bool TvqDefaultDatabase::IsORSubGroupForMemberGroups(int32_t lineId) {
   TvqTable& lines = tables::ORGrouplineTable(*this);
-  return FindExact(lines, kLineById, {I(lineId)}) && FieldBoolean(lines, u"MembersAreGroup");
+  return FindExact(lines, kGroupLineById, {I(lineId)}) && FieldBoolean(lines, u"MembersAreGroup");
 }
 
 String TvqDefaultDatabase::ORGetSubGroup(int32_t lineId) {
   TvqTable& lines = tables::ORGrouplineTable(*this);
-  return FindExact(lines, kLineById, {I(lineId)}) ? FieldText(lines, u"SubGroup") : String();
+  return FindExact(lines, kGroupLineById, {I(lineId)}) ? FieldText(lines, u"SubGroup") : String();
 }
 
 int32_t TvqDefaultDatabase::ORGetSubGroup(int32_t headId, const String& subGroup) {
   TvqTable& lines = tables::ORGrouplineTable(*this);
-  return FindExact(lines, kLineByHeadAndCode, {I(headId), S(subGroup)})
+  return FindExact(lines, kGroupLineByHeadAndCode, {I(headId), S(subGroup)})
              ? FieldInteger(lines, u"LineId")
              : 0;
 }
@@ -103,27 +104,27 @@ int32_t TvqDefaultDatabase::ORGroupsLineID(int32_t headId, const String& subGrou
 
 String TvqDefaultDatabase::ORGetSubGroupDesc(int32_t headId, const String& subGroup) {
   TvqTable& lines = tables::ORGrouplineTable(*this);
-  return FindExact(lines, kLineByHeadAndCode, {I(headId), S(subGroup)})
+  return FindExact(lines, kGroupLineByHeadAndCode, {I(headId), S(subGroup)})
              ? FieldText(lines, u"Description")
              : String();
 }
 
 bool TvqDefaultDatabase::ORGroupsLinkExist(int32_t headId, int32_t lineId, const String& member) {
-  return FindExact(tables::ORGrouplinkTable(*this), kLinkByHeadLineMember,
+  return FindExact(tables::ORGrouplinkTable(*this), kGroupLinksByHeadLineMember,
                    {I(headId), I(lineId), S(member)});
 }
 
 bool TvqDefaultDatabase::ORGroupsHeadLinkExist(int32_t headId, const String& member) {
-  return FindExact(tables::ORGrouplinkTable(*this), kLinkByHeadMember, {I(headId), S(member)});
+  return FindExact(tables::ORGrouplinkTable(*this), kGroupLinksByHeadMember, {I(headId), S(member)});
 }
 
 std::array<String, 2> TvqDefaultDatabase::ReturnORGroupName(const String& number) {
   TvqTable& links = tables::ORGrouplinkTable(*this);
   TvqTable& lines = tables::ORGrouplineTable(*this);
   TvqTable& heads = tables::ORGroupheadTable(*this);
-  if (!lookups::FindByPrefix(links, kLinkByMember, {S(number)})) return {};
-  if (!FindExact(lines, kLineById, {I(FieldInteger(links, u"LineId"))})) return {};
-  if (!FindExact(heads, kHeadById, {I(FieldInteger(lines, u"HeadId"))})) return {};
+  if (!lookups::FindByPrefix(links, kGroupLinksByMemberHead, {S(number)})) return {};
+  if (!FindExact(lines, kGroupLineById, {I(FieldInteger(links, u"LineId"))})) return {};
+  if (!FindExact(heads, kGroupHeadById, {I(FieldInteger(lines, u"HeadId"))})) return {};
   return {FieldText(heads, u"Group"), FieldText(lines, u"SubGroup")};
 }
 
@@ -132,7 +133,7 @@ String TvqDefaultDatabase::ReturnORFirstSubGroupNameforMemberInGroup(int32_t gro
                                                                      const String& member) {
   const int32_t headId = ORGetGroup(groupType, groupId);
   TvqTable& links = tables::ORGrouplinkTable(*this);
-  if (!FindExact(links, kLinkByHeadMember, {I(headId), S(member)})) return String();
+  if (!FindExact(links, kGroupLinksByHeadMember, {I(headId), S(member)})) return String();
   return ORGetSubGroup(FieldInteger(links, u"LineId"));
 }
 
@@ -142,7 +143,7 @@ bool TvqDefaultDatabase::ORMemberInGroup(int32_t groupType, const String& member
   if (ORGrouplineExists(groupType, group, subGroup, false) == 0) return false;
   const int32_t headId = FieldInteger(tables::ORGroupheadTable(*this), u"RecordId");
   const int32_t lineId = FieldInteger(tables::ORGrouplineTable(*this), u"LineId");
-  return FindExact(tables::ORGrouplinkTable(*this), kLinkByMemberLineHead,
+  return FindExact(tables::ORGrouplinkTable(*this), kGroupLinksByMemberLineHead,
                    {S(member), I(lineId), I(headId)});
 }
 
@@ -155,7 +156,7 @@ bool TvqDefaultDatabase::ORMemberInGroup(int32_t groupType, const String& member
 bool TvqDefaultDatabase::OrGroupMemberExistsInGroup(int32_t headId, const String& member,
                                                     int32_t doNotCheckSubGroupId) {
   TvqTable& links = tables::ORGrouplinkTable(*this);
-  links.SetIndexNumber(kLinkByHeadMember);
+  links.SetIndexNumber(kGroupLinksByHeadMember);
   links.FindNearest({I(headId), S(member)}, true);
   for (; !links.Eof(); links.Next()) {
     if (FieldInteger(links, u"HeadId") != headId) return false;
@@ -173,11 +174,11 @@ bool TvqDefaultDatabase::OrMemberIsInManualActiveUnactiveGroup(const String& mem
   TvqTable& lines = tables::ORGrouplineTable(*this);
   const BlockSizeScope blocks(links);
   const AnsiStr wanted = ToAnsi(member);
-  links.SetIndexNumber(kLinkByMemberOnly);
+  links.SetIndexNumber(kGroupLinksByMember);
   links.FindNearest({S(member)}, true);
   for (; !links.Eof(); links.Next()) {
     if (CompareTrimmedShort(ToAnsi(FieldText(links, u"Member")), wanted) != 0) break;
-    if (FindExact(lines, kLineById, {I(FieldInteger(links, u"LineId"))}) &&
+    if (FindExact(lines, kGroupLineById, {I(FieldInteger(links, u"LineId"))}) &&
         FieldBoolean(lines, u"ManualMarkActiveUnactive")) {
       return true;
     }
@@ -221,7 +222,7 @@ bool TvqDefaultDatabase::OrMemberCanBuyItem(const String& member, const String& 
     const lookups::Key itemRights = {I(kGeLinkFilterGroupForItemToShowOnWeb), S(item)};
     rights.SetRange(itemRights, itemRights);
     for (rights.First(); !rights.Eof(); rights.Next()) {
-      if (!FindExact(heads, kHeadByTypeAndCode, {I(kMemberGroupType), S(rights.ReturnGroup())}) ||
+      if (!FindExact(heads, kGroupHeadByTypeAndCode, {I(kMemberGroupType), S(rights.ReturnGroup())}) ||
           !FieldBoolean(heads, u"IsActive")) {
         continue;
       }
@@ -229,7 +230,7 @@ bool TvqDefaultDatabase::OrMemberCanBuyItem(const String& member, const String& 
       const String subGroup = rights.ReturnSubgroup();
       if (subGroup.empty()) {
         mayBuy = ORGroupsHeadLinkExist(headId, member);
-      } else if (FindExact(lines, kLineByHeadAndCode, {I(headId), S(subGroup)})) {
+      } else if (FindExact(lines, kGroupLineByHeadAndCode, {I(headId), S(subGroup)})) {
         mayBuy = ORGroupsLinkExist(headId, FieldInteger(lines, u"LineId"), member);
       }
       if (mayBuy) break;
