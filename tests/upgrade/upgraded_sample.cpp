@@ -1,9 +1,12 @@
 #include "upgrade/upgraded_sample.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,8 +18,6 @@
 
 namespace brennic::test {
 namespace {
-
-std::string Quoted(const String& path) { return "'" + ToUtf8(path) + "'"; }
 
 String TableFolder(const TestInstallation& installation, const sample::SampleTableDef& table,
                    const String& company) {
@@ -132,12 +133,25 @@ String ProgramFile() { return FromUtf8(BRENNIC_PROGRAM); }
 
 int RunProgram(const std::vector<String>& args, std::string& output) {
   const TempDir dir;
-  const String out = dir.File(u"run.out");
-  std::string command = Quoted(ProgramFile());
-  for (const String& arg : args) command += " " + Quoted(arg);
-  command += " >" + Quoted(out) + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream file(ToUtf8(out));
+  const std::string out = ToUtf8(dir.File(u"run.out"));
+  // Started without a shell, so no argument is ever read as shell text.
+  std::vector<std::string> words{ToUtf8(ProgramFile())};
+  for (const String& arg : args) words.push_back(ToUtf8(arg));
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  std::ifstream file(out);
   std::stringstream text;
   text << file.rdbuf();
   output = text.str();
