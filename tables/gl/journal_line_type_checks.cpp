@@ -111,7 +111,11 @@ TvqField* OnAccount(TypeContext& c) { return c.line.OCRBankAccount(); }
 TvqField* OnSlip(TypeContext& c) { return c.line.OCRSlipNumber(); }
 FormatArgs ArgBank(TypeContext& c) { return {c.Text(c.line.OCRBank())}; }
 bool Empty(TypeContext& c, TvqField* field) { return c.Text(field).empty(); }
-bool CompanyAccType(TypeContext& c) { return c.Text(c.line.OCRBankAccType()) == u"66"; }
+// The ledger of the slip's bank account is a number: 0 counts as none, 66 is the company's.
+constexpr int32_t kCompanyAccType = 66;
+bool CompanyAccType(TypeContext& c) {
+  return c.line.OCRBankAccType()->GetAsInteger() == kCompanyAccType;
+}
 
 constexpr Rule kRefIsVendorId = {[](TypeContext& c) { return Reference(c) != VendorId(c); },
                                  u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins %s",
@@ -122,7 +126,7 @@ bool BankUnknown(TypeContext& c) {
   return !Empty(c, c.line.OCRBank()) && !c.company.BankExists(PaddedBank(c), false);
 }
 constexpr Rule kBankUnknown = {BankUnknown, u"Banki %s í OCR er ekki til", 0, OnBank, ArgBank};
-constexpr Rule kAccTypeEmpty = {[](TypeContext& c) { return Empty(c, c.line.OCRBankAccType()); },
+constexpr Rule kAccTypeEmpty = {[](TypeContext& c) { return c.line.OCRBankAccType()->GetAsInteger() == 0; },
                                 u"Höfuðbók í OCR má ekki vanta", 3000898, OnAccType, NoArgs};
 constexpr Rule kAccountEmpty = {[](TypeContext& c) { return Empty(c, c.line.OCRBankAccount()); },
                                 u"Reikningsnúmer í OCR má ekki vanta", 3000899, OnAccount, NoArgs};

@@ -5,6 +5,7 @@
 // validation errors), so that a case sees every refusal in order, without the field part.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/string_list.h"
 #include "support/row_insert.h"
 #include "tables/gl/journal_line_table.h"
+#include "tables/gl/journal_line_validation.h"
 #include "tables/gl_journal_lines_fixture.h"
 
 namespace brennic::test {
@@ -110,12 +112,23 @@ class GLJournalLineValidationTest : public PlannedCompanyTest {
 
   // Validates the line with a warning list; each refusal without its field part.
   Outcome Validate() {
+    return Collect([&](StringList* warningList) { lines->Validate(warningList); });
+  }
+  // The checks by journal type alone, as the validation runs them after the line's own account.
+  Outcome CheckJournalType() {
+    return Collect([&](StringList* warningList) {
+      JournalLineValidation validation(*lines, warningList);
+      validation.RunJournalTypeChecks();
+      validation.messages.RaiseIfAny();
+    });
+  }
+  Outcome Collect(const std::function<void(StringList*)>& run) {
     String collected;
     lines->OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField*) {
       collected = text;
     };
     StringList warningList;
-    lines->Validate(&warningList);
+    run(&warningList);
     lines->OnThrowValidateMessage = nullptr;
     Outcome outcome;
     for (int i = 0; i < warningList.Count(); ++i) outcome.warnings.push_back(warningList[i]);
