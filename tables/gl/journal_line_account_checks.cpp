@@ -1,23 +1,18 @@
 // The checks of one account of a journal line (the line's own, or its offset account behind the
-// offset prefix): the account row, VAT, currency, dimensions, reference and the debit-credit
-// proposal, as one ordered table of steps.
+// offset prefix), as one ordered table of steps: the account row, VAT, currency, dimensions and
+// reference (journal_line_dimension_checks.cpp) and the debit-credit proposal.
 #include <cmath>
-#include <iterator>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/gl_tables.h"
-#include "companydb/generated/or_tables.h"
 #include "db/field/field.h"
 #include "foundation/icelandic_collation.h"
-#include "foundation/id_numbers.h"
-#include "platform/text.h"
-#include "records/base/base_head_table.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/account_tables.h"
-#include "tables/gl/journal_line_validation.h"
+#include "tables/gl/journal_line_account_checks.h"
 
-namespace brennic {
+namespace brennic::journal_line_accounts {
 namespace {
 
 constexpr int32_t kAccountsByNumber = 1;
@@ -27,48 +22,6 @@ constexpr int32_t kMachineLine = 1;      // LineType of a line the program made
 constexpr int32_t kExchangeDifferenceCode = 5;
 constexpr int32_t kAnySubGroup = 11;
 constexpr double kZeroAmount = 0.0001;
-constexpr size_t kLongestIdNumber = 255;
-
-bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
-bool Flag(TvqField* field) { return field->GetAsBoolean(); }
-int32_t Code(TvqField* field) { return field->GetAsInteger(); }
-
-enum class Next { kGoOn, kStop };
-
-// One run over one account; A is the run's account number.
-class AccountChecks {
- public:
-  AccountChecks(JournalLineValidation& v, const AccountRun& run, GLAccountObject& account)
-      : v(v), run(run), acc(account), A(run.account) {}
-
-  Next AccountOpen();
-  Next CurrencyMarked();
-  Next DirectPostingOnly();
-  Next PostingAccount();
-  Next Vat();
-  Next Currency();
-  Next Dimensions();
-  Next References();
-  Next DebitOnly();
-  Next CreditOnly();
-
- private:
-  void VatIceland();
-  void VatElsewhere();
-  void CurrencyAmounts(const String& currency);
-  void Dimension1();
-  // Dimensions 2 and 3 share their pattern: the texts differ.
-  struct DimensionTexts;
-  void Dimension(const DimensionTexts& texts, TvqField* value, int32_t rule, const String& own,
-                 bool exists, bool closed);
-  void FundBankAccount();
-  bool HeadIsSystemJournal();
-
-  JournalLineValidation& v;
-  const AccountRun& run;
-  GLAccountObject& acc;
-  const String A;
-};
 
 using Step = Next (AccountChecks::*)();
 
@@ -80,6 +33,8 @@ constexpr Step kAccountSteps[] = {
     &AccountChecks::Dimensions,  &AccountChecks::References,
     &AccountChecks::DebitOnly,   &AccountChecks::CreditOnly,
 };
+
+}  // namespace
 
 Next AccountChecks::AccountOpen() {
   if (!Flag(acc.LedgerClosed())) return Next::kGoOn;
@@ -196,6 +151,8 @@ Next AccountChecks::Currency() {
   return Next::kGoOn;
 }
 
+namespace {
+
 double ExpectedRate(TvqDefaultDatabase& company, int32_t lineType, int32_t subGroup,
                     const String& currency, uint32_t date) {
   switch (lineType) {
@@ -212,6 +169,8 @@ double ExpectedRate(TvqDefaultDatabase& company, int32_t lineType, int32_t subGr
   }
   return 0;
 }
+
+}  // namespace
 
 void AccountChecks::CurrencyAmounts(const String& currency) {
   GLJournalLineObject& line = v.line;
@@ -238,181 +197,6 @@ void AccountChecks::CurrencyAmounts(const String& currency) {
   }
 }
 
-// --- dimensions ---
-
-struct AccountChecks::DimensionTexts {
-  const char16_t* missing;
-  const char16_t* closed;
-  const char16_t* required;
-  bool requiredNamesAccount;
-  const char16_t* notTheAccounts;  // (value, A)
-  const char16_t* mustBeEmpty;
-  bool emptyNamesAccount;
-};
-
-Next AccountChecks::Dimensions() {
-  TvqDefaultDatabase& company = v.company;
-  if (company.Dim1Visible()) Dimension1();
-  if (company.Dim2Visible()) {
-    static constexpr DimensionTexts kProject = {
-        u"Verkefnið %s er ekki til", u"Verkefnið %s er lokað og því má ekki bóka á það",
-        u"Vantar að skrá verkefnið", false,
-        u"Verkefnið %s er ekki það sama og bókunarlykillinn %s krefst",
-        u"Vantar að skrá verkefnið %s", false};
-    const String value = v.Value(run.dim2);
-    const bool exists = !value.empty() && company.Dim2Exists(value, false);
-    Dimension(kProject, run.dim2, Code(acc.Dim2AllowPosting()), acc.Dim2()->GetAsString(), exists,
-              exists && Flag(tables::GEDim2Table(company).vqFieldByName(u"Closed")));
-  }
-  if (company.Dim3Visible()) {
-    static constexpr DimensionTexts kFund = {
-        u"Viðfangsefnið %s er ekki til", u"Viðfangsefnið %s er lokað og því má ekki bóka á það",
-        u"Vantar að skrá viðfangsefni á bókhaldslykil %s", true,
-        u"Viðfangsefnið %s er ekki það sama og bókunarlykill %s krefst",
-        u"Viðfangsefni má ekki slá inn á bókhaldslykil %s, það verður að vera autt", true};
-    const String value = v.Value(run.dim3);
-    const bool exists = !value.empty() && company.Dim3Exists(value, false);
-    Dimension(kFund, run.dim3, Code(acc.Dim3AllowPosting()), acc.Dim3()->GetAsString(), exists,
-              exists && Flag(tables::GEDim3Table(company).vqFieldByName(u"Closed")));
-    FundBankAccount();
-  }
-  return Next::kGoOn;
-}
-
-void AccountChecks::Dimension1() {
-  TvqDefaultDatabase& company = v.company;
-  TvqField* field = run.dim1;
-  const String department = v.Value(field);
-  if (department.empty()) {
-    v.Refuse(u"Vantar að skrá deild", {}, 3000792, field);
-    return;
-  }
-  if (company.Dimension1AndGLAccountsConnected()) {
-    if (!company.GLDimAccountExists(department, A, false)) {
-      v.Refuse(u"Ekki má bóka á valin bókhaldslykil %s í deildinni %s.", {A, department}, 0, field);
-    }
-  } else if (Code(acc.Dim1AllowPosting()) == 1 && !SameText(acc.Dim1()->GetAsString(), department)) {
-    v.Refuse(u"Deildin %s er ekki sú sem að bókunarlykill %s krefst", {department, A}, 0, field);
-  }
-  if (!company.Dim1Exists(department, false)) {
-    v.Refuse(u"Deildin %s er ekki til", {department}, 0, field);
-  } else if (Flag(tables::GEDim1Table(company).vqFieldByName(u"Closed"))) {
-    v.Refuse(u"Deildin %s er lokuð og því má ekki bóka á hana.", {department}, 0, field);
-  }
-}
-
-
-void AccountChecks::Dimension(const DimensionTexts& texts, TvqField* field, int32_t rule,
-                              const String& own, bool exists, bool closed) {
-  const String value = v.Value(field);
-  auto existsAndOpen = [&] {
-    if (!exists) {
-      v.Refuse(texts.missing, {value}, 0, field);
-    } else if (closed) {
-      v.Refuse(texts.closed, {value}, 0, field);
-    }
-  };
-  switch (rule) {
-    case 0:
-      if (!value.empty()) existsAndOpen();
-      break;
-    case 1:
-    case 2:
-      if (value.empty()) {
-        v.Refuse(texts.required, texts.requiredNamesAccount ? FormatArgs{A} : FormatArgs{}, 0,
-                 field);
-        break;
-      }
-      if (rule == 2 && !SameText(value, own)) v.Refuse(texts.notTheAccounts, {value, A}, 0, field);
-      existsAndOpen();
-      break;
-    case 3:
-      if (!value.empty()) {
-        v.Refuse(texts.mustBeEmpty, {texts.emptyNamesAccount ? A : value}, 0, field);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void AccountChecks::FundBankAccount() {
-  const String fund = v.Value(run.dim3);
-  const String headBank = v.HeadText(u"BankAccount");
-  if (fund.empty() || headBank.empty() || !v.company.Dim3Exists(fund, false)) return;
-  const String fundBank =
-      tables::GEDim3Table(v.company).vqFieldByName(u"GLBankAccount")->GetAsString();
-  if (!SameText(fundBank, headBank)) {
-    v.Warn(u"The bankaccount %s on fund %s differs from the bankaccount in the header %s",
-           {fundBank, fund, headBank}, 3037116, true);
-  }
-}
-
-// --- references ---
-
-enum class RefTest { kEmpty, kNotTheAccounts, kUnknown, kGiven, kNoIdNumber, kNoJob };
-enum class RefArgs { kAccount, kReference, kReferenceAndAccount, kNone };
-
-struct ReferenceRule {
-  int32_t codes[2];  // the RefAllowPosting codes the rule holds for (-1: none)
-  RefTest test;
-  const char16_t* text;
-  RefArgs args;
-};
-
-constexpr ReferenceRule kReferenceRules[] = {
-    {{1, 2}, RefTest::kEmpty, u"Vantar að skrá tilvísun á bókhaldslykil %s", RefArgs::kAccount},
-    {{2, -1}, RefTest::kNotTheAccounts, u"Tilvísunin %s er ekki sú sama og bókunarlykill %s krefst",
-     RefArgs::kReferenceAndAccount},
-    {{1, 2}, RefTest::kUnknown, u"Tilvísunin %s er ekki til", RefArgs::kReference},
-    {{3, -1}, RefTest::kGiven, u"Tilvísun má ekki slá inn á bókhaldslykil %s", RefArgs::kAccount},
-    {{4, -1}, RefTest::kEmpty, u"Tilvísun verður að slá inn á bókhaldslykil %s", RefArgs::kAccount},
-    {{5, -1}, RefTest::kEmpty, u"Tilvísunin má ekki vera tóm.", RefArgs::kNone},
-    {{5, -1}, RefTest::kNoIdNumber, u"Tilvísunin %s verður að vera lögleg kennitala",
-     RefArgs::kReference},
-    {{6, -1}, RefTest::kNoJob, u"Tilvísunin %s er ekki til í verkaskrá", RefArgs::kReference},
-};
-
-bool AccountChecks::HeadIsSystemJournal() {
-  if (v.lines.MasterTable() == nullptr && v.line.HeadId()->GetAsInteger() == 0) return false;
-  BaseHeadTable* head = v.lines.MasterHead();
-  GLJournalHeadObject view;
-  for (const char16_t* name : {u"Code", u"Description"}) {
-    view.SetPublishedField(view.PublishedFieldSlot(name), head->vqFieldByName(name));
-  }
-  return v.company.GLJournalIsSystemJournal(view);
-}
-
-Next AccountChecks::References() {
-  if (HeadIsSystemJournal()) return Next::kGoOn;
-  const int32_t code = Code(acc.RefAllowPosting());
-  const String R = v.Value(run.reference);
-  for (const ReferenceRule& rule : kReferenceRules) {
-    if (rule.codes[0] != code && rule.codes[1] != code) continue;
-    bool broken = false;
-    switch (rule.test) {
-      case RefTest::kEmpty: broken = R.empty(); break;
-      case RefTest::kNotTheAccounts:
-        broken = !R.empty() && !SameText(R, acc.Reference()->GetAsString());
-        break;
-      case RefTest::kUnknown: broken = !R.empty() && !v.company.ReferenceExists(R, false); break;
-      case RefTest::kGiven: broken = !R.empty(); break;
-      case RefTest::kNoIdNumber:
-        broken = !R.empty() && !IsValidIdNumber(ToAnsi(R.substr(0, kLongestIdNumber)));
-        break;
-      case RefTest::kNoJob: broken = !v.company.PjJobExists(R, false); break;
-    }
-    if (!broken) continue;
-    switch (rule.args) {
-      case RefArgs::kAccount: v.Refuse(rule.text, {A}, 0, run.reference); break;
-      case RefArgs::kReference: v.Refuse(rule.text, {R}, 0, run.reference); break;
-      case RefArgs::kReferenceAndAccount: v.Refuse(rule.text, {R, A}, 0, run.reference); break;
-      case RefArgs::kNone: v.Refuse(rule.text, {}, 0, run.reference, true); break;
-    }
-  }
-  return Next::kGoOn;
-}
-
 // --- the debit-credit proposal ---
 
 Next AccountChecks::DebitOnly() {
@@ -428,9 +212,18 @@ Next AccountChecks::CreditOnly() {
   return Next::kGoOn;
 }
 
-}  // namespace
+void RunAccountSteps(AccountChecks& checks) {
+  for (Step step : kAccountSteps) {
+    if ((checks.*step)() == Next::kStop) return;
+  }
+}
+
+}  // namespace brennic::journal_line_accounts
+
+namespace brennic {
 
 void JournalLineValidation::RunAccountChecks(const AccountRun& run) {
+  using namespace journal_line_accounts;
   TTableGLAccount& accounts = lines.Accounts();
   accounts.SetIndexNumber(kAccountsByNumber);
   if (run.account.empty() || !accounts.Findkey({Variant::Str(run.account)})) {
@@ -438,9 +231,7 @@ void JournalLineValidation::RunAccountChecks(const AccountRun& run) {
     return;
   }
   AccountChecks checks(*this, run, *accounts.Obj());
-  for (Step step : kAccountSteps) {
-    if ((checks.*step)() == Next::kStop) return;
-  }
+  RunAccountSteps(checks);
 }
 
 }  // namespace brennic
