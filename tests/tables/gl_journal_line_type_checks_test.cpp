@@ -5,6 +5,7 @@
 
 #include "companydb/generated/ge_tables.h"
 #include "foundation/messages.h"
+#include "platform/text.h"
 #include "tables/gl_journal_line_validation_fixture.h"
 
 namespace brennic::test {
@@ -160,6 +161,40 @@ TEST_F(GLJournalLineTypeChecks, TheSubLedgerIsCheckedAfterTheLinesAccountAndBefo
             (Texts{u"Bókhaldslykill er ekki til", u"Skuldunauturinn C9 er ekki til",
                    u"[Mótbókunarlykill 9999]: Bókhaldslykill er ekki til"}));
   lines->Cancel();
+}
+
+TEST_F(GLJournalLineTypeChecks, MunicipalAccountingNeedsTheLinesOwnLedgerCodeWithADepartment) {
+  constexpr int32_t kMunicipal = 16400, kLineLedgerCodes = 16408;
+  database->SetGeCtrlNumber(kMunicipal, 1);
+  database->SetGeCtrlNumber(kLineLedgerCodes, 1);
+  database->ClearStoreValue();
+  Add(IDTABLEGEDIMENSION1, {{u"Number", S(u"D1")}});
+  Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", S(u"L2")}, {u"LedgerDim1", S(u"D9")}});
+  Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", S(u"L3")}, {u"LedgerDim1", S(u"D1")}});
+  const struct {
+    const char16_t* customer;
+    const char16_t* ledgerCode;
+    Texts refusals;
+  } cases[] = {
+      {u"C1", u"", {u"Í sveitarfélaga útgáfu er nauðsynlegt að tilgreina bókunarflokk í "
+                    u"dagbókarlínu með skuldunaut."}},
+      {u"C1", u"L9", {u"Bókunarflokkur L9 er ekki til"}},
+      {u"C1", u"L1", {u"Deild vantar á bókunarflokk L1"}},
+      {u"C1", u"L2", {u"Deild á bókunarflokki L2 er ekki til"}},
+      {u"C1", u"L3", {}},
+      // The customer's own ledger code is not asked for.
+      {u"C3", u"L3", {}},
+      // A blocked customer's line gets no ledger-code check.
+      {u"C2", u"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << ToAnsi(String(c.customer) + u"/" + c.ledgerCode).c_str());
+    OpenHead(1);
+    Set({{u"JournalType", I(1)}, {u"SubAccount", S(c.customer)}, {u"CurAmount", D(-5)},
+         {u"CustLedgerCode", S(c.ledgerCode)}});
+    EXPECT_EQ(CheckJournalType().refusals, c.refusals);
+    lines->Cancel();
+  }
 }
 
 TEST_F(GLJournalLineTypeChecks, OtherJournalTypesGetNoSubLedgerCheck) {
