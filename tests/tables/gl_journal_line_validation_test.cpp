@@ -31,6 +31,11 @@ class GLJournalLineValidation : public GLJournalLineValidationTest {
     Account(u"4020", {{u"Dim2AllowPosting", I(3)}, {u"Dim3AllowPosting", I(3)}});
     Account(u"4030", {{u"RefAllowPosting", I(5)}});
     Account(u"4040", {{u"UseCurrency", B(true)}, {u"CurrencyCode", S(u"EUR")}});
+    Account(u"4060", {{u"DirectPosting", B(true)}});
+    Add(IDTABLEGETAXCODES, {{u"Number", S(u"S")},
+                            {u"ValidToDate", Variant::UInt32(PackDateRec(2024, 1, 31))}});
+    Account(u"4070", {{u"TaxCode", S(u"S")}, {u"DebCredProposal", I(2)}});
+    Account(u"4080", {{u"RefAllowPosting", I(6)}});
   }
 };
 
@@ -94,6 +99,22 @@ TEST_F(GLJournalLineValidation, EachRefusalAndWarningComesInItsOrder) {
       {"a reference that is no national id",
        {}, {}, {{u"SubAccount", S(u"4030")}, {u"Account", S(u"4030")}, {u"Reference", S(u"12")}},
        {u"Tilvísunin 12 verður að vera lögleg kennitala"}, {}},
+      {"a currency journal needs a currency account",
+       {}, {{u"JournalMiscType", I(2)}}, {},
+       {u"Bókhaldslykillinn 4000 er ekki gjaldmiðlamerktur"}, {}},
+      {"a direct-posting account takes only the program's own lines",
+       {}, {}, {{u"SubAccount", S(u"4060")}, {u"Account", S(u"4060")}},
+       {u"Einungis bein bókun (vélræn bókun) leyfð á bókhaldslykilinn 4060"}, {}},
+      {"a direct-posting account takes a line the program made",
+       {}, {}, {{u"SubAccount", S(u"4060")}, {u"Account", S(u"4060")}, {u"LineType", I(1)}}, {},
+       {}},
+      {"an expired VAT code and a debit on a credit account are warnings",
+       {}, {}, {{u"SubAccount", S(u"4070")}, {u"Account", S(u"4070")}}, {},
+       {u"Gildir til dagsetningin 31.01.2024 á VSK flokki er eldri en innslegin dagsetning",
+        u"Á bókhaldslyklinum 4070 er merkt við einungis leyft að bóka kredit upphæð"}},
+      {"a reference that must be a job",
+       {}, {}, {{u"SubAccount", S(u"4080")}, {u"Account", S(u"4080")}, {u"Reference", S(u"J1")}},
+       {u"Tilvísunin J1 er ekki til í verkaskrá"}, {}},
       {"an opening balance with currencies accepts a foreign amount alone",
        {kCurrencySwitch}, {{u"Code", S(u"OS")}}, {{u"Amount", D(0)}, {u"CurAmount", D(50)}}, {},
        {}},
