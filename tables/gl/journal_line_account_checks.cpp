@@ -1,6 +1,8 @@
 // The checks of one account of a journal line (the line's own, or its offset account behind the
 // offset prefix), as one ordered table of steps: the account row, VAT, currency, dimensions and
 // reference (journal_line_dimension_checks.cpp) and the debit-credit proposal.
+#include "tables/gl/journal_line_account_checks.h"
+
 #include <cmath>
 
 #include "companydb/default_database.h"
@@ -10,7 +12,6 @@
 #include "foundation/icelandic_collation.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/account_tables.h"
-#include "tables/gl/journal_line_account_checks.h"
 
 namespace brennic::journal_line_accounts {
 namespace {
@@ -27,11 +28,16 @@ using Step = Next (AccountChecks::*)();
 
 // The order of the checks; a step that answers kStop ends the run.
 constexpr Step kAccountSteps[] = {
-    &AccountChecks::AccountOpen, &AccountChecks::CurrencyMarked,
-    &AccountChecks::DirectPostingOnly, &AccountChecks::PostingAccount,
-    &AccountChecks::Vat,         &AccountChecks::Currency,
-    &AccountChecks::Dimensions,  &AccountChecks::References,
-    &AccountChecks::DebitOnly,   &AccountChecks::CreditOnly,
+    &AccountChecks::AccountOpen,
+    &AccountChecks::CurrencyMarked,
+    &AccountChecks::DirectPostingOnly,
+    &AccountChecks::PostingAccount,
+    &AccountChecks::Vat,
+    &AccountChecks::Currency,
+    &AccountChecks::Dimensions,
+    &AccountChecks::References,
+    &AccountChecks::DebitOnly,
+    &AccountChecks::CreditOnly,
 };
 
 }  // namespace
@@ -120,10 +126,12 @@ void AccountChecks::VatElsewhere() {
   if (subGroup == kAnySubGroup) return;
   if (!vatChanges) v.Refuse(kNoChange, {A}, 0, v.line.TaxCode());
   // The tax-code row the lookup above left current.
-  const int32_t taxType = tables::GeTaxCodesTable(v.company).vqFieldByName(u"TaxType")->GetAsInteger();
+  const int32_t taxType =
+      tables::GeTaxCodesTable(v.company).vqFieldByName(u"TaxType")->GetAsInteger();
   if ((subGroup == 0 && taxType != 1) || (subGroup == 1 && taxType != 0)) {
-    v.Refuse(u"Valin VSK flokkur er með aðra tegund (inn/út) en VSK flokkur valins bókhaldskykils %s",
-             {A}, 0, v.line.Account());
+    v.Refuse(
+        u"Valin VSK flokkur er með aðra tegund (inn/út) en VSK flokkur valins bókhaldskykils %s",
+        {A}, 0, v.line.Account());
   }
 }
 
@@ -156,14 +164,17 @@ namespace {
 double ExpectedRate(TvqDefaultDatabase& company, int32_t lineType, int32_t subGroup,
                     const String& currency, uint32_t date) {
   switch (lineType) {
-    case kCustomerJournalType: case kLotteryDrawJournalType: case kLotteryPrizeJournalType:
+    case kCustomerJournalType:
+    case kLotteryDrawJournalType:
+    case kLotteryPrizeJournalType:
       return company.CurrencyRateBuy(currency, date);
     case kVendorJournalType:
       return company.CurrencyRateSell(currency, date);
     default:
       break;
   }
-  if (subGroup == 0 || (subGroup >= 4 && subGroup <= 7)) return company.CurrencyRateBuy(currency, date);
+  if (subGroup == 0 || (subGroup >= 4 && subGroup <= 7))
+    return company.CurrencyRateBuy(currency, date);
   if ((subGroup >= 1 && subGroup <= 3) || (subGroup >= 8 && subGroup <= 11)) {
     return company.CurrencyRateSell(currency, date);
   }
@@ -175,8 +186,8 @@ double ExpectedRate(TvqDefaultDatabase& company, int32_t lineType, int32_t subGr
 void AccountChecks::CurrencyAmounts(const String& currency) {
   GLJournalLineObject& line = v.line;
   const bool exchangeDifference = Code(line.Code()) == kExchangeDifferenceCode;
-  const bool receipts = v.HeadInteger(u"JournalType") == kCustomerJournalType &&
-                        SameText(v.HeadText(u"Code"), u"RG");
+  const bool receipts =
+      v.HeadInteger(u"JournalType") == kCustomerJournalType && SameText(v.HeadText(u"Code"), u"RG");
   if (!receipts && v.HeadInteger(u"JournalMiscType") != kCurrencyJournal && !exchangeDifference) {
     const double amount = line.Amount()->GetAsFloat();
     const double curAmount = line.CurAmount()->GetAsFloat();

@@ -2,6 +2,7 @@
 // line sources.
 #pragma once
 
+#include "db/field/field.h"
 #include "foundation/icelandic_collation.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/journal_line_validation.h"

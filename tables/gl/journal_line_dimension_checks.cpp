@@ -27,10 +27,13 @@ Next AccountChecks::Dimensions() {
   if (company.Dim1Visible()) Dimension1();
   if (company.Dim2Visible()) {
     static constexpr DimensionTexts kProject = {
-        u"Verkefnið %s er ekki til", u"Verkefnið %s er lokað og því má ekki bóka á það",
-        u"Vantar að skrá verkefnið", false,
+        u"Verkefnið %s er ekki til",
+        u"Verkefnið %s er lokað og því má ekki bóka á það",
+        u"Vantar að skrá verkefnið",
+        false,
         u"Verkefnið %s er ekki það sama og bókunarlykillinn %s krefst",
-        u"Vantar að skrá verkefnið %s", false};
+        u"Vantar að skrá verkefnið %s",
+        false};
     const String value = v.Value(run.dim2);
     const bool exists = !value.empty() && company.Dim2Exists(value, false);
     Dimension(kProject, run.dim2, Code(acc.Dim2AllowPosting()), acc.Dim2()->GetAsString(), exists,
@@ -38,10 +41,13 @@ Next AccountChecks::Dimensions() {
   }
   if (company.Dim3Visible()) {
     static constexpr DimensionTexts kFund = {
-        u"Viðfangsefnið %s er ekki til", u"Viðfangsefnið %s er lokað og því má ekki bóka á það",
-        u"Vantar að skrá viðfangsefni á bókhaldslykil %s", true,
+        u"Viðfangsefnið %s er ekki til",
+        u"Viðfangsefnið %s er lokað og því má ekki bóka á það",
+        u"Vantar að skrá viðfangsefni á bókhaldslykil %s",
+        true,
         u"Viðfangsefnið %s er ekki það sama og bókunarlykill %s krefst",
-        u"Viðfangsefni má ekki slá inn á bókhaldslykil %s, það verður að vera autt", true};
+        u"Viðfangsefni má ekki slá inn á bókhaldslykil %s, það verður að vera autt",
+        true};
     const String value = v.Value(run.dim3);
     const bool exists = !value.empty() && company.Dim3Exists(value, false);
     Dimension(kFund, run.dim3, Code(acc.Dim3AllowPosting()), acc.Dim3()->GetAsString(), exists,
@@ -63,7 +69,8 @@ void AccountChecks::Dimension1() {
     if (!company.GLDimAccountExists(department, A, false)) {
       v.Refuse(u"Ekki má bóka á valin bókhaldslykil %s í deildinni %s.", {A, department}, 0, field);
     }
-  } else if (Code(acc.Dim1AllowPosting()) == 1 && !SameText(acc.Dim1()->GetAsString(), department)) {
+  } else if (Code(acc.Dim1AllowPosting()) == 1 &&
+             !SameText(acc.Dim1()->GetAsString(), department)) {
     v.Refuse(u"Deildin %s er ekki sú sem að bókunarlykill %s krefst", {department, A}, 0, field);
   }
   if (!company.Dim1Exists(department, false)) {
@@ -72,7 +79,6 @@ void AccountChecks::Dimension1() {
     v.Refuse(u"Deildin %s er lokuð og því má ekki bóka á hana.", {department}, 0, field);
   }
 }
-
 
 void AccountChecks::Dimension(const DimensionTexts& texts, TvqField* field, int32_t rule,
                               const String& own, bool exists, bool closed) {
@@ -138,13 +144,17 @@ struct ReferenceRule {
 
 constexpr ReferenceRule kReferenceRules[] = {
     {{1, 2}, RefTest::kEmpty, u"Vantar að skrá tilvísun á bókhaldslykil %s", RefArgs::kAccount},
-    {{2, -1}, RefTest::kNotTheAccounts, u"Tilvísunin %s er ekki sú sama og bókunarlykill %s krefst",
+    {{2, -1},
+     RefTest::kNotTheAccounts,
+     u"Tilvísunin %s er ekki sú sama og bókunarlykill %s krefst",
      RefArgs::kReferenceAndAccount},
     {{1, 2}, RefTest::kUnknown, u"Tilvísunin %s er ekki til", RefArgs::kReference},
     {{3, -1}, RefTest::kGiven, u"Tilvísun má ekki slá inn á bókhaldslykil %s", RefArgs::kAccount},
     {{4, -1}, RefTest::kEmpty, u"Tilvísun verður að slá inn á bókhaldslykil %s", RefArgs::kAccount},
     {{5, -1}, RefTest::kEmpty, u"Tilvísunin má ekki vera tóm.", RefArgs::kNone},
-    {{5, -1}, RefTest::kNoIdNumber, u"Tilvísunin %s verður að vera lögleg kennitala",
+    {{5, -1},
+     RefTest::kNoIdNumber,
+     u"Tilvísunin %s verður að vera lögleg kennitala",
      RefArgs::kReference},
     {{6, -1}, RefTest::kNoJob, u"Tilvísunin %s er ekki til í verkaskrá", RefArgs::kReference},
 };
@@ -169,23 +179,39 @@ Next AccountChecks::References() {
     if (rule.codes[0] != code && rule.codes[1] != code) continue;
     bool broken = false;
     switch (rule.test) {
-      case RefTest::kEmpty: broken = R.empty(); break;
+      case RefTest::kEmpty:
+        broken = R.empty();
+        break;
       case RefTest::kNotTheAccounts:
         broken = !R.empty() && !SameText(R, acc.Reference()->GetAsString());
         break;
-      case RefTest::kUnknown: broken = !R.empty() && !v.company.ReferenceExists(R, false); break;
-      case RefTest::kGiven: broken = !R.empty(); break;
+      case RefTest::kUnknown:
+        broken = !R.empty() && !v.company.ReferenceExists(R, false);
+        break;
+      case RefTest::kGiven:
+        broken = !R.empty();
+        break;
       case RefTest::kNoIdNumber:
         broken = !R.empty() && !IsValidIdNumber(ToAnsi(R.substr(0, kLongestIdNumber)));
         break;
-      case RefTest::kNoJob: broken = !v.company.PjJobExists(R, false); break;
+      case RefTest::kNoJob:
+        broken = !v.company.PjJobExists(R, false);
+        break;
     }
     if (!broken) continue;
     switch (rule.args) {
-      case RefArgs::kAccount: v.Refuse(rule.text, {A}, 0, run.reference); break;
-      case RefArgs::kReference: v.Refuse(rule.text, {R}, 0, run.reference); break;
-      case RefArgs::kReferenceAndAccount: v.Refuse(rule.text, {R, A}, 0, run.reference); break;
-      case RefArgs::kNone: v.Refuse(rule.text, {}, 0, run.reference, true); break;
+      case RefArgs::kAccount:
+        v.Refuse(rule.text, {A}, 0, run.reference);
+        break;
+      case RefArgs::kReference:
+        v.Refuse(rule.text, {R}, 0, run.reference);
+        break;
+      case RefArgs::kReferenceAndAccount:
+        v.Refuse(rule.text, {R, A}, 0, run.reference);
+        break;
+      case RefArgs::kNone:
+        v.Refuse(rule.text, {}, 0, run.reference, true);
+        break;
     }
   }
   return Next::kGoOn;

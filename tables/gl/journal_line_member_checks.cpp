@@ -67,7 +67,9 @@ constexpr Rule kAppealRules[] = {
        return !c.company.DoAppealFundLinkExists(Appeal(c), c.Text(c.line.Dim3()));
      },
      u"Appeal \"%s\" and fund \"%s\" are not linked", 3033215, OnAppeal,
-     [](TypeContext& c) -> FormatArgs { return {Appeal(c), c.Text(c.line.Dim3())}; }},
+     [](TypeContext& c) -> FormatArgs {
+       return {Appeal(c), c.Text(c.line.Dim3())};
+     }},
 };
 
 // --- lottery: D is the draw (the line's Reference), S the ticket ---
@@ -97,8 +99,7 @@ constexpr Rule kAmountRules[] = {
     {[](TypeContext& c) {
        if (!DrawPayment(c) || c.CurAmount() >= 0) return false;
        const double firstDraw = c.company.ORLotteryFirstDrawAmount(Draw(c), true);
-       return std::fabs(c.CurAmount() + firstDraw) >=
-              std::pow(10.0, -c.line.CurAmount()->Decimals);
+       return std::fabs(c.CurAmount() + firstDraw) >= std::pow(10.0, -c.line.CurAmount()->Decimals);
      },
      u"Upphæð útdráttar %s stemmir ekki.", 3054008, OnCurAmount, ArgD},
     {[](TypeContext& c) {
@@ -138,14 +139,20 @@ constexpr Rule kHolderRules[] = {
               c.company.ORLotteryTicketPaid(Member(c), c.S, Draw(c), nullptr);
      },
      u"Miðinn %s er þegar greiddur í þessum útdrætti %s.", 3054012, OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {c.S, Draw(c)}; }, OnFail::kGoOn, Kind::kWarn},
+     [](TypeContext& c) -> FormatArgs {
+       return {c.S, Draw(c)};
+     },
+     OnFail::kGoOn, Kind::kWarn},
     {[](TypeContext& c) {
        // Never after the paid warning: that one needs an amount below 0.
        return DrawPayment(c) && c.CurAmount() > 0 &&
               c.company.ORLotteryTicketReversed(Member(c), c.S, Draw(c));
      },
      u"Miðinn %s er þegar bakfærður í þessum útdrætti %s.", 3054013, OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {c.S, Draw(c)}; }, OnFail::kGoOn, Kind::kWarn},
+     [](TypeContext& c) -> FormatArgs {
+       return {c.S, Draw(c)};
+     },
+     OnFail::kGoOn, Kind::kWarn},
     {[](TypeContext& c) { return Blocked(c) && DrawPayment(c) && c.CurAmount() >= kZeroAmount; },
      u"Skuldunautur %s er lokaður og því má ekki bóka á hann", 0, OnSubaccount, ArgCustomer,
      OnFail::kStop},
@@ -156,7 +163,9 @@ constexpr Rule kHolderRules[] = {
      OnFail::kStop},
     {[](TypeContext& c) { return !c.company.CustomerLedgerCodeExists(LedgerCode(c), false); },
      u"Bókunarflokkur (%s) skuldunauts %s er ekki til", 0, OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {LedgerCode(c), c.Text(c.Customer(u"Number"))}; }},
+     [](TypeContext& c) -> FormatArgs {
+       return {LedgerCode(c), c.Text(c.Customer(u"Number"))};
+     }},
 };
 
 }  // namespace

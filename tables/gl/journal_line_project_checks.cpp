@@ -47,8 +47,8 @@ constexpr Rule kJobRules[] = {
      [](TypeContext& c) -> FormatArgs { return {c.Text(c.line.PjPhaseId())}; }},
     {[](TypeContext& c) {
        // The phase lookup moved no job row: the job table still stands on the job.
-       return JobFound(c) && c.company.PjTasksVisible() &&
-              c.Job(u"TaskRequired")->GetAsBoolean() && c.Text(c.line.PjTaskId()).empty();
+       return JobFound(c) && c.company.PjTasksVisible() && c.Job(u"TaskRequired")->GetAsBoolean() &&
+              c.Text(c.line.PjTaskId()).empty();
      },
      u"Nauðsynlegt að skrá verklið á verkdagbókarlínu", 3000945,
      [](TypeContext& c) { return c.line.PjTaskId(); }, NoArgs},
@@ -60,8 +60,8 @@ constexpr Rule kJobRules[] = {
      u"Verkliður %s er ekki til", 0, [](TypeContext& c) { return c.line.PjTaskId(); },
      [](TypeContext& c) -> FormatArgs { return {c.Text(c.line.PjTaskId())}; }},
     // One catalogue id would give the job's text here: the employee text stands as written.
-    {[](TypeContext& c) { return c.Text(c.line.PjEmployer()).empty(); }, u"Starfsmann má ekki vanta",
-     0, [](TypeContext& c) { return c.line.PjEmployer(); }, NoArgs},
+    {[](TypeContext& c) { return c.Text(c.line.PjEmployer()).empty(); },
+     u"Starfsmann má ekki vanta", 0, [](TypeContext& c) { return c.line.PjEmployer(); }, NoArgs},
     {[](TypeContext& c) {
        const String employee = c.Text(c.line.PjEmployer());
        return !employee.empty() && !c.company.GeEmployeeExists(employee, false);
@@ -72,7 +72,9 @@ constexpr Rule kJobRules[] = {
 
 TvqField* OnItem(TypeContext& c) { return c.line.PjItemCode(); }
 FormatArgs ArgItem(TypeContext& c) { return {c.Text(c.line.PjItemCode())}; }
-TvqField* Item(TypeContext& c, const char16_t* name) { return c.Row(tables::InItemsTable(c.company), name); }
+TvqField* Item(TypeContext& c, const char16_t* name) {
+  return c.Row(tables::InItemsTable(c.company), name);
+}
 
 constexpr Rule kJobItemRules[] = {
     {[](TypeContext& c) { return c.Text(c.line.PjItemCode()).empty(); }, u"Vörunúmer má ekki vanta",
@@ -103,9 +105,13 @@ constexpr Rule kAssetRules[] = {
      0, OnSubaccount, ArgS, OnFail::kStop},
     {[](TypeContext& c) { return c.Text(AssetLedgerCode(c)).empty(); },
      u"Vantar að tilgreina bókunarflokk fyrir eignina %s", 0, OnSubaccount, ArgS, OnFail::kStop},
-    {[](TypeContext& c) { return !c.company.FAAssetsLedgerCodeExists(c.Text(AssetLedgerCode(c)), false); },
+    {[](TypeContext& c) {
+       return !c.company.FAAssetsLedgerCodeExists(c.Text(AssetLedgerCode(c)), false);
+     },
      u"Bókunarflokkur (%s) eignar %s er ekki til", 0, OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {c.Text(AssetLedgerCode(c)), c.S}; }},
+     [](TypeContext& c) -> FormatArgs {
+       return {c.Text(AssetLedgerCode(c)), c.S};
+     }},
 };
 
 }  // namespace

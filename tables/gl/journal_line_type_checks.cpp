@@ -25,9 +25,13 @@ constexpr Rule kCustomerRules[] = {
      NoArgs, OnFail::kStop},
     {[](TypeContext& c) { return !c.company.CustomerExists(c.S, false); },
      u"Skuldunauturinn %s er ekki til", 0, OnSubaccount, ArgS, OnFail::kStop},
-    {[](TypeContext& c) { return c.CurrencyJournal() && !c.Customer(u"UseCurrency")->GetAsBoolean(); },
+    {[](TypeContext& c) {
+       return c.CurrencyJournal() && !c.Customer(u"UseCurrency")->GetAsBoolean();
+     },
      u"Skuldunauturinn %s er ekki gjaldmiðlamerktur", 0, OnSubaccount, ArgS},
-    {[](TypeContext& c) { return c.Customer(u"Blocked")->GetAsBoolean() && c.CurAmount() >= kZeroAmount; },
+    {[](TypeContext& c) {
+       return c.Customer(u"Blocked")->GetAsBoolean() && c.CurAmount() >= kZeroAmount;
+     },
      u"Skuldunauturinn %s er lokaður og því má ekki bóka á hann", 0, OnSubaccount, ArgS,
      OnFail::kStop},
     {[](TypeContext& c) { return c.Customer(u"Blocked")->GetAsBoolean(); },
@@ -38,13 +42,16 @@ constexpr Rule kCustomerRules[] = {
      u"skuldunaut.",
      3042472, OnCustLedgerCode, NoArgs, OnFail::kStop},
     {[](TypeContext& c) {
-       return Municipal(c) && !c.company.CustomerLedgerCodeExists(c.Text(c.line.CustLedgerCode()), false);
+       return Municipal(c) &&
+              !c.company.CustomerLedgerCodeExists(c.Text(c.line.CustLedgerCode()), false);
      },
      u"Bókunarflokkur %s er ekki til", 3042473, OnCustLedgerCode, ArgCustLedgerCode, OnFail::kStop},
     {[](TypeContext& c) { return Municipal(c) && c.Text(LedgerDim1(c)).empty(); },
      u"Deild vantar á bókunarflokk %s", 3042474, OnCustLedgerCode, ArgCustLedgerCode,
      OnFail::kStop},
-    {[](TypeContext& c) { return Municipal(c) && !c.company.Dim1Exists(c.Text(LedgerDim1(c)), false); },
+    {[](TypeContext& c) {
+       return Municipal(c) && !c.company.Dim1Exists(c.Text(LedgerDim1(c)), false);
+     },
      u"Deild á bókunarflokki %s er ekki til", 3042475, OnCustLedgerCode, ArgCustLedgerCode,
      OnFail::kStop},
     {[](TypeContext& c) { return !Municipal(c) && c.Text(c.Customer(u"LedgerCode")).empty(); },
@@ -74,11 +81,15 @@ constexpr Rule kVendorRules[] = {
      OnSubaccount, NoArgs, OnFail::kStop},
     {[](TypeContext& c) { return !(c.found = c.company.VendorExists(c.S, false)); },
      u"Lánardrottinn %s er ekki til", 0, OnSubaccount, ArgS, OnFail::kStop},
-    {[](TypeContext& c) { return c.CurrencyJournal() && !c.Vendor(u"UseCurrency")->GetAsBoolean(); },
+    {[](TypeContext& c) {
+       return c.CurrencyJournal() && !c.Vendor(u"UseCurrency")->GetAsBoolean();
+     },
      u"Lánardrottinn %s er ekki gjaldmiðlamerktur", 0, OnSubaccount, ArgS},
     {[](TypeContext& c) { return c.Vendor(u"Blocked")->GetAsBoolean(); },
      u"Lánardrottinn %s er lokaður og því má ekki bóka á hann", 0, OnSubaccount, ArgS},
-    {[](TypeContext& c) { return !c.Vendor(u"Blocked")->GetAsBoolean() && c.Text(c.Vendor(u"LedgerCode")).empty(); },
+    {[](TypeContext& c) {
+       return !c.Vendor(u"Blocked")->GetAsBoolean() && c.Text(c.Vendor(u"LedgerCode")).empty();
+     },
      u"Vantar að tilgreina bókunarflokk fyrir lánardrottinn %s", 0, OnSubaccount, ArgS},
     {[](TypeContext& c) {
        const String code = c.Text(c.Vendor(u"LedgerCode"));
@@ -86,10 +97,14 @@ constexpr Rule kVendorRules[] = {
               !c.company.VendorLedgerCodeExists(code, false);
      },
      u"Bókunarflokkur (%s) lánardrottins %s er ekki til", 0, OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {c.Text(c.Vendor(u"LedgerCode")), c.S}; }},
+     [](TypeContext& c) -> FormatArgs {
+       return {c.Text(c.Vendor(u"LedgerCode")), c.S};
+     }},
     {InvoiceAlreadyPosted, u"Þegar er búið að bóka reikning %s á lánardrottinn %s.", 0,
      OnSubaccount,
-     [](TypeContext& c) -> FormatArgs { return {c.Text(c.line.InvoiceNumber()), c.S}; },
+     [](TypeContext& c) -> FormatArgs {
+       return {c.Text(c.line.InvoiceNumber()), c.S};
+     },
      OnFail::kGoOn, Kind::kWarn},
 };
 
@@ -126,8 +141,9 @@ bool BankUnknown(TypeContext& c) {
   return !Empty(c, c.line.OCRBank()) && !c.company.BankExists(PaddedBank(c), false);
 }
 constexpr Rule kBankUnknown = {BankUnknown, u"Banki %s í OCR er ekki til", 0, OnBank, ArgBank};
-constexpr Rule kAccTypeEmpty = {[](TypeContext& c) { return c.line.OCRBankAccType()->GetAsInteger() == 0; },
-                                u"Höfuðbók í OCR má ekki vanta", 3000898, OnAccType, NoArgs};
+constexpr Rule kAccTypeEmpty = {
+    [](TypeContext& c) { return c.line.OCRBankAccType()->GetAsInteger() == 0; },
+    u"Höfuðbók í OCR má ekki vanta", 3000898, OnAccType, NoArgs};
 constexpr Rule kAccountEmpty = {[](TypeContext& c) { return Empty(c, c.line.OCRBankAccount()); },
                                 u"Reikningsnúmer í OCR má ekki vanta", 3000899, OnAccount, NoArgs};
 constexpr Rule kSlipEmpty = {[](TypeContext& c) { return Empty(c, c.line.OCRSlipNumber()); },
@@ -159,22 +175,39 @@ constexpr Rule kSlipType1[] = {
 constexpr Rule kSlipType2[] = {
     {[](TypeContext& c) { return Reference(c).empty(); }, u"Tilvísun/kennitala í OCR má ekki vanta",
      3000903, OnReference, NoArgs},
-    kSlipEmpty, kBankEmpty, kBankUnknown, kAccTypeEmpty, kAccountEmpty,
+    kSlipEmpty,
+    kBankEmpty,
+    kBankUnknown,
+    kAccTypeEmpty,
+    kAccountEmpty,
 };
 constexpr Rule kSlipType3[] = {
     {[](TypeContext& c) { return Reference(c) != VendorId(c); },
      u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins", 3000895, OnReference, NoArgs},
-    kSlipEmpty, kBankEmpty, kBankUnknown, kAccTypeEmpty, kAccountEmpty,
+    kSlipEmpty,
+    kBankEmpty,
+    kBankUnknown,
+    kAccTypeEmpty,
+    kAccountEmpty,
 };
 
 void RunPaymentSlipChecks(TypeContext& c) {
   if (!c.line.UseOCR()->GetAsBoolean()) return;
   switch (c.line.TypeOfPaymentSlip()->GetAsInteger()) {
-    case 0: RunRules(c, kSlipType0); break;
-    case 1: RunRules(c, kSlipType1); break;
-    case 2: RunRules(c, kSlipType2); break;
-    case 3: RunRules(c, kSlipType3); break;
-    default: break;
+    case 0:
+      RunRules(c, kSlipType0);
+      break;
+    case 1:
+      RunRules(c, kSlipType1);
+      break;
+    case 2:
+      RunRules(c, kSlipType2);
+      break;
+    case 3:
+      RunRules(c, kSlipType3);
+      break;
+    default:
+      break;
   }
 }
 
@@ -185,17 +218,28 @@ void JournalLineValidation::RunJournalTypeChecks() {
   using namespace journal_line_rules;
   TypeContext c{*this, line, company, line.SubAccount()->GetAsString()};
   switch (line.JournalType()->GetAsInteger()) {
-    case kCustomerJournalType: RunRules(c, kCustomerRules); break;
+    case kCustomerJournalType:
+      RunRules(c, kCustomerRules);
+      break;
     case kVendorJournalType:
       RunRules(c, kVendorRules);
       RunPaymentSlipChecks(c);
       break;
-    case kJobJournalType: RunJobChecks(c); break;
-    case kAssetJournalType: RunAssetChecks(c); break;
-    case kDonationJournalType: RunDonationChecks(c); break;
+    case kJobJournalType:
+      RunJobChecks(c);
+      break;
+    case kAssetJournalType:
+      RunAssetChecks(c);
+      break;
+    case kDonationJournalType:
+      RunDonationChecks(c);
+      break;
     case kLotteryDrawJournalType:
-    case kLotteryPrizeJournalType: RunLotteryChecks(c); break;
-    default: break;
+    case kLotteryPrizeJournalType:
+      RunLotteryChecks(c);
+      break;
+    default:
+      break;
   }
 }
 

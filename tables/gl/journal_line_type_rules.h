@@ -30,7 +30,9 @@ struct TypeContext {
   String Text(TvqField* f) const { return f->GetAsString(); }
   double CurAmount() const { return line.CurAmount()->GetAsFloat(); }
   TvqField* Row(TvqTable& table, const char16_t* name) const { return table.vqFieldByName(name); }
-  TvqField* Customer(const char16_t* name) const { return Row(tables::ARCustomerTable(company), name); }
+  TvqField* Customer(const char16_t* name) const {
+    return Row(tables::ARCustomerTable(company), name);
+  }
   TvqField* Vendor(const char16_t* name) const { return Row(tables::APVendorTable(company), name); }
   TvqField* Job(const char16_t* name) const { return Row(tables::PjJobTable(company), name); }
   bool CurrencyJournal() const { return v.HeadInteger(u"JournalMiscType") == kCurrencyJournal; }

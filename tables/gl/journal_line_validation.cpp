@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "companydb/default_database.h"
-#include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ap_tables.h"
+#include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "db/field/field.h"
@@ -53,9 +53,7 @@ void JournalLineValidation::Warn(const char16_t* text, const FormatArgs& args, i
   warnings->Add(unprefixed ? message : prefix + message);
 }
 
-int32_t JournalLineValidation::HeadInteger(const char16_t* name) {
-  return lines.HeadInteger(name);
-}
+int32_t JournalLineValidation::HeadInteger(const char16_t* name) { return lines.HeadInteger(name); }
 
 String JournalLineValidation::HeadText(const char16_t* name) {
   if (lines.MasterTable() == nullptr && line.HeadId()->GetAsInteger() == 0) return String();
@@ -125,7 +123,8 @@ void JournalLineValidation::CheckAccounts() {
 
 void JournalLineValidation::CheckAmountTextAndVoucher() {
   const bool openingWithCurrency =
-      company.CurrencyVisible() && CompareTextIcelandic(HeadText(u"Code"), kOpeningBalanceCode) == 0;
+      company.CurrencyVisible() &&
+      CompareTextIcelandic(HeadText(u"Code"), kOpeningBalanceCode) == 0;
   const bool amountZero = std::fabs(line.Amount()->GetAsFloat()) < kZeroAmount;
   if (amountZero &&
       (!openingWithCurrency || std::fabs(line.CurAmount()->GetAsFloat()) < kZeroAmount)) {

@@ -68,7 +68,4 @@ struct JournalLineValidation {
   void CheckAmountTextAndVoucher();
 };
 
-
-
-
 }  // namespace brennic

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/or_tables.h"
 #include "foundation/messages.h"
 #include "platform/text.h"
 #include "tables/gl_journal_line_validation_fixture.h"
@@ -26,14 +27,12 @@ class GLJournalLineTypeChecks : public GLJournalLineValidationTest {
   GLJournalLineTypeChecks() {
     Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", S(u"L1")}});
     AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C1")}, {u"LedgerCode", S(u"L1")}});
-    AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C2")},
-                                         {u"LedgerCode", S(u"L1")},
-                                         {u"Blocked", B(true)}});
+    AddThroughClass(IDTABLEARCUSTOMERS,
+                    {{u"Number", S(u"C2")}, {u"LedgerCode", S(u"L1")}, {u"Blocked", B(true)}});
     AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C3")}});
     Add(IDTABLEAPLEDGERCODES, {{u"VendorLedgerCode", S(u"V")}});
-    AddThroughClass(IDTABLEAPVENDORS, {{u"Number", S(u"V1")},
-                                       {u"LedgerCode", S(u"V")},
-                                       {u"SSNumber", S(kVendorId)}});
+    AddThroughClass(IDTABLEAPVENDORS,
+                    {{u"Number", S(u"V1")}, {u"LedgerCode", S(u"V")}, {u"SSNumber", S(kVendorId)}});
     AddBank(u"0101");
     database->CurrentGeCompanyObject();
     TvqTable& companies = tables::GeCompTable(*database);
@@ -55,9 +54,12 @@ class GLJournalLineTypeChecks : public GLJournalLineValidationTest {
 };
 
 // A valid payment slip of type 1, paid to the vendor's own bank account.
-const Values kSlip = {{u"UseOCR", B(true)},         {u"TypeOfPaymentSlip", I(1)},
-                      {u"OCRBank", S(u"101")},       {u"OCRBankAccType", I(16)},
-                      {u"OCRPaymentReference", S(kVendorId)}, {u"OCRSlipNumber", S(u"1234567")},
+const Values kSlip = {{u"UseOCR", B(true)},
+                      {u"TypeOfPaymentSlip", I(1)},
+                      {u"OCRBank", S(u"101")},
+                      {u"OCRBankAccType", I(16)},
+                      {u"OCRPaymentReference", S(kVendorId)},
+                      {u"OCRSlipNumber", S(u"1234567")},
                       {u"OCRDate", Variant::UInt32(PackDateRec(2024, 6, 1))}};
 
 TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
@@ -70,55 +72,85 @@ TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
   } cases[] = {
       {"a customer line", 1, {{u"SubAccount", S(u"C1")}}, {}, {}},
       {"no customer", 1, {{u"SubAccount", S(u"")}}, {u"Skuldunaut vantar"}, {}},
-      {"an unknown customer", 1, {{u"SubAccount", S(u"C9")}}, {u"Skuldunauturinn C9 er ekki til"},
+      {"an unknown customer",
+       1,
+       {{u"SubAccount", S(u"C9")}},
+       {u"Skuldunauturinn C9 er ekki til"},
        {}},
-      {"a blocked customer paid back is only a warning", 1,
-       {{u"SubAccount", S(u"C2")}, {u"CurAmount", D(-10)}}, {},
+      {"a blocked customer paid back is only a warning",
+       1,
+       {{u"SubAccount", S(u"C2")}, {u"CurAmount", D(-10)}},
+       {},
        {u"Athugið að skuldunauturinn C2 er lokaður."}},
-      {"a blocked customer charged is refused", 1,
+      {"a blocked customer charged is refused",
+       1,
        {{u"SubAccount", S(u"C2")}, {u"CurAmount", D(10)}},
-       {u"Skuldunauturinn C2 er lokaður og því má ekki bóka á hann"}, {}},
-      {"a customer without ledger code", 1, {{u"SubAccount", S(u"C3")}},
-       {u"Vantar að tilgreina bókunarflokk fyrir skuldunautinn C3"}, {}},
-      {"a vendor line with its slip", 2, {{u"SubAccount", S(u"V1")}}, {}, {}},
-      {"slip type 1 to the company's account needs the company's id", 2,
-       {{u"SubAccount", S(u"V1")}, {u"OCRBankAccType", I(66)}},
-       {u"Í tilvísun/kennitala í OCR skal vera kennitala fyrirtækisins"}, {}},
-      {"slip type 1 to the company's account with the company's id", 2,
-       {{u"SubAccount", S(u"V1")}, {u"OCRBankAccType", I(66)},
-        {u"OCRPaymentReference", S(kCompanyId)}},
-       {}, {}},
-      {"slip type 1 to another account needs the vendor's id", 2,
-       {{u"SubAccount", S(u"V1")}, {u"OCRPaymentReference", S(kCompanyId)}},
-       {u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins V1"}, {}},
-      {"the bank is padded to four characters before the lookup", 2,
-       {{u"SubAccount", S(u"V1")}, {u"OCRBank", S(u"102")}}, {u"Banki 102 í OCR er ekki til"},
+       {u"Skuldunauturinn C2 er lokaður og því má ekki bóka á hann"},
        {}},
-      {"the slip is checked without any vendor", 2,
-       {{u"SubAccount", S(u"")}, {u"TypeOfPaymentSlip", I(2)}, {u"OCRPaymentReference", S(u"")},
-        {u"OCRSlipNumber", S(u"")}, {u"OCRBank", S(u"")}, {u"OCRBankAccType", I(0)}},
+      {"a customer without ledger code",
+       1,
+       {{u"SubAccount", S(u"C3")}},
+       {u"Vantar að tilgreina bókunarflokk fyrir skuldunautinn C3"},
+       {}},
+      {"a vendor line with its slip", 2, {{u"SubAccount", S(u"V1")}}, {}, {}},
+      {"slip type 1 to the company's account needs the company's id",
+       2,
+       {{u"SubAccount", S(u"V1")}, {u"OCRBankAccType", I(66)}},
+       {u"Í tilvísun/kennitala í OCR skal vera kennitala fyrirtækisins"},
+       {}},
+      {"slip type 1 to the company's account with the company's id",
+       2,
+       {{u"SubAccount", S(u"V1")},
+        {u"OCRBankAccType", I(66)},
+        {u"OCRPaymentReference", S(kCompanyId)}},
+       {},
+       {}},
+      {"slip type 1 to another account needs the vendor's id",
+       2,
+       {{u"SubAccount", S(u"V1")}, {u"OCRPaymentReference", S(kCompanyId)}},
+       {u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins V1"},
+       {}},
+      {"the bank is padded to four characters before the lookup",
+       2,
+       {{u"SubAccount", S(u"V1")}, {u"OCRBank", S(u"102")}},
+       {u"Banki 102 í OCR er ekki til"},
+       {}},
+      {"the slip is checked without any vendor",
+       2,
+       {{u"SubAccount", S(u"")},
+        {u"TypeOfPaymentSlip", I(2)},
+        {u"OCRPaymentReference", S(u"")},
+        {u"OCRSlipNumber", S(u"")},
+        {u"OCRBank", S(u"")},
+        {u"OCRBankAccType", I(0)}},
        {u"Lánardrottin má ekki vanta", u"Tilvísun/kennitala í OCR má ekki vanta",
         u"Seðilnúmer í OCR má ekki vanta", u"Banka í OCR má ekki vanta",
         u"Höfuðbók í OCR má ekki vanta", u"Reikningsnúmer í OCR má ekki vanta"},
        {}},
-      {"the slip is checked for an unknown vendor", 2,
+      {"the slip is checked for an unknown vendor",
+       2,
        {{u"SubAccount", S(u"V9")}, {u"TypeOfPaymentSlip", I(3)}, {u"OCRBankAccount", S(u"1")}},
        {u"Lánardrottinn V9 er ekki til",
         u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins"},
        {}},
-      {"an unknown job still gets the employee, item and amount checks", 3,
+      {"an unknown job still gets the employee, item and amount checks",
+       3,
        {{u"SubAccount", S(u"J9")}},
        {u"Verknúmerið J9 ekki til", u"Starfsmann má ekki vanta", u"Vörunúmer má ekki vanta",
         u"Söluupphæð án VSK er 0"},
        {}},
       {"an unknown asset", 5, {{u"SubAccount", S(u"A9")}}, {u"Eignin A9 er ekki til"}, {}},
-      {"a missing supporter still gets the gift type and payment mode checks", 8,
+      {"a missing supporter still gets the gift type and payment mode checks",
+       8,
        {{u"SubAccount", S(u"S9")}},
        {u"Supporter S9 does not exist", u"Gift type  does not exist",
         u"Payment mode \"\" does not exist"},
        {}},
-      {"a lottery line without draw and ticket", 10, {{u"SubAccount", S(u"T9")}},
-       {u"Skrá þarf inn útdrátt.", u"Miði T9 er ekki til."}, {}},
+      {"a lottery line without draw and ticket",
+       10,
+       {{u"SubAccount", S(u"T9")}},
+       {u"Skrá þarf inn útdrátt.", u"Miði T9 er ekki til."},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +169,9 @@ TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
 // employee's text stands as written.
 TEST_F(GLJournalLineTypeChecks, AJobLineWithoutJobOrEmployeeShowsBothTextsAsWritten) {
   OpenHead(3);
-  Set({{u"JournalType", I(3)}, {u"SubAccount", S(u"")}, {u"PjAmount", D(5)},
+  Set({{u"JournalType", I(3)},
+       {u"SubAccount", S(u"")},
+       {u"PjAmount", D(5)},
        {u"PjItemCode", S(u"")}});
   std::vector<int32_t> formattedIds;
   const auto savedHook = MessageFormatHook;
@@ -153,9 +187,12 @@ TEST_F(GLJournalLineTypeChecks, AJobLineWithoutJobOrEmployeeShowsBothTextsAsWrit
   lines->Cancel();
 }
 
-TEST_F(GLJournalLineTypeChecks, TheSubLedgerIsCheckedAfterTheLinesAccountAndBeforeTheOffsetAccount) {
+TEST_F(GLJournalLineTypeChecks,
+       TheSubLedgerIsCheckedAfterTheLinesAccountAndBeforeTheOffsetAccount) {
   OpenHead(1);
-  Set({{u"JournalType", I(1)}, {u"SubAccount", S(u"C9")}, {u"Account", S(u"9998")},
+  Set({{u"JournalType", I(1)},
+       {u"SubAccount", S(u"C9")},
+       {u"Account", S(u"9998")},
        {u"OffsetAccount", S(u"9999")}});
   EXPECT_EQ(Validate().refusals,
             (Texts{u"Bókhaldslykill er ekki til", u"Skuldunauturinn C9 er ekki til",
@@ -176,8 +213,10 @@ TEST_F(GLJournalLineTypeChecks, MunicipalAccountingNeedsTheLinesOwnLedgerCodeWit
     const char16_t* ledgerCode;
     Texts refusals;
   } cases[] = {
-      {u"C1", u"", {u"Í sveitarfélaga útgáfu er nauðsynlegt að tilgreina bókunarflokk í "
-                    u"dagbókarlínu með skuldunaut."}},
+      {u"C1",
+       u"",
+       {u"Í sveitarfélaga útgáfu er nauðsynlegt að tilgreina bókunarflokk í "
+        u"dagbókarlínu með skuldunaut."}},
       {u"C1", u"L9", {u"Bókunarflokkur L9 er ekki til"}},
       {u"C1", u"L1", {u"Deild vantar á bókunarflokk L1"}},
       {u"C1", u"L2", {u"Deild á bókunarflokki L2 er ekki til"}},
@@ -190,9 +229,51 @@ TEST_F(GLJournalLineTypeChecks, MunicipalAccountingNeedsTheLinesOwnLedgerCodeWit
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << ToAnsi(String(c.customer) + u"/" + c.ledgerCode).c_str());
     OpenHead(1);
-    Set({{u"JournalType", I(1)}, {u"SubAccount", S(c.customer)}, {u"CurAmount", D(-5)},
+    Set({{u"JournalType", I(1)},
+         {u"SubAccount", S(c.customer)},
+         {u"CurAmount", D(-5)},
          {u"CustLedgerCode", S(c.ledgerCode)}});
     EXPECT_EQ(CheckJournalType().refusals, c.refusals);
+    lines->Cancel();
+  }
+}
+
+TEST_F(GLJournalLineTypeChecks, ADrawPaymentWarnsOfATicketPaidOrReversedInTheDraw) {
+  constexpr char16_t kDraw[] = u"2024051";
+  Add(IDTABLEORLOTTERYDRAW, {{u"LotteryDrawId", S(kDraw)}});
+  AddThroughClass(IDTABLEORLOTTERYTICKETS, {{u"LotteryTicket", S(u"T1")}, {u"Member", S(u"C1")}});
+  AddThroughClass(IDTABLEORLOTTERYTICKETS, {{u"LotteryTicket", S(u"T2")}, {u"Member", S(u"C1")}});
+  // The member as the ticket row holds it.
+  ASSERT_TRUE(database->ORLotteryTicketExists(u"T1", false));
+  const String member =
+      tables::OrLotteryTicketsTable(*database).vqFieldByName(u"Member")->GetAsString();
+  auto transaction = [&](const char16_t* ticket, int32_t type) {
+    Add(IDTABLEORLOTTERYTRANS, {{u"Member", Variant::Str(member)},
+                                {u"LotteryTicket", S(ticket)},
+                                {u"TransactionType", I(type)},
+                                {u"LotteryDrawId", S(kDraw)},
+                                {u"Amount", D(100)}});
+  };
+  transaction(u"T1", 0);  // paid in the draw
+  transaction(u"T2", 6);  // reversed in the draw
+  const struct {
+    const char16_t* ticket;
+    double curAmount;
+    Texts warnings;
+  } cases[] = {
+      {u"T1", -100, {u"Miðinn T1 er þegar greiddur í þessum útdrætti 2024051."}},
+      {u"T1", 100, {}},
+      {u"T2", 100, {u"Miðinn T2 er þegar bakfærður í þessum útdrætti 2024051."}},
+      {u"T2", -100, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.curAmount);
+    OpenHead(10);
+    Set({{u"JournalType", I(10)},
+         {u"SubAccount", S(c.ticket)},
+         {u"Reference", S(kDraw)},
+         {u"CurAmount", D(c.curAmount)}});
+    EXPECT_EQ(CheckJournalType().warnings, c.warnings);
     lines->Cancel();
   }
 }

@@ -36,16 +36,15 @@ struct Outcome {
 class GLJournalLineValidationTest : public PlannedCompanyTest {
  protected:
   GLJournalLineValidationTest()
-      : PlannedCompanyTest({u"GLJHEAD",  u"GLJLINE",  u"GLJLINEX", u"GLJTEXT",  u"GLACCNTS",
-                            u"GLDIMACC", u"GELINKS",  u"GEFILELI", u"GEMEMO",   u"CURHEADS",
-                            u"CURLINES", u"GECURHE",  u"GECURLI",  u"ARCUST",   u"ARLCODES",
-                            u"ARTRANS",  u"APVEND",   u"APLCODES", u"GETAX",    u"GETAXOLD",
-                            u"GEDIM1",   u"GEDIM2",   u"DOFUNDS",  u"USERS",    u"ORLOTTIC",
-                            u"ORLTTRAN", u"ORLTDRAW", u"PJJOB",    u"PJLCODES", u"PJPHASES",
-                            u"PJTASKS",  u"FAASSETS", u"FALCODES", u"GEPERIOD", u"GLTRANS",
-                            u"GEREFR",   u"GEEMPL",   u"INITEMS",  u"GECOMP",   u"APIHEAD",
-                            u"APPIHEAD", u"BANKS",    u"DOSUPPRT", u"DOGITYPE", u"DOEVTYPE",
-                            u"DOAPPEAL", u"ARPMODE",  u"GLBNKACC"}) {
+      : PlannedCompanyTest(
+            {u"GLJHEAD",  u"GLJLINE",  u"GLJLINEX", u"GLJTEXT",  u"GLACCNTS", u"GLDIMACC",
+             u"GELINKS",  u"GEFILELI", u"GEMEMO",   u"CURHEADS", u"CURLINES", u"GECURHE",
+             u"GECURLI",  u"ARCUST",   u"ARLCODES", u"ARTRANS",  u"APVEND",   u"APLCODES",
+             u"GETAX",    u"GETAXOLD", u"GEDIM1",   u"GEDIM2",   u"DOFUNDS",  u"USERS",
+             u"ORLOTTIC", u"ORLTTRAN", u"ORLTDRAW", u"PJJOB",    u"PJLCODES", u"PJPHASES",
+             u"PJTASKS",  u"FAASSETS", u"FALCODES", u"GEPERIOD", u"GLTRANS",  u"GEREFR",
+             u"GEEMPL",   u"INITEMS",  u"GECOMP",   u"APIHEAD",  u"APPIHEAD", u"BANKS",
+             u"DOSUPPRT", u"DOGITYPE", u"DOEVTYPE", u"DOAPPEAL", u"ARPMODE",  u"GLBNKACC"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     AddRate(u"EUR", PackDateRec(2024, 1, 1), {.sell = 150, .buy = 140, .cust = 145});
