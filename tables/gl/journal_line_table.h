@@ -129,6 +129,17 @@ class TTableGLJournalLine : public BaseLineTable {
   // True while the dimension default runs its sub-ledger step (the guard G).
   bool DimensionDefaultGuardHeld() const { return fDimensionDefaultGuard; }
 
+  // --- posting validation (journal_line_validation.cpp, journal_line_account_checks.cpp,
+  // journal_line_type_checks.cpp) ---
+  // The date and period, the accounts (the line's own, its sub-ledger by journal type, the offset
+  // account), amount, text and voucher, in that order.
+  void Validate(StringList* warningMessage) override;
+  // InvoiceNumber and DueDate are mandatory on a customer or vendor line without link rows.
+  bool ValidateMandatoryField(TvqField& field) override;
+  bool CurrencyInUse();
+  bool CurrencyLocked();
+  friend struct JournalLineValidation;
+
  protected:
   String ClassName() const override { return u"_TTableGLJournalLine"; }
   // The sibling of the same kind; the posted twin makes a posted one.
