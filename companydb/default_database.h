@@ -81,6 +81,7 @@ class TvqDatabaseCache;
 class TVariationCollection;
 class TBatchBreakDownList;
 class TSampleCollection;
+class TItemPriceInfo;
 class TSerialNumberCollection;
 class InItemVendorObject;
 class TTableBaseSerial;
@@ -1523,6 +1524,8 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/booking_check_members.h"
 #include "companydb/events/booking_lookup_members.h"
 #include "companydb/events/hotel_stay_fee_members.h"
+#include "companydb/events/booking_period_members.h"
+#include "companydb/events/resource_price_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

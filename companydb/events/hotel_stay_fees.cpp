@@ -4,11 +4,17 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
+#include "platform/datetime.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kHotelStayFeeItem = 7;  // _cbHotelStayFeeItem
+
+// Stays before 1 September 2017 were charged the fee of that time, whatever the item says now.
+const TDateTime kFeeItemPricesFrom = EncodeDate(2017, 9, 1);
+constexpr double kEarlierFee = 100;
+constexpr double kEarlierFeeWithTax = 111;
 
 }  // namespace
 
@@ -27,6 +33,16 @@ void TvqDefaultDatabase::GetEMHotelStayFeePrices(const String& itemCode, double&
   if (items.vqFieldByName(u"ItemClass")->GetAsInteger() != kHotelStayFeeItem) return;
   fee = items.vqFieldByName(u"UnitPrice1")->GetAsFloat();
   feeWithTax = items.vqFieldByName(u"UnitPrice1WithTax")->GetAsFloat();
+}
+
+void TvqDefaultDatabase::GetEMHotelStayFeePricesForDate(const String& itemCode,
+                                                        TDateTime compareDate, double& fee,
+                                                        double& feeWithTax) {
+  GetEMHotelStayFeePrices(itemCode, fee, feeWithTax);
+  if (DateOf(compareDate) < kFeeItemPricesFrom) {
+    fee = kEarlierFee;
+    feeWithTax = kEarlierFeeWithTax;
+  }
 }
 
 }  // namespace brennic

@@ -215,6 +215,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
     {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
     {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
+    {u"_TTableEMResourcePrices", IDTABLEEMRESOURCEPRICES, u"COMPANY", true, u"EMResourcePricesObject", &NewTable<TTableEMResourcePrices>},
+    {u"_TTableEMResourceAvailability", IDTABLEEMRESOURCEAVAILABILITY, u"COMPANY", true, u"EMResourceAvailabilityObject", &NewTable<TTableEMResourceAvailability>},
+    {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY", true, u"EMResourceBookingPricesObject", &NewTable<TTableEMResourceBookingPrices>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -1,5 +1,6 @@
 #include "tables/in/items_table.h"
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
@@ -32,6 +33,17 @@ TvqField& TTableINItems::InventOnHand() {
 TvqField& TTableINItems::GetUnitPrice(int32_t index) {
   CheckIndexInSet(index, *vqFieldByName(u"UnitPrice1"), IndexSet().set(1).set(2).set(3));
   return *vqFieldByName(u"UnitPrice" + IntToStr(index));
+}
+
+TvqField& TTableINItems::GetUnitPriceWithTax(int32_t index) {
+  CheckIndexInSet(index, *vqFieldByName(u"UnitPrice1WithTax"), IndexSet().set(1).set(2).set(3));
+  return *vqFieldByName(u"UnitPrice" + IntToStr(index) + u"WithTax");
+}
+
+bool TTableINItems::HasCurrencyPrice(const String& currencyCode) {
+  auto& company = dynamic_cast<TvqDefaultDatabase&>(*Database());
+  return company.CurrencyVisible() &&
+         company.ItemCurrencyPriceExists(RecordId()->GetAsInteger(), currencyCode, false);
 }
 
 bool TTableINItems::Findkey(const std::vector<Variant>& keyValues) {

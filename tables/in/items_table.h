@@ -19,6 +19,10 @@ class TTableINItems : public TvqTable {
   TvqField& InventOnHand();
   // UnitPrice1, UnitPrice2 or UnitPrice3 for index 1 to 3; error 10013 for another index.
   TvqField& GetUnitPrice(int32_t index);
+  // UnitPrice1WithTax, UnitPrice2WithTax or UnitPrice3WithTax; error 10013 for another index.
+  TvqField& GetUnitPriceWithTax(int32_t index);
+  // True when the company uses currencies and the current item has a price row in currencyCode.
+  bool HasCurrencyPrice(const String& currencyCode);
 
   // While set, or while the table's controls are enabled, a missed item code on index 1 is
   // looked up as a bar code (Findkey).

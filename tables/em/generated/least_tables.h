@@ -128,4 +128,28 @@ class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
   String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
 };
 
+class TTableEMResourcePrices : public TBoundTable<EMResourcePricesObject> {
+ public:
+  TTableEMResourcePrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEPRICES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMResourcePrices"; }
+};
+
+class TTableEMResourceAvailability : public TBoundTable<EMResourceAvailabilityObject> {
+ public:
+  TTableEMResourceAvailability() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEAVAILABILITY) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMResourceAvailability"; }
+};
+
+class TTableEMResourceBookingPrices : public TBoundTable<EMResourceBookingPricesObject> {
+ public:
+  TTableEMResourceBookingPrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEBOOKINGPRICES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMResourceBookingPrices"; }
+};
+
 }  // namespace brennic
