@@ -161,6 +161,9 @@
 #include "tables/gl/journal_buffer_tables.h"
 #include "tables/gl/journal_head_table.h"
 #include "tables/gl/journal_text_table.h"
+// The posted journals, the journal-line extensions and the GL transactions.
+#include "tables/gl/gl_posted_journals.h"
+#include "tables/gl/gl_transactions.h"
 #include "tables/gl/ledger_code_tables.h"
 #include "tables/gl/municipal_tables.h"
 #include "tables/gl/vat_tables.h"
@@ -670,6 +673,15 @@ void RegisterTableClasses() {
       {u"_TTableGLVoucherSeries", IDTABLEGLVOUCHERSERIES, &NewTable<TTableGLVoucherSeries>},
       // The unposted journal lines.
       {u"_TTableGLJournalLine", IDTABLEGLJOURNALLINE, &NewTable<TTableGLJournalLine>},
+      // The posted journals, the journal-line extensions and the GL transactions.
+      {u"_TTableGLPostedJournalHead", IDTABLEGLPOSTEDJOURNALHEAD,
+       &NewTable<TTableGLPostedJournalHead>},
+      {u"_TTableGLPostedJournalLine", IDTABLEGLPOSTEDJOURNALLINE,
+       &NewTable<TTableGLPostedJournalLine>},
+      {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, &NewTable<TTableGLJournalLineEx>},
+      {u"_TTableGLPostedJournalLineEx", IDTABLEGLPOSTEDJOURNALLINEEX,
+       &NewTable<TTableGLPostedJournalLineEx>},
+      {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, &NewTable<TTableGlTGrans>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

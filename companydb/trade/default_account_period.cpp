@@ -11,7 +11,7 @@
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/variant.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_transactions.h"
 
 namespace brennic {
 namespace {

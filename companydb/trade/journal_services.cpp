@@ -10,7 +10,6 @@
 #include "foundation/messages.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/bank_transaction_tables.h"
-#include "tables/gl/generated/least_tables.h"
 
 namespace brennic {
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/trailing_numbers.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_transactions.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {

@@ -7,7 +7,6 @@
 #include "tables/cr/generated/least_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
-#include "tables/gl/generated/least_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/pj/generated/least_tables.h"
@@ -29,7 +28,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &NewTable<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
-    {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, u"COMPANY", true, u"GLTransObject", &NewTable<TTableGlTGrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},
     {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &NewTable<TTableORFeeHead>},
     {u"_TTableORFeeHeadIssue", IDTABLEORFEEHEADISSUE, u"COMPANY", true, u"ORFeeHeadIssueObject", &NewTable<TTableORFeeHeadIssue>},
@@ -187,7 +185,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARBSFinanceCharge", IDTABLEARBSFINANCECHARGE, u"COMPANY", true, u"ARBSFinanceChargeObject", &NewTable<TTableARBSFinanceCharge>},
     {u"_TTableARInterestTermDate", IDTABLEARINTERESTTERMDATE, u"COMPANY", true, u"ARInterestTermDateObject", &NewTable<TTableARInterestTermDate>},
     {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES, u"COMPANY", true, u"ArCustomersPaymentModesObject", &NewTable<TTableArCustomersPaymentModes>},
-    {u"_TTableGLPostedJournalLine", IDTABLEGLPOSTEDJOURNALLINE, u"COMPANY", true, u"GLJournalLineObject", &NewTable<TTableGLPostedJournalLine>},
     {u"_TTableCRSampleLine", IDTABLECRSAMPLELINE, u"COMPANY", true, u"CRSampleLineObject", &NewTable<TTableCRSampleLine>},
     {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, u"COMPANY", true, u"CRAttributelinkObject", &NewTable<TTableCRAttributeLink>},
     {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, u"COMPANY", true, u"CRCampaignTypeObject", &NewTable<TTableCRCampaignType>},
@@ -214,10 +211,10 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
     {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
-    {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
     {u"_TTableEMResourcePrices", IDTABLEEMRESOURCEPRICES, u"COMPANY", true, u"EMResourcePricesObject", &NewTable<TTableEMResourcePrices>},
     {u"_TTableEMResourceAvailability", IDTABLEEMRESOURCEAVAILABILITY, u"COMPANY", true, u"EMResourceAvailabilityObject", &NewTable<TTableEMResourceAvailability>},
     {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY", true, u"EMResourceBookingPricesObject", &NewTable<TTableEMResourceBookingPrices>},
+    {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD, u"COMPANY", true, u"ORMemberFeeTransHeadObject", &NewTable<TTableORMemberFeeTransHead>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

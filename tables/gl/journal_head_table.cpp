@@ -20,7 +20,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/bank_account_tables.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_table.h"
 #include "tables/gl/journal_text_table.h"
 #include "tables/gl/ledger_field_views.h"

@@ -11,7 +11,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {

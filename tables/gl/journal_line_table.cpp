@@ -15,7 +15,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/gl/account_tables.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_quiet_write.h"
 
 namespace brennic {

@@ -30,9 +30,14 @@
 
 namespace brennic {
 
+class APTransObject;
+class ARTransObject;
 class BaseHeadTable;
+class FATransObject;
 class GLAccountObject;
 class GLJournalLineObject;
+class GLTransObject;
+class PJTransObject;
 class TTableGLAccount;
 class TTableGeFileLink;
 class TTableGeLinks;
@@ -139,6 +144,16 @@ class TTableGLJournalLine : public BaseLineTable {
   bool CurrencyInUse();
   bool CurrencyLocked();
   friend struct JournalLineValidation;
+  // --- the ledger rows of a posted line (gl_line_ledger_transactions.cpp) ---
+  // Each fills the record object of its target table from the current line; settled and
+  // exchange-difference values go in without change events when the object is bound to a table.
+  // An exchange-difference line raises for an unbound customer or vendor object.
+  void AssignTo(GLTransObject& gltObj);
+  void AssignTo(APTransObject& aptObj);
+  void AssignTo(ARTransObject& artObj);
+  void AssignTo(PJTransObject& pjtObj);
+  void AssignTo(FATransObject& fatObj);
+  void AssignSourcePaymentMode(TvqField* paymentMode, TvqField* campaignId);
 
  protected:
   String ClassName() const override { return u"_TTableGLJournalLine"; }

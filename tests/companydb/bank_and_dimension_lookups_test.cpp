@@ -23,7 +23,6 @@
 #include "tables/ge/dim1_tables.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/account_tables.h"
-#include "tables/gl/generated/least_tables.h"
 #include "tables/system/users_table.h"
 
 namespace brennic::test {

@@ -34,7 +34,8 @@ class GLAccounts : public PlannedTablesTest {
   GLAccounts()
       : PlannedTablesTest({u"GLACCNTS", u"GEDEFREC", u"GLTRANS", u"GEPERIOD", u"GLBUDGET",
                            u"GLACCMAP", u"GLDIMACC", u"GLABAL", u"GEDIM1", u"GEDIM2", u"DOFUNDS",
-                           u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP"}) {}
+                           u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP",
+                           u"CURHEADS"}) {}
 
   void AddRaw(int32_t tableId, FieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");

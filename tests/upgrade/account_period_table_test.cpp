@@ -8,7 +8,7 @@
 #include "platform/exception.h"
 #include "foundation/packed_dates.h"
 #include "tables/ge/account_period_table.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_transactions.h"
 #include "tables/pr/pr_year_table.h"
 #include "upgrade/repairs_fixture.h"
 

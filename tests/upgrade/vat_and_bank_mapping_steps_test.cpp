@@ -16,7 +16,6 @@
 #include "tables/ge/dim2_table.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/account_tables.h"
-#include "tables/gl/generated/least_tables.h"
 #include "tables/system/register_tables.h"
 #include "upgrade/step_fixture.h"
 

@@ -369,4 +369,12 @@ class TTableOrTaxCardAccumulate : public TBoundTable<OrTaxCardAccumulateObject> 
   String ClassName() const override { return u"_TTableOrTaxCardAccumulate"; }
 };
 
+class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject> {
+ public:
+  TTableORMemberFeeTransHead() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANSHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORMemberFeeTransHead"; }
+};
+
 }  // namespace brennic

@@ -32,7 +32,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ge/account_period_table.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_transactions.h"
 
 namespace brennic::test {
 namespace {
@@ -48,7 +48,7 @@ class DuesJournals : public PlannedCompanyTest {
  protected:
   DuesJournals()
       : PlannedCompanyTest({u"ARCUST", u"ARWORKPL", u"NATION", u"GEPERIOD", u"GLTRANS", u"ORJHEAD",
-                            u"ORPJHEAD", u"ORJLINE", u"ORPJLINE"}),
+                            u"ORPJHEAD", u"ORJLINE", u"ORPJLINE", u"CURHEADS", u"GLABAL"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   void Customer(const char16_t* number, int32_t recType) {

@@ -12,7 +12,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "tables/ge/account_period_table.h"
-#include "tables/gl/generated/least_tables.h"
+#include "tables/gl/gl_transactions.h"
 #include "tables/system/user_tables.h"
 
 namespace brennic {
@@ -31,7 +31,9 @@ String BoolText(bool value) { return value ? u"true" : u"false"; }
 
 class PeriodServices : public test::PlannedCompanyTest {
  protected:
-  PeriodServices() : PlannedCompanyTest({u"GEPERIOD", u"PRYEAR", u"GLTRANS", u"USERCOMP"}) {}
+  PeriodServices()
+      : PlannedCompanyTest({u"GEPERIOD", u"PRYEAR", u"GLTRANS", u"USERCOMP", u"CURHEADS",
+                            u"GLABAL", u"GLEXPTRA"}) {}
 
   void AddPeriod(const String& id, uint32_t from, uint32_t to,
                  std::initializer_list<const char16_t*> flags = {}) {
@@ -239,7 +241,8 @@ TEST_F(PeriodServices, TheNextVatPeriodFollowsTheLatestSettlementOfTheDefaultPer
 
 TEST_F(PeriodServices, AVoucherIsUsedWhenTheNearestPostingCarriesIt) {
   AddPosting(u"2025", u"a12", u"1000", Day(2025, 1, 1), 0);
-  AddPosting(u"2026", u"B7", u"1000", Day(2026, 1, 1), 0);
+  // Vouchers are stored right-justified: a longer voucher sorts after every shorter one.
+  AddPosting(u"2026", u"B777", u"1000", Day(2026, 1, 1), 0);
   struct Case {
     const char16_t *period, *voucher;
     bool inPeriod, loose;
@@ -248,10 +251,10 @@ TEST_F(PeriodServices, AVoucherIsUsedWhenTheNearestPostingCarriesIt) {
       {u"2025", u"a12", true, true},
       {u"2025", u"  a12", true, true},  // leading blanks do not count
       {u"2025", u"A12", false, true},   // letter case counts only for the strict test
-      {u"2025", u"b7", false, true},    // 2026's B7: the loose test does not ask the period
-      {u"2025", u"z", false, false},    // 2026's B7: another voucher
-      {u"2024", u"B7", false, false},   // 2025's a12
-      {u"2027", u"B7", false, false},   // nothing at or after
+      {u"2025", u"b777", false, true},  // 2026's B777: the loose test does not ask the period
+      {u"2025", u"z", false, false},    // 2025's a12: another voucher
+      {u"2024", u"B777", false, false},  // 2025's a12
+      {u"2027", u"B777", false, false},  // nothing at or after
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(String(c.period) + u"/" + c.voucher));
