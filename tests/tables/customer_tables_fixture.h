@@ -2,6 +2,7 @@
 // small helpers to make and find customers.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "db/field/field.h"
@@ -21,6 +22,8 @@ namespace brennic::test {
 class CustomerTablesTest : public PlannedTablesTest {
  protected:
   CustomerTablesTest() : PlannedTablesTest({BRENNIC_CUSTOMER_TABLES}) {}
+  explicit CustomerTablesTest(std::initializer_list<const char16_t*> tables)
+      : PlannedTablesTest(tables) {}
 
   // A stored customer of the kind; its record id.
   int32_t AddCustomer(const String& number, const String& name, int32_t kind = 0) {
