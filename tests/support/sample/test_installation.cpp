@@ -26,7 +26,7 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
   // prospects, persons, links and memos on every store, as every company has them.
   if (planned(u"ARCUST")) {
     for (const char16_t* name : {u"CURHEADS", u"GEDEFREC", u"CRPROSP", u"GEPERSON", u"GEPERLNK",
-                                 u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
+                                 u"ORMEMFEE", u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
       if (!planned(name)) plan.tables.emplace_back(name);
     }
   }
