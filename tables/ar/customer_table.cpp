@@ -17,6 +17,7 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/member_fee_table.h"
@@ -61,23 +62,8 @@ constexpr const char16_t* kQualityNames[] = {
     u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3",   u"QualityCheckBox4",
     u"QualityCheckBox5", u"QualityCheckBox6", u"QualityCheckBoxMisc", u"QualityCheckBoxMiscText"};
 
-String CountryLetters(TvqSupportedCountries country) {
-  switch (country) {
-    case _scIceland: return u"IS";
-    case _scDenmark: return u"DK";
-    case _scSweden: return u"SE";
-    case _scEngland: return u"GB";
-    case _scUSA: return u"US";
-    default: return String();
-  }
-}
-
 TvqDefaultDatabase* CompanyOf(const TvqTable& table) {
   return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
-
-TvqSupportedCountries InstallationCountry(const TvqDefaultDatabase* company) {
-  return company != nullptr ? company->SystemCountry() : TheLocaleManager.SystemCountry();
 }
 
 template <class Table>
@@ -188,7 +174,7 @@ void TTableARCustomer::HideFieldsBySwitches() {
   };
   TvqDefaultDatabase* company = CompanyOf(*this);
   const bool open = company != nullptr && !company->Company().empty();
-  const TvqSupportedCountries country = InstallationCountry(company);
+  const TvqSupportedCountries country = TheLocaleManager.SystemCountry();
   if (company == nullptr || !company->CurrencyVisible()) hide(kCurrencyFields);
   if (company == nullptr || !company->InWarehouseVisible()) hide({u"Warehouse"});
   const bool edi = !open || !company->GetGeCtrlString(kCtrlEdiEanNumber).empty();
@@ -224,7 +210,8 @@ void TTableARCustomer::DoOnNewRecord() {
     row.SendInvoicesToPublishingSystem()->SetAsBoolean(true);
   }
   row.Gender()->SetAsInteger(0);
-  row.CountryCode()->SetAsString(CountryLetters(InstallationCountry(company)));
+  // The installation country's two letters ("IS", "DK", "SE", "GB", "US"; empty for others).
+  row.CountryCode()->SetAsString(TheLocaleManager.SystemCountryStringId());
   for (TvqField* allowed : {row.AllowEmail(), row.AllowBulkEmail(), row.AllowPhoneCall(),
                             row.AllowMail(), row.AllowVisit()}) {
     allowed->SetAsBoolean(true);
