@@ -10,6 +10,7 @@
 #include "db/database_error.h"
 #include "db/table_ids.h"
 #include "foundation/date_parsing.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/or_records.h"
@@ -23,6 +24,7 @@ namespace {
 
 // PERSISTENT: the control numbers the tests switch.
 constexpr int32_t kAutoNumbering = 101;
+constexpr int32_t kQualityControl = 25765;
 constexpr int32_t kCurrentAutoNumber = 52;  // control string
 constexpr int32_t kGLSveit = 16400;
 constexpr int32_t kMultiCustLedgerCodes = 16408;
@@ -295,6 +297,44 @@ TEST_F(CustomerTable, TheBalanceSumsTheMonthsOfRecordTypeZeroOnly) {
     found->DoCalculateFields();
     EXPECT_DOUBLE_EQ(found->CustomerBalanceAmount()->GetAsFloat(), expected) << ToUtf8(customer);
   }
+}
+
+TEST_F(CustomerTable, FilterEmployerKeepsCustomersAndCustomersThatAreMembers) {
+  for (int32_t kind = 0; kind <= 3; ++kind) AddCustomer(IntToStr(20 + kind), u"Tegund", kind);
+  auto customers = Open<TTableARCustomer>();
+  auto numbers = [&customers] {
+    std::vector<String> found;
+    for (customers->First(); !customers->Eof(); customers->Next()) {
+      found.push_back(Trim(customers->Obj()->Number()->GetAsString()));
+    }
+    return found;
+  };
+  EXPECT_EQ(numbers().size(), 4u);
+  customers->SetFilterEmployer(true);
+  EXPECT_TRUE(customers->FilterEmployer());
+  EXPECT_EQ(numbers(), (std::vector<String>{u"20", u"21"}));
+  customers->SetFilterEmployer(false);
+  EXPECT_EQ(numbers().size(), 4u);
+}
+
+TEST_F(CustomerTable, QualityNotesAreStoredWithTheRowAndReadBack) {
+  database->SetGeCtrlNumber(kQualityControl, 1);
+  AddCustomer(u"30", u"Gæði");
+  {
+    auto customer = Find(u"30");
+    for (int i = 0; i < 8; ++i) customer->QualityField(i)->SetActive(true);
+    customer->Edit();
+    customer->QualityField(1)->SetAsBoolean(true);
+    customer->QualityField(7)->SetAsString(u"Sérpökkun");
+    customer->Post();
+  }
+  auto customer = Find(u"30");
+  for (int i = 0; i < 8; ++i) customer->QualityField(i)->SetActive(true);
+  customer->DoCalculateFields();
+  EXPECT_FALSE(customer->QualityField(0)->GetAsBoolean());
+  EXPECT_TRUE(customer->QualityField(1)->GetAsBoolean());
+  EXPECT_EQ(customer->QualityField(7)->GetAsString(), u"Sérpökkun");
+  EXPECT_FALSE(customer->QualityField(1)->Modified());
 }
 
 }  // namespace
