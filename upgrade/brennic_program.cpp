@@ -18,6 +18,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/text_file.h"
+#include "tables/ar/customer_copy.h"
 #include "upgrade/command_switches.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
@@ -111,6 +112,9 @@ bool TBrennicProgram::ParseStartup() {
 }
 
 int32_t TBrennicProgram::BrennicMain() {
+  // No customer store of a step copies into another company: that company may not be in the new
+  // layout yet, and its own steps make the same change.
+  const CustomerCopyGuard noCustomerCopies;
   if (!ParseStartup()) {
     if (!fStartupRefused) {
       for (const String& line : UsageLines(fProgramFileName)) fConsole.WriteLine(line);

@@ -18,6 +18,8 @@ void ConnectTo(TvqDefaultDatabase& database, const TestInstallation& installatio
   database.SetDirectory(installation.DataFolder());
   database.SetTableDefPath(installation.TableDefinitionFolder());
   database.SetCompany(company);
+  // The installation keeps its common files under the Icelandic folder.
+  database.SetCountryDependentCode(u"IS");
   database.UserId = u"Admin";
   database.SetConnected(true);
 }

@@ -28,6 +28,8 @@ void Connect(TvqDefaultDatabase& database, const String& data, const String& def
   database.SetDirectory(data);
   database.SetTableDefPath(definitions);
   database.SetCompany(u"ALFA");
+  // The installation keeps its common files under the Icelandic folder.
+  database.SetCountryDependentCode(u"IS");
   database.UserId = user;
   database.SetConnected(true);
 }

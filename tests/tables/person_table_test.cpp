@@ -31,7 +31,11 @@ class PersonRegister : public PersonTablesTest {
  protected:
   PersonRegister()
       : PersonTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST",
-                          u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION", u"ORMEMFEE"}) {}
+                          u"ORFEEHEA", u"ORFEEHIS", u"GEDEFREC", u"NATION", u"ORMEMFEE",
+                          // what a customer's delete takes with it
+                          u"ARTRANS", u"GEACTLNK", u"ARITMRCV", u"ARCONTCT", u"CRATLNK",
+                          u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK",
+                          u"ORGRHEAD", u"GEACTLOG"}) {}
 
   // A posted row of the type; the number is typed before the rest.
   void Add(int32_t type, const String& number, const String& name, const String& group = u"") {

@@ -158,12 +158,14 @@ TableExpectation BatchNumbersMoved(const char16_t* table) {
 }
 
 // 315: the EAN number is copied into the accounting cost and kept; the type goes to 0. The row
-// without an EAN number stays.
-TableExpectation AccountingCostFromEan(const char16_t* table, const char16_t* ean) {
-  return Changed(
-      table,
-      {{.which = {{u"Number", u"1"}},
-        .after = {{u"AccountingCost", ean}, {u"AccountingCostType", u"0"}, {u"EANNumber", ean}}}});
+// without an EAN number stays. A customer is posted through its table, whose store also fills
+// BOffNumber with the number without its leading blanks.
+TableExpectation AccountingCostFromEan(const char16_t* table, const char16_t* ean,
+                                       bool customerStore = false) {
+  ChangedRow row{.which = {{u"Number", u"1"}},
+                 .after = {{u"AccountingCost", ean}, {u"AccountingCostType", u"0"}, {u"EANNumber", ean}}};
+  if (customerStore) row.after.push_back({u"BOffNumber", u"1"});
+  return Changed(table, {row});
 }
 
 // 337: every mapping gets destination 1; the one that held it already comes out as it was.
@@ -187,7 +189,7 @@ std::vector<TableExpectation> FieldMoves() {
        {u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH", u"PRDEDUCT", u"PRBATRAN"}) {
     moves.push_back(BatchNumbersMoved(table));
   }
-  moves.push_back(AccountingCostFromEan(u"ARCUST", u"5690000000017"));
+  moves.push_back(AccountingCostFromEan(u"ARCUST", u"5690000000017", true));
   moves.push_back(AccountingCostFromEan(u"ARITMRCV", u"5690000000017"));
   moves.push_back(Changed(u"APILMAP", {ToAccountsPayable(u"V30"), ToAccountsPayable(u"V31")}));
   return moves;

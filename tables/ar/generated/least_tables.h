@@ -152,4 +152,12 @@ class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModes
   String ClassName() const override { return u"_TTableArCustomersPaymentModes"; }
 };
 
+class TTableARINItemCodes : public TBoundTable<ARINItemCodeObject> {
+ public:
+  TTableARINItemCodes() : TBoundTable(u"COMPANY", IDTABLEARINITEMCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARINItemCodes"; }
+};
+
 }  // namespace brennic

@@ -80,4 +80,12 @@ class TTableSOPapers : public TBoundTable<SOPapersObject> {
   String ClassName() const override { return u"_TTableSOPapers"; }
 };
 
+class TTableSOMisc : public TBoundTable<SOMiscObject> {
+ public:
+  TTableSOMisc() : TBoundTable(u"COMPANY", IDTABLESOHEADMISC) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOMisc"; }
+};
+
 }  // namespace brennic

@@ -82,7 +82,11 @@ class GrantApplications : public PlannedCompanyTest {
  public:
   GrantApplications()
       : PlannedCompanyTest({u"ARCUST", u"DOFUNDS", u"ORGRANT", u"ORAPHEAD", u"ORAPLINE",
-                            u"ORGRPALI", u"ORGRPPAL"}),
+                            u"ORGRPALI", u"ORGRPPAL",
+                            // what a customer's delete takes with it
+                            u"ARTRANS", u"GEACTLNK", u"ARITMRCV", u"ARCONTCT", u"CRATLNK",
+                            u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK",
+                            u"ORGRHEAD", u"GEACTLOG"}),
         clock(EncodeDate(2024, 3, 15) + EncodeTime(12, 0, 0, 0)) {
     Member(u"M1", u"Anna");
     InsertRowInto(tables::DoFundTable(*database), {{u"FundCode", S(u"F1")}});

@@ -152,7 +152,9 @@ TEST_F(BankClaims, ADropOfAClaimWithoutPaymentModeTakesIBOrTheCustomersMode) {
   database->ARBSSClaimDrop(claim, true);
   ASSERT_TRUE(database->ARBankServiceHeadExist(30));
   EXPECT_EQ(Heads().vqFieldByName(u"PaymentMode")->GetAsString(), u"IB");
-  InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", Variant::Str(u"C1")}});
+  // A customer stored without a payment mode (a new row starts with "IB").
+  InsertRowInto(tables::ARCustomerTable(*database),
+                {{u"Number", Variant::Str(u"C1")}, {u"PaymentMode", Variant::Str(u"")}});
   database->ARBSSClaimDrop(claim, true);
   Heads().SetIndexNumber(0);
   Heads().Last();

@@ -16,9 +16,19 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
     return std::any_of(plan.tables.begin(), plan.tables.end(),
                        [name](const String& table) { return SameTextLatin1(table, name); });
   };
-  if (plan.tables.empty() || !planned(u"GEGROUPS")) return plan;
-  for (const char16_t* name : {u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
-    if (!planned(name)) plan.tables.emplace_back(name);
+  if (plan.tables.empty()) return plan;
+  if (planned(u"GEGROUPS")) {
+    for (const char16_t* name : {u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
+      if (!planned(name)) plan.tables.emplace_back(name);
+    }
+  }
+  // The customers read the company's amount decimals and default record on open and the CRM
+  // prospects, persons, links and memos on every store, as every company has them.
+  if (planned(u"ARCUST")) {
+    for (const char16_t* name : {u"CURHEADS", u"GEDEFREC", u"CRPROSP", u"GEPERSON", u"GEPERLNK",
+                                 u"ORMEMFEE", u"GEMEMO", u"GECTRLN", u"GECTRLS"}) {
+      if (!planned(name)) plan.tables.emplace_back(name);
+    }
   }
   return plan;
 }
