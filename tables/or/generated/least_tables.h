@@ -369,4 +369,12 @@ class TTableOrTaxCardAccumulate : public TBoundTable<OrTaxCardAccumulateObject> 
   String ClassName() const override { return u"_TTableOrTaxCardAccumulate"; }
 };
 
+class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {
+ public:
+  TTableMEFundAutomaticCode() : TBoundTable(u"COMPANY", IDTABLEMEAUTOMATICCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMEFundAutomaticCode"; }
+};
+
 }  // namespace brennic
