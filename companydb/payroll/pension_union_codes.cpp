@@ -1,6 +1,7 @@
 // The pension and union pay codes of an employee's funds, the union heads whose lines all go to
 // receivers of their own, and the shift-supplement pay codes.
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/pr_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
@@ -12,27 +13,6 @@ constexpr int32_t kByEmployeeIndex = 1;
 constexpr int32_t kByHeadIndex = 0;
 constexpr int32_t kByCodeIndex = 1;
 constexpr int32_t kShiftSupplementGroup = 3;
-
-// The walk's range leaves the shared table on every way out.
-class RangeOn {
- public:
-  RangeOn(TvqTable& table, int32_t indexNumber, const Variant& key) : fTable(table) {
-    fTable.SetIndexNumber(indexNumber);
-    fTable.SetRange({key});
-  }
-  ~RangeOn() {
-    try {
-      fTable.CancelRange();
-    } catch (...) {
-      // Leaving the scope must not hide the error that ended it.
-    }
-  }
-  RangeOn(const RangeOn&) = delete;
-  RangeOn& operator=(const RangeOn&) = delete;
-
- private:
-  TvqTable& fTable;
-};
 
 }  // namespace
 
@@ -50,14 +30,16 @@ String TvqDefaultDatabase::PrFindEmployeePenLabCodeWithSettings(const String& em
                                                                 TComboBox_PrPaidBy paidBy) {
   TvqTable& funds = tables::PrEmployeePensionFundsTable(*this);
   TvqTable& fundLines = tables::PrPensionFundLineTable(*this);
-  RangeOn employeeFunds(funds, kByEmployeeIndex, Variant::Str(empNo));
+  const lookups::Key employee{Variant::Str(empNo)};
+  events::ScopedRange employeeFunds(funds, kByEmployeeIndex, employee, employee);
   // The main job's funds first, then every fund.
   for (const bool mainJobOnly : {true, false}) {
     for (funds.First(); !funds.Eof(); funds.Next()) {
       if (mainJobOnly && !lookups::FieldText(funds, u"ExtraJobID").empty()) continue;
       PrPensionFundHeadExists(lookups::FieldText(funds, u"PensionFund"), true);
       const int32_t head = lookups::FieldInteger(tables::PrPensionFundHeadTable(*this), u"RecordId");
-      RangeOn lines(fundLines, kByHeadIndex, Variant::Integer(head));
+      const lookups::Key fund{Variant::Integer(head)};
+      events::ScopedRange lines(fundLines, kByHeadIndex, fund, fund);
       for (fundLines.First(); !fundLines.Eof(); fundLines.Next()) {
         const String code = lookups::FieldText(fundLines, u"PaymentCode");
         if (PrPenLabPaymCodeHasSettings(code, penLabType, paidBy)) return code;
@@ -70,7 +52,8 @@ String TvqDefaultDatabase::PrFindEmployeePenLabCodeWithSettings(const String& em
 bool TvqDefaultDatabase::PrLabourUnionHeadContainsOnlySpecialReceiverLines(
     int32_t prLabourUnionHeadRecordID) {
   TvqTable& lines = tables::PrLabourUnionLineTable(*this);
-  RangeOn range(lines, kByHeadIndex, Variant::Integer(prLabourUnionHeadRecordID));
+  const lookups::Key head{Variant::Integer(prLabourUnionHeadRecordID)};
+  events::ScopedRange range(lines, kByHeadIndex, head, head);
   lines.First();
   if (lines.Eof()) return false;
   for (; !lines.Eof(); lines.Next()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/pr_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
@@ -37,27 +38,6 @@ bool Compatible(int64_t cardFrom, int64_t cardTo, int64_t objFrom, int64_t objTo
   return !Within(objFrom, cardFrom, cardTo);
 }
 
-// The walk's range leaves the shared table on every way out.
-class EmployeeRange {
- public:
-  EmployeeRange(TvqTable& table, int32_t indexNumber, const String& employee) : fTable(table) {
-    fTable.SetIndexNumber(indexNumber);
-    fTable.SetRange({Variant::Str(employee)});
-  }
-  ~EmployeeRange() {
-    try {
-      fTable.CancelRange();
-    } catch (...) {
-      // Leaving the scope must not hide the error that ended it.
-    }
-  }
-  EmployeeRange(const EmployeeRange&) = delete;
-  EmployeeRange& operator=(const EmployeeRange&) = delete;
-
- private:
-  TvqTable& fTable;
-};
-
 }  // namespace
 
 bool TvqDefaultDatabase::PrEmployeeTaxInfoValid(const String& employee,
@@ -67,7 +47,8 @@ bool TvqDefaultDatabase::PrEmployeeTaxInfoValid(const String& employee,
   const int64_t objFrom = DateOf(obj, u"DateFrom");
   const int64_t objEnd = DateOf(obj, u"DateTo");
   const int64_t objTo = objEnd == 0 ? kOpenEnded : objEnd;
-  EmployeeRange range(cards, kByEmployeeIndex, employee);
+  const lookups::Key key{Variant::Str(employee)};
+  events::ScopedRange range(cards, kByEmployeeIndex, key, key);
   for (cards.First(); !cards.Eof(); cards.Next()) {
     if (lookups::FieldInteger(cards, u"RecordId") == objId) continue;
     const int64_t cardFrom = lookups::FieldDate(cards, u"DateFrom");
@@ -92,7 +73,8 @@ bool TvqDefaultDatabase::GetLastPrEmployeeTax(const String& employee, const Stri
 uint32_t TvqDefaultDatabase::PrEmployeeLastTaxCardUsed(const String& employee, bool isSpouse) {
   TvqTable& slips = tables::PrPostedPaySlipHeadTable(*this);
   const char16_t* used = isSpouse ? u"CalculatedFromSpouseTaxCard" : u"CalculatedFromTaxCard";
-  EmployeeRange range(slips, kPaySlipsByEmployeeIndex, employee);
+  const lookups::Key key{Variant::Str(employee)};
+  events::ScopedRange range(slips, kPaySlipsByEmployeeIndex, key, key);
   for (slips.Last(); !slips.Bof(); slips.Prior()) {
     if (IsNonZeroAmount(lookups::FieldFloat(slips, used))) {
       return IncDays(static_cast<uint32_t>(lookups::FieldDate(slips, u"PeriodTo")), 1);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
@@ -17,27 +18,6 @@ constexpr int32_t kSerials = 1;
 constexpr int32_t kBatches = 2;
 constexpr int32_t kItemIndex = 1;
 
-// The walk of the item's rows leaves no range on the shared table.
-class ItemRange {
- public:
-  ItemRange(TvqTable& table, const String& itemCode) : fTable(table) {
-    fTable.SetIndexNumber(kItemIndex);
-    fTable.SetRange({Variant::Str(itemCode)});
-  }
-  ~ItemRange() {
-    try {
-      fTable.CancelRange();
-    } catch (...) {
-      // Leaving the scope must not hide the error that ended it.
-    }
-  }
-  ItemRange(const ItemRange&) = delete;
-  ItemRange& operator=(const ItemRange&) = delete;
-
- private:
-  TvqTable& fTable;
-};
-
 String EarliestSerial(TvqDefaultDatabase& company, const String& itemCode, const String& chosen) {
   TvqTable& serials = tables::InSerialNumberTable(company);
   int32_t limit = lookups::FindExact(serials, kItemIndex,
@@ -47,7 +27,7 @@ String EarliestSerial(TvqDefaultDatabase& company, const String& itemCode, const
   const auto today = static_cast<int32_t>(UtcTodayRec());
   std::unique_ptr<TTableInSerialTransAction> history = company.Factory<TTableInSerialTransAction>();
   String result;
-  ItemRange range(serials, itemCode);
+  events::ScopedRange range(serials, kItemIndex, {Variant::Str(itemCode)}, {Variant::Str(itemCode)});
   for (serials.First(); !serials.Eof(); serials.Next()) {
     const int32_t ends = lookups::FieldDate(serials, u"WarrantyEnd");
     if (ends == 0 || ends >= limit || ends < today) continue;
@@ -70,7 +50,7 @@ String EarliestBatch(TvqDefaultDatabase& company, const String& itemCode, const 
                       : 0;
   const auto today = static_cast<int32_t>(UtcTodayRec());
   String result;
-  ItemRange range(batches, itemCode);
+  events::ScopedRange range(batches, kItemIndex, {Variant::Str(itemCode)}, {Variant::Str(itemCode)});
   for (batches.First(); !batches.Eof(); batches.Next()) {
     const int32_t expires = expiryOfRow();
     if (expires >= limit || expires < today) continue;

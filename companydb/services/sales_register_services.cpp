@@ -1,6 +1,7 @@
 // The gift-card transaction id of sales-register payments and the first unposted invoice date
 // of a sales type.
 #include "companydb/default_database.h"
+#include "companydb/events/range_walk.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
@@ -12,27 +13,6 @@ namespace {
 constexpr int32_t kPaymentsByHeadIndex = 1;
 constexpr int32_t kHeadsBySalesTypeIndex = 3;
 
-// The range of a walk leaves the shared table on every way out.
-class RangeUntilDone {
- public:
-  RangeUntilDone(TvqTable& table, int32_t indexNumber, const Variant& key) : fTable(table) {
-    fTable.SetIndexNumber(indexNumber);
-    fTable.SetRange({key});
-  }
-  ~RangeUntilDone() {
-    try {
-      fTable.CancelRange();
-    } catch (...) {
-      // Leaving the scope must not hide the error that ended it.
-    }
-  }
-  RangeUntilDone(const RangeUntilDone&) = delete;
-  RangeUntilDone& operator=(const RangeUntilDone&) = delete;
-
- private:
-  TvqTable& fTable;
-};
-
 }  // namespace
 
 void TvqDefaultDatabase::UpdateLeikbreytirInvoicePayment(int32_t headId, int32_t paymentType,
@@ -40,7 +20,8 @@ void TvqDefaultDatabase::UpdateLeikbreytirInvoicePayment(int32_t headId, int32_t
   TvqTable& payments = tables::SORUPaymentTable(*this);
   TvqField* memo = payments.vqFieldByName(u"GiftCardTransactionIdMemo", true);
   memo->SetActive(true);
-  RangeUntilDone range(payments, kPaymentsByHeadIndex, Variant::Integer(headId));
+  const lookups::Key head{Variant::Integer(headId)};
+  events::ScopedRange range(payments, kPaymentsByHeadIndex, head, head);
   for (payments.First(); !payments.Eof(); payments.Next()) {
     if (lookups::FieldInteger(payments, u"PaymentType") != paymentType) continue;
     payments.Edit();
@@ -51,8 +32,8 @@ void TvqDefaultDatabase::UpdateLeikbreytirInvoicePayment(int32_t headId, int32_t
 
 int32_t TvqDefaultDatabase::FirstUnpostedInvoiceDate(TComboBox_SalesType salesType) {
   TvqTable& heads = tables::SoHeadTable(*this);
-  RangeUntilDone range(heads, kHeadsBySalesTypeIndex,
-                       Variant::Integer(static_cast<int32_t>(salesType)));
+  const lookups::Key type{Variant::Integer(static_cast<int32_t>(salesType))};
+  events::ScopedRange range(heads, kHeadsBySalesTypeIndex, type, type);
   heads.First();
   return heads.Eof() ? 0 : lookups::FieldDate(heads, u"InvoiceDate");
 }
