@@ -40,6 +40,7 @@
 #include "db/table_class_registry.h"
 #include "foundation/locale_manager.h"
 #include "foundation/value_lists.h"
+#include "platform/format.h"
 #include "platform/variant.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -65,6 +66,7 @@ class ORJournalLineObject;
 class PrPayRunObject;
 class PrPaySlipHeadObject;
 class PrPaySlipLineObject;
+class TFieldsBaseObject;
 struct PrPayRunValueObject;
 class IBaseUser;
 struct GeOAuthSettingsValueObject;
@@ -1526,6 +1528,9 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/hotel_stay_fee_members.h"
 #include "companydb/events/booking_period_members.h"
 #include "companydb/events/resource_price_members.h"
+
+  // --- small services of other modules (companydb/services/) ---
+#include "companydb/services/small_service_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises

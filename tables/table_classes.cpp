@@ -179,6 +179,7 @@
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
+#include "tables/pr/other_pay_code_table.h"
 // The time clock's stamps and the event bookings the migration steps walk.
 #include "tables/ge/edi_log_out_table.h"
 #include "tables/ge/employee_contact_table.h"
@@ -229,6 +230,7 @@ void RegisterTableClasses() {
        &NewTable<TTableCustomPackagingReference>},
       {u"_TTableGeAccountPeriod", IDTABLEGEACCOUNTPERIODS, &NewTable<TTableGeAccountPeriod>},
       {u"_TTablePrYear", IDTABLEPRYEAR, &NewTable<TTablePrYear>},
+      {u"_TTablePrOtherPaymentCode", IDTABLEPROTHERPAYMENTCODES, &NewTable<TTablePrOtherPaymentCode>},
       {u"_TTablevqFennorIDRLinks", IDITABLEVQFRSKLINKS, &NewTable<TTablevqFennorIDRLinks>},
       {u"_TTablevqFennorIDALinks", IDITABLEVQFACCOUNTLINKS, &NewTable<TTablevqFennorIDALinks>},
       // The event log and what the database cache reads.

@@ -115,3 +115,44 @@ double PrDayPayRate(const String& empNo, uint32_t toDate, bool raiseIfNot);
 // The monthly rate divided by the work duty.
 double PrVirtualDayPayRate(const String& empNo, uint32_t toDate, bool raiseIfNot);
 double PrVirtualDayPayRate(const String& empNo, bool raiseIfNot);
+
+// --- pension and union pay codes (pension_union_codes.cpp) ---
+// Raises the pay code's not-found error for a missing code.
+bool PrPenLabPaymCodeHasSettings(const String& paymentCode, TComboBox_PrPenLabType penLabType,
+                                 TComboBox_PrPaidBy paidBy);
+// The first pay code with the settings on the lines of the employee's main-job funds, else of any
+// of the employee's funds; empty for none. A missing fund or pay code raises its not-found error.
+String PrFindEmployeePenLabCodeWithSettings(const String& empNo, TComboBox_PrPenLabType penLabType,
+                                            TComboBox_PrPaidBy paidBy);
+// False for a head without lines.
+bool PrLabourUnionHeadContainsOnlySpecialReceiverLines(int32_t prLabourUnionHeadRecordID);
+// A general pay code of group type 3 entered as 0 or 1.
+bool IsShiftSupplementPayCode(const String& payCode);
+
+// --- tax cards (tax_card_checks.cpp); obj is the record object of the card being validated ---
+// False when another card of the employee (a spouse's card with isSpouse) covers days of obj's
+// period (an open-ended obj reaches to the end of time) or is itself open-ended or empty.
+bool PrEmployeeTaxInfoValid(const String& employee, const TFieldsBaseObject& obj, bool isSpouse);
+// The employee's tax rows of the year (of every year for an empty one) stay ranged, on the last.
+bool GetLastPrEmployeeTax(const String& employee, const String& year);
+// The day after the period of the employee's last posted pay slip that used the tax card; 0.
+uint32_t PrEmployeeLastTaxCardUsed(const String& employee, bool isSpouse);
+bool EmployeeHasEftiraGreiddaSkatta(const String& employee);
+bool EmployeeHasMedlag(const String& employee);
+
+// --- the system pay codes (system_pay_codes.cpp) ---
+// Creates the missing system pay codes among the other pay codes (917 only with control number
+// 132 at 1), each posted on its own; when it created any in a company that has posted no pay
+// run, it tells the user to complete their ledger links and answers true.
+bool DetectAndRepairMissingPayrollSystemCodes();
+
+// --- translations (payroll_translations.cpp); lang is a number of value list 1051 ---
+// The line's description in the language: its pay-code table's translation, else the system
+// text, else the same for the text before its last space joined again with the rest; the
+// description itself when nothing is found.
+String PrGetTranslateText(const PrPaySlipLineObject& obj, int32_t lang);
+// formattedString formatted with args; unformatted when they do not match.
+String GetTranslateText(const String& formattedString, const FormatArgs& args, int32_t componentId);
+// The item texts of a drop-down list: none while the program's language is Icelandic.
+std::unique_ptr<StringList> GetTranslateComboText(const String& formattedString,
+                                                  int32_t componentId);

@@ -142,7 +142,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrPostedPayRunJournal", IDTABLEPRPOSTEDPAYRUNJOURNAL, u"COMPANY", true, u"PrPostedPayRunJournalObject", &NewTable<TTablePrPostedPayRunJournal>},
     {u"_TTablePrGeneralPaymentCode", IDTABLEPRGENERALPAYMENTCODES, u"COMPANY", true, u"PrGeneralPaymentCodeObject", &NewTable<TTablePrGeneralPaymentCode>},
     {u"_TTablePrPenLabPaymentCode", IDTABLEPRPENLABPAYMENTCODES, u"COMPANY", true, u"PrPenLabPaymentCodeObject", &NewTable<TTablePrPenLabPaymentCode>},
-    {u"_TTablePrOtherPaymentCode", IDTABLEPROTHERPAYMENTCODES, u"COMPANY", true, u"PrOtherPaymentCodeObject", &NewTable<TTablePrOtherPaymentCode>},
     {u"_TTablePrPensionFundHead", IDTABLEPRPENSIONFUNDHEAD, u"COMPANY", true, u"PrPensionFundHeadObject", &NewTable<TTablePrPensionFundHead>},
     {u"_TTablePrLabourUnionHead", IDTABLEPRLABOURUNIONHEAD, u"COMPANY", true, u"PrLabourUnionHeadObject", &NewTable<TTablePrLabourUnionHead>},
     {u"_TTablePrKaupSkra", IDTABLEPRKAUPSKRA, u"COMPANY", true, u"PRKaupSkraObject", &NewTable<TTablePrKaupSkra>},
@@ -219,6 +218,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
     {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, u"COMPANY", true, u"ARINItemCodeObject", &NewTable<TTableARINItemCodes>},
     {u"_TTableSOMisc", IDTABLESOHEADMISC, u"COMPANY", true, u"SOMiscObject", &NewTable<TTableSOMisc>},
+    {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
+    {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, u"COMPANY", true, u"PrPensionFundLineObject", &NewTable<TTablePrPensionFundLine>},
+    {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, u"COMPANY", true, u"PrLabourUnionLineObject", &NewTable<TTablePrLabourUnionLine>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -377,4 +377,12 @@ class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject
   String ClassName() const override { return u"_TTableORMemberFeeTransHead"; }
 };
 
+class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {
+ public:
+  TTableMEFundAutomaticCode() : TBoundTable(u"COMPANY", IDTABLEMEAUTOMATICCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableMEFundAutomaticCode"; }
+};
+
 }  // namespace brennic

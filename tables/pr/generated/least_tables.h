@@ -264,14 +264,6 @@ class TTablePrPenLabPaymentCode : public TBoundTable<PrPenLabPaymentCodeObject> 
   String ClassName() const override { return u"_TTablePrPenLabPaymentCode"; }
 };
 
-class TTablePrOtherPaymentCode : public TBoundTable<PrOtherPaymentCodeObject> {
- public:
-  TTablePrOtherPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPROTHERPAYMENTCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrOtherPaymentCode"; }
-};
-
 class TTablePrPensionFundHead : public TBoundTable<PrPensionFundHeadObject> {
  public:
   TTablePrPensionFundHead() : TBoundTable(u"COMPANY", IDTABLEPRPENSIONFUNDHEAD) {}
@@ -366,6 +358,22 @@ class TTablePrPayTableLine : public TBoundTable<PrPayTableLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTablePrPayTableLine"; }
+};
+
+class TTablePrPensionFundLine : public TBoundTable<PrPensionFundLineObject> {
+ public:
+  TTablePrPensionFundLine() : TBoundTable(u"COMPANY", IDTABLEPRPENSIONFUNDLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrPensionFundLine"; }
+};
+
+class TTablePrLabourUnionLine : public TBoundTable<PrLabourUnionLineObject> {
+ public:
+  TTablePrLabourUnionLine() : TBoundTable(u"COMPANY", IDTABLEPRLABOURUNIONLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrLabourUnionLine"; }
 };
 
 }  // namespace brennic
