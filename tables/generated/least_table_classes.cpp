@@ -215,6 +215,9 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
     {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
     {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
+    {u"_TTableSOJournalHead", IDTABLESOJOURNALHEAD, u"COMPANY", true, u"SOJournalHeadObject", &NewTable<TTableSOJournalHead>},
+    {u"_TTableSOMisc", IDTABLESOHEADMISC, u"COMPANY", true, u"SOMiscObject", &NewTable<TTableSOMisc>},
+    {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -80,4 +80,28 @@ class TTableSOPapers : public TBoundTable<SOPapersObject> {
   String ClassName() const override { return u"_TTableSOPapers"; }
 };
 
+class TTableSOJournalHead : public TBoundTable<SOJournalHeadObject> {
+ public:
+  TTableSOJournalHead() : TBoundTable(u"COMPANY", IDTABLESOJOURNALHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOJournalHead"; }
+};
+
+class TTableSOMisc : public TBoundTable<SOMiscObject> {
+ public:
+  TTableSOMisc() : TBoundTable(u"COMPANY", IDTABLESOHEADMISC) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOMisc"; }
+};
+
+class TTableSoVehicleLicencePlates : public TBoundTable<SOVehicleLicencePlatesObject> {
+ public:
+  TTableSoVehicleLicencePlates() : TBoundTable(u"COMPANY", IDTABLESOVEHICLELICENCEPLATES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSoVehicleLicencePlates"; }
+};
+
 }  // namespace brennic
