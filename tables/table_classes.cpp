@@ -477,6 +477,7 @@ void RegisterTableClasses() {
       {u"_TTableSoHeadDB", IDTABLESOHEADDB, &NewTable<TTableSoHeadDB>},
       {u"_TTableSoLine", IDTABLESOLINE, &NewTable<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},
+      {u"_TTableSOPostedLineBQ", IDTABLESOPOSTEDLINEBQ, &NewTable<TTableSOPostedLineBQ>},
       // The log-in tables, the action log and the sales registers of the company services.
       {u"_TTableLoggedIn", IDTABLELOGGEDIN, &NewTable<TTableLoggedIn>},
       {u"_TTableLoggedInHistoryHead", IDTABLELOGGEDINHISTORYHEAD,

@@ -221,6 +221,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
     {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, u"COMPANY", true, u"PrPensionFundLineObject", &NewTable<TTablePrPensionFundLine>},
     {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, u"COMPANY", true, u"PrLabourUnionLineObject", &NewTable<TTablePrLabourUnionLine>},
+    {u"_TTableSOJournalHead", IDTABLESOJOURNALHEAD, u"COMPANY", true, u"SOJournalHeadObject", &NewTable<TTableSOJournalHead>},
+    {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -25,4 +25,10 @@ TTableSoPostedLine::TTableSoPostedLine() {
   SetTableID(IDTABLESOPOSTEDLINE);
 }
 
+TTableSOPostedLineBQ::TTableSOPostedLineBQ() {
+  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINEBQ, u".DAT"));
+  SetTableDefFileName(u"SOLINE");
+  SetTableID(IDTABLESOPOSTEDLINEBQ);
+}
+
 }  // namespace brennic

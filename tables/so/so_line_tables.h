@@ -1,6 +1,6 @@
-// The sales lines: open lines (SOLINE.DAT) and posted lines (SOPLINE.DAT, under the definition of
-// SOLINE), in the company folder. Line tables of the head/line link; each binds SOLineObject.
-// The rules come with the sales module.
+// The sales lines: open lines (SOLINE.DAT), posted lines (SOPLINE.DAT) and delivered backorder
+// lines (SOPLBQ.DAT), the last two under the definition of SOLINE, in the company folder. Line
+// tables of the head/line link; each binds SOLineObject. The rules come with the sales module.
 #pragma once
 
 #include "records/base/base_line_table.h"
@@ -28,6 +28,15 @@ class TTableSoPostedLine : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
+};
+
+// The lines of the delivered backorders (SOPLBQ.DAT, under the definition of SOLINE).
+class TTableSOPostedLineBQ : public TTableSoLine {
+ public:
+  TTableSOPostedLineBQ();
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
 };
 
 // The database's shared read-only view of the posted sales lines.

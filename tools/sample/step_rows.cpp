@@ -20,6 +20,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendBankRuleStepRows(tableName, rows);
   AppendSalesPriceStepRows(tableName, rows);
   AppendRegisterPaymentStepRows(tableName, rows);
+  AppendBackorderStepRows(tableName, rows);
   AppendPropertyTaxStepRows(tableName, rows);
   AppendLedgerTableStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);

@@ -35,6 +35,7 @@ void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
+void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
@@ -83,6 +84,9 @@ inline constexpr int32_t kSampleSettleGroup = 9401;
 // card authorisation of open sales head 1 with a receipt page.
 inline constexpr int32_t kSampleCreditCardMode = 9201;
 inline constexpr int32_t kSampleAuthorisation = 9211;
+// A delivered backorder head (its record id and number) with two lines.
+inline constexpr int32_t kSampleDeliveredBackorder = 9221;
+inline constexpr int32_t kSampleDeliveredBackorderNumber = 8801;
 
 // A GECTRLN and a GECTRLS row.
 std::vector<uint8_t> ControlNumberRow(const String& key, int32_t number);

@@ -292,4 +292,10 @@ String TvqDefaultDatabase::EmployeeShortName(const String& number) {
   return lookups::FieldText(table, u"ShortName");
 }
 
+bool TvqDefaultDatabase::SOVehicleLicencePlateActionExists(int32_t recordId) {
+  TvqTable& table = tables::SOVehicleLicencePlateTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordId)});
+  return found;
+}
+
 }  // namespace brennic

@@ -45,3 +45,4 @@ String CRGroupName(const String& number);
 String DoAppealName(const String& number);
 String DoGroupName(const String& number);
 String EmployeeShortName(const String& number);
+bool SOVehicleLicencePlateActionExists(int32_t recordId);

@@ -22,4 +22,29 @@ int32_t TvqDefaultDatabase::SOGetInvoiceNumber(int32_t sOPostedInvoiceRecordID) 
   return lookups::FieldInteger(table, u"InvoiceNumber");
 }
 
+bool TvqDefaultDatabase::SOHeadExists(int32_t recordID) {
+  TvqTable& table = tables::SoHeadTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordID)});
+  return found;
+}
+
+String TvqDefaultDatabase::SOHeadCustomerNumber(int32_t recordID) {
+  TvqTable& table = tables::SoHeadTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordID)});
+  if (!found) return String();
+  return lookups::FieldText(table, u"Customer");
+}
+
+bool TvqDefaultDatabase::SOPostedLineExists(int32_t headId, int32_t seqNo) {
+  TvqTable& table = tables::SoLinePostedTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(headId), Variant::Integer(seqNo)});
+  return found;
+}
+
+bool TvqDefaultDatabase::SOJournalHeadExists(int32_t recordID) {
+  TvqTable& table = tables::SOJournalHeadTable(*this);
+  bool found = lookups::FindExact(table, 0, {Variant::Integer(recordID)});
+  return found;
+}
+
 }  // namespace brennic

@@ -2,3 +2,7 @@
 // Posted sales heads by record id: declarations inside TvqDefaultDatabase.
 bool SOPostedHeadExists(int32_t recordID, bool raiseIfNot);
 int32_t SOGetInvoiceNumber(int32_t sOPostedInvoiceRecordID);
+bool SOHeadExists(int32_t recordID);
+String SOHeadCustomerNumber(int32_t recordID);
+bool SOPostedLineExists(int32_t headId, int32_t seqNo);
+bool SOJournalHeadExists(int32_t recordID);
