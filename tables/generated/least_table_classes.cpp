@@ -215,6 +215,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
     {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
     {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
+    {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, u"COMPANY", true, u"SOPaymentPlanHeadObject", &NewTable<TTableSOPaymentPlanHead>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

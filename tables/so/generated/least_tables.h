@@ -80,4 +80,12 @@ class TTableSOPapers : public TBoundTable<SOPapersObject> {
   String ClassName() const override { return u"_TTableSOPapers"; }
 };
 
+class TTableSOPaymentPlanHead : public TBoundTable<SOPaymentPlanHeadObject> {
+ public:
+  TTableSOPaymentPlanHead() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTPLANHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPaymentPlanHead"; }
+};
+
 }  // namespace brennic
