@@ -13,6 +13,8 @@
 namespace brennic {
 void RegisterARAPTableClasses() {
   const TableClassInfo classes[] = {
+      // The view first: the id names the full class, registered after it.
+      {u"_TTableARTransLookup", IDTABLEARTRANSACTIONS, &NewTable<TTableARTransLookup>},
       {u"_TTableARTrans", IDTABLEARTRANSACTIONS, &NewTable<TTableARTrans>},
       {u"_TTableARSettled", IDTABLEARSETTLED, &NewTable<TTableARSettled>},
       {u"_TTableARBankServiceHead", IDTABLEARBANKSYSTEMHEAD, &NewTable<TTableARBankServiceHead>},

@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "foundation/network_time.h"
 #include "foundation/paths_manager.h"
+#include "foundation/receivables_settings.h"
 #include "foundation/selection_texts.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
@@ -91,6 +92,7 @@ bool TBrennicProgram::ParseStartup() {
   const String settingsFile = paths.ExePath + u"settings";
   if (FileExists(settingsFile)) {
     LoadInstallationSecrets(settingsFile);
+    LoadReceivablesSettings(settingsFile);
     // Owner names are made with the installation's salt; a salt of the wrong form stops the
     // program here, and without one only the owner operations fail, naming it.
     if (!ReadSecretSetting(settingsFile, u"OwnerNameSalt").empty()) {

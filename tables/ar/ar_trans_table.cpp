@@ -1,42 +1,182 @@
 #include "tables/ar/ar_trans_table.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <memory>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "db/table_registry.h"
-#include "platform/numbers.h"
+#include "foundation/messages.h"
+#include "tables/ar/ar_settled_table.h"
 #include "tables/ar/customer_balance_table.h"
 
 namespace brennic {
+namespace {
+
+// PERSISTENT: the entry's memo in the company memos.
+constexpr int32_t kMemoKind = 100, kMemoPage = 0;
+constexpr int32_t kMemoTextSize = 2001;
+constexpr int32_t kOriginSoInvoice = 3, kOriginPjInvoice = 11;
+constexpr int32_t kFullySettled = 2;
+
+// The field set-up both classes share. The decimals and the ledger-code switch are the
+// company's: a table on a database that is no company database keeps the defaults.
+void SetUpTransFields(TvqTable& table, ARTransObject& row) {
+  row.Customer()->StringRJust = true;
+  row.Customer()->Viewid = IDTABLEARCUSTOMERS;
+  row.Voucher()->StringRJust = true;
+  row.Dim3()->Viewid = IDTABLEDOFUNDS;
+  for (TvqField* f : {row.Exchange(), row.SettleAmount(), row.SettleCurAmount()}) {
+    f->FieldOptions = foSumKindNone;
+  }
+  for (TvqField* f : {row.FixedFiller(), row.ExchAdjusted(), row.LastExchAdj(), row.ExchStatus()}) {
+    HideField(f);
+  }
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
+  if (company == nullptr) return;
+  for (TvqField* f : {row.InputAmount(), row.ABSAmount(), row.CurAmount(), row.SettleCurAmount(),
+                      row.InterestAmount()}) {
+    company->SetAmountDecimals(f, false);
+  }
+  company->SetAmountDecimals(row.Amount(), true);
+  company->SetAmountDecimals(row.SettleAmount(), true);
+  company->SetExchangeDecimals(row.Exchange());
+  if (company->GLSveitMultiCustLedgerCodes()) {
+    row.CustLedgerCode()->Viewid = IDTABLEARLEDGERCODES;
+  } else {
+    HideField(row.CustLedgerCode());
+  }
+}
+
+}  // namespace
+
+TTableARTransLookup::TTableARTransLookup() : TBoundTable(u"COMPANY", IDTABLEARTRANSACTIONS) {
+  SetOpenMode(omREADONLY);
+  SetBoolProp(tbpDoNotCalcFields, true);
+}
+
+void TTableARTransLookup::DoCreateFields() {
+  TBoundTable::DoCreateFields();
+  SetUpTransFields(*this, *Obj());
+}
 
 TTableARTrans::TTableARTrans() {
-  SetTableName(IdTableConsToFileName(IDTABLEARTRANSACTIONS, u".DAT"));
+  SetTableName(u"ARTRANS.DAT");
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEARTRANSACTIONS);
 }
 
-void TTableARTrans::UpdateBalance() {
-  TTableARCustomerBalance balances;
-  balances.SetDatabase(Database());
-  balances.Open();
-  const uint32_t journalDate = JournalDate()->GetAsDate();
-  const String period = IntToStr(DefaultDatabase(*this).AccountPeriodIdForDate(journalDate));
-  const String customer = CustomerVendor()->GetAsString();
-  const int32_t month = static_cast<int32_t>((journalDate >> 8) & 0xFF);
-  const double amount = Amount()->GetAsFloat();
-  const int32_t debCred = DebCred()->GetAsInteger();
-  const int32_t recordType = vqFieldByName(u"ARRecordType")->GetAsInteger();
-  balances.UpdateBalance(period, customer, 0, String(), month, amount, debCred, recordType);
-  const TvqField* dims[] = {Dim1(), Dim2(), Dim3()};
-  for (int32_t kind = 1; kind <= 3; ++kind) {
-    const String dim = dims[kind - 1]->GetAsString();
-    if (!dim.empty()) {
-      balances.UpdateBalance(period, customer, kind, dim, month, amount, debCred, recordType);
-    }
+TTableARTrans::~TTableARTrans() {
+  // While the database is being destroyed it frees the owned tables itself.
+  if (Database() && Database()->Destroying()) return;
+  delete fSettlements;
+  delete fBalances;
+  delete fPaymentPlans;
+}
+
+template <class Table>
+static Table& OpenOwned(TvqDatabase* database, Table*& slot) {
+  if (!slot) {
+    auto table = std::make_unique<Table>();
+    table->SetDatabase(database);
+    slot = table.release();  // the database frees it should it go first
   }
+  if (!slot->Active()) slot->Open();
+  return *slot;
+}
+
+TTableARSettled& TTableARTrans::Settlements() { return OpenOwned(Database(), fSettlements); }
+
+TTableARCustomerBalance& TTableARTrans::Balances() { return OpenOwned(Database(), fBalances); }
+
+TvqTable& TTableARTrans::PaymentPlans() {
+  if (!fPaymentPlans) {
+    fPaymentPlans = DefaultDatabase(*this).Factory(IDTABLESOPAYMENTPLANHEAD, u"COMPANY").release();
+  }
+  if (!fPaymentPlans->Active()) fPaymentPlans->Open();
+  return *fPaymentPlans;
+}
+
+void TTableARTrans::DoCreateFields() {
+  TableBaseApArTransTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+  SetUpTransFields(*this, *fObj);
+  fMemoText = vqFieldByName(u"MemoText", true);
+  fMemoText->RecordModifiedOnChange = true;  // a changed memo alone posts the row
+  fSettleDate = vqFieldByName(u"SettleDate", true);
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  for (const char16_t* name :
+       {u"Debet", u"Credit", u"TurnOver", u"Payments", u"OutStandingCurrency", u"OutStanding"}) {
+    company->SetAmountDecimals(vqFieldByName(name, true), false);
+  }
+}
+
+void TTableARTrans::DoCreateCalcFields() {
+  TableBaseApArTransTable::DoCreateCalcFields();
+  AddLookupField(u"MemoText", u"MemoText", ftString, kMemoTextSize, nullptr, false, 0, 0);
+  const struct {
+    const char16_t* name;
+    const char16_t* label;
+    int32_t id;
+  } amounts[] = {
+      {u"Debet", u"Debet", 0},
+      {u"Credit", u"Kredit", 3021543},
+      {u"TurnOver", u"Velta", 3024191},
+      {u"Payments", u"Innborganir", 3024192},
+      {u"OutStandingCurrency", u"Eftirstöðvar erl.", 3051960},
+      {u"OutStanding", u"Eftirstövar", 3037098},
+  };
+  for (const auto& a : amounts) {
+    const String label = a.id == 0 ? String(a.label) : FormatCatalogMessage(a.label, {}, a.id);
+    AddLookupField(a.name, label, ftFloat, 8, nullptr, false, 0, 0);
+  }
+  AddLookupField(u"SettleDate", FormatCatalogMessage(u"Jöfnunardagur", {}, 3033431), ftDate, 4,
+                 nullptr, false, 0, 0);
+}
+
+void TTableARTrans::DoOnCalcFields() {
+  TableBaseApArTransTable::DoOnCalcFields();
+  ARTransObject& row = *fObj;
+  if (fMemoText->Active()) {
+    fMemoText->SetAsString(DefaultDatabase(*this).GetGeMemo(
+        TableID(), row.RecordId()->GetAsInteger(), kMemoKind, kMemoPage));
+    fMemoText->SetModified(false);
+  }
+  const double amount = row.Amount()->GetAsFloat();
+  if (amount >= 0) {
+    vqFieldByName(u"Debet", true)->SetAsFloat(amount);
+  } else {
+    vqFieldByName(u"Credit", true)->SetAsFloat(-amount);
+  }
+  vqFieldByName(u"OutStandingCurrency", true)
+      ->SetAsFloat(row.CurAmount()->GetAsFloat() - row.SettleCurAmount()->GetAsFloat());
+  vqFieldByName(u"OutStanding", true)->SetAsFloat(amount - row.SettleAmount()->GetAsFloat());
+  const int32_t origin = row.Origin()->GetAsInteger();
+  if (origin == kOriginSoInvoice || origin == kOriginPjInvoice) {
+    vqFieldByName(u"TurnOver", true)->SetAsFloat(amount);
+  } else if (amount < 0) {
+    vqFieldByName(u"Payments", true)->SetAsFloat(-amount);
+  }
+}
+
+void TTableARTrans::DoLookupFields() {
+  TableBaseApArTransTable::DoLookupFields();
+  TvqField* settleDate = fSettleDate;
+  if (!settleDate->Active() || fObj->SettledType()->GetAsInteger() != kFullySettled) return;
+  TTableARSettled& settlements = Settlements();
+  const int32_t group = fObj->SettledId()->GetAsInteger();
+  settlements.SetIndexNumber(1);
+  settlements.FindNearest({Variant::Integer(group)}, false);
+  uint32_t latest = 0;
+  for (; !settlements.Eof() && settlements.SettlementId()->GetAsInteger() == group;
+       settlements.Next()) {
+    latest = std::max(latest, settlements.JournalDate()->GetAsDate());
+  }
+  settleDate->SetAsDate(latest);
 }
 
 }  // namespace brennic

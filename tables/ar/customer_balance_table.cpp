@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/table_open_procedures.h"
 #include "foundation/amounts.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -40,6 +41,11 @@ const char16_t* KindColumn(int32_t aRRecordType, int32_t debCred) {
 
 }  // namespace
 
+TvqField* TTableARCustomerBalance::MonthOf(const char16_t* group, int32_t month) const {
+  CheckMonthIndex(month, *vqFieldByName(MonthField(group, 1)));
+  return vqFieldByName(MonthField(group, month));
+}
+
 void TTableARCustomerBalance::DoCreateFields() {
   TBoundTable::DoCreateFields();
   Obj()->Customer()->StringRJust = true;
@@ -49,11 +55,13 @@ void TTableARCustomerBalance::UpdateBalance(const String& aAccountPeriod, const 
                                             int32_t aRecordType, const String& aDim,
                                             int32_t month, double aAmount, int32_t debCred,
                                             int32_t aRRecordType) {
+  // Nothing is added for a zero amount, so an entry without a journal date (month 0) and
+  // without an amount is no error.
+  if (IsZeroAmount(aAmount)) return;
   if (month < 1 || month > 12) {
     RaiseDatabaseError(u"Index \"%d\" out of range for field \"%s\" in table \"%s\"",
                        {month, String(u"Debet01"), TableName()}, kErrIndexOutOfRange);
   }
-  if (IsZeroAmount(aAmount)) return;
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   if ((aRecordType == 1 && !company.Dim1Visible()) || (aRecordType == 2 && !company.Dim2Visible()) ||
       (aRecordType == 3 && !company.Dim3Visible())) {

@@ -31,6 +31,7 @@ class DeleteGuards : public PlannedCompanyTest {
  protected:
   DeleteGuards()
       : PlannedCompanyTest({u"ARTRANS", u"GEACTLNK", u"GEPERIOD", u"ORJLINE", u"ORPJLINE",
+                            u"CURHEADS", u"ARCBAL", u"ARCUST",
                             u"PJTRANS", u"PJJOB", u"ORGRPALI", u"ORGRPPAL", u"ORAPHEAD",
                             u"ORGRANT", u"ORMEETHE", u"ORMEETLI", u"EMBOOK", u"EMRBOOK",
                             u"EMBSOL", u"EMPART", u"USERS", u"GEDEFREC"}) {}

@@ -45,6 +45,7 @@ class FundFeeLookups : public PlannedCompanyTest {
   FundFeeLookups()
       : PlannedCompanyTest({u"DOFUNDS", u"ORGRANT", u"ORAPHEAD", u"ORMEMFEE", u"ORMEMFTR",
                             u"ARBSPCLM", u"ARTRANS", u"ORELBALL", u"ORELHEAD", u"ORELVOTR",
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"GEMEMO",
                             u"GEPERLNK", u"GEPERSON", u"ORFEEHEA", u"DOFUNDGR"}) {}
 
   int32_t Fee(const char16_t* member, const char16_t* payer, uint32_t from, uint32_t to,

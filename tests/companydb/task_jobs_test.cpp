@@ -24,6 +24,7 @@ class CompanyServices : public PlannedTablesTest {
   CompanyServices()
       : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND", u"GEGROUPS", u"SOHEAD",
                            u"SOPHEAD", u"SOPHBQ", u"ARTRANS", u"GEFORMS", u"GECTRLS", u"SYSPRINT",
+                           u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST",
                            u"GECTRLN"}) {}
   int32_t AddTask(int32_t type) {
     TvqTable& tasks = tables::GeTasksTable(*database);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/engine_codes.h"
+#include "records/values/generated/value_objects.h"
 #include "support/dictionary_fixture.h"
 #include "support/table_fixture.h"
 
@@ -27,6 +28,14 @@ LedgerField FieldOfProperty(const ValueProperty& property) {
 }
 
 }  // namespace
+
+std::vector<LedgerField> FieldsOfARTransRecord(const std::vector<LedgerField>& retype) {
+  // PERSISTENT: ARTransObject's record is 647 bytes; the value class's fields make 580.
+  constexpr int16_t kDefinitionBeyondValueClass = 67;
+  std::vector<LedgerField> fields = FieldsOfValueClass(ARTransValueObject::Class(), retype);
+  fields.back().size += kDefinitionBeyondValueClass;
+  return fields;
+}
 
 std::vector<LedgerField> FieldsOfValueClass(const ValueClass& valueClass,
                                             const std::vector<LedgerField>& retype) {

@@ -22,6 +22,9 @@ struct LedgerField {
 // retype: fields whose type code differs from the property's (the packed dates of a ledger).
 std::vector<LedgerField> FieldsOfValueClass(const ValueClass& valueClass,
                                             const std::vector<LedgerField>& retype = {});
+// The customer-transaction record of the value class, its Filler grown to the length of the
+// record definition that the transaction table binds.
+std::vector<LedgerField> FieldsOfARTransRecord(const std::vector<LedgerField>& retype = {});
 // The settlement record: the standard group and the ten settlement fields.
 std::vector<LedgerField> SettlementFields(const String& accountField);
 

@@ -22,7 +22,7 @@ const std::vector<test::LedgerField> kPackedDates = {{u"JournalDate", 1022, 4},
 
 // The transaction record with its account field renamed (the vendor ledger's "Vendor").
 std::vector<test::LedgerField> TransFields(const String& account) {
-  std::vector<test::LedgerField> fields = test::FieldsOfValueClass(ARTransValueObject::Class(), kPackedDates);
+  std::vector<test::LedgerField> fields = test::FieldsOfARTransRecord(kPackedDates);
   for (test::LedgerField& f : fields) {
     if (f.name == u"Customer") f.name = account;
   }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/table/table.h"
 #include "ledger_fixture.h"
 #include "platform/exception.h"
@@ -115,9 +116,8 @@ TEST(ValueCollection, AddsItemsOfItsItemClass) {
 class ValueObjectOnTable : public ::testing::Test {
  protected:
   ValueObjectOnTable() {
-    fixture.CreateTable(u"ARTRANS", test::FieldsOfValueClass(ARTransValueObject::Class(),
-                                                             {{u"JournalDate", 1022, 4},
-                                                              {u"DueDate", 1022, 4}}));
+    fixture.CreateTable(u"ARTRANS", test::FieldsOfARTransRecord({{u"JournalDate", 1022, 4},
+                                                                 {u"DueDate", 1022, 4}}));
     table = new TTableARTrans();
     table->SetDatabase(&fixture.db);
     table->Open();
@@ -139,7 +139,9 @@ class ValueObjectOnTable : public ::testing::Test {
 TEST_F(ValueObjectOnTable, ARowWrittenBackGivesTheSameRecord) {
   ARTransValueObject values;
   table->AssignFields(static_cast<PublishedPropertyList&>(values));
-  EXPECT_EQ(values.Customer, u"C-1");
+  // The transaction table keeps customer numbers right-justified.
+  EXPECT_EQ(values.Customer,
+            RightJustified(u"C-1", RightJustWidth(*table->vqFieldByName(u"Customer"))));
   EXPECT_EQ(values.JournalDate, 0x07E8021D);
   std::vector<decltype(table->vqFields(0)->ReadValueBytes())> original;
   for (int i = 0; i < table->vqFieldCount(); ++i) original.push_back(table->vqFields(i)->ReadValueBytes());

@@ -24,6 +24,7 @@ class BankTablesTest : public PlannedTablesTest {
                            u"GEDIM1",   u"GEDIM2",   u"DOFUNDS",  u"ARCUST",   u"ARLCODES",
                            u"APVEND",   u"APLCODES", u"PJJOB",    u"PJLCODES", u"FAASSETS",
                            u"ORLOTTIC", u"GLBTRANS", u"BASELINE", u"ARTRANS",  u"ARCBAL",
+                           u"CURHEADS", u"ARPTERM",
                            u"GEFILELI", u"GECTRLN",  u"GECTRLS",  u"USERS",    u"GEMEMO",
                            u"DOSUPPRT", u"GECURHE"}) {}
 

@@ -104,4 +104,12 @@ class TTableSoVehicleLicencePlates : public TBoundTable<SOVehicleLicencePlatesOb
   String ClassName() const override { return u"_TTableSoVehicleLicencePlates"; }
 };
 
+class TTableSOPaymentPlanHead : public TBoundTable<SOPaymentPlanHeadObject> {
+ public:
+  TTableSOPaymentPlanHead() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTPLANHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPaymentPlanHead"; }
+};
+
 }  // namespace brennic

@@ -5,6 +5,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
@@ -33,6 +34,7 @@ class BankClaims : public test::PlannedCompanyTest {
  protected:
   BankClaims()
       : PlannedCompanyTest({u"ARBSHEAD", u"ARBSLINE", u"ARPBSHEA", u"ARPBSLIN", u"ARTRANS",
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD",
                             u"ARCUST", u"ORMEMFTR", u"ARBSPCLM", u"ARBSFINC", u"GEMEMO",
                             u"SOPHEAD", u"HOLIDAYS"}) {}
 
@@ -41,6 +43,11 @@ class BankClaims : public test::PlannedCompanyTest {
   TvqTable& PostedHeads() { return tables::ARPostedBankServiceHeadTable(*database); }
   TvqTable& PostedLines() { return tables::ARPostedBankServiceLineTable(*database); }
 
+  // Customer numbers are kept right-justified in the customer transactions.
+  String KeptCustomer() {
+    TvqField& customer = *tables::ARTransTable(*database).vqFieldByName(u"Customer");
+    return RightJustified(u"C1", RightJustWidth(customer));
+  }
   int32_t Head(TvqTable& heads, int32_t claimNumber, int32_t type, int32_t status = 0,
                int32_t createdIn = 0, const String& mode = u"IB") {
     return InsertRowInto(heads, {{u"ClaimNumber", Variant::Integer(claimNumber)},
@@ -55,7 +62,7 @@ class BankClaims : public test::PlannedCompanyTest {
   }
   void Line(TvqTable& lines, int32_t headId, int32_t transactionId, double amount = 100) {
     InsertRowInto(lines, {{u"HeadId", Variant::Integer(headId)},
-                          {u"Customer", Variant::Str(u"C1")},
+                          {u"Customer", Variant::Str(KeptCustomer())},
                           {u"ARTransactionRecordId", Variant::Integer(transactionId)},
                           {u"Amount", Variant::Double(amount)}});
   }

@@ -55,7 +55,8 @@ TEST(BalanceMonths, ARangeSplitsIntoWholeMonthsAndTheTransactionsOfThePartialOne
 class CustomerBalances : public test::PlannedCompanyTest {
  protected:
   CustomerBalances()
-      : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARCUST", u"GEPERIOD", u"GECTRLS"}) {
+      : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARCUST", u"GEPERIOD", u"GECTRLS",
+                            u"CURHEADS"}) {
     InsertRowInto(tables::GeAccountPeriodTable(*database),
                   {{u"PeriodId", Variant::Str(u"2024")},
                    {u"FromDate", Variant::UInt32(Day(2024, 1, 1))},
@@ -169,6 +170,7 @@ TEST_F(CustomerBalances, OpenDebitsAloneAreSettledAndAReferenceSumsItsRows) {
   EXPECT_DOUBLE_EQ(balance, 13);
   InsertRowInto(tables::ARTransTable(*database),
                 {{u"Origin", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Str(u"500")},
+                 {u"JournalDate", Variant::UInt32(Day(2024, 2, 20))},
                  {u"Amount", Variant::Double(10)}, {u"SettleAmount", Variant::Double(10)}});
   EXPECT_TRUE(database->ARTransactionFullySettled(0, 500, true));
   EXPECT_FALSE(database->ARTransactionFullySettled(0, 501, true));

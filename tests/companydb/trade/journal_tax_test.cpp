@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "companydb/trade/journal_records.h"
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
@@ -157,9 +160,17 @@ TEST_F(JournalTax, ALineSplitsIntoItsBaseAndItsVatByTheCodeOfItsAccount) {
 TEST_F(JournalTax, AForeignReceivablesLineDiffersByTheRatesOfWhatItSettles) {
   test::InsertRowInto(tables::ARCustomerTable(*database),
                       {{u"Number", Variant::Str(u"C1")}, {u"UseCurrency", Variant::Boolean(true)}});
+  // Written through a plain table of the file, as outside writers do: the row has no journal
+  // date, which the transaction class would not store with an amount. The customer number is
+  // written right-justified as the class keeps it.
+  const String customer = RightJustified(
+      u"C1", RightJustWidth(*tables::ARTransTable(*database).vqFieldByName(u"Customer")));
+  TvqTable* plain = nullptr;
+  const std::unique_ptr<TvqTable> owned(
+      OpenTableById(database.get(), plain, IDTABLEARTRANSACTIONS, u"COMPANY", false));
   const int32_t invoice = test::InsertRowInto(
-      tables::ARTransTable(*database),
-      {{u"Customer", Variant::Str(u"C1")}, {u"InvoiceNumber", Variant::Str(u"F1")},
+      *plain,
+      {{u"Customer", Variant::Str(customer)}, {u"InvoiceNumber", Variant::Str(u"F1")},
        {u"CurrencyCode", Variant::Str(u"EUR")}, {u"Exchange", Variant::Double(150)},
        {u"CurAmount", Variant::Double(100)}, {u"SettleCurAmount", Variant::Double(0)}});
   auto lines = database->Factory<TTableGLJournalLine>();

@@ -41,7 +41,8 @@ class LineDimensions : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"GEDIM1", u"GLDIMACC", u"INITEMS", u"INBARCOD", u"INWHOUSE",
                             u"INITMWH", u"INSLCODE", u"INPLCODE", u"ARCUST", u"APVEND",
                             u"ARLCODES", u"GLSTOFNU", u"GLMALAFL", u"ARPBSHEA", u"ARPBSLIN",
-                            u"ARTRANS", u"USERS"}) {
+                            u"ARTRANS", u"USERS",
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD"}) {
     database->SetGeCtrlNumber(kGeDim1, 1);
     database->SetGeCtrlNumber(kGeDim2, 0);
     database->ClearStoreValue();

@@ -27,6 +27,7 @@ class PayablesServices : public test::PlannedCompanyTest {
  protected:
   PayablesServices()
       : PlannedCompanyTest({u"APTRANS", u"APVBAL", u"APVEND", u"APLCODES", u"ARTRANS",
+                            u"CURHEADS", u"ARCBAL", u"ARCUST",
                             u"ARLCODES", u"ARPTERM", u"ARBSID", u"GLBNKACC", u"INITMVND",
                             u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD", u"GEDEFREC", u"BANKS"}) {}
 

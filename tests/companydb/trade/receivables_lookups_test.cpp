@@ -14,7 +14,8 @@ using test::InsertRowInto;
 class ReceivablesLookups : public test::PlannedCompanyTest {
  protected:
   ReceivablesLookups()
-      : PlannedCompanyTest({u"ARTRANS", u"ARCONTCT", u"ARCUSTPM", u"GEMISC", u"ARINTDAT"}) {}
+      : PlannedCompanyTest({u"ARTRANS", u"ARCONTCT", u"ARCUSTPM", u"GEMISC", u"ARINTDAT",
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST"}) {}
 
   static String RaisedText(const std::function<void()>& call) {
     try {

@@ -8,6 +8,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
+#include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "records/base_tables/ap_ar_trans_base_table.h"
 
@@ -21,10 +22,12 @@ constexpr int32_t kSettledId = 50, kGroup = 7, kOtherGroup = 8;
 class SettleDissolve : public test::PlannedCompanyTest {
  protected:
   SettleDissolve()
-      : PlannedCompanyTest({u"ARTRANS", u"ARSETTLE", u"APTRANS", u"APSETTLE", u"GECTRLS"}) {}
+      : PlannedCompanyTest({u"ARTRANS", u"ARSETTLE", u"APTRANS", u"APSETTLE", u"GECTRLS",
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST"}) {}
 
   int32_t Transaction(TvqTable& table, double curAmount, double settled, int32_t settledType) {
-    return InsertRowInto(table, {{u"CurAmount", Variant::Double(curAmount)},
+    return InsertRowInto(table, {{u"JournalDate", Variant::UInt32(PackDateRec(2024, 1, 10))},
+                                 {u"CurAmount", Variant::Double(curAmount)},
                                  {u"Amount", Variant::Double(curAmount)},
                                  {u"SettleAmount", Variant::Double(settled)},
                                  {u"SettleCurAmount", Variant::Double(settled)},
@@ -85,7 +88,8 @@ TEST_F(SettleDissolve, TheGroupIsDissolvedAndTheCallersOwnTransactionIsLeftToIt)
       {"no settlement id", 0, false, u"-100/2/-100/50/ 60/2/60/50/ 70/1/70/50/ | 7 7 7 8"},
       {"a transaction outside the settlement", kSettledId, true,
        u"-100/2/-100/50/ 60/2/60/50/ 70/1/70/50/ | 7 7 7 8"},
-      {"the payment's group", kSettledId, false, u"-100/2/-100/50/ 0/0/0/0/ 30/1/70/50/ | 8"},
+      // The settled amount in local currency follows the settled currency amount given back.
+      {"the payment's group", kSettledId, false, u"-100/2/-100/50/ 0/0/0/0/ 30/1/30/50/ | 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
