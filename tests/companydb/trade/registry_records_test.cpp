@@ -65,8 +65,9 @@ TEST_F(RegistryRecords, CustomersVendorsAndReferencesTakeTheRegistryRowOfTheirNu
             u"2|1203894569|1203894569|Jóna Jónsdóttir|0|Laugavegi 1|101|0000|47110|IS|");
   // The first 10 characters are the registry's key; the number is stored as given.
   db.CreateFromNationCustomer(u"010130298999", TComboBox_CustomerRecType::_cbCRTCustomer);
+  // Without a citizenship the new row's country (the installation's) stays.
   EXPECT_EQ(Customer(u"010130298999"),
-            u"0|010130298999|0101302989|Páll Pálsson|1||||||");
+            u"0|010130298999|0101302989|Páll Pálsson|1|||||IS|");
   db.CreateFromNationCustomer(u"9999999999", TComboBox_CustomerRecType::_cbCRTCustomer);
   EXPECT_EQ(Customer(u"9999999999"), u"none");
 
@@ -92,7 +93,7 @@ TEST_F(RegistryRecords, CustomersVendorsAndReferencesTakeTheRegistryRowOfTheirNu
   db.CreateNoneExistsCustomer(u"1203894569", TComboBox_CustomerRecType::_cbCRTCustomer, u"Other");
   EXPECT_EQ(Customer(u"1203894569").find(u"Other"), String::npos);
   db.CreateNoneExistsCustomer(u"5555", TComboBox_CustomerRecType::_cbCRTBeneficiary, u"Nýr");
-  EXPECT_EQ(Customer(u"5555"), u"3|5555||Nýr|0||||||");
+  EXPECT_EQ(Customer(u"5555"), u"3|5555||Nýr|0|||||IS|");
 }
 
 TEST_F(RegistryRecords, OnlyAPeriodEndingOnTheLastOfDecemberMakesItsPayrollYear) {
