@@ -82,6 +82,7 @@ class TVariationCollection;
 class TBatchBreakDownList;
 class TSampleCollection;
 class TItemPriceInfo;
+class EMBookingSaleslinesObject;
 class TSerialNumberCollection;
 class InItemVendorObject;
 class TTableBaseSerial;
@@ -1526,6 +1527,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/hotel_stay_fee_members.h"
 #include "companydb/events/booking_period_members.h"
 #include "companydb/events/resource_price_members.h"
+#include "companydb/events/booking_total_members.h"
 
   // --- lookups (companydb/lookups/): the regular members are rows of companydb/data/lookups;
   // each leaves its table property on the row it found, and a missing row with raiseIfNot raises
