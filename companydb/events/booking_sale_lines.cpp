@@ -2,6 +2,8 @@
 // lines moved to another room or invoice, and whether a line is invoiced. The moves write through
 // the second sale-line table so that the ranged walk on the first keeps its place.
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "companydb/events/range_walk.h"
@@ -62,11 +64,12 @@ void TvqDefaultDatabase::CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCo
       from.Customer(),        from.ResourceGroupId(), from.PriceRecId(), from.Quantity(),
       from.IncludedInPrice(), from.DateFrom(),     from.DateTo(),     from.Origin(),
       from.OriginHeadID(),    from.OriginLineID()};
+  // Read before the append: the line to copy may be the current row of the same table.
+  std::vector<std::pair<String, Variant>> values;
+  for (TvqField* field : copied) values.emplace_back(field->FieldName(), field->GetAsVariant());
   lines.Append();
   try {
-    for (TvqField* field : copied) {
-      lines.vqFieldByName(field->FieldName())->SetAsVariant(field->GetAsVariant());
-    }
+    for (const auto& [name, value] : values) lines.vqFieldByName(name)->SetAsVariant(value);
     lines.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
     lines.vqFieldByName(u"ResourceCode")->SetAsString(resourceCode);
     lines.vqFieldByName(u"AddTime")->SetAsDateTime(Now());
@@ -100,13 +103,13 @@ bool TvqDefaultDatabase::UpdateEMBookingSaleLine(int32_t bookingRecID, int32_t p
 }
 
 int32_t TvqDefaultDatabase::UpdateEMBookingSaleLinesResourceLink(
-    const String& bookingNumber, const String& resourceGroupID, const String& oldResourceCode,
+    const String& bookingNumber, int32_t resourceGroupID, const String& oldResourceCode,
     const String& newResourceCode, int32_t priceRecID, TDateTime /*dateFrom*/,
     TDateTime /*dateTo*/) {
   if (!EMBookingExists(bookingNumber, false)) return 0;
   const int32_t bookingRecId = lookups::FieldInteger(tables::EMBookingTable(*this), u"RecordId");
   TvqTable& lines = tables::EMBookingSaleLinesTable(*this);
-  const lookups::Key key{Variant::Integer(bookingRecId), Variant::Str(resourceGroupID),
+  const lookups::Key key{Variant::Integer(bookingRecId), Variant::Integer(resourceGroupID),
                          Variant::Integer(priceRecID), Variant::Str(oldResourceCode)};
   std::set<int32_t> movedDays;
   events::WalkRange(lines, kSaleLinesOfRoomIndex, key, key, [&] {

@@ -31,7 +31,7 @@ bool UpdateEMBookingSaleLine(int32_t bookingRecID, int32_t participantRecID,
                              const String& salesPerson, double discount, int32_t discountType);
 // Moves one line of each day from the old room to the new one; the dates are not used.
 int32_t UpdateEMBookingSaleLinesResourceLink(const String& bookingNumber,
-                                             const String& resourceGroupID,
+                                             int32_t resourceGroupID,
                                              const String& oldResourceCode,
                                              const String& newResourceCode, int32_t priceRecID,
                                              TDateTime dateFrom, TDateTime dateTo);

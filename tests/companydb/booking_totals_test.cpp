@@ -8,6 +8,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
+#include "companydb/lookups/lookup_shapes.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -237,6 +238,66 @@ TEST_F(BookingTotals, AnInvoicesLinesMoveTogetherOrNotAtAll) {
                                                  u"0-0"}));
   EXPECT_TRUE(RefreshPending());
   EXPECT_EQ(database->UpdateEMBookingSaleLinesInvozadEdar(open, 1, 0, 0, false), 0);
+}
+
+TEST_F(BookingTotals, SaleLinesMoveToAnotherRoomOneADayAndParticipantLinesChangeUntilInvoiced) {
+  const TDateTime day = EncodeDate(2026, 5, 4);
+  std::vector<int32_t> room;
+  for (double hours : {8, 14, 24}) {
+    room.push_back(Add(IDTABLEEMBOOKINGSALELINES,
+                       {{u"BookingRecordId", I(b1)}, {u"ResourceGroupId", I(12)},
+                        {u"PriceRecId", I(3)}, {u"ResourceCode", S(u"R101")},
+                        {u"DateFrom", Variant::Date(day + hours / 24)},
+                        {u"ParticipantRecordID", I(9)}, {u"Origin", I(2)},
+                        {u"OriginHeadID", I(40)}, {u"OriginLineID", I(hours)}}));
+  }
+  EXPECT_EQ(database->UpdateEMBookingSaleLinesResourceLink(u"B1", 12, u"R101", u"R102", 3,
+                                                           0, 0),
+            2);
+  TvqTable& lines = tables::EMBookingSaleLinesTable2(*database);
+  auto field = [&](int32_t recordId, const char16_t* name) {
+    EXPECT_TRUE(lookups::FindExact(lines, 0, {Variant::Integer(recordId)}));
+    return lines.vqFieldByName(name)->GetAsString();
+  };
+  EXPECT_EQ(field(room[0], u"ResourceCode"), u"R102");
+  EXPECT_EQ(field(room[1], u"ResourceCode"), u"R101");
+  EXPECT_EQ(field(room[2], u"ResourceCode"), u"R102");
+
+  database->UpdateEMBookingSaleLinesInvozadEdar(0, 0, open, 1, false);  // B1's open lines too
+  EXPECT_TRUE(database->EMBookingSaleLineIsInvoiced(2, 40, 8));
+  EXPECT_FALSE(database->EMBookingSaleLineIsInvoiced(2, 40, 99));
+  database->UpdateEMBookingSaleLinesInvozadEdar(open, 1, 0, 0, false);
+  EXPECT_FALSE(database->EMBookingSaleLineIsInvoiced(2, 40, 8));
+  lookups::FindExact(lines, 0, {Variant::Integer(room[2])});
+  lines.Edit();
+  lines.vqFieldByName(u"InvoiceStatus")->SetAsInteger(1);
+  lines.Post();
+  EXPECT_TRUE(database->UpdateEMBookingSaleLine(b1, 9, u"ANNA", 15, 0));
+  EXPECT_TRUE(database->UpdateEMBookingSaleLine(b1, 9, u"ANNA", 700, 1));
+  EXPECT_FALSE(database->UpdateEMBookingSaleLine(b1, 8, u"ANNA", 15, 0));
+  EXPECT_EQ(field(room[0], u"SalesPerson") + u" " + field(room[0], u"ItemDiscountPercent") +
+                u" " + field(room[0], u"ItemDiscountWithTax"),
+            u"ANNA 15 700");
+  EXPECT_EQ(field(room[2], u"SalesPerson"), u"");  // on an invoice
+
+  lookups::FindExact(lines, 0, {Variant::Integer(room[1])});
+  auto& copied = *dynamic_cast<TTableEMBookingSaleLines&>(lines).Obj();
+  database->CreateEMBookingSaleLine(copied, u"EXTRA", u"R200");
+  lines.Last();
+  EXPECT_EQ(field(lookups::FieldInteger(lines, u"RecordId"), u"ItemCode") + u" " +
+                field(lookups::FieldInteger(lines, u"RecordId"), u"ResourceCode") + u" " +
+                field(lookups::FieldInteger(lines, u"RecordId"), u"OriginLineID") + u" " +
+                field(lookups::FieldInteger(lines, u"RecordId"), u"BookingRecordId"),
+            u"EXTRA R200 14 1");
+}
+
+TEST_F(BookingTotals, PriceRowsOfTheBooking) {
+  Add(IDTABLEEMPRICE, {{u"PriceId", S(u"FULL")}, {u"EventBookingRecordId", I(b2)},
+                       {u"Quantity", Variant::Double(3)}});
+  EXPECT_EQ(database->EMBookingDefaultPrice(b1), u"");
+  EXPECT_EQ(database->EMBookingDefaultPrice(b2), u"FULL");
+  EXPECT_EQ(database->EMBookingPrice(b2, u"FULL"), 300);
+  EXPECT_EQ(database->EMBookingPrice(b1, u"FULL"), 0);
 }
 
 }  // namespace
