@@ -84,6 +84,7 @@ class TVariationCollection;
 class TBatchBreakDownList;
 class TSampleCollection;
 class TItemPriceInfo;
+class EMBookingSaleslinesObject;
 class TSerialNumberCollection;
 class InItemVendorObject;
 class TTableBaseSerial;
@@ -1531,6 +1532,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/hotel_stay_fee_members.h"
 #include "companydb/events/booking_period_members.h"
 #include "companydb/events/resource_price_members.h"
+#include "companydb/events/booking_total_members.h"
 
   // --- small services of other modules (companydb/services/) ---
 #include "companydb/services/small_service_members.h"

@@ -187,6 +187,7 @@
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/event_price_table.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
 // The open payables invoice heads and the project journal lines of the attachment and memo steps.
@@ -627,6 +628,7 @@ void RegisterTableClasses() {
       {u"_TTableGeEmployeeContact", IDTABLEGEEMPLOYEESCONTACTS, &NewTable<TTableGeEmployeeContact>},
       {u"_TTableEMBooking", IDTABLEEMBOOKING, &NewTable<TTableEMBooking>},
       {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &NewTable<TTableEMResourceBooking>},
+      {u"_TTableEMPrice", IDTABLEEMPRICE, &NewTable<TTableEMPrice>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
        &NewTable<TTableEMResourceGroupOwner>},
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &NewTable<TTableEMBookingIndex>},

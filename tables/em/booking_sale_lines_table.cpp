@@ -2,12 +2,29 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "tables/em/pending_calc_fields.h"
 
 namespace brennic {
 
 bool TTableEMBookingSaleLines::CanDelete(String& errorText) {
   return DefaultDatabase(*this).EMBookingSaleLines_CanDelete(RecordId()->GetAsInteger(),
                                                              errorText);
+}
+
+void TTableEMBookingSaleLines::DoCreateCalcFields() {
+  TBoundTable::DoCreateCalcFields();
+  AddLookupField(u"NetAmountWithTax", ftFloat, 8);
+}
+
+void TTableEMBookingSaleLines::DoCreateFields() {
+  TBoundTable::DoCreateFields();
+  fNetAmountWithTax = vqFieldByName(u"NetAmountWithTax", true);
+  fNetAmountWithTax->SetActive(false);
+}
+
+void TTableEMBookingSaleLines::DoOnCalcFields() {
+  TBoundTable::DoOnCalcFields();
+  RaiseIfPendingCalcFieldOn(ClassName(), {fNetAmountWithTax});
 }
 
 }  // namespace brennic

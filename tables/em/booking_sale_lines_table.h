@@ -1,5 +1,6 @@
 // The sale lines of event bookings ("EMBSOL"): a line already on an invoice is not deleted (the
-// company's EMBookingSaleLines_CanDelete).
+// company's EMBookingSaleLines_CanDelete). The calculated NetAmountWithTax is off until a service
+// switches it on (tables/em/pending_calc_fields.h).
 #pragma once
 
 #include "db/table_ids.h"
@@ -13,9 +14,16 @@ class TTableEMBookingSaleLines : public TBoundTable<EMBookingSaleslinesObject> {
   TTableEMBookingSaleLines() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGSALELINES) {}
   using TBoundTable::CanDelete;
   bool CanDelete(String& errorText) override;
+  TvqField* NetAmountWithTax() const { return fNetAmountWithTax; }
 
  protected:
+  void DoCreateCalcFields() override;
+  void DoCreateFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableEMBookingSaleLines"; }
+
+ private:
+  TvqField* fNetAmountWithTax = nullptr;
 };
 
 }  // namespace brennic

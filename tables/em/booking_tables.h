@@ -26,18 +26,25 @@ class TTableEMBooking : public TvqTable {
   EMBookingObject* fObj = nullptr;
 };
 
-// Index 3 begins with (DateFrom, ResourceOwnerRecId).
+// Index 3 begins with (DateFrom, ResourceOwnerRecId). The calculated totals with tax are off
+// until a service switches them on (tables/em/pending_calc_fields.h).
 class TTableEMResourceBooking : public TvqTable {
  public:
   TTableEMResourceBooking();
   EMResourceBookingObject* Obj() const { return fObj; }
+  TvqField* TotalAmountWithTax() const { return fTotalAmountWithTax; }
+  TvqField* TotalCurAmountWithTax() const { return fTotalCurAmountWithTax; }
 
  protected:
+  void DoCreateCalcFields() override;
   void DoCreateFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableEMResourceBooking"; }
 
  private:
   EMResourceBookingObject* fObj = nullptr;
+  TvqField* fTotalAmountWithTax = nullptr;
+  TvqField* fTotalCurAmountWithTax = nullptr;
 };
 
 class TTableEMResourceGroupOwner : public TvqTable {

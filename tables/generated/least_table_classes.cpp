@@ -125,7 +125,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, u"COMPANY", true, u"ORMeetingHeadObject", &NewTable<TTableORMeetingHead>},
     {u"_TTableORMeetingLine", IDTABLEORMEETINGLINE, u"COMPANY", true, u"ORMeetingLineObject", &NewTable<TTableORMeetingLine>},
     {u"_TTableEMParticipants", IDTABLEEMPARTICIPANTS, u"COMPANY", true, u"EMParticipantsObject", &NewTable<TTableEMParticipants>},
-    {u"_TTableEMPrice", IDTABLEEMPRICE, u"COMPANY", true, u"EMPriceObject", &NewTable<TTableEMPrice>},
     {u"_TTableEMPriceSetup", IDTABLEEMPRICESETUP, u"COMPANY", true, u"EMPriceSetupObject", &NewTable<TTableEMPriceSetup>},
     {u"_TTableEMLocation", IDTABLEEMLOCATION, u"COMPANY", true, u"EMLocationObject", &NewTable<TTableEMLocation>},
     {u"_TTableEMBookingType", IDTABLEEMBOOKINGTYPE, u"COMPANY", true, u"EMBookingTypeObject", &NewTable<TTableEMBookingType>},

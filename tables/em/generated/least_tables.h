@@ -16,14 +16,6 @@ class TTableEMParticipants : public TBoundTable<EMParticipantsObject> {
   String ClassName() const override { return u"_TTableEMParticipants"; }
 };
 
-class TTableEMPrice : public TBoundTable<EMPriceObject> {
- public:
-  TTableEMPrice() : TBoundTable(u"COMPANY", IDTABLEEMPRICE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMPrice"; }
-};
-
 class TTableEMPriceSetup : public TBoundTable<EMPriceSetupObject> {
  public:
   TTableEMPriceSetup() : TBoundTable(u"COMPANY", IDTABLEEMPRICESETUP) {}
