@@ -71,7 +71,8 @@ class BookingTotals : public PlannedCompanyTest {
  protected:
   BookingTotals()
       : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL",
-                            u"ARTRANS", u"SOHEAD", u"SOPHEAD", u"EMPRICE"}) {
+                            u"ARTRANS", u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST",
+                            u"ARCBAL", u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO"}) {
     EnsureTableClassesRegistered();
     StandIn<ResourceBookingWithTotals>(u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING);
     StandIn<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES);

@@ -17,7 +17,8 @@ namespace brennic::test {
       u"CRPROSP", u"ORMEMFEE", u"ORFEEHEA", u"ORFEEHIS", u"GEPERSON", u"GEPERLNK", u"NATION",  \
       u"SOHMISC", u"ARCBAL", u"GEPROFID", u"ARTRANS", u"GEACTLNK", u"POSTCODE", u"ORJHEAD",    \
       u"ORJLINE", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT", u"CRATLNK", u"ORMEMCAH", \
-      u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG"
+      u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG",         \
+      u"GEPERIOD", u"ARPTERM", u"ARSETTLE"
 
 class CustomerTablesTest : public PlannedTablesTest {
  protected:

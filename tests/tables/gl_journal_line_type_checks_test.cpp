@@ -29,7 +29,8 @@ class GLJournalLineTypeChecks : public GLJournalLineValidationTest {
     AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C1")}, {u"LedgerCode", S(u"L1")}});
     AddThroughClass(IDTABLEARCUSTOMERS,
                     {{u"Number", S(u"C2")}, {u"LedgerCode", S(u"L1")}, {u"Blocked", B(true)}});
-    AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C3")}});
+    // Without a ledger code: the new row's default one is cleared.
+    AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C3")}, {u"LedgerCode", S(u"")}});
     Add(IDTABLEAPLEDGERCODES, {{u"VendorLedgerCode", S(u"V")}});
     AddThroughClass(IDTABLEAPVENDORS,
                     {{u"Number", S(u"V1")}, {u"LedgerCode", S(u"V")}, {u"SSNumber", S(kVendorId)}});
