@@ -8,6 +8,12 @@
 
 namespace brennic::lookups {
 
+void ShowAllRows(TvqTable& table, int32_t indexNumber) {
+  table.CancelRange();
+  table.SetFiltered(false);
+  table.SetIndexNumber(indexNumber);
+}
+
 bool FindExact(TvqTable& table, int32_t indexNumber, const Key& key) {
   table.SetIndexNumber(indexNumber);
   return table.Findkey(key);

@@ -18,6 +18,8 @@ namespace lookups {
 
 using Key = std::vector<Variant>;
 
+// Takes off the table's range and filter and sets its index, so a walk sees every row.
+void ShowAllRows(TvqTable& table, int32_t indexNumber);
 // An exact search of the key on the index.
 bool FindExact(TvqTable& table, int32_t indexNumber, const Key& key);
 // Whether the range start..end of the index holds a row; the range stays set only with

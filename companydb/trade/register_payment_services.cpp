@@ -19,12 +19,6 @@ namespace {
 constexpr int32_t kModesById = 1, kModesByFormOrder = 3, kRegistersById = 1, kPaymentsByHead = 1;
 constexpr int32_t kUndefinedCardIssuer = 16;
 
-void ShowAllRows(TvqTable& table, int32_t indexNumber) {
-  table.CancelRange();
-  table.SetFiltered(false);
-  table.SetIndexNumber(indexNumber);
-}
-
 struct SystemPaymentMode {
   TComboBox_SORUPaymentType type;
   int32_t paymentTypeId;
@@ -40,7 +34,7 @@ constexpr SystemPaymentMode kSystemModes[] = {
 
 int32_t TvqDefaultDatabase::GetNextSORUPaymentTypeFormIndexNumber() {
   TvqTable& modes = tables::SORUPaymentModeTable(*this);
-  ShowAllRows(modes, kModesByFormOrder);
+  lookups::ShowAllRows(modes, kModesByFormOrder);
   for (modes.Last(); !modes.Bof(); modes.Prior()) {
     if (lookups::FieldBoolean(modes, u"ShowOnPaymentForm")) {
       return lookups::FieldInteger(modes, u"PaymentFormIndexNumber") + 1;
@@ -51,7 +45,7 @@ int32_t TvqDefaultDatabase::GetNextSORUPaymentTypeFormIndexNumber() {
 
 int32_t TvqDefaultDatabase::GetNextSORUPaymentTypeID() {
   TvqTable& modes = tables::SORUPaymentModeTable(*this);
-  ShowAllRows(modes, kModesById);
+  lookups::ShowAllRows(modes, kModesById);
   modes.Last();
   if (modes.Eof() && modes.Bof()) return 1;
   return lookups::FieldInteger(modes, u"PaymentTypeId") + 1;

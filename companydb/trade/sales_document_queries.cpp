@@ -32,16 +32,10 @@ int32_t HeadTableId(bool posted) { return posted ? IDTABLESOPOSTEDHEAD : IDTABLE
 // PERSISTENT: the sales types that make an invoice (sales order, project, point of sale).
 bool InvoicingType(int32_t salesType) { return salesType == 0 || salesType == 4 || salesType == 5; }
 
-void ShowAllRows(TvqTable& table, int32_t indexNumber) {
-  table.CancelRange();
-  table.SetFiltered(false);
-  table.SetIndexNumber(indexNumber);
-}
-
 // Walks the journal heads until the test holds for one's period.
 template <class Test>
 bool AnyJournal(TvqTable& journals, Test test) {
-  ShowAllRows(journals, kJournalsById);
+  lookups::ShowAllRows(journals, kJournalsById);
   for (journals.First(); !journals.Eof(); journals.Next()) {
     if (test(lookups::FieldDate(journals, u"PeriodFrom"),
              lookups::FieldDate(journals, u"PeriodTo"))) {
@@ -66,7 +60,7 @@ void ForEachPostedLine(TvqTable& lines, int32_t headId, Visit visit) {
 
 bool TvqDefaultDatabase::HasOpenSoInvoices(int32_t beforeDate) {
   TvqTable& lines = tables::SoLineTable(*this);
-  ShowAllRows(lines, kLinesByDate);
+  lookups::ShowAllRows(lines, kLinesByDate);
   if (beforeDate == 0) {
     lines.Last();
   } else {
@@ -162,7 +156,7 @@ bool TvqDefaultDatabase::SOPostedHeadHasAllZeroLines(int32_t sOHeadID) {
 std::unique_ptr<StringList> TvqDefaultDatabase::SOPostedHeadRecordIdListForCustomer(
     TDateTime aRefDate, const String& aCustomerNumber) {
   TvqTable& heads = tables::SoHeadPostedTableLookup(*this);
-  ShowAllRows(heads, kHeadsByDay);
+  lookups::ShowAllRows(heads, kHeadsByDay);
   const RangeWalk cancel(heads);
   const FilterWalk clear(heads);
   const std::vector<Variant> day = {
