@@ -7,6 +7,7 @@
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/ar/bank_claim_payments.h"
 #include "tables/ar/bank_claim_tables.h"
 #include "tables/ar/customer_balance_table.h"
 
@@ -23,6 +24,10 @@ void RegisterARAPTableClasses() {
       {u"_TTableARBankServiceLine", IDTABLEARBANKSYSTEMLINE, &NewTable<TTableARBankServiceLine>},
       {u"_TTableARPostedBankServiceLine", IDTABLEARPOSTEDBANKSYSTEMLINE,
        &NewTable<TTableARPostedBankServiceLine>},
+      {u"_TTableARBankServicePayedClaims", IDTABLEARPAIDCLAIMS,
+       &NewTable<TTableARBankServicePayedClaims>},
+      {u"_TTableARBSFinanceCharge", IDTABLEARBSFINANCECHARGE, &NewTable<TTableARBSFinanceCharge>},
+      {u"_TTableARClaimBatch", IDTABLEARCLAIMBATCH, &NewTable<TTableARClaimBatch>},
       {u"_TTableARCustomerBalance", IDTABLEARCUSTOMERBALANCE, &NewTable<TTableARCustomerBalance>},
       {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
       {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},

@@ -42,28 +42,44 @@ void PostOrCancel(TvqTable& table) {
 
 }  // namespace
 
+TTableARBankServiceHead::~TTableARBankServiceHead() {
+  if (fLinkedLines) fLinkedLines->LinkMaster(nullptr);
+}
+
+void TTableARBankServiceHead::DeleteMemo() {
+  DefaultDatabase(*this).DeleteGeMemo(TableID(), RecordId()->GetAsInteger(), Database(), -1, -1);
+}
+
 void TTableARBankServiceHead::InternalDelete() {
   const int32_t headId = RecordId()->GetAsInteger();
-  const bool marksTransactions = !TakeFlag(DoNotMarkArtransOnDelete);
-  TvqDefaultDatabase& company = DefaultDatabase(*this);
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), headId, Database(), -1, -1);
-    DeleteLines(headId, marksTransactions);
+    DeleteMemo();
+    DeleteLines(headId, !DoNotMarkArtransOnDelete);
+    DoNotMarkArtransOnDelete = false;
     TBoundTable::InternalDelete();
   });
 }
 
 void TTableARBankServiceHead::DeleteLines(int32_t headId, bool marksTransactions) {
+  if (fLinkedLines) {
+    fLinkedLines->AfterMasterScroll(*this);
+    DeleteEachLine(*fLinkedLines, marksTransactions);
+    return;
+  }
   std::unique_ptr<TTableARBankServiceLine> lines(
       BoolProp(tbpIsPostedTable) ? new TTableARPostedBankServiceLine() : new TTableARBankServiceLine());
   lines->SetDatabase(Database());
   lines->Open();
   lines->SetIndexNumber(kLinesByHead);
   lines->SetRange(Variant::Integer(headId));
-  lines->First();
-  while (!lines->Eof()) {
-    lines->DoNotMarkArtransOnDelete = !marksTransactions;
-    lines->Delete();
+  DeleteEachLine(*lines, marksTransactions);
+}
+
+void TTableARBankServiceHead::DeleteEachLine(TTableARBankServiceLine& lines, bool marksTransactions) {
+  lines.First();
+  while (!lines.Eof()) {
+    lines.DoNotMarkArtransOnDelete = !marksTransactions;
+    lines.Delete();
   }
 }
 
@@ -74,6 +90,31 @@ TTableARPostedBankServiceHead::TTableARPostedBankServiceHead()
 
 TTableARBankServiceLine::TTableARBankServiceLine(int32_t tableId) : TBoundTable(u"COMPANY", tableId) {
   SetSeqNumberIndexNumber(kLinesByHead);
+}
+
+TTableARBankServiceLine::~TTableARBankServiceLine() { LinkMaster(nullptr); }
+
+void TTableARBankServiceLine::LinkMaster(TTableARBankServiceHead* head) {
+  if (head == fTableARBankServiceHeadMaster) return;
+  if (fTableARBankServiceHeadMaster) {
+    fTableARBankServiceHeadMaster->fLinkedLines = nullptr;
+    fTableARBankServiceHeadMaster->AfterScroll = nullptr;
+    fMasterAfterScroll = nullptr;
+  }
+  fTableARBankServiceHeadMaster = head;
+  if (!head) return;
+  if (head->fLinkedLines) head->fLinkedLines->LinkMaster(nullptr);
+  head->fLinkedLines = this;
+  fMasterAfterScroll = head->AfterScroll;
+  head->AfterScroll = [this](DataSetCore& dataSet) { AfterMasterScroll(dataSet); };
+}
+
+void TTableARBankServiceLine::AfterMasterScroll(DataSetCore& dataSet) {
+  if (!fTableARBankServiceHeadMaster) return;
+  SetIndexNumber(kLinesByHead);
+  SetRange(Variant::Integer(fTableARBankServiceHeadMaster->RecordId()->GetAsInteger()));
+  First();
+  if (fMasterAfterScroll) fMasterAfterScroll(dataSet);
 }
 
 void TTableARBankServiceLine::InternalDelete() {

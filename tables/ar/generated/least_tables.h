@@ -104,36 +104,12 @@ class TTableARTermsOfCollection : public TBoundTable<ARTermsOfCollectionObject> 
   String ClassName() const override { return u"_TTableARTermsOfCollection"; }
 };
 
-class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
- public:
-  TTableARClaimBatch() : TBoundTable(u"COMPANY", IDTABLEARCLAIMBATCH) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARClaimBatch"; }
-};
-
-class TTableARBankServicePayedClaims : public TBoundTable<ARBankServicePayedClaimsObject> {
- public:
-  TTableARBankServicePayedClaims() : TBoundTable(u"COMPANY", IDTABLEARPAIDCLAIMS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARBankServicePayedClaims"; }
-};
-
 class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
  public:
   TTableARCustomNumberLink() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMNUMBERLINK) {}
 
  protected:
   String ClassName() const override { return u"_TTableARCustomNumberLink"; }
-};
-
-class TTableARBSFinanceCharge : public TBoundTable<ARBSFinanceChargeObject> {
- public:
-  TTableARBSFinanceCharge() : TBoundTable(u"COMPANY", IDTABLEARBSFINANCECHARGE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARBSFinanceCharge"; }
 };
 
 class TTableARInterestTermDate : public TBoundTable<ARInterestTermDateObject> {

@@ -48,6 +48,11 @@ class BankClaims : public test::PlannedCompanyTest {
     TvqField& customer = *tables::ARTransTable(*database).vqFieldByName(u"Customer");
     return RightJustified(u"C1", RightJustWidth(customer));
   }
+  // And in the claim heads.
+  String KeptHeadCustomer() {
+    TvqField& customer = *Heads().vqFieldByName(u"Customer");
+    return RightJustified(u"C1", RightJustWidth(customer));
+  }
   int32_t Head(TvqTable& heads, int32_t claimNumber, int32_t type, int32_t status = 0,
                int32_t createdIn = 0, const String& mode = u"IB") {
     return InsertRowInto(heads, {{u"ClaimNumber", Variant::Integer(claimNumber)},
@@ -121,12 +126,12 @@ TEST_F(BankClaims, APostedDropMarksTheClaimItWithdrawsAndNothingElse) {
   EXPECT_EQ(ClaimStatusOf(PostedHeads(), withdrawn), 7);
   EXPECT_EQ(ClaimStatusOf(PostedHeads(), other), 3);
   bool isPosted = false;
-  EXPECT_TRUE(database->ARBSSClaimAlreadyDropped(8, u"C1", 100, isPosted));
+  EXPECT_TRUE(database->ARBSSClaimAlreadyDropped(8, KeptHeadCustomer(), 100, isPosted));
   EXPECT_TRUE(isPosted);
-  EXPECT_FALSE(database->ARBSSClaimAlreadyDropped(8, u"C1", 100.01, isPosted));
+  EXPECT_FALSE(database->ARBSSClaimAlreadyDropped(8, KeptHeadCustomer(), 100.01, isPosted));
   // An unposted drop of the number wins over the posted one.
   Head(Heads(), 8, 1);
-  EXPECT_TRUE(database->ARBSSClaimAlreadyDropped(8, u"C1", 100, isPosted));
+  EXPECT_TRUE(database->ARBSSClaimAlreadyDropped(8, KeptHeadCustomer(), 100, isPosted));
   EXPECT_FALSE(isPosted);
   database->UpdateClaimStatus(8);
   EXPECT_EQ(ClaimStatusOf(PostedHeads(), withdrawn), 3);
