@@ -107,6 +107,7 @@ void TTableARTrans::DoCreateFields() {
   fMemoText = vqFieldByName(u"MemoText", true);
   fMemoText->RecordModifiedOnChange = true;  // a changed memo alone posts the row
   fSettleDate = vqFieldByName(u"SettleDate", true);
+  vqFieldByName(u"ItemReceiver", true)->Viewid = IDTABLEARITEMRECEIVER;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;
   for (const char16_t* name :
@@ -118,6 +119,36 @@ void TTableARTrans::DoCreateFields() {
 void TTableARTrans::DoCreateCalcFields() {
   TableBaseApArTransTable::DoCreateCalcFields();
   AddLookupField(u"MemoText", u"MemoText", ftString, kMemoTextSize, nullptr, false, 0, 0);
+  const struct {
+    const char16_t* name;
+    TFieldType type;
+    int32_t size;
+    const char16_t* label;
+    int32_t id;
+  } receiver[] = {
+      {u"ItemReceiver", ftString, 31, u"Vörumóttakandi", 3021927},
+      {u"IRName", ftString, 31, u"Vörumót. nafn", 3021928},
+      {u"IRAddress1", ftString, 31, u"Vörumót. heimili 1", 3021929},
+      {u"IRZipCode", ftString, 11, u"Vörumót. póstnr.", 3021931},
+  }, invoice[] = {
+      {u"OrderNumber", ftString, 21, u"Pöntunarnúmer", 3028593},
+      {u"Goodsmarking", ftString, 31, u"Vörumerking", 3028769},
+      {u"InvoiceUserName", ftString, 21, u"Stofnandi reiknings", 3030249},
+      {u"SalesOrder", ftInteger, 4, u"Frá sölupöntun", 3036796},
+      {u"ProjectNumber", ftString, 13, u"Verknúmer", 3047789},
+  }, claim[] = {
+      {u"ClaimNumber", ftInteger, 4, u"Kröfunúmer", 3040328},
+      {u"InvoiceText1", ftString, kMemoTextSize, u"Skýringartexti 1", 3041105},
+      {u"InvoiceFirstItemDesc", ftString, 41, u"Reikningslína", 3041120},
+      {u"PosInvoiceNumber", ftInteger, 4, u"Reiknr. annað kerfi", 3045744},
+  };
+  const auto add = [this](const auto& fields) {
+    for (const auto& f : fields) {
+      AddLookupField(f.name, FormatCatalogMessage(f.label, {}, f.id), f.type, f.size, nullptr, false,
+                     0, 0);
+    }
+  };
+  add(receiver);
   const struct {
     const char16_t* name;
     const char16_t* label;
@@ -134,8 +165,10 @@ void TTableARTrans::DoCreateCalcFields() {
     const String label = a.id == 0 ? String(a.label) : FormatCatalogMessage(a.label, {}, a.id);
     AddLookupField(a.name, label, ftFloat, 8, nullptr, false, 0, 0);
   }
+  add(invoice);
   AddLookupField(u"SettleDate", FormatCatalogMessage(u"Jöfnunardagur", {}, 3033431), ftDate, 4,
                  nullptr, false, 0, 0);
+  add(claim);
 }
 
 void TTableARTrans::DoOnCalcFields() {
@@ -165,6 +198,11 @@ void TTableARTrans::DoOnCalcFields() {
 
 void TTableARTrans::DoLookupFields() {
   TableBaseApArTransTable::DoLookupFields();
+  LookupSettleDate();
+  LookupInvoiceDetails();
+}
+
+void TTableARTrans::LookupSettleDate() {
   TvqField* settleDate = fSettleDate;
   if (!settleDate->Active() || fObj->SettledType()->GetAsInteger() != kFullySettled) return;
   TTableARSettled& settlements = Settlements();

@@ -61,6 +61,9 @@ class TTableARTrans : public TableBaseApArTransTable {
   // Adds (or with subtract takes out) the row's amount; an edit first takes out the stored row,
   // and changes nothing when none of the fields the balances read has changed.
   void PostBalance(bool editing, bool subtract);
+  // The invoice details from the posted sales invoice of the row (ar_trans_invoice_details.cpp).
+  void LookupInvoiceDetails();
+  void LookupSettleDate();
   TTableARSettled& Settlements();
   TTableARCustomerBalance& Balances();
   TvqTable& PaymentPlans();

@@ -42,6 +42,15 @@ class TTableSoPostedHead : public TTableSoHead {
   String ClassName() const override { return u"_TTableSoPostedHead"; }
 };
 
+// The database's shared read-only view of the posted sales heads, without calculated values.
+class TTableSoPostedHeadLookup : public TTableSoPostedHead {
+ public:
+  TTableSoPostedHeadLookup() { SetBoolProp(tbpDoNotCalcFields, true); }
+
+ protected:
+  String ClassName() const override { return u"_TTableSoPostedHeadLookup"; }
+};
+
 class TTableSoPostedHeadBQ : public TTableSoHead {
  public:
   TTableSoPostedHeadBQ();
