@@ -39,6 +39,7 @@ void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
+void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);
@@ -79,6 +80,12 @@ inline constexpr int32_t kSampleWholeInvoiceId = 9102;
 inline constexpr int32_t kSamplePartInvoiceId = 9103;
 inline constexpr int32_t kSampleSettledId = 9301;
 inline constexpr int32_t kSampleSettleGroup = 9401;
+
+// A customer's entries (record ids), their two balance rows (the same ids) and a claim on the
+// last entry with two lines.
+inline constexpr char16_t kSampleBalanceCustomer[] = u"       SALDO";
+inline constexpr int32_t kSampleBalanceEntryIds[] = {9501, 9502, 9503};
+inline constexpr int32_t kSampleBalanceClaimId = 9521;
 
 // The register's system payment types (record ids kSampleCreditCardMode and the next) and the
 // card authorisation of open sales head 1 with a receipt page.
