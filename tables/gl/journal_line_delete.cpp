@@ -75,7 +75,7 @@ void TTableGLJournalLine::DeleteClaimPayment() {
   if (CompareTextIcelandic(StoredHeadText(u"Code"), u"IBN") == 0) {
     company.UpdateClaimStatus(claim);
   } else {
-    company.UpdatePaidClaim(claim, fObj->JournalDate()->GetAsInteger());
+    company.UpdatePaidClaim(claim, static_cast<int32_t>(fObj->JournalDate()->GetAsDate()));
   }
 }
 

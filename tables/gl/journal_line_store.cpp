@@ -108,7 +108,7 @@ void TTableGLJournalLine::StoreWithVat() {
   base.Dim2.Set(Text(row.Dim2()));
   base.Dim3.Set(Text(row.Dim3()));
   base.Account.Set(Text(row.Account()));
-  base.JournalDate = row.JournalDate()->GetAsInteger();
+  base.JournalDate = static_cast<int32_t>(row.JournalDate()->GetAsDate());
   base.CurrencyCode.Set(Text(row.CurrencyCode()));
   base.CurAmount = row.CurAmount()->GetAsFloat();
   base.Amount = row.Amount()->GetAsFloat();
