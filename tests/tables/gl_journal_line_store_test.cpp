@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ar_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
@@ -230,6 +231,70 @@ TEST_F(GLJournalLineStore, ADeletedCustomerLineGivesBackItsClaimPayment) {
     paidClaims->Delete();
     postedHeads->Delete();
   }
+}
+
+}  // namespace
+}  // namespace brennic
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kAutomaticExchangeCalc = 24676, kExchangeDifferenceAccount = 16880;
+
+// A customer line of 100 EUR at 140 that settles an invoice booked at 150: its exchange
+// difference of 1 000 goes to two lines behind it while the switch is on.
+TEST_F(GLJournalLineStore, ExchangeDifferencesFollowTheSwitchAndTheRate) {
+  test::InsertRowInto(tables::ARCustomerTable(*database),
+                      {{u"Number", S(u"C1")}, {u"UseCurrency", Variant::Boolean(true)}});
+  auto transactions = database->Factory(IDTABLEARTRANSACTIONS, u"COMPANY");
+  test::InsertRowInto(*transactions, {{u"Customer", S(u"          C1")},
+                                      {u"InvoiceNumber", S(u"F1")},
+                                      {u"CurrencyCode", S(u"EUR")},
+                                      {u"Exchange", D(150)},
+                                      {u"CurAmount", D(100)},
+                                      {u"SettleCurAmount", D(0)}});
+  database->SetGeCtrlString(kExchangeDifferenceAccount, u"7900");
+  OpenHead(1);
+  const auto storeWith = [&](int32_t exchangeSwitch, double exchange) {
+    database->SetGeCtrlNumber(kAutomaticExchangeCalc, exchangeSwitch);
+    EditLine({{u"Exchange", D(exchange)}});
+  };
+  StoreLine(u"2000", {{u"JournalType", I(1)}, {u"SubAccount", S(u"C1")},
+                      {u"InvoiceNumber", S(u"F1")}, {u"CurrencyCode", S(u"EUR")},
+                      {u"Exchange", D(140)}, {u"CurAmount", D(-100)}, {u"InputAmount", D(-100)}});
+  const String main = u"+0 t0 2000 -14000";
+  EXPECT_EQ(StoredLines(), main);
+  storeWith(1, 140);
+  EXPECT_TRUE(lines->ExchangeDifferenceAdded);
+  const String withDifference = main + u" | +4 t7  -1000 | +5 t7 7900 1000";
+  EXPECT_EQ(StoredLines(), withDifference);
+  storeWith(0, 150);
+  EXPECT_EQ(StoredLines(), u"+0 t0 2000 -15000 | +4 t7  -1000 | +5 t7 7900 1000");
+  storeWith(1, 150);
+  EXPECT_TRUE(lines->ExchangeDifferenceDeleted);
+  EXPECT_EQ(StoredLines(), u"+0 t0 2000 -15000");
+  storeWith(1, 140);
+  EXPECT_EQ(StoredLines(), withDifference);
+  lines->First();
+  lines->Delete();
+  EXPECT_EQ(StoredLines(), u"");
+}
+
+// A posted line takes the GL transaction its posting made with it.
+TEST_F(GLJournalLineStore, ADeletedPostedLineTakesItsGLTransaction) {
+  OpenHead<TTableGLPostedJournalLine>(0);
+  StoreLine(u"2000");
+  const int32_t sequence = lines->Obj()->SequenceNumber()->GetAsInteger();
+  for (int32_t line : {sequence, sequence + 1}) {
+    Add(IDTABLEGLTRANSACTIONS, {{u"Origin", I(0)}, {u"HeadId", I(HeadId())},
+                                {u"SequenceNumber", I(line)}, {u"Account", S(u"2000")}});
+  }
+  lines->Delete();
+  EXPECT_EQ(StoredLines(IDTABLEGLPOSTEDJOURNALLINE), u"");
+  auto transactions = database->Factory(IDTABLEGLTRANSACTIONS, u"COMPANY");
+  ASSERT_EQ(transactions->GetRecordCount(), 1);
+  transactions->First();
+  EXPECT_EQ(transactions->vqFieldByName(u"SequenceNumber")->GetAsInteger(), sequence + 1);
 }
 
 }  // namespace
