@@ -42,7 +42,7 @@ void TTableGLJournalLine::InternalDelete() {
   TvqDefaultDatabase& company = Company();
   const int32_t headId = fObj->HeadId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), headId, Database(), LineFixedSeqNumber_()->GetAsInteger(),
+    company.DeleteGeMemo(TableID(), headId, Database(), FixedLineNumber(),
                          kMemoPage);
     DeleteClaimPayment();
     if (!MasterUpdating()) {
@@ -110,7 +110,7 @@ void TTableGLJournalLine::DeleteExtensionRow() {
   Database()->OpenTable(fExtension);
   fExtension->SetIndexNumber(kExtensionByLine);
   if (fExtension->Findkey({Variant::Integer(fObj->HeadId()->GetAsInteger()),
-                           Variant::Integer(LineFixedSeqNumber_()->GetAsInteger())})) {
+                           Variant::Integer(FixedLineNumber())})) {
     fExtension->Delete();
   }
 }

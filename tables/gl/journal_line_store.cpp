@@ -72,7 +72,7 @@ void TTableGLJournalLine::InternalPost() {
     StoreWithVat();
     if (memoModified) {
       company.InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
-                                 LineFixedSeqNumber_()->GetAsInteger(), kMemoPage, memo,
+                                 FixedLineNumber(), kMemoPage, memo,
                                  kMemoAction, Database());
     }
     WriteOffsetLine(storeBeganInEdit);
@@ -166,7 +166,7 @@ void TTableGLJournalLine::StoreDonationExtension(bool storeBeganInEdit) {
   Database()->OpenTable(fExtension);
   TTableGLJournalLineEx& extension = *fExtension;
   const int32_t headId = fObj->HeadId()->GetAsInteger();
-  const int32_t fixedNumber = LineFixedSeqNumber_()->GetAsInteger();
+  const int32_t fixedNumber = FixedLineNumber();
   extension.SetIndexNumber(kExtensionByLine);
   if (storeBeganInEdit &&
       extension.Findkey({Variant::Integer(headId), Variant::Integer(fixedNumber)})) {
@@ -177,14 +177,19 @@ void TTableGLJournalLine::StoreDonationExtension(bool storeBeganInEdit) {
     extension.Obj()->SequenceNumber()->SetAsInteger(fixedNumber);
   }
   const GLJExtendedLineObject& row = *extension.Obj();
-  for (const auto& [stored, input] : {std::pair{row.Appeal(), fAdded.Appeal},
-                                      std::pair{row.Event(), fAdded.Event},
-                                      std::pair{row.GiftType(), fAdded.GiftType},
-                                      std::pair{row.Letter(), fAdded.Letter},
-                                      std::pair{row.PaymentMode(), fAdded.PaymentMode}}) {
-    stored->SetAsVariant(input->GetAsVariant());
+  try {
+    for (const auto& [stored, input] : {std::pair{row.Appeal(), fAdded.Appeal},
+                                        std::pair{row.Event(), fAdded.Event},
+                                        std::pair{row.GiftType(), fAdded.GiftType},
+                                        std::pair{row.Letter(), fAdded.Letter},
+                                        std::pair{row.PaymentMode(), fAdded.PaymentMode}}) {
+      stored->SetAsVariant(input->GetAsVariant());
+    }
+    extension.Post();
+  } catch (...) {
+    extension.Cancel();
+    throw;
   }
-  extension.Post();
 }
 
 }  // namespace brennic

@@ -12,6 +12,7 @@
 #include "platform/exception.h"
 #include "platform/variant.h"
 #include "records/base/base_head_table.h"
+#include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
@@ -147,6 +148,12 @@ int32_t TTableGLJournalLine::HeadInteger(const char16_t* name) {
   // A line outside any head (head id 0) has no head values to read.
   if (MasterTable() == nullptr && fObj->HeadId()->GetAsInteger() == 0) return 0;
   return MasterHead()->vqFieldByName(name)->GetAsInteger();
+}
+
+int32_t TTableGLJournalLine::FixedLineNumber() const {
+  const TvqField* filler = FixedFiller();
+  if (filler == nullptr || !HasLineFixedNumber(*filler)) return LineFixedSeqNumber_()->GetAsInteger();
+  return static_cast<int32_t>(LineFixedSeqNumber(*filler));
 }
 
 TvqField* TTableGLJournalLine::StoredHeadField(const char16_t* name) {

@@ -212,6 +212,9 @@ class TTableGLJournalLine : public BaseLineTable {
   TvqField* StoredHeadField(const char16_t* name);
   int32_t StoredHeadInteger(const char16_t* name);
   String StoredHeadText(const char16_t* name);
+  // The line's fixed number from its filler: a new line gets it just before the store, after
+  // the calculated LineFixedSeqNumber_ was last computed.
+  int32_t FixedLineNumber() const;
   // journal_line_store.cpp, journal_line_companions.cpp, journal_line_delete.cpp
   void ClearCompanionFlags();
   void StoreWithVat();

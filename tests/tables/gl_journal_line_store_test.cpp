@@ -42,6 +42,8 @@ TEST_F(GLJournalLineStore, TheCompanionLinesFollowTheLine) {
       {"a code of 0 % writes no VAT line", u"4100", {}, nullptr, u"+0 t0 4100 12400"},
       {"a line without a VAT code on its account keeps its amount", u"2000",
        {{u"TaxCode", S(u"S")}}, nullptr, u"+0 t0 2000 12400"},
+      // The search for 3500 lands on 4000, whose code S is no code of the line's account.
+      {"an account without a row has no VAT code", u"3500", {}, nullptr, u"+0 t0 3500 12400"},
       {"an offset account writes the offset line", u"4000", {{u"OffsetAccount", S(u"2000")}},
        nullptr, withVat + u" | +2 t5 2000 -12400"},
       {"the offset account's VAT goes to the offset's own VAT line", u"4000",
@@ -139,6 +141,35 @@ TEST_F(GLJournalLineStore, AFailingOffsetLineRollsBackTheLineItsVatLineAndItsMem
   StoreLine(u"4000", {{u"Memo", S(u"minnismiði")}});
   EXPECT_EQ(StoredLines(), u"+0 t0 4000 10000 | +1 t1 2710 2400");
   EXPECT_EQ(Count(IDTABLEGEMEMO), 1);
+  // Under the number the new line was given just before its store.
+  lines->Refresh();
+  lines->First();
+  EXPECT_EQ(database->GetGeMemo(IDTABLEGLJOURNALLINE, HeadId(),
+                                lines->LineFixedSeqNumber_()->GetAsInteger(), 100),
+            u"minnismiði\r\n");
+}
+
+// The donation input of a line lives in its extension row, made, changed and deleted with it.
+TEST_F(GLJournalLineStore, ADonationLineKeepsItsInputInItsExtensionRow) {
+  OpenHead(8);
+  // As an entry screen has them: every input field shows its stored value.
+  lines->ActivateAllCalcFields(false, true);
+  StoreLine(u"2000", {{u"JournalType", I(8)}, {u"Appeal", S(u"A1")}, {u"GiftType", S(u"G1")}});
+  auto extension = database->Factory(IDTABLEGLJOURNALLINEEX, u"COMPANY");
+  const auto rows = [&] {
+    String text;
+    for (extension->First(); !extension->Eof(); extension->Next()) {
+      text += extension->vqFieldByName(u"Appeal")->GetAsString() + u"/" +
+              extension->vqFieldByName(u"GiftType")->GetAsString() + u";";
+    }
+    return text;
+  };
+  EXPECT_EQ(rows(), u"A1/G1;");
+  EditLine({{u"Appeal", S(u"A2")}});
+  EXPECT_EQ(rows(), u"A2/G1;");
+  lines->First();
+  lines->Delete();
+  EXPECT_EQ(rows(), u"");
 }
 
 TEST_F(GLJournalLineStore, ACustomerNumberIsStoredRightAlignedInTwelveCharacters) {

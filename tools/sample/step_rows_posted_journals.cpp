@@ -99,22 +99,26 @@ void Balances(RecordImages& rows) {
   }
 }
 
+// Head 1 of a posted journal of either kind: posted the day after the sale, its totals balanced.
+SampleRecord PostedHead(const String& table, const String& description) {
+  SampleRecord head = Stamped(table);
+  head.Integer(u"RecordId", kJournalId)
+      .Text(u"Code", u"SALA")
+      .Text(u"Description", description)
+      .Date(u"CreatedDate", 2022, 5, 10)
+      .Flag(u"Posted", true)
+      .Date(u"PostedDate", 2022, 5, 11)
+      .Float(u"TotalDebet", 1240)
+      .Float(u"TotalKredit", 1240)
+      .Text(u"AccountPeriod", u"2022");
+  return head;
+}
+
 }  // namespace
 
 void AppendPostedJournalStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GLPJHEAD") {
-    rows.push_back(Stamped(tableName)
-                       .Integer(u"RecordId", kJournalId)
-                       .Text(u"Code", u"SALA")
-                       .Text(u"Description", u"Sala maí")
-                       .Integer(u"JournalType", 0)
-                       .Date(u"CreatedDate", 2022, 5, 10)
-                       .Flag(u"Posted", true)
-                       .Date(u"PostedDate", 2022, 5, 11)
-                       .Float(u"TotalDebet", 1240)
-                       .Float(u"TotalKredit", 1240)
-                       .Text(u"AccountPeriod", u"2022")
-                       .Bytes());
+    rows.push_back(PostedHead(tableName, u"Sala maí").Integer(u"JournalType", 0).Bytes());
   } else if (tableName == u"GLPJLINE") {
     PostedLines(rows);
   } else if (tableName == u"GLTRANS") {
@@ -122,18 +126,8 @@ void AppendPostedJournalStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GLABAL") {
     Balances(rows);
   } else if (tableName == u"SOPJHEAD") {
-    rows.push_back(Stamped(tableName)
-                       .Integer(u"RecordId", 1)
-                       .Text(u"Code", u"SALA")
-                       .Text(u"Description", u"Sölubók maí")
-                       .Date(u"CreatedDate", 2022, 5, 10)
-                       .Flag(u"Posted", true)
-                       .Date(u"PostedDate", 2022, 5, 11)
-                       .Float(u"TotalDebet", 1240)
-                       .Float(u"TotalKredit", 1240)
-                       .Text(u"AccountPeriod", u"2022")
-                       .Integer(u"GLPostedJournalId", kJournalId)
-                       .Bytes());
+    rows.push_back(
+        PostedHead(tableName, u"Sölubók maí").Integer(u"GLPostedJournalId", kJournalId).Bytes());
   }
 }
 
