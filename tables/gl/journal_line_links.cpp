@@ -1,5 +1,8 @@
 // The link rows of a journal line: rows of the general links with system unit 7 whose KeyFrom
-// is the line's key, each naming a linked row by its ToTag.
+// is the line's key, each naming a linked row by its ToTag. They, and the line's attachments,
+// follow the line when it gets its number or is renumbered.
+#include <cstring>
+
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
@@ -7,6 +10,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/gl/journal_line_table.h"
 
@@ -16,6 +20,7 @@ namespace {
 constexpr int32_t kJournalLineLinks = 7;
 constexpr int32_t kLinksByUnitAndKey = 3;  // GELINKS (SystemUnit, KeyFrom)
 constexpr int32_t kCustomerLines = 1, kVendorLines = 2;
+constexpr int32_t kFileLinksByRecord = 1;  // GEFILELI (TableId, TableRecordId, MiscId)
 
 // The link rows of the key, ranged on the links table for the duration.
 class LinkRange {
@@ -33,13 +38,62 @@ class LinkRange {
   TvqTable& fLinks;
 };
 
+// Each row under oldKey gets newKey and leaves the range, until none is left.
+void MoveLinkRows(TTableGeLinks& links, const String& oldKey, const String& newKey) {
+  if (oldKey == newKey) return;
+  const LinkRange range(links, oldKey);
+  while (!links.Eof()) {
+    links.Edit();
+    links.Obj()->KeyFrom()->SetAsString(newKey);
+    links.Post();
+    links.First();
+  }
+}
+
 }  // namespace
 
-String TTableGLJournalLine::LineLinkKey() const {
+String TTableGLJournalLine::LinkKeyOf(int32_t headId, int32_t sequence) const {
   const String prefix = IsPostedTable() ? u"Gljline posted  :" : u"Gljline unposted:";
-  const int32_t headId = fObj->HeadId()->GetAsInteger();
   if (headId == 0) return prefix;
-  return prefix + Format(u"%d-%d", {headId, fObj->SequenceNumber()->GetAsInteger()});
+  return prefix + Format(u"%d-%d", {headId, sequence});
+}
+
+String TTableGLJournalLine::LineLinkKey() const {
+  return LinkKeyOf(fObj->HeadId()->GetAsInteger(), fObj->SequenceNumber()->GetAsInteger());
+}
+
+void TTableGLJournalLine::RekeyNewLineLinks() {
+  const int32_t type = fObj->JournalType()->GetAsInteger();
+  if (IsPostedTable() || (type != kCustomerLines && type != kVendorLines)) return;
+  const String newKey = LineLinkKey();
+  Database()->OpenTable(fLinks);
+  MoveLinkRows(*fLinks, LinkKeyOf(fObj->HeadId()->GetAsInteger(), 0), newKey);
+}
+
+void TTableGLJournalLine::DoLineRenumbered(TRecordBuffer buffer, double oldSequence,
+                                           double newSequence) {
+  int32_t headId = 0;
+  std::memcpy(&headId, buffer + fObj->HeadId()->RecOffset(), sizeof headId);
+  const auto oldNumber = static_cast<int32_t>(oldSequence);
+  const auto newNumber = static_cast<int32_t>(newSequence);
+  Database()->OpenTable(fLinks);
+  // The new key keeps this table's own prefix, so that a posted line keeps its links.
+  MoveLinkRows(*fLinks, LinkKeyOf(headId, oldNumber), LinkKeyOf(headId, newNumber));
+  Database()->OpenTable(fFileLinks);
+  fFileLinks->SetIndexNumber(kFileLinksByRecord);
+  fFileLinks->SetRange(
+      {Variant::Integer(TableID()), Variant::Integer(headId), Variant::Integer(oldNumber)});
+  try {
+    for (fFileLinks->First(); !fFileLinks->Eof(); fFileLinks->First()) {
+      fFileLinks->Edit();
+      fFileLinks->vqFieldByName(u"MiscId")->SetAsInteger(newNumber);
+      fFileLinks->Post();
+    }
+  } catch (...) {
+    fFileLinks->CancelRange();
+    throw;
+  }
+  fFileLinks->CancelRange();
 }
 
 void TTableGLJournalLine::DeleteLineLinks() {

@@ -59,8 +59,12 @@ void JournalLineChange::SubLedgerChanged() {
 
 void JournalLineChange::ApplyCustomerCurrency(bool useCurrency, const String& currency) {
   if (!company.CurrencyVisible()) return;
-  // The same target entered again keeps the line's currency when it uses none of its own.
-  if (!useCurrency && Text(row.SubAccount()) == OldText(row.SubAccount())) return;
+  // The same target entered again keeps the line's currency when it uses none of its own; the
+  // store keeps the number right-aligned, so leading blanks do not count.
+  if (!useCurrency && TrimLeftChar(Text(row.SubAccount()), u' ') ==
+                          TrimLeftChar(OldText(row.SubAccount()), u' ')) {
+    return;
+  }
   Quiet(row.CurrencyCode(), Variant::Str(currency.empty() ? company.LocalCurrency() : currency));
   C = true;
 }

@@ -6,11 +6,13 @@
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "db/table_registry.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/exception.h"
 #include "platform/variant.h"
 #include "records/base/base_head_table.h"
+#include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
@@ -25,6 +27,7 @@ constexpr int32_t kSequenceIndex = 0;
 constexpr int32_t kSequenceMinSpace = 5;
 constexpr int32_t kAccountsByNumber = 1;
 constexpr int32_t kMemoPage = 100;
+constexpr int32_t kHeadsById = 0;  // GLJHEAD (RecordId)
 
 // The table deletes a member it made unless the database is freeing its tables (it then clears
 // the member itself).
@@ -145,6 +148,35 @@ int32_t TTableGLJournalLine::HeadInteger(const char16_t* name) {
   // A line outside any head (head id 0) has no head values to read.
   if (MasterTable() == nullptr && fObj->HeadId()->GetAsInteger() == 0) return 0;
   return MasterHead()->vqFieldByName(name)->GetAsInteger();
+}
+
+int32_t TTableGLJournalLine::FixedLineNumber() const {
+  const TvqField* filler = FixedFiller();
+  if (filler == nullptr || !HasLineFixedNumber(*filler)) return LineFixedSeqNumber_()->GetAsInteger();
+  return static_cast<int32_t>(LineFixedSeqNumber(*filler));
+}
+
+TvqField* TTableGLJournalLine::StoredHeadField(const char16_t* name) {
+  if (MasterTable() != nullptr) return MasterTable()->vqFieldByName(name);
+  const int32_t headId = fObj->HeadId()->GetAsInteger();
+  if (headId == 0) return nullptr;
+  TvqDatabase& database = *Database();
+  TvqTable& heads = IsPostedTable()
+                        ? static_cast<TvqTable&>(database.RegisterLookupTable<TTableGLPostedJournalHead>())
+                        : database.RegisterLookupTable<TTableGLJournalHead>();
+  heads.SetIndexNumber(kHeadsById);
+  if (!heads.Findkey({Variant::Integer(headId)})) return nullptr;
+  return heads.vqFieldByName(name);
+}
+
+int32_t TTableGLJournalLine::StoredHeadInteger(const char16_t* name) {
+  const TvqField* field = StoredHeadField(name);
+  return field != nullptr ? field->GetAsInteger() : 0;
+}
+
+String TTableGLJournalLine::StoredHeadText(const char16_t* name) {
+  const TvqField* field = StoredHeadField(name);
+  return field != nullptr ? field->GetAsString() : String();
 }
 
 String TTableGLJournalLine::OldValueText(TvqField& field) {

@@ -45,6 +45,7 @@ class TTableGLJournalLineEx;
 class TTableGLJournalText;
 class TvqDefaultDatabase;
 struct JournalLineChange;
+struct TTaxLineRec;
 
 // The fields the class adds; null until the fields are built.
 struct JournalLineAddedFields {
@@ -154,6 +155,18 @@ class TTableGLJournalLine : public BaseLineTable {
   void AssignTo(PJTransObject& pjtObj);
   void AssignTo(FATransObject& fatObj);
   void AssignSourcePaymentMode(TvqField* paymentMode, TvqField* campaignId);
+  // --- the store with its companion lines and the delete (journal_line_store.cpp,
+  // journal_line_companions.cpp, journal_line_delete.cpp, journal_line_links.cpp) ---
+  enum class VatLineDelete { FromDelete, FromStore };
+  // The VAT line after the current line, when its Code (from delete) or its stored Code (from
+  // store, in edit state) is 1.
+  void DeleteVATLine(VatLineDelete mode);
+  void DeleteOffsetLine();
+  void DeleteExchangeDifferenceLines();
+  // The link rows a new line was given under sequence number 0 move to its own key.
+  void RekeyNewLineLinks();
+  // Link and attachment rows of a renumbered line follow it to its new number.
+  void DoLineRenumbered(TRecordBuffer buffer, double oldSequence, double newSequence) override;
 
  protected:
   String ClassName() const override { return u"_TTableGLJournalLine"; }
@@ -168,6 +181,13 @@ class TTableGLJournalLine : public BaseLineTable {
   void DoAfterEdit() override;
   void DoAfterScroll() override;
   void DoFieldChange(TvqField& field) override;
+  // The line, its VAT, memo, offset, exchange-difference lines and donation extension, in one
+  // transaction.
+  void InternalPost() override;
+  // The companion lines, memo, claim, ledger rows (posted table), extension row, links,
+  // attachments and the line, in one transaction.
+  void InternalDelete() override;
+  void InternalCancel() override;
 
  private:
   friend struct JournalLineChange;
@@ -186,6 +206,27 @@ class TTableGLJournalLine : public BaseLineTable {
   void RunFieldChangeSteps(TvqField& field);
   // A head field of the line's head; 0 for a line without head.
   int32_t HeadInteger(const char16_t* name);
+  // The same without attaching a head: the attached master's field, else the stored head row's
+  // through a lookup table (a line deleted by its head's delete must not write that head); null
+  // (0, empty) when there is none.
+  TvqField* StoredHeadField(const char16_t* name);
+  int32_t StoredHeadInteger(const char16_t* name);
+  String StoredHeadText(const char16_t* name);
+  // The line's fixed number from its filler: a new line gets it just before the store, after
+  // the calculated LineFixedSeqNumber_ was last computed.
+  int32_t FixedLineNumber() const;
+  // journal_line_store.cpp, journal_line_companions.cpp, journal_line_delete.cpp
+  void ClearCompanionFlags();
+  void StoreWithVat();
+  void CalculateAmountAndPost(double inputAmount);
+  void StoreDonationExtension(bool storeBeganInEdit);
+  void WriteVATLine(const TTaxLineRec& vat);
+  void WriteOffsetLine(bool storeBeganInEdit);
+  void WriteExchangeDifferenceLines(bool storeBeganInEdit);
+  void DeleteClaimPayment();
+  void DeletePostedLedgerRows();
+  void DeleteExtensionRow();
+  String LinkKeyOf(int32_t headId, int32_t sequence) const;
 
   GLJournalLineObject* fObj = nullptr;
   JournalLineAddedFields fAdded;

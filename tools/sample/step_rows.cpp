@@ -24,6 +24,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPropertyTaxStepRows(tableName, rows);
   AppendLedgerTableStepRows(tableName, rows);
   AppendCustomerBalanceStepRows(tableName, rows);
+  AppendPostedJournalStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
