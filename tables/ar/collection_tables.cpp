@@ -14,6 +14,7 @@
 #include "platform/variant.h"
 #include "records/base/head_line_fillers.h"
 #include "records/base_tables/bind_record_object.h"
+#include "tables/company_table_setup.h"
 #include "records/definitions/generated/ar_records.h"
 #include "tables/ar/ar_trans_table.h"
 
@@ -27,11 +28,7 @@ constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kTransactionsById = 0;
 
 void SetUpCompanyFile(TvqTable& table, int32_t tableId, const String& definitionName) {
-  table.SetTableName(IdTableConsToFileName(tableId, u".DAT"));
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetCountryDependent(false);
-  table.SetTableID(tableId);
+  SetUpCompanyTable(table, tableId);
   if (!definitionName.empty()) {
     table.SetBoolProp(tbpIsPostedTable, true);
     table.SetTableDefFileName(definitionName);

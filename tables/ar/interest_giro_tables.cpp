@@ -8,6 +8,7 @@
 #include "platform/datetime.h"
 #include "platform/variant.h"
 #include "records/base_tables/bind_record_object.h"
+#include "tables/company_table_setup.h"
 
 namespace brennic {
 namespace {
@@ -16,14 +17,6 @@ namespace {
 constexpr int32_t kLinesByHead = 0;
 // A giro's journal type when it is made.
 constexpr int32_t kGiroJournalType = 1;
-
-void SetUpCompanyFile(TvqTable& table, int32_t tableId) {
-  table.SetTableName(IdTableConsToFileName(tableId, u".DAT"));
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetCountryDependent(false);
-  table.SetTableID(tableId);
-}
 
 }  // namespace
 
@@ -65,7 +58,7 @@ void TTableARInterestLine::DoCreateFields() {
 
 // --- giros ---
 
-TTableARGiroHead::TTableARGiroHead() { SetUpCompanyFile(*this, IDTABLEARGIROHEAD); }
+TTableARGiroHead::TTableARGiroHead() { SetUpCompanyTable(*this, IDTABLEARGIROHEAD); }
 
 const TableClassInfo* TTableARGiroHead::DetailTableClass() const {
   return FindTableClassByName(u"_TTableARGiroLine");
@@ -101,7 +94,7 @@ bool TTableARGiroHead::CanDeleteDetailLines() {
 }
 
 TTableARGiroLine::TTableARGiroLine() {
-  SetUpCompanyFile(*this, IDTABLEARGIROLINE);
+  SetUpCompanyTable(*this, IDTABLEARGIROLINE);
   SetSeqNumberIndexNumber(kLinesByHead);
 }
 
