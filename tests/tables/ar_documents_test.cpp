@@ -12,6 +12,7 @@
 #include "db/table_ids.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/ar_records.h"
 #include "support/raised_message.h"
 #include "tables/ar/ar_trans_table.h"
@@ -226,6 +227,37 @@ TEST_F(ARDocuments, ACollectionDeleteTakesItsLinesWhenNoLineTableIsAttached) {
   OnRecord<TTableARCollection>(collection)->Delete();
   EXPECT_EQ(RowsOf<TTableARCollection>(), 1);
   EXPECT_EQ(RowsOf<TTableARCollectionLine>(), 1);
+}
+
+// A collection copied with its lines: the copy starts as a new head with no lines, and each line
+// copied into it takes the new head's id and customer.
+TEST_F(ARDocuments, ACopiedCollectionStartsAfreshAndItsCopiedLinesJoinIt) {
+  const int32_t original = AddClassRow(IDTABLEARCOLLECTION, {{u"Customer", S(u"C1")}});
+  auto lines = Open<TTableARCollectionLine>();
+  lines->Insert();
+  lines->Obj()->HeadId()->SetAsInteger(original);
+  lines->Obj()->Text()->SetAsString(u"Reikningur 12");
+  lines->Post();
+  auto source = OnRecord<TTableARCollection>(original);
+  auto copies = Open<TTableARCollection>();
+  copies->Insert();
+  copies->AssignValues(*source, 0);
+  copies->Obj()->LineCounter()->SetAsInteger(3);
+  copies->ClearHeadForInsertLines();
+  EXPECT_EQ(copies->Obj()->RecordId()->GetAsInteger(), 0);
+  EXPECT_EQ(copies->Obj()->LineCounter()->GetAsInteger(), 0);
+  EXPECT_EQ(HeadLineNextSeqNumber(*copies->Obj()->FixedFiller()), 1u);
+  copies->Obj()->Customer()->SetAsString(u"C2");
+  copies->Post();
+  ASSERT_NE(copies->Obj()->RecordId()->GetAsInteger(), original);
+
+  auto copiedLines = Open<TTableARCollectionLine>();
+  copiedLines->Insert();
+  copiedLines->AssignObjValues(*lines->Obj(), *copies->Obj());
+  EXPECT_EQ(copiedLines->Obj()->HeadId()->GetAsInteger(), copies->Obj()->RecordId()->GetAsInteger());
+  EXPECT_EQ(copiedLines->Obj()->Customer()->GetText(true), u"C2");
+  EXPECT_EQ(copiedLines->Obj()->Text()->GetAsString(), u"Reikningur 12");
+  copiedLines->Cancel();
 }
 
 TEST_F(ARDocuments, ACollectionLineGivesItsTransactionOrAnEmptyOne) {
