@@ -229,6 +229,36 @@ TEST_F(ARDocuments, ACollectionDeleteTakesItsLinesWhenNoLineTableIsAttached) {
   EXPECT_EQ(RowsOf<TTableARCollectionLine>(), 1);
 }
 
+bool Hidden(const TvqField& field) {
+  return (field.SystemState() & SystemStateBit(sfsNOTVisible)) != 0;
+}
+
+// The currency columns of a collection follow the company's currency switch ("GE-CURRENCY"),
+// which is read once per log-on: each case sets it before anything asks.
+class CollectionCurrencies : public ARDocuments {
+ protected:
+  void ExpectCurrencyColumnsHidden(int32_t currencySwitch, bool hidden) {
+    database->SetGeCtrlNumber(5, currencySwitch);
+    auto heads = Open<TTableARCollection>();
+    auto lines = Open<TTableARCollectionLine>();
+    for (const TvqField* field : {heads->Obj()->CurAmountTotal(), heads->Obj()->CurAmountTotalDue(),
+                                  lines->Obj()->CurAmount(), lines->Obj()->SettleCurAmount(),
+                                  lines->Obj()->CurAmountDue()}) {
+      EXPECT_EQ(Hidden(*field), hidden) << ToUtf8(field->FieldName());
+    }
+    EXPECT_FALSE(Hidden(*heads->Obj()->AmountTotal()));
+    EXPECT_FALSE(Hidden(*lines->Obj()->Amount()));
+  }
+};
+
+TEST_F(CollectionCurrencies, AreHiddenWhileTheCompanyHasNoCurrencies) {
+  ExpectCurrencyColumnsHidden(0, true);
+}
+
+TEST_F(CollectionCurrencies, AreShownWhenTheCompanyUsesCurrencies) {
+  ExpectCurrencyColumnsHidden(1, false);
+}
+
 // A collection copied with its lines: the copy starts as a new head with no lines, and each line
 // copied into it takes the new head's id and customer.
 TEST_F(ARDocuments, ACopiedCollectionStartsAfreshAndItsCopiedLinesJoinIt) {
