@@ -7,6 +7,7 @@
 #include "db/table_tt_phone_log.h"
 #include "records/base_tables/settings_base_tables.h"
 #include "tables/ar_ap_table_classes.h"
+#include "tables/ar/ar_document_table_classes.h"
 #include "tables/do/donation_table_classes.h"
 #include "tables/least_table_classes.h"
 #include "tables/em/em_resource_tables.h"
@@ -209,6 +210,7 @@ void RegisterTableClasses() {
   RegisterKernelTableClasses();
   RegisterSettingsBaseTableClasses();
   RegisterARAPTableClasses();
+  RegisterARDocumentTableClasses();
   RegisterLeastTableClasses();
   RegisterDepositTableClasses();
   RegisterSmallGeneralTableClasses();

@@ -24,6 +24,7 @@
 #include "records/definitions/generated/or_records.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/ar/workplace_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/or/member_journal_tables.h"
 

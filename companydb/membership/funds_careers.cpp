@@ -14,6 +14,7 @@
 #include "platform/string_functions.h"
 #include "records/base/scope_guards.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/ar/workplace_tables.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic {

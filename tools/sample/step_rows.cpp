@@ -25,6 +25,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendLedgerTableStepRows(tableName, rows);
   AppendCustomerBalanceStepRows(tableName, rows);
   AppendPostedJournalStepRows(tableName, rows);
+  AppendWorkplaceStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

@@ -39,6 +39,7 @@ void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 void AppendPostedJournalStepRows(const String& tableName, RecordImages& rows);
+void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);

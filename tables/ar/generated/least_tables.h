@@ -64,30 +64,6 @@ class TTableARPayerGroup : public TBoundTable<ARPayerGroupObject> {
   String ClassName() const override { return u"_TTableARPayerGroup"; }
 };
 
-class TTableARWorkPlace : public TBoundTable<ARWorkPlaceObject> {
- public:
-  TTableARWorkPlace() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlace"; }
-};
-
-class TTableARWorkPlaceGroup : public TBoundTable<ARWorkplaceGroupObject> {
- public:
-  TTableARWorkPlaceGroup() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEGROUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlaceGroup"; }
-};
-
-class TTableARWorkPlaceDivision : public TBoundTable<ARWorkPlaceDivisionObject> {
- public:
-  TTableARWorkPlaceDivision() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEDIVISION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlaceDivision"; }
-};
-
 class TTableARInterestTerm : public TBoundTable<ARInterestTermObject> {
  public:
   TTableARInterestTerm() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERM) {}

@@ -31,6 +31,7 @@
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/ar/workplace_tables.h"
 #include "tables/ge/account_period_table.h"
 #include "tables/gl/gl_transactions.h"
 
