@@ -60,6 +60,8 @@ class TTableARCustomer : public TTableARCustomerLookup {
 
   // Members (kinds 1 and 2) ask the member rules, every other kind the customer's transactions.
   bool CanDelete(String& errorText) override;
+  // Every rule a row must pass before it is stored, all of them run (customer_validation.cpp).
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoAfterInsert() override;

@@ -45,13 +45,9 @@ int32_t IbanMod97(const String& digits) {
   return static_cast<int32_t>(remainder);
 }
 
-bool IbanIsValid(const String& iban) {
-  const size_t length = Trim(iban).size();
-  if (length < kMovedLength) return false;
-  const String moved =
-      Trim(iban.substr(kMovedLength, length - kMovedLength) + iban.substr(0, kMovedLength));
+bool IbanRearrangedPassesMod97(const String& rearranged) {
   String digits;
-  for (char16_t c : moved) {
+  for (char16_t c : rearranged) {
     if (c >= u'0' && c <= u'9') {
       digits += c;
     } else if (c >= u'A' && c <= u'Z') {
@@ -63,6 +59,13 @@ bool IbanIsValid(const String& iban) {
     }
   }
   return IbanMod97(digits) == 1;
+}
+
+bool IbanIsValid(const String& iban) {
+  const size_t length = Trim(iban).size();
+  if (length < kMovedLength) return false;
+  return IbanRearrangedPassesMod97(
+      Trim(iban.substr(kMovedLength, length - kMovedLength) + iban.substr(0, kMovedLength)));
 }
 
 std::vector<IbanFailure> IbanFailures(const String& iban) {

@@ -25,8 +25,10 @@ bool IbanCheckDigitsAllowed(const String& checkDigits);
 bool IbanHasCountryLength(const String& iban);
 // The remainder of a digit string modulo 97, worked through in chunks of at most seven digits.
 int32_t IbanMod97(const String& digits);
-// The checksum: the first four characters moved behind the rest, letters as two digits
+// A number with its country and check digits moved behind the rest: letters as two digits
 // (A = 10 .. Z = 35), the remainder modulo 97 is 1. Any character outside A-Z and 0-9 fails.
+bool IbanRearrangedPassesMod97(const String& rearranged);
+// The checksum: the first four characters moved behind the rest, then as above.
 bool IbanIsValid(const String& iban);
 
 enum class IbanFailure { kCountry, kCheckDigits, kLength, kChecksum };

@@ -109,7 +109,8 @@ constexpr int32_t kCreateJob = 29;
 sample::InstallationPlan TwoCompanies() {
   sample::InstallationPlan plan;
   plan.tables = {u"GECOMP",   u"COMPANY",  u"MEMBCOMP", u"COGRHEAD", u"COGRLINE",
-                 u"COGRLINK", u"COGRCODE", u"GECOMPEX", u"USERS",    BRENNIC_CUSTOMER_TABLES};
+                 u"COGRLINK", u"COGRCODE", u"GECOMPEX", u"USERS",    u"VQMENUS",
+                 BRENNIC_CUSTOMER_TABLES};
   plan.companies.emplace_back().id = u"ALFA";
   plan.companies.emplace_back().id = u"BETA";
   plan.templates = false;
@@ -171,6 +172,13 @@ class CustomerCopy : public ::testing::Test {
     return rows;
   }
 
+  void AddRow(const char16_t* className, const Values& values) {
+    auto table = alfa->Factory(FindTableClassByName(className)->create);
+    table->Insert();
+    for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
+    table->Post();
+  }
+
   void Copying(const String& companies, const String& mode, const String& skip = u"") {
     alfa->SetGeCtrlString(kCopyCompanies, companies);
     alfa->SetGeCtrlString(kCopyMode, mode);
@@ -214,6 +222,32 @@ TEST_F(CustomerCopy, NothingIsCopiedWhileTheGuardIsHeldOrWhenTheStoreFails) {
   EXPECT_NE(RaisedMessage([&] { Store(*alfa, u"2", u"Bilun"); }), kNothingRaised);
   EXPECT_TRUE(Customers(*beta).empty());
   EXPECT_EQ(Customers(*alfa).size(), 1u);
+}
+
+// PERSISTENT: a company line of a company group.
+constexpr int32_t kCompanyLine = 0;
+
+TEST_F(CustomerCopy, ACompanyTheUserMayNotUseIsLeftAsIfItWereMissing) {
+  // The group G1 holds ALFA only and the user jon, who is no administrator.
+  AddRow(u"_TTableCompanyGroupHead", {{u"CompanyGroupId", Variant::Str(u"G1")}});
+  auto heads = alfa->Factory(FindTableClassByName(u"_TTableCompanyGroupHead")->create);
+  heads->First();
+  AddRow(u"_TTableCompanyGroupLine",
+         {{u"HeadId", Variant::Integer(heads->vqFieldByName(u"RecordId")->GetAsInteger())},
+          {u"ItemType", Variant::Integer(kCompanyLine)},
+          {u"ItemId", Variant::Str(u"ALFA")}});
+  AddRow(u"_TTableCompanyGroupLink",
+         {{u"CompanyGroupId", Variant::Str(u"G1")}, {u"ItemId", Variant::Str(u"jon")}});
+  AddRow(u"_TTableUsers", {{u"UserId", Variant::Str(u"jon")}});
+  Copying(u"BETA", u"ALL");
+  alfa->UserId = u"jon";
+  Store(*alfa, u"1", u"Jons");
+  EXPECT_TRUE(Customers(*beta).empty());
+  // The administrator may use every company: the copy writes BETA.
+  alfa->UserId = u"Admin";
+  Store(*alfa, u"2", u"Stjora");
+  EXPECT_EQ(Customers(*beta), (std::vector<String>{u"2 Stjora 555 Stjora"}));
+  EXPECT_EQ(Customers(*alfa).size(), 2u);
 }
 
 }  // namespace

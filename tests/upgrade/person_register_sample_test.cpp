@@ -17,14 +17,18 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
+  // Besides the person that follows a customer's address, which the customer's post in step
+  // 315 brings in line (sample_customer_rows_test.cpp).
   const struct {
     const char16_t* table;
-    size_t rows;
-  } cases[] = {{u"GEPERSON", 3}, {u"GEPERLNK", 1}, {u"ORMEMFEE", 1}};
+    size_t rows, changed;
+  } cases[] = {{u"GEPERSON", 3, 1}, {u"GEPERLNK", 2, 0}, {u"ORMEMFEE", 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.table));
     const TableChanges changes = ChangesOf(c.table);
-    EXPECT_TRUE(changes.Empty());
+    EXPECT_TRUE(changes.added.empty());
+    EXPECT_TRUE(changes.removed.empty());
+    EXPECT_EQ(changes.changed.size(), c.changed);
     EXPECT_EQ(changes.unchanged, c.rows);
   }
   TableFileReader fees(SharedUpgradedSample().after.CompanyTableFile(u"FORN", u"ORMEMFEE"));

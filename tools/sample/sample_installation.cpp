@@ -101,7 +101,9 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   CompanyPlan& gamma = plan.companies.emplace_back();
   gamma.id = u"GAMMA";
   gamma.withCompanyFile = false;
-  plan.companies.emplace_back().id = u"DELTAEPSI";
+  CompanyPlan& delta = plan.companies.emplace_back();
+  delta.id = kSampleCustomerCopyCompany;
+  delta.customerCopyTarget = true;
   // An old company that every step from 247 on upgrades, with rows for each step that converts
   // rows to change and to leave alone.
   CompanyPlan& forn = plan.companies.emplace_back();

@@ -49,6 +49,8 @@ struct CompanyPlan {
   // For every migration step that converts rows, rows it must change and rows it must leave
   // alone (tools/sample/step_rows.h); the plan's installation tables get theirs too.
   bool withStepRows = false;
+  // The customer of the step rows' company that it copies its customers to, under another name.
+  bool customerCopyTarget = false;
   // Files that differ from their templates once per case of the table synchronisation, and
   // ORPJHEAD missing (ALFA's).
   bool synchronisationCases = false;

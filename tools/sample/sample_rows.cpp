@@ -183,6 +183,7 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
   }
   if (company.withWorkRows) WorkRows(name, rows);
   if (company.withStepRows) AppendStepRows(name, rows);
+  if (company.customerCopyTarget) AppendCustomerCopyTargetRows(name, rows);
   for (const TableRows& extra : company.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
   }

@@ -26,6 +26,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendCustomerBalanceStepRows(tableName, rows);
   AppendPostedJournalStepRows(tableName, rows);
   AppendWorkplaceStepRows(tableName, rows);
+  AppendCustomerStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

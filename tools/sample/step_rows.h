@@ -40,6 +40,7 @@ void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
 void AppendPostedJournalStepRows(const String& tableName, RecordImages& rows);
 void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows);
+void AppendCustomerStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
@@ -49,6 +50,12 @@ void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleInstallationRows(const String& tableName, RecordImages& rows);
+
+// The customer with an EAN and no stamps whose address a person follows, and the company the
+// sample company names to copy its customers to, which holds that number under another name.
+inline constexpr char16_t kSampleEanCustomer[] = u"3";
+inline constexpr char16_t kSampleCustomerCopyCompany[] = u"DELTAEPSI";
+void AppendCustomerCopyTargetRows(const String& tableName, RecordImages& rows);
 
 // The corrective-action requests of step 284 that carry long texts: an open one (GECAR001) with
 // the five texts as memos of misc ids 100..104, and a processed one (GECAR002).
