@@ -9,6 +9,7 @@
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/bank_claim_tables.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/ar/receivables_terms_tables.h"
 
 namespace brennic {
 void RegisterARAPTableClasses() {
@@ -27,6 +28,11 @@ void RegisterARAPTableClasses() {
       {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
       {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},
       {u"_TTableAPVendorBalance", IDTABLEAPVENDORBALANCE, &NewTable<TTableAPVendorBalance>},
+      // The receivables code tables with rules of their own.
+      {u"_TTableARInterestTerm", IDTABLEARINTERESTTERM, &NewTable<TTableARInterestTerm>},
+      {u"_TTableARTermsOfCollection", IDTABLEARTERMSOFCOLLECTION,
+       &NewTable<TTableARTermsOfCollection>},
+      {u"_TTableARPaymentModes", IDTABLEARPAYMENTMODES, &NewTable<TTableARPaymentModes>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

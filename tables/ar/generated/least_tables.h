@@ -24,14 +24,6 @@ class TTableARDoctors : public TBoundTable<ARDoctorObject> {
   String ClassName() const override { return u"_TTableARDoctors"; }
 };
 
-class TTableARPaymentModes : public TBoundTable<ARPaymentModesObject> {
- public:
-  TTableARPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARPAYMENTMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARPaymentModes"; }
-};
-
 class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
  public:
   TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {}
@@ -86,22 +78,6 @@ class TTableARWorkPlaceDivision : public TBoundTable<ARWorkPlaceDivisionObject> 
 
  protected:
   String ClassName() const override { return u"_TTableARWorkPlaceDivision"; }
-};
-
-class TTableARInterestTerm : public TBoundTable<ARInterestTermObject> {
- public:
-  TTableARInterestTerm() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERM) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARInterestTerm"; }
-};
-
-class TTableARTermsOfCollection : public TBoundTable<ARTermsOfCollectionObject> {
- public:
-  TTableARTermsOfCollection() : TBoundTable(u"COMPANY", IDTABLEARTERMSOFCOLLECTION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARTermsOfCollection"; }
 };
 
 class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
