@@ -9,6 +9,7 @@
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/bank_claim_tables.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/ar/ledger_codes_table.h"
 #include "tables/ar/receivables_terms_tables.h"
 
 namespace brennic {
@@ -33,6 +34,7 @@ void RegisterARAPTableClasses() {
       {u"_TTableARTermsOfCollection", IDTABLEARTERMSOFCOLLECTION,
        &NewTable<TTableARTermsOfCollection>},
       {u"_TTableARPaymentModes", IDTABLEARPAYMENTMODES, &NewTable<TTableARPaymentModes>},
+      {u"_TTableARLedgerCodes", IDTABLEARLEDGERCODES, &NewTable<TTableARLedgerCodes>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

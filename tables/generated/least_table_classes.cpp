@@ -101,7 +101,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE, u"COMPANY", true, u"InItemBatchWarehouseObject", &NewTable<TTableInItemBatchWarehouse>},
     {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
-    {u"_TTableARLedgerCodes", IDTABLEARLEDGERCODES, u"COMPANY", true, u"ARLedgerCodesObject", &NewTable<TTableARLedgerCodes>},
     {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, u"COMPANY", true, u"ARDeliveryTermsObject", &NewTable<TTableARDeliveryTerms>},
     {u"_TTableARDeliveryModes", IDTABLEARDELIVERYMODES, u"COMPANY", true, u"ARDeliveryModesObject", &NewTable<TTableARDeliveryModes>},
     {u"_TTableARPayerGroup", IDTABLEARPAYERG, u"COMPANY", true, u"ARPayerGroupObject", &NewTable<TTableARPayerGroup>},

@@ -24,14 +24,6 @@ class TTableARDoctors : public TBoundTable<ARDoctorObject> {
   String ClassName() const override { return u"_TTableARDoctors"; }
 };
 
-class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
- public:
-  TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARLedgerCodes"; }
-};
-
 class TTableARDeliveryTerms : public TBoundTable<ARDeliveryTermsObject> {
  public:
   TTableARDeliveryTerms() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYTERMS) {}
