@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableARContact : public TBoundTable<ARContactObject> {
- public:
-  TTableARContact() : TBoundTable(u"COMPANY", IDTABLEARCONTACTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARContact"; }
-};
-
 class TTableARDoctors : public TBoundTable<ARDoctorObject> {
  public:
   TTableARDoctors() : TBoundTable(u"COMPANY", IDTABLEARDOCTORS) {}
@@ -38,14 +30,6 @@ class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
 
  protected:
   String ClassName() const override { return u"_TTableARDeliveryModes"; }
-};
-
-class TTableARPayerGroup : public TBoundTable<ARPayerGroupObject> {
- public:
-  TTableARPayerGroup() : TBoundTable(u"COMPANY", IDTABLEARPAYERG) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARPayerGroup"; }
 };
 
 class TTableARWorkPlace : public TBoundTable<ARWorkPlaceObject> {
