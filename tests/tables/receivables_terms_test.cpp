@@ -3,12 +3,17 @@
 // terms and payment modes, with the payment modes' country-bound fields.
 #include <gtest/gtest.h>
 
+#include "companydb/generated/ar_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/variant.h"
 #include "support/scoped_country.h"
 #include "tables/ar/ar_settled_table.h"
+#include "tables/ar/contact_table.h"
+#include "tables/ar/customer_group_tables.h"
+#include "tables/ar/delivery_tables.h"
+#include "tables/ar/ledger_codes_table.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/ar/receivables_terms_tables.h"
 #include "tables/planned_tables_fixture.h"
@@ -23,7 +28,9 @@ class ReceivablesTerms : public PlannedTablesTest {
  protected:
   ReceivablesTerms()
       : PlannedTablesTest({u"ARPTERM", u"ARINTRST", u"ARCOTERM", u"ARPMODE", u"GEREPORT",
-                           u"GEREBLOB", u"ARSETTLE"}) {}
+                           u"GEREBLOB", u"ARSETTLE",
+                           u"ARLCODES", u"ARGROUPS", u"ARPAYERG", u"ARITMRCV", u"ARCONTCT",
+                           u"GECTRLN", u"GECTRLS"}) {}
 };
 
 TEST_F(ReceivablesTerms, ATermGivesItsDueDateAndOneKindOfSettingClearsTheOther) {
@@ -206,6 +213,20 @@ TEST_F(ReceivablesTerms, SettlementsBindTheirRecordOverTheSharedSettlementFields
   ASSERT_NE(settlements->Obj(), nullptr);
   EXPECT_EQ(settlements->Obj()->SettlementId(), settlements->SettlementId());
   EXPECT_EQ(settlements->Obj()->APARSettleBatch(), settlements->APARSettleBatch());
+}
+
+TEST_F(ReceivablesTerms, TheCompanysGettersGiveTheseClasses) {
+  TvqDefaultDatabase& db = *database;
+  EXPECT_NE(dynamic_cast<TTableARPaymentTerms*>(&tables::ARPaymentTermsTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARInterestTerm*>(&tables::ARInterestTermTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARTermsOfCollection*>(&tables::ARTermsOfCollectionTable(db)),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TTableARPaymentModes*>(&tables::ARPaymentModesTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARLedgerCodes*>(&tables::ARLedgerCodesTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARGroup*>(&tables::ARGroupTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARPayerGroup*>(&tables::ArPayerGroupTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARItemReceiver*>(&tables::ARItemReceiverTable(db)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableARContact*>(&tables::ARContactTable(db)), nullptr);
 }
 
 }  // namespace

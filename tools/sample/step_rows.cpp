@@ -23,6 +23,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendBackorderStepRows(tableName, rows);
   AppendPropertyTaxStepRows(tableName, rows);
   AppendLedgerTableStepRows(tableName, rows);
+  AppendReceiverStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

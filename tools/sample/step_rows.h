@@ -38,6 +38,7 @@ void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows);
+void AppendReceiverStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
