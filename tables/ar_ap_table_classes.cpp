@@ -9,7 +9,12 @@
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/bank_claim_payments.h"
 #include "tables/ar/bank_claim_tables.h"
+#include "tables/ar/contact_table.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/ar/customer_group_tables.h"
+#include "tables/ar/ledger_codes_table.h"
+#include "tables/ar/receivables_terms_tables.h"
+#include "tables/in/warehouse_location_tables.h"
 
 namespace brennic {
 void RegisterARAPTableClasses() {
@@ -32,6 +37,21 @@ void RegisterARAPTableClasses() {
       {u"_TTableAPTrans", IDTABLEAPTRANSACTIONS, &NewTable<TTableAPTrans>},
       {u"_TTableAPSettled", IDTABLEAPSETTLED, &NewTable<TTableAPSettled>},
       {u"_TTableAPVendorBalance", IDTABLEAPVENDORBALANCE, &NewTable<TTableAPVendorBalance>},
+      // The receivables code tables with rules of their own.
+      {u"_TTableARInterestTerm", IDTABLEARINTERESTTERM, &NewTable<TTableARInterestTerm>},
+      {u"_TTableARTermsOfCollection", IDTABLEARTERMSOFCOLLECTION,
+       &NewTable<TTableARTermsOfCollection>},
+      {u"_TTableARPaymentModes", IDTABLEARPAYMENTMODES, &NewTable<TTableARPaymentModes>},
+      {u"_TTableARLedgerCodes", IDTABLEARLEDGERCODES, &NewTable<TTableARLedgerCodes>},
+      // The contacts and the customers' groups, IP addresses and users.
+      {u"_TTableARContact", IDTABLEARCONTACTS, &NewTable<TTableARContact>},
+      {u"_TTableARGroup", IDTABLEARGROUPS, &NewTable<TTableARGroup>},
+      {u"_TTableARPayerGroup", IDTABLEARPAYERG, &NewTable<TTableARPayerGroup>},
+      {u"_TTableARCustIP", IDTABLEARCUSTIP, &NewTable<TTableARCustIP>},
+      {u"_TTableARUsers", IDTABLEARUSERS, &NewTable<TTableARUsers>},
+      // The warehouse locations an item receiver is deleted with.
+      {u"_TTableInWhLocationHead", IDTABLEINWHLOCATIONHEADS, &NewTable<TTableInWhLocationHead>},
+      {u"_TTableInWhLocationLine", IDTABLEINWHLOCATIONLINES, &NewTable<TTableInWhLocationLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -544,7 +544,6 @@ void RegisterTableClasses() {
       {u"_TTableGeJobTitles", IDTABLEGEJOBTITLES, &NewTable<TTableGeJobTitles>},
       {u"_TTableGeCurrencyLink", IDTABLEGECURRENCYLINK, &NewTable<TTableGeCurrencyLink>},
       {u"_TTableGeURLs", IDTABLEGEURLS, &NewTable<TTableGeURLs>},
-      {u"_TTableARGroup", IDTABLEARGROUPS, &NewTable<TTableARGroup>},
       {u"_TTableInGroup", IDTABLEINGROUPS, &NewTable<TTableInGroup>},
       {u"_TTablePJJob", IDTABLEPJJOB, &NewTable<TTablePJJob>},
       {u"_TTablePjPhases", IDTABLEPJPHASES, &NewTable<TTablePjPhases>},

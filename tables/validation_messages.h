@@ -40,6 +40,10 @@ class TValidationMessages {
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, fFirstField); }
   // For the tables whose refusal points at the last failing field instead.
   void RaiseIfAnyOnLastField() { fTable.ThrowValidateMessageIfNeeded(fMessages, fLastField); }
+  // For the tables whose rules decide the focus themselves; null: the first failing field.
+  void RaiseIfAnyOn(TvqField* field) {
+    fTable.ThrowValidateMessageIfNeeded(fMessages, field != nullptr ? field : fFirstField);
+  }
 
  private:
   TvqTable& fTable;

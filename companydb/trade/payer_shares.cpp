@@ -8,6 +8,7 @@
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/ar/ledger_codes_table.h"
 
 namespace brennic {
 namespace {

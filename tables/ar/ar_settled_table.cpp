@@ -2,6 +2,7 @@
 
 #include "db/table_ids.h"
 #include "db/table_registry.h"
+#include "records/base_tables/bind_record_object.h"
 
 namespace brennic {
 
@@ -10,6 +11,11 @@ TTableARSettled::TTableARSettled() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEARSETTLED);
+}
+
+void TTableARSettled::DoCreateFields() {
+  TTableBaseSettleTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
 }
 
 }  // namespace brennic

@@ -6,7 +6,6 @@ namespace brennic {
 
 TTableARDeliverer::TTableARDeliverer()
     : TBoundTable(u"ARDLVRER.DAT", u"COMPANY", IDTABLEARDELIVERERS) {}
-TTableARItemReceiver::TTableARItemReceiver() : TBoundTable(u"COMPANY", IDTABLEARITEMRECEIVER) {}
 TTableArVirtualCard::TTableArVirtualCard()
     : TBoundTable(u"ARVCARD.DAT", u"COMPANY", IDTABLEARVIRTUALCARDS) {}
 

@@ -1,7 +1,8 @@
-// The least table classes of the registers a budget line is broken down by: customer groups
-// (ARGROUPS) and item groups (INGROUPS), with the sales persons (GESPERSN) of their own file; the
-// projects and their phases are the project module's (tables/pj). Each only fixes its file and
-// binds its record definition; the modules that own the registers add their rules.
+// The least table classes of the registers a budget line is broken down by: item groups
+// (INGROUPS), with the customer groups of the receivables (tables/ar/customer_group_tables.h)
+// and the sales persons (GESPERSN) of their own files; the projects and their phases are the
+// project module's (tables/pj). Each only fixes its file and binds its record definition; the
+// modules that own the registers add their rules.
 #pragma once
 
 #include "db/table_ids.h"
@@ -9,17 +10,10 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/ar/customer_group_tables.h"
 #include "tables/ge/sales_person_tables.h"
 
 namespace brennic {
-
-class TTableARGroup : public TBoundTable<ARGroupObject> {
- public:
-  TTableARGroup() : TBoundTable(u"COMPANY", IDTABLEARGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARGroup"; }
-};
 
 class TTableInGroup : public TBoundTable<InGroupObject> {
  public:

@@ -17,6 +17,7 @@
 #include "platform/string_list.h"
 #include "support/raised_message.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/warehouse_location_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {

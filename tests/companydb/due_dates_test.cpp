@@ -11,6 +11,7 @@
 #include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
 #include "support/field_values.h"
@@ -44,12 +45,14 @@ class DueDates : public PlannedCompanyTest {
  protected:
   DueDates() : PlannedCompanyTest({u"ARPTERM", u"ARCUST", u"HOLIDAYS", u"GEPERIOD", u"USERCOMP"}) {
     TvqDefaultDatabase& db = *database;
+    // Stored as they stand: typing a term's setting would clear the other kind.
+    auto terms = db.Factory(IDTABLEARPAYMENTTERMS, u"COMPANY");
     for (const Term& t : kTerms) {
-      InsertRowInto(tables::ARPaymentTermsTable(db), {{u"Code", S(t.code)},
-                                                      {u"MonthDay", I(t.monthDay)},
-                                                      {u"MonthsAdded", I(t.monthsAdded)},
-                                                      {u"WeeksAdded", I(t.weeksAdded)},
-                                                      {u"NumberOfDays", I(t.numberOfDays)}});
+      InsertRowInto(*terms, {{u"Code", S(t.code)},
+                             {u"MonthDay", I(t.monthDay)},
+                             {u"MonthsAdded", I(t.monthsAdded)},
+                             {u"WeeksAdded", I(t.weeksAdded)},
+                             {u"NumberOfDays", I(t.numberOfDays)}});
     }
     InsertRowInto(tables::ARCustomerTable(db),
                   {{u"Number", S(u"C1")}, {u"PaymentTerm", S(u"N10")}});

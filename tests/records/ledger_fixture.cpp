@@ -52,6 +52,7 @@ std::vector<LedgerField> FieldsOfValueClass(const ValueClass& valueClass,
   return fields;
 }
 
+// The filler leaves room for the whole settlement record, which the receivables class binds.
 std::vector<LedgerField> SettlementFields(const String& accountField) {
   return {{u"RecordId", 1004, 4},        {u"FixedFiller", 1018, 11},
           {u"RecordCreator", 1018, 11},  {u"RecordCreated", 1026, 8},
@@ -61,7 +62,7 @@ std::vector<LedgerField> SettlementFields(const String& accountField) {
           {u"GroupId", 1004, 4},         {u"OriginId", 1004, 4},
           {accountField, 1018, 11},      {u"JournalDate", 1022, 4},
           {u"CurrencyCode", 1018, 5},    {u"APARSettleBatch", 1004, 4},
-          {u"Filler", 1018, 10}};
+          {u"Filler", 1018, 250}};
 }
 
 LedgerFixture::LedgerFixture() {

@@ -27,6 +27,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPostedJournalStepRows(tableName, rows);
   AppendWorkplaceStepRows(tableName, rows);
   AppendCustomerStepRows(tableName, rows);
+  AppendReceiverStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

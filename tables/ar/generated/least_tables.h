@@ -8,36 +8,12 @@
 
 namespace brennic {
 
-class TTableARContact : public TBoundTable<ARContactObject> {
- public:
-  TTableARContact() : TBoundTable(u"COMPANY", IDTABLEARCONTACTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARContact"; }
-};
-
 class TTableARDoctors : public TBoundTable<ARDoctorObject> {
  public:
   TTableARDoctors() : TBoundTable(u"COMPANY", IDTABLEARDOCTORS) {}
 
  protected:
   String ClassName() const override { return u"_TTableARDoctors"; }
-};
-
-class TTableARPaymentModes : public TBoundTable<ARPaymentModesObject> {
- public:
-  TTableARPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARPAYMENTMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARPaymentModes"; }
-};
-
-class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
- public:
-  TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARLedgerCodes"; }
 };
 
 class TTableARDeliveryTerms : public TBoundTable<ARDeliveryTermsObject> {
@@ -56,28 +32,36 @@ class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
   String ClassName() const override { return u"_TTableARDeliveryModes"; }
 };
 
-class TTableARPayerGroup : public TBoundTable<ARPayerGroupObject> {
+class TTableARWorkPlace : public TBoundTable<ARWorkPlaceObject> {
  public:
-  TTableARPayerGroup() : TBoundTable(u"COMPANY", IDTABLEARPAYERG) {}
+  TTableARWorkPlace() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACE) {}
 
  protected:
-  String ClassName() const override { return u"_TTableARPayerGroup"; }
+  String ClassName() const override { return u"_TTableARWorkPlace"; }
 };
 
-class TTableARInterestTerm : public TBoundTable<ARInterestTermObject> {
+class TTableARWorkPlaceGroup : public TBoundTable<ARWorkplaceGroupObject> {
  public:
-  TTableARInterestTerm() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERM) {}
+  TTableARWorkPlaceGroup() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEGROUP) {}
 
  protected:
-  String ClassName() const override { return u"_TTableARInterestTerm"; }
+  String ClassName() const override { return u"_TTableARWorkPlaceGroup"; }
 };
 
-class TTableARTermsOfCollection : public TBoundTable<ARTermsOfCollectionObject> {
+class TTableARWorkPlaceDivision : public TBoundTable<ARWorkPlaceDivisionObject> {
  public:
-  TTableARTermsOfCollection() : TBoundTable(u"COMPANY", IDTABLEARTERMSOFCOLLECTION) {}
+  TTableARWorkPlaceDivision() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEDIVISION) {}
 
  protected:
-  String ClassName() const override { return u"_TTableARTermsOfCollection"; }
+  String ClassName() const override { return u"_TTableARWorkPlaceDivision"; }
+};
+
+class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
+ public:
+  TTableARClaimBatch() : TBoundTable(u"COMPANY", IDTABLEARCLAIMBATCH) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARClaimBatch"; }
 };
 
 class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {

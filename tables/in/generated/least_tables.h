@@ -8,22 +8,6 @@
 
 namespace brennic {
 
-class TTableInWhLocationHead : public TBoundTable<INWHLocationHeadObject> {
- public:
-  TTableInWhLocationHead() : TBoundTable(u"COMPANY", IDTABLEINWHLOCATIONHEADS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInWhLocationHead"; }
-};
-
-class TTableInWhLocationLine : public TBoundTable<INWHLocationLineObject> {
- public:
-  TTableInWhLocationLine() : TBoundTable(u"COMPANY", IDTABLEINWHLOCATIONLINES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInWhLocationLine"; }
-};
-
 class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
  public:
   TTableInItemVendor() : TBoundTable(u"COMPANY", IDTABLEINITEMVENDOR) {}

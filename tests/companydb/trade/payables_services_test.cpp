@@ -124,7 +124,9 @@ TEST_F(PayablesServices, VendorNumbersCountOnAndAFullCounterIsRefused) {
 }
 
 TEST_F(PayablesServices, TheDueDateFollowsTheVendorsPaymentTerm) {
-  TvqTable& terms = tables::ARPaymentTermsTable(*database);
+  // Stored as it stands: typing a term's setting would clear the other kind.
+  auto termsTable = database->Factory(IDTABLEARPAYMENTTERMS, u"COMPANY");
+  TvqTable& terms = *termsTable;
   InsertRowInto(terms, {{u"Code", Variant::Str(u"M1")}, {u"MonthsAdded", Variant::Integer(1)},
                         {u"NumberOfDays", Variant::Integer(10)}, {u"MonthDay", Variant::Integer(5)},
                         {u"WeeksAdded", Variant::Integer(2)}});
