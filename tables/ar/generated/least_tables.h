@@ -32,38 +32,6 @@ class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
   String ClassName() const override { return u"_TTableARDeliveryModes"; }
 };
 
-class TTableARWorkPlace : public TBoundTable<ARWorkPlaceObject> {
- public:
-  TTableARWorkPlace() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlace"; }
-};
-
-class TTableARWorkPlaceGroup : public TBoundTable<ARWorkplaceGroupObject> {
- public:
-  TTableARWorkPlaceGroup() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEGROUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlaceGroup"; }
-};
-
-class TTableARWorkPlaceDivision : public TBoundTable<ARWorkPlaceDivisionObject> {
- public:
-  TTableARWorkPlaceDivision() : TBoundTable(u"COMPANY", IDTABLEARWORKPLACEDIVISION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARWorkPlaceDivision"; }
-};
-
-class TTableARClaimBatch : public TBoundTable<ARClaimBatchObject> {
- public:
-  TTableARClaimBatch() : TBoundTable(u"COMPANY", IDTABLEARCLAIMBATCH) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARClaimBatch"; }
-};
-
 class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
  public:
   TTableARCustomNumberLink() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMNUMBERLINK) {}
