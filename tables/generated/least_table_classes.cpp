@@ -223,6 +223,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOJournalHead", IDTABLESOJOURNALHEAD, u"COMPANY", true, u"SOJournalHeadObject", &NewTable<TTableSOJournalHead>},
     {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
     {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, u"COMPANY", true, u"SOPaymentPlanHeadObject", &NewTable<TTableSOPaymentPlanHead>},
+    {u"_TTableEMCourseSemester", IDTABLEEMCOURSESEMESTER, u"COMPANY", true, u"EMCourseSemesterObject", &NewTable<TTableEMCourseSemester>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming
