@@ -116,6 +116,8 @@
 // Record and person links, UBL messages, service numbers and subscriptions.
 #include "tables/ar/delivery_tables.h"
 #include "tables/ar/payment_terms_table.h"
+#include "tables/ar/doctor_table.h"
+#include "tables/ar/vehicle_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/request_table.h"
 #include "tables/ge/ubl_message_tables.h"
@@ -520,6 +522,9 @@ void RegisterTableClasses() {
       {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &NewTable<TTableARItemReceiver>},
       {u"_TTableArVirtualCard", IDTABLEARVIRTUALCARDS, &NewTable<TTableArVirtualCard>},
       {u"_TTableARPaymentTerms", IDTABLEARPAYMENTTERMS, &NewTable<TTableARPaymentTerms>},
+      // The doctors and vehicles of receivables.
+      {u"_TTableARDoctors", IDTABLEARDOCTORS, &NewTable<TTableARDoctors>},
+      {u"_TTableARVehicle", IDTABLEARARVEHICLE, &NewTable<TTableARVehicle>},
       {u"_TTableSKIDim3", 0, &NewTable<TTableSKIDim3>},
       // The variation values, heads and head lines.
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &NewTable<TTableINVariationText>},

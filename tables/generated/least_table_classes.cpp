@@ -26,7 +26,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &NewTable<TTableRecMUserLink>},
     {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &NewTable<TTablePJTrans>},
     {u"_TTableARContact", IDTABLEARCONTACTS, u"COMPANY", true, u"ARContactObject", &NewTable<TTableARContact>},
-    {u"_TTableARDoctors", IDTABLEARDOCTORS, u"COMPANY", true, u"ARDoctorObject", &NewTable<TTableARDoctors>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},

@@ -16,14 +16,6 @@ class TTableARContact : public TBoundTable<ARContactObject> {
   String ClassName() const override { return u"_TTableARContact"; }
 };
 
-class TTableARDoctors : public TBoundTable<ARDoctorObject> {
- public:
-  TTableARDoctors() : TBoundTable(u"COMPANY", IDTABLEARDOCTORS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDoctors"; }
-};
-
 class TTableARPaymentModes : public TBoundTable<ARPaymentModesObject> {
  public:
   TTableARPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARPAYMENTMODES) {}
