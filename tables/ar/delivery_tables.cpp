@@ -1,6 +1,8 @@
 #include "tables/ar/delivery_tables.h"
 
+#include "db/field/field.h"
 #include "db/table_ids.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 
@@ -9,5 +11,9 @@ TTableARDeliverer::TTableARDeliverer()
 TTableARItemReceiver::TTableARItemReceiver() : TBoundTable(u"COMPANY", IDTABLEARITEMRECEIVER) {}
 TTableArVirtualCard::TTableArVirtualCard()
     : TBoundTable(u"ARVCARD.DAT", u"COMPANY", IDTABLEARVIRTUALCARDS) {}
+
+void TTableArVirtualCard::RecNumber(String& number) const {
+  number = u"vcard_" + IntToStr(RecordId()->GetAsInteger());
+}
 
 }  // namespace brennic

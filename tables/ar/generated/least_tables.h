@@ -32,22 +32,6 @@ class TTableARLedgerCodes : public TBoundTable<ARLedgerCodesObject> {
   String ClassName() const override { return u"_TTableARLedgerCodes"; }
 };
 
-class TTableARDeliveryTerms : public TBoundTable<ARDeliveryTermsObject> {
- public:
-  TTableARDeliveryTerms() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYTERMS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDeliveryTerms"; }
-};
-
-class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
- public:
-  TTableARDeliveryModes() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDeliveryModes"; }
-};
-
 class TTableARPayerGroup : public TBoundTable<ARPayerGroupObject> {
  public:
   TTableARPayerGroup() : TBoundTable(u"COMPANY", IDTABLEARPAYERG) {}
@@ -126,14 +110,6 @@ class TTableARBSFinanceCharge : public TBoundTable<ARBSFinanceChargeObject> {
 
  protected:
   String ClassName() const override { return u"_TTableARBSFinanceCharge"; }
-};
-
-class TTableARInterestTermDate : public TBoundTable<ARInterestTermDateObject> {
- public:
-  TTableARInterestTermDate() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERMDATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARInterestTermDate"; }
 };
 
 class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModesObject> {
