@@ -531,6 +531,8 @@ void RegisterTableClasses() {
       {u"_TTableARDeliveryModes", IDTABLEARDELIVERYMODES, &NewTable<TTableARDeliveryModes>},
       {u"_TTableARInterestTermDate", IDTABLEARINTERESTTERMDATE,
        &NewTable<TTableARInterestTermDate>},
+      {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES,
+       &NewTable<TTableArCustomersPaymentModes>},
       {u"_TTableSKIDim3", 0, &NewTable<TTableSKIDim3>},
       // The variation values, heads and head lines.
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &NewTable<TTableINVariationText>},

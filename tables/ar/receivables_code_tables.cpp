@@ -1,5 +1,6 @@
 #include "tables/ar/receivables_code_tables.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,11 @@ void ValidateCodeAndDescription(TvqTable& table, TvqField* code, const char16_t*
   }
   messages.RaiseIfAny();
 }
+
+// PERSISTENT: the views of customers, customer ledger codes and payment modes.
+constexpr int32_t kCustomersView = 8448;
+constexpr int32_t kLedgerCodesView = 8450;
+constexpr int32_t kPaymentModesView = 8455;
 
 }  // namespace
 
@@ -106,6 +112,54 @@ void TTableARInterestTermDate::Validate(StringList* warningMessage) {
   } else {
     messages.RaiseIfAny();
   }
+}
+
+TTableArCustomersPaymentModes::TTableArCustomersPaymentModes()
+    : TBoundTable(u"ARCUSTPM.DAT", u"COMPANY", IDTABLEARCUSTOMERSPAYMENTMODES) {
+  SetBoolProp(tbpUseDefaultRec, true);
+}
+
+void TTableArCustomersPaymentModes::DoCreateFields() {
+  TBoundTable::DoCreateFields();
+  ArCustomersPaymentModesObject& row = *Obj();
+  row.CustomerNumber()->StringRJust = true;
+  row.CustomerNumber()->Viewid = kCustomersView;
+  row.CustLedgerCode()->Viewid = kLedgerCodesView;
+  row.PaymentMode()->Viewid = kPaymentModesView;
+}
+
+void TTableArCustomersPaymentModes::Validate(StringList* warningMessage) {
+  TBoundTable::Validate(warningMessage);
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  ArCustomersPaymentModesObject& row = *Obj();
+  TValidationMessages messages(*this);
+  const struct {
+    TvqField* field;
+    const char16_t* empty;
+    int32_t emptyId;
+    const char16_t* unknown;
+    int32_t unknownId;
+    std::function<bool(const String&)> exists;
+  } checks[] = {
+      {row.CustomerNumber(), u"Reiturinn Skuldunautur má ekki vera tómur", 3044575,
+       u"Skuldunauturinn %s er ekki til.", 3044576,
+       [&](const String& n) { return company.ARCustomerExists(n, false, false); }},
+      {row.CustLedgerCode(), u"Reiturinn Bókunarflokkur má ekki vera tómur", 3044577,
+       u"Bókunarflokkurinn %s er ekki til.", 3044578,
+       [&](const String& n) { return company.CustomerLedgerCodeExists(n, false); }},
+      {row.PaymentMode(), u"Reiturinn Greiðslumáti má ekki vera tómur", 3044579,
+       u"Greiðslumátinn %s er ekki til.", 3044580,
+       [&](const String& n) { return company.ARPaymentModesExists(n, false); }},
+  };
+  for (const auto& check : checks) {
+    const String value = check.field->GetAsString();
+    if (OnlySpaces(value)) {
+      messages.Fail(check.empty, check.emptyId, check.field);
+    } else if (!check.exists(value)) {
+      messages.Fail(check.unknown, {value}, check.unknownId, check.field);
+    }
+  }
+  messages.RaiseIfAny();
 }
 
 }  // namespace brennic

@@ -1,6 +1,6 @@
 // Receivables code tables with rules of their own: delivery terms and modes (a code and a
 // description), the dated interest rates of interest terms (ARINTDAT.DAT), whose dates are
-// checked against the other rows of the term, and the virtual cards' record number.
+// checked against the other rows of the term, and the payment modes of customers (ARCUSTPM.DAT).
 #pragma once
 
 #include "records/base_tables/bound_table.h"
@@ -38,6 +38,17 @@ class TTableARInterestTermDate : public TBoundTable<ARInterestTermDateObject> {
  private:
   // Another row of the code holds the date on the index (1 dates from, 2 dates to).
   bool OtherRowHolds(int32_t indexNumber, uint32_t date);
+};
+
+// The payment mode and ledger code a customer uses, with its sending preferences.
+class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModesObject> {
+ public:
+  TTableArCustomersPaymentModes();
+  void Validate(StringList* warningMessage) override;
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableArCustomersPaymentModes"; }
 };
 
 }  // namespace brennic

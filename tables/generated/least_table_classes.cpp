@@ -179,7 +179,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
     {u"_TTableARBSFinanceCharge", IDTABLEARBSFINANCECHARGE, u"COMPANY", true, u"ARBSFinanceChargeObject", &NewTable<TTableARBSFinanceCharge>},
-    {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES, u"COMPANY", true, u"ArCustomersPaymentModesObject", &NewTable<TTableArCustomersPaymentModes>},
     {u"_TTableCRSampleLine", IDTABLECRSAMPLELINE, u"COMPANY", true, u"CRSampleLineObject", &NewTable<TTableCRSampleLine>},
     {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, u"COMPANY", true, u"CRAttributelinkObject", &NewTable<TTableCRAttributeLink>},
     {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, u"COMPANY", true, u"CRCampaignTypeObject", &NewTable<TTableCRCampaignType>},

@@ -7,6 +7,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -120,6 +121,38 @@ TEST_F(ReceivablesCodeTables, AVirtualCardsRecordNumber) {
   }
   cards->RecNumber(number);
   EXPECT_EQ(number, u"vcard_12");
+}
+
+class CustomerPaymentModes : public PlannedTablesTest {
+ protected:
+  CustomerPaymentModes()
+      : PlannedTablesTest({u"ARCUSTPM", u"ARCUST", u"ARLCODES", u"ARPMODE", u"GEDEFREC",
+                           u"GECTRLN", u"GECTRLS", u"GEMEMO"}) {
+    AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"100")}});
+    AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"200")}, {u"RecType", Variant::Integer(2)}});
+    AddClassRow(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", Variant::Str(u"L1")}});
+    AddClassRow(IDTABLEARPAYMENTMODES, {{u"Code", Variant::Str(u"GM")}});
+  }
+};
+
+TEST_F(CustomerPaymentModes, TheCustomerLedgerCodeAndModeMustBeGivenAndExist) {
+  std::unique_ptr<TTableArCustomersPaymentModes> modes = Open<TTableArCustomersPaymentModes>();
+  ExpectRefusals(*modes, {
+      {"all empty: the customer first", {}, u"Reiturinn Skuldunautur má ekki vera tómur"},
+      {"not a customer", {{u"CustomerNumber", u"999"}, {u"CustLedgerCode", u"L1"}, {u"PaymentMode", u"GM"}},
+       u"Skuldunauturinn"},
+      {"a row of another record type", {{u"CustomerNumber", u"200"}, {u"CustLedgerCode", u"L1"}, {u"PaymentMode", u"GM"}},
+       u"Skuldunauturinn"},
+      {"no ledger code", {{u"CustomerNumber", u"100"}, {u"PaymentMode", u"GM"}},
+       u"Reiturinn Bókunarflokkur má ekki vera tómur"},
+      {"an unknown ledger code", {{u"CustomerNumber", u"100"}, {u"CustLedgerCode", u"L9"}, {u"PaymentMode", u"GM"}},
+       u"Bókunarflokkurinn L9 er ekki til."},
+      {"no payment mode", {{u"CustomerNumber", u"100"}, {u"CustLedgerCode", u"L1"}},
+       u"Reiturinn Greiðslumáti má ekki vera tómur"},
+      {"an unknown payment mode", {{u"CustomerNumber", u"100"}, {u"CustLedgerCode", u"L1"}, {u"PaymentMode", u"XX"}},
+       u"Greiðslumátinn XX er ekki til."},
+      {"all known", {{u"CustomerNumber", u"100"}, {u"CustLedgerCode", u"L1"}, {u"PaymentMode", u"GM"}}, u""},
+  });
 }
 
 }  // namespace

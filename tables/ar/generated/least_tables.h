@@ -112,14 +112,6 @@ class TTableARBSFinanceCharge : public TBoundTable<ARBSFinanceChargeObject> {
   String ClassName() const override { return u"_TTableARBSFinanceCharge"; }
 };
 
-class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModesObject> {
- public:
-  TTableArCustomersPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMERSPAYMENTMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableArCustomersPaymentModes"; }
-};
-
 class TTableARINItemCodes : public TBoundTable<ARINItemCodeObject> {
  public:
   TTableARINItemCodes() : TBoundTable(u"COMPANY", IDTABLEARINITEMCODES) {}
