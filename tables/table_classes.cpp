@@ -119,6 +119,7 @@
 #include "tables/ar/doctor_table.h"
 #include "tables/ar/vehicle_table.h"
 #include "tables/ar/receivables_code_tables.h"
+#include "tables/ar/down_payment_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/request_table.h"
 #include "tables/ge/ubl_message_tables.h"
@@ -533,6 +534,7 @@ void RegisterTableClasses() {
        &NewTable<TTableARInterestTermDate>},
       {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES,
        &NewTable<TTableArCustomersPaymentModes>},
+      {u"_TTableArDownPayments", IDTABLEARDOWNPAYMENTS, &NewTable<TTableArDownPayments>},
       {u"_TTableSKIDim3", 0, &NewTable<TTableSKIDim3>},
       // The variation values, heads and head lines.
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &NewTable<TTableINVariationText>},
