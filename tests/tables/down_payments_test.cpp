@@ -9,6 +9,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "support/raised_message.h"
@@ -85,8 +86,32 @@ TEST_F(DownPayments, TheTextsAreTwoPagesAndATooLongTextIsRefusedWithNothingStore
   payments->Cancel();
   EXPECT_EQ(Memo(IDTABLEARDOWNPAYMENTS, id, kReceiptMemo, 0).substr(0, 2000), String(2000, u'a'));
 
+  std::unique_ptr<TvqTable> authorisations =
+      database->Factory(IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY");
+  authorisations->Open();
+  authorisations->Insert();
+  authorisations->vqFieldByName(u"AuthParentType")->SetAsInteger(1);
+  authorisations->vqFieldByName(u"ParentHeadID")->SetAsInteger(id);
+  authorisations->Post();
+  auto parent = [&] {
+    authorisations->Refresh();
+    authorisations->First();
+    return authorisations->vqFieldByName(u"AuthParentType")->GetAsString() + u"/" +
+           authorisations->vqFieldByName(u"ParentHeadID")->GetAsString();
+  };
+
+  // A failure inside the delete, after the row is gone: all of it comes back.
+  payments->First();
+  payments->AfterPostDelete = [](TvqTable&) { throw Exception(u"refused"); };
+  EXPECT_THROW(payments->Delete(), Exception);
+  payments->AfterPostDelete = nullptr;
+  EXPECT_EQ(parent(), u"1/" + IntToStr(id));
+  EXPECT_NE(Memo(IDTABLEARDOWNPAYMENTS, id, kReceiptMemo, 0), u"");
+
+  payments->Refresh();
   payments->First();
   payments->Delete();
+  EXPECT_EQ(parent(), u"5/0");
   EXPECT_EQ(Memo(IDTABLEARDOWNPAYMENTS, id, kReceiptMemo, 0), u"");
   EXPECT_NE(Memo(IDTABLESOPAYMENTAUTHORISATIONS, 55, kPaymentMemo, 0).find(u"<payment/>"),
             String::npos);
