@@ -219,6 +219,12 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
     {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, u"COMPANY", true, u"SOPaymentPlanHeadObject", &NewTable<TTableSOPaymentPlanHead>},
     {u"_TTableEMCourseSemester", IDTABLEEMCOURSESEMESTER, u"COMPANY", true, u"EMCourseSemesterObject", &NewTable<TTableEMCourseSemester>},
+    {u"_TTableARExtraJournalLine", IDTABLEARJOURNALEXTRALINE, u"COMPANY", true, u"ARExtraJournalLineObject", &NewTable<TTableARExtraJournalLine>},
+    {u"_TTableARMidtFactoringHead", IDTABLEARMIDTFACTORINGHEAD, u"COMPANY", true, u"ARMidtFactoringHeadObject", &NewTable<TTableARMidtFactoringHead>},
+    {u"_TTableARMidtFactoringLine", IDTABLEARMIDTFACTORINGLINE, u"COMPANY", true, u"ARMidtFactoringLineObject", &NewTable<TTableARMidtFactoringLine>},
+    {u"_TTableARPostedMidtFactoringHead", IDTABLEARPOSTEDMIDTFACTORINGHEAD, u"COMPANY", true, u"ARPostedMidtFactoringHeadObject", &NewTable<TTableARPostedMidtFactoringHead>},
+    {u"_TTableARPostedMidtFactoringLine", IDTABLEARPOSTEDMIDTFACTORINGLINE, u"COMPANY", true, u"ARPostedMidtFactoringLineObject", &NewTable<TTableARPostedMidtFactoringLine>},
+    {u"_TTableARMidtFactoringPayedClaims", IDTABLEARMIDTFACTORINGPAIDCLAIMS, u"COMPANY", true, u"ARMidtFactoringPayedClaimsObject", &NewTable<TTableARMidtFactoringPayedClaims>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -120,4 +120,52 @@ class TTableARINItemCodes : public TBoundTable<ARINItemCodeObject> {
   String ClassName() const override { return u"_TTableARINItemCodes"; }
 };
 
+class TTableARExtraJournalLine : public TBoundTable<ARExtraJournalLineObject> {
+ public:
+  TTableARExtraJournalLine() : TBoundTable(u"COMPANY", IDTABLEARJOURNALEXTRALINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARExtraJournalLine"; }
+};
+
+class TTableARMidtFactoringHead : public TBoundTable<ARMidtFactoringHeadObject> {
+ public:
+  TTableARMidtFactoringHead() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringHead"; }
+};
+
+class TTableARMidtFactoringLine : public TBoundTable<ARMidtFactoringLineObject> {
+ public:
+  TTableARMidtFactoringLine() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringLine"; }
+};
+
+class TTableARPostedMidtFactoringHead : public TBoundTable<ARPostedMidtFactoringHeadObject> {
+ public:
+  TTableARPostedMidtFactoringHead() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDMIDTFACTORINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedMidtFactoringHead"; }
+};
+
+class TTableARPostedMidtFactoringLine : public TBoundTable<ARPostedMidtFactoringLineObject> {
+ public:
+  TTableARPostedMidtFactoringLine() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDMIDTFACTORINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedMidtFactoringLine"; }
+};
+
+class TTableARMidtFactoringPayedClaims : public TBoundTable<ARMidtFactoringPayedClaimsObject> {
+ public:
+  TTableARMidtFactoringPayedClaims() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGPAIDCLAIMS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringPayedClaims"; }
+};
+
 }  // namespace brennic
