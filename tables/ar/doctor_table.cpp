@@ -84,10 +84,9 @@ void TTableARDoctors::DoCreateCalcFields() {
   AddLookupField(u"FeeDiscount", u"Aðstöðug.afsl. prós.", ftFloat, 8, nullptr, false, 0, 0);
 }
 
-void TTableARDoctors::InternalOpen() {
-  TBoundTable::InternalOpen();
-  Links();
-}
+// The link table is opened at the first fee read or write, not here: a doctor table opens
+// without the link file.
+void TTableARDoctors::InternalOpen() { TBoundTable::InternalOpen(); }
 
 TTableGeLinks& TTableARDoctors::Links() {
   if (fLinks == nullptr) {
