@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -1533,6 +1534,7 @@ class TvqDefaultDatabase : public TvqDatabase {
 #include "companydb/events/booking_period_members.h"
 #include "companydb/events/resource_price_members.h"
 #include "companydb/events/booking_total_members.h"
+#include "companydb/events/course_members.h"
 
   // --- small services of other modules (companydb/services/) ---
 #include "companydb/services/small_service_members.h"

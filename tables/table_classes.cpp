@@ -117,6 +117,10 @@
 // Record and person links, UBL messages, service numbers and subscriptions.
 #include "tables/ar/delivery_tables.h"
 #include "tables/ar/payment_terms_table.h"
+#include "tables/ar/doctor_table.h"
+#include "tables/ar/vehicle_table.h"
+#include "tables/ar/receivables_code_tables.h"
+#include "tables/ar/down_payment_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/ge/request_table.h"
 #include "tables/ge/ubl_message_tables.h"
@@ -522,6 +526,17 @@ void RegisterTableClasses() {
       {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &NewTable<TTableARItemReceiver>},
       {u"_TTableArVirtualCard", IDTABLEARVIRTUALCARDS, &NewTable<TTableArVirtualCard>},
       {u"_TTableARPaymentTerms", IDTABLEARPAYMENTTERMS, &NewTable<TTableARPaymentTerms>},
+      // The doctors and vehicles of receivables.
+      {u"_TTableARDoctors", IDTABLEARDOCTORS, &NewTable<TTableARDoctors>},
+      {u"_TTableARVehicle", IDTABLEARARVEHICLE, &NewTable<TTableARVehicle>},
+      // The receivables code tables with rules.
+      {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, &NewTable<TTableARDeliveryTerms>},
+      {u"_TTableARDeliveryModes", IDTABLEARDELIVERYMODES, &NewTable<TTableARDeliveryModes>},
+      {u"_TTableARInterestTermDate", IDTABLEARINTERESTTERMDATE,
+       &NewTable<TTableARInterestTermDate>},
+      {u"_TTableArCustomersPaymentModes", IDTABLEARCUSTOMERSPAYMENTMODES,
+       &NewTable<TTableArCustomersPaymentModes>},
+      {u"_TTableArDownPayments", IDTABLEARDOWNPAYMENTS, &NewTable<TTableArDownPayments>},
       {u"_TTableSKIDim3", 0, &NewTable<TTableSKIDim3>},
       // The variation values, heads and head lines.
       {u"_TTableINVariationText", IDTABLEINVARIATIONTEXT, &NewTable<TTableINVariationText>},

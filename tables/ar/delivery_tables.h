@@ -44,6 +44,8 @@ class TTableARItemReceiver : public TBoundTable<ARItemReceiverObject> {
 class TTableArVirtualCard : public TBoundTable<ArVirtualCardObject> {
  public:
   TTableArVirtualCard();
+  // "vcard_" and the card's RecordId.
+  void RecNumber(String& number) const;
 
  protected:
   String ClassName() const override { return u"_TTableArVirtualCard"; }

@@ -36,7 +36,7 @@ constexpr int32_t kUsesCollectionService = 16649, kCollectionService = 16650;
 class CustomerLookups : public PlannedCompanyTest {
  protected:
   CustomerLookups()
-      : PlannedCompanyTest({u"ARCUST", u"ARDOCTOR", u"ARPMODE", u"ARPTERM", u"ARWORKPD",
+      : PlannedCompanyTest({u"ARCUST", u"ARDOCTOR", u"GELINKS", u"ARPMODE", u"ARPTERM", u"ARWORKPD",
                             u"ARITMRCV", u"ARWORKGR", u"MEMEMBER", u"GEPERSON", u"GEPERLNK",
                             u"GESHHEAD", u"GESHLINE", u"SOHEAD", u"SOPHEAD", u"GEDEFREC",
                             u"GEDEFHEA"}) {

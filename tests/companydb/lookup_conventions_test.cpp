@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/table_classes.h"
 
 namespace brennic::test {
 namespace {
@@ -138,6 +139,11 @@ TEST_F(LookupConventions, ANameMayBeReadFromTheRowTheTableAlreadyStandsOn) {
 }
 
 TEST_F(LookupConventions, AMissingTableClassStopsOnlyTheMembersOfItsProperty) {
+  // A class taken out of the registry for the test; the registry is made whole again after.
+  UnregisterTableClass(u"_TTableARVehicle");
+  struct Reregister {
+    ~Reregister() { RegisterTableClasses(); }
+  } reregister;
   EXPECT_EQ(RaisedMessage([&] { tables::ARVehicleTable(*database); }),
             u"table class _TTableARVehicle (property ARVehicleTable) is not built yet");
   Add(IDTABLEARLEDGERCODES, {{u"CustLedgerCode", Variant::Str(u"A")}});

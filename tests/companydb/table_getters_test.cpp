@@ -125,6 +125,11 @@ TEST_F(Getters, AMissingFileRaisesOnEveryReadAndTheObjectStays) {
 }
 
 TEST_F(Getters, AClassThatIsNotRegisteredIsNotBuiltYet) {
+  // A class taken out of the registry for the test; the registry is made whole again after.
+  UnregisterTableClass(u"_TTableARVehicle");
+  struct Reregister {
+    ~Reregister() { RegisterTableClasses(); }
+  } reregister;
   EXPECT_EQ(MessageOf([&] { db.TableOfProperty(u"ARVehicleTable"); }),
             u"table class _TTableARVehicle (property ARVehicleTable) is not built yet");
   EXPECT_EQ(db.DataSetCount(), 0);

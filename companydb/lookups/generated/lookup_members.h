@@ -189,6 +189,7 @@ String PjTaskIdOfJobRequest(const String& reqNumber);
 #include "companydb/lookups/generated/customers_members.h"
 #include "companydb/lookups/generated/customers_ar_members.h"
 #include "companydb/lookups/generated/donations_members.h"
+#include "companydb/lookups/generated/em_courses_members.h"
 #include "companydb/lookups/generated/em_descriptions_members.h"
 #include "companydb/lookups/generated/em_events_members.h"
 #include "companydb/lookups/generated/general_activities_members.h"

@@ -8,30 +8,6 @@
 
 namespace brennic {
 
-class TTableARDoctors : public TBoundTable<ARDoctorObject> {
- public:
-  TTableARDoctors() : TBoundTable(u"COMPANY", IDTABLEARDOCTORS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDoctors"; }
-};
-
-class TTableARDeliveryTerms : public TBoundTable<ARDeliveryTermsObject> {
- public:
-  TTableARDeliveryTerms() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYTERMS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDeliveryTerms"; }
-};
-
-class TTableARDeliveryModes : public TBoundTable<ARDeliveryModesObject> {
- public:
-  TTableARDeliveryModes() : TBoundTable(u"COMPANY", IDTABLEARDELIVERYMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARDeliveryModes"; }
-};
-
 class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
  public:
   TTableARCustomNumberLink() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMNUMBERLINK) {}
@@ -40,28 +16,60 @@ class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
   String ClassName() const override { return u"_TTableARCustomNumberLink"; }
 };
 
-class TTableARInterestTermDate : public TBoundTable<ARInterestTermDateObject> {
- public:
-  TTableARInterestTermDate() : TBoundTable(u"COMPANY", IDTABLEARINTERESTTERMDATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARInterestTermDate"; }
-};
-
-class TTableArCustomersPaymentModes : public TBoundTable<ArCustomersPaymentModesObject> {
- public:
-  TTableArCustomersPaymentModes() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMERSPAYMENTMODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableArCustomersPaymentModes"; }
-};
-
 class TTableARINItemCodes : public TBoundTable<ARINItemCodeObject> {
  public:
   TTableARINItemCodes() : TBoundTable(u"COMPANY", IDTABLEARINITEMCODES) {}
 
  protected:
   String ClassName() const override { return u"_TTableARINItemCodes"; }
+};
+
+class TTableARExtraJournalLine : public TBoundTable<ARExtraJournalLineObject> {
+ public:
+  TTableARExtraJournalLine() : TBoundTable(u"COMPANY", IDTABLEARJOURNALEXTRALINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARExtraJournalLine"; }
+};
+
+class TTableARMidtFactoringHead : public TBoundTable<ARMidtFactoringHeadObject> {
+ public:
+  TTableARMidtFactoringHead() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringHead"; }
+};
+
+class TTableARMidtFactoringLine : public TBoundTable<ARMidtFactoringLineObject> {
+ public:
+  TTableARMidtFactoringLine() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringLine"; }
+};
+
+class TTableARPostedMidtFactoringHead : public TBoundTable<ARPostedMidtFactoringHeadObject> {
+ public:
+  TTableARPostedMidtFactoringHead() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDMIDTFACTORINGHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedMidtFactoringHead"; }
+};
+
+class TTableARPostedMidtFactoringLine : public TBoundTable<ARPostedMidtFactoringLineObject> {
+ public:
+  TTableARPostedMidtFactoringLine() : TBoundTable(u"COMPANY", IDTABLEARPOSTEDMIDTFACTORINGLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARPostedMidtFactoringLine"; }
+};
+
+class TTableARMidtFactoringPayedClaims : public TBoundTable<ARMidtFactoringPayedClaimsObject> {
+ public:
+  TTableARMidtFactoringPayedClaims() : TBoundTable(u"COMPANY", IDTABLEARMIDTFACTORINGPAIDCLAIMS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableARMidtFactoringPayedClaims"; }
 };
 
 }  // namespace brennic

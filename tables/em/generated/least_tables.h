@@ -144,4 +144,12 @@ class TTableEMResourceBookingPrices : public TBoundTable<EMResourceBookingPrices
   String ClassName() const override { return u"_TTableEMResourceBookingPrices"; }
 };
 
+class TTableEMCourseSemester : public TBoundTable<EMCourseSemesterObject> {
+ public:
+  TTableEMCourseSemester() : TBoundTable(u"COMPANY", IDTABLEEMCOURSESEMESTER) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMCourseSemester"; }
+};
+
 }  // namespace brennic
