@@ -6,6 +6,7 @@
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/code_tables.h"
 #include "tables/ap/interest_tables.h"
+#include "tables/ap/vendor_in_table.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
@@ -44,6 +45,7 @@ void RegisterARAPTableClasses() {
       {u"_TTableAPInterestTerm", IDTABLEAPINTERESTTERM, &NewTable<TTableAPInterestTerm>},
       {u"_TTableAPInterestTermDate", IDTABLEAPINTERESTTERMDATE,
        &NewTable<TTableAPInterestTermDate>},
+      {u"_TTableAPVendorIn", IDTABLEAPVENDORSIN, &NewTable<TTableAPVendorIn>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -12,6 +12,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/vendor_balance_table.h"
+#include "tables/ap/vendor_in_table.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
@@ -206,6 +207,39 @@ TEST_F(APVendors, AVendorWithLedgerRowsCannotBeDeleted) {
   String why;
   EXPECT_FALSE(vendor->CanDelete(why));
   EXPECT_EQ(why, u"Lánardrottinn á sér hreyfingar og því má ekki fella hann! #3006329");
+}
+
+}  // namespace
+}  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+class APVendorItems : public PlannedTablesTest {
+ protected:
+  APVendorItems() : PlannedTablesTest({u"APVENDIN", u"GEMEMO", u"GECTRLN", u"USERS"}) {}
+};
+
+TEST_F(APVendorItems, AnItemRowKeepsItsMemoAndIsUniquePerVendorAndItem) {
+  auto items = Open<TTableAPVendorIn>();
+  items->Insert();
+  Fill(*items, {{u"Vendor", u"V1"}, {u"ItemCode", u"I1"}});
+  items->Memo()->SetAsString(u"Frá birgi");
+  items->Post();
+  ExpectRefusals(*items, {{"other item", {{u"Vendor", u"V1"}, {u"ItemCode", u"I2"}}, u""},
+                          {"other vendor", {{u"Vendor", u"V2"}, {u"ItemCode", u"I1"}}, u""},
+                          {"same", {{u"Vendor", u"V1"}, {u"ItemCode", u"I1"}},
+                           u"Þegar er til færsla á tiltekinn lánadrottinn með vörunúmeri: I1"}});
+  items->First();
+  items->Edit();
+  ExpectRefusal(*items, u"");
+  items->Cancel();
+  auto memos = database->Factory(IDTABLEGEMEMO, u"COMPANY");
+  memos->First();
+  EXPECT_FALSE(memos->Eof());
+  items->Delete();
+  memos->First();
+  EXPECT_TRUE(memos->Eof());
 }
 
 }  // namespace

@@ -17,14 +17,6 @@ class TTableAPInvoicePaymentLine : public TBoundTable<APInvoicePaymentLineObject
   String ClassName() const override { return u"_TTableAPInvoicePaymentLine"; }
 };
 
-class TTableAPVendorIn : public TBoundTable<APVendInObject> {
- public:
-  TTableAPVendorIn() : TBoundTable(u"COMPANY", IDTABLEAPVENDORSIN) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPVendorIn"; }
-};
-
 class TTablePOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
  public:
   TTablePOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOJHEAD) {}
