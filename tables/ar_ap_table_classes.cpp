@@ -4,6 +4,9 @@
 #include "db/table_ids.h"
 #include "tables/ap/ap_settled_table.h"
 #include "tables/ap/ap_trans_table.h"
+#include "tables/ap/code_tables.h"
+#include "tables/ap/interest_tables.h"
+#include "tables/ap/vendor_in_table.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
@@ -52,6 +55,22 @@ void RegisterARAPTableClasses() {
       // The warehouse locations an item receiver is deleted with.
       {u"_TTableInWhLocationHead", IDTABLEINWHLOCATIONHEADS, &NewTable<TTableInWhLocationHead>},
       {u"_TTableInWhLocationLine", IDTABLEINWHLOCATIONLINES, &NewTable<TTableInWhLocationLine>},
+      {u"_TTableAPContact", IDTABLEAPCONTACTS, &NewTable<TTableAPContact>},
+      {u"_TTableAPLedgerCodes", IDTABLEAPLEDGERCODES, &NewTable<TTableAPLedgerCodes>},
+      {u"_TTableAPGroup", IDTABLEAPGROUPS, &NewTable<TTableAPGroup>},
+      {u"_TTableAPRSK201", IDTABLEAPRSK201, &NewTable<TTableAPRSK201>},
+      {u"_TTableAPRSK2065", IDTABLEAPRSK2065, &NewTable<TTableAPRSK2065>},
+      {u"_TTableAPPublisher", IDTABLEAPPUBLISHER, &NewTable<TTableAPPublisher>},
+      {u"_TTableAPInterestHead", IDTABLEAPINTERESTHEAD, &NewTable<TTableAPInterestHead>},
+      {u"_TTableAPPostedInterestHead", IDTABLEAPPOSTEDINTERESTHEAD,
+       &NewTable<TTableAPPostedInterestHead>},
+      {u"_TTableAPInterestLine", IDTABLEAPINTERESTLINE, &NewTable<TTableAPInterestLine>},
+      {u"_TTableAPPostedInterestLine", IDTABLEAPPOSTEDINTERESTLINE,
+       &NewTable<TTableAPPostedInterestLine>},
+      {u"_TTableAPInterestTerm", IDTABLEAPINTERESTTERM, &NewTable<TTableAPInterestTerm>},
+      {u"_TTableAPInterestTermDate", IDTABLEAPINTERESTTERMDATE,
+       &NewTable<TTableAPInterestTermDate>},
+      {u"_TTableAPVendorIn", IDTABLEAPVENDORSIN, &NewTable<TTableAPVendorIn>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

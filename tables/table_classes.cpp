@@ -54,6 +54,7 @@
 #include "tables/system/currency_tables.h"
 #include "tables/system/register_tables.h"
 // Module tables the company services reach before their modules are built.
+#include "tables/ap/vendor_lookup_table.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/activity_link_table.h"
@@ -354,6 +355,8 @@ void RegisterTableClasses() {
       {u"_TTableTaxAuthorities", IDTABLETAXAUTHORITIES, &NewTable<TTableTaxAuthorities>},
       {u"_TTableTaxCollectors", IDTABLETAXCOLLECTORS, &NewTable<TTableTaxCollectors>},
       // Module tables the company services reach before their modules are built.
+      // The view first: the id names the full class, registered after it.
+      {u"_TTableAPVendorLookup", IDTABLEAPVENDORS, &NewTable<TTableAPVendorLookup>},
       {u"_TTableAPVendor", IDTABLEAPVENDORS, &NewTable<TTableAPVendor>},
       {u"_TTableARCustomer", IDTABLEARCUSTOMERS, &NewTable<TTableARCustomer>},
       {u"_TTableGeActivityLink", IDTABLEGEACTIVITYLINK, &NewTable<TTableGeActivityLink>},

@@ -16,6 +16,7 @@
 #include "foundation/packed_dates.h"
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
+#include "tables/ap/code_tables.h"
 #include "tables/ap/generated/least_tables.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/ge/forms_table.h"

@@ -2,6 +2,8 @@
 
 #include "db/table_ids.h"
 #include "db/table_registry.h"
+#include "records/base_tables/bind_record_object.h"
+#include "records/definitions/generated/ap_records.h"
 
 namespace brennic {
 
@@ -10,6 +12,11 @@ TTableAPSettled::TTableAPSettled() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEAPSETTLED);
+}
+
+void TTableAPSettled::DoCreateFields() {
+  TTableBaseSettleTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
 }
 
 }  // namespace brennic

@@ -5,12 +5,20 @@
 
 namespace brennic {
 
+class APSettledObject;
+
 class TTableAPSettled : public TTableBaseSettleTable {
  public:
   TTableAPSettled();
+  // The bound record definition; null until the first open builds the fields.
+  APSettledObject* Obj() const { return fObj; }
 
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableAPSettled"; }
+
+ private:
+  APSettledObject* fObj = nullptr;
 };
 
 }  // namespace brennic

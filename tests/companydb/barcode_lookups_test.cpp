@@ -30,7 +30,7 @@ Variant Date(int day) { return Variant::Integer(static_cast<int32_t>(PackDateRec
 class BarcodeLookups : public PlannedTablesTest {
  protected:
   BarcodeLookups()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND",
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND", u"CURHEADS", u"GEDEFREC",
                            u"INSERIAL"}) {
     h1 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
                                         {u"Customer", Variant::Str(u"C1")},

@@ -60,7 +60,7 @@ bool Has(const String& text, const String& part) { return text.find(part) != Str
 
 TEST(UBLLedger, TheHeadNamesItsPartiesByDirectionAndAction) {
   Company alfa;
-  alfa.Add(IDTABLEAPVENDORS, u"COMPANY", {{u"Number", u"V1"}, {u"Name", u"Birgir"}});
+  alfa.Add(IDTABLEAPVENDORS, u"COMPANY", {{u"Number", u"          V1"}, {u"Name", u"Birgir"}});
   auto customers = alfa.db.Factory<TTableARCustomer>();
   customers->Insert();
   customers->vqFieldByName(u"Number")->SetAsString(u"C1");

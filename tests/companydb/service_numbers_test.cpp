@@ -54,7 +54,8 @@ class ServiceNumbers : public PlannedTablesTest {
  protected:
   ServiceNumbers()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"ARDLVRER", u"ORMEMFEE", u"ARVCARD",
-                           u"ARITMRCV", u"SUPPCNTR", u"GEASTAT", u"APVEND"}) {}
+                           u"ARITMRCV", u"SUPPCNTR", u"GEASTAT", u"APVEND", u"CURHEADS",
+                           u"GEDEFREC"}) {}
   void Barcode(const String& prefix, const String& suffix, int32_t counter) {
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODEPREFIX-POST", prefix);
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODESUFFIX-POST", suffix);

@@ -25,7 +25,8 @@ class VendorLookups : public PlannedTablesTest {
  protected:
   VendorLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"APVEND", u"APCONTCT", u"APVENDIN", u"APPUBL", u"APIHEAD",
-                           u"APPIHEAD", u"APIPLINE", u"APILMAP", u"APINTRST", u"APGROUPS"}) {
+                           u"APPIHEAD", u"APIPLINE", u"APILMAP", u"APINTRST", u"APGROUPS",
+                           u"GEDEFREC", u"CURHEADS"}) {
     AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
                            {u"Name", Variant::Str(u"Birgir eitt")},
                            {u"SSNumber", Variant::Str(u"5101012345")},

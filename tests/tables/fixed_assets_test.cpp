@@ -33,11 +33,11 @@ class FixedAssets : public PlannedTablesTest {
       : PlannedTablesTest({u"FAASSETS", u"FAGROUPS", u"FALCODES", u"FATRANS", u"FAJHEAD",
                            u"FAJLINE", u"FYHEAD", u"FYLINE", u"GLACCNTS", u"GEDIM1", u"GEDIM2",
                            u"DOFUNDS", u"APVEND", u"GEEMPL", u"GELOC", u"GEMEMO", u"GECTRLN", u"USERS",
-                           u"GECTRLS"}) {
+                           u"GECTRLS", u"CURHEADS"}) {
     AddRaw(IDTABLEGLFAGROUPS, {{u"GroupId", u"G1"}});
     AddRaw(IDTABLEGLFALEDGERCODES, {{u"AssetsLedgerCode", u"L1"}});
     AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D1"}});
-    AddRaw(IDTABLEAPVENDORS, {{u"Number", u"V1"}});
+    AddRaw(IDTABLEAPVENDORS, {{u"Number", u"          V1"}});  // kept right-justified
     AddRaw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"1000"}});
   }
 

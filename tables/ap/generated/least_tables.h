@@ -9,68 +9,12 @@
 
 namespace brennic {
 
-class TTableAPGroup : public TBoundTable<APGroupObject> {
- public:
-  TTableAPGroup() : TBoundTable(u"COMPANY", IDTABLEAPGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPGroup"; }
-};
-
-class TTableAPLedgerCodes : public TBoundTable<APLedgerCodesObject> {
- public:
-  TTableAPLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEAPLEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPLedgerCodes"; }
-};
-
-class TTableAPContact : public TBoundTable<APContactObject> {
- public:
-  TTableAPContact() : TBoundTable(u"COMPANY", IDTABLEAPCONTACTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPContact"; }
-};
-
 class TTableAPInvoicePaymentLine : public TBoundTable<APInvoicePaymentLineObject> {
  public:
   TTableAPInvoicePaymentLine() : TBoundTable(u"COMPANY", IDTABLEAPINVOICEPAYLINE) {}
 
  protected:
   String ClassName() const override { return u"_TTableAPInvoicePaymentLine"; }
-};
-
-class TTableAPVendorIn : public TBoundTable<APVendInObject> {
- public:
-  TTableAPVendorIn() : TBoundTable(u"COMPANY", IDTABLEAPVENDORSIN) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPVendorIn"; }
-};
-
-class TTableAPInterestTerm : public TBoundTable<APInterestTermObject> {
- public:
-  TTableAPInterestTerm() : TBoundTable(u"COMPANY", IDTABLEAPINTERESTTERM) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPInterestTerm"; }
-};
-
-class TTableAPInterestTermDate : public TBoundTable<APInterestTermDateObject> {
- public:
-  TTableAPInterestTermDate() : TBoundTable(u"COMPANY", IDTABLEAPINTERESTTERMDATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPInterestTermDate"; }
-};
-
-class TTableAPPublisher : public TBoundTable<APPublisherObject> {
- public:
-  TTableAPPublisher() : TBoundTable(u"COMPANY", IDTABLEAPPUBLISHER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPPublisher"; }
 };
 
 class TTablePOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {

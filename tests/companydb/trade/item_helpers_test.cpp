@@ -352,19 +352,21 @@ TEST_F(ItemHelpers, AnItemsLocationIsItsWarehousesWhileWarehousesAreInUse) {
 }
 
 TEST_F(ItemHelpers, ItemsAreLinkedToVendorsOnce) {
+  // The vendor number as the vendor file and its links keep it: right-justified.
+  const String kV1 = u"          V1";
   Item(u"I1", kStockItem, u"Item one");
   Item(u"I2", kStockItem, u"Item two");
-  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
+  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(kV1)},
                            {u"PurchasePerson", Variant::Str(u"PV")}});
   AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"I1")},
-                               {u"Vendor", Variant::Str(u"V1")},
+                               {u"Vendor", Variant::Str(kV1)},
                                {u"VendorItemCode", Variant::Str(u"OLD")},
                                {u"VendorItemDescription", Variant::Str(u"Kept")},
                                {u"VendorItemPrice", Variant::Double(5)}});
   TvqTable& links = tables::InItemVendorTable(*database);
   const auto link = [&](const String& item) {
     links.SetIndexNumber(1);
-    if (!links.Findkey({Variant::Str(item), Variant::Str(u"V1")})) return String(u"(none)");
+    if (!links.Findkey({Variant::Str(item), Variant::Str(kV1)})) return String(u"(none)");
     const auto text = [&](const char16_t* field) { return links.vqFieldByName(field)->GetAsString(); };
     return text(u"VendorItemCode") + u"|" + text(u"VendorItemDescription") + u"|" +
            text(u"VendorItemPrice") + u"|" +
@@ -377,7 +379,7 @@ TEST_F(ItemHelpers, ItemsAreLinkedToVendorsOnce) {
     return IntToStr(rows);
   };
   const auto create = [&](const String& vendorCode, const String& item, double price) {
-    database->CreateItemForVendor(u"V1", vendorCode, item, u"", price, true, true);
+    database->CreateItemForVendor(kV1, vendorCode, item, u"", price, true, true);
   };
   const auto yes = [](bool value) { return String(value ? u"yes" : u"no"); };
   RunCases({
@@ -392,9 +394,9 @@ TEST_F(ItemHelpers, ItemsAreLinkedToVendorsOnce) {
       {"no link to an item that does not exist",
        [&] { create(u"C3", u"I3", 7); return count(); }, u"2"},
       {"the pair found without a vendor code",
-       [&] { return yes(database->VendorItemCodeExistsEx(u"V1", u"I2", u"", false)); }, u"yes"},
+       [&] { return yes(database->VendorItemCodeExistsEx(kV1, u"I2", u"", false)); }, u"yes"},
       {"without a purchase person of the user's employee: the vendor's",
-       [&] { return database->PurchasePerson(u"V1"); }, u"PV"},
+       [&] { return database->PurchasePerson(kV1); }, u"PV"},
       {"no vendor given", [&] { return database->PurchasePerson(u""); }, u""},
   });
 }

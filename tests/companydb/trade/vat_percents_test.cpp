@@ -33,7 +33,7 @@ class VatPercents : public test::PlannedCompanyTest {
  protected:
   VatPercents()
       : PlannedCompanyTest({u"GETAX", u"GETAXOLD", u"GLACCNTS", u"GEDIM1", u"INSLCODE",
-                            u"INPLCODE", u"INITEMS", u"INBARCOD", u"APVEND"}) {
+                            u"INPLCODE", u"INITEMS", u"INBARCOD", u"APVEND", u"CURHEADS"}) {
     // S: output VAT at 24 % from 1.9.2024, before that 25.5 % from 2020 and 22 % from 1.3.2024.
     AddCode(u"S", 1, 24, Day(2024, 9, 1), u"2710", false);
     AddFormer(u"S", Day(2020, 1, 1), 25.5);
@@ -181,9 +181,10 @@ TEST_F(VatPercents, AnItemsPurchaseAccountComesFromItsAndTheVendorsLedgerCodes) 
                                         {u"PurchaseAccountNoVSK", Variant::Str(u"5100")}});
   AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                           {u"PurchaseLedgerCode", Variant::Str(u"P1")}});
-  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
+  // Vendor numbers as the vendor file keeps them: right-justified.
+  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"          V1")},
                             {u"LedgerCode", Variant::Str(u"L1")}});
-  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V2")},
+  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"          V2")},
                             {u"LedgerCode", Variant::Str(u"L2")}});
   EXPECT_EQ(database->GetPurchaseAccount(u"I1", u"V1", true), u"5000");
   EXPECT_EQ(database->GetPurchaseAccount(u"I1", u"V1", false), u"5100");
