@@ -44,6 +44,11 @@ void AppendCustomerStepRows(const String& tableName, RecordImages& rows);
 void AppendReceiverStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
+// A vendor with a memo, contacts, a quality note and a file link, and the vendor (the settled
+// transactions' one) that has ledger rows.
+inline constexpr char16_t kSampleMemoVendor[] = u"MINNI";
+inline constexpr char16_t kSampleLedgerVendor[] = u"801";
+void AppendVendorStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);

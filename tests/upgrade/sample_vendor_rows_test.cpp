@@ -1,0 +1,117 @@
+// The old company's payables rows through the upgrade: no step converts them and each carries its
+// modification stamp, so every one keeps its bytes; on the upgraded company a vendor's delete
+// takes its contacts along, and a vendor with ledger rows is refused.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "support/sample/table_file_reader.h"
+#include "platform/variant.h"
+#include "tables/ap/vendor_table.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/step_rows.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
+
+// The rows of FORN's table whose field reads value, in key order.
+std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
+                              const String& field, const String& value) {
+  const sample::SampleTableDef& definition = sample::SampleTable(table);
+  TableFileReader reader(installation.CompanyTableFile(u"FORN", table));
+  std::vector<Record> found;
+  for (const Record& row : reader.Records()) {
+    if (FieldText(definition, row, field) == value) found.push_back(row);
+  }
+  return found;
+}
+
+TEST(SampleVendorRows, ThePayablesRowsComeThroughTheUpgradeByteEqual) {
+  const struct {
+    const char16_t* table;
+    size_t rows;  // the rows of the file the upgrade leaves as they were
+  } cases[] = {
+      {u"APCONTCT", 2}, {u"APLCODES", 1}, {u"APGROUPS", 1}, {u"APINTRST", 1},
+      {u"APINTDAT", 2}, {u"APINHEAD", 1}, {u"APINLINE", 2}, {u"APRSK201", 1},
+      {u"APRS2065", 1}, {u"APPUBL", 1},   {u"APVBAL", 2},   {u"SOHMISC", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table));
+    const TableChanges changes = ChangesOf(c.table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, c.rows);
+  }
+}
+
+// Files that other rows of the sample share: the vendors' own rows are there, unchanged.
+TEST(SampleVendorRows, TheVendorsMemoAndFileLinkKeepTheirBytes) {
+  const TestInstallation& after = SharedUpgradedSample().after;
+  const TestInstallation& before = SharedUpgradedSample().before;
+  const struct {
+    const char16_t* table;
+    const char16_t* field;
+    String value;
+  } cases[] = {
+      {u"APVEND", u"Number", Justified(sample::kSampleMemoVendor)},
+      {u"APVEND", u"Number", Justified(sample::kSampleLedgerVendor)},
+      {u"GEMEMO", u"TableId", u"8704"},
+      {u"GEFILELI", u"TableId", u"8704"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table) + " " + ToUtf8(c.value));
+    const std::vector<Record> was = RowsWhere(before, c.table, c.field, c.value);
+    ASSERT_EQ(was.size(), 1u);
+    EXPECT_EQ(RowsWhere(after, c.table, c.field, c.value), was);
+  }
+}
+
+class UpgradedVendors : public ::testing::Test {
+ protected:
+  UpgradedVendors() { ConnectToCompany(forn, copy, u"FORN"); }
+
+  std::unique_ptr<TTableAPVendor> Find(const String& number) {
+    auto vendors = forn.Factory<TTableAPVendor>();
+    vendors->SetIndexNumber(1);
+    EXPECT_TRUE(vendors->Findkey({Variant::Str(Justified(number))})) << ToUtf8(number);
+    return vendors;
+  }
+  int32_t Rows(int32_t tableId) {
+    auto table = forn.Factory(tableId, u"COMPANY");
+    int32_t count = 0;
+    for (table->First(); !table->Eof(); table->Next()) ++count;
+    return count;
+  }
+
+  TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+};
+
+TEST_F(UpgradedVendors, AVendorsDeleteTakesItsContactsAlong) {
+  ASSERT_EQ(Rows(IDTABLEAPCONTACTS), 2);
+  auto vendor = Find(sample::kSampleMemoVendor);
+  String why;
+  ASSERT_TRUE(vendor->CanDelete(why)) << ToUtf8(why);
+  vendor->Delete();
+  EXPECT_EQ(Rows(IDTABLEAPCONTACTS), 0);
+  auto vendors = forn.Factory<TTableAPVendor>();
+  vendors->SetIndexNumber(1);
+  EXPECT_FALSE(vendors->Findkey({Variant::Str(Justified(sample::kSampleMemoVendor))}));
+}
+
+TEST_F(UpgradedVendors, AVendorWithLedgerRowsIsRefused) {
+  auto vendor = Find(sample::kSampleLedgerVendor);
+  String why;
+  EXPECT_FALSE(vendor->CanDelete(why));
+  EXPECT_NE(why.find(u"Lánardrottinn á sér hreyfingar og því má ekki fella hann!"), String::npos)
+      << ToUtf8(why);
+}
+
+}  // namespace
+}  // namespace brennic::test
