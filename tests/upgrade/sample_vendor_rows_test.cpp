@@ -88,18 +88,30 @@ class UpgradedVendors : public ::testing::Test {
     for (table->First(); !table->Eof(); table->Next()) ++count;
     return count;
   }
+  // The rows of a memo, note or link table that belong to a vendor.
+  int32_t VendorRows(int32_t tableId) {
+    auto table = forn.Factory(tableId, u"COMPANY");
+    int32_t count = 0;
+    for (table->First(); !table->Eof(); table->Next()) {
+      if (table->vqFieldByName(u"TableId", true)->GetAsInteger() == IDTABLEAPVENDORS) ++count;
+    }
+    return count;
+  }
 
   TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
   TvqDefaultDatabase forn;
 };
 
-TEST_F(UpgradedVendors, AVendorsDeleteTakesItsContactsAlong) {
+TEST_F(UpgradedVendors, AVendorsDeleteTakesItsContactsMemoQualityNoteAndFileLinkAlong) {
+  const int32_t kVendorsRows[] = {IDTABLEGEMEMO, IDTABLESOHEADMISC, IDTABLEGEFILELINKS};
   ASSERT_EQ(Rows(IDTABLEAPCONTACTS), 2);
+  for (const int32_t table : kVendorsRows) ASSERT_EQ(VendorRows(table), 1) << table;
   auto vendor = Find(sample::kSampleMemoVendor);
   String why;
   ASSERT_TRUE(vendor->CanDelete(why)) << ToUtf8(why);
   vendor->Delete();
   EXPECT_EQ(Rows(IDTABLEAPCONTACTS), 0);
+  for (const int32_t table : kVendorsRows) EXPECT_EQ(VendorRows(table), 0) << table;
   auto vendors = forn.Factory<TTableAPVendor>();
   vendors->SetIndexNumber(1);
   EXPECT_FALSE(vendors->Findkey({Variant::Str(Justified(sample::kSampleMemoVendor))}));
