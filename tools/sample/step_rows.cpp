@@ -28,6 +28,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendWorkplaceStepRows(tableName, rows);
   AppendCustomerStepRows(tableName, rows);
   AppendReceiverStepRows(tableName, rows);
+  AppendDoctorVehicleStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
