@@ -29,6 +29,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendCustomerStepRows(tableName, rows);
   AppendReceiverStepRows(tableName, rows);
   AppendVendorStepRows(tableName, rows);
+  AppendDoctorVehicleStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
