@@ -90,10 +90,7 @@ void TTableAPVendor::LookupQualityNotes() {
                               Variant::Integer(RecordId()->GetAsInteger()), Variant::Integer(1)})) {
     return;
   }
-  TvqField* const from[kQualityFieldCount] = {
-      notes.QualityCheckBox1(), notes.QualityCheckBox2(),    notes.QualityCheckBox3(),
-      notes.QualityCheckBox4(), notes.QualityCheckBox5(),    notes.QualityCheckBox6(),
-      notes.QualityCheckBoxMisc(), notes.QualityCheckBoxMiscText()};
+  const auto from = QualityNoteFields(notes);
   for (int i = 0; i < kQualityFieldCount; ++i) {
     fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
     fQuality[i]->SetModified(false);
@@ -134,10 +131,7 @@ void TTableAPVendor::InternalPost() {
         note.HeadRecordId()->SetAsInteger(recordId);
         note.SequenceNumber()->SetAsInteger(1);
       }
-      TvqField* const to[kQualityFieldCount] = {
-          note.QualityCheckBox1(), note.QualityCheckBox2(),    note.QualityCheckBox3(),
-          note.QualityCheckBox4(), note.QualityCheckBox5(),    note.QualityCheckBox6(),
-          note.QualityCheckBoxMisc(), note.QualityCheckBoxMiscText()};
+      const auto to = QualityNoteFields(note);
       for (size_t i = 0; i < quality.size(); ++i) to[i]->SetAsVariant(quality[i]);
       notes.Post();
     }

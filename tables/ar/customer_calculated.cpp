@@ -13,6 +13,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_balance_table.h"
 #include "tables/ar/customer_table.h"
 #include "tables/so/generated/least_tables.h"
@@ -102,10 +103,7 @@ void TTableARCustomer::LookupQualityNotes() {
                                Variant::Integer(RecordId()->GetAsInteger()), Variant::Integer(1)})) {
     return;
   }
-  TvqField* const from[kQualityFieldCount] = {
-      notes.QualityCheckBox1(), notes.QualityCheckBox2(),   notes.QualityCheckBox3(),
-      notes.QualityCheckBox4(), notes.QualityCheckBox5(),   notes.QualityCheckBox6(),
-      notes.QualityCheckBoxMisc(), notes.QualityCheckBoxMiscText()};
+  const auto from = QualityNoteFields(notes);
   for (int i = 0; i < kQualityFieldCount; ++i) {
     fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
     fQuality[i]->SetModified(false);

@@ -16,6 +16,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_copy.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/person_controller.h"
@@ -153,10 +154,7 @@ void TTableARCustomer::StoreQualityNotes(const std::vector<Variant>& values) {
     note.HeadRecordId()->SetAsInteger(RecordId()->GetAsInteger());
     note.SequenceNumber()->SetAsInteger(1);
   }
-  TvqField* const to[kQualityFieldCount] = {
-      note.QualityCheckBox1(), note.QualityCheckBox2(),    note.QualityCheckBox3(),
-      note.QualityCheckBox4(), note.QualityCheckBox5(),    note.QualityCheckBox6(),
-      note.QualityCheckBoxMisc(), note.QualityCheckBoxMiscText()};
+  const auto to = QualityNoteFields(note);
   for (size_t i = 0; i < values.size() && i < kQualityFieldCount; ++i) to[i]->SetAsVariant(values[i]);
   notes.Post();
 }

@@ -7,6 +7,12 @@
 #include "tables/so/generated/least_tables.h"
 
 namespace brennic {
+
+std::array<TvqField*, 8> QualityNoteFields(SOMiscObject& note) {
+  return {note.QualityCheckBox1(),   note.QualityCheckBox2(),      note.QualityCheckBox3(),
+          note.QualityCheckBox4(),   note.QualityCheckBox5(),      note.QualityCheckBox6(),
+          note.QualityCheckBoxMisc(), note.QualityCheckBoxMiscText()};
+}
 namespace {
 
 constexpr int32_t kByOwner = 1;  // TableId, HeadRecordId, SequenceNumber
