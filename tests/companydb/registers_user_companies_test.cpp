@@ -21,9 +21,16 @@ constexpr int32_t kRetailUnits = 13;  // the company's switch
 class Registers : public test::LoginsTest {
  protected:
   Registers() {
-    AddRow<TTableSORegister>({{u"RegisterId", Variant::Str(u"K1")},
-                              {u"RegisterName", Variant::Str(u"Kassi eitt")},
-                              {u"DrawerPrinter", Variant::Str(u"Skúffa")}});
+    // The register class posts nothing: its row goes in through a plain table of the file.
+    TvqTable registers;
+    registers.SetTableName(u"SOREGSTR.DAT");
+    registers.SetDatapath(u"COMPANY");
+    registers.UseCompany = true;
+    registers.SetDatabase(database.get());
+    registers.Open();
+    AddRowTo(registers, {{u"RegisterId", Variant::Str(u"K1")},
+                         {u"RegisterName", Variant::Str(u"Kassi eitt")},
+                         {u"DrawerPrinter", Variant::Str(u"Skúffa")}});
     AddRow<TTableSOComputersInRegister>({{u"ComputerName", Variant::Str(GetTerminalClientName())},
                                          {u"RegisterId", Variant::Str(u"K1")}});
     AddRow<TTableSOComputersInRegister>(
