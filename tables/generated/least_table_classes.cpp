@@ -183,7 +183,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSORUPayment", IDTABLESORUPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSORUPayment>},
     {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},
-    {u"_TTableSOPapers", IDTABLESOPAPERS, u"COMPANY", true, u"SOPapersObject", &NewTable<TTableSOPapers>},
     {u"_TTableEMResourcePrices", IDTABLEEMRESOURCEPRICES, u"COMPANY", true, u"EMResourcePricesObject", &NewTable<TTableEMResourcePrices>},
     {u"_TTableEMResourceAvailability", IDTABLEEMRESOURCEAVAILABILITY, u"COMPANY", true, u"EMResourceAvailabilityObject", &NewTable<TTableEMResourceAvailability>},
     {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY", true, u"EMResourceBookingPricesObject", &NewTable<TTableEMResourceBookingPrices>},

@@ -72,14 +72,6 @@ class TTableSOPaymentAuthorisations : public TBoundTable<SOPaymentAuthorisations
   String ClassName() const override { return u"_TTableSOPaymentAuthorisations"; }
 };
 
-class TTableSOPapers : public TBoundTable<SOPapersObject> {
- public:
-  TTableSOPapers() : TBoundTable(u"COMPANY", IDTABLESOPAPERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOPapers"; }
-};
-
 class TTableSOMisc : public TBoundTable<SOMiscObject> {
  public:
   TTableSOMisc() : TBoundTable(u"COMPANY", IDTABLESOHEADMISC) {}

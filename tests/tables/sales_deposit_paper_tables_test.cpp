@@ -1,0 +1,225 @@
+// Customers' deposits and papers: the deposit's checks in their order, its currency and rate,
+// and the paper's checks, where a number already in use is refused on insert and on a renumbering
+// edit but not on an edit that keeps the number.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "support/raised_message.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/deposit_table.h"
+#include "tables/so/paper_table.h"
+#include "tables/validation_refusal.h"
+
+namespace brennic::test {
+namespace {
+
+// PERSISTENT: the department and currency switches.
+constexpr int32_t kGeDim1 = 2;
+constexpr int32_t kCreditNote = 8, kGiftCard = 1;
+
+class SalesMoney : public PlannedTablesTest {
+ protected:
+  SalesMoney()
+      : PlannedTablesTest({u"SODEPOS", u"SOPAPERS", u"SOREGSTR", u"SORUPM", u"ARCUST", u"GESPERSN",
+                           u"INITEMS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEEMPL", u"CURHEADS",
+                           u"CURLINES", u"GECURHE", u"GECURLI"}) {
+    AddClassRow(IDTABLEARCUSTOMERS,
+                {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
+    AddRaw(IDTABLEGESALESPERSONS, {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Sigga"}});
+    AddRaw(IDTABLESORUPAYMENTMODE, {{u"PaymentTypeId", u"3"},
+                                    {u"Description", u"Kort"},
+                                    {u"PaymentType", u"4"},
+                                    {u"CardIssuerType", u"2"}});
+    AddRaw(IDTABLESOREGISTER, {{u"RegisterId", u"K1"}, {u"RegisterName", u"Kassi"}});
+    auto currencies = database->Factory(IDTABLECURRENCYHEADS, u"COMMON");
+    currencies->Insert();
+    Fill(*currencies, {{u"CurrencyCode", database->LocalCurrency()}});
+    currencies->Post();
+  }
+  void AddRaw(int32_t tableId, FieldValues fields) {
+    auto table = database->Factory(tableId, u"COMPANY");
+    table->Insert();
+    Fill(*table, fields);
+    table->Post();
+  }
+  // Every message Validate gives for the row, and the field it names.
+  struct Outcome {
+    String shown, focus;
+  };
+  Outcome Validated(TvqTable& table) {
+    Outcome outcome;
+    database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
+    table.OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField* field) {
+      outcome.shown = text;
+      outcome.focus = field != nullptr ? field->FieldName() : u"(none)";
+    };
+    table.Validate(nullptr);
+    table.OnThrowValidateMessage = nullptr;
+    database->OnShowValidateErrorEvent = nullptr;
+    return outcome;
+  }
+};
+
+TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
+  const FieldValues good = {{u"Customer", u"100"},
+                            {u"SalesPerson", u"S1"},
+                            {u"PaymentTypeId", u"3"},
+                            {u"Description", u"Innborgun"}};
+  struct Case {
+    const char* name;
+    FieldValues extra;
+    std::vector<const char16_t*> messages;  // in this order; none: accepted
+    const char16_t* focus;
+  };
+  const Case cases[] = {
+      {"complete", {{u"RegisterID", u"K1"}}, {}, u""},
+      {"an unknown register", {{u"RegisterID", u"K9"}}, {u"Kassi K9 er ekki til"}, u"RegisterID"},
+      {"an unknown customer",
+       {{u"Customer", u"999"}},
+       {u"Skuldunautur \"999\" ekki til."},
+       u"Customer"},
+      {"an unknown salesperson",
+       {{u"SalesPerson", u"S9"}},
+       {u"Sölumaður er ekki til"},
+       u"SalesPerson"},
+      {"no payment mode",
+       {{u"PaymentTypeId", u"0"}},
+       {u"Það verður að velja greiðslumáta."},
+       u"PaymentTypeId"},
+      {"an unknown payment mode",
+       {{u"PaymentTypeId", u"7"}},
+       {u"Greiðslumátinn 7 er ekki til"},
+       u"PaymentTypeId"},
+      {"an unknown item",
+       {{u"DepositedItemCode", u"V9"}},
+       {u"Vörunúmer \"V9\" ekki til."},
+       u"DepositedItemCode"},
+      {"no description",
+       {{u"Description", u""}},
+       {u"Það verður að fylla út lýsingu."},
+       u"Description"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto deposits = Open<TTableSODeposits>();
+    deposits->Insert();
+    Fill(*deposits, good);
+    Fill(*deposits, c.extra);
+    const Outcome outcome = Validated(*deposits);
+    if (c.messages.empty()) EXPECT_EQ(outcome.shown, u"");
+    for (const char16_t* message : c.messages) {
+      EXPECT_NE(outcome.shown.find(message), String::npos) << ToUtf8(outcome.shown);
+    }
+    EXPECT_EQ(outcome.focus, c.focus);
+    deposits->Cancel();
+  }
+}
+
+TEST_F(SalesMoney, AnEmptyDepositReportsTheCustomerFirst) {
+  auto deposits = Open<TTableSODeposits>();
+  deposits->Insert();
+  const Outcome outcome = Validated(*deposits);
+  const size_t customer = outcome.shown.find(u"Það verður að fylla út skuldunaut.");
+  ASSERT_NE(customer, String::npos) << ToUtf8(outcome.shown);
+  EXPECT_EQ(outcome.shown.find(u"Kassi"), String::npos);
+  EXPECT_LT(customer, outcome.shown.find(u"Það verður að fylla út sölumann."));
+  EXPECT_LT(outcome.shown.find(u"Það verður að velja greiðslumáta."),
+            outcome.shown.find(u"Það verður að fylla út lýsingu."));
+  EXPECT_EQ(outcome.focus, u"Customer");
+  deposits->Cancel();
+}
+
+TEST_F(SalesMoney, ADepositTakesItsModeAndCurrencyFromWhatIsTyped) {
+  auto deposits = Open<TTableSODeposits>();
+  deposits->Insert();
+  EXPECT_NE(deposits->Obj()->DepositDate()->GetAsDate(), 0u);
+  deposits->Obj()->PaymentTypeId()->SetAsInteger(3);
+  EXPECT_EQ(deposits->Obj()->PaymentType()->GetAsInteger(), 4);
+  EXPECT_EQ(deposits->Obj()->CardIssuerType()->GetAsInteger(), 2);
+  deposits->Obj()->PaymentTypeId()->SetAsInteger(7);  // unknown: the mode's values stay
+  EXPECT_EQ(deposits->Obj()->PaymentType()->GetAsInteger(), 4);
+  const String local = database->LocalCurrency();
+  deposits->Obj()->CurrencyCode()->SetAsString(u"isk");
+  EXPECT_EQ(deposits->Obj()->CurrencyCode()->GetAsString(), local);
+  EXPECT_EQ(deposits->Obj()->Exchange()->GetAsFloat(), 1.0);
+  deposits->Obj()->CurrencyCode()->SetAsString(u"");
+  EXPECT_EQ(deposits->Obj()->CurrencyCode()->GetAsString(), local);
+  deposits->Cancel();
+}
+
+TEST_F(SalesMoney, APaperIsCheckedInOrder) {
+  AddRaw(IDTABLESOPAPERS, {{u"PaperType", u"1"}, {u"Number", u"G1"}, {u"Amount", u"1000"}});
+  auto papers = Open<TTableSOPapers>();
+  papers->PaperType = kGiftCard;
+  papers->Insert();
+  EXPECT_EQ(papers->Obj()->PaperType()->GetAsInteger(), kGiftCard);
+  EXPECT_TRUE(papers->Obj()->Valid()->GetAsBoolean());
+  EXPECT_EQ(papers->Obj()->PaperStatus()->GetAsInteger(), 2);
+  EXPECT_NE(papers->Obj()->StartDate()->GetAsDate(), 0u);
+  papers->Cancel();
+  ExpectRefusals(
+      *papers,
+      {
+          {"complete, no end date", {{u"Number", u"G2"}, {u"Amount", u"500"}}, u""},
+          {"no number", {{u"Number", u" "}, {u"Amount", u"500"}}, u"Það verður að fylla út númer"},
+          {"a gift card's number in use",
+           {{u"Number", u"G1"}, {u"Amount", u"500"}},
+           u"Númerið G1 er nú þegar í notkun"},
+          {"the gift card's number on a credit note",
+           {{u"PaperType", u"8"}, {u"Number", u"G1"}, {u"Amount", u"500"}},
+           u""},
+          {"an unknown customer",
+           {{u"Number", u"G2"}, {u"Amount", u"5"}, {u"Customer", u"999"}},
+           u"Skuldunautur 999 er ekki til"},
+          {"an unknown salesperson",
+           {{u"Number", u"G2"}, {u"Amount", u"5"}, {u"SalesPerson", u"S9"}},
+           u"Sölumaður S9 er ekki til"},
+          {"amount 0", {{u"Number", u"G2"}, {u"Amount", u"0"}}, u"Upphæðin 0 er ekki lögleg"},
+          {"a grouped amount",
+           {{u"Number", u"G2"}, {u"Amount", u"-1234567"}},
+           u"Upphæðin -1.234.567 er ekki lögleg"},
+          {"an end before the start",
+           {{u"Number", u"G2"},
+            {u"Amount", u"5"},
+            {u"StartDate", u"10.05.2026"},
+            {u"EndDate", u"09.05.2026"}},
+           u"Upphafsdagsetning verður að vera á undan lokadagsetningu"},
+      });
+}
+
+TEST_F(SalesMoney, RenumberingAPaperOntoAnotherOfItsTypeIsRefused) {
+  AddRaw(IDTABLESOPAPERS, {{u"PaperType", u"1"}, {u"Number", u"G1"}, {u"Amount", u"1000"}});
+  AddRaw(IDTABLESOPAPERS, {{u"PaperType", u"1"}, {u"Number", u"G2"}, {u"Amount", u"1000"}});
+  AddRaw(IDTABLESOPAPERS, {{u"PaperType", u"8"}, {u"Number", u"N1"}, {u"Amount", u"1000"}});
+  auto papers = Open<TTableSOPapers>();
+  papers->SetIndexNumber(2);
+  ASSERT_TRUE(papers->Findkey({Variant::Integer(kGiftCard), Variant::Str(u"G2")}));
+  struct Case {
+    const char* name;
+    FieldValues values;
+    const char16_t* refusal;
+  };
+  const Case cases[] = {
+      {"an edit that keeps the number", {{u"Amount", u"7"}}, u""},
+      {"the number it already has", {{u"Number", u"G2"}}, u""},
+      {"another gift card's number", {{u"Number", u"G1"}}, u"Númerið G1 er nú þegar í notkun"},
+      {"a credit note's number", {{u"Number", u"N1"}}, u""},
+      {"a credit note's type and number",
+       {{u"PaperType", u"8"}, {u"Number", u"N1"}},
+       u"Númerið N1 er nú þegar í notkun"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    papers->Edit();
+    Fill(*papers, c.values);
+    ExpectRefusal(*papers, c.refusal);
+    papers->Cancel();
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
