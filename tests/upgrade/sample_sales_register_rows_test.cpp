@@ -1,0 +1,47 @@
+// The old company's till through the upgrade: its register, the register's two computers, a
+// deposit, a credit note and a gift card keep their bytes, and the upgraded rows read through
+// their classes.
+#include <gtest/gtest.h>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "foundation/packed_dates.h"
+#include "tables/so/deposit_table.h"
+#include "tables/so/paper_table.h"
+#include "tables/so/register_tables.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+TEST(SampleSalesRegisterRows, TheUpgradeKeepsTheRegisterComputersDepositAndPapers) {
+  const struct {
+    const char16_t* table;
+    size_t rows;
+  } tables[] = {{u"SOREGSTR", 1}, {u"SOCPREG", 2}, {u"SODEPOS", 1}, {u"SOPAPERS", 2}};
+  for (const auto& t : tables) {
+    SCOPED_TRACE(ToUtf8(t.table));
+    const TableChanges changes = ChangesOf(t.table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, t.rows);
+  }
+}
+
+TEST(SampleSalesRegisterRows, TheUpgradedRowsReadThroughTheirClasses) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  EXPECT_EQ(forn.RegisterName(u"K1"), u"Afgreiðslukassi");
+  EXPECT_TRUE(forn.SOComputersInRegisterExists(u"KASSI-2", false));
+  auto deposits = forn.Factory<TTableSODeposits>();
+  deposits->First();
+  ASSERT_FALSE(deposits->Eof());
+  EXPECT_EQ(deposits->Obj()->Amount()->GetAsFloat(), 15000);
+  EXPECT_EQ(deposits->Obj()->DepositDate()->GetAsDate(), PackDateRec(2023, 12, 1));
+  EXPECT_TRUE(forn.SOPaperExists(8, u"N100", false));
+  EXPECT_TRUE(forn.SOPaperExists(1, u"G100", false));
+  EXPECT_FALSE(forn.SOPaperExists(1, u"N100", false));
+}
+
+}  // namespace
+}  // namespace brennic::test
