@@ -17,16 +17,16 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the department and currency switches.
-constexpr int32_t kGeDim1 = 2;
+// PERSISTENT: the currency switch and the papers' record-status switch.
+constexpr int32_t kCurrencies = 5, kPaperRecordStatus = 25983;
 constexpr int32_t kCreditNote = 8, kGiftCard = 1;
 
 class SalesMoney : public PlannedTablesTest {
  protected:
   SalesMoney()
       : PlannedTablesTest({u"SODEPOS", u"SOPAPERS", u"SOREGSTR", u"SORUPM", u"ARCUST", u"GESPERSN",
-                           u"INITEMS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEEMPL", u"CURHEADS",
-                           u"CURLINES", u"GECURHE", u"GECURLI"}) {
+                           u"INITEMS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEEMPL",
+                           u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
     AddClassRow(IDTABLEARCUSTOMERS,
                 {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
     AddRaw(IDTABLEGESALESPERSONS, {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Sigga"}});
@@ -151,6 +151,21 @@ TEST_F(SalesMoney, ADepositTakesItsModeAndCurrencyFromWhatIsTyped) {
   deposits->Cancel();
 }
 
+TEST_F(SalesMoney, WithCurrenciesOnACodeIsStoredInUpperCaseAndOffItIsAlwaysTheLocalOne) {
+  for (bool currencies : {true, false}) {
+    SCOPED_TRACE(currencies);
+    database->SetGeCtrlNumber(kCurrencies, currencies ? 1 : 0);
+    database->ClearStoreValue();
+    auto deposits = Open<TTableSODeposits>();
+    EXPECT_EQ(deposits->Obj()->Exchange()->ViewHidden(), !currencies);
+    deposits->Insert();
+    deposits->Obj()->CurrencyCode()->SetAsString(u"eur");
+    EXPECT_EQ(deposits->Obj()->CurrencyCode()->GetAsString(),
+              currencies ? String(u"EUR") : database->LocalCurrency());
+    deposits->Cancel();
+  }
+}
+
 TEST_F(SalesMoney, APaperIsCheckedInOrder) {
   AddRaw(IDTABLESOPAPERS, {{u"PaperType", u"1"}, {u"Number", u"G1"}, {u"Amount", u"1000"}});
   auto papers = Open<TTableSOPapers>();
@@ -160,6 +175,11 @@ TEST_F(SalesMoney, APaperIsCheckedInOrder) {
   EXPECT_TRUE(papers->Obj()->Valid()->GetAsBoolean());
   EXPECT_EQ(papers->Obj()->PaperStatus()->GetAsInteger(), 2);
   EXPECT_NE(papers->Obj()->StartDate()->GetAsDate(), 0u);
+  EXPECT_EQ(papers->Obj()->RecordStatus()->GetAsInteger(), 0);
+  papers->Cancel();
+  database->SetGeCtrlNumber(kPaperRecordStatus, 1);
+  papers->Insert();
+  EXPECT_EQ(papers->Obj()->RecordStatus()->GetAsInteger(), 1);
   papers->Cancel();
   ExpectRefusals(
       *papers,
