@@ -8,10 +8,12 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "foundation/packed_dates.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/deposit_table.h"
 #include "tables/so/paper_table.h"
+#include "tables/system/currency_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
@@ -164,6 +166,35 @@ TEST_F(SalesMoney, WithCurrenciesOnACodeIsStoredInUpperCaseAndOffItIsAlwaysTheLo
               currencies ? String(u"EUR") : database->LocalCurrency());
     deposits->Cancel();
   }
+}
+
+TEST_F(SalesMoney, ADepositTakesTheBuyingRateOfItsDayAndOneForTheLocalCurrency) {
+  database->SetGeCtrlNumber(kCurrencies, 1);
+  database->ClearStoreValue();
+  const uint32_t day = PackDateRec(2026, 3, 10);
+  auto heads = database->Factory<TTableCurrencyHead>();
+  heads->Insert();
+  heads->CurrencyCode()->SetAsString(u"EUR");
+  heads->NumberOfDecimals()->SetAsInteger(2);
+  heads->Post();
+  auto lines = database->Factory<TTableCurrencyLine>();
+  heads->ActiveDetail(lines.get());
+  for (const auto& [date, buy] : {std::pair{day, 140.0}, std::pair{day + 1, 150.0}}) {
+    lines->Insert();
+    lines->CurrencyDate()->SetAsDate(date);
+    lines->RateSell()->SetAsFloat(buy + 10);
+    lines->RateBuy()->SetAsFloat(buy);
+    lines->Post();
+  }
+  heads->ActiveDetail(nullptr);
+  auto deposits = Open<TTableSODeposits>();
+  deposits->Insert();
+  deposits->Obj()->DepositDate()->SetAsDate(day);
+  deposits->Obj()->CurrencyCode()->SetAsString(u"EUR");
+  EXPECT_DOUBLE_EQ(deposits->Obj()->Exchange()->GetAsFloat(), 140);
+  deposits->Obj()->CurrencyCode()->SetAsString(database->LocalCurrency());
+  EXPECT_DOUBLE_EQ(deposits->Obj()->Exchange()->GetAsFloat(), 1);
+  deposits->Cancel();
 }
 
 TEST_F(SalesMoney, APaperIsCheckedInOrder) {
