@@ -1,17 +1,14 @@
 #include "tables/in/period_totals_table.h"
 
-#include <cstdlib>
-
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/amounts.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/so/so_totals_table.h"
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kTypeOnePeriods = 10000000;
 
 void AddTo(TvqField* field, double value) { field->SetAsFloat(field->GetAsFloat() + value); }
 
@@ -29,37 +26,17 @@ void TTableINTotals::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
+// The sales totals count their periods the same way.
 int32_t TTableINTotals::AJustPeriod(uint32_t date, int32_t type) {
-  const int32_t year = static_cast<int32_t>(date >> 16);
-  const int32_t month = static_cast<int32_t>((date >> 8) & 0xFF);
-  return year * 100 + month + (type == 1 ? kTypeOnePeriods : 0);
+  return TTableSOTotals::AJustPeriod(date, type);
 }
 
 int32_t TTableINTotals::DecPeriod(int32_t period, int32_t count) {
-  int32_t month = period % 100, year = period / 100;
-  for (int32_t step = std::abs(count); step > 0; --step) {
-    if (month == 1) {
-      month = 12;
-      --year;
-    } else {
-      --month;
-    }
-  }
-  return year * 100 + month;
+  return TTableSOTotals::DecPeriod(period, count);
 }
 
 int32_t TTableINTotals::IncPeriod(int32_t period, int32_t count) {
-  if (count <= 0) return period;
-  int32_t month = period % 100, year = period / 100;
-  for (int32_t step = count; step > 0; --step) {
-    if (month == 12) {
-      month = 1;
-      ++year;
-    } else {
-      ++month;
-    }
-  }
-  return year * 100 + month;
+  return TTableSOTotals::IncPeriod(period, count);
 }
 
 void TTableINTotals::UpdateBalance(uint32_t date, const String& itemCode,
