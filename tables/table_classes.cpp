@@ -90,6 +90,7 @@
 // Serial numbers and variations of line tables, and the stock rows they read.
 #include "tables/in/serial_number_tables.h"
 #include "tables/in/stock_tables.h"
+#include "tables/in/period_totals_table.h"
 #include "tables/in/variation_trans_table.h"
 // The menus' content, the shared reports and memos.
 #include "tables/system/action_tables.h"
@@ -437,6 +438,9 @@ void RegisterTableClasses() {
       {u"_TTableINVariationItemWareHouse", IDTABLEINVARIATIONITEMWAREHOUSE,
        &NewTable<TTableINVariationItemWareHouse>},
       {u"_TTableINTrans", IDTABLEINTRANSACTIONS, &NewTable<TTableINTrans>},
+      // The inventory transactions' read-only view and their period totals.
+      {u"_TTableINTransLookup", 0, &NewTable<TTableINTransLookup>},
+      {u"_TTableINTotals", IDTABLEINTOTALS, &NewTable<TTableINTotals>},
       // The menus' content, the shared reports and memos.
       {u"_TTableActions", IDTABLEACTIONS, &NewTable<TTableActions>},
       {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &NewTable<TTableActionTemplate>},

@@ -324,7 +324,7 @@ constexpr TableGetterSlot kSlots[] = {
     {u"in", u"IntransTable", u"_TTableINTrans", u"fIntransTable", 315, 0},
     {u"in", u"InPlatingJournalLine", u"_TTableInPlatingJournalLine", u"fInPlatingJournalLine", 316, 0},
     {u"in", u"InPostedPlatingJournalLine", u"_TTableInPostedPlatingJournalLine", u"fInPostedPlatingJournalLine", 317, 0},
-    {u"in", u"IntransLookupTable", u"_TTableINTrans", u"fIntransLookupTable", 318, 0},
+    {u"in", u"IntransLookupTable", u"_TTableINTransLookup", u"fIntransLookupTable", 318, 0},
     {u"in", u"InItemWarehouseTable", u"_TTableInItemWarehouse", u"fInItemWarehouseTable", 319, kGetterDoNotCalcFields},
     {u"in", u"InWarehouseTable", u"_TTableInWarehouse", u"fInWarehouseTable", 320, 0},
     {u"in", u"InItemVendorTable", u"_TTableInItemVendor", u"fInItemVendorTable", 321, 0},

@@ -1,5 +1,6 @@
-// The warehouse of each computer: INCPWH.DAT in the company folder, index 1 by computer name.
-// Binds InComputersInWarehouseObject; the rules come with the inventory module.
+// The warehouse of each computer: INCPWH.DAT in the company folder, index 1 by computer name (the
+// host name; this program has no terminal client). The company database's default warehouse is
+// the row of this computer. FixedWarehouse is kept hidden.
 #pragma once
 
 #include "db/table/table.h"
@@ -12,6 +13,8 @@ class TTableInComputersInWarehouse : public TvqTable {
  public:
   TTableInComputersInWarehouse();
   InComputersInWarehouseObject* Obj() const { return fObj; }
+  // A computer name, and a warehouse that exists.
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;

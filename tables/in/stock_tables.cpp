@@ -34,13 +34,4 @@ void TTableINVariationItemWareHouse::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
-TTableINTrans::TTableINTrans() {
-  ConfigureCompanyTable(*this, u"INTRANS.DAT", IDTABLEINTRANSACTIONS);
-}
-
-void TTableINTrans::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
 }  // namespace brennic

@@ -1,17 +1,17 @@
 // The stock rows of the company folder that the stock figures read: item-warehouse rows
 // (INITMWH.DAT, index 1 = ItemCode, Warehouse), their variation rows (INVAITWH.DAT, index 1 = the
-// item-warehouse row's record id) and the inventory transactions (INTRANS.DAT, index 4 =
-// ItemCode, Warehouse, JournalDate). Each binds its record definition; their rules come with the
+// item-warehouse row's record id). Each binds its record definition; their rules come with the
 // inventory module.
 #pragma once
 
 #include "db/table/table.h"
+// The inventory transactions live beside the stock rows they keep.
+#include "tables/in/inventory_trans_tables.h"
 
 namespace brennic {
 
 class InItemWarehouseObject;
 class INVariationItemWareHouseObject;
-class InTransObject;
 
 class TTableInItemWarehouse : public TvqTable {
  public:
@@ -37,25 +37,6 @@ class TTableINVariationItemWareHouse : public TvqTable {
 
  private:
   INVariationItemWareHouseObject* fObj = nullptr;
-};
-
-class TTableINTrans : public TvqTable {
- public:
-  TTableINTrans();
-  InTransObject* Obj() const { return fObj; }
-
- protected:
-  void DoCreateFields() override;
-  String ClassName() const override { return u"_TTableINTrans"; }
-
- private:
-  InTransObject* fObj = nullptr;
-};
-
-// The database's shared read-only view of the inventory transactions.
-class TTableINTransLookup : public TTableINTrans {
- protected:
-  String ClassName() const override { return u"_TTableINTransLookup"; }
 };
 
 }  // namespace brennic

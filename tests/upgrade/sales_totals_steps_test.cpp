@@ -8,6 +8,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "foundation/file_helpers.h"
 #include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
@@ -31,16 +32,17 @@ using TotalsRow = std::tuple<int32_t, String, String, double, double, double, in
 
 class SalesTotalsSteps : public ::testing::Test {
  protected:
-  SalesTotalsSteps() : alfa(AlfaAt(251), {u"SOTOTALS", u"SOPLINE", u"INTRANS"}) {
+  SalesTotalsSteps() : alfa(AlfaAt(251), {u"SOTOTALS", u"SOPLINE", u"INTRANS", u"CURHEADS", u"USERS", u"INITEMS"}) {
     savedTemplates = ThePathsManager().DataEmptyDBPath;
     ThePathsManager().DataEmptyDBPath = alfa.installation.Root() + u"EmptyDB/";
   }
   ~SalesTotalsSteps() override { ThePathsManager().DataEmptyDBPath = savedTemplates; }
 
-  // A transaction out of stock: quantity -quantity at cost price 10, sold for 25 a unit.
+  // A transaction out of stock: quantity -quantity at cost price 10, sold for 25 a unit. Written
+  // as stored (no stock rows move), as the release's data holds it.
   void AddTransaction(const String& text, uint32_t date, const String& item, double quantity,
                       int32_t headId = 0) {
-    const auto transactions = alfa.database.Factory<TTableINTrans>();
+    const auto transactions = alfa.database.Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
     transactions->Append();
     transactions->vqFieldByName(u"Text")->SetAsString(text);
     transactions->vqFieldByName(u"JournalDate")->SetAsDate(date);

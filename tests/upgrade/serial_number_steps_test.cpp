@@ -62,8 +62,9 @@ class SerialSteps : public ::testing::Test {
     links->Post();
   }
 
+  // Written as stored: the link's status is this test's concern, not the stock.
   int32_t AddTransaction(int32_t origin, int32_t headId) {
-    const auto transactions = alfa.database.Factory<TTableINTrans>();
+    const auto transactions = alfa.database.Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
     transactions->Append();
     transactions->vqFieldByName(u"Origin")->SetAsInteger(origin);
     transactions->vqFieldByName(u"HeadId")->SetAsInteger(headId);

@@ -42,6 +42,8 @@ void Step252PharmacyLinkSalesTotals(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
   const std::unique_ptr<TTableINTrans> transactions = database.Factory<TTableINTrans>();
   const std::unique_ptr<TTableSOTotals> totals = database.Factory<TTableSOTotals>();
+  // Only stored fields are read: no customer name or invoice state per row.
+  transactions->SetBoolProp(tbpDoNotCalcFields, true);
   transactions->Filter(transactions->vqFieldByName(u"Text"), Variant::Str(kPharmacyLinkText), Eq,
                        false);
   transactions->SetFiltered(true);

@@ -14,7 +14,7 @@ ItemPricesTest::ItemPricesTest()
                           u"INBMHEAD", u"INBMLINE", u"GETAX", u"GETAXOLD", u"GEROUND",
                           u"GECURHE", u"GECURLI", u"CURHEADS", u"CURLINES", u"INTRANS",
                           u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"CUSTCODE", u"CUSTCCAT",
-                          u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK"}),
+                          u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK", u"USERS", u"GEMEMO"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
 }

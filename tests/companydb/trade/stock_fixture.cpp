@@ -16,7 +16,8 @@ StockTablesTest::StockTablesTest()
                          u"INVAITWH", u"INCPWH", u"INBARCOD", u"GESPERSN", u"INSERIAL", u"INSERLTR",
                          u"POJHEAD", u"POJLINE", u"POJTYPES", u"INITMVND", u"APVEND", u"ARCUST",
                          u"PJJOB", u"GLACCNTS", u"INVATRAN", u"INVAHEAD", u"INVALINE", u"WHLOCAT",
-                         u"WHITMLOC", u"GENUMBER", u"USERS", u"GEDEFREC", u"GEMEMO"}),
+                         u"WHITMLOC", u"GENUMBER", u"USERS", u"GEDEFREC", u"GEMEMO",
+                         u"INTOTALS", u"CURHEADS"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
   database->SetGeCtrlNumber(10, 1);  // IN-WAREHOUSES
