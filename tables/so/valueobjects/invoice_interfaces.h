@@ -1,23 +1,16 @@
 // The published face of the invoice value objects (the payment and tax faces here, the line's and
-// the invoice's in their own headers): one abstract class per object, without
-// reference counting (an object lives as long as its owner keeps it, see invoice.h). Members are in
-// their declaration order. Reserved members stand in a place of the face that nothing fills: the
+// the invoice's in their own headers): one abstract class per object, without reference counting
+// (an object lives as long as its owner keeps it, see invoice.h). Members are in their
+// declaration order. Reserved members stand in a place of the face that nothing fills: the
 // getter gives the zero value of its type and the setter ignores the value.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/datetime.h"
-#include "platform/exception.h"
 #include "platform/text.h"
 
 namespace brennic {
-
-// An object handed over through a face that another class implements ("Invalid class typecast").
-class EInvalidCast : public Exception {
- public:
-  using Exception::Exception;
-};
 
 class TInvoiceCollectionBase;
 template <class Item>
