@@ -32,6 +32,13 @@ class EListError : public Exception {
   using Exception::Exception;
 };
 
+// An object handed over through an interface that another class implements ("Invalid class
+// typecast").
+class EInvalidCast : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // File-system and I/O failures of the platform layer.
 class EInOutError : public Exception {
  public:
