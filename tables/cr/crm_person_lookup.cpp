@@ -150,7 +150,7 @@ void CrmPersonLookup::Cached(bool member) {
     } else if (!found) {
       p.Company().CreateFromNationCustomer(fNumber, TComboBox_CustomerRecType{0});
       source.SetIndexNumber(kCustomerIndex);
-      found = source.Findkey({Variant::Str(RightAligned(fNumber))});
+      found = source.Findkey({Variant::Str(fNumber)});
     }
   }
   if (found) {
@@ -158,7 +158,7 @@ void CrmPersonLookup::Cached(bool member) {
     if (member && p.DoMemberExtra) MemberData(*item);
     const int32_t recType = source.vqFieldByName(u"RecType")->GetAsInteger();
     if (!fOwnerNumber.empty() && (recType == kCustomerAndMember || recType == kMemberOnly) &&
-        source.Findkey({Variant::Str(RightAligned(fOwnerNumber))})) {
+        source.Findkey({Variant::Str(fOwnerNumber)})) {
       item->ISATNumber = Text(source, u"ISATNumber");
     }
     if (p.Field(F::Attributes)->Active() || p.Field(F::AttributesLookup)->Active()) {
@@ -179,7 +179,7 @@ bool CrmPersonLookup::FindCustomer(TvqTable& customers) {
       CompareTextIcelandic(Text(customers, u"Number"), key) == 0) {
     return true;
   }
-  return customers.Findkey({Variant::Str(key)});
+  return customers.Findkey({Variant::Str(fNumber)});
 }
 
 // The look-up table of customers is read-only: a writable customer table made for the call
@@ -193,14 +193,14 @@ void CrmPersonLookup::RaiseToCustomerAndMember(TvqTable& customers, bool member)
   }
   std::unique_ptr<TTableARCustomer> writable = p.Company().Factory<TTableARCustomer>();
   writable->SetIndexNumber(kCustomerIndex);
-  if (writable->Findkey({Variant::Str(RightAligned(fNumber))})) {
+  if (writable->Findkey({Variant::Str(fNumber)})) {
     writable->Edit();
     writable->vqFieldByName(u"RecType")->SetAsInteger(kCustomerAndMember);
     writable->Post();
   }
   writable.reset();
   customers.SetIndexNumber(kCustomerIndex);
-  customers.Findkey({Variant::Str(RightAligned(fNumber))});
+  customers.Findkey({Variant::Str(fNumber)});
 }
 
 void CrmPersonLookup::CustomerMapping(TvqTable& customers, TCrmItem& item) {

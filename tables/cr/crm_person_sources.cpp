@@ -69,7 +69,7 @@ bool CrmPersonLookup::FoundInOwner(TvqTable& table, bool numberRightAligned) {
                               ? CompareTextIcelandic(Text(table, u"Number"), number) == 0
                               : Text(table, u"Number") == number;
   if (sameNumber && CompareTextIcelandic(Text(table, u"Customer"), owner) == 0) return true;
-  return table.Findkey({Variant::Str(owner), Variant::Str(number)});
+  return table.Findkey({Variant::Str(fOwnerNumber), Variant::Str(fNumber)});
 }
 
 void CrmPersonLookup::CopyFrom(TvqTable& table, std::initializer_list<Copy> copies) {

@@ -55,6 +55,7 @@ class PersonHost : public Base {
 
 #define BRENNIC_CRM_PERSON_TABLES                                                               \
   BRENNIC_CUSTOMER_TABLES, u"ARGROUPS", u"CRGROUPS", u"DOGROUPS", u"DOSUPPRT", u"GEEMPL",     \
+      u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES", u"COUNTRY",   \
       u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN"
 
 class CrmPersonTest : public CustomerTablesTest {
