@@ -23,10 +23,10 @@ String Text(const TvqTable& table, const char16_t* name) {
 
 String ValueText(const TvqTable& line, int32_t inputType) {
   switch (inputType) {
-    case kString: return line.vqFieldByName(u"ValueString")->GetText(true);
-    case kLongInt: return line.vqFieldByName(u"ValueLongInt")->GetText(true);
-    case kDouble: return line.vqFieldByName(u"ValueDouble")->GetText(true);
-    case kDate: return line.vqFieldByName(u"ValueDate")->GetText(true);
+    case kString: return line.vqFieldByName(u"ValueString")->GetAsString();
+    case kLongInt: return line.vqFieldByName(u"ValueLongInt")->GetAsString();
+    case kDouble: return line.vqFieldByName(u"ValueDouble")->GetAsString();
+    case kDate: return line.vqFieldByName(u"ValueDate")->GetAsString();
     default: return String();
   }
 }
@@ -48,7 +48,7 @@ void CrmPersonLookup::AttributeTexts(TCrmItem& item) {
   int32_t lastHead = 0;
   bool anyHead = false;
   links.SetIndexNumber(kLinkByPartyIndex);
-  links.FindNearest({Variant::Integer(fLinkType), Variant::Str(number)}, false);
+  links.FindNearest({Variant::Integer(fLinkType), Variant::Str(number)}, true);
   for (; !links.Eof() && links.vqFieldByName(u"CRMLinkType")->GetAsInteger() == fLinkType &&
          Text(links, u"CRMNumber") == number;
        links.Next()) {
