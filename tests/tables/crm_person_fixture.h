@@ -61,7 +61,9 @@ class PersonHost : public Base {
 #define BRENNIC_CRM_PERSON_TABLES                                                               \
   BRENNIC_CUSTOMER_TABLES, u"ARGROUPS", u"CRGROUPS", u"DOGROUPS", u"DOSUPPRT", u"GEEMPL",     \
       u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES", u"COUNTRY",   \
-      u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN"
+      u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN",    \
+      u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
+      u"GEGROUPS"
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:
