@@ -63,7 +63,7 @@ class PersonHost : public Base {
       u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES", u"COUNTRY",   \
       u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN",    \
       u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
-      u"GEGROUPS"
+      u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN"
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:

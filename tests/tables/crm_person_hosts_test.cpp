@@ -1,8 +1,10 @@
 // The tables that show a party through the CRM person object: person links (from- or to-party),
-// the communication log (the row's party) and date texts (the member of a member kind).
+// the communication log (the row's party), date texts (the member of a member kind) and the
+// collection head (its customer).
 #include <gtest/gtest.h>
 
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ar/collection_tables.h"
 #include "tables/crm_person_fixture.h"
 #include "tables/ge/communication_tables.h"
 #include "tables/ge/date_texts_table.h"
@@ -63,6 +65,15 @@ TEST_F(CrmPersonSources, DateTextsShowTheMemberOfAMemberKind) {
   certifications.Last();
   EXPECT_EQ(certifications.vqFieldByName(u"_Name", true)->GetAsString(), u"Félagi");
   EXPECT_EQ(certifications.CRMPerson().TableID(), IDTABLEORMEMBER);
+}
+
+TEST_F(CrmPersonSources, CollectionHeadShowsItsCustomer) {
+  AddClassRow(IDTABLEARCOLLECTION, {{u"Customer", Variant::Str(u"100")}});
+  auto heads = Open<TTableARCollection>();
+  heads->CRMPerson().SetActive(true);
+  heads->Refresh();
+  EXPECT_EQ(heads->vqFieldByName(u"Name", true)->GetAsString(), u"Jón");
+  EXPECT_EQ(heads->CRMPerson().RecordID(), ids[1]);
 }
 
 }  // namespace
