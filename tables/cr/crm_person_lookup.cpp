@@ -56,12 +56,6 @@ class LookupQuiet {
   DataChangeLock fLock;
 };
 
-String WithoutLeadingBlanks(const String& text) {
-  size_t begin = 0;
-  while (begin < text.size() && text[begin] == u' ') ++begin;
-  return text.substr(begin);
-}
-
 // Month names may start with a capital, also an Icelandic one.
 String LowerIcelandic(String text) {
   for (char16_t& c : text) {
@@ -72,7 +66,7 @@ String LowerIcelandic(String text) {
 }
 
 String Text(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
+  return CrmPersonLookup::FieldText(table, name);
 }
 
 }  // namespace
@@ -105,6 +99,16 @@ void CrmPersonLookup::Run(const CrmLinkTypeDef& def) {
   }
   TvqField* zip = p.Field(F::ZipCode);
   p.Field(F::City)->SetAsString(p.Company().PostCodeName(zip->GetAsString()));
+}
+
+String CrmPersonLookup::FieldText(const TvqTable& table, const char16_t* name) {
+  return table.vqFieldByName(name)->GetAsString();
+}
+
+String CrmPersonLookup::WithoutLeadingBlanks(const String& text) {
+  size_t begin = 0;
+  while (begin < text.size() && text[begin] == u' ') ++begin;
+  return text.substr(begin);
 }
 
 String CrmPersonLookup::RightAligned(const String& number) {
@@ -150,7 +154,7 @@ void CrmPersonLookup::Cached(bool member) {
     } else if (!found) {
       p.Company().CreateFromNationCustomer(fNumber, TComboBox_CustomerRecType{0});
       source.SetIndexNumber(kCustomerIndex);
-      found = source.Findkey({Variant::Str(fNumber)});
+      found = source.Findkey({Variant::Str(RightAligned(fNumber))});
     }
   }
   if (found) {
@@ -158,7 +162,7 @@ void CrmPersonLookup::Cached(bool member) {
     if (member && p.DoMemberExtra) MemberData(*item);
     const int32_t recType = source.vqFieldByName(u"RecType")->GetAsInteger();
     if (!fOwnerNumber.empty() && (recType == kCustomerAndMember || recType == kMemberOnly) &&
-        source.Findkey({Variant::Str(fOwnerNumber)})) {
+        source.Findkey({Variant::Str(RightAligned(fOwnerNumber))})) {
       item->ISATNumber = Text(source, u"ISATNumber");
     }
     if (p.Field(F::Attributes)->Active() || p.Field(F::AttributesLookup)->Active()) {
@@ -179,7 +183,8 @@ bool CrmPersonLookup::FindCustomer(TvqTable& customers) {
       CompareTextIcelandic(Text(customers, u"Number"), key) == 0) {
     return true;
   }
-  return customers.Findkey({Variant::Str(fNumber)});
+  // Searched in the stored form: a host may keep the number wider (links keep 40 characters).
+  return customers.Findkey({Variant::Str(key)});
 }
 
 // The look-up table of customers is read-only: a writable customer table made for the call
@@ -193,14 +198,14 @@ void CrmPersonLookup::RaiseToCustomerAndMember(TvqTable& customers, bool member)
   }
   std::unique_ptr<TTableARCustomer> writable = p.Company().Factory<TTableARCustomer>();
   writable->SetIndexNumber(kCustomerIndex);
-  if (writable->Findkey({Variant::Str(fNumber)})) {
+  if (writable->Findkey({Variant::Str(RightAligned(fNumber))})) {
     writable->Edit();
     writable->vqFieldByName(u"RecType")->SetAsInteger(kCustomerAndMember);
     writable->Post();
   }
   writable.reset();
   customers.SetIndexNumber(kCustomerIndex);
-  customers.Findkey({Variant::Str(fNumber)});
+  customers.Findkey({Variant::Str(RightAligned(fNumber))});
 }
 
 void CrmPersonLookup::CustomerMapping(TvqTable& customers, TCrmItem& item) {

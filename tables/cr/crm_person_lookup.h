@@ -21,6 +21,9 @@ class CrmPersonLookup {
   // Birth year, day text and (withAge) age from a packed date; nothing for 0.
   static void BirthData(uint32_t date, TCrmItem& item, bool withAge);
   static void BirthDataFromId(const String& idNumber, TCrmItem& item);
+  // A source field's plain value.
+  static String FieldText(const TvqTable& table, const char16_t* name);
+  static String WithoutLeadingBlanks(const String& text);
 
  private:
   struct Copy {

@@ -29,7 +29,7 @@ constexpr int32_t kNumberIndex = 1, kParticipantIndex = 0, kPersonByNumberIndex 
 constexpr int32_t kGenderCompany = 2;
 
 String Text(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
+  return CrmPersonLookup::FieldText(table, name);
 }
 int32_t RecordIdOf(const TvqTable& table) {
   return table.vqFieldByName(u"RecordId")->GetAsInteger();
@@ -183,7 +183,8 @@ void CrmPersonLookup::Employee() {
 void CrmPersonLookup::PersonRegister(bool byNumber) {
   TvqTable& table = *p.OpenPersonTable();
   table.SetIndexNumber(byNumber ? kPersonByNumberIndex : kNumberIndex);
-  if (!table.Findkey({Variant::Integer(fLinkType), Variant::Str(fNumber)})) return;
+  // The register keeps its numbers right-justified narrower than the links that name them.
+  if (!table.Findkey({Variant::Integer(fLinkType), Variant::Str(Trim(fNumber))})) return;
   CopyFrom(table, {{F::Name, u"FullName"}, {F::Gender, u"Gender"}, {F::Address1, u"Address1"},
                    {F::Address2, u"Address2"}, {F::Address3, u"Address3"},
                    {F::Address4, u"Address4"}, {F::ZipCode, u"ZipCode"},
@@ -263,9 +264,7 @@ void CrmPersonLookup::Contact() {
 void CrmPersonLookup::NationalRegister() {
   TvqTable& table = *p.OpenNationTable();
   table.SetIndexNumber(kNumberIndex);
-  size_t begin = 0;
-  while (begin < fNumber.size() && fNumber[begin] == u' ') ++begin;
-  if (table.Findkey({Variant::Str(fNumber.substr(begin))})) {
+  if (table.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))})) {
     CopyFrom(table, {{F::Name, u"Name"}, {F::Address1, u"Address"}, {F::ZipCode, u"Zipcode"},
                      {F::SSNumber, u"PersIdNumber"}});
     Set(F::Address2, Text(table, u"Street") + u" " + Text(table, u"House") + u" " +
