@@ -23,11 +23,16 @@ String Text(const TvqTable& table, const char16_t* name) {
 
 String ValueText(const TvqTable& line, int32_t inputType) {
   switch (inputType) {
-    case kString: return line.vqFieldByName(u"ValueString")->GetAsString();
-    case kLongInt: return line.vqFieldByName(u"ValueLongInt")->GetAsString();
-    case kDouble: return line.vqFieldByName(u"ValueDouble")->GetAsString();
-    case kDate: return line.vqFieldByName(u"ValueDate")->GetAsString();
-    default: return String();
+    case kString:
+      return line.vqFieldByName(u"ValueString")->GetAsString();
+    case kLongInt:
+      return line.vqFieldByName(u"ValueLongInt")->GetAsString();
+    case kDouble:
+      return line.vqFieldByName(u"ValueDouble")->GetAsString();
+    case kDate:
+      return line.vqFieldByName(u"ValueDate")->GetAsString();
+    default:
+      return String();
   }
 }
 

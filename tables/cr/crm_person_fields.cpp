@@ -14,20 +14,20 @@ constexpr bool I::*kNoFlag = nullptr;
 constexpr CrmPersonFieldDef Text(F id, const char16_t* suffix, const char16_t* caption,
                                  int32_t captionId, int32_t size, bool managed, String I::*item,
                                  const char16_t* customerField, bool plain = false) {
-  return {id, suffix, caption, captionId, ftString, size, managed, false, false,
-          item, kNoNumber, kNoFlag, customerField, plain};
+  return {id,    suffix, caption, captionId, ftString, size,          managed,
+          false, false,  item,    kNoNumber, kNoFlag,  customerField, plain};
 }
 constexpr CrmPersonFieldDef Number(F id, const char16_t* suffix, const char16_t* caption,
                                    int32_t captionId, bool managed, int32_t I::*item,
                                    const char16_t* customerField) {
-  return {id, suffix, caption, captionId, ftInteger, 4, managed, false, false,
-          kNoText, item, kNoFlag, customerField, false};
+  return {id,    suffix,  caption, captionId, ftInteger,     4,    managed, false,
+          false, kNoText, item,    kNoFlag,   customerField, false};
 }
 constexpr CrmPersonFieldDef Flag(F id, const char16_t* suffix, const char16_t* caption,
                                  int32_t captionId, bool managed, bool I::*item,
                                  const char16_t* customerField) {
-  return {id, suffix, caption, captionId, ftBoolean, 1, managed, false, false,
-          kNoText, kNoNumber, item, customerField, false};
+  return {id,    suffix,  caption,   captionId, ftBoolean,     1,    managed, false,
+          false, kNoText, kNoNumber, item,      customerField, false};
 }
 constexpr CrmPersonFieldDef Member(CrmPersonFieldDef def, bool withoutCaptionPrefix = false) {
   def.memberOnly = true;
@@ -42,8 +42,7 @@ const CrmPersonFieldDef kFields[] = {
     Text(F::Name, u"Name", u"Nafn", 3021030, 31, true, &I::Name, u"Name"),
     Number(F::Gender, u"Gender", u"Kyn", 3021031, true, &I::Gender, u"Gender"),
     Text(F::Tag, u"Tag", u"Merking", 3024424, 21, true, &I::Tag, u"Tag"),
-    Text(F::GroupTag, u"GroupTag", u"Kjarasamningur", 3038166, 7, true, &I::GroupTag,
-         u"GroupTag"),
+    Text(F::GroupTag, u"GroupTag", u"Kjarasamningur", 3038166, 7, true, &I::GroupTag, u"GroupTag"),
     Text(F::PaymentTerm, u"Crm_PaymentTerm", u"Greiðsluskilmálar", 3041818, 5, true,
          &I::PaymentTerm, u"PaymentTerm", true),
     Text(F::PaymentMode, u"Crm_PaymentMode", u"Greiðslumáti", 3041819, 5, true, &I::PaymentMode,
@@ -63,8 +62,7 @@ const CrmPersonFieldDef kFields[] = {
     Text(F::PhoneMobile, u"PhoneMobile", u"GSM", 3021040, 21, true, &I::PhoneMobile,
          u"PhoneMobile"),
     Text(F::Phone2, u"Phone2", u"Sími 2", 3022515, 21, true, &I::Phone2, u"PhoneLocal"),
-    Text(F::PhoneMobile2, u"PhoneMobile2", u"GSM 2", 3022516, 21, true, &I::PhoneMobile2,
-         u"Telex"),
+    Text(F::PhoneMobile2, u"PhoneMobile2", u"GSM 2", 3022516, 21, true, &I::PhoneMobile2, u"Telex"),
     Flag(F::Isactive, u"IsActive", u"Virkur", 3022517, true, &I::Isactive, nullptr),
     Flag(F::IsDisable, u"IsDisable", u"Öryrki", 3048974, false, &I::IsDisable, u"Disabled"),
     Flag(F::IsBlocked, u"IsBlocked", u"Óvirkur", 3048975, true, &I::IsBlocked, u"Blocked"),
@@ -77,8 +75,7 @@ const CrmPersonFieldDef kFields[] = {
     Number(F::BirthDayYear, u"BirthDayYear", u"Fæðingarár", 3041820, true, &I::BirthDayYear,
            nullptr),
     Number(F::AAge, u"AAge", u"Aldur", 3025067, false, &I::AAge, nullptr),
-    Text(F::Attributes, u"Attributes", u"Eiginleikar", 3021050, 201, true, &I::Attributes,
-         nullptr),
+    Text(F::Attributes, u"Attributes", u"Eiginleikar", 3021050, 201, true, &I::Attributes, nullptr),
     Text(F::AttributesLookup, u"AttributesLookup", u"Uppfl.gildi eiginl.", 3038737, 201, true,
          &I::AttributesLookup, nullptr),
     Text(F::BankCode, u"BankCode", u"Banki", 3022518, 9, true, &I::BankCode, u"BankCode"),
@@ -89,8 +86,8 @@ const CrmPersonFieldDef kFields[] = {
     Text(F::BankAccIdNumber, u"BankAccIdNumber", u"Kennitala bankaeiganda", 3029296, 11, true,
          &I::BankAccIdNumber, nullptr, true),
     Text(F::Country, u"Country", u"Land", 3027051, 3, true, &I::Country, u"CountryCode", true),
-    Text(F::OriginCountry, u"OriginCountry", u"Upprunaland", 3027052, 3, true,
-         &I::OriginCountry, u"OriginCountryCode", true),
+    Text(F::OriginCountry, u"OriginCountry", u"Upprunaland", 3027052, 3, true, &I::OriginCountry,
+         u"OriginCountryCode", true),
     Text(F::AStatus, u"AStatus", u"Staða flokkunar", 3043612, 7, true, &I::AStatus, u"AStatus",
          true),
     Member(Text(F::MembershipNumberLooup, u"MembershipNumberLooup", u"Félaganúmer", 3027195, 13,
@@ -100,10 +97,10 @@ const CrmPersonFieldDef kFields[] = {
             false, kNoText, kNoNumber, kNoFlag, nullptr, false}),
     Member(Text(F::MemberGroups, u"MemberGroups", u"Félagahópar", 3033585, 50, true,
                 &I::MemberGroups, nullptr)),
-    Member(Text(F::MemberWorkPlaceNumber, u"MemberWorkPlaceNumber", u"Vinnust. númer", 3038190,
-                13, true, &I::MemberWorkPlaceNumber, nullptr)),
-    Member(Text(F::MemberWorkPlaceName, u"MemberWorkPlaceName", u"Vinnust. nafn", 3038191, 50,
-                true, &I::MemberWorkPlaceName, nullptr)),
+    Member(Text(F::MemberWorkPlaceNumber, u"MemberWorkPlaceNumber", u"Vinnust. númer", 3038190, 13,
+                true, &I::MemberWorkPlaceNumber, nullptr)),
+    Member(Text(F::MemberWorkPlaceName, u"MemberWorkPlaceName", u"Vinnust. nafn", 3038191, 50, true,
+                &I::MemberWorkPlaceName, nullptr)),
 };
 static_assert(std::size(kFields) == kCrmPersonFieldCount);
 

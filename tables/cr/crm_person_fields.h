@@ -37,8 +37,20 @@ const CrmPersonFieldDef& CrmPersonFieldDefOf(CrmPersonField id);
 
 // The party kinds of the link types and what each sets TableID to.
 enum class CrmSource : uint8_t {
-  None, Prospect, CachedCustomer, Supporter, Employee, Workplace, Beneficiary, WorkOrganisation,
-  PersonRegister, CachedMember, Participant, Contact, PersonRegisterByNumber, NationalRegister
+  None,
+  Prospect,
+  CachedCustomer,
+  Supporter,
+  Employee,
+  Workplace,
+  Beneficiary,
+  WorkOrganisation,
+  PersonRegister,
+  CachedMember,
+  Participant,
+  Contact,
+  PersonRegisterByNumber,
+  NationalRegister
 };
 struct CrmLinkTypeDef {
   uint8_t linkType;

@@ -38,7 +38,9 @@ constexpr int32_t kGenderUnknown = 3, kGenderFromRegister = 4;
 class LookupQuiet {
  public:
   LookupQuiet(TvqTable& host, bool& forceRefresh)
-      : fHost(host), fForceRefresh(forceRefresh), fSaved(std::move(host.OnFieldChange)),
+      : fHost(host),
+        fForceRefresh(forceRefresh),
+        fSaved(std::move(host.OnFieldChange)),
         fLock(host) {
     fHost.OnFieldChange = nullptr;
   }
@@ -78,13 +80,10 @@ void TCRMPerson::DoOnLookupfields(int32_t linkType, const String& number,
   LookupQuiet quiet(fTable, ForceRefresh);
   Field(CrmPersonField::CRMLinkType_)->SetAsInteger(linkType & 0xFF);
   Field(CrmPersonField::CRMLinkNumber)->SetAsString(number);
+  static constexpr CrmLinkTypeDef kNoParty{0, 0, CrmSource::None};
   const CrmLinkTypeDef* def = CrmLinkTypeOf(linkType);
   if (def != nullptr && def->tableId != 0) fTableID = def->tableId;
-  if (def == nullptr) {
-    CrmPersonLookup(*this, linkType, number, ownerNumber).Run({0, 0, CrmSource::None});
-  } else {
-    CrmPersonLookup(*this, linkType, number, ownerNumber).Run(*def);
-  }
+  CrmPersonLookup(*this, linkType, number, ownerNumber).Run(def != nullptr ? *def : kNoParty);
 }
 
 void CrmPersonLookup::Run(const CrmLinkTypeDef& def) {
@@ -119,8 +118,8 @@ void CrmPersonLookup::BirthData(uint32_t date, TCrmItem& item, bool withAge) {
   if (date == 0) return;
   item.BirthDayYear = static_cast<int32_t>(date >> 16);
   const int month = static_cast<int>((date >> 8) & 0xFF);
-  item.BirthDay = IntToStr(date & 0xFF) + u". " +
-                  LowerIcelandic(FromAnsi(IcelandicMonthName(month, false)));
+  item.BirthDay =
+      IntToStr(date & 0xFF) + u". " + LowerIcelandic(FromAnsi(IcelandicMonthName(month, false)));
   if (withAge) item.AAge = AgeInYears(DateRecToDateTime(date));
 }
 
@@ -247,8 +246,8 @@ void CrmPersonLookup::NationFallBack(TCrmItem& item) {
   item.Name = Text(nation, u"Name");
   item.Gender = kGenderFromRegister;
   item.Address1 = Text(nation, u"Address");
-  item.Address2 = Text(nation, u"Street") + u" " + Text(nation, u"House") + u" " +
-                  Text(nation, u"Floor");
+  item.Address2 =
+      Text(nation, u"Street") + u" " + Text(nation, u"House") + u" " + Text(nation, u"Floor");
   item.ZipCode = Text(nation, u"Zipcode");
   item.SSNumber = Text(nation, u"PersIdNumber");
   item.Dead = Text(nation, u"CurrentState") == u"LÉST";

@@ -32,9 +32,8 @@ void TCRMPerson::DoCreateCalcFields(const String& prefix, const String& captionP
   const String captionHead = captionPrefix.empty() ? String() : captionPrefix + u"/";
   for (const CrmPersonFieldDef& def : CrmPersonFieldDefs()) {
     if (def.memberOnly && !DoMemberExtra) continue;
-    String caption = def.caption == nullptr
-                         ? captionHead
-                         : FormatCatalogMessage(def.caption, {}, def.captionId);
+    String caption =
+        def.caption == nullptr ? captionHead : FormatCatalogMessage(def.caption, {}, def.captionId);
     if (def.caption != nullptr && !def.withoutCaptionPrefix) caption = captionHead + caption;
     fTable.AddLookupField(prefix + def.suffix, caption, def.type, def.size, nullptr, false, 0, 0);
   }

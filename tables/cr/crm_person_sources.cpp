@@ -39,17 +39,28 @@ int32_t RecordIdOf(const TvqTable& table) {
 
 void CrmPersonLookup::Source(CrmSource source) {
   switch (source) {
-    case CrmSource::Prospect: return Prospect();
-    case CrmSource::Supporter: return Supporter();
-    case CrmSource::Employee: return Employee();
-    case CrmSource::PersonRegister: return PersonRegister(false);
-    case CrmSource::PersonRegisterByNumber: return PersonRegister(true);
-    case CrmSource::Workplace: return Workplace();
-    case CrmSource::WorkOrganisation: return WorkOrganisation();
-    case CrmSource::Participant: return Participant();
-    case CrmSource::Contact: return Contact();
-    case CrmSource::NationalRegister: return NationalRegister();
-    default: return;
+    case CrmSource::Prospect:
+      return Prospect();
+    case CrmSource::Supporter:
+      return Supporter();
+    case CrmSource::Employee:
+      return Employee();
+    case CrmSource::PersonRegister:
+      return PersonRegister(false);
+    case CrmSource::PersonRegisterByNumber:
+      return PersonRegister(true);
+    case CrmSource::Workplace:
+      return Workplace();
+    case CrmSource::WorkOrganisation:
+      return WorkOrganisation();
+    case CrmSource::Participant:
+      return Participant();
+    case CrmSource::Contact:
+      return Contact();
+    case CrmSource::NationalRegister:
+      return NationalRegister();
+    default:
+      return;
   }
 }
 
@@ -113,14 +124,25 @@ void CrmPersonLookup::BirthDataIntoHost(const TCrmItem& item) {
 void CrmPersonLookup::Prospect() {
   TvqTable& table = *p.OpenProspectTable();
   if (!FoundAsUsual(table, u"IdNumber")) return;
-  CopyFrom(table, {{F::Name, u"FullName"}, {F::Gender, u"Gender"}, {F::Address1, u"Address1"},
-                   {F::Address2, u"Address2"}, {F::Address3, u"Address3"},
-                   {F::Address4, u"Address4"}, {F::ZipCode, u"ZipCode"}, {F::EMail, u"Email"},
-                   {F::Url, u"URL"}, {F::SSNumber, u"SSNumber"}, {F::Phone, u"HomePhone"},
-                   {F::PhoneMobile, u"MobilePhone"}, {F::Phone2, u"WorkPhone"},
-                   {F::Group, u"Group"}, {F::BankCode, u"BankCode"},
-                   {F::BankAccGroup, u"BankAccGroup"}, {F::BankAccount, u"BankAccountNumber"},
-                   {F::Tag, u"Tag"}, {F::Country, u"CountryCode"},
+  CopyFrom(table, {{F::Name, u"FullName"},
+                   {F::Gender, u"Gender"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::Address4, u"Address4"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::SSNumber, u"SSNumber"},
+                   {F::Phone, u"HomePhone"},
+                   {F::PhoneMobile, u"MobilePhone"},
+                   {F::Phone2, u"WorkPhone"},
+                   {F::Group, u"Group"},
+                   {F::BankCode, u"BankCode"},
+                   {F::BankAccGroup, u"BankAccGroup"},
+                   {F::BankAccount, u"BankAccountNumber"},
+                   {F::Tag, u"Tag"},
+                   {F::Country, u"CountryCode"},
                    {F::OriginCountry, u"CountyCode"}});
   p.fRecordID = RecordIdOf(table);
   Set(F::PhoneMobile2, String());
@@ -135,14 +157,25 @@ void CrmPersonLookup::Prospect() {
 void CrmPersonLookup::Supporter() {
   TvqTable& table = *p.OpenSupporterTable();
   if (!FoundAsUsual(table, u"IdNumber")) return;
-  CopyFrom(table, {{F::Gender, u"Gender"}, {F::Address1, u"Address1"},
-                   {F::Address2, u"Address2"}, {F::Address3, u"Address3"},
-                   {F::Address4, u"Address4"}, {F::ZipCode, u"ZipCode"}, {F::EMail, u"Email"},
-                   {F::Url, u"URL"}, {F::Phone, u"HomePhone"}, {F::PhoneMobile, u"MobilePhone"},
-                   {F::Phone2, u"WorkPhone"}, {F::Group, u"Group"}, {F::BankCode, u"BankCode"},
-                   {F::BankAccGroup, u"BankAccGroup"}, {F::BankAccount, u"BankAccountNumber"},
-                   {F::BankAccIdNumber, u"BankAccountIdNumber"}, {F::Tag, u"Tag"},
-                   {F::Country, u"CountryCode"}, {F::OriginCountry, u"CountryCode"}});
+  CopyFrom(table, {{F::Gender, u"Gender"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::Address4, u"Address4"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::Phone, u"HomePhone"},
+                   {F::PhoneMobile, u"MobilePhone"},
+                   {F::Phone2, u"WorkPhone"},
+                   {F::Group, u"Group"},
+                   {F::BankCode, u"BankCode"},
+                   {F::BankAccGroup, u"BankAccGroup"},
+                   {F::BankAccount, u"BankAccountNumber"},
+                   {F::BankAccIdNumber, u"BankAccountIdNumber"},
+                   {F::Tag, u"Tag"},
+                   {F::Country, u"CountryCode"},
+                   {F::OriginCountry, u"CountryCode"}});
   String name;
   ComposeAddressLine(String(), Trim(Text(table, u"FirstName")), Trim(Text(table, u"MiddleName")),
                      name, 1, Trim(Text(table, u"SurName")));
@@ -163,13 +196,23 @@ void CrmPersonLookup::Employee() {
   TvqTable& table = *p.OpenEmployeeTable();
   table.SetIndexNumber(kNumberIndex);
   if (!table.Findkey({Variant::Str(fNumber)})) return;
-  CopyFrom(table, {{F::Name, u"Name"}, {F::Gender, u"Gender"}, {F::Address1, u"Address1"},
-                   {F::Address2, u"Address2"}, {F::ZipCode, u"ZipCode"}, {F::EMail, u"Email"},
-                   {F::Url, u"URL"}, {F::SSNumber, u"SSNumber"}, {F::Phone, u"Phone"},
-                   {F::PhoneMobile, u"PhoneMobile"}, {F::Phone2, u"PhoneLocal"},
-                   {F::Group, u"Group"}, {F::BankCode, u"BankCode"},
-                   {F::BankAccGroup, u"BankAccGroup"}, {F::BankAccount, u"BankAccount"},
-                   {F::Tag, u"Tag"}, {F::Country, u"CountryCode"},
+  CopyFrom(table, {{F::Name, u"Name"},
+                   {F::Gender, u"Gender"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::SSNumber, u"SSNumber"},
+                   {F::Phone, u"Phone"},
+                   {F::PhoneMobile, u"PhoneMobile"},
+                   {F::Phone2, u"PhoneLocal"},
+                   {F::Group, u"Group"},
+                   {F::BankCode, u"BankCode"},
+                   {F::BankAccGroup, u"BankAccGroup"},
+                   {F::BankAccount, u"BankAccount"},
+                   {F::Tag, u"Tag"},
+                   {F::Country, u"CountryCode"},
                    {F::OriginCountry, u"CountyCode"}});
   p.fRecordID = RecordIdOf(table);
   ActivePair(table.vqFieldByName(u"Status")->GetAsInteger() == 0);
@@ -185,15 +228,26 @@ void CrmPersonLookup::PersonRegister(bool byNumber) {
   table.SetIndexNumber(byNumber ? kPersonByNumberIndex : kNumberIndex);
   // The register keeps its numbers right-justified narrower than the links that name them.
   if (!table.Findkey({Variant::Integer(fLinkType), Variant::Str(Trim(fNumber))})) return;
-  CopyFrom(table, {{F::Name, u"FullName"}, {F::Gender, u"Gender"}, {F::Address1, u"Address1"},
-                   {F::Address2, u"Address2"}, {F::Address3, u"Address3"},
-                   {F::Address4, u"Address4"}, {F::ZipCode, u"ZipCode"},
-                   {F::SSNumber, u"SSNumber"}, {F::Phone, u"Phone1"},
-                   {F::PhoneMobile, u"MobilePhone1"}, {F::Phone2, u"Phone2"},
-                   {F::PhoneMobile2, u"MobilePhone2"}, {F::Group, u"Group"},
-                   {F::EMail, u"Email"}, {F::Url, u"URL"}, {F::BankCode, u"BankCode"},
-                   {F::BankAccGroup, u"BankAccGroup"}, {F::BankAccount, u"BankAccount"},
-                   {F::Tag, u"Tag"}, {F::Country, u"CountryCode"},
+  CopyFrom(table, {{F::Name, u"FullName"},
+                   {F::Gender, u"Gender"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::Address4, u"Address4"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::SSNumber, u"SSNumber"},
+                   {F::Phone, u"Phone1"},
+                   {F::PhoneMobile, u"MobilePhone1"},
+                   {F::Phone2, u"Phone2"},
+                   {F::PhoneMobile2, u"MobilePhone2"},
+                   {F::Group, u"Group"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::BankCode, u"BankCode"},
+                   {F::BankAccGroup, u"BankAccGroup"},
+                   {F::BankAccount, u"BankAccount"},
+                   {F::Tag, u"Tag"},
+                   {F::Country, u"CountryCode"},
                    {F::OriginCountry, u"OriginCountryCode"}});
   p.fRecordID = RecordIdOf(table);
   ActivePair(!table.vqFieldByName(u"Inactive")->GetAsBoolean());
@@ -211,11 +265,19 @@ void CrmPersonLookup::PersonRegister(bool byNumber) {
 void CrmPersonLookup::Workplace() {
   TvqTable& table = *p.OpenWorkPlaceTable();
   if (!FoundInOwner(table, true)) return;
-  CopyFrom(table, {{F::Name, u"Name"}, {F::Address1, u"Address1"}, {F::Address2, u"Address2"},
-                   {F::Address3, u"Address3"}, {F::Address4, u"Address4"},
-                   {F::ZipCode, u"ZipCode"}, {F::SSNumber, u"SSNumber"}, {F::Phone, u"Phone"},
-                   {F::PhoneMobile, u"PhoneMobile"}, {F::Phone2, u"PhoneLocal"},
-                   {F::EMail, u"Email"}, {F::Url, u"URL"}, {F::Country, u"CountryCode"},
+  CopyFrom(table, {{F::Name, u"Name"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::Address4, u"Address4"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::SSNumber, u"SSNumber"},
+                   {F::Phone, u"Phone"},
+                   {F::PhoneMobile, u"PhoneMobile"},
+                   {F::Phone2, u"PhoneLocal"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::Country, u"CountryCode"},
                    {F::OriginCountry, u"CountryCode"}});
   p.fRecordID = RecordIdOf(table);
   SetNumber(F::Gender, kGenderCompany);
@@ -226,11 +288,18 @@ void CrmPersonLookup::Workplace() {
 void CrmPersonLookup::WorkOrganisation() {
   TvqTable& table = *p.OpenWorkOrganisationTable();
   if (!FoundAsUsual(table, u"Number")) return;
-  CopyFrom(table, {{F::Name, u"Name"}, {F::Address1, u"Address1"}, {F::Address2, u"Address2"},
-                   {F::Address3, u"Address3"}, {F::Address4, u"Address4"},
-                   {F::ZipCode, u"ZipCode"}, {F::SSNumber, u"SSNumber"}, {F::Phone, u"Phone1"},
-                   {F::Phone2, u"Phone2"}, {F::Country, u"CountryCode"},
-                   {F::OriginCountry, u"CountryCode"}, {F::EMail, u"Email"}});
+  CopyFrom(table, {{F::Name, u"Name"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::Address4, u"Address4"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::SSNumber, u"SSNumber"},
+                   {F::Phone, u"Phone1"},
+                   {F::Phone2, u"Phone2"},
+                   {F::Country, u"CountryCode"},
+                   {F::OriginCountry, u"CountryCode"},
+                   {F::EMail, u"Email"}});
   p.fRecordID = RecordIdOf(table);
   SetNumber(F::Gender, kGenderCompany);
   ActivePair(true);
@@ -247,11 +316,19 @@ void CrmPersonLookup::Participant() {
 void CrmPersonLookup::Contact() {
   TvqTable& table = *p.OpenContactTable();
   if (!FoundInOwner(table, false)) return;
-  CopyFrom(table, {{F::Name, u"Name"}, {F::Address1, u"Address1"}, {F::Address2, u"Address2"},
-                   {F::Address3, u"Address3"}, {F::ZipCode, u"ZipCode"}, {F::Phone, u"Phone"},
-                   {F::PhoneMobile, u"PhoneMobile"}, {F::Phone2, u"PhoneLocal"},
-                   {F::PhoneMobile2, u"Fax"}, {F::EMail, u"Email"}, {F::Url, u"URL"},
-                   {F::Country, u"CountryCode"}, {F::OriginCountry, u"CountryCode"}});
+  CopyFrom(table, {{F::Name, u"Name"},
+                   {F::Address1, u"Address1"},
+                   {F::Address2, u"Address2"},
+                   {F::Address3, u"Address3"},
+                   {F::ZipCode, u"ZipCode"},
+                   {F::Phone, u"Phone"},
+                   {F::PhoneMobile, u"PhoneMobile"},
+                   {F::Phone2, u"PhoneLocal"},
+                   {F::PhoneMobile2, u"Fax"},
+                   {F::EMail, u"Email"},
+                   {F::Url, u"URL"},
+                   {F::Country, u"CountryCode"},
+                   {F::OriginCountry, u"CountryCode"}});
   p.fRecordID = RecordIdOf(table);
   String idNumber = table.vqFieldByName(u"SSNumber")->GetText(true);
   if (Trim(idNumber).empty() && IsValidIdNumber(ToAnsi(fNumber))) {
@@ -265,10 +342,12 @@ void CrmPersonLookup::NationalRegister() {
   TvqTable& table = *p.OpenNationTable();
   table.SetIndexNumber(kNumberIndex);
   if (table.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))})) {
-    CopyFrom(table, {{F::Name, u"Name"}, {F::Address1, u"Address"}, {F::ZipCode, u"Zipcode"},
+    CopyFrom(table, {{F::Name, u"Name"},
+                     {F::Address1, u"Address"},
+                     {F::ZipCode, u"Zipcode"},
                      {F::SSNumber, u"PersIdNumber"}});
-    Set(F::Address2, Text(table, u"Street") + u" " + Text(table, u"House") + u" " +
-                         Text(table, u"Floor"));
+    Set(F::Address2,
+        Text(table, u"Street") + u" " + Text(table, u"House") + u" " + Text(table, u"Floor"));
     SetFlag(F::Dead, Text(table, u"CurrentState") == u"LÉST");
   } else {
     Set(F::Name, FormatCatalogMessage(u"Finnst ekki í þjóðskrá", {}, 3024427));

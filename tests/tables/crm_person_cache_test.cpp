@@ -112,26 +112,27 @@ class CrmPersonAttributes : public CrmPersonCache {
     Link(u"101", b, 1, u"100");
     Link(u"102", 999, 1, u"");
     for (const char16_t* number : {u"101", u"102"}) {
-      AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(number)},
-                                       {u"Name", Variant::Str(number)}});
+      AddClassRow(IDTABLEARCUSTOMERS,
+                  {{u"Number", Variant::Str(number)}, {u"Name", Variant::Str(number)}});
     }
   }
   int32_t Head(const char16_t* attribute) {
-    return AddClassRow(IDTABLECRMATTRIBUTEHEAD,
-                       {{u"Attribute", Variant::Str(attribute)},
-                        {u"AttributeTypeInput", Variant::Integer(1)}});
+    return AddClassRow(IDTABLECRMATTRIBUTEHEAD, {{u"Attribute", Variant::Str(attribute)},
+                                                 {u"AttributeTypeInput", Variant::Integer(1)}});
   }
   void Line(int32_t head, int32_t lineId, int32_t value, const char16_t* lookupTable) {
-    AddClassRow(IDTABLECRMATTRIBUTELINE,
-                {{u"HeadId", Variant::Integer(head)}, {u"SequenceNumber", Variant::Integer(lineId)},
-                 {u"LineId", Variant::Integer(lineId)}, {u"ValueLongInt", Variant::Integer(value)},
-                 {u"LookupTable", Variant::Str(lookupTable)}});
+    AddClassRow(IDTABLECRMATTRIBUTELINE, {{u"HeadId", Variant::Integer(head)},
+                                          {u"SequenceNumber", Variant::Integer(lineId)},
+                                          {u"LineId", Variant::Integer(lineId)},
+                                          {u"ValueLongInt", Variant::Integer(value)},
+                                          {u"LookupTable", Variant::Str(lookupTable)}});
   }
   void Link(const char16_t* number, int32_t head, int32_t lineId, const char16_t* lookupNumber) {
-    AddClassRow(IDTABLECRMATTRIBUTELINK,
-                {{u"CRMLinkType", Variant::Integer(1)}, {u"CRMNumber", Variant::Str(CustomerKey(number))},
-                 {u"HeadId", Variant::Integer(head)}, {u"LineId", Variant::Integer(lineId)},
-                 {u"LookupNumber", Variant::Str(lookupNumber)}});
+    AddClassRow(IDTABLECRMATTRIBUTELINK, {{u"CRMLinkType", Variant::Integer(1)},
+                                          {u"CRMNumber", Variant::Str(CustomerKey(number))},
+                                          {u"HeadId", Variant::Integer(head)},
+                                          {u"LineId", Variant::Integer(lineId)},
+                                          {u"LookupNumber", Variant::Str(lookupNumber)}});
   }
 };
 

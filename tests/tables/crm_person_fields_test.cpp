@@ -17,7 +17,8 @@ TEST_F(CrmPersonTest, CaptionsCarryTheCaptionPrefix) {
     // The caption prefix alone; an empty caption shows the field's name.
     const char16_t* linkType;
   };
-  for (const Case& c : {Case{u"Skuldun.", u"Skuldun./Nafn", u"Skuldun./"}, Case{u"", u"Nafn", u"P_CRMLinkType_"}}) {
+  for (const Case& c :
+       {Case{u"Skuldun.", u"Skuldun./Nafn", u"Skuldun./"}, Case{u"", u"Nafn", u"P_CRMLinkType_"}}) {
     auto host = Host(false, true, u"P_", c.captionPrefix);
     EXPECT_EQ(host->F(F::Name)->DisplayLabel(), c.name);
     EXPECT_EQ(host->F(F::CRMLinkType_)->DisplayLabel(), c.linkType);

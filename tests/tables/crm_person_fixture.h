@@ -58,10 +58,10 @@ class PersonHost : public Base {
   String fPrefix, fCaptionPrefix;
 };
 
-#define BRENNIC_CRM_PERSON_TABLES                                                               \
+#define BRENNIC_CRM_PERSON_TABLES                                                             \
   BRENNIC_CUSTOMER_TABLES, u"ARGROUPS", u"CRGROUPS", u"DOGROUPS", u"DOSUPPRT", u"GEEMPL",     \
-      u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES", u"COUNTRY",   \
-      u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN",    \
+      u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES",       \
+      u"COUNTRY", u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN", \
       u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
       u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN"
 
@@ -94,13 +94,13 @@ constexpr int32_t kPrimedTable = IDTABLEGRBENEFICIARY;
 class CrmPersonSources : public CrmPersonTest {
  protected:
   CrmPersonSources() {
-    AddRow(IDTABLEPOSTCODES, {{u"PostCode", Variant::Str(u"101")},
-                              {u"City", Variant::Str(u"Reykjavík")}},
-           u"COMMON");
-    ids[1] = AddClassRow(IDTABLEARCUSTOMERS,
-                         {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")},
-                          {u"ZipCode", Variant::Str(u"101")}, {u"SSNumber", Variant::Str(kBornJan5)},
-                          {u"BankAccountIdNumber", Variant::Str(kBornJan5)}});
+    AddRow(IDTABLEPOSTCODES,
+           {{u"PostCode", Variant::Str(u"101")}, {u"City", Variant::Str(u"Reykjavík")}}, u"COMMON");
+    ids[1] = AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"100")},
+                                              {u"Name", Variant::Str(u"Jón")},
+                                              {u"ZipCode", Variant::Str(u"101")},
+                                              {u"SSNumber", Variant::Str(kBornJan5)},
+                                              {u"BankAccountIdNumber", Variant::Str(kBornJan5)}});
     ids[11] = AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"200")},
                                                {u"Name", Variant::Str(u"Félagi")},
                                                {u"RecType", Variant::Integer(2)}});
@@ -108,33 +108,41 @@ class CrmPersonSources : public CrmPersonTest {
                                                {u"FullName", Variant::Str(u"Anna")},
                                                {u"SSNumber", Variant::Str(kBornJan5)},
                                                {u"BankAccountIdNumber", Variant::Str(u"1")}});
-    ids[2] = AddClassRow(IDTABLEDOSUPPORTERS,
-                         {{u"IdNumber", Variant::Str(u"400")}, {u"SurName", Variant::Str(u"Sigurðsson")},
-                          {u"FirstName", Variant::Str(u"Páll")}, {u"MiddleName", Variant::Str(u"Már")},
-                          {u"BankAccountIdNumber", Variant::Str(kBornJan5)},
-                          {u"BirthDate", Variant::Integer(static_cast<int32_t>(
-                                             DateToDateRec(EncodeDate(1990, 8, 17))))}});
-    ids[3] = AddClassRow(IDTABLEGEEMPLOYEES, {{u"Number", Variant::Str(u"500")},
-                                              {u"Name", Variant::Str(u"Gunnar")}});
+    ids[2] = AddClassRow(
+        IDTABLEDOSUPPORTERS,
+        {{u"IdNumber", Variant::Str(u"400")},
+         {u"SurName", Variant::Str(u"Sigurðsson")},
+         {u"FirstName", Variant::Str(u"Páll")},
+         {u"MiddleName", Variant::Str(u"Már")},
+         {u"BankAccountIdNumber", Variant::Str(kBornJan5)},
+         {u"BirthDate",
+          Variant::Integer(static_cast<int32_t>(DateToDateRec(EncodeDate(1990, 8, 17))))}});
+    ids[3] = AddClassRow(IDTABLEGEEMPLOYEES,
+                         {{u"Number", Variant::Str(u"500")}, {u"Name", Variant::Str(u"Gunnar")}});
     ids[5] = AddClassRow(IDTABLEARWORKPLACE, {{u"Customer", Variant::Str(u"100")},
                                               {u"Number", Variant::Str(u"W1")},
                                               {u"Name", Variant::Str(u"Vinnustaður")}});
-    ids[9] = AddClassRow(IDTABLEORWORKORGANISATION, {{u"Number", Variant::Str(u"900")},
-                                                     {u"Name", Variant::Str(u"Félag")}});
+    ids[9] = AddClassRow(IDTABLEORWORKORGANISATION,
+                         {{u"Number", Variant::Str(u"900")}, {u"Name", Variant::Str(u"Félag")}});
     ids[10] = AddClassRow(IDTABLEGEPERSON, {{u"PersonType", Variant::Integer(10)},
                                             {u"Number", Variant::Str(u"1010")},
                                             {u"FullName", Variant::Str(u"Persóna")}});
-    ids[14] = AddClassRow(IDTABLEEMPARTICIPANTS,
-                          {{u"ParticipantName", Variant::Str(u"Þátttakandi")},
-                           {u"ParticipantEmail", Variant::Str(u"t@d.is")}});
+    ids[14] =
+        AddClassRow(IDTABLEEMPARTICIPANTS, {{u"ParticipantName", Variant::Str(u"Þátttakandi")},
+                                            {u"ParticipantEmail", Variant::Str(u"t@d.is")}});
     ids[17] = AddClassRow(IDTABLEARCONTACTS, {{u"Customer", Variant::Str(u"100")},
                                               {u"Number", Variant::Str(kBornJan5)},
                                               {u"Name", Variant::Str(u"Tengiliður")}});
-    AddRow(IDTABLENATION, {{u"PersIdNumber", Variant::Str(kRegistered)},
-                           {u"Name", Variant::Str(u"Skráður")}, {u"Address", Variant::Str(u"Hús")},
-                           {u"Street", Variant::Str(u"Gata")}, {u"House", Variant::Str(u"2")},
-                           {u"Floor", Variant::Str(u"h")}, {u"Zipcode", Variant::Str(u"101")},
-                           {u"CurrentState", Variant::Str(u"LÉST")}}, u"COMMON");
+    AddRow(IDTABLENATION,
+           {{u"PersIdNumber", Variant::Str(kRegistered)},
+            {u"Name", Variant::Str(u"Skráður")},
+            {u"Address", Variant::Str(u"Hús")},
+            {u"Street", Variant::Str(u"Gata")},
+            {u"House", Variant::Str(u"2")},
+            {u"Floor", Variant::Str(u"h")},
+            {u"Zipcode", Variant::Str(u"101")},
+            {u"CurrentState", Variant::Str(u"LÉST")}},
+           u"COMMON");
   }
   void AddRow(int32_t tableId, std::vector<std::pair<const char16_t*, Variant>> values,
               const String& area = u"COMPANY") {

@@ -34,8 +34,8 @@ TEST_F(CrmPersonSources, PersonLinkShowsTheFromOrTheToParty) {
 }
 
 TEST_F(CrmPersonSources, CommunicationRowShowsItsParty) {
-  AddClassRow(IDTABLEGECOMMUNICATION, {{u"MemberType", Variant::Integer(1)},
-                                       {u"Member", Variant::Str(u"100")}});
+  AddClassRow(IDTABLEGECOMMUNICATION,
+              {{u"MemberType", Variant::Integer(1)}, {u"Member", Variant::Str(u"100")}});
   auto log = Open<TTableGECommunication>();
   log->CRMPerson().SetActive(true);
   log->Refresh();
@@ -45,8 +45,8 @@ TEST_F(CrmPersonSources, CommunicationRowShowsItsParty) {
 
 TEST_F(CrmPersonSources, DateTextsShowTheMemberOfAMemberKind) {
   for (int32_t kind : {TTableGeDateTexts::kNone, TTableGeDateTexts::kLogGilding}) {
-    AddClassRow(IDTABLEGEDATETEXTS, {{u"AType", Variant::Integer(kind)},
-                                     {u"Number", Variant::Str(u"200")}});
+    AddClassRow(IDTABLEGEDATETEXTS,
+                {{u"AType", Variant::Integer(kind)}, {u"Number", Variant::Str(u"200")}});
   }
   TTableGeDateTexts none;
   none.SetAType(TTableGeDateTexts::kNone);
