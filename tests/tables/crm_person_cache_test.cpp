@@ -36,8 +36,7 @@ class CrmPersonCache : public CrmPersonSources {
 TEST_F(CrmPersonCache, CustomerAndMemberShareOneReadPerNumber) {
   auto host = Host();
   host->Look(1, u"100");
-  // Changed behind the cache's back: a second read would show it.
-  auto customers = Open<TTableARCustomerLookup>();
+  // Changed in the cache only: a second read of the row would overwrite it.
   database->DatabaseCache().GetCRMCache(u"100")->Name = u"Úr skyndiminni";
   host->Look(11, u"100");
   EXPECT_EQ(host->Text(F::Name), u"Úr skyndiminni");
