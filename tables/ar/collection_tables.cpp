@@ -17,6 +17,7 @@
 #include "tables/company_table_setup.h"
 #include "records/definitions/generated/ar_records.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/cr/crm_person.h"
 
 namespace brennic {
 namespace {
@@ -26,6 +27,8 @@ namespace {
 constexpr int32_t kViewCustomers = 8448, kViewTermsOfCollection = 8457;
 constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kTransactionsById = 0;
+// PERSISTENT: the CRM link type of a customer.
+constexpr int32_t kCustomerLinkType = 1;
 
 void SetUpCompanyFile(TvqTable& table, int32_t tableId, const String& definitionName) {
   SetUpCompanyTable(table, tableId);
@@ -64,9 +67,12 @@ bool CurrenciesShown(const TvqTable& table) {
 
 TTableARCollection::TTableARCollection() : TTableARCollection(IDTABLEARCOLLECTION, String()) {}
 
-TTableARCollection::TTableARCollection(int32_t tableId, const String& definitionName) {
+TTableARCollection::TTableARCollection(int32_t tableId, const String& definitionName)
+    : fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
   SetUpCompanyFile(*this, tableId, definitionName);
 }
+
+TTableARCollection::~TTableARCollection() = default;
 
 TTableARPostedCollection::TTableARPostedCollection()
     : TTableARCollection(IDTABLEARPOSTEDCOLLECTION, u"ARCOLLEC") {}
@@ -76,9 +82,15 @@ const TableClassInfo* TTableARCollection::DetailTableClass() const {
                                                          : u"_TTableARCollectionLine");
 }
 
+void TTableARCollection::DoCreateCalcFields() {
+  BaseHeadTable::DoCreateCalcFields();
+  fCRMPerson->DoCreateCalcFields(String(), String());
+}
+
 void TTableARCollection::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  fCRMPerson->DoCreateFields();
   fObj->Customer()->StringRJust = true;
   fObj->Customer()->Viewid = kViewCustomers;
   fObj->CollectionCode()->Viewid = kViewTermsOfCollection;
@@ -88,6 +100,12 @@ void TTableARCollection::DoCreateFields() {
     HideField(fObj->CurAmountTotal());
     HideField(fObj->CurAmountTotalDue());
   }
+}
+
+void TTableARCollection::DoLookupFields() {
+  BaseHeadTable::DoLookupFields();
+  if (fObj == nullptr) return;
+  fCRMPerson->DoOnLookupfields(kCustomerLinkType, fObj->Customer()->GetAsString(), String());
 }
 
 void TTableARCollection::ClearHeadForInsertLines() {

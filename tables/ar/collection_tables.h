@@ -15,25 +15,32 @@ namespace brennic {
 class ARCollectionLineObject;
 class ARCollectionObject;
 class ARTransObject;
+class TCRMPerson;
 class TTableARTransLookup;
 
 class TTableARCollection : public BaseHeadTable {
  public:
   TTableARCollection();
+  ~TTableARCollection() override;
   // The bound record definition; null until the first open builds the fields.
   ARCollectionObject* Obj() const { return fObj; }
+  // The head's customer in the CRM person's unprefixed fields.
+  TCRMPerson& CRMPerson() const { return *fCRMPerson; }
   const TableClassInfo* DetailTableClass() const override;
   // Makes the current head ready to be inserted as a new head whose lines follow.
   void ClearHeadForInsertLines();
 
  protected:
   TTableARCollection(int32_t tableId, const String& definitionName);
+  void DoCreateCalcFields() override;
   void DoCreateFields() override;
+  void DoLookupFields() override;
   void InternalDelete() override;
   String ClassName() const override { return u"_TTableARCollection"; }
 
  private:
   ARCollectionObject* fObj = nullptr;
+  std::unique_ptr<TCRMPerson> fCRMPerson;
 };
 
 class TTableARPostedCollection : public TTableARCollection {

@@ -13,6 +13,7 @@
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/cr/crm_person.h"
 
 namespace brennic {
 namespace {
@@ -59,12 +60,16 @@ TTableGECommunication::TTableGECommunication() {
   UseCompany = true;
   SetTableID(IDTABLEGECOMMUNICATION);
   SetMemoFieldType(ftString);
+  fCRMPerson = std::make_unique<TCRMPerson>(*this);
 }
+
+TTableGECommunication::~TTableGECommunication() = default;
 
 void TTableGECommunication::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
   AddLookupField(u"DateInput", Label(u"Dagur", 3032965), ftDate, 8, nullptr, false, 0, 0);
   AddLookupField(u"TimeInput", Label(u"Tími", 3032966), ftTime, 8, nullptr, false, 0, 0);
+  fCRMPerson->DoCreateCalcFields(String(), String());
 }
 
 void TTableGECommunication::DoCreateFields() {
@@ -81,6 +86,7 @@ void TTableGECommunication::DoCreateFields() {
   // The user's edit of either part is a change of the row.
   fDateInput->RecordModifiedOnChange = true;
   fTimeInput->RecordModifiedOnChange = true;
+  fCRMPerson->DoCreateFields();
   fObj->EmployeeNumber()->Viewid = kEmployeeView;
   if (MemoField() != nullptr) MemoField()->SetDisplayLabel(Label(u"Lýsing", 3032964));
   if (TvqDefaultDatabase* company = CompanyOf(*this)) {
@@ -165,6 +171,10 @@ void TTableGECommunication::DoLookupFields() {
   ShowDateParts();
   if (fDateInput != nullptr) fDateInput->SetModified(false);
   if (fTimeInput != nullptr) fTimeInput->SetModified(false);
+  if (fObj != nullptr) {
+    fCRMPerson->DoOnLookupfields(fObj->MemberType()->GetAsInteger(), fObj->Member()->GetAsString(),
+                                 String());
+  }
 }
 
 void TTableGECommunication::DoFieldChange(TvqField& field) {

@@ -6,6 +6,8 @@
 // time, which the user edits apart in DateInput and TimeInput.
 #pragma once
 
+#include <memory>
+
 #include "db/table/table.h"
 #include "tables/ge/communication_code_tables.h"
 
@@ -21,6 +23,7 @@ class TTableGECommunication : public TvqTable {
   static constexpr int32_t kWorkingMembers = 11;
 
   TTableGECommunication();
+  ~TTableGECommunication() override;
   GECommunicationObject* Obj() const { return fObj; }
 
   int32_t WorkingType() const { return fWorkingType; }
@@ -30,9 +33,8 @@ class TTableGECommunication : public TvqTable {
   String WorkingEmployeeNumber;
   TvqField* DateInput() const { return fDateInput; }
   TvqField* TimeInput() const { return fTimeInput; }
-  // The CRM person of the party; null until the CRM person's class attaches itself. It adds no
-  // fields and fills nothing yet.
-  TCRMPerson* CRMPerson() const { return fCRMPerson; }
+  // The party of the row (MemberType, Member) in the CRM person's unprefixed fields.
+  TCRMPerson& CRMPerson() const { return *fCRMPerson; }
 
  protected:
   void DoCreateFields() override;
@@ -52,7 +54,7 @@ class TTableGECommunication : public TvqTable {
   GECommunicationObject* fObj = nullptr;
   TvqField* fDateInput = nullptr;
   TvqField* fTimeInput = nullptr;
-  TCRMPerson* fCRMPerson = nullptr;
+  std::unique_ptr<TCRMPerson> fCRMPerson;
   int32_t fWorkingType = 0;
   bool fSyncingDate = false;
   // The display name before the party's suffix was added to it.

@@ -3,11 +3,13 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/cr/crm_person.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/value_lists.h"
 
@@ -25,7 +27,9 @@ bool MemberKind(int32_t kind) {
 
 }  // namespace
 
-TTableGeDateTexts::TTableGeDateTexts() { SetUpCompanyTable(*this, IDTABLEGEDATETEXTS); }
+TTableGeDateTexts::TTableGeDateTexts() : fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
+  SetUpCompanyTable(*this, IDTABLEGEDATETEXTS);
+}
 
 TTableGeDateTexts::~TTableGeDateTexts() = default;
 
@@ -38,19 +42,24 @@ void TTableGeDateTexts::SetAType(int32_t value) {
 
 void TTableGeDateTexts::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
-  // The CRM person's look-up fields ("_" prefix) come with its class.
+  fCRMPerson->DoCreateCalcFields(u"_", String());
 }
 
 void TTableGeDateTexts::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  fCRMPerson->DoCreateFields();
   fDefinition.saved = false;
 }
 
 void TTableGeDateTexts::InternalOpen() {
   TvqTable::InternalOpen();
   ApplyDateTextType();
-  // With no person type the CRM look-up fields are hidden; the slot has none yet.
+  if (fCRMPersonType != kNoPersonType) return;
+  fCRMPerson->HideAll();
+  for (size_t id = 0; id < kCrmPersonFieldCount; ++id) {
+    if (TvqField* field = fCRMPerson->Field(static_cast<CrmPersonField>(id))) HideField(field);
+  }
 }
 
 void TTableGeDateTexts::ApplyDateTextType() {
@@ -83,7 +92,8 @@ void TTableGeDateTexts::ApplyDateTextType() {
 
 void TTableGeDateTexts::DoLookupFields() {
   TvqTable::DoLookupFields();
-  // With a person type the CRM person fills its fields for the row's Number once it is attached.
+  if (fCRMPersonType == kNoPersonType || fObj == nullptr) return;
+  fCRMPerson->DoOnLookupfields(fCRMPersonType, vqFieldByName(u"Number")->GetAsString(), String());
 }
 
 void TTableGeDateTexts::DoOnNewRecord() {

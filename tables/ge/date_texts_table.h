@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "db/table/table.h"
 
@@ -32,8 +33,8 @@ class TTableGeDateTexts : public TvqTable {
   int32_t AType() const { return fAType; }
   void SetAType(int32_t value);
   uint8_t CRMPersonType() const { return fCRMPersonType; }
-  // Null until the CRM person's class attaches itself: it adds no fields and fills nothing yet.
-  TCRMPerson* CRMPerson() const { return fCRMPerson; }
+  // The member of a member kind's row in the CRM person's "_" fields.
+  TCRMPerson& CRMPerson() const { return *fCRMPerson; }
   void Validate(StringList* warningMessage) override;
 
  protected:
@@ -49,7 +50,7 @@ class TTableGeDateTexts : public TvqTable {
   void ApplyDateTextType();
 
   GeDateTextsObject* fObj = nullptr;
-  TCRMPerson* fCRMPerson = nullptr;
+  std::unique_ptr<TCRMPerson> fCRMPerson;
   int32_t fAType = kNone;
   uint8_t fCRMPersonType = kNoPersonType;
   // The definition's settings of Number and Description, put back before each kind's layout.

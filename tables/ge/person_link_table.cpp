@@ -5,11 +5,11 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/or_records.h"
+#include "tables/cr/crm_person.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/member_fee_table.h"
@@ -56,13 +56,10 @@ bool BillsByIssue(TvqTable& table) {
   return company != nullptr && company->GetGeCtrlNumber(kSubscriptionBuildType) != 0;
 }
 
-[[noreturn]] void CrmPersonNotBuilt() {
-  throw ENotBuiltYet(u"TTableGePersonLink.UseCRMPerson is not built yet (the CRM person object)");
-}
-
 }  // namespace
 
-TTableGePersonLink::TTableGePersonLink() : TBoundTable(u"COMPANY", IDTABLEGEPERSONLINK) {
+TTableGePersonLink::TTableGePersonLink()
+    : TBoundTable(u"COMPANY", IDTABLEGEPERSONLINK), fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
   fLookupPersons = new TTableGePerson();
   fLookupPersons->SetBoolProp(tbpIsUsedAsLookupTable, true);
 }
@@ -77,14 +74,22 @@ TTableGePersonLink::~TTableGePersonLink() {
 
 // --- fields ---
 
-void TTableGePersonLink::DoCreateCalcFields() {
-  TBoundTable::DoCreateCalcFields();
-  if (UseCRMPerson) CrmPersonNotBuilt();
+// One look-up field per field of the person table, named after it with "_".
+void TTableGePersonLink::AddPersonMirror() {
   for (int i = 0; i < fLookupPersons->FieldCount(); ++i) {
     auto* field = dynamic_cast<TvqField*>(fLookupPersons->Fields(i));
     if (field == nullptr || field->FieldKind() != fkData) continue;
     AddLookupField(field->FieldName() + u"_", field->DisplayLabel(), field->DataType(),
                    field->GetSize(), field, false, 0, 0);
+  }
+}
+
+void TTableGePersonLink::DoCreateCalcFields() {
+  TBoundTable::DoCreateCalcFields();
+  if (UseCRMPerson) {
+    fCRMPerson->DoCreateCalcFields(u"_", String());
+  } else {
+    AddPersonMirror();
   }
   for (const CalcField& def : kCalcFields) {
     AddLookupField(def.name, FormatCatalogMessage(def.label, {}, def.labelId), def.type, def.size,
@@ -99,10 +104,14 @@ void TTableGePersonLink::DoCreateFields() {
   link.ToNumber()->StringRJust = true;
   link.Quantity()->Decimals = 0;
   Hide(*link.CheckSelection1());
-  fGePersonObj = &static_cast<GePersonObject&>(
-      LinkObjToCalcFields(std::make_unique<GePersonObject>()));
-  for (size_t i = 0; i < fGePersonObj->SlotCount(); ++i) {
-    if (TvqField* mirror = fGePersonObj->Slot(i)) mirror->SetActive(true);
+  if (UseCRMPerson) {
+    fCRMPerson->DoCreateFields();
+  } else {
+    fGePersonObj = &static_cast<GePersonObject&>(
+        LinkObjToCalcFields(std::make_unique<GePersonObject>()));
+    for (size_t i = 0; i < fGePersonObj->SlotCount(); ++i) {
+      if (TvqField* mirror = fGePersonObj->Slot(i)) mirror->SetActive(true);
+    }
   }
   for (const CalcField& def : kCalcFields) {
     if (def.color) vqFieldByName(def.name, true)->FieldOptions = foColorCombox;
@@ -152,7 +161,11 @@ void TTableGePersonLink::DoLookupFields() {
   TBoundTable::DoLookupFields();
   GePersonLinkObject* link = Obj();
   if (link == nullptr) return;
-  if (GePersonObjActive && fGePersonObj != nullptr && fLookupPersons->Active()) {
+  if (UseCRMPerson) {
+    TvqField* type = LookupFrom ? link->FromPersonType() : link->ToPersonType();
+    TvqField* number = LookupFrom ? link->FromNumber() : link->ToNumber();
+    fCRMPerson->DoOnLookupfields(type->GetAsInteger(), number->GetAsString(), String());
+  } else if (GePersonObjActive && fGePersonObj != nullptr && fLookupPersons->Active()) {
     TvqField* type = LookupFrom ? link->FromPersonType() : link->ToPersonType();
     TvqField* number = LookupFrom ? link->FromNumber() : link->ToNumber();
     fLookupPersons->SetIndexNumber(kPersonIndex);

@@ -2,12 +2,15 @@
 // two persons (GEPERLNK), each link a pair of rows pointing at each other.
 #pragma once
 
+#include <memory>
+
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ge/ge_links_tables.h"
 
 namespace brennic {
 
+class TCRMPerson;
 class TTableGePerson;
 class TTableORMemberFee;
 
@@ -21,8 +24,8 @@ class TTableGePersonLink : public TBoundTable<GePersonLinkObject> {
   TTableGePersonLink();
   ~TTableGePersonLink() override;
 
-  // Show the party through the CRM person object instead of the mirror fields; that object is
-  // not built yet, so opening with it raises ENotBuiltYet.
+  // Show the party through the CRM person object ("_" fields) instead of the mirror fields; set
+  // before the first open.
   bool UseCRMPerson = false;
   // Show the from-party; otherwise the to-party.
   bool LookupFrom = false;
@@ -30,6 +33,7 @@ class TTableGePersonLink : public TBoundTable<GePersonLinkObject> {
   bool GePersonObjActive = false;
   // Bound to the person mirror fields; null before the fields are built.
   GePersonObject* GePersonObj() const { return fGePersonObj; }
+  TCRMPerson& CRMPerson() const { return *fCRMPerson; }
   bool UsedForRelations() const { return fUsedForRelations; }
   void SetUsedForRelations(bool value) { fUsedForRelations = value; }
   // Set while the member-fee side writes links: the post then leaves the member fee alone.
@@ -52,6 +56,7 @@ class TTableGePersonLink : public TBoundTable<GePersonLinkObject> {
   String ClassName() const override { return u"_TTableGePersonLink"; }
 
  private:
+  void AddPersonMirror();
   bool FeeDisabled();
   void RelationGroup(const TvqField& code, TvqField* description, TvqField* color);
 
@@ -59,6 +64,7 @@ class TTableGePersonLink : public TBoundTable<GePersonLinkObject> {
   TTableGePersonLink* fOtherLinks = nullptr;  // opened on first use
   TTableORMemberFee* fMemberFees = nullptr;   // opened on first use
   GePersonObject* fGePersonObj = nullptr;
+  std::unique_ptr<TCRMPerson> fCRMPerson;
   bool fUsedForRelations = false;
 };
 
