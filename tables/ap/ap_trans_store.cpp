@@ -19,7 +19,9 @@ namespace {
 // PERSISTENT: the row's memo in the company memos.
 constexpr int32_t kMemoKind = 100, kMemoPage = 0;
 // Rows of this kind or code keep their own currency amounts and settlements.
-constexpr int32_t kOwnCurrencyKind = 6, kOwnCurrencyCode = 5;
+constexpr int32_t kOwnCurrencyKind = 6;
+// Compared as text: the code is a text field in some company files, a number in others.
+constexpr const char16_t* kOwnCurrencyCode = u"5";
 
 bool IsZeroRate(double rate) { return std::fabs(rate) <= 1e-12; }
 
@@ -45,7 +47,7 @@ TvqTable* StoredRow(TvqTable& table, int32_t recordId) {
 
 bool TTableAPTrans::TakesNoCurrencyRules() const {
   return fObj->APRecordType()->GetAsInteger() == kOwnCurrencyKind ||
-         fObj->Code()->GetAsInteger() == kOwnCurrencyCode;
+         fObj->Code()->GetAsString() == kOwnCurrencyCode;
 }
 
 void TTableAPTrans::DoFieldChange(TvqField& field) {

@@ -20,7 +20,8 @@ namespace {
 // APPILINE index 0 (HeadId, SequenceNumber).
 constexpr int32_t kMemoKind = 100, kMemoPage = 0;
 constexpr int32_t kMemoTextSize = 2001;
-constexpr int32_t kOriginApInvoice = 9;
+// Compared as text: the origin is a text field in some company files, a number in others.
+bool IsApInvoice(const APTransObject& row) { return row.Origin()->GetAsString() == u"9"; }
 constexpr int32_t kPostedHeadsByInvoice = 1, kPostedLinesByHead = 0;
 
 template <class Table>
@@ -124,7 +125,7 @@ void TTableAPTrans::DoOnCalcFields() {
   } else {
     fCredit->SetAsFloat(-amount);
   }
-  if (row.Origin()->GetAsInteger() == kOriginApInvoice) {
+  if (IsApInvoice(row)) {
     fTurnOver->SetAsFloat(-amount);
   } else if (amount > 0) {
     fPayments->SetAsFloat(amount);
@@ -141,7 +142,7 @@ void TTableAPTrans::DoLookupFields() {
         TableID(), fObj->RecordId()->GetAsInteger(), kMemoKind, kMemoPage));
     fMemoText->SetModified(false);
   }
-  if (fInvoiceFirstItemDesc->Active() && fObj->Origin()->GetAsInteger() == kOriginApInvoice) {
+  if (fInvoiceFirstItemDesc->Active() && IsApInvoice(*fObj)) {
     LookupInvoiceFirstItemDesc();
   }
 }
