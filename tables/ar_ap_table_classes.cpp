@@ -7,6 +7,7 @@
 #include "tables/ap/code_tables.h"
 #include "tables/ap/interest_tables.h"
 #include "tables/ap/payment_journal_tables.h"
+#include "tables/ap/request_tables.h"
 #include "tables/ap/vendor_in_table.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
@@ -81,6 +82,9 @@ void RegisterARAPTableClasses() {
        &NewTable<TTableAPPostedInvoicePaymentHead>},
       {u"_TTableAPPostedInvoicePaymentLine", IDTABLEAPPOSTEDINVOICEPAYLINE,
        &NewTable<TTableAPPostedInvoicePaymentLine>},
+      // The vendor requests.
+      {u"_TTableAPRequestHead", IDTABLEAPREQUESTHEAD, &NewTable<TTableAPRequestHead>},
+      {u"_TTableAPRequestLine", IDTABLEAPREQUESTLINE, &NewTable<TTableAPRequestLine>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
