@@ -6,6 +6,7 @@
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/code_tables.h"
 #include "tables/ap/interest_tables.h"
+#include "tables/ap/invoice_line_breakdown_table.h"
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/request_tables.h"
 #include "tables/ap/vendor_in_table.h"
@@ -85,6 +86,8 @@ void RegisterARAPTableClasses() {
       // The vendor requests.
       {u"_TTableAPRequestHead", IDTABLEAPREQUESTHEAD, &NewTable<TTableAPRequestHead>},
       {u"_TTableAPRequestLine", IDTABLEAPREQUESTLINE, &NewTable<TTableAPRequestLine>},
+      {u"_TTableAPInvoiceLineBreakdown", IDTABLEAPINVOICELINEBREAKDOWN,
+       &NewTable<TTableAPInvoiceLineBreakdown>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
