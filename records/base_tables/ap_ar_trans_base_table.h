@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "db/table/table.h"
 
@@ -91,6 +92,19 @@ class TableBaseApArTransTable : public TvqTable {
   // The settlement group that storing the current row over the stored one dissolves: none while
   // the settled amounts, a set type and the group stay; otherwise the stored group (0 for none).
   int32_t SettlementToDissolve(TvqTable& stored);
+
+  // The open table of slot, made on first use on this table's database, which frees it should it
+  // go first.
+  template <class Table>
+  Table& OpenOwned(Table*& slot) {
+    if (!slot) {
+      auto table = std::make_unique<Table>();
+      table->SetDatabase(Database());
+      slot = table.release();
+    }
+    if (!slot->Active()) slot->Open();
+    return *slot;
+  }
 
   void DoCreateFields() override;
   String ClassName() const override { return u"_TableBaseApArTransTable"; }

@@ -24,17 +24,6 @@ constexpr int32_t kMemoTextSize = 2001;
 bool IsApInvoice(const APTransObject& row) { return row.Origin()->GetAsString() == u"9"; }
 constexpr int32_t kPostedHeadsByInvoice = 1, kPostedLinesByHead = 0;
 
-template <class Table>
-Table& OpenOwned(TvqDatabase* database, Table*& slot) {
-  if (!slot) {
-    auto table = std::make_unique<Table>();
-    table->SetDatabase(database);
-    slot = table.release();  // the database frees it should it go first
-  }
-  if (!slot->Active()) slot->Open();
-  return *slot;
-}
-
 }  // namespace
 
 TTableAPTrans::TTableAPTrans() {
@@ -53,7 +42,7 @@ TTableAPTrans::~TTableAPTrans() {
 }
 
 TTableAPVendorBalance& TTableAPTrans::Balances() {
-  return OpenOwned(Database(), fTableAPVendorBalance);
+  return OpenOwned(fTableAPVendorBalance);
 }
 
 void TTableAPTrans::DoCreateFields() {
@@ -148,8 +137,8 @@ void TTableAPTrans::DoLookupFields() {
 }
 
 void TTableAPTrans::LookupInvoiceFirstItemDesc() {
-  TTableAPInvoicePostedHead& heads = OpenOwned(Database(), fTableAPInvoicePostedHead);
-  TTableAPInvoicePostedLine& lines = OpenOwned(Database(), fTableAPInvoicePostedLine);
+  TTableAPInvoicePostedHead& heads = OpenOwned(fTableAPInvoicePostedHead);
+  TTableAPInvoicePostedLine& lines = OpenOwned(fTableAPInvoicePostedLine);
   heads.SetIndexNumber(kPostedHeadsByInvoice);
   if (!heads.Findkey({fObj->Vendor()->GetAsVariant(), fObj->InvoiceNumber()->GetAsVariant()})) {
     return;

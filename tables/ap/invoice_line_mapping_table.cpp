@@ -5,6 +5,7 @@
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "foundation/messages.h"
+#include "tables/ap/dimension_checks.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -78,26 +79,7 @@ void TTableAPInvoiceLineMapping::Validate(StringList* warningMessage) {
   if (!account.empty() && !company.GLAccountExists(account, false)) {
     messages.Fail(u"Gjaldalykillinn %s er ekki til.", {account}, 3037021, row.MapToAccount());
   }
-  const struct {
-    bool inUse;
-    TvqField* field;
-    bool (TvqDefaultDatabase::*exists)(const String&, bool);
-    const char16_t* text;
-    int32_t id;
-  } dimensions[] = {
-      {company.Dim1Visible(), row.MapToDim1(), &TvqDefaultDatabase::Dim1Exists,
-       u"Deildin %s er ekki til.", 3037062},
-      {company.Dim2Visible(), row.MapToDim2(), &TvqDefaultDatabase::Dim2Exists,
-       u"Verkefnið %s er ekki til.", 3037063},
-      {company.Dim3Visible(), row.MapToDim3(), &TvqDefaultDatabase::Dim3Exists,
-       u"Viðfangsefnið %s er ekki til.", 3037064},
-  };
-  for (const auto& d : dimensions) {
-    const String value = d.field->GetAsString();
-    if (d.inUse && !OnlySpaces(value) && !(company.*d.exists)(value, false)) {
-      messages.Fail(d.text, {value}, d.id, d.field);
-    }
-  }
+  FailUnknownDimensions(messages, company, row.MapToDim1(), row.MapToDim2(), row.MapToDim3());
   // A numeric column in some company files, where 0 chooses no cost type.
   const String costType = row.MapToPOjType()->GetAsString();
   if (!costType.empty() && costType != u"0" && !company.POjTypesExists(costType, false)) {

@@ -12,6 +12,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/payment_journal_tables.h"
+#include "tables/ap/dimension_checks.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -185,26 +186,7 @@ void TTableAPInvoicePaymentLine::Validate(StringList* warningMessage) {
     messages.Fail(u"Valinn reikningur lánardrottins er þegar til í greiðsludagbók", 3036757,
                   row.InvoiceNumber());
   }
-  const struct {
-    bool inUse;
-    TvqField* field;
-    bool (TvqDefaultDatabase::*exists)(const String&, bool);
-    const char16_t* text;
-    int32_t id;
-  } dimensions[] = {
-      {company.Dim1Visible(), row.Dim1(), &TvqDefaultDatabase::Dim1Exists, u"Deildin %s er ekki til.",
-       3037062},
-      {company.Dim2Visible(), row.Dim2(), &TvqDefaultDatabase::Dim2Exists,
-       u"Verkefnið %s er ekki til.", 3037063},
-      {company.Dim3Visible(), row.Dim3(), &TvqDefaultDatabase::Dim3Exists,
-       u"Viðfangsefnið %s er ekki til.", 3037064},
-  };
-  for (const auto& d : dimensions) {
-    const String value = d.field->GetAsString();
-    if (d.inUse && !OnlySpaces(value) && !(company.*d.exists)(value, false)) {
-      messages.Fail(d.text, {value}, d.id, d.field);
-    }
-  }
+  FailUnknownDimensions(messages, company, row.Dim1(), row.Dim2(), row.Dim3());
   messages.RaiseIfAny();
 }
 
