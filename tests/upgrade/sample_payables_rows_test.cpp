@@ -9,7 +9,10 @@
 #include "db/field/field.h"
 #include "foundation/messages.h"
 #include "support/raised_message.h"
+#include "tables/ap/invoice_line_breakdown_table.h"
 #include "tables/ap/invoice_line_mapping_table.h"
+#include "tables/ap/payment_journal_tables.h"
+#include "records/definitions/generated/ap_records.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -51,6 +54,33 @@ TEST(SamplePayablesRows, AnUpgradedMappingPassesItsChecksUnlessItsVendorIsGone) 
   EXPECT_NE(goneVendor.find(u"#3041599"), String::npos) << ToUtf8(goneVendor);
   EXPECT_EQ(goneVendor.find(u"#30", goneVendor.find(u"#30") + 1), String::npos)
       << ToUtf8(goneVendor);
+}
+
+TEST(SamplePayablesRows, TheUpgradeKeepsThePaymentBatchRequestAndBreakdownRows) {
+  for (const char16_t* table : {u"APIPHEAD", u"APIPLINE", u"APRHEAD", u"APRLINE", u"APILBR"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, 1u);
+  }
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  auto heads = forn.Factory<TTableAPInvoicePaymentHead>();
+  auto lines = forn.Factory<TTableAPInvoicePaymentLine>();
+  heads->First();
+  ASSERT_FALSE(heads->Eof());
+  heads->ActiveDetail(lines.get());
+  lines->First();
+  ASSERT_FALSE(lines->Eof());
+  EXPECT_DOUBLE_EQ(lines->Obj()->CurPayAmount()->GetAsFloat(), 1200);
+  String refusal;
+  EXPECT_TRUE(heads->CanDelete(refusal));
+  heads->ActiveDetail(nullptr);
+  auto breakdown = forn.Factory<TTableAPInvoiceLineBreakdown>();
+  breakdown->First();
+  ASSERT_FALSE(breakdown->Eof());
+  EXPECT_DOUBLE_EQ(breakdown->Obj()->UnitPrice()->GetAsFloat(), 300);
 }
 
 }  // namespace
