@@ -6,6 +6,9 @@
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/code_tables.h"
 #include "tables/ap/interest_tables.h"
+#include "tables/ap/invoice_line_breakdown_table.h"
+#include "tables/ap/payment_journal_tables.h"
+#include "tables/ap/request_tables.h"
 #include "tables/ap/vendor_in_table.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ar/ar_settled_table.h"
@@ -71,6 +74,20 @@ void RegisterARAPTableClasses() {
       {u"_TTableAPInterestTermDate", IDTABLEAPINTERESTTERMDATE,
        &NewTable<TTableAPInterestTermDate>},
       {u"_TTableAPVendorIn", IDTABLEAPVENDORSIN, &NewTable<TTableAPVendorIn>},
+      // The vendor payment journal.
+      {u"_TTableAPInvoicePaymentHead", IDTABLEAPINVOICEPAYHEAD,
+       &NewTable<TTableAPInvoicePaymentHead>},
+      {u"_TTableAPInvoicePaymentLine", IDTABLEAPINVOICEPAYLINE,
+       &NewTable<TTableAPInvoicePaymentLine>},
+      {u"_TTableAPPostedInvoicePaymentHead", IDTABLEAPPOSTEDINVOICEPAYHEAD,
+       &NewTable<TTableAPPostedInvoicePaymentHead>},
+      {u"_TTableAPPostedInvoicePaymentLine", IDTABLEAPPOSTEDINVOICEPAYLINE,
+       &NewTable<TTableAPPostedInvoicePaymentLine>},
+      // The vendor requests.
+      {u"_TTableAPRequestHead", IDTABLEAPREQUESTHEAD, &NewTable<TTableAPRequestHead>},
+      {u"_TTableAPRequestLine", IDTABLEAPREQUESTLINE, &NewTable<TTableAPRequestLine>},
+      {u"_TTableAPInvoiceLineBreakdown", IDTABLEAPINVOICELINEBREAKDOWN,
+       &NewTable<TTableAPInvoiceLineBreakdown>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

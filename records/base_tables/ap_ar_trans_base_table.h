@@ -4,9 +4,14 @@
 // "Vendor".
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "db/table/table.h"
 
 namespace brennic {
+
+class TvqDefaultDatabase;
 
 class TableBaseApArTransTable : public TvqTable {
  public:
@@ -47,8 +52,60 @@ class TableBaseApArTransTable : public TvqTable {
   // Set while a caller settles rows or dissolves a settlement: posting then dissolves none.
   bool IsSettling() const { return fIsSettling; }
   void SetIsSettling(bool value) { fIsSettling = value; }
+  // Filters on the rows not fully settled, of the currency unless it is empty (Icelandic
+  // collation, case-insensitive); the caller switches filtering on.
+  void ActivateViewFilter(const String& currencyCode);
 
  protected:
+  // How the ledgers differ in the currency rules: when a rate counts as zero, and whether a
+  // zero settled amount clears the settled type only on a row with a currency amount.
+  struct CurrencyRules {
+    bool (*isZeroRate)(double rate);
+    bool clearTypeOnlyWithAmount;
+  };
+  // Derives the currency, local, absolute and settled amounts, DebCred and the rate from the
+  // field just typed.
+  void DeriveCurrencyAmounts(TvqField& field, TvqDefaultDatabase& company,
+                             const CurrencyRules& rules);
+
+  // A row without a currency or in the local one gets the local code, rate 1 and the local
+  // amount as its currency amount, without the field-change rules.
+  void SetLocalCurrencyBeforePost(TvqDefaultDatabase& company);
+
+  // The values of a row that the monthly balances read. DebCred and the kind choose the
+  // balance columns, so a change of either alone moves the amount too.
+  struct BalanceShare {
+    uint32_t journalDate = 0;
+    String account, dims[3];
+    double amount = 0;
+    int32_t debCred = 0, recordType = 0;
+    bool operator==(const BalanceShare&) const = default;
+  };
+  // The share of the current row of a ledger table (this one or a lookup of the stored row).
+  static BalanceShare BalanceShareOf(TvqTable& row, const char16_t* recordTypeField);
+  // Calls add for the account total (kind 0) and for each non-empty dimension (kinds 1 to 3),
+  // with the period id text of the journal date, its month and the signed amount.
+  using AddToBalance = std::function<void(const String& period, int32_t month, int32_t kind,
+                                          const String& dim, double amount)>;
+  static void ForEachBalanceBucket(TvqDefaultDatabase& company, const BalanceShare& share,
+                                   double sign, const AddToBalance& add);
+  // The settlement group that storing the current row over the stored one dissolves: none while
+  // the settled amounts, a set type and the group stay; otherwise the stored group (0 for none).
+  int32_t SettlementToDissolve(TvqTable& stored);
+
+  // The open table of slot, made on first use on this table's database, which frees it should it
+  // go first.
+  template <class Table>
+  Table& OpenOwned(Table*& slot) {
+    if (!slot) {
+      auto table = std::make_unique<Table>();
+      table->SetDatabase(Database());
+      slot = table.release();
+    }
+    if (!slot->Active()) slot->Open();
+    return *slot;
+  }
+
   void DoCreateFields() override;
   String ClassName() const override { return u"_TableBaseApArTransTable"; }
 
@@ -65,6 +122,7 @@ class TableBaseApArTransTable : public TvqTable {
            *fApprovedBy = nullptr, *fToApprovement = nullptr, *fFromApprovement = nullptr,
            *fLedgerAccount = nullptr;
   bool fIsSettling = false;
+  String fViewFilterCurrencyCode;
 };
 
 }  // namespace brennic

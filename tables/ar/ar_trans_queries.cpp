@@ -69,15 +69,4 @@ int32_t TTableARTrans::DaysFromDeadLine(const String& customer, int32_t invoiceN
   return latest != 0 ? WholeDays(DateRecToDate(latest) - DateRecToDate(base)) : days;
 }
 
-void TTableARTrans::ActivateViewFilter(const String& currencyCode) {
-  fViewCurrency = currencyCode;
-  SetOnFilterRecord([this](DataSetCore&, bool& accept) {
-    accept =
-        Obj()->SettledType()->GetAsInteger() != kFullySettled &&
-        (fViewCurrency.empty() || SameText(Obj()->CurrencyCode()->GetAsString(), fViewCurrency));
-  });
-  Obj()->CurrencyCode()->SetActive(true);
-  Obj()->SettledType()->SetActive(true);
-}
-
 }  // namespace brennic

@@ -23,11 +23,6 @@ constexpr int32_t kOwnCurrencyKind = 6;  // ARRecordType that keeps its own curr
 constexpr int32_t kOriginSoInvoice = 3, kOriginMePayments = 18;
 constexpr int32_t kFullySettled = 2;
 constexpr int32_t kPlansByInvoice = 1;
-constexpr double kSmallestDifference = 0.0001;
-
-bool EmptyOrLocal(TvqDefaultDatabase& company, const String& code) {
-  return code.empty() || company.IsLocalCurrency(code);
-}
 
 }  // namespace
 
@@ -55,54 +50,7 @@ void TTableARTrans::DoFieldChange(TvqField& field) {
     }
   }
   if (row.ARRecordType()->GetAsInteger() == kOwnCurrencyKind) return;
-  TvqField* exchange = row.Exchange();
-  const auto makeRateUsable = [&] {
-    if (IsZeroAmount(exchange->GetAsFloat())) exchange->SetAsFloat(1.0);
-  };
-  const auto normaliseCurrency = [&] {
-    if (EmptyOrLocal(company, row.CurrencyCode()->GetAsString())) {
-      row.CurrencyCode()->SetAsString(company.LocalCurrency());
-      exchange->SetAsFloat(1.0);
-    }
-    makeRateUsable();
-  };
-  const auto currencyDecimals = [&] {
-    return static_cast<int16_t>(company.CurrencyDecimals(row.CurrencyCode()->GetAsString()));
-  };
-  const auto companyDecimals = static_cast<int16_t>(company.CompanyDecimals());
-  const bool exchangeChanged = &field == exchange;
-  if (exchangeChanged) makeRateUsable();
-  if (&field == row.Amount() || exchangeChanged) {
-    normaliseCurrency();
-    row.CurAmount()->SetAsFloat(
-        RoundToDecimals(currencyDecimals(), row.Amount()->GetAsFloat() / exchange->GetAsFloat()));
-  }
-  if (&field == row.CurAmount() || &field == row.Amount() || exchangeChanged) {
-    makeRateUsable();
-    const double cur = row.CurAmount()->GetAsFloat();
-    row.Amount()->SetAsFloat(RoundToDecimals(companyDecimals, cur * exchange->GetAsFloat()));
-    row.ABSAmount()->SetAsFloat(std::fabs(cur));
-    row.DebCred()->SetAsInteger(cur < 0 ? 1 : 0);
-    row.InputAmount()->SetAsFloat(cur);
-  }
-  if (&field == row.SettleAmount() || exchangeChanged) {
-    normaliseCurrency();
-    row.SettleCurAmount()->SetAsFloat(RoundToDecimals(
-        currencyDecimals(), row.SettleAmount()->GetAsFloat() / exchange->GetAsFloat()));
-  }
-  if (&field == row.SettleCurAmount() || &field == row.SettleAmount() || exchangeChanged) {
-    makeRateUsable();
-    row.SettleAmount()->SetAsFloat(RoundToDecimals(
-        companyDecimals, row.SettleCurAmount()->GetAsFloat() * exchange->GetAsFloat()));
-    if (row.SettleAmount()->IsZero() && !row.CurAmount()->IsZero()) {
-      row.SettledType()->SetAsInteger(0);
-    }
-  }
-  if (&field == row.SettledType() && row.SettledType()->GetAsInteger() == 0) {
-    row.SettleAmount()->SetAsFloat(0);
-    row.SettleCurAmount()->SetAsFloat(0);
-    row.SettledId()->SetAsInteger(0);
-  }
+  DeriveCurrencyAmounts(field, company, {IsZeroAmount, true});
 }
 
 int32_t TTableARTrans::GroupToDissolve() {
@@ -113,15 +61,7 @@ int32_t TTableARTrans::GroupToDissolve() {
   TTableARTransLookup& stored = Database()->RegisterLookupTable<TTableARTransLookup>();
   stored.SetIndexNumber(0);
   if (!stored.Findkey({Variant::Integer(row.RecordId()->GetAsInteger())})) return 0;
-  const ARTransObject& was = *stored.Obj();
-  const bool unchanged =
-      std::fabs(row.SettleAmount()->GetAsFloat() - was.SettleAmount()->GetAsFloat()) <
-          kSmallestDifference &&
-      std::fabs(row.SettleCurAmount()->GetAsFloat() - was.SettleCurAmount()->GetAsFloat()) <
-          kSmallestDifference &&
-      row.SettledType()->GetAsInteger() != 0 &&
-      row.SettledId()->GetAsInteger() == was.SettledId()->GetAsInteger();
-  return unchanged ? 0 : was.SettledId()->GetAsInteger();
+  return SettlementToDissolve(stored);
 }
 
 void TTableARTrans::CancelPaymentPlan() {
@@ -152,14 +92,7 @@ void TTableARTrans::InternalPost() {
   }
   TvqDefaultDatabase& company = *companyDatabase;
   ARTransObject& row = *fObj;
-  if (row.ARRecordType()->GetAsInteger() != kOwnCurrencyKind &&
-      EmptyOrLocal(company, row.CurrencyCode()->GetAsString())) {
-    // Without the field-change rules: they would derive the flag and the amounts again.
-    const DataChangeLock noChangeEvents(*this);
-    row.CurrencyCode()->SetAsString(company.LocalCurrency());
-    row.Exchange()->SetAsFloat(1.0);
-    row.CurAmount()->SetAsFloat(row.Amount()->GetAsFloat());
-  }
+  if (row.ARRecordType()->GetAsInteger() != kOwnCurrencyKind) SetLocalCurrencyBeforePost(company);
   const int32_t dissolve = GroupToDissolve();
   const bool editing = State() == dsEdit;
   const bool memoChanged = fMemoText->Modified();

@@ -77,20 +77,10 @@ TTableARTrans::~TTableARTrans() {
   delete fPaymentPlans;
 }
 
-template <class Table>
-static Table& OpenOwned(TvqDatabase* database, Table*& slot) {
-  if (!slot) {
-    auto table = std::make_unique<Table>();
-    table->SetDatabase(database);
-    slot = table.release();  // the database frees it should it go first
-  }
-  if (!slot->Active()) slot->Open();
-  return *slot;
-}
 
-TTableARSettled& TTableARTrans::Settlements() { return OpenOwned(Database(), fSettlements); }
+TTableARSettled& TTableARTrans::Settlements() { return OpenOwned(fSettlements); }
 
-TTableARCustomerBalance& TTableARTrans::Balances() { return OpenOwned(Database(), fBalances); }
+TTableARCustomerBalance& TTableARTrans::Balances() { return OpenOwned(fBalances); }
 
 TvqTable& TTableARTrans::PaymentPlans() {
   if (!fPaymentPlans) {

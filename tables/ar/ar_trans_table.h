@@ -43,9 +43,6 @@ class TTableARTrans : public TableBaseApArTransTable {
   // counter entry. The insert is cancelled on any error before the post.
   void AddSoHeadTransaction(const SOHeadObject& soHeadObj, ptStatus payerTransActionStatus,
                             const String& voucher, int32_t recordid);
-  // Filters on the rows not fully settled, of the currency unless it is empty; the caller
-  // switches filtering on.
-  void ActivateViewFilter(const String& currencyCode);
 
  protected:
   void DoOnCalcFields() override;
@@ -61,6 +58,7 @@ class TTableARTrans : public TableBaseApArTransTable {
   // Adds (or with subtract takes out) the row's amount; an edit first takes out the stored row,
   // and changes nothing when none of the fields the balances read has changed.
   void PostBalance(bool editing, bool subtract);
+  void AddShare(const BalanceShare& share, double sign);
   // The invoice details from the posted sales invoice of the row (ar_trans_invoice_details.cpp).
   void LookupInvoiceDetails();
   void LookupSettleDate();
@@ -73,7 +71,6 @@ class TTableARTrans : public TableBaseApArTransTable {
 
   ARTransObject* fObj = nullptr;
   TvqField *fMemoText = nullptr, *fSettleDate = nullptr;
-  String fViewCurrency;
   // Bound to the same database, which frees them should it go first.
   TTableARSettled* fSettlements = nullptr;
   TTableARCustomerBalance* fBalances = nullptr;

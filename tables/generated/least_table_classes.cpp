@@ -63,7 +63,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTableAPInvoicePaymentLine", IDTABLEAPINVOICEPAYLINE, u"COMPANY", true, u"APInvoicePaymentLineObject", &NewTable<TTableAPInvoicePaymentLine>},
     {u"_TTablePOrderJournalHead", IDTABLEPOJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &NewTable<TTablePOrderJournalHead>},
     {u"_TTablePPostedOrderJournalHead", IDTABLEPOPOSTEDJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &NewTable<TTablePPostedOrderJournalHead>},
     {u"_TTablePOrderJournalLine", IDTABLEPOJLINE, u"COMPANY", true, u"POrderJournalLineObject", &NewTable<TTablePOrderJournalLine>},

@@ -14,6 +14,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
+#include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -57,10 +58,17 @@ class VendorLookups : public PlannedTablesTest {
     AddClassRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV2")},
                                      {u"Vendor", Variant::Str(u"V1")},
                                      {u"InvoiceDate", Variant::Integer(kMarch5)}});
-    AddClassRow(IDTABLEAPINVOICEPAYLINE, {{u"HeadId", Variant::Integer(3)},
-                                  {u"SequenceNumber", Variant::Integer(2)},
-                                  {u"OriginType", Variant::Integer(1)},
-                                  {u"OriginId", Variant::Integer(7)}});
+    // Written to the file plainly: the line class would ask for a head of its own.
+    TvqTable paymentLines;
+    paymentLines.SetTableName(u"APIPLINE.DAT");
+    paymentLines.SetDatapath(u"COMPANY");
+    paymentLines.UseCompany = true;
+    paymentLines.SetDatabase(database.get());
+    paymentLines.Open();
+    InsertRowInto(paymentLines, {{u"HeadId", Variant::Integer(3)},
+                                 {u"SequenceNumber", Variant::Integer(2)},
+                                 {u"OriginType", Variant::Integer(1)},
+                                 {u"OriginId", Variant::Integer(7)}});
     AddClassRow(IDTABLEAPINVOICELINEMAPPING, {{u"DestinationType", Variant::Integer(1)},
                                       {u"VendorItemCode", Variant::Str(u"<DEFAULT ITEM Z>")},
                                       {u"VendorNumber", Variant::Str(u"V1")},

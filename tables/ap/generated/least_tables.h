@@ -9,14 +9,6 @@
 
 namespace brennic {
 
-class TTableAPInvoicePaymentLine : public TBoundTable<APInvoicePaymentLineObject> {
- public:
-  TTableAPInvoicePaymentLine() : TBoundTable(u"COMPANY", IDTABLEAPINVOICEPAYLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableAPInvoicePaymentLine"; }
-};
-
 class TTablePOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
  public:
   TTablePOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOJHEAD) {}

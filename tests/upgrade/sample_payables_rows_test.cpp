@@ -1,0 +1,87 @@
+// The old company's e-invoice line mappings through the upgrade: every mapping gets the payables
+// destination and keeps its other bytes; then the mapping of an existing vendor passes the
+// mapping checks and that of a deleted vendor is refused for its vendor alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "foundation/messages.h"
+#include "support/raised_message.h"
+#include "tables/ap/invoice_line_breakdown_table.h"
+#include "tables/ap/invoice_line_mapping_table.h"
+#include "tables/ap/payment_journal_tables.h"
+#include "records/definitions/generated/ap_records.h"
+#include "tools/sample/step_rows.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
+
+TableExpectation MappingToPayables() {
+  TableExpectation expectation;
+  expectation.table = u"APILMAP";
+  expectation.changed = {{.which = {{u"VendorNumber", Justified(sample::kSampleLedgerVendor)}},
+                          .after = {{u"DestinationType", u"1"}}}};
+  return expectation;
+}
+
+const bool kMappingMoves = RegisterExpectedChanges({MappingToPayables()});
+
+TEST(SamplePayablesRows, AnUpgradedMappingPassesItsChecksUnlessItsVendorIsGone) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
+    return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
+  };
+  auto mappings = forn.Factory<TTableAPInvoiceLineMapping>();
+  String ledgerVendor = u"(none)", goneVendor = u"(none)";
+  int32_t rows = 0;
+  for (mappings->First(); !mappings->Eof(); mappings->Next(), ++rows) {
+    EXPECT_EQ(mappings->Obj()->DestinationType()->GetAsInteger(), 1);
+    const String vendor = mappings->Obj()->VendorNumber()->GetAsString();
+    const String refusal = RaisedMessage([&] { mappings->Validate(nullptr); });
+    if (vendor == Justified(sample::kSampleLedgerVendor)) ledgerVendor = refusal;
+    if (vendor == Justified(u"GONE")) goneVendor = refusal;
+  }
+  MessageFormatHook = nullptr;
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(ledgerVendor, kNothingRaised);
+  EXPECT_NE(goneVendor.find(u"#3041599"), String::npos) << ToUtf8(goneVendor);
+  EXPECT_EQ(goneVendor.find(u"#30", goneVendor.find(u"#30") + 1), String::npos)
+      << ToUtf8(goneVendor);
+}
+
+TEST(SamplePayablesRows, TheUpgradeKeepsThePaymentBatchRequestAndBreakdownRows) {
+  for (const char16_t* table : {u"APIPHEAD", u"APIPLINE", u"APRHEAD", u"APRLINE", u"APILBR"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, 1u);
+  }
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  auto heads = forn.Factory<TTableAPInvoicePaymentHead>();
+  auto lines = forn.Factory<TTableAPInvoicePaymentLine>();
+  heads->First();
+  ASSERT_FALSE(heads->Eof());
+  heads->ActiveDetail(lines.get());
+  lines->First();
+  ASSERT_FALSE(lines->Eof());
+  EXPECT_DOUBLE_EQ(lines->Obj()->CurPayAmount()->GetAsFloat(), 1200);
+  String refusal;
+  EXPECT_TRUE(heads->CanDelete(refusal));
+  heads->ActiveDetail(nullptr);
+  auto breakdown = forn.Factory<TTableAPInvoiceLineBreakdown>();
+  breakdown->First();
+  ASSERT_FALSE(breakdown->Eof());
+  EXPECT_DOUBLE_EQ(breakdown->Obj()->UnitPrice()->GetAsFloat(), 300);
+}
+
+}  // namespace
+}  // namespace brennic::test
