@@ -222,10 +222,19 @@ TEST_F(PaymentAuthorisations, TheRegisterServicesAnswerAsTheirRulesSay) {
          return Answer(once == Modes()) + u" " + once;
        }, u"True 7/0/0/False 12/1/0/False 98/0/0/False 99/2/16/True 100/3/16/True "},
       {"a register whose cash-pay customer is gone", [this] {
-         AddClassRow(IDTABLESOREGISTER, {{u"RegisterId", Variant::Str(u"R1")},
-                                         {u"CashPayCustomer", Variant::Str(u"GONE")}});
-         AddClassRow(IDTABLESOREGISTER, {{u"RegisterId", Variant::Str(u"R2")},
-                                         {u"CashPayCustomer", Variant::Str(u"C1")}});
+         // The register class posts nothing: the rows go in through a plain table of the file.
+         TvqTable registers;
+         registers.SetTableName(u"SOREGSTR.DAT");
+         registers.SetDatapath(u"COMPANY");
+         registers.UseCompany = true;
+         registers.SetDatabase(database.get());
+         registers.Open();
+         for (const auto& [id, customer] : {std::pair{u"R1", u"GONE"}, std::pair{u"R2", u"C1"}}) {
+           registers.Insert();
+           registers.vqFieldByName(u"RegisterId")->SetAsString(id);
+           registers.vqFieldByName(u"CashPayCustomer")->SetAsString(customer);
+           registers.Post();
+         }
          AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"C1")}});
          return u"[" + database->SORegisterCashPayCustomer(u"R1") + u"][" +
                 database->SORegisterCashPayCustomer(u"R2") + u"][" +
