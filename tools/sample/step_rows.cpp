@@ -31,6 +31,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendVendorStepRows(tableName, rows);
   AppendDoctorVehicleStepRows(tableName, rows);
   AppendSalesRegisterStepRows(tableName, rows);
+  AppendSalesJournalStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
