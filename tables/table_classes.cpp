@@ -14,6 +14,7 @@
 #include "tables/ge/control_number_tables.h"
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/deposit_table_classes.h"
+#include "tables/so/sales_journal_table_classes.h"
 #include "tables/so/sales_money_table_classes.h"
 #include "tables/ge/small_general_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
@@ -221,6 +222,7 @@ void RegisterTableClasses() {
   RegisterLeastTableClasses();
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
+  RegisterSalesJournalTableClasses();
   RegisterSmallGeneralTableClasses();
   RegisterDonationTableClasses();
   RegisterPropertyTaxTableClasses();

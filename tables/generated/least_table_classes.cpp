@@ -192,7 +192,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
     {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, u"COMPANY", true, u"PrPensionFundLineObject", &NewTable<TTablePrPensionFundLine>},
     {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, u"COMPANY", true, u"PrLabourUnionLineObject", &NewTable<TTablePrLabourUnionLine>},
-    {u"_TTableSOJournalHead", IDTABLESOJOURNALHEAD, u"COMPANY", true, u"SOJournalHeadObject", &NewTable<TTableSOJournalHead>},
     {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
     {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, u"COMPANY", true, u"SOPaymentPlanHeadObject", &NewTable<TTableSOPaymentPlanHead>},
     {u"_TTableEMCourseSemester", IDTABLEEMCOURSESEMESTER, u"COMPANY", true, u"EMCourseSemesterObject", &NewTable<TTableEMCourseSemester>},

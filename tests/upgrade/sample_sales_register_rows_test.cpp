@@ -1,6 +1,6 @@
 // The old company's till through the upgrade: its register, the register's two computers, a
-// deposit, a credit note and a gift card keep their bytes, and the upgraded rows read through
-// their classes.
+// deposit, a credit note, a gift card and the sales journals with their lines and ledger lines keep
+// their bytes, and the upgraded rows read through their classes.
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"
@@ -8,6 +8,7 @@
 #include "foundation/packed_dates.h"
 #include "tables/so/deposit_table.h"
 #include "tables/so/paper_table.h"
+#include "tables/so/sales_journal_tables.h"
 #include "tables/so/register_tables.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -18,7 +19,9 @@ TEST(SampleSalesRegisterRows, TheUpgradeKeepsTheRegisterComputersDepositAndPaper
   const struct {
     const char16_t* table;
     size_t rows;
-  } tables[] = {{u"SOREGSTR", 1}, {u"SOCPREG", 2}, {u"SODEPOS", 1}, {u"SOPAPERS", 2}};
+  } tables[] = {{u"SOREGSTR", 1}, {u"SOCPREG", 2},  {u"SODEPOS", 1},
+                {u"SOPAPERS", 2}, {u"SOJHEAD", 1},  {u"SOJLINE", 2},
+                {u"SOBATCH", 2},  {u"SOPJLINE", 1}};
   for (const auto& t : tables) {
     SCOPED_TRACE(ToUtf8(t.table));
     const TableChanges changes = ChangesOf(t.table);
@@ -41,6 +44,14 @@ TEST(SampleSalesRegisterRows, TheUpgradedRowsReadThroughTheirClasses) {
   EXPECT_TRUE(forn.SOPaperExists(8, u"N100", false));
   EXPECT_TRUE(forn.SOPaperExists(1, u"G100", false));
   EXPECT_FALSE(forn.SOPaperExists(1, u"N100", false));
+  auto journals = forn.Factory<TTableSOJournalHead>();
+  journals->First();
+  ASSERT_FALSE(journals->Eof());
+  EXPECT_EQ(journals->Obj()->Code()->GetAsString(), u"SB12");
+  auto lines = forn.Factory<TTableSOJournalLine>();
+  lines->First();
+  ASSERT_FALSE(lines->Eof());
+  EXPECT_EQ(lines->Obj()->InvoiceNumber()->GetAsInteger(), 7001);
 }
 
 }  // namespace

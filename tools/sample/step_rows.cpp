@@ -32,6 +32,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendDoctorVehicleStepRows(tableName, rows);
   AppendSalesRegisterStepRows(tableName, rows);
   AppendPayablesStepRows(tableName, rows);
+  AppendSalesJournalStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

@@ -45,6 +45,8 @@ void AppendReceiverStepRows(const String& tableName, RecordImages& rows);
 void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesRegisterStepRows(const String& tableName, RecordImages& rows);
 void AppendPayablesStepRows(const String& tableName, RecordImages& rows);
+// An open sales journal with its lines and ledger lines, and a line of a posted one.
+void AppendSalesJournalStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 // A vendor with a memo, contacts, a quality note and a file link, and the vendor (the settled

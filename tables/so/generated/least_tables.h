@@ -80,14 +80,6 @@ class TTableSOMisc : public TBoundTable<SOMiscObject> {
   String ClassName() const override { return u"_TTableSOMisc"; }
 };
 
-class TTableSOJournalHead : public TBoundTable<SOJournalHeadObject> {
- public:
-  TTableSOJournalHead() : TBoundTable(u"COMPANY", IDTABLESOJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOJournalHead"; }
-};
-
 class TTableSoVehicleLicencePlates : public TBoundTable<SOVehicleLicencePlatesObject> {
  public:
   TTableSoVehicleLicencePlates() : TBoundTable(u"COMPANY", IDTABLESOVEHICLELICENCEPLATES) {}
