@@ -64,6 +64,9 @@
 #include "tables/ge/forms_table.h"
 #include "tables/in/items_table.h"
 #include "tables/so/veinsp_table.h"
+#include "tables/so/small_sales_tables.h"
+#include "tables/so/vehicle_inspection_tables.h"
+#include "tables/so/vehicle_tables.h"
 // Default records, tokens, menus and OAuth client settings.
 #include "tables/ge/currency_link_table.h"
 #include "tables/ge/default_rec_tables.h"
@@ -714,6 +717,23 @@ void RegisterTableClasses() {
       {u"_TTableGLPostedJournalLineEx", IDTABLEGLPOSTEDJOURNALLINEEX,
        &NewTable<TTableGLPostedJournalLineEx>},
       {u"_TTableGlTGrans", IDTABLEGLTRANSACTIONS, &NewTable<TTableGlTGrans>},
+      // The vehicle register, its licence plates and inspections, and the small sales tables.
+      {u"_TTableSOVehicle", IDTABLESOVEHICLE, &NewTable<TTableSOVehicle>},
+      {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES,
+       &NewTable<TTableSoVehicleLicencePlates>},
+      {u"_TTableSOVehicleInspectionCode", IDTABLESOVEHICLEINSPECTIONCODE,
+       &NewTable<TTableSOVehicleInspectionCode>},
+      {u"_TTableSOVehicleInspectionHead", IDTABLESOVEHICLEINSPECTIONHEAD,
+       &NewTable<TTableSOVehicleInspectionHead>},
+      {u"_TTableSOVehicleInspectionLine", IDTABLESOVEHICLEINSPECTIONLINE,
+       &NewTable<TTableSOVehicleInspectionLine>},
+      {u"_TTableSOVehicleInspectionAppointment", IDTABLESOVEHICLEINSPECTIONAPPOINTMENT,
+       &NewTable<TTableSOVehicleInspectionAppointment>},
+      {u"_TTableSOMinMarginRatio", IDTABLESOMINMARGINRATIO, &NewTable<TTableSOMinMarginRatio>},
+      {u"_TTableSOSalesPersonWarehouse", IDTABLESOSALESPERSONWAREHOUSE,
+       &NewTable<TTableSOSalesPersonWarehouse>},
+      {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, &NewTable<TTableSOPaymentPlanHead>},
+      {u"_TTableSOCompanyCustCode", IDTABLESOCUSTCODES, &NewTable<TTableSOCompanyCustCode>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -163,8 +163,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, u"COMPANY", true, u"EMResourceLinkObject", &NewTable<TTableEMResourceLink>},
     {u"_TTableCustomHead", IDTABLEPOCUSTOMHEAD, u"COMPANY", true, u"CustomHeadObject", &NewTable<TTableCustomHead>},
     {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
-    {u"_TTableSOVehicle", IDTABLESOVEHICLE, u"COMPANY", true, u"SOVehicleObject", &NewTable<TTableSOVehicle>},
-    {u"_TTableSOVehicleInspectionCode", IDTABLESOVEHICLEINSPECTIONCODE, u"COMPANY", true, u"SOVehicleInspectionCodeObject", &NewTable<TTableSOVehicleInspectionCode>},
     {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
@@ -174,7 +172,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
     {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT, u"COMPANY", true, u"InQuantityDiscountObject", &NewTable<TTableInQuantityDiscount>},
     {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
-    {u"_TTableSOMinMarginRatio", IDTABLESOMINMARGINRATIO, u"COMPANY", true, u"SoMinMarginRatioObject", &NewTable<TTableSOMinMarginRatio>},
     {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
     {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
     {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
@@ -192,8 +189,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
     {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, u"COMPANY", true, u"PrPensionFundLineObject", &NewTable<TTablePrPensionFundLine>},
     {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, u"COMPANY", true, u"PrLabourUnionLineObject", &NewTable<TTablePrLabourUnionLine>},
-    {u"_TTableSoVehicleLicencePlates", IDTABLESOVEHICLELICENCEPLATES, u"COMPANY", true, u"SOVehicleLicencePlatesObject", &NewTable<TTableSoVehicleLicencePlates>},
-    {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, u"COMPANY", true, u"SOPaymentPlanHeadObject", &NewTable<TTableSOPaymentPlanHead>},
     {u"_TTableEMCourseSemester", IDTABLEEMCOURSESEMESTER, u"COMPANY", true, u"EMCourseSemesterObject", &NewTable<TTableEMCourseSemester>},
     {u"_TTableARExtraJournalLine", IDTABLEARJOURNALEXTRALINE, u"COMPANY", true, u"ARExtraJournalLineObject", &NewTable<TTableARExtraJournalLine>},
     {u"_TTableARMidtFactoringHead", IDTABLEARMIDTFACTORINGHEAD, u"COMPANY", true, u"ARMidtFactoringHeadObject", &NewTable<TTableARMidtFactoringHead>},
@@ -201,6 +196,11 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARPostedMidtFactoringHead", IDTABLEARPOSTEDMIDTFACTORINGHEAD, u"COMPANY", true, u"ARPostedMidtFactoringHeadObject", &NewTable<TTableARPostedMidtFactoringHead>},
     {u"_TTableARPostedMidtFactoringLine", IDTABLEARPOSTEDMIDTFACTORINGLINE, u"COMPANY", true, u"ARPostedMidtFactoringLineObject", &NewTable<TTableARPostedMidtFactoringLine>},
     {u"_TTableARMidtFactoringPayedClaims", IDTABLEARMIDTFACTORINGPAIDCLAIMS, u"COMPANY", true, u"ARMidtFactoringPayedClaimsObject", &NewTable<TTableARMidtFactoringPayedClaims>},
+    {u"_TTableSOVehicleNumberMapping", IDTABLESOVEHICLENUMBERMAPPING, u"COMPANY", true, u"SOVehicleNumberMappingObject", &NewTable<TTableSOVehicleNumberMapping>},
+    {u"_TTableSOVehicleWebCalls", IDTABLESOVEHICLEWEBCALLS, u"COMPANY", true, u"SOVehicleWebCallsObject", &NewTable<TTableSOVehicleWebCalls>},
+    {u"_TTableSOClaim", IDTABLESOCLAIM, u"COMPANY", true, u"SOClaimObject", &NewTable<TTableSOClaim>},
+    {u"_TTableSOPaymentPlanLine", IDTABLESOPAYMENTPLANLINE, u"COMPANY", true, u"SOPaymentPlanLineObject", &NewTable<TTableSOPaymentPlanLine>},
+    {u"_TTableSOForecast", IDTABLESOFORECAST, u"COMPANY", true, u"SOForecastObject", &NewTable<TTableSOForecast>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

@@ -1,10 +1,16 @@
 #include "tables/so/veinsp_table.h"
 
+#include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/so_records.h"
 
 namespace brennic {
+namespace {
+
+constexpr int32_t kViewItems = 9216;
+
+}  // namespace
 
 TTableSOVehicleInspectionTypes::TTableSOVehicleInspectionTypes() {
   SetTableName(u"SOVEINSP.DAT");
@@ -16,6 +22,7 @@ TTableSOVehicleInspectionTypes::TTableSOVehicleInspectionTypes() {
 void TTableSOVehicleInspectionTypes::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  fObj->ItemCode()->Viewid = kViewItems;
 }
 
 }  // namespace brennic

@@ -1,5 +1,6 @@
 // The kinds of vehicle checks a sales line may charge for: SOVEINSP.DAT in the company folder.
-// Binds its record object; the rules come with the sales module.
+// Binds its record object with the item view of its item code; the fees and flags are the
+// inspection services' own.
 #pragma once
 
 #include "db/table/table.h"

@@ -16,11 +16,14 @@ namespace brennic::test {
 namespace {
 
 TEST(SampleDoctorVehicleRows, TheUpgradeKeepsTheDoctorFeeVehicleAndDownPaymentRows) {
-  for (const char16_t* table : {u"ARDOCTOR", u"GELINKS", u"ARVEHICL", u"ARDPAYM"}) {
+  // GELINKS also holds the inspection station's vehicle link.
+  const std::pair<const char16_t*, size_t> tables[] = {
+      {u"ARDOCTOR", 1}, {u"GELINKS", 2}, {u"ARVEHICL", 1}, {u"ARDPAYM", 1}};
+  for (const auto& [table, rows] : tables) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);
     EXPECT_TRUE(changes.Empty());
-    EXPECT_EQ(changes.unchanged, 1u);
+    EXPECT_EQ(changes.unchanged, rows);
   }
   EXPECT_TRUE(ChangesOf(u"GEMEMO").Empty());
 }

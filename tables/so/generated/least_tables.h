@@ -24,30 +24,6 @@ class TTableSORUPaymentMode : public TBoundTable<SORUPaymentModeObject> {
   String ClassName() const override { return u"_TTableSORUPaymentMode"; }
 };
 
-class TTableSOVehicle : public TBoundTable<SOVehicleObject> {
- public:
-  TTableSOVehicle() : TBoundTable(u"COMPANY", IDTABLESOVEHICLE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOVehicle"; }
-};
-
-class TTableSOVehicleInspectionCode : public TBoundTable<SOVehicleInspectionCodeObject> {
- public:
-  TTableSOVehicleInspectionCode() : TBoundTable(u"COMPANY", IDTABLESOVEHICLEINSPECTIONCODE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOVehicleInspectionCode"; }
-};
-
-class TTableSOMinMarginRatio : public TBoundTable<SoMinMarginRatioObject> {
- public:
-  TTableSOMinMarginRatio() : TBoundTable(u"COMPANY", IDTABLESOMINMARGINRATIO) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOMinMarginRatio"; }
-};
-
 class TTableSORUPayment : public TBoundTable<SORUPaymentObject> {
  public:
   TTableSORUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENT) {}
@@ -80,20 +56,44 @@ class TTableSOMisc : public TBoundTable<SOMiscObject> {
   String ClassName() const override { return u"_TTableSOMisc"; }
 };
 
-class TTableSoVehicleLicencePlates : public TBoundTable<SOVehicleLicencePlatesObject> {
+class TTableSOVehicleNumberMapping : public TBoundTable<SOVehicleNumberMappingObject> {
  public:
-  TTableSoVehicleLicencePlates() : TBoundTable(u"COMPANY", IDTABLESOVEHICLELICENCEPLATES) {}
+  TTableSOVehicleNumberMapping() : TBoundTable(u"COMPANY", IDTABLESOVEHICLENUMBERMAPPING) {}
 
  protected:
-  String ClassName() const override { return u"_TTableSoVehicleLicencePlates"; }
+  String ClassName() const override { return u"_TTableSOVehicleNumberMapping"; }
 };
 
-class TTableSOPaymentPlanHead : public TBoundTable<SOPaymentPlanHeadObject> {
+class TTableSOVehicleWebCalls : public TBoundTable<SOVehicleWebCallsObject> {
  public:
-  TTableSOPaymentPlanHead() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTPLANHEAD) {}
+  TTableSOVehicleWebCalls() : TBoundTable(u"COMPANY", IDTABLESOVEHICLEWEBCALLS) {}
 
  protected:
-  String ClassName() const override { return u"_TTableSOPaymentPlanHead"; }
+  String ClassName() const override { return u"_TTableSOVehicleWebCalls"; }
+};
+
+class TTableSOClaim : public TBoundTable<SOClaimObject> {
+ public:
+  TTableSOClaim() : TBoundTable(u"COMPANY", IDTABLESOCLAIM) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOClaim"; }
+};
+
+class TTableSOPaymentPlanLine : public TBoundTable<SOPaymentPlanLineObject> {
+ public:
+  TTableSOPaymentPlanLine() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTPLANLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOPaymentPlanLine"; }
+};
+
+class TTableSOForecast : public TBoundTable<SOForecastObject> {
+ public:
+  TTableSOForecast() : TBoundTable(u"COMPANY", IDTABLESOFORECAST) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableSOForecast"; }
 };
 
 }  // namespace brennic

@@ -32,7 +32,7 @@ class InvoicePayments : public PlannedTablesTest {
                            u"SOHEAD", u"SOPHEAD", u"SOLINE", u"SOPLINE", u"SORUPAY", u"SORUPPAY",
                            u"SORUPM", u"SOHMISC", u"SOJHEAD", u"GEFILELI", u"GEFILEPA", u"GEFILEDA",
                            u"GEMEMO", u"GEMD5HAS", u"ARSETTLE", u"ARTRANS", u"SOVELICP", u"ARCUST",
-                           u"ARCBAL", u"GEPERIOD", u"ARPTERM"}) {
+                           u"ARCBAL", u"GEPERIOD", u"ARPTERM", u"GEMISC", u"GEGROUPS"}) {
     Mode(1, 0);   // cash
     Mode(5, 5);   // charged to the account
     Mode(6, 6);   // change given back
