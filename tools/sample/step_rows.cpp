@@ -34,6 +34,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPayablesStepRows(tableName, rows);
   AppendSalesJournalStepRows(tableName, rows);
   AppendVehicleInspectionStepRows(tableName, rows);
+  AppendCrmPersonStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
