@@ -30,6 +30,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendReceiverStepRows(tableName, rows);
   AppendVendorStepRows(tableName, rows);
   AppendDoctorVehicleStepRows(tableName, rows);
+  AppendPharmacySalesStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
