@@ -145,6 +145,7 @@
 #include "tables/ge/consolidation_import_tables.h"
 #include "tables/ge/consolidation_setup_table.h"
 #include "tables/ge/saldo_head_table.h"
+#include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/in/bom_final_product_table.h"
 #include "tables/in/customer_items_table.h"
@@ -389,6 +390,8 @@ void RegisterTableClasses() {
       {u"_TTableGeSaldoHead", IDTABLEGESALDOHEAD, &NewTable<TTableGeSaldoHead>},
       {u"_TTableInComputersInWarehouse", IDTABLEINCOMPUTERSINWAREHOUSE,
        &NewTable<TTableInComputersInWarehouse>},
+      {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE,
+       &NewTable<TTableInItemBatchWarehouse>},
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &NewTable<TTableORApplicationHead>},
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},

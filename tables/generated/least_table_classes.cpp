@@ -86,7 +86,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInPostedJournalHead", IDTABLEINPOSTEDJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInPostedJournalHead>},
     {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInPostedJournalLine>},
     {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, u"COMPANY", true, u"InBatchNumberObject", &NewTable<TTableInBatchNumber>},
-    {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE, u"COMPANY", true, u"InItemBatchWarehouseObject", &NewTable<TTableInItemBatchWarehouse>},
     {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},

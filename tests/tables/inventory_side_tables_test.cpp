@@ -1,5 +1,5 @@
-// The period totals' period arithmetic and balance updates, and the computers' warehouse rules,
-// over real files.
+// The period totals' period arithmetic and balance updates, the computers' warehouse rules and
+// the batch stock's expiry from the batch register, over real files.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,9 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/row_insert.h"
+#include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
+#include "tables/in/generated/least_tables.h"
 #include "tables/in/period_totals_table.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 class InventorySideTables : public PlannedTablesTest {
  protected:
-  InventorySideTables() : PlannedTablesTest({u"INTOTALS", u"INCPWH", u"INWHOUSE", u"GECTRLN", u"GECTRLS"}) {}
+  InventorySideTables() : PlannedTablesTest({u"INTOTALS", u"INCPWH", u"INWHOUSE", u"GECTRLN", u"GECTRLS", u"INITBHWH", u"INBATCH"}) {}
 
   String Totals() {
     std::unique_ptr<TvqTable> rows = database->Factory(IDTABLEINTOTALS, u"COMPANY");
@@ -106,6 +108,47 @@ TEST_F(InventorySideTables, AComputerNeedsANameAndAnExistingWarehouse) {
     EXPECT_EQ(focus, c.focus);
     computers->Cancel();
   }
+}
+
+TEST_F(InventorySideTables, ABatchRowShowsItsBatchsExpiryAndClosedMark) {
+  const uint32_t expires = PackDateRec(2025, 5, 31);
+  {
+    auto batches = Open<TTableInBatchNumber>();
+    InsertRowInto(*batches, {{u"ItemCode", Variant::Str(u"V1")}, {u"BatchNumber", Variant::Str(u"B1")},
+                             {u"ExpiryDate", Variant::Integer(static_cast<int32_t>(expires))},
+                             {u"Closed", Variant::Boolean(true)}});
+  }
+  auto stock = Open<TTableInItemBatchWarehouse>();
+  const struct {
+    const char* what;
+    const char16_t* item;
+    const char16_t* batch;
+    uint32_t expiry;
+    bool closed;
+  } cases[] = {
+      {"a batch in the register", u"V1", u"B1", expires, true},
+      {"the same batch number of another item", u"V2", u"B1", 0, false},
+      {"a batch missing from the register", u"V1", u"B9", 0, false},
+  };
+  for (const auto& c : cases) {
+    InsertRowInto(*stock, {{u"ItemCode", Variant::Str(c.item)}, {u"BatchNumber", Variant::Str(c.batch)},
+                           {u"Warehouse", Variant::Str(u"A")}});
+  }
+  TvqField* expiry = stock->vqFieldByName(u"ExpiryDate", true);
+  TvqField* closed = stock->vqFieldByName(u"Closed", true);
+  expiry->SetActive(true);
+  closed->SetActive(true);
+  stock->SetIndexNumber(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(stock->Findkey({Variant::Str(c.item), Variant::Str(c.batch), Variant::Str(u"A")}));
+    EXPECT_EQ(expiry->GetAsDate(), c.expiry);
+    EXPECT_EQ(closed->GetAsBoolean(), c.closed);
+    EXPECT_EQ(stock->vqFieldByName(u"ExpiryDateString", true)->GetAsString(), u"");
+  }
+  // The captions are the register's own.
+  auto batches = Open<TTableInBatchNumber>();
+  EXPECT_EQ(expiry->DisplayLabel(), batches->vqFieldByName(u"ExpiryDate")->DisplayLabel());
 }
 
 }  // namespace

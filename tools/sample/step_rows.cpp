@@ -35,6 +35,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesJournalStepRows(tableName, rows);
   AppendVehicleInspectionStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
+  AppendPharmacySalesStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

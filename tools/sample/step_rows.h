@@ -58,6 +58,11 @@ void AppendVendorStepRows(const String& tableName, RecordImages& rows);
 void AppendVehicleInspectionStepRows(const String& tableName, RecordImages& rows);
 // A communication row of the customer with an EAN, read through the CRM person object.
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows);
+// The pharmacy link's sales of one item, stored as inventory transactions with its text.
+inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
+inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";
+inline constexpr char16_t kSamplePharmacyCustomer[] = u"         500";
+void AppendPharmacySalesStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);

@@ -128,14 +128,6 @@ class TTableInBatchNumber : public TBoundTable<InBatchNumberObject> {
   String ClassName() const override { return u"_TTableInBatchNumber"; }
 };
 
-class TTableInItemBatchWarehouse : public TBoundTable<InItemBatchWarehouseObject> {
- public:
-  TTableInItemBatchWarehouse() : TBoundTable(u"COMPANY", IDTABLEINITEMBATCHWAREHOUSE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemBatchWarehouse"; }
-};
-
 class TTableINVariationGroup : public TBoundTable<INVariationGroupObject> {
  public:
   TTableINVariationGroup() : TBoundTable(u"COMPANY", IDTABLEINVARIATIONGROUP) {}

@@ -15,6 +15,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "support/pinned_clock.h"
+#include "tables/in/batch_stock_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/table_classes.h"
 
@@ -30,33 +31,11 @@ using test::S;
 constexpr int32_t kCollectionBankString = 16641;
 constexpr int32_t kClaimNumberSeries = 2;
 
-// The batch stock with its expiry date calculated from the batch number, as the stock module's
-// class gives it from the batch register.
-std::map<String, uint32_t>& ExpiryOfBatch() {
-  static std::map<String, uint32_t> expiry;
-  return expiry;
-}
-
-class BatchStockWithExpiry : public TTableInItemBatchWarehouse {
- protected:
-  void DoCreateCalcFields() override {
-    TTableInItemBatchWarehouse::DoCreateCalcFields();
-    AddLookupField(u"ExpiryDate", u"Síðasti söludagur", ftDate, 4, nullptr, false, 0, 0);
-  }
-  void DoOnCalcFields() override {
-    TTableInItemBatchWarehouse::DoOnCalcFields();
-    TvqField* expiry = vqFieldByName(u"ExpiryDate", true);
-    if (expiry->Active()) {
-      expiry->SetAsDate(ExpiryOfBatch()[vqFieldByName(u"BatchNumber")->GetAsString()]);
-    }
-  }
-};
-
 class SmallServices : public test::PayrollTablesTest {
  protected:
   SmallServices()
       : PayrollTablesTest({u"BANKS", u"GENUMBER", u"MEFUNDAU", u"INSERIAL", u"INSERLTR",
-                           u"INITBHWH", u"ORGRPPAL", u"ORPJHEAD"}) {}
+                           u"INITBHWH", u"INBATCH", u"ORGRPPAL", u"ORPJHEAD"}) {}
   void TearDown() override { RegisterTableClasses(); }
 
   void SetCompanyIdNumber(const char16_t* number) {
@@ -119,8 +98,6 @@ TEST_F(SmallServices, TheFundKindComesFromTheFundsAutomaticCode) {
 }
 
 TEST_F(SmallServices, TheSerialOrBatchThatEndsSoonestWithoutHavingEndedIsProposed) {
-  RegisterTableClass({u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE,
-                      [] { return static_cast<TvqTable*>(new BatchStockWithExpiry()); }});
   test_support::PinnedClock clock(EncodeDate(2024, 6, 15) + 0.5);
   const auto serial = [&](const char16_t* item, const char16_t* number, uint32_t ends) {
     test::InsertRowInto(tables::InSerialNumberTable(*database),
@@ -134,7 +111,8 @@ TEST_F(SmallServices, TheSerialOrBatchThatEndsSoonestWithoutHavingEndedIsPropose
   serial(u"V1", u"S-SOONER", Day(2024, 6, 15));  // ends today, so it has not ended yet
   serial(u"V2", u"S-OTHER", Day(2024, 7, 1));
   const auto batch = [&](const char16_t* number, double quantity, uint32_t expires) {
-    ExpiryOfBatch()[number] = expires;
+    test::InsertRowInto(tables::InBatchNumberTable(*database),
+                        {{u"ItemCode", S(u"V1")}, {u"BatchNumber", S(number)}, {u"ExpiryDate", D(expires)}});
     test::InsertRowInto(tables::InItemBatchWarehouseTable(*database),
                         {{u"ItemCode", S(u"V1")}, {u"BatchNumber", S(number)},
                          {u"Warehouse", S(u"A")}, {u"Quantity", Variant::Double(quantity)}});
