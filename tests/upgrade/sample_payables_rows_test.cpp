@@ -3,15 +3,19 @@
 // mapping checks and that of a deleted vendor is refused for its vendor alone.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "foundation/messages.h"
 #include "support/raised_message.h"
+#include "tables/ap/ap_trans_table.h"
 #include "tables/ap/invoice_line_breakdown_table.h"
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/ap/payment_journal_tables.h"
+#include "tables/ap/vendor_balance_table.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
@@ -81,6 +85,59 @@ TEST(SamplePayablesRows, TheUpgradeKeepsThePaymentBatchRequestAndBreakdownRows) 
   breakdown->First();
   ASSERT_FALSE(breakdown->Eof());
   EXPECT_DOUBLE_EQ(breakdown->Obj()->UnitPrice()->GetAsFloat(), 300);
+}
+
+// The ledger vendor's March balance: Debet03, DebetJournal03, Credit03, CreditJournal03 of each
+// row, keyed by period, record type and dimension.
+using MarchBalances = std::map<std::string, std::vector<double>>;
+
+MarchBalances LedgerVendorMarch(TvqDefaultDatabase& forn) {
+  auto balances = forn.Factory<TTableAPVendorBalance>();
+  MarchBalances march;
+  for (balances->First(); !balances->Eof(); balances->Next()) {
+    if (balances->vqFieldByName(u"Vendor")->GetAsString() != Justified(sample::kSampleLedgerVendor))
+      continue;
+    const std::string key = ToUtf8(balances->vqFieldByName(u"AccountPeriod")->GetAsString()) + "/" +
+                            std::to_string(balances->vqFieldByName(u"RecordType")->GetAsInteger()) +
+                            "/" + ToUtf8(balances->vqFieldByName(u"Dim")->GetAsString());
+    for (const char16_t* field : {u"Debet03", u"DebetJournal03", u"Credit03", u"CreditJournal03"})
+      march[key].push_back(balances->vqFieldByName(field)->GetAsFloat());
+  }
+  return march;
+}
+
+TEST(SamplePayablesRows, DeletingTheSettledPaymentDissolvesItsGroupAndTakesItsBalanceOut) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  EXPECT_EQ(LedgerVendorMarch(forn), (MarchBalances{{"0/0/", {140, 140, 100, 100}}}));
+  auto transactions = forn.Factory<TTableAPTrans>();
+  transactions->SetIndexNumber(0);
+  ASSERT_TRUE(transactions->Findkey({Variant::Integer(sample::kSamplePaymentId)}));
+  transactions->Delete();
+  EXPECT_FALSE(transactions->Findkey({Variant::Integer(sample::kSamplePaymentId)}));
+  // The invoices get back what the group settled; the earlier group's part stays.
+  struct Invoice {
+    int32_t recordId;
+    double settleCurAmount;
+    int32_t settledType, settledId;
+  };
+  const Invoice invoices[] = {{sample::kSampleWholeInvoiceId, 0, 0, 0},
+                              {sample::kSamplePartInvoiceId, 30, 1, sample::kSampleSettledId}};
+  for (const Invoice& invoice : invoices) {
+    SCOPED_TRACE(invoice.recordId);
+    ASSERT_TRUE(transactions->Findkey({Variant::Integer(invoice.recordId)}));
+    EXPECT_EQ(transactions->vqFieldByName(u"SettleCurAmount")->GetAsFloat(), invoice.settleCurAmount);
+    EXPECT_EQ(transactions->vqFieldByName(u"SettledType")->GetAsInteger(), invoice.settledType);
+    EXPECT_EQ(transactions->vqFieldByName(u"SettledId")->GetAsInteger(), invoice.settledId);
+  }
+  TvqTable& settlements = forn.GetAPSettledTable();
+  int32_t settlementRows = 0;
+  for (settlements.First(); !settlements.Eof(); settlements.Next(), ++settlementRows)
+    EXPECT_EQ(settlements.vqFieldByName(u"GroupId")->GetAsInteger(), sample::kSampleSettleGroup - 1);
+  EXPECT_EQ(settlementRows, 1);
+  // The credit of 100 leaves the total row; the invoices' debet stays.
+  EXPECT_EQ(LedgerVendorMarch(forn), (MarchBalances{{"0/0/", {140, 140, 0, 0}}}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The old company's payables rows: a payment batch, a request and an invoice line's breakdown,
 // which no step writes, and two e-invoice line mappings, one of its ledger vendor with no
 // destination chosen yet and one of a vendor deleted since with the payables destination
-// already; the mapping step gives both the payables destination.
+// already; the mapping step gives both the payables destination. And the ledger vendor's balance
+// of the month of its settled payment and invoices, with no account period for that year.
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
@@ -11,7 +12,8 @@
 namespace brennic::sample {
 namespace {
 
-constexpr int32_t kMappingId = 11201, kBatchId = 11211, kRequestId = 11212, kBreakdownId = 11213;
+constexpr int32_t kMappingId = 11201, kBatchId = 11211, kRequestId = 11212, kBreakdownId = 11213,
+                  kBalanceId = 11214;
 const TDateTime kStamped = EncodeDate(2023, 11, 7) + 0.5;
 
 String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
@@ -78,10 +80,27 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
   }
 }
 
+// The total of the payment of 100 and the invoices of 60 and 80, all journal rows of March 2019.
+void AppendLedgerVendorBalance(RecordImages& rows) {
+  rows.push_back(SampleRecord(SampleTable(u"APVBAL"))
+                     .Integer(u"RecordId", kBalanceId)
+                     .TimeStamp(u"RecordCreated", kStamped)
+                     .TimeStamp(u"RecordModified", kStamped)
+                     .Text(u"Vendor", Justified(kSampleLedgerVendor))
+                     .Text(u"AccountPeriod", u"0")
+                     .Integer(u"RecordType", 0)
+                     .Float(u"Debet03", 140)
+                     .Float(u"DebetJournal03", 140)
+                     .Float(u"Credit03", 100)
+                     .Float(u"CreditJournal03", 100)
+                     .Bytes());
+}
+
 }  // namespace
 
 void AppendPayablesStepRows(const String& tableName, RecordImages& rows) {
   AppendJournalRows(tableName, rows);
+  if (tableName == u"APVBAL") AppendLedgerVendorBalance(rows);
   if (tableName != u"APILMAP") return;
   struct Mapping {
     String vendor;
