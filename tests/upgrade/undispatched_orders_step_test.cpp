@@ -17,7 +17,7 @@ constexpr int32_t kConfirmedOrder = 7;
 constexpr int32_t kRecurringOrder = 3;
 
 TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
-  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH"});
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   const auto lines = alfa.database.Factory<TTableSoLine>();
   const struct {
