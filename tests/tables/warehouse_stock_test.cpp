@@ -11,6 +11,7 @@
 #include "platform/filesystem.h"
 #include "platform/text_file.h"
 #include "records/definitions/generated/in_records.h"
+#include "support/row_insert.h"
 #include "tables/in/stock_tables.h"
 #include "tables/in/unit_tables.h"
 #include "tables/planned_tables_fixture.h"
@@ -24,7 +25,7 @@ class WarehouseStock : public PlannedTablesTest {
  protected:
   WarehouseStock()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"USERS", u"GESPERSN",
-                           u"INITEMS", u"INITMWH", u"INWHOUSE", u"INGROUPS", u"INCPWH",
+                           u"INITEMS", u"INITMWH", u"INWHOUSE", u"INGROUPS", u"INCPWH", u"GEEMPL",
                            u"INBARCOD"}) {}
 
   void SetUp() override {
@@ -225,6 +226,40 @@ TEST_F(WarehouseStock, OneRowPerItemAndWarehouse) {
   }
   // Re-posting the row that is there is no second row.
   EXPECT_NO_THROW(EditQuantity(u"I1", u"A", 2));
+}
+
+TEST_F(WarehouseStock, AUserLockedToASalesPersonSeesTheRowsOfItsWarehouse) {
+  Item(u"I1", u"");
+  Stock(u"I1", u"A", 1);
+  Stock(u"I1", u"B", 2);
+  auto users = database->Factory(IDTABLEUSERS, u"SYSTEM");
+  for (users->First(); !users->Eof(); users->Next()) {
+    if (users->vqFieldByName(u"UserId")->GetAsString() != u"Admin") continue;
+    users->Edit();
+    users->vqFieldByName(u"LockedSalesperson")->SetAsBoolean(true);
+    users->vqFieldByName(u"Employee")->SetAsString(u"E1");
+    users->Post();
+  }
+  auto persons = database->Factory(IDTABLEGESALESPERSONS, u"COMPANY");
+  // Right-justified, as the sales persons keep the employee number.
+  persons->vqFieldByName(u"Employee")->StringRJust = true;
+  InsertRowInto(*persons, {{u"Number", Variant::Str(u"S1")},
+                           {u"Employee", Variant::Str(u"E1")},
+                           {u"Warehouse", Variant::Str(u"B")}});
+  auto warehousesSeen = [&] {
+    auto stock = Open<TTableInItemWarehouse>();
+    String seen;
+    for (stock->First(); !stock->Eof(); stock->Next()) seen += stock->Obj()->Warehouse()->GetAsString();
+    return seen;
+  };
+  ASSERT_TRUE(database->UserLockedSalesperson());
+  ASSERT_EQ(database->UserSalesPersonNumber(), u"S1");
+  EXPECT_EQ(warehousesSeen(), u"B");
+  persons->First();
+  persons->Edit();
+  persons->vqFieldByName(u"Warehouse")->SetAsString(u"");
+  persons->Post();
+  EXPECT_EQ(warehousesSeen(), u"AB");
 }
 
 TEST_F(WarehouseStock, ACopiedRowStartsWithoutTheRunningQuantities) {
