@@ -234,7 +234,11 @@ void TTableInItemWarehouse::WritePharmacyLinkItem() {
   String fileName;
   try {
     InItemObject* item = InItemObj();
-    if (item == nullptr) return;
+    // A missed search leaves the lookup on another item, whose file this is not.
+    if (item == nullptr || !SameCode(item->ItemCode()->GetAsString(),
+                                     Obj()->ItemCode()->GetAsString())) {
+      return;
+    }
     const auto group = fLookups->itemGroups.find(item->Group()->GetAsString());
     if (group == fLookups->itemGroups.end()) return;
     const bool withPrices = group->second;
