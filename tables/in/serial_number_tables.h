@@ -2,7 +2,7 @@
 // invoice of its latest sale) and the serial-number transactions (INSERLTR.DAT: one row per
 // serial number per document line, linked by table id, record id and line id), both in the
 // company folder. The register's class methods read a serial's history from an open
-// transactions table; the other register rules come with the inventory module.
+// transactions table; the register opens its own transactions table for its rules.
 #pragma once
 
 #include "db/table/table.h"
@@ -12,10 +12,18 @@ namespace brennic {
 class InSerialNumberObject;
 class InSerialTransactionObject;
 
+class TTableInSerialTransAction;
+
+// A serial needs an item that exists and a number of its own within the item. A sold serial or
+// one with links cannot be deleted (a placeholder "X" always can). A new warranty end on an
+// edited serial goes to its links that have none, in one transaction with the serial's post.
 class TTableInSerialNumber : public TvqTable {
  public:
   TTableInSerialNumber();
+  ~TTableInSerialNumber() override;
   InSerialNumberObject* Obj() const { return fObj; }
+  void Validate(StringList* warningMessage) override;
+  bool CanDelete(String& errorText) override;
 
   // True when the newest link to a posted sales line that has a link to the inventory
   // transactions after it is followed by an outgoing transfer (the nearest such link decides).
@@ -28,15 +36,25 @@ class TTableInSerialNumber : public TvqTable {
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  void InternalOpen() override;
+  void DoBeforePost() override;
+  void InternalPost() override;
   String ClassName() const override { return u"_TTableInSerialNumber"; }
 
  private:
+  void CopyWarrantyEndToLinks();
+
   InSerialNumberObject* fObj = nullptr;
+  TTableInSerialTransAction* fLinks = nullptr;  // made on open; the database frees it should it go first
+  bool fInPost = false;
 };
 
 // Its calculated fields "_InvoiceNumber" and "_InvoiceNumberType" carry the number and sales
 // type of the posted sales invoice behind a link: a posted sales line (8963) names its head, an
 // inventory transaction (9227) from a sales or project invoice names it through its HeadId.
+// "LinkToTableDesc" names the kind of line the link is to.
 class TTableInSerialTransAction : public TvqTable {
  public:
   TTableInSerialTransAction();

@@ -31,7 +31,7 @@ class BarcodeLookups : public PlannedTablesTest {
  protected:
   BarcodeLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND", u"CURHEADS", u"GEDEFREC",
-                           u"INSERIAL"}) {
+                           u"INSERIAL", u"INSERLTR"}) {
     h1 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
                                         {u"Customer", Variant::Str(u"C1")},
                                         {u"ItemReceiver", Variant::Str(u"R1")},

@@ -31,7 +31,8 @@ class WarehouseBatchLookups : public PlannedTablesTest {
  protected:
   WarehouseBatchLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INWHOUSE", u"INBATCH",
-                           u"INITBHWH", u"INVAGR", u"INVAHEAD", u"INVALINE"}) {
+                           u"INITBHWH", u"INVAGR", u"INVAHEAD", u"INVALINE",
+                           u"GEDEFREC"}) {
     SetClock(&clock);
     Batch(u"B1", kTomorrow, false);
     Batch(u"B2", kToday, false);

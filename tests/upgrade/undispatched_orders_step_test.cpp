@@ -6,6 +6,9 @@
 #include "db/table/table.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "platform/filesystem.h"
+#include "tables/ge/budget_register_tables.h"
+#include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "upgrade/step_fixture.h"
@@ -17,7 +20,7 @@ constexpr int32_t kConfirmedOrder = 7;
 constexpr int32_t kRecurringOrder = 3;
 
 TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
-  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH"});
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   const auto lines = alfa.database.Factory<TTableSoLine>();
   const struct {
@@ -60,6 +63,29 @@ TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
         << ToUtf8(row.item) << " " << ToUtf8(row.warehouse);
   }
   EXPECT_EQ(stock->GetRealRecordCount(), 4);  // no row made for the line without one
+}
+
+// With the pharmacy link on, a medicine's stock row edited by the step keeps its quantity on
+// hand, so no item file goes out.
+TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPharmacyFile) {
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS"});
+  const auto groups = alfa.database.Factory<TTableInGroup>();
+  alfa.AddRow(*groups, {{u"GroupId", u"Lyf"}});
+  const auto items = alfa.database.Factory<TTableINItems>();
+  alfa.AddRow(*items, {{u"ItemCode", u"MED"}, {u"Group", u"Lyf"}});
+  const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
+  alfa.AddRow(*stock, {{u"ItemCode", u"MED"}, {u"Warehouse", u"W1"}, {u"Quantity", u"10"},
+                       {u"QuantityPoOrders", u"4"}});
+  const auto lines = alfa.database.Factory<TTableSoLine>();
+  alfa.AddRow(*lines, {{u"SalesType", IntToStr(kConfirmedOrder)}, {u"ItemCode", u"MED"},
+                       {u"Warehouse", u"W1"}, {u"Quantity", u"3"}});
+  alfa.Run(353);
+  stock->SetIndexNumber(1);
+  ASSERT_TRUE(stock->Findkey({Variant::Str(u"MED"), Variant::Str(u"W1")}));
+  EXPECT_EQ(stock->vqFieldByName(u"QuantityUndispatchedSalesOrder")->GetAsFloat(), 3);
+  EXPECT_EQ(stock->vqFieldByName(u"Quantity")->GetAsFloat(), 10);
+  EXPECT_EQ(stock->vqFieldByName(u"QuantityPoOrders")->GetAsFloat(), 4);
+  EXPECT_FALSE(DirectoryExists(alfa.installation.DataFolder() + u"Company/ALFA/Messages"));
 }
 
 }  // namespace

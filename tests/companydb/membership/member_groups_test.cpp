@@ -44,7 +44,7 @@ class MemberGroups : public PlannedCompanyTest {
  protected:
   MemberGroups()
       : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORPORULE", u"GEGLINE",
-                            u"GELINKS", u"INITEMS", u"INITMWH"}) {
+                            u"GELINKS", u"INITEMS", u"INITMWH", u"USERS", u"INGROUPS"}) {
     TvqDefaultDatabase& db = *database;
     g1 = Head(u"G1", true, false);
     off = Head(u"OFF", false, false);

@@ -13,8 +13,8 @@ ItemPricesTest::ItemPricesTest()
     : PlannedCompanyTest({u"GECTRLU", u"INITEMS", u"INBARCOD", u"INUCLINK", u"INUNITS",
                           u"INBMHEAD", u"INBMLINE", u"GETAX", u"GETAXOLD", u"GEROUND",
                           u"GECURHE", u"GECURLI", u"CURHEADS", u"CURLINES", u"INTRANS",
-                          u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"CUSTCODE", u"CUSTCCAT",
-                          u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK", u"USERS", u"GEMEMO"}),
+                          u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"USERS", u"INGROUPS", u"GEDEFREC",
+                          u"CUSTCODE", u"CUSTCCAT", u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK", u"GEMEMO"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
 }

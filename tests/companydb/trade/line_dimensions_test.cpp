@@ -39,7 +39,7 @@ class LineDimensions : public test::PlannedCompanyTest {
  protected:
   LineDimensions()
       : PlannedCompanyTest({u"GEDIM1", u"GLDIMACC", u"INITEMS", u"INBARCOD", u"INWHOUSE",
-                            u"INITMWH", u"INSLCODE", u"INPLCODE", u"ARCUST", u"APVEND",
+                            u"INITMWH", u"INGROUPS", u"INSLCODE", u"INPLCODE", u"ARCUST", u"APVEND",
                             u"ARLCODES", u"GLSTOFNU", u"GLMALAFL", u"ARPBSHEA", u"ARPBSLIN",
                             u"ARTRANS", u"USERS",
                             u"CURHEADS", u"ARCBAL", u"GEPERIOD"}) {

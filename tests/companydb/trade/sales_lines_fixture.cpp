@@ -15,7 +15,7 @@ SalesLinesTest::SalesLinesTest()
                           u"INBARCOD", u"INUCLINK", u"INUNITS", u"ARCUST", u"ARPAYERG",
                           u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAX",
                           u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURHEADS", u"CURLINES",
-                          u"INTRANS", u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE",
+                          u"INTRANS", u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"USERS", u"INGROUPS", u"GEDEFREC",
                           u"GEDIM1", u"SOCPREG", u"INCPWH"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   VatCode(u"S24", 24);

@@ -12,7 +12,7 @@ namespace brennic::test {
 SalesPricesTest::SalesPricesTest()
     : PlannedCompanyTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD", u"ARCUST",
                           u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC",
-                          u"INPAYERS", u"GETAX", u"GETAXOLD", u"INTRANS", u"INITMWH", u"INWHOUSE", u"INSERIAL",
+                          u"INPAYERS", u"GETAX", u"GETAXOLD", u"INTRANS", u"INITMWH", u"INWHOUSE", u"USERS", u"INGROUPS", u"GEDEFREC", u"INSERIAL",
                           u"INSERLTR", u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
   AddRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"S25")},
                              {u"TaxType", Variant::Integer(1)},

@@ -11,7 +11,7 @@
 namespace brennic::test {
 
 StockTablesTest::StockTablesTest()
-    : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INITMWH", u"INWHOUSE",
+    : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INITMWH", u"INWHOUSE", u"INGROUPS",
                          u"INTRANS", u"INITBHWH", u"INBATCH", u"INBMHEAD", u"INBMLINE",
                          u"INVAITWH", u"INCPWH", u"INBARCOD", u"GESPERSN", u"INSERIAL", u"INSERLTR",
                          u"POJHEAD", u"POJLINE", u"POJTYPES", u"INITMVND", u"APVEND", u"ARCUST",
