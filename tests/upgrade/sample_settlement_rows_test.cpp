@@ -31,7 +31,9 @@ TEST(SampleSettlements, TheUpgradeKeepsTheGroupAndADissolveGivesTheInvoicesBack)
   const Case cases[] = {
       {sample::kSamplePaymentId, -100, -100, 2, sample::kSampleSettledId},  // the caller's
       {sample::kSampleWholeInvoiceId, 0, 0, 0, 0},
-      {sample::kSamplePartInvoiceId, 30, 70, 1, sample::kSampleSettledId},
+      // The rest stays settled by the earlier group; the ledger class's settle rule makes the
+      // local amount follow the currency amount at the row's rate (none stored, so 1).
+      {sample::kSamplePartInvoiceId, 30, 30, 1, sample::kSampleSettledId},
   };
   TvqTable& transactions = tables::APTransTable(forn);
   transactions.SetIndexNumber(0);
