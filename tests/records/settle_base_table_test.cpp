@@ -3,10 +3,14 @@
 // when one of them is on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "ledger_fixture.h"
 #include "platform/exception.h"
+#include "records/definitions/record_definition.h"
+#include "records/definitions/record_definitions.h"
 #include "records/values/generated/value_objects.h"
 #include "tables/ap/ap_settled_table.h"
 #include "tables/ap/ap_trans_table.h"
@@ -26,6 +30,21 @@ std::vector<test::LedgerField> TransFields(const String& account) {
   for (test::LedgerField& f : fields) {
     if (f.name == u"Customer") f.name = account;
   }
+  return fields;
+}
+
+// The vendor-transaction record, which the vendor ledger binds in its own field order: the
+// customer record's fields (the account named "Vendor") in that order, the vendor's own as
+// integers, then room for the record's filler.
+std::vector<test::LedgerField> APTransFields() {
+  const std::vector<test::LedgerField> shared = TransFields(u"Vendor");
+  std::vector<test::LedgerField> fields;
+  for (std::u16string_view name : FindRecordDefinition(u"APTransObject")->fields) {
+    const auto found = std::find_if(shared.begin(), shared.end(),
+                                    [&](const test::LedgerField& f) { return f.name == name; });
+    fields.push_back(found != shared.end() ? *found : test::LedgerField{String(name), 1004, 4});
+  }
+  fields.push_back({u"Filler", 1018, 200});
   return fields;
 }
 
@@ -123,7 +142,7 @@ TEST_F(SettleTable, AnotherTableIdFailsOnTheFirstCalculation) {
 TEST(TransTable, TheAccountIsCustomerElseVendor) {
   test::LedgerFixture fixture;
   fixture.CreateTable(u"ARTRANS", TransFields(u"Customer"));
-  fixture.CreateTable(u"APTRANS", TransFields(u"Vendor"));
+  fixture.CreateTable(u"APTRANS", APTransFields());
   auto* ar = new TTableARTrans();
   ar->SetDatabase(&fixture.db);
   ar->Open();

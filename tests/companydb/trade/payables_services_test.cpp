@@ -2,6 +2,8 @@
 // settled vendors, ledger accounts, bank details of bank-service ids and primary suppliers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -35,6 +37,20 @@ class PayablesServices : public test::PlannedCompanyTest {
     InsertRowInto(tables::APVendorTable(*database), {{u"Number", Variant::Str(number)},
                                                      {u"PaymentTerm", Variant::Str(paymentTerm)}});
   }
+  // The vendor ledger as stored: posting through its class would also keep the monthly balance
+  // rows, which these tests give themselves, and refuse a row without a journal date.
+  TvqTable& StoredVendorTransactions() {
+    if (!storedVendorTransactions) {
+      storedVendorTransactions = std::make_unique<TvqTable>();
+      storedVendorTransactions->SetTableName(u"APTRANS.DAT");
+      storedVendorTransactions->SetDatapath(u"COMPANY");
+      storedVendorTransactions->UseCompany = true;
+      storedVendorTransactions->SetDatabase(database.get());
+      storedVendorTransactions->Open();
+      storedVendorTransactions->vqFieldByName(u"Vendor")->StringRJust = true;  // as the class stores it
+    }
+    return *storedVendorTransactions;
+  }
   static void Transaction(TvqTable& table, const char16_t* holder, const String& holderNumber,
                           uint32_t date, double curAmount, int32_t debCred,
                           const String& currency = u"EUR") {
@@ -45,6 +61,8 @@ class PayablesServices : public test::PlannedCompanyTest {
                           {u"CurrencyCode", Variant::Str(currency)},
                           {u"DebCred", Variant::Integer(debCred)}});
   }
+
+  std::unique_ptr<TvqTable> storedVendorTransactions;
 };
 
 TEST_F(PayablesServices, CurrencyBalancesCountTheRowsOfTheCurrencyOnBothLedgers) {
@@ -95,7 +113,7 @@ TEST_F(PayablesServices, TheVendorBalanceTakesWholeMonthsFromTheMonthlyRows) {
                 {{u"PeriodId", Variant::Str(u"2024")},
                  {u"FromDate", Variant::UInt32(Day(2024, 1, 1))},
                  {u"ToDate", Variant::UInt32(Day(2024, 12, 31))}});
-  TvqTable& transactions = tables::APTransTable(*database);
+  TvqTable& transactions = StoredVendorTransactions();
   Transaction(transactions, u"Vendor", u"V1", Day(2024, 1, 25), 10, 0);
   Transaction(transactions, u"Vendor", u"V1", Day(2024, 2, 14), 999, 0);  // February is a row
   Transaction(transactions, u"Vendor", u"V1", Day(2024, 3, 8), -4, 1);
@@ -154,15 +172,15 @@ TEST_F(PayablesServices, TheDueDateFollowsTheVendorsPaymentTerm) {
 }
 
 TEST_F(PayablesServices, AVendorIsSettledUnlessOpenDebitsAndCreditsRemain) {
-  TvqTable& transactions = tables::APTransTable(*database);
-  Transaction(transactions, u"Vendor", u"V1", Day(2024, 1, 5), 40, 0);
-  InsertRowInto(transactions, {{u"Vendor", Variant::Str(u"V1")}, {u"CurAmount", Variant::Double(-5)},
-                               {u"APRecordType", Variant::Integer(6)}});  // a prepayment
+  TvqTable& stored = StoredVendorTransactions();
+  Transaction(stored, u"Vendor", u"V1", Day(2024, 1, 5), 40, 0);
+  InsertRowInto(stored, {{u"Vendor", Variant::Str(u"V1")}, {u"CurAmount", Variant::Double(-5)},
+                         {u"APRecordType", Variant::Integer(6)}});  // a prepayment
   double balance = 0;
   EXPECT_TRUE(database->APVendorIsFullySettled(u"V1", balance));
   EXPECT_DOUBLE_EQ(balance, 40);
-  EXPECT_EQ(transactions.GetRangeActiveCount(), 0);
-  Transaction(transactions, u"Vendor", u"V1", Day(2024, 1, 6), -15, 1);
+  EXPECT_EQ(tables::APTransTable(*database).GetRangeActiveCount(), 0);
+  Transaction(stored, u"Vendor", u"V1", Day(2024, 1, 6), -15, 1);
   EXPECT_FALSE(database->APVendorIsFullySettled(u"V1", balance));
   EXPECT_DOUBLE_EQ(balance, 25);
 }

@@ -23,7 +23,7 @@ class SettleDissolve : public test::PlannedCompanyTest {
  protected:
   SettleDissolve()
       : PlannedCompanyTest({u"ARTRANS", u"ARSETTLE", u"APTRANS", u"APSETTLE", u"GECTRLS",
-                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST"}) {}
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"APVBAL", u"APVEND"}) {}
 
   int32_t Transaction(TvqTable& table, double curAmount, double settled, int32_t settledType) {
     return InsertRowInto(table, {{u"JournalDate", Variant::UInt32(PackDateRec(2024, 1, 10))},
@@ -130,7 +130,8 @@ TEST_F(SettleDissolve, ACallFromInsideARunningDissolveDoesNothing) {
   database->APSettleDissolve(payment, kSettledId);
   transactions.BeforePost = nullptr;
   EXPECT_TRUE(settlingSeen);
-  EXPECT_EQ(State(transactions, settlements), u"-100/2/-100/50/ 0/0/0/0/ 30/1/70/50/ | 8");
+  // As in the customer ledger, the local settled amount follows the currency amount given back.
+  EXPECT_EQ(State(transactions, settlements), u"-100/2/-100/50/ 0/0/0/0/ 30/1/30/50/ | 8");
 }
 
 }  // namespace
