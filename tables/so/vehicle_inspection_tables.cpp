@@ -219,10 +219,14 @@ void TTableSOVehicleInspectionHead::DoCreateCalcFields() {
   }
 }
 
-// Inspections are looked up by vehicle and date; older files lack that index.
+// Inspections are looked up by vehicle and date; older files lack that index. A read-only open
+// (the read test among them) leaves the file as it is.
 void TTableSOVehicleInspectionHead::DoAfterOpen() {
   BaseHeadTable::DoAfterOpen();
-  if (IndexCount() != kHeadIndexCountBeforeVehicleIndex || Database()->TransactionActive()) return;
+  if (IndexCount() != kHeadIndexCountBeforeVehicleIndex || Database()->TransactionActive() ||
+      OpenMode() == omREADONLY) {
+    return;
+  }
   CreateIndex({u"VehicleNumber", u"InspectionDate"}, false, kHeadIndexCountBeforeVehicleIndex,
               true, true, false, false);
 }

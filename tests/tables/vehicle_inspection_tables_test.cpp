@@ -67,6 +67,13 @@ class Inspections : public PlannedTablesTest {
   }
   // An older file: the vehicle index that the opens before added is dropped again.
   void DropVehicleIndex() { Open<TTableSOVehicleInspectionHead>()->DropIndex(9); }
+  int ReadOnlyHeadIndexes() {
+    TTableSOVehicleInspectionHead head;
+    head.SetDatabase(database.get());
+    head.SetOpenMode(omREADONLY);
+    head.Open();
+    return head.IndexCount();
+  }
   int HeadIndexes(bool inTransaction) {
     if (inTransaction) database->StartTransaction();
     int count = Open<TTableSOVehicleInspectionHead>()->IndexCount();
@@ -126,6 +133,8 @@ TEST_F(Inspections, TheTablesRulesAnswerAsTheStationNeedsThem) {
          return IntToStr(HeadIndexes(true));
        },
        u"9"},
+      {"a head opened read-only, as the read test opens it, adds none",
+       [&] { return IntToStr(ReadOnlyHeadIndexes()); }, u"9"},
       {"outside one, a file of 9 indexes gets the vehicle index",
        [&] { return IntToStr(HeadIndexes(false)); }, u"10"},
       {"a file of 10 indexes gets none", [&] { return IntToStr(HeadIndexes(false)); }, u"10"},
