@@ -8,6 +8,7 @@
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "tables/ge/hidden_field.h"

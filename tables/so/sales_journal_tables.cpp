@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
+#include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
 #include "db/transaction_scope.h"
 #include "platform/exception.h"
