@@ -65,7 +65,7 @@
 #include "tables/in/items_table.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
-#include "tables/so/vehicle_inspection_tables.h"
+#include "tables/so/vehicle_check_tables.h"
 #include "tables/so/vehicle_tables.h"
 // Default records, tokens, menus and OAuth client settings.
 #include "tables/ge/currency_link_table.h"

@@ -8,7 +8,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "platform/variant.h"
-#include "tables/so/vehicle_inspection_tables.h"
+#include "tables/so/vehicle_check_tables.h"
 #include "tables/so/vehicle_tables.h"
 #include "upgrade/upgraded_sample.h"
 

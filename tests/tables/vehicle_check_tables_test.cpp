@@ -1,7 +1,7 @@
 // The inspection station's tables: the head's vehicle index made once outside transactions, the
 // delete guards of sent heads and of appointments with inspections, the remark values a code
 // allows, the appointment's times, and codes kept unique on insert and rename.
-#include "tables/so/vehicle_inspection_tables.h"
+#include "tables/so/vehicle_check_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/so/vehicle_inspection_tables.h"
+#include "tables/so/vehicle_check_tables.h"
 
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
