@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev zlib1g-dev libpcre2-dev libssl-dev nlohmann-json3-dev
   libpugixml-dev libzip-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpq-dev postgresql-15
   clang-format python3
 )
 
