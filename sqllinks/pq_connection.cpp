@@ -169,6 +169,8 @@ SqlConnection::SqlConnection(const SqlConnectionParameters& parameters)
     fImpl->connection = nullptr;
     throw Exception(message);
   }
+  // The server's notices ("table does not exist, skipping") are not ours to print.
+  PQsetNoticeProcessor(fImpl->connection, [](void*, const char*) {}, nullptr);
 }
 
 SqlConnection::~SqlConnection() {

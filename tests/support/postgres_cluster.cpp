@@ -153,12 +153,4 @@ void PostgresCluster::CreateDatabase(const std::string& name) const {
     throw std::runtime_error("createdb failed: " + ReadText(output));
 }
 
-void PostgresCluster::RunScript(const std::string& database, const std::string& scriptPath) const {
-  const std::string output = fFolder + "/psql.out";
-  if (RunProgram({fBinDir + "/psql", "-h", fFolder, "-p", std::to_string(fPort), "-d", database,
-                  "-v", "ON_ERROR_STOP=1", "-q", "-f", scriptPath},
-                 fFolder, output) != 0)
-    throw std::runtime_error("psql failed on " + scriptPath + ": " + ReadText(output));
-}
-
 }  // namespace brennic::test

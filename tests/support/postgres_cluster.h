@@ -23,8 +23,6 @@ class PostgresCluster {
   int Port() const { return fPort; }
   // Creates an empty database owned by the user running the tests.
   void CreateDatabase(const std::string& name) const;
-  // Runs an SQL script file in a database through psql (stops at the first error).
-  void RunScript(const std::string& database, const std::string& scriptPath) const;
 
  private:
   std::vector<std::string> AsServerUser(std::vector<std::string> argv) const;

@@ -1,0 +1,47 @@
+#include "sqllinks/evatic_link_fixture.h"
+
+#include "db/field/field.h"
+#include "sqllinks/outside_tables.h"
+#include "sqllinks/test_server.h"
+#include "tables/ar/customer_table.h"
+#include "tables/ge/db_connection_tables.h"
+#include "tables/in/items_table.h"
+
+namespace brennic::test {
+
+EvaticLinkTest::EvaticLinkTest()
+    : PlannedCompanyTest({u"GEDBCONN", u"ARCUST", u"INITEMS", u"GESPERSN", u"POSTCODE", u"USERS", u"GEEMPL",
+                          u"SOHEAD", u"SOLINE", u"INJHEAD", u"INJLINE", u"GEPERIOD", u"INWHOUSE"}),
+      outside(TestServerName(), TestDatabaseName()) {
+  ResetOutsideTables(outside);
+}
+
+void EvaticLinkTest::AddConnectionRow(bool disabled) {
+  auto connections = database->Factory<TTableGeDBConnections>();
+  if (!connections->Active()) connections->Open();
+  connections->Insert();
+  connections->vqFieldByName(u"KeyId")->SetAsString(u"EVATICDB");
+  // The third part is descriptive only; an empty one would lose its tab when stored.
+  connections->SetServerAndDatabase(TestServerName(), TestDatabaseName(), u"peer");
+  connections->vqFieldByName(u"Disabled")->SetAsBoolean(disabled);
+  connections->Post();
+}
+
+void EvaticLinkTest::SetConnectionDisabled(bool disabled) {
+  auto connections = database->Factory<TTableGeDBConnections>();
+  if (!connections->Active()) connections->Open();
+  ASSERT_TRUE(connections->GetConnection(u"EVATICDB"));
+  connections->Edit();
+  connections->vqFieldByName(u"Disabled")->SetAsBoolean(disabled);
+  connections->Post();
+}
+
+int32_t EvaticLinkTest::AddCustomer(FieldValues values) {
+  return InsertRow<TTableARCustomer>(*database, values);
+}
+
+int32_t EvaticLinkTest::AddItem(FieldValues values) {
+  return InsertRow<TTableINItems>(*database, values);
+}
+
+}  // namespace brennic::test
