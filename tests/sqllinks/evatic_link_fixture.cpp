@@ -11,7 +11,8 @@ namespace brennic::test {
 
 EvaticLinkTest::EvaticLinkTest()
     : PlannedCompanyTest({u"GEDBCONN", u"ARCUST", u"INITEMS", u"GESPERSN", u"POSTCODE", u"USERS", u"GEEMPL",
-                          u"SOHEAD", u"SOLINE", u"INJHEAD", u"INJLINE", u"GEPERIOD", u"INWHOUSE"}),
+                          u"SOHEAD", u"SOLINE", u"INJHEAD", u"INJLINE", u"GEPERIOD", u"INWHOUSE",
+                          u"INCPWH"}),
       outside(TestServerName(), TestDatabaseName()) {
   ResetOutsideTables(outside);
 }
