@@ -1,29 +1,14 @@
 #include "sqllinks/sql_data_table.h"
 
 #include "foundation/number_texts.h"
+#include "foundation/token_texts.h"
 #include "platform/datetime.h"
 
 namespace brennic {
 namespace {
 
-String Doubled(const String& text, char16_t quote) {
-  String out;
-  for (char16_t c : text) {
-    out.push_back(c);
-    if (c == quote) out.push_back(c);
-  }
-  return out;
-}
-
 // A text column holds its quotes doubled; the bound value is the text as it was given.
-String Undoubled(const String& text) {
-  String out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    out.push_back(text[i]);
-    if (text[i] == u'\'' && i + 1 < text.size() && text[i + 1] == u'\'') ++i;
-  }
-  return out;
-}
+String Undoubled(const String& text) { return ReplaceAllText(text, u"''", u"'"); }
 
 bool IsNullOrEmpty(const Variant& value) {
   return value.IsEmptyOrNull() || (value.IsText() && value.AsString().empty());
@@ -38,6 +23,8 @@ String JoinedColumns(const std::vector<std::unique_ptr<TFieldInfo>>& fields) {
 String Placeholder(size_t number) { return u"$" + FromUtf8(std::to_string(number)); }
 
 }  // namespace
+
+String DoubledQuotes(const String& text) { return ReplaceAllText(text, u"'", u"''"); }
 
 String TFieldInfo::GetFormattedFieldValue() const {
   if (IsNullOrEmpty(FieldValue)) {
@@ -111,7 +98,7 @@ void TBaseSQLADODataTable::SetFieldValue(const String& name, const Variant& valu
   for (const auto& field : Fields()) {
     if (field->FieldName != name) continue;
     field->FieldValue = field->FieldType == SqlFieldType::Text && !value.IsEmptyOrNull()
-                            ? Variant::Str(Doubled(value.AsString(), u'\''))
+                            ? Variant::Str(DoubledQuotes(value.AsString()))
                             : value;
     field->Modified = true;
     return;

@@ -15,6 +15,9 @@
 
 namespace brennic {
 
+// Every single quote doubled, as an SQL text literal holds it.
+String DoubledQuotes(const String& text);
+
 struct SqlStatement {
   String text;  // placeholders $1, $2, ...
   SqlValues values;

@@ -2,20 +2,12 @@
 
 #include "platform/exception.h"
 #include "sqllinks/sql_connection.h"
+#include "sqllinks/sql_data_table.h"
 
 namespace brennic {
 namespace {
 
 String CodeText(int64_t value) { return FromUtf8(std::to_string(value)); }
-
-String Doubled(const String& text) {
-  String out;
-  for (char16_t c : text) {
-    out.push_back(c);
-    if (c == u'\'') out.push_back(c);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -128,7 +120,7 @@ std::unique_ptr<SqlConnection> TMSSQLADODatabase::OpenConnection() const {
 }
 
 String TMSSQLADODatabase::BackupFileListStatement(const String& backupFileName) {
-  return u"RESTORE FILELISTONLY FROM DISK='" + Doubled(backupFileName) + u"'";
+  return u"RESTORE FILELISTONLY FROM DISK='" + DoubledQuotes(backupFileName) + u"'";
 }
 
 void TMSSQLADODatabase::GetGetBackupFileNames(const String& backupFileName, String& logicalData,

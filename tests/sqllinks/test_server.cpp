@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "support/postgres_cluster.h"
 
 namespace brennic::test {
@@ -23,13 +27,21 @@ class StopServerAtEnd : public ::testing::Environment {
 
 const auto* const kStopServer = ::testing::AddGlobalTestEnvironment(new StopServerAtEnd);
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer report ends the process without unwinding: the server is stopped all the same.
+void StopServerOnSanitizerDeath() { Cluster().reset(); }
+#endif
+
 }  // namespace
 
 const PostgresCluster& TestServer() {
   if (!Cluster()) {
     auto cluster = std::make_unique<PostgresCluster>();
-    cluster->CreateDatabase(kDatabase);
     Cluster() = std::move(cluster);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(StopServerOnSanitizerDeath);
+#endif
+    Cluster()->CreateDatabase(kDatabase);
   }
   return *Cluster();
 }
