@@ -58,7 +58,10 @@ std::string ServerBinDir() {
   std::vector<fs::path> candidates;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator("/usr/lib/postgresql", error)) {
-    if (fs::exists(entry.path() / "bin" / "initdb")) candidates.push_back(entry.path() / "bin");
+    const std::string version = entry.path().filename().string();
+    if (!version.empty() && version.find_first_not_of("0123456789") == std::string::npos &&
+        fs::exists(entry.path() / "bin" / "initdb"))
+      candidates.push_back(entry.path() / "bin");
   }
   if (candidates.empty()) throw std::runtime_error("no PostgreSQL server programs under /usr/lib/postgresql");
   std::sort(candidates.begin(), candidates.end(), [](const fs::path& a, const fs::path& b) {
