@@ -149,11 +149,14 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
                            Field(*journalLineRows, u"ItemCode") + u"|" +
                                Field(*journalLineRows, u"Qantity") + u"|" +
                                Field(*journalLineRows, u"Reference") + u"|" +
-                               Field(*journalLineRows, u"TypeOfInTransaction"));
+                               Field(*journalLineRows, u"TypeOfInTransaction") + u"|" +
+                               Field(*journalLineRows, u"Warehouse"));
   EXPECT_EQ(journalLinesOf.count(journalOfPeriod[u"2023"]), 2u);
   EXPECT_EQ(journalLinesOf.count(journalOfPeriod[u"2024"]), 2u);
-  EXPECT_EQ(journalLinesOf.find(journalOfPeriod[u"2023"])->second, u"I4|-1|83|5");
-  EXPECT_EQ(journalLinesOf.find(journalOfPeriod[u"2024"])->second, u"I0|-3|82|5");
+  EXPECT_EQ(journalLinesOf.find(journalOfPeriod[u"2023"])->second, u"I4|-1|83|5|W1");
+  // A warehouse the company does not have gives way to the default one.
+  EXPECT_EQ(journalLinesOf.find(journalOfPeriod[u"2024"])->second,
+            u"I0|-3|82|5|" + database->GetDefaultWareHouse());
 }
 
 class FailingCommitLink : public TEvaticDatabase {
