@@ -115,11 +115,16 @@ struct BoundValues {
 
 String ServerMessage(const char* message) {
   std::string text = message != nullptr ? message : "";
-  // libpq names the host or socket before "failed: "; only the server's own words are kept.
-  const size_t failed = text.rfind("failed: ");
-  if (failed != std::string::npos) text = text.substr(failed + 8);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return FromUtf8(text);
+}
+
+// libpq names the host or socket before "failed: "; only the server's own words are kept.
+String ConnectionFailure(const char* message) {
+  std::string text = message != nullptr ? message : "";
+  const size_t failed = text.rfind("failed: ");
+  if (failed != std::string::npos) text = text.substr(failed + 8);
+  return ServerMessage(text.c_str());
 }
 
 }  // namespace
@@ -164,7 +169,7 @@ SqlConnection::SqlConnection(const SqlConnectionParameters& parameters)
   // expand_dbname 0: a database name is only a name, never a connection text.
   fImpl->connection = PQconnectdbParams(keywords.data(), values.data(), 0);
   if (PQstatus(fImpl->connection) != CONNECTION_OK) {
-    String message = ServerMessage(PQerrorMessage(fImpl->connection));
+    String message = ConnectionFailure(PQerrorMessage(fImpl->connection));
     PQfinish(fImpl->connection);
     fImpl->connection = nullptr;
     throw Exception(message);
