@@ -9,6 +9,8 @@
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "documents/edoc/ap_invoice_helper.h"
+#include "documents/edoc/owned_tables.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
@@ -70,25 +72,17 @@ TBDOCvqDataService::TBDOCvqDataService() = default;
 
 TBDOCvqDataService::TBDOCvqDataService(TvqDefaultDatabase& database) : fPinnedDatabase(&database) {}
 
-namespace {
-
-// A table whose database went first was taken out of its variable by that database; one whose
-// database is freeing its tables goes with them.
-template <class T>
-void FreeOwnTable(T*& table) {
-  if (table != nullptr && (table->Database() == nullptr || !table->Database()->Destroying())) {
-    delete table;
-  }
-  table = nullptr;
-}
-
-}  // namespace
-
 TBDOCvqDataService::~TBDOCvqDataService() {
   FreeOwnTable(fProfileTable);
   FreeOwnTable(fUBLHeadTable);
   FreeOwnTable(fUBLLinesTable);
   FreeOwnTable(fAPInvoiceLineMapping);
+}
+
+TBDocsApInvoiceHelper& TBDOCvqDataService::BDocInvoiceHelper() {
+  if (!fBDocsInvoiceHelper)
+    fBDocsInvoiceHelper = std::make_unique<TBDocsApInvoiceHelper>(fPinnedDatabase);
+  return *fBDocsInvoiceHelper;
 }
 
 TvqDefaultDatabase& TBDOCvqDataService::Database() {

@@ -10,6 +10,7 @@
 
 namespace brennic {
 
+class TBDocsApInvoiceHelper;
 class TTableAPInvoiceLineMapping;
 class TTableGeProfileIdentifiers;
 class TTableGeUBLHead;
@@ -151,6 +152,8 @@ class TBDOCvqDataService : public IBDOCDataService {
 
   // Outside the interface.
   bool MessageHasAttachment(int32_t theMsgLedgerRecId);
+  // Made on first use; lives as long as the service.
+  TBDocsApInvoiceHelper& BDocInvoiceHelper();
 
  private:
   TvqDefaultDatabase& Database();
@@ -170,6 +173,7 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTableGeUBLHead* fUBLHeadTable = nullptr;
   TTableGeUBLLines* fUBLLinesTable = nullptr;
   TTableAPInvoiceLineMapping* fAPInvoiceLineMapping = nullptr;
+  std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
 };
 
 }  // namespace brennic
