@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "db/table_ids.h"
 #include "edoc_data_fixture.h"
+#include "foundation/process_identity.h"
 #include "platform/variant.h"
 #include "support/raised_message.h"
 
@@ -66,6 +67,20 @@ TEST_F(BDocDataService, ATransactionOfTheServiceIsTheDatabasesOwn) {
   service.InsertTransactionIdentifier(u"30", u"x", u"SubmitInvoice");
   service.Commit();
   EXPECT_EQ(Identifiers().size(), 1u);
+}
+
+TEST_F(BDocDataService, AKeptServiceFollowsTheThreadsDatabaseAndOutlivesIt) {
+  service.InsertTransactionIdentifier(u"40", u"first", u"SubmitInvoice");
+  {
+    auto other = database->Factory(database->Company(), true);
+    CloseThreadDatabase(CurrentThreadId(), false);
+    RegisterThreadDatabase(other.get());
+    service.InsertTransactionIdentifier(u"40", u"second", u"SubmitInvoice");
+    EXPECT_EQ(service.GetCompanyIdentifiers(u"40", 0).size(), 2u);
+    // The database frees the service's tables bound to it when it goes.
+  }
+  RegisterThreadDatabase(database.get());
+  EXPECT_EQ(service.GetCompanyIdentifiers(u"40", 0).size(), 2u);
 }
 
 TEST_F(BDocDataService, TheOperationsStillToComeRaiseByName) {
