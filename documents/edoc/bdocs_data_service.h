@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "documents/edoc/bdocs_data_interface.h"
 
@@ -152,6 +153,12 @@ class TBDOCvqDataService : public IBDOCDataService {
 
   // Outside the interface.
   bool MessageHasAttachment(int32_t theMsgLedgerRecId);
+  // The URIs of the invoice's external references, each marking the message as having
+  // attachments; null for a null invoice or one without any.
+  std::unique_ptr<std::vector<String>> GetAttachementExternalReferences(
+      const Invoice& theBDocInvoice, const String& theMessageId);
+  // Marks the head as having attachments when the invoice embeds one.
+  void GetAttachmentsEmbedded(const Invoice& theBDocInvoice, int32_t invoiceHeadRecId);
   // Made on first use; lives as long as the service.
   TBDocsApInvoiceHelper& BDocInvoiceHelper();
 

@@ -293,6 +293,30 @@ bool TBDOCvqDataService::CheckErrorMessageIsSame(const TUBLMessageLedgerModel& s
          source.ValidationStatus == check->ValidationStatus;
 }
 
+std::unique_ptr<std::vector<String>> TBDOCvqDataService::GetAttachementExternalReferences(
+    const Invoice& theBDocInvoice, const String& theMessageId) {
+  if (!theBDocInvoice) return nullptr;
+  std::unique_ptr<std::vector<String>> uris;
+  for (int32_t i = 0; i < theBDocInvoice->GetAdditionalDocRefCount(); ++i) {
+    const auto reference = theBDocInvoice->GetAdditionalDocRef(i);
+    if (!reference->GetIsExternal()) continue;
+    if (!uris) uris = std::make_unique<std::vector<String>>();
+    uris->push_back(reference->GetUri());
+    UpdateMessageLedgerAttachmentFlag(theMessageId, true);
+  }
+  return uris;
+}
+
+void TBDOCvqDataService::GetAttachmentsEmbedded(const Invoice& theBDocInvoice,
+                                                int32_t invoiceHeadRecId) {
+  if (!theBDocInvoice) return;
+  for (int32_t i = 0; i < theBDocInvoice->GetAdditionalDocRefCount(); ++i) {
+    if (theBDocInvoice->GetAdditionalDocRef(i)->GetIsEmbedded()) {
+      UpdateMessageLedgerAttachmentFlag(invoiceHeadRecId, true);
+    }
+  }
+}
+
 void TBDOCvqDataService::LinkAttachementToInvoice(const String& theFileName, int32_t theRecId) {
   TvqDefaultDatabase& database = Database();
   database.InsertUpdateGeMemo(kLedgerHeadTableId, theRecId, kAttachmentMemoMiscId, 0, theFileName,

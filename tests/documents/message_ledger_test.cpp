@@ -5,11 +5,13 @@
 #include "companydb/default_database.h"
 #include "db/table_ids.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/ubl_reader.h"
 #include "edoc_data_fixture.h"
 #include "foundation/messages.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "support/raised_message.h"
+#include "ubl_documents.h"
 
 namespace brennic::test {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(MessageLedger, TheUnprocessedMessagesAreListedByStatusInRecordOrder) {
   EXPECT_EQ(list[1]->MessageRecordID, third);
   EXPECT_EQ(list[1]->XmlStr, u"<c/>");
   EXPECT_TRUE(service.HasUnprosessedMessages(Type::_cbUBLSalesOrders));
+}
+
+TEST_F(MessageLedger, AnInvoicesReferencesMarkItsMessageAsHavingAttachments) {
+  const int32_t external = Add(u"M-E", u"<a/>");
+  const int32_t embedded = Add(u"M-B", u"<b/>");
+  const auto invoice = ReadUblInvoice(UblInvoice(
+      u"<cbc:ID>R-5</cbc:ID><cac:AdditionalDocumentReference><cbc:ID>A1</cbc:ID><cac:Attachment>"
+      u"<cac:ExternalReference><cbc:URI>https://x.is/a</cbc:URI></cac:ExternalReference>"
+      u"</cac:Attachment></cac:AdditionalDocumentReference>"
+      u"<cac:AdditionalDocumentReference><cbc:ID>A2</cbc:ID><cac:Attachment>"
+      u"<cbc:EmbeddedDocumentBinaryObject "
+      u"filename=\"r.pdf\">aMOt</cbc:EmbeddedDocumentBinaryObject>"
+      u"</cac:Attachment></cac:AdditionalDocumentReference>"));
+  EXPECT_EQ(service.GetAttachementExternalReferences(nullptr, u"M-E"), nullptr);
+  const auto uris = service.GetAttachementExternalReferences(invoice, u"M-E");
+  ASSERT_NE(uris, nullptr);
+  EXPECT_EQ(*uris, std::vector<String>{u"https://x.is/a"});
+  EXPECT_TRUE(service.MessageHasAttachment(external));
+  EXPECT_FALSE(service.MessageHasAttachment(embedded));
+  service.GetAttachmentsEmbedded(invoice, embedded);
+  EXPECT_TRUE(service.MessageHasAttachment(embedded));
+  const auto plain = ReadUblInvoice(UblInvoice(u"<cbc:ID>R-6</cbc:ID>"));
+  EXPECT_EQ(service.GetAttachementExternalReferences(plain, u"M-B"), nullptr);
 }
 
 TEST_F(MessageLedger, TheExchangeTextsSetTheModelOnlyWhenTheyMatchExactly) {
