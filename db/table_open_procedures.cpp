@@ -52,6 +52,10 @@ TvqTable* DoOpenTableForDatabase(TvqDatabase* database, const TableFactory& crea
   return table;
 }
 
+void LinkTableVariable(TvqTable* table, std::function<void()> clear) {
+  table->SetLinkToVarible(std::move(clear));
+}
+
 void ForgetTableVariable(TvqTable* table) {
   if (table) table->SetLinkToVarible(nullptr);
 }

@@ -29,16 +29,25 @@ using TableFactory = std::function<TvqTable*()>;
 TvqTable* DoOpenTableForDatabase(TvqDatabase* database, const TableFactory& create,
                                  TvqTable*& table, bool readOnly);
 
+// The database that frees a table clears the variable it was created in.
+void LinkTableVariable(TvqTable* table, std::function<void()> clear);
 template <class T>
 T* OpenTableForDatabase(TvqDatabase* database, T*& table, bool readOnly) {
   TvqTable* generic = table;
+  // A new table must clear the caller's variable, not this function's copy of it.
+  auto link = [&] {
+    if (table == nullptr && generic != nullptr) {
+      LinkTableVariable(generic, [&table] { table = nullptr; });
+    }
+    table = static_cast<T*>(generic);
+  };
   try {
     DoOpenTableForDatabase(database, [] { return new T(); }, generic, readOnly);
   } catch (...) {
-    table = static_cast<T*>(generic);
+    link();
     throw;
   }
-  table = static_cast<T*>(generic);
+  link();
   return table;
 }
 

@@ -1,66 +1,186 @@
-// The profile identifiers a customer has announced for incoming e-documents (GEPROFID.DAT), and
-// the one the invoice sender prefers for a kind of document.
+// The e-document data service over the calling thread's company database (or one database
+// given at creation). Its tables are opened on first use and bound again to the database of
+// each call, so a service kept for long follows the thread that uses it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/datetime.h"
-#include "platform/text.h"
-#include "vocabulary/enumerations/enumerated_types.h"
+#include "documents/edoc/bdocs_data_interface.h"
 
 namespace brennic {
 
+class TBDocsApInvoiceHelper;
+class TTableAPInvoiceLineMapping;
 class TTableGeProfileIdentifiers;
+class TTableGeUBLHead;
+class TTableGeUBLLines;
 class TvqDefaultDatabase;
+class TvqTable;
 
-// The group's text as stored rows name it.
-String TransGroupText(TComboBox_GeUnimazeTransGroups group);
-
-class TProfileIdentifierModel {
+class TBDOCvqDataService : public IBDOCDataService {
  public:
-  TProfileIdentifierModel() = default;
-  // Copies the stored values, not the groups nor the standard.
-  explicit TProfileIdentifierModel(const TProfileIdentifierModel& source);
-  TProfileIdentifierModel& operator=(const TProfileIdentifierModel&) = delete;
-
-  TDateTime CreatedDate = 0;
-  TDateTime ModifiedDate = 0;
-  String TransactionIdentifier;  // profile id "##" customization id
-  String TransactionGroupIdentifier;
-  String CustomerNumber;
-  std::vector<TComboBox_GeUnimazeTransGroups> SupportedGroups;
-  TComboBox_GeBDocsType BDocType = TComboBox_GeBDocsType::_cbBDocTypeUnknown;
-
-  // The text before the first "#"; the text after the first "##" (empty without one).
-  String ProfileId() const;
-  String CustomizationId() const;
-};
-
-using TProfileIdentifierList = std::vector<std::unique_ptr<TProfileIdentifierModel>>;
-
-class TBDOCvqDataService {
- public:
+  // Follows the calling thread's database.
+  TBDOCvqDataService();
+  // Always on database.
   explicit TBDOCvqDataService(TvqDefaultDatabase& database);
-  ~TBDOCvqDataService();
+  ~TBDOCvqDataService() override;
   TBDOCvqDataService(const TBDOCvqDataService&) = delete;
   TBDOCvqDataService& operator=(const TBDOCvqDataService&) = delete;
 
-  // The customer's identifiers created at or after createdFrom, in index order; empty when none.
-  TProfileIdentifierList GetCompanyIdentifiers(const String& customer, TDateTime createdFrom);
-  // The identifier of the group the sender prefers, with its standard; null when none qualifies.
-  // Without ignoreTimeToLive identifiers older than a day are passed over.
+  void Log(const String& logMessage, int32_t messageType, int32_t linkId,
+           const String& linkToId) override;
+  void StartTransaction() override;
+  void Commit() override;
+  void Rollback() override;
+  bool DebugMode() override;
+  bool UseTestService() override;
+  void InsertTransactionIdentifier(const String& theCustomerNumber,
+                                   const String& theTransactionIdentifier,
+                                   const String& transactionGroupIdentifier) override;
+  // Empty when no identifier is in range.
+  TProfileIdentifierList GetCompanyIdentifiers(const String& theCustomerNumber,
+                                               TDateTime theCreatedDate) override;
+  // Null when none qualifies.
   std::unique_ptr<TProfileIdentifierModel> GetPreferredProfileIdentifier(
-      const String& customer, TComboBox_GeUnimazeTransGroups group, bool ignoreTimeToLive);
+      const String& theCustomerNumber, TComboBox_GeUnimazeTransGroups theTransactionGroupIdentifier,
+      bool ignoreTimeToLive) override;
+  void DeleteIdentifiersByCustomer(const String& theCustomerNumber, TDateTime theCreatedDate,
+                                   const String& transactionGroupIdentifier) override;
+  void InsertBDocOrder(const TDocPart<IvqBDocsOrder>& theBDocOrder,
+                       int32_t theMessageLedgerRecId) override;
+  bool BDOCOrderExists(const String& customerNumber, const String& orderNumber,
+                       TDateTime orderDate) override;
+  int32_t GetSOOrderRecId(const String& customerNumber, const String& orderNumber,
+                          TDateTime orderDate) override;
+  bool BDocSOOrderReadyForInsert(const TDocPart<IvqBDocsOrder>& theBDocOrder,
+                                 String& notExistItemCode) override;
+  bool CustomerExists(const String& customerSSNumber, const String& currencyCode,
+                      String& customerNumber) override;
+  bool CustomerExists(const String& customerSSNumber, const String& currencyCode) override;
+  bool InsertBDocPOJInvoice(const Invoice& theBDocInvoice, int32_t theMessageLedgerRecId) override;
+  bool InsertBDocPOJCreditNote(const CreditNote& theBDocCreditNote,
+                               int32_t theMessageLedgerRecId) override;
+  bool BDocInvoiceReadyForInsert(const Invoice& theBDocInvoice, Destination destinationType,
+                                 int32_t messageLedgerRecId) override;
+  bool BDocInvoiceReadyForInsert(const CreditNote& theBDocCreditNote, Destination destinationType,
+                                 int32_t messageLedgerRecId) override;
+  bool InsertBDocAPInvoice(const Invoice& theBDocInvoice, int32_t theMessageLedgerRecId) override;
+  bool InsertBDocAPCreditNote(const CreditNote& theBDocCreditNote,
+                              int32_t theMessageLedgerRecId) override;
+  void CreateAPInvoiceBreakDown(int32_t apInvoiceRecId) override;
+  bool BDocAPInvoiceExists(const String& vendorNumber, const String& invoiceNumber) override;
+  bool BDocAPInvoiceExists(const Invoice& theBDocInvoice) override;
+  bool BDocAPInvoiceExists(const CreditNote& theBDocInvoice) override;
+  int32_t GetInvoiceRecId(const String& vendorNumber, const String& invoiceNumber) override;
+  int32_t GetPostedInvoiceRecId(const String& vendorNumber, const String& invoiceNumber) override;
+  bool BDocPOJournalInvoiceExists(const String& vendorNumber, const String& invoiceNumber) override;
+  bool BDocPOJournalInvoiceExists(const Invoice& theBDocInvoice) override;
+  bool BDocPOJournalInvoiceExists(const CreditNote& theBDocInvoice) override;
+  int32_t GetPOJournalInvoiceRecId(const String& vendorNumber,
+                                   const String& invoiceNumber) override;
+  int32_t GetPOJournalPostedInvoiceRecId(const String& vendorNumber,
+                                         const String& invoiceNumber) override;
+  bool VendorExists(const String& vendorSSNumber, const String& currencyCode,
+                    String& vendorNumber) override;
+  bool VendorExists(const String& vendorSSNumber, const String& currencyCode) override;
+  bool VendorInvoiceExists(const String& vendorNumber) override;
+  bool VendorInvoiceWithItemExists(const String& vendorNumber,
+                                   const String& vendorItemCode) override;
+  bool VendorItemCodeExists(const String& vendorNumber, const String& vendorItemCode,
+                            String& itemCode) override;
+  int32_t CreateInItemsFromBDoc(const Invoice& theBDocInvoice) override;
+  int32_t CreateInItemsFromBDoc(const CreditNote& theBDocCreditNote) override;
+  int32_t VendorItemCodeRecordId(const String& vendorNumber, const String& vendorItemCode) override;
+  bool InvoiceLineMappingExists(const String& vendorNumber, const String& vendorItemCode) override;
+  bool InvoiceLineMappingExists(Destination destinationType, const String& vendorNumber,
+                                const String& vendorItemCode) override;
+  bool InvoiceLineMappingExists(Destination destinationType, const String& vendorNumber,
+                                const String& vendorItemCode, const String& invoiceReferenceFrom,
+                                const String& invoiceLineReferenceFrom,
+                                const String& currencyCodeFrom, String& mapToPOjType) override;
+  bool InvoiceLineMappingExists(Destination destinationType, const String& vendorNumber,
+                                const String& vendorItemCode, const String& invoiceReferenceFrom,
+                                const String& invoiceLineReferenceFrom,
+                                const String& currencyCodeFrom) override;
+  // Null when no mapping fits.
+  std::unique_ptr<TInvoiceLineMapping> GetInvoiceLineMapping(
+      Destination destinationType, const String& vendorNumber, const String& vendorItemCode,
+      const String& invoiceReferenceFrom, const String& invoiceLineReferenceFrom,
+      const String& currencyCodeFrom) override;
+  void LinkAttachementToInvoice(const String& theFileName, int32_t theRecId) override;
+  bool InsertInvoiceLineMapping(Destination destinationType, const String& vendorNumber,
+                                const String& vendorItemCode, const String& vendorItemDescription,
+                                const String& currencyCode, const String& mapToAccount,
+                                const String& mapToDescription, const String& mapToReference,
+                                const String& mapToDim1, const String& mapToDim2,
+                                const String& mapToDim3, const String& mapToPOjType) override;
+  bool DeleteInvoiceLineMapping(Destination destinationType, const String& vendorNumber,
+                                const String& vendorItemCode) override;
+  bool DeleteInvoiceLineMapping(int32_t mappingRecordId) override;
+  bool SetMessageDestination(int32_t theMsgLedgerRecId, Destination newDestination) override;
+  int32_t AddToMessageLedger(const TUBLMessageLedgerModel& messageLedgerInfo) override;
+  void UpdateMessageLedgerStatus(const String& theMessageId,
+                                 TComboBox_GeUnimazeMessageStatus theMessageStatus) override;
+  void UpdateMessageLedgerAttachmentFlag(const String& theMessageId, bool hasAttachment) override;
+  void UpdateMessageLedgerAttachmentFlag(int32_t theMsgLedgerRecId, bool hasAttachment) override;
+  void UpdateMessageLedgerValidationStatus(
+      int32_t theMsgLedgerRecId, TComboBox_GeUBLMsgValidationStatus theValidationStatus) override;
+  bool MessageExistsInLedger(const String& theMessageId) override;
+  bool MessageExistsInLedger(int32_t ledgerRecId) override;
+  int32_t GetMessageLedgerRecId(const String& theMessageId) override;
+  String GetMessageLedgerMessageId(int32_t ledgerRecId) override;
+  String GetMessageLedgerDocFromRecId(int32_t ledgerRecId) override;
+  bool ChangeMessageProcessStatus(int32_t messageRecordId,
+                                  TComboBox_GeUBLMessageProcessStatus newStatus) override;
+  bool ChangeMessageDestination(int32_t messageRecordId, Destination newDestination) override;
+  // Never null; empty when every message is processed.
+  TUBLMessageLedgerList GetUnprosessedMessages() override;
+  // Null when no head has the id.
+  std::unique_ptr<TUBLMessageLedgerModel> GetMessage(int32_t messageRecordId) override;
+  bool HasUnprosessedMessages(TComboBox_GeUBLDocumentType documentType) override;
+  Destination GetInvoiceDestination(const Invoice& theBDocInvoice,
+                                    int32_t messageLedgerRecId) override;
+  Destination GetInvoiceDestination(const CreditNote& theBDocCreditNote,
+                                    int32_t messageLedgerRecId) override;
+  bool CheckErrorMessageIsSame(const TUBLMessageLedgerModel& sourceMessage,
+                               const TUBLMessageLedgerModel* messageToCheckAndUpdate) override;
+  void GetSupplierAndLegalId(const Invoice& theBDocInvoice, String& supplierId,
+                             String& supplierLegalId) override;
+  void GetSupplierAndLegalId(const CreditNote& theBDocCreditNote, String& supplierId,
+                             String& supplierLegalId) override;
+
+  // Outside the interface.
+  bool MessageHasAttachment(int32_t theMsgLedgerRecId);
+  // The URIs of the invoice's external references, each marking the message as having
+  // attachments; null for a null invoice or one without any.
+  std::unique_ptr<std::vector<String>> GetAttachementExternalReferences(
+      const Invoice& theBDocInvoice, const String& theMessageId);
+  // Marks the head as having attachments when the invoice embeds one.
+  void GetAttachmentsEmbedded(const Invoice& theBDocInvoice, int32_t invoiceHeadRecId);
+  // Made on first use; lives as long as the service.
+  TBDocsApInvoiceHelper& BDocInvoiceHelper();
 
  private:
+  TvqDefaultDatabase& Database();
   TTableGeProfileIdentifiers& Profiles();
+  TTableGeUBLHead& Heads();
+  TTableGeUBLLines& Lines();
+  TTableAPInvoiceLineMapping& Mappings();
   String CustomerCountryCode(const String& customer);
+  // The head of the record id (index 0) or the message id (index 7); false when missing.
+  bool FindHead(int32_t recordId);
+  bool FindHead(const String& messageId);
+  void ReadHead(TUBLMessageLedgerModel& model);
+  [[noreturn]] void NotBuiltYet(const char16_t* operation);
 
-  TvqDefaultDatabase& fDatabase;
-  // Opened on first use; freed with the service unless its database is freeing its tables.
-  TTableGeProfileIdentifiers* fProfiles = nullptr;
+  TvqDefaultDatabase* fPinnedDatabase = nullptr;
+  TTableGeProfileIdentifiers* fProfileTable = nullptr;
+  TTableGeUBLHead* fUBLHeadTable = nullptr;
+  TTableGeUBLLines* fUBLLinesTable = nullptr;
+  TTableAPInvoiceLineMapping* fAPInvoiceLineMapping = nullptr;
+  std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
 };
 
 }  // namespace brennic

@@ -53,6 +53,20 @@ TEST_F(OpenProcedures, ATableOfAnotherDatabaseIsRebound_AnOpenOneIsReturnedAsItI
   EXPECT_NE(fresh, nullptr);
 }
 
+TEST_F(OpenProcedures, ADatabaseThatGoesClearsTheVariableItsTableWasCreatedIn) {
+  CreateSample(1);
+  SampleTable* table = nullptr;
+  {
+    TvqDatabase other;
+    other.SetDirectory(Dir());
+    other.SetTableDefPath(Dir());
+    other.SetConnected(true);
+    OpenTableForDatabase(&other, table, false);
+    ASSERT_NE(table, nullptr);
+  }
+  EXPECT_EQ(table, nullptr);
+}
+
 TEST_F(OpenProcedures, ATableByIdTakesItsFolderFromTheDataPath) {
   db.SetConnected(false);
   db.SetCountryDependentCode(u"IS");
