@@ -102,7 +102,7 @@ void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"CRPROSP") {
     rows.push_back(Stamped(u"CRPROSP")
                        .Integer(u"RecordId", 8802)  // after the converted prospect
-                       .Text(u"IdNumber", kSampleBornProspect)
+                       .Text(u"IdNumber", RightJustified(kSampleBornProspect, 12))
                        .Text(u"FullName", u"Fædd Væntanleg")
                        .Text(u"SSNumber", kSampleOwnIdCustomerId)
                        .Bytes());
