@@ -103,6 +103,9 @@
 // The user companies, user groups, rights and API keys.
 #include "tables/system/user_tables.h"
 // The lookup lists, task jobs and table utilities of the company database.
+#include "tables/cr/crm_attribute_link_table.h"
+#include "tables/cr/crm_code_tables.h"
+#include "tables/cr/crm_prospect_table.h"
 #include "tables/cr/crm_tables.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_tables.h"
@@ -491,6 +494,9 @@ void RegisterTableClasses() {
       {u"_TTableGeReportsBlob", IDTABLEGEREPORTSBLOB, &NewTable<TTableGeReportsBlob>},
       {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &NewTable<TTableCRCampaign>},
       {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &NewTable<TTableCRAttributeLine>},
+      {u"_TTableCRProspect", IDTABLECRMPROSPECTS, &NewTable<TTableCRProspect>},
+      {u"_TTableCRContact", IDTABLECRMCONTACTS, &NewTable<TTableCRContact>},
+      {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, &NewTable<TTableCRAttributeLink>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
        &NewTable<TTableORMemberApplicationGroup>},
       {u"_TTableEMCourses", IDTABLEEMCOURSES, &NewTable<TTableEMCourses>},

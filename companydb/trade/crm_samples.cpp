@@ -14,6 +14,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
+#include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/action_logg_table.h"
 

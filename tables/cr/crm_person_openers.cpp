@@ -9,6 +9,8 @@
 #include "tables/ar/workplace_tables.h"
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_tables.h"
+#include "tables/cr/crm_prospect_table.h"
+#include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/em/generated/least_tables.h"

@@ -11,6 +11,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_person_fields.h"
+#include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/generated/least_tables.h"
 
 namespace brennic {

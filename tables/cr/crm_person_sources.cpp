@@ -13,6 +13,7 @@
 #include "tables/ar/contact_table.h"
 #include "tables/ar/workplace_tables.h"
 #include "tables/cr/crm_person_lookup.h"
+#include "tables/cr/crm_prospect_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/em/generated/least_tables.h"

@@ -14,6 +14,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ar/customer_table.h"
+#include "tables/cr/crm_prospect_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/person_field_pairs.h"
 #include "tables/ge/person_table.h"
@@ -241,6 +242,18 @@ void TPersonController::UpdateCustomerAddress(TTableGePerson& persons, TvqTable&
 
 void TPersonController::UpdateProspect(TTableGePerson& persons, TvqTable& prospects) {
   CheckPersonType(persons, {TTableGePerson::kProspect}, u"UpdateProspect");
+  // The register writes the prospect itself: the prospect's post must not mirror it back.
+  struct LinkedToRegister {
+    TTableCRProspect* prospect;
+    bool was;
+    ~LinkedToRegister() {
+      if (prospect != nullptr) prospect->LinkToGeperson = was;
+    }
+  } linked{dynamic_cast<TTableCRProspect*>(&prospects), false};
+  if (linked.prospect != nullptr) {
+    linked.was = linked.prospect->LinkToGeperson;
+    linked.prospect->LinkToGeperson = true;
+  }
   prospects.Edit();
   CopyToModule(ProspectFieldPairs(), persons, prospects);
   CopyLinkMirrorsBack(persons);

@@ -44,7 +44,9 @@ class CourseParticipants : public PlannedCompanyTest {
       : PlannedCompanyTest({u"EMBOOK", u"EMBCTRL", u"EMPART", u"EMCOURSE", u"EMCOUSEM",
                             u"INITEMS", u"INBARCOD", u"GETAX", u"GETAXOLD", u"EMBSOL", u"SOPHEAD",
                             u"ARTRANS", u"EMPRICE", u"GEACTLOG", u"CRPROSP", u"CURHEADS",
-                            u"CURLINES", u"GECURHE", u"GECURLI"}) {
+                            u"CURLINES", u"GECURHE", u"GECURLI",
+                            // a prospect's post looks for a customer and mirrors the prospect
+                            u"ARCUST", u"GEPERSON", u"GEPERLNK"}) {
     InstallVocabulary();
     Add(IDTABLEGETAXCODES, {{u"Number", S(u"S25")}, {u"Percent", Variant::Double(25)}});
     Add(IDTABLEINITEMS, {{u"ItemCode", S(u"KURS")}, {u"SalesTaxCode", S(u"S25")},
@@ -368,7 +370,8 @@ TEST_F(CourseParticipants, NamesProspectsAndSemesters) {
   database->EMCreateCRMProcpects(u"1203775479", u"Anna");
   database->EMCreateCRMProcpects(u"1203775479", u"Another name");
   EXPECT_EQ(Rows(IDTABLECRMPROSPECTS, {u"IdNumber", u"FullName"}),
-            (std::vector<String>{u"1203775479/Anna"}));
+            // The prospect file keeps its numbers right-justified in 12 characters.
+            (std::vector<String>{u"  1203775479/Anna"}));
 
   Add(IDTABLEEMCOURSESEMESTER, {{u"Course", S(u"NAM")}, {u"Group", S(u"H2026")}});
   EXPECT_TRUE(database->EMCourseSemesterExists(u"NAM", u"H2026", true));

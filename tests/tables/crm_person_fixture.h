@@ -13,6 +13,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_tables.h"
+#include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/customer_tables_fixture.h"
 

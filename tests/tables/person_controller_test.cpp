@@ -14,6 +14,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
+#include "tables/cr/crm_prospect_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
@@ -60,6 +61,8 @@ class PersonController : public PersonTablesTest {
 
 TEST_F(PersonController, AProspectMakesItsRowAndANewerRowIsLeftAlone) {
   auto prospects = Open<TTableCRProspect>();
+  // Stored as the register stores it, so that its own post makes no row.
+  prospects->LinkToGeperson = true;
   prospects->Insert();
   Set(*prospects, u"IdNumber", u"1203894599");
   Set(*prospects, u"FullName", u"Jón");

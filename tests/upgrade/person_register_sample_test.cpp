@@ -22,7 +22,7 @@ TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
   const struct {
     const char16_t* table;
     size_t rows, changed;
-  } cases[] = {{u"GEPERSON", 3, 1}, {u"GEPERLNK", 2, 0}, {u"ORMEMFEE", 1, 0}};
+  } cases[] = {{u"GEPERSON", 3, 1}, {u"GEPERLNK", 3, 0}, {u"ORMEMFEE", 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.table));
     const TableChanges changes = ChangesOf(c.table);

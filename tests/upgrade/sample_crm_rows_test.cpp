@@ -20,10 +20,11 @@ namespace {
 
 TEST(SampleCrmRows, TheUpgradeKeepsTheProspectItsRowsAndThePayerShares) {
   // INPAYERS also holds the share the sales-price rows give their customer's item.
+  // CRPROSP and CRATLNK also hold the prospect and the customer attributes the CRM person reads.
   const struct {
     const char16_t* table;
     size_t rows;
-  } kept[] = {{u"CRPROSP", 1}, {u"CRCONTCT", 1}, {u"CRATLNK", 1}, {u"CRSAMPHE", 1},
+  } kept[] = {{u"CRPROSP", 2}, {u"CRCONTCT", 1}, {u"CRATLNK", 4}, {u"CRSAMPHE", 1},
               {u"CRSAMPLI", 1}, {u"ARPAYERG", 1}, {u"INPAYERS", 2}};
   for (const auto& [table, rows] : kept) {
     SCOPED_TRACE(ToUtf8(table));

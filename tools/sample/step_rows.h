@@ -58,7 +58,13 @@ void AppendVendorStepRows(const String& tableName, RecordImages& rows);
 void AppendVehicleInspectionStepRows(const String& tableName, RecordImages& rows);
 // The connection row of the outside warehouse system, switched off.
 void AppendWarehouseLinkStepRows(const String& tableName, RecordImages& rows);
-// A communication row of the customer with an EAN, read through the CRM person object.
+// Parties read through the CRM person object: communication rows of customers, a prospect and a
+// supporter, a person link of two customers, a member's date text and a customer's attributes.
+// The customer's bank-account owner id is its own national id, which the prospect's id also is.
+inline constexpr char16_t kSampleOwnIdCustomer[] = u"7";
+inline constexpr char16_t kSampleOwnIdCustomerId[] = u"0501802399";  // born 5 January 1980
+inline constexpr char16_t kSampleBornProspect[] = u"6602";
+inline constexpr char16_t kSampleSupporter[] = u"7001";
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";

@@ -15,6 +15,10 @@ namespace {
 constexpr int32_t kProspect = 8801;  // RecordId of the prospect and of its rows
 const TDateTime kStamped = EncodeDate(2023, 9, 4) + 0.5;
 
+// Prospect numbers are kept right-justified in 12 characters, in the prospect's own file and in
+// the contacts and links that name it.
+const String kProspectNumber = u"        6601";
+
 SampleRecord Stamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
   record.TimeStamp(u"RecordCreated", kStamped)
@@ -42,14 +46,14 @@ std::vector<uint8_t> ProspectMemo(const std::string& text) {
 void AppendCrmStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"CRPROSP") {
     rows.push_back(Stamped(u"CRPROSP")
-                       .Text(u"IdNumber", u"6601")
+                       .Text(u"IdNumber", kProspectNumber)
                        .Text(u"FullName", u"Kaupandi ehf.")
                        .Text(u"City", u"Akureyri")
                        .Text(u"Email", u"kaupandi@example.is")
                        .Bytes());
   } else if (tableName == u"CRCONTCT") {
     rows.push_back(Stamped(u"CRCONTCT")
-                       .Text(u"Prospect", u"6601")
+                       .Text(u"Prospect", kProspectNumber)
                        .Text(u"Number", u"1")
                        .Text(u"Name", u"Anna Tengiliður")
                        .Text(u"JobTitleCode", u"FRKV")
@@ -57,16 +61,15 @@ void AppendCrmStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GEMEMO") {
     rows.push_back(ProspectMemo("Hringja aftur i mai\r\n"));
   } else if (tableName == u"GEACTLNK") {
-    // Prospect numbers are kept right-justified in the link's 12 characters.
     rows.push_back(Stamped(u"GEACTLNK")
                        .Integer(u"ActivityID", 1)
                        .Integer(u"ActivityLinkType", 6)
-                       .Text(u"LinkNumber", u"        6601")
+                       .Text(u"LinkNumber", kProspectNumber)
                        .Bytes());
   } else if (tableName == u"CRATLNK") {
     rows.push_back(Stamped(u"CRATLNK")
                        .Integer(u"CRMLinkType", 0)
-                       .Text(u"CRMNumber", u"6601")
+                       .Text(u"CRMNumber", kProspectNumber)
                        .Integer(u"HeadId", 1)
                        .Integer(u"LineId", 1)
                        .Bytes());

@@ -1,5 +1,6 @@
-// Rows that show their party through the CRM person object after the upgrade: a communication
-// row of the customer with an EAN. No step converts them.
+// Rows that show their party through the CRM person object after the upgrade: communication rows
+// of customers, a prospect and a supporter, a person link between two customers, a member's date
+// text and a customer's attributes. No step converts them.
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
@@ -8,21 +9,129 @@
 namespace brennic::sample {
 namespace {
 
-constexpr int32_t kCustomerLink = 1;  // link type of a customer
+constexpr int32_t kProspectLink = 0, kCustomerLink = 1, kSupporterLink = 2;  // link types
+constexpr int32_t kMemberRecType = 1;  // a customer who is also a member
+constexpr int32_t kLongIntInput = 1;   // attribute values typed as whole numbers
+const TDateTime kStamped = EncodeDate(2023, 5, 2) + 0.5;
 
-// The log keeps its party's number right-justified in the member field's 40 characters.
-String RightJustified(const String& number) { return String(40 - number.size(), u' ') + number; }
+// Numbers are kept right-justified in the field's width: 12 in customer files, 40 in the logs.
+String RightJustified(const String& number, size_t width = 40) {
+  return String(width - number.size(), u' ') + number;
+}
+
+// Creation and modified stamps both set, so the stamp step leaves the row alone.
+SampleRecord Stamped(const char16_t* table) {
+  SampleRecord record(SampleTable(table));
+  record.Text(u"RecordCreator", u"Sigga")
+      .TimeStamp(u"RecordCreated", kStamped)
+      .Text(u"RecordModifier", u"Sigga")
+      .TimeStamp(u"RecordModified", kStamped);
+  return record;
+}
+
+void OwnIdCustomer(RecordImages& rows) {
+  rows.push_back(Stamped(u"ARCUST")
+                     .Text(u"Number", RightJustified(kSampleOwnIdCustomer, 12))
+                     .Text(u"Name", u"Eigandi reiknings")
+                     .Text(u"CountryCode", u"IS")
+                     .Integer(u"AccountingCostType", 1)
+                     .Integer(u"RecType", kMemberRecType)
+                     .Text(u"SSNumber", kSampleOwnIdCustomerId)
+                     .Text(u"BankAccountIdNumber", kSampleOwnIdCustomerId)
+                     .Bytes());
+}
+
+void Communication(int32_t recordId, int32_t linkType, const String& member, RecordImages& rows) {
+  rows.push_back(SampleRecord(SampleTable(u"GECOMMUN"))
+                     .Integer(u"RecordId", recordId)
+                     .Integer(u"MemberType", linkType)
+                     .Text(u"Member", member)
+                     .Text(u"RecordCreator", u"Sigga")
+                     .TimeStamp(u"RecordCreated", kStamped)
+                     .Bytes());
+}
+
+void Attributes(const String& tableName, RecordImages& rows) {
+  // A holds the values 1 and 2, B the value 3; the customer has all three.
+  const struct {
+    int32_t head, lineId, value;
+  } values[] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}};
+  if (tableName == u"CRATTRHE") {
+    for (const auto& [id, attribute] : {std::pair{1, u"A"}, std::pair{2, u"B"}}) {
+      rows.push_back(Stamped(u"CRATTRHE")
+                         .Integer(u"RecordId", id)
+                         .Text(u"Attribute", attribute)
+                         .Flag(u"IsActive", true)
+                         .Integer(u"AttributeTypeInput", kLongIntInput)
+                         .Bytes());
+    }
+  } else if (tableName == u"CRATTRLI") {
+    for (const auto& [head, lineId, value] : values) {
+      rows.push_back(Stamped(u"CRATTRLI")
+                         .Integer(u"HeadId", head)
+                         .Integer(u"SequenceNumber", lineId)
+                         .Integer(u"LineId", lineId)
+                         .Integer(u"ValueLongInt", value)
+                         .Bytes());
+    }
+  } else if (tableName == u"CRATLNK") {
+    int32_t recordId = 8810;  // after the prospect's link
+    for (const auto& [head, lineId, value] : values) {
+      rows.push_back(Stamped(u"CRATLNK")
+                         .Integer(u"RecordId", recordId++)
+                         .Integer(u"CRMLinkType", kCustomerLink)
+                         .Text(u"CRMNumber", RightJustified(kSampleOwnIdCustomer, 12))
+                         .Integer(u"HeadId", head)
+                         .Integer(u"LineId", lineId)
+                         .Bytes());
+    }
+  }
+}
 
 }  // namespace
 
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
+  Attributes(tableName, rows);
   if (tableName == u"GECOMMUN") {
-    rows.push_back(SampleRecord(SampleTable(u"GECOMMUN"))
+    Communication(1, kCustomerLink, RightJustified(kSampleEanCustomer), rows);
+    Communication(2, kCustomerLink, RightJustified(kSampleOwnIdCustomer), rows);
+    Communication(3, kProspectLink, kSampleBornProspect, rows);
+    Communication(4, kSupporterLink, kSampleSupporter, rows);
+  } else if (tableName == u"ARCUST") {
+    OwnIdCustomer(rows);
+  } else if (tableName == u"CRPROSP") {
+    rows.push_back(Stamped(u"CRPROSP")
+                       .Integer(u"RecordId", 8802)  // after the converted prospect
+                       .Text(u"IdNumber", RightJustified(kSampleBornProspect, 12))
+                       .Text(u"FullName", u"Fædd Væntanleg")
+                       .Text(u"SSNumber", kSampleOwnIdCustomerId)
+                       .Bytes());
+  } else if (tableName == u"DOSUPPRT") {
+    rows.push_back(Stamped(u"DOSUPPRT")
                        .Integer(u"RecordId", 1)
-                       .Integer(u"MemberType", kCustomerLink)
-                       .Text(u"Member", RightJustified(kSampleEanCustomer))
-                       .Text(u"RecordCreator", u"Sigga")
-                       .TimeStamp(u"RecordCreated", EncodeDate(2023, 5, 2) + 0.5)
+                       .Text(u"IdNumber", kSampleSupporter)
+                       .Text(u"FirstName", u"Páll")
+                       .Text(u"MiddleName", u"Már")
+                       .Text(u"SurName", u"Sigurðsson")
+                       .Flag(u"IsActive", true)
+                       .Text(u"BankAccountIdNumber", kSampleOwnIdCustomerId)
+                       .Date(u"BirthDate", 1990, 8, 17)
+                       .Bytes());
+  } else if (tableName == u"GEPERLNK") {
+    rows.push_back(Stamped(u"GEPERLNK")
+                       .Integer(u"RecordId", 3)  // after the person and customer links
+                       .Integer(u"FromPersonType", kCustomerLink)
+                       .Text(u"FromNumber", RightJustified(kSampleOwnIdCustomer))
+                       .Integer(u"ToPersonType", kCustomerLink)
+                       .Text(u"ToNumber", RightJustified(kSampleEanCustomer))
+                       .Bytes());
+  } else if (tableName == u"GEDATETX") {
+    rows.push_back(Stamped(u"GEDATETX")
+                       .Integer(u"RecordId", 1)
+                       .Integer(u"AType", 1)  // a membership's validity: its number names a member
+                       .Text(u"Number", RightJustified(kSampleOwnIdCustomer, 12))
+                       .Date(u"Date", 2023, 1, 1)
+                       .Text(u"Description", u"Gildir")
                        .Bytes());
   }
 }

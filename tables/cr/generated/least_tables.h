@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableCRProspect : public TBoundTable<CRProspectObject> {
- public:
-  TTableCRProspect() : TBoundTable(u"COMPANY", IDTABLECRMPROSPECTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableCRProspect"; }
-};
-
 class TTableCROldSalesHistory : public TBoundTable<CROldSalesHistoryObject> {
  public:
   TTableCROldSalesHistory() : TBoundTable(u"COMPANY", IDTABLECRMOLDSALESHISTORY) {}
@@ -48,28 +40,12 @@ class TTableCRGroup : public TBoundTable<CRGroupObject> {
   String ClassName() const override { return u"_TTableCRGroup"; }
 };
 
-class TTableCRContact : public TBoundTable<CRContactObject> {
- public:
-  TTableCRContact() : TBoundTable(u"COMPANY", IDTABLECRMCONTACTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableCRContact"; }
-};
-
 class TTableCRSampleLine : public TBoundTable<CRSampleLineObject> {
  public:
   TTableCRSampleLine() : TBoundTable(u"COMPANY", IDTABLECRSAMPLELINE) {}
 
  protected:
   String ClassName() const override { return u"_TTableCRSampleLine"; }
-};
-
-class TTableCRAttributeLink : public TBoundTable<CRAttributelinkObject> {
- public:
-  TTableCRAttributeLink() : TBoundTable(u"COMPANY", IDTABLECRMATTRIBUTELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableCRAttributeLink"; }
 };
 
 class TTableCRCampaignType : public TBoundTable<CRCampaignTypeObject> {

@@ -12,6 +12,7 @@
 #include "db/table_ids.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
+#include "tables/cr/crm_prospect_table.h"
 #include "tables/ge/activity_link_table.h"
 
 namespace brennic {
@@ -37,14 +38,19 @@ class ProspectConversion : public test::PlannedCompanyTest {
   ProspectConversion()
       : PlannedCompanyTest({u"CRPROSP", u"CRCONTCT", u"ARCUST", u"ARCONTCT", u"APVEND",
                             u"APCONTCT", u"GEPERSON", u"GEMEMO", u"GEFILELI", u"GEACTLNK",
-                            u"CRATLNK", u"CRSAMPLI", u"GEDEFREC", u"GEPERLNK"}) {
-    prospectId = InsertRowInto(tables::CRProspectTable(*database),
+                            u"CRATLNK", u"CRSAMPLI", u"GEDEFREC", u"GEPERLNK", u"GEFILEDA", u"GEMD5HAS",
+                            u"ORGRLINK", u"ORGRHEAD"}) {
+    // Stored as the register stores it: the register row of its own comes below.
+    auto& prospects = dynamic_cast<TTableCRProspect&>(tables::CRProspectTable(*database));
+    prospects.LinkToGeperson = true;
+    prospectId = InsertRowInto(prospects,
                                {{u"IdNumber", Variant::Str(u"5501")},
                                 {u"FullName", Variant::Str(u"Anna Jónsdóttir")},
                                 {u"HomePhone", Variant::Str(u"5551234")},
                                 {u"Tag", Variant::Str(u"prospect tag")},
                                 {u"BankAccountNumber", Variant::Str(u"0101-26-1234")},
                                 {u"Gender", Variant::Integer(2)}});
+    prospects.LinkToGeperson = false;
     for (const char16_t* number : {u"1", u"2"}) {
       InsertRowInto(tables::CRContactTable(*database),
                     {{u"Prospect", Variant::Str(u"5501")},
@@ -113,7 +119,10 @@ class ProspectConversion : public test::PlannedCompanyTest {
 };
 
 TEST_F(ProspectConversion, TheChecksRaiseBeforeAnythingIsWritten) {
-  InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", Variant::Str(u"5501")}});
+  // The customer table refuses a prospect's number unless told not to look.
+  auto& customers = dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(*database));
+  customers.CheckIfProspectExists = false;
+  InsertRowInto(customers, {{u"Number", Variant::Str(u"5501")}});
   InsertRowInto(tables::APVendorTable(*database), {{u"Number", Variant::Str(u"5501")}});
   struct Case {
     const char* what;

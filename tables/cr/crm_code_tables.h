@@ -1,0 +1,19 @@
+// The small CRM tables of the company folder: the contact persons of prospects (CRCONTCT.DAT),
+// kept by the prospect's right-justified number.
+#pragma once
+
+#include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/ar_records.h"
+
+namespace brennic {
+
+class TTableCRContact : public TBoundTable<CRContactObject> {
+ public:
+  TTableCRContact();
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableCRContact"; }
+};
+
+}  // namespace brennic
