@@ -160,7 +160,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, u"COMPANY", true, u"CRAttributelinkObject", &NewTable<TTableCRAttributeLink>},
     {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, u"COMPANY", true, u"CRCampaignTypeObject", &NewTable<TTableCRCampaignType>},
     {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, u"COMPANY", true, u"EMResourceLinkObject", &NewTable<TTableEMResourceLink>},
-    {u"_TTableCustomHead", IDTABLEPOCUSTOMHEAD, u"COMPANY", true, u"CustomHeadObject", &NewTable<TTableCustomHead>},
     {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
     {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},

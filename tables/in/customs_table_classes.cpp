@@ -1,0 +1,27 @@
+#include "tables/in/customs_table_classes.h"
+
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "tables/in/customs_import_head.h"
+#include "tables/in/customs_import_line.h"
+#include "tables/in/customs_misc_tables.h"
+
+namespace brennic {
+
+void RegisterCustomsDeclarationTableClasses() {
+  const TableClassInfo classes[] = {
+      {u"_TTableCustomHead", IDTABLEPOCUSTOMHEAD, &NewTable<TTableCustomHead>},
+      {u"_TTableCustomLine", IDTABLEPOCUSTOMLINE, &NewTable<TTableCustomLine>},
+      {u"_TTableCustomHeadMisc", IDTABLEPOCUSTOMHEADMISC, &NewTable<TTableCustomHeadMisc>},
+      {u"_TTableCustomLineMisc", IDTABLEPOCUSTOMLINEMISC, &NewTable<TTableCustomLineMisc>},
+      {u"_TTableExportHeadMisc", IDTABLESOEXPHMISC, &NewTable<TTableExportHeadMisc>},
+      {u"_TTableExportLineMisc", IDTABLESOEXPLMISC, &NewTable<TTableExportLineMisc>},
+      {u"_TTableCustomLineConnection", IDTABLECUSTOMLINECONNECTION,
+       &NewTable<TTableCustomLineConnection>},
+      {u"_TTableExportLineConnection", IDTABLEEXPORTLINECONNECTION,
+       &NewTable<TTableExportLineConnection>},
+  };
+  for (const TableClassInfo& info : classes) RegisterTableClass(info);
+}
+
+}  // namespace brennic
