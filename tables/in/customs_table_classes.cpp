@@ -2,6 +2,8 @@
 
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "tables/in/customs_export_head.h"
+#include "tables/in/customs_export_line.h"
 #include "tables/in/customs_import_head.h"
 #include "tables/in/customs_import_line.h"
 #include "tables/in/customs_misc_tables.h"
@@ -12,6 +14,8 @@ void RegisterCustomsDeclarationTableClasses() {
   const TableClassInfo classes[] = {
       {u"_TTableCustomHead", IDTABLEPOCUSTOMHEAD, &NewTable<TTableCustomHead>},
       {u"_TTableCustomLine", IDTABLEPOCUSTOMLINE, &NewTable<TTableCustomLine>},
+      {u"_TTableExportHead", IDTABLESOEXPORTHEAD, &NewTable<TTableExportHead>},
+      {u"_TTableExportLine", IDTABLESOEXPORTLINE, &NewTable<TTableExportLine>},
       {u"_TTableCustomHeadMisc", IDTABLEPOCUSTOMHEADMISC, &NewTable<TTableCustomHeadMisc>},
       {u"_TTableCustomLineMisc", IDTABLEPOCUSTOMLINEMISC, &NewTable<TTableCustomLineMisc>},
       {u"_TTableExportHeadMisc", IDTABLESOEXPHMISC, &NewTable<TTableExportHeadMisc>},
