@@ -7,6 +7,7 @@
 #include "tables/in/customs_import_head.h"
 #include "tables/in/customs_import_line.h"
 #include "tables/in/customs_misc_tables.h"
+#include "tables/in/customs_response_tables.h"
 
 namespace brennic {
 
@@ -24,6 +25,12 @@ void RegisterCustomsDeclarationTableClasses() {
        &NewTable<TTableCustomLineConnection>},
       {u"_TTableExportLineConnection", IDTABLEEXPORTLINECONNECTION,
        &NewTable<TTableExportLineConnection>},
+      {u"_TTableCustarHead", IDTABLEPOCUSTARHEAD, &NewTable<TTableCustarHead>},
+      {u"_TTableCustarLine", IDTABLEPOCUSTARLINE, &NewTable<TTableCustarLine>},
+      {u"_TTableCUSERRHead", IDTABLEPOCUSERRHEAD, &NewTable<TTableCUSERRHead>},
+      {u"_TTableCUSERRLine", IDTABLEPOCUSERRLINE, &NewTable<TTableCUSERRLine>},
+      {u"_TTableCUSGER", IDTABLEPOCUSGER, &NewTable<TTableCUSGER>},
+      {u"_TTableCUSDOR", IDTABLEPOCUSDOR, &NewTable<TTableCUSDOR>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }
