@@ -122,25 +122,16 @@ void TTableExportLine::RefreshHead(BaseHeadTable* master) {
 void TTableExportLine::DoFieldChange(TvqField& field) {
   BaseLineTable::DoFieldChange(field);
   ExportLineObject& row = *fObj;
-  const auto rateCode = [&] {
+  const auto rate = [&](bool newCode) {
     TTableExportHead& head = Head();
-    row.CustRateCode()->SetAsString(DefaultRateCode(*this, *head.CustMiscTable(),
-                                                    head.EuroString(),
-                                                    row.CountryCode()->GetAsString(),
-                                                    row.CustItemCode()->GetAsString()));
-  };
-  const auto applyRate = [&] {
-    ApplyRate(*Head().CustMiscTable(), row.CustItemCode()->GetAsString(),
-              row.CustRateCode()->GetAsString(), *row.CustRatePercent(),
-              *row.CustomTaxQuantityTax());
+    ApplyLineRate(*this, *head.CustMiscTable(), head.EuroString(), newCode);
   };
   if (&field == row.CustItemCode() || &field == row.CountryCode()) {
-    rateCode();
-    applyRate();
+    rate(true);
   } else if (&field == row.ItemCode()) {
     ApplyExportItem();
   } else if (&field == row.CustRateCode()) {
-    applyRate();
+    rate(false);
   } else if (&field == row.UnitNumber()) {
     TvqDefaultDatabase& company = DefaultDatabase(*this);
     const bool found = company.ItemCodeExists(row.ItemCode()->GetAsString(), false);

@@ -149,21 +149,12 @@ void TTableCustomLine::RefreshHead(BaseHeadTable* master) {
 void TTableCustomLine::DoFieldChange(TvqField& field) {
   BaseLineTable::DoFieldChange(field);
   CustomLineObject& row = *fObj;
-  const auto rateCode = [&] {
+  const auto rate = [&](bool newCode) {
     TTableCustomHead& head = Head();
-    row.CustRateCode()->SetAsString(DefaultRateCode(*this, *head.CustMiscTable(),
-                                                    head.EuroString(),
-                                                    row.CountryCode()->GetAsString(),
-                                                    row.CustItemCode()->GetAsString()));
-  };
-  const auto applyRate = [&] {
-    ApplyRate(*Head().CustMiscTable(), row.CustItemCode()->GetAsString(),
-              row.CustRateCode()->GetAsString(), *row.CustRatePercent(),
-              *row.CustomTaxQuantityTax());
+    ApplyLineRate(*this, *head.CustMiscTable(), head.EuroString(), newCode);
   };
   if (&field == row.CustItemCode()) {
-    rateCode();
-    applyRate();
+    rate(true);
     ApplyItemAndTariff();
   } else if (&field == row.ItemCode()) {
     ApplyItemAndTariff();
@@ -175,10 +166,9 @@ void TTableCustomLine::DoFieldChange(TvqField& field) {
       fNewRecord = true;
     }
   } else if (&field == row.CountryCode()) {
-    rateCode();
-    applyRate();
+    rate(true);
   } else if (&field == row.CustRateCode()) {
-    applyRate();
+    rate(false);
   } else if (&field == row.UnitNumber()) {
     ApplyQuantityWeights();
   } else if (&field == row.CurrencyFOBPrice() && State() == dsInsert) {

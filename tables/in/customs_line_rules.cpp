@@ -42,6 +42,17 @@ void ApplyRate(TvqTable& custMisc, const String& tariff, const String& rateCode,
   amount.SetAsFloat(found ? custMisc.vqFieldByName(u"RateAmount")->GetAsFloat() : 0);
 }
 
+void ApplyLineRate(TvqTable& line, TvqTable& custMisc, const String& euroString, bool newCode) {
+  const String tariff = line.vqFieldByName(u"CustItemCode")->GetAsString();
+  TvqField& rateCode = *line.vqFieldByName(u"CustRateCode");
+  if (newCode) {
+    rateCode.SetAsString(DefaultRateCode(line, custMisc, euroString,
+                                         line.vqFieldByName(u"CountryCode")->GetAsString(), tariff));
+  }
+  ApplyRate(custMisc, tariff, rateCode.GetAsString(), *line.vqFieldByName(u"CustRatePercent"),
+            *line.vqFieldByName(u"CustomTaxQuantityTax"));
+}
+
 bool HasAlcoholRow(TvqTable& custMisc, const String& tariff) {
   bool alcohol = false;
   ForEachTreatmentRow(custMisc, tariff, [&](const String& code) {

@@ -24,6 +24,9 @@ String DefaultRateCode(TvqTable& line, TvqTable& custMisc, const String& euroStr
 // The rate row's percent and amount, or 0 and 0 without one.
 void ApplyRate(TvqTable& custMisc, const String& tariff, const String& rateCode, TvqField& percent,
                TvqField& amount);
+// With newCode first the default rate code into CustRateCode, then the rate of the line's
+// tariff number and rate code into CustRatePercent and CustomTaxQuantityTax.
+void ApplyLineRate(TvqTable& line, TvqTable& custMisc, const String& euroString, bool newCode);
 // A special-treatment row whose code begins with "V" (the range goes on every way out).
 bool HasAlcoholRow(TvqTable& custMisc, const String& tariff);
 // Calls each for the special-treatment rows of the tariff (the range goes on every way out).
