@@ -56,6 +56,7 @@ inline constexpr char16_t kSampleLedgerVendor[] = u"801";
 void AppendVendorStepRows(const String& tableName, RecordImages& rows);
 // The vehicles, plates and inspections of an inspection station and the small sales tables.
 void AppendVehicleInspectionStepRows(const String& tableName, RecordImages& rows);
+void AppendCustomsStepRows(const String& tableName, RecordImages& rows);
 // A communication row of the customer with an EAN, read through the CRM person object.
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
