@@ -15,6 +15,7 @@
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/deposit_table_classes.h"
 #include "tables/so/sales_journal_table_classes.h"
+#include "tables/in/customs_table_classes.h"
 #include "tables/so/sales_money_table_classes.h"
 #include "tables/ge/small_general_table_classes.h"
 #include "tables/ge/ge_event_log_table.h"
@@ -230,6 +231,7 @@ void RegisterTableClasses() {
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
   RegisterSalesJournalTableClasses();
+  RegisterCustomsDeclarationTableClasses();
   RegisterSmallGeneralTableClasses();
   RegisterDonationTableClasses();
   RegisterPropertyTaxTableClasses();

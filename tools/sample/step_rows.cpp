@@ -37,6 +37,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendCrmPersonStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
+  AppendCustomsStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

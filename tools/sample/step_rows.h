@@ -56,6 +56,8 @@ inline constexpr char16_t kSampleLedgerVendor[] = u"801";
 void AppendVendorStepRows(const String& tableName, RecordImages& rows);
 // The vehicles, plates and inspections of an inspection station and the small sales tables.
 void AppendVehicleInspectionStepRows(const String& tableName, RecordImages& rows);
+// An import and an export customs declaration with their lines, connections and responses.
+void AppendCustomsStepRows(const String& tableName, RecordImages& rows);
 // The connection row of the outside warehouse system, switched off.
 void AppendWarehouseLinkStepRows(const String& tableName, RecordImages& rows);
 // Parties read through the CRM person object: communication rows of customers, a prospect and a

@@ -5,7 +5,6 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ap_records.h"
-#include "records/definitions/generated/so_records.h"
 
 namespace brennic {
 
@@ -63,14 +62,6 @@ class TTablePOjTypes : public TBoundTable<POjTypeObject> {
 
  protected:
   String ClassName() const override { return u"_TTablePOjTypes"; }
-};
-
-class TTableCustomHead : public TBoundTable<CustomHeadObject> {
- public:
-  TTableCustomHead() : TBoundTable(u"COMPANY", IDTABLEPOCUSTOMHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableCustomHead"; }
 };
 
 class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {

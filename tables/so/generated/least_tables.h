@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableExportHead : public TBoundTable<ExportHeadObject> {
- public:
-  TTableExportHead() : TBoundTable(u"COMPANY", IDTABLESOEXPORTHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableExportHead"; }
-};
-
 class TTableSORUPaymentMode : public TBoundTable<SORUPaymentModeObject> {
  public:
   TTableSORUPaymentMode() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENTMODE) {}
