@@ -261,5 +261,25 @@ TEST_F(SerialRegister, AFailedPostTakesTheWarrantyCopiesBack) {
   EXPECT_EQ(stored->Obj()->WarrantyEnd()->GetAsInteger(), 0);
 }
 
+TEST_F(SerialRegister, TheSharedLinkLookupReadsStoredFieldsOnlyAndOffersTheItemsSerials) {
+  AddLink(u"S1", IDTABLESOPOSTEDLINE, 0, 7);
+  auto lookup = Open<TTableInSerialTransActionLookup>();
+  EXPECT_EQ(lookup->OpenMode(), omREADONLY);
+  lookup->First();
+  ASSERT_FALSE(lookup->Eof());
+  EXPECT_EQ(lookup->Obj()->LinkToRecordId()->GetAsInteger(), 7);
+  EXPECT_EQ(lookup->vqFindField(u"LinkToTableDesc"), nullptr);
+  EXPECT_EQ(Open<TTableInSerialTransAction>()->OpenMode(), omNORMAL);
+
+  auto serials = Open<TTableInSerialNumber>();
+  for (TvqTable* table : {static_cast<TvqTable*>(lookup.get()), 
+                          static_cast<TvqTable*>(serials.get())}) {
+    TvqField* serial = table->vqFieldByName(u"SerialNumber");
+    EXPECT_EQ(serial->Viewid, IDTABLEINSERIALNUMBERS);
+    EXPECT_EQ(serial->LinkToField, table->vqFieldByName(u"ItemCode"));
+    EXPECT_EQ(serial->LinkToFieldRangeIndex, 1);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
