@@ -261,7 +261,7 @@ TEST_F(SerialRegister, AFailedPostTakesTheWarrantyCopiesBack) {
   EXPECT_EQ(stored->Obj()->WarrantyEnd()->GetAsInteger(), 0);
 }
 
-TEST_F(SerialRegister, TheSharedLinkLookupReadsStoredFieldsOnlyAndOffersTheItemsSerials) {
+TEST_F(SerialRegister, TheSharedLinkLookupReadsStoredFieldsOnlyAndChecksSerialsOfTheRowsItem) {
   AddLink(u"S1", IDTABLESOPOSTEDLINE, 0, 7);
   auto lookup = Open<TTableInSerialTransActionLookup>();
   EXPECT_EQ(lookup->OpenMode(), omREADONLY);
@@ -271,14 +271,13 @@ TEST_F(SerialRegister, TheSharedLinkLookupReadsStoredFieldsOnlyAndOffersTheItems
   EXPECT_EQ(lookup->vqFindField(u"LinkToTableDesc"), nullptr);
   EXPECT_EQ(Open<TTableInSerialTransAction>()->OpenMode(), omNORMAL);
 
-  auto serials = Open<TTableInSerialNumber>();
-  for (TvqTable* table : {static_cast<TvqTable*>(lookup.get()), 
-                          static_cast<TvqTable*>(serials.get())}) {
-    TvqField* serial = table->vqFieldByName(u"SerialNumber");
-    EXPECT_EQ(serial->Viewid, IDTABLEINSERIALNUMBERS);
-    EXPECT_EQ(serial->LinkToField, table->vqFieldByName(u"ItemCode"));
-    EXPECT_EQ(serial->LinkToFieldRangeIndex, 1);
-  }
+  // A serial number entered on a row is looked for among the serials of the row's item.
+  Serial(u"S1");
+  Row(IDTABLEINSERIALNUMBERS,
+      {{u"ItemCode", Variant::Str(u"RADIO")}, {u"SerialNumber", Variant::Str(u"S2")}});
+  TvqField* serial = lookup->vqFieldByName(u"SerialNumber");
+  EXPECT_TRUE(database->ViewIdExists(serial, u"S1"));
+  EXPECT_FALSE(database->ViewIdExists(serial, u"S2"));
 }
 
 }  // namespace
