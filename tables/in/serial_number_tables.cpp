@@ -26,6 +26,8 @@ constexpr int32_t kOriginSalesInvoice = 3;
 constexpr int32_t kOriginProjectInvoice = 11;
 
 constexpr int32_t kLinkDescriptionSize = 31;
+// The register's index on (ItemCode, SerialNumber).
+constexpr int32_t kItemSerialIndex = 1;
 
 // What kind of line a link is to; empty for a table the links do not name.
 String LinkToTableDescription(int32_t linkToTable, bool fromInvoice) {
@@ -59,6 +61,14 @@ void RangeOnSerial(TvqTable& table, const String& itemCode, const String& serial
   table.SetRange({Variant::Str(itemCode), Variant::Str(serialNumber)});
 }
 
+// An item's serial is looked up among that item's serials only.
+void SetSerialViews(TvqField* itemCode, TvqField* serialNumber) {
+  itemCode->Viewid = IDTABLEINITEMS;
+  serialNumber->Viewid = IDTABLEINSERIALNUMBERS;
+  serialNumber->LinkToField = itemCode;
+  serialNumber->LinkToFieldRangeIndex = kItemSerialIndex;
+}
+
 }  // namespace
 
 TTableInSerialNumber::TTableInSerialNumber() {
@@ -75,8 +85,7 @@ TTableInSerialNumber::~TTableInSerialNumber() {
 void TTableInSerialNumber::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
-  fObj->ItemCode()->Viewid = IDTABLEINITEMS;
-  fObj->SerialNumber()->Viewid = IDTABLEINSERIALNUMBERS;
+  SetSerialViews(fObj->ItemCode(), fObj->SerialNumber());
   for (TvqField* hidden : {fObj->Status(), fObj->RegisterOrigin(), fObj->RegisterHeadId(),
                            fObj->RegisterSequenceNumber(), fObj->SaleOrigin(), fObj->SaleHeadId(),
                            fObj->SaleLineIdentifier()}) {
@@ -212,26 +221,36 @@ bool TTableInSerialNumber::OnOpenInvoice(TvqTable& table, int32_t headId, int32_
   return false;
 }
 
-TTableInSerialTransAction::TTableInSerialTransAction() {
+TTableInSerialTransActionLookup::TTableInSerialTransActionLookup() {
   SetTableName(u"INSERLTR.DAT");
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEINSERIALTRANSACTION);
+  SetOpenMode(omREADONLY);
+  SetBoolProp(tbpDoNotCalcFields, true);
+}
+
+void TTableInSerialTransActionLookup::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  BindRecordObject(*this, fObj);
+  SetSerialViews(fObj->ItemCode(), fObj->SerialNumber());
+}
+
+TTableInSerialTransAction::TTableInSerialTransAction() {
+  SetOpenMode(omNORMAL);
+  SetBoolProp(tbpDoNotCalcFields, false);
 }
 
 TTableInSerialTransAction::~TTableInSerialTransAction() {
   if (fPostedHeads && !(Database() && Database()->Destroying())) delete fPostedHeads;
 }
 
-void TTableInSerialTransAction::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
 void TTableInSerialTransAction::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
-  AddLookupField(u"_InvoiceNumber", u"Reikningsnúmer", ftInteger, 4, nullptr, false, 0, 0);
-  AddLookupField(u"_InvoiceNumberType", u"Tegund reiknings", ftInteger, 4, nullptr, false, 35, 0);
+  AddLookupField(u"_InvoiceNumber", FormatCatalogMessage(u"Reikningsnúmer", {}, 3040165),
+                 ftInteger, 4, nullptr, false, 0, 0);
+  AddLookupField(u"_InvoiceNumberType", FormatCatalogMessage(u"Tegund reiknings", {}, 3040166),
+                 ftInteger, 4, nullptr, false, 35, 0);
   AddLookupField(u"LinkToTableDesc", FormatCatalogMessage(u"Tengt færslu", {}, 3041091),
                  ftString, kLinkDescriptionSize, nullptr, false, 0, 0);
 }

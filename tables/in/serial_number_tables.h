@@ -51,18 +51,31 @@ class TTableInSerialNumber : public TvqTable {
   bool fInPost = false;
 };
 
-// Its calculated fields "_InvoiceNumber" and "_InvoiceNumberType" carry the number and sales
-// type of the posted sales invoice behind a link: a posted sales line (8963) names its head, an
-// inventory transaction (9227) from a sales or project invoice names it through its HeadId.
-// "LinkToTableDesc" names the kind of line the link is to.
-class TTableInSerialTransAction : public TvqTable {
+// The read-only view of the serial transactions, the database's shared lookup of them: stored
+// fields only, no calculated fields.
+class TTableInSerialTransActionLookup : public TvqTable {
  public:
-  TTableInSerialTransAction();
-  ~TTableInSerialTransAction() override;
+  TTableInSerialTransActionLookup();
   InSerialTransactionObject* Obj() const { return fObj; }
 
  protected:
   void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableInSerialTransActionLookup"; }
+
+ private:
+  InSerialTransactionObject* fObj = nullptr;
+};
+
+// Its calculated fields "_InvoiceNumber" and "_InvoiceNumberType" carry the number and sales
+// type of the posted sales invoice behind a link: a posted sales line (8963) names its head, an
+// inventory transaction (9227) from a sales or project invoice names it through its HeadId.
+// "LinkToTableDesc" names the kind of line the link is to.
+class TTableInSerialTransAction : public TTableInSerialTransActionLookup {
+ public:
+  TTableInSerialTransAction();
+  ~TTableInSerialTransAction() override;
+
+ protected:
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
   String ClassName() const override { return u"_TTableInSerialTransAction"; }
@@ -72,14 +85,7 @@ class TTableInSerialTransAction : public TvqTable {
   bool FindPostedHead(int32_t recordId);
   void SetInvoiceFromPostedHead();
 
-  InSerialTransactionObject* fObj = nullptr;
   TvqTable* fPostedHeads = nullptr;  // made on first use; the database frees it should it go first
-};
-
-// The read-only twin of the serial transactions, the database's shared lookup of them.
-class TTableInSerialTransActionLookup : public TTableInSerialTransAction {
- protected:
-  String ClassName() const override { return u"_TTableInSerialTransActionLookup"; }
 };
 
 }  // namespace brennic

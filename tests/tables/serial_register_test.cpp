@@ -261,5 +261,24 @@ TEST_F(SerialRegister, AFailedPostTakesTheWarrantyCopiesBack) {
   EXPECT_EQ(stored->Obj()->WarrantyEnd()->GetAsInteger(), 0);
 }
 
+TEST_F(SerialRegister, TheSharedLinkLookupReadsStoredFieldsOnlyAndChecksSerialsOfTheRowsItem) {
+  AddLink(u"S1", IDTABLESOPOSTEDLINE, 0, 7);
+  auto lookup = Open<TTableInSerialTransActionLookup>();
+  EXPECT_EQ(lookup->OpenMode(), omREADONLY);
+  lookup->First();
+  ASSERT_FALSE(lookup->Eof());
+  EXPECT_EQ(lookup->Obj()->LinkToRecordId()->GetAsInteger(), 7);
+  EXPECT_EQ(lookup->vqFindField(u"LinkToTableDesc"), nullptr);
+  EXPECT_EQ(Open<TTableInSerialTransAction>()->OpenMode(), omNORMAL);
+
+  // A serial number entered on a row is looked for among the serials of the row's item.
+  Serial(u"S1");
+  Row(IDTABLEINSERIALNUMBERS,
+      {{u"ItemCode", Variant::Str(u"RADIO")}, {u"SerialNumber", Variant::Str(u"S2")}});
+  TvqField* serial = lookup->vqFieldByName(u"SerialNumber");
+  EXPECT_TRUE(database->ViewIdExists(serial, u"S1"));
+  EXPECT_FALSE(database->ViewIdExists(serial, u"S2"));
+}
+
 }  // namespace
 }  // namespace brennic::test
