@@ -28,8 +28,11 @@ String Justified(const String& number) { return String(12 - number.size(), u' ')
 TableExpectation MappingToPayables() {
   TableExpectation expectation;
   expectation.table = u"APILMAP";
-  expectation.changed = {{.which = {{u"VendorNumber", Justified(sample::kSampleLedgerVendor)}},
-                          .after = {{u"DestinationType", u"1"}}}};
+  for (const char16_t* reference : {u"", sample::kSampleNarrowedMappingReference}) {
+    expectation.changed.push_back({.which = {{u"VendorNumber", Justified(sample::kSampleLedgerVendor)},
+                                             {u"InvoiceReferenceFrom", reference}},
+                                   .after = {{u"DestinationType", u"1"}}});
+  }
   return expectation;
 }
 
@@ -53,7 +56,7 @@ TEST(SamplePayablesRows, AnUpgradedMappingPassesItsChecksUnlessItsVendorIsGone) 
     if (vendor == Justified(u"GONE")) goneVendor = refusal;
   }
   MessageFormatHook = nullptr;
-  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(rows, 6);
   EXPECT_EQ(ledgerVendor, kNothingRaised);
   EXPECT_NE(goneVendor.find(u"#3041599"), String::npos) << ToUtf8(goneVendor);
   EXPECT_EQ(goneVendor.find(u"#30", goneVendor.find(u"#30") + 1), String::npos)

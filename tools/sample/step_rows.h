@@ -44,6 +44,9 @@ void AppendCustomerStepRows(const String& tableName, RecordImages& rows);
 void AppendReceiverStepRows(const String& tableName, RecordImages& rows);
 void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesRegisterStepRows(const String& tableName, RecordImages& rows);
+// The ledger vendor's line mappings of one item: a general one and one narrowed to an order.
+inline constexpr char16_t kSampleMappedItem[] = u"PAPPIR-A4";
+inline constexpr char16_t kSampleNarrowedMappingReference[] = u"PONTUN-77";
 void AppendPayablesStepRows(const String& tableName, RecordImages& rows);
 // An open sales journal with its lines and ledger lines, and a line of a posted one.
 void AppendSalesJournalStepRows(const String& tableName, RecordImages& rows);

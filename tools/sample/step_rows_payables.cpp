@@ -73,7 +73,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Text(u"VendorNumber", vendor)
                        .Text(u"InvoiceNumber", u"R-77")
                        .Integer(u"InvoiceLineSequenceNumber", 1)
-                       .Text(u"VendorItemCode", u"PAPPIR-A4")
+                       .Text(u"VendorItemCode", kSampleMappedItem)
                        .Float(u"Quantity", 4)
                        .Float(u"UnitPrice", 300)
                        .Bytes());
@@ -105,8 +105,14 @@ void AppendPayablesStepRows(const String& tableName, RecordImages& rows) {
   struct Mapping {
     String vendor;
     int32_t destination;
+    String invoiceReference;  // blank: the vendor item's general mapping
+    String description;
   };
-  const Mapping mappings[] = {{Justified(kSampleLedgerVendor), 0}, {Justified(u"GONE"), 1}};
+  // The ledger vendor's paper has a general mapping and one narrowed to a single order.
+  const Mapping mappings[] = {
+      {Justified(kSampleLedgerVendor), 0, u"", u"Skrifstofuvörur"},
+      {Justified(u"GONE"), 1, u"", u"Skrifstofuvörur"},
+      {Justified(kSampleLedgerVendor), 0, kSampleNarrowedMappingReference, u"Pappír pöntunar"}};
   int32_t recordId = kMappingId;
   for (const Mapping& m : mappings) {
     rows.push_back(SampleRecord(SampleTable(u"APILMAP"))
@@ -116,8 +122,9 @@ void AppendPayablesStepRows(const String& tableName, RecordImages& rows) {
                        .TimeStamp(u"RecordModified", kStamped)
                        .Text(u"RecordModifier", u"Dóra")
                        .Text(u"VendorNumber", m.vendor)
-                       .Text(u"VendorItemCode", u"PAPPIR-A4")
-                       .Text(u"MapToDescription", u"Skrifstofuvörur")
+                       .Text(u"VendorItemCode", kSampleMappedItem)
+                       .Text(u"InvoiceReferenceFrom", m.invoiceReference)
+                       .Text(u"MapToDescription", m.description)
                        .Integer(u"DestinationType", m.destination)
                        .Bytes());
   }
