@@ -36,6 +36,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendVehicleInspectionStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
+  AppendPharmacyStockStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }
