@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,40 @@ class TTableINItems : public TTableINItemsLookup {
   TvqField& GetUnitPriceWithTax(int32_t index);
   // True when the company uses currencies and the current item has a price row in currencyCode.
   bool HasCurrencyPrice(const String& currencyCode);
+  // The level's price with the sales VAT of today, rounded to the currency's decimals.
+  double GetCalcPriceWithTax(const String& code, int32_t index);
+
+  // Whether a warehouse counts in a stock sum; none given: every warehouse.
+  using TInsideBoundsFunction = std::function<bool(TTableINItems&, const String& warehouse)>;
+  // The current item's stock at the end of dateTo (packed; 0 gives 0) over the accepted
+  // warehouses, or in one warehouse.
+  double FindInventOnHand(int32_t dateTo, const TInsideBoundsFunction& inSideBounds);
+  double FindInventOnHand(int32_t dateTo, const String& wareHouse);
+  // The same by variations.
+  double FindInventOnHandForVariations(int32_t dateTo, const TInsideBoundsFunction& inSideBounds);
+  // Over the warehouses open to hand-held computers.
+  double InventOnHandForHandcomputers();
+  // The item's own limit, or its stock row's in the warehouse when warehouses are in use and the
+  // row's limit is above zero.
+  double FindMinInventOnHand(const String& wareHouse);
+  double FindMaxInventOnHand(const String& wareHouse);
+  // The location of the item's stock row in the warehouse; empty without a row.
+  String FindLocation(const String& wareHouse);
+  bool ExistsInWarehouse(const String& wareHouse);
+  // The item's bar codes and vendors in index order; the number counts from 0, empty past the end.
+  int32_t BarCodesCount();
+  String BarCodes(int32_t number);
+  int32_t VendorsCount();
+  String Vendors(int32_t number);
+  // Whether other tables still refer to the item; each leaves its range on the company's shared
+  // table of that kind.
+  bool HasTransactions();
+  bool HasOpenSaleTransactions();
+  bool HasUnfinishedRecurringOrder();
+  bool IsInPurchaseOrder();
+  bool IsInPurchaseOrderJournal();
+  // A stock row of the item in every warehouse that has none.
+  void CreateItemInAllWarehouses(const String& aItemCode);
 
   // Posting creates the item's group when it does not exist.
   bool CreateGroupOnPost = false;
@@ -102,6 +137,15 @@ class TTableINItems : public TTableINItemsLookup {
   // Bar codes, vendors and warehouses entered in the calculated fields, made as rows after a
   // post; each list is made on first use.
   StringList& CreateList(std::unique_ptr<StringList>& list);
+  String CurrentItemCode() const;
+  void ForEachAcceptedStockRow(const TInsideBoundsFunction& inSideBounds,
+                               const std::function<void(TvqTable&)>& visit);
+  bool WarehouseInsideBounds(const String& warehouse) const;
+  bool FindStockRow(const String& wareHouse);
+  double StockLimit(const String& wareHouse, const char16_t* field);
+  // The field of the number-th row of the item on index 1, or with count the rows counted.
+  String NthRowField(TvqTable& table, int32_t number, const char16_t* field, int32_t* count);
+  static bool RangeHoldsRow(TvqTable& table, int32_t index, const std::vector<Variant>& key);
 
   std::unique_ptr<TTableItemRelatedTables> fRelated;
   std::unique_ptr<StringList> fBarcodesCreateList, fVendorCreateList, fWarehouseCreateList;
