@@ -14,6 +14,7 @@
 #include "foundation/variation_collection.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/ge/sales_person_tables.h"
 #include "tables/in/barcode_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/inventory_trans_tables.h"
@@ -242,6 +243,45 @@ void TTableINItems::CreateItemInAllWarehouses(const String& aItemCode) {
     codes.push_back(warehouses.vqFieldByName(u"Code")->GetAsString());
   }
   for (const String& code : codes) company.CreateItemInWarehouse(aItemCode, code, u"#", u"#");
+}
+
+// --- the warehouse and customer filter ---
+
+void TTableINItems::FilterWarehouse(const String& aWarehouse) {
+  fWarehouseValue = aWarehouse;
+  ApplyItemFilter();
+}
+
+bool TTableINItems::FilterSalesPersonWarehouse(const String& salesperson) {
+  TvqDefaultDatabase& company = Company(*this);
+  fWarehouseValue.clear();
+  if (company.SalesPersonExists(salesperson, false)) {
+    auto& persons = company.RegisterLookupTable<TTableGeSalesPersonLookup>();
+    persons.SetIndexNumber(1);
+    if (persons.Findkey({Str(salesperson)}) &&
+        !persons.Obj()->CanChangeWarehouse()->GetAsBoolean()) {
+      fWarehouseValue = persons.Obj()->Warehouse()->GetAsString();
+    }
+  }
+  ApplyItemFilter();
+  return !fWarehouseValue.empty();
+}
+
+void TTableINItems::ApplyItemFilter() {
+  if (fWarehouseValue.empty() && INARCustomerItemsCustomer.empty()) {
+    OnFilterRecord = nullptr;
+    return;
+  }
+  OnFilterRecord = [this](DataSetCore&, bool& accept) { FilterItemRecord(accept); };
+}
+
+void TTableINItems::FilterItemRecord(bool& accept) {
+  if (!fWarehouseValue.empty() && !FindStockRow(fWarehouseValue)) {
+    accept = false;
+    return;
+  }
+  accept = INARCustomerItemsCustomer.empty() ||
+           Company(*this).INARCustomerItemsValidItem(INARCustomerItemsCustomer, CurrentItemCode());
 }
 
 }  // namespace brennic

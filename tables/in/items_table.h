@@ -109,6 +109,12 @@ class TTableINItems : public TTableINItemsLookup {
   bool IsInPurchaseOrderJournal();
   // A stock row of the item in every warehouse that has none.
   void CreateItemInAllWarehouses(const String& aItemCode);
+  // The record filter: items with a stock row in the warehouse, and of the customer's item
+  // lists when INARCustomerItemsCustomer is set; off when neither is given.
+  void FilterWarehouse(const String& aWarehouse);
+  // The warehouse of a sales person who may not change warehouse, else none; whether a
+  // warehouse filter is now in force.
+  bool FilterSalesPersonWarehouse(const String& salesperson);
 
   // Posting creates the item's group when it does not exist.
   bool CreateGroupOnPost = false;
@@ -145,6 +151,8 @@ class TTableINItems : public TTableINItemsLookup {
   double StockLimit(const String& wareHouse, const char16_t* field);
   // The field of the number-th row of the item on index 1, or with count the rows counted.
   String NthRowField(TvqTable& table, int32_t number, const char16_t* field, int32_t* count);
+  void ApplyItemFilter();
+  void FilterItemRecord(bool& accept);
   static bool RangeHoldsRow(TvqTable& table, int32_t index, const std::vector<Variant>& key);
 
   std::unique_ptr<TTableItemRelatedTables> fRelated;

@@ -9,6 +9,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
+#include "records/definitions/generated/in_records.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -34,7 +35,8 @@ class ItemQueries : public PlannedTablesTest {
   ItemQueries()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
-                           u"INITMVND", u"SOLINE", u"CURHEADS"}) {
+                           u"INITMVND", u"SOLINE", u"CURHEADS", u"GESPERSN",
+                           u"GEEMPL"}) {
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                                  {u"MinInventOnHand", Variant::Double(3)},
                                  {u"MaxInventOnHand", Variant::Double(50)}});
@@ -164,6 +166,45 @@ TEST_F(ItemQueries, EveryWarehouseGetsAStockRowWhereTheItemHasNone) {
             FloatToStr(stock->vqFieldByName(u"Quantity")->GetAsFloat()) + u" ";
   }
   EXPECT_EQ(rows, u"I1/A/20 I1/B/7 I1/C/0 ");
+}
+
+TEST_F(ItemQueries, TheWarehouseFilterShowsTheItemsStockedThereAndASalesPersonsOwnWarehouse) {
+  Stored(IDTABLEGESALESPERSONS, {{u"Number", Variant::Str(u"LOCKED")},
+                                 {u"Warehouse", Variant::Str(u"B")},
+                                 {u"CanChangeWarehouse", Variant::Boolean(false)}});
+  Stored(IDTABLEGESALESPERSONS, {{u"Number", Variant::Str(u"FREE")},
+                                 {u"Warehouse", Variant::Str(u"B")},
+                                 {u"CanChangeWarehouse", Variant::Boolean(true)}});
+  Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"R0")},
+                                  {u"Warehouse", Variant::Str(u"B")}});
+  const auto shown = [&] {
+    String codes;
+    items->SetIndexNumber(1);
+    for (items->First(); !items->Eof(); items->Next()) {
+      codes += items->Obj()->ItemCode()->GetAsString() + u" ";
+    }
+    return codes;
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> filter;
+    bool inForce;
+    const char16_t* items;
+  } cases[] = {
+      {"warehouse A", [&] { items->FilterWarehouse(u"A"); return true; }, true, u"I1 "},
+      {"locked sales person", [&] { return items->FilterSalesPersonWarehouse(u"LOCKED"); }, true,
+       u"I1 R0 "},
+      {"sales person free to change",
+       [&] { return items->FilterSalesPersonWarehouse(u"FREE"); }, false,
+       u"I1 I9 R0 R1 R2 "},
+      {"unknown sales person", [&] { return items->FilterSalesPersonWarehouse(u"NONE"); }, false,
+       u"I1 I9 R0 R1 R2 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.filter(), c.inForce);
+    EXPECT_EQ(shown(), c.items);
+  }
 }
 
 }  // namespace
