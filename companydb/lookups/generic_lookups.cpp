@@ -85,7 +85,7 @@ bool TvqDefaultDatabase::ViewIdExists(TvqField* field, const String& keyValue) {
     return table.Locate(LocateName(*field->LinkToField) + u";" + LocateName(*field),
                         {Variant::Str(field->LinkToField->GetAsString()), Variant::Str(keyValue)});
   }
-  auto* items = dynamic_cast<TTableINItems*>(&table);
+  auto* items = dynamic_cast<TTableINItemsLookup*>(&table);
   if (items == nullptr) return lookups::FindExact(table, 1, {Variant::Str(keyValue)});
   items->SetLookupInBarcode(true);
   RestoreOnExit switchOff([items] { items->SetLookupInBarcode(false); });

@@ -58,7 +58,7 @@ bool FindAnyChild(TvqTable& table, int32_t indexNumber, const String& parentKey,
 }
 
 void SetLookupInBarcode(TvqTable& items, bool value) {
-  dynamic_cast<TTableINItems&>(items).SetLookupInBarcode(value);
+  dynamic_cast<TTableINItemsLookup&>(items).SetLookupInBarcode(value);
 }
 
 bool OnCurrentRow(const TvqTable& table, const String& fieldName, const String& key,

@@ -195,6 +195,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOClaim", IDTABLESOCLAIM, u"COMPANY", true, u"SOClaimObject", &NewTable<TTableSOClaim>},
     {u"_TTableSOPaymentPlanLine", IDTABLESOPAYMENTPLANLINE, u"COMPANY", true, u"SOPaymentPlanLineObject", &NewTable<TTableSOPaymentPlanLine>},
     {u"_TTableSOForecast", IDTABLESOFORECAST, u"COMPANY", true, u"SOForecastObject", &NewTable<TTableSOForecast>},
+    {u"_TTableInPriceTran", IDTABLEINPRTRAN, u"COMPANY", true, u"InPriceTranObject", &NewTable<TTableInPriceTran>},
+    {u"_TTableEMCourseMaterial", IDTABLEEMCOURSEMATERIAL, u"COMPANY", true, u"EMCourseMaterialObject", &NewTable<TTableEMCourseMaterial>},
 };
 
 // A second class over the same file is found by its name only: the id keeps naming

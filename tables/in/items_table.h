@@ -1,7 +1,10 @@
-// The inventory items: INITEMS.DAT in the company folder. Binds InItemObject; the item rules come
-// with the inventory module.
+// The inventory items: INITEMS.DAT in the company folder. Binds InItemObject. The look-up variant
+// reads items (a scanned bar code finds its item); the full class carries the item rules.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "db/table/table.h"
@@ -9,11 +12,60 @@
 namespace brennic {
 
 class InItemObject;
+class StringList;
+class TTableInBarCodeLookup;
+class TTableItemRelatedTables;
 
-class TTableINItems : public TvqTable {
+class TTableINItemsLookup : public TvqTable {
+ public:
+  TTableINItemsLookup();
+  InItemObject* Obj() const { return fObj; }
+
+  // While set, or while the table's controls are enabled, a missed item code on index 1 is
+  // looked up as a bar code (Findkey).
+  bool LookupInBarcode() const { return fLookupInBarcode; }
+  void SetLookupInBarcode(bool value) { fLookupInBarcode = value; }
+  // The database's shared bar-code table, registered on its first use; null before that.
+  // Its Tag tells whether the last bar code found by Findkey led to an item (1, else 0).
+  TTableInBarCodeLookup* InBarCodeTable() const { return fInBarCodeTable; }
+
+  // The exact search. On index 1 a miss whose first key value is a non-empty text is searched on
+  // index 2 of the bar-code table; a bar code found positions this table on its item. The
+  // bar-code search never nests.
+  bool Findkey(const std::vector<Variant>& keyValues) override;
+  // On ItemCode: the search of index 1 with the bar-code fall-back on, whatever the controls;
+  // index and flag are given back. Other fields: the table's own Locate.
+  bool Locate(const String& keyFields, const std::vector<Variant>& keyValues);
+  // A typed ItemCode that is a stored bar code becomes its item number; a valid bar code longer
+  // than 7 characters that is neither gives a warning and stays as typed.
+  void MapFieldData(TvqField& field, const Variant& value, String& warningText) override;
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableINItemsLookup"; }
+
+ private:
+  TTableInBarCodeLookup& BarCodes();
+  bool FindThroughBarcode(const std::vector<Variant>& keyValues);
+
+  InItemObject* fObj = nullptr;
+  TTableInBarCodeLookup* fInBarCodeTable = nullptr;
+  bool fLookupInBarcode = false;
+  bool fInLookupInBarcode = false;
+};
+
+// Where the next price change of an item comes from; cleared after each posted edit.
+struct TPriceChange {
+  int32_t Origin = 0;
+  int32_t LinkId = 0;
+};
+
+class TTableINItems : public TTableINItemsLookup {
  public:
   TTableINItems();
-  InItemObject* Obj() const { return fObj; }
+  // Frees the private related tables, unless the database is being destroyed and frees them.
+  ~TTableINItems() override;
+
   // The calculated current quantity on hand (fInventOnHand); active only while a caller needs it.
   // Raises "not built yet" until the item rules bring it.
   TvqField& InventOnHand();
@@ -23,27 +75,91 @@ class TTableINItems : public TvqTable {
   TvqField& GetUnitPriceWithTax(int32_t index);
   // True when the company uses currencies and the current item has a price row in currencyCode.
   bool HasCurrencyPrice(const String& currencyCode);
+  // The level's price with the sales VAT of today, rounded to the currency's decimals.
+  double GetCalcPriceWithTax(const String& code, int32_t index);
 
-  // While set, or while the table's controls are enabled, a missed item code on index 1 is
-  // looked up as a bar code (Findkey).
-  bool LookupInBarcode() const { return fLookupInBarcode; }
-  void SetLookupInBarcode(bool value) { fLookupInBarcode = value; }
-  // The exact search. On index 1 a miss whose first key value is a non-empty text is searched on
-  // index 2 of the database's shared bar-code lookup table; a bar code found positions this
-  // table on its item, and the bar-code table's Tag tells whether that item was there (1, else
-  // 0). The bar-code search never nests.
-  bool Findkey(const std::vector<Variant>& keyValues) override;
+  // Whether a warehouse counts in a stock sum; none given: every warehouse.
+  using TInsideBoundsFunction = std::function<bool(TTableINItems&, const String& warehouse)>;
+  // The current item's stock at the end of dateTo (packed; 0 gives 0) over the accepted
+  // warehouses, or in one warehouse.
+  double FindInventOnHand(int32_t dateTo, const TInsideBoundsFunction& inSideBounds);
+  double FindInventOnHand(int32_t dateTo, const String& wareHouse);
+  // The same by variations.
+  double FindInventOnHandForVariations(int32_t dateTo, const TInsideBoundsFunction& inSideBounds);
+  // Over the warehouses open to hand-held computers.
+  double InventOnHandForHandcomputers();
+  // The item's own limit, or its stock row's in the warehouse when warehouses are in use and the
+  // row's limit is above zero.
+  double FindMinInventOnHand(const String& wareHouse);
+  double FindMaxInventOnHand(const String& wareHouse);
+  // The location of the item's stock row in the warehouse; empty without a row.
+  String FindLocation(const String& wareHouse);
+  bool ExistsInWarehouse(const String& wareHouse);
+  // The item's bar codes and vendors in index order; the number counts from 0, empty past the end.
+  int32_t BarCodesCount();
+  String BarCodes(int32_t number);
+  int32_t VendorsCount();
+  String Vendors(int32_t number);
+  // Whether other tables still refer to the item; each leaves its range on the company's shared
+  // table of that kind.
+  bool HasTransactions();
+  bool HasOpenSaleTransactions();
+  bool HasUnfinishedRecurringOrder();
+  bool IsInPurchaseOrder();
+  bool IsInPurchaseOrderJournal();
+  // A stock row of the item in every warehouse that has none.
+  void CreateItemInAllWarehouses(const String& aItemCode);
+  // The record filter: items with a stock row in the warehouse, and of the customer's item
+  // lists when INARCustomerItemsCustomer is set; off when neither is given.
+  void FilterWarehouse(const String& aWarehouse);
+  // The warehouse of a sales person who may not change warehouse, else none; whether a
+  // warehouse filter is now in force.
+  bool FilterSalesPersonWarehouse(const String& salesperson);
+
+  // Posting creates the item's group when it does not exist.
+  bool CreateGroupOnPost = false;
+  // The customer whose item lists filter the table.
+  String INARCustomerItemsCustomer;
+  // The warehouse the stock calculated fields count; empty: all.
+  String WarehouseRestrictTo;
+  // Written into the next price-change row, then reset to 0.
+  double PurchaseDiscountRation = 0;
+  double TransferCost = 0;
+  // Progress of a group change carried to the sales lines.
+  NotifyEvent OnUpdateChangeEvent;
+  // Passed to the company database while prices are recalculated.
+  bool INItemManualEdit = false;
+  TPriceChange PriceChange;
+
+  // The tables around an item. Shared ones are the database's look-up tables; private ones are
+  // made on first use on this table's database, without calculated fields, and live as long as
+  // this table. Callers position them; nothing restores them.
+  TTableItemRelatedTables& Related();
 
  protected:
-  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableINItems"; }
 
  private:
-  bool FindThroughBarcode(const std::vector<Variant>& keyValues);
+  // Bar codes, vendors and warehouses entered in the calculated fields, made as rows after a
+  // post; each list is made on first use.
+  StringList& CreateList(std::unique_ptr<StringList>& list);
+  String CurrentItemCode() const;
+  void ForEachAcceptedStockRow(const TInsideBoundsFunction& inSideBounds,
+                               const std::function<void(TvqTable&)>& visit);
+  bool WarehouseInsideBounds(const String& warehouse) const;
+  bool FindStockRow(const String& wareHouse);
+  double StockLimit(const String& wareHouse, const char16_t* field);
+  // The field of the number-th row of the item on index 1, or with count the rows counted.
+  String NthRowField(TvqTable& table, int32_t number, const char16_t* field, int32_t* count);
+  void ApplyItemFilter();
+  void FilterItemRecord(bool& accept);
+  static bool RangeHoldsRow(TvqTable& table, int32_t index, const std::vector<Variant>& key);
 
-  InItemObject* fObj = nullptr;
-  bool fLookupInBarcode = false;
-  bool fInLookupInBarcode = false;
+  std::unique_ptr<TTableItemRelatedTables> fRelated;
+  std::unique_ptr<StringList> fBarcodesCreateList, fVendorCreateList, fWarehouseCreateList;
+  String fWarehouseValue;
+  String fWareHouseInsideBounds;
+  bool fChangingUnitPriceHotelStayFee = false;
 };
 
 }  // namespace brennic

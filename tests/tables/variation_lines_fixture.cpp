@@ -123,7 +123,7 @@ void TestVariationLines::AddSerial(const String& serial, const String& itemCode)
 VariationLinesTest::VariationLinesTest()
     : PlannedTablesTest({u"GECTRLN", u"INITEMS", u"INITMWH", u"INVAITWH", u"INTRANS", u"INVATRAN",
                          u"INSERIAL", u"INSERLTR", u"INGROUPS", u"USERS",
-                         u"GECTRLS", u"CURHEADS"}) {
+                         u"GECTRLS", u"CURHEADS", u"GEDEFREC"}) {
   for (VariationLineLayout layout :
        {VariationLineLayout::kRecordId, VariationLineLayout::kHeadId,
         VariationLineLayout::kHeadNoFiller, VariationLineLayout::kNoKey}) {

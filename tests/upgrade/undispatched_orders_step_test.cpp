@@ -68,7 +68,8 @@ TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
 // With the pharmacy link on, a medicine's stock row edited by the step keeps its quantity on
 // hand, so no item file goes out.
 TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPharmacyFile) {
-  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS"});
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS",
+                                      u"GEDEFREC"});
   const auto groups = alfa.database.Factory<TTableInGroup>();
   alfa.AddRow(*groups, {{u"GroupId", u"Lyf"}});
   const auto items = alfa.database.Factory<TTableINItems>();

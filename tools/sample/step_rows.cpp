@@ -38,6 +38,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);
+  AppendPharmacyStockStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
 }

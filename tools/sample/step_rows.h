@@ -76,6 +76,11 @@ inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";
 inline constexpr char16_t kSamplePharmacyCustomer[] = u"         500";
 void AppendPharmacySalesStepRows(const String& tableName, RecordImages& rows);
+// A medicine's stock row with a confirmed order line while the pharmacy link writes item files.
+inline constexpr char16_t kSamplePharmacyStockItem[] = u"LYFLAGER";
+inline constexpr double kSamplePharmacyStockOnHand = 6;
+inline constexpr double kSamplePharmacyStockOrdered = 4;
+void AppendPharmacyStockStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);

@@ -152,4 +152,12 @@ class TTableEMCourseSemester : public TBoundTable<EMCourseSemesterObject> {
   String ClassName() const override { return u"_TTableEMCourseSemester"; }
 };
 
+class TTableEMCourseMaterial : public TBoundTable<EMCourseMaterialObject> {
+ public:
+  TTableEMCourseMaterial() : TBoundTable(u"COMPANY", IDTABLEEMCOURSEMATERIAL) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMCourseMaterial"; }
+};
+
 }  // namespace brennic

@@ -208,4 +208,12 @@ class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
   String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
 };
 
+class TTableInPriceTran : public TBoundTable<InPriceTranObject> {
+ public:
+  TTableInPriceTran() : TBoundTable(u"COMPANY", IDTABLEINPRTRAN) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInPriceTran"; }
+};
+
 }  // namespace brennic

@@ -44,7 +44,8 @@ class MemberGroups : public PlannedCompanyTest {
  protected:
   MemberGroups()
       : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORPORULE", u"GEGLINE",
-                            u"GELINKS", u"INITEMS", u"INITMWH", u"USERS", u"INGROUPS"}) {
+                            u"GELINKS", u"INITEMS", u"INITMWH", u"USERS", u"INGROUPS",
+                            u"GEDEFREC"}) {
     TvqDefaultDatabase& db = *database;
     g1 = Head(u"G1", true, false);
     off = Head(u"OFF", false, false);
@@ -233,7 +234,7 @@ TEST_F(MemberGroups, ItemRightsFollowActiveGroupsAndStock) {
 class MemberGroupsWithoutRights : public PlannedCompanyTest {
  protected:
   MemberGroupsWithoutRights()
-      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS"}) {
+      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS", u"GEDEFREC"}) {
     InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", S(u"I1")}});
   }
 };

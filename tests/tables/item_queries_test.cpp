@@ -1,0 +1,211 @@
+// The item's stock, limit, bar-code and usage queries over real files: stock rows in two
+// warehouses and the movements behind them, stored as the files hold them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "foundation/packed_dates.h"
+#include "platform/numbers.h"
+#include "support/raised_message.h"
+#include "records/definitions/generated/in_records.h"
+#include "tables/in/items_table.h"
+#include "tables/planned_tables_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kWarehousesInUse = 10;  // control number
+const int32_t kDateTo = static_cast<int32_t>(PackDateRec(2026, 3, 10));
+
+// "10013 " and the message up to the table's path when the call raised error 10013.
+String IndexError(const std::function<void()>& call) {
+  const String message = RaisedMessage(call);
+  const size_t from = message.find(u"Index ");
+  const size_t to = message.find(u" in table ");
+  if (message.find(u"10013") == String::npos || from == String::npos || to == String::npos) {
+    return message;
+  }
+  return u"10013 " + message.substr(from, to - from);
+}
+
+class ItemQueries : public PlannedTablesTest {
+ protected:
+  ItemQueries()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
+                           u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
+                           u"INITMVND", u"SOLINE", u"CURHEADS", u"GESPERSN",
+                           u"GEEMPL"}) {
+    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
+                                 {u"MinInventOnHand", Variant::Double(3)},
+                                 {u"MaxInventOnHand", Variant::Double(50)}});
+    for (const char16_t* item : {u"R0", u"R1", u"R2", u"I9"}) {
+      AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+    }
+    Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
+                                    {u"Warehouse", Variant::Str(u"A")},
+                                    {u"Quantity", Variant::Double(20)},
+                                    {u"ItemLocationInWarehouse", Variant::Str(u"H-12")}});
+    Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
+                                    {u"Warehouse", Variant::Str(u"B")},
+                                    {u"Quantity", Variant::Double(7)},
+                                    {u"MinInventOnHand", Variant::Double(4)}});
+    // In A: a sale on DateTo, a receipt the day after. In B: a receipt the day after.
+    Movement(u"A", 10, -2);
+    Movement(u"A", 11, 5);
+    Movement(u"B", 11, 1);
+    for (const char16_t* code : {u"5690002", u"5690001"}) {
+      AddClassRow(IDTABLEINBARCODES,
+                  {{u"ItemCode", Variant::Str(u"I1")}, {u"BarCode", Variant::Str(code)}});
+    }
+    const uint32_t today = UtcTodayRec();
+    RecurringLine(u"R0", 0);
+    RecurringLine(u"R1", today);
+    RecurringLine(u"R2", DateTimeToDateRec(DateRecToDateTime(today) - 1));
+    database->SetGeCtrlNumber(kWarehousesInUse, 1);
+  }
+  void Stored(int32_t tableId, ClassRowValues values) {
+    auto table = database->Factory(tableId, u"COMPANY");
+    table->Insert();
+    for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
+    table->Post();
+  }
+  void Movement(const char16_t* warehouse, int day, double quantity) {
+    Stored(IDTABLEINTRANSACTIONS,
+           {{u"ItemCode", Variant::Str(u"I1")},
+            {u"Warehouse", Variant::Str(warehouse)},
+            {u"JournalDate", Variant::Integer(static_cast<int32_t>(PackDateRec(2026, 3, day)))},
+            {u"Quantity", Variant::Double(quantity)}});
+  }
+  void RecurringLine(const char16_t* item, uint32_t end) {
+    Stored(IDTABLESOLINE, {{u"SalesType", Variant::Integer(3)},
+                           {u"ItemCode", Variant::Str(item)},
+                           {u"RegistrationDateTo", Variant::Integer(static_cast<int32_t>(end))}});
+  }
+  TTableINItems& On(const char16_t* item) {
+    items->SetIndexNumber(1);
+    EXPECT_TRUE(items->Findkey({Variant::Str(item)}));
+    return *items;
+  }
+
+  std::unique_ptr<TTableINItems> items = Open<TTableINItems>();
+};
+
+TEST_F(ItemQueries, EachQueryAnswersForTheItemItStandsOn) {
+  const auto onlyA = [](TTableINItems&, const String& warehouse) { return warehouse == u"A"; };
+  const struct {
+    const char* what;
+    std::function<String()> run;
+    String expected;
+  } cases[] = {
+      {"no date", [&] { return FloatToStr(On(u"I1").FindInventOnHand(0, u"A")); }, u"0"},
+      {"DateTo's own movements count, the next day's do not",
+       [&] { return FloatToStr(On(u"I1").FindInventOnHand(kDateTo, u"A")); }, u"15"},
+      {"a rejected warehouse adds nothing",
+       [&] { return FloatToStr(On(u"I1").FindInventOnHand(kDateTo, onlyA)); }, u"15"},
+      {"every warehouse without a function",
+       [&] { return FloatToStr(On(u"I1").FindInventOnHand(kDateTo, TTableINItems::TInsideBoundsFunction())); }, u"21"},
+      {"minimum of a row without its own",
+       [&] { return FloatToStr(On(u"I1").FindMinInventOnHand(u"A")); }, u"3"},
+      {"minimum of a row with its own",
+       [&] { return FloatToStr(On(u"I1").FindMinInventOnHand(u"B")); }, u"4"},
+      {"minimum without warehouses in use",
+       [&] {
+         database->SetGeCtrlNumber(kWarehousesInUse, 0);
+         database->ClearStoreValue();
+         const double value = On(u"I1").FindMinInventOnHand(u"B");
+         database->SetGeCtrlNumber(kWarehousesInUse, 1);
+         database->ClearStoreValue();
+         return FloatToStr(value);
+       },
+       u"3"},
+      {"maximum", [&] { return FloatToStr(On(u"I1").FindMaxInventOnHand(u"B")); }, u"50"},
+      {"location", [&] { return On(u"I1").FindLocation(u"A"); }, u"H-12"},
+      {"no location without a row", [&] { return On(u"I1").FindLocation(u"C"); }, u""},
+      {"bar codes",
+       [&] {
+         TTableINItems& i = On(u"I1");
+         return IntToStr(i.BarCodesCount()) + u"|" + i.BarCodes(0) + u"|" + i.BarCodes(2);
+       },
+       u"2|5690001|"},
+      {"recurring order without an end",
+       [&] { return String(On(u"R0").HasUnfinishedRecurringOrder() ? u"yes" : u"no"); }, u"yes"},
+      {"recurring order ending today",
+       [&] { return String(On(u"R1").HasUnfinishedRecurringOrder() ? u"yes" : u"no"); }, u"yes"},
+      {"recurring order ended yesterday",
+       [&] { return String(On(u"R2").HasUnfinishedRecurringOrder() ? u"yes" : u"no"); }, u"no"},
+      {"transactions",
+       [&] {
+         return String(On(u"I1").HasTransactions() ? u"yes" : u"no") +
+                (On(u"I9").HasTransactions() ? u"yes" : u"no");
+       },
+       u"yesno"},
+      {"price level 0", [&] { return IndexError([&] { On(u"I1").GetUnitPrice(0); }); },
+       u"10013 Index \"0\" out of range for field \"UnitPrice1\""},
+      {"price level 4", [&] { return IndexError([&] { On(u"I1").GetUnitPriceWithTax(4); }); },
+       u"10013 Index \"4\" out of range for field \"UnitPrice1WithTax\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.run(), c.expected);
+  }
+}
+
+TEST_F(ItemQueries, EveryWarehouseGetsAStockRowWhereTheItemHasNone) {
+  for (const char16_t* code : {u"A", u"B", u"C"}) {
+    AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(code)}});
+  }
+  On(u"I1").CreateItemInAllWarehouses(u"I1");
+  auto stock = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+  stock->SetIndexNumber(1);
+  String rows;
+  for (stock->First(); !stock->Eof(); stock->Next()) {
+    rows += stock->vqFieldByName(u"ItemCode")->GetAsString() + u"/" +
+            stock->vqFieldByName(u"Warehouse")->GetAsString() + u"/" +
+            FloatToStr(stock->vqFieldByName(u"Quantity")->GetAsFloat()) + u" ";
+  }
+  EXPECT_EQ(rows, u"I1/A/20 I1/B/7 I1/C/0 ");
+}
+
+TEST_F(ItemQueries, TheWarehouseFilterShowsTheItemsStockedThereAndASalesPersonsOwnWarehouse) {
+  Stored(IDTABLEGESALESPERSONS, {{u"Number", Variant::Str(u"LOCKED")},
+                                 {u"Warehouse", Variant::Str(u"B")},
+                                 {u"CanChangeWarehouse", Variant::Boolean(false)}});
+  Stored(IDTABLEGESALESPERSONS, {{u"Number", Variant::Str(u"FREE")},
+                                 {u"Warehouse", Variant::Str(u"B")},
+                                 {u"CanChangeWarehouse", Variant::Boolean(true)}});
+  Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"R0")},
+                                  {u"Warehouse", Variant::Str(u"B")}});
+  const auto shown = [&] {
+    String codes;
+    items->SetIndexNumber(1);
+    for (items->First(); !items->Eof(); items->Next()) {
+      codes += items->Obj()->ItemCode()->GetAsString() + u" ";
+    }
+    return codes;
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> filter;
+    bool inForce;
+    const char16_t* items;
+  } cases[] = {
+      {"warehouse A", [&] { items->FilterWarehouse(u"A"); return true; }, true, u"I1 "},
+      {"locked sales person", [&] { return items->FilterSalesPersonWarehouse(u"LOCKED"); }, true,
+       u"I1 R0 "},
+      {"sales person free to change",
+       [&] { return items->FilterSalesPersonWarehouse(u"FREE"); }, false,
+       u"I1 I9 R0 R1 R2 "},
+      {"unknown sales person", [&] { return items->FilterSalesPersonWarehouse(u"NONE"); }, false,
+       u"I1 I9 R0 R1 R2 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.filter(), c.inForce);
+    EXPECT_EQ(shown(), c.items);
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
