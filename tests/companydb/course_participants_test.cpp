@@ -41,10 +41,11 @@ constexpr int32_t kCourseParticipantType = 24932;
 class CourseParticipants : public PlannedCompanyTest {
  protected:
   CourseParticipants()
-      : PlannedCompanyTest({u"EMBOOK", u"EMBCTRL", u"EMPART", u"EMCOURSE", u"EMCOUSEM",
-                            u"INITEMS", u"INBARCOD", u"GETAX", u"GETAXOLD", u"EMBSOL", u"SOPHEAD",
-                            u"ARTRANS", u"EMPRICE", u"GEACTLOG", u"CRPROSP", u"CURHEADS",
-                            u"CURLINES", u"GECURHE", u"GECURLI"}) {
+      : PlannedCompanyTest({u"EMBOOK",   u"EMBCTRL",  u"EMPART",  u"EMCOURSE", u"EMCOUSEM",
+                            u"INITEMS",  u"INBARCOD", u"GETAX",   u"GETAXOLD", u"EMBSOL",
+                            u"SOPHEAD",  u"ARTRANS",  u"EMPRICE", u"GEACTLOG", u"CRPROSP",
+                            u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI",  u"ARCUST",
+                            u"GESPERSN", u"SOHMISC",  u"USERS"}) {
     InstallVocabulary();
     Add(IDTABLEGETAXCODES, {{u"Number", S(u"S25")}, {u"Percent", Variant::Double(25)}});
     Add(IDTABLEINITEMS, {{u"ItemCode", S(u"KURS")}, {u"SalesTaxCode", S(u"S25")},
