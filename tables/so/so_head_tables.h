@@ -81,6 +81,13 @@ class TTableSoHead : public BaseHeadTable {
 
   // Head totals kept from lines (so_head_totals.cpp).
   void ZeroTotals();
+  // Whether an edit changed a field the lines copy from the head (never while every line counts
+  // as inserted).
+  bool CanDeleteDetailLines() override;
+  // The record's fixed fields cleared and its counters restarted, to take copied lines.
+  void ClearHeadForInsertLines(bool zeroTotals);
+  // The totals negated and the kind of document reversed (an invoice into a credit invoice).
+  void ChangeSign();
 
   // Owned tables, opened on first need with calculated fields off.
   TTableARTrans& ARTransTable();

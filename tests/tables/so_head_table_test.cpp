@@ -177,5 +177,33 @@ TEST_F(SoHeadTable, ANumberIsGivenBackOnlyWhileTheSeriesStillStandsAtIt) {
   }
 }
 
+TEST_F(SoHeadTable, OnlyAChangeOfAFieldTheLinesCopyRewritesTheLines) {
+  Head(u"C1", u"12");
+  auto heads = Open<TTableSoHead>();
+  struct Case {
+    const char* name;
+    const char16_t* field;
+    Variant value;
+    bool lookAtAllLinesAsInserted;
+    bool rewrites;
+  };
+  const Case cases[] = {
+      {"reference only", u"Reference", Variant::Str(u"R1"), false, false},
+      {"the customer", u"Customer", Variant::Str(u"C2"), false, true},
+      {"the salesperson", u"SalesPerson", Variant::Str(u"13"), false, true},
+      {"the exchange rate", u"Exchange", Variant::Double(2.5), false, true},
+      {"the customer while rebuilding", u"Customer", Variant::Str(u"C2"), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heads->First();
+    heads->Edit();
+    heads->LookAtAllLinesAsInInsertMode = c.lookAtAllLinesAsInserted;
+    heads->vqFieldByName(c.field)->SetAsVariant(c.value);
+    EXPECT_EQ(heads->CanDeleteDetailLines(), c.rewrites);
+    heads->Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
