@@ -252,7 +252,8 @@ void RegisterTableClasses() {
        &NewTable<TTableCustomPackagingReference>},
       {u"_TTableGeAccountPeriod", IDTABLEGEACCOUNTPERIODS, &NewTable<TTableGeAccountPeriod>},
       {u"_TTablePrYear", IDTABLEPRYEAR, &NewTable<TTablePrYear>},
-      {u"_TTablePrOtherPaymentCode", IDTABLEPROTHERPAYMENTCODES, &NewTable<TTablePrOtherPaymentCode>},
+      {u"_TTablePrOtherPaymentCode", IDTABLEPROTHERPAYMENTCODES,
+       &NewTable<TTablePrOtherPaymentCode>},
       {u"_TTablevqFennorIDRLinks", IDITABLEVQFRSKLINKS, &NewTable<TTablevqFennorIDRLinks>},
       {u"_TTablevqFennorIDALinks", IDITABLEVQFACCOUNTLINKS, &NewTable<TTablevqFennorIDALinks>},
       // The event log and what the database cache reads.
@@ -745,6 +746,8 @@ void RegisterTableClasses() {
        &NewTable<TTableSOSalesPersonWarehouse>},
       {u"_TTableSOPaymentPlanHead", IDTABLESOPAYMENTPLANHEAD, &NewTable<TTableSOPaymentPlanHead>},
       {u"_TTableSOCompanyCustCode", IDTABLESOCUSTCODES, &NewTable<TTableSOCompanyCustCode>},
+      // The read-only view of the open sales heads.
+      {u"_TTableSoHeadLookup", 0, &NewTable<TTableSoHeadLookup>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

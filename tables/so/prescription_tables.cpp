@@ -8,6 +8,7 @@ namespace brennic {
 
 TTableSOPostedHeadPrescription::TTableSOPostedHeadPrescription() {
   UseFileOf(IDTABLESOPOSTEDHEADPRESCRIPTION);
+  SetBoolProp(tbpIsPostedTable, true);
 }
 
 const TableClassInfo* TTableSOPostedHeadPrescription::DetailTableClass() const {
@@ -18,6 +19,7 @@ TTableSOPostedLinePrescription::TTableSOPostedLinePrescription() {
   SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINEPRESCRIPTION, u".DAT"));
   SetTableDefFileName(u"SOLINE");
   SetTableID(IDTABLESOPOSTEDLINEPRESCRIPTION);
+  SetBoolProp(tbpIsPostedTable, true);
 }
 
 }  // namespace brennic

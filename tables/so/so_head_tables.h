@@ -1,25 +1,141 @@
 // The sales heads: open heads (SOHEAD.DAT), open heads of distribution sales (SOHEADDB.DAT),
-// posted heads (SOPHEAD.DAT) and the posted heads kept apart (SOPHBQ.DAT), all in the company folder with the definition of SOHEAD. Head tables of
-// the head/line link; each binds SOHeadObject. The rules come with the sales module.
+// posted heads (SOPHEAD.DAT) and the posted heads kept apart (SOPHBQ.DAT), all in the company
+// folder with the definition of SOHEAD. Head tables of the head/line link; each binds SOHeadObject.
+//
+// State of the table object: WorkingSalesType (255: none) picks the range of head and lines and
+// the captions; the customer and salesperson objects are the shared lookups' rows, searched
+// only when the head names another row. The owned tables are opened on first need and freed
+// with the head unless the database frees them itself. The head totals kept from lines are in
+// so_head_totals.cpp, the give-back of drawn numbers in so_head_numbers.cpp.
 #pragma once
+
+#include <cstdint>
+#include <unordered_map>
 
 #include "records/base/base_head_table.h"
 
 namespace brennic {
 
+class ARCustomerObject;
+class GeSalesPersonObject;
 class SOHeadObject;
+class TTableARCustomerLookup;
+class TTableARTrans;
+class TTableGeGroups;
+class TTableGeLinks;
+class TTableGeSalesPersonLookup;
+class TTableSOMisc;
+class TvqDefaultDatabase;
 
 class TTableSoHead : public BaseHeadTable {
  public:
+  static constexpr int32_t kNoWorkingSalesType = 255;
+
   TTableSoHead();
+  ~TTableSoHead() override;
   SOHeadObject* Obj() const { return fObj; }
   const TableClassInfo* DetailTableClass() const override;
 
+  int32_t WorkingSalesType() const { return fWorkingSalesType; }
+  // Also the table-definition range value of head and lines; refreshes the captions when open.
+  void SetWorkingSalesType(int32_t value);
+
+  bool DoNotGetInvoiceNumber = false;
+  bool OKToCreateEmptyRecord = false;
+  String RURegisterId;
+  bool NoCalc = false;
+  bool NoSICalc = false;
+  bool UseCustomerLocations = false;  // no rule reads it
+  bool LookAtAllLinesAsInInsertMode = false;
+  bool DoUpdateArtrans = false;
+  bool SkipValidateCustomerCurrency = false;
+  bool SkipValidateTotalLineSum = false;
+  bool SkipTypeOfSalesOrderValidation = false;
+  bool InPosting = false;
+  bool DoSOIncReferenceOnQtyDelChange = false;
+  bool DoSOIncReferenceOnQtyDelChangeDone = false;
+  bool SOIncReferenceOnQtyDelChangeActive = false;
+  // The misc row of the other-payer data: -1 none, 2 once open. Quality data is always row 1.
+  int32_t MiscSeqnumber = -1;
+  // Set before CustomerObj to read the customer afresh; cleared by every CustomerObj.
+  bool ForceCustomerObj = false;
+
+  const String& SIInfoMemo() const { return fSIInfoMemo; }
+  void SetSIInfoMemo(const String& text);
+  bool SIInfoMemoModified() const { return fSIInfoMemoModified; }
+  String Status() const;
+
+  // The shared lookups' rows of the head's Customer and SalesPerson (an empty object when the
+  // number has no row); raise while the lookup is not registered (the table was never opened).
+  ARCustomerObject* CustomerObj();
+  GeSalesPersonObject* SalesPersonObj();
+
+  // What the new-record rule drew from a series, so that ReturnSalesTypeCounterNumber gives
+  // back only that number.
+  void RememberDrawnNumber(int32_t series, int32_t number) { fDrawnNumbers[series] = number; }
+  // Gives the last drawn number of the sales type's series back, under the series row's lock,
+  // only while the series still stands at the number this table drew.
+  void ReturnSalesTypeCounterNumber(int32_t salesType);
+  // Copies every field of from into the current record, then ZeroTotals when asked.
+  void AssignObjValues(const SOHeadObject& from, bool doZeroTotals);
+
+  // Head totals kept from lines (so_head_totals.cpp).
+  void ZeroTotals();
+  // Whether an edit changed a field the lines copy from the head (never while every line counts
+  // as inserted).
+  bool CanDeleteDetailLines() override;
+  // The record's fixed fields cleared and its counters restarted, to take copied lines.
+  void ClearHeadForInsertLines(bool zeroTotals);
+  // The totals negated and the kind of document reversed (an invoice into a credit invoice).
+  void ChangeSign();
+
+  // Owned tables, opened on first need with calculated fields off.
+  TTableARTrans& ARTransTable();
+  TTableGeLinks& LinksTable();
+  TTableSOMisc& MiscTable();
+  // Read-only with calculated fields on, on index 1, of the caller's group type.
+  TTableGeGroups& GroupsTable(int32_t groupType);
+
+  std::unordered_map<String, int32_t>& ReasonCodeColors() { return fReasonCodeColors; }
+  std::unordered_map<String, String>& DriverTexts() { return fDriverTexts; }
+
  protected:
   void DoCreateFields() override;
+  void InternalOpen() override;
   String ClassName() const override { return u"_TTableSoHead"; }
   // Posted heads live in a file of their own under the open heads' definition.
   void UseFileOf(int32_t tableId);
+  TvqDefaultDatabase& Company() const;
+
+ private:
+  void FilterByLockedSalesPerson();
+  // Unless forced, nothing on a closed table.
+  void RefreshCaptions(bool force);
+
+  SOHeadObject* fObj = nullptr;
+  int32_t fWorkingSalesType = kNoWorkingSalesType;
+  String fSIInfoMemo;
+  bool fSIInfoMemoModified = false;
+  TTableARCustomerLookup* fCustomers = nullptr;
+  TTableGeSalesPersonLookup* fSalesPersons = nullptr;
+  TTableARTrans* fARTrans = nullptr;
+  TTableGeLinks* fLinks = nullptr;
+  TTableSOMisc* fMisc = nullptr;
+  TTableGeGroups* fGroups = nullptr;
+  std::unordered_map<int32_t, int32_t> fDrawnNumbers;
+  std::unordered_map<String, int32_t> fReasonCodeColors;
+  std::unordered_map<String, String> fDriverTexts;
+};
+
+// The database's read-only view of the open sales heads, without calculated values.
+class TTableSoHeadLookup : public TvqTable {
+ public:
+  TTableSoHeadLookup();
+  SOHeadObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableSoHeadLookup"; }
 
  private:
   SOHeadObject* fObj = nullptr;

@@ -23,6 +23,7 @@ TTableSoPostedLine::TTableSoPostedLine() {
   SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINE, u".DAT"));
   SetTableDefFileName(u"SOLINE");
   SetTableID(IDTABLESOPOSTEDLINE);
+  SetBoolProp(tbpIsPostedTable, true);
 }
 
 TTableSOPostedLineBQ::TTableSOPostedLineBQ() {

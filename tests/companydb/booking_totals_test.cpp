@@ -70,9 +70,10 @@ void StandIn(const char16_t* name, int32_t tableId) {
 class BookingTotals : public PlannedCompanyTest {
  protected:
   BookingTotals()
-      : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL",
-                            u"ARTRANS", u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST",
-                            u"ARCBAL", u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO"}) {
+      : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL", u"ARTRANS",
+                            u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST", u"ARCBAL",
+                            u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
+                            u"SOHMISC", u"USERS"}) {
     EnsureTableClassesRegistered();
     StandIn<ResourceBookingWithTotals>(u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING);
     StandIn<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES);

@@ -36,10 +36,10 @@ constexpr int32_t kUsesCollectionService = 16649, kCollectionService = 16650;
 class CustomerLookups : public PlannedCompanyTest {
  protected:
   CustomerLookups()
-      : PlannedCompanyTest({u"ARCUST", u"ARDOCTOR", u"GELINKS", u"ARPMODE", u"ARPTERM", u"ARWORKPD",
-                            u"ARITMRCV", u"ARWORKGR", u"MEMEMBER", u"GEPERSON", u"GEPERLNK",
-                            u"GESHHEAD", u"GESHLINE", u"SOHEAD", u"SOPHEAD", u"GEDEFREC",
-                            u"GEDEFHEA"}) {
+      : PlannedCompanyTest({u"ARCUST",   u"ARDOCTOR", u"GELINKS",  u"ARPMODE",  u"ARPTERM",
+                            u"ARWORKPD", u"ARITMRCV", u"ARWORKGR", u"MEMEMBER", u"GEPERSON",
+                            u"GEPERLNK", u"GESHHEAD", u"GESHLINE", u"SOHEAD",   u"SOPHEAD",
+                            u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"SOHMISC",  u"USERS"}) {
     TvqDefaultDatabase& db = *database;
     InsertRowInto(tables::ARDoctorsTable(db), {{u"Number", S(u"0007")},
                                                {u"Name", S(u"Jón")},

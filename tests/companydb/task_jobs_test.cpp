@@ -22,10 +22,10 @@ namespace {
 class CompanyServices : public PlannedTablesTest {
  protected:
   CompanyServices()
-      : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND", u"GEGROUPS", u"SOHEAD",
-                           u"SOPHEAD", u"SOPHBQ", u"ARTRANS", u"GEFORMS", u"GECTRLS", u"SYSPRINT",
-                           u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST",
-                           u"GECTRLN"}) {}
+      : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND",  u"GEGROUPS",
+                           u"SOHEAD",  u"SOPHEAD",  u"SOPHBQ",   u"ARTRANS", u"GEFORMS",
+                           u"GECTRLS", u"SYSPRINT", u"CURHEADS", u"ARCBAL",  u"GEPERIOD",
+                           u"ARCUST",  u"GECTRLN",  u"GESPERSN", u"SOHMISC", u"USERS"}) {}
   int32_t AddTask(int32_t type) {
     TvqTable& tasks = tables::GeTasksTable(*database);
     tasks.Insert();

@@ -25,11 +25,12 @@ constexpr int32_t kInvoice = 500, kOtherInvoice = 501;
 class SalesJournals : public PlannedTablesTest {
  protected:
   SalesJournals()
-      : PlannedTablesTest({u"SOJHEAD", u"SOPJHEAD", u"SOJLINE", u"SOPJLINE", u"SOBATCH",
-                           u"SOPHEAD", u"GLPJHEAD", u"GLPJLINE", u"GLJLINEX", u"GLPJLINX", u"GEMEMO",
-                           u"GEFILELI", u"GELINKS", u"GLJTEXT", u"GEPERIOD", u"GLBNKACC",
-                           u"GLACCNTS", u"GLDIMACC", u"CURHEADS", u"USERS", u"USERCOMP",
-                           u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMD5HAS"}) {
+      : PlannedTablesTest({u"SOJHEAD",  u"SOPJHEAD", u"SOJLINE",  u"SOPJLINE", u"SOBATCH",
+                           u"SOPHEAD",  u"GLPJHEAD", u"GLPJLINE", u"GLJLINEX", u"GLPJLINX",
+                           u"GEMEMO",   u"GEFILELI", u"GELINKS",  u"GLJTEXT",  u"GEPERIOD",
+                           u"GLBNKACC", u"GLACCNTS", u"GLDIMACC", u"CURHEADS", u"USERS",
+                           u"USERCOMP", u"GECTRLN",  u"GECTRLS",  u"GEDEFREC", u"GEMD5HAS",
+                           u"ARCUST",   u"GESPERSN", u"SOHMISC"}) {
     ledgerJournal = AddRaw(IDTABLEGLPOSTEDJOURNALHEAD, {{u"Code", u"SO"}});
     // Two posted heads of one invoice number on one ledger journal, and one of another number.
     for (const char16_t* customer : {u"100", u"200"}) AddInvoice(kInvoice, customer);

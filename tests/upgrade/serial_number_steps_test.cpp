@@ -23,7 +23,8 @@ constexpr uint32_t kMay1 = PackDateRec(2020, 5, 1);
 class SerialSteps : public ::testing::Test {
  protected:
   SerialSteps()
-      : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"INTRANS"}),
+      : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"INTRANS", u"ARCUST",
+                           u"GESPERSN", u"SOHMISC"}),
         serials(alfa.database.Factory<TTableInSerialNumber>()),
         links(alfa.database.Factory<TTableInSerialTransAction>()) {
     alfa.database.SetSystemCtrlIntNumber(0x7000, 505);  // the users are not this test's concern

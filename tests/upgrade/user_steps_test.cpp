@@ -51,7 +51,8 @@ void AddUsers(StepInstallation& alfa) {
 // The release stamp as the older release stored it.
 TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
   StepInstallation alfa(sample::InstallationOfReleaseBefore440(), AlfaAt(415),
-                        {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
+                        {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"ARCUST",
+                         u"GESPERSN", u"SOHMISC"});
   AddUsers(alfa);
   ASSERT_EQ(alfa.database.GetSystemCtrlIntNumber(kReleaseStamp), 439);
   alfa.Run(416);
@@ -71,7 +72,8 @@ TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
 }
 
 TEST(UserMailStep, ANewerReleaseLeavesTheUsers) {
-  StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD"});
+  StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD",
+                                      u"ARCUST", u"GESPERSN", u"SOHMISC"});
   AddUsers(alfa);
   alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, 440);
   alfa.Run(416);

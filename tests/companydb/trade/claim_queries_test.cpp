@@ -18,7 +18,8 @@ constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, 
 class ClaimQueries : public test::PlannedCompanyTest {
  protected:
   ClaimQueries()
-      : PlannedCompanyTest({u"ARBSHEAD", u"ARPBSHEA", u"ARBSPCLM", u"SOPHEAD", u"ARPMODE"}) {}
+      : PlannedCompanyTest({u"ARBSHEAD", u"ARPBSHEA", u"ARBSPCLM", u"SOPHEAD", u"ARPMODE",
+                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"USERS"}) {}
 
   int32_t PostedHead(int32_t number, uint32_t date, const String& ssNumber) {
     return InsertRowInto(tables::ARPostedBankServiceHeadTable(*database),

@@ -28,11 +28,13 @@ const int32_t kDay = static_cast<int32_t>(PackDateRec(2026, 3, 10));
 class InvoicePayments : public PlannedTablesTest {
  protected:
   InvoicePayments()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"CURHEADS", u"CURLINES",
-                           u"SOHEAD", u"SOPHEAD", u"SOLINE", u"SOPLINE", u"SORUPAY", u"SORUPPAY",
-                           u"SORUPM", u"SOHMISC", u"SOJHEAD", u"GEFILELI", u"GEFILEPA", u"GEFILEDA",
-                           u"GEMEMO", u"GEMD5HAS", u"ARSETTLE", u"ARTRANS", u"SOVELICP", u"ARCUST",
-                           u"ARCBAL", u"GEPERIOD", u"ARPTERM", u"GEMISC", u"GEGROUPS"}) {
+      : PlannedTablesTest({u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"GEDEFREC", u"CURHEADS",
+                           u"CURLINES", u"SOHEAD",   u"SOPHEAD",  u"SOLINE",   u"SOPLINE",
+                           u"SORUPAY",  u"SORUPPAY", u"SORUPM",   u"SOHMISC",  u"SOJHEAD",
+                           u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO",   u"GEMD5HAS",
+                           u"ARSETTLE", u"ARTRANS",  u"SOVELICP", u"ARCUST",   u"ARCBAL",
+                           u"GEPERIOD", u"ARPTERM",  u"GEMISC",   u"GEGROUPS", u"GESPERSN",
+                           u"USERS"}) {
     Mode(1, 0);   // cash
     Mode(5, 5);   // charged to the account
     Mode(6, 6);   // change given back

@@ -11,12 +11,13 @@
 namespace brennic::test {
 
 SalesLinesTest::SalesLinesTest()
-    : PlannedCompanyTest({u"GECTRLU", u"SOHEAD", u"SOLINE", u"INITEMS", u"INGROUPS", u"INCUPRIC",
-                          u"INBARCOD", u"INUCLINK", u"INUNITS", u"ARCUST", u"ARPAYERG",
-                          u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAX",
-                          u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURHEADS", u"CURLINES",
-                          u"INTRANS", u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"USERS", u"INGROUPS", u"GEDEFREC",
-                          u"GEDIM1", u"SOCPREG", u"INCPWH"}),
+    : PlannedCompanyTest({u"GECTRLU",  u"SOHEAD",   u"SOLINE",   u"INITEMS",  u"INGROUPS",
+                          u"INCUPRIC", u"INBARCOD", u"INUCLINK", u"INUNITS",  u"ARCUST",
+                          u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS",
+                          u"GETAX",    u"GETAXOLD", u"GECURHE",  u"GECURLI",  u"CURHEADS",
+                          u"CURLINES", u"INTRANS",  u"INSERIAL", u"INSERLTR", u"INITMWH",
+                          u"INWHOUSE", u"USERS",    u"INGROUPS", u"GEDEFREC", u"GEDIM1",
+                          u"SOCPREG",  u"INCPWH",   u"GESPERSN", u"SOHMISC"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   VatCode(u"S24", 24);
   VatCode(u"Z0", 0);
