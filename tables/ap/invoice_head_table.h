@@ -1,6 +1,5 @@
 // The heads of purchase invoices and credit notes (APIHEAD), open and posted (APPIHEAD). An open
-// head keeps the running ledger totals of its lines, caches its vendor record and absorbs a
-// small rounding difference of an imported invoice in one line of its own.
+// head keeps the running ledger totals of its lines and caches its vendor record.
 #pragma once
 
 #include "records/base/base_head_table.h"
@@ -45,12 +44,6 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   // Shows only the heads whose ledger row is on hold (APPaymentStatus 1), or every head.
   void FilterOnHold(bool activate);
   void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
-
-  // Whether the head's currency difference is a rounding difference (below ten units of the
-  // currency's last decimal); with checkLedgerCode also that the vendor has a rounding account.
-  bool NeedToCreateDifference(bool checkLedgerCode);
-  // Creates, corrects or removes the head's rounding-difference line; no transaction of its own.
-  void CheckAndAddDifferenceIfNeeded();
 
  protected:
   TTableAPInvoiceHead(int32_t tableId, bool posted);

@@ -1,7 +1,5 @@
 // The lines of purchase invoices and credit notes (APILINE), open and posted (APPILINE). A line
-// takes the head's fixed fields, reacts to typed texts, accounts and amounts, writes the VAT
-// line that follows a line bearing VAT, and converts into a journal line, a ledger transaction
-// and a vendor ledger row.
+// takes the head's fixed fields and reacts to typed texts, accounts and amounts.
 #pragma once
 
 #include <memory>
@@ -13,13 +11,8 @@ namespace brennic {
 
 class APInvoiceHeadObject;
 class APInvoiceLineObject;
-class APTransObject;
-class GLJournalLineObject;
-class GLTransObject;
 class TTableAPInvoiceHead;
-class TTableGLJournalLine;
 class TTableGLJournalText;
-struct TTaxLineRec;
 
 class TTableAPInvoiceLine : public BaseLineTable {
  public:
@@ -53,19 +46,12 @@ class TTableAPInvoiceLine : public BaseLineTable {
   void AssignObjValues(const APInvoiceLineObject& fromObj, const APInvoiceHeadObject& currentHeadObj);
   void RefreshHead(BaseHeadTable* master) override;
 
-  // invoice_line_conversions.cpp
-  void AssignTo(GLJournalLineObject& journalLine);
-  void AssignTo(GLTransObject& trans);
-  void AssignTo(APTransObject& ledgerRow);
-
  protected:
   TTableAPInvoiceLine(int32_t tableId, bool posted);
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoOnCalcFields() override;
   void DoFieldChange(TvqField& field) override;
-  void InternalPost() override;
-  void InternalDelete() override;
   String ClassName() const override { return u"_TTableAPInvoiceLine"; }
 
  private:
@@ -78,15 +64,6 @@ class TTableAPInvoiceLine : public BaseLineTable {
   void SubAccountChanged();
   void CurAmountChanged();
   void AmountChanged();
-  // invoice_line_store.cpp
-  void CoreStore();
-  void StoreWithTax(TTaxLineRec& line, TTaxLineRec& vat);
-  void RemoveVatLine(bool deleting);
-  void WriteVatLine(const TTaxLineRec& vat);
-  TTableAPInvoiceLine& SecondLine();
-  // invoice_line_conversions.cpp
-  void AssignJournalLineByType(TTableGLJournalLine* journal, GLJournalLineObject& target,
-                               double sign);
 
   APInvoiceLineObject* fObj = nullptr;
   std::unique_ptr<TTableAPInvoiceLine> fTableAPInvoiceLine;

@@ -130,5 +130,49 @@ TEST_F(APInvoiceHead, TheDifferencesAreTheAmountsLessTheLedgerTotals) {
   heads->Cancel();
 }
 
+// The line's reactions: a change of line type keeps the account only from expense to job, asset
+// or job request; amounts follow the head's exchange, and DebCred the sign.
+TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
+  auto heads = Open<TTableAPInvoiceHead>();
+  auto lines = Open<TTableAPInvoiceLine>();
+  heads->Insert();
+  heads->Obj()->Exchange()->SetAsFloat(2);
+  heads->Post();
+  heads->ActiveDetail(lines.get());
+  const struct {
+    int32_t from, to;
+    bool keepsAccount;
+  } types[] = {{0, 3, true}, {0, 4, true}, {0, 7, true}, {0, 1, false}, {3, 0, false}};
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.to);
+    lines->Insert();
+    APInvoiceLineObject& line = *lines->Obj();
+    line.InvoiceLineType()->SetAsInteger(t.from);
+    line.Account()->SetAsString(u"7000");
+    line.TaxCode()->SetAsString(u"S");
+    line.CurAmount()->SetAsFloat(1);
+    lines->Post();
+    lines->Edit();
+    line.InvoiceLineType()->SetAsInteger(t.to);
+    EXPECT_EQ(line.Account()->GetAsString(), t.keepsAccount ? u"7000" : u"");
+    EXPECT_EQ(line.TaxCode()->GetAsString(), u"");
+    lines->Cancel();
+  }
+  lines->Insert();
+  APInvoiceLineObject& line = *lines->Obj();
+  line.CurAmount()->SetAsFloat(-0.01);
+  EXPECT_DOUBLE_EQ(line.Amount()->GetAsFloat(), -0.02);
+  EXPECT_DOUBLE_EQ(line.InputAmount()->GetAsFloat(), -0.01);
+  EXPECT_EQ(line.DebCred()->GetAsInteger(), 1);
+  line.InputAmount()->SetAsFloat(5);
+  EXPECT_DOUBLE_EQ(line.Amount()->GetAsFloat(), 10);
+  EXPECT_EQ(line.DebCred()->GetAsInteger(), 0);
+  line.Amount()->SetAsFloat(30);
+  EXPECT_DOUBLE_EQ(line.CurAmount()->GetAsFloat(), 15);
+  EXPECT_DOUBLE_EQ(line.InputAmount()->GetAsFloat(), 15);
+  lines->Cancel();
+  heads->ActiveDetail(nullptr);
+}
+
 }  // namespace
 }  // namespace brennic::test
