@@ -169,7 +169,8 @@
 #include "tables/ge/rule_and_group_tables.h"
 #include "tables/ge/budget_register_tables.h"
 // The ledger, bank, VAT and payables tables of the migration steps.
-#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
 #include "tables/ar/bank_service_table.h"
 #include "tables/ge/tax_code_tables.h"
 #include "tables/gl/bank_account_tables.h"
@@ -207,8 +208,7 @@
 #include "tables/em/event_price_table.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
-// The open payables invoice heads and the project journal lines of the attachment and memo steps.
-#include "tables/ap/open_invoice_tables.h"
+// The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"

@@ -10,7 +10,8 @@
 #include "platform/variant.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
-#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
 #include "tables/ap/vendor_balance_table.h"
 
 namespace brennic {

@@ -26,7 +26,7 @@ class VendorLookups : public PlannedTablesTest {
  protected:
   VendorLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"APVEND", u"APCONTCT", u"APVENDIN", u"APPUBL", u"APIHEAD",
-                           u"APPIHEAD", u"APIPLINE", u"APILMAP", u"APINTRST", u"APGROUPS",
+                           u"APPIHEAD", u"GELINKS", u"GENUMBER", u"USERCOMP", u"GEPERIOD", u"APIPLINE", u"APILMAP", u"APINTRST", u"APGROUPS",
                            u"GEDEFREC", u"CURHEADS"}) {
     AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")},
                            {u"Name", Variant::Str(u"Birgir eitt")},

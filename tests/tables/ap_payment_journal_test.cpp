@@ -23,7 +23,7 @@ constexpr int32_t kGeDim1 = 2;
 class APPaymentJournal : public PlannedTablesTest {
  protected:
   APPaymentJournal()
-      : PlannedTablesTest({u"APIPHEAD", u"APIPLINE", u"APPIPHEA", u"APPIPLIN", u"APPIHEAD",
+      : PlannedTablesTest({u"APIPHEAD", u"APIPLINE", u"APPIPHEA", u"APPIPLIN", u"APPIHEAD", u"GELINKS",
                            u"APTRANS",  u"APVEND",   u"GEDEFREC", u"CURHEADS", u"GECTRLN",
                            u"GECTRLS",  u"GEMEMO",   u"SOHMISC",  u"APVBAL",   u"USERS",
                            u"GEDIM1",   u"GECURHE"}) {

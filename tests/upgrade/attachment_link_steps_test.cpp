@@ -13,8 +13,8 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
-#include "tables/ap/open_invoice_tables.h"
-#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
 #include "tables/ge/ubl_message_tables.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
@@ -95,7 +95,8 @@ TEST(SalesAttachmentStep, MemoTextsBecomeLinksWhereTheyNameAFile) {
 class ApInvoiceAttachments : public ::testing::Test {
  protected:
   ApInvoiceAttachments()
-      : alfa(AlfaAt(435), With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN"})),
+      : alfa(AlfaAt(435), With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN", u"CURHEADS",
+                                u"APVEND", u"GELINKS", u"GENUMBER", u"USERCOMP", u"GEPERIOD"})),
         openHeads(alfa.database.Factory<TTableAPInvoiceHead>()),
         postedHeads(alfa.database.Factory<TTableAPInvoicePostedHead>()) {}
 
@@ -248,7 +249,8 @@ TEST(ApInvoiceAttachmentStep, AUblDocumentWithADoctypeStopsTheStep) {
             .Integer(u"OriginRecordId", kUblHead)
             .Bytes()}},
   };
-  StepInstallation alfa(plan, With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN"}));
+  StepInstallation alfa(plan, With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN", u"CURHEADS",
+                                    u"APVEND", u"GELINKS"}));
 
   const String message = RaisedMessage([&] { alfa.Run(436); });
   EXPECT_EQ(message.rfind(u"XML refused: a DOCTYPE at offset ", 0), 0u) << ToUtf8(message);

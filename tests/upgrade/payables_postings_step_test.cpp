@@ -10,7 +10,8 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
-#include "tables/ap/posted_invoice_tables.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
 #include "tables/ge/account_period_table.h"
 #include "upgrade/step_fixture.h"
 
@@ -66,6 +67,9 @@ class PayablesPostingsStep : public ::testing::Test {
     heads->Edit();
     heads->vqFieldByName(u"InvoiceDate")->SetAsDate(date);
     heads->Post();
+    // The head class keeps vendor and voucher right-justified; the ledger rows match them so.
+    storedVendor = heads->vqFieldByName(u"Vendor")->GetAsString();
+    storedVoucher = heads->vqFieldByName(u"Voucher")->GetAsString();
     lineTable->ActiveMaster(heads.get(), true);
     for (const Line& line : lines) {
       lineTable->Append();
@@ -91,7 +95,7 @@ class PayablesPostingsStep : public ::testing::Test {
     field(u"PeriodId")->SetAsString(row.period);
     field(u"Dim1")->SetAsString(u"D");
     field(u"Account")->SetAsString(row.account);
-    field(u"Voucher")->SetAsString(row.voucher);
+    field(u"Voucher")->SetAsString(row.voucher == u"B1" ? storedVoucher : row.voucher);
     field(u"JournalDate")->SetAsDate(row.date);
     field(u"Text")->SetAsString(row.text);
     field(u"CurAmount")->SetAsFloat(row.amount);
@@ -114,9 +118,12 @@ class PayablesPostingsStep : public ::testing::Test {
     return postings;
   }
 
+  // The invoice classes open the currencies, their vendors and their links with the heads.
   StepInstallation alfa{AlfaAt(474), {u"GEPERIOD", u"PRYEAR", u"APPIHEAD", u"APPILINE",
-                                      u"GLTRANS"}};
+                                      u"GLTRANS", u"CURHEADS", u"APVEND", u"GELINKS", u"GENUMBER", u"USERCOMP",
+                                      u"GLACCNTS"}};
   std::unique_ptr<TvqTable> ledger;
+  String storedVendor, storedVoucher;
 };
 
 TEST_F(PayablesPostingsStep, TheFirstMatchingRowAndItsCounterPostingAreCorrected) {
@@ -148,7 +155,7 @@ TEST_F(PayablesPostingsStep, TheFirstMatchingRowAndItsCounterPostingAreCorrected
   for (const LedgerRow& row : rows) AddLedger(row);
   std::map<std::pair<int32_t, double>, Posting> expected;
   for (const LedgerRow& row : rows) expected[{row.headId, row.sequence}] = row.posting;
-  expected[{1, 2}] = {u"V1", u"INV1", u"R1"};
+  expected[{1, 2}] = {storedVendor, u"INV1", u"R1"};
   expected[{1, 3}] = {u"", u"INV1", u""};
   expected[{3, 2}] = {u"", u"INV1", u""};
 

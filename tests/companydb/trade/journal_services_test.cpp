@@ -13,7 +13,8 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/gl_records.h"
-#include "tables/ap/open_invoice_tables.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
 #include "tables/gl/journal_head_table.h"
 
 namespace brennic {
@@ -189,6 +190,8 @@ TEST_F(JournalServices, JournalsAccountsBankAccountsAndLineDimensionsAnswerFromT
 // the accounts only of the line types that take them.
 TEST_F(JournalServices, AStandardTextFillsAPayablesLineByItsType) {
   auto& lines = dynamic_cast<TTableAPInvoiceLine&>(tables::APInvoiceLineTable(*database));
+  // The service alone fills the line: the line's own reactions stay off.
+  lines.SetNoFieldChangeEvent(true);
   struct Case {
     int32_t lineType;
     const char16_t* code;

@@ -24,7 +24,7 @@ class RegistryRecords : public test::PlannedCompanyTest {
  protected:
   RegistryRecords()
       : PlannedCompanyTest({u"NATION", u"ARCUST", u"APVEND", u"GEREFR", u"USERS", u"GEPERIOD",
-                            u"PRYEAR", u"APIHEAD", u"APILINE", u"APPILINE", u"VQMENUS", u"CURHEADS",
+                            u"PRYEAR", u"GLACCNTS", u"GELINKS", u"APIHEAD", u"APILINE", u"APPILINE", u"VQMENUS", u"CURHEADS",
                             u"CURLINES", u"GECURHE", u"GECURLI", u"GEEMPL"}) {
     Add(IDTABLENATION, u"COMMON", {{u"PersIdNumber", Variant::Str(u"1203894569")},
                                    {u"Name", Variant::Str(u"Jóna Jónsdóttir")},

@@ -1,0 +1,82 @@
+// The heads of purchase invoices and credit notes (APIHEAD), open and posted (APPIHEAD). An open
+// head keeps the running ledger totals of its lines and caches its vendor record.
+#pragma once
+
+#include "records/base/base_head_table.h"
+
+namespace brennic {
+
+class APInvoiceHeadObject;
+class APVendorObject;
+class TTableAPTrans;
+class TTableAPVendor;
+class TTableGeLinks;
+
+class TTableAPInvoiceHead : public BaseHeadTable {
+ public:
+  TTableAPInvoiceHead();
+  ~TTableAPInvoiceHead() override;
+
+  APInvoiceHeadObject* Obj() const { return fObj; }
+  const TableClassInfo* DetailTableClass() const override;
+  bool IsPostedTable() const { return BoolProp(tbpIsPostedTable); }
+
+  bool InPosting() const { return fInPosting; }
+  void SetInPosting(bool value) { fInPosting = value; }
+  bool ValidateForInvoiceBooking() const { return fValidateForInvoiceBooking; }
+  void SetValidateForInvoiceBooking(bool value) { fValidateForInvoiceBooking = value; }
+
+  // The calculated fields; null until the first open builds the fields.
+  TvqField* APPaymentStatus() const { return fAPPaymentStatus; }
+  TvqField* DescText() const { return fDescText; }
+  TvqField* CurDifference() const { return fCurDifference; }
+  TvqField* Difference() const { return fDifference; }
+  TvqField* ApprovedByName() const { return fApprovedByName; }
+  TvqField* VendorGroup() const { return fVendorGroup; }
+
+  // The vendor of the head's Vendor (fields empty when there is none); raises without the
+  // private vendor table.
+  APVendorObject* GetVendorObj();
+  void ZeroTotals();
+  // The fields after RecordModified of fromObj, then ZeroTotals when asked.
+  void AssignObjValues(const APInvoiceHeadObject& fromObj, bool doZeroTotals);
+  void ClearHeadForInsertLines(bool zeroTotals);
+  // Shows only the heads whose ledger row is on hold (APPaymentStatus 1), or every head.
+  void FilterOnHold(bool activate);
+  void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
+
+ protected:
+  TTableAPInvoiceHead(int32_t tableId, bool posted);
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
+  void DoOnNewRecord() override;
+  void InternalOpen() override;
+  String ClassName() const override { return u"_TTableAPInvoiceHead"; }
+
+ private:
+  void HideUnusedFields();
+  TTableAPTrans& LedgerTable();
+  int32_t PaymentStatusOfLedgerRow();
+
+  TTableAPVendor* fTableAPVendor_ = nullptr;
+  TTableGeLinks* fTableGeLinks = nullptr;
+  bool fForceGetVendorObj = false;
+  APInvoiceHeadObject* fObj = nullptr;
+  bool fInFieldChange = false;
+  bool fValidateForInvoiceBooking = false;
+  bool fInPosting = false;
+  TTableAPTrans* fAPTransTable = nullptr;
+  TvqField *fAPPaymentStatus = nullptr, *fDescText = nullptr, *fCurDifference = nullptr,
+           *fDifference = nullptr, *fApprovedByName = nullptr, *fVendorGroup = nullptr;
+};
+
+class TTableAPInvoicePostedHead : public TTableAPInvoiceHead {
+ public:
+  TTableAPInvoicePostedHead();
+
+ protected:
+  String ClassName() const override { return u"_TTableAPInvoicePostedHead"; }
+};
+
+}  // namespace brennic

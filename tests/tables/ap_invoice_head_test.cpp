@@ -1,0 +1,178 @@
+// The purchase invoice head: approval defaults of a new head, the ledger totals kept from its
+// lines (open heads only), the cached vendor and the differences.
+#include <gtest/gtest.h>
+
+#include "db/field/field.h"
+#include "platform/exception.h"
+#include "platform/numbers.h"
+#include "records/definitions/generated/ap_records.h"
+#include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_table.h"
+#include "tables/ap/vendor_table.h"
+#include "tables/planned_tables_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kCtrlApprovedByCount = 74, kCtrlApprovedStatus = 75;
+
+class APInvoiceHead : public PlannedTablesTest {
+ protected:
+  APInvoiceHead()
+      : PlannedTablesTest({u"APIHEAD", u"APILINE", u"APPIHEAD", u"APPILINE", u"APVEND",
+                           u"GELINKS", u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN",
+                           u"GECTRLS", u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER",
+                           u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE"}) {}
+};
+
+TEST_F(APInvoiceHead, ANewHeadTakesTheApprovalStatusForEachLevelInUse) {
+  const struct {
+    int32_t approvers, status;
+    int32_t expected[3];
+  } cases[] = {{0, 1, {1, 0, 0}}, {1, 1, {1, 1, 0}}, {2, 3, {3, 3, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.approvers);
+    database->SetGeCtrlNumber(kCtrlApprovedByCount, c.approvers);
+    database->SetGeCtrlNumber(kCtrlApprovedStatus, c.status);
+    auto heads = Open<TTableAPInvoiceHead>();
+    heads->Insert();
+    const APInvoiceHeadObject& head = *heads->Obj();
+    EXPECT_EQ(head.ApprovedStatus1()->GetAsInteger(), c.expected[0]);
+    EXPECT_EQ(head.ApprovedStatus2()->GetAsInteger(), c.expected[1]);
+    EXPECT_EQ(head.ApprovedStatus3()->GetAsInteger(), c.expected[2]);
+    EXPECT_EQ(head.Vendor()->StringTag2, u"#");
+    EXPECT_NE(head.InvoiceDate()->GetAsInteger(), 0);
+    heads->Cancel();
+  }
+}
+
+// Only lines that post to the ledger count; an edit takes the stored figures off first.
+TEST_F(APInvoiceHead, TheLedgerTotalsFollowTheLedgerLinesOfAnOpenHeadOnly) {
+  auto check = [&](TTableAPInvoiceHead& heads, TTableAPInvoiceLine& lines, bool keepsTotals) {
+    heads.Insert();
+    heads.Obj()->Exchange()->SetAsFloat(1);
+    heads.Post();
+    heads.ActiveDetail(&lines);
+    const auto total = [&] {
+      heads.Refresh();
+      return StrToFloatDef(heads.Obj()->LedgerTotal()->GetAsString(), 0);
+    };
+    lines.Insert();
+    lines.Obj()->InvoiceLineType()->SetAsInteger(1);
+    lines.Obj()->CurAmount()->SetAsFloat(40);
+    lines.Post();
+    EXPECT_DOUBLE_EQ(total(), 0);
+    const struct {
+      int32_t type;
+      double amount, expected;
+    } edits[] = {{0, 40, 40}, {3, 25, 25}, {1, 25, 0}, {7, 10, 10}};
+    for (const auto& e : edits) {
+      SCOPED_TRACE(e.type);
+      lines.Edit();
+      lines.Obj()->InvoiceLineType()->SetAsInteger(e.type);
+      lines.Obj()->CurAmount()->SetAsFloat(e.amount);
+      lines.Post();
+      EXPECT_DOUBLE_EQ(total(), keepsTotals ? e.expected : 0);
+      EXPECT_DOUBLE_EQ(StrToFloatDef(heads.Obj()->CurLedgerTotal()->GetAsString(), 0),
+                       keepsTotals ? e.expected : 0);
+    }
+    lines.Delete();
+    EXPECT_DOUBLE_EQ(total(), 0);
+    heads.ActiveDetail(nullptr);
+  };
+  auto openHeads = Open<TTableAPInvoiceHead>();
+  auto openLines = Open<TTableAPInvoiceLine>();
+  check(*openHeads, *openLines, true);
+  auto postedHeads = Open<TTableAPInvoicePostedHead>();
+  auto postedLines = Open<TTableAPInvoicePostedLine>();
+  check(*postedHeads, *postedLines, false);
+}
+
+TEST_F(APInvoiceHead, TheVendorIsLookedUpByNumberAndNeedsTheOpenHead) {
+  auto vendors = Open<TTableAPVendor>();
+  vendors->Insert();
+  vendors->Obj()->Number()->SetAsString(u"V1");
+  vendors->Obj()->Name()->SetAsString(u"Fyrsti");
+  vendors->Post();
+  auto closed = std::make_unique<TTableAPInvoiceHead>();
+  try {
+    closed->GetVendorObj();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), u"Error _TTableAPVendor.GetVendorObj");
+  }
+  auto heads = Open<TTableAPInvoiceHead>();
+  heads->Insert();
+  heads->Obj()->Vendor()->SetAsString(u"V1");
+  EXPECT_EQ(heads->GetVendorObj()->Name()->GetAsString(), u"Fyrsti");
+  heads->Obj()->Vendor()->SetAsString(u"V9");
+  EXPECT_EQ(heads->GetVendorObj()->Number()->GetAsString(), u"");
+  heads->Cancel();
+}
+
+TEST_F(APInvoiceHead, TheDifferencesAreTheAmountsLessTheLedgerTotals) {
+  auto heads = Open<TTableAPInvoiceHead>();
+  heads->Insert();
+  APInvoiceHeadObject& head = *heads->Obj();
+  head.Amount()->SetAsFloat(100);
+  head.CurAmount()->SetAsFloat(10);
+  head.LedgerTotal()->SetAsFloat(99.5);
+  head.CurLedgerTotal()->SetAsFloat(9.97);
+  heads->Post();
+  heads->Refresh();
+  EXPECT_NEAR(heads->Difference()->GetAsFloat(), 0.5, 1e-9);
+  EXPECT_NEAR(heads->CurDifference()->GetAsFloat(), 0.03, 1e-9);
+  heads->Edit();
+  heads->ZeroTotals();
+  for (TvqField* f : {head.Amount(), head.CurAmount(), head.LedgerTotal(), head.CurLedgerTotal()}) {
+    EXPECT_DOUBLE_EQ(f->GetAsFloat(), 0);
+  }
+  heads->Cancel();
+}
+
+// The line's reactions: a change of line type keeps the account only from expense to job, asset
+// or job request; amounts follow the head's exchange, and DebCred the sign.
+TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
+  auto heads = Open<TTableAPInvoiceHead>();
+  auto lines = Open<TTableAPInvoiceLine>();
+  heads->Insert();
+  heads->Obj()->Exchange()->SetAsFloat(2);
+  heads->Post();
+  heads->ActiveDetail(lines.get());
+  const struct {
+    int32_t from, to;
+    bool keepsAccount;
+  } types[] = {{0, 3, true}, {0, 4, true}, {0, 7, true}, {0, 1, false}, {3, 0, false}};
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.to);
+    lines->Insert();
+    APInvoiceLineObject& line = *lines->Obj();
+    line.InvoiceLineType()->SetAsInteger(t.from);
+    line.Account()->SetAsString(u"7000");
+    line.TaxCode()->SetAsString(u"S");
+    line.CurAmount()->SetAsFloat(1);
+    lines->Post();
+    lines->Edit();
+    line.InvoiceLineType()->SetAsInteger(t.to);
+    EXPECT_EQ(line.Account()->GetAsString(), t.keepsAccount ? u"7000" : u"");
+    EXPECT_EQ(line.TaxCode()->GetAsString(), u"");
+    lines->Cancel();
+  }
+  lines->Insert();
+  APInvoiceLineObject& line = *lines->Obj();
+  line.CurAmount()->SetAsFloat(-0.01);
+  EXPECT_DOUBLE_EQ(line.Amount()->GetAsFloat(), -0.02);
+  EXPECT_DOUBLE_EQ(line.InputAmount()->GetAsFloat(), -0.01);
+  EXPECT_EQ(line.DebCred()->GetAsInteger(), 1);
+  line.InputAmount()->SetAsFloat(5);
+  EXPECT_DOUBLE_EQ(line.Amount()->GetAsFloat(), 10);
+  EXPECT_EQ(line.DebCred()->GetAsInteger(), 0);
+  line.Amount()->SetAsFloat(30);
+  EXPECT_DOUBLE_EQ(line.CurAmount()->GetAsFloat(), 15);
+  EXPECT_DOUBLE_EQ(line.InputAmount()->GetAsFloat(), 15);
+  lines->Cancel();
+  heads->ActiveDetail(nullptr);
+}
+
+}  // namespace
+}  // namespace brennic::test
