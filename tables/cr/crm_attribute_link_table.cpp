@@ -32,9 +32,7 @@ void TTableCRAttributeLink::LinkMaster(TTableCRAttributeHead* head) {
 }
 
 void TTableCRAttributeLink::AfterMasterScroll(TvqTable* dataSet) {
-  if (fMaster.Linked() == nullptr) return;
-  fMaster.RangeOnHead(kLinksOfHead);
-  if (dataSet != nullptr) fMaster.RunPrevious(*dataSet);
+  fMaster.Follow(kLinksOfHead, dataSet);
 }
 
 TTableCRAttributeHead& TTableCRAttributeLink::MasterHead() {
@@ -43,9 +41,7 @@ TTableCRAttributeHead& TTableCRAttributeLink::MasterHead() {
 
 void TTableCRAttributeLink::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
-  if (fMaster.Linked() != nullptr) {
-    Obj()->HeadId()->SetAsInteger(fMaster.Linked()->Obj()->RecordId()->GetAsInteger());
-  }
+  fMaster.FillHeadId(*Obj()->HeadId());
 }
 
 }  // namespace brennic

@@ -57,16 +57,17 @@ bool TCRAttributeMasterLink::Link(TTableCRAttributeHead* head, TvqTable::NotifyE
   return true;
 }
 
-void TCRAttributeMasterLink::RunPrevious(TvqTable& dataSet) const {
-  if (fHook != nullptr && fHook->previous) fHook->previous(dataSet);
-}
-
-void TCRAttributeMasterLink::RangeOnHead(int32_t indexNumber) {
+void TCRAttributeMasterLink::Follow(int32_t indexNumber, TvqTable* dataSet) {
   if (fLinked == nullptr) return;
   fDetail.SetIndexNumber(indexNumber);
   const Variant head = Variant::Integer(fLinked->Obj()->RecordId()->GetAsInteger());
   fDetail.SetRange({head}, {head});
   fDetail.First();
+  if (dataSet != nullptr && fHook != nullptr && fHook->previous) fHook->previous(*dataSet);
+}
+
+void TCRAttributeMasterLink::FillHeadId(TvqField& headId) const {
+  if (fLinked != nullptr) headId.SetAsInteger(fLinked->Obj()->RecordId()->GetAsInteger());
 }
 
 TTableCRAttributeHead& TCRAttributeMasterLink::Head(int32_t headId) {

@@ -23,10 +23,11 @@ class TCRAttributeMasterLink {
   TTableCRAttributeHead* Linked() const { return fLinked; }
   // Installs afterScroll on head (null: unlinks). false when head is already the linked one.
   bool Link(TTableCRAttributeHead* head, TvqTable::NotifyEvent afterScroll);
-  // The handler the head had before this link.
-  void RunPrevious(TvqTable& dataSet) const;
-  // The detail's rows of the linked head on indexNumber (HeadId first), on the first of them.
-  void RangeOnHead(int32_t indexNumber);
+  // The detail's rows of the linked head on indexNumber (HeadId first), on the first of them;
+  // then the handler the head had before this link (dataSet null: only the range).
+  void Follow(int32_t indexNumber, TvqTable* dataSet);
+  // A new detail row names the linked head.
+  void FillHeadId(TvqField& headId) const;
   // The linked head, or the own one (made on the detail's database) on the row of headId.
   TTableCRAttributeHead& Head(int32_t headId);
 

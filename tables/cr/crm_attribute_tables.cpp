@@ -15,7 +15,7 @@ namespace {
 
 // Values by (HeadId, SequenceNumber); links by (HeadId, LineId).
 constexpr int32_t kValuesOfHead = 0;
-constexpr int32_t kLinksOfValue = 1;
+constexpr int32_t kLinksByHeadAndValue = 1;
 constexpr int32_t kAttributeSize = 21, kValueSize = 61;
 
 // The table deletes a member it made unless the database is freeing its tables (it then clears
@@ -39,6 +39,20 @@ void DeleteRangeOf(TvqTable& table, int32_t indexNumber, const std::vector<Varia
     ~Lift() { table.CancelRange(); }
   } lift{table};
   DeleteAllInRange(table);
+}
+
+// The head's rows of a detail: through the linked table when there is one (its range follows
+// the head), else through the head's own table of the class.
+template <class Detail>
+void DeleteDetailRows(Detail* linked, Detail*& own, TvqDatabase& database, int32_t indexNumber,
+                      int32_t headId) {
+  if (linked != nullptr) {
+    linked->AfterMasterScroll(nullptr);
+    DeleteAllInRange(*linked);
+    return;
+  }
+  DeleteRangeOf(*OpenTableForDatabase(&database, own, false), indexNumber,
+                {Variant::Integer(headId)});
 }
 
 }  // namespace
@@ -71,26 +85,14 @@ void TTableCRAttributeHead::InternalDelete() {
   });
 }
 
-// Without a linked value table the head's own one deletes them, so that no value (nor a link
-// that chose one) outlives its head.
+// Without a linked value or link table the head's own one deletes them, so that no value (nor a
+// link that chose one) outlives its head.
 void TTableCRAttributeHead::DeleteValues(int32_t headId) {
-  if (fTableCRAttributeLine != nullptr) {
-    fTableCRAttributeLine->AfterMasterScroll(nullptr);
-    DeleteAllInRange(*fTableCRAttributeLine);
-    return;
-  }
-  TTableCRAttributeLine* lines = OpenTableForDatabase(Database(), fOwnLines, false);
-  DeleteRangeOf(*lines, kValuesOfHead, {Variant::Integer(headId)});
+  DeleteDetailRows(fTableCRAttributeLine, fOwnLines, *Database(), kValuesOfHead, headId);
 }
 
 void TTableCRAttributeHead::DeleteLinks(int32_t headId) {
-  if (fTableCRAttributeLink != nullptr) {
-    fTableCRAttributeLink->AfterMasterScroll(nullptr);
-    DeleteAllInRange(*fTableCRAttributeLink);
-    return;
-  }
-  TTableCRAttributeLink* links = OpenTableForDatabase(Database(), fOwnLinks, false);
-  DeleteRangeOf(*links, kLinksOfValue, {Variant::Integer(headId)});
+  DeleteDetailRows(fTableCRAttributeLink, fOwnLinks, *Database(), kLinksByHeadAndValue, headId);
 }
 
 // --- values ---
@@ -113,9 +115,7 @@ void TTableCRAttributeLine::LinkMaster(TTableCRAttributeHead* head) {
 }
 
 void TTableCRAttributeLine::AfterMasterScroll(TvqTable* dataSet) {
-  if (fMaster.Linked() == nullptr) return;
-  fMaster.RangeOnHead(kValuesOfHead);
-  if (dataSet != nullptr) fMaster.RunPrevious(*dataSet);
+  fMaster.Follow(kValuesOfHead, dataSet);
 }
 
 TTableCRAttributeHead& TTableCRAttributeLine::MasterHead() {
@@ -161,9 +161,7 @@ void TTableCRAttributeLine::DoOnCalcFields() {
 
 void TTableCRAttributeLine::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
-  if (fMaster.Linked() != nullptr) {
-    Obj()->HeadId()->SetAsInteger(fMaster.Linked()->Obj()->RecordId()->GetAsInteger());
-  }
+  fMaster.FillHeadId(*Obj()->HeadId());
 }
 
 void TTableCRAttributeLine::Validate(StringList* warningMessage) {
@@ -200,7 +198,7 @@ void TTableCRAttributeLine::InternalDelete() {
                                    Variant::Integer(Obj()->LineId()->GetAsInteger())};
   RunInTransaction(own, [&] {
     TTableCRAttributeLink* links = OpenTableForDatabase(&own, fTableCRAttributeLink, false);
-    DeleteRangeOf(*links, kLinksOfValue, value);
+    DeleteRangeOf(*links, kLinksByHeadAndValue, value);
     TBoundTable::InternalDelete();
   });
 }
