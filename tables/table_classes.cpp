@@ -107,7 +107,7 @@
 #include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/crm_code_tables.h"
 #include "tables/cr/crm_prospect_table.h"
-#include "tables/cr/crm_tables.h"
+#include "tables/cr/crm_attribute_tables.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/change_history_tables.h"
@@ -497,6 +497,7 @@ void RegisterTableClasses() {
       {u"_TTableGeReportsBlob", IDTABLEGEREPORTSBLOB, &NewTable<TTableGeReportsBlob>},
       {u"_TTableCRCampaign", IDTABLECRMCAMPAIGNS, &NewTable<TTableCRCampaign>},
       {u"_TTableCRAttributeLine", IDTABLECRMATTRIBUTELINE, &NewTable<TTableCRAttributeLine>},
+      {u"_TTableCRAttributeHead", IDTABLECRMATTRIBUTEHEAD, &NewTable<TTableCRAttributeHead>},
       {u"_TTableCRProspect", IDTABLECRMPROSPECTS, &NewTable<TTableCRProspect>},
       {u"_TTableCRContact", IDTABLECRMCONTACTS, &NewTable<TTableCRContact>},
       {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, &NewTable<TTableCRAttributeLink>},

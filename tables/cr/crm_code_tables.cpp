@@ -5,6 +5,8 @@
 
 namespace brennic {
 
+TTableCRCampaign::TTableCRCampaign() : TBoundTable(u"COMPANY", IDTABLECRMCAMPAIGNS) {}
+
 TTableCRContact::TTableCRContact() : TBoundTable(u"COMPANY", IDTABLECRMCONTACTS) {}
 
 void TTableCRContact::DoCreateFields() {

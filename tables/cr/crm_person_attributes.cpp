@@ -7,7 +7,7 @@
 #include "foundation/messages.h"
 #include "platform/numbers.h"
 #include "tables/cr/crm_person_lookup.h"
-#include "tables/cr/crm_tables.h"
+#include "tables/cr/crm_attribute_tables.h"
 #include "tables/cr/crm_attribute_link_table.h"
 #include "tables/cr/generated/least_tables.h"
 

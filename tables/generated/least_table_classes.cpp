@@ -87,7 +87,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},
-    {u"_TTableCRAttributeHead", IDTABLECRMATTRIBUTEHEAD, u"COMPANY", true, u"CRAttributeHeadObject", &NewTable<TTableCRAttributeHead>},
     {u"_TTableCRSampleHead", IDTABLECRSAMPLEHEAD, u"COMPANY", true, u"CRSampleHeadObject", &NewTable<TTableCRSampleHead>},
     {u"_TTableCRGroup", IDTABLECRMGROUPS, u"COMPANY", true, u"CRGroupObject", &NewTable<TTableCRGroup>},
     {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},

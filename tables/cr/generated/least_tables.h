@@ -16,14 +16,6 @@ class TTableCROldSalesHistory : public TBoundTable<CROldSalesHistoryObject> {
   String ClassName() const override { return u"_TTableCROldSalesHistory"; }
 };
 
-class TTableCRAttributeHead : public TBoundTable<CRAttributeHeadObject> {
- public:
-  TTableCRAttributeHead() : TBoundTable(u"COMPANY", IDTABLECRMATTRIBUTEHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableCRAttributeHead"; }
-};
-
 class TTableCRSampleHead : public TBoundTable<CRSampleHeadObject> {
  public:
   TTableCRSampleHead() : TBoundTable(u"COMPANY", IDTABLECRSAMPLEHEAD) {}
