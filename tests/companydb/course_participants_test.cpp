@@ -45,7 +45,7 @@ class CourseParticipants : public PlannedCompanyTest {
                             u"INITEMS",  u"INBARCOD", u"GETAX",   u"GETAXOLD", u"EMBSOL",
                             u"SOPHEAD",  u"ARTRANS",  u"EMPRICE", u"GEACTLOG", u"CRPROSP",
                             u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI",  u"ARCUST",
-                            u"GESPERSN", u"SOHMISC",  u"USERS"}) {
+                            u"GESPERSN", u"SOHMISC", u"GETASKS",  u"USERS"}) {
     InstallVocabulary();
     Add(IDTABLEGETAXCODES, {{u"Number", S(u"S25")}, {u"Percent", Variant::Double(25)}});
     Add(IDTABLEINITEMS, {{u"ItemCode", S(u"KURS")}, {u"SalesTaxCode", S(u"S25")},
