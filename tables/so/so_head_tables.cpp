@@ -21,6 +21,7 @@
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/sales_person_tables.h"
+#include "tables/so/so_field_setup.h"
 #include "tables/so/generated/least_tables.h"
 
 namespace brennic {
@@ -105,6 +106,7 @@ const TableClassInfo* TTableSoHead::DetailTableClass() const {
 void TTableSoHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) SetupSoHeadFields(*fObj, *company);
 }
 
 void TTableSoHead::InternalOpen() {
@@ -225,6 +227,7 @@ TTableSoHeadLookup::TTableSoHeadLookup() {
 void TTableSoHeadLookup::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) SetupSoHeadFields(*fObj, *company);
 }
 
 TTableSoHeadDB::TTableSoHeadDB() { UseFileOf(IDTABLESOHEADDB); }

@@ -73,7 +73,7 @@ class BookingTotals : public PlannedCompanyTest {
       : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL", u"ARTRANS",
                             u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST", u"ARCBAL",
                             u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
-                            u"SOHMISC", u"USERS"}) {
+                            u"SOHMISC", u"GETASKS", u"USERS"}) {
     EnsureTableClassesRegistered();
     StandIn<ResourceBookingWithTotals>(u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING);
     StandIn<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES);

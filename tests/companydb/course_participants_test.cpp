@@ -44,7 +44,8 @@ class CourseParticipants : public PlannedCompanyTest {
       : PlannedCompanyTest({u"EMBOOK", u"EMBCTRL", u"EMPART", u"EMCOURSE", u"EMCOUSEM",
                             u"INITEMS", u"INBARCOD", u"GETAX", u"GETAXOLD", u"EMBSOL", u"SOPHEAD",
                             u"ARTRANS", u"EMPRICE", u"GEACTLOG", u"CRPROSP", u"CURHEADS",
-                            u"CURLINES", u"GECURHE", u"GECURLI", u"GESPERSN", u"SOHMISC", u"USERS",
+                            u"CURLINES", u"GECURHE", u"GECURLI", u"GESPERSN", u"SOHMISC", u"GETASKS",
+                            u"USERS",
                             // a prospect's post looks for a customer and mirrors the prospect
                             u"ARCUST", u"GEPERSON", u"GEPERLNK"}) {
     InstallVocabulary();

@@ -23,7 +23,7 @@ class UBLSupport : public PlannedTablesTest {
  protected:
   UBLSupport()
       : PlannedTablesTest({u"GEUBLHE", u"GEUBLLN", u"UBLTRANS", u"SOPHEAD", u"GECOMPEX", u"INUNITS",
-                           u"UBLCTRLS", u"ARCUST", u"GECTRLN", u"GECTRLS", u"GESPERSN", u"SOHMISC",
+                           u"UBLCTRLS", u"ARCUST", u"GECTRLN", u"GECTRLS", u"GESPERSN", u"SOHMISC", u"GETASKS",
                            u"USERS"}) {}
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t AddRow(TvqTable& table, Values values) {

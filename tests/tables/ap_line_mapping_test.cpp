@@ -24,7 +24,7 @@ class APLineMappings : public PlannedTablesTest {
  protected:
   APLineMappings()
       : PlannedTablesTest({u"APILMAP", u"APILBR",   u"APIPHEAD", u"APVEND", u"GEDEFREC",
-                           u"CURHEADS", u"GECTRLN", u"GECTRLS",  u"GEMEMO", u"SOHMISC",
+                           u"CURHEADS", u"GECTRLN", u"GECTRLS",  u"GEMEMO", u"SOHMISC", u"GETASKS",
                            u"APVBAL",   u"USERS",   u"GEDIM1",   u"GLACCNTS", u"POJTYPES",
                            u"GECURHE"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {

@@ -25,7 +25,7 @@ class APPaymentJournal : public PlannedTablesTest {
   APPaymentJournal()
       : PlannedTablesTest({u"APIPHEAD", u"APIPLINE", u"APPIPHEA", u"APPIPLIN", u"APPIHEAD", u"GELINKS",
                            u"APTRANS",  u"APVEND",   u"GEDEFREC", u"CURHEADS", u"GECTRLN",
-                           u"GECTRLS",  u"GEMEMO",   u"SOHMISC",  u"APVBAL",   u"USERS",
+                           u"GECTRLS",  u"GEMEMO",   u"SOHMISC", u"GETASKS",  u"APVBAL",   u"USERS",
                            u"GEDIM1",   u"GECURHE"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));

@@ -26,7 +26,7 @@ class APVendors : public PlannedTablesTest {
  protected:
   explicit APVendors(bool qualityControl = false)
       : PlannedTablesTest({u"APVEND",   u"GEDEFREC", u"CURHEADS", u"GECTRLN",  u"GECTRLS",
-                           u"GEMEMO",   u"SOHMISC",  u"APVBAL",   u"APTRANS",  u"APCONTCT",
+                           u"GEMEMO",   u"SOHMISC", u"GETASKS",  u"APVBAL",   u"APTRANS",  u"APCONTCT",
                            u"GEFILELI", u"USERS",    u"COUNTRY",  u"POSTCODE", u"GECURHE",
                            u"GEFILEDA", u"GEFILEPA", u"GEMD5HAS"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
@@ -131,7 +131,7 @@ class APVendorsWithoutMemos : public PlannedTablesTest {
  protected:
   APVendorsWithoutMemos()
       : PlannedTablesTest({u"APVEND", u"GEDEFREC", u"CURHEADS", u"GECTRLN", u"GECTRLS",
-                           u"SOHMISC", u"USERS", u"POSTCODE", u"GECURHE"}) {}
+                           u"SOHMISC", u"GETASKS", u"USERS", u"POSTCODE", u"GECURHE"}) {}
 };
 
 TEST_F(APVendorsWithoutMemos, AMemoThatCannotBeWrittenLeavesNoVendor) {

@@ -22,7 +22,7 @@ class APVendorValidation : public PlannedTablesTest {
  protected:
   APVendorValidation()
       : PlannedTablesTest({u"APVEND",   u"GEDEFREC", u"CURHEADS", u"GECTRLN",  u"GECTRLS",
-                           u"GEMEMO",   u"SOHMISC",  u"APVBAL",   u"USERS",    u"COUNTRY",
+                           u"GEMEMO",   u"SOHMISC", u"GETASKS",  u"APVBAL",   u"USERS",    u"COUNTRY",
                            u"COUNTYS",  u"APGROUPS", u"APLCODES", u"ARDLVRER", u"ARDTERM",
                            u"ARDMODE",  u"APINTRST", u"ARPTERM",  u"ARPMODE",  u"ARCUST",
                            u"INWHOUSE", u"BANKS",    u"GEEMPL",   u"GEPPERSN", u"GLACCNTS",

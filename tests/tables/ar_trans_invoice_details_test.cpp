@@ -24,7 +24,7 @@ class InvoiceDetails : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARSETTLE", u"ARCUST", u"GEPERIOD", u"GECTRLS",
                             u"GECTRLN", u"GEMEMO", u"SOPPLANH", u"CURHEADS", u"GECURHE", u"USERS",
                             u"SOPHEAD", u"SOPLINE", u"ARPBSHEA", u"ARPBSLIN", u"GESPERSN",
-                            u"SOHMISC"}) {}
+                            u"SOHMISC", u"GETASKS"}) {}
 
   static Variant S(const String& text) { return Variant::Str(text); }
   static Variant I(int32_t value) { return Variant::Integer(value); }

@@ -15,7 +15,7 @@ namespace brennic::test {
 #define BRENNIC_CUSTOMER_TABLES                                                                  \
   u"ARCUST", u"CURHEADS", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMEMO", u"GENUMBER",        \
       u"CRPROSP", u"ORMEMFEE", u"ORFEEHEA", u"ORFEEHIS", u"GEPERSON", u"GEPERLNK", u"NATION",  \
-      u"SOHMISC", u"ARCBAL", u"GEPROFID", u"ARTRANS", u"GEACTLNK", u"POSTCODE", u"ORJHEAD",    \
+      u"SOHMISC", u"GETASKS", u"ARCBAL", u"GEPROFID", u"ARTRANS", u"GEACTLNK", u"POSTCODE", u"ORJHEAD",    \
       u"ORJLINE", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT", u"CRATLNK", u"ORMEMCAH", \
       u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG",         \
       u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"LOHEADS", u"LOLINES"

@@ -30,7 +30,7 @@ class SalesJournals : public PlannedTablesTest {
                            u"GEMEMO",   u"GEFILELI", u"GELINKS",  u"GLJTEXT",  u"GEPERIOD",
                            u"GLBNKACC", u"GLACCNTS", u"GLDIMACC", u"CURHEADS", u"USERS",
                            u"USERCOMP", u"GECTRLN",  u"GECTRLS",  u"GEDEFREC", u"GEMD5HAS",
-                           u"ARCUST",   u"GESPERSN", u"SOHMISC"}) {
+                           u"ARCUST",   u"GESPERSN", u"SOHMISC", u"GETASKS"}) {
     ledgerJournal = AddRaw(IDTABLEGLPOSTEDJOURNALHEAD, {{u"Code", u"SO"}});
     // Two posted heads of one invoice number on one ledger journal, and one of another number.
     for (const char16_t* customer : {u"100", u"200"}) AddInvoice(kInvoice, customer);

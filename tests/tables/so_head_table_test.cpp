@@ -29,7 +29,7 @@ constexpr int32_t kInvoiceSeries = 1;
 class SoHeadTable : public PlannedTablesTest {
  protected:
   SoHeadTable()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
                            u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"USERS", u"GEEMPL"}) {}
 
   void Head(const char16_t* customer, const char16_t* salesPerson) {

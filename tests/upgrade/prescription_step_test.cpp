@@ -20,7 +20,7 @@ std::unique_ptr<TvqTable> HeadsOf(StepInstallation& company) {
 }
 
 TEST(PrescriptionStep, WithoutPostedPrescriptionsThereIsNothingToRebuild) {
-  StepInstallation alfa(AlfaAt(257), {u"SOPHPRS", u"ARCUST", u"GESPERSN", u"SOHMISC", u"USERS"});
+  StepInstallation alfa(AlfaAt(257), {u"SOPHPRS", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"});
   EXPECT_NO_THROW(alfa.Run(258));
   EXPECT_EQ(HeadsOf(alfa)->GetRecordCount(), 0);
 }
@@ -28,7 +28,7 @@ TEST(PrescriptionStep, WithoutPostedPrescriptionsThereIsNothingToRebuild) {
 // The heads as an older release left them, written as record images.
 TEST(PrescriptionStep, PostedPrescriptionsStopTheCompanyWithTheirHeadsAsTheyWere) {
   StepInstallation alfa(sample::CompanyWithPostedPrescriptionHeads(u"ALFA", 257),
-                        {u"SOPHPRS", u"ARCUST", u"GESPERSN", u"SOHMISC", u"USERS"});
+                        {u"SOPHPRS", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"});
   FakeCompanyData data;
   data.versionRows = {{6, 500}, {64, 257}};
   data.releaseStamp = GetVersionNumber();

@@ -20,7 +20,7 @@ std::vector<std::pair<int32_t, String>> Lines(TvqTable& lines) {
 }
 
 TEST(OrphanSalesOrderLineStep, DeletesEveryLineOfAMissingHead) {
-  StepInstallation alfa(AlfaAt(409), {u"SOHEAD", u"SOLINE", u"ARCUST", u"GESPERSN", u"SOHMISC"});
+  StepInstallation alfa(AlfaAt(409), {u"SOHEAD", u"SOLINE", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS"});
   const auto heads = alfa.database.Factory(IDTABLESOHEAD, u"COMPANY");
   const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");
   std::vector<int32_t> headIds;

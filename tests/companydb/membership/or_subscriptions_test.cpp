@@ -33,7 +33,7 @@ class OrSubscriptions : public PlannedCompanyTest {
  protected:
   OrSubscriptions()
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
-                            u"SOPHEAD", u"SOPLINE", u"GEDEFREC", u"ARCUST", u"GESPERSN", u"SOHMISC",
+                            u"SOPHEAD", u"SOPLINE", u"GEDEFREC", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
                             u"USERS"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),

@@ -24,7 +24,7 @@ class Backorders : public PlannedTablesTest {
  protected:
   Backorders()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"GEMEMO", u"SOHEAD",
-                           u"SOLINE", u"SOPHBQ", u"SOPLBQ", u"ARCUST", u"GESPERSN", u"SOHMISC",
+                           u"SOLINE", u"SOPHBQ", u"SOPLBQ", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
                            u"USERS"}) {}
   int32_t Head(int32_t salesType, int32_t number, const Lines& lines) {
     const int32_t head = AddClassRow(IDTABLESOHEAD, {{u"SalesType", Variant::Integer(salesType)},

@@ -36,7 +36,7 @@ class BankClaims : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"ARBSHEAD", u"ARBSLINE", u"ARPBSHEA", u"ARPBSLIN", u"ARTRANS",
                             u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"ORMEMFTR",
                             u"ARBSPCLM", u"ARBSFINC", u"GEMEMO", u"SOPHEAD", u"HOLIDAYS",
-                            u"GESPERSN", u"SOHMISC", u"USERS"}) {}
+                            u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"}) {}
 
   TvqTable& Heads() { return tables::ARBankServiceHeadTable(*database); }
   TvqTable& Lines() { return tables::ARBankServiceLineTable(*database); }

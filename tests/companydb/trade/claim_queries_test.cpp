@@ -19,7 +19,7 @@ class ClaimQueries : public test::PlannedCompanyTest {
  protected:
   ClaimQueries()
       : PlannedCompanyTest({u"ARBSHEAD", u"ARPBSHEA", u"ARBSPCLM", u"SOPHEAD", u"ARPMODE",
-                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"USERS"}) {}
+                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"}) {}
 
   int32_t PostedHead(int32_t number, uint32_t date, const String& ssNumber) {
     return InsertRowInto(tables::ARPostedBankServiceHeadTable(*database),

@@ -30,7 +30,7 @@ class InvoicePayments : public PlannedTablesTest {
   InvoicePayments()
       : PlannedTablesTest({u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"GEDEFREC", u"CURHEADS",
                            u"CURLINES", u"SOHEAD",   u"SOPHEAD",  u"SOLINE",   u"SOPLINE",
-                           u"SORUPAY",  u"SORUPPAY", u"SORUPM",   u"SOHMISC",  u"SOJHEAD",
+                           u"SORUPAY",  u"SORUPPAY", u"SORUPM",   u"SOHMISC", u"GETASKS",  u"SOJHEAD",
                            u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO",   u"GEMD5HAS",
                            u"ARSETTLE", u"ARTRANS",  u"SOVELICP", u"ARCUST",   u"ARCBAL",
                            u"GEPERIOD", u"ARPTERM",  u"GEMISC",   u"GEGROUPS", u"GESPERSN",

@@ -30,7 +30,7 @@ class SalesHeads : public PlannedTablesTest {
   SalesHeads()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"ARCUST", u"ARCONTCT",
                            u"ARITMRCV", u"SOHEAD", u"SOHEADDB", u"SOPHEAD", u"SOPHBQ", u"SOLINE",
-                           u"SOPLINE", u"INITEMS", u"SORUPM", u"SOPAPERS", u"GESPERSN", u"SOHMISC",
+                           u"SOPLINE", u"INITEMS", u"SORUPM", u"SOPAPERS", u"GESPERSN", u"SOHMISC", u"GETASKS",
                            u"USERS"}) {
     Customer(u"C1", u"c1@daemi.is", true);
     Customer(u"C2", u"", false);
