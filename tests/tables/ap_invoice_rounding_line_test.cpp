@@ -12,6 +12,7 @@
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/system/currency_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
@@ -36,6 +37,12 @@ class APInvoiceRoundingLine : public PlannedTablesTest {
                     {u"LedgerDim1", u"D1"}});
       codes->Post();
     }
+    auto currencies = Open<TTableCurrencyHead>();
+    currencies->Insert();
+    currencies->CurrencyCode()->SetAsString(u"KWD");
+    currencies->NumberOfDecimals()->SetAsInteger(3);
+    currencies->Post();
+    database->ClearStoreValue();
   }
 
   void Raw(int32_t tableId, FieldValues fields) {
@@ -46,9 +53,11 @@ class APInvoiceRoundingLine : public PlannedTablesTest {
   }
 
   // A posted head of amount with one expense line per figure, the lines detached again.
-  void MakeHead(const char16_t* vendor, double amount, std::initializer_list<double> lines) {
+  void MakeHead(const char16_t* vendor, double amount, std::initializer_list<double> lines,
+                const char16_t* currency = u"") {
     heads->Insert();
     heads->Obj()->Vendor()->SetAsString(vendor);
+    heads->Obj()->CurrencyCode()->SetAsString(currency);
     heads->Obj()->Exchange()->SetAsFloat(1);
     heads->Obj()->CurAmount()->SetAsFloat(amount);
     heads->Post();
@@ -89,16 +98,20 @@ TEST_F(APInvoiceRoundingLine, OnlyAFewLastUnitsOnARoundingAccountMakeALine) {
     std::initializer_list<double> lines;
     bool needed;
     std::vector<double> expected;
+    const char16_t* currency = u"";
   } cases[] = {
       {"three units", u"V1", 100, {60, 39.97}, true, {0.03}},
       {"ten units", u"V1", 100, {60, 39.90}, false, {}},
       {"below one unit", u"V1", 100, {60, 39.996}, false, {}},
       {"no ledger code", u"V2", 100, {99.97}, false, {}},
       {"no rounding account", u"V3", 100, {99.97}, false, {}},
+      // Ten units of a 3-decimal currency are 0.01: no difference is ever small enough there.
+      {"three units of three decimals", u"V1", 100, {99.997}, false, {}, u"KWD"},
+      {"three hundredths of three decimals", u"V1", 100, {99.97}, false, {}, u"KWD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MakeHead(c.vendor, c.amount, c.lines);
+    MakeHead(c.vendor, c.amount, c.lines, c.currency);
     EXPECT_EQ(heads->NeedToCreateDifference(true), c.needed);
     heads->CheckAndAddDifferenceIfNeeded();
     EXPECT_FALSE(heads->DetailActive());
