@@ -144,5 +144,19 @@ TEST_F(APInvoiceRoundingLine, TheDifferenceLineIsCorrectedInPlaceAndGoesAtZero) 
   EXPECT_EQ(DifferenceLines(), std::vector<double>{});
 }
 
+// The line's post writes the head's totals, which a read-only head refuses: the error passes and
+// the temporary line table is detached.
+TEST_F(APInvoiceRoundingLine, AnErrorOfTheLineLeavesNoTemporaryLineTableOnTheHead) {
+  MakeHead(u"V1", 100, {99.97});
+  auto readOnly = std::make_unique<TTableAPInvoiceHead>();
+  readOnly->SetDatabase(database.get());
+  readOnly->SetOpenMode(omREADONLY);
+  readOnly->Open();
+  readOnly->First();
+  EXPECT_ANY_THROW(readOnly->CheckAndAddDifferenceIfNeeded());
+  EXPECT_FALSE(readOnly->DetailActive());
+  EXPECT_EQ(DifferenceLines(), std::vector<double>{});
+}
+
 }  // namespace
 }  // namespace brennic::test
