@@ -122,6 +122,8 @@ TEST_F(APInvoiceRoundingLine, OnlyAFewLastUnitsOnARoundingAccountMakeALine) {
 TEST_F(APInvoiceRoundingLine, TheDifferenceLineIsCorrectedInPlaceAndGoesAtZero) {
   MakeHead(u"V1", 100, {60, 39.97});
   heads->CheckAndAddDifferenceIfNeeded();
+  heads->Refresh();  // the line's post has brought the head's ledger total to its amount
+  EXPECT_FALSE(heads->NeedToCreateDifference(false));
   heads->ActiveDetail(lines.get());
   lines->First();
   lines->Edit();
