@@ -7,6 +7,7 @@
 namespace brennic {
 
 class APInvoiceHeadObject;
+class APLedgerCodesObject;
 class APVendorObject;
 class TTableAPTrans;
 class TTableAPVendor;
@@ -45,6 +46,13 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   void FilterOnHold(bool activate);
   void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
 
+  // Whether CurDifference is a rounding difference: at least one unit of its last decimal and
+  // below ten units of the currency's, with a vendor (and, when asked, its rounding account).
+  bool NeedToCreateDifference(bool checkLedgerCode);
+  // Creates, corrects or removes the one line that carries the rounding difference, on the
+  // active line table or a temporary one; starts no transaction of its own.
+  void CheckAndAddDifferenceIfNeeded();
+
  protected:
   TTableAPInvoiceHead(int32_t tableId, bool posted);
   void DoCreateFields() override;
@@ -58,6 +66,8 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   void HideUnusedFields();
   TTableAPTrans& LedgerTable();
   int32_t PaymentStatusOfLedgerRow();
+  // The vendor's ledger code when it names a rounding account, else null.
+  const APLedgerCodesObject* RoundingLedgerCode();
 
   TTableAPVendor* fTableAPVendor_ = nullptr;
   TTableGeLinks* fTableGeLinks = nullptr;
