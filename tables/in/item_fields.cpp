@@ -113,11 +113,6 @@ void TTableINItems::DoCreateFields() {
   }
   if (company == nullptr) return;
   HidePriceLevels(*company);
-  if (company->UserNoCostPriceInfoRights()) {
-    hide({u"PurchasePrice", u"CurrencyCode", u"Exchange", u"Purchasefactor", u"CostPrice",
-          u"MarginRatio1", u"MarginRatio2", u"MarginRatio3", u"Margin1", u"Margin2", u"Margin3",
-          u"ProfitRatio1", u"ProfitRatio2", u"ProfitRatio3"});
-  }
   if (company->InWarehouseVisible()) hide({u"ItemLocationInWarehouse"});
   if (!company->InUseBatch()) hide({u"UseBatchStock"});
   if (company->SystemCountry() == _scUSA) {
