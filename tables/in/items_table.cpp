@@ -127,10 +127,6 @@ StringList& TTableINItems::CreateList(std::unique_ptr<StringList>& list) {
   return *list;
 }
 
-TvqField& TTableINItems::InventOnHand() {
-  throw ENotBuiltYet(u"_TTableINItems.fInventOnHand is not built yet");
-}
-
 TvqField& TTableINItems::GetUnitPrice(int32_t index) {
   CheckIndexInSet(index, *vqFieldByName(u"UnitPrice1"), IndexSet().set(1).set(2).set(3));
   return *vqFieldByName(u"UnitPrice" + IntToStr(index));

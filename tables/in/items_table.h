@@ -15,6 +15,7 @@ class InItemObject;
 class StringList;
 class TTableInBarCodeLookup;
 class TTableItemRelatedTables;
+class TvqDefaultDatabase;
 
 class TTableINItemsLookup : public TvqTable {
  public:
@@ -66,8 +67,8 @@ class TTableINItems : public TTableINItemsLookup {
   // Frees the private related tables, unless the database is being destroyed and frees them.
   ~TTableINItems() override;
 
-  // The calculated current quantity on hand (fInventOnHand); active only while a caller needs it.
-  // Raises "not built yet" until the item rules bring it.
+  // The calculated quantity on hand in WarehouseRestrictTo (empty: all warehouses); computed only
+  // while the field is active, and only for stock and bill-of-material items.
   TvqField& InventOnHand();
   // UnitPrice1, UnitPrice2 or UnitPrice3 for index 1 to 3; error 10013 for another index.
   TvqField& GetUnitPrice(int32_t index);
@@ -138,8 +139,20 @@ class TTableINItems : public TTableINItemsLookup {
 
  protected:
   String ClassName() const override { return u"_TTableINItems"; }
+  // Captions, visibility and decimals of the fields after the company's settings and the user's
+  // rights, and the calculated stock, VAT, group and medicine fields (item_fields.cpp).
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
 
  private:
+  TvqField* OwnField(const char16_t* name);
+  void HidePriceLevels(TvqDefaultDatabase& company);
+  void CalcStockFields(TvqDefaultDatabase& company);
+  // Item code, inactive flag and item class are always read: switched off, they switch on again.
+  void KeepFieldActive(TvqField& field);
+  // The medicine summary switches on the fields it is made of.
+  void ActivateMedicineInfoSources(TvqField& field);
   // Bar codes, vendors and warehouses entered in the calculated fields, made as rows after a
   // post; each list is made on first use.
   StringList& CreateList(std::unique_ptr<StringList>& list);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/in_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
@@ -16,6 +17,8 @@
 #include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
+#include "tables/in/items_table.h"
+#include "db/table_ids.h"
 #include "tables/em/em_resource_tables.h"
 #include "tables/ge/calendar_type_table.h"
 #include "tables/ge/card_types_table.h"
@@ -43,7 +46,8 @@ class SmallQueries : public test::PlannedCompanyTest {
   SmallQueries()
       : PlannedCompanyTest({u"GEDEFREC", u"COUNTRY", u"GECONSCO", u"ORAPHEAD", u"GEEMPL",
                             u"EMRGROUP", u"INITEMS", u"GECARDTY", u"GECALTYP", u"GESALDOH",
-                            u"ARCUST", u"ORMEMEDU", u"ORCOURSE", u"GEMEMO", u"NATION"}) {}
+                            u"ARCUST", u"ORMEMEDU", u"ORCOURSE", u"GEMEMO", u"NATION",
+                            u"INITMWH", u"INWHOUSE", u"GECTRLN", u"USERS"}) {}
 
   // Inserts one row through a table object of its own and answers its record id.
   template <class T>
@@ -156,11 +160,33 @@ TEST_F(SmallQueries, TheQuantityTestsFollowTheCompanysQuantityDecimals) {
   }
 }
 
-TEST_F(SmallQueries, TheMinimumStockTestWaitsForTheItemsOnHandField) {
-  EXPECT_NE(test::RaisedMessage([&] {
-              database->InItemMinInventOnHandLessThanQuantity(u"V1", 2);
-            }).find(u"fInventOnHand is not built yet"),
-            String::npos);
+TEST_F(SmallQueries, TheMinimumStockTestCountsTheItemsOnHandFieldAndLeavesItAsItWas) {
+  for (const auto& [item, minimum] : {std::pair{u"V1", 5.0}, std::pair{u"V2", 0.0}}) {
+    Add<TTableINItems>({{u"ItemCode", S(item)}, {u"MinInventOnHand", Variant::Double(minimum)}});
+  }
+  auto stock = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+  stock->Insert();
+  stock->vqFieldByName(u"ItemCode")->SetAsString(u"V1");
+  stock->vqFieldByName(u"Warehouse")->SetAsString(u"A");
+  stock->vqFieldByName(u"Quantity")->SetAsFloat(8);
+  stock->Post();
+  auto& items = dynamic_cast<TTableINItems&>(tables::InItemsTable(*database));
+  items.InventOnHand().SetActive(false);
+  struct Case {
+    const char16_t* item;
+    double sold;
+    bool enough;
+  };
+  const Case cases[] = {{u"V1", 2, true},   // 8 - 2 stays above 5
+                        {u"V1", 3, true},   // reaches 5
+                        {u"V1", 4, false},  // falls below 5
+                        {u"V2", 100, true}, // no minimum
+                        {u"V9", 1, false}}; // no such item
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.item) + " " + std::to_string(c.sold));
+    EXPECT_EQ(database->InItemMinInventOnHandLessThanQuantity(c.item, c.sold), c.enough);
+    EXPECT_FALSE(items.InventOnHand().Active());
+  }
 }
 
 TEST_F(SmallQueries, ABalanceHeadOfAKindAndTheCustomerCount) {

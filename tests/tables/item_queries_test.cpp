@@ -64,6 +64,8 @@ class ItemQueries : public PlannedTablesTest {
     RecurringLine(u"R1", today);
     RecurringLine(u"R2", DateTimeToDateRec(DateRecToDateTime(today) - 1));
     database->SetGeCtrlNumber(kWarehousesInUse, 1);
+    // The items table, opened above, read the setting while it laid out its fields.
+    database->ClearStoreValue();
   }
   void Stored(int32_t tableId, ClassRowValues values) {
     auto table = database->Factory(tableId, u"COMPANY");

@@ -27,7 +27,7 @@ uint32_t Feb(int day) { return PackDateRec(2024, 2, day); }
 class SalesRestrictions : public PlannedCompanyTest {
  protected:
   SalesRestrictions()
-      : PlannedCompanyTest({u"GECTRLN", u"INITEMS", u"INBARCOD", u"ARCUST", u"INARCITM",
+      : PlannedCompanyTest({u"GECTRLN", u"USERS", u"INITEMS", u"INBARCOD", u"ARCUST", u"INARCITM",
                             u"SOMINMRA"}),
         clock(DateRecToDateTime(Feb(14)) + 0.5) {
     SetClock(&clock);

@@ -1,0 +1,220 @@
+// The item's field presentation and its calculated stock, VAT, group and medicine fields.
+#include <initializer_list>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_open_procedures.h"
+#include "foundation/locale_manager.h"
+#include "foundation/messages.h"
+#include "foundation/packed_dates.h"
+#include "platform/numbers.h"
+#include "tables/in/items_table.h"
+
+namespace brennic {
+namespace {
+
+struct CalcFieldDef {
+  const char16_t* name;
+  TFieldType type;
+  int32_t size;
+  const char16_t* caption;  // null: no caption
+  int32_t messageId;        // 0: the caption is used as it stands
+};
+
+const CalcFieldDef kCalcFields[] = {
+    {u"VatPercent", ftFloat, 8, u"VSK %", 3018343},
+    {u"InventOnHand", ftFloat, 8, u"Magn á lager", 3018344},
+    {u"SoTotalSale", ftFloat, 8, nullptr, 0},
+    {u"InBackorders", ftFloat, 8, u"Magn í sölupöntun", 3018345},
+    {u"InPurchaseOrder", ftFloat, 8, u"Magn í innkaupapöntun", 3018346},
+    {u"InWOPJournals", ftFloat, 8, u"Quantity WOP", 0},
+    {u"InWOPJournalsPending", ftFloat, 8, u"Quantity WOP pending", 0},
+    {u"QuantityInPoJournals", ftFloat, 8, u"Vörumóttöku", 3033019},
+    {u"QuantityBookedInPoJournals", ftFloat, 8, u"Bókað vörumóttaka", 3033020},
+    {u"MedicineInfoText", ftString, 31, u"Lyfjaupplýsingar", 3018347},
+    {u"Barcode", ftString, 21, nullptr, 0},
+    {u"Vendor", ftString, 13, nullptr, 0},
+    {u"VendorLastPurchasedFrom", ftString, 13, u"Síðasti lánadrottinn", 3042640},
+    {u"PriceWithDiscount", ftFloat, 8, u"Verð 1 (m/vsk) með afslætti", 3043315},
+    {u"Warehouse", ftString, 5, nullptr, 0},
+    {u"Picture", ftString, 256, nullptr, 0},
+    {u"InGroupDesc", ftString, 31, u"Heiti flokks", 3054038},
+    {u"GroupName", ftString, 21, u"Yfirhópur", 3043316},
+    {u"SubGroupName", ftString, 21, u"Undirhópur", 3043317},
+    {u"MinInventOnHandEX", ftFloat, 8, u"Lágmarksmagn í BG", 3027872},
+    {u"MaxInventOnHandEX", ftFloat, 8, u"Hámarksmagn í BG", 3027873},
+    {u"InventToFabricate", ftFloat, 8, u"Hægt er að framleiða", 3021939},
+    {u"InventToHandle", ftFloat, 8, u"Til ráðstöfunar", 3021940},
+};
+
+// The calculated stock figures that one call of the company's stock query fills.
+const char16_t* const kStockFields[] = {
+    u"InventOnHand",         u"InBackorders",         u"InPurchaseOrder",
+    u"InventToHandle",       u"InWOPJournals",        u"QuantityInPoJournals",
+    u"QuantityBookedInPoJournals", u"InWOPJournalsPending"};
+
+constexpr int32_t kStockItem = 0;
+constexpr int32_t kBillOfMaterialItem = 4;
+constexpr int32_t kUseIsbnAsPublisher = 158;  // "IN-USEISBN-AS"
+constexpr int32_t kRoundingRules23 = 24852;   // "USEROUNDINGRULE23"
+
+bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
+
+}  // namespace
+
+TvqField* TTableINItems::OwnField(const char16_t* name) { return vqFieldByName(name, true); }
+
+TvqField& TTableINItems::InventOnHand() {
+  TvqField* field = OwnField(u"InventOnHand");
+  // The look-up variant's definition or a table opened without calculated fields has none.
+  if (field == nullptr) return *vqFieldByName(u"InventOnHand");
+  return *field;
+}
+
+void TTableINItems::DoCreateCalcFields() {
+  TTableINItemsLookup::DoCreateCalcFields();
+  for (const CalcFieldDef& def : kCalcFields) AddLookupField(def.name, def.type, def.size);
+}
+
+void TTableINItems::DoCreateFields() {
+  TTableINItemsLookup::DoCreateFields();
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  auto hide = [&](std::initializer_list<const char16_t*> names) {
+    for (const char16_t* name : names) {
+      if (TvqField* field = OwnField(name)) HideField(field);
+    }
+  };
+  hide({u"String1Field", u"String2Field", u"String3Field", u"String4Field", u"Double1Field"});
+  for (const CalcFieldDef& def : kCalcFields) {
+    TvqField* field = OwnField(def.name);
+    if (field == nullptr || def.caption == nullptr) continue;
+    field->SetDisplayLabel(def.messageId == 0 ? String(def.caption)
+                                              : FormatCatalogMessage(def.caption, {}, def.messageId));
+  }
+  for (const char16_t* name : {u"VendorLastPurchasedFrom", u"PriceWithDiscount", u"GroupName",
+                               u"SubGroupName"}) {
+    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  }
+  // The stock figures query the stock tables on every record read, and reading a stock row may
+  // read its item again: they are switched on by the caller that shows or needs them.
+  for (const char16_t* name : kStockFields) {
+    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  }
+  for (const char16_t* name : {u"MinInventOnHandEX", u"MaxInventOnHandEX", u"InventToFabricate"}) {
+    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  }
+  hide({u"VendorLastPurchasedFrom", u"GroupName", u"SubGroupName", u"PriceWithDiscount",
+        u"UseSpecialPriceCalulation", u"WebCondition"});
+  for (const char16_t* name : {u"ItemCode", u"Inactive", u"ItemClass"}) {
+    if (TvqField* field = OwnField(name)) field->OnActivate = [this](TvqField& f) { KeepFieldActive(f); };
+  }
+  if (TvqField* medicine = OwnField(u"MedicineInfoText")) {
+    medicine->OnActivate = [this](TvqField& f) { ActivateMedicineInfoSources(f); };
+  }
+  if (company == nullptr) return;
+  HidePriceLevels(*company);
+  if (company->InWarehouseVisible()) hide({u"ItemLocationInWarehouse"});
+  if (!company->InUseBatch()) hide({u"UseBatchStock"});
+  if (company->SystemCountry() == _scUSA) {
+    hide({u"SalesTaxCode", u"PurchaseTaxCode", u"UnitPrice1WithTax", u"UnitPrice2WithTax",
+          u"UnitPrice3WithTax", u"CostPriceWTax"});
+  }
+  // The stock figures count in the units the item is sold in.
+  const int32_t quantityDecimals = OwnField(u"DefaultSaleQuantity") != nullptr
+                                       ? OwnField(u"DefaultSaleQuantity")->Decimals
+                                       : 0;
+  for (const char16_t* name : kStockFields) {
+    if (TvqField* field = OwnField(name)) field->Decimals = quantityDecimals;
+  }
+}
+
+void TTableINItems::HidePriceLevels(TvqDefaultDatabase& company) {
+  for (int32_t level = 2; level <= 3; ++level) {
+    const String n = IntToStr(level);
+    if (company.GetPriceVisible(level)) {
+      if (level == 2 && company.GetGeCtrlNumber(kRoundingRules23) == 0) {
+        HideField(OwnField(u"PriceRoundingRule2"));
+      }
+      continue;
+    }
+    for (const String& name : {u"UnitPrice" + n, u"MarginRatio" + n, u"Margin" + n,
+                               u"ProfitRatio" + n, u"UnitPrice" + n + u"WithTax",
+                               u"PriceRoundingRule" + n}) {
+      if (TvqField* field = vqFieldByName(name, true)) HideField(field);
+    }
+  }
+}
+
+void TTableINItems::KeepFieldActive(TvqField& field) {
+  if (!field.Active()) field.SetActive(true);
+}
+
+void TTableINItems::ActivateMedicineInfoSources(TvqField& field) {
+  if (!field.Active()) return;
+  for (const char16_t* name : {u"ATCGroup", u"PackageCode", u"PackageQuantity", u"MedicineForm",
+                               u"StrengthCode", u"StrengthQuantity"}) {
+    if (TvqField* source = OwnField(name)) source->SetActive(true);
+  }
+}
+
+void TTableINItems::DoOnCalcFields() {
+  TTableINItemsLookup::DoOnCalcFields();
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  const String itemCode = CurrentItemCode();
+  if (TvqField* vat = OwnField(u"VatPercent"); IsActive(vat)) {
+    vat->SetAsFloat(company->GetVatPercent(vqFieldByName(u"SalesTaxCode")->GetAsString(),
+                                           UtcTodayRec()));
+  }
+  const int32_t itemClass = vqFieldByName(u"ItemClass")->GetAsInteger();
+  if (itemClass == kStockItem || itemClass == kBillOfMaterialItem) CalcStockFields(*company);
+  if (TvqField* minimum = OwnField(u"MinInventOnHandEX"); IsActive(minimum)) {
+    minimum->SetAsFloat(FindMinInventOnHand(WarehouseRestrictTo));
+  }
+  if (TvqField* maximum = OwnField(u"MaxInventOnHandEX"); IsActive(maximum)) {
+    maximum->SetAsFloat(FindMaxInventOnHand(WarehouseRestrictTo));
+  }
+  if (TvqField* discounted = OwnField(u"PriceWithDiscount"); IsActive(discounted)) {
+    const double price = vqFieldByName(u"UnitPrice1WithTax")->GetAsFloat();
+    discounted->SetAsFloat(price - price * vqFieldByName(u"Discount")->GetAsFloat() / 100);
+  }
+  if (TvqField* group = OwnField(u"InGroupDesc"); IsActive(group)) {
+    group->SetAsString(company->ItemGroupName(vqFieldByName(u"Group")->GetAsString()));
+  }
+  if (TvqField* fabricate = OwnField(u"InventToFabricate");
+      IsActive(fabricate) && itemClass == kBillOfMaterialItem) {
+    fabricate->SetAsFloat(company->MaxInventToHandleInBom(itemCode, WarehouseRestrictTo));
+  }
+  if (TvqField* medicine = OwnField(u"MedicineInfoText"); IsActive(medicine)) {
+    auto text = [&](const char16_t* name) { return vqFieldByName(name)->GetAsString(); };
+    medicine->SetAsString(text(u"ATCGroup").empty()
+                              ? String()
+                              : text(u"PackageQuantity") + text(u"PackageCode") + u" " +
+                                    text(u"StrengthQuantity") + text(u"StrengthCode") + u" [" +
+                                    text(u"MedicineForm") + u"]");
+  }
+}
+
+void TTableINItems::CalcStockFields(TvqDefaultDatabase& company) {
+  bool anyActive = false;
+  for (const char16_t* name : kStockFields) anyActive = anyActive || IsActive(OwnField(name));
+  if (!anyActive) return;
+  const bool lookUpPurchase =
+      IsActive(OwnField(u"InPurchaseOrder")) || IsActive(OwnField(u"InventToHandle"));
+  double onHand = 0, backorders = 0, purchaseOrders = 0, inReceipts = 0, booked = 0;
+  company.InVentOnHand(CurrentItemCode(), onHand, backorders, purchaseOrders, inReceipts, booked,
+                       WarehouseRestrictTo, lookUpPurchase);
+  auto put = [&](const char16_t* name, double value) {
+    if (TvqField* field = OwnField(name); IsActive(field)) field->SetAsFloat(value);
+  };
+  put(u"InventOnHand", onHand);
+  put(u"InBackorders", backorders);
+  put(u"InPurchaseOrder", purchaseOrders);
+  put(u"InWOPJournals", company.fTotalInWOPJournalsAfterInventOnHand);
+  put(u"InWOPJournalsPending", company.fTotalInInWOPJournalsPendingAfterInventOnHand);
+  put(u"QuantityInPoJournals", inReceipts);
+  put(u"QuantityBookedInPoJournals", booked);
+  put(u"InventToHandle", onHand - backorders + inReceipts - booked);
+}
+
+}  // namespace brennic
