@@ -110,6 +110,13 @@ InItemObject& TTableExportLine::Initemsobj() {
                           u"_TTableExportLine");
 }
 
+void TTableExportLine::AssignObjValues(const ExportLineObject& fromObj, const ExportHeadObject& currentHeadObj) {
+  AssignValues(fromObj, 0);
+  if (State() == dsInsert) {
+    fObj->FixedLineSeqNumber()->SetAsInteger(currentHeadObj.FixedLineSeqNumber()->GetAsInteger());
+  }
+}
+
 void TTableExportLine::RefreshHead(BaseHeadTable* master) {
   BaseLineTable::RefreshHead(master);
   if (State() != dsInsert || master == nullptr) return;

@@ -7,6 +7,7 @@
 
 namespace brennic {
 
+class ExportHeadObject;
 class ExportLineObject;
 class InItemObject;
 class TTableExportHead;
@@ -22,6 +23,9 @@ class TTableExportLine : public BaseLineTable {
 
   InItemObject& Initemsobj();
   void DeleteAllMiscLines(const ExportLineObject& fromObj);
+  // Copies another line's values into the current row; a row being inserted takes the
+  // head's fixed line number.
+  void AssignObjValues(const ExportLineObject& fromObj, const ExportHeadObject& currentHeadObj);
   void DeleteAllExportLineConnections(const ExportLineObject& fromObj);
   void Validate(StringList* warningMessage) override;
   void RefreshHead(BaseHeadTable* master) override;

@@ -137,6 +137,13 @@ void TTableCustomLine::DoOnNewRecord() {
   fObj->NumberOfPackages()->SetAsInteger(1);
 }
 
+void TTableCustomLine::AssignObjValues(const CustomLineObject& fromObj, const CustomHeadObject& currentHeadObj) {
+  AssignValues(fromObj, 0);
+  if (State() == dsInsert) {
+    fObj->FixedLineSeqNumber()->SetAsInteger(currentHeadObj.FixedLineSeqNumber()->GetAsInteger());
+  }
+}
+
 void TTableCustomLine::RefreshHead(BaseHeadTable* master) {
   BaseLineTable::RefreshHead(master);
   if (State() != dsInsert || master == nullptr) return;

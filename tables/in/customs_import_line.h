@@ -8,6 +8,7 @@
 
 namespace brennic {
 
+class CustomHeadObject;
 class CustomLineObject;
 class InItemObject;
 class TTableCustomHead;
@@ -24,6 +25,9 @@ class TTableCustomLine : public BaseLineTable {
   // The line's item from the line's own items table (an empty item when there is none).
   InItemObject& Initemsobj();
   void DeleteAllMiscLines(const CustomLineObject& fromObj);
+  // Copies another line's values into the current row; a row being inserted takes the
+  // head's fixed line number.
+  void AssignObjValues(const CustomLineObject& fromObj, const CustomHeadObject& currentHeadObj);
   void AddLicenesAndBannsToCustomHead() {}
   // Set when the item chosen on the row being edited has a main packaging; the post of that row
   // then re-derives its item connections. Cleared after the post and on cancel.

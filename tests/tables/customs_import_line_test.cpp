@@ -140,6 +140,27 @@ TEST_F(CustomsImportLine, QuantitiesGiveWeightsLitresAndAlcoholAndTheFirstFobAmo
   lines->Cancel();
 }
 
+TEST_F(CustomsImportLine, ACopiedLineTakesTheOtherLinesValuesAndOnlyANewOneTheHeadsFixedNumber) {
+  lines->Insert();
+  lines->Obj()->CustItemCode()->SetAsString(u"T2");
+  lines->Post();
+  const int32_t sourceFixed = lines->Obj()->FixedLineSeqNumber()->GetAsInteger();
+  heads->Edit();
+  heads->Obj()->FixedLineSeqNumber()->SetAsInteger(sourceFixed + 5);
+  heads->Post();
+  auto copies = Open<TTableCustomLine>();
+  copies->Insert();
+  copies->AssignObjValues(*lines->Obj(), *heads->Obj());
+  EXPECT_EQ(copies->Obj()->CustItemCode()->GetAsString(), u"T2");
+  EXPECT_EQ(copies->Obj()->FixedLineSeqNumber()->GetAsInteger(), sourceFixed + 5);
+  copies->Cancel();
+  copies->First();
+  copies->Edit();
+  copies->AssignObjValues(*lines->Obj(), *heads->Obj());
+  EXPECT_EQ(copies->Obj()->FixedLineSeqNumber()->GetAsInteger(), sourceFixed);
+  copies->Cancel();
+}
+
 TEST_F(CustomsImportLine, AnItemWithAMainPackagingCopiesItsConnectionsToItsOwnLineOnly) {
   lines->Insert();
   lines->Obj()->ItemCode()->SetAsString(u"P1");
