@@ -62,6 +62,8 @@ class ItemLookups : public PlannedTablesTest {
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"W2")}});
     database->SetGeCtrlNumber(10, 1);  // warehouses
     database->SetGeCtrlNumber(5, 1);   // currencies
+    // The items table, opened above, read the switches while it laid out its fields.
+    database->ClearStoreValue();
   }
   void Barcode(const char16_t* barcode, const char16_t* item) {
     AddClassRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(item)},

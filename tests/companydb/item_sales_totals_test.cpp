@@ -43,7 +43,9 @@ class ItemSalesTotals : public PlannedTablesTest {
  protected:
   ItemSalesTotals()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
-                           u"SOPLINE", u"SOTOTALS", u"CROLDSAL", u"GEDEFREC"}) {
+                           u"SOPLINE", u"SOTOTALS", u"CROLDSAL", u"GEDEFREC",
+                           // a sales line lays out its fields by the user's rights and currencies
+                           u"USERS", u"CURHEADS"}) {
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")}});
     int32_t sequence = 0;
     const std::vector<std::pair<int, int>> days = {{1, 5}, {1, 10}, {1, 20}, {1, 31}, {2, 1},

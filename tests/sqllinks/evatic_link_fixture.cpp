@@ -12,7 +12,9 @@ namespace brennic::test {
 EvaticLinkTest::EvaticLinkTest()
     : PlannedCompanyTest({u"GEDBCONN", u"ARCUST", u"INITEMS", u"GESPERSN", u"POSTCODE", u"USERS", u"GEEMPL",
                           u"SOHEAD", u"SOLINE", u"INJHEAD", u"INJLINE", u"GEPERIOD", u"INWHOUSE",
-                          u"INCPWH"}),
+                          u"INCPWH",
+                          // a sales head lays out its fields by the inspection tasks and currencies
+                          u"SOHMISC", u"GETASKS", u"CURHEADS"}),
       outside(TestServerName(), TestDatabaseName()) {
   ResetOutsideTables(outside);
 }

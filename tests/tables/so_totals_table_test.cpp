@@ -41,7 +41,11 @@ constexpr uint32_t kMay5 = PackDateRec(2024, 5, 5);
 
 class SalesTotals : public test::PlannedTablesTest {
  protected:
-  SalesTotals() : PlannedTablesTest({u"SOTOTALS", u"SOPLINE", u"GECTRLN"}), totals(Open<TTableSOTotals>()) {}
+  // A sales line lays out its fields by the company's settings, the user's rights and currencies.
+  SalesTotals()
+      : PlannedTablesTest({u"SOTOTALS", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
+                           u"CURHEADS"}),
+        totals(Open<TTableSOTotals>()) {}
 
   // A line of customer 10, sales person S, warehouse W; amounts from the quantity and price.
   void Add(TTableSOTotals& table, uint32_t date, const String& item, double quantity,

@@ -36,7 +36,10 @@ TvqSaleInfo Asked() {
 
 class SalesHistory : public PlannedTablesTest {
  protected:
-  SalesHistory() : PlannedTablesTest({u"GECTRLN", u"SOPLINE", u"SOTOTALS"}) {}
+  // A sales line lays out its fields by the company's settings, the user's rights and currencies.
+  SalesHistory()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"SOPLINE", u"SOTOTALS", u"USERS",
+                           u"CURHEADS"}) {}
 
   void Add(int32_t tableId, Values values) {
     const std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
