@@ -8,6 +8,7 @@
 #include "companydb/generated/po_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/packed_dates.h"

@@ -13,6 +13,7 @@
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/amounts.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
