@@ -105,9 +105,9 @@
 #include "tables/system/user_tables.h"
 // The lookup lists, task jobs and table utilities of the company database.
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/crm_code_tables.h"
-#include "tables/cr/crm_prospect_table.h"
 #include "tables/cr/crm_attribute_tables.h"
+#include "tables/cr/crm_code_tables.h"
+#include "tables/cr/crm_lead_table.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/change_history_tables.h"

@@ -14,7 +14,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ar/customer_table.h"
-#include "tables/cr/crm_prospect_table.h"
+#include "tables/cr/crm_lead_table.h"
 #include "tables/cr/generated/least_tables.h"
 #include "tables/ge/person_field_pairs.h"
 #include "tables/ge/person_table.h"

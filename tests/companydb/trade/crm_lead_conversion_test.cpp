@@ -12,7 +12,7 @@
 #include "db/table_ids.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
-#include "tables/cr/crm_prospect_table.h"
+#include "tables/cr/crm_lead_table.h"
 #include "tables/ge/activity_link_table.h"
 
 namespace brennic {

@@ -12,7 +12,7 @@
 #include "db/table_ids.h"
 #include "foundation/date_parsing.h"
 #include "platform/string_functions.h"
-#include "tables/cr/crm_prospect_table.h"
+#include "tables/cr/crm_lead_table.h"
 #include "tables/customer_tables_fixture.h"
 
 namespace brennic::test {

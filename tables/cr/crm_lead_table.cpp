@@ -1,4 +1,4 @@
-#include "tables/cr/crm_prospect_table.h"
+#include "tables/cr/crm_lead_table.h"
 
 #include <string>
 
