@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
+#include "documents/notify/user_notifier.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
@@ -147,6 +148,8 @@ void TvqDefaultDatabase::SetUserMouseSelectCell(bool value) {
   });
 }
 
-bool TvqDefaultDatabase::UserHasNotification(const String&) { return false; }
+bool TvqDefaultDatabase::UserHasNotification(const String& userId) {
+  return TvqUserNotifier(nullptr).UserHasUnreadNotification(userId);
+}
 
 }  // namespace brennic

@@ -15,9 +15,6 @@ void TBDOCvqDataService::InsertBDocOrder(const TDocPart<IvqBDocsOrder>&, int32_t
 bool TBDOCvqDataService::BDOCOrderExists(const String&, const String&, TDateTime) {
   NotBuiltYet(u"BDOCOrderExists");
 }
-int32_t TBDOCvqDataService::GetSOOrderRecId(const String&, const String&, TDateTime) {
-  NotBuiltYet(u"GetSOOrderRecId");
-}
 bool TBDOCvqDataService::BDocSOOrderReadyForInsert(const TDocPart<IvqBDocsOrder>&, String&) {
   NotBuiltYet(u"BDocSOOrderReadyForInsert");
 }
@@ -54,12 +51,6 @@ bool TBDOCvqDataService::BDocAPInvoiceExists(const Invoice&) {
 bool TBDOCvqDataService::BDocAPInvoiceExists(const CreditNote&) {
   NotBuiltYet(u"BDocAPInvoiceExists");
 }
-int32_t TBDOCvqDataService::GetInvoiceRecId(const String&, const String&) {
-  NotBuiltYet(u"GetInvoiceRecId");
-}
-int32_t TBDOCvqDataService::GetPostedInvoiceRecId(const String&, const String&) {
-  NotBuiltYet(u"GetPostedInvoiceRecId");
-}
 bool TBDOCvqDataService::BDocPOJournalInvoiceExists(const String&, const String&) {
   NotBuiltYet(u"BDocPOJournalInvoiceExists");
 }
@@ -68,12 +59,6 @@ bool TBDOCvqDataService::BDocPOJournalInvoiceExists(const Invoice&) {
 }
 bool TBDOCvqDataService::BDocPOJournalInvoiceExists(const CreditNote&) {
   NotBuiltYet(u"BDocPOJournalInvoiceExists");
-}
-int32_t TBDOCvqDataService::GetPOJournalInvoiceRecId(const String&, const String&) {
-  NotBuiltYet(u"GetPOJournalInvoiceRecId");
-}
-int32_t TBDOCvqDataService::GetPOJournalPostedInvoiceRecId(const String&, const String&) {
-  NotBuiltYet(u"GetPOJournalPostedInvoiceRecId");
 }
 bool TBDOCvqDataService::VendorExists(const String&, const String&, String&) {
   NotBuiltYet(u"VendorExists");

@@ -15,9 +15,12 @@
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ap/generated/least_tables.h"
+#include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/ge/ubl_message_tables.h"
 #include "tables/ge/user_notification_tables.h"
+#include "tables/so/so_head_tables.h"
 
 namespace brennic {
 namespace {
@@ -77,6 +80,11 @@ TBDOCvqDataService::~TBDOCvqDataService() {
   FreeOwnTable(fUBLHeadTable);
   FreeOwnTable(fUBLLinesTable);
   FreeOwnTable(fAPInvoiceLineMapping);
+  FreeOwnTable(fAPInvHead);
+  FreeOwnTable(fAPInvPostedHead);
+  FreeOwnTable(fPOJHeadTable);
+  FreeOwnTable(fPOPJHeadTable);
+  FreeOwnTable(fSalesOrderHead);
 }
 
 TBDocsApInvoiceHelper& TBDOCvqDataService::BDocInvoiceHelper() {

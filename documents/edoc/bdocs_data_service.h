@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "documents/edoc/bdocs_data_interface.h"
+#include "platform/variant.h"
 
 namespace brennic {
 
 class TBDocsApInvoiceHelper;
+class TTableAPInvoiceHead;
 class TTableAPInvoiceLineMapping;
+class TTableAPInvoicePostedHead;
+class TTablePOrderJournalHead;
+class TTablePPostedOrderJournalHead;
+class TTableSoHead;
 class TTableGeProfileIdentifiers;
 class TTableGeUBLHead;
 class TTableGeUBLLines;
@@ -168,6 +174,9 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTableGeUBLHead& Heads();
   TTableGeUBLLines& Lines();
   TTableAPInvoiceLineMapping& Mappings();
+  // The RecordId of the head found on the index by the keys; 0 when none.
+  template <class T>
+  int32_t HeadRecId(T*& table, int32_t index, const std::vector<Variant>& keys);
   String CustomerCountryCode(const String& customer);
   // The head of the record id (index 0) or the message id (index 7); false when missing.
   bool FindHead(int32_t recordId);
@@ -180,6 +189,11 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTableGeUBLHead* fUBLHeadTable = nullptr;
   TTableGeUBLLines* fUBLLinesTable = nullptr;
   TTableAPInvoiceLineMapping* fAPInvoiceLineMapping = nullptr;
+  TTableAPInvoiceHead* fAPInvHead = nullptr;
+  TTableAPInvoicePostedHead* fAPInvPostedHead = nullptr;
+  TTablePOrderJournalHead* fPOJHeadTable = nullptr;
+  TTablePPostedOrderJournalHead* fPOPJHeadTable = nullptr;
+  TTableSoHead* fSalesOrderHead = nullptr;
   std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
 };
 
