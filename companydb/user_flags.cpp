@@ -1,9 +1,10 @@
 // The option and right flags of the logged-on user, read from (and a few written to) the user's
 // Users row; a user without a row answers as each operation says.
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
-#include "documents/notify/user_notifier.h"
+#include "documents/notify/notify_status_rows.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
@@ -149,7 +150,8 @@ void TvqDefaultDatabase::SetUserMouseSelectCell(bool value) {
 }
 
 bool TvqDefaultDatabase::UserHasNotification(const String& userId) {
-  return TvqUserNotifier(nullptr).UserHasUnreadNotification(userId);
+  // The notifier's answer, on this database rather than the thread's.
+  return HasUnreadStatus(tables::GeUserNotifyStatusTable(*this), userId);
 }
 
 }  // namespace brennic

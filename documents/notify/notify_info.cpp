@@ -50,6 +50,11 @@ void MarkStatusRowAsRead(TvqDefaultDatabase& database, TTableGeUserNotifyStatus&
   transaction.Commit();
 }
 
+bool HasUnreadStatus(TvqTable& statuses, const String& userId) {
+  statuses.SetIndexNumber(kStatusByUserRead);
+  return statuses.Findkey({Variant::Str(userId), Variant::Boolean(false)});
+}
+
 TBaseNotifyInfo::TBaseNotifyInfo(const TBaseNotifyInfo& source) { TBaseNotifyInfo::Assign(source); }
 
 TBaseNotifyInfo::~TBaseNotifyInfo() { FreeOwnTable(fStatusTable); }

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "platform/text.h"
+
 namespace brennic {
 
 class TvqDefaultDatabase;
 class TTableGeUserNotifyStatus;
+class TvqTable;
 
 // PERSISTENT: the keys of GEUSRSTA the notifications walk.
 inline constexpr int32_t kStatusByRecordId = 0;
@@ -17,5 +20,8 @@ inline constexpr int32_t kStatusByUserRead = 6;
 // Read now by the clock, in one transaction of database; a missing row changes nothing.
 void MarkStatusRowAsRead(TvqDefaultDatabase& database, TTableGeUserNotifyStatus& statuses,
                          int32_t statusRecId);
+
+// The user has a status row not read yet (key 6).
+bool HasUnreadStatus(TvqTable& statuses, const String& userId);
 
 }  // namespace brennic

@@ -133,9 +133,7 @@ int32_t TvqUserNotifier::CreateUserNotifyStatus(const String& userId, int32_t no
 }
 
 bool TvqUserNotifier::UserHasUnreadNotification(const String& userId) {
-  TTableGeUserNotifyStatus& statuses = StatusTable();
-  statuses.SetIndexNumber(kStatusByUserRead);
-  return statuses.Findkey({Variant::Str(userId), Variant::Boolean(false)});
+  return HasUnreadStatus(StatusTable(), userId);
 }
 
 std::unique_ptr<TNotifyInfoList> TvqUserNotifier::GetUserNotifyInfoList(const String& userId,

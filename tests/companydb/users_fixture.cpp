@@ -19,7 +19,7 @@ String PathOf(const CompanyFixture& fixture, const String& table) {
 UsersFixture::UsersFixture() {
   for (const char16_t* name :
        {u"USERS", u"USERCOMP", u"USGRHEAD", u"USGRLINE", u"USRIGHTS", u"UAPIKEYS", u"GEEMPL",
-        u"VQMENUS", u"GESPERSN", u"GEPPERSN", u"GEDEFREC", u"GEMEMO", u"NATION"}) {
+        u"VQMENUS", u"GESPERSN", u"GEPPERSN", u"GEDEFREC", u"GEMEMO", u"NATION", u"GEUSRSTA"}) {
     sample::CreateTableFile(PathOf(*this, name), Table(name));
     sample::WriteTableTab(DefinitionsDir(), Table(name));
   }
