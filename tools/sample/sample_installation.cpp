@@ -98,6 +98,7 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   CompanyPlan& beta = plan.companies.emplace_back();
   beta.id = u"BETA";
   beta.lowerCaseNames = true;
+  AddDanishProfileCustomer(beta);
   CompanyPlan& gamma = plan.companies.emplace_back();
   gamma.id = u"GAMMA";
   gamma.withCompanyFile = false;

@@ -31,6 +31,8 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendVendorStepRows(tableName, rows);
   AppendDoctorVehicleStepRows(tableName, rows);
   AppendSalesRegisterStepRows(tableName, rows);
+  AppendEDocProfileStepRows(tableName, rows);
+  AppendNotificationStepRows(tableName, rows);
   AppendPayablesStepRows(tableName, rows);
   AppendSalesJournalStepRows(tableName, rows);
   AppendVehicleInspectionStepRows(tableName, rows);
@@ -49,6 +51,7 @@ void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
   AppendSettingsInstallationRows(tableName, rows);
   AppendItemPriceInstallationRows(tableName, rows);
   AppendBankRuleInstallationRows(tableName, rows);
+  AppendNotificationInstallationRows(tableName, rows);
 }
 
 bool PlanHasStepRows(const InstallationPlan& plan) {

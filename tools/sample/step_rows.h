@@ -44,6 +44,22 @@ void AppendCustomerStepRows(const String& tableName, RecordImages& rows);
 void AppendReceiverStepRows(const String& tableName, RecordImages& rows);
 void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesRegisterStepRows(const String& tableName, RecordImages& rows);
+// Customers' announced e-document profile ids (e-invoice sending on): Peppol and BII 05 of the
+// EAN customer here, OIOUBL of a Danish customer in the company AddDanishProfileCustomer fills.
+inline constexpr char16_t kSamplePeppolProfile[] = u"urn:fdc:peppol.eu:2017:poacc##cust";
+inline constexpr char16_t kSampleBii05Profile[] = u"urn:cenbii.eu:bii05:ver1.0##c5";
+inline constexpr char16_t kSampleOioublProfile[] = u"urn:oioubl:profile5##oio";
+inline constexpr char16_t kSampleDanishCustomer[] = u"DK1";
+void AppendEDocProfileStepRows(const String& tableName, RecordImages& rows);
+void AddDanishProfileCustomer(CompanyPlan& company);
+// The invoice-approval notification kind (its GEUSRNOT RecordId), subscribed by the installation's
+// approver group (USGRHEAD RecordId: ANNA and BJORN) and by "Admin", and an unread entry of a
+// former approver; the next RecordIds are the subscriptions and the entry.
+inline constexpr int32_t kSampleApprovalNotification = 14211;
+inline constexpr int32_t kSampleApproverGroup = 14201;
+inline constexpr char16_t kSampleFormerApprover[] = u"DORA";
+void AppendNotificationStepRows(const String& tableName, RecordImages& rows);
+void AppendNotificationInstallationRows(const String& tableName, RecordImages& rows);
 // The ledger vendor's line mappings of one item: a general one and one narrowed to an order.
 inline constexpr char16_t kSampleMappedItem[] = u"PAPPIR-A4";
 inline constexpr char16_t kSampleNarrowedMappingReference[] = u"PONTUN-77";
