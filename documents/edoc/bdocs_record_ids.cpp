@@ -59,9 +59,9 @@ int32_t TBDOCvqDataService::GetPOJournalPostedInvoiceRecId(const String& vendorN
 // The customer is not part of the search.
 int32_t TBDOCvqDataService::GetSOOrderRecId(const String&, const String& orderNumber,
                                             TDateTime orderDate) {
-  return HeadRecId(fSalesOrderHead, kOrderByKindNumberAndDate,
-                   {Variant::Integer(kCustomerOrderKind), Variant::Str(orderNumber),
-                    Variant::Date(orderDate)});
+  return HeadRecId(
+      fSalesOrderHead, kOrderByKindNumberAndDate,
+      {Variant::Integer(kCustomerOrderKind), Variant::Str(orderNumber), Variant::Date(orderDate)});
 }
 
 }  // namespace brennic

@@ -142,8 +142,8 @@ void TUBLMsgNotifyInfo::OpenInvoice(int32_t processStatus, const String& xml) {
              journal != 0) {
     if (DisplayHelper() != nullptr) DisplayHelper()->ShowRecord(kShowPOJournalInvoice, journal, 0);
   } else {
-    ShowInformation(FormatCatalogMessage(u"Fann ekki reikning með rekningsnúmeri: %s",
-                                         {invoiceId}, 3042677));
+    ShowInformation(
+        FormatCatalogMessage(u"Fann ekki reikning með rekningsnúmeri: %s", {invoiceId}, 3042677));
   }
 }
 

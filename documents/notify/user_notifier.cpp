@@ -74,8 +74,7 @@ TTableGeUserNotifyStatus& TvqUserNotifier::StatusTable() {
 }
 
 TTableUserGroupLine& TvqUserNotifier::GroupLines() {
-  return *OpenTableForDatabase<TTableUserGroupLine>(&ThreadDatabase(), fUserGroupLineTable,
-                                                    false);
+  return *OpenTableForDatabase<TTableUserGroupLine>(&ThreadDatabase(), fUserGroupLineTable, false);
 }
 
 void TvqUserNotifier::Notify(const TBaseNotifyInfo& theNotifyInfo) {
@@ -137,7 +136,7 @@ bool TvqUserNotifier::UserHasUnreadNotification(const String& userId) {
 }
 
 std::unique_ptr<TNotifyInfoList> TvqUserNotifier::GetUserNotifyInfoList(const String& userId,
-                                                                         bool hasRead) {
+                                                                        bool hasRead) {
   TTableGeUserNotifyStatus& statuses = StatusTable();
   TTableGeUserNotification& kinds = Notifications();
   const GeUserNotifyStatusObject& row = *statuses.Obj();

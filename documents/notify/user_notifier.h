@@ -69,8 +69,8 @@ class TvqUserNotifier : public TBaseUserNotifier {
   bool UserHasUnreadNotification(const String& userId) override;
   std::unique_ptr<TNotifyInfoList> GetUserNotifyInfoList(const String& userId,
                                                          bool hasRead) override;
-  std::unique_ptr<TNotifyInfoRefs> GetNotifyListByType(
-      TComboBox_GeUserNotification theNotifyType, const TNotifyInfoList* sourceList) override;
+  std::unique_ptr<TNotifyInfoRefs> GetNotifyListByType(TComboBox_GeUserNotification theNotifyType,
+                                                       const TNotifyInfoList* sourceList) override;
   void MarkAsRead(int32_t theStatusTableRecId) override;
   String GetAlertTitleByNotifyType(TComboBox_GeUserNotification theNotifyType) override;
   String GetAlertCaptionByNotifyType(TComboBox_GeUserNotification theNotifyType) override;

@@ -11,8 +11,8 @@ namespace {
 class BDocRecordIds : public NotifyTest {
  protected:
   int32_t Head(int32_t tableId, const String& invoice) {
-    return AddClassRow(tableId, {{u"Vendor", Variant::Str(u"V1")},
-                                 {u"InvoiceNumber", Variant::Str(invoice)}});
+    return AddClassRow(
+        tableId, {{u"Vendor", Variant::Str(u"V1")}, {u"InvoiceNumber", Variant::Str(invoice)}});
   }
   TBDOCvqDataService service;
 };

@@ -9,10 +9,10 @@
 #include "companydb/generated/system_tables.h"
 #include "db/field/text_justify.h"
 #include "db/table_ids.h"
-#include "platform/numbers.h"
-#include "platform/variant.h"
 #include "documents/notify/notify_interfaces.h"
 #include "edoc_data_fixture.h"
+#include "platform/numbers.h"
+#include "platform/variant.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic::test {
@@ -28,10 +28,11 @@ class NotifyTest : public EDocDataTest {
  protected:
   NotifyTest()
       : EDocDataTest({BRENNIC_EDOC_TABLES, u"GEUSRNOT", u"GEUSRNSU", u"GEUSRSTA", u"USERS",
-                      u"USGRHEAD", u"USGRLINE", u"APVEND", u"APIHEAD", u"APILINE", u"APPIHEAD",
-                      u"APPILINE", u"GELINKS", u"APTRANS", u"GEDEFREC", u"CURHEADS", u"SOHMISC",
-                      u"APVBAL", u"GENUMBER", u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE",
-                      u"POJHEAD", u"PPOJHEAD", u"VQMENUS"}) {}
+                      u"USGRHEAD",         u"USGRLINE", u"APVEND",   u"APIHEAD",  u"APILINE",
+                      u"APPIHEAD",         u"APPILINE", u"GELINKS",  u"APTRANS",  u"GEDEFREC",
+                      u"CURHEADS",         u"SOHMISC",  u"APVBAL",   u"GENUMBER", u"USERCOMP",
+                      u"GEPERIOD",         u"GLACCNTS", u"GECURHE",  u"POJHEAD",  u"PPOJHEAD",
+                      u"VQMENUS"}) {}
 
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t Row(int32_t tableId, const char16_t* area, Values values) {
@@ -51,7 +52,8 @@ class NotifyTest : public EDocDataTest {
                {{u"UserId", Variant::Str(id)}, {u"Employee", Variant::Str(stored)}});
   }
   int32_t Group(const String& id, const std::vector<String>& members) {
-    const int32_t group = Row(IDTABLEUSERGROUPHEADS, u"SYSTEM", {{u"UserGroupId", Variant::Str(id)}});
+    const int32_t group =
+        Row(IDTABLEUSERGROUPHEADS, u"SYSTEM", {{u"UserGroupId", Variant::Str(id)}});
     int32_t sequence = 0;
     for (const String& member : members) {
       Row(IDTABLEUSERGROUPLINES, u"SYSTEM",

@@ -23,14 +23,15 @@ String Party(const String& id, const String& name) {
          u"</cbc:ID></cac:PartyIdentification><cac:PartyName><cbc:Name>" + name +
          u"</cbc:Name></cac:PartyName></cac:Party>";
 }
-const String kInvoice = UblInvoice(u"<cbc:ID>INV-7</cbc:ID><cbc:IssueDate>2024-01-10</cbc:IssueDate>"
-                                   u"<cac:AccountingSupplierParty>" +
-                                   Party(u"5501692829", u"Birgir hf.") +
-                                   u"</cac:AccountingSupplierParty>");
-const String kCreditNote = UblDocument(
-    u"CreditNote", u"<cbc:ID>CN-3</cbc:ID><cbc:IssueDate>2024-01-10</cbc:IssueDate>"
-                   u"<cac:AccountingSupplierParty>" +
-                       Party(u"5501692829", u"Birgir hf.") + u"</cac:AccountingSupplierParty>");
+const String kInvoice = UblInvoice(
+    u"<cbc:ID>INV-7</cbc:ID><cbc:IssueDate>2024-01-10</cbc:IssueDate>"
+    u"<cac:AccountingSupplierParty>" +
+    Party(u"5501692829", u"Birgir hf.") + u"</cac:AccountingSupplierParty>");
+const String kCreditNote =
+    UblDocument(u"CreditNote",
+                u"<cbc:ID>CN-3</cbc:ID><cbc:IssueDate>2024-01-10</cbc:IssueDate>"
+                u"<cac:AccountingSupplierParty>" +
+                    Party(u"5501692829", u"Birgir hf.") + u"</cac:AccountingSupplierParty>");
 const String kOrder = UblDocument(
     u"Order",
     u"<cbc:ID>PO-9</cbc:ID><cbc:IssueDate>2024-01-10</cbc:IssueDate><cac:SellerSupplierParty>"
@@ -52,7 +53,8 @@ class DialogCapture {
 
 class NotifyInfo : public NotifyTest {
  protected:
-  int32_t Ledger(Action action, const String& xml, Process process = Process::_cbUBLMsgStatusReceived) {
+  int32_t Ledger(Action action, const String& xml,
+                 Process process = Process::_cbUBLMsgStatusReceived) {
     TUBLMessageLedgerModel model;
     model.MessageId = u"M-" + IntToStr(++fMessages);
     model.MessageAction = action;
@@ -88,11 +90,12 @@ TEST_F(NotifyInfo, EachTypeHasItsClassAndOnlyEDocumentAndApprovalEntriesCopy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     auto info = factory.GetNotifyInfoObject(c.type);
-    const char* kind = info == nullptr                                                  ? nullptr
-                       : dynamic_cast<TUBLMsgNotifyInfo*>(info.get()) != nullptr           ? "ubl"
-                       : dynamic_cast<TInvoiceApprovalMsgNotifyInfo*>(info.get()) != nullptr ? "approval"
-                       : dynamic_cast<TEDINotifyInfo*>(info.get()) != nullptr              ? "edi"
-                                                                                           : "base";
+    const char* kind = info == nullptr                                           ? nullptr
+                       : dynamic_cast<TUBLMsgNotifyInfo*>(info.get()) != nullptr ? "ubl"
+                       : dynamic_cast<TInvoiceApprovalMsgNotifyInfo*>(info.get()) != nullptr
+                           ? "approval"
+                       : dynamic_cast<TEDINotifyInfo*>(info.get()) != nullptr ? "edi"
+                                                                              : "base";
     EXPECT_STREQ(kind, c.kind);
     if (info == nullptr) continue;
     info->NotifyType = c.type;
@@ -126,9 +129,10 @@ TEST_F(NotifyInfo, EachTypeHasItsClassAndOnlyEDocumentAndApprovalEntriesCopy) {
 }
 
 TEST_F(NotifyInfo, AnApprovalEntryNamesItsInvoiceAndVendorWhileTheHeadIsThere) {
-  const int32_t head = AddClassRow(IDTABLEAPINVOICEHEAD, {{u"Vendor", Variant::Str(u"V1")},
-                                                          {u"VendorName", Variant::Str(u"Birgir hf.")},
-                                                          {u"InvoiceNumber", Variant::Str(u"R-1")}});
+  const int32_t head =
+      AddClassRow(IDTABLEAPINVOICEHEAD, {{u"Vendor", Variant::Str(u"V1")},
+                                         {u"VendorName", Variant::Str(u"Birgir hf.")},
+                                         {u"InvoiceNumber", Variant::Str(u"R-1")}});
   TInvoiceApprovalMsgNotifyInfo info;
   info.LinkType = NotifyLink::_cbNotifyLinkTypeInvoice;
   info.LinkRecId = head;
@@ -150,8 +154,8 @@ TEST_F(NotifyInfo, AnApprovalEntryNamesItsInvoiceAndVendorWhileTheHeadIsThere) {
   EXPECT_EQ(menu.Items()[0]->Caption, u"Reikningur nr. R-1 frá Birgir hf. þarfnast samþykktar");
   menu.Items()[0]->Click();
   info.OpenView();
-  EXPECT_EQ(display->calls,
-            (std::vector<String>{u"record 1 " + IntToStr(head) + u" 0", u"list 0 " + IntToStr(head)}));
+  EXPECT_EQ(display->calls, (std::vector<String>{u"record 1 " + IntToStr(head) + u" 0",
+                                                 u"list 0 " + IntToStr(head)}));
 }
 
 TEST_F(NotifyInfo, AnEDocumentEntryNamesItsDocumentAndItsSender) {
@@ -162,7 +166,8 @@ TEST_F(NotifyInfo, AnEDocumentEntryNamesItsDocumentAndItsSender) {
     const char16_t* caption;
   } cases[] = {
       {"invoice", Action::_cbSubmitInvoice, kInvoice, u"Reikningur nr. INV-7 frá Birgir hf."},
-      {"credit note", Action::_cbCorrectWithCredit, kCreditNote, u"Reikningur nr. CN-3 frá Birgir hf."},
+      {"credit note", Action::_cbCorrectWithCredit, kCreditNote,
+       u"Reikningur nr. CN-3 frá Birgir hf."},
       {"order", Action::_cbSubmitOrder, kOrder, u"Reikningur nr. PO-9 frá Seljandi ehf."},
       {"another action", Action::_cbSubmitCatalogue, kInvoice, u"Reikningur nr.  frá "},
   };
@@ -176,36 +181,55 @@ TEST_F(NotifyInfo, AnEDocumentEntryNamesItsDocumentAndItsSender) {
 }
 
 TEST_F(NotifyInfo, OpeningAnEDocumentEntryShowsWhatTheMessageBecame) {
-  const int32_t open = AddClassRow(IDTABLEAPINVOICEHEAD, {{u"Vendor", Variant::Str(u"5501692829")},
-                                                          {u"InvoiceNumber", Variant::Str(u"INV-7")}});
-  const int32_t posted =
-      AddClassRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"Vendor", Variant::Str(u"5501692829")},
-                                               {u"InvoiceNumber", Variant::Str(u"INV-7")}});
+  const int32_t open = AddClassRow(
+      IDTABLEAPINVOICEHEAD,
+      {{u"Vendor", Variant::Str(u"5501692829")}, {u"InvoiceNumber", Variant::Str(u"INV-7")}});
+  const int32_t posted = AddClassRow(
+      IDTABLEAPPOSTEDINVOICEHEAD,
+      {{u"Vendor", Variant::Str(u"5501692829")}, {u"InvoiceNumber", Variant::Str(u"INV-7")}});
   const int32_t journal = AddClassRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"5501692829")},
                                                        {u"InvoiceNumber", Variant::Str(u"INV-8")}});
-  const String inv8 = UblInvoice(u"<cbc:ID>INV-8</cbc:ID><cac:AccountingSupplierParty>" +
-                                 Party(u"5501692829", u"Birgir hf.") +
-                                 u"</cac:AccountingSupplierParty>");
-  const String inv9 = UblInvoice(u"<cbc:ID>INV-9</cbc:ID><cac:AccountingSupplierParty>" +
-                                 Party(u"5501692829", u"Birgir hf.") +
-                                 u"</cac:AccountingSupplierParty>");
+  const String inv8 =
+      UblInvoice(u"<cbc:ID>INV-8</cbc:ID><cac:AccountingSupplierParty>" +
+                 Party(u"5501692829", u"Birgir hf.") + u"</cac:AccountingSupplierParty>");
+  const String inv9 =
+      UblInvoice(u"<cbc:ID>INV-9</cbc:ID><cac:AccountingSupplierParty>" +
+                 Party(u"5501692829", u"Birgir hf.") + u"</cac:AccountingSupplierParty>");
   const struct {
     const char* name;
     Process process;
     const String& xml;
     std::vector<String> calls, dialogs;
   } cases[] = {
-      {"processed: the payables invoice", Process::_cbUBLMsgStatusProcessed, kInvoice,
-       {u"record 1 " + IntToStr(open) + u" 0"}, {}},
-      {"processed: the purchase-journal invoice", Process::_cbUBLMsgStatusProcessed, inv8,
-       {u"record 2 " + IntToStr(journal) + u" 0"}, {}},
-      {"processed: neither", Process::_cbUBLMsgStatusProcessed, inv9, {},
+      {"processed: the payables invoice",
+       Process::_cbUBLMsgStatusProcessed,
+       kInvoice,
+       {u"record 1 " + IntToStr(open) + u" 0"},
+       {}},
+      {"processed: the purchase-journal invoice",
+       Process::_cbUBLMsgStatusProcessed,
+       inv8,
+       {u"record 2 " + IntToStr(journal) + u" 0"},
+       {}},
+      {"processed: neither",
+       Process::_cbUBLMsgStatusProcessed,
+       inv9,
+       {},
        {u"Information: Fann ekki reikning með rekningsnúmeri: INV-9"}},
-      {"booked: the posted invoice", Process::_cbUBLMsgStatusProcessedAndBooked, kInvoice,
-       {u"record 1 " + IntToStr(posted) + u" 0"}, {}},
-      {"booked: not posted", Process::_cbUBLMsgStatusProcessedAndBooked, inv8, {},
+      {"booked: the posted invoice",
+       Process::_cbUBLMsgStatusProcessedAndBooked,
+       kInvoice,
+       {u"record 1 " + IntToStr(posted) + u" 0"},
+       {}},
+      {"booked: not posted",
+       Process::_cbUBLMsgStatusProcessedAndBooked,
+       inv8,
+       {},
        {u"Information: Fann ekki reikning með rekningsnúmeri: INV-8"}},
-      {"cancelled", Process::_cbUBLMsgStatusProcessCancelled, kInvoice, {},
+      {"cancelled",
+       Process::_cbUBLMsgStatusProcessCancelled,
+       kInvoice,
+       {},
        {u"Information: Hætt var við úrvinnslu á þessum reikningi: INV-7"}},
       {"received", Process::_cbUBLMsgStatusReceived, kInvoice, {}, {}},
   };

@@ -149,13 +149,24 @@ TEST_F(UserNotifier, TheKindsTellWhetherTheyExistAndWhoSubscribes) {
   };
   const Case cases[] = {
       {"no kinds", {}, false, false, false, {}},
-      {"a customs kind without subscribers", {{NotifyType::_cbNotifyNewEDICUSRES, {}}}, true, true,
-       false, {}},
-      {"a subscribed customs kind", {{NotifyType::_cbNotifyNewEDICUSRES, {u"A"}}}, true, true,
-       true, {}},
+      {"a customs kind without subscribers",
+       {{NotifyType::_cbNotifyNewEDICUSRES, {}}},
+       true,
+       true,
+       false,
+       {}},
+      {"a subscribed customs kind",
+       {{NotifyType::_cbNotifyNewEDICUSRES, {u"A"}}},
+       true,
+       true,
+       true,
+       {}},
       {"an unsubscribed customs kind and a subscribed order kind",
        {{NotifyType::_cbNotifyNewEDICUSRES, {}}, {NotifyType::_cbNotifyNewEDIOrder, {u"A", u"B"}}},
-       true, true, true, {u"A", u"B"}},
+       true,
+       true,
+       true,
+       {u"A", u"B"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,7 +183,8 @@ TEST_F(UserNotifier, TheKindsTellWhetherTheyExistAndWhoSubscribes) {
     EXPECT_EQ(kinds.HasNotification(NotifyType::_cbNotifyNewEDICUSRES), c.customs);
     EXPECT_FALSE(kinds.HasNotification(NotifyType::_cbNotifyInvoiceApproval));
     EXPECT_EQ(kinds.HasEdiNotifySubscribers(), c.edi);
-    const auto subscribers = kinds.GetNotifySubscribersByNotifyType(NotifyType::_cbNotifyNewEDIOrder);
+    const auto subscribers =
+        kinds.GetNotifySubscribersByNotifyType(NotifyType::_cbNotifyNewEDIOrder);
     EXPECT_EQ(subscribers == nullptr, c.orderSubscribers.empty());
     EXPECT_EQ(Texts(subscribers.get()).size(), c.orderSubscribers.size());
   }
@@ -184,9 +196,9 @@ TEST_F(UserNotifier, TheNotifiersOwnResolutionReadsTheGroupLinesAndTheUsers) {
   Subscribe(kind, kLinkUser, User(u"C"));
   Subscribe(kind, kLinkUser, 999);  // no such user
   Subscribe(kind, 0, 1);            // no kind of link
-  EXPECT_EQ(Texts(notifier.GetNotifySubscribersByNotifyType(NotifyType::_cbNotifyInvoiceApproval)
-                      .get()),
-            (std::vector<String>{u"B", u"A", u"C"}));
+  EXPECT_EQ(
+      Texts(notifier.GetNotifySubscribersByNotifyType(NotifyType::_cbNotifyInvoiceApproval).get()),
+      (std::vector<String>{u"B", u"A", u"C"}));
   EXPECT_EQ(notifier.GetAlertTitleByNotifyType(NotifyType::_cbNotifyInvoiceApproval),
             u"Samþykkt reikninga");
   EXPECT_EQ(notifier.GetAlertCaptionByNotifyType(NotifyType::_cbNotifyInvoiceApproval),
@@ -217,9 +229,8 @@ TEST_F(UserNotifier, AFailingStatusWriteLeavesEveryUsersInboxAsItWas) {
   {
     FailingNotifier failing;
     failing.FailSecondPost();
-    EXPECT_TRUE(Has(RaisedMessage([&] {
-    failing.Notify(Event(NotifyType::_cbNotifyInvoiceApproval, 1, u"x"));
-  })));
+    EXPECT_TRUE(Has(RaisedMessage(
+        [&] { failing.Notify(Event(NotifyType::_cbNotifyInvoiceApproval, 1, u"x")); })));
   }
   EXPECT_TRUE(Statuses().empty());
 
@@ -228,8 +239,8 @@ TEST_F(UserNotifier, AFailingStatusWriteLeavesEveryUsersInboxAsItWas) {
   {
     FailingNotifier failing;
     failing.FailSecondDelete();
-    EXPECT_TRUE(Has(RaisedMessage(
-        [&] { failing.RemoveNotifications(NotifyType::_cbNotifyInvoiceApproval); })));
+    EXPECT_TRUE(Has(
+        RaisedMessage([&] { failing.RemoveNotifications(NotifyType::_cbNotifyInvoiceApproval); })));
   }
   EXPECT_EQ(Statuses().size(), 3u);
   notifier.RemoveNotifications(NotifyType::_cbNotifyNewUBLMessage);

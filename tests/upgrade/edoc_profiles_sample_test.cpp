@@ -35,8 +35,8 @@ String ShownProfile(TvqDefaultDatabase& company, const String& customer) {
 }
 
 String Preferred(TBDOCvqDataService& service, const String& customer) {
-  const auto found = service.GetPreferredProfileIdentifier(Justified(customer),
-                                                           Group::_cbSubmitInvoice, true);
+  const auto found =
+      service.GetPreferredProfileIdentifier(Justified(customer), Group::_cbSubmitInvoice, true);
   return found ? found->ProfileId() : String();
 }
 
@@ -57,10 +57,8 @@ TEST(EDocProfilesSample, EachCompanysCustomersShowTheirOwnCompanysProfiles) {
     const char16_t* customer;
     String expected;
   } cases[] = {
-      {&forn, sample::kSampleEanCustomer, peppol},
-      {&forn, sample::kSampleDanishCustomer, u""},
-      {&beta, sample::kSampleDanishCustomer, oioubl},
-      {&beta, sample::kSampleEanCustomer, u""},
+      {&forn, sample::kSampleEanCustomer, peppol},    {&forn, sample::kSampleDanishCustomer, u""},
+      {&beta, sample::kSampleDanishCustomer, oioubl}, {&beta, sample::kSampleEanCustomer, u""},
       {&forn, sample::kSampleEanCustomer, peppol},
   };
   for (const auto& c : cases) {

@@ -58,16 +58,15 @@ TEST(NotificationsSample, AnApprovalEventReachesEachSubscriberOnce) {
         (statuses->vqFieldByName(u"UserHasRead")->GetAsBoolean() ? u"read" : u"unread") + u"|" +
         text(u"Message") + u"|" + text(u"LinkId") + u"|" +
         (statuses->vqFieldByName(u"Received")->GetAsDateTime() == event.Received ? u"event"
-                                                                                  : u"earlier"));
+                                                                                 : u"earlier"));
   }
   const String kind = IntToStr(sample::kSampleApprovalNotification);
   const String made = u"|" + kind + u"|unread|Nýr reikningur til samþykktar|" +
                       IntToStr(sample::kSamplePartInvoiceId) + u"|event";
-  EXPECT_EQ(entries, (std::vector<String>{
-                         String(sample::kSampleFormerApprover) + u"|" + kind +
-                             u"|unread|Reikningur bíður samþykktar|" +
-                             IntToStr(sample::kSampleWholeInvoiceId) + u"|earlier",
-                         u"ANNA" + made, u"BJORN" + made, u"Admin" + made}));
+  EXPECT_EQ(entries, (std::vector<String>{String(sample::kSampleFormerApprover) + u"|" + kind +
+                                              u"|unread|Reikningur bíður samþykktar|" +
+                                              IntToStr(sample::kSampleWholeInvoiceId) + u"|earlier",
+                                          u"ANNA" + made, u"BJORN" + made, u"Admin" + made}));
   EXPECT_TRUE(forn.UserHasNotification(u"ANNA"));
   CloseThreadDatabase(CurrentThreadId(), false);
 }

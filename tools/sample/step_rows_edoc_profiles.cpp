@@ -38,10 +38,10 @@ std::vector<uint8_t> Profile(int32_t recordId, const String& customer, const Str
 
 void AppendEDocProfileStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GEPROFID") {
-    rows.push_back(Profile(kFirstProfileRow, kSampleEanCustomer, kSampleBii05Profile,
-                           u"SubmitInvoice"));
-    rows.push_back(Profile(kFirstProfileRow + 1, kSampleEanCustomer, kSamplePeppolProfile,
-                           u"SubmitInvoice"));
+    rows.push_back(
+        Profile(kFirstProfileRow, kSampleEanCustomer, kSampleBii05Profile, u"SubmitInvoice"));
+    rows.push_back(
+        Profile(kFirstProfileRow + 1, kSampleEanCustomer, kSamplePeppolProfile, u"SubmitInvoice"));
   } else if (tableName == u"GECTRLN") {
     rows.push_back(ControlNumberRow(u"USEUBLTRANSFER", 1));
   }

@@ -9,10 +9,10 @@
 namespace brennic::sample {
 namespace {
 
-constexpr int32_t kApprovalKind = 2;      // invoice approval (value list 1033)
-constexpr int32_t kLinkInvoice = 2;       // the entry points to a payables invoice (1034)
-constexpr int32_t kSubscribeGroup = 1;    // a subscription of a user group (1035)
-constexpr int32_t kSubscribeUser = 2;     // of a user
+constexpr int32_t kApprovalKind = 2;        // invoice approval (value list 1033)
+constexpr int32_t kLinkInvoice = 2;         // the entry points to a payables invoice (1034)
+constexpr int32_t kSubscribeGroup = 1;      // a subscription of a user group (1035)
+constexpr int32_t kSubscribeUser = 2;       // of a user
 constexpr int32_t kAdministratorRecId = 1;  // the installation's first user, "Admin"
 const TDateTime kSetUp = EncodeDate(2024, 3, 4) + 0.5;
 
@@ -43,8 +43,8 @@ void AppendNotificationStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"ShortDesc", u"Reikningar til samþykktar")
                        .Bytes());
   } else if (tableName == u"GEUSRNSU") {
-    rows.push_back(Subscription(kSampleApprovalNotification + 1, kSubscribeGroup,
-                                kSampleApproverGroup));
+    rows.push_back(
+        Subscription(kSampleApprovalNotification + 1, kSubscribeGroup, kSampleApproverGroup));
     rows.push_back(
         Subscription(kSampleApprovalNotification + 2, kSubscribeUser, kAdministratorRecId));
   } else if (tableName == u"GEUSRSTA") {
