@@ -15,6 +15,7 @@
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/deposit_table_classes.h"
 #include "tables/so/sales_journal_table_classes.h"
+#include "tables/so/sales_budget_tables.h"
 #include "tables/in/customs_table_classes.h"
 #include "tables/so/sales_money_table_classes.h"
 #include "tables/ge/small_general_table_classes.h"
@@ -231,6 +232,7 @@ void RegisterTableClasses() {
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
   RegisterSalesJournalTableClasses();
+  RegisterSalesBudgetTableClasses();
   RegisterCustomsDeclarationTableClasses();
   RegisterSmallGeneralTableClasses();
   RegisterDonationTableClasses();
