@@ -751,6 +751,9 @@ void RegisterTableClasses() {
       {u"_TTableSOCompanyCustCode", IDTABLESOCUSTCODES, &NewTable<TTableSOCompanyCustCode>},
       // The read-only view of the open sales heads.
       {u"_TTableSoHeadLookup", 0, &NewTable<TTableSoHeadLookup>},
+      // The read-only views of the open and the posted sales lines.
+      {u"_TTableSoLineLookup", 0, &NewTable<TTableSoLineLookup>},
+      {u"_TTableSoPostedLineLookup", 0, &NewTable<TTableSoPostedLineLookup>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -14,12 +14,41 @@ class TTableSoLine : public BaseLineTable {
   TTableSoLine();
   SOLineObject* Obj() const { return fObj; }
 
+  // The line's switches, set by its callers before they edit or post lines.
+  bool AllowNegativeInventory = false;
+  // Recalculate on post instead of on every field change.
+  bool CalcOnPost = false;
+  // No price recalculation: field changes only keep the margin.
+  bool NoCalc = false;
+  bool FindNewPrices = true;
+  bool SkipFabricateOnPost = false;
+  // Repair mode: posted lines may be deleted.
+  bool FixMode = false;
+  // Deleting a project line deletes its project transactions; reset after each use.
+  bool DeleteFromPjTrans = false;
+  bool AddToInTrans = true;
+  bool CreateExtraLine = true;
+  // The origin written on the line's stock transaction.
+  int32_t InTransOrigin = 7;
+  // Posted lines: the head an existing stock transaction moves to.
+  int32_t UpdateInTransHeadId = 0;
+  bool SkipMinInvItemWarning = false;
+  bool ShowInventOnHandFromBom = false;
+  bool DonNotRefreshIntrans = false;
+  bool IsChildCompany = false;
+
+  // The calculation kind (a TCalcLineType ordinal) a change of head fields recalculates the
+  // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
+  int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
+  void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
+
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableSoLine"; }
 
  private:
   SOLineObject* fObj = nullptr;
+  int32_t fFixedFieldsFromHeadChange = 0;
 };
 
 class TTableSoPostedLine : public TTableSoLine {
@@ -39,8 +68,25 @@ class TTableSOPostedLineBQ : public TTableSoLine {
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
 };
 
-// The database's shared read-only view of the posted sales lines.
-class TTableSoPostedLineLookup : public TTableSoPostedLine {
+// The database's shared read-only views of the open and the posted sales lines: the record and
+// its field set-up, no calculated fields and no rules.
+class TTableSoLineLookup : public TvqTable {
+ public:
+  TTableSoLineLookup();
+  SOLineObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableSoLineLookup"; }
+
+ private:
+  SOLineObject* fObj = nullptr;
+};
+
+class TTableSoPostedLineLookup : public TTableSoLineLookup {
+ public:
+  TTableSoPostedLineLookup();
+
  protected:
   String ClassName() const override { return u"_TTableSoPostedLineLookup"; }
 };

@@ -1,0 +1,75 @@
+// The read-only views of the sales lines: each reads its own file through the line record, is one
+// object per database, and refuses to write.
+#include <gtest/gtest.h>
+
+#include "db/field/field.h"
+#include "db/table_lookup_manager.h"
+#include "records/definitions/generated/so_records.h"
+#include "support/raised_message.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/so_line_tables.h"
+
+namespace brennic::test {
+namespace {
+
+class SalesLineLookups : public PlannedTablesTest {
+ protected:
+  SalesLineLookups()
+      : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
+                           u"CURHEADS"}) {}
+
+  template <class Lines>
+  void AddLine(int32_t headId, const char16_t* item) {
+    const auto lines = Open<Lines>();
+    lines->Append();
+    lines->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    lines->Obj()->ItemCode()->SetAsString(item);
+    lines->Post();
+  }
+
+  template <class Lookup>
+  String ItemsOf(int32_t headId) {
+    Lookup& lines = database->RegisterLookupTable<Lookup>();
+    lines.SetIndexNumber(0);
+    lines.SetRange(Variant::Integer(headId));
+    String items;
+    for (lines.First(); !lines.Eof(); lines.Next()) items += lines.Obj()->ItemCode()->GetAsString() + u";";
+    lines.CancelRange();
+    return items;
+  }
+};
+
+TEST_F(SalesLineLookups, EachViewReadsItsOwnFileAndWritesNothing) {
+  AddLine<TTableSoLine>(7, u"OPEN");
+  AddLine<TTableSoPostedLine>(7, u"POSTED");
+  AddLine<TTableSoPostedLine>(7, u"POSTED2");
+  EXPECT_EQ(ItemsOf<TTableSoLineLookup>(7), u"OPEN;");
+  EXPECT_EQ(ItemsOf<TTableSoPostedLineLookup>(7), u"POSTED;POSTED2;");
+  EXPECT_EQ(&database->RegisterLookupTable<TTableSoLineLookup>(),
+            &database->RegisterLookupTable<TTableSoLineLookup>());
+
+  TTableSoLineLookup& open = database->RegisterLookupTable<TTableSoLineLookup>();
+  EXPECT_NE(RaisedMessage([&] {
+              open.Insert();
+              open.Post();
+            }),
+            kNothingRaised);
+  if (open.State() != dsBrowse) open.Cancel();
+  EXPECT_EQ(ItemsOf<TTableSoLineLookup>(7), u"OPEN;");
+}
+
+TEST_F(SalesLineLookups, NewLinesAreNumberedInTheirHead) {
+  AddLine<TTableSoLine>(7, u"A");
+  AddLine<TTableSoLine>(7, u"B");
+  TTableSoLineLookup& lines = database->RegisterLookupTable<TTableSoLineLookup>();
+  lines.SetIndexNumber(0);
+  lines.First();
+  const int32_t first = lines.vqFieldByName(u"SequenceNumber")->GetAsInteger();
+  lines.Next();
+  EXPECT_GT(first, 0);
+  EXPECT_GT(lines.vqFieldByName(u"SequenceNumber")->GetAsInteger(), first);
+  EXPECT_EQ(lines.Obj()->ItemCode()->GetAsString(), u"B");
+}
+
+}  // namespace
+}  // namespace brennic::test
