@@ -34,6 +34,7 @@ void SetUpLineFields(TvqTable& table, SOLineObject*& object) {
 void TTableSoLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
   SetUpLineFields(*this, fObj);
+  BindCalcFields();
 }
 
 TTableSoPostedLine::TTableSoPostedLine() {

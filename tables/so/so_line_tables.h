@@ -3,11 +3,14 @@
 // tables of the head/line link; each binds SOLineObject. The rules come with the sales module.
 #pragma once
 
+#include <vector>
+
 #include "records/base/base_line_table.h"
 
 namespace brennic {
 
 class SOLineObject;
+class TvqDefaultDatabase;
 
 class TTableSoLine : public BaseLineTable {
  public:
@@ -42,13 +45,27 @@ class TTableSoLine : public BaseLineTable {
   int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
   void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
 
+  // A rental line's share of the head group's size, in percent: rented quantity times days over
+  // 200 times the size of the type-10 group; 0 without rent, group or size.
+  static double SoLineColumnPercent(const SOLineObject& line, const String& group,
+                                    TvqDefaultDatabase& database);
+
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  // Worked out from the line's own record, only while one of those fields is on and the head is
+  // not posting.
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableSoLine"; }
 
  private:
+  void BindCalcFields();
+  // The head the line is attached to is posting; a line without one asks nothing.
+  bool HeadInPosting() const;
+
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
+  std::vector<TvqField*> fOwnValues;
 };
 
 class TTableSoPostedLine : public TTableSoLine {

@@ -2,7 +2,10 @@
 // object per database, and refuses to write.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
@@ -16,7 +19,7 @@ class SalesLineLookups : public PlannedTablesTest {
  protected:
   SalesLineLookups()
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
-                           u"CURHEADS"}) {}
+                           u"CURHEADS", u"GEGROUPS"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {
@@ -69,6 +72,38 @@ TEST_F(SalesLineLookups, NewLinesAreNumberedInTheirHead) {
   EXPECT_GT(first, 0);
   EXPECT_GT(lines.vqFieldByName(u"SequenceNumber")->GetAsInteger(), first);
   EXPECT_EQ(lines.Obj()->ItemCode()->GetAsString(), u"B");
+}
+
+TEST_F(SalesLineLookups, ARentalLinesColumnPercentIsItsShareOfTheGroupSize) {
+  for (const auto& [type, group, size] : {std::tuple{10, u"G1", 1}, std::tuple{10, u"G0", 0},
+                                          std::tuple{3, u"G3", 1}}) {
+    auto groups = database->Factory(IDTABLEGEGROUPS, u"COMPANY");
+    groups->Insert();
+    groups->vqFieldByName(u"GroupType")->SetAsInteger(type);
+    groups->vqFieldByName(u"Group")->SetAsString(group);
+    groups->vqFieldByName(u"SO_Size")->SetAsInteger(size);
+    groups->Post();
+  }
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  struct Case {
+    double days, quantity;
+    const char16_t* group;
+    double percent;
+  };
+  const Case cases[] = {
+      {2, 3, u"G1", 3},    {2, -3, u"G1", -3}, {0, 3, u"G1", 0},
+      // No size, a group of another type, no group.
+      {2, 3, u"G0", 0},    {2, 3, u"G3", 0},   {2, 3, u"XX", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " x " << c.quantity << " " << ToUtf8(c.group));
+    lines->Obj()->RentDays()->SetAsFloat(c.days);
+    lines->Obj()->RentQuantity()->SetAsFloat(c.quantity);
+    EXPECT_NEAR(TTableSoLine::SoLineColumnPercent(*lines->Obj(), c.group, *database), c.percent,
+                1e-9);
+  }
+  lines->Cancel();
 }
 
 }  // namespace
