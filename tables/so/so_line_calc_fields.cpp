@@ -4,6 +4,7 @@
 
 #include "db/field/field.h"
 #include "foundation/messages.h"
+#include "platform/exception.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -98,6 +99,13 @@ constexpr const char16_t* kOwnValues[] = {
     u"CalcNetCurAmountWithTax", u"CalcBruttoCurAmountWithTax", u"CalcBruttoCurAmount"};
 static_assert(std::size(kOwnValues) == kOwnValueCount);
 
+// The pairs in the order they are linked.
+constexpr const char16_t* kInputFields[] = {u"InputQuantity", u"InputQuantityDelivered",
+                                            u"InputUnitPrice", u"DisplayAmount"};
+constexpr const char16_t* kSelfLinkTexts[] = {
+    u"SoLine:fInputQuantity = QuantityField", u"SoLine:fInputQuantityDelivered = QuantityDeliveredField",
+    u"SoLIne:fInputUnitPrice = UnitPriceField", u"SoLine:fDisplayAmount = AmountDisplayField"};
+
 }  // namespace
 
 void TTableSoLine::DoCreateCalcFields() {
@@ -111,6 +119,44 @@ void TTableSoLine::DoCreateCalcFields() {
 void TTableSoLine::BindCalcFields() {
   fOwnValues.clear();
   for (const char16_t* name : kOwnValues) fOwnValues.push_back(vqFieldByName(name, true));
+  for (size_t i = 0; i < fInput.size(); ++i) {
+    fInput[i] = vqFieldByName(kInputFields[i], true);
+    fInputSource[i] = nullptr;
+  }
+  fInput[0]->RecordModifiedOnChange = true;
+}
+
+void TTableSoLine::SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,
+                                            TvqField* amountDisplayField,
+                                            TvqField* quantityDeliveredField) {
+  TvqField* const sources[] = {quantityField, quantityDeliveredField, unitPriceField,
+                               amountDisplayField};
+  for (size_t i = 0; i < fInput.size(); ++i) {
+    if (sources[i] == fInput[i]) throw Exception(kSelfLinkTexts[i]);
+    fInputSource[i] = sources[i];
+    if (sources[i] == nullptr) continue;
+    fInput[i]->SetDisplayLabel(sources[i]->DisplayLabel());
+    fInput[i]->Decimals = sources[i]->Decimals;
+  }
+}
+
+void TTableSoLine::DoLookupFields() {
+  BaseLineTable::DoLookupFields();
+  bool anyActive = false;
+  for (const TvqField* field : fInput) anyActive = anyActive || (field != nullptr && field->Active());
+  if (!anyActive || HeadInPosting()) return;
+  for (size_t i = 0; i < fInput.size(); ++i) {
+    if (fInputSource[i] != nullptr) {
+      AssignValueNoChangeEvent(fInput[i], fInputSource[i]->GetAsVariant());
+    }
+  }
+}
+
+void TTableSoLine::DoFieldChange(TvqField& field) {
+  BaseLineTable::DoFieldChange(field);
+  for (size_t i = 0; i < fInput.size(); ++i) {
+    if (fInputSource[i] == &field) AssignValueNoChangeEvent(fInput[i], field.GetAsVariant());
+  }
 }
 
 bool TTableSoLine::HeadInPosting() const {

@@ -35,6 +35,15 @@ void TTableSoLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
   SetUpLineFields(*this, fObj);
   BindCalcFields();
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  SOLineObject& line = *fObj;
+  if (company != nullptr && company->InItemUnitCodesVisible()) {
+    SetInputAndDisplayFields(line.NumberOfPackages(), line.UnitPrice(), line.NetAmount(),
+                             line.INItemUNCQuantityDel());
+  } else {
+    SetInputAndDisplayFields(line.Quantity(), line.UnitPrice(), line.NetAmount(),
+                             line.QuantityDelivered());
+  }
 }
 
 TTableSoPostedLine::TTableSoPostedLine() {

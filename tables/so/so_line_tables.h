@@ -3,12 +3,15 @@
 // tables of the head/line link; each binds SOLineObject. The rules come with the sales module.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "records/base/base_line_table.h"
 
 namespace brennic {
 
+class ARCustomerObject;
+class InItemObject;
 class SOLineObject;
 class TvqDefaultDatabase;
 
@@ -45,6 +48,18 @@ class TTableSoLine : public BaseLineTable {
   int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
   void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
 
+  // Links InputQuantity, InputUnitPrice, DisplayAmount and InputQuantityDelivered to the record
+  // fields: each shows its field's label, decimals and value. Linking one to itself raises.
+  void SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,
+                                TvqField* amountDisplayField, TvqField* quantityDeliveredField);
+  TvqField* InputSource(int32_t pair) const { return fInputSource.at(pair); }
+
+  // The line's item in the database's shared items lookup, searched when the lookup stands on
+  // another item; an item not found leaves the lookup without a record (an empty ItemCode).
+  InItemObject& Initemsobj();
+  // The line's customer in the database's shared customers lookup.
+  ARCustomerObject& CustomerObj();
+
   // A rental line's share of the head group's size, in percent: rented quantity times days over
   // 200 times the size of the type-10 group; 0 without rent, group or size.
   static double SoLineColumnPercent(const SOLineObject& line, const String& group,
@@ -56,6 +71,9 @@ class TTableSoLine : public BaseLineTable {
   // Worked out from the line's own record, only while one of those fields is on and the head is
   // not posting.
   void DoOnCalcFields() override;
+  // The input and display fields take their record fields' values.
+  void DoLookupFields() override;
+  void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TTableSoLine"; }
 
  private:
@@ -66,6 +84,8 @@ class TTableSoLine : public BaseLineTable {
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
   std::vector<TvqField*> fOwnValues;
+  // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
+  std::array<TvqField*, 4> fInput{}, fInputSource{};
 };
 
 class TTableSoPostedLine : public TTableSoLine {

@@ -4,6 +4,7 @@
 
 #include "db/field/field.h"
 #include "records/definitions/generated/so_records.h"
+#include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
 
@@ -67,6 +68,60 @@ TEST_F(SalesLineCalcFields, NothingIsWorkedOutWhileTheFieldsAreOff) {
   lines->First();
   EXPECT_DOUBLE_EQ(lines->vqFieldByName(u"CostAmount", true)->GetAsFloat(), 0);
   EXPECT_EQ(lines->vqFieldByName(u"LineTextPageId", true)->GetAsInteger(), 0);
+}
+
+TEST_F(SalesLineCalcFields, TheInputFieldsFollowTheirRecordFieldsByTheUnitCodeSwitch) {
+  constexpr int32_t kUnitCodes = 25738;
+  struct Case {
+    int32_t unitCodes;
+    const char16_t* quantity;
+    const char16_t* delivered;
+  };
+  for (const Case& c : {Case{0, u"Quantity", u"QuantityDelivered"},
+                        Case{1, u"NumberOfPackages", u"INItemUNCQuantityDel"}}) {
+    SCOPED_TRACE(c.unitCodes);
+    database->SetGeCtrlNumber(kUnitCodes, c.unitCodes);
+    database->ClearStoreValue();
+    const auto lines = Open<TTableSoLine>();
+    EXPECT_EQ(lines->InputSource(0)->FieldName(), c.quantity);
+    EXPECT_EQ(lines->InputSource(1)->FieldName(), c.delivered);
+    EXPECT_EQ(lines->InputSource(2)->FieldName(), u"UnitPrice");
+    EXPECT_EQ(lines->InputSource(3)->FieldName(), u"NetAmount");
+    TvqField& input = *lines->vqFieldByName(u"InputQuantity", true);
+    input.SetActive(true);
+    lines->Append();
+    lines->vqFieldByName(c.quantity)->SetAsFloat(4);
+    EXPECT_DOUBLE_EQ(input.GetAsFloat(), 4);
+    lines->Post();
+    lines->First();
+    EXPECT_DOUBLE_EQ(input.GetAsFloat(), 4);
+    lines->Delete();
+  }
+}
+
+TEST_F(SalesLineCalcFields, LinkingAnInputFieldToItselfIsRefusedAndLeavesThePair) {
+  const auto lines = Open<TTableSoLine>();
+  SOLineObject& line = *lines->Obj();
+  auto calc = [&](const char16_t* name) { return lines->vqFieldByName(name, true); };
+  struct Case {
+    int pair;
+    const char16_t* text;
+  };
+  const Case cases[] = {{0, u"SoLine:fInputQuantity = QuantityField"},
+                        {1, u"SoLine:fInputQuantityDelivered = QuantityDeliveredField"},
+                        {2, u"SoLIne:fInputUnitPrice = UnitPriceField"},
+                        {3, u"SoLine:fDisplayAmount = AmountDisplayField"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    TvqField* before = lines->InputSource(c.pair);
+    TvqField* quantity = c.pair == 0 ? calc(u"InputQuantity") : line.Quantity();
+    TvqField* delivered = c.pair == 1 ? calc(u"InputQuantityDelivered") : line.QuantityDelivered();
+    TvqField* price = c.pair == 2 ? calc(u"InputUnitPrice") : line.UnitPrice();
+    TvqField* amount = c.pair == 3 ? calc(u"DisplayAmount") : line.NetAmount();
+    EXPECT_EQ(RaisedMessage([&] { lines->SetInputAndDisplayFields(quantity, price, amount, delivered); }),
+              c.text);
+    EXPECT_EQ(lines->InputSource(c.pair), before);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
+#include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
@@ -19,7 +21,7 @@ class SalesLineLookups : public PlannedTablesTest {
  protected:
   SalesLineLookups()
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
-                           u"CURHEADS", u"GEGROUPS"}) {}
+                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {
@@ -72,6 +74,36 @@ TEST_F(SalesLineLookups, NewLinesAreNumberedInTheirHead) {
   EXPECT_GT(first, 0);
   EXPECT_GT(lines.vqFieldByName(u"SequenceNumber")->GetAsInteger(), first);
   EXPECT_EQ(lines.Obj()->ItemCode()->GetAsString(), u"B");
+}
+
+TEST_F(SalesLineLookups, TheLinesItemAndCustomerComeFromTheSharedLookups) {
+  for (const char16_t* item : {u"A1", u"B2"}) {
+    auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    items->Insert();
+    items->vqFieldByName(u"ItemCode")->SetAsString(item);
+    items->vqFieldByName(u"Description")->SetAsString(String(u"Vara ") + item);
+    items->Post();
+  }
+  AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  struct Case {
+    const char16_t* typed;
+    const char16_t* item;  // empty: no item
+  };
+  // An unknown code after a known one must not show the known item.
+  const Case cases[] = {{u"B2", u"B2"}, {u"b2", u"B2"}, {u"ZZ", u""}, {u"A1", u"A1"}, {u"", u""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.typed));
+    lines->Obj()->ItemCode()->SetAsString(c.typed);
+    EXPECT_EQ(lines->Initemsobj().ItemCode()->GetAsString(), c.item);
+  }
+  // The customer as the customer file stores it.
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  lines->Obj()->Customer()->SetAsString(customers->vqFieldByName(u"Number")->GetAsString());
+  EXPECT_EQ(lines->CustomerObj().Name()->GetAsString(), u"Jón");
+  lines->Cancel();
 }
 
 TEST_F(SalesLineLookups, ARentalLinesColumnPercentIsItsShareOfTheGroupSize) {
