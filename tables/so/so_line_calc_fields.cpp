@@ -145,19 +145,11 @@ void TTableSoLine::DoLookupFields() {
   bool anyActive = false;
   for (const TvqField* field : fInput) anyActive = anyActive || (field != nullptr && field->Active());
   if (!anyActive || HeadInPosting()) return;
-  for (size_t i = 0; i < fInput.size(); ++i) {
-    if (fInputSource[i] != nullptr) {
-      AssignValueNoChangeEvent(fInput[i], fInputSource[i]->GetAsVariant());
-    }
+  for (TvqField* source : fInputSource) {
+    if (source != nullptr) CopyToInputFields(*source);
   }
 }
 
-void TTableSoLine::DoFieldChange(TvqField& field) {
-  BaseLineTable::DoFieldChange(field);
-  for (size_t i = 0; i < fInput.size(); ++i) {
-    if (fInputSource[i] == &field) AssignValueNoChangeEvent(fInput[i], field.GetAsVariant());
-  }
-}
 
 bool TTableSoLine::HeadInPosting() const {
   const auto* head = dynamic_cast<const TTableSoHead*>(MasterTable());

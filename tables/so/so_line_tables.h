@@ -12,8 +12,11 @@ namespace brennic {
 
 class ARCustomerObject;
 class InItemObject;
+class SOHeadObject;
 class SOLineObject;
+class TTableSoHead;
 class TvqDefaultDatabase;
+enum class TCalcLineType : uint8_t;
 
 class TTableSoLine : public BaseLineTable {
  public:
@@ -26,6 +29,9 @@ class TTableSoLine : public BaseLineTable {
   bool CalcOnPost = false;
   // No price recalculation: field changes only keep the margin.
   bool NoCalc = false;
+  // No health-insurance recalculation; the head the line is attached to takes it too.
+  bool NoSICalc() const { return fNoSICalc; }
+  void SetNoSICalc(bool value);
   bool FindNewPrices = true;
   bool SkipFabricateOnPost = false;
   // Repair mode: posted lines may be deleted.
@@ -47,6 +53,11 @@ class TTableSoLine : public BaseLineTable {
   // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
   int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
   void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
+
+  // The head's fixed fields into the current line, without change events; an edited line whose
+  // customer, salesperson, tax, date, rate or currency changed is recalculated with the kind
+  // FixedFieldsFromHeadChange, from the foreign price when the currency or rate went foreign.
+  void AddFixedFieldsFromHead(SOHeadObject& head);
 
   // Links InputQuantity, InputUnitPrice, DisplayAmount and InputQuantityDelivered to the record
   // fields: each shows its field's label, decimals and value. Linking one to itself raises.
@@ -73,16 +84,26 @@ class TTableSoLine : public BaseLineTable {
   void DoOnCalcFields() override;
   // The input and display fields take their record fields' values.
   void DoLookupFields() override;
+  // Follows the input fields and recalculates the line through the company's sales-line
+  // calculation, while its head is attached.
   void DoFieldChange(TvqField& field) override;
+  // The kernel's number; LineIdentifier takes it.
+  void AssignSequenceNumber(TRecordBuffer buffer, bool append) override;
   String ClassName() const override { return u"_TTableSoLine"; }
 
  private:
   void BindCalcFields();
   // The head the line is attached to is posting; a line without one asks nothing.
   bool HeadInPosting() const;
+  TTableSoHead* AttachedHead() const;
+  void Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice, TCalcLineType kind);
+  void KeepMarginForCostPrice();
+  void CopyToInputFields(TvqField& field);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
+  bool fNoSICalc = false;
+  bool fCopyingInput = false;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
   std::array<TvqField*, 4> fInput{}, fInputSource{};
