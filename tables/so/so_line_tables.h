@@ -87,6 +87,8 @@ class TTableSoLine : public BaseLineTable {
   // Follows the input fields and recalculates the line through the company's sales-line
   // calculation, while its head is attached.
   void DoFieldChange(TvqField& field) override;
+  // The head's fixed fields, on a new line its warehouse, and the dimensions of the line's item.
+  void RefreshHead(BaseHeadTable* master) override;
   // The kernel's number; LineIdentifier takes it.
   void AssignSequenceNumber(TRecordBuffer buffer, bool append) override;
   String ClassName() const override { return u"_TTableSoLine"; }

@@ -59,7 +59,10 @@ class SalesLineFieldChanges : public PlannedTablesTest {
     recorder = recording.get();
     database = std::move(recording);
     database->SetConnected(true);
-    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")}, {u"Exchange", Variant::Double(1)}});
+    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
+                                {u"Exchange", Variant::Double(1)},
+                                {u"InvoiceNumber", Variant::Integer(5001)},
+                                {u"Warehouse", Variant::Str(u"AÐAL")}});
     head = Open<TTableSoHead>();
     head->First();
     lines = Open<TTableSoLine>();
@@ -170,6 +173,16 @@ TEST_F(SalesLineFieldChanges, TheHeadsFieldsRecalculateAnEditedLineOnceFromTheRi
     EXPECT_EQ(lines->Obj()->Customer()->GetAsString(), head->Obj()->Customer()->GetAsString());
     lines->Cancel();
   }
+}
+
+TEST_F(SalesLineFieldChanges, ANewLineUnderItsHeadTakesTheHeadsFieldsAndWarehouse) {
+  lines->ActiveMaster(head.get(), false);
+  lines->Append();
+  SOLineObject& line = *lines->Obj();
+  EXPECT_EQ(line.Customer()->GetAsString(), head->Obj()->Customer()->GetAsString());
+  EXPECT_EQ(line.InvoiceNumber()->GetAsInteger(), 5001);
+  EXPECT_EQ(line.Warehouse()->GetAsString(), u"AÐAL");
+  lines->Cancel();
 }
 
 }  // namespace
