@@ -12,6 +12,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kBackorder = 1;
+constexpr int32_t kBackorderNoDeliveredQuantity = 24781;
 constexpr int32_t kHeadGroup = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupSOHeadGroup);
 
 }  // namespace
@@ -58,6 +59,28 @@ void TTableSoLine::RefreshHead(BaseHeadTable* master) {
   for (const Dimension& d : dimensions) {
     const String value = groups.vqFieldByName(d.groupDim)->GetAsString();
     if (d.used && !value.empty()) AssignValueNoChangeEvent(d.lineDim, Variant::Str(value));
+  }
+}
+
+void TTableSoLine::AssignObjValues(const SOLineObject& from, SOHeadObject& currentHead) {
+  SOLineObject& line = *fObj;
+  const Variant identifier = line.LineIdentifier()->GetAsVariant();
+  AssignValues(from, -1);
+  AssignValueNoChangeEvent(line.LineIdentifier(), identifier);
+  AddFixedFieldsFromHead(currentHead);
+  DataSetCore* owner = from.SalesType()->DataSet();
+  if (auto* serials = dynamic_cast<TTableBaseSerial*>(owner); serials != nullptr && serials != this) {
+    SetSerialNumbers(&serials->SerialNumbers());
+  }
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  const bool fromBackorder = from.SalesType()->GetAsInteger() == kBackorder;
+  if (company != nullptr && company->GetGeCtrlNumber(kBackorderNoDeliveredQuantity) == 0 &&
+      fromBackorder && line.SalesType()->GetAsInteger() != kBackorder) {
+    return;
+  }
+  if (auto* variations = dynamic_cast<TBaseVariationTable*>(owner);
+      variations != nullptr && variations != this) {
+    SetVariation(&variations->Variations());
   }
 }
 

@@ -59,6 +59,11 @@ class TTableSoLine : public BaseLineTable {
   // FixedFieldsFromHeadChange, from the foreign price when the currency or rate went foreign.
   void AddFixedFieldsFromHead(SOHeadObject& head);
 
+  // A line object copied into the current record; the line keeps its LineIdentifier and takes
+  // the head's fixed fields, the serial numbers and (but for a back order into another kind when
+  // 24781 is 0) the variations of the line table the object belongs to.
+  void AssignObjValues(const SOLineObject& from, SOHeadObject& currentHead);
+
   // Links InputQuantity, InputUnitPrice, DisplayAmount and InputQuantityDelivered to the record
   // fields: each shows its field's label, decimals and value. Linking one to itself raises.
   void SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,

@@ -185,5 +185,24 @@ TEST_F(SalesLineFieldChanges, ANewLineUnderItsHeadTakesTheHeadsFieldsAndWarehous
   lines->Cancel();
 }
 
+TEST_F(SalesLineFieldChanges, AssigningALineObjectKeepsTheLinesIdentifier) {
+  const auto source = Open<TTableSoLine>();
+  for (const char16_t* item : {u"FIRST", u"SECOND"}) {
+    source->Append();
+    source->Obj()->ItemCode()->SetAsString(item);
+    source->Post();
+  }
+  source->First();
+  lines->Last();
+  const int32_t identifier = lines->Obj()->LineIdentifier()->GetAsInteger();
+  ASSERT_NE(identifier, source->Obj()->LineIdentifier()->GetAsInteger());
+  lines->Edit();
+  lines->AssignObjValues(*source->Obj(), *head->Obj());
+  EXPECT_EQ(lines->Obj()->ItemCode()->GetAsString(), u"FIRST");
+  EXPECT_EQ(lines->Obj()->LineIdentifier()->GetAsInteger(), identifier);
+  EXPECT_EQ(lines->Obj()->InvoiceNumber()->GetAsInteger(), 5001);
+  lines->Cancel();
+}
+
 }  // namespace
 }  // namespace brennic::test
