@@ -2,6 +2,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "companydb/default_database.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
@@ -124,6 +126,7 @@ void TTableSoLine::BindCalcFields() {
     fInputSource[i] = nullptr;
   }
   fInput[0]->RecordModifiedOnChange = true;
+  fMemoText = vqFieldByName(u"MemoText", true);
 }
 
 void TTableSoLine::SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,
@@ -142,12 +145,29 @@ void TTableSoLine::SetInputAndDisplayFields(TvqField* quantityField, TvqField* u
 
 void TTableSoLine::DoLookupFields() {
   BaseLineTable::DoLookupFields();
-  bool anyActive = false;
+  bool anyActive = fMemoText != nullptr && fMemoText->Active();
   for (const TvqField* field : fInput) anyActive = anyActive || (field != nullptr && field->Active());
   if (!anyActive || HeadInPosting()) return;
   for (TvqField* source : fInputSource) {
     if (source != nullptr) CopyToInputFields(*source);
   }
+  if (fMemoText->Active()) RefreshMemoText();
+}
+
+void TTableSoLine::RefreshMemoText() {
+  if (State() == dsInsert) return;
+  TvqField& identifier = *fObj->LineIdentifier();
+  const int32_t lineIdentifier = identifier.GetAsInteger();
+  if (lineIdentifier == 0 && !BoolProp(tbpIsPostedTable)) {
+    RaiseDatabaseError(u"RefreshMemoText - LineIdentifier er 0", {TableName()},
+                       kErrFieldValueInvalid, &identifier);
+  }
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  AssignValueNoChangeEvent(fMemoText,
+                           Variant::Str(company->GetGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
+                                                           lineIdentifier, kLineTextPage)));
+  fMemoText->SetModified(false);
 }
 
 

@@ -70,6 +70,10 @@ class TTableSoLine : public BaseLineTable {
                                 TvqField* amountDisplayField, TvqField* quantityDeliveredField);
   TvqField* InputSource(int32_t pair) const { return fInputSource.at(pair); }
 
+  // The line's memo (page 101 under its LineIdentifier) into MemoText; nothing on a new line.
+  // A line of an open table without an identifier is error 10033.
+  void RefreshMemoText();
+
   // The line's item in the database's shared items lookup, searched when the lookup stands on
   // another item; an item not found leaves the lookup without a record (an empty ItemCode).
   InItemObject& Initemsobj();
@@ -111,6 +115,7 @@ class TTableSoLine : public BaseLineTable {
   int32_t fFixedFieldsFromHeadChange = 0;
   bool fNoSICalc = false;
   bool fCopyingInput = false;
+  TvqField* fMemoText = nullptr;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
   std::array<TvqField*, 4> fInput{}, fInputSource{};

@@ -2,7 +2,9 @@
 // currency totals, left alone while their fields are off.
 #include <gtest/gtest.h>
 
+#include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
@@ -14,7 +16,8 @@ namespace {
 class SalesLineCalcFields : public PlannedTablesTest {
  protected:
   SalesLineCalcFields()
-      : PlannedTablesTest({u"SOLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS", u"CURHEADS"}) {}
+      : PlannedTablesTest({u"SOLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS", u"CURHEADS",
+                           u"GEMEMO"}) {}
 };
 
 TEST_F(SalesLineCalcFields, TheLineWorksOutItsCostsPricesAndCurrencyTotals) {
@@ -121,6 +124,35 @@ TEST_F(SalesLineCalcFields, LinkingAnInputFieldToItselfIsRefusedAndLeavesThePair
     EXPECT_EQ(RaisedMessage([&] { lines->SetInputAndDisplayFields(quantity, price, amount, delivered); }),
               c.text);
     EXPECT_EQ(lines->InputSource(c.pair), before);
+  }
+}
+
+TEST_F(SalesLineCalcFields, TheMemoTextIsTheLinesMemoUnderItsIdentifier) {
+  const auto lines = Open<TTableSoLine>();
+  lines->Append();
+  lines->vqFieldByName(u"HeadId")->SetAsInteger(7);
+  lines->Post();
+  const int32_t identifier = lines->Obj()->LineIdentifier()->GetAsInteger();
+  ASSERT_NE(identifier, 0);
+  database->InsertUpdateGeMemo(IDTABLESOLINE, 7, identifier, 101, u"Afhent á föstudag", 0,
+                               database.get());
+  TvqField& memo = *lines->vqFieldByName(u"MemoText", true);
+  memo.SetActive(true);
+  lines->First();
+  EXPECT_NE(memo.GetAsString().find(u"Afhent á föstudag"), String::npos) << ToUtf8(memo.GetAsString());
+  EXPECT_FALSE(memo.Modified());
+
+  // A stored line of an open table without its identifier cannot have a memo.
+  memo.SetActive(false);
+  lines->Edit();
+  lines->Obj()->LineIdentifier()->SetAsInteger(0);
+  lines->Post();
+  try {
+    lines->RefreshMemoText();
+    ADD_FAILURE() << "nothing raised";
+  } catch (const EvqDatabaseError& e) {
+    EXPECT_EQ(e.ErrorNumber(), 10033);
+    EXPECT_NE(e.Message().find(u"RefreshMemoText - LineIdentifier er 0"), String::npos);
   }
 }
 
