@@ -15,6 +15,7 @@
 #include "tables/ge/control_values_table.h"
 #include "tables/ge/deposit_table_classes.h"
 #include "tables/so/sales_journal_table_classes.h"
+#include "tables/so/sales_budget_tables.h"
 #include "tables/in/customs_table_classes.h"
 #include "tables/so/sales_money_table_classes.h"
 #include "tables/ge/small_general_table_classes.h"
@@ -231,6 +232,7 @@ void RegisterTableClasses() {
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
   RegisterSalesJournalTableClasses();
+  RegisterSalesBudgetTableClasses();
   RegisterCustomsDeclarationTableClasses();
   RegisterSmallGeneralTableClasses();
   RegisterDonationTableClasses();
@@ -749,6 +751,9 @@ void RegisterTableClasses() {
       {u"_TTableSOCompanyCustCode", IDTABLESOCUSTCODES, &NewTable<TTableSOCompanyCustCode>},
       // The read-only view of the open sales heads.
       {u"_TTableSoHeadLookup", 0, &NewTable<TTableSoHeadLookup>},
+      // The read-only views of the open and the posted sales lines.
+      {u"_TTableSoLineLookup", 0, &NewTable<TTableSoLineLookup>},
+      {u"_TTableSoPostedLineLookup", 0, &NewTable<TTableSoPostedLineLookup>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

@@ -83,7 +83,6 @@ const CodeRegister kRegisters[] = {
     {&TvqDefaultDatabase::PjPhaseExists, &tables::PjPhaseTable, u"Description"},
 };
 
-String MissingCodeText() { return FormatCatalogMessage(u"Ekki til", {}, 3018327); }
 
 // The text fields of the calculation, in the order they are defined.
 struct CalcText {
@@ -106,9 +105,6 @@ const CalcText kCalcTexts[] = {
     {u"ItemAliasNumber", 20, u"Leitarnúmer", 3046048},
 };
 
-String MonthMarginName(int32_t month) {
-  return u"MarginRatio" + FromAnsi(IcelandicMonthName(month, false));
-}
 
 // Month names begin with a capital of Latin-1 (Á of Ágúst), which the plain lower case leaves.
 String LowerCaseLatin1(String text) {
@@ -121,6 +117,75 @@ String LowerCaseLatin1(String text) {
 }
 
 }  // namespace
+
+String BudgetMissingCodeText() { return FormatCatalogMessage(u"Ekki til", {}, 3018327); }
+
+String BudgetMonthMarginName(int32_t month) {
+  return u"MarginRatio" + FromAnsi(IcelandicMonthName(month, false));
+}
+
+bool BudgetCodeExists(TvqDefaultDatabase& company, int32_t breakOn, const String& value) {
+  if (breakOn < kBreakOnSalesPerson || breakOn > kBreakOnPhase) return false;
+  return (company.*kRegisters[breakOn - 1].exists)(value, false);
+}
+
+bool DescribeBudgetCode(TvqDefaultDatabase& company, int32_t breakOn, const String& value,
+                        String& description) {
+  if (!BudgetCodeExists(company, breakOn, value)) return false;
+  // The check left its table on the code's row.
+  const CodeRegister& codes = kRegisters[breakOn - 1];
+  description = FieldText(codes.table(company), codes.description);
+  return true;
+}
+
+void AddBudgetMarginCalcFields(TvqTable& table) {
+  table.AddLookupField(u"BasedOnMarginRatio",
+                       FormatCatalogMessage(u"Byggt á framlegð", {}, 3018338), ftFloat,
+                       kFloatSize, nullptr, false, 0, 0);
+  table.AddLookupField(u"MarginRatioYear", FormatCatalogMessage(u"Ársframlegð", {}, 3018339),
+                       ftFloat, kFloatSize, nullptr, false, 0, 0);
+  for (int32_t month = 1; month <= 12; ++month) {
+    const String name = FromAnsi(IcelandicMonthName(month, false));
+    table.AddLookupField(BudgetMonthMarginName(month),
+                         FormatCatalogMessage(u"Framlegð %s", {FormatArg(LowerCaseLatin1(name))},
+                                              3018340),
+                         ftFloat, kFloatSize, nullptr, false, 0, 0);
+  }
+}
+
+double BudgetMargin(const TvqField& percent, const TvqField& amount) {
+  return percent.GetAsFloat() * amount.GetAsFloat() / 100;
+}
+
+double BudgetYearMarginPercent(const std::array<TvqField*, 12>& percents,
+                               const std::array<TvqField*, 12>& amounts, double year) {
+  double margin = 0;
+  for (int i = 0; i < 12; ++i) margin += BudgetMargin(*percents[i], *amounts[i]);
+  return std::fabs(year) >= kZero ? RoundToDecimals(kPercentDecimals, margin / year * 100) : 0;
+}
+
+void CheckBudgetCodesExist(TvqDefaultDatabase& company, const std::array<TvqField*, 5>& codes) {
+  struct Check {
+    const char16_t* text;
+    int32_t textId;
+  };
+  static const Check checks[] = {
+      {u"Sölumaður \"%s\" ekki til.", 3018328},
+      {u"Flokkur skuldunauta \"%s\" ekki til.", 3018329},
+      {u"Skuldunautur \"%s\" ekki til.", 3018330},
+      {u"Vöruflokkur \"%s\" ekki til", 3018331},
+      {u"Vörunúmer \"%s\" ekki til.", 3018332},
+  };
+  for (int32_t i = 0; i < 5; ++i) {
+    TvqField& code = *codes[i];
+    const String value = code.GetAsString();
+    if (value.empty() || BudgetCodeExists(company, i + 1, value)) continue;
+    const String shown = code.GetDisplayTextForValue(code.GetAsVariant());
+    RaiseDatabaseError(
+        u"%s", {FormatCatalogMessage(checks[i].text, {FormatArg(shown)}, checks[i].textId)},
+        kErrCodeMissing);
+  }
+}
 
 // --- lines ---
 
@@ -135,17 +200,7 @@ void TBaseTableGEBudgetLine::DoCreateCalcFields() {
     AddLookupField(text.name, FormatCatalogMessage(text.label, {}, text.labelId), ftString,
                    text.size, nullptr, false, 0, 0);
   }
-  AddLookupField(u"BasedOnMarginRatio", FormatCatalogMessage(u"Byggt á framlegð", {}, 3018338),
-                 ftFloat, kFloatSize, nullptr, false, 0, 0);
-  AddLookupField(u"MarginRatioYear", FormatCatalogMessage(u"Ársframlegð", {}, 3018339), ftFloat,
-                 kFloatSize, nullptr, false, 0, 0);
-  for (int32_t month = 1; month <= 12; ++month) {
-    const String name = FromAnsi(IcelandicMonthName(month, false));
-    AddLookupField(MonthMarginName(month),
-                   FormatCatalogMessage(u"Framlegð %s", {FormatArg(LowerCaseLatin1(name))},
-                                        3018340),
-                   ftFloat, kFloatSize, nullptr, false, 0, 0);
-  }
+  AddBudgetMarginCalcFields(*this);
 }
 
 void TBaseTableGEBudgetLine::DoCreateFields() {
@@ -162,7 +217,7 @@ void TBaseTableGEBudgetLine::DoCreateFields() {
   fBasedOnMarginRatio = vqFieldByName(u"BasedOnMarginRatio", true);
   fMarginRatioYear = vqFieldByName(u"MarginRatioYear", true);
   for (int32_t month = 1; month <= 12; ++month) {
-    fMarginRatio[month - 1] = vqFieldByName(MonthMarginName(month), true);
+    fMarginRatio[month - 1] = vqFieldByName(BudgetMonthMarginName(month), true);
   }
   GEBudgetLineObject& o = *fObj;
   fAmount = {o.AmountJan(), o.AmountFeb(), o.AmountMar(), o.AmountApr(),
@@ -229,19 +284,13 @@ String TBaseTableGEBudgetLine::BreakOnValue(int32_t breakOn) const {
 
 bool TBaseTableGEBudgetLine::DescribeCode(int32_t breakOn, const String& value,
                                           String& description) {
-  if (breakOn < kBreakOnSalesPerson || breakOn > kBreakOnPhase) return false;
-  TvqDefaultDatabase& company = CompanyDatabase(*this);
-  const CodeRegister& codes = kRegisters[breakOn - 1];
-  if (!(company.*codes.exists)(value, false)) return false;
-  // The check left its table on the code's row.
-  description = FieldText(codes.table(company), codes.description);
-  return true;
+  return DescribeBudgetCode(CompanyDatabase(*this), breakOn, value, description);
 }
 
 String TBaseTableGEBudgetLine::ReturnDescriptionForBreakOn(int32_t breakOn, const String& value) {
   if (breakOn == kBreakOnNone) return String();
   String description;
-  return DescribeCode(breakOn, value, description) ? description : MissingCodeText();
+  return DescribeCode(breakOn, value, description) ? description : BudgetMissingCodeText();
 }
 
 TvqField* TBaseTableGEBudgetLine::MonthField(const std::array<TvqField*, 12>& fields,
@@ -288,7 +337,7 @@ void TBaseTableGEBudgetLine::DoOnCalcFields() {
   if (fItemCodeName->Active() || fItemAliasNumber->Active()) {
     String description;
     const bool found = DescribeCode(kBreakOnItem, fObj->ItemCode()->GetAsString(), description);
-    fItemCodeName->SetAsString(found ? description : MissingCodeText());
+    fItemCodeName->SetAsString(found ? description : BudgetMissingCodeText());
     if (found && fItemAliasNumber->Active()) {
       fItemAliasNumber->SetAsString(
           FieldText(tables::InItemsTable(CompanyDatabase(*this)), u"AliasItemCode"));
@@ -303,14 +352,11 @@ void TBaseTableGEBudgetLine::DoOnCalcFields() {
       if (fSupervisor->Active()) fSupervisor->SetAsString(FieldText(projects, u"Supervisor"));
     }
   }
-  auto margin = [](const TvqField* percent, const TvqField* amount) {
-    return percent->GetAsFloat() * amount->GetAsFloat() / 100;
-  };
   fBasedOnMarginRatio->SetAsFloat(
-      margin(fObj->BasedOnYearMarginRatioPercent(), fObj->BasedOnYearAmount()));
-  fMarginRatioYear->SetAsFloat(margin(fObj->MarginRatioPercentYear(), fObj->AmountYear()));
+      BudgetMargin(*fObj->BasedOnYearMarginRatioPercent(), *fObj->BasedOnYearAmount()));
+  fMarginRatioYear->SetAsFloat(BudgetMargin(*fObj->MarginRatioPercentYear(), *fObj->AmountYear()));
   for (int i = 0; i < 12; ++i) {
-    fMarginRatio[i]->SetAsFloat(margin(fMarginRatioPercent[i], fAmount[i]));
+    fMarginRatio[i]->SetAsFloat(BudgetMargin(*fMarginRatioPercent[i], *fAmount[i]));
   }
 }
 
@@ -327,13 +373,8 @@ void TBaseTableGEBudgetLine::SpreadYear(TvqField& year, const std::array<TvqFiel
 }
 
 void TBaseTableGEBudgetLine::RecomputeYearMargin(int16_t /*decimals*/) {
-  double margin = 0;
-  for (int i = 0; i < 12; ++i) {
-    margin += fMarginRatioPercent[i]->GetAsFloat() * fAmount[i]->GetAsFloat() / 100;
-  }
-  const double year = fObj->AmountYear()->GetAsFloat();
-  fObj->MarginRatioPercentYear()->SetAsFloat(
-      std::fabs(year) >= kZero ? RoundToDecimals(kPercentDecimals, margin / year * 100) : 0);
+  fObj->MarginRatioPercentYear()->SetAsFloat(BudgetYearMarginPercent(
+      fMarginRatioPercent, fAmount, fObj->AmountYear()->GetAsFloat()));
 }
 
 void TBaseTableGEBudgetLine::DoFieldChange(TvqField& field) {
@@ -373,27 +414,9 @@ void TBaseTableGEBudgetLine::DoFieldChange(TvqField& field) {
 }
 
 void TBaseTableGEBudgetLine::Post() {
-  TvqDefaultDatabase& company = CompanyDatabase(*this);
-  struct Check {
-    int32_t type;
-    const char16_t* text;
-    int32_t textId;
-  };
-  const Check checks[] = {
-      {kBreakOnSalesPerson, u"Sölumaður \"%s\" ekki til.", 3018328},
-      {kBreakOnCustomerGroup, u"Flokkur skuldunauta \"%s\" ekki til.", 3018329},
-      {kBreakOnCustomer, u"Skuldunautur \"%s\" ekki til.", 3018330},
-      {kBreakOnItemGroup, u"Vöruflokkur \"%s\" ekki til", 3018331},
-      {kBreakOnItem, u"Vörunúmer \"%s\" ekki til.", 3018332},
-  };
-  for (const Check& check : checks) {
-    TvqField& code = *CodeOfType(check.type);
-    const String value = code.GetAsString();
-    if (value.empty() || (company.*kRegisters[check.type - 1].exists)(value, false)) continue;
-    const String shown = code.GetDisplayTextForValue(code.GetAsVariant());
-    RaiseDatabaseError(u"%s", {FormatCatalogMessage(check.text, {FormatArg(shown)}, check.textId)},
-                       kErrCodeMissing);
-  }
+  CheckBudgetCodesExist(CompanyDatabase(*this),
+                        {fObj->SalesPerson(), fObj->CustomerGroup(), fObj->Customer(),
+                         fObj->ItemGroup(), fObj->ItemCode()});
   for (int32_t type = kBreakOnSalesPerson; type <= kBreakOnPhase; ++type) {
     if (!HasBreakOn(type)) CodeOfType(type)->Clear();
   }

@@ -12,6 +12,7 @@ namespace brennic {
 
 class GEBudgetHeadObject;
 class GEBudgetLineObject;
+class TvqDefaultDatabase;
 
 // The break-on types of value list 216.
 enum TBudgetBreakOn : int32_t {
@@ -25,6 +26,26 @@ enum TBudgetBreakOn : int32_t {
   kBreakOnEmployee = 7,
   kBreakOnPhase = 8,
 };
+
+// --- shared by the ledger's and the sales budget lines ---
+// The register of a type 1 to 8 holds the code; false for any other type.
+bool BudgetCodeExists(TvqDefaultDatabase& company, int32_t breakOn, const String& value);
+// False when the code is missing from the register of the type (or the type is none of them);
+// else its description.
+bool DescribeBudgetCode(TvqDefaultDatabase& company, int32_t breakOn, const String& value,
+                        String& description);
+String BudgetMissingCodeText();  // "Ekki til"
+// The month's margin field: "MarginRatio" and the month's name.
+String BudgetMonthMarginName(int32_t month);
+// BasedOnMarginRatio, MarginRatioYear, then the twelve monthly margins.
+void AddBudgetMarginCalcFields(TvqTable& table);
+// The margin of an amount at a percent.
+double BudgetMargin(const TvqField& percent, const TvqField& amount);
+// The year's margin percent weighed by the months' amounts, to 2 decimals; 0 without a year.
+double BudgetYearMarginPercent(const std::array<TvqField*, 12>& percents,
+                               const std::array<TvqField*, 12>& amounts, double year);
+// Error 10033 for the first code of the types 1 to 5 that is given but missing from its register.
+void CheckBudgetCodesExist(TvqDefaultDatabase& company, const std::array<TvqField*, 5>& codes);
 
 // "GEBUDGL.DAT": index 0 begins with HeadId and numbers the lines.
 class TBaseTableGEBudgetLine : public TvqTable {

@@ -14,12 +14,36 @@ TTableSoLine::TTableSoLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLESOLINE);
+  SetSeqNumberIndexNumber(0);
+  // The change log names a line by its description and keeps no updates.
+  ChangeLogEntryNameField = u"ItemDescription";
+  ChangeLogSkipUpdate = true;
 }
+
+namespace {
+
+void SetUpLineFields(TvqTable& table, SOLineObject*& object) {
+  BindRecordObject(table, object);
+  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database())) {
+    SetupSoLineFields(*object, *company);
+  }
+}
+
+}  // namespace
 
 void TTableSoLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-  if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) SetupSoLineFields(*fObj, *company);
+  SetUpLineFields(*this, fObj);
+  BindCalcFields();
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  SOLineObject& line = *fObj;
+  if (company != nullptr && company->InItemUnitCodesVisible()) {
+    SetInputAndDisplayFields(line.NumberOfPackages(), line.UnitPrice(), line.NetAmount(),
+                             line.INItemUNCQuantityDel());
+  } else {
+    SetInputAndDisplayFields(line.Quantity(), line.UnitPrice(), line.NetAmount(),
+                             line.QuantityDelivered());
+  }
 }
 
 TTableSoPostedLine::TTableSoPostedLine() {
@@ -27,6 +51,26 @@ TTableSoPostedLine::TTableSoPostedLine() {
   SetTableDefFileName(u"SOLINE");
   SetTableID(IDTABLESOPOSTEDLINE);
   SetBoolProp(tbpIsPostedTable, true);
+}
+
+TTableSoLineLookup::TTableSoLineLookup() {
+  SetTableName(IdTableConsToFileName(IDTABLESOLINE, u".DAT"));
+  SetDatapath(u"COMPANY");
+  UseCompany = true;
+  SetTableID(IDTABLESOLINE);
+  SetOpenMode(omREADONLY);
+  SetBoolProp(tbpDoNotCalcFields, true);
+}
+
+void TTableSoLineLookup::DoCreateFields() {
+  TvqTable::DoCreateFields();
+  SetUpLineFields(*this, fObj);
+}
+
+TTableSoPostedLineLookup::TTableSoPostedLineLookup() {
+  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINE, u".DAT"));
+  SetTableDefFileName(u"SOLINE");
+  SetTableID(IDTABLESOPOSTEDLINE);
 }
 
 TTableSOPostedLineBQ::TTableSOPostedLineBQ() {

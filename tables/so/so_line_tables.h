@@ -3,23 +3,122 @@
 // tables of the head/line link; each binds SOLineObject. The rules come with the sales module.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "records/base/base_line_table.h"
 
 namespace brennic {
 
+class ARCustomerObject;
+class InItemObject;
+class SOHeadObject;
 class SOLineObject;
+class TTableSoHead;
+class TvqDefaultDatabase;
+enum class TCalcLineType : uint8_t;
 
 class TTableSoLine : public BaseLineTable {
  public:
   TTableSoLine();
   SOLineObject* Obj() const { return fObj; }
 
+  // The line's switches, set by its callers before they edit or post lines.
+  bool AllowNegativeInventory = false;
+  // Recalculate on post instead of on every field change.
+  bool CalcOnPost = false;
+  // No price recalculation: field changes only keep the margin.
+  bool NoCalc = false;
+  // No health-insurance recalculation; the head the line is attached to takes it too.
+  bool NoSICalc() const { return fNoSICalc; }
+  void SetNoSICalc(bool value);
+  bool FindNewPrices = true;
+  bool SkipFabricateOnPost = false;
+  // Repair mode: posted lines may be deleted.
+  bool FixMode = false;
+  // Deleting a project line deletes its project transactions; reset after each use.
+  bool DeleteFromPjTrans = false;
+  bool AddToInTrans = true;
+  bool CreateExtraLine = true;
+  // The origin written on the line's stock transaction.
+  int32_t InTransOrigin = 7;
+  // Posted lines: the head an existing stock transaction moves to.
+  int32_t UpdateInTransHeadId = 0;
+  bool SkipMinInvItemWarning = false;
+  bool ShowInventOnHandFromBom = false;
+  bool DonNotRefreshIntrans = false;
+  bool IsChildCompany = false;
+
+  // The calculation kind (a TCalcLineType ordinal) a change of head fields recalculates the
+  // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
+  int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
+  void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
+
+  // The head's fixed fields into the current line, without change events; an edited line whose
+  // customer, salesperson, tax, date, rate or currency changed is recalculated with the kind
+  // FixedFieldsFromHeadChange, from the foreign price when the currency or rate went foreign.
+  void AddFixedFieldsFromHead(SOHeadObject& head);
+
+  // A line object copied into the current record; the line keeps its LineIdentifier and takes
+  // the head's fixed fields, the serial numbers and (but for a back order into another kind when
+  // 24781 is 0) the variations of the line table the object belongs to.
+  void AssignObjValues(const SOLineObject& from, SOHeadObject& currentHead);
+
+  // Links InputQuantity, InputUnitPrice, DisplayAmount and InputQuantityDelivered to the record
+  // fields: each shows its field's label, decimals and value. Linking one to itself raises.
+  void SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,
+                                TvqField* amountDisplayField, TvqField* quantityDeliveredField);
+  TvqField* InputSource(int32_t pair) const { return fInputSource.at(pair); }
+
+  // The line's memo (page 101 under its LineIdentifier) into MemoText; nothing on a new line.
+  // A line of an open table without an identifier is error 10033.
+  void RefreshMemoText();
+
+  // The line's item in the database's shared items lookup, searched when the lookup stands on
+  // another item; an item not found leaves the lookup without a record (an empty ItemCode).
+  InItemObject& Initemsobj();
+  // The line's customer in the database's shared customers lookup.
+  ARCustomerObject& CustomerObj();
+
+  // A rental line's share of the head group's size, in percent: rented quantity times days over
+  // 200 times the size of the type-10 group; 0 without rent, group or size.
+  static double SoLineColumnPercent(const SOLineObject& line, const String& group,
+                                    TvqDefaultDatabase& database);
+
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  // Worked out from the line's own record, only while one of those fields is on and the head is
+  // not posting.
+  void DoOnCalcFields() override;
+  // The input and display fields take their record fields' values.
+  void DoLookupFields() override;
+  // Follows the input fields and recalculates the line through the company's sales-line
+  // calculation, while its head is attached.
+  void DoFieldChange(TvqField& field) override;
+  // The head's fixed fields, on a new line its warehouse, and the dimensions of the line's item.
+  void RefreshHead(BaseHeadTable* master) override;
+  // The kernel's number; LineIdentifier takes it.
+  void AssignSequenceNumber(TRecordBuffer buffer, bool append) override;
   String ClassName() const override { return u"_TTableSoLine"; }
 
  private:
+  void BindCalcFields();
+  // The head the line is attached to is posting; a line without one asks nothing.
+  bool HeadInPosting() const;
+  TTableSoHead* AttachedHead() const;
+  void Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice, TCalcLineType kind);
+  void KeepMarginForCostPrice();
+  void CopyToInputFields(TvqField& field);
+
   SOLineObject* fObj = nullptr;
+  int32_t fFixedFieldsFromHeadChange = 0;
+  bool fNoSICalc = false;
+  bool fCopyingInput = false;
+  TvqField* fMemoText = nullptr;
+  std::vector<TvqField*> fOwnValues;
+  // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
+  std::array<TvqField*, 4> fInput{}, fInputSource{};
 };
 
 class TTableSoPostedLine : public TTableSoLine {
@@ -39,8 +138,25 @@ class TTableSOPostedLineBQ : public TTableSoLine {
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
 };
 
-// The database's shared read-only view of the posted sales lines.
-class TTableSoPostedLineLookup : public TTableSoPostedLine {
+// The database's shared read-only views of the open and the posted sales lines: the record and
+// its field set-up, no calculated fields and no rules.
+class TTableSoLineLookup : public TvqTable {
+ public:
+  TTableSoLineLookup();
+  SOLineObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTableSoLineLookup"; }
+
+ private:
+  SOLineObject* fObj = nullptr;
+};
+
+class TTableSoPostedLineLookup : public TTableSoLineLookup {
+ public:
+  TTableSoPostedLineLookup();
+
  protected:
   String ClassName() const override { return u"_TTableSoPostedLineLookup"; }
 };

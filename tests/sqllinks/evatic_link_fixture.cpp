@@ -14,7 +14,12 @@ EvaticLinkTest::EvaticLinkTest()
                           u"SOHEAD", u"SOLINE", u"INJHEAD", u"INJLINE", u"GEPERIOD", u"INWHOUSE",
                           u"INCPWH",
                           // a sales head lays out its fields by the inspection tasks and currencies
-                          u"SOHMISC", u"GETASKS", u"CURHEADS"}),
+                          u"SOHMISC", u"GETASKS", u"CURHEADS",
+                          // a line under its head recalculates through the sales-line calculation
+                          u"GECTRLU", u"INGROUPS", u"INCUPRIC", u"INBARCOD", u"INUCLINK", u"INUNITS",
+                          u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAX",
+                          u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURLINES", u"INTRANS", u"INSERIAL",
+                          u"INSERLTR", u"INITMWH", u"GEDEFREC", u"GEDIM1", u"SOCPREG"}),
       outside(TestServerName(), TestDatabaseName()) {
   ResetOutsideTables(outside);
 }

@@ -130,7 +130,9 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
                             Field(*soLines, u"Quantity"));
   EXPECT_EQ(linesOfHead.count(headIdOfOrder[u"82"]), 2u);
   EXPECT_EQ(linesOfHead.find(headIdOfOrder[u"82"])->second, u"I0||W1|2");
-  EXPECT_EQ(std::next(linesOfHead.find(headIdOfOrder[u"82"]))->second, u"Text|Texti með reikningi||0");
+  // The text line names no warehouse: a new line takes its head's.
+  EXPECT_EQ(std::next(linesOfHead.find(headIdOfOrder[u"82"]))->second,
+            u"Text|Texti með reikningi|BG1|0");
   EXPECT_EQ(linesOfHead.count(headIdOfOrder[u"90"]), 1u);
 
   // One journal per accounting period, the later heading of 2024 reusing the first one.

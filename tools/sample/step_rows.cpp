@@ -35,6 +35,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendNotificationStepRows(tableName, rows);
   AppendPayablesStepRows(tableName, rows);
   AppendSalesJournalStepRows(tableName, rows);
+  AppendSalesBudgetStepRows(tableName, rows);
   AppendVehicleInspectionStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);

@@ -66,6 +66,8 @@ inline constexpr char16_t kSampleNarrowedMappingReference[] = u"PONTUN-77";
 void AppendPayablesStepRows(const String& tableName, RecordImages& rows);
 // An open sales journal with its lines and ledger lines, and a line of a posted one.
 void AppendSalesJournalStepRows(const String& tableName, RecordImages& rows);
+// A sales budget head with two lines.
+void AppendSalesBudgetStepRows(const String& tableName, RecordImages& rows);
 // After the other groups but the sales history: its rows follow theirs in every table.
 void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 // A vendor with a memo, contacts, a quality note and a file link, and the vendor (the settled

@@ -1,0 +1,127 @@
+// The sales line's field changes, the fields it takes from its head and its recalculation.
+#include <cmath>
+
+#include "companydb/default_database.h"
+#include "companydb/trade/sales_line_types.h"
+#include "db/table/data_change_lock.h"
+#include "db/field/field.h"
+#include "records/definitions/generated/so_records.h"
+#include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_tables.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kFixLocalAmounts = static_cast<int32_t>(TCalcLineType::_cltFixLocalAmounts);
+
+}  // namespace
+
+void TTableSoLine::AssignSequenceNumber(TRecordBuffer buffer, bool append) {
+  BaseLineTable::AssignSequenceNumber(buffer, append);
+  fObj->LineIdentifier()->SetAsInteger(fObj->SequenceNumber()->GetAsInteger());
+}
+
+TTableSoHead* TTableSoLine::AttachedHead() const {
+  return dynamic_cast<TTableSoHead*>(MasterTable());
+}
+
+void TTableSoLine::Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice,
+                               TCalcLineType kind) {
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  company->CalculateSalesLine(head, *fObj, CustomerObj(), Initemsobj(), sender, findNewPrice, kind,
+                              true, false);
+}
+
+// The margin follows a cost price typed while prices stay as they are.
+void TTableSoLine::KeepMarginForCostPrice() {
+  SOLineObject& line = *fObj;
+  const double net = line.NetAmount()->GetAsFloat();
+  const double margin = net - line.CostPrice()->GetAsFloat() * line.Quantity()->GetAsFloat();
+  line.MarginRatio()->SetAsFloat(margin);
+  line.MarginRatioPercent()->SetAsFloat(net == 0 ? 0 : margin * 100 / std::fabs(net));
+}
+
+void TTableSoLine::DoFieldChange(TvqField& field) {
+  BaseLineTable::DoFieldChange(field);
+  // A calculated field set in an edit reports its change too: the copy into an input field is
+  // not a change typed into it.
+  if (fCopyingInput) return;
+  CopyToInputFields(field);
+  SOLineObject& line = *fObj;
+  if (NoCalc || fNoSICalc || fFixedFieldsFromHeadChange == kFixLocalAmounts) {
+    if (&field == line.CostPrice()) KeepMarginForCostPrice();
+    return;
+  }
+  if (CalcOnPost && &field != line.ItemCode()) return;
+  // What is typed into an input field goes to its record field, whose own change recalculates
+  // the line with itself as the sender; the display amount is shown only.
+  for (size_t i = 0; i + 1 < fInput.size(); ++i) {
+    if (&field != fInput[i]) continue;
+    if (fInputSource[i] != nullptr) fInputSource[i]->SetAsVariant(field.GetAsVariant());
+    return;
+  }
+  if (&field == line.ItemGroup() || &field == line.ItemDescription() ||
+      &field == line.ItemDescription2()) {
+    return;
+  }
+  // Without its head the line is not recalculated: a walk over lines opens no head per line.
+  TTableSoHead* head = AttachedHead();
+  if (head == nullptr || head->Obj() == nullptr) return;
+  Recalculate(*head->Obj(), &field, FindNewPrices, TCalcLineType::_cltBasic);
+}
+
+void TTableSoLine::CopyToInputFields(TvqField& field) {
+  for (size_t i = 0; i < fInput.size(); ++i) {
+    if (fInputSource[i] != &field) continue;
+    fCopyingInput = true;
+    try {
+      AssignValueNoChangeEvent(fInput[i], field.GetAsVariant());
+    } catch (...) {
+      fCopyingInput = false;
+      throw;
+    }
+    fCopyingInput = false;
+  }
+}
+
+void TTableSoLine::AddFixedFieldsFromHead(SOHeadObject& head) {
+  SOLineObject& line = *fObj;
+  auto assign = [this](TvqField* to, const Variant& value) { AssignValueNoChangeEvent(to, value); };
+  if (State() == dsInsert) assign(line.SalesType(), head.SalesType()->GetAsVariant());
+  assign(line.InvoiceNumber(), head.InvoiceNumber()->GetAsVariant());
+  assign(line.RefCreditInvoiceNumber(), head.RefCreditInvoiceNumber()->GetAsVariant());
+  assign(line.ItemReceiver(), head.ItemReceiver()->GetAsVariant());
+  const bool taxDisabled = !head.TaxEnabled()->GetAsBoolean();
+  const bool differed =
+      line.SalesPerson()->GetAsString() != head.SalesPerson()->GetAsString() ||
+      line.Customer()->GetAsString() != head.Customer()->GetAsString() ||
+      line.TaxDisabled()->GetAsBoolean() != taxDisabled ||
+      !(line.InvoiceDate()->GetAsVariant() == head.InvoiceDate()->GetAsVariant()) ||
+      line.Exchange()->GetAsFloat() != head.Exchange()->GetAsFloat() ||
+      line.CurrencyCode()->GetAsString() != head.CurrencyCode()->GetAsString();
+  assign(line.SalesPerson(), head.SalesPerson()->GetAsVariant());
+  assign(line.Customer(), head.Customer()->GetAsVariant());
+  assign(line.TaxDisabled(), Variant::Boolean(taxDisabled));
+  assign(line.InvoiceDate(), head.InvoiceDate()->GetAsVariant());
+  assign(line.Exchange(), head.Exchange()->GetAsVariant());
+  assign(line.CurrencyCode(), head.CurrencyCode()->GetAsVariant());
+  if (!differed || State() != dsEdit) return;
+  auto changed = [this](TvqField* field) { return !(OldValue(*field) == field->GetAsVariant()); };
+  if (NoCalc && !fNoSICalc && !changed(line.Exchange()) && !changed(line.InvoiceDate())) return;
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  const bool foreign =
+      (changed(line.CurrencyCode()) && company != nullptr &&
+       company->IsForeignCurrency(line.CurrencyCode()->GetAsString())) ||
+      (changed(line.Exchange()) && line.Exchange()->GetAsFloat() != 1);
+  const DataChangeLock lock(*this);
+  Recalculate(head, foreign ? line.UnitPriceForeign() : line.UnitPrice(), false,
+              static_cast<TCalcLineType>(fFixedFieldsFromHeadChange));
+}
+
+void TTableSoLine::SetNoSICalc(bool value) {
+  fNoSICalc = value;
+  if (TTableSoHead* head = AttachedHead()) head->NoSICalc = value;
+}
+
+}  // namespace brennic

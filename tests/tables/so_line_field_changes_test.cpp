@@ -1,0 +1,208 @@
+// When a sales line recalculates itself: the sender, find-new-price flag and kind it hands the
+// company's sales-line calculation, seen through a recording stand-in, for field changes and for
+// the head's fields coming into an edited line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "companydb/trade/sales_line_types.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "records/definitions/generated/so_records.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_tables.h"
+
+namespace brennic::test {
+namespace {
+
+struct Call {
+  String sender;
+  bool findNewPrice;
+  TCalcLineType kind;
+  bool operator==(const Call&) const = default;
+};
+
+void PrintTo(const Call& call, std::ostream* out) {
+  *out << ToUtf8(call.sender) << (call.findNewPrice ? " new prices " : " same prices ")
+       << static_cast<int>(call.kind);
+}
+
+class RecordingDatabase : public TvqDefaultDatabase {
+ public:
+  void CalculateSalesLine(SOHeadObject&, SOLineObject&, ARCustomerObject&, InItemObject&,
+                          TvqField* sender, bool findNewPrice, TCalcLineType kind, bool oldvalueCheck,
+                          bool doNotRound) override {
+    EXPECT_TRUE(oldvalueCheck);
+    EXPECT_FALSE(doNotRound);
+    calls.push_back({sender != nullptr ? sender->FieldName() : String(u"(none)"), findNewPrice, kind});
+  }
+  std::vector<Call> calls;
+};
+
+class SalesLineFieldChanges : public PlannedTablesTest {
+ protected:
+  SalesLineFieldChanges()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
+                           u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
+                           u"CURHEADS", u"INITEMS", u"INBARCOD"}) {
+    auto recording = std::make_unique<RecordingDatabase>();
+    recording->SetDirectory(database->Directory());
+    recording->SetTableDefPath(database->TableDefPath());
+    recording->SetCompany(u"ALFA");
+    recording->SetCountryDependentCode(u"IS");
+    recording->UserId = u"Admin";
+    database.reset();
+    recorder = recording.get();
+    database = std::move(recording);
+    database->SetConnected(true);
+    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
+                                {u"Exchange", Variant::Double(1)},
+                                {u"InvoiceNumber", Variant::Integer(5001)},
+                                {u"Warehouse", Variant::Str(u"AÐAL")}});
+    head = Open<TTableSoHead>();
+    head->First();
+    lines = Open<TTableSoLine>();
+  }
+
+  RecordingDatabase* recorder = nullptr;
+  std::unique_ptr<TTableSoHead> head;
+  std::unique_ptr<TTableSoLine> lines;
+};
+
+TEST_F(SalesLineFieldChanges, EachChangeRecalculatesWithItsSenderUnlessTheLineSaysNot) {
+  struct Case {
+    const char* name;
+    std::function<void(TTableSoLine&)> setUp;
+    const char16_t* field;
+    std::vector<Call> expected;
+  };
+  const TCalcLineType basic = TCalcLineType::_cltBasic;
+  const Case cases[] = {
+      {"a quantity", nullptr, u"Quantity", {{u"Quantity", true, basic}}},
+      {"an input quantity goes to its field", nullptr, u"InputQuantity",
+       {{u"Quantity", true, basic}}},
+      {"no new prices", [](TTableSoLine& l) { l.FindNewPrices = false; }, u"UnitPrice",
+       {{u"UnitPrice", false, basic}}},
+      {"an item group", nullptr, u"ItemGroup", {}},
+      {"a description", nullptr, u"ItemDescription", {}},
+      {"calculated on post", [](TTableSoLine& l) { l.CalcOnPost = true; }, u"Quantity", {}},
+      {"no calculation", [](TTableSoLine& l) { l.NoCalc = true; }, u"Quantity", {}},
+      {"no health-insurance calculation", [](TTableSoLine& l) { l.SetNoSICalc(true); }, u"Quantity",
+       {}},
+      {"local amounts fixed",
+       [](TTableSoLine& l) {
+         l.SetFixedFieldsFromHeadChange(static_cast<int32_t>(TCalcLineType::_cltFixLocalAmounts));
+       },
+       u"Quantity", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines = Open<TTableSoLine>();
+    lines->ActiveMaster(head.get(), false);
+    if (c.setUp) c.setUp(*lines);
+    lines->Append();
+    recorder->calls.clear();
+    lines->vqFieldByName(c.field, true)->SetAsFloat(3);
+    EXPECT_EQ(recorder->calls, c.expected);
+    lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineFieldChanges, WithoutItsHeadALineIsNotRecalculated) {
+  lines->Append();
+  recorder->calls.clear();
+  lines->Obj()->Quantity()->SetAsFloat(3);
+  EXPECT_TRUE(recorder->calls.empty());
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, ACostPriceUnderNoCalculationKeepsTheMargin) {
+  lines->NoCalc = true;
+  lines->Append();
+  SOLineObject& line = *lines->Obj();
+  line.Quantity()->SetAsFloat(5);
+  line.NetAmount()->SetAsFloat(100);
+  line.CostPrice()->SetAsFloat(12);
+  EXPECT_DOUBLE_EQ(line.MarginRatio()->GetAsFloat(), 40);
+  EXPECT_DOUBLE_EQ(line.MarginRatioPercent()->GetAsFloat(), 40);
+  line.NetAmount()->SetAsFloat(0);
+  line.CostPrice()->SetAsFloat(10);
+  EXPECT_DOUBLE_EQ(line.MarginRatioPercent()->GetAsFloat(), 0);
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, ANewLineTakesItsNumberAsItsIdentifier) {
+  for (int i = 0; i < 2; ++i) {
+    lines->Append();
+    lines->Post();
+    EXPECT_EQ(lines->Obj()->LineIdentifier()->GetAsInteger(),
+              lines->Obj()->SequenceNumber()->GetAsInteger());
+  }
+}
+
+TEST_F(SalesLineFieldChanges, TheHeadsFieldsRecalculateAnEditedLineOnceFromTheRightPrice) {
+  struct Case {
+    double lineRate, headRate;
+    std::vector<Call> expected;
+  };
+  constexpr TCalcLineType kind = TCalcLineType::_cltSyncHeadLineFields;
+  const Case cases[] = {
+      {1, 140, {{u"UnitPriceForeign", false, kind}}},
+      {140, 1, {{u"UnitPrice", false, kind}}},
+      {1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lineRate << " -> " << c.headRate);
+    head->Edit();
+    head->Obj()->Exchange()->SetAsFloat(c.headRate);
+    head->Post();
+    lines->SetFixedFieldsFromHeadChange(static_cast<int32_t>(kind));
+    lines->Append();
+    lines->AddFixedFieldsFromHead(*head->Obj());
+    lines->Obj()->Exchange()->SetAsFloat(c.lineRate);
+    lines->Post();
+    lines->Edit();
+    recorder->calls.clear();
+    lines->AddFixedFieldsFromHead(*head->Obj());
+    EXPECT_EQ(recorder->calls, c.expected);
+    EXPECT_DOUBLE_EQ(lines->Obj()->Exchange()->GetAsFloat(), c.headRate);
+    EXPECT_EQ(lines->Obj()->Customer()->GetAsString(), head->Obj()->Customer()->GetAsString());
+    lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineFieldChanges, ANewLineUnderItsHeadTakesTheHeadsFieldsAndWarehouse) {
+  lines->ActiveMaster(head.get(), false);
+  lines->Append();
+  SOLineObject& line = *lines->Obj();
+  EXPECT_EQ(line.Customer()->GetAsString(), head->Obj()->Customer()->GetAsString());
+  EXPECT_EQ(line.InvoiceNumber()->GetAsInteger(), 5001);
+  EXPECT_EQ(line.Warehouse()->GetAsString(), u"AÐAL");
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, AssigningALineObjectKeepsTheLinesIdentifier) {
+  const auto source = Open<TTableSoLine>();
+  for (const char16_t* item : {u"FIRST", u"SECOND"}) {
+    source->Append();
+    source->Obj()->ItemCode()->SetAsString(item);
+    source->Post();
+  }
+  source->First();
+  lines->Last();
+  const int32_t identifier = lines->Obj()->LineIdentifier()->GetAsInteger();
+  ASSERT_NE(identifier, source->Obj()->LineIdentifier()->GetAsInteger());
+  lines->Edit();
+  lines->AssignObjValues(*source->Obj(), *head->Obj());
+  EXPECT_EQ(lines->Obj()->ItemCode()->GetAsString(), u"FIRST");
+  EXPECT_EQ(lines->Obj()->LineIdentifier()->GetAsInteger(), identifier);
+  EXPECT_EQ(lines->Obj()->InvoiceNumber()->GetAsInteger(), 5001);
+  lines->Cancel();
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -1,0 +1,142 @@
+// The read-only views of the sales lines: each reads its own file through the line record, is one
+// object per database, and refuses to write.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
+#include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/in_records.h"
+#include "records/definitions/generated/so_records.h"
+#include "support/raised_message.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/so_line_tables.h"
+
+namespace brennic::test {
+namespace {
+
+class SalesLineLookups : public PlannedTablesTest {
+ protected:
+  SalesLineLookups()
+      : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
+                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST"}) {}
+
+  template <class Lines>
+  void AddLine(int32_t headId, const char16_t* item) {
+    const auto lines = Open<Lines>();
+    lines->Append();
+    lines->vqFieldByName(u"HeadId")->SetAsInteger(headId);
+    lines->Obj()->ItemCode()->SetAsString(item);
+    lines->Post();
+  }
+
+  template <class Lookup>
+  String ItemsOf(int32_t headId) {
+    Lookup& lines = database->RegisterLookupTable<Lookup>();
+    lines.SetIndexNumber(0);
+    lines.SetRange(Variant::Integer(headId));
+    String items;
+    for (lines.First(); !lines.Eof(); lines.Next()) items += lines.Obj()->ItemCode()->GetAsString() + u";";
+    lines.CancelRange();
+    return items;
+  }
+};
+
+TEST_F(SalesLineLookups, EachViewReadsItsOwnFileAndWritesNothing) {
+  AddLine<TTableSoLine>(7, u"OPEN");
+  AddLine<TTableSoPostedLine>(7, u"POSTED");
+  AddLine<TTableSoPostedLine>(7, u"POSTED2");
+  EXPECT_EQ(ItemsOf<TTableSoLineLookup>(7), u"OPEN;");
+  EXPECT_EQ(ItemsOf<TTableSoPostedLineLookup>(7), u"POSTED;POSTED2;");
+  EXPECT_EQ(&database->RegisterLookupTable<TTableSoLineLookup>(),
+            &database->RegisterLookupTable<TTableSoLineLookup>());
+
+  TTableSoLineLookup& open = database->RegisterLookupTable<TTableSoLineLookup>();
+  EXPECT_NE(RaisedMessage([&] {
+              open.Insert();
+              open.Post();
+            }),
+            kNothingRaised);
+  if (open.State() != dsBrowse) open.Cancel();
+  EXPECT_EQ(ItemsOf<TTableSoLineLookup>(7), u"OPEN;");
+}
+
+TEST_F(SalesLineLookups, NewLinesAreNumberedInTheirHead) {
+  AddLine<TTableSoLine>(7, u"A");
+  AddLine<TTableSoLine>(7, u"B");
+  TTableSoLineLookup& lines = database->RegisterLookupTable<TTableSoLineLookup>();
+  lines.SetIndexNumber(0);
+  lines.First();
+  const int32_t first = lines.vqFieldByName(u"SequenceNumber")->GetAsInteger();
+  lines.Next();
+  EXPECT_GT(first, 0);
+  EXPECT_GT(lines.vqFieldByName(u"SequenceNumber")->GetAsInteger(), first);
+  EXPECT_EQ(lines.Obj()->ItemCode()->GetAsString(), u"B");
+}
+
+TEST_F(SalesLineLookups, TheLinesItemAndCustomerComeFromTheSharedLookups) {
+  for (const char16_t* item : {u"A1", u"B2"}) {
+    auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    items->Insert();
+    items->vqFieldByName(u"ItemCode")->SetAsString(item);
+    items->vqFieldByName(u"Description")->SetAsString(String(u"Vara ") + item);
+    items->Post();
+  }
+  AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  struct Case {
+    const char16_t* typed;
+    const char16_t* item;  // empty: no item
+  };
+  // An unknown code after a known one must not show the known item.
+  const Case cases[] = {{u"B2", u"B2"}, {u"b2", u"B2"}, {u"ZZ", u""}, {u"A1", u"A1"}, {u"", u""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.typed));
+    lines->Obj()->ItemCode()->SetAsString(c.typed);
+    EXPECT_EQ(lines->Initemsobj().ItemCode()->GetAsString(), c.item);
+  }
+  // The customer as the customer file stores it.
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  lines->Obj()->Customer()->SetAsString(customers->vqFieldByName(u"Number")->GetAsString());
+  EXPECT_EQ(lines->CustomerObj().Name()->GetAsString(), u"Jón");
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, ARentalLinesColumnPercentIsItsShareOfTheGroupSize) {
+  for (const auto& [type, group, size] : {std::tuple{10, u"G1", 1}, std::tuple{10, u"G0", 0},
+                                          std::tuple{3, u"G3", 1}}) {
+    auto groups = database->Factory(IDTABLEGEGROUPS, u"COMPANY");
+    groups->Insert();
+    groups->vqFieldByName(u"GroupType")->SetAsInteger(type);
+    groups->vqFieldByName(u"Group")->SetAsString(group);
+    groups->vqFieldByName(u"SO_Size")->SetAsInteger(size);
+    groups->Post();
+  }
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  struct Case {
+    double days, quantity;
+    const char16_t* group;
+    double percent;
+  };
+  const Case cases[] = {
+      {2, 3, u"G1", 3},    {2, -3, u"G1", -3}, {0, 3, u"G1", 0},
+      // No size, a group of another type, no group.
+      {2, 3, u"G0", 0},    {2, 3, u"G3", 0},   {2, 3, u"XX", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " x " << c.quantity << " " << ToUtf8(c.group));
+    lines->Obj()->RentDays()->SetAsFloat(c.days);
+    lines->Obj()->RentQuantity()->SetAsFloat(c.quantity);
+    EXPECT_NEAR(TTableSoLine::SoLineColumnPercent(*lines->Obj(), c.group, *database), c.percent,
+                1e-9);
+  }
+  lines->Cancel();
+}
+
+}  // namespace
+}  // namespace brennic::test
