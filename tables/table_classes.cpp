@@ -215,6 +215,7 @@
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_head_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/resource_schedule_tables.h"
 #include "tables/pj/phase_task_tables.h"
 // The posted prescription heads and lines.
 #include "tables/so/prescription_tables.h"
@@ -685,6 +686,10 @@ void RegisterTableClasses() {
       {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &NewTable<TTablePjJournalLine>},
       {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
        &NewTable<TTablePjPostedJournalLine>},
+      {u"_TTablePJResourceScheduleHead", IDTABLEPJRESOURCESCHEDULEHEAD,
+       &NewTable<TTablePJResourceScheduleHead>},
+      {u"_TTablePJResourceScheduleLine", IDTABLEPJRESOURCESCHEDULELINE,
+       &NewTable<TTablePJResourceScheduleLine>},
       // The posted prescription heads and lines.
       {u"_TTableSOPostedHeadPrescription", IDTABLESOPOSTEDHEADPRESCRIPTION,
        &NewTable<TTableSOPostedHeadPrescription>},
