@@ -215,7 +215,9 @@
 #include "tables/pj/job_link_tables.h"
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_head_tables.h"
+#include "tables/pj/job_posting_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/resource_schedule_tables.h"
 #include "tables/pj/phase_task_tables.h"
 // The posted prescription heads and lines.
 #include "tables/so/prescription_tables.h"
@@ -687,6 +689,13 @@ void RegisterTableClasses() {
       {u"_TTablePjJournalLine", IDTABLEPJJOURNALLINE, &NewTable<TTablePjJournalLine>},
       {u"_TTablePjPostedJournalLine", IDTABLEPJPOSTEDJOURNALLINE,
        &NewTable<TTablePjPostedJournalLine>},
+      {u"_TTablePjGJournalHead", IDTABLEPJGJOURNALHEAD, &NewTable<TTablePjGJournalHead>},
+      {u"_TTablePjGJournalLine", IDTABLEPJGJOURNALLINE, &NewTable<TTablePjGJournalLine>},
+      {u"_TTablePJBatch", IDTABLEPJBATCH, &NewTable<TTablePJBatch>},
+      {u"_TTablePJResourceScheduleHead", IDTABLEPJRESOURCESCHEDULEHEAD,
+       &NewTable<TTablePJResourceScheduleHead>},
+      {u"_TTablePJResourceScheduleLine", IDTABLEPJRESOURCESCHEDULELINE,
+       &NewTable<TTablePJResourceScheduleLine>},
       // The posted prescription heads and lines.
       {u"_TTableSOPostedHeadPrescription", IDTABLESOPOSTEDHEADPRESCRIPTION,
        &NewTable<TTableSOPostedHeadPrescription>},

@@ -23,16 +23,22 @@ ProjectTablesTest::ProjectTablesTest()
                          u"GEDIM2",   u"DOFUNDS",  u"GLDIMACC", u"GECTRLN",  u"GECTRLS",
                          u"GEMEMO",   u"GEDEFREC", u"GEGROUPS", u"GEPERIOD", u"GLSTOFNU",
                          u"GEREQUES", u"SOHEAD",   u"CURHEADS", u"NATION",   u"INBARCOD",
-                         u"BANKS",    u"COUNTYS",  u"USERS"}) {}
+                         u"BANKS",    u"COUNTYS",  u"USERS",    u"INTRANS",  u"GLJTEXT",
+                         u"HOLIDAYS", u"INUNITS",  u"INWHOUSE", u"GESPERSN", u"GEREFR",
+                         u"INVATRAN", u"INSERLTR", u"INSERIAL", u"INCPWH"}) {}
+
+std::unique_ptr<TvqTable> ProjectTablesTest::PlainTable(const char16_t* file) {
+  auto table = std::make_unique<TvqTable>();
+  table->SetTableName(String(file) + u".DAT");
+  table->SetDatapath(u"COMPANY");
+  table->UseCompany = true;
+  table->SetDatabase(database.get());
+  table->Open();
+  return table;
+}
 
 int32_t ProjectTablesTest::AddRow(const char16_t* file, FieldValues values) {
-  TvqTable table;
-  table.SetTableName(String(file) + u".DAT");
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetDatabase(database.get());
-  table.Open();
-  return InsertRowInto(table, values);
+  return InsertRowInto(*PlainTable(file), values);
 }
 
 ProjectTablesTest::Collected ProjectTablesTest::Collect(TvqTable& table, StringList* warnings) {

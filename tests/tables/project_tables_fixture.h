@@ -3,6 +3,7 @@
 // collecting mode.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/string_list.h"
@@ -18,6 +19,8 @@ class ProjectTablesTest : public PlannedTablesTest {
 
   // A row of the company's file written through a plain table; its RecordId.
   int32_t AddRow(const char16_t* file, FieldValues values);
+  // A plain open table of the company's file, without the rules of its class.
+  std::unique_ptr<TvqTable> PlainTable(const char16_t* file);
 
   // What Validate collects when the database collects messages: the lines in order, and the
   // field the refusal points at (null when the row passes or the message has no field).

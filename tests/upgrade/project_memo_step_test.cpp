@@ -58,7 +58,8 @@ void AddLine(TvqTable& lines, int32_t headId, int32_t identifier, uint32_t fixed
 
 class ProjectLineMemos : public ::testing::Test {
  protected:
-  ProjectLineMemos() : alfa(AlfaAt(479), {u"GEMEMO", u"PJJLINE", u"PJPJLINE"}) {
+  ProjectLineMemos() : alfa(AlfaAt(479), {u"GEMEMO", u"PJJLINE", u"PJPJLINE", u"PJJOB", u"PJTAXCOD",
+                                        u"INTRANS", u"INITEMS", u"GEEMPL", u"INCPWH", u"CURHEADS", u"USERS"}) {
     const auto lines = alfa.database.Factory<TTablePjJournalLine>();
     const auto posted = alfa.database.Factory<TTablePjPostedJournalLine>();
     AddLine(*lines, 5, 101, 1);

@@ -30,7 +30,8 @@ TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
   for (const char16_t* table : {u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES",
                                 u"PJTAXCOD", u"PJJOBPHA", u"PJJOBTAS", u"PJJHEAD", u"PJPJHEAD",
-                                u"PJJOBQEX"}) {
+                                u"PJJOBQEX", u"PJJLINE",  u"PJPJLINE", u"PJSCHEAD", u"PJSCLINE",
+                                u"PJGJHEAD", u"PJGJLINE", u"PJBATCH"}) {
     SCOPED_TRACE(ToUtf8(table));
     const String file = copy.CompanyTableFile(u"FORN", table);
     const std::string before = ReadBytes(file);

@@ -19,6 +19,7 @@
 #include "foundation/time_stamp.h"
 #include "platform/datetime.h"
 #include "platform/variant.h"
+#include "records/base/head_line_fillers.h"
 #include "tables/ge/ge_memo_table.h"
 #include "tables/pj/journal_line_tables.h"
 #include "upgrade/company_upgrade_services.h"
@@ -39,11 +40,11 @@ constexpr int32_t kLinesOfHeadIndex = 0;  // (HeadId, SequenceNumber)
 Variant Int(int32_t value) { return Variant::Integer(value); }
 TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
-TvqField& FixedNumberOf(TvqTable& lines) {
-  TvqField* field = lines.LineFixedSeqNumber_();
-  if (field == nullptr)
-    throw Exception(u"[" + lines.TableName() + u"] has no LineFixedSeqNumber_.");
-  return *field;
+// From the filler itself: the walk computes no calculated fields.
+int32_t FixedNumberOf(TvqTable& lines) {
+  TvqField* filler = lines.FixedFiller();
+  if (filler == nullptr) throw Exception(u"[" + lines.TableName() + u"] has no FixedFiller.");
+  return static_cast<int32_t>(LineFixedSeqNumber(*filler));
 }
 
 // The fields of a memo row that stay with it when it is keyed afresh, as stored; a field an
@@ -95,7 +96,7 @@ void RekeyHeadMemos(TvqTable& memos, TvqTable& headLines, int32_t headId) {
       memos.Insert();
       FieldOf(memos, u"TableId").SetAsInteger(tableId);
       FieldOf(memos, u"TableRecordId").SetAsInteger(headId);
-      FieldOf(memos, u"MiscId").SetAsInteger(FixedNumberOf(headLines).GetAsInteger());
+      FieldOf(memos, u"MiscId").SetAsInteger(FixedNumberOf(headLines));
       for (const auto& [field, bytes] : page.values) field->StoreValueBytes(bytes);
       memos.MemoField()->SetAsString(page.text);
       memos.Post();
@@ -103,10 +104,20 @@ void RekeyHeadMemos(TvqTable& memos, TvqTable& headLines, int32_t headId) {
   }
 }
 
+// Without calculated fields: the walk reads no memo it is re-keying and no look-up table.
+template <class LineTable>
+std::unique_ptr<LineTable> OpenLinesWithoutCalcFields(TvqDefaultDatabase& database) {
+  auto lines = std::make_unique<LineTable>();
+  lines->SetDatabase(&database);
+  lines->SetBoolProp(tbpDoNotCalcFields, true);
+  lines->Open();
+  return lines;
+}
+
 template <class LineTable>
 void RekeyLineMemos(TvqDefaultDatabase& database, TvqTable& memos, TDateTime since) {
-  const std::unique_ptr<LineTable> lines = database.Factory<LineTable>();
-  const std::unique_ptr<LineTable> headLines = database.Factory<LineTable>();
+  const std::unique_ptr<LineTable> lines = OpenLinesWithoutCalcFields<LineTable>(database);
+  const std::unique_ptr<LineTable> headLines = OpenLinesWithoutCalcFields<LineTable>(database);
   headLines->SetIndexNumber(kLinesOfHeadIndex);
   lines->SetIndexNumber(kLinesByTimeIndex);
   TvqField& headId = FieldOf(*lines, u"HeadId");

@@ -19,7 +19,8 @@ class ProjectServices : public test::PlannedCompanyTest {
  protected:
   ProjectServices()
       : PlannedCompanyTest({u"PJJOB", u"ARCUST", u"USERS", u"PJJHEAD", u"PJJLINE", u"GEDEFREC",
-                          u"GEEMPL", u"GEMEMO"}) {}
+                          u"GEEMPL", u"GEMEMO", u"PJTAXCOD", u"INTRANS", u"CURHEADS",
+                          u"INITEMS", u"INCPWH"}) {}
 
   void Job(const String& number) {
     InsertRowInto(tables::PjJobTable(*database), {{u"Number", Variant::Str(number)}});
