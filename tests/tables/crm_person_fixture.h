@@ -15,7 +15,6 @@
 #include "tables/cr/crm_attribute_tables.h"
 #include "tables/cr/crm_code_tables.h"
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/generated/least_tables.h"
 #include "tables/customer_tables_fixture.h"
 
 namespace brennic::test {
