@@ -64,7 +64,8 @@ class PersonHost : public Base {
       u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES",       \
       u"COUNTRY", u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN", \
       u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
-      u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN"
+      u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN", u"CRSAMPHE", u"CRSAMPLI", u"ORAPHEAD", u"CROLDSAL", \
+      u"CRCONTCT", u"CRCMTYPE"
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:
