@@ -1,5 +1,7 @@
 #include "tables/cr/crm_sample_line_table.h"
 
+#include <algorithm>
+
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -166,8 +168,11 @@ void TTableCRSampleLine::DoLookupFields() {
     }
   }
   if (memberType != kCustomerParty && memberType != kMemberParty) return;
-  LookupMembership();
-  LookupAttachments();
+  if (fMemberShipNumber->Active()) LookupMembership();
+  if (std::any_of(std::begin(fAppNeedAttachment), std::end(fAppNeedAttachment),
+                  [](const TvqField* field) { return field->Active(); })) {
+    LookupAttachments();
+  }
 }
 
 // Walks backwards from the member's first row as the old releases did, so only that row is

@@ -201,6 +201,8 @@ TEST_F(CrmSamples, AMemberLineShowsItsMissingAttachmentsAndOnlyTheFirstMembershi
   }
   const int32_t sample = AddSample(u"HAUST");
   auto lines = Open<TTableCRSampleLine>();
+  lines->MemberShipNumber()->SetActive(true);
+  for (int i = 1; i <= 4; ++i) lines->AppNeedAttachment(i)->SetActive(true);
   lines->Insert();
   lines->Obj()->SampleRecordId()->SetAsInteger(sample);
   lines->Obj()->MemberType()->SetAsInteger(11);
