@@ -109,6 +109,8 @@
 #include "tables/cr/crm_attribute_tables.h"
 #include "tables/cr/crm_code_tables.h"
 #include "tables/cr/crm_lead_table.h"
+#include "tables/cr/crm_sample_head_table.h"
+#include "tables/cr/crm_sample_line_table.h"
 #include "tables/em/course_tables.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/change_history_tables.h"
@@ -505,6 +507,11 @@ void RegisterTableClasses() {
       {u"_TTableCRProspect", IDTABLECRMPROSPECTS, &NewTable<TTableCRProspect>},
       {u"_TTableCRContact", IDTABLECRMCONTACTS, &NewTable<TTableCRContact>},
       {u"_TTableCRAttributeLink", IDTABLECRMATTRIBUTELINK, &NewTable<TTableCRAttributeLink>},
+      {u"_TTableCRSampleHead", IDTABLECRSAMPLEHEAD, &NewTable<TTableCRSampleHead>},
+      {u"_TTableCRSampleLine", IDTABLECRSAMPLELINE, &NewTable<TTableCRSampleLine>},
+      {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, &NewTable<TTableCRCampaignType>},
+      {u"_TTableCRGroup", IDTABLECRMGROUPS, &NewTable<TTableCRGroup>},
+      {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, &NewTable<TTableCROldSalesHistory>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
        &NewTable<TTableORMemberApplicationGroup>},
       {u"_TTableEMCourses", IDTABLEEMCOURSES, &NewTable<TTableEMCourses>},

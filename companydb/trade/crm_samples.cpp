@@ -15,7 +15,7 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/generated/least_tables.h"
+#include "tables/cr/crm_sample_line_table.h"
 #include "tables/ge/action_logg_table.h"
 
 namespace brennic {

@@ -8,6 +8,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "tables/cr/crm_attribute_link_table.h"
+#include "tables/cr/crm_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -18,28 +19,9 @@ constexpr int32_t kValuesOfHead = 0;
 constexpr int32_t kLinksByHeadAndValue = 1;
 constexpr int32_t kAttributeSize = 21, kValueSize = 61;
 
-// The table deletes a member it made unless the database is freeing its tables (it then clears
-// the member itself).
-template <class Table>
-void FreeOwned(Table*& table, TvqDatabase* database) {
-  if (table != nullptr && !(database != nullptr && database->Destroying())) delete table;
-  table = nullptr;
-}
-
-// Deletes the table's rows of its current range, each through the table's own delete.
-void DeleteAllInRange(TvqTable& table) {
-  for (table.First(); !table.Eof() && !table.IsEmpty(); table.First()) table.Delete();
-}
-
-void DeleteRangeOf(TvqTable& table, int32_t indexNumber, const std::vector<Variant>& key) {
-  table.SetIndexNumber(indexNumber);
-  table.SetRange(key, key);
-  struct Lift {
-    TvqTable& table;
-    ~Lift() { table.CancelRange(); }
-  } lift{table};
-  DeleteAllInRange(table);
-}
+using crm::DeleteAllInRange;
+using crm::DeleteRangeOf;
+using crm::FreeOwned;
 
 // The head's rows of a detail: through the linked table when there is one (its range follows
 // the head), else through the head's own table of the class.

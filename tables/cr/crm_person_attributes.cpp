@@ -9,7 +9,6 @@
 #include "tables/cr/crm_person_lookup.h"
 #include "tables/cr/crm_attribute_tables.h"
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/generated/least_tables.h"
 
 namespace brennic {
 namespace {

@@ -12,7 +12,7 @@
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_person_fields.h"
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/generated/least_tables.h"
+#include "tables/cr/crm_sample_line_table.h"
 
 namespace brennic {
 namespace {

@@ -14,7 +14,6 @@
 #include "tables/ar/workplace_tables.h"
 #include "tables/cr/crm_lead_table.h"
 #include "tables/cr/crm_person_lookup.h"
-#include "tables/cr/generated/least_tables.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/employee_lookup_table.h"

@@ -4,7 +4,6 @@
 #include "db/table_class_registry.h"
 #include "tables/ap/generated/least_tables.h"
 #include "tables/ar/generated/least_tables.h"
-#include "tables/cr/generated/least_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
 #include "tables/gl/generated/least_tables.h"
@@ -85,10 +84,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInPostedJournalLine>},
     {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, u"COMPANY", true, u"InBatchNumberObject", &NewTable<TTableInBatchNumber>},
     {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
-    {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, u"COMPANY", true, u"CROldSalesHistoryObject", &NewTable<TTableCROldSalesHistory>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},
-    {u"_TTableCRSampleHead", IDTABLECRSAMPLEHEAD, u"COMPANY", true, u"CRSampleHeadObject", &NewTable<TTableCRSampleHead>},
-    {u"_TTableCRGroup", IDTABLECRMGROUPS, u"COMPANY", true, u"CRGroupObject", &NewTable<TTableCRGroup>},
     {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},
     {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, u"COMPANY", true, u"MEGroupDataHeadObject", &NewTable<TTableMEGroupDataHead>},
     {u"_TTableMeAllergies", IDTABLEMEALLERG, u"COMPANY", true, u"MeAllergiesObject", &NewTable<TTableMeAllergies>},
@@ -152,8 +148,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, u"COMPANY", true, u"INItemUnitCodeObject", &NewTable<TTableInItemUnitCodeLink>},
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
-    {u"_TTableCRSampleLine", IDTABLECRSAMPLELINE, u"COMPANY", true, u"CRSampleLineObject", &NewTable<TTableCRSampleLine>},
-    {u"_TTableCRCampaignType", IDTABLECRMCAMPAIGNTYPE, u"COMPANY", true, u"CRCampaignTypeObject", &NewTable<TTableCRCampaignType>},
     {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, u"COMPANY", true, u"EMResourceLinkObject", &NewTable<TTableEMResourceLink>},
     {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
     {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},

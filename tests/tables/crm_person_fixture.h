@@ -15,7 +15,6 @@
 #include "tables/cr/crm_attribute_tables.h"
 #include "tables/cr/crm_code_tables.h"
 #include "tables/cr/crm_attribute_link_table.h"
-#include "tables/cr/generated/least_tables.h"
 #include "tables/customer_tables_fixture.h"
 
 namespace brennic::test {
@@ -65,7 +64,8 @@ class PersonHost : public Base {
       u"DOGADS", u"DOSOMAND", u"DOCARDS", u"DOPLEDGE", u"USERS", u"DOTRANS", u"TITLES",       \
       u"COUNTRY", u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN", \
       u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
-      u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN"
+      u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN", u"CRSAMPHE", u"CRSAMPLI", u"ORAPHEAD", u"CROLDSAL", \
+      u"CRCONTCT", u"CRCMTYPE"
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:

@@ -15,7 +15,6 @@
 #include "support/raised_message.h"
 #include "tables/ar/customer_table.h"
 #include "tables/cr/crm_lead_table.h"
-#include "tables/cr/generated/least_tables.h"
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"

@@ -44,8 +44,9 @@ TEST(SampleCrmPerson, TheUpgradeKeepsThePersonObjectsRowsByteEqual) {
   const struct {
     const char16_t* table;
     size_t rows;
-  } kept[] = {{u"GECOMMUN", 4}, {u"DOSUPPRT", 1}, {u"GEDATETX", 1}, {u"CRATTRHE", 2},
-              {u"CRATTRLI", 3}};
+  // CRATTRHE and CRATTRLI also hold the prospect's text attribute and its value.
+  } kept[] = {{u"GECOMMUN", 4}, {u"DOSUPPRT", 1}, {u"GEDATETX", 1}, {u"CRATTRHE", 3},
+              {u"CRATTRLI", 4}};
   for (const auto& [table, rows] : kept) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);

@@ -39,7 +39,7 @@ class ProspectConversion : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"CRPROSP", u"CRCONTCT", u"ARCUST", u"ARCONTCT", u"APVEND",
                             u"APCONTCT", u"GEPERSON", u"GEMEMO", u"GEFILELI", u"GEACTLNK",
                             u"CRATLNK", u"CRSAMPLI", u"GEDEFREC", u"GEPERLNK", u"GEFILEDA", u"GEMD5HAS",
-                            u"ORGRLINK", u"ORGRHEAD"}) {
+                            u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG", u"ORMEMSHP", u"ORAPHEAD"}) {
     // Stored as the register stores it: the register row of its own comes below.
     auto& prospects = dynamic_cast<TTableCRProspect&>(tables::CRProspectTable(*database));
     prospects.LinkToGeperson = true;

@@ -24,7 +24,7 @@ class CrmSamples : public test::PlannedCompanyTest {
  protected:
   CrmSamples()
       : PlannedCompanyTest({u"CRPROSP", u"ARCUST", u"CRSAMPHE", u"CRSAMPLI", u"CRATLNK",
-                            u"CRATTRHE", u"CRATTRLI", u"GEACTLOG"}) {}
+                            u"CRATTRHE", u"CRATTRLI", u"GEACTLOG", u"ORMEMSHP", u"ORAPHEAD"}) {}
   // "member type:member" of every line of the head, in index order.
   String LinesOf(int32_t headId) {
     TvqTable& lines = tables::CRSampleLineTable(*database);
