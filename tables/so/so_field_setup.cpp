@@ -13,7 +13,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kAmountWithoutDecimals = 24950;
 constexpr int32_t kItemCodeNoForceView = 24971;
 constexpr int32_t kBatchFieldsOff = 24645;
 constexpr int32_t kQuantityDeliveredOff = 24579;
@@ -96,12 +95,8 @@ Apply All(std::initializer_list<Apply> parts) {
 
 }  // namespace
 
-bool SoCalcAmountWithoutDecimals(TvqDefaultDatabase& database) {
-  return database.GetGeCtrlNumber(kAmountWithoutDecimals) != 0;
-}
-
 void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& db) {
-  const bool withoutDecimals = SoCalcAmountWithoutDecimals(db);
+  const bool withoutDecimals = db.SoCalcAmountWithoutDecimals();
   const Apply amounts = [&db](TvqField& field) { db.SetAmountDecimals(&field, false); };
   const Apply amountsWithTax = [&db](TvqField& field) { db.SetAmountDecimals(&field, true); };
   const bool multiLedgerCodes = db.GLSveitMultiCustLedgerCodes();
@@ -153,7 +148,7 @@ void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& db) {
 }
 
 void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& db) {
-  const bool withTaxFlag = !SoCalcAmountWithoutDecimals(db);
+  const bool withTaxFlag = !db.SoCalcAmountWithoutDecimals();
   const bool unitCodes = db.InItemUnitCodesVisible();
   const bool batchesShown = db.InUseBatch() && db.GetGeCtrlNumber(kBatchFieldsOff) != 1;
   const Apply quantities = [&db](TvqField& f) { db.SetQuantityDecimals(&f); };

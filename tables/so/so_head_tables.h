@@ -79,7 +79,8 @@ class TTableSoHead : public BaseHeadTable {
   // Copies every field of from into the current record, then ZeroTotals when asked.
   void AssignObjValues(const SOHeadObject& from, bool doZeroTotals);
 
-  // Head totals kept from lines (so_head_totals.cpp).
+  // Head totals kept from lines (so_head_totals.cpp, so_head_line_counters.cpp).
+  void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
   void ZeroTotals();
   // Whether an edit changed a field the lines copy from the head (never while every line counts
   // as inserted).
@@ -108,6 +109,24 @@ class TTableSoHead : public BaseHeadTable {
   TvqDefaultDatabase& Company() const;
 
  private:
+  struct LineCounterAmounts {
+    double sign = 1;
+    int32_t decimals = 2;
+    int32_t currencyDecimals = 2;
+    bool withoutDecimals = false;
+    bool currencyTotals = true;  // false: the line leaves the currency totals to the head
+  };
+  void TakeAppliedTaxRoundOffOff(const LineCounterAmounts& amounts, bool deleting);
+  void TakeOldLineOff(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void AddLine(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void AddLineInCurrency(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void FoldSelfShareRoundOff();
+  // The field as stored before the current edit of the head (its value outside edit state).
+  Variant OldHeadValue(TvqField& field);
+  template <typename Read>
+  auto ReadOldHeadValue(Read read);
+  double OldHeadFloat(TvqField& field);
+
   void FilterByLockedSalesPerson();
   // Unless forced, nothing on a closed table.
   void RefreshCaptions(bool force);

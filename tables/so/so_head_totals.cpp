@@ -68,15 +68,7 @@ bool TTableSoHead::CanDeleteDetailLines() {
   if (WorkingSalesType() == 1) fields.push_back(head.RecurringOrderGroup());
   for (TvqField* field : fields) {
     const Variant now = field->GetAsVariant();
-    const TDataSetState saved = SetTempState(dsOldValue);
-    Variant before;
-    try {
-      before = field->GetAsVariant();
-    } catch (...) {
-      RestoreState(saved);
-      throw;
-    }
-    RestoreState(saved);
+    const Variant before = OldHeadValue(*field);
     const bool changed = field->DataType() == ftString
                              ? CompareTextIcelandic(now.AsString(), before.AsString()) != 0
                              : !(now == before);

@@ -13,6 +13,8 @@ class TTableSoLine : public BaseLineTable {
  public:
   TTableSoLine();
   SOLineObject* Obj() const { return fObj; }
+  // 9: the head's currency totals are left as they stand when this line is stored.
+  int32_t FixedFieldsFromHeadChange = 0;
 
  protected:
   void DoCreateFields() override;
