@@ -103,12 +103,24 @@ class TTableSoHead : public BaseHeadTable {
  protected:
   void DoCreateFields() override;
   void InternalOpen() override;
+  // so_head_new_record.cpp, so_head_field_changes.cpp
+  void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TTableSoHead"; }
   // Posted heads live in a file of their own under the open heads' definition.
   void UseFileOf(int32_t tableId);
   TvqDefaultDatabase& Company() const;
 
  private:
+  // The salesperson's number, price group and warehouse (the company's default warehouse for a
+  // salesperson without one, when the salesperson itself changed).
+  void ApplySalesPersonDefaults(bool salesPersonChanged);
+  void InvoiceDateChanged();
+  void CurrencyCodeChanged();
+  void ExchangeChanged();
+  // Refuses a price group the salesperson has closed (error 10033; the field keeps the value).
+  void PriceGroupChanged();
+
   struct LineCounterAmounts {
     double sign = 1;
     int32_t decimals = 2;

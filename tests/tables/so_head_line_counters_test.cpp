@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kAmountsWithoutDecimals = 24950;
 constexpr int32_t kLocalCurrencySetting = 35;
+constexpr int32_t kCurrencies = 5;
 
 struct LineFigures {
   double net = 0, tax = 0, discount = 0, taxRoundOff = 0;
@@ -37,8 +38,9 @@ class SoHeadLineCounters : public PlannedTablesTest {
   SoHeadLineCounters()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
                            u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL", u"CURHEADS",
-                           u"GECURHE"}) {
+                           u"GECURHE", u"CURLINES"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
+    database->SetGeCtrlNumber(kCurrencies, 1);
     Currency(u"ISK", 2);
     Currency(u"EUR", 2);
     database->ClearStoreValue();
