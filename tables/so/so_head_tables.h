@@ -90,6 +90,15 @@ class TTableSoHead : public BaseHeadTable {
   // The totals negated and the kind of document reversed (an invoice into a credit invoice).
   void ChangeSign();
 
+  // Delete guard and credit checks (so_head_credit_checks.cpp). A posted head is never deleted; a
+  // sales order that has a number or was printed neither.
+  using BaseHeadTable::CanDelete;
+  bool CanDelete(String& errorText) override;
+  // The credit-limit (check 0 or 1) or withdrawal-maximum (0 or 2) text for the head with
+  // amountInLine more; empty within the limits.
+  String OverCreditLimit(int32_t checkType, double amountInLine);
+  bool IsOverCreditLimit() { return !OverCreditLimit(0, 0).empty(); }
+
   // Owned tables, opened on first need with calculated fields off.
   TTableARTrans& ARTransTable();
   TTableGeLinks& LinksTable();
