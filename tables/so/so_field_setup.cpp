@@ -13,7 +13,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kAmountWithoutDecimals = 24950;
 constexpr int32_t kItemCodeNoForceView = 24971;
 constexpr int32_t kBatchFieldsOff = 24645;
 constexpr int32_t kQuantityDeliveredOff = 24579;
@@ -59,7 +58,8 @@ Apply Decimals(int32_t decimals) {
 }
 Apply Label(const char16_t* text, int32_t messageId = 0) {
   return [text, messageId](TvqField& field) {
-    field.SetDisplayLabel(messageId == 0 ? String(text) : FormatCatalogMessage(text, {}, messageId));
+    field.SetDisplayLabel(messageId == 0 ? String(text)
+                                         : FormatCatalogMessage(text, {}, messageId));
   };
 }
 Apply Hidden(bool hide = true) {
@@ -96,30 +96,27 @@ Apply All(std::initializer_list<Apply> parts) {
 
 }  // namespace
 
-bool SoCalcAmountWithoutDecimals(TvqDefaultDatabase& database) {
-  return database.GetGeCtrlNumber(kAmountWithoutDecimals) != 0;
-}
-
 void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& db) {
-  const bool withoutDecimals = SoCalcAmountWithoutDecimals(db);
+  const bool withoutDecimals = db.SoCalcAmountWithoutDecimals();
   const Apply amounts = [&db](TvqField& field) { db.SetAmountDecimals(&field, false); };
   const Apply amountsWithTax = [&db](TvqField& field) { db.SetAmountDecimals(&field, true); };
   const bool multiLedgerCodes = db.GLSveitMultiCustLedgerCodes();
   const bool inspectionTasks = db.GeTaskExists(kInspectionTaskType, false);
   const std::vector<SetupRow> rows = {
-      // The customer is not re-justified here: the heads keep the number as their rows store it.
-      {{u"Customer"}, All({[](TvqField& f) { f.ForceViewWhenExitField = true; },
-                           View(8448)})},
+      {{u"Customer"},
+       All({RightJustified(), [](TvqField& f) { f.ForceViewWhenExitField = true; }, View(8448)})},
       {{u"TaxEnabled"}, Option(foVSKCombo)},
       {{u"SkipInAutoAllocation"}, Option(foSkipInAutoAllocation)},
       {{u"ReasonCodeId"}, View(kGroupsView, 28)},
-      {{u"HStatus"}, All({Option(foLookup), View(kGroupsView, 68),
-                          [](TvqField& f) { f.SetInternalDataType(1000); }})},
+      {{u"HStatus"},
+       All({Option(foLookup), View(kGroupsView, 68),
+            [](TvqField& f) { f.SetInternalDataType(1000); }})},
       {{u"HeadOriginType"}, ComboKey(1047)},
       {{u"LedgerVoucher"}, RightJustified()},
       {{u"DiscountPercent"},
        All({[&db](TvqField& f) { db.SetPercentDecimals(&f); }, Option(foSumKindAVG)})},
-      {{u"Exchange"}, All({[&db](TvqField& f) { db.SetExchangeDecimals(&f); }, Option(foSumKindAVG)})},
+      {{u"Exchange"},
+       All({[&db](TvqField& f) { db.SetExchangeDecimals(&f); }, Option(foSumKindAVG)})},
       {{u"NetAmount", u"TotalTax"},
        [&db, withoutDecimals](TvqField& f) { db.SetAmountDecimals(&f, withoutDecimals); }},
       {{u"TotalDiscount", u"TotalCurAmount", u"NetCurAmount", u"TotalCurDiscount",
@@ -128,15 +125,24 @@ void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& db) {
       {{u"TotalAmount", u"TotalPayerShare", u"TotalSelfShare"}, amountsWithTax},
       {{u"TaxRoundOff", u"CurTaxRoundOff"}, Decimals(4)},
       {{u"InvoiceNumber"}, Option(foSumKindCount)},
-      {{u"SalesPerson"}, View(10251)},         {{u"Warehouse"}, View(9221)},
-      {{u"CSSNumber"}, View(12049)},           {{u"CCountryCode", u"IRCountryCode"}, View(12033)},
-      {{u"CZipCode", u"IRZipCode"}, View(12032)}, {{u"Deliverer"}, View(8451)},
-      {{u"TermOfDelivery"}, View(8452)},       {{u"DeliveryMode"}, View(8453)},
-      {{u"PaymentTerm"}, View(8454)},          {{u"PaymentMode"}, View(8455)},
-      {{u"SalvixDoctor"}, View(8502)},         {{u"Dim1"}, View(10242)},
-      {{u"Dim2"}, View(10243)},                {{u"Dim3"}, View(10244)},
-      {{u"CurrencyCode"}, View(12046)},        {{u"ProjectNumber"}, View(9728)},
-      {{u"SalesTaxGroupCode"}, View(10241)},   {{u"Reference"}, View(10257)},
+      {{u"SalesPerson"}, View(10251)},
+      {{u"Warehouse"}, View(9221)},
+      {{u"CSSNumber"}, View(12049)},
+      {{u"CCountryCode", u"IRCountryCode"}, View(12033)},
+      {{u"CZipCode", u"IRZipCode"}, View(12032)},
+      {{u"Deliverer"}, View(8451)},
+      {{u"TermOfDelivery"}, View(8452)},
+      {{u"DeliveryMode"}, View(8453)},
+      {{u"PaymentTerm"}, View(8454)},
+      {{u"PaymentMode"}, View(8455)},
+      {{u"SalvixDoctor"}, View(8502)},
+      {{u"Dim1"}, View(10242)},
+      {{u"Dim2"}, View(10243)},
+      {{u"Dim3"}, View(10244)},
+      {{u"CurrencyCode"}, View(12046)},
+      {{u"ProjectNumber"}, View(9728)},
+      {{u"SalesTaxGroupCode"}, View(10241)},
+      {{u"Reference"}, View(10257)},
       {{u"CContact"}, LinkedTo(head, u"Customer", 1, 8462)},
       {{u"ItemReceiver"}, LinkedTo(head, u"Customer", 1, 8461)},
       {{u"RecurringOrderGroup"}, View(kGroupsView, 10)},
@@ -145,15 +151,16 @@ void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& db) {
       // The fixed number of an inspected vehicle.
       {{u"ProjectNumber"}, Label(u"Fastnúmer")},
       {{u"CustLedgerCode"}, multiLedgerCodes ? View(8450) : Hidden()},
-      {{u"InUse"}, inspectionTasks ? Apply([](TvqField&) {})
-                                   : All({Label(u"Afgreiddur"),
-                                          [](TvqField& f) { f.SetInternalDataType(1023); }})},
+      {{u"InUse"},
+       inspectionTasks
+           ? Apply([](TvqField&) {})
+           : All({Label(u"Afgreiddur"), [](TvqField& f) { f.SetInternalDataType(1023); }})},
   };
   ApplyRows(head, rows);
 }
 
 void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& db) {
-  const bool withTaxFlag = !SoCalcAmountWithoutDecimals(db);
+  const bool withTaxFlag = !db.SoCalcAmountWithoutDecimals();
   const bool unitCodes = db.InItemUnitCodesVisible();
   const bool batchesShown = db.InUseBatch() && db.GetGeCtrlNumber(kBatchFieldsOff) != 1;
   const Apply quantities = [&db](TvqField& f) { db.SetQuantityDecimals(&f); };
@@ -170,15 +177,19 @@ void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& db) {
   const std::vector<SetupRow> rows = {
       {{u"InvoiceNumber"}, View(8960)},
       {{u"Customer"}, View(8448)},
-      {{u"ItemCode"}, All({View(9216),
-                           [forceItemView](TvqField& f) { f.ForceViewWhenExitField = forceItemView; },
-                           Option(foSumKindCount)})},
-      {{u"Warehouse"}, All({LinkedTo(line, u"ItemCode", 1, 9224),
-                            [](TvqField& f) { f.ForceViewWhenExitField = true; },
-                            Hidden(!db.InWarehouseVisible())})},
-      {{u"SalesPerson"}, View(10251)},        {{u"ItemGroup"}, View(9220)},
-      {{u"TaxCode"}, View(10241)},            {{u"SalesLedgerCode"}, View(9217)},
-      {{u"CurrencyCode"}, View(12046)},       {{u"Reference"}, View(10257)},
+      {{u"ItemCode"},
+       All({View(9216), [forceItemView](TvqField& f) { f.ForceViewWhenExitField = forceItemView; },
+            Option(foSumKindCount)})},
+      {{u"Warehouse"},
+       All({LinkedTo(line, u"ItemCode", 1, 9224),
+            [](TvqField& f) { f.ForceViewWhenExitField = true; },
+            Hidden(!db.InWarehouseVisible())})},
+      {{u"SalesPerson"}, View(10251)},
+      {{u"ItemGroup"}, View(9220)},
+      {{u"TaxCode"}, View(10241)},
+      {{u"SalesLedgerCode"}, View(9217)},
+      {{u"CurrencyCode"}, View(12046)},
+      {{u"Reference"}, View(10257)},
       {{u"ItemReceiver"}, LinkedTo(line, u"Customer", 1, 8461)},
       {{u"PriceOrigin"}, ComboKey(508)},
       {{u"VarGroup"}, View(kGroupsView, 35)},
@@ -214,8 +225,8 @@ void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& db) {
        Option(foSumKindAVG)},
       {{u"MarginRatioPercent"},
        All({Option(foSumKindWeightedAVG),
-            [num = FieldNamed(line, u"MarginRatio"), den = FieldNamed(line, u"NetAmount")](
-                TvqField& f) {
+            [num = FieldNamed(line, u"MarginRatio"),
+             den = FieldNamed(line, u"NetAmount")](TvqField& f) {
               f.NumeratorField = num;
               f.DenominatorField = den;
             }})},

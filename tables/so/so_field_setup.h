@@ -11,7 +11,4 @@ class TvqDefaultDatabase;
 void SetupSoHeadFields(SOHeadObject& head, TvqDefaultDatabase& database);
 void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& database);
 
-// Company control number 24950: sales amounts are kept without decimals.
-bool SoCalcAmountWithoutDecimals(TvqDefaultDatabase& database);
-
 }  // namespace brennic

@@ -6,37 +6,14 @@
 #include "db/field/field.h"
 #include "records/keys/control_keys.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
-namespace {
-
-// The number series of each sales type; 0 where the type draws no number.
-int32_t SalesTypeSeries(int32_t salesType) {
-  switch (salesType) {
-    case 0:
-      return 1;
-    case 1:
-      return 15;
-    case 2:
-      return 14;
-    case 3:
-      return 16;
-    case 6:
-      return 66;
-    case 7:
-      return 75;
-    case 8:
-      return 78;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
 
 void TTableSoHead::ReturnSalesTypeCounterNumber(int32_t salesType) {
-  const int32_t series = SalesTypeSeries(salesType);
-  if (series == 0) return;
+  const SalesTypeRow* row = SalesTypeRowOf(salesType);
+  if (row == nullptr || row->series == 0) return;
+  const int32_t series = row->series;
   const auto drawn = fDrawnNumbers.find(series);
   if (drawn == fDrawnNumbers.end()) return;
   const int32_t number = drawn->second;

@@ -79,7 +79,8 @@ class TTableSoHead : public BaseHeadTable {
   // Copies every field of from into the current record, then ZeroTotals when asked.
   void AssignObjValues(const SOHeadObject& from, bool doZeroTotals);
 
-  // Head totals kept from lines (so_head_totals.cpp).
+  // Head totals kept from lines (so_head_totals.cpp, so_head_line_counters.cpp).
+  void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
   void ZeroTotals();
   // Whether an edit changed a field the lines copy from the head (never while every line counts
   // as inserted).
@@ -88,6 +89,15 @@ class TTableSoHead : public BaseHeadTable {
   void ClearHeadForInsertLines(bool zeroTotals);
   // The totals negated and the kind of document reversed (an invoice into a credit invoice).
   void ChangeSign();
+
+  // Delete guard and credit checks (so_head_credit_checks.cpp). A posted head is never deleted; a
+  // sales order that has a number or was printed neither.
+  using BaseHeadTable::CanDelete;
+  bool CanDelete(String& errorText) override;
+  // The credit-limit (check 0 or 1) or withdrawal-maximum (0 or 2) text for the head with
+  // amountInLine more; empty within the limits.
+  String OverCreditLimit(int32_t checkType, double amountInLine);
+  bool IsOverCreditLimit() { return !OverCreditLimit(0, 0).empty(); }
 
   // Owned tables, opened on first need with calculated fields off.
   TTableARTrans& ARTransTable();
@@ -102,12 +112,42 @@ class TTableSoHead : public BaseHeadTable {
  protected:
   void DoCreateFields() override;
   void InternalOpen() override;
+  // so_head_new_record.cpp, so_head_field_changes.cpp
+  void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TTableSoHead"; }
   // Posted heads live in a file of their own under the open heads' definition.
   void UseFileOf(int32_t tableId);
   TvqDefaultDatabase& Company() const;
 
  private:
+  // The salesperson's number, price group and warehouse (the company's default warehouse for a
+  // salesperson without one, when the salesperson itself changed).
+  void ApplySalesPersonDefaults(bool salesPersonChanged);
+  void InvoiceDateChanged();
+  void CurrencyCodeChanged();
+  void ExchangeChanged();
+  // Refuses a price group the salesperson has closed (error 10033; the field keeps the value).
+  void PriceGroupChanged();
+
+  struct LineCounterAmounts {
+    double sign = 1;
+    int32_t decimals = 2;
+    int32_t currencyDecimals = 2;
+    bool withoutDecimals = false;
+    bool currencyTotals = true;  // false: the line leaves the currency totals to the head
+  };
+  void TakeAppliedTaxRoundOffOff(const LineCounterAmounts& amounts, bool deleting);
+  void TakeOldLineOff(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void AddLine(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void AddLineInCurrency(BaseRawLineTable& line, const LineCounterAmounts& amounts);
+  void FoldSelfShareRoundOff();
+  // The field as stored before the current edit of the head (its value outside edit state).
+  Variant OldHeadValue(TvqField& field);
+  template <typename Read>
+  auto ReadOldHeadValue(Read read);
+  double OldHeadFloat(TvqField& field);
+
   void FilterByLockedSalesPerson();
   // Unless forced, nothing on a closed table.
   void RefreshCaptions(bool force);

@@ -8,6 +8,7 @@
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
@@ -39,18 +40,18 @@ void TTableSoHead::ChangeSign() {
   for (TvqField* total : Totals(*fObj)) total->SetAsFloat(-total->GetAsFloat());
   TvqField& type = *fObj->TypeOfSalesOrder();
   switch (type.GetAsInteger()) {
-    case 0:
-      type.SetAsInteger(1);
+    case kDebitInvoice:
+      type.SetAsInteger(kCreditInvoice);
       break;
-    case 1:
-    case 2:
-      type.SetAsInteger(0);
+    case kCreditInvoice:
+    case kReturnedGoods:
+      type.SetAsInteger(kDebitInvoice);
       break;
-    case 3:
-      type.SetAsInteger(4);
+    case kSettlement:
+      type.SetAsInteger(kReversedSettlement);
       break;
-    case 4:
-      type.SetAsInteger(3);
+    case kReversedSettlement:
+      type.SetAsInteger(kSettlement);
       break;
     default:
       break;
@@ -68,15 +69,7 @@ bool TTableSoHead::CanDeleteDetailLines() {
   if (WorkingSalesType() == 1) fields.push_back(head.RecurringOrderGroup());
   for (TvqField* field : fields) {
     const Variant now = field->GetAsVariant();
-    const TDataSetState saved = SetTempState(dsOldValue);
-    Variant before;
-    try {
-      before = field->GetAsVariant();
-    } catch (...) {
-      RestoreState(saved);
-      throw;
-    }
-    RestoreState(saved);
+    const Variant before = OldHeadValue(*field);
     const bool changed = field->DataType() == ftString
                              ? CompareTextIcelandic(now.AsString(), before.AsString()) != 0
                              : !(now == before);

@@ -110,7 +110,7 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
         soHeads->vqFieldByName(u"RecordId")->GetAsInteger();
   soHeads->SetIndexNumber(0);
   ASSERT_TRUE(soHeads->Findkey({Variant::Integer(headIdOfOrder[u"82"])}));
-  EXPECT_EQ(Field(*soHeads, u"Customer"), u"1234567890");
+  EXPECT_EQ(Field(*soHeads, u"Customer"), u"  1234567890");  // right-justified by the head
   EXPECT_EQ(Field(*soHeads, u"CName"), u"Anna");
   EXPECT_EQ(Field(*soHeads, u"IRName") + Field(*soHeads, u"Reference"), u"MóttakaRef");
   EXPECT_EQ(Field(*soHeads, u"SalesPerson"), u"100");

@@ -146,9 +146,9 @@ TEST_F(SalesEntries, ARefusedEntryStoresNothing) {
   const Case cases[] = {
       {"the payer-share status", u"C1", _ptsPayerShare, u"Hætt að nota _ptsPayerShare"},
       {"no ledger code", u"C9", _ptsMainTransaction,
-       u"Mistókst að sækja bókunarflokk skuldunautar \"C9\""},
+       u"Mistókst að sækja bókunarflokk skuldunautar \"          C9\""},
       {"no payer's ledger code", u"P1", _ptsPayerTransAction,
-       u"Mistókst að sækja bókunarflokk greiðanda skuldunautar \"P1\""},
+       u"Mistókst að sækja bókunarflokk greiðanda skuldunautar \"          P1\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

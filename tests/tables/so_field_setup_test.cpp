@@ -100,9 +100,9 @@ TEST_F(SoFieldSetup, LinksRowOrderAndLabels) {
 }
 
 TEST_F(SoFieldSetup, AmountsWithoutDecimalsFollowTheirSwitch) {
-  EXPECT_FALSE(SoCalcAmountWithoutDecimals(*database));
+  EXPECT_FALSE(database->SoCalcAmountWithoutDecimals());
   database->SetGeCtrlNumber(kAmountsWithoutDecimals, 1);
-  EXPECT_TRUE(SoCalcAmountWithoutDecimals(*database));
+  EXPECT_TRUE(database->SoCalcAmountWithoutDecimals());
 }
 
 }  // namespace

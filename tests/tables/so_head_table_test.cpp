@@ -30,7 +30,7 @@ class SoHeadTable : public PlannedTablesTest {
  protected:
   SoHeadTable()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                           u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"USERS", u"GEEMPL"}) {}
+                           u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"USERS", u"GEEMPL", u"INCPWH"}) {}
 
   void Head(const char16_t* customer, const char16_t* salesPerson) {
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(customer)},

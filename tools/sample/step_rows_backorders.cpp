@@ -25,7 +25,7 @@ std::vector<uint8_t> DeliveredLine(int32_t sequence, const char16_t* item, doubl
       .Integer(u"HeadId", kSampleDeliveredBackorder)
       .Integer(u"SequenceNumber", sequence)
       .Integer(u"SalesType", 1)
-      .Text(u"InvoiceNumber", IntToStr(kSampleDeliveredBackorderNumber))  // text in old lines
+      .Integer(u"InvoiceNumber", kSampleDeliveredBackorderNumber)
       .Text(u"ItemCode", item)
       .Text(u"Warehouse", u"AP")
       .Float(u"Quantity", quantity)

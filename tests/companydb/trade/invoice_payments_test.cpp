@@ -233,7 +233,7 @@ TEST_F(InvoicePayments, DocumentQueriesAnswerAsTheirRulesSay) {
          return Answer(database->SOPostedLineExists(credit, 2)) + Answer(database->SOPostedLineExists(credit, 3)) +
                 Answer(database->SOHeadExists(change)) + Answer(database->SOHeadExists(credit)) +
                 database->SOHeadCustomerNumber(change) + u"|" + Number(database->SOPostedHeadPostedDate(999));
-       }, u"TrueFalseTrueFalse  C1|0"},
+       }, u"TrueFalseTrueFalse          C1|0"},
       {"an invoice number no posted invoice has", [this] { return IntToStr(database->SoGetPostedRecordId(555)); },
        u"-1"},
       {"the line's health-insurance amount is none here",
