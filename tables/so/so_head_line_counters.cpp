@@ -65,7 +65,7 @@ void SetTotal(TvqField& total, TvqField& roundOff, double sum, int32_t decimals,
 
 int32_t FixedFieldsFromHeadChangeOf(BaseRawLineTable& line) {
   auto* salesLine = dynamic_cast<TTableSoLine*>(&line);
-  return salesLine != nullptr ? salesLine->FixedFieldsFromHeadChange : 0;
+  return salesLine != nullptr ? salesLine->FixedFieldsFromHeadChange() : 0;
 }
 
 }  // namespace

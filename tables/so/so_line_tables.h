@@ -22,9 +22,6 @@ class TTableSoLine : public BaseLineTable {
  public:
   TTableSoLine();
   SOLineObject* Obj() const { return fObj; }
-  // 9: the head's currency totals are left as they stand when this line is stored.
-  int32_t FixedFieldsFromHeadChange = 0;
-
   // The line's switches, set by its callers before they edit or post lines.
   bool AllowNegativeInventory = false;
   // Recalculate on post instead of on every field change.

@@ -176,7 +176,7 @@ TEST_F(SoHeadLineCounters, EachStoredLineMovesTheHeadTotalsByItsOwnFigures) {
       {"a line that leaves the currency totals alone",
        u"EUR",
        [&] {
-         lines->FixedFieldsFromHeadChange = 9;
+         lines->SetFixedFieldsFromHeadChange(9);
          AddLine({.net = 1500, .tax = 360, .netCur = 10, .curTax = 2.4});
        },
        {1500, 360, 1860, 0, 0, 0, 0, 0, 0},
