@@ -92,8 +92,16 @@ void TTableINItems::DoCreateFields() {
     medicine->OnActivate = [this](TvqField& f) { ActivateMedicineInfoSources(f); };
   }
   if (company != nullptr) SetFieldDecimals(*company);
-  for (const char16_t* name : {u"fFeePercent", u"fFeeDateFrom"}) {
+  // These values are stored by the post, so entering one makes the record changed.
+  for (const char16_t* name : {u"ExtraDesc1", u"ExtraDesc2", u"OldISBN", u"OldISBNDesc",
+                               u"fFeePercent", u"fFeeDateFrom"}) {
     if (TvqField* field = OwnField(name)) field->RecordModifiedOnChange = true;
+  }
+  // The field-change rules hear what is entered in the input fields.
+  for (const char16_t* name : {u"Barcode", u"Vendor", u"Warehouse", u"Picture",
+                               u"UnitPrice1WTaxAndHotelStayFee", u"UnitPrice2WTaxAndHotelStayFee",
+                               u"UnitPrice3WTaxAndHotelStayFee"}) {
+    if (TvqField* field = OwnField(name)) field->DataChangeEvent = true;
   }
 }
 

@@ -24,7 +24,9 @@ constexpr int32_t kFacilityFeeUnit = 20;
 
 bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
 
+// A value entered but not yet posted is kept: the look-ups run again before the post.
 void PutUnmodified(TvqField& field, const Variant& value) {
+  if (field.Modified()) return;
   field.SetAsVariant(value);
   field.SetModified(false);
 }
@@ -81,7 +83,7 @@ void TTableINItems::LookupFacilityFee() {
     feeDate = static_cast<uint32_t>(links.vqFieldByName(u"ToTag")->GetAsInteger());
   }
   if (percent != nullptr) PutUnmodified(*percent, Variant::Integer(feePercent));
-  if (dateFrom != nullptr) {
+  if (dateFrom != nullptr && !dateFrom->Modified()) {
     dateFrom->SetAsDate(feeDate);
     dateFrom->SetModified(false);
   }

@@ -49,8 +49,8 @@ bool TTableINItems::Differs(const char16_t* name) {
   return field.Compare(OldValue(field)) != 0;
 }
 
-void TTableINItems::InternalInsert() {
-  TTableINItemsLookup::InternalInsert();
+// Set when the new record begins: the dataset clears the record buffer after InternalInsert.
+void TTableINItems::SetNewItemDefaults() {
   InItemObject& item = *Obj();
   item.UnitQuantity()->SetAsFloat(1);
   item.AllowDiscount()->SetAsBoolean(true);
@@ -75,6 +75,7 @@ void TTableINItems::InternalInsert() {
 
 void TTableINItems::DoOnNewRecord() {
   TTableINItemsLookup::DoOnNewRecord();
+  SetNewItemDefaults();
   Obj()->Purchasefactor()->SetAsFloat(1);
 }
 

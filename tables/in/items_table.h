@@ -149,7 +149,6 @@ class TTableINItems : public TTableINItemsLookup {
   void DoOnCalcFields() override;
   void DoLookupFields() override;
   // New record, field change, post and delete (item_posting.cpp, item_deletion.cpp).
-  void InternalInsert() override;
   void DoOnNewRecord() override;
   void DoAfterInsert() override;
   void InternalCancel() override;
@@ -190,6 +189,7 @@ class TTableINItems : public TTableINItemsLookup {
   void QueueEntry(std::unique_ptr<StringList>& list, const String& entry);
   // The value the field held before the edit began (the current value outside an edit).
   Variant OldValue(TvqField& field);
+  void SetNewItemDefaults();
   bool Differs(const char16_t* name);
   void SetHotelStayPriceFromTotal(TvqField*& field);
   void RecalculatePrices(TvqField& field);
