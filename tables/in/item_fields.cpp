@@ -4,7 +4,10 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/locale_manager.h"
+#include "tables/in/generated/least_tables.h"
+#include "tables/in/item_related_tables.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
@@ -47,6 +50,30 @@ const CalcFieldDef kCalcFields[] = {
     {u"InventToHandle", ftFloat, 8, u"Til ráðstöfunar", 3021940},
 };
 
+// Look-up fields: filled in DoLookupFields (InBomJournal in DoOnCalcFields). The hotel-stay
+// prices exist only in a company that uses hotel-stay fees.
+const CalcFieldDef kLookupFields[] = {
+    {u"Memo", ftString, 2001, u"Minnisbók", 3028688},
+    {u"ReminderMemo", ftString, 10005, u"Áminningar", 3047559},
+    {u"ExtraDesc1", ftString, 2001, u"Aukalýsing 1", 3028689},
+    {u"ExtraDesc2", ftString, 2001, u"Aukalýsing 2", 3028690},
+    {u"OldISBN", ftString, 2001, u"Ný útgáfa ISBN", 3042910},
+    {u"OldISBNDesc", ftString, 2001, u"Ný útgáfa lýsing", 3042911},
+    {u"InBomJournal", ftBoolean, 1, u"Í framleiðslubók?", 3047927},
+    {u"ItemInRent", ftBoolean, 1, u"Í útleigu", 3049433},
+    {u"HasImage", ftBoolean, 1, u"Hefur mynd", 3047920},
+    {u"GroupSubGroupDesc", ftString, 120, u"Yfirhópur - undirhópur lýsing", 3054037},
+    {u"UnitPrice1WTaxAndHotelStayFee", ftFloat, 8, u"Verð 1 m/vsk og gistináttagj.", 3034463},
+    {u"UnitPrice2WTaxAndHotelStayFee", ftFloat, 8, u"Verð 2 m/vsk og gistináttagj.", 3034464},
+    {u"UnitPrice3WTaxAndHotelStayFee", ftFloat, 8, u"Verð 3 m/vsk og gistináttagj.", 3034465},
+    {u"fFeePercent", ftInteger, 4, u"Aðstöðugjaldsprósenta", 0},
+    {u"fFeeDateFrom", ftDate, 4, u"Aðstöðug.prós. dags", 0},
+};
+
+bool IsHotelStayPrice(const CalcFieldDef& def) {
+  return String(def.name).find(u"HotelStayFee") != String::npos;
+}
+
 // The calculated stock figures that one call of the company's stock query fills.
 const char16_t* const kStockFields[] = {
     u"InventOnHand",         u"InBackorders",         u"InPurchaseOrder",
@@ -55,8 +82,6 @@ const char16_t* const kStockFields[] = {
 
 constexpr int32_t kStockItem = 0;
 constexpr int32_t kBillOfMaterialItem = 4;
-constexpr int32_t kUseIsbnAsPublisher = 158;  // "IN-USEISBN-AS"
-constexpr int32_t kRoundingRules23 = 24852;   // "USEROUNDINGRULE23"
 
 bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
 
@@ -74,25 +99,28 @@ TvqField& TTableINItems::InventOnHand() {
 void TTableINItems::DoCreateCalcFields() {
   TTableINItemsLookup::DoCreateCalcFields();
   for (const CalcFieldDef& def : kCalcFields) AddLookupField(def.name, def.type, def.size);
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  const bool hotelStayFees = company != nullptr && company->InHotelStayFeeVisible();
+  for (const CalcFieldDef& def : kLookupFields) {
+    if (IsHotelStayPrice(def) && !hotelStayFees) continue;
+    AddLookupField(def.name, def.type, def.size);
+  }
 }
 
-void TTableINItems::DoCreateFields() {
-  TTableINItemsLookup::DoCreateFields();
-  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  auto hide = [&](std::initializer_list<const char16_t*> names) {
-    for (const char16_t* name : names) {
-      if (TvqField* field = OwnField(name)) HideField(field);
-    }
-  };
-  hide({u"String1Field", u"String2Field", u"String3Field", u"String4Field", u"Double1Field"});
-  for (const CalcFieldDef& def : kCalcFields) {
+void TTableINItems::SetCalcFieldCaptions() {
+  auto caption = [this](const CalcFieldDef& def) {
     TvqField* field = OwnField(def.name);
-    if (field == nullptr || def.caption == nullptr) continue;
+    if (field == nullptr || def.caption == nullptr) return;
     field->SetDisplayLabel(def.messageId == 0 ? String(def.caption)
                                               : FormatCatalogMessage(def.caption, {}, def.messageId));
-  }
+  };
+  for (const CalcFieldDef& def : kCalcFields) caption(def);
+  for (const CalcFieldDef& def : kLookupFields) caption(def);
+}
+
+void TTableINItems::SetCalcFieldStates() {
   for (const char16_t* name : {u"VendorLastPurchasedFrom", u"PriceWithDiscount", u"GroupName",
-                               u"SubGroupName"}) {
+                               u"SubGroupName", u"HasImage", u"OldISBN", u"OldISBNDesc"}) {
     if (TvqField* field = OwnField(name)) field->SetActive(false);
   }
   // The stock figures query the stock tables on every record read, and reading a stock row may
@@ -103,45 +131,16 @@ void TTableINItems::DoCreateFields() {
   for (const char16_t* name : {u"MinInventOnHandEX", u"MaxInventOnHandEX", u"InventToFabricate"}) {
     if (TvqField* field = OwnField(name)) field->SetActive(false);
   }
-  hide({u"VendorLastPurchasedFrom", u"GroupName", u"SubGroupName", u"PriceWithDiscount",
-        u"UseSpecialPriceCalulation", u"WebCondition"});
-  for (const char16_t* name : {u"ItemCode", u"Inactive", u"ItemClass"}) {
-    if (TvqField* field = OwnField(name)) field->OnActivate = [this](TvqField& f) { KeepFieldActive(f); };
-  }
-  if (TvqField* medicine = OwnField(u"MedicineInfoText")) {
-    medicine->OnActivate = [this](TvqField& f) { ActivateMedicineInfoSources(f); };
-  }
-  if (company == nullptr) return;
-  HidePriceLevels(*company);
-  if (company->InWarehouseVisible()) hide({u"ItemLocationInWarehouse"});
-  if (!company->InUseBatch()) hide({u"UseBatchStock"});
-  if (company->SystemCountry() == _scUSA) {
-    hide({u"SalesTaxCode", u"PurchaseTaxCode", u"UnitPrice1WithTax", u"UnitPrice2WithTax",
-          u"UnitPrice3WithTax", u"CostPriceWTax"});
-  }
-  // The stock figures count in the units the item is sold in.
-  const int32_t quantityDecimals = OwnField(u"DefaultSaleQuantity") != nullptr
-                                       ? OwnField(u"DefaultSaleQuantity")->Decimals
-                                       : 0;
-  for (const char16_t* name : kStockFields) {
-    if (TvqField* field = OwnField(name)) field->Decimals = quantityDecimals;
-  }
+  HideFields({u"VendorLastPurchasedFrom", u"GroupName", u"SubGroupName", u"GroupSubGroupDesc",
+              u"PriceWithDiscount", u"UseSpecialPriceCalulation", u"WebCondition"});
 }
 
-void TTableINItems::HidePriceLevels(TvqDefaultDatabase& company) {
-  for (int32_t level = 2; level <= 3; ++level) {
-    const String n = IntToStr(level);
-    if (company.GetPriceVisible(level)) {
-      if (level == 2 && company.GetGeCtrlNumber(kRoundingRules23) == 0) {
-        HideField(OwnField(u"PriceRoundingRule2"));
-      }
-      continue;
-    }
-    for (const String& name : {u"UnitPrice" + n, u"MarginRatio" + n, u"Margin" + n,
-                               u"ProfitRatio" + n, u"UnitPrice" + n + u"WithTax",
-                               u"PriceRoundingRule" + n}) {
-      if (TvqField* field = vqFieldByName(name, true)) HideField(field);
-    }
+// The stock figures count in the units the item is sold in.
+void TTableINItems::SetStockFieldDecimals() {
+  TvqField* sale = OwnField(u"DefaultSaleQuantity");
+  const int32_t decimals = sale != nullptr ? sale->Decimals : 0;
+  for (const char16_t* name : kStockFields) {
+    if (TvqField* field = OwnField(name)) field->Decimals = decimals;
   }
 }
 
@@ -185,6 +184,10 @@ void TTableINItems::DoOnCalcFields() {
       IsActive(fabricate) && itemClass == kBillOfMaterialItem) {
     fabricate->SetAsFloat(company->MaxInventToHandleInBom(itemCode, WarehouseRestrictTo));
   }
+  if (TvqField* bom = OwnField(u"InBomJournal"); IsActive(bom)) {
+    bom->SetAsBoolean(itemClass == kBillOfMaterialItem && BomInProductionJournal());
+    bom->SetModified(false);
+  }
   if (TvqField* medicine = OwnField(u"MedicineInfoText"); IsActive(medicine)) {
     auto text = [&](const char16_t* name) { return vqFieldByName(name)->GetAsString(); };
     medicine->SetAsString(text(u"ATCGroup").empty()
@@ -193,6 +196,20 @@ void TTableINItems::DoOnCalcFields() {
                                     text(u"StrengthQuantity") + text(u"StrengthCode") + u" [" +
                                     text(u"MedicineForm") + u"]");
   }
+}
+
+// The item's bill of material has a line in a production journal.
+bool TTableINItems::BomInProductionJournal() {
+  TvqTable& heads = Related().BomHeads();
+  heads.SetIndexNumber(2);
+  if (!heads.Findkey({Variant::Str(CurrentItemCode())})) return false;
+  const String number = heads.vqFieldByName(u"Number")->GetAsString();
+  TvqTable& lines = Related().BomJournalLines();
+  lines.SetIndexNumber(13);
+  const bool atNumber = lines.FindNearest({Variant::Str(number)}, true);
+  return atNumber || (!lines.Eof() && CompareTextIcelandic(
+                                          lines.vqFieldByName(u"BOMNumber")->GetAsString(),
+                                          number) == 0);
 }
 
 void TTableINItems::CalcStockFields(TvqDefaultDatabase& company) {

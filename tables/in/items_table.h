@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -139,16 +140,45 @@ class TTableINItems : public TTableINItemsLookup {
 
  protected:
   String ClassName() const override { return u"_TTableINItems"; }
-  // Captions, visibility and decimals of the fields after the company's settings and the user's
-  // rights, and the calculated stock, VAT, group and medicine fields (item_fields.cpp).
+  // Captions, views, value lists, visibility and decimals of the fields after the company's
+  // settings and the user's rights (item_field_layout.cpp).
   void DoCreateFields() override;
+  // The calculated stock, VAT, group and medicine fields (item_fields.cpp); the memo, rental,
+  // picture, hotel-stay and facility-fee look-up fields (item_lookup_fields.cpp).
   void DoCreateCalcFields() override;
   void DoOnCalcFields() override;
+  void DoLookupFields() override;
+  // New record, field change, post and delete (item_posting.cpp, item_deletion.cpp).
+  void DoOnNewRecord() override;
+  void DoAfterInsert() override;
+  void InternalCancel() override;
+  void DoFieldChange(TvqField& field) override;
+  void InternalPost() override;
+  void InternalDelete() override;
+
+ public:
+  // Refused while other documents still use the item, with their text.
+  bool CanDelete(String& errorText) override;
+  // The three hotel-stay price fields = each level's price with VAT plus the hotel-stay fee.
+  void RefreshHotelStayFeePrices();
 
  private:
   TvqField* OwnField(const char16_t* name);
+  void HideFields(std::initializer_list<const char16_t*> names);
+  void Caption(const char16_t* name, const String& caption);
+  void SetLookupViews(TvqDefaultDatabase* company);
+  void SetCaptions(TvqDefaultDatabase* company);
+  void SetCalcFieldCaptions();
+  void SetCalcFieldStates();
+  void HideBySettings(TvqDefaultDatabase& company);
   void HidePriceLevels(TvqDefaultDatabase& company);
+  void CloseSalesPersonPriceLevels(TvqDefaultDatabase& company);
+  void SetFieldDecimals(TvqDefaultDatabase& company);
+  void SetStockFieldDecimals();
   void CalcStockFields(TvqDefaultDatabase& company);
+  bool BomInProductionJournal();
+  void LookupFacilityFee();
+  std::vector<Variant> FacilityFeeKey(uint32_t date) const;
   // Item code, inactive flag and item class are always read: switched off, they switch on again.
   void KeepFieldActive(TvqField& field);
   // The medicine summary switches on the fields it is made of.
@@ -156,6 +186,27 @@ class TTableINItems : public TTableINItemsLookup {
   // Bar codes, vendors and warehouses entered in the calculated fields, made as rows after a
   // post; each list is made on first use.
   StringList& CreateList(std::unique_ptr<StringList>& list);
+  void QueueEntry(std::unique_ptr<StringList>& list, const String& entry);
+  // The value the field held before the edit began (the current value outside an edit).
+  Variant OldValue(TvqField& field);
+  void SetNewItemDefaults();
+  bool Differs(const char16_t* name);
+  void SetHotelStayPriceFromTotal(TvqField*& field);
+  void RecalculatePrices(TvqField& field);
+  void CopyPublisherOrSupplier(TvqField& field);
+  void PostSideRows(bool inserting, const String& oldGroup);
+  void StoreFacilityFee();
+  void StoreDefaultWarehouse();
+  void LogPriceChanges();
+  void WritePriceTransaction(int32_t level, double profitRatio, double marginRatio, double margin,
+                             double priceWithTax, double price);
+  void CreateBarcodesFromList();
+  void CreateVendorsFromList();
+  void CreateWarehousesFromList();
+  void StorePictureLink(const String& picture);
+  void StoreMemoText(const String& text, int32_t kind);
+  void DeleteItemRows(TvqTable& table, int32_t index);
+  void DeleteFacilityFees();
   String CurrentItemCode() const;
   void ForEachAcceptedStockRow(const TInsideBoundsFunction& inSideBounds,
                                const std::function<void(TvqTable&)>& visit);

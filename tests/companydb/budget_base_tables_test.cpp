@@ -50,7 +50,7 @@ class Budgets : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"GEBUDGH", u"GEBUDGL", u"CURHEADS", u"CURLINES", u"GECURHE",
                             u"GECURLI", u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"ARGROUPS",
                             u"INGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST", u"GEEMPL",
-                            u"PJJOB", u"PJPHASES", u"GEMEMO", u"NATION", u"USERS"}) {
+                            u"PJJOB", u"PJPHASES", u"GEMEMO", u"NATION", u"USERS", u"INSLCODE", u"INPLCODE", u"INITMWH", u"INCPWH"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
   }

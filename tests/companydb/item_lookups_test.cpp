@@ -34,7 +34,7 @@ class ItemLookups : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"INSLCODE", u"INCUPRIC", u"INITMLNK", u"INITMVND", u"INWHOUSE",
                            u"INITMWH", u"USERS", u"INGROUPS", u"INTRANS", u"INPRDISC", u"INSPECPR", u"ORGRHEAD",
-                           u"ORGRLINE", u"ORGRLINK", u"GETAX", u"GETAXOLD", u"GEDEFREC", u"CURHEADS"}) {
+                           u"ORGRLINE", u"ORGRLINK", u"GETAX", u"GETAXOLD", u"GEDEFREC", u"CURHEADS", u"INPLCODE", u"CURLINES", u"INCPWH"}) {
     i1 = AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                                       {u"Description", Variant::Str(u"Vara eitt")},
                                       {u"SalesTaxCode", Variant::Str(u"S1")}});

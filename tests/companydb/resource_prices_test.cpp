@@ -38,7 +38,7 @@ class ResourcePrices : public PlannedCompanyTest {
   ResourcePrices()
       : PlannedCompanyTest({u"EMRGROUP", u"EMRESPRI", u"EMRESAVA", u"EMHRPRIC", u"EMRBPRIC",
                             u"INITEMS", u"INBARCOD", u"GEGROUPS", u"EMRBOPER", u"CURHEADS", u"CURLINES",
-                            u"GECURHE", u"GECURLI"}) {
+                            u"GECURHE", u"GECURLI", u"USERS"}) {
     database->SetGeCtrlString(kCompanyCurrencyCode, u"ISK");
     AddCurrency(u"ISK", 2);
     AddCurrency(u"USD", 2);

@@ -29,7 +29,7 @@ class CarRequests : public PlannedTablesTest {
   CarRequests()
       : PlannedTablesTest({u"GECAR001", u"GECAR002", u"GECAR003", u"GEMEMO", u"GENUMBER",
                            u"GECTRLN", u"GECTRLS", u"ARCUST", u"APVEND", u"INITEMS",
-                           u"INBARCOD", u"GEEMPL", u"GEDEFREC", u"CURHEADS"}) {
+                           u"INBARCOD", u"GEEMPL", u"GEDEFREC", u"CURHEADS", u"USERS"}) {
     AddParty(u"ARCUST", u"C1", u"Jón", {u"Laugavegur 1", u"101", u"Reykjavík", u"IS"});
     AddParty(u"ARCUST", u"C2", u"Gunna", {u"Strandgata 2", u"600", u"Akureyri", u"IS"});
     // Supplier numbers are right-aligned like the request's Supplier.

@@ -23,7 +23,7 @@ class Employees : public PlannedTablesTest {
   Employees()
       : PlannedTablesTest({u"GEEMPL", u"COUNTYS", u"ISTARF95", u"GECTRLN", u"GECTRLS",
                            u"INITEMS", u"GEDIM1", u"GEDIM2", u"BANKS", u"PRPTHEAD", u"GEGROUPS",
-                           u"NATION", u"GEMEMO", u"GEDEFREC"}) {}
+                           u"NATION", u"GEMEMO", u"GEDEFREC", u"USERS", u"CURHEADS"}) {}
 
   void SetUp() override {
     auto employees = Open<TTableGeEmpl>();

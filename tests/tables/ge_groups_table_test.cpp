@@ -29,7 +29,7 @@ class GeGroups : public PlannedTablesTest {
   GeGroups()
       : PlannedTablesTest(
             {u"GEGROUPS", u"GEMEMO", u"GECTRLN", u"GECTRLS", u"INITEMS", u"INBARCOD", u"APVEND",
-             u"MEMBCOMP", u"GETAX", u"CURHEADS", u"GEDIM2", u"GEDEFREC"}) {}
+             u"MEMBCOMP", u"GETAX", u"CURHEADS", u"GEDIM2", u"GEDEFREC", u"USERS"}) {}
 
   std::unique_ptr<TTableGeGroups> OfKind(int32_t kind) {
     auto groups = Open<TTableGeGroups>();

@@ -27,7 +27,7 @@ class GeLinks : public PlannedTablesTest {
  protected:
   GeLinks()
       : PlannedTablesTest({u"GELINKS", u"ARDOCTOR", u"INITEMS", u"INBARCOD", u"ORGRHEAD",
-                           u"ORGRLINE", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
+                           u"ORGRLINE", u"GEDEFREC", u"GECTRLN", u"GECTRLS", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {}
 
   static TvqField& F(TvqTable& table, const char16_t* name) {
     return *table.vqFieldByName(name, true);

@@ -28,7 +28,7 @@ class GeneralCodeTables : public PlannedTablesTest {
   GeneralCodeTables()
       : PlannedTablesTest({u"GESPERSN", u"GEEMPL", u"INWHOUSE", u"INITEMS", u"INBARCOD",
                            u"GEJOBTIT", u"GECURLNK", u"CURHEADS", u"GEURLS", u"GEDEFREC",
-                           u"GECTRLN", u"GECTRLS", u"GEMEMO", u"NATION"}) {}
+                           u"GECTRLN", u"GECTRLS", u"GEMEMO", u"NATION", u"USERS"}) {}
   ~GeneralCodeTables() override { ClearInstallationSecrets(); }
 
   // A posted row of the registered class of that name.

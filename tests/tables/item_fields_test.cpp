@@ -17,7 +17,8 @@ class ItemFields : public PlannedTablesTest {
   ItemFields()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INWHOUSE", u"INGROUP",
-                           u"GESPERSN", u"GEEMPL", u"GETAXCOD"}) {}
+                           u"GESPERSN", u"GEEMPL", u"GETAXCOD", u"CURHEADS", u"INSLCODE",
+                           u"INPLCODE", u"CURLINES", u"INCPWH"}) {}
   void Stored(int32_t tableId, ClassRowValues values) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();

@@ -36,12 +36,13 @@ class ItemQueries : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
                            u"INITMVND", u"SOLINE", u"CURHEADS", u"GESPERSN",
-                           u"GEEMPL"}) {
-    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
-                                 {u"MinInventOnHand", Variant::Double(3)},
-                                 {u"MaxInventOnHand", Variant::Double(50)}});
+                           u"GEEMPL", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD"}) {
+    // Stored as they stand: the item's own post would give each a stock row.
+    Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
+                            {u"MinInventOnHand", Variant::Double(3)},
+                            {u"MaxInventOnHand", Variant::Double(50)}});
     for (const char16_t* item : {u"R0", u"R1", u"R2", u"I9"}) {
-      AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+      Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
     }
     Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
                                     {u"Warehouse", Variant::Str(u"A")},

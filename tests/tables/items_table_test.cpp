@@ -23,7 +23,8 @@ class ItemsLookup : public PlannedTablesTest {
  protected:
   ItemsLookup()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
-                           u"GEDEFREC", u"USERS"}) {
+                           u"GEDEFREC", u"USERS", u"CURHEADS", u"INSLCODE",
+                           u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD", u"INITMWH", u"INWHOUSE"}) {
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")}});
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I2")}});
   }

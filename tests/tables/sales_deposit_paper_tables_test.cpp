@@ -28,7 +28,7 @@ class SalesMoney : public PlannedTablesTest {
   SalesMoney()
       : PlannedTablesTest({u"SODEPOS", u"SOPAPERS", u"SOREGSTR", u"SORUPM", u"ARCUST", u"GESPERSN",
                            u"INITEMS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEEMPL",
-                           u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI"}) {
+                           u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI", u"USERS"}) {
     AddClassRow(IDTABLEARCUSTOMERS,
                 {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
     AddRaw(IDTABLEGESALESPERSONS, {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Sigga"}});

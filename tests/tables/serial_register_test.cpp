@@ -30,7 +30,7 @@ class SerialRegister : public PlannedTablesTest {
  protected:
   SerialRegister()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INITEMS", u"INBARCOD", u"INSERIAL",
-                           u"INSERLTR", u"INTRANS", u"SOPHEAD"}) {}
+                           u"INSERLTR", u"INTRANS", u"SOPHEAD", u"USERS", u"CURHEADS"}) {}
 
   void SetUp() override {
     Row(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"TV")}});

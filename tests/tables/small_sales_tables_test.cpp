@@ -20,7 +20,7 @@ class SmallSalesTables : public PlannedTablesTest {
  protected:
   SmallSalesTables()
       : PlannedTablesTest({u"SOMINMRA", u"SOSPERWH", u"GESPERSN", u"INWHOUSE", u"INITEMS",
-                           u"INGROUPS", u"INDISCGR", u"GEEMPL", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {
+                           u"INGROUPS", u"INDISCGR", u"GEEMPL", u"GEDEFREC", u"GECTRLN", u"GECTRLS", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH", u"INBARCOD"}) {
     AddClassRow(IDTABLEGESALESPERSONS, {{u"Number", Variant::Str(u"S1")}, {u"NameOnSalesOrders", Variant::Str(u"Sigga sölukona")}});
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}, {u"Name", Variant::Str(u"Aðallager")}});
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"V100")}});

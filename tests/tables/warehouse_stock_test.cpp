@@ -26,7 +26,7 @@ class WarehouseStock : public PlannedTablesTest {
   WarehouseStock()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"USERS", u"GESPERSN",
                            u"INITEMS", u"INITMWH", u"INWHOUSE", u"INGROUPS", u"INCPWH", u"GEEMPL",
-                           u"INBARCOD"}) {}
+                           u"INBARCOD", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES"}) {}
 
   void SetUp() override {
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"A")},
@@ -35,16 +35,22 @@ class WarehouseStock : public PlannedTablesTest {
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"B")}});
     database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
   }
+  // Stored as given: the item's own post would add a default stock row and recompute prices.
   void Item(const String& code, const String& group, const String& alias = String()) {
-    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)},
-                                 {u"Description", Variant::Str(u"Lýsing " + code)},
-                                 {u"Description2", Variant::Str(u"Heiti " + code)},
-                                 {u"Group", Variant::Str(group)},
-                                 {u"AliasItemCode", Variant::Str(alias)},
-                                 {u"CostPrice", Variant::Double(50)},
-                                 {u"MinInventOnHand", Variant::Double(7)},
-                                 {u"PurchasePrice", Variant::Double(1234.56)},
-                                 {u"UnitPrice1WithTax", Variant::Double(1999)}});
+    auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    items->Insert();
+    const std::pair<const char16_t*, Variant> values[] = {
+        {u"ItemCode", Variant::Str(code)},
+        {u"Description", Variant::Str(u"Lýsing " + code)},
+        {u"Description2", Variant::Str(u"Heiti " + code)},
+        {u"Group", Variant::Str(group)},
+        {u"AliasItemCode", Variant::Str(alias)},
+        {u"CostPrice", Variant::Double(50)},
+        {u"MinInventOnHand", Variant::Double(7)},
+        {u"PurchasePrice", Variant::Double(1234.56)},
+        {u"UnitPrice1WithTax", Variant::Double(1999)}};
+    for (const auto& [name, value] : values) items->vqFieldByName(name)->SetAsVariant(value);
+    items->Post();
   }
   void Group(const String& code, bool withPrices) {
     AddClassRow(IDTABLEINGROUPS, {{u"GroupId", Variant::Str(code)},

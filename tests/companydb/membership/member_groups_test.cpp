@@ -45,7 +45,7 @@ class MemberGroups : public PlannedCompanyTest {
   MemberGroups()
       : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORPORULE", u"GEGLINE",
                             u"GELINKS", u"INITEMS", u"INITMWH", u"USERS", u"INGROUPS",
-                            u"GEDEFREC"}) {
+                            u"GEDEFREC", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH"}) {
     TvqDefaultDatabase& db = *database;
     g1 = Head(u"G1", true, false);
     off = Head(u"OFF", false, false);
@@ -234,7 +234,7 @@ TEST_F(MemberGroups, ItemRightsFollowActiveGroupsAndStock) {
 class MemberGroupsWithoutRights : public PlannedCompanyTest {
  protected:
   MemberGroupsWithoutRights()
-      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS", u"GEDEFREC"}) {
+      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS", u"GEDEFREC", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH"}) {
     InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", S(u"I1")}});
   }
 };

@@ -31,7 +31,7 @@ class PayablesServices : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"APTRANS", u"APVBAL", u"APVEND", u"APLCODES", u"ARTRANS",
                             u"CURHEADS", u"ARCBAL", u"ARCUST",
                             u"ARLCODES", u"ARPTERM", u"ARBSID", u"GLBNKACC", u"INITMVND",
-                            u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD", u"GEDEFREC", u"BANKS"}) {}
+                            u"INITEMS", u"INBARCOD", u"INQUDISC", u"GECTRLS", u"GECTRLN", u"GEPERIOD", u"GEDEFREC", u"BANKS", u"USERS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {}
 
   void Vendor(const String& number, const String& paymentTerm = String()) {
     InsertRowInto(tables::APVendorTable(*database), {{u"Number", Variant::Str(number)},

@@ -18,7 +18,7 @@ constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, 
 
 class PayerShares : public test::PlannedCompanyTest {
  protected:
-  PayerShares() : PlannedCompanyTest({u"ARCUST", u"ARPAYERG", u"INITEMS", u"INPAYERS"}) {
+  PayerShares() : PlannedCompanyTest({u"ARCUST", u"ARPAYERG", u"INITEMS", u"INPAYERS", u"USERS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {
     Customer(u"C1", u"P1", u"G1");
     Customer(u"NOPAYER", u"", u"G1");
     Customer(u"NOGROUP", u"P1", u"GX");

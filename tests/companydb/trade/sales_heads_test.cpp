@@ -178,7 +178,7 @@ class ItemSalesLines : public PlannedTablesTest {
  protected:
   ItemSalesLines()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"SOLINE", u"SOPLINE",
-                           u"INITEMS"}) {
+                           u"INITEMS", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {
     Line(IDTABLESOLINE, u"I1", u"vorur");
     Line(IDTABLESOLINE, u"I1", u"gamalt");
     Line(IDTABLESOPOSTEDLINE, u"I1", u"gamalt");

@@ -33,7 +33,7 @@ class VatPercents : public test::PlannedCompanyTest {
  protected:
   VatPercents()
       : PlannedCompanyTest({u"GETAX", u"GETAXOLD", u"GLACCNTS", u"GEDIM1", u"INSLCODE",
-                            u"INPLCODE", u"INITEMS", u"INBARCOD", u"APVEND", u"CURHEADS"}) {
+                            u"INPLCODE", u"INITEMS", u"INBARCOD", u"APVEND", u"CURHEADS", u"USERS"}) {
     // S: output VAT at 24 % from 1.9.2024, before that 25.5 % from 2020 and 22 % from 1.3.2024.
     AddCode(u"S", 1, 24, Day(2024, 9, 1), u"2710", false);
     AddFormer(u"S", Day(2020, 1, 1), 25.5);
