@@ -115,7 +115,9 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
   EXPECT_EQ(Field(*soHeads, u"IRName") + Field(*soHeads, u"Reference"), u"MóttakaRef");
   EXPECT_EQ(Field(*soHeads, u"SalesPerson"), u"100");
   EXPECT_EQ(soHeads->vqFieldByName(u"InvoiceDate")->GetAsInteger(), int32_t(PackDateRec(2024, 3, 5)));
-  EXPECT_EQ(soHeads->vqFieldByName(u"InvoiceDueDate")->GetAsInteger(), int32_t(PackDateRec(2024, 4, 5)));
+  // The heading's DUE_DATE counts only while the head leaves its due date 0; the head's own
+  // rule has already taken the invoice date by then.
+  EXPECT_EQ(soHeads->vqFieldByName(u"InvoiceDueDate")->GetAsInteger(), int32_t(PackDateRec(2024, 3, 5)));
   EXPECT_EQ(soHeads->vqFieldByName(u"TypeOfSalesOrder")->GetAsInteger(), 0);
   ASSERT_TRUE(soHeads->Findkey({Variant::Integer(headIdOfOrder[u"90"])}));
   EXPECT_EQ(soHeads->vqFieldByName(u"TypeOfSalesOrder")->GetAsInteger(), 1);
