@@ -22,7 +22,8 @@ class APInvoiceHead : public PlannedTablesTest {
       : PlannedTablesTest({u"APIHEAD", u"APILINE", u"APPIHEAD", u"APPILINE", u"APVEND",
                            u"GELINKS", u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN",
                            u"GECTRLS", u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER",
-                           u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE"}) {}
+                           u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE", u"GEDIM1", u"GETAX",
+                           u"GETAXOLD", u"APILBR", u"GECOMP"}) {}
 };
 
 TEST_F(APInvoiceHead, ANewHeadTakesTheApprovalStatusForEachLevelInUse) {
@@ -136,6 +137,8 @@ TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
   auto heads = Open<TTableAPInvoiceHead>();
   auto lines = Open<TTableAPInvoiceLine>();
   heads->Insert();
+  // A foreign currency: a head in the local one stores rate 1 as it takes its first line.
+  heads->Obj()->CurrencyCode()->SetAsString(u"EUR");
   heads->Obj()->Exchange()->SetAsFloat(2);
   heads->Post();
   heads->ActiveDetail(lines.get());
