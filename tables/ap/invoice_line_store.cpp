@@ -18,6 +18,8 @@
 #include "foundation/amounts.h"
 #include "platform/exception.h"
 #include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ap_records.h"
@@ -43,6 +45,17 @@ bool MayBearVat(int32_t invoiceLineType) {
 }
 
 String Text(const TvqField* field) { return field->GetAsString(); }
+
+// The journal-line code; some company files keep it as text, where blank reads as 0.
+int32_t CodeOf(const TvqField* code) {
+  if (code->DataType() != ftString) return code->GetAsInteger();
+  return static_cast<int32_t>(StrToIntDef(Trim(code->GetAsString()), 0));
+}
+
+// The code the stored line has; 0 outside an edit.
+int32_t StoredCodeOf(BaseRawLineTable& lines, TvqField& code) {
+  return StrToIntDef(Trim(lines.OldValue(code).AsString()), 0);
+}
 
 }  // namespace
 
@@ -94,7 +107,7 @@ void TTableAPInvoiceLine::InternalPost() {
   if (Text(row.TaxCode()).empty()) {
     AssignValueNoChangeEvent(row.TaxGroup(), Variant::Integer(0));
     AssignValueNoChangeEvent(row.TaxPercent(), Variant::Double(0));
-    if (row.Code()->GetAsInteger() == kCodeVatBase) {
+    if (CodeOf(row.Code()) == kCodeVatBase) {
       AssignValueNoChangeEvent(row.Code(), Variant::Integer(kCodeOrdinary));
     }
   }
@@ -105,7 +118,7 @@ void TTableAPInvoiceLine::InternalPost() {
       StoreWithVat();
     }
   } else {
-    if (!MasterUpdating() && row.Code()->GetAsInteger() != kCodeVat && !IsPostedTable()) {
+    if (!MasterUpdating() && CodeOf(row.Code()) != kCodeVat && !IsPostedTable()) {
       DropVat();
     }
     CoreStore();
@@ -171,7 +184,7 @@ void TTableAPInvoiceLine::CoreStore() {
 
 void TTableAPInvoiceLine::DropVat() {
   APInvoiceLineObject& row = *fObj;
-  const bool bore = State() == dsEdit && OldValue(*row.Code()).AsInteger() == kCodeVatBase;
+  const bool bore = State() == dsEdit && StoredCodeOf(*this, *row.Code()) == kCodeVatBase;
   RemoveVATLine(false);
   if (!bore) return;
   // Its VAT was split off into the VAT line: without it the line carries the whole amount as
@@ -188,8 +201,8 @@ void TTableAPInvoiceLine::RemoveVATLine(bool deleting) {
     AssignValueNoChangeEvent(row.TaxCode(), Variant::Str(String()));
     AssignValueNoChangeEvent(row.TaxGroup(), Variant::Integer(0));
   }
-  const bool bore = deleting ? row.Code()->GetAsInteger() == kCodeVatBase
-                             : State() == dsEdit && OldValue(*row.Code()).AsInteger() == kCodeVatBase;
+  const bool bore = deleting ? CodeOf(row.Code()) == kCodeVatBase
+                             : State() == dsEdit && StoredCodeOf(*this, *row.Code()) == kCodeVatBase;
   if (!bore) return;
   const int32_t headId = row.HeadId()->GetAsInteger();
   const int32_t sequence = row.SequenceNumber()->GetAsInteger();
