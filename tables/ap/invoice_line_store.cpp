@@ -137,7 +137,7 @@ void TTableAPInvoiceLine::StoreWithVat() {
   base.Dim2.Set(Text(row.Dim2()));
   base.Dim3.Set(Text(row.Dim3()));
   base.Account.Set(Text(row.Account()));
-  base.JournalDate = row.InvoiceDate()->GetAsInteger();
+  base.JournalDate = static_cast<int32_t>(row.InvoiceDate()->GetAsDate());
   base.CurrencyCode.Set(Text(head.CurrencyCode()));
   base.CurAmount = row.CurAmount()->GetAsFloat();
   base.Amount = row.Amount()->GetAsFloat();

@@ -177,5 +177,34 @@ TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
   heads->ActiveDetail(nullptr);
 }
 
+// A new line takes the head's fixed fields, and its reference by control number 27.
+TEST_F(APInvoiceHead, ANewLineTakesItsReferenceFromTheHeadByTheSetting) {
+  auto heads = Open<TTableAPInvoiceHead>();
+  auto lines = Open<TTableAPInvoiceLine>();
+  heads->Insert();
+  APInvoiceHeadObject& head = *heads->Obj();
+  head.Vendor()->SetAsString(u"V1");
+  head.InvoiceNumber()->SetAsString(u"R-7");
+  head.Reference()->SetAsString(u"Tilvísun");
+  head.Voucher()->SetAsString(u"B-3");
+  heads->Post();
+  heads->ActiveDetail(lines.get());
+  const struct {
+    int32_t setting;
+    const char16_t* reference;
+  } cases[] = {{0, u""}, {1, u"V1"}, {2, u"R-7"}, {3, u"Tilvísun"}, {4, u""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    database->SetGeCtrlNumber(27, c.setting);
+    lines->Insert();
+    const APInvoiceLineObject& line = *lines->Obj();
+    EXPECT_EQ(line.Reference()->GetAsString(), c.reference);
+    EXPECT_EQ(line.InvoiceNumber()->GetAsString(), u"R-7");
+    EXPECT_EQ(line.Voucher()->GetAsString(), head.Voucher()->GetAsString());
+    lines->Cancel();
+  }
+  heads->ActiveDetail(nullptr);
+}
+
 }  // namespace
 }  // namespace brennic::test

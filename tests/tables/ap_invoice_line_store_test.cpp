@@ -41,6 +41,19 @@ TEST_F(APInvoiceLineStore, TheVatLineFollowsTheLineThatBearsVat) {
        [&] { EditLine({{u"CurAmount", D(0)}, {u"InputAmount", D(0)}}); }, u"+0 t0 c1 4000 0"},
       {"a payment line bears no VAT", u"4000", {{u"InvoiceLineType", I(1)}},
        nullptr, u"+0 t0 c0 4000 12400"},
+      // A row of type 1 right after a line of code 0 is no VAT line of it.
+      {"deleting a line of code 0 leaves the row after it", u"2000", {},
+       [&] {
+         const int32_t sequence = lines->Obj()->SequenceNumber()->GetAsInteger();
+         StoreLine(u"2710", {{u"SequenceNumber", I(sequence + 1)},
+                             {u"LineType", I(1)},
+                             {u"Code", I(2)},
+                             {u"CurAmount", D(100)},
+                             {u"InputAmount", D(100)}});
+         lines->First();
+         lines->Delete();
+       },
+       u"+0 t1 c2 2710 100"},
       {"deleting the line takes its VAT line", u"4000", {},
        [&] {
          lines->First();
