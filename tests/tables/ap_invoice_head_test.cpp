@@ -1,11 +1,17 @@
-// The purchase invoice head: approval defaults of a new head, the ledger totals kept from its
-// lines (open heads only), the cached vendor and the differences.
+// The purchase invoice head: approval and date defaults of a new head, the ledger totals kept
+// from its lines (open heads only), the cached vendor, the differences, and what a new line takes
+// from its head.
 #include <gtest/gtest.h>
 
 #include "db/field/field.h"
+#include "db/table_ids.h"
+#include "foundation/packed_dates.h"
+#include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/ap_records.h"
+#include "support/pinned_clock.h"
+#include "support/row_insert.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/vendor_table.h"
@@ -204,6 +210,40 @@ TEST_F(APInvoiceHead, ANewLineTakesItsReferenceFromTheHeadByTheSetting) {
     lines->Cancel();
   }
   heads->ActiveDetail(nullptr);
+}
+
+// The invoice date of a new head: today, or the last day of the user's default period when that
+// is earlier; a user without one gets today, never 0.
+TEST_F(APInvoiceHead, ANewHeadIsDatedTodayOrTheLastDayOfTheDefaultPeriod) {
+  const test_support::PinnedClock clock(EncodeDate(2024, 5, 10) + 0.5);
+  const struct {
+    const char16_t *period, *userPeriod;
+    uint32_t toDate, expected;
+  } cases[] = {{u"2404", u"2404", PackDateRec(2024, 4, 30), PackDateRec(2024, 4, 30)},
+               {u"2412", u"2412", PackDateRec(2024, 12, 31), PackDateRec(2024, 5, 10)},
+               {u"2403", u"", PackDateRec(2024, 3, 31), PackDateRec(2024, 5, 10)}};
+  auto users = database->Factory(IDTABLEUSERCOMPANY, u"SYSTEM");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.period));
+    InsertRowInto(*database->Factory(IDTABLEGEACCOUNTPERIODS, u"COMPANY"),
+                  {{u"PeriodId", Variant::Str(c.period)},
+                   {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
+                   {u"ToDate", Variant::UInt32(c.toDate)}});
+    users->SetIndexNumber(1);
+    if (users->Findkey({Variant::Str(database->UserId), Variant::Str(database->Company())})) {
+      users->Edit();
+    } else {
+      users->Insert();
+      users->vqFieldByName(u"UserId")->SetAsString(database->UserId);
+      users->vqFieldByName(u"Company")->SetAsString(database->Company());
+    }
+    users->vqFieldByName(u"DefaultAccountPeriod")->SetAsString(c.userPeriod);
+    users->Post();
+    auto heads = Open<TTableAPInvoiceHead>();
+    heads->Insert();
+    EXPECT_EQ(heads->Obj()->InvoiceDate()->GetAsDate(), c.expected);
+    heads->Cancel();
+  }
 }
 
 }  // namespace
