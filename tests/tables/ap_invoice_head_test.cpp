@@ -3,6 +3,7 @@
 // from its head.
 #include <gtest/gtest.h>
 
+#include "companydb/generated/ap_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
@@ -244,6 +245,23 @@ TEST_F(APInvoiceHead, ANewHeadIsDatedTodayOrTheLastDayOfTheDefaultPeriod) {
     EXPECT_EQ(heads->Obj()->InvoiceDate()->GetAsDate(), c.expected);
     heads->Cancel();
   }
+}
+
+// The database's getters hand out the real classes, posted ones on their own files.
+TEST_F(APInvoiceHead, TheDatabaseGettersAnswerTheInvoiceClasses) {
+  EXPECT_NE(dynamic_cast<TTableAPInvoiceHead*>(&tables::APInvoiceHeadTable(*database)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableAPInvoiceLine*>(&tables::APInvoiceLineTable(*database)), nullptr);
+  auto* postedHead =
+      dynamic_cast<TTableAPInvoicePostedHead*>(&tables::APInvoicePostedHeadTable(*database));
+  auto* postedLine =
+      dynamic_cast<TTableAPInvoicePostedLine*>(&tables::APInvoicePostedLineTable(*database));
+  ASSERT_NE(postedHead, nullptr);
+  ASSERT_NE(postedLine, nullptr);
+  EXPECT_TRUE(postedHead->IsPostedTable());
+  EXPECT_TRUE(postedLine->IsPostedTable());
+  EXPECT_FALSE(postedLine->CreateVSKRecord());
+  EXPECT_EQ(postedHead->TableID(), 8713);
+  EXPECT_EQ(postedLine->TableID(), 8714);
 }
 
 }  // namespace
