@@ -14,7 +14,18 @@
 namespace brennic::test {
 namespace {
 
-class APInvoiceLineStore : public APInvoiceLinesTest {};
+class APInvoiceLineStore : public APInvoiceLinesTest {
+ protected:
+  void RateOfS(double percent) {
+    auto codes = database->Factory(IDTABLEGETAXCODES, u"COMPANY");
+    codes->SetIndexNumber(1);
+    ASSERT_TRUE(codes->Findkey({S(u"S")}));
+    codes->Edit();
+    codes->vqFieldByName(u"Percent")->SetAsFloat(percent);
+    codes->Post();
+    database->ClearStoreValue();
+  }
+};
 
 TEST_F(APInvoiceLineStore, TheVatLineFollowsTheLineThatBearsVat) {
   const String withVat = u"+0 t0 c1 4000 10000 | +1 t1 c2 2710 2400";
@@ -60,6 +71,22 @@ TEST_F(APInvoiceLineStore, TheVatLineFollowsTheLineThatBearsVat) {
          lines->Delete();
        },
        u""},
+      // The head's rewrite of its lines stores them as they stand; the line's own store splits
+      // again (the second case's line is stored at 10 %, then edited at 24 %).
+      {"a head rewriting its lines leaves the VAT split alone", u"4000", {},
+       [&] {
+         RateOfS(10);
+         heads->Edit();
+         heads->Obj()->InvoiceNumber()->SetAsString(u"R-2");
+         heads->Post();
+       },
+       withVat},
+      {"the line's own store splits again", u"4000", {},
+       [&] {
+         RateOfS(24);
+         EditLine({});
+       },
+       withVat},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
