@@ -298,6 +298,14 @@ void TTableAPInvoiceHead::FilterOnHold(bool activate) {
 
 void TTableAPInvoiceHead::UpdateLineCounters(BaseRawLineTable& line, bool deleting) {
   BaseHeadTable::UpdateLineCounters(line, deleting);
+  if (!deleting && (State() == dsEdit || State() == dsInsert)) {
+    TvqDefaultDatabase& company = DefaultDatabase(*this);
+    const String currency = fObj->CurrencyCode()->GetAsString();
+    if (currency.empty() || company.IsLocalCurrency(currency)) {
+      AssignValueNoChangeEvent(fObj->CurrencyCode(), Variant::Str(company.LocalCurrency()));
+      AssignValueNoChangeEvent(fObj->Exchange(), Variant::Double(1));
+    }
+  }
   if (IsPostedTable()) return;
   TvqField& lineType = *line.vqFieldByName(u"InvoiceLineType");
   TvqField& amount = *line.vqFieldByName(u"Amount");

@@ -44,6 +44,8 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   void ClearHeadForInsertLines(bool zeroTotals);
   // Shows only the heads whose ledger row is on hold (APPaymentStatus 1), or every head.
   void FilterOnHold(bool activate);
+  // Also stores the local currency code and rate 1 on a head in the local currency (empty or
+  // the local code) as it takes a stored line.
   void UpdateLineCounters(BaseRawLineTable& line, bool deleting) override;
 
   // Whether CurDifference is a rounding difference: at least one unit of its last decimal and

@@ -11,8 +11,13 @@ namespace brennic {
 
 class APInvoiceHeadObject;
 class APInvoiceLineObject;
+class APTransObject;
+class GLJournalLineObject;
+class GLTransObject;
 class TTableAPInvoiceHead;
+class TTableGLJournalLine;
 class TTableGLJournalText;
+struct TTaxLineRec;
 
 class TTableAPInvoiceLine : public BaseLineTable {
  public:
@@ -46,15 +51,40 @@ class TTableAPInvoiceLine : public BaseLineTable {
   void AssignObjValues(const APInvoiceLineObject& fromObj, const APInvoiceHeadObject& currentHeadObj);
   void RefreshHead(BaseHeadTable* master) override;
 
+  // The records posting an invoice writes elsewhere, filled from this line and its head
+  // (invoice_line_conversions.cpp). A payment or offset line makes two journal lines: call the
+  // journal-line form again while NeedAssignToExtra is set.
+  void AssignTo(GLJournalLineObject& journalLine);
+  void AssignTo(GLTransObject& glTrans);
+  void AssignTo(APTransObject& apTrans);
+
  protected:
   TTableAPInvoiceLine(int32_t tableId, bool posted);
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoOnCalcFields() override;
   void DoFieldChange(TvqField& field) override;
+  // Store and delete keep the VAT line that follows a line bearing VAT in step, in one
+  // transaction with the line (invoice_line_store.cpp).
+  void InternalPost() override;
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableAPInvoiceLine"; }
 
  private:
+  // Binds the second line object to this line's head for a scope and gives this table its head
+  // back on every way out.
+  class VatLineBinding;
+  // invoice_line_store.cpp
+  void StoreWithVat();
+  void CoreStore();
+  void RemoveVATLine(bool deleting);
+  // RemoveVATLine of a stored line that no longer bears VAT.
+  void DropVat();
+  void WriteVATLine(const TTaxLineRec& vat);
+  TTableAPInvoiceLine& VatLines();
+  // invoice_line_conversions.cpp
+  void JournalLineByType(GLJournalLineObject& journalLine, TTableGLJournalLine* journal);
+
   // The head record: the attached master, else one this line finds for itself.
   APInvoiceHeadObject& HeadObj();
   TTableAPInvoiceHead* Head();

@@ -1,11 +1,18 @@
-// The purchase invoice head: approval defaults of a new head, the ledger totals kept from its
-// lines (open heads only), the cached vendor and the differences.
+// The purchase invoice head: approval and date defaults of a new head, the ledger totals kept
+// from its lines (open heads only), the cached vendor, the differences, and what a new line takes
+// from its head.
 #include <gtest/gtest.h>
 
+#include "companydb/generated/ap_tables.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
+#include "foundation/packed_dates.h"
+#include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/ap_records.h"
+#include "support/pinned_clock.h"
+#include "support/row_insert.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/vendor_table.h"
@@ -22,7 +29,8 @@ class APInvoiceHead : public PlannedTablesTest {
       : PlannedTablesTest({u"APIHEAD", u"APILINE", u"APPIHEAD", u"APPILINE", u"APVEND",
                            u"GELINKS", u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN",
                            u"GECTRLS", u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER",
-                           u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE"}) {}
+                           u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE", u"GEDIM1", u"GETAX",
+                           u"GETAXOLD", u"APILBR", u"GECOMP"}) {}
 };
 
 TEST_F(APInvoiceHead, ANewHeadTakesTheApprovalStatusForEachLevelInUse) {
@@ -136,6 +144,8 @@ TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
   auto heads = Open<TTableAPInvoiceHead>();
   auto lines = Open<TTableAPInvoiceLine>();
   heads->Insert();
+  // A foreign currency: a head in the local one stores rate 1 as it takes its first line.
+  heads->Obj()->CurrencyCode()->SetAsString(u"EUR");
   heads->Obj()->Exchange()->SetAsFloat(2);
   heads->Post();
   heads->ActiveDetail(lines.get());
@@ -172,6 +182,86 @@ TEST_F(APInvoiceHead, ALineReactsToItsTypeAndAmountsThroughTheHeadsExchange) {
   EXPECT_DOUBLE_EQ(line.InputAmount()->GetAsFloat(), 15);
   lines->Cancel();
   heads->ActiveDetail(nullptr);
+}
+
+// A new line takes the head's fixed fields, and its reference by control number 27.
+TEST_F(APInvoiceHead, ANewLineTakesItsReferenceFromTheHeadByTheSetting) {
+  auto heads = Open<TTableAPInvoiceHead>();
+  auto lines = Open<TTableAPInvoiceLine>();
+  heads->Insert();
+  APInvoiceHeadObject& head = *heads->Obj();
+  head.Vendor()->SetAsString(u"V1");
+  head.InvoiceNumber()->SetAsString(u"R-7");
+  head.Reference()->SetAsString(u"Tilvísun");
+  head.Voucher()->SetAsString(u"B-3");
+  heads->Post();
+  heads->ActiveDetail(lines.get());
+  const struct {
+    int32_t setting;
+    const char16_t* reference;
+  } cases[] = {{0, u""}, {1, u"V1"}, {2, u"R-7"}, {3, u"Tilvísun"}, {4, u""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    database->SetGeCtrlNumber(27, c.setting);
+    lines->Insert();
+    const APInvoiceLineObject& line = *lines->Obj();
+    EXPECT_EQ(line.Reference()->GetAsString(), c.reference);
+    EXPECT_EQ(line.InvoiceNumber()->GetAsString(), u"R-7");
+    EXPECT_EQ(line.Voucher()->GetAsString(), head.Voucher()->GetAsString());
+    lines->Cancel();
+  }
+  heads->ActiveDetail(nullptr);
+}
+
+// The invoice date of a new head: today, or the last day of the user's default period when that
+// is earlier; a user without one gets today, never 0.
+TEST_F(APInvoiceHead, ANewHeadIsDatedTodayOrTheLastDayOfTheDefaultPeriod) {
+  const test_support::PinnedClock clock(EncodeDate(2024, 5, 10) + 0.5);
+  const struct {
+    const char16_t *period, *userPeriod;
+    uint32_t toDate, expected;
+  } cases[] = {{u"2404", u"2404", PackDateRec(2024, 4, 30), PackDateRec(2024, 4, 30)},
+               {u"2412", u"2412", PackDateRec(2024, 12, 31), PackDateRec(2024, 5, 10)},
+               {u"2403", u"", PackDateRec(2024, 3, 31), PackDateRec(2024, 5, 10)}};
+  auto users = database->Factory(IDTABLEUSERCOMPANY, u"SYSTEM");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.period));
+    InsertRowInto(*database->Factory(IDTABLEGEACCOUNTPERIODS, u"COMPANY"),
+                  {{u"PeriodId", Variant::Str(c.period)},
+                   {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
+                   {u"ToDate", Variant::UInt32(c.toDate)}});
+    users->SetIndexNumber(1);
+    if (users->Findkey({Variant::Str(database->UserId), Variant::Str(database->Company())})) {
+      users->Edit();
+    } else {
+      users->Insert();
+      users->vqFieldByName(u"UserId")->SetAsString(database->UserId);
+      users->vqFieldByName(u"Company")->SetAsString(database->Company());
+    }
+    users->vqFieldByName(u"DefaultAccountPeriod")->SetAsString(c.userPeriod);
+    users->Post();
+    auto heads = Open<TTableAPInvoiceHead>();
+    heads->Insert();
+    EXPECT_EQ(heads->Obj()->InvoiceDate()->GetAsDate(), c.expected);
+    heads->Cancel();
+  }
+}
+
+// The database's getters hand out the real classes, posted ones on their own files.
+TEST_F(APInvoiceHead, TheDatabaseGettersAnswerTheInvoiceClasses) {
+  EXPECT_NE(dynamic_cast<TTableAPInvoiceHead*>(&tables::APInvoiceHeadTable(*database)), nullptr);
+  EXPECT_NE(dynamic_cast<TTableAPInvoiceLine*>(&tables::APInvoiceLineTable(*database)), nullptr);
+  auto* postedHead =
+      dynamic_cast<TTableAPInvoicePostedHead*>(&tables::APInvoicePostedHeadTable(*database));
+  auto* postedLine =
+      dynamic_cast<TTableAPInvoicePostedLine*>(&tables::APInvoicePostedLineTable(*database));
+  ASSERT_NE(postedHead, nullptr);
+  ASSERT_NE(postedLine, nullptr);
+  EXPECT_TRUE(postedHead->IsPostedTable());
+  EXPECT_TRUE(postedLine->IsPostedTable());
+  EXPECT_FALSE(postedLine->CreateVSKRecord());
+  EXPECT_EQ(postedHead->TableID(), 8713);
+  EXPECT_EQ(postedLine->TableID(), 8714);
 }
 
 }  // namespace

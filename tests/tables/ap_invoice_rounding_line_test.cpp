@@ -26,7 +26,8 @@ class APInvoiceRoundingLine : public PlannedTablesTest {
       : PlannedTablesTest({u"APIHEAD", u"APILINE", u"APVEND", u"APLCODES", u"GELINKS",
                            u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN", u"GECTRLS",
                            u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER", u"USERCOMP",
-                           u"GEPERIOD", u"GLACCNTS", u"GECURHE"}) {
+                           u"GEPERIOD", u"GLACCNTS", u"GECURHE", u"GEDIM1", u"GETAX", u"GETAXOLD",
+                           u"APILBR", u"GECOMP"}) {
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V1"}, {u"LedgerCode", u"0001"}});
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V2"}});
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V3"}, {u"LedgerCode", u"0002"}});

@@ -42,6 +42,17 @@ class RegistryRecords : public test::PlannedCompanyTest {
   int32_t Add(int32_t tableId, const String& area, test::FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, area), values);
   }
+  // A row of a line file as the file holds it, without the line class's store rules (which
+  // round its amounts and complete its tax code).
+  void AddFileRow(const char16_t* file, test::FieldValues values) {
+    TvqTable table(database.get());
+    table.SetDatapath(u"COMPANY");
+    table.UseCompany = true;
+    table.SetTableName(file);
+    table.SetTableDefFileName(u"APILINE");
+    table.Open();
+    InsertRowInto(table, values);
+  }
 
   // The fields of the customer of that number, "|"-separated; "none" when there is none.
   String Customer(const String& number) {
@@ -159,13 +170,13 @@ TEST_F(RegistryRecords, AnInvoicesPaymentsVatAndHeadAmountComeFromItsLines) {
                         {head, 2, 0, 0, 999},    {other, 0, 0, 0, 1001}, {other, 1, 0, -5, 0}};
   int32_t sequence = 0;
   for (const Line& l : lines) {
-    Add(IDTABLEAPINVOICELINE, u"COMPANY",
+    AddFileRow(u"APILINE.DAT",
         {{u"HeadId", Variant::Integer(l.head)}, {u"SequenceNumber", Variant::Integer(++sequence)},
          {u"InvoiceLineType", Variant::Integer(l.type)}, {u"Code", Variant::Integer(l.code)},
          {u"Amount", Variant::Double(l.amount)}, {u"CurAmount", Variant::Double(l.curAmount)}});
   }
-  // The posted lines keep the line code as a text.
-  InsertRowInto(tables::APInvoicePostedLineTable(*database),
+  // A posted line's code given as text reads as its number.
+  AddFileRow(u"APPILINE.DAT",
                 {{u"HeadId", Variant::Integer(head)}, {u"SequenceNumber", Variant::Integer(1)},
        {u"Code", Variant::Str(u"2")}, {u"CurAmount", Variant::Double(24)}});
   EXPECT_DOUBLE_EQ(database->APTotalPaymentOnInvoice(head), -300);
