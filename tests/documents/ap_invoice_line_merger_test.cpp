@@ -8,6 +8,7 @@
 #include "edoc_lookup_fixture.h"
 #include "foundation/packed_dates.h"
 #include "foundation/token_texts.h"
+#include "platform/string_functions.h"
 
 namespace brennic::test {
 namespace {
@@ -30,7 +31,8 @@ class APInvoiceLineMerger : public EDocLookupTest {
     Account(u"4020", u"V11");
     AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(kSupplierId)},
                                    {u"ExpenceAccount", Variant::Str(u"4010")},
-                                   {u"ExpenceAccountVAT2", Variant::Str(u"4020")}});
+                                   {u"ExpenceAccountVAT2", Variant::Str(u"4020")},
+                                   {u"Dim1", Variant::Str(u"D-VEN")}});
   }
   void Account(const String& number, const String& taxCode) {
     AddClassRow(IDTABLEGLCHARTOFACCOUNTS,
@@ -152,6 +154,55 @@ TEST_F(APInvoiceLineMerger, TheAccountFollowsTheLinesVatPercent) {
     EXPECT_EQ(model.Account, c.account);
     EXPECT_EQ(model.SubAccount, c.account);
     EXPECT_EQ(model.InvoiceLineList().size(), 1u);
+  }
+}
+
+TEST_F(APInvoiceLineMerger, TheDepartmentsComeFromTheMappingTheDocumentOrTheVendor) {
+  for (const char16_t* department : {u"D-DOC", u"D-PEP"}) {
+    AddClassRow(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(department)}});
+  }
+  AddClassRow(IDTABLEAPINVOICELINEMAPPING,
+              {{u"DestinationType", Variant::Integer(static_cast<int32_t>(kPayables))},
+               {u"VendorNumber", Variant::Str(kSupplierId)},
+               {u"VendorItemCode", Variant::Str(u"MAPPED")},
+               {u"MapToAccount", Variant::Str(u"4010")},
+               {u"MapToDim1", Variant::Str(u"M1")},
+               {u"MapToDim2", Variant::Str(u"M2")}});
+  const String peppol = u"<cbc:CustomizationID>urn:cen.eu:en16931:2017#compliant#urn:fdc:"
+                        u"peppol.eu:2017:poacc:billing:3.0</cbc:CustomizationID>";
+  const struct {
+    const char* name;
+    bool dim1InUse;
+    const char16_t* item;
+    String head;  // put before the issue date
+    const char16_t* dim1;
+    const char16_t* dim2;
+  } cases[] = {
+      {"the document's department", true, u"X",
+       u"<cbc:AccountingCostCode>D-DOC</cbc:AccountingCostCode>", u"D-DOC", u""},
+      {"an unknown department: the vendor's", true, u"X",
+       u"<cbc:AccountingCostCode>D-NONE</cbc:AccountingCostCode>", u"D-VEN", u""},
+      {"a Peppol document's department", true, u"X",
+       peppol + u"<cbc:AccountingCostCode>D-DOC</cbc:AccountingCostCode>"
+                u"<cbc:AccountingCost> D-PEP </cbc:AccountingCost>",
+       u"D-PEP", u""},
+      {"the mapping's departments", true, u"MAPPED",
+       u"<cbc:AccountingCostCode>D-DOC</cbc:AccountingCostCode>", u"M1", u"M2"},
+      {"the first department not in use", false, u"X",
+       u"<cbc:AccountingCostCode>D-DOC</cbc:AccountingCostCode>", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    database->SetGeCtrlNumber(2, c.dim1InUse ? 1 : 0);
+    database->ClearStoreValue();
+    const auto invoice = ReadUblInvoice(ReplaceAllText(Document(u"Invoice", u"R-1", {c.item}),
+                                                       u"<cbc:IssueDate>",
+                                                       c.head + u"<cbc:IssueDate>"));
+    TAPInvoiceLineMergeModel model;
+    bool breakdown = false;
+    model.SetData(kSupplierId, *invoice, invoice->GetInvoiceLine(0), u"", breakdown);
+    EXPECT_EQ(Trim(model.Dim1), c.dim1);
+    EXPECT_EQ(model.Dim2, c.dim2);
   }
 }
 
