@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "db/field/field.h"
 #include "edoc_lookup_fixture.h"
 #include "foundation/packed_dates.h"
 #include "foundation/token_texts.h"
@@ -155,6 +157,23 @@ TEST_F(APInvoiceLineMerger, TheAccountFollowsTheLinesVatPercent) {
     EXPECT_EQ(model.SubAccount, c.account);
     EXPECT_EQ(model.InvoiceLineList().size(), 1u);
   }
+}
+
+TEST_F(APInvoiceLineMerger, ACompanyWithoutVatTakesTheVendorsFirstAccount) {
+  TvqTable& company = tables::GeCompTable(*database);
+  database->CurrentGeCompanyObject();
+  company.Edit();
+  company.vqFieldByName(u"SkipVATIncompany")->SetAsBoolean(true);
+  company.Post();
+  database->ClearStoreValue();
+  const auto invoice = ReadUblInvoice(ReplaceAllText(Document(u"Invoice", u"R-1", {}),
+                                                     u"</Invoice>", LineAt(u"X", u"AA") +
+                                                                        u"</Invoice>"));
+  TAPInvoiceLineMergeModel model;
+  bool breakdown = false;
+  model.SetData(kSupplierId, *invoice, invoice->GetInvoiceLine(0), u"", breakdown);
+  EXPECT_EQ(model.Account, u"4010");
+  EXPECT_EQ(model.SubAccount, u"4010");
 }
 
 TEST_F(APInvoiceLineMerger, TheDepartmentsComeFromTheMappingTheDocumentOrTheVendor) {
