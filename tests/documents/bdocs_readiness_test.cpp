@@ -92,6 +92,22 @@ TEST_F(BDocReadiness, AnUnknownVendorGoesNowhereAndTheLedgerDecidesWithoutChecks
             Destination::_cbUBLDeSOSalesOrders);
 }
 
+TEST_F(BDocReadiness, TheCompanyCanHaveAnUnknownSupplierMadeAVendor) {
+  const String newcomer = u"4101692829";
+  const auto invoice = ReadUblInvoice(Document(u"Invoice", u"R-9", {u"A"}, u"", newcomer));
+  EXPECT_EQ(service.GetInvoiceDestination(invoice, -1), kUnknown);
+  EXPECT_FALSE(service.VendorExists(newcomer, u"ISK"));
+  database->SetGeCtrlNumber(25909, 1);
+  service.GetInvoiceDestination(invoice, -1);
+  String vendor;
+  EXPECT_TRUE(service.VendorExists(newcomer, u"ISK", vendor));
+  EXPECT_EQ(vendor, newcomer);
+  // An Icelandic supplier without a valid id is not made; the failure is logged, not raised.
+  const auto invalid = ReadUblInvoice(Document(u"Invoice", u"R-8", {u"A"}, u"", u"12345"));
+  EXPECT_FALSE(service.BDocInvoiceReadyForInsert(invalid, kPayables, -1));
+  EXPECT_FALSE(service.VendorExists(u"12345", u""));
+}
+
 TEST_F(BDocReadiness, TheCompanyCanLetAMappingAloneMakeAnOrderLineBookable) {
   // The vendor's code of a removed item, mapped to orders.
   Map(kOrders, u"GONE", u"");

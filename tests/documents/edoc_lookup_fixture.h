@@ -25,7 +25,7 @@ class EDocLookupTest : public EDocDataTest {
                       u"INBARCOD",         u"APILBR",  u"GEDIM1",   u"POHEAD",   u"APLCODES",
                       u"APIHEAD",          u"APPIHEAD", u"POJHEAD", u"PPOJHEAD", u"GELINKS",
                       u"APILINE",          u"APPILINE", u"GENUMBER", u"USERCOMP", u"GEPERIOD",
-                      u"GLACCNTS",         u"VQMENUS"}) {}
+                      u"GLACCNTS",         u"VQMENUS",  u"NATION"}) {}
 
   int32_t Vendor(const String& number, const String& idNumber, const String& currency) {
     return AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(number)},
