@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "db/owner_name_hash.h"
+#include "documents/edoc/edocument_settings.h"
 #include "foundation/date_texts.h"
 #include "foundation/installation_secrets.h"
 #include "foundation/locale_manager.h"
@@ -93,6 +94,7 @@ bool TBrennicProgram::ParseStartup() {
   if (FileExists(settingsFile)) {
     LoadInstallationSecrets(settingsFile);
     LoadReceivablesSettings(settingsFile);
+    LoadEDocumentSettings(settingsFile);
     // Owner names are made with the installation's salt; a salt of the wrong form stops the
     // program here, and without one only the owner operations fail, naming it.
     if (!ReadSecretSetting(settingsFile, u"OwnerNameSalt").empty()) {

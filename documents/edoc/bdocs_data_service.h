@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace brennic {
 
 class TBDocsApInvoiceHelper;
+class TTableAPInvoiceLine;
+struct BDocReadinessLine;
 class TTableAPInvoiceHead;
 class TTableAPInvoiceLineMapping;
 class TTableAPInvoicePostedHead;
@@ -167,6 +170,21 @@ class TBDOCvqDataService : public IBDOCDataService {
   void GetAttachmentsEmbedded(const Invoice& theBDocInvoice, int32_t invoiceHeadRecId);
   // Made on first use; lives as long as the service.
   TBDocsApInvoiceHelper& BDocInvoiceHelper();
+  // The customer id an order's longer custom id begins with, when the installation lists that
+  // customer; else the custom id unchanged.
+  String GetCustomerFromCustomId(const String& customerId);
+  // The vendor's Dim1, its ExpenceDim1, and the LedgerDim1 of its ledger code; empty when the
+  // vendor (or the code) is not there.
+  String VendorDim1(const String& vendorNumber);
+  String VendorExpenceDim1(const String& vendorNumber);
+  String VendorLedgerDim1(const String& vendorNumber);
+  // The payables head's TypeOfPaymentSlip of a UNCL 4461 payment means code.
+  static int32_t PaymentSlipTypeOf(int32_t paymentMeansCode);
+  // The after-post event of the lines of the head being inserted: a head without an approver
+  // takes the approver of the first posted line's department that has one.
+  void DoAfterLinePost(TTableAPInvoiceLine& lines);
+  // The head DoAfterLinePost gives an approver; null outside an insert.
+  void SetAfterLinePostHead(TTableAPInvoiceHead* head) { fTableAPInvoiceHeadDoAfterLinePost = head; }
 
  private:
   TvqDefaultDatabase& Database();
@@ -183,6 +201,25 @@ class TBDOCvqDataService : public IBDOCDataService {
   bool FindHead(const String& messageId);
   void ReadHead(TUBLMessageLedgerModel& model);
   [[noreturn]] void NotBuiltYet(const char16_t* operation);
+  // A supplier's id as the look-ups compare it.
+  static String WithoutDashes(const String& text);
+  void SupplierAndLegalId(const IvqBDocsDocument& document, String& supplierId,
+                          String& supplierLegalId);
+  // The vendor of the document's supplier, made when asked and missing; a failure to make it is
+  // logged on the ledger row and answers false.
+  bool DocumentVendorExists(const IvqBDocsDocument* document, bool createIfNotExist,
+                            int32_t messageLedgerRecId, String& vendorNumber);
+  bool DocumentHeadExists(const IvqBDocsDocument& document, const String& documentId,
+                          bool journal);
+  bool OpenPurchaseOrderExists(const String& vendorNumber, const String& orderReference);
+  bool LinesBookOnOrder(const std::vector<BDocReadinessLine>& lines, const String& vendorNumber);
+  bool LinePassesForOrders(const BDocReadinessLine& line, const String& vendorNumber, bool mapped,
+                           const String& poJType);
+  bool DocumentReadyForInsert(const IvqBDocsDocument& document,
+                              const std::vector<BDocReadinessLine>& lines,
+                              Destination destinationType, int32_t messageLedgerRecId);
+  Destination DocumentDestination(const IvqBDocsDocument* document, int32_t messageLedgerRecId,
+                                  const std::function<bool(Destination)>& ready);
 
   TvqDefaultDatabase* fPinnedDatabase = nullptr;
   TTableGeProfileIdentifiers* fProfileTable = nullptr;
@@ -195,6 +232,7 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTablePPostedOrderJournalHead* fPOPJHeadTable = nullptr;
   TTableSoHead* fSalesOrderHead = nullptr;
   std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
+  TTableAPInvoiceHead* fTableAPInvoiceHeadDoAfterLinePost = nullptr;
 };
 
 }  // namespace brennic

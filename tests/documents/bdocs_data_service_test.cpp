@@ -84,17 +84,15 @@ TEST_F(BDocDataService, AKeptServiceFollowsTheThreadsDatabaseAndOutlivesIt) {
 }
 
 TEST_F(BDocDataService, TheOperationsStillToComeRaiseByName) {
-  String vendor;
   const struct {
     const char16_t* name;
     std::function<void()> call;
   } cases[] = {
-      {u"VendorExists", [&] { service.VendorExists(u"5501692829", u"ISK", vendor); }},
+      {u"InsertBDocPOJInvoice", [&] { service.InsertBDocPOJInvoice(nullptr, 1); }},
       {u"InsertBDocAPInvoice", [&] { service.InsertBDocAPInvoice(nullptr, 1); }},
       {u"CreateInItemsFromBDoc",
        [&] { service.CreateInItemsFromBDoc(IBDOCDataService::CreditNote()); }},
-      {u"GetSupplierAndLegalId",
-       [&] { service.GetSupplierAndLegalId(IBDOCDataService::Invoice(), vendor, vendor); }},
+      {u"InsertBDocOrder", [&] { service.InsertBDocOrder(nullptr, 1); }},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RaisedMessage(c.call), String(c.name) + u": not built yet");
