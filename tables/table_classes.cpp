@@ -213,6 +213,7 @@
 #include "tables/so/so_totals_table.h"
 // The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
+#include "tables/po/purchasing_code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"
 #include "tables/pj/job_table.h"
@@ -233,6 +234,7 @@ void RegisterTableClasses() {
   RegisterARAPTableClasses();
   RegisterARDocumentTableClasses();
   RegisterLeastTableClasses();
+  RegisterPurchasingCodeTableClasses();
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
   RegisterSalesJournalTableClasses();

@@ -67,7 +67,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePPostedOrderJournalLine", IDTABLEPOPOSTEDJLINE, u"COMPANY", true, u"POrderJournalLineObject", &NewTable<TTablePPostedOrderJournalLine>},
     {u"_TTablePOHead", IDTABLEPOHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &NewTable<TTablePOHead>},
     {u"_TTablePOPHead", IDTABLEPOPHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &NewTable<TTablePOPHead>},
-    {u"_TTablePOjTypes", IDTABLEPOJTYPES, u"COMPANY", true, u"POjTypeObject", &NewTable<TTablePOjTypes>},
     {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &NewTable<TTableInItemVendor>},
     {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES, u"COMPANY", true, u"INPurchaseLedgerCodesObject", &NewTable<TTableINPurchaseLedgerCodes>},
     {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, u"COMPANY", true, u"InSalesLedgerCodesObject", &NewTable<TTableInSalesLedgerCodes>},

@@ -37,6 +37,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesJournalStepRows(tableName, rows);
   AppendSalesBudgetStepRows(tableName, rows);
   AppendVehicleInspectionStepRows(tableName, rows);
+  AppendPurchasingCodeStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);

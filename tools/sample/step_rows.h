@@ -75,6 +75,11 @@ void AppendCustomerBalanceStepRows(const String& tableName, RecordImages& rows);
 inline constexpr char16_t kSampleMemoVendor[] = u"MINNI";
 inline constexpr char16_t kSampleLedgerVendor[] = u"801";
 void AppendVendorStepRows(const String& tableName, RecordImages& rows);
+// The receipt cost types (one entering the landed cost, one left out of it), a tariff-code
+// mapping, a company tariff code and an item-shortage warning.
+inline constexpr char16_t kSampleFreightCostType[] = u"FLUTNINGUR";
+inline constexpr char16_t kSampleUnpricedCostType[] = u"SKRIFSTOFA";
+void AppendPurchasingCodeStepRows(const String& tableName, RecordImages& rows);
 // The vehicles, plates and inspections of an inspection station and the small sales tables.
 void AppendVehicleInspectionStepRows(const String& tableName, RecordImages& rows);
 // An import and an export customs declaration with their lines, connections and responses.

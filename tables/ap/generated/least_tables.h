@@ -56,14 +56,6 @@ class TTablePOPHead : public TBoundTable<PurchaseOrderHeadObject> {
   String ClassName() const override { return u"_TTablePOPHead"; }
 };
 
-class TTablePOjTypes : public TBoundTable<POjTypeObject> {
- public:
-  TTablePOjTypes() : TBoundTable(u"COMPANY", IDTABLEPOJTYPES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOjTypes"; }
-};
-
 class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {
  public:
   TTablePOLine() : TBoundTable(u"COMPANY", IDTABLEPOLINE) {}
