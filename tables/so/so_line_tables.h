@@ -14,6 +14,8 @@ class ARCustomerObject;
 class InItemObject;
 class SOHeadObject;
 class SOLineObject;
+class TTableGLJournalText;
+class TTableInBatchNumber;
 class TTableSoHead;
 class TvqDefaultDatabase;
 enum class TCalcLineType : uint8_t;
@@ -21,6 +23,8 @@ enum class TCalcLineType : uint8_t;
 class TTableSoLine : public BaseLineTable {
  public:
   TTableSoLine();
+  // Frees the line's own tables unless its database is being destroyed.
+  ~TTableSoLine() override;
   SOLineObject* Obj() const { return fObj; }
 
   // The line's switches, set by its callers before they edit or post lines.
@@ -48,11 +52,17 @@ class TTableSoLine : public BaseLineTable {
   bool ShowInventOnHandFromBom = false;
   bool DonNotRefreshIntrans = false;
   bool IsChildCompany = false;
+  // The last standard text taken into a description asks to stop there.
+  bool StopInText() const { return fStopInText; }
 
   // The calculation kind (a TCalcLineType ordinal) a change of head fields recalculates the
   // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
   int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
   void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
+
+  // The line's head: the attached one, else a head of the line's own head class that this table
+  // opens once and keeps on the current line's head. Null when that class is not registered.
+  TTableSoHead* SoMaster();
 
   // The head's fixed fields into the current line, without change events; an edited line whose
   // customer, salesperson, tax, date, rate or currency changed is recalculated with the kind
@@ -101,6 +111,8 @@ class TTableSoLine : public BaseLineTable {
   // The kernel's number; LineIdentifier takes it.
   void AssignSequenceNumber(TRecordBuffer buffer, bool append) override;
   String ClassName() const override { return u"_TTableSoLine"; }
+  // The head class of SoMaster.
+  virtual const char16_t* SoMasterClassName() const { return u"_TTableSoHead"; }
 
  private:
   void BindCalcFields();
@@ -110,11 +122,17 @@ class TTableSoLine : public BaseLineTable {
   void Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice, TCalcLineType kind);
   void KeepMarginForCostPrice();
   void CopyToInputFields(TvqField& field);
+  // so_line_item_rows.cpp
+  void CompleteBatch(bool fromExpiryDate);
+  void ReplaceTextCode(TvqField& description);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
   bool fNoSICalc = false;
   bool fCopyingInput = false;
+  bool fStopInText = false;
+  TTableInBatchNumber* fBatches = nullptr;
+  TTableGLJournalText* fJournalTexts = nullptr;
   TvqField* fMemoText = nullptr;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
@@ -127,6 +145,7 @@ class TTableSoPostedLine : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
+  const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
 };
 
 // The lines of the delivered backorders (SOPLBQ.DAT, under the definition of SOLINE).
@@ -136,6 +155,7 @@ class TTableSOPostedLineBQ : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
+  const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
 };
 
 // The database's shared read-only views of the open and the posted sales lines: the record and
