@@ -80,6 +80,10 @@ class TTableSoLine : public BaseLineTable {
                                 TvqField* amountDisplayField, TvqField* quantityDeliveredField);
   TvqField* InputSource(int32_t pair) const { return fInputSource.at(pair); }
 
+  // For input forms: whether the line's new positive quantity leaves the item's stock in its
+  // warehouse short (an error, or a warning for kinds that need no stock), or under its minimum.
+  bool CheckLineQuantity(String& messageString, bool& isWarning, bool baseCheckOnly);
+
   // The line's memo (page 101 under its LineIdentifier) into MemoText; nothing on a new line.
   // A line of an open table without an identifier is error 10033.
   void RefreshMemoText();

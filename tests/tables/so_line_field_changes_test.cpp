@@ -49,7 +49,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
   SalesLineFieldChanges()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
-                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT"}) {
+                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS"}) {
     auto recording = std::make_unique<RecordingDatabase>();
     recording->SetDirectory(database->Directory());
     recording->SetTableDefPath(database->TableDefPath());
@@ -207,6 +207,76 @@ TEST_F(SalesLineFieldChanges, ADescriptionTypedAsAShortCodeBecomesItsStandardTex
   lines->DisableControls();
   description.SetAsString(u"AF");
   EXPECT_EQ(description.GetAsString(), u"AF");
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, TheStockCheckTellsAShortOrLowStockByTheKindOfSale) {
+  // On hand after the line's own stock transaction.
+  struct Item {
+    const char16_t* code;
+    double onHand, minimum;
+    bool negativeAllowed;
+  };
+  for (const Item& i : {Item{u"VARA", 10, 0, false}, Item{u"SHORT", -2, 0, false},
+                        Item{u"NEG", -2, 0, true}, Item{u"LOW", 3, 4, false}}) {
+    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(i.code)},
+                                 {u"MinInventOnHand", Variant::Double(i.minimum)},
+                                 {u"NegativeInventory", Variant::Boolean(i.negativeAllowed)}});
+    AddClassRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(i.code)},
+                                         {u"Warehouse", Variant::Str(u"AÐAL")},
+                                         {u"Quantity", Variant::Double(i.onHand)}});
+  }
+  const String shortStock = u"Ekki er til nægjanlegt magn á lager og negatífar birgðir eru ekki leyfðar";
+  struct Case {
+    const char* name;
+    const char16_t* item;
+    double quantity;
+    int32_t salesType;
+    bool baseCheckOnly;
+    bool expected, warning;
+    String message;
+  };
+  const Case cases[] = {
+      {"no quantity", u"VARA", 0, 0, false, true, false, u""},
+      {"enough", u"VARA", 5, 0, false, true, false, u""},
+      {"an invoice short of stock", u"SHORT", 12, 0, false, false, false, shortStock},
+      {"a backorder short of stock warns", u"SHORT", 12, 1, false, false, true, shortStock},
+      {"a quotation needs no stock", u"SHORT", 12, 2, false, true, false, u""},
+      {"negative stock allowed", u"NEG", 12, 0, false, false, true, u"Magn á lager fer niður fyrir 0"},
+      {"the base check only", u"NEG", 12, 0, true, false, false, shortStock},
+      {"under the minimum without its warning", u"LOW", 1, 0, false, true, false, u""},
+  };
+  lines->ActiveMaster(head.get(), false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    head->Edit();
+    head->Obj()->SalesType()->SetAsInteger(c.salesType);
+    head->Post();
+    lines->Append();
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    lines->Obj()->Warehouse()->SetAsString(u"AÐAL");
+    lines->Obj()->Quantity()->SetAsFloat(c.quantity);
+    String message = u"old";
+    bool warning = !c.warning;
+    EXPECT_EQ(lines->CheckLineQuantity(message, warning, c.baseCheckOnly), c.expected);
+    EXPECT_EQ(warning, c.warning);
+    EXPECT_NE(message.find(c.message), String::npos) << ToUtf8(message);
+    if (c.message.empty()) EXPECT_TRUE(message.empty());
+    lines->Cancel();
+  }
+
+  // With the minimum-stock warning on, a line that takes the stock under the minimum warns.
+  database->SetGeCtrlNumber(93, 1);
+  database->ClearStoreValue();
+  lines->Append();
+  lines->Obj()->ItemCode()->SetAsString(u"LOW");
+  lines->Obj()->Warehouse()->SetAsString(u"AÐAL");
+  lines->Obj()->Quantity()->SetAsFloat(1);
+  String message;
+  bool warning = false;
+  EXPECT_FALSE(lines->CheckLineQuantity(message, warning, false));
+  EXPECT_TRUE(warning);
+  EXPECT_NE(message.find(u"Magn á lager fer niður fyrir lágmarkslager"), String::npos);
   lines->Cancel();
 }
 
