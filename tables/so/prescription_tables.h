@@ -22,6 +22,7 @@ class TTableSOPostedLinePrescription : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSOPostedLinePrescription"; }
+  const char16_t* SoMasterClassName() const override { return u"_TTableSOPostedHeadPrescription"; }
 };
 
 }  // namespace brennic

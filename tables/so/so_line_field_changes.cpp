@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "companydb/trade/sales_line_types.h"
 #include "db/table/data_change_lock.h"
+#include "db/table_class_registry.h"
 #include "db/field/field.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
@@ -23,6 +24,13 @@ void TTableSoLine::AssignSequenceNumber(TRecordBuffer buffer, bool append) {
 
 TTableSoHead* TTableSoLine::AttachedHead() const {
   return dynamic_cast<TTableSoHead*>(MasterTable());
+}
+
+TTableSoHead* TTableSoLine::SoMaster() {
+  if (MasterTable() != nullptr) return AttachedHead();
+  const TableClassInfo* headClass = FindTableClassByName(SoMasterClassName());
+  if (headClass == nullptr || Database() == nullptr) return nullptr;
+  return dynamic_cast<TTableSoHead*>(GetMaster(*headClass));
 }
 
 void TTableSoLine::Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice,
@@ -61,12 +69,19 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
     if (fInputSource[i] != nullptr) fInputSource[i]->SetAsVariant(field.GetAsVariant());
     return;
   }
-  if (&field == line.ItemGroup() || &field == line.ItemDescription() ||
-      &field == line.ItemDescription2()) {
+  if (&field == line.ItemGroup()) return;
+  if (&field == line.ItemDescription() || &field == line.ItemDescription2()) {
+    ReplaceTextCode(field);
     return;
   }
-  // Without its head the line is not recalculated: a walk over lines opens no head per line.
-  TTableSoHead* head = AttachedHead();
+  if (&field == line.BatchExpiryDate() || &field == line.BatchNumber()) {
+    CompleteBatch(&field == line.BatchExpiryDate());
+  }
+  // A stored line finds its own head; a new line without one is not recalculated, since a head
+  // this table opened would give the line its head id.
+  // Only under an attached head: a line edited by a walk over head-less lines (a backorder's
+  // delivery) keeps its prices rather than taking today's from a head opened for it.
+  TTableSoHead* head = MasterIsSelfCreated() ? nullptr : AttachedHead();
   if (head == nullptr || head->Obj() == nullptr) return;
   Recalculate(*head->Obj(), &field, FindNewPrices, TCalcLineType::_cltBasic);
 }

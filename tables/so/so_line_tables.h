@@ -14,6 +14,8 @@ class ARCustomerObject;
 class InItemObject;
 class SOHeadObject;
 class SOLineObject;
+class TTableGLJournalText;
+class TTableInBatchNumber;
 class TTableSoHead;
 class TvqDefaultDatabase;
 enum class TCalcLineType : uint8_t;
@@ -21,6 +23,8 @@ enum class TCalcLineType : uint8_t;
 class TTableSoLine : public BaseLineTable {
  public:
   TTableSoLine();
+  // Frees the line's own tables unless its database is being destroyed.
+  ~TTableSoLine() override;
   SOLineObject* Obj() const { return fObj; }
   // The line's switches, set by its callers before they edit or post lines.
   bool AllowNegativeInventory = false;
@@ -47,11 +51,17 @@ class TTableSoLine : public BaseLineTable {
   bool ShowInventOnHandFromBom = false;
   bool DonNotRefreshIntrans = false;
   bool IsChildCompany = false;
+  // The last standard text taken into a description asks to stop there.
+  bool StopInText() const { return fStopInText; }
 
   // The calculation kind (a TCalcLineType ordinal) a change of head fields recalculates the
   // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
   int32_t FixedFieldsFromHeadChange() const { return fFixedFieldsFromHeadChange; }
   void SetFixedFieldsFromHeadChange(int32_t value) { fFixedFieldsFromHeadChange = value; }
+
+  // The line's head: the attached one, else a head of the line's own head class that this table
+  // opens once and keeps on the current line's head. Null when that class is not registered.
+  TTableSoHead* SoMaster();
 
   // The head's fixed fields into the current line, without change events; an edited line whose
   // customer, salesperson, tax, date, rate or currency changed is recalculated with the kind
@@ -68,6 +78,10 @@ class TTableSoLine : public BaseLineTable {
   void SetInputAndDisplayFields(TvqField* quantityField, TvqField* unitPriceField,
                                 TvqField* amountDisplayField, TvqField* quantityDeliveredField);
   TvqField* InputSource(int32_t pair) const { return fInputSource.at(pair); }
+
+  // For input forms: whether the line's new positive quantity leaves the item's stock in its
+  // warehouse short (an error, or a warning for kinds that need no stock), or under its minimum.
+  bool CheckLineQuantity(String& messageString, bool& isWarning, bool baseCheckOnly);
 
   // The line's memo (page 101 under its LineIdentifier) into MemoText; nothing on a new line.
   // A line of an open table without an identifier is error 10033.
@@ -100,6 +114,8 @@ class TTableSoLine : public BaseLineTable {
   // The kernel's number; LineIdentifier takes it.
   void AssignSequenceNumber(TRecordBuffer buffer, bool append) override;
   String ClassName() const override { return u"_TTableSoLine"; }
+  // The head class of SoMaster.
+  virtual const char16_t* SoMasterClassName() const { return u"_TTableSoHead"; }
 
  private:
   void BindCalcFields();
@@ -109,11 +125,17 @@ class TTableSoLine : public BaseLineTable {
   void Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice, TCalcLineType kind);
   void KeepMarginForCostPrice();
   void CopyToInputFields(TvqField& field);
+  // so_line_item_rows.cpp
+  void CompleteBatch(bool fromExpiryDate);
+  void ReplaceTextCode(TvqField& description);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
   bool fNoSICalc = false;
   bool fCopyingInput = false;
+  bool fStopInText = false;
+  TTableInBatchNumber* fBatches = nullptr;
+  TTableGLJournalText* fJournalTexts = nullptr;
   TvqField* fMemoText = nullptr;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
@@ -126,6 +148,7 @@ class TTableSoPostedLine : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
+  const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
 };
 
 // The lines of the delivered backorders (SOPLBQ.DAT, under the definition of SOLINE).
@@ -135,6 +158,7 @@ class TTableSOPostedLineBQ : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
+  const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
 };
 
 // The database's shared read-only views of the open and the posted sales lines: the record and

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <typeinfo>
 #include <vector>
 
 #include "companydb/default_database.h"
@@ -48,7 +49,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
   SalesLineFieldChanges()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
-                           u"CURHEADS", u"INITEMS", u"INBARCOD"}) {
+                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS"}) {
     auto recording = std::make_unique<RecordingDatabase>();
     recording->SetDirectory(database->Directory());
     recording->SetTableDefPath(database->TableDefPath());
@@ -117,6 +118,165 @@ TEST_F(SalesLineFieldChanges, WithoutItsHeadALineIsNotRecalculated) {
   recorder->calls.clear();
   lines->Obj()->Quantity()->SetAsFloat(3);
   EXPECT_TRUE(recorder->calls.empty());
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, AStoredLineFindsItsHeadButIsNotRepricedWithoutAnAttachedOne) {
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  AddClassRow(IDTABLESOLINE, {{u"HeadId", Variant::Integer(headId)},
+                              {u"SequenceNumber", Variant::Integer(1)}});
+  lines = Open<TTableSoLine>();
+  lines->First();
+  TTableSoHead* master = lines->SoMaster();
+  ASSERT_NE(master, nullptr);
+  EXPECT_NE(master, head.get());
+  EXPECT_EQ(master->RecordId()->GetAsInteger(), headId);
+  lines->Edit();
+  recorder->calls.clear();
+  lines->Obj()->Quantity()->SetAsFloat(3);
+  EXPECT_TRUE(recorder->calls.empty());
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, ABatchNumberAndAnExpiryDateCompleteEachOtherFromOpenBatches) {
+  const int32_t january = 20240101, march = 20240301;
+  struct Batch {
+    const char16_t* number;
+    int32_t expiry;
+    bool closed;
+  };
+  for (const Batch& b : {Batch{u"B1", january, true}, Batch{u"B2", january, false},
+                         Batch{u"B3", march, false}, Batch{u"B4", march, true}}) {
+    AddClassRow(IDTABLEINBATCHNUMBERS, {{u"ItemCode", Variant::Str(u"VARA")},
+                                        {u"BatchNumber", Variant::Str(b.number)},
+                                        {u"ExpiryDate", Variant::Integer(b.expiry)},
+                                        {u"Closed", Variant::Boolean(b.closed)}});
+  }
+  struct Case {
+    const char* name;
+    const char16_t* batch;
+    int32_t expiry;
+    bool typeExpiry;
+    const char16_t* expectedBatch;
+    int32_t expectedExpiry;
+  };
+  const Case cases[] = {
+      {"an expiry date takes the first open batch", u"", january, true, u"B2", january},
+      {"a batch of that date stays", u"B1", january, true, u"B1", january},
+      {"a date of no batch changes nothing", u"B9", 20240202, true, u"B9", 20240202},
+      {"a number takes its open batch's date", u"B3", 0, false, u"B3", march},
+      {"a closed batch gives no date", u"B4", 0, false, u"B4", 0},
+  };
+  lines->CalcOnPost = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines->Append();
+    SOLineObject& line = *lines->Obj();
+    line.ItemCode()->SetAsString(u"VARA");
+    if (c.typeExpiry) {
+      line.BatchNumber()->SetAsString(c.batch);
+      line.BatchExpiryDate()->SetAsInteger(c.expiry);
+    } else {
+      line.BatchNumber()->SetAsString(c.batch);
+    }
+    EXPECT_EQ(line.BatchNumber()->GetAsString(), c.expectedBatch);
+    EXPECT_EQ(line.BatchExpiryDate()->GetAsInteger(), c.expectedExpiry);
+    lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineFieldChanges, ADescriptionTypedAsAShortCodeBecomesItsStandardText) {
+  AddClassRow(IDTABLEGLJOURNALTEXT, {{u"Code", Variant::Str(u"AF")},
+                                     {u"Text", Variant::Str(u"Afhent á staðnum")},
+                                     {u"StopOnEndOfText", Variant::Boolean(true)}});
+  AddClassRow(IDTABLEGLJOURNALTEXT, {{u"Code", Variant::Str(u"SENDA")},
+                                     {u"Text", Variant::Str(u"Sent með pósti")}});
+  // Tables open without controls; the codes are for a form's user.
+  lines->EnableControls();
+  lines->Append();
+  TvqField& description = *lines->Obj()->ItemDescription2();
+  description.SetAsString(u"AF");
+  EXPECT_EQ(description.GetAsString(), u"Afhent á staðnum");
+  EXPECT_EQ(description.Tag, 1);
+  EXPECT_TRUE(lines->StopInText());
+  // Longer than a code: kept as typed.
+  description.SetAsString(u"SENDA");
+  EXPECT_EQ(description.GetAsString(), u"SENDA");
+  EXPECT_EQ(description.Tag, 0);
+  EXPECT_FALSE(lines->StopInText());
+  lines->DisableControls();
+  description.SetAsString(u"AF");
+  EXPECT_EQ(description.GetAsString(), u"AF");
+  lines->Cancel();
+}
+
+TEST_F(SalesLineFieldChanges, TheStockCheckTellsAShortOrLowStockByTheKindOfSale) {
+  // On hand after the line's own stock transaction.
+  struct Item {
+    const char16_t* code;
+    double onHand, minimum;
+    bool negativeAllowed;
+  };
+  for (const Item& i : {Item{u"VARA", 10, 0, false}, Item{u"SHORT", -2, 0, false},
+                        Item{u"NEG", -2, 0, true}, Item{u"LOW", 3, 4, false}}) {
+    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(i.code)},
+                                 {u"MinInventOnHand", Variant::Double(i.minimum)},
+                                 {u"NegativeInventory", Variant::Boolean(i.negativeAllowed)}});
+    AddClassRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(i.code)},
+                                         {u"Warehouse", Variant::Str(u"AÐAL")},
+                                         {u"Quantity", Variant::Double(i.onHand)}});
+  }
+  const String shortStock = u"Ekki er til nægjanlegt magn á lager og negatífar birgðir eru ekki leyfðar";
+  struct Case {
+    const char* name;
+    const char16_t* item;
+    double quantity;
+    int32_t salesType;
+    bool baseCheckOnly;
+    bool expected, warning;
+    String message;
+  };
+  const Case cases[] = {
+      {"no quantity", u"VARA", 0, 0, false, true, false, u""},
+      {"enough", u"VARA", 5, 0, false, true, false, u""},
+      {"an invoice short of stock", u"SHORT", 12, 0, false, false, false, shortStock},
+      {"a backorder short of stock warns", u"SHORT", 12, 1, false, false, true, shortStock},
+      {"a quotation needs no stock", u"SHORT", 12, 2, false, true, false, u""},
+      {"negative stock allowed", u"NEG", 12, 0, false, false, true, u"Magn á lager fer niður fyrir 0"},
+      {"the base check only", u"NEG", 12, 0, true, false, false, shortStock},
+      {"under the minimum without its warning", u"LOW", 1, 0, false, true, false, u""},
+  };
+  lines->ActiveMaster(head.get(), false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    head->Edit();
+    head->Obj()->SalesType()->SetAsInteger(c.salesType);
+    head->Post();
+    lines->Append();
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    lines->Obj()->Warehouse()->SetAsString(u"AÐAL");
+    lines->Obj()->Quantity()->SetAsFloat(c.quantity);
+    String message = u"old";
+    bool warning = !c.warning;
+    EXPECT_EQ(lines->CheckLineQuantity(message, warning, c.baseCheckOnly), c.expected);
+    EXPECT_EQ(warning, c.warning);
+    EXPECT_NE(message.find(c.message), String::npos) << ToUtf8(message);
+    if (c.message.empty()) EXPECT_TRUE(message.empty());
+    lines->Cancel();
+  }
+
+  // With the minimum-stock warning on, a line that takes the stock under the minimum warns.
+  database->SetGeCtrlNumber(93, 1);
+  database->ClearStoreValue();
+  lines->Append();
+  lines->Obj()->ItemCode()->SetAsString(u"LOW");
+  lines->Obj()->Warehouse()->SetAsString(u"AÐAL");
+  lines->Obj()->Quantity()->SetAsFloat(1);
+  String message;
+  bool warning = false;
+  EXPECT_FALSE(lines->CheckLineQuantity(message, warning, false));
+  EXPECT_TRUE(warning);
+  EXPECT_NE(message.find(u"Magn á lager fer niður fyrir lágmarkslager"), String::npos);
   lines->Cancel();
 }
 
@@ -202,6 +362,40 @@ TEST_F(SalesLineFieldChanges, AssigningALineObjectKeepsTheLinesIdentifier) {
   EXPECT_EQ(lines->Obj()->LineIdentifier()->GetAsInteger(), identifier);
   EXPECT_EQ(lines->Obj()->InvoiceNumber()->GetAsInteger(), 5001);
   lines->Cancel();
+}
+
+class SalesLineHeads : public PlannedTablesTest {
+ protected:
+  SalesLineHeads()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
+                           u"SOHMISC", u"GETASKS", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS",
+                           u"INBARCOD", u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"SOPHBQ",
+                           u"SOPLBQ"}) {}
+};
+
+TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<TTableSoLine>(TvqDefaultDatabase&)> open;
+    const std::type_info& head;
+  };
+  const Case cases[] = {
+      {"open lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSoLine>(); },
+       typeid(TTableSoHead)},
+      {"posted lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSoPostedLine>(); },
+       typeid(TTableSoPostedHead)},
+      {"delivered backorder lines",
+       [](TvqDefaultDatabase& d) { return d.Factory<TTableSOPostedLineBQ>(); },
+       typeid(TTableSoPostedHeadBQ)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<TTableSoLine> lines = c.open(*database);
+    TTableSoHead* head = lines->SoMaster();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(typeid(*head), c.head);
+    EXPECT_EQ(lines->SoMaster(), head);
+  }
 }
 
 }  // namespace
