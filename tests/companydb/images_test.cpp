@@ -34,9 +34,12 @@ void AddItem(sample::CompanyPlan& alfa) {
                             .Bytes()}});
 }
 
-// ALFA in file mode with the picture folder Pictures/ and item V1.
+// ALFA in file mode with the picture folder Pictures/ and item V1. The item class reads the users
+// and currencies on open; its post writes stock, bar-code and price-log rows.
 struct Pictures : test::FileLinkCompany {
-  Pictures() : FileLinkCompany(AddItem, {u"GEIMLINK", u"INITEMS"}) {
+  Pictures()
+      : FileLinkCompany(AddItem, {u"GEIMLINK", u"INITEMS", u"USERS", u"CURHEADS", u"GETAXCOD",
+                                  u"INITMWH", u"INWHOUSE", u"INCPWH", u"INBARCOD", u"INPRTRAN"}) {
     db.SetGeCtrlNumber(25975, 0);
     db.SetGeCtrlString(27, files.File(u"Pictures"));
   }

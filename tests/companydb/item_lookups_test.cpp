@@ -35,9 +35,11 @@ class ItemLookups : public PlannedTablesTest {
                            u"INSLCODE", u"INCUPRIC", u"INITMLNK", u"INITMVND", u"INWHOUSE",
                            u"INITMWH", u"USERS", u"INGROUPS", u"INTRANS", u"INPRDISC", u"INSPECPR", u"ORGRHEAD",
                            u"ORGRLINE", u"ORGRLINK", u"GETAX", u"GETAXOLD", u"GEDEFREC", u"CURHEADS", u"INPLCODE", u"CURLINES", u"INCPWH"}) {
+    // A new item allows negative stock unless told otherwise; I1 leaves it to its warehouse.
     i1 = AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                                       {u"Description", Variant::Str(u"Vara eitt")},
-                                      {u"SalesTaxCode", Variant::Str(u"S1")}});
+                                      {u"SalesTaxCode", Variant::Str(u"S1")},
+                                      {u"NegativeInventory", Variant::Boolean(false)}});
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I2")},
                                  {u"Description", Variant::Str(u"Vara tvö")},
                                  {u"Inactive", Variant::Boolean(true)}});

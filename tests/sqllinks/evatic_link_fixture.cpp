@@ -1,11 +1,11 @@
 #include "sqllinks/evatic_link_fixture.h"
 
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "sqllinks/outside_tables.h"
 #include "sqllinks/test_server.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/db_connection_tables.h"
-#include "tables/in/items_table.h"
 
 namespace brennic::test {
 
@@ -48,8 +48,10 @@ int32_t EvaticLinkTest::AddCustomer(FieldValues values) {
   return InsertRow<TTableARCustomer>(*database, values);
 }
 
+// Stored as it stands: the item's own post would add stock and price rows the link would send.
 int32_t EvaticLinkTest::AddItem(FieldValues values) {
-  return InsertRow<TTableINItems>(*database, values);
+  auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+  return InsertRowInto(*items, values);
 }
 
 }  // namespace brennic::test

@@ -145,12 +145,13 @@ std::unique_ptr<TestVariationLines> VariationLinesTest::OpenLines(VariationLineL
   return lines;
 }
 
+// Stored as it stands: the item's own post would add stock and price rows of its own.
 void VariationLinesTest::AddItem(const String& itemCode, const String& variation) {
-  TvqTable& items = tables::InItemsTable(*database);
-  items.Insert();
-  items.vqFieldByName(u"ItemCode")->SetAsString(itemCode);
-  items.vqFieldByName(u"Variation")->SetAsString(variation);
-  items.Post();
+  auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+  items->Insert();
+  items->vqFieldByName(u"ItemCode")->SetAsString(itemCode);
+  items->vqFieldByName(u"Variation")->SetAsString(variation);
+  items->Post();
 }
 
 void VariationLinesTest::AddSerialRow(const String& itemCode, const String& serial, int32_t invoice,

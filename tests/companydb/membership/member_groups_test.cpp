@@ -234,7 +234,10 @@ TEST_F(MemberGroups, ItemRightsFollowActiveGroupsAndStock) {
 class MemberGroupsWithoutRights : public PlannedCompanyTest {
  protected:
   MemberGroupsWithoutRights()
-      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS", u"GEDEFREC", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH"}) {
+      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"INITEMS", u"GEDEFREC",
+                            // what the item class reads on open, insert and post
+                            u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES",
+                            u"GETAXCOD", u"INITMWH", u"INWHOUSE", u"INCPWH", u"INBARCOD"}) {
     InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", S(u"I1")}});
   }
 };

@@ -14,7 +14,9 @@ ItemPricesTest::ItemPricesTest()
                           u"INBMHEAD", u"INBMLINE", u"GETAX", u"GETAXOLD", u"GEROUND",
                           u"GECURHE", u"GECURLI", u"CURHEADS", u"CURLINES", u"INTRANS",
                           u"INSERIAL", u"INSERLTR", u"INITMWH", u"INWHOUSE", u"USERS", u"INGROUPS", u"GEDEFREC",
-                          u"CUSTCODE", u"CUSTCCAT", u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK", u"GEMEMO"}),
+                          u"CUSTCODE", u"CUSTCCAT", u"CUSTMISC", u"ADFLNGJ", u"ARCUST", u"ARCRLINK", u"GEMEMO",
+                          // a new item through the item class reads the sales and price-level codes
+                          u"INSLCODE", u"INPLCODE"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
 }

@@ -178,7 +178,10 @@ class ItemSalesLines : public PlannedTablesTest {
  protected:
   ItemSalesLines()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"SOLINE", u"SOPLINE",
-                           u"INITEMS", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {
+                           // what the item class reads on open, insert and post
+                           u"INITEMS", u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE",
+                           u"CURLINES", u"GETAXCOD", u"INITMWH", u"INWHOUSE", u"INCPWH",
+                           u"INBARCOD"}) {
     Line(IDTABLESOLINE, u"I1", u"vorur");
     Line(IDTABLESOLINE, u"I1", u"gamalt");
     Line(IDTABLESOPOSTEDLINE, u"I1", u"gamalt");

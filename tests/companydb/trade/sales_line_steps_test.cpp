@@ -165,7 +165,8 @@ TEST_F(SalesLineSteps, APriceLookupWritesOnlyWhatChanged) {
   for (const LookupCase& c : cases) {
     Reset();
     const String code = u"P" + String(1, static_cast<char16_t>(u'0' + n++));
-    test::InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", Variant::Str(code)},
+    // Stored as it stands: the item's own rules are not what this looks at.
+    AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)},
                             {u"SalesTaxCode", S(u"S24")},
                             {u"Group", S(u"IG1")},
                             {u"DiscountGroupId", S(u"DG1")},
