@@ -4,11 +4,17 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "foundation/messages.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic {
+namespace {
+
+constexpr int32_t kDueDateNotOnHolidays = 16651;  // "AR-BSSDUEDATENOTONBANKHOLIDAYS"
+
+}  // namespace
 
 void TTableSoHead::DoFieldChange(TvqField& field) {
   BaseHeadTable::DoFieldChange(field);
@@ -17,6 +23,9 @@ void TTableSoHead::DoFieldChange(TvqField& field) {
   if (&field == head.InvoiceDate() || &field == head.Customer() || &field == head.PaymentTerm()) {
     InvoiceDateChanged();
   } else if (&field == head.InvoiceDueDate()) {
+    if (head.InvoiceDueDate()->GetAsInteger() == 0) {
+      head.InvoiceDueDate()->SetAsInteger(static_cast<int32_t>(TermDueDate()));
+    }
     if (head.InvoiceDueDate()->GetAsInteger() == 0) {
       head.InvoiceDueDate()->SetAsInteger(head.InvoiceDate()->GetAsInteger());
     }
@@ -31,9 +40,27 @@ void TTableSoHead::DoFieldChange(TvqField& field) {
   }
 }
 
+// The due date of the head's payment term from its invoice date, 0 when the term is not found.
+// An empty term is never a stored one, so its answer needs no look-up.
+uint32_t TTableSoHead::TermDueDate() {
+  SOHeadObject& head = *fObj;
+  const String term = head.PaymentTerm()->GetAsString();
+  const auto date = static_cast<uint32_t>(head.InvoiceDate()->GetAsInteger());
+  if (Trim(term).empty() || date == 0) return 0;
+  TvqDefaultDatabase& company = Company();
+  return company.GetGeCtrlNumber(kDueDateNotOnHolidays) == 1
+             ? company.DueDateFromPaymentTermAndBankHolidays(term, date)
+             : company.DueDateFromPaymentTerm(term, date);
+}
+
 void TTableSoHead::InvoiceDateChanged() {
   TvqDefaultDatabase& company = Company();
   SOHeadObject& head = *fObj;
+  // A customer's head follows the term whenever the date, customer or term changes, so a due date
+  // drawn from an earlier invoice date is not kept.
+  if (!Trim(head.Customer()->GetAsString()).empty()) {
+    head.InvoiceDueDate()->SetAsInteger(static_cast<int32_t>(TermDueDate()));
+  }
   if (head.InvoiceDueDate()->GetAsInteger() == 0) {
     head.InvoiceDueDate()->SetAsInteger(head.InvoiceDate()->GetAsInteger());
   }

@@ -125,6 +125,7 @@ class TTableSoHead : public BaseHeadTable {
   // salesperson without one, when the salesperson itself changed).
   void ApplySalesPersonDefaults(bool salesPersonChanged);
   void InvoiceDateChanged();
+  uint32_t TermDueDate();
   void CurrencyCodeChanged();
   void ExchangeChanged();
   // Refuses a price group the salesperson has closed (error 10033; the field keeps the value).

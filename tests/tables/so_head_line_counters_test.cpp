@@ -64,6 +64,8 @@ class SoHeadLineCounters : public PlannedTablesTest {
   void NewHead(const char16_t* currency = u"") {
     heads = Open<TTableSoHead>();
     lines = Open<TTableSoLine>();
+    // The figures are the line's as given: no recalculation of its own overwrites them.
+    lines->NoCalc = true;
     heads->Insert();
     heads->Obj()->CurrencyCode()->SetAsString(currency);
     heads->Post();

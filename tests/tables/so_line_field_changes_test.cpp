@@ -13,6 +13,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/definitions/generated/so_records.h"
+#include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -219,9 +220,11 @@ TEST_F(SalesLineFieldChanges, TheStockCheckTellsAShortOrLowStockByTheKindOfSale)
   };
   for (const Item& i : {Item{u"VARA", 10, 0, false}, Item{u"SHORT", -2, 0, false},
                         Item{u"NEG", -2, 0, true}, Item{u"LOW", 3, 4, false}}) {
-    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(i.code)},
-                                 {u"MinInventOnHand", Variant::Double(i.minimum)},
-                                 {u"NegativeInventory", Variant::Boolean(i.negativeAllowed)}});
+    // Stored as it stands: the item's own stock and price rows are not what the check reads.
+    std::unique_ptr<TvqTable> items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    InsertRowInto(*items, {{u"ItemCode", Variant::Str(i.code)},
+                           {u"MinInventOnHand", Variant::Double(i.minimum)},
+                           {u"NegativeInventory", Variant::Boolean(i.negativeAllowed)}});
     AddClassRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(i.code)},
                                          {u"Warehouse", Variant::Str(u"AÐAL")},
                                          {u"Quantity", Variant::Double(i.onHand)}});

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "companydb/generated/ar_tables.h"
-#include "companydb/generated/in_tables.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 
@@ -26,7 +25,9 @@ int32_t SalesPricesTest::AddRow(int32_t tableId, FieldValues values) {
 }
 
 void SalesPricesTest::AddItem(const PriceItem& item) {
-  InsertRowInto(tables::InItemsTable(*database), {{u"ItemCode", Variant::Str(item.code)},
+  // Stored as it stands: the item's own rules (stock and price rows, defaults) are not what the
+  // pricing cases look at.
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item.code)},
                           {u"Group", Variant::Str(item.group)},
                           {u"DiscountGroupId", Variant::Str(item.discountGroup)},
                           {u"ItemClass", Variant::Integer(item.itemClass)},
