@@ -222,6 +222,7 @@
 #include "tables/pj/journal_line_tables.h"
 #include "tables/pj/resource_schedule_tables.h"
 #include "tables/pj/phase_task_tables.h"
+#include "tables/pj/project_transaction_tables.h"
 // The posted prescription heads and lines.
 #include "tables/so/prescription_tables.h"
 // The blob store's company memo tables.
@@ -705,6 +706,8 @@ void RegisterTableClasses() {
        &NewTable<TTablePJResourceScheduleHead>},
       {u"_TTablePJResourceScheduleLine", IDTABLEPJRESOURCESCHEDULELINE,
        &NewTable<TTablePJResourceScheduleLine>},
+      {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, &NewTable<TTablePJTrans>},
+      {u"_TTablePjJobBalance", IDTABLEPJJOBBALANCE, &NewTable<TTablePjJobBalance>},
       // The posted prescription heads and lines.
       {u"_TTableSOPostedHeadPrescription", IDTABLESOPOSTEDHEADPRESCRIPTION,
        &NewTable<TTableSOPostedHeadPrescription>},

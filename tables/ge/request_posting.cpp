@@ -16,8 +16,8 @@
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "tables/ge/request_table.h"
-#include "tables/pj/generated/least_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/project_transaction_tables.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {

@@ -9,7 +9,6 @@
 #include "tables/gl/generated/least_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/or/generated/least_tables.h"
-#include "tables/pj/generated/least_tables.h"
 #include "tables/pr/generated/least_tables.h"
 #include "tables/so/generated/least_tables.h"
 
@@ -23,7 +22,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMINItemLink", IDTABLERECMINITEMLINK, u"COMPANY", true, u"RecMInItemLinkObject", &NewTable<TTableRecMINItemLink>},
     {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &NewTable<TTableRecMAPVendorLink>},
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &NewTable<TTableRecMUserLink>},
-    {u"_TTablePJTrans", IDTABLEPJTRANSACTIONS, u"COMPANY", true, u"PJTransObject", &NewTable<TTablePJTrans>},
     {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},

@@ -23,6 +23,7 @@
 #include "tables/pj/code_tables.h"
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_head_tables.h"
+#include "tables/pj/owned_tables.h"
 #include "tables/system/holidays_table.h"
 
 namespace brennic {
@@ -42,13 +43,7 @@ constexpr int32_t kReferenceFromEmployee = 137;
 constexpr int32_t kToolsGroupType = 30;
 constexpr int32_t kRequestsSubView = 1;
 
-// The table deletes a member it made unless the database is freeing its tables (it then clears
-// the member itself).
-template <class Table>
-void FreeOwned(Table*& table, TvqDatabase* database) {
-  if (table != nullptr && !(database != nullptr && database->Destroying())) delete table;
-  table = nullptr;
-}
+using pj::FreeOwned;
 
 String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 

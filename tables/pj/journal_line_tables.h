@@ -6,6 +6,7 @@
 //   journal_line_records.cpp     the job, employee and item rows of the line, the rate items
 //   journal_line_change.cpp      the field-change reactions, amounts and margin
 //   journal_line_validation.cpp  the checks before a save
+//   journal_line_store.cpp       save and delete with the memo and the inventory row
 //
 // State and who changes it:
 //   the owned tables  opened in InternalOpen (journal texts and holidays on first use), freed
@@ -76,6 +77,11 @@ class TTablePjJournalLine : public BaseLineTable {
   virtual void AssignHeadIdAndLineIdentifier(BaseHeadTable* head);
   void RefreshHead(BaseHeadTable* master) override;
   void Validate(StringList* warningMessage) override;
+  // Refused for a posted line; the inherited check is not asked.
+  using BaseLineTable::CanDelete;
+  bool CanDelete(String& errorText) override;
+  // Removes the open line's inventory row and, unless deleting, writes it anew for a stock item.
+  void UpdateInventoryTransaction(bool deleting);
   bool CanRenumberLines() const override { return true; }
   bool SupportsVariations() const override { return true; }
   bool ItemUsesSerialNumbers() const override;
@@ -90,6 +96,9 @@ class TTablePjJournalLine : public BaseLineTable {
   void DoAfterInsert() override;
   void DoOnNewRecord() override;
   void InternalOpen() override;
+  // The inventory row, the memo and the line in one transaction.
+  void InternalPost() override;
+  void InternalDelete() override;
   void DoFieldChange(TvqField& field) override;
   void DoLookupFields() override;
   void DoCreateFields() override;

@@ -29,9 +29,11 @@ using R = TComboBox_GeRequestType;
 class ActivityRequests : public PlannedCompanyTest {
  protected:
   ActivityRequests()
-      : PlannedCompanyTest({u"GEEMPL", u"USERS", u"GEREQUES", u"PJTRANS", u"PJJOB", u"PJPHASES",
-                            u"PJJOBPHA", u"GEDEFREC", u"NATION", u"GEMEMO",
-                            u"GEMEMOHE", u"GEMEMOLI", u"GELINKS"}) {
+      : PlannedCompanyTest({u"GEEMPL",   u"USERS",    u"GEREQUES", u"PJTRANS",  u"PJJBAL",
+                            u"PJTAXCOD", u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH",
+                            u"PJJLINE",  u"PJPJLINE", u"PJJOB",    u"PJPHASES", u"PJJOBPHA",
+                            u"GEDEFREC", u"NATION",   u"GEMEMO",   u"GEMEMOHE", u"GEMEMOLI",
+                            u"GELINKS"}) {
     TvqDefaultDatabase& db = *database;
     InsertRowInto(tables::GeEmployeeTable(db), {{u"Number", S(u"E1")}, {u"Name", S(u"Jón")}});
     for (const auto& [type, id] : {std::pair{R::_cbRequestTypeJob, u"R1"},
@@ -41,7 +43,14 @@ class ActivityRequests : public PlannedCompanyTest {
                     {{u"RequestType", I(static_cast<int32_t>(type))}, {u"RequestId", S(id)},
                      {u"Description", S(id)}});
     }
-    InsertRowInto(tables::PjTransTable(db), {{u"JobRequestId", S(u"R1")}});
+    // Only the row is needed, not the balances and journal lines its class's save keeps.
+    TvqTable transactions;
+    transactions.SetTableName(u"PJTRANS.DAT");
+    transactions.SetDatapath(u"COMPANY");
+    transactions.UseCompany = true;
+    transactions.SetDatabase(&db);
+    transactions.Open();
+    InsertRowInto(transactions, {{u"JobRequestId", S(u"R1")}});
     InsertRowInto(tables::PjJobTable(db), {{u"Number", S(u"J1")}});
     InsertRowInto(tables::PjPhaseTable(db), {{u"PhaseId", S(u"P1")}, {u"Description", S(u"Grunnur")}});
   }

@@ -30,11 +30,12 @@ using test_support::I;
 class DeleteGuards : public PlannedCompanyTest {
  protected:
   DeleteGuards()
-      : PlannedCompanyTest({u"ARTRANS", u"GEACTLNK", u"GEPERIOD", u"ORJLINE", u"ORPJLINE",
-                            u"CURHEADS", u"ARCBAL", u"ARCUST",
-                            u"PJTRANS", u"PJJOB", u"ORGRPALI", u"ORGRPPAL", u"ORAPHEAD",
-                            u"ORGRANT", u"ORMEETHE", u"ORMEETLI", u"EMBOOK", u"EMRBOOK",
-                            u"EMBSOL", u"EMPART", u"USERS", u"GEDEFREC"}) {}
+      : PlannedCompanyTest({u"ARTRANS",  u"GEACTLNK", u"GEPERIOD", u"ORJLINE",  u"ORPJLINE",
+                            u"CURHEADS", u"ARCBAL",   u"ARCUST",   u"PJTRANS",  u"PJJBAL",
+                            u"PJTAXCOD", u"INTRANS",  u"INITEMS",  u"GEEMPL",   u"INCPWH",
+                            u"PJJLINE",  u"PJPJLINE", u"PJJOB",    u"ORGRPALI", u"ORGRPPAL",
+                            u"ORAPHEAD", u"ORGRANT",  u"ORMEETHE", u"ORMEETLI", u"EMBOOK",
+                            u"EMRBOOK",  u"EMBSOL",   u"EMPART",   u"USERS",    u"GEDEFREC"}) {}
   TvqDefaultDatabase& db() { return *database; }
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);

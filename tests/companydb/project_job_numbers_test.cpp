@@ -43,8 +43,10 @@ TEST(JobNumberChild, Run) {
 }
 
 TEST(JobNumbers, TwoProcessesInsertingJobsNeverTakeTheSameNumber) {
-  test::NumberingCompany company({}, {u"PJJOB", u"PJTRANS", u"ARCUST", u"GEMEMO", u"GEDEFREC",
-                                      u"USERS", u"GEEMPL", u"GLSTOFNU", u"PJLCODES"});
+  test::NumberingCompany company(
+      {}, {u"PJJOB", u"PJTRANS", u"PJJBAL", u"PJTAXCOD", u"INTRANS", u"CURHEADS", u"INITEMS",
+           u"INCPWH", u"PJJLINE", u"PJPJLINE", u"ARCUST", u"GEMEMO", u"GEDEFREC", u"USERS",
+           u"GEEMPL", u"GLSTOFNU", u"PJLCODES"});
   {
     EnsureTableClassesRegistered();
     TvqDefaultDatabase db;

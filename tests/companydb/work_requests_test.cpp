@@ -30,12 +30,12 @@ struct RegistryShutdown {
   ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
 };
 
-const std::vector<String> kTables = {u"GEREQUES", u"PJJOB",   u"PJPHASES", u"PJTASKS",  u"PJJOBPHA",
-                                     u"PJJOBTAS", u"PJTRANS", u"PJJLINE",  u"PJPJLINE", u"EMBOOK",
-                                     u"EMRBOOK",  u"GEEMPL",  u"GEMEMO",   u"GEMEMOHE", u"GEMEMOLI",
-                                     u"GELINKS",  u"SOPHEAD", u"USERS",    u"GEDEFREC", u"ARCUST",
-                                     u"GESPERSN", u"SOHMISC", u"GETASKS",  u"PJTAXCOD", u"INTRANS",
-                                     u"CURHEADS", u"INITEMS",  u"INCPWH"};
+const std::vector<String> kTables = {u"GEREQUES", u"PJJOB",    u"PJPHASES", u"PJTASKS", u"PJJOBPHA",
+                                     u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJJLINE", u"PJPJLINE",
+                                     u"EMBOOK",   u"EMRBOOK",  u"GEEMPL",   u"GEMEMO",  u"GEMEMOHE",
+                                     u"GEMEMOLI", u"GELINKS",  u"SOPHEAD",  u"USERS",   u"GEDEFREC",
+                                     u"ARCUST",   u"GESPERSN", u"SOHMISC",  u"GETASKS", u"PJTAXCOD",
+                                     u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH"};
 
 TDateTime At(int hour, int minute) {
   return EncodeDate(2024, 3, 4) + EncodeTime(hour, minute, 0, 0);

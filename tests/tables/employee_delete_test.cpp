@@ -27,17 +27,17 @@ using Values = std::vector<std::pair<const char16_t*, Variant>>;
 class EmployeeDelete : public PlannedTablesTest {
  protected:
   EmployeeDelete()
-      : PlannedTablesTest({u"GEEMPL",   u"GEMEMO",   u"GECTRLN",  u"GECTRLS",  u"PRPPSHEA",
-                           u"PRPPIHEA", u"PRPSHEAD", u"PRPIHEAD", u"PRVPS",    u"PRRSK201",
-                           u"PRJLINE",  u"PRPJLINE", u"PJJLINE",  u"PJPJLINE", u"PJTRANS",
-                           u"GEOTC",    u"GETCTRNS", u"GEPTCTRN", u"USERS",    u"VQMENUS",  u"USERCOMP", u"USGRHEAD", u"USGRLINE",
-                           u"USRIGHTS", u"UAPIKEYS", u"COGRLINK", u"GESPERSN",
-                           u"GEACT",    u"GEFILELI", u"PJJOB",    u"PJTAXCOD", u"PROSHEAD",
-                           u"PROSLEAV", u"PROSOTHR", u"PRSKORT",  u"PRSKORTM", u"PRUSKORT",
-                           u"PREMPTAX", u"PRESEMPL", u"PREGRSKT", u"PRLEHADJ", u"PREMPML",
-                           u"PREMPWP",  u"PREMPAB",  u"PRFXDPC",  u"PREMPPEN", u"PREMPLAB",
-                           u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK", u"GEDEFREC", u"NATION",
-                           u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH"}) {}
+      : PlannedTablesTest(
+            {u"GEEMPL",   u"GEMEMO",   u"GECTRLN",  u"GECTRLS",  u"PRPPSHEA", u"PRPPIHEA",
+             u"PRPSHEAD", u"PRPIHEAD", u"PRVPS",    u"PRRSK201", u"PRJLINE",  u"PRPJLINE",
+             u"PJJLINE",  u"PJPJLINE", u"PJTRANS",  u"PJJBAL",   u"GEOTC",    u"GETCTRNS",
+             u"GEPTCTRN", u"USERS",    u"VQMENUS",  u"USERCOMP", u"USGRHEAD", u"USGRLINE",
+             u"USRIGHTS", u"UAPIKEYS", u"COGRLINK", u"GESPERSN", u"GEACT",    u"GEFILELI",
+             u"PJJOB",    u"PJTAXCOD", u"PROSHEAD", u"PROSLEAV", u"PROSOTHR", u"PRSKORT",
+             u"PRSKORTM", u"PRUSKORT", u"PREMPTAX", u"PRESEMPL", u"PREGRSKT", u"PRLEHADJ",
+             u"PREMPML",  u"PREMPWP",  u"PREMPAB",  u"PRFXDPC",  u"PREMPPEN", u"PREMPLAB",
+             u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK", u"GEDEFREC", u"NATION",
+             u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH"}) {}
 
   void SetUp() override {
     employeeId = AddEmployee(u"E1");

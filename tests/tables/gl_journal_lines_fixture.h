@@ -36,14 +36,15 @@ inline constexpr uint32_t kJournalDate = PackDateRec(2024, 5, 10);
 class GLJournalLinesTest : public PlannedCompanyTest {
  protected:
   GLJournalLinesTest()
-      : PlannedCompanyTest({u"GLJHEAD",  u"GLJLINE",  u"GLJLINEX", u"GLJTEXT",  u"GLACCNTS",
-                            u"GLDIMACC", u"GELINKS",  u"GEFILELI", u"GEMEMO",   u"CURHEADS",
-                            u"CURLINES", u"GECURHE",  u"GECURLI",  u"ARCUST",   u"ARLCODES",
-                            u"ARTRANS",  u"APVEND",   u"APLCODES", u"GETAX",    u"GETAXOLD",
-                            u"GEDIM1",   u"GEDIM2",   u"USERS",    u"ORLOTTIC", u"ORLTTRAN",
-                            u"PJJOB",    u"PJLCODES", u"FAASSETS", u"FALCODES",
-                            // the ledger rows of a posted line
-                            u"GLTRANS",  u"APTRANS",  u"PJTRANS",  u"FATRANS",  u"INITEMS",  u"INCPWH"}) {
+      : PlannedCompanyTest(
+            {u"GLJHEAD", u"GLJLINE", u"GLJLINEX", u"GLJTEXT", u"GLACCNTS", u"GLDIMACC", u"GELINKS",
+             u"GEFILELI", u"GEMEMO", u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI", u"ARCUST",
+             u"ARLCODES", u"ARTRANS", u"APVEND", u"APLCODES", u"GETAX", u"GETAXOLD", u"GEDIM1",
+             u"GEDIM2", u"USERS", u"ORLOTTIC", u"ORLTTRAN", u"PJJOB", u"PJLCODES", u"FAASSETS",
+             u"FALCODES",
+             // the ledger rows of a posted line
+             u"GLTRANS", u"APTRANS", u"PJTRANS", u"PJJBAL", u"PJTAXCOD", u"INTRANS", u"GEEMPL",
+             u"PJJLINE", u"PJPJLINE", u"FATRANS", u"INITEMS", u"INCPWH"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     AddRate(u"EUR", PackDateRec(2024, 1, 1), {.sell = 150, .buy = 140, .cust = 145});

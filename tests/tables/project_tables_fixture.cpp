@@ -25,7 +25,8 @@ ProjectTablesTest::ProjectTablesTest()
                          u"GEREQUES", u"SOHEAD",   u"CURHEADS", u"NATION",   u"INBARCOD",
                          u"BANKS",    u"COUNTYS",  u"USERS",    u"INTRANS",  u"GLJTEXT",
                          u"HOLIDAYS", u"INUNITS",  u"INWHOUSE", u"GESPERSN", u"GEREFR",
-                         u"INVATRAN", u"INSERLTR", u"INSERIAL", u"INCPWH"}) {}
+                         u"INVATRAN", u"INSERLTR", u"INSERIAL", u"INCPWH",   u"PJJBAL",
+                         u"INITMWH",  u"INVAITWH", u"INGROUPS"}) {}
 
 std::unique_ptr<TvqTable> ProjectTablesTest::PlainTable(const char16_t* file) {
   auto table = std::make_unique<TvqTable>();

@@ -1,0 +1,117 @@
+#include "tables/pj/project_transaction_tables.h"
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_lookup_manager.h"
+#include "db/table_open_procedures.h"
+#include "foundation/messages.h"
+#include "records/base/head_line_fillers.h"
+#include "records/definitions/generated/pj_records.h"
+#include "tables/in/items_table.h"
+#include "tables/pj/job_table.h"
+#include "tables/pj/journal_line_tables.h"
+#include "tables/pj/owned_tables.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kJobsByNumber = 1;   // PJJOB (Number)
+constexpr int32_t kBalancesByKey = 1;  // PJJBAL (RecordType, Employee, JobNumber, AccountPeriod)
+constexpr int32_t kLinesByHead = 0;    // PJJLINE, PJPJLINE (HeadId, SequenceNumber)
+constexpr int32_t kOriginPostedJournal = 20;
+constexpr int32_t kOriginGoodsReceipt = 13;
+constexpr int32_t kGoodsReceiptMemoNumber = 1;
+constexpr int32_t kMemoPage = 0;
+constexpr int32_t kMemoTextSize = 2001;
+
+using pj::FreeOwned;
+
+// The place under the journal line (HeadId, SequenceNumber) of the lines' table, if it is there.
+std::optional<TransactionMemoPlace> LinePlace(TTablePjJournalLine* lines, int32_t headId,
+                                              int32_t sequence) {
+  if (lines == nullptr || !lines->Active()) return std::nullopt;
+  lines->SetIndexNumber(kLinesByHead);
+  if (!lines->Findkey({Variant::Integer(headId), Variant::Integer(sequence)})) return std::nullopt;
+  return TransactionMemoPlace{
+      lines->TableID(), headId,
+      static_cast<int32_t>(LineFixedSeqNumber(*lines->Obj()->FixedFiller()))};
+}
+
+}  // namespace
+
+TTablePJTrans::TTablePJTrans() : TBoundTable(u"COMPANY", IDTABLEPJTRANSACTIONS) {}
+
+TTablePJTrans::~TTablePJTrans() {
+  TvqDatabase* database = Database();
+  FreeOwned(fJobs, database);
+  FreeOwned(fBalances, database);
+  FreeOwned(fOpenLines, database);
+  FreeOwned(fPostedLines, database);
+}
+
+TvqDefaultDatabase& TTablePJTrans::Company() const { return DefaultDatabase(*this); }
+
+void TTablePJTrans::InternalOpen() {
+  TBoundTable::InternalOpen();
+  TvqDatabase* database = Database();
+  if (database == nullptr) return;
+  OpenTableForDatabase(database, fPostedLines, true)->SetIndexNumber(kLinesByHead);
+  OpenTableForDatabase(database, fOpenLines, true)->SetIndexNumber(kLinesByHead);
+  fItems = &database->RegisterLookupTable<TTableINItemsLookup>();
+  OpenTableForDatabase(database, fJobs, false)->SetIndexNumber(kJobsByNumber);
+  OpenTableForDatabase(database, fBalances, false)->SetIndexNumber(kBalancesByKey);
+}
+
+void TTablePJTrans::DoCreateFields() {
+  TBoundTable::DoCreateFields();
+  PJTransObject& row = *Obj();
+  row.EmployeeNumber()->StringRJust = true;
+  row.CustomerNumber()->StringRJust = true;
+  fMemoText = vqFieldByName(u"MemoText", true);
+  if (fMemoText != nullptr) fMemoText->RecordModifiedOnChange = true;
+  ChangeLogSkipUpdate = true;
+}
+
+void TTablePJTrans::DoCreateCalcFields() {
+  TBoundTable::DoCreateCalcFields();
+  AddLookupField(u"MemoText", FormatCatalogMessage(u"Ítartexti", {}, 3039583), ftString,
+                 kMemoTextSize, nullptr, false, 0, 0);
+}
+
+void TTablePJTrans::DoOnNewRecord() {
+  TBoundTable::DoOnNewRecord();
+  TvqDefaultDatabase& company = Company();
+  PJTransObject& row = *Obj();
+  row.CurrencyCode()->SetAsString(company.LocalCurrency());
+  row.Exchange()->SetAsFloat(1);
+  if (!company.InWarehouseVisible()) row.Warehouse()->SetAsString(company.GetDefaultWareHouse());
+}
+
+std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
+  const PJTransObject& row = *Obj();
+  const int32_t origin = row.Origin()->GetAsInteger();
+  if (origin == kOriginGoodsReceipt) {
+    return TransactionMemoPlace{IDTABLEPJTRANSACTIONS, RecordId()->GetAsInteger(),
+                                kGoodsReceiptMemoNumber};
+  }
+  const int32_t headId = row.HeadId()->GetAsInteger();
+  const int32_t sequence = row.SequenceNumber()->GetAsInteger();
+  if (origin == kOriginPostedJournal) {
+    if (auto posted = LinePlace(fPostedLines, headId, sequence)) return posted;
+  }
+  // Also a posted origin whose posted line is gone: its open line may still be there.
+  return LinePlace(fOpenLines, headId, sequence);
+}
+
+void TTablePJTrans::DoLookupFields() {
+  TBoundTable::DoLookupFields();
+  if (fMemoText == nullptr || !fMemoText->Active()) return;
+  String memo;
+  if (const auto place = MemoPlace()) {
+    memo = Company().GetGeMemo(place->tableId, place->recordId, place->miscId, kMemoPage);
+  }
+  fMemoText->SetAsString(memo);
+  fMemoText->SetModified(false);
+}
+
+}  // namespace brennic

@@ -1,0 +1,89 @@
+// The project transactions (PJTRANS): one row per hour, drive, per diem, cost or item booked on
+// a job, from a job journal (open or posted) or a goods receipt; and the job balances (PJJBAL),
+// two rows (record types 0 and 1) per job, employee and account period that every save and
+// delete of a transaction keeps up to date.
+//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place
+//   project_transaction_save.cpp    save, delete and the balance rows, each in one transaction
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "db/table_ids.h"
+#include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/pj_records.h"
+
+namespace brennic {
+
+class TTableINItemsLookup;
+class TTablePJJob;
+class TTablePjJournalLine;
+class TTablePjPostedJournalLine;
+class TvqDefaultDatabase;
+
+class TTablePjJobBalance : public TBoundTable<PjJobBalanceObject> {
+ public:
+  TTablePjJobBalance() : TBoundTable(u"COMPANY", IDTABLEPJJOBBALANCE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePjJobBalance"; }
+};
+
+// Where a transaction's memo is kept: under the journal line it came from, or for a goods
+// receipt under the transaction itself.
+struct TransactionMemoPlace {
+  int32_t tableId = 0;
+  int32_t recordId = 0;
+  int32_t miscId = 0;
+};
+
+class TTablePJTrans : public TBoundTable<PJTransObject> {
+ public:
+  TTablePJTrans();
+  ~TTablePJTrans() override;
+
+  // Adds the row's amounts to its two balance rows (Add) or takes them away. A row being edited
+  // takes its stored amounts from the rows of its stored key and adds the new ones to the rows
+  // of its new key.
+  void UpdateJobBalance(bool add);
+  // None when the row's journal line is not found.
+  std::optional<TransactionMemoPlace> MemoPlace();
+
+ protected:
+  void DoOnNewRecord() override;
+  void InternalOpen() override;
+  void InternalPost() override;
+  void InternalDelete() override;
+  void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  String ClassName() const override { return u"_TTablePJTrans"; }
+
+ private:
+  // The balance key and amounts of one state of the row.
+  struct BalanceShare {
+    String employee, job;
+    uint32_t date = 0;
+    int32_t jobType = 0, driveUnit = 0;
+    double quantity = 0, totalCost = 0;
+  };
+  BalanceShare CurrentShare();
+  BalanceShare StoredShare();
+  void MoveBalance(const BalanceShare& share, double sign);
+  void MoveBalanceRow(int32_t recordType, const String& period, const BalanceShare& share,
+                      double sign);
+  void TakeNextSequenceNumber();
+  void SetPricesWithTax();
+  void MoveJobBeginning();
+  void WriteMemo();
+  TvqDefaultDatabase& Company() const;
+
+  TTablePJJob* fJobs = nullptr;
+  TTablePjJobBalance* fBalances = nullptr;
+  TTablePjJournalLine* fOpenLines = nullptr;
+  TTablePjPostedJournalLine* fPostedLines = nullptr;
+  TTableINItemsLookup* fItems = nullptr;
+  TvqField* fMemoText = nullptr;
+};
+
+}  // namespace brennic

@@ -1,0 +1,264 @@
+// The project transactions: the two job balance rows a save or delete moves, the key a row moves
+// them to, what a failed save or delete leaves behind, the job's first date, and where a row's
+// memo is read and written.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "foundation/packed_dates.h"
+#include "platform/numbers.h"
+#include "records/base/head_line_fillers.h"
+#include "support/raised_message.h"
+#include "tables/pj/project_transaction_tables.h"
+#include "tables/project_tables_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kGoodsReceiptNumbers = 12;
+
+class ProjectTransactions : public ProjectTablesTest {
+ protected:
+  void SetUp() override {
+    for (int year : {2024, 2026}) {
+      AddRow(u"GEPERIOD",
+             {{u"PeriodId", Variant::Str(IntToStr(year))},
+              {u"FromDate", Variant::Integer(static_cast<int32_t>(PackDateRec(year, 1, 1)))},
+              {u"ToDate", Variant::Integer(static_cast<int32_t>(PackDateRec(year, 12, 31)))}});
+    }
+  }
+
+  static uint32_t Day(int year, int month = 3, int day = 10) {
+    return PackDateRec(year, month, day);
+  }
+
+  struct Row {
+    int32_t jobType = 0, driveUnit = 0;
+    double quantity = 0, totalCost = 0;
+    const char16_t* job = u"J1";
+    uint32_t date = Day(2024);
+  };
+
+  static void Fill(TTablePJTrans& trans, const Row& row) {
+    PJTransObject& obj = *trans.Obj();
+    obj.EmployeeNumber()->SetAsString(u"E1");
+    obj.JobNumber()->SetAsString(row.job);
+    obj.JobType()->SetAsInteger(row.jobType);
+    obj.DriveUnit()->SetAsInteger(row.driveUnit);
+    obj.Quantity()->SetAsFloat(row.quantity);
+    obj.TotalCost()->SetAsFloat(row.totalCost);
+    obj.JournalDate()->SetAsVariant(Variant::UInt32(row.date));
+  }
+
+  // The balance field of one of the two rows; 0 when the row is missing.
+  double Balance(int32_t recordType, const char16_t* job, const char16_t* period,
+                 const char16_t* field) {
+    auto balances = PlainTable(u"PJJBAL");
+    for (balances->First(); !balances->Eof(); balances->Next()) {
+      if (balances->vqFieldByName(u"RecordType")->GetAsInteger() == recordType &&
+          balances->vqFieldByName(u"JobNumber")->GetAsString() == job &&
+          balances->vqFieldByName(u"AccountPeriod")->GetAsString() == period) {
+        return balances->vqFieldByName(field)->GetAsFloat();
+      }
+    }
+    return 0;
+  }
+
+  std::unique_ptr<TTablePJTrans> OpenWithMemo() {
+    auto trans = Open<TTablePJTrans>();
+    trans->vqFieldByName(u"MemoText", true)->SetActive(true);
+    return trans;
+  }
+
+  int Rows(const char16_t* file) {
+    auto table = PlainTable(file);
+    int rows = 0;
+    for (table->First(); !table->Eof(); table->Next()) ++rows;
+    return rows;
+  }
+};
+
+TEST_F(ProjectTransactions, SaveEditAndDeleteMoveBothBalanceRows) {
+  const struct {
+    const char* name;
+    int32_t jobType, driveUnit;
+    const char16_t* field;  // null: only TotalCost moves
+    double first, second;   // the amount the field moves by, before and after the edit
+  } cases[] = {
+      {"day time counts hours", 0, 0, u"DayTime", 5, 7},
+      {"overtime", 1, 0, u"OverTime", 5, 7},
+      {"kilometres", 2, 0, u"DriveKm", 5, 7},
+      {"trips", 2, 1, u"DriveTrip", 5, 7},
+      {"a special kilometre rate moves no field", 2, 2, nullptr, 5, 7},
+      {"per diem", 3, 0, u"DayPayUnits", 5, 7},
+      {"cost counts its cost", 4, 0, u"ItemCost", 500, 700},
+      {"outlay cost", 5, 0, u"ExternalCost", 500, 700},
+      {"a type outside the list moves only the cost", 9, 0, nullptr, 5, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool cost = c.jobType == 4 || c.jobType == 5;
+    auto trans = Open<TTablePJTrans>();
+    trans->Insert();
+    Fill(*trans, {c.jobType, c.driveUnit, cost ? 1 : c.first, cost ? c.first : 100});
+    trans->Post();
+    trans->Edit();
+    trans->Obj()->Quantity()->SetAsFloat(cost ? 1 : c.second);
+    trans->Obj()->TotalCost()->SetAsFloat(cost ? c.second : 140);
+    trans->Post();
+    for (int32_t type : {0, 1}) {
+      if (c.field != nullptr) EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), c.second);
+      EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"TotalCost"), cost ? c.second : 140);
+    }
+    trans->Delete();
+    for (int32_t type : {0, 1}) {
+      if (c.field != nullptr) EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), 0);
+      EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"TotalCost"), 0);
+    }
+    EXPECT_EQ(Rows(u"PJJBAL"), 2);
+  }
+}
+
+TEST_F(ProjectTransactions, MovingARowToAnotherJobAndPeriodMovesItsHoursAndCost) {
+  auto trans = Open<TTablePJTrans>();
+  trans->Insert();
+  Fill(*trans, {0, 0, 5, 100});
+  trans->Post();
+  trans->Edit();
+  trans->Obj()->JobNumber()->SetAsString(u"J2");
+  trans->Obj()->JournalDate()->SetAsVariant(Variant::UInt32(Day(2026)));
+  trans->Obj()->Quantity()->SetAsFloat(7);
+  trans->Post();
+  for (int32_t type : {0, 1}) {
+    EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"DayTime"), 0);
+    EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"TotalCost"), 0);
+    EXPECT_DOUBLE_EQ(Balance(type, u"J2", u"2026", u"DayTime"), 7);
+    EXPECT_DOUBLE_EQ(Balance(type, u"J2", u"2026", u"TotalCost"), 100);
+  }
+}
+
+TEST_F(ProjectTransactions, ADateOutsideEveryPeriodLeavesNothingWritten) {
+  AddRow(u"PJJOB", {{u"Number", Variant::Str(u"J1")}});
+  const int32_t before = database->GetGeCtrlNumber(kGoodsReceiptNumbers);
+  auto trans = Open<TTablePJTrans>();
+  trans->Insert();
+  Fill(*trans, {0, 0, 5, 100, u"J1", Day(2030)});
+  trans->Obj()->Origin()->SetAsInteger(13);
+  EXPECT_NE(RaisedMessage([&] {
+              trans->Post();
+            }).find(u"Fann ekki bókhaldstímabil fyrir dagsetningu 10.03.2030 á verkfærslu."),
+            String::npos);
+  trans->Cancel();
+  EXPECT_EQ(database->GetGeCtrlNumber(kGoodsReceiptNumbers), before);
+  auto jobs = PlainTable(u"PJJOB");
+  jobs->First();
+  EXPECT_EQ(jobs->vqFieldByName(u"ActualBeginingDate")->GetAsDate(), 0u);
+  EXPECT_EQ(Rows(u"PJTRANS"), 0);
+  EXPECT_EQ(Rows(u"PJJBAL"), 0);
+
+  // A stored row of such a date keeps its inventory row when its delete fails.
+  AddRow(u"PJTRANS", {{u"Origin", Variant::Integer(13)},
+                      {u"HeadId", Variant::Integer(4)},
+                      {u"SequenceNumber", Variant::Integer(2)},
+                      {u"JournalDate", Variant::Integer(static_cast<int32_t>(Day(2030)))}});
+  AddRow(u"INTRANS", {{u"Origin", Variant::Integer(13)},
+                      {u"HeadId", Variant::Integer(4)},
+                      {u"SequenceNumber", Variant::Integer(2)}});
+  trans->Refresh();
+  trans->First();
+  EXPECT_NE(RaisedMessage([&] { trans->Delete(); }), kNothingRaised);
+  EXPECT_EQ(Rows(u"INTRANS"), 1);
+  EXPECT_EQ(Rows(u"PJTRANS"), 1);
+}
+
+TEST_F(ProjectTransactions, AnEarlierRowMovesTheJobsFirstDateBackALaterOneLeavesIt) {
+  AddRow(u"PJJOB", {{u"Number", Variant::Str(u"J1")}});
+  auto trans = Open<TTablePJTrans>();
+  for (uint32_t date : {Day(2024, 5), Day(2024, 2), Day(2024, 9)}) {
+    trans->Insert();
+    Fill(*trans, {0, 0, 1, 0, u"J1", date});
+    trans->Post();
+  }
+  auto jobs = PlainTable(u"PJJOB");
+  jobs->First();
+  EXPECT_EQ(jobs->vqFieldByName(u"ActualBeginingDate")->GetAsDate(), Day(2024, 2));
+}
+
+TEST_F(ProjectTransactions, DeletingARowTakesTheInventoryRowOfItsOriginHeadAndNumber) {
+  // The journal line's own inventory row is keyed by its line identifier (here 3), the
+  // transaction's by its sequence number (2): only the latter goes.
+  for (int32_t sequence : {2, 3}) {
+    AddRow(u"INTRANS", {{u"Origin", Variant::Integer(20)},
+                        {u"HeadId", Variant::Integer(4)},
+                        {u"SequenceNumber", Variant::Integer(sequence)}});
+  }
+  auto trans = Open<TTablePJTrans>();
+  trans->Insert();
+  Fill(*trans, {0, 0, 5, 100});
+  trans->Obj()->Origin()->SetAsInteger(20);
+  trans->Obj()->HeadId()->SetAsInteger(4);
+  trans->Obj()->SequenceNumber()->SetAsInteger(2);
+  trans->Post();
+  trans->Delete();
+  auto inTrans = PlainTable(u"INTRANS");
+  inTrans->First();
+  EXPECT_EQ(Rows(u"INTRANS"), 1);
+  EXPECT_EQ(inTrans->vqFieldByName(u"SequenceNumber")->GetAsInteger(), 3);
+}
+
+TEST_F(ProjectTransactions, TheMemoIsKeptUnderTheLineOrTheGoodsReceiptRow) {
+  // Open line (head 4, number 2) fixed number 11; posted line (head 5, number 2) fixed number 21.
+  auto line = [&](const char16_t* file, int32_t head, uint32_t fixed) {
+    auto lines = PlainTable(file);
+    lines->Append();
+    lines->vqFieldByName(u"HeadId")->SetAsInteger(head);
+    lines->vqFieldByName(u"SequenceNumber")->SetAsInteger(2);
+    SetLineFixedSeqNumber(*lines->FixedFiller(), fixed);
+    lines->Post();
+  };
+  line(u"PJJLINE", 4, 11);
+  line(u"PJJLINE", 5, 12);
+  line(u"PJPJLINE", 5, 21);
+  const struct {
+    const char* name;
+    int32_t origin, headId;
+    bool found;
+    int32_t tableId, recordId, miscId;  // recordId -1: the transaction's own
+  } cases[] = {
+      {"posted journal with its posted line", 20, 5, true, 9735, 5, 21},
+      {"posted journal without a posted line", 20, 4, true, 9730, 4, 11},
+      {"goods receipt", 13, 9, true, 9731, -1, 1},
+      {"open journal", 0, 4, true, 9730, 4, 11},
+      {"open journal without a line", 0, 8, false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto trans = OpenWithMemo();
+    trans->Insert();
+    Fill(*trans, {0, 0, 1, 0});
+    trans->Obj()->Origin()->SetAsInteger(c.origin);
+    trans->Obj()->HeadId()->SetAsInteger(c.headId);
+    trans->Obj()->SequenceNumber()->SetAsInteger(2);
+    const String text = u"Ítartexti " + IntToStr(c.origin);
+    trans->vqFieldByName(u"MemoText", true)->SetAsString(text);
+    trans->Post();
+    const int32_t recordId = c.recordId == -1 ? trans->RecordId()->GetAsInteger() : c.recordId;
+    const auto place = trans->MemoPlace();
+    ASSERT_EQ(place.has_value(), c.found);
+    if (!c.found) continue;
+    EXPECT_EQ(place->tableId, c.tableId);
+    EXPECT_EQ(place->recordId, recordId);
+    EXPECT_EQ(place->miscId, c.miscId);
+    // The memo store ends the text with a line break.
+    EXPECT_EQ(database->GetGeMemo(c.tableId, recordId, c.miscId, 0).substr(0, text.size()), text);
+    auto again = OpenWithMemo();
+    ASSERT_TRUE(again->Locate(u"RecordId", {Variant::Integer(trans->RecordId()->GetAsInteger())}));
+    EXPECT_EQ(again->vqFieldByName(u"MemoText", true)->GetAsString().substr(0, text.size()), text);
+  }
+  EXPECT_EQ(Rows(u"GEMEMO"), 3);
+}
+
+}  // namespace
+}  // namespace brennic::test
