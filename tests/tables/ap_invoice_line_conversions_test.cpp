@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/table_ids.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap_invoice_lines_fixture.h"
@@ -106,6 +107,36 @@ TEST_F(APInvoiceLineConversions, TheLedgerRowsOfACreditNote) {
   EXPECT_DOUBLE_EQ(ap.InputAmount()->GetAsFloat(), -100);
   EXPECT_EQ(ap.JournalHType()->GetAsInteger(), 1);
   apTrans->Cancel();
+}
+
+// A job line books on the job its sub-account names; a job-request line keeps the request (a
+// number in the journal line) and books on the request's job.
+TEST_F(APInvoiceLineConversions, JobAndJobRequestLinesBookOnTheirJob) {
+  InsertRowInto(*database->Factory(IDTABLEGEREQUEST, u"COMPANY"),
+                {{u"RequestType", I(1)}, {u"RequestId", S(u"17")}, {u"JobNumber", S(u"J-9")}});
+  const struct {
+    int32_t type;
+    const char16_t *subAccount, *jobRequestId;
+  } cases[] = {{3, u"17", u"0"}, {7, u"J-9", u"17"}};
+  auto journals = database->Factory<TTableGLJournalLine>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    LineOfType(c.type, false);
+    lines->Edit();
+    lines->Obj()->SubAccount()->SetAsString(u"17");
+    lines->Obj()->PjAmount()->SetAsFloat(40);
+    lines->Post();
+    journals->Insert();
+    lines->AssignTo(*journals->Obj());
+    const GLJournalLineObject& journal = *journals->Obj();
+    EXPECT_EQ(journal.JournalType()->GetAsInteger(), 3);
+    EXPECT_EQ(journal.SubAccount()->GetAsString(), c.subAccount);
+    EXPECT_EQ(journal.JobRequestId()->GetAsString(), c.jobRequestId);
+    EXPECT_DOUBLE_EQ(journal.CurAmount()->GetAsFloat(), 100);
+    EXPECT_DOUBLE_EQ(journal.PjAmount()->GetAsFloat(), 40);
+    EXPECT_FALSE(journals->NoFieldChangeEvent);
+    journals->Cancel();
+  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // which no step writes, and two e-invoice line mappings, one of its ledger vendor with no
 // destination chosen yet and one of a vendor deleted since with the payables destination
 // already; the mapping step gives both the payables destination. And the ledger vendor's balance
-// of the month of its settled payment and invoices, with no account period for that year.
+// of the month of its settled payment and invoices, with no account period for that year. And
+// the lines of purchase invoices whose heads the documents rows write, with their VAT lines.
+#include <span>
+#include <string>
+
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
@@ -18,21 +22,21 @@ const TDateTime kStamped = EncodeDate(2023, 11, 7) + 0.5;
 
 String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
+SampleRecord Stamped(const String& table) {
+  SampleRecord record(SampleTable(table));
+  record.TimeStamp(u"RecordCreated", kStamped)
+      .Text(u"RecordCreator", u"Dóra")
+      .TimeStamp(u"RecordModified", kStamped)
+      .Text(u"RecordModifier", u"Dóra");
+  return record;
+}
 
 // A payment batch with a line, a request with a line and an invoice line's breakdown; no step
 // writes them.
 void AppendJournalRows(const String& tableName, RecordImages& rows) {
-  const auto stamped = [&](const char16_t* table) {
-    SampleRecord record(SampleTable(table));
-    record.TimeStamp(u"RecordCreated", kStamped)
-        .Text(u"RecordCreator", u"Dóra")
-        .TimeStamp(u"RecordModified", kStamped)
-        .Text(u"RecordModifier", u"Dóra");
-    return record;
-  };
   const String vendor = Justified(kSampleLedgerVendor);
   if (tableName == u"APIPHEAD") {
-    rows.push_back(stamped(u"APIPHEAD")
+    rows.push_back(Stamped(u"APIPHEAD")
                        .Integer(u"RecordId", kBatchId)
                        .Text(u"Code", u"GR")
                        .Text(u"Description", u"Greiðslur nóvember")
@@ -41,7 +45,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"BatchStatus", 1)
                        .Bytes());
   } else if (tableName == u"APIPLINE") {
-    rows.push_back(stamped(u"APIPLINE")
+    rows.push_back(Stamped(u"APIPLINE")
                        .Integer(u"HeadId", kBatchId)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"VendorNumber", vendor)
@@ -51,7 +55,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"PayAmount", 1200)
                        .Bytes());
   } else if (tableName == u"APRHEAD") {
-    rows.push_back(stamped(u"APRHEAD")
+    rows.push_back(Stamped(u"APRHEAD")
                        .Integer(u"RecordId", kRequestId)
                        .Text(u"Vendor", vendor)
                        .Text(u"InvoiceNumber", u"B-5")
@@ -59,7 +63,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"CurAmount", 800)
                        .Bytes());
   } else if (tableName == u"APRLINE") {
-    rows.push_back(stamped(u"APRLINE")
+    rows.push_back(Stamped(u"APRLINE")
                        .Integer(u"HeadId", kRequestId)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"Vendor", vendor)
@@ -68,7 +72,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"CurAmount", 800)
                        .Bytes());
   } else if (tableName == u"APILBR") {
-    rows.push_back(stamped(u"APILBR")
+    rows.push_back(Stamped(u"APILBR")
                        .Integer(u"RecordId", kBreakdownId)
                        .Text(u"VendorNumber", vendor)
                        .Text(u"InvoiceNumber", u"R-77")
@@ -96,10 +100,56 @@ void AppendLedgerVendorBalance(RecordImages& rows) {
                      .Bytes());
 }
 
+// Lines of the open head with an attachment memo (7201), of the open head from a UBL message
+// (7203) and of the posted head with a memo (7301): a vendor line, entered lines and the VAT line
+// after the line it was written for. Dated outside the ledger-postings step's range.
+void AppendInvoiceLines(const String& tableName, RecordImages& rows) {
+  if (tableName != u"APILINE" && tableName != u"APPILINE") return;
+  struct Line {
+    int32_t headId, sequence, lineType, invoiceLineType, code;
+    const char16_t *account, *taxCode;
+    double taxPercent, inputAmount, curAmount;
+  };
+  constexpr Line kOpenLines[] = {{7201, 1, 0, 0, 0, u"2400", u"", 0, -12400, -12400},
+                                 {7201, 2, 0, 1, 1, u"4100", u"S", 24, 12400, 10000},
+                                 {7201, 3, 1, 1, 0, u"2860", u"S", 24, 2400, 2400},
+                                 {7203, 1, 0, 0, 0, u"2400", u"", 0, -5000, -5000},
+                                 {7203, 2, 0, 1, 0, u"4200", u"Z", 0, 5000, 5000}};
+  constexpr Line kPostedLines[] = {{7301, 1, 0, 0, 0, u"2400", u"", 0, -6200, -6200},
+                                   {7301, 2, 0, 1, 1, u"4100", u"S", 24, 6200, 5000},
+                                   {7301, 3, 1, 1, 0, u"2860", u"S", 24, 1200, 1200}};
+  const bool open = tableName == u"APILINE";
+  for (const Line& line :
+       open ? std::span<const Line>(kOpenLines) : std::span<const Line>(kPostedLines)) {
+    rows.push_back(Stamped(tableName)
+                       .Integer(u"HeadId", line.headId)
+                       .Integer(u"SequenceNumber", line.sequence)
+                       .Byte(u"LineType", static_cast<uint8_t>(line.lineType))
+                       .Text(u"Vendor", u"V1")
+                       .Text(u"InvoiceNumber", u"R" + FromUtf8(std::to_string(line.headId)))
+                       .Date(u"InvoiceDate", 2024, 1, 10)
+                       .Date(u"DueDate", 2024, 2, 10)
+                       .Integer(u"InvoiceLineType", line.invoiceLineType)
+                       .Integer(u"Code", line.code)
+                       .Text(u"Account", line.account)
+                       .Text(u"SubAccount", line.invoiceLineType == 0 ? u"V1" : u"")
+                       .Text(u"Text", u"Innkaup")
+                       .Text(u"TaxCode", line.taxCode)
+                       .Integer(u"TaxGroup", line.taxPercent > 0 ? 1 : 0)
+                       .Float(u"TaxPercent", line.taxPercent)
+                       .Float(u"InputAmount", line.inputAmount)
+                       .Float(u"CurAmount", line.curAmount)
+                       .Float(u"Amount", line.curAmount)
+                       .Text(u"Dim1", u"D1")
+                       .Bytes());
+  }
+}
+
 }  // namespace
 
 void AppendPayablesStepRows(const String& tableName, RecordImages& rows) {
   AppendJournalRows(tableName, rows);
+  AppendInvoiceLines(tableName, rows);
   if (tableName == u"APVBAL") AppendLedgerVendorBalance(rows);
   if (tableName != u"APILMAP") return;
   struct Mapping {
