@@ -8,6 +8,7 @@
 #include "db/table_ids.h"
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/ubl_reader.h"
+#include "support/row_insert.h"
 #include "edoc_data_fixture.h"
 #include "ubl_documents.h"
 
@@ -32,8 +33,11 @@ class EDocLookupTest : public EDocDataTest {
                                           {u"SSNumber", Variant::Str(idNumber)},
                                           {u"CurrencyCode", Variant::Str(currency)}});
   }
+  // Stored as it stands: the item's own stock, price and bar-code rows are not what the look-ups
+  // read.
   void Item(const String& code) {
-    AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)}});
+    auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    InsertRowInto(*items, {{u"ItemCode", Variant::Str(code)}});
   }
   int32_t VendorItem(const String& vendor, const String& vendorItemCode, const String& item) {
     return AddClassRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(item)},
