@@ -198,6 +198,12 @@ TEST(TestInstallation, APlanNamingAFileItDoesNotWriteIsRefused) {
 TEST(TestInstallation, TheRecordsOptionSpreadsOverAlfasReadAndRebuiltTables) {
   InstallationPlan plan = sample::SamplePlan({10});
   plan.tables = {u"GENUMBER", u"ARVCARD", u"GLRS2045"};
+  // BETA's own rows (a customer with its e-document profile) are in files this plan leaves out.
+  for (CompanyPlan& company : plan.companies) {
+    if (company.id != u"BETA") continue;
+    company.rows.clear();
+    company.controlNumbers.clear();
+  }
   const TestInstallation installation(plan);
   const struct {
     const char16_t* table;

@@ -4,11 +4,11 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "platform/filesystem.h"
 #include "tables/ge/budget_register_tables.h"
-#include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "upgrade/step_fixture.h"
@@ -72,7 +72,8 @@ TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPhar
                                       u"GEDEFREC"});
   const auto groups = alfa.database.Factory<TTableInGroup>();
   alfa.AddRow(*groups, {{u"GroupId", u"Lyf"}});
-  const auto items = alfa.database.Factory<TTableINItems>();
+  // Stored as it stands: the item's own stock and price rows are not what the step reads.
+  const auto items = alfa.database.Factory(IDTABLEINITEMS, u"COMPANY");
   alfa.AddRow(*items, {{u"ItemCode", u"MED"}, {u"Group", u"Lyf"}});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   alfa.AddRow(*stock, {{u"ItemCode", u"MED"}, {u"Warehouse", u"W1"}, {u"Quantity", u"10"},
