@@ -167,6 +167,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
 // The variation registers the company database adds values to.
+#include "tables/in/variation_group_table.h"
 #include "tables/in/variation_tables.h"
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
@@ -409,6 +410,7 @@ void RegisterTableClasses() {
       {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE,
        &NewTable<TTableInItemBatchWarehouse>},
       {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, &NewTable<TTableInBatchNumber>},
+      {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, &NewTable<TTableINVariationGroup>},
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &NewTable<TTableORApplicationHead>},
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},

@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/row_insert.h"
+#include "tables/in/variation_group_table.h"
 #include "tables/in/variation_tables.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -25,7 +26,7 @@ class VariationRegisters : public PlannedTablesTest {
  protected:
   VariationRegisters()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INVATEXT", u"INVAHEAD", u"INVALINE",
-                           u"INVATRAN", u"GEMEMO"}) {
+                           u"INVATRAN", u"GEMEMO", u"INVAGR", u"INITEMS"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
@@ -184,6 +185,19 @@ TEST_F(VariationRegisters, ALinkedLineTableFollowsItsHead) {
   lines->CancelRange();
   Find(*lines, 1, {Variant::Integer(colour), Variant::Str(u"BLUE")});
   EXPECT_EQ(lines->Head().Obj()->Code()->GetAsString(), u"LITUR");
+}
+
+TEST_F(VariationRegisters, AGroupNamedByAnItemCannotBeDeleted) {
+  auto groups = Open<TTableINVariationGroup>();
+  for (const char16_t* code : {u"FOT", u"SKOR"}) InsertRowInto(*groups, {{u"Code", Variant::Str(code)}});
+  InsertRowInto(*database->Factory(IDTABLEINITEMS, u"COMPANY"),
+                {{u"ItemCode", Variant::Str(u"SHIRT")}, {u"Variation", Variant::Str(u"FOT")}});
+  String errorText;
+  Find(*groups, 1, {Variant::Str(u"FOT")});
+  EXPECT_FALSE(groups->CanDelete(errorText));
+  EXPECT_EQ(errorText, u"Þessi flokkur er skráður á vörunúmer. Ekki er hægt að fella hann! #3047573");
+  Find(*groups, 1, {Variant::Str(u"SKOR")});
+  EXPECT_TRUE(groups->CanDelete(errorText));
 }
 
 }  // namespace
