@@ -25,7 +25,8 @@ int32_t IntegerOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsInteger();
 }
 
-// Takes the variation movements of one warehouse dated after dateTo back out of stock.
+// Takes the variation movements of one warehouse dated after dateTo back out of stock, but for
+// those of the head skipHeadid (0: none).
 void TakeBackLaterMovements(TvqDefaultDatabase& database, TVariationCollection& stock,
                             const String& itemCode, const String& warehouse, int32_t dateTo,
                             int32_t skipHeadid) {
@@ -40,7 +41,8 @@ void TakeBackLaterMovements(TvqDefaultDatabase& database, TVariationCollection& 
                       Variant::Integer(static_cast<int32_t>(MaxDateRec))});
   variations.SetIndexNumber(1);
   for (movements.First(); !movements.Eof(); movements.Next()) {
-    if (IntegerOf(movements, u"HeadId") == skipHeadid) continue;
+    // A skipped head of 0 leaves out nothing: movements without a head are taken back too.
+    if (skipHeadid != 0 && IntegerOf(movements, u"HeadId") == skipHeadid) continue;
     variations.SetRange({Variant::Integer(IDTABLEINTRANSACTIONS),
                          Variant::Integer(movements.RecordId()->GetAsInteger())});
     for (variations.First(); !variations.Eof(); variations.Next()) {

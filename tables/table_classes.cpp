@@ -152,6 +152,7 @@
 #include "tables/ge/consolidation_import_tables.h"
 #include "tables/ge/consolidation_setup_table.h"
 #include "tables/ge/saldo_head_table.h"
+#include "tables/in/batch_number_table.h"
 #include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/in/bom_final_product_table.h"
@@ -166,6 +167,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
 // The variation registers the company database adds values to.
+#include "tables/in/variation_group_table.h"
 #include "tables/in/variation_tables.h"
 // The smaller general tables.
 #include "tables/ge/general_tables.h"
@@ -407,6 +409,8 @@ void RegisterTableClasses() {
        &NewTable<TTableInComputersInWarehouse>},
       {u"_TTableInItemBatchWarehouse", IDTABLEINITEMBATCHWAREHOUSE,
        &NewTable<TTableInItemBatchWarehouse>},
+      {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, &NewTable<TTableInBatchNumber>},
+      {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, &NewTable<TTableINVariationGroup>},
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &NewTable<TTableORApplicationHead>},
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},

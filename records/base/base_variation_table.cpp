@@ -316,8 +316,8 @@ void TBaseVariationTable::InternalUpdateVariations(bool deleting) {
   if (!VariationsWritable()) return;
   OpenVariationTrans();
   TTableINVariationTrans& rows = *fTableINVariationTrans;
-  rows.fInFixMode = fInFixMode;
-  rows.fPostedTableinvolved = BoolProp(tbpIsPostedTable);
+  rows.SetInFixMode(fInFixMode);
+  rows.SetPostedTableinvolved(BoolProp(tbpIsPostedTable));
   const VariationKey key = LineVariationKey();
   rows.SetIndexNumber(1);
   rows.SetRange({Variant::Integer(key.masterTableId), Variant::Integer(key.recordId),

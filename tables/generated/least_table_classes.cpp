@@ -79,8 +79,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInJournalLine", IDTABLEINJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInJournalLine>},
     {u"_TTableInPostedJournalHead", IDTABLEINPOSTEDJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInPostedJournalHead>},
     {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInPostedJournalLine>},
-    {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, u"COMPANY", true, u"InBatchNumberObject", &NewTable<TTableInBatchNumber>},
-    {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},
     {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},
     {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, u"COMPANY", true, u"MEGroupDataHeadObject", &NewTable<TTableMEGroupDataHead>},

@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/variant.h"
+#include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
 
 namespace brennic {

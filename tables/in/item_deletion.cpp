@@ -11,6 +11,7 @@
 #include "tables/ge/image_link_table.h"
 #include "tables/in/barcode_tables.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/batch_number_table.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"

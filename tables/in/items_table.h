@@ -63,6 +63,8 @@ struct TPriceChange {
 };
 
 class TTableINItems : public TTableINItemsLookup {
+  friend class TItemValidation;
+
  public:
   TTableINItems();
   // Frees the private related tables, unless the database is being destroyed and frees them.
@@ -157,6 +159,9 @@ class TTableINItems : public TTableINItemsLookup {
   void InternalDelete() override;
 
  public:
+  // Every rule of the item (item_validation.cpp, item_ledger_validation.cpp); the refusal points
+  // at the last failing field.
+  void Validate(StringList* warningMessage) override;
   // Refused while other documents still use the item, with their text.
   bool CanDelete(String& errorText) override;
   // The three hotel-stay price fields = each level's price with VAT plus the hotel-stay fee.

@@ -9,6 +9,7 @@
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/gl/journal_text_table.h"
+#include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/so/so_line_tables.h"
 

@@ -58,10 +58,14 @@ class WarehouseBatchLookups : public PlannedTablesTest {
   ~WarehouseBatchLookups() override { SetClock(nullptr); }
   void Batch(const char16_t* number, uint32_t expires, bool closed) {
     const auto expiry = static_cast<int32_t>(expires);
-    AddClassRow(IDTABLEINBATCHNUMBERS, {{u"ItemCode", Variant::Str(u"I1")},
-                                        {u"BatchNumber", Variant::Str(number)},
-                                        {u"ExpiryDate", Variant::Integer(expiry)},
-                                        {u"Closed", Variant::Boolean(closed)}});
+    // Stored as it stands: the batch's own rules would want the item.
+    auto batches = database->Factory(IDTABLEINBATCHNUMBERS, u"COMPANY");
+    batches->Insert();
+    batches->vqFieldByName(u"ItemCode")->SetAsString(u"I1");
+    batches->vqFieldByName(u"BatchNumber")->SetAsString(number);
+    batches->vqFieldByName(u"ExpiryDate")->SetAsInteger(expiry);
+    batches->vqFieldByName(u"Closed")->SetAsBoolean(closed);
+    batches->Post();
   }
   String Valid(uint32_t expires) {
     const bool valid = database->BatchValid(static_cast<int32_t>(expires), u"I1", false);

@@ -12,6 +12,7 @@
 #include "support/row_insert.h"
 #include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
+#include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/period_totals_table.h"
 #include "tables/planned_tables_fixture.h"
@@ -113,7 +114,8 @@ TEST_F(InventorySideTables, AComputerNeedsANameAndAnExistingWarehouse) {
 TEST_F(InventorySideTables, ABatchRowShowsItsBatchsExpiryAndClosedMark) {
   const uint32_t expires = PackDateRec(2025, 5, 31);
   {
-    auto batches = Open<TTableInBatchNumber>();
+    // Stored as it stands: the batch's own rules would want its item.
+    auto batches = database->Factory(IDTABLEINBATCHNUMBERS, u"COMPANY");
     InsertRowInto(*batches, {{u"ItemCode", Variant::Str(u"V1")}, {u"BatchNumber", Variant::Str(u"B1")},
                              {u"ExpiryDate", Variant::Integer(static_cast<int32_t>(expires))},
                              {u"Closed", Variant::Boolean(true)}});

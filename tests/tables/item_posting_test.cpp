@@ -34,7 +34,7 @@ class ItemPosting : public PlannedTablesTest {
                            u"INPRTRAN", u"GELINKS", u"GEMEMO", u"INITMVND", u"INGROUPS",
                            u"GEIMLINK", u"INCUPRIC", u"EMCOUMAT", u"ARINCODE", u"INBATCH",
                            u"INUCLINK", u"ORGRLINK", u"SOLINE", u"INTRANS", u"GESPERSN",
-                           u"GEEMPL", u"ORGRHEAD"}) {
+                           u"GEEMPL", u"ORGRHEAD", u"SOPLINE"}) {
     database->SetGeCtrlNumber(kPriceLevels, 2);
     database->ClearStoreValue();
   }
@@ -217,6 +217,63 @@ TEST_F(ItemPosting, MemosAndTheFacilityFeeAreStoredAndReadWithoutMarkingTheItemC
   reader->vqFieldByName(u"ExtraDesc1", true)->SetAsString(u"meira");
   EXPECT_TRUE(reader->Modified());
   reader->Cancel();
+}
+
+TEST_F(ItemPosting, AGroupChangeIsCarriedToTheItemsOpenAndPostedSalesLines) {
+  const auto line = [&](int32_t tableId, const char16_t* item) {
+    Stored(tableId, {{u"ItemCode", Variant::Str(item)}, {u"ItemGroup", Variant::Str(u"G1")}});
+  };
+  line(IDTABLESOLINE, u"I1");
+  line(IDTABLESOPOSTEDLINE, u"I1");
+  line(IDTABLESOLINE, u"I2");
+  line(IDTABLESOLINE, u"NEW");
+  auto items = Items();
+  for (const char16_t* code : {u"I1", u"I2"}) {
+    Create(*items, code, [&] { items->Obj()->Group()->SetAsString(u"G1"); });
+  }
+  int progress = 0;
+  items->OnUpdateChangeEvent = [&](TvqTable&) { ++progress; };
+  // A new item's group is not carried; an edit that keeps the group writes no line.
+  Create(*items, u"NEW", [&] { items->Obj()->Group()->SetAsString(u"G2"); });
+  Edit(*items, u"I2", [&] { items->Obj()->Description()->SetAsString(u"x"); });
+  EXPECT_EQ(progress, 0);
+  Edit(*items, u"I1", [&] { items->Obj()->Group()->SetAsString(u"G2"); });
+  EXPECT_EQ(progress, 2);
+  EXPECT_EQ(Rows(IDTABLESOLINE, {u"ItemCode", u"ItemGroup"}, 4),
+            u"ItemCode=I1 ItemGroup=G2 ; ItemCode=I2 ItemGroup=G1 ; ItemCode=NEW ItemGroup=G1 ");
+  EXPECT_EQ(Rows(IDTABLESOPOSTEDLINE, {u"ItemGroup"}), u"ItemGroup=G2 ");
+}
+
+// The user is told of a price change of a hotel-stay item that carries a fee item, and the
+// price is kept all the same.
+TEST_F(ItemPosting, APriceChangeOfAHotelStayItemShowsANoticeAndGoesOn) {
+  auto items = Items();
+  Create(*items, u"FEE", [&] { items->Obj()->ItemClass()->SetAsInteger(7); });
+  const struct {
+    const char16_t* item;
+    int32_t itemClass;
+    const char16_t* feeItem;
+    const char16_t* field;
+    bool notice;
+  } cases[] = {
+      {u"H1", 6, u"FEE", u"UnitPrice2", true},
+      {u"H2", 6, u"FEE", u"UnitPrice1WithTax", true},
+      {u"H3", 6, u"FEE", u"CostPrice", false},
+      {u"H4", 6, u"", u"UnitPrice1", false},
+      {u"H5", 0, u"FEE", u"UnitPrice1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.item));
+    Create(*items, c.item, [&] {
+      items->Obj()->ItemClass()->SetAsInteger(c.itemClass);
+      items->Obj()->ExtraFeeItemCode()->SetAsString(c.feeItem);
+    });
+    testing::internal::CaptureStderr();
+    Edit(*items, c.item, [&] { items->vqFieldByName(c.field)->SetAsFloat(500); });
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown.find("verð") != std::string::npos, c.notice) << shown;
+    EXPECT_EQ(Reader(c.item)->vqFieldByName(c.field)->GetAsFloat(), 500);
+  }
 }
 
 // Every row of the item goes with it, its fee rows of every date too, so that an item made later

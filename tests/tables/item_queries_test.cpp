@@ -11,6 +11,7 @@
 #include "support/raised_message.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/items_table.h"
+#include "tables/system/currency_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -36,7 +37,8 @@ class ItemQueries : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
                            u"INITMVND", u"SOLINE", u"CURHEADS", u"GESPERSN",
-                           u"GEEMPL", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD"}) {
+                           u"GEEMPL", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD",
+                           u"INVAITWH", u"INVATRAN", u"GETAX"}) {
     // Stored as they stand: the item's own post would give each a stock row.
     Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                             {u"MinInventOnHand", Variant::Double(3)},
@@ -44,7 +46,7 @@ class ItemQueries : public PlannedTablesTest {
     for (const char16_t* item : {u"R0", u"R1", u"R2", u"I9"}) {
       Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
     }
-    Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
+    stockInA = Stored(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(u"I1")},
                                     {u"Warehouse", Variant::Str(u"A")},
                                     {u"Quantity", Variant::Double(20)},
                                     {u"ItemLocationInWarehouse", Variant::Str(u"H-12")}});
@@ -53,8 +55,8 @@ class ItemQueries : public PlannedTablesTest {
                                     {u"Quantity", Variant::Double(7)},
                                     {u"MinInventOnHand", Variant::Double(4)}});
     // In A: a sale on DateTo, a receipt the day after. In B: a receipt the day after.
-    Movement(u"A", 10, -2);
-    Movement(u"A", 11, 5);
+    saleOnDateTo = Movement(u"A", 10, -2);
+    receiptDayAfter = Movement(u"A", 11, 5);
     Movement(u"B", 11, 1);
     for (const char16_t* code : {u"5690002", u"5690001"}) {
       AddClassRow(IDTABLEINBARCODES,
@@ -68,14 +70,16 @@ class ItemQueries : public PlannedTablesTest {
     // The items table, opened above, read the setting while it laid out its fields.
     database->ClearStoreValue();
   }
-  void Stored(int32_t tableId, ClassRowValues values) {
+  // The new row's record id; 0 for a table without one.
+  int32_t Stored(int32_t tableId, ClassRowValues values) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
     table->Post();
+    return table->RecordId() == nullptr ? 0 : table->RecordId()->GetAsInteger();
   }
-  void Movement(const char16_t* warehouse, int day, double quantity) {
-    Stored(IDTABLEINTRANSACTIONS,
+  int32_t Movement(const char16_t* warehouse, int day, double quantity) {
+    return Stored(IDTABLEINTRANSACTIONS,
            {{u"ItemCode", Variant::Str(u"I1")},
             {u"Warehouse", Variant::Str(warehouse)},
             {u"JournalDate", Variant::Integer(static_cast<int32_t>(PackDateRec(2026, 3, day)))},
@@ -93,6 +97,7 @@ class ItemQueries : public PlannedTablesTest {
   }
 
   std::unique_ptr<TTableINItems> items = Open<TTableINItems>();
+  int32_t stockInA = 0, saleOnDateTo = 0, receiptDayAfter = 0;
 };
 
 TEST_F(ItemQueries, EachQueryAnswersForTheItemItStandsOn) {
@@ -152,6 +157,75 @@ TEST_F(ItemQueries, EachQueryAnswersForTheItemItStandsOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.run(), c.expected);
+  }
+}
+
+// The variation figure is the stock at the end of the same day as the plain one: a movement of
+// the day after DateTo is taken back out of both.
+TEST_F(ItemQueries, TheStockByVariationsAtADateMatchesTheStockAtThatDate) {
+  for (const auto& [subGroup, quantity] : {std::pair{u"S", 12.0}, std::pair{u"M", 8.0}}) {
+    Stored(IDTABLEINVARIATIONITEMWAREHOUSE, {{u"ItemWareHouseRecordId", Variant::Integer(stockInA)},
+                                             {u"SubGroup1", Variant::Str(subGroup)},
+                                             {u"Quantity", Variant::Double(quantity)}});
+  }
+  const auto variationMove = [&](int32_t movement, const char16_t* subGroup, double quantity) {
+    Stored(IDTABLEINVARIATIONITEMTRANS,
+           {{u"MasterTableId", Variant::Integer(IDTABLEINTRANSACTIONS)},
+            {u"MasterTableRecId", Variant::Integer(movement)},
+            {u"SubGroup1", Variant::Str(subGroup)},
+            {u"Quantity", Variant::Double(quantity)}});
+  };
+  variationMove(saleOnDateTo, u"M", -2);
+  variationMove(receiptDayAfter, u"S", 5);
+  const auto onlyA = [](TTableINItems&, const String& warehouse) { return warehouse == u"A"; };
+  const struct {
+    int day;
+    double stock;
+  } cases[] = {{9, 17}, {10, 15}, {11, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    const int32_t dateTo = static_cast<int32_t>(PackDateRec(2026, 3, c.day));
+    EXPECT_EQ(On(u"I1").FindInventOnHandForVariations(dateTo, onlyA), c.stock);
+    EXPECT_EQ(On(u"I1").FindInventOnHand(dateTo, onlyA), c.stock);
+  }
+  EXPECT_EQ(On(u"I1").FindInventOnHandForVariations(0, onlyA), 0);
+}
+
+TEST_F(ItemQueries, ThePriceWithTaxIsRoundedToTheCurrencysDecimals) {
+  for (const auto& [number, percent] : {std::pair{u"S24", 24.0}, std::pair{u"S0", 0.0}}) {
+    Stored(IDTABLEGETAXCODES, {{u"Number", Variant::Str(number)},
+                               {u"Percent", Variant::Double(percent)},
+                               {u"TaxType", Variant::Integer(1)}});
+  }
+  for (const auto& [code, decimals] : {std::pair{u"KR0", 0}, std::pair{u"EU2", 2}}) {
+    auto currencies = Open<TTableCurrencyHead>();
+    currencies->Insert();
+    currencies->CurrencyCode()->SetAsString(code);
+    currencies->NumberOfDecimals()->SetAsInteger(decimals);
+    currencies->Post();
+  }
+  Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"P1")},
+                          {u"SalesTaxCode", Variant::Str(u"S24")},
+                          {u"UnitPrice1", Variant::Double(1000)},
+                          {u"UnitPrice3", Variant::Double(1000.4)}});
+  Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"P2")},
+                          {u"SalesTaxCode", Variant::Str(u"S0")},
+                          {u"UnitPrice1", Variant::Double(99.995)}});
+  const struct {
+    const char16_t* item;
+    const char16_t* currency;
+    int32_t level;
+    double expected;
+  } cases[] = {
+      {u"P1", u"KR0", 1, 1240},
+      {u"P1", u"KR0", 3, 1240},  // 1240.496
+      {u"P1", u"EU2", 3, 1240.50},
+      {u"P2", u"EU2", 1, 100.00},
+      {u"P2", u"KR0", 1, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.item) + u" " + c.currency + u" " + IntToStr(c.level)));
+    EXPECT_DOUBLE_EQ(On(c.item).GetCalcPriceWithTax(c.currency, c.level), c.expected);
   }
 }
 

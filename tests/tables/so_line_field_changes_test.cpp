@@ -148,10 +148,12 @@ TEST_F(SalesLineFieldChanges, ABatchNumberAndAnExpiryDateCompleteEachOtherFromOp
   };
   for (const Batch& b : {Batch{u"B1", january, true}, Batch{u"B2", january, false},
                          Batch{u"B3", march, false}, Batch{u"B4", march, true}}) {
-    AddClassRow(IDTABLEINBATCHNUMBERS, {{u"ItemCode", Variant::Str(u"VARA")},
-                                        {u"BatchNumber", Variant::Str(b.number)},
-                                        {u"ExpiryDate", Variant::Integer(b.expiry)},
-                                        {u"Closed", Variant::Boolean(b.closed)}});
+    // Stored as they stand: the batch's own rules would want the item.
+    InsertRowInto(*database->Factory(IDTABLEINBATCHNUMBERS, u"COMPANY"),
+                  {{u"ItemCode", Variant::Str(u"VARA")},
+                   {u"BatchNumber", Variant::Str(b.number)},
+                   {u"ExpiryDate", Variant::Integer(b.expiry)},
+                   {u"Closed", Variant::Boolean(b.closed)}});
   }
   struct Case {
     const char* name;

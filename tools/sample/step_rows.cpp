@@ -45,6 +45,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPharmacyStockStepRows(tableName, rows);
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
+  AppendUnstampedItemStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -107,6 +107,15 @@ void AppendPharmacyStockStepRows(const String& tableName, RecordImages& rows);
 void AppendStockStepRows(const String& tableName, RecordImages& rows);
 // After the stock rows: its posted heads follow the sales step rows' heads.
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows);
+// Two items without modified stamps (after every other group's items and stock rows): one
+// without a stock row and with a cost price with VAT out of step with its cost price (VAT code
+// "6", 24 %), one with a stock row of 3 in AP.
+inline constexpr char16_t kSampleUnstockedItem[] = u"OSTIMPLUD1";
+inline constexpr char16_t kSampleStockedItem[] = u"OSTIMPLUD2";
+inline constexpr char16_t kSampleItemTaxCode[] = u"6";
+inline constexpr double kSampleUnstockedItemCost = 1000;
+inline constexpr double kSampleUnstockedItemStaleCostWTax = 900;
+void AppendUnstampedItemStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);

@@ -111,7 +111,8 @@ TEST_F(SmallServices, TheSerialOrBatchThatEndsSoonestWithoutHavingEndedIsPropose
   serial(u"V1", u"S-SOONER", Day(2024, 6, 15));  // ends today, so it has not ended yet
   serial(u"V2", u"S-OTHER", Day(2024, 7, 1));
   const auto batch = [&](const char16_t* number, double quantity, uint32_t expires) {
-    test::InsertRowInto(tables::InBatchNumberTable(*database),
+    // Stored as it stands: the batch's own rules would want the item.
+    test::InsertRowInto(*database->Factory(IDTABLEINBATCHNUMBERS, u"COMPANY"),
                         {{u"ItemCode", S(u"V1")}, {u"BatchNumber", S(number)}, {u"ExpiryDate", D(expires)}});
     test::InsertRowInto(tables::InItemBatchWarehouseTable(*database),
                         {{u"ItemCode", S(u"V1")}, {u"BatchNumber", S(number)},
