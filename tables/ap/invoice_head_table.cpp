@@ -283,6 +283,12 @@ void TTableAPInvoiceHead::ClearHeadForInsertLines(bool zeroTotals) {
   if (zeroTotals) ZeroTotals();
 }
 
+int32_t TTableAPInvoiceHead::GoodsReceiptJournal() const {
+  TvqField& field = *fObj->POJournalFixedNumber();
+  if (field.DataType() != ftString) return field.GetAsInteger();
+  return StrToIntDef(Trim(field.GetAsString()), 0);
+}
+
 void TTableAPInvoiceHead::FilterOnHold(bool activate) {
   if (!activate) {
     SetOnFilterRecord(nullptr);
