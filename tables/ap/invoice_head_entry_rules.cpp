@@ -17,6 +17,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ap/invoice_head_table.h"
+#include "tables/ap/tolerant_figures.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/validation_messages.h"
@@ -271,7 +272,7 @@ void TTableAPInvoiceHead::ApplyVendorDefaults() {
   row.OCRBankAccount()->SetAsString(vendor.BankAccount()->GetAsString());
   const String bankLedger = vendor.BankAccGroup()->GetAsString();
   row.OCRBankAccType()->SetAsString(
-      row.TypeOfPaymentSlip()->GetAsInteger() == 1 && bankLedger.empty() ? kBankLedgerOfSlip1
+      WholeNumberOf(*row.TypeOfPaymentSlip()) == 1 && bankLedger.empty() ? kBankLedgerOfSlip1
                                                                          : bankLedger);
   row.Text()->SetAsString(company.ReplaceStringToken(number, row.InvoiceNumber()->GetAsString(),
                                                      row.Text()->GetAsString(),
@@ -286,7 +287,7 @@ void TTableAPInvoiceHead::FillPaymentSlipFields() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   APInvoiceHeadObject& row = *fObj;
   const APVendorObject& vendor = *GetVendorObj();
-  const int32_t slip = row.TypeOfPaymentSlip()->GetAsInteger();
+  const int32_t slip = WholeNumberOf(*row.TypeOfPaymentSlip());
   const String companyId = company.CurrentGeCompanyObject().SSNumber()->GetAsString();
   const String vendorId = vendor.SSNumber()->GetAsString();
   row.OCRPaymentReference()->SetAsString(slip == 1 || slip == 2 ? companyId : vendorId);

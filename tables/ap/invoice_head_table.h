@@ -8,7 +8,9 @@ namespace brennic {
 
 class APInvoiceHeadObject;
 class APLedgerCodesObject;
+class APTransObject;
 class APVendorObject;
+class GLJournalLineObject;
 class TTableAPTrans;
 class TTableAPVendor;
 class TTableGeLinks;
@@ -58,6 +60,14 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   // active line table or a temporary one; starts no transaction of its own.
   void CheckAndAddDifferenceIfNeeded();
 
+  // The head's edit rewrites its lines when a value they carry changed.
+  bool CanDeleteDetailLines() override;
+  bool CanDelete(String& errorText) override;
+  // The ledger records posting writes from the head (invoice_head_store.cpp). The vendor ledger
+  // row raises when the vendor has no ledger code: it would have no payables account.
+  void AssignTo(APTransObject& apTrans);
+  void AssignTo(GLJournalLineObject& journalLine);
+
  protected:
   TTableAPInvoiceHead(int32_t tableId, bool posted);
   void DoCreateFields() override;
@@ -66,6 +76,9 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   void DoOnNewRecord() override;
   void DoFieldChange(TvqField& field) override;
   void InternalOpen() override;
+  // Store and delete take the memo, file links, lines and links with the head in one transaction.
+  void InternalPost() override;
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableAPInvoiceHead"; }
 
  private:

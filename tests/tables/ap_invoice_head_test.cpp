@@ -122,7 +122,9 @@ TEST_F(APInvoiceHead, TheDifferencesAreTheAmountsLessTheLedgerTotals) {
   auto heads = Open<TTableAPInvoiceHead>();
   heads->Insert();
   APInvoiceHeadObject& head = *heads->Obj();
-  // Stated as stored: the amount pair's own reactions are not what this test is about.
+  // Stated as stored: the amount pair's own reactions are not what this test is about, and a
+  // foreign head keeps its two amounts apart when it is stored.
+  heads->AssignValueNoChangeEvent(head.CurrencyCode(), Variant::Str(u"EUR"));
   heads->AssignValueNoChangeEvent(head.Amount(), Variant::Double(100));
   heads->AssignValueNoChangeEvent(head.CurAmount(), Variant::Double(10));
   head.LedgerTotal()->SetAsFloat(99.5);
