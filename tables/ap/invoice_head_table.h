@@ -63,6 +63,9 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   // The head's edit rewrites its lines when a value they carry changed.
   bool CanDeleteDetailLines() override;
   bool CanDelete(String& errorText) override;
+  // The checks of a stored head; with ValidateForInvoiceBooking also those of posting
+  // (invoice_head_validation.cpp). Warnings go to the list when one is given.
+  void Validate(StringList* warningMessage) override;
   // The ledger records posting writes from the head (invoice_head_store.cpp). The vendor ledger
   // row raises when the vendor has no ledger code: it would have no payables account.
   void AssignTo(APTransObject& apTrans);
