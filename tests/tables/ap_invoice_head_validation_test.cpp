@@ -2,37 +2,16 @@
 // their order, warnings in the caller's list, and the field the refusal points at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "platform/string_list.h"
 #include "support/pinned_clock.h"
 #include "tables/ap_invoice_heads_fixture.h"
-#include "vocabulary/validation_messages.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kCtrlApprovedByCount = 74;
 const int32_t kMay10 = static_cast<int32_t>(PackDateRec(2024, 5, 10));
-
-String Coded(int32_t code) {
-  String text;
-  ValidationErrorText(code, text);
-  return text;
-}
-
-struct Outcome {
-  std::vector<String> messages;
-  std::vector<String> warnings;
-  String field;
-  bool Has(const String& text) const {
-    return std::find(messages.begin(), messages.end(), text) != messages.end();
-  }
-  bool Warned(const String& text) const {
-    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
-  }
-};
 
 class APInvoiceHeadValidation : public APInvoiceHeadsTest {
  protected:
@@ -78,27 +57,9 @@ class APInvoiceHeadValidation : public APInvoiceHeadsTest {
     }
   }
   Outcome Validate(bool booking) {
-    Outcome outcome;
-    database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
-    heads->OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField* field) {
-      size_t start = 0;
-      while (start < text.size()) {
-        const size_t end = std::min(text.find(u'\n', start), text.size());
-        const String line = text.substr(start, end - start);
-        if (const size_t mark = line.find(u"] "); mark != String::npos) {
-          outcome.messages.push_back(line.substr(mark + 2));
-        }
-        start = end + 1;
-      }
-      outcome.field = field != nullptr ? field->FieldName() : String();
-    };
-    StringList warnings;
     heads->SetValidateForInvoiceBooking(booking);
-    heads->Validate(&warnings);
+    Outcome outcome = ValidateRow(*heads);
     heads->SetValidateForInvoiceBooking(false);
-    heads->OnThrowValidateMessage = nullptr;
-    database->OnShowValidateErrorEvent = nullptr;
-    for (int i = 0; i < warnings.Count(); ++i) outcome.warnings.push_back(warnings[i]);
     return outcome;
   }
   void StoreLine(int32_t headId, double amount) {

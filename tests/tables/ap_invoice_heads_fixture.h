@@ -3,6 +3,7 @@
 // through the plain tables, so that a case states what it starts from.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "foundation/packed_dates.h"
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
+#include "platform/string_list.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
 #include "support/row_insert.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
+#include "vocabulary/validation_messages.h"
 
 namespace brennic::test {
 
@@ -27,6 +30,24 @@ namespace brennic::test {
 inline String Right12(const char16_t* code) {
   return FromAnsi(RightAlignShort(ToAnsi(String(code)), 12));
 }
+
+inline String Coded(int32_t code) {
+  String text;
+  ValidationErrorText(code, text);
+  return text;
+}
+
+struct Outcome {
+  std::vector<String> messages;
+  std::vector<String> warnings;
+  String field;
+  bool Has(const String& text) const {
+    return std::find(messages.begin(), messages.end(), text) != messages.end();
+  }
+  bool Warned(const String& text) const {
+    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+  }
+};
 
 class APInvoiceHeadsTest : public PlannedCompanyTest {
  protected:
@@ -87,6 +108,31 @@ class APInvoiceHeadsTest : public PlannedCompanyTest {
     if (field.DataType() == ftString) return Trim(field.GetAsString());
     if (field.DataType() == ftFloat) return FloatToStr(field.GetAsFloat());
     return IntToStr(field.GetAsInteger());
+  }
+
+  // What Validate reports for the row the table is on: each collected message without its
+  // value, the warnings, and the field the refusal points at.
+  Outcome ValidateRow(TvqTable& table) {
+    Outcome outcome;
+    database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
+    table.OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField* field) {
+      size_t start = 0;
+      while (start < text.size()) {
+        const size_t end = std::min(text.find(u'\n', start), text.size());
+        const String line = text.substr(start, end - start);
+        if (const size_t mark = line.find(u"] "); mark != String::npos) {
+          outcome.messages.push_back(line.substr(mark + 2));
+        }
+        start = end + 1;
+      }
+      outcome.field = field != nullptr ? field->FieldName() : String();
+    };
+    StringList warnings;
+    table.Validate(&warnings);
+    table.OnThrowValidateMessage = nullptr;
+    database->OnShowValidateErrorEvent = nullptr;
+    for (int i = 0; i < warnings.Count(); ++i) outcome.warnings.push_back(warnings[i]);
+    return outcome;
   }
 
   std::unique_ptr<TTableAPInvoiceHead> OpenHeads() {
