@@ -56,9 +56,9 @@ class APInvoiceHeadValidation : public APInvoiceHeadsTest {
       }
     }
   }
-  Outcome Validate(bool booking) {
+  ValidationOutcome Validate(bool booking) {
     heads->SetValidateForInvoiceBooking(booking);
-    Outcome outcome = ValidateRow(*heads);
+    ValidationOutcome outcome = ValidateRow(*heads);
     heads->SetValidateForInvoiceBooking(false);
     return outcome;
   }
@@ -74,7 +74,7 @@ class APInvoiceHeadValidation : public APInvoiceHeadsTest {
 
 TEST_F(APInvoiceHeadValidation, ACompleteInvoicePassesForBooking) {
   NewHead({});
-  const Outcome outcome = Validate(true);
+  const ValidationOutcome outcome = Validate(true);
   EXPECT_TRUE(outcome.messages.empty()) << ToUtf8(outcome.messages.front());
   EXPECT_TRUE(outcome.warnings.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(APInvoiceHeadValidation, TheBoundsAndTheRulesOfEachCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     NewHead(c.values);
-    const Outcome outcome = Validate(true);
+    const ValidationOutcome outcome = Validate(true);
     EXPECT_EQ(outcome.Has(c.message), c.present) << ToUtf8(c.message);
     heads->Cancel();
   }
@@ -135,7 +135,7 @@ TEST_F(APInvoiceHeadValidation, AnInvoiceNumberOfTheVendorOnceADate) {
   EXPECT_FALSE(Validate(false).Has(Coded(136)));
   heads->Cancel();
   NewHead({});
-  const Outcome outcome = Validate(false);
+  const ValidationOutcome outcome = Validate(false);
   EXPECT_TRUE(outcome.Has(Coded(136)));
   EXPECT_EQ(outcome.field, u"InvoiceNumber");
   heads->Cancel();
@@ -149,7 +149,7 @@ TEST_F(APInvoiceHeadValidation, ApprovalLevelsFollowTheCompanyAndTheVendor) {
   // One level: the vendor's second approver is not asked for.
   database->SetGeCtrlNumber(kCtrlApprovedByCount, 0);
   NewHead(approved);
-  Outcome outcome = Validate(true);
+  ValidationOutcome outcome = Validate(true);
   EXPECT_TRUE(outcome.messages.empty());
   EXPECT_TRUE(outcome.warnings.empty());
   heads->Cancel();
@@ -164,7 +164,7 @@ TEST_F(APInvoiceHeadValidation, ApprovalLevelsFollowTheCompanyAndTheVendor) {
 
 TEST_F(APInvoiceHeadValidation, ACreditNoteWithoutCounterInvoiceIsOnlyWarnedOf) {
   NewHead({{u"DebCred", I(1)}});
-  const Outcome outcome = Validate(true);
+  const ValidationOutcome outcome = Validate(true);
   EXPECT_TRUE(outcome.messages.empty());
   EXPECT_EQ(outcome.warnings, std::vector<String>{Coded(4101)});
   heads->Cancel();
@@ -172,7 +172,7 @@ TEST_F(APInvoiceHeadValidation, ACreditNoteWithoutCounterInvoiceIsOnlyWarnedOf) 
 
 TEST_F(APInvoiceHeadValidation, ASlipOfType2NeedsItsReferenceNumberAndBank) {
   NewHead({{u"TypeOfPaymentSlip", I(2)}});
-  const Outcome outcome = Validate(true);
+  const ValidationOutcome outcome = Validate(true);
   EXPECT_EQ(outcome.messages,
             (std::vector<String>{Coded(130), Coded(128), Coded(123), Coded(125), Coded(126)}));
   EXPECT_EQ(outcome.field, u"OCRPaymentReference");
@@ -194,7 +194,7 @@ TEST_F(APInvoiceHeadValidation, EveryCheckInItsOrderAndOnlyTheStoresChecksWithou
            {u"ApprovedBy", Variant::Str(Right12(u"E2"))}, {u"ApprovedStatus1", I(1)}});
   const String unknownApprover =
       u"Samþykkjandi E2 er ekki til. Ath. að merkja þarf viðkomandi starfsmann sem samþykkjanda.";
-  Outcome outcome = Validate(true);
+  ValidationOutcome outcome = Validate(true);
   EXPECT_EQ(outcome.messages,
             (std::vector<String>{
                 Coded(235), u"Gjaldmiðill USD er ekki til í gjaldmiðlaskrá",

@@ -37,7 +37,7 @@ inline String Coded(int32_t code) {
   return text;
 }
 
-struct Outcome {
+struct ValidationOutcome {
   std::vector<String> messages;
   std::vector<String> warnings;
   String field;
@@ -112,8 +112,8 @@ class APInvoiceHeadsTest : public PlannedCompanyTest {
 
   // What Validate reports for the row the table is on: each collected message without its
   // value, the warnings, and the field the refusal points at.
-  Outcome ValidateRow(TvqTable& table) {
-    Outcome outcome;
+  ValidationOutcome ValidateRow(TvqTable& table) {
+    ValidationOutcome outcome;
     database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
     table.OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField* field) {
       size_t start = 0;

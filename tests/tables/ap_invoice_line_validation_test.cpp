@@ -38,7 +38,7 @@ class APInvoiceLineValidation : public APInvoiceHeadsTest {
   ~APInvoiceLineValidation() override { heads->ActiveDetail(nullptr); }
 
   // A new expense line of 100 on account 4000, with the values after it; what Validate says.
-  Outcome ValidateLine(const Row& values, bool booking) {
+  ValidationOutcome ValidateLine(const Row& values, bool booking) {
     lines->Insert();
     const Row complete = {{u"Account", S(u"4000")}, {u"CurAmount", D(100)},
                           {u"Text", S(u"Lína")}, {u"InvoiceDate", I(kMay10)}};
@@ -48,7 +48,7 @@ class APInvoiceLineValidation : public APInvoiceHeadsTest {
       }
     }
     lines->SetValidateForInvoiceBooking(booking);
-    Outcome outcome = ValidateRow(*lines);
+    ValidationOutcome outcome = ValidateRow(*lines);
     lines->SetValidateForInvoiceBooking(false);
     lines->Cancel();
     return outcome;
@@ -96,7 +96,7 @@ TEST_F(APInvoiceLineValidation, EachRuleOfALine) {
 }
 
 TEST_F(APInvoiceLineValidation, TheFieldOfEachFailureTakesTheFocusInOrder) {
-  Outcome outcome = ValidateLine({{u"CurAmount", D(0)}, {u"Text", S(u"")}}, false);
+  ValidationOutcome outcome = ValidateLine({{u"CurAmount", D(0)}, {u"Text", S(u"")}}, false);
   EXPECT_EQ(outcome.field, u"CurAmount");
   database->SetGeCtrlNumber(2, 1);
   database->ClearStoreValue();
@@ -139,7 +139,7 @@ TEST_F(APInvoiceLineValidation, TheReferenceRulesOfTheAccount) {
     if (accounts->Findkey({S(u"4100")})) accounts->Delete();
     InsertRowInto(*accounts, {{u"Number", S(u"4100")}, {u"RefAllowPosting", I(c.rule)},
                               {u"Reference", S(u"REF")}});
-    const Outcome outcome =
+    const ValidationOutcome outcome =
         ValidateLine({{u"Account", S(u"4100")}, {u"Reference", S(c.reference)}}, true);
     EXPECT_EQ(outcome.messages,
               c.message.empty() ? std::vector<String>{} : std::vector<String>{c.message});
