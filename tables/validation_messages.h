@@ -8,6 +8,7 @@
 
 #include "db/table/table.h"
 #include "foundation/messages.h"
+#include "platform/string_list.h"
 
 namespace brennic {
 
@@ -45,6 +46,12 @@ class TValidationMessages {
   void FailWithoutValue(const String& text, int32_t messageId, TvqField* field) {
     fTable.ThrowOrAddValidateMessage(FormatCatalogMessage(text, {}, messageId), nullptr, fMessages);
     Failed(field);
+  }
+  // A warning: added to the caller's list when there is one; its field takes the focus of a
+  // later refusal when no field has it yet.
+  void Warn(const String& text, StringList* warnings, TvqField* field) {
+    if (warnings != nullptr) warnings->Add(text);
+    if (fFirstField == nullptr) fFirstField = field;
   }
   // Raises what was collected, attributed to the field the table's rule names.
   void RaiseIfAny() { fTable.ThrowValidateMessageIfNeeded(fMessages, ReportedField()); }

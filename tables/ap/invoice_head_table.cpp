@@ -21,6 +21,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/ap_trans_table.h"
+#include "tables/ap/tolerant_figures.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ge/ge_links_tables.h"
 
@@ -38,15 +39,6 @@ constexpr int32_t kViewEmployees = 10250, kViewWarehouses = 9221, kViewBanks = 1
 constexpr int32_t kOnHold = 1;
 
 String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
-
-// A figure of the record buffer: 0 for a field switched off, and a figure that an old file keeps
-// as text is read as text, so that the differences never raise.
-double FigureOf(const TvqField& field) {
-  if (!field.Active()) return 0;
-  if (field.DataType() != ftString) return field.GetAsFloat();
-  double value = 0;
-  return TryStrToFloat(Trim(field.GetAsString()), value) ? value : 0;
-}
 
 // Expense, job, fixed asset, customer, vendor and job request lines post to the ledger.
 bool PostsToLedger(int32_t invoiceLineType) {
@@ -281,6 +273,10 @@ void TTableAPInvoiceHead::ClearHeadForInsertLines(bool zeroTotals) {
   TvqField* filler = FixedFiller();
   if (filler != nullptr && HasHeadLineNumber(*filler)) SetHeadLineNextSeqNumber(*filler, 1);
   if (zeroTotals) ZeroTotals();
+}
+
+int32_t TTableAPInvoiceHead::GoodsReceiptJournal() const {
+  return WholeNumberOf(*fObj->POJournalFixedNumber());
 }
 
 void TTableAPInvoiceHead::FilterOnHold(bool activate) {

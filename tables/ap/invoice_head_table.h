@@ -8,7 +8,9 @@ namespace brennic {
 
 class APInvoiceHeadObject;
 class APLedgerCodesObject;
+class APTransObject;
 class APVendorObject;
+class GLJournalLineObject;
 class TTableAPTrans;
 class TTableAPVendor;
 class TTableGeLinks;
@@ -42,6 +44,9 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   // The fields after RecordModified of fromObj, then ZeroTotals when asked.
   void AssignObjValues(const APInvoiceHeadObject& fromObj, bool doZeroTotals);
   void ClearHeadForInsertLines(bool zeroTotals);
+  // The goods-receipt journal the invoice came from; 0 for none (also read from a file that
+  // keeps the number as text).
+  int32_t GoodsReceiptJournal() const;
   // Shows only the heads whose ledger row is on hold (APPaymentStatus 1), or every head.
   void FilterOnHold(bool activate);
   // Also stores the local currency code and rate 1 on a head in the local currency (empty or
@@ -55,13 +60,28 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   // active line table or a temporary one; starts no transaction of its own.
   void CheckAndAddDifferenceIfNeeded();
 
+  // The head's edit rewrites its lines when a value they carry changed.
+  bool CanDeleteDetailLines() override;
+  bool CanDelete(String& errorText) override;
+  // The checks of a stored head; with ValidateForInvoiceBooking also those of posting
+  // (invoice_head_validation.cpp). Warnings go to the list when one is given.
+  void Validate(StringList* warningMessage) override;
+  // The ledger records posting writes from the head (invoice_head_store.cpp). The vendor ledger
+  // row raises when the vendor has no ledger code: it would have no payables account.
+  void AssignTo(APTransObject& apTrans);
+  void AssignTo(GLJournalLineObject& journalLine);
+
  protected:
   TTableAPInvoiceHead(int32_t tableId, bool posted);
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoOnCalcFields() override;
   void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
   void InternalOpen() override;
+  // Store and delete take the memo, file links, lines and links with the head in one transaction.
+  void InternalPost() override;
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableAPInvoiceHead"; }
 
  private:
@@ -70,6 +90,32 @@ class TTableAPInvoiceHead : public BaseHeadTable {
   int32_t PaymentStatusOfLedgerRow();
   // The vendor's ledger code when it names a rounding account, else null.
   const APLedgerCodesObject* RoundingLedgerCode();
+
+  // The entry rules (invoice_head_entry_rules.cpp).
+  struct EntryRule;
+  static const EntryRule kEntryRules[];
+  // Whether the field's value differs from the one it had before the current edit.
+  bool ChangedSinceEdit(TvqField& field);
+  void ApplyVendorDefaults();
+  void ApplyVendorApprovers(const APVendorObject& vendor);
+  void FillPaymentSlipFields();
+  void StampVoucherAndText(bool vendorChanged);
+  void VoucherAndTextOnInvoiceNumber() { StampVoucherAndText(false); }
+  void SetDueDateAndRate();
+  void SetExchangeRate();
+  void SetCurrencyAmountFromLocal();
+  void SetLocalAmount();
+  void SetLocalAmountAtRate();
+  void ExchangeTyped();
+  void RouteToDepartmentApprover();
+  void RestartApproval(int level);
+  void RestartApproval1() { RestartApproval(1); }
+  void RestartApproval2() { RestartApproval(2); }
+  void RestartApproval3() { RestartApproval(3); }
+  void SetApprovalDates(int level);
+  void ApprovalDates1() { SetApprovalDates(1); }
+  void ApprovalDates2() { SetApprovalDates(2); }
+  void ApprovalDates3() { SetApprovalDates(3); }
 
   TTableAPVendor* fTableAPVendor_ = nullptr;
   TTableGeLinks* fTableGeLinks = nullptr;

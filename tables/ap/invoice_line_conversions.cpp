@@ -17,6 +17,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
+#include "tables/ap/quiet_journal.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
@@ -48,23 +49,6 @@ uint32_t JournalDateOf(const APInvoiceLineObject& line, const APInvoiceHeadObjec
 }
 
 bool CreditNote(const APInvoiceHeadObject& head) { return head.DebCred()->GetAsInteger() == 1; }
-
-// Writes the fields the journal line must not react to, with its reactions held for the scope;
-// they are switched on again on every way out, before the amount is set.
-class QuietJournal {
- public:
-  explicit QuietJournal(TTableGLJournalLine* journal) : fJournal(journal) {
-    if (fJournal != nullptr) fJournal->NoFieldChangeEvent = true;
-  }
-  ~QuietJournal() {
-    if (fJournal != nullptr) fJournal->NoFieldChangeEvent = false;
-  }
-  QuietJournal(const QuietJournal&) = delete;
-  QuietJournal& operator=(const QuietJournal&) = delete;
-
- private:
-  TTableGLJournalLine* fJournal;
-};
 
 // The part of a journal line that depends on the invoice line's type. S is -1 on a credit
 // note; quiet writes are made with the journal line's reactions held.

@@ -50,6 +50,9 @@ class TTableAPInvoiceLine : public BaseLineTable {
   void AddFixedFieldsFromHead(const APInvoiceHeadObject& headObj);
   void AssignObjValues(const APInvoiceLineObject& fromObj, const APInvoiceHeadObject& currentHeadObj);
   void RefreshHead(BaseHeadTable* master) override;
+  // The line's checks; with ValidateForInvoiceBooking also its date and the account's posting
+  // rules (invoice_line_validation.cpp).
+  void Validate(StringList* warningMessage) override;
 
   // The records posting an invoice writes elsewhere, filled from this line and its head
   // (invoice_line_conversions.cpp). A payment or offset line makes two journal lines: call the

@@ -54,6 +54,8 @@ class VendorLookups : public PlannedTablesTest {
                                      {u"Vendor", Variant::Str(u"V1")},
                                      {u"InvoiceDate", Variant::Integer(kMarch5)},
                                      {u"CurAmount", Variant::Double(250)},
+                                     // A local head is stored with its amount as currency amount.
+                                     {u"Amount", Variant::Double(250)},
                                      {u"DebCred", Variant::Integer(1)}});
     AddClassRow(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", Variant::Str(u"INV2")},
                                      {u"Vendor", Variant::Str(u"V1")},

@@ -30,7 +30,7 @@ class APInvoiceHead : public PlannedTablesTest {
                            u"GELINKS", u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN",
                            u"GECTRLS", u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER",
                            u"USERCOMP", u"GEPERIOD", u"GLACCNTS", u"GECURHE", u"GEDIM1", u"GETAX",
-                           u"GETAXOLD", u"APILBR", u"GECOMP"}) {}
+                           u"GETAXOLD", u"APILBR", u"GECOMP", u"CURLINES"}) {}
 };
 
 TEST_F(APInvoiceHead, ANewHeadTakesTheApprovalStatusForEachLevelInUse) {
@@ -122,8 +122,11 @@ TEST_F(APInvoiceHead, TheDifferencesAreTheAmountsLessTheLedgerTotals) {
   auto heads = Open<TTableAPInvoiceHead>();
   heads->Insert();
   APInvoiceHeadObject& head = *heads->Obj();
-  head.Amount()->SetAsFloat(100);
-  head.CurAmount()->SetAsFloat(10);
+  // Stated as stored: the amount pair's own reactions are not what this test is about, and a
+  // foreign head keeps its two amounts apart when it is stored.
+  heads->AssignValueNoChangeEvent(head.CurrencyCode(), Variant::Str(u"EUR"));
+  heads->AssignValueNoChangeEvent(head.Amount(), Variant::Double(100));
+  heads->AssignValueNoChangeEvent(head.CurAmount(), Variant::Double(10));
   head.LedgerTotal()->SetAsFloat(99.5);
   head.CurLedgerTotal()->SetAsFloat(9.97);
   heads->Post();

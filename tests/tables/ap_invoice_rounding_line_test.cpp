@@ -27,7 +27,7 @@ class APInvoiceRoundingLine : public PlannedTablesTest {
                            u"APTRANS", u"GEDEFREC", u"CURHEADS", u"GECTRLN", u"GECTRLS",
                            u"GEMEMO", u"SOHMISC", u"APVBAL", u"USERS", u"GENUMBER", u"USERCOMP",
                            u"GEPERIOD", u"GLACCNTS", u"GECURHE", u"GEDIM1", u"GETAX", u"GETAXOLD",
-                           u"APILBR", u"GECOMP"}) {
+                           u"APILBR", u"GECOMP", u"CURLINES"}) {
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V1"}, {u"LedgerCode", u"0001"}});
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V2"}});
     Raw(IDTABLEAPVENDORS, {{u"Number", u"          V3"}, {u"LedgerCode", u"0002"}});
