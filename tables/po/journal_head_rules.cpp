@@ -93,15 +93,14 @@ void TTablePOrderJournalHead::RunFieldRule(TvqField& field) {
           row.Vendor()->GetAsString(), row.InvoiceNumber()->GetAsString(), String(), invoiceText));
     }
   } else if (&field == row.InvoiceDate()) {
-    const Variant oldDate = StoredValue(field);
     row.DueDate()->SetAsDate(static_cast<uint32_t>(company.APVendorDueDate(
         row.Vendor()->GetAsString(), static_cast<int32_t>(row.InvoiceDate()->GetAsDate()))));
     TakeCurrencyRate();
     const uint32_t received = row.ReceivedDate()->GetAsDate();
-    const uint32_t oldInvoiceDate = oldDate.IsEmptyOrNull() ? 0 : static_cast<uint32_t>(oldDate.AsInteger());
-    if (received == 0 || received == oldInvoiceDate) {
+    if (received == 0 || received == fInvoiceDateBefore) {
       row.ReceivedDate()->SetAsDate(row.InvoiceDate()->GetAsDate());
     }
+    fInvoiceDateBefore = row.InvoiceDate()->GetAsDate();
   } else if (&field == row.CurrencyCode()) {
     TakeCurrencyRate();
   } else if (&field == row.Exchange()) {
@@ -232,7 +231,13 @@ void TTablePOrderJournalHead::TakeVendorDefaults() {
 
 // --- new head, stored edit ---
 
+void TTablePOrderJournalHead::DoAfterEdit() {
+  BaseHeadTable::DoAfterEdit();
+  if (fObj != nullptr) fInvoiceDateBefore = fObj->InvoiceDate()->GetAsDate();
+}
+
 void TTablePOrderJournalHead::DoOnNewRecord() {
+  fInvoiceDateBefore = 0;
   BaseHeadTable::DoOnNewRecord();
   POrderJournalHeadObject& row = *fObj;
   TvqDefaultDatabase& company = Company();

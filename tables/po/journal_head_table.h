@@ -83,6 +83,7 @@ class TTablePOrderJournalHead : public BaseHeadTable {
   // journal_head_rules.cpp
   void DoFieldChange(TvqField& field) override;
   void DoOnNewRecord() override;
+  void DoAfterEdit() override;
   void InternalPost() override;
   void InternalDelete() override;
   String ClassName() const override { return u"_TTablePOrderJournalHead"; }
@@ -116,6 +117,9 @@ class TTablePOrderJournalHead : public BaseHeadTable {
   TTablePOrderJournalLineApInvoice* fCostInvoices = nullptr;
   TTableSOMisc* fQualityTable = nullptr;
   int32_t fCalcPhase = 0;
+  // The invoice date before the latest change of the current edit or insert: a received date
+  // that equals it follows the invoice date.
+  uint32_t fInvoiceDateBefore = 0;
   bool fRewritingLines = false;
   TvqField *fNotes = nullptr, *fTotalCost = nullptr, *fLineTax = nullptr, *fRoundOff = nullptr,
            *fTotalBankCost = nullptr, *fTotalInterestsCost = nullptr,

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ap_tables.h"
+#include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
 #include "foundation/amounts.h"
 #include "foundation/date_texts.h"
@@ -17,10 +19,14 @@ namespace {
 
 // PERSISTENT: control number 17424 "PO-FILEPURCHASEORDERPERSON".
 constexpr int32_t kCtrlPurchasePersonNeeded = 17424;
-// The remainder shows with four decimals, and is bounded at that precision.
+// PERSISTENT: the vendor invoices by vendor and invoice number.
+constexpr int32_t kApInvoicesByVendor = 1;
+// The remainder shows with four decimals and is bounded at that precision, in whole units of
+// 0.0001 so that no binary fraction tips the bound: 0.049 passes and 0.0491 fails everywhere.
 constexpr int16_t kRemainderDecimals = 4;
-constexpr double kRemainderBound = 0.049;
-constexpr double kRemainderBoundWithoutDecimals = 0.49;
+constexpr double kRemainderUnits = 10000;
+constexpr long long kRemainderBound = 490;                 // 0.049
+constexpr long long kRemainderBoundWithoutDecimals = 4900;  // 0.49
 
 struct PeriodTexts {
   const char16_t* missing;
@@ -64,9 +70,10 @@ void TTablePOrderJournalHead::Validate(StringList* warningMessage) {
   const double remainder = RoundToDecimals(
       kRemainderDecimals,
       row.InvoiceCurAmountInput()->GetAsFloat() - row.LineAmountWithTax()->GetAsFloat());
-  const double bound = company.CurrencyDecimals(currency) == 0 ? kRemainderBoundWithoutDecimals
-                                                               : kRemainderBound;
-  if (std::abs(remainder) > bound) {
+  const long long bound = company.CurrencyDecimals(currency) == 0
+                              ? kRemainderBoundWithoutDecimals
+                              : kRemainderBound;
+  if (std::llround(std::abs(remainder) * kRemainderUnits) > bound) {
     messages.Fail(u"Afrúningur er upp á %s. Ekki er hægt að halda áfram.",
                   {WithoutBlanks(FromAnsi(FormatFloatText(kRemainderDecimals, false, false,
                                                           remainder)))},
@@ -99,9 +106,11 @@ void TTablePOrderJournalHead::Validate(StringList* warningMessage) {
   const String invoiceNumber = row.InvoiceNumber()->GetAsString();
   if (invoiceNumber.empty()) {
     messages.Fail(u"Reikningsnúmer má ekki vera tómt.", 3018803, row.InvoiceNumber());
-  } else if (company.APInvoiceExists(invoiceNumber, vendor, false)) {
+  } else if (lookups::FindExact(tables::APInvoiceHeadTable(company), kApInvoicesByVendor,
+                                {Variant::Str(vendor), Variant::Str(invoiceNumber)})) {
     messages.Fail(u"Reikningsnúmer er til í skráðum reikningum.", 3019235, row.InvoiceNumber());
-  } else if (company.APInvoicePostedExists(invoiceNumber, vendor, false)) {
+  } else if (lookups::FindExact(tables::APInvoicePostedHeadTable(company), kApInvoicesByVendor,
+                                {Variant::Str(vendor), Variant::Str(invoiceNumber)})) {
     messages.Fail(u"Reikningsnúmer er til í bókuðum reikningum.", 3019236, row.InvoiceNumber());
   }
   const String warehouse = row.Warehouse()->GetAsString();
