@@ -142,15 +142,25 @@ TEST_F(GoodsReceiptRules, FieldChangesChecksAndDelete) {
          const String before = Count(IDTABLEPOJHEAD);
          const int32_t message = AddRow(IDTABLEGEUBLHEAD, {{u"MessageProcessStatus", Variant::Integer(1)},
                                                            {u"MessageDestination", Variant::Integer(2)}});
-         NewHead({{u"POJournalOrigin", Variant::Integer(4)},
-                  {u"OriginRecordId", Variant::Integer(message)}});
+         const int32_t head = NewHead({{u"POJournalOrigin", Variant::Integer(4)},
+                                       {u"OriginRecordId", Variant::Integer(message)}});
+         std::unique_ptr<TTablePOrderJournalLineApInvoice> invoices =
+             Open<TTablePOrderJournalLineApInvoice>();
+         invoices->AssignHeadId = head;
+         InsertRowInto(*invoices, {{u"SequenceNumber", Variant::Integer(1)},
+                                   {u"CurAmount", Variant::Double(9)}});
+         AddRow(IDTABLEGELINKS,
+                {{u"SystemUnit", Variant::Integer(kGeLinkCostInvoiceBooked)},
+                 {u"KeyFrom", Variant::Str(IntToStr(invoices->Obj()->UniqId()->GetAsInteger()))}});
          heads->Delete();
+         const String costRows = Count(IDTABLEPOJLINEAPINVOICE) + Count(IDTABLEGELINKS);
          std::unique_ptr<TvqTable> messages = database->Factory(IDTABLEGEUBLHEAD, u"COMPANY");
          messages->First();
          return messages->vqFieldByName(u"MessageProcessStatus")->GetAsString() + u"," +
-                IntToStr(StrToIntDef(Count(IDTABLEPOJHEAD), 0) - StrToIntDef(before, 0));
+                IntToStr(StrToIntDef(Count(IDTABLEPOJHEAD), 0) - StrToIntDef(before, 0)) + u"," +
+                costRows;
        },
-       u"0,0"},
+       u"0,0,00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
