@@ -119,9 +119,7 @@ void TTablePOrderJournalHead::DoCreateFields() {
   for (size_t i = 0; i < fQualityFields.size(); ++i) {
     fQualityFields[i] = calc(kQualityNames[i]);
     fQualityFields[i]->RecordModifiedOnChange = true;
-    if (i == kHiddenQualityBox || (!quality && i + 1 < fQualityFields.size())) {
-      HideField(fQualityFields[i]);
-    }
+    if (i == kHiddenQualityBox || !quality) HideField(fQualityFields[i]);
   }
   row.Vendor()->StringRJust = true;
   const struct {

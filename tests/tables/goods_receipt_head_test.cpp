@@ -214,5 +214,27 @@ TEST_F(GoodsReceiptHead, TheDirectionChangeMovesTheCountersOfEveryOpenItemLineOr
   }
 }
 
+TEST_F(GoodsReceiptHead, QualityChecksShowOnlyWithQualityControlAndAreStoredWithTheHead) {
+  OpenReceipts();
+  EXPECT_FALSE(heads->QualityFields()[0]->VisibleSystemState());
+  heads.reset();
+  database->SetGeCtrlNumber(25765, 1);  // "INQUALITYCONTROL"
+  NewHead({});
+  EXPECT_TRUE(heads->QualityFields()[0]->VisibleSystemState());
+  EXPECT_FALSE(heads->QualityFields()[5]->VisibleSystemState());
+  heads->Edit();
+  heads->QualityFields()[0]->SetAsBoolean(true);
+  heads->QualityFields()[7]->SetAsString(u"dented box");
+  heads->Notes()->SetAsString(u"late");
+  heads->Post();
+  std::unique_ptr<TTablePOrderJournalHead> again = Open<TTablePOrderJournalHead>();
+  again->Notes()->SetActive(true);
+  again->First();
+  EXPECT_TRUE(again->QualityFields()[0]->GetAsBoolean());
+  EXPECT_FALSE(again->QualityFields()[1]->GetAsBoolean());
+  EXPECT_EQ(again->QualityFields()[7]->GetAsString(), u"dented box");
+  EXPECT_EQ(again->Notes()->GetAsString().substr(0, 4), u"late");
+}
+
 }  // namespace
 }  // namespace brennic::test
