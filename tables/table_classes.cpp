@@ -215,6 +215,7 @@
 #include "tables/so/so_totals_table.h"
 // The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
+#include "tables/po/journal_head_table.h"
 #include "tables/po/purchasing_code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"
@@ -238,6 +239,7 @@ void RegisterTableClasses() {
   RegisterARDocumentTableClasses();
   RegisterLeastTableClasses();
   RegisterPurchasingCodeTableClasses();
+  RegisterPurchaseJournalTableClasses();
   RegisterDepositTableClasses();
   RegisterSalesMoneyTableClasses();
   RegisterSalesJournalTableClasses();

@@ -26,7 +26,7 @@ class EDocLookupTest : public EDocDataTest {
                       u"INBARCOD",         u"APILBR",  u"GEDIM1",   u"POHEAD",   u"APLCODES",
                       u"APIHEAD",          u"APPIHEAD", u"POJHEAD", u"PPOJHEAD", u"GELINKS",
                       u"APILINE",          u"APPILINE", u"GENUMBER", u"USERCOMP", u"GEPERIOD",
-                      u"GLACCNTS",         u"VQMENUS",  u"NATION"}) {}
+                      u"GLACCNTS",         u"VQMENUS",  u"NATION", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"INCPWH", u"INGROUPS", u"INWHOUSE"}) {}
 
   int32_t Vendor(const String& number, const String& idNumber, const String& currency) {
     return AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(number)},

@@ -32,7 +32,7 @@ class NotifyTest : public EDocDataTest {
                       u"APPIHEAD",         u"APPILINE", u"GELINKS",  u"APTRANS",  u"GEDEFREC",
                       u"CURHEADS",         u"SOHMISC",  u"APVBAL",   u"GENUMBER", u"USERCOMP",
                       u"GEPERIOD",         u"GLACCNTS", u"GECURHE",  u"POJHEAD",  u"PPOJHEAD",
-                      u"VQMENUS"}) {}
+                      u"VQMENUS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"INCPWH", u"INGROUPS", u"INWHOUSE"}) {}
 
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t Row(int32_t tableId, const char16_t* area, Values values) {

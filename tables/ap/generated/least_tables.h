@@ -8,38 +8,6 @@
 
 namespace brennic {
 
-class TTablePOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
- public:
-  TTablePOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOJHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOrderJournalHead"; }
-};
-
-class TTablePPostedOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
- public:
-  TTablePPostedOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOPOSTEDJHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePPostedOrderJournalHead"; }
-};
-
-class TTablePOrderJournalLine : public TBoundTable<POrderJournalLineObject> {
- public:
-  TTablePOrderJournalLine() : TBoundTable(u"COMPANY", IDTABLEPOJLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOrderJournalLine"; }
-};
-
-class TTablePPostedOrderJournalLine : public TBoundTable<POrderJournalLineObject> {
- public:
-  TTablePPostedOrderJournalLine() : TBoundTable(u"COMPANY", IDTABLEPOPOSTEDJLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePPostedOrderJournalLine"; }
-};
-
 class TTablePOHead : public TBoundTable<PurchaseOrderHeadObject> {
  public:
   TTablePOHead() : TBoundTable(u"COMPANY", IDTABLEPOHEAD) {}
