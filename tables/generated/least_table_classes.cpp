@@ -68,10 +68,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &NewTable<TTableInItemVendor>},
     {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES, u"COMPANY", true, u"INPurchaseLedgerCodesObject", &NewTable<TTableINPurchaseLedgerCodes>},
     {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, u"COMPANY", true, u"InSalesLedgerCodesObject", &NewTable<TTableInSalesLedgerCodes>},
-    {u"_TTableInDiscGroups", IDTABLEINDISCGROUPS, u"COMPANY", true, u"InDiscountGroupObject", &NewTable<TTableInDiscGroups>},
     {u"_TTableInPriceDiscount", IDTABLEINPRICEDISCOUNT, u"COMPANY", true, u"InPriceDiscountObject", &NewTable<TTableInPriceDiscount>},
     {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, u"COMPANY", true, u"InSpecialPriceObject", &NewTable<TTableInSpecialPrice>},
-    {u"_TTableInCurrencyPrice", IDTABLEINITEMSCURRPRICES, u"COMPANY", true, u"InCurrencyPriceObject", &NewTable<TTableInCurrencyPrice>},
     {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, u"COMPANY", true, u"InItemCodeLinkObject", &NewTable<TTableInItemCodesLink>},
     {u"_TTableInBOMHead", IDTABLEINBOMHEAD, u"COMPANY", true, u"InBOMHeadObject", &NewTable<TTableInBOMHead>},
     {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, u"COMPANY", true, u"INProductionPlanHeadObject", &NewTable<TTableINProductionPlanHead>},
@@ -185,7 +183,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableSOClaim", IDTABLESOCLAIM, u"COMPANY", true, u"SOClaimObject", &NewTable<TTableSOClaim>},
     {u"_TTableSOPaymentPlanLine", IDTABLESOPAYMENTPLANLINE, u"COMPANY", true, u"SOPaymentPlanLineObject", &NewTable<TTableSOPaymentPlanLine>},
     {u"_TTableSOForecast", IDTABLESOFORECAST, u"COMPANY", true, u"SOForecastObject", &NewTable<TTableSOForecast>},
-    {u"_TTableInPriceTran", IDTABLEINPRTRAN, u"COMPANY", true, u"InPriceTranObject", &NewTable<TTableInPriceTran>},
     {u"_TTableEMCourseMaterial", IDTABLEEMCOURSEMATERIAL, u"COMPANY", true, u"EMCourseMaterialObject", &NewTable<TTableEMCourseMaterial>},
 };
 

@@ -10,6 +10,8 @@
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/image_link_table.h"
 #include "tables/in/barcode_tables.h"
+#include "tables/in/currency_price_table.h"
+#include "tables/in/item_reference_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/items_table.h"

@@ -51,7 +51,7 @@ class ItemLookups : public PlannedTablesTest {
       AddClassRow(IDTABLEINSALESLEDGERCODES, {{u"SalesLedgerCode", Variant::Str(u"S1")},
                                               {u"CustomerLedgerCode", Variant::Str(customer)}});
     }
-    AddClassRow(IDTABLEINITEMSCURRPRICES, {{u"InItemRecordId", Variant::Integer(i1)},
+    AddPlainRow(IDTABLEINITEMSCURRPRICES, {{u"InItemRecordId", Variant::Integer(i1)},
                                            {u"CurrencyCode", Variant::Str(u"USD")},
                                            {u"Price1", Variant::Double(10)},
                                            {u"Price2", Variant::Double(20)},

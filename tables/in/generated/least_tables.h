@@ -32,14 +32,6 @@ class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
   String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
 };
 
-class TTableInDiscGroups : public TBoundTable<InDiscountGroupObject> {
- public:
-  TTableInDiscGroups() : TBoundTable(u"COMPANY", IDTABLEINDISCGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInDiscGroups"; }
-};
-
 class TTableInPriceDiscount : public TBoundTable<InPriceDiscountObject> {
  public:
   TTableInPriceDiscount() : TBoundTable(u"COMPANY", IDTABLEINPRICEDISCOUNT) {}
@@ -54,14 +46,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
-};
-
-class TTableInCurrencyPrice : public TBoundTable<InCurrencyPriceObject> {
- public:
-  TTableInCurrencyPrice() : TBoundTable(u"COMPANY", IDTABLEINITEMSCURRPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInCurrencyPrice"; }
 };
 
 class TTableInItemCodesLink : public TBoundTable<InItemCodeLinkObject> {
@@ -206,14 +190,6 @@ class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
-};
-
-class TTableInPriceTran : public TBoundTable<InPriceTranObject> {
- public:
-  TTableInPriceTran() : TBoundTable(u"COMPANY", IDTABLEINPRTRAN) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPriceTran"; }
 };
 
 }  // namespace brennic
