@@ -117,7 +117,9 @@ bool TvqDefaultDatabase::ClearBarcodeFromInCustomerWarehouseHead(const String& b
     // another user holds stay in it and are passed over.
     heads.First();
     while (!heads.Eof()) {
-      if (isRecordLocked(heads, false, false)) {
+      // Only another user's lock counts: this session's own, taken earlier in the caller's
+      // transaction, is no reason to leave the head as it is.
+      if (isRecordLocked(heads, false, true)) {
         heads.Next();
         continue;
       }
@@ -146,7 +148,7 @@ bool TvqDefaultDatabase::ClearBarcodeFromInCustomerWarehouseLine(const String& b
         lines.Next();  // a line without a head is left as it is
         continue;
       }
-      if (isRecordLocked(heads, false, false)) return false;
+      if (isRecordLocked(heads, false, true)) return false;  // another user holds the head
       lines.Edit();
       lines.vqFieldByName(u"Barcode")->SetAsString(String());
       lines.Post();

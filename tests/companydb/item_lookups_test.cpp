@@ -165,13 +165,13 @@ TEST_F(ItemLookups, TheEdgeCasesAnswerAsTheirRulesSay) {
          return database->ItemCodeMainSupplier(u"I1", false) + u"|" +
                 database->ItemCodeMainSupplier(u"I1", true);
        },
-       u"V1|"},
+       u"          V1|"},  // vendor numbers are stored right-justified
       {"the main supplier",
        [this] {
          return database->ItemCodeMainSupplier(u"I2", false) + u"|" +
                 database->ItemCodeMainSupplier(u"I2", true);
        },
-       u"V2|V2"},
+       u"          V2|          V2"},
       {"currency prices by index",
        [this] {
          String prices;

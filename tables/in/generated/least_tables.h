@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
- public:
-  TTableInItemVendor() : TBoundTable(u"COMPANY", IDTABLEINITEMVENDOR) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemVendor"; }
-};
-
 class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
  public:
   TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
@@ -46,14 +38,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
-};
-
-class TTableInItemCodesLink : public TBoundTable<InItemCodeLinkObject> {
- public:
-  TTableInItemCodesLink() : TBoundTable(u"COMPANY", IDTABLEINITEMCODESLINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemCodesLink"; }
 };
 
 class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
@@ -142,14 +126,6 @@ class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInBOMLine"; }
-};
-
-class TTableInItemUnitCodeLink : public TBoundTable<INItemUnitCodeObject> {
- public:
-  TTableInItemUnitCodeLink() : TBoundTable(u"COMPANY", IDTABLEINITEMUNITCODELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemUnitCodeLink"; }
 };
 
 class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
