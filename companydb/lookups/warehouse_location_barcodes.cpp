@@ -12,6 +12,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/in_records.h"
 
 namespace brennic {
@@ -74,7 +75,8 @@ bool TvqDefaultDatabase::BarcodeExistsInCustomerWarehouse(const String& barCode,
   errorMessageString = FormatCatalogMessage(
       u"Strikamerki %s er þegar tengt staðsetningu %s %s skuldunauts %s í birgðageymslu %s",
       {barCode, lookups::FieldText(lines, u"HeadCode"), lookups::FieldText(lines, u"Code"),
-       lookups::FieldText(lines, u"Customer"), lookups::FieldText(lines, u"ItemReceiver")},
+       Trim(lookups::FieldText(lines, u"Customer")),  // stored right-justified
+       lookups::FieldText(lines, u"ItemReceiver")},
       3033488);
   if (raiseIf) throw Exception(errorMessageString);
   return true;

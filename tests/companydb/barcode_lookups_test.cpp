@@ -32,8 +32,9 @@ class BarcodeLookups : public PlannedTablesTest {
   BarcodeLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND", u"CURHEADS", u"GEDEFREC",
                            u"INSERIAL", u"INSERLTR",
-                           // the bar-code class shows its item beside it
-                           u"INITEMS"}) {
+                           // the bar-code class shows its item beside it, a location line
+                           // the item's description
+                           u"INITEMS", u"USERS"}) {
     h1 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
                                         {u"Customer", Variant::Str(u"C1")},
                                         {u"ItemReceiver", Variant::Str(u"R1")},
