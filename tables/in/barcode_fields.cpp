@@ -55,9 +55,8 @@ InItemObject* TTableInBarCode::InItemsObj() {
 
 void TTableInBarCode::DoCreateCalcFields() {
   TTableInBarCodeLookup::DoCreateCalcFields();
-  AddLookupField(u"INWHLocationCode",
-                 FormatCatalogMessage(u"Staðsetning skuldunauts", {}, 3033655), ftString, 42,
-                 nullptr, false, 0, 0);
+  AddLookupField(u"INWHLocationCode", FormatCatalogMessage(u"Staðsetning skuldunauts", {}, 3033655),
+                 ftString, 42, nullptr, false, 0, 0);
   TvqDefaultDatabase* company = CompanyOf(*this);
   if (company == nullptr) return;
   TTableINItemsLookup& items = company->RegisterLookupTable<TTableINItemsLookup>();
@@ -104,7 +103,8 @@ void TTableInBarCode::DoLookupFields() {
   InItemObject* item = InItemsObj();
   if (item == nullptr) return;
   for (const char16_t* name : kItemFields) {
-    vqFieldByName(u"_" + String(name), true)->SetAsVariant(fItems->vqFieldByName(name)->GetAsVariant());
+    vqFieldByName(u"_" + String(name), true)
+        ->SetAsVariant(fItems->vqFieldByName(name)->GetAsVariant());
   }
 }
 

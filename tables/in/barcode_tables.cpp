@@ -35,13 +35,14 @@ TvqDefaultDatabase* CompanyOf(TvqTable& table) {
   lines.SetRange({Variant::Str(barCode)}, {Variant::Str(barCode)});
   heads.SetIndexNumber(0);
   for (lines.First(); !lines.Eof(); lines.Next()) {
-    if (!heads.Findkey({Variant::Integer(lines.vqFieldByName(u"HeadId")->GetAsInteger())})) continue;
+    if (!heads.Findkey({Variant::Integer(lines.vqFieldByName(u"HeadId")->GetAsInteger())}))
+      continue;
     if (company.isRecordLocked(heads, true, false)) break;  // raises with the holder's details
   }
   lines.CancelRange();
-  throw Exception(FormatCatalogMessage(
-      u"Ekki er hægt að vinna í þessari færslu þar sem hún er læst.%s%s", {String(), String()},
-      3026402));
+  throw Exception(
+      FormatCatalogMessage(u"Ekki er hægt að vinna í þessari færslu þar sem hún er læst.%s%s",
+                           {String(), String()}, 3026402));
 }
 
 }  // namespace

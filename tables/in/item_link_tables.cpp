@@ -46,8 +46,8 @@ void TTableInItemCodesLink::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
   AddLookupField(u"Description2", Label(u"Lýsing", 3032084), ftString, 60, nullptr, false, 0, 0);
   AddLookupField(u"InventOnHand2", Label(u"Magn", 3032085), ftFloat, 8, nullptr, false, 0, 0);
-  AddLookupField(u"InventOnHandInWarehouse", u"InventOnHandInWarehouse", ftFloat, 8, nullptr,
-                 false, 0, 0);
+  AddLookupField(u"InventOnHandInWarehouse", u"InventOnHandInWarehouse", ftFloat, 8, nullptr, false,
+                 0, 0);
 }
 
 void TTableInItemCodesLink::DoCreateFields() {
@@ -136,10 +136,10 @@ void TTableInItemUnitCodeLink::DoCreateFields() {
 void TTableInItemUnitCodeLink::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
   AddLookupField(u"UnitPrice", Label(u"Verð", 3030681), ftFloat, 8, nullptr, false, 0, 0);
-  AddLookupField(u"UnitPriceWithTax", Label(u"Verð m.VSK", 3030682), ftFloat, 8, nullptr, false,
-                 0, 0);
-  AddLookupField(u"QuantityOnHand", Label(u"Magn á lager", 3030705), ftFloat, 8, nullptr, false,
-                 0, 0);
+  AddLookupField(u"UnitPriceWithTax", Label(u"Verð m.VSK", 3030682), ftFloat, 8, nullptr, false, 0,
+                 0);
+  AddLookupField(u"QuantityOnHand", Label(u"Magn á lager", 3030705), ftFloat, 8, nullptr, false, 0,
+                 0);
   AddLookupField(u"CostPrice", Label(u"Kostn.verð", 3030706), ftFloat, 8, nullptr, false, 0, 0);
 }
 
@@ -151,11 +151,15 @@ void TTableInItemUnitCodeLink::DoLookupFields() {
   const struct {
     const char16_t* field;
     const char16_t* source;
-  } fields[] = {{u"UnitPrice", u"UnitPrice1"}, {u"UnitPriceWithTax", u"UnitPrice1WithTax"},
-                {u"QuantityOnHand", u"DefaultSaleQuantity"}, {u"CostPrice", u"CostPrice"}};
-  for (const auto& f : fields) vqFieldByName(f.field, true)->Decimals = items.vqFieldByName(f.source)->Decimals;
+  } fields[] = {{u"UnitPrice", u"UnitPrice1"},
+                {u"UnitPriceWithTax", u"UnitPrice1WithTax"},
+                {u"QuantityOnHand", u"DefaultSaleQuantity"},
+                {u"CostPrice", u"CostPrice"}};
+  for (const auto& f : fields)
+    vqFieldByName(f.field, true)->Decimals = items.vqFieldByName(f.source)->Decimals;
   vqFieldByName(u"QuantityOnHand", true)->SetDisplayLabel(Label(u"Magn á lager", 3054034));
-  vqFieldByName(u"CostPrice", true)->SetDisplayLabel(items.vqFieldByName(u"CostPrice")->DisplayLabel());
+  vqFieldByName(u"CostPrice", true)
+      ->SetDisplayLabel(items.vqFieldByName(u"CostPrice")->DisplayLabel());
   INItemUnitCodeObject* obj = Obj();
   items.SetIndexNumber(1);
   if (!items.Findkey({Variant::Str(obj->ItemCode()->GetAsString())})) return;
@@ -163,12 +167,15 @@ void TTableInItemUnitCodeLink::DoLookupFields() {
   const double ratio = obj->UnitPriceRatio()->GetAsFloat();
   const double factor = IsZeroAmount(ratio) ? quantity : ratio * quantity;
   for (int i = 0; i < 2; ++i) {
-    vqFieldByName(fields[i].field, true)->SetAsFloat(items.vqFieldByName(fields[i].source)->GetAsFloat() * factor);
+    vqFieldByName(fields[i].field, true)
+        ->SetAsFloat(items.vqFieldByName(fields[i].source)->GetAsFloat() * factor);
   }
-  vqFieldByName(u"CostPrice", true)->SetAsFloat(items.vqFieldByName(u"CostPrice")->GetAsFloat() * factor);
+  vqFieldByName(u"CostPrice", true)
+      ->SetAsFloat(items.vqFieldByName(u"CostPrice")->GetAsFloat() * factor);
   if (!ZeroToDecimals(*obj->UnitQuantity())) {
     vqFieldByName(u"QuantityOnHand", true)
-        ->SetAsFloat(company->InVentOnHandTotal(obj->ItemCode()->GetAsString(), String()) / quantity);
+        ->SetAsFloat(company->InVentOnHandTotal(obj->ItemCode()->GetAsString(), String()) /
+                     quantity);
   }
 }
 

@@ -23,12 +23,14 @@ TvqDefaultDatabase& CompanyOf(const TvqTable& host) {
 
 bool EndsWith(const String& name, const char16_t* suffix) {
   const String tail(suffix);
-  return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  return name.size() > tail.size() &&
+         name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 template <class T>
 void FreeLookupTable(const TvqTable& host, T*& table) {
-  if (table != nullptr && host.Database() != nullptr && !host.Database()->Destroying()) delete table;
+  if (table != nullptr && host.Database() != nullptr && !host.Database()->Destroying())
+    delete table;
   table = nullptr;
 }
 
@@ -57,10 +59,12 @@ void TRecordLookupHelper::DoCreateFields() {
   fObject->SetIsObjLink(true);  // the host owns the fields
   for (int i = 0; i < fHost.FieldCount(); ++i) {
     auto* field = dynamic_cast<TvqField*>(fHost.Fields(i));
-    if (field == nullptr || !field->Calculated() || !EndsWith(field->FieldName(), fSuffix)) continue;
+    if (field == nullptr || !field->Calculated() || !EndsWith(field->FieldName(), fSuffix))
+      continue;
     const String name = field->FieldName().substr(0, field->FieldName().size() - kSuffixLength);
     const int slot = fObject->PublishedFieldSlot(name);
-    if (slot < 0) throw Exception(u"Misræmi í TItemsLookupClass.DoCreateFields- Vantar field:" + name);
+    if (slot < 0)
+      throw Exception(u"Misræmi í TItemsLookupClass.DoCreateFields- Vantar field:" + name);
     fObject->Add(field);
     fObject->SetPublishedField(slot, field);
   }

@@ -54,9 +54,9 @@ TTableInItemVendor::TTableInItemVendor() {
 void TTableInItemVendor::DoCreateFields() {
   TTableInItemVendorLookup::DoCreateFields();
   InItemVendorObject* obj = Obj();
-  for (TvqField* field : {obj->LastPurchasePrice(), obj->VendorItemPrice(),
-                          obj->LastPurchaseQuantity(), obj->VendorItemDiscount(),
-                          obj->LastPurchaseDiscount()}) {
+  for (TvqField* field :
+       {obj->LastPurchasePrice(), obj->VendorItemPrice(), obj->LastPurchaseQuantity(),
+        obj->VendorItemDiscount(), obj->LastPurchaseDiscount()}) {
     field->FieldOptions = foSumKindAVG;
   }
   TvqDefaultDatabase* company = CompanyOf(*this);

@@ -83,13 +83,13 @@ void TTableInWhLocationLine::RefreshHead(BaseHeadTable* master) {
 
 bool TTableInWhLocationLine::PlaceChanged() {
   const bool inserting = State() == dsInsert;
-  for (TvqField* text : {fObj->Code(), fObj->ItemCode(), fObj->Barcode(), fObj->Text(),
-                         fObj->CustItemCode()}) {
+  for (TvqField* text :
+       {fObj->Code(), fObj->ItemCode(), fObj->Barcode(), fObj->Text(), fObj->CustItemCode()}) {
     const String before = inserting ? String() : OldValue(*text).AsString();
     if (text->GetAsString() != before) return true;
   }
-  for (TvqField* quantity : {fObj->MinOrderQuantity(), fObj->ReOrderQuantity(),
-                             fObj->BinQuantity()}) {
+  for (TvqField* quantity :
+       {fObj->MinOrderQuantity(), fObj->ReOrderQuantity(), fObj->BinQuantity()}) {
     if (quantity->GetAsFloat() != (inserting ? 0 : OldValueFloat(*quantity))) return true;
   }
   return false;
@@ -137,9 +137,9 @@ void TTableInWhLocationLine::Validate(StringList* warningMessage) {
   } else if (company != nullptr && !company->ItemCodeExists(itemCode, false)) {
     messages.Fail(u"Vörunúmer er ekki til", 3000831, fObj->ItemCode());
   }
-  if (company != nullptr && !company->ARItemReceiverExists(fObj->Customer()->GetAsString(),
-                                                           fObj->ItemReceiver()->GetAsString(),
-                                                           false)) {
+  if (company != nullptr &&
+      !company->ARItemReceiverExists(fObj->Customer()->GetAsString(),
+                                     fObj->ItemReceiver()->GetAsString(), false)) {
     messages.Fail(u"Vörumóttakanda má ekki vanta", 3033912, fObj->ItemReceiver());
   }
   if (company != nullptr && !barcode.empty()) {
@@ -148,9 +148,10 @@ void TTableInWhLocationLine::Validate(StringList* warningMessage) {
       messages.FailFormatted(usedBy, fObj->Barcode());
     } else if (!company->BarCodeExists(itemCode, barcode, false) &&
                company->BarCodeExists(barcode, false)) {
-      messages.Fail(u"Strikamerki %s finnst í strikamerkjaskrá en er tengt vörunúmerinu %s",
-                    {barcode, tables::InBarCodeTable(*company).vqFieldByName(u"ItemCode")->GetAsString()},
-                    3033913, fObj->ItemCode());
+      messages.Fail(
+          u"Strikamerki %s finnst í strikamerkjaskrá en er tengt vörunúmerinu %s",
+          {barcode, tables::InBarCodeTable(*company).vqFieldByName(u"ItemCode")->GetAsString()},
+          3033913, fObj->ItemCode());
     }
   }
   messages.RaiseIfAnyOnLastField();
