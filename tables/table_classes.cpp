@@ -140,6 +140,10 @@
 #include "tables/ge/ubl_message_tables.h"
 #include "tables/ge/user_notification_tables.h"
 #include "tables/in/unit_tables.h"
+#include "tables/in/currency_price_table.h"
+#include "tables/in/item_link_tables.h"
+#include "tables/in/item_reference_tables.h"
+#include "tables/in/item_vendor_tables.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/or/member_group_tables.h"
 #include "tables/pr/ski_dim3_table.h"
@@ -565,6 +569,13 @@ void RegisterTableClasses() {
        &NewTable<TTableGeUserNotifySubscribe>},
       {u"_TTableGeUBLLines", IDTABLEGEUBLLINES, &NewTable<TTableGeUBLLines>},
       {u"_TTableInUnits", IDTABLEINUNITS, &NewTable<TTableInUnits>},
+      {u"_TTableInDiscGroups", IDTABLEINDISCGROUPS, &NewTable<TTableInDiscGroups>},
+      {u"_TTableInCurrencyPrice", IDTABLEINITEMSCURRPRICES, &NewTable<TTableInCurrencyPrice>},
+      {u"_TTableInPriceTran", IDTABLEINPRTRAN, &NewTable<TTableInPriceTran>},
+      {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
+      {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
+      {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},
+      {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, &NewTable<TTableInItemUnitCodeLink>},
       {u"_TTableInWarehouse", IDTABLEINWAREHOUSE, &NewTable<TTableInWarehouse>},
       {u"_TTableORMemberFee", IDTABLEORMEMBERFEE, &NewTable<TTableORMemberFee>},
       {u"_TTableMEGroupDataLine", IDTABLEMEGROUPDATALINE, &NewTable<TTableMEGroupDataLine>},

@@ -12,6 +12,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/in_records.h"
 
 namespace brennic {
@@ -74,7 +75,8 @@ bool TvqDefaultDatabase::BarcodeExistsInCustomerWarehouse(const String& barCode,
   errorMessageString = FormatCatalogMessage(
       u"Strikamerki %s er þegar tengt staðsetningu %s %s skuldunauts %s í birgðageymslu %s",
       {barCode, lookups::FieldText(lines, u"HeadCode"), lookups::FieldText(lines, u"Code"),
-       lookups::FieldText(lines, u"Customer"), lookups::FieldText(lines, u"ItemReceiver")},
+       Trim(lookups::FieldText(lines, u"Customer")),  // stored right-justified
+       lookups::FieldText(lines, u"ItemReceiver")},
       3033488);
   if (raiseIf) throw Exception(errorMessageString);
   return true;
@@ -117,7 +119,9 @@ bool TvqDefaultDatabase::ClearBarcodeFromInCustomerWarehouseHead(const String& b
     // another user holds stay in it and are passed over.
     heads.First();
     while (!heads.Eof()) {
-      if (isRecordLocked(heads, false, false)) {
+      // Only another user's lock counts: this session's own, taken earlier in the caller's
+      // transaction, is no reason to leave the head as it is.
+      if (isRecordLocked(heads, false, true)) {
         heads.Next();
         continue;
       }
@@ -146,7 +150,7 @@ bool TvqDefaultDatabase::ClearBarcodeFromInCustomerWarehouseLine(const String& b
         lines.Next();  // a line without a head is left as it is
         continue;
       }
-      if (isRecordLocked(heads, false, false)) return false;
+      if (isRecordLocked(heads, false, true)) return false;  // another user holds the head
       lines.Edit();
       lines.vqFieldByName(u"Barcode")->SetAsString(String());
       lines.Post();

@@ -8,6 +8,7 @@
 #include "foundation/text_helpers.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/item_vendor_tables.h"
 
 namespace brennic {
 namespace {

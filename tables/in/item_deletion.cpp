@@ -10,9 +10,12 @@
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/image_link_table.h"
 #include "tables/in/barcode_tables.h"
+#include "tables/in/currency_price_table.h"
+#include "tables/in/item_reference_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/batch_number_table.h"
 #include "tables/in/item_related_tables.h"
+#include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 

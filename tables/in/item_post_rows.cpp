@@ -19,6 +19,8 @@
 #include "tables/in/barcode_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/item_related_tables.h"
+#include "tables/in/item_vendor_tables.h"
+#include "tables/in/item_reference_tables.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {

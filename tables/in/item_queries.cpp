@@ -20,6 +20,7 @@
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/item_related_tables.h"
+#include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/in/unit_tables.h"

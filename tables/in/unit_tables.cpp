@@ -18,12 +18,27 @@ constexpr int32_t kViewDimension2 = 10243;
 constexpr int32_t kViewDimension3 = 10244;
 constexpr int32_t kViewPostCodes = 12032;
 constexpr int32_t kViewCountries = 12033;
+constexpr int32_t kViewUblConstants = 12122;
 // PERSISTENT: control string "EDI-EANNUMBER", the company's own EAN number.
 constexpr int32_t kEdiEanNumber = 16784;
 
 }  // namespace
 
 TTableInUnits::TTableInUnits() : TBoundTable(u"INUNITS.DAT", u"COMPANY", IDTABLEINUNITS) {}
+
+void TTableInUnits::DoCreateFields() {
+  TBoundTable::DoCreateFields();
+  Obj()->UBLUnit()->Viewid = kViewUblConstants;
+}
+
+void TTableInUnits::Validate(StringList* warningMessage) {
+  TBoundTable::Validate(warningMessage);
+  TValidationMessages messages(*this);
+  if (OnlySpaces(Obj()->Code()->GetAsString())) {
+    messages.Fail(u"Slá verður inn einingu.", 3011144, Obj()->Code());
+  }
+  messages.RaiseIfAny();
+}
 
 TTableInWarehouseLookup::TTableInWarehouseLookup()
     : TBoundTable(u"COMPANY", IDTABLEINWAREHOUSE) {

@@ -8,11 +8,14 @@
 
 namespace brennic {
 
+// A unit needs a code; its UBL unit is looked up in the UBL constants.
 class TTableInUnits : public TBoundTable<InUnitsObject> {
  public:
   TTableInUnits();
+  void Validate(StringList* warningMessage) override;
 
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableInUnits"; }
 };
 

@@ -31,7 +31,10 @@ class BarcodeLookups : public PlannedTablesTest {
  protected:
   BarcodeLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INBARCOD", u"LOHEADS", u"LOLINES", u"INITMVND", u"APVEND", u"CURHEADS", u"GEDEFREC",
-                           u"INSERIAL", u"INSERLTR"}) {
+                           u"INSERIAL", u"INSERLTR",
+                           // the bar-code class shows its item beside it, a location line
+                           // the item's description
+                           u"INITEMS", u"USERS"}) {
     h1 = AddClassRow(IDTABLEINWHLOCATIONHEADS, {{u"Code", Variant::Str(u"H1")},
                                         {u"Customer", Variant::Str(u"C1")},
                                         {u"ItemReceiver", Variant::Str(u"R1")},
@@ -135,6 +138,7 @@ TEST_F(BarcodeLookups, EachLookupAnswersAsTheBarcodeRulesSay) {
     const int32_t count = db.GetInCustomerWarehouseLocationDesc(barCode, customer, receiver, head, line);
     return head + u"|" + line + u"|" + IntToStr(count);
   };
+  // The vendor found, as stored: right-justified.
   const auto itemVendor = [&](const char16_t* item, const char16_t* mainSupplier) {
     const bool found = db.ItemCodeVendorExistsEx(item, mainSupplier, false);
     return Answer(found) + (found ? u" " + tables::InItemVendorTable(db).vqFieldByName(u"Vendor")
@@ -174,11 +178,11 @@ TEST_F(BarcodeLookups, EachLookupAnswersAsTheBarcodeRulesSay) {
        u"Multible Locations|L5|2"},
       {"an empty bar code", [&] { return location(u"", u"", u""); }, u"||0"},
       {"the latest purchase wins and an equal date keeps the earlier row",
-       [&] { return itemVendor(u"I2", u""); }, u"True V6"},
+       [&] { return itemVendor(u"I2", u""); }, u"True           V6"},
       {"a main supplier row wins over later purchases", [&] { return itemVendor(u"I3", u""); },
-       u"True V5"},
+       u"True           V5"},
       {"an existing vendor given as main supplier", [&] { return itemVendor(u"I2", u"V7"); },
-       u"True V7"},
+       u"True           V7"},
       {"an item without vendor rows", [&] { return itemVendor(u"I9", u""); }, u"False"},
       {"an item without vendor rows raises with the main supplier",
        [&] { return raised([&] { db.ItemCodeVendorExistsEx(u"I9", u"", true); }); },

@@ -51,7 +51,7 @@ class ItemLookups : public PlannedTablesTest {
       AddClassRow(IDTABLEINSALESLEDGERCODES, {{u"SalesLedgerCode", Variant::Str(u"S1")},
                                               {u"CustomerLedgerCode", Variant::Str(customer)}});
     }
-    AddClassRow(IDTABLEINITEMSCURRPRICES, {{u"InItemRecordId", Variant::Integer(i1)},
+    AddPlainRow(IDTABLEINITEMSCURRPRICES, {{u"InItemRecordId", Variant::Integer(i1)},
                                            {u"CurrencyCode", Variant::Str(u"USD")},
                                            {u"Price1", Variant::Double(10)},
                                            {u"Price2", Variant::Double(20)},
@@ -165,13 +165,13 @@ TEST_F(ItemLookups, TheEdgeCasesAnswerAsTheirRulesSay) {
          return database->ItemCodeMainSupplier(u"I1", false) + u"|" +
                 database->ItemCodeMainSupplier(u"I1", true);
        },
-       u"V1|"},
+       u"          V1|"},  // vendor numbers are stored right-justified
       {"the main supplier",
        [this] {
          return database->ItemCodeMainSupplier(u"I2", false) + u"|" +
                 database->ItemCodeMainSupplier(u"I2", true);
        },
-       u"V2|V2"},
+       u"          V2|          V2"},
       {"currency prices by index",
        [this] {
          String prices;

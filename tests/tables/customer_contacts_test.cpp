@@ -33,7 +33,9 @@ class CustomerContacts : public PlannedTablesTest {
       : PlannedTablesTest({u"ARCUST", u"ARCONTCT", u"ARITMRCV", u"ARGROUPS", u"ARPAYERG",
                            u"ARCUSTIP", u"ARUSERS", u"POSTCODE", u"COUNTRY", u"GEJOBTIT",
                            u"INWHOUSE", u"GESPERSN", u"GEDIM1", u"GEDIM2", u"LOHEADS", u"LOLINES",
-                           u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"USERS", u"USERCOMP"}) {
+                           u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"USERS", u"USERCOMP",
+                           // a location head goes with its bar codes
+                           u"INBARCOD", u"INITEMS"}) {
     // C1 a customer, M1 a member, B1 a grant beneficiary.
     for (const auto& [number, kind] :
          {std::pair{u"C1", 0}, std::pair{u"M1", 2}, std::pair{u"B1", 3}}) {

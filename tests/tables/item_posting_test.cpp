@@ -34,7 +34,9 @@ class ItemPosting : public PlannedTablesTest {
                            u"INPRTRAN", u"GELINKS", u"GEMEMO", u"INITMVND", u"INGROUPS",
                            u"GEIMLINK", u"INCUPRIC", u"EMCOUMAT", u"ARINCODE", u"INBATCH",
                            u"INUCLINK", u"ORGRLINK", u"SOLINE", u"INTRANS", u"GESPERSN",
-                           u"GEEMPL", u"ORGRHEAD", u"SOPLINE"}) {
+                           u"GEEMPL", u"ORGRHEAD", u"SOPLINE",
+                           // a deleted bar code leaves the customer warehouse locations first
+                           u"LOHEADS", u"LOLINES"}) {
     database->SetGeCtrlNumber(kPriceLevels, 2);
     database->ClearStoreValue();
   }
@@ -137,7 +139,9 @@ TEST_F(ItemPosting, QueuedBarcodesVendorsAndWarehousesBecomeRowsOnceAfterThePost
   });
   EXPECT_EQ(Rows(IDTABLEINBARCODES, {u"ItemCode", u"BarCode"}, 1),
             u"ItemCode=I1 BarCode=111 ; ItemCode=OTHER BarCode=5690000000002 ");
-  EXPECT_EQ(Rows(IDTABLEINITEMVENDOR, {u"ItemCode", u"Vendor"}), u"ItemCode=I1 Vendor=V1 ");
+  // The vendor number is stored right-justified, as the vendors' own numbers are.
+  EXPECT_EQ(Rows(IDTABLEINITEMVENDOR, {u"ItemCode", u"Vendor"}),
+            u"ItemCode=I1 Vendor=          V1 ");
   EXPECT_EQ(Rows(IDTABLEINITEMWAREHOUSE, {u"ItemCode", u"Warehouse"}, 1),
             u"ItemCode=I1 Warehouse=B ");
   // A second post writes nothing again; a cancelled entry is forgotten.

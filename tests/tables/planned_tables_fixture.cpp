@@ -18,6 +18,15 @@ sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables) {
   return plan;
 }
 
+int32_t StoreRow(TvqTable& table,
+                 std::initializer_list<std::pair<const char16_t*, Variant>> values) {
+  table.Insert();
+  for (const auto& [name, value] : values) table.vqFieldByName(name)->SetAsVariant(value);
+  table.Post();
+  const TvqField* recordId = table.vqFindField(u"RecordId");
+  return recordId != nullptr ? recordId->GetAsInteger() : 0;
+}
+
 }  // namespace
 
 PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tables)
@@ -33,12 +42,12 @@ PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tabl
 }
 
 int32_t PlannedTablesTest::AddClassRow(int32_t tableId, ClassRowValues values) {
-  std::unique_ptr<TvqTable> table = database->Factory(FindTableClassById(tableId)->create);
-  table->Insert();
-  for (const auto& [name, value] : values) table->vqFieldByName(name)->SetAsVariant(value);
-  table->Post();
-  const TvqField* recordId = table->vqFindField(u"RecordId");
-  return recordId != nullptr ? recordId->GetAsInteger() : 0;
+  return StoreRow(*database->Factory(FindTableClassById(tableId)->create), values);
+}
+
+int32_t PlannedTablesTest::AddPlainRow(int32_t tableId, ClassRowValues values,
+                                       const char16_t* area) {
+  return StoreRow(*database->Factory(tableId, area), values);
 }
 
 PlannedTablesTest::~PlannedTablesTest() {

@@ -30,6 +30,9 @@ class PlannedTablesTest : public ::testing::Test {
   // record id, 0 for a table without one.
   using ClassRowValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t AddClassRow(int32_t tableId, ClassRowValues values);
+  // A row written through a plain table of the file in the data area, for rows a fixture needs
+  // as they stand, without the class's checks.
+  int32_t AddPlainRow(int32_t tableId, ClassRowValues values, const char16_t* area = u"COMPANY");
 
   TestInstallation installation;
   std::unique_ptr<TvqDefaultDatabase> database;

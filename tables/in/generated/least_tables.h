@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
- public:
-  TTableInItemVendor() : TBoundTable(u"COMPANY", IDTABLEINITEMVENDOR) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemVendor"; }
-};
-
 class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
  public:
   TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
@@ -32,14 +24,6 @@ class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
   String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
 };
 
-class TTableInDiscGroups : public TBoundTable<InDiscountGroupObject> {
- public:
-  TTableInDiscGroups() : TBoundTable(u"COMPANY", IDTABLEINDISCGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInDiscGroups"; }
-};
-
 class TTableInPriceDiscount : public TBoundTable<InPriceDiscountObject> {
  public:
   TTableInPriceDiscount() : TBoundTable(u"COMPANY", IDTABLEINPRICEDISCOUNT) {}
@@ -54,22 +38,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
-};
-
-class TTableInCurrencyPrice : public TBoundTable<InCurrencyPriceObject> {
- public:
-  TTableInCurrencyPrice() : TBoundTable(u"COMPANY", IDTABLEINITEMSCURRPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInCurrencyPrice"; }
-};
-
-class TTableInItemCodesLink : public TBoundTable<InItemCodeLinkObject> {
- public:
-  TTableInItemCodesLink() : TBoundTable(u"COMPANY", IDTABLEINITEMCODESLINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemCodesLink"; }
 };
 
 class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
@@ -144,14 +112,6 @@ class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
   String ClassName() const override { return u"_TTableInBOMLine"; }
 };
 
-class TTableInItemUnitCodeLink : public TBoundTable<INItemUnitCodeObject> {
- public:
-  TTableInItemUnitCodeLink() : TBoundTable(u"COMPANY", IDTABLEINITEMUNITCODELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemUnitCodeLink"; }
-};
-
 class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
  public:
   TTableInQuantityDiscount() : TBoundTable(u"COMPANY", IDTABLEINQUANTITYDISCOUNT) {}
@@ -190,14 +150,6 @@ class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
-};
-
-class TTableInPriceTran : public TBoundTable<InPriceTranObject> {
- public:
-  TTableInPriceTran() : TBoundTable(u"COMPANY", IDTABLEINPRTRAN) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPriceTran"; }
 };
 
 }  // namespace brennic
