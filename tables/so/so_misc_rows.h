@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace brennic {
 
@@ -16,5 +17,12 @@ std::array<TvqField*, 8> QualityNoteFields(SOMiscObject& note);
 // Deletes every row owned by the current row of masterTable (its table id and RecordId); the
 // range is given back also when a delete fails.
 void DeleteTableSOMisc(TTableSOMisc& misc, TvqTable& masterTable);
+// Copies every row of the first owner to the second through a second table object on the same
+// database; a row the target has with the same sequence number is replaced only when
+// overwriteExisting. The range is given back also on failure.
+void CopyTableSOMiscFromTo(TTableSOMisc& misc, int32_t tableIdFrom, int32_t recordIdFrom,
+                           int32_t tableIdTo, int32_t recordIdTo, bool overwriteExisting);
+// Whether quality control is on (control number 25765) and the owner's row 1 has a box set.
+bool NeedsQualityCheckingConfirmation(TTableSOMisc& misc, int32_t tableId, int32_t recordId);
 
 }  // namespace brennic

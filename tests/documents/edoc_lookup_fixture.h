@@ -3,6 +3,7 @@
 // documents from one supplier.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "db/table_ids.h"
@@ -26,7 +27,7 @@ class EDocLookupTest : public EDocDataTest {
                       u"INBARCOD",         u"APILBR",  u"GEDIM1",   u"POHEAD",   u"APLCODES",
                       u"APIHEAD",          u"APPIHEAD", u"POJHEAD", u"PPOJHEAD", u"GELINKS",
                       u"APILINE",          u"APPILINE", u"GENUMBER", u"USERCOMP", u"GEPERIOD",
-                      u"GLACCNTS",         u"VQMENUS",  u"NATION"}) {}
+                      u"GLACCNTS",         u"VQMENUS",  u"NATION",   u"GEPPERSN"}) {}
 
   int32_t Vendor(const String& number, const String& idNumber, const String& currency) {
     return AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(number)},
@@ -48,9 +49,13 @@ class EDocLookupTest : public EDocDataTest {
     AddClassRow(IDTABLEINBARCODES,
                 {{u"ItemCode", Variant::Str(item)}, {u"BarCode", Variant::Str(barCode)}});
   }
+  // Stored without the order's vendor rules, its vendor right-justified as the order class
+  // keeps it.
   void PurchaseOrder(const String& vendor, int32_t number) {
-    AddClassRow(IDTABLEPOHEAD, {{u"Vendor", Variant::Str(vendor)},
-                                {u"PurchaseOrderNumber", Variant::Integer(number)}});
+    std::unique_ptr<TvqTable> heads = database->Factory(IDTABLEPOHEAD, u"COMPANY");
+    heads->vqFieldByName(u"Vendor")->StringRJust = true;
+    InsertRowInto(*heads, {{u"Vendor", Variant::Str(vendor)},
+                           {u"PurchaseOrderNumber", Variant::Integer(number)}});
   }
 
   // An invoice (or credit note) from the supplier, in ISK, with one line per seller's item id

@@ -40,28 +40,4 @@ class TTablePPostedOrderJournalLine : public TBoundTable<POrderJournalLineObject
   String ClassName() const override { return u"_TTablePPostedOrderJournalLine"; }
 };
 
-class TTablePOHead : public TBoundTable<PurchaseOrderHeadObject> {
- public:
-  TTablePOHead() : TBoundTable(u"COMPANY", IDTABLEPOHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOHead"; }
-};
-
-class TTablePOPHead : public TBoundTable<PurchaseOrderHeadObject> {
- public:
-  TTablePOPHead() : TBoundTable(u"COMPANY", IDTABLEPOPHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOPHead"; }
-};
-
-class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {
- public:
-  TTablePOLine() : TBoundTable(u"COMPANY", IDTABLEPOLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePOLine"; }
-};
-
 }  // namespace brennic
