@@ -75,11 +75,13 @@ Variant TTablePOHead::OldHeadValue(TvqField& field) {
   }
 }
 
+// Besides the seven fields the lines copy, the warehouse: the lines on the old warehouse follow
+// a new one, which they can only do when they are rewritten.
 bool TTablePOHead::CanDeleteDetailLines() {
   PurchaseOrderHeadObject& head = *fObj;
   for (TvqField* field : {head.Vendor(), head.PurchaseOrderNumber(), head.PurchaseOrderDate(),
                           head.PurchaseOrderPerson(), head.Deliverer(), head.Exchange(),
-                          head.CurrencyCode()}) {
+                          head.CurrencyCode(), head.Warehouse()}) {
     if (OldHeadValue(*field) != field->GetAsVariant()) return true;
   }
   return false;

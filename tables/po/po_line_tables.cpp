@@ -9,6 +9,7 @@
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
+#include "records/base/head_line_fillers.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
@@ -159,8 +160,12 @@ void TTablePOLine::RefreshMemoText() {
 void TTablePOLine::CopyHeadFields(const PurchaseOrderHeadObject& head) {
   PurchaseOrderLineObject& line = *fObj;
   if (State() == dsInsert) {
-    TvqField* filler = head.FixedFiller();
-    if (auto* headTable = dynamic_cast<BaseHeadTable*>(filler->DataSet())) AssignHeadId(headTable);
+    TvqField& headFiller = *head.FixedFiller();
+    if (HasHeadLineNumber(headFiller)) {
+      AssignValueNoChangeEvent(line.FixedLineSeqNumber(),
+                               Variant::Integer(static_cast<int32_t>(
+                                   HeadLineNextSeqNumber(headFiller))));
+    }
     AssignValueNoChangeEvent(line.HeadId(), head.RecordId()->GetAsVariant());
   }
   const std::pair<TvqField*, TvqField*> copies[] = {

@@ -16,7 +16,15 @@
 
 namespace brennic {
 
+class CustomHeadObject;
+class CustomLineObject;
 class InItemObject;
+class InJournalHeadObject;
+class InJournalLineObject;
+class POrderJournalHeadObject;
+class POrderJournalLineObject;
+class SOHeadObject;
+class SOLineObject;
 class InItemVendorObject;
 class PurchaseOrderHeadObject;
 class PurchaseOrderLineObject;
@@ -63,6 +71,11 @@ class TTablePOLine : public BaseLineTable {
   // The head's fields the line copies (and, on a new line, its head id and fixed number).
   void CopyHeadFields(const PurchaseOrderHeadObject& head);
   void AssignObjValues(const PurchaseOrderLineObject& from, const PurchaseOrderHeadObject& head);
+  // Fill a line of another document from this line (po_line_copies.cpp).
+  void AssignTo(InJournalLineObject& target, InJournalHeadObject& journalHead);
+  void AssignTo(CustomLineObject& target, CustomHeadObject& customsHead);
+  void AssignTo(POrderJournalLineObject& target, POrderJournalHeadObject& receiptHead);
+  void AssignTo(SOLineObject& target, SOHeadObject& salesHead);
 
   void RefreshHead(BaseHeadTable* master) override;
   bool SupportsVariations() const override { return true; }
@@ -89,6 +102,9 @@ class TTablePOLine : public BaseLineTable {
   TvqDefaultDatabase& Company() const;
 
  private:
+  // po_line_copies.cpp: a per-unit value of the line's unit as one of the item's unit.
+  double InItemUnit(double value);
+  void HandOverVariations(TvqField* targetField);
   // po_line_fields.cpp
   void CopyToInputField(TvqField& source);
   void LabelLookupFields();
