@@ -1,11 +1,16 @@
 // What a purchase-order line must pass before it is stored, and what storing and deleting it do
 // besides the record: the item-warehouse quantity on purchase order follows every open line with
 // DeliveryStatus 0, the memo is written or removed, and the sales-order links go with the line.
+#include <functional>
+
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/or_tables.h"
 #include "db/field/field.h"
 #include "db/transaction_scope.h"
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
+#include "foundation/messages.h"
 #include "platform/string_list.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
@@ -22,6 +27,10 @@ constexpr int32_t kMemoAction = 1;
 constexpr int32_t kStockItem = 0, kServiceItem = 1, kBillOfMaterialItem = 4;
 constexpr int32_t kOnOrder = 0;
 constexpr int32_t kCtrlAllowItemNotOfVendor = 17426;  // "PO-ALLOWITEMNOTCONNECTEDTOVENDOR"
+constexpr int32_t kCtrlAllowBelowMinimum = 17427;     // "PO-ALLOWLESSTHANMINQUANTITY"
+constexpr int32_t kCtrlAllowAboveMaximum = 17428;     // "PO-ALLOWMORETHANMAXQUANTITY"
+constexpr int32_t kCtrlNoCostPriceWarning = 17429;    // "PO-NOCOSTPRICEWARNING"
+constexpr int32_t kReasonCodeGroups = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupReasonCode);
 
 }  // namespace
 
@@ -60,13 +69,89 @@ void TTablePOLine::Validate(StringList* warningMessage) {
     messages.Fail(u"Vörunúmer \"%s\" er uppskrift sem framleidd er við sölu.", {code}, 3019805,
                   line.ItemCode());
   } else {
-    ValidateItem();
+    ValidateItem(messages);
+  }
+  ValidateStockLimits(messages, item);
+  ValidateCodes(messages);
+  if (warningMessage != nullptr && company.GetGeCtrlNumber(kCtrlNoCostPriceWarning) != 0 &&
+      IsZeroAmount(item.CostPrice()->GetAsFloat())) {
+    warningMessage->Add(FormatCatalogMessage(
+        u"Athugið að kostnaðarverð er ekki skráð á þessa vöru!", {}, 3008024));
   }
   messages.RaiseIfAnyOnLastField();
 }
 
-void TTablePOLine::ValidateItem() {
-  TValidationMessages messages(*this, TReportedField::kLastFailing);
+void TTablePOLine::ValidateStockLimits(TValidationMessages& messages, InItemObject& item) {
+  TvqDefaultDatabase& company = Company();
+  PurchaseOrderLineObject& line = *fObj;
+  const String code = line.ItemCode()->GetAsString();
+  const double total = line.Quantity()->GetAsFloat() + company.InVentOnHandTotal(code, String());
+  const double minimum = item.MinInventOnHand()->GetAsFloat();
+  if (minimum != 0 && company.GetGeCtrlNumber(kCtrlAllowBelowMinimum) == 0 &&
+      IsAmountGreater(minimum, total)) {
+    messages.Fail(u"Ekki má skrá minna magn en lágmarksmagn [%s] fyrir vöru %s segir til um.",
+                  {item.MinInventOnHand()->GetText(true), code}, 3050318, line.Quantity());
+  }
+  const double maximum = item.MaxInventOnHand()->GetAsFloat();
+  if (maximum != 0 && company.GetGeCtrlNumber(kCtrlAllowAboveMaximum) == 0 &&
+      IsAmountGreater(total, maximum)) {
+    messages.Fail(u"Ekki má skrá meira magn en hámarksmagn [%s] fyrir vöru %s segir til um.",
+                  {item.MaxInventOnHand()->GetText(true), code}, 3050319, line.Quantity());
+  }
+}
+
+void TTablePOLine::ValidateCodes(TValidationMessages& messages) {
+  TvqDefaultDatabase& company = Company();
+  PurchaseOrderLineObject& line = *fObj;
+  const String reason = line.ReasonCode()->GetAsString();
+  if (!reason.empty() && !company.GeGroupsExists(kReasonCodeGroups, reason)) {
+    messages.Fail(u"%s %s er ekki til.",
+                  {line.ReasonCode()->DisplayLabel(), line.ReasonCode()->GetText(true)}, 3026843,
+                  line.ReasonCode());
+  }
+  struct Dimension {
+    bool used;
+    TvqField* field;
+    bool trimmed;
+    std::function<bool(const String&)> exists;
+    std::function<TvqTable&()> table;
+    const char16_t* missing;
+    int32_t missingId;
+    const char16_t* closed;
+    int32_t closedId;
+  };
+  const Dimension dimensions[] = {
+      {company.Dim1Visible(), line.Dim1(), true,
+       [&](const String& v) { return company.Dim1Exists(v, false); },
+       [&]() -> TvqTable& { return tables::GEDim1Table(company); }, u"Deild er ekki til", 3000873,
+       u"Deild er lokuð og því má ekki bóka á deildina", 3000996},
+      {company.Dim2Visible(), line.Dim2(), true,
+       [&](const String& v) { return company.Dim2Exists(v, false); },
+       [&]() -> TvqTable& { return tables::GEDim2Table(company); },
+       u"Verkefni er ekki til í verkefnaskrá", 3000995,
+       u"Verkefni er lokað og því má ekki bóka á verkefnið", 3000997},
+      {company.Dim3Visible(), line.Dim3(), false,
+       [&](const String& v) { return company.Dim3Exists(v, false); },
+       [&]() -> TvqTable& { return tables::GEDim3Table(company); },
+       u"Innslegin viðfangsefni er ekki til.", 3031572,
+       u"Innslegin viðfangsefni er lokað fyrir bókun.", 3031573},
+  };
+  for (const Dimension& d : dimensions) {
+    const String value = d.field->GetAsString();
+    if (!d.used || (d.trimmed ? OnlySpaces(value) : value.empty())) continue;
+    if (!d.exists(value)) {
+      messages.Fail(d.missing, d.missingId, d.field);
+    } else if (d.table().vqFieldByName(u"Closed")->GetAsBoolean()) {
+      messages.Fail(d.closed, d.closedId, d.field);
+    }
+  }
+  const String job = line.Jobnumber()->GetAsString();
+  if (!job.empty() && !company.PjJobExists(job, false)) {
+    messages.Fail(u"Verknúmer %s finnst ekki í verknúmeraskrá.", {job}, 3029753, line.Jobnumber());
+  }
+}
+
+void TTablePOLine::ValidateItem(TValidationMessages& messages) {
   PurchaseOrderLineObject& line = *fObj;
   TvqDefaultDatabase& company = Company();
   const String code = line.ItemCode()->GetAsString();
@@ -94,7 +179,14 @@ void TTablePOLine::ValidateItem() {
   if (discount < 0 || discount > 100) {
     messages.Fail(u"Afsláttur þarf að vera á bilinu 0..100!", 3018321, line.VendorDiscount());
   }
-  messages.RaiseIfAnyOnLastField();
+  const String unit = line.UnitCode()->GetAsString();
+  if (company.InItemUnitCodesVisible() && !unit.empty() &&
+      CompareTextIcelandic(unit, Initemsobj()->UnitCode()->GetAsString()) != 0 &&
+      !company.InItemUnitCodeLinkExists(code, unit, false)) {
+    messages.Fail(u"Ekkk er til tenging við eininguna %s fyrir %s fyrir vörunúmer %s",
+                  {line.UnitCode()->GetText(true), line.UnitCode()->DisplayLabel(), code}, 3030595,
+                  line.UnitCode());
+  }
 }
 
 // Each insert, edit and delete moves the on-order quantity by exactly the line's own change.

@@ -32,6 +32,7 @@ class TTableINItemsLookup;
 class TTableInItemVendorLookup;
 class TTableInItemWarehouseLookup;
 class TTablePOHead;
+class TValidationMessages;
 class TvqDefaultDatabase;
 
 // Which vendor link of a line APINItemCodesExists looks for.
@@ -111,7 +112,9 @@ class TTablePOLine : public BaseLineTable {
   void LookupItemFields();
   // po_line_store.cpp
   void MoveOnOrderQuantity();
-  void ValidateItem();
+  void ValidateItem(TValidationMessages& messages);
+  void ValidateStockLimits(TValidationMessages& messages, InItemObject& item);
+  void ValidateCodes(TValidationMessages& messages);
   String LinkKey() const;
 
   PurchaseOrderLineObject* fObj = nullptr;
