@@ -41,6 +41,7 @@ enum ItemCodeTypes : int32_t { ictVendorItemCode = 0, ictItemCode = 1, ictBoth =
 class TTablePOLine : public BaseLineTable {
  public:
   static constexpr int kInputCount = 4;
+  static constexpr int kDisplayAmount = 2;  // the input field that only shows its data field
 
   TTablePOLine();
   ~TTablePOLine() override;
@@ -92,6 +93,8 @@ class TTablePOLine : public BaseLineTable {
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
+  // po_line_changes.cpp
+  void DoFieldChange(TvqField& field) override;
   void InternalOpen() override;
   void InternalPost() override;
   void InternalDelete() override;
@@ -110,6 +113,25 @@ class TTablePOLine : public BaseLineTable {
   void CopyToInputField(TvqField& source);
   void LabelLookupFields();
   void LookupItemFields();
+  // po_line_changes.cpp: units, prices and the cascade of a changed field.
+  double UnitRatio();
+  double ToLineUnits(double value);
+  double FromVendorUnit(double price);
+  PurchaseOrderHeadObject* HeadObj();
+  double Exchange();
+  void NetPriceRule();
+  void ReversePriceRule();
+  void ItemCodeEntered();
+  void Cascade(TvqField& field);
+  bool TaxRule(PurchaseOrderHeadObject* head);
+  // po_line_pricing.cpp
+  void ItemRule(PurchaseOrderHeadObject* head);
+  void VendorPriceRule();
+  void ItemPriceRule(PurchaseOrderHeadObject* head);
+  void AmountRule();
+  void DeliveredRule(bool unitChange);
+  void DimensionRule(PurchaseOrderHeadObject* head);
+  void BarCodeFollowUp();
   // po_line_store.cpp
   void MoveOnOrderQuantity();
   void ValidateItem(TValidationMessages& messages);
@@ -121,6 +143,9 @@ class TTablePOLine : public BaseLineTable {
   TTableINItemsLookup* fItems = nullptr;
   TTableInItemWarehouseLookup* fItemWarehouses = nullptr;
   TTableInItemVendorLookup* fItemVendors = nullptr;
+  // Set while an item found through a bar code is applied (one field change only).
+  bool fBarCodeFound = false;
+  String fRememberedBarCode;
   TvqField* fMemoText = nullptr;
   TvqField* fLocation = nullptr;
   TvqField* fPurchaseUnitCode = nullptr;

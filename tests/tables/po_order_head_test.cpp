@@ -128,6 +128,7 @@ TEST_F(POHeads, TheTotalsFollowPostedEditedAndDeletedLinesButNotDeliveredPartLin
                                heads->Obj()->TotalUnitAmount()->GetAsFloat()};
   };
   lines->Insert();
+  lines->Obj()->Warehouse()->SetAsString(u"W1");
   lines->Obj()->ItemCode()->SetAsString(u"A");
   lines->Obj()->PUnitQuantity()->SetAsFloat(1);
   line(10, 20, 30);
@@ -139,6 +140,7 @@ TEST_F(POHeads, TheTotalsFollowPostedEditedAndDeletedLinesButNotDeliveredPartLin
   EXPECT_EQ(totals(), (std::vector<double>{15, 25, 35}));
   // A delivered-part line, as the delivery service writes it.
   lines->Insert();
+  lines->Obj()->Warehouse()->SetAsString(u"W1");
   lines->Obj()->ItemCode()->SetAsString(u"A");
   lines->Obj()->PUnitQuantity()->SetAsFloat(1);
   lines->Obj()->DeliveryStatus()->SetAsInteger(1);

@@ -50,7 +50,8 @@ TEST_F(POLines, TheItemIsFoundInAnyCaseAndThroughAnActiveItemsAliasCode) {
     SCOPED_TRACE(c.name);
     items.SetLookupInBarcode(c.barCodeSwitch);
     lines->Insert();
-    lines->Obj()->ItemCode()->SetAsString(c.code);
+    // Without the field-change rules, which look the code up themselves.
+    lines->AssignValueNoChangeEvent(lines->Obj()->ItemCode(), Variant::Str(c.code));
     EXPECT_EQ(lines->Initemsobj()->ItemCode()->GetAsString(), c.item);
     lines->Cancel();
   }
@@ -120,6 +121,7 @@ TEST_F(POLines, ASalesLineTakesTheDescriptionsOnlyWhereItHasItsOwn) {
   heads->ActiveDetail(lines.get());
   lines->Insert();
   lines->Obj()->ItemCode()->SetAsString(u"A");
+  lines->Obj()->Quantity()->SetAsFloat(3);
   lines->Obj()->QuantityDelivered()->SetAsFloat(3);
   std::unique_ptr<TvqTable> salesLines = database->Factory(IDTABLESOLINE, u"COMPANY");
   std::unique_ptr<TvqTable> salesHeads = database->Factory(IDTABLESOHEAD, u"COMPANY");

@@ -14,7 +14,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "support/row_insert.h"
-#include "tables/planned_tables_fixture.h"
+#include "companydb/planned_company_fixture.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"
 
@@ -22,10 +22,10 @@ namespace brennic::test {
 
 inline constexpr int32_t kCtrlQualityControl = 25765;  // "INQUALITYCONTROL"
 
-class PurchaseOrderTest : public PlannedTablesTest {
+class PurchaseOrderTest : public PlannedCompanyTest {
  protected:
   PurchaseOrderTest()
-      : PlannedTablesTest({u"POHEAD",   u"POPHEAD",  u"POLINE",   u"POPLINE",  u"APVEND",
+      : PlannedCompanyTest({u"POHEAD",   u"POPHEAD",  u"POLINE",   u"POPLINE",  u"APVEND",
                            u"GEPPERSN", u"SOHMISC",  u"GEMEMO",   u"GENUMBER", u"GECTRLN",
                            u"GECTRLS",  u"GECTRLU",  u"USERS",    u"CURHEADS", u"CURLINES",
                            u"GECURHE",  u"GECURLI",  u"ARDLVRER", u"ARCUST",   u"ARPTERM",
@@ -40,12 +40,18 @@ class PurchaseOrderTest : public PlannedTablesTest {
   }
   ~PurchaseOrderTest() override { MessageFormatHook = nullptr; }
 
+  template <class T>
+  std::unique_ptr<T> Open() {
+    return database->Factory<T>();
+  }
+
   int32_t Plain(int32_t tableId, FieldValues values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
     return InsertRowInto(*table, values);
   }
   // Through the vendor class, so that the number is stored right-justified as the heads look it up.
-  int32_t Vendor(const String& number, ClassRowValues more = {}) {
+  int32_t Vendor(const String& number,
+                 std::initializer_list<std::pair<const char16_t*, Variant>> more = {}) {
     std::vector<std::pair<const char16_t*, Variant>> values{{u"Number", Variant::Str(number)}};
     values.insert(values.end(), more.begin(), more.end());
     std::unique_ptr<TvqTable> table =
