@@ -144,5 +144,44 @@ TEST_F(POLines, ASalesLineTakesTheDescriptionsOnlyWhereItHasItsOwn) {
   heads->ActiveDetail(nullptr);
 }
 
+TEST_F(POLines, ACustomsLineTakesTheItemsOriginCountryOrElseTheCustomsHeadsCountry) {
+  Item(u"ORIG", {u"W1"}, {{u"OriginCountry", Variant::Str(u"DK")}});
+  const struct {
+    const char* name;
+    const char16_t* item;
+    const char16_t* country;
+  } cases[] = {{"item with an origin country", u"ORIG", u"DK"},
+               {"item without one", u"A", u"IS"}};
+  auto heads = NewHead(u"V1");
+  auto lines = Open<TTablePOLine>();
+  heads->ActiveDetail(lines.get());
+  std::unique_ptr<TvqTable> customsHeads = database->Factory(IDTABLEPOCUSTOMHEAD, u"COMPANY");
+  std::unique_ptr<TvqTable> customsLines = database->Factory(IDTABLEPOCUSTOMLINE, u"COMPANY");
+  CustomHeadObject* customsHead = nullptr;
+  CustomLineObject* customsLine = nullptr;
+  BindRecordObject(*customsHeads, customsHead);
+  BindRecordObject(*customsLines, customsLine);
+  customsHeads->Insert();
+  customsHead->CountryCode()->SetAsString(u"IS");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines->Insert();
+    lines->Obj()->Warehouse()->SetAsString(u"W1");
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    lines->Obj()->Quantity()->SetAsFloat(2);
+    lines->Obj()->QuantityDelivered()->SetAsFloat(2);
+    lines->Obj()->ForeignPrice()->SetAsFloat(10);
+    customsLines->Insert();
+    lines->AssignTo(*customsLine, *customsHead);
+    EXPECT_EQ(customsLine->CountryCode()->GetAsString(), c.country);
+    EXPECT_DOUBLE_EQ(customsLine->UnitNumber()->GetAsFloat(), 2);
+    EXPECT_DOUBLE_EQ(customsLine->CurrencyFOBPrice()->GetAsFloat(), 20);
+    customsLines->Cancel();
+    lines->Cancel();
+  }
+  customsHeads->Cancel();
+  heads->ActiveDetail(nullptr);
+}
+
 }  // namespace
 }  // namespace brennic::test
