@@ -218,8 +218,13 @@ void TTablePOLine::MoveOnOrderQuantity() {
 void TTablePOLine::InternalPost() {
   const bool memoChanged = fMemoText != nullptr && fMemoText->Modified();
   const String memo = memoChanged ? fMemoText->GetAsString() : String();
+  const bool locationChanged = fLocation != nullptr && fLocation->Modified();
   RunInTransaction(*Database(), [&] {
     MoveOnOrderQuantity();
+    if (locationChanged) {
+      Company().UpdateItemLocation(fObj->ItemCode()->GetAsString(),
+                                   fObj->Warehouse()->GetAsString(), fLocation->GetAsString());
+    }
     BaseLineTable::InternalPost();
     if (memoChanged) {
       Company().InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),

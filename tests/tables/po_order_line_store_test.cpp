@@ -183,6 +183,19 @@ TEST_F(POLineStore, AFailedMemoWriteLeavesLineQuantityAndLinksAsBefore) {
   EXPECT_DOUBLE_EQ(OnOrder(u"A", u"W1"), 0);
 }
 
+TEST_F(POLineStore, ALocationEnteredOnTheLineBecomesTheItemsLocationInTheWarehouse) {
+  database->SetGeCtrlNumber(10, 1);  // warehouses on
+  database->ClearStoreValue();
+  lines->Location()->SetActive(true);
+  lines->Insert();
+  lines->Obj()->Warehouse()->SetAsString(u"W2");
+  lines->Obj()->ItemCode()->SetAsString(u"B");
+  lines->Location()->SetAsString(u"H-12");
+  lines->Post();
+  EXPECT_EQ(database->ItemLocation(u"B", u"W2"), u"H-12");
+  EXPECT_EQ(database->ItemLocation(u"B", u"W1"), u"");
+}
+
 TEST_F(POLineStore, LinesOfAPostedOrderNeverMoveTheOnOrderQuantity) {
   auto posted = NewHead<TTablePOPHead>(u"V1");
   auto postedLines = Open<TTablePOPLine>();
