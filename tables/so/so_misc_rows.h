@@ -17,14 +17,14 @@ std::array<TvqField*, 8> QualityNoteFields(SOMiscObject& note);
 // Deletes every row owned by the current row of masterTable (its table id and RecordId); the
 // range is given back also when a delete fails.
 void DeleteTableSOMisc(TTableSOMisc& misc, TvqTable& masterTable);
-
-// Copies every row of one owner to another on a second table object of the same database; a
-// row the target has already with the same sequence number is replaced when overwriteExisting,
-// else kept. Opens no transaction; misc is left without a range, also on failure.
+// Copies every row of the first owner to the second through a second table object on the same
+// database; a row the target has with the same sequence number is replaced only when
+// overwriteExisting. The range is given back also on failure.
 void CopyTableSOMiscFromTo(TTableSOMisc& misc, int32_t tableIdFrom, int32_t recordIdFrom,
                            int32_t tableIdTo, int32_t recordIdTo, bool overwriteExisting);
 // Whether the owner's quality row (sequence number 1) has a box set; false without reading
-// anything while control number 25765 is not 1.
+// anything while control number 25765 is 0.
 bool NeedsQualityCheckingConfirmation(TTableSOMisc& misc, int32_t tableId, int32_t recordId);
+
 
 }  // namespace brennic

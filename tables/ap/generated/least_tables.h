@@ -24,12 +24,36 @@ class TTablePOPHead : public TBoundTable<PurchaseOrderHeadObject> {
   String ClassName() const override { return u"_TTablePOPHead"; }
 };
 
-class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {
+class TTablePOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
  public:
-  TTablePOLine() : TBoundTable(u"COMPANY", IDTABLEPOLINE) {}
+  TTablePOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOJHEAD) {}
 
  protected:
-  String ClassName() const override { return u"_TTablePOLine"; }
+  String ClassName() const override { return u"_TTablePOrderJournalHead"; }
+};
+
+class TTablePPostedOrderJournalHead : public TBoundTable<POrderJournalHeadObject> {
+ public:
+  TTablePPostedOrderJournalHead() : TBoundTable(u"COMPANY", IDTABLEPOPOSTEDJHEAD) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePPostedOrderJournalHead"; }
+};
+
+class TTablePOrderJournalLine : public TBoundTable<POrderJournalLineObject> {
+ public:
+  TTablePOrderJournalLine() : TBoundTable(u"COMPANY", IDTABLEPOJLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePOrderJournalLine"; }
+};
+
+class TTablePPostedOrderJournalLine : public TBoundTable<POrderJournalLineObject> {
+ public:
+  TTablePPostedOrderJournalLine() : TBoundTable(u"COMPANY", IDTABLEPOPOSTEDJLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePPostedOrderJournalLine"; }
 };
 
 }  // namespace brennic

@@ -8,6 +8,14 @@
 
 namespace brennic {
 
+class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
+ public:
+  TTableInItemVendor() : TBoundTable(u"COMPANY", IDTABLEINITEMVENDOR) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInItemVendor"; }
+};
+
 class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
  public:
   TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}

@@ -21,6 +21,7 @@
 #include "records/base/head_line_fillers.h"
 #include "support/raised_message.h"
 #include "tables/ap/generated/least_tables.h"
+#include "tables/po/po_line_tables.h"
 
 namespace brennic::test {
 namespace {
