@@ -20,6 +20,7 @@ void TTableSoHead::DoFieldChange(TvqField& field) {
   BaseHeadTable::DoFieldChange(field);
   if (InPosting || (NoCalc && BoolProp(tbpIsPostedTable))) return;
   SOHeadObject& head = *fObj;
+  if (&field == head.Customer()) CustomerChanged();
   if (&field == head.InvoiceDate() || &field == head.Customer() || &field == head.PaymentTerm()) {
     InvoiceDateChanged();
   } else if (&field == head.InvoiceDueDate()) {
@@ -37,7 +38,14 @@ void TTableSoHead::DoFieldChange(TvqField& field) {
     ApplySalesPersonDefaults(true);
   } else if (&field == head.PriceGroup()) {
     PriceGroupChanged();
+  } else if (&field == head.ItemReceiver()) {
+    ItemReceiverChanged();
+  } else if (&field == head.Deliverer()) {
+    DelivererChanged();
+  } else if (&field == head.CContact()) {
+    ContactChanged();
   }
+  LedgerCodeReactions(field);
 }
 
 // The due date of the head's payment term from its invoice date, 0 when the term is not found.

@@ -98,6 +98,9 @@ class TTableSoHead : public BaseHeadTable {
   // amountInLine more; empty within the limits.
   String OverCreditLimit(int32_t checkType, double amountInLine);
   bool IsOverCreditLimit() { return !OverCreditLimit(0, 0).empty(); }
+  // The head's and its lines' checks before a store (so_head_validation.cpp); warnings go to
+  // warningMessage after a line naming the customer.
+  void Validate(StringList* warningMessage) override;
 
   // Owned tables, opened on first need with calculated fields off.
   TTableARTrans& ARTransTable();
@@ -115,6 +118,11 @@ class TTableSoHead : public BaseHeadTable {
   // so_head_new_record.cpp, so_head_field_changes.cpp
   void DoOnNewRecord() override;
   void DoFieldChange(TvqField& field) override;
+  // so_head_post.cpp, so_head_delete.cpp: each in one transaction.
+  void InternalPost() override;
+  void InternalDelete() override;
+  // Clears the back-order reference's done flag: the reference rises once per stored edit.
+  void DoAfterScroll() override;
   String ClassName() const override { return u"_TTableSoHead"; }
   // Posted heads live in a file of their own under the open heads' definition.
   void UseFileOf(int32_t tableId);
@@ -124,6 +132,28 @@ class TTableSoHead : public BaseHeadTable {
   // The salesperson's number, price group and warehouse (the company's default warehouse for a
   // salesperson without one, when the salesperson itself changed).
   void ApplySalesPersonDefaults(bool salesPersonChanged);
+  // so_head_post.cpp
+  void RaiseBackOrderReference();
+  void NormaliseCurrencyAndDate();
+  // A posted invoice's receivables transactions follow its corrected totals.
+  void RewriteReceivables();
+  double PartInCurrency(double localAmount, double exchange, int32_t decimals) const;
+  void SaveSideRecords();
+  // so_head_delete.cpp
+  void TraceDelete();
+  void DeleteInvoiceRecords(bool posted);
+  void DeletePostedSlips();
+  // so_head_customer_change.cpp
+  void CustomerChanged();
+  void TakeCustomerAddress(ARCustomerObject& customer);
+  // customer null: not a stored customer, whose rows are none.
+  void TakeCustomerQualityRows(ARCustomerObject* customer);
+  void ItemReceiverChanged();
+  void DelivererChanged();
+  void ContactChanged();
+  // With several ledger codes per customer: the order group's ledger code, and the ledger
+  // code's payment mode and term.
+  void LedgerCodeReactions(TvqField& field);
   void InvoiceDateChanged();
   uint32_t TermDueDate();
   void CurrencyCodeChanged();

@@ -26,5 +26,4 @@ void CopyTableSOMiscFromTo(TTableSOMisc& misc, int32_t tableIdFrom, int32_t reco
 // anything while control number 25765 is 0.
 bool NeedsQualityCheckingConfirmation(TTableSOMisc& misc, int32_t tableId, int32_t recordId);
 
-
 }  // namespace brennic

@@ -39,7 +39,7 @@ class CustomerLookups : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ARCUST",   u"ARDOCTOR", u"GELINKS",  u"ARPMODE",  u"ARPTERM",
                             u"ARWORKPD", u"ARITMRCV", u"ARWORKGR", u"MEMEMBER", u"GEPERSON",
                             u"GEPERLNK", u"GESHHEAD", u"GESHLINE", u"SOHEAD",   u"SOPHEAD",
-                            u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"SOHMISC", u"GETASKS",  u"USERS"}) {
+                            u"GEDEFREC", u"GEDEFHEA", u"GESPERSN", u"SOHMISC", u"GETASKS",  u"USERS", u"INCPWH", u"ARDLVRER"}) {
     TvqDefaultDatabase& db = *database;
     InsertRowInto(tables::ARDoctorsTable(db), {{u"Number", S(u"0007")},
                                                {u"Name", S(u"Jón")},

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/bare_customer.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -25,7 +26,7 @@ class CompanyServices : public PlannedTablesTest {
       : PlannedTablesTest({u"GETASKS", u"GETASJOB", u"GETAPROP", u"APVEND",  u"GEGROUPS",
                            u"SOHEAD",  u"SOPHEAD",  u"SOPHBQ",   u"ARTRANS", u"GEFORMS",
                            u"GECTRLS", u"SYSPRINT", u"CURHEADS", u"ARCBAL",  u"GEPERIOD",
-                           u"ARCUST",  u"GECTRLN",  u"GESPERSN", u"SOHMISC", u"USERS"}) {}
+                           u"ARCUST",  u"GECTRLN",  u"GESPERSN", u"SOHMISC", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
   int32_t AddTask(int32_t type) {
     TvqTable& tasks = tables::GeTasksTable(*database);
     tasks.Insert();
@@ -46,6 +47,7 @@ class CompanyServices : public PlannedTablesTest {
   }
   void AddHead(TvqTable& heads, const String& group) {
     heads.Insert();
+    heads.vqFieldByName(u"Customer")->SetAsString(u"C1");
     heads.vqFieldByName(u"RecurringOrderGroup")->SetAsString(group);
     heads.Post();
   }
@@ -89,6 +91,7 @@ TEST_F(CompanyServices, InputOptionsAreStoredOnlyWhileNotZero) {
 }
 
 TEST_F(CompanyServices, RecurringOrderGroupsAreMadeOnceWithTheirCodesCut) {
+  AddBareCustomer(*database, u"C1");
   const String longCode(50, u'K');
   const String cut(40, u'K');
   AddHead(tables::SoHeadTable(*database), longCode);

@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "support/bare_customer.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
@@ -24,7 +25,7 @@ class UBLSupport : public PlannedTablesTest {
   UBLSupport()
       : PlannedTablesTest({u"GEUBLHE", u"GEUBLLN", u"UBLTRANS", u"SOPHEAD", u"GECOMPEX", u"INUNITS",
                            u"UBLCTRLS", u"ARCUST", u"GECTRLN", u"GECTRLS", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                           u"USERS"}) {}
+                           u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t AddRow(TvqTable& table, Values values) {
     table.Insert();
@@ -80,9 +81,14 @@ TEST_F(UBLSupport, StatusZeroClearsTheDestination) {
 
 TEST_F(UBLSupport, ASentMessageIsRecordedOnceAndMarksItsInvoice) {
   TvqTable& posted = tables::SoHeadPostedTable(*database);
-  AddRow(posted, {{u"SalesType", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Integer(41)}});
-  AddRow(posted, {{u"SalesType", Variant::Integer(1)}, {u"InvoiceNumber", Variant::Integer(42)}});
-  AddRow(posted, {{u"SalesType", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Integer(42)}});
+  AddBareCustomer(*database, u"C1");  // the invoice is stored again when marked
+  const Variant customer = Variant::Str(u"C1");
+  AddRow(posted, {{u"SalesType", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Integer(41)},
+                  {u"Customer", customer}});
+  AddRow(posted, {{u"SalesType", Variant::Integer(1)}, {u"InvoiceNumber", Variant::Integer(42)},
+                  {u"Customer", customer}});
+  AddRow(posted, {{u"SalesType", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Integer(42)},
+                  {u"Customer", customer}});
   database->CreateUBLTransaction(u"GUID-1", 42, u"5501692829", u"Reikningur 42", false);
   EXPECT_EQ(Text(Transactions(), u"ProviderId"), u"1");  // no company extras
   AddRow(tables::GeCompanyExtraTable(*database),

@@ -11,6 +11,7 @@
 #include "sqllinks/evatic_link_fixture.h"
 #include "sqllinks/outside_tables.h"
 #include "sqllinks/sql_result_set.h"
+#include "support/bare_customer.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -33,6 +34,10 @@ class EvaticOrderImportTest : public test::EvaticLinkTest {
       AddItem({{u"ItemCode", Variant::Str(code)}, {u"ItemClass", Variant::Integer(itemClass)}});
     InsertRowInto(tables::InWarehouseTable(*database), {{u"Code", Variant::Str(u"W1")}});
     outside.ExecuteCommand(u"INSERT INTO CUSTOMER VALUES ('123456789000', 'Anna')");
+    // The heads' customers (numbers cut to the field): a head is stored only for a known one.
+    for (const char16_t* customer : {u"1234567890", u"C9"}) {
+      test::AddBareCustomer(*database, customer);
+    }
     AddConnectionRow();
   }
 

@@ -9,6 +9,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "support/bare_customer.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -24,7 +25,10 @@ class InvoiceDetails : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARSETTLE", u"ARCUST", u"GEPERIOD", u"GECTRLS",
                             u"GECTRLN", u"GEMEMO", u"SOPPLANH", u"CURHEADS", u"GECURHE", u"USERS",
                             u"SOPHEAD", u"SOPLINE", u"ARPBSHEA", u"ARPBSLIN", u"GESPERSN",
-                            u"SOHMISC", u"GETASKS"}) {}
+                            u"SOHMISC", u"GETASKS", u"INCPWH", u"ARITMRCV", u"ARPTERM"}) {
+    // A head is stored only for a known customer.
+    for (const char16_t* customer : {u"C1", u"C2"}) test::AddBareCustomer(*database, customer);
+  }
 
   static Variant S(const String& text) { return Variant::Str(text); }
   static Variant I(int32_t value) { return Variant::Integer(value); }

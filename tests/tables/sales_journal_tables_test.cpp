@@ -32,6 +32,10 @@ class SalesJournals : public PlannedTablesTest {
                            u"USERCOMP", u"GECTRLN",  u"GECTRLS",  u"GEDEFREC", u"GEMD5HAS",
                            u"ARCUST",   u"GESPERSN", u"SOHMISC", u"GETASKS"}) {
     ledgerJournal = AddRaw(IDTABLEGLPOSTEDJOURNALHEAD, {{u"Code", u"SO"}});
+    // A head is stored only for a known customer.
+    for (const char16_t* customer : {u"100", u"200", u"300"}) {
+      AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(customer)}});
+    }
     // Two posted heads of one invoice number on one ledger journal, and one of another number.
     for (const char16_t* customer : {u"100", u"200"}) AddInvoice(kInvoice, customer);
     AddInvoice(kOtherInvoice, u"300");

@@ -21,7 +21,7 @@ class SoHeadCreditChecks : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD",   u"SOPHEAD",  u"SOLINE",
                            u"SOPLINE", u"USERS",   u"GEEMPL",   u"INCPWH",   u"SORUPAY",
                            u"SORUPM",  u"ARTRANS", u"ARCBAL",   u"GEPERIOD", u"CURHEADS",
-                           u"GECURHE"}) {
+                           u"GECURHE", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {
     AddClassRow(IDTABLESORUPAYMENTMODE,
                 {{u"PaymentTypeId", Variant::Integer(1)}, {u"PaymentType", Variant::Integer(0)}});
   }

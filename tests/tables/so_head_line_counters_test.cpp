@@ -8,6 +8,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/planned_tables_fixture.h"
@@ -38,7 +39,8 @@ class SoHeadLineCounters : public PlannedTablesTest {
   SoHeadLineCounters()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
                            u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL", u"CURHEADS",
-                           u"GECURHE", u"CURLINES"}) {
+                           u"GECURHE", u"CURLINES", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"INCPWH"}) {
+    AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"C1")}});
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->SetGeCtrlNumber(kCurrencies, 1);
     Currency(u"ISK", 2);
@@ -67,6 +69,7 @@ class SoHeadLineCounters : public PlannedTablesTest {
     // The figures are the line's as given: no recalculation of its own overwrites them.
     lines->NoCalc = true;
     heads->Insert();
+    heads->Obj()->Customer()->SetAsString(u"C1");
     heads->Obj()->CurrencyCode()->SetAsString(currency);
     heads->Post();
     heads->ActiveDetail(lines.get());

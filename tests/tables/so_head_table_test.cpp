@@ -30,7 +30,8 @@ class SoHeadTable : public PlannedTablesTest {
  protected:
   SoHeadTable()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                           u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"USERS", u"GEEMPL", u"INCPWH"}) {}
+                           u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"USERS", u"GEEMPL", u"INCPWH",
+                           u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
 
   void Head(const char16_t* customer, const char16_t* salesPerson) {
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(customer)},
@@ -73,7 +74,9 @@ TEST_F(SoHeadTable, APostedHeadOpensWithItsLookupsAndMiscRowsAndIsMarkedPosted) 
 TEST_F(SoHeadTable, TheCustomerIsReadAgainOnlyForAnotherNumberOrWhenForced) {
   Customer(u"C1", u"Fyrsta");
   Head(u"C1", u"");
-  Head(u"NONE", u"");
+  // The class stores no head of an unknown customer: this one is older than the rule.
+  InsertRowInto(*database->Factory(IDTABLESOHEAD, u"COMPANY"),
+                {{u"Customer", Variant::Str(u"NONE")}});
   auto heads = Open<TTableSoHead>();
   heads->First();
   EXPECT_EQ(heads->CustomerObj()->Name()->GetAsString(), u"Fyrsta");
@@ -141,6 +144,7 @@ TEST_F(SoHeadTable, TheWorkingSalesTypeNamesTheInvoiceNumberOfAnOpenTable) {
 }
 
 TEST_F(SoHeadTable, AUserLockedToASalesPersonSeesOnlyItsHeads) {
+  Customer(u"C1", u"Fyrsta");
   Head(u"C1", u"12");
   Head(u"C1", u"13");
   EXPECT_EQ(SalesPersonsSeen(), u"1213");
@@ -178,6 +182,7 @@ TEST_F(SoHeadTable, ANumberIsGivenBackOnlyWhileTheSeriesStillStandsAtIt) {
 }
 
 TEST_F(SoHeadTable, OnlyAChangeOfAFieldTheLinesCopyRewritesTheLines) {
+  Customer(u"C1", u"Fyrsta");
   Head(u"C1", u"12");
   auto heads = Open<TTableSoHead>();
   struct Case {

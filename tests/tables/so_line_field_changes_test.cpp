@@ -13,6 +13,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/definitions/generated/so_records.h"
+#include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
@@ -50,7 +51,8 @@ class SalesLineFieldChanges : public PlannedTablesTest {
   SalesLineFieldChanges()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
-                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS"}) {
+                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
+                           u"INCPWH"}) {
     auto recording = std::make_unique<RecordingDatabase>();
     recording->SetDirectory(database->Directory());
     recording->SetTableDefPath(database->TableDefPath());
@@ -61,6 +63,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
     recorder = recording.get();
     database = std::move(recording);
     database->SetConnected(true);
+    AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
                                 {u"InvoiceNumber", Variant::Integer(5001)},
@@ -323,6 +326,8 @@ TEST_F(SalesLineFieldChanges, TheHeadsFieldsRecalculateAnEditedLineOnceFromTheRi
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lineRate << " -> " << c.headRate);
     head->Edit();
+    // A head in the local currency is stored with rate 1: this one is in another.
+    head->AssignValueNoChangeEvent(head->Obj()->CurrencyCode(), Variant::Str(u"EUR"));
     head->Obj()->Exchange()->SetAsFloat(c.headRate);
     head->Post();
     lines->SetFixedFieldsFromHeadChange(static_cast<int32_t>(kind));

@@ -8,6 +8,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "support/bare_customer.h"
 #include "tables/in/serial_number_tables.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_head_tables.h"
@@ -24,15 +25,17 @@ class SerialSteps : public ::testing::Test {
  protected:
   SerialSteps()
       : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"INTRANS", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS"}),
+                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"INCPWH"}),
         serials(alfa.database.Factory<TTableInSerialNumber>()),
         links(alfa.database.Factory<TTableInSerialTransAction>()) {
     alfa.database.SetSystemCtrlIntNumber(0x7000, 505);  // the users are not this test's concern
+    AddBareCustomer(alfa.database, u"C1");  // a head is stored only for a known customer
   }
 
   int32_t AddPostedHead(int32_t invoiceNumber, int32_t type, uint32_t date) {
     const auto heads = alfa.database.Factory<TTableSoPostedHead>();
     heads->Append();
+    heads->vqFieldByName(u"Customer")->SetAsString(u"C1");
     heads->vqFieldByName(u"InvoiceNumber")->SetAsInteger(invoiceNumber);
     heads->vqFieldByName(u"TypeOfSalesOrder")->SetAsInteger(type);
     heads->vqFieldByName(u"InvoiceDate")->SetAsDate(date);

@@ -12,6 +12,7 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/so_records.h"
+#include "support/bare_customer.h"
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "tables/ge/record_link_tables.h"
@@ -34,7 +35,7 @@ class OrSubscriptions : public PlannedCompanyTest {
   OrSubscriptions()
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
                             u"SOPHEAD", u"SOPLINE", u"GEDEFREC", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                            u"USERS"}),
+                            u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),
                   {{u"Number", S(u"H1")}, {u"IssueNext", S(u"202406")}});
@@ -171,6 +172,7 @@ TEST_F(OrSubscriptions, AnIssueDateComesFromItsRowOrIsZero) {
 TEST_F(OrSubscriptions, TheInvoiceIsFoundThroughALineOrThePostedHeads) {
   TvqDefaultDatabase& db = *database;
   TvqTable& heads = tables::SoHeadPostedTable(db);
+  for (const char16_t* customer : {u"C1", u"C2", u"C3"}) AddBareCustomer(db, customer);
   const auto head = [&](const char16_t* customer, int32_t fee, int32_t invoice) {
     return InsertRowInto(heads, {{u"SalesType", I(0)},
                                  {u"Customer", S(customer)},

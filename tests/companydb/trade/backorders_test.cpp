@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/bare_customer.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
@@ -25,9 +26,14 @@ class Backorders : public PlannedTablesTest {
   Backorders()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"GEMEMO", u"SOHEAD",
                            u"SOLINE", u"SOPHBQ", u"SOPLBQ", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                           u"USERS"}) {}
+                           u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"GEFILELI",
+                           u"SOCLAIM", u"GELINKS", u"ARTRANS", u"SORUPAY", u"SOPAAUTH", u"GEFILEDA",
+                           u"GEFILEPA", u"GEMEMOHE", u"GEMEMOLI"}) {
+    AddBareCustomer(*database, u"C1");
+  }
   int32_t Head(int32_t salesType, int32_t number, const Lines& lines) {
     const int32_t head = AddClassRow(IDTABLESOHEAD, {{u"SalesType", Variant::Integer(salesType)},
+                                                     {u"Customer", Variant::Str(u"C1")},
                                                      {u"InvoiceNumber", Variant::Integer(number)},
                                                      {u"TotalAmount", Variant::Double(990)}});
     int32_t seq = 0;

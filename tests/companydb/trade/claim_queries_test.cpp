@@ -1,6 +1,7 @@
 // The claim queries, the invoice links of claims and the claim payment modes.
 #include <gtest/gtest.h>
 
+#include "support/bare_customer.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/planned_company_fixture.h"
@@ -19,7 +20,7 @@ class ClaimQueries : public test::PlannedCompanyTest {
  protected:
   ClaimQueries()
       : PlannedCompanyTest({u"ARBSHEAD", u"ARPBSHEA", u"ARBSPCLM", u"SOPHEAD", u"ARPMODE",
-                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"}) {}
+                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARDLVRER"}) {}
 
   int32_t PostedHead(int32_t number, uint32_t date, const String& ssNumber) {
     return InsertRowInto(tables::ARPostedBankServiceHeadTable(*database),
@@ -64,8 +65,10 @@ TEST_F(ClaimQueries, AClaimOfTheEndOfFebruaryIsFoundUnderEitherLastDay) {
 }
 
 TEST_F(ClaimQueries, AnInvoiceWithoutClaimDateGivesItsInvoiceDate) {
+  test::AddBareCustomer(*database, u"C1");
   InsertRowInto(tables::SoHeadPostedTable(*database),
                 {{u"SalesType", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Integer(500)},
+                 {u"Customer", Variant::Str(u"C1")},
                  {u"InvoiceDate", Variant::UInt32(Day(2024, 5, 2))},
                  {u"ClaimNumber", Variant::Integer(77)}});
   int32_t claimDate = -1;

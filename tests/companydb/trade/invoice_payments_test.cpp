@@ -13,6 +13,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
+#include "support/bare_customer.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -34,7 +35,8 @@ class InvoicePayments : public PlannedTablesTest {
                            u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO",   u"GEMD5HAS",
                            u"ARSETTLE", u"ARTRANS",  u"SOVELICP", u"ARCUST",   u"ARCBAL",
                            u"GEPERIOD", u"ARPTERM",  u"GEMISC",   u"GEGROUPS", u"GESPERSN",
-                           u"USERS"}) {
+                           u"USERS", u"INCPWH", u"ARPMODE", u"ARDLVRER"}) {
+    AddBareCustomer(*database, u"C1");
     Mode(1, 0);   // cash
     Mode(5, 5);   // charged to the account
     Mode(6, 6);   // change given back
@@ -43,7 +45,8 @@ class InvoicePayments : public PlannedTablesTest {
     Pay(IDTABLESORUPAYMENT, change, 1, 0, 12000);
     Pay(IDTABLESORUPAYMENT, change, 6, 6, 2000);
     // Posted heads get record ids of their own, apart from the open heads'.
-    for (int i = 0; i < 20; ++i) AddClassRow(IDTABLESOPOSTEDHEAD, {{u"SalesType", Variant::Integer(9)}});
+    for (int i = 0; i < 20; ++i) AddClassRow(IDTABLESOPOSTEDHEAD, {{u"SalesType", Variant::Integer(9)},
+                                                               {u"Customer", Variant::Str(u"C1")}});
     credit = Head(IDTABLESOPOSTEDHEAD, -5000, 1, u"12");
     Pay(IDTABLESORUPOSTEDPAYMENT, credit, 1, 0, 4700);
     Pay(IDTABLESORUPOSTEDPAYMENT, credit, 11, 11, 300);
@@ -178,7 +181,8 @@ TEST_F(InvoicePayments, RegisterPaymentsAnswerAsTheirRulesSay) {
 }
 
 TEST_F(InvoicePayments, DocumentQueriesAnswerAsTheirRulesSay) {
-  const int32_t quote = AddClassRow(IDTABLESOHEAD, {{u"SalesType", Variant::Integer(2)}});
+  const int32_t quote = AddClassRow(IDTABLESOHEAD, {{u"SalesType", Variant::Integer(2)},
+                                                     {u"Customer", Variant::Str(u"C1")}});
   Line(IDTABLESOLINE, quote, 1, 2, static_cast<int32_t>(PackDateRec(2026, 1, 5)), 0);
   Line(IDTABLESOLINE, change, 1, 5, static_cast<int32_t>(PackDateRec(2026, 2, 5)), 0);
   Line(IDTABLESOPOSTEDLINE, credit, 1, 0, kDay, 100);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/bare_customer.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
@@ -32,7 +33,7 @@ class PaymentAuthorisations : public PlannedTablesTest {
   PaymentAuthorisations()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"GEMEMO", u"CURHEADS",
                            u"CURLINES", u"SOPAAUTH", u"SORUPM", u"SOREGSTR", u"SOCPREG", u"ARCUST",
-                           u"SOPHEAD", u"SORUPPAY", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS"}) {}
+                           u"SOPHEAD", u"SORUPPAY", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
   int32_t Write(int32_t recordId, int32_t parentRecId, const Pos& pos,
                 TComboBox_vqPosAuthorisationType type = _cbvqPosCTInvoice, int32_t head = kHead) {
     return database->InsertUpdateSOPaymentAuthorisation(type, recordId, head, parentRecId, u"USD",
@@ -247,7 +248,9 @@ TEST_F(PaymentAuthorisations, TheRegisterServicesAnswerAsTheirRulesSay) {
          return u"[" + before + u"][" + database->SOCurrentTerminalCashPayCustomer() + u"]";
        }, u"[][C1]"},
       {"a payment type's total on a posted invoice, 0 for one never posted", [this] {
+         AddBareCustomer(*database, u"C40");
          const int32_t head = AddClassRow(IDTABLESOPOSTEDHEAD, {{u"SalesType", Variant::Integer(0)},
+                                                                {u"Customer", Variant::Str(u"C40")},
                                                                 {u"InvoiceNumber", Variant::Integer(40)}});
          for (const auto& [type, amount] : {std::pair{2, 100.0}, std::pair{2, 50.5}, std::pair{0, 7.0}}) {
            AddClassRow(IDTABLESORUPOSTEDPAYMENT, {{u"HeadId", Variant::Integer(head)},

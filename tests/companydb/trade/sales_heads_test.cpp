@@ -14,6 +14,7 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "support/bare_customer.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
@@ -31,7 +32,7 @@ class SalesHeads : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"ARCUST", u"ARCONTCT",
                            u"ARITMRCV", u"SOHEAD", u"SOHEADDB", u"SOPHEAD", u"SOPHBQ", u"SOLINE",
                            u"SOPLINE", u"INITEMS", u"SORUPM", u"SOPAPERS", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                           u"USERS"}) {
+                           u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {
     Customer(u"C1", u"c1@daemi.is", true);
     Customer(u"C2", u"", false);
     Customer(u"C3", u"ekki-netfang", true);
@@ -48,7 +49,11 @@ class SalesHeads : public PlannedTablesTest {
     distribution = Head(IDTABLESOHEADDB, _cbSODistribution, 5, u"C1");
     posted = Head(IDTABLESOPOSTEDHEAD, _cbSOQuotation, 7, u"C1");
     apart = Head(IDTABLESOPOSTEDHEADBQ, _cbSOQuotation, 7, u"C1");
+    // A head is stored only for a known customer: this one's is removed afterwards.
+    const int32_t goneCustomer = AddBareCustomer(*database, u"GONE");
     gone = Head(IDTABLESOHEAD, _cbSOSalesOrder, 300, u"GONE");
+    auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+    if (customers->Findkey({Variant::Integer(goneCustomer)})) customers->Delete();
     AddClassRow(IDTABLESORUPAYMENTMODE, {{u"PaymentTypeId", Variant::Integer(98)},
                                          {u"Description", Variant::Str(u"Kort")},
                                          {u"PaymentType", Variant::Integer(2)},
