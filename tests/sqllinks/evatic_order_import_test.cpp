@@ -12,6 +12,8 @@
 #include "sqllinks/outside_tables.h"
 #include "sqllinks/sql_result_set.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_journal_line.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 

@@ -88,38 +88,6 @@ class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject
   String ClassName() const override { return u"_TTableINProductionPlanHead"; }
 };
 
-class TTableInJournalHead : public TBoundTable<InJournalHeadObject> {
- public:
-  TTableInJournalHead() : TBoundTable(u"COMPANY", IDTABLEINJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInJournalHead"; }
-};
-
-class TTableInJournalLine : public TBoundTable<InJournalLineObject> {
- public:
-  TTableInJournalLine() : TBoundTable(u"COMPANY", IDTABLEINJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInJournalLine"; }
-};
-
-class TTableInPostedJournalHead : public TBoundTable<InJournalHeadObject> {
- public:
-  TTableInPostedJournalHead() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPostedJournalHead"; }
-};
-
-class TTableInPostedJournalLine : public TBoundTable<InJournalLineObject> {
- public:
-  TTableInPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPostedJournalLine"; }
-};
-
 class TTableInBatchNumber : public TBoundTable<InBatchNumberObject> {
  public:
   TTableInBatchNumber() : TBoundTable(u"COMPANY", IDTABLEINBATCHNUMBERS) {}
