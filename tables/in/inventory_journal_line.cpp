@@ -317,8 +317,9 @@ bool TTableInJournalLine::IsCountingLine() const {
   return const_cast<TTableInJournalLine&>(*this).HeadKind() == injkCount;
 }
 
-bool TTableInJournalLine::CheckSerialNumberCount() {
-  return !IsPosted() && HeadKind() == injkMovement && ItemUsesSerialNumbers();
+bool TTableInJournalLine::CheckSerialNumbers() const {
+  return !IsPosted() && const_cast<TTableInJournalLine&>(*this).HeadKind() == injkMovement &&
+         ItemUsesSerialNumbers();
 }
 
 TTableInPostedJournalLine::TTableInPostedJournalLine() {

@@ -67,7 +67,8 @@ class TTableInJournalLine : public BaseLineTable {
   bool ItemUsesSerialNumbers() const override;
   bool ItemUsesVariations() const override;
   bool IsCountingLine() const override;
-  bool CheckSerialNumberCount();
+  // The count of serial numbers is checked on open movement lines of serial items only.
+  bool CheckSerialNumbers() const override;
 
  protected:
   void InternalOpen() override;

@@ -4,6 +4,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "records/definitions/generated/in_records.h"
+#include "vocabulary/install_vocabulary.h"
 
 namespace brennic::test {
 
@@ -17,6 +18,7 @@ InventoryJournalTest::InventoryJournalTest()
   AddRow(IDTABLEGEACCOUNTPERIODS, {{u"PeriodId", Variant::Str(u"2024")},
                        {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
                        {u"ToDate", Variant::UInt32(PackDateRec(2024, 12, 31))}});
+  InstallVocabulary();  // the status and kind texts of the refusals
   for (const char16_t* code : {u"A", u"B"}) AddRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(code)}});
 }
 
