@@ -14,7 +14,11 @@ InventoryJournalTest::InventoryJournalTest()
                          u"GEMEMO",   u"INSERIAL", u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INITMVND",
                          u"INBARCOD", u"CURHEADS", u"CURLINES", u"INUCLINK", u"INUNITS",  u"APVEND",
                          u"GEPERIOD", u"GETAX",    u"INBATCH",  u"INITBHWH", u"INCPWH",   u"USERS",
-                         u"SOLINE",   u"INTOTALS", u"GEDIM1",   u"GEDEFREC", u"INGROUPS", u"USERCOMP"}) {
+                         u"SOLINE",   u"INTOTALS", u"GEDIM1",   u"GEDEFREC", u"INGROUPS", u"USERCOMP", u"SOPHEAD",
+                         u"SOPLINE",  u"PPOJHEAD", u"PPOJLINE", u"GETASKS",  u"SOHMISC",
+                         u"ARCUST",   u"GESPERSN", u"POSTCODE", u"GEEMPL",   u"SOHEAD",   u"INCUPRIC",
+                         u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAXOLD",
+                         u"GECURHE",  u"GECURLI",  u"SOCPREG"}) {
   AddRow(IDTABLEGEACCOUNTPERIODS, {{u"PeriodId", Variant::Str(u"2024")},
                        {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
                        {u"ToDate", Variant::UInt32(PackDateRec(2024, 12, 31))}});
