@@ -283,3 +283,56 @@ TEST_F(InventoryJournalPosting, DeletingAHeadTakesItsLinesAndMemos) {
 
 }  // namespace
 }  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+TEST_F(InventoryJournalPosting, APostedJournalIsCopiedIntoANewOpenOne) {
+  AddItem(u"I1", {{u"CostPrice", Variant::Double(40)}});
+  OpenJournal(injkMovement, true, {{u"Posted", Variant::Boolean(true)}, {u"Checked", Variant::Boolean(true)},
+                                   {u"UserName", Variant::Str(u"Other")}});
+  const int32_t source = heads->Obj()->RecordId()->GetAsInteger();
+  for (double quantity : {1.0, 2.0, 3.0}) {
+    NewLine(u"I1").Qantity()->SetAsFloat(quantity);
+    lines->AssignValueNoChangeEvent(lines->Obj()->CostPrice(), Variant::Double(7));
+    lines->Post();
+  }
+  heads->ActiveDetail(nullptr);
+  const int32_t copy = database->CopyInJHead(source, true);
+  ASSERT_GT(copy, 0);
+  OpenJournal(injkMovement);
+  heads->SetIndexNumber(0);
+  ASSERT_TRUE(heads->Findkey({Variant::Integer(copy)}));
+  EXPECT_FALSE(heads->Obj()->Posted()->GetAsBoolean());
+  EXPECT_FALSE(heads->Obj()->Checked()->GetAsBoolean());
+  EXPECT_EQ(heads->Obj()->UserName()->GetAsString(), database->UserId);
+  String copied;
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    copied += lines->Obj()->Qantity()->GetAsString() + u"x" + lines->Obj()->CostPrice()->GetAsString() + u";";
+  }
+  EXPECT_EQ(copied, u"1x7;2x7;3x7;");
+  EXPECT_EQ(Count(IDTABLEINPOSTEDJOURNALLINE), 3) << "the source stays";
+  EXPECT_EQ(database->CopyInJHead(source + 100, true), -1);
+}
+
+TEST_F(InventoryJournalPosting, ACopyThatFailsAtItsThirdLineLeavesNoNewJournal) {
+  AddItem(u"I1");
+  OpenJournal(injkMovement);
+  const int32_t source = heads->Obj()->RecordId()->GetAsInteger();
+  int32_t third = 0;
+  for (int i = 0; i < 3; ++i) {
+    NewLine(u"I1");
+    lines->Post();
+    third = lines->Obj()->SequenceNumber()->GetAsInteger();
+  }
+  heads->ActiveDetail(nullptr);
+  // A stray line where the copy's third line must go: its store fails on the unique key.
+  AddRow(IDTABLEINJOURNALLINE, {{u"HeadId", Variant::Integer(source + 1)}, {u"SequenceNumber", Variant::Integer(third)}});
+  EXPECT_NE(RaisedMessage([&] { database->CopyInJHead(source, false); }), kNothingRaised);
+  EXPECT_EQ(Count(IDTABLEINJOURNALHEAD), 1);
+  EXPECT_EQ(Count(IDTABLEINJOURNALLINE), 4);
+  EXPECT_FALSE(database->TransactionActive());
+}
+
+}  // namespace
+}  // namespace brennic::test
