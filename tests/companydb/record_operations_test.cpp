@@ -50,7 +50,8 @@ TEST(RecordOperations, ActivityLinksGoByLinkOrByActivity) {
 TEST(RecordOperations, CopyingAJournalThatIsNotThereGivesMinusOne) {
   RegistryShutdown shutdown;
   test::NumberingCompany company({}, {u"INJHEAD", u"INJLINE", u"INPJHEAD", u"INPJLINE", u"INITEMS",
-                                      u"INITMWH", u"INBARCOD", u"INSERIAL", u"INSERLTR", u"INVATRAN"});
+                                      u"INITMWH", u"INBARCOD", u"INSERIAL", u"INSERLTR", u"INVATRAN",
+                                      u"CURHEADS", u"CURLINES", u"INWHOUSE", u"INCPWH", u"USERS"});
   TvqDefaultDatabase db;
   company.Connect(db);
   EXPECT_EQ(db.CopyInJHead(1, false), -1);
