@@ -67,6 +67,7 @@
 #include "tables/in/inventory_journal_head.h"
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
+#include "tables/in/plating_journal_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
 #include "tables/so/vehicle_check_tables.h"
@@ -473,6 +474,13 @@ void RegisterTableClasses() {
        &NewTable<TTableInPostedJournalHead>},
       {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE,
        &NewTable<TTableInPostedJournalLine>},
+      // The plating journals, open and posted.
+      {u"_TTableInPlatingJournalHead", IDTABLEINPLATINGHEADS, &NewTable<TTableInPlatingJournalHead>},
+      {u"_TTableInPostedPlatingJournalHead", IDTABLEINPOSTEDPLATINGHEADS,
+       &NewTable<TTableInPostedPlatingJournalHead>},
+      {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, &NewTable<TTableInPlatingJournalLine>},
+      {u"_TTableInPostedPlatingJournalLine", IDTABLEINPOSTEDPLATINGLINES,
+       &NewTable<TTableInPostedPlatingJournalLine>},
       // The menus' content, the shared reports and memos.
       {u"_TTableActions", IDTABLEACTIONS, &NewTable<TTableActions>},
       {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &NewTable<TTableActionTemplate>},

@@ -168,14 +168,6 @@ class TTableInBOMJournalLine : public TBoundTable<InBOMJournalLineObject> {
   String ClassName() const override { return u"_TTableInBOMJournalLine"; }
 };
 
-class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
- public:
-  TTableInPlatingJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPLATINGLINES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
-};
-
 class TTableInPriceTran : public TBoundTable<InPriceTranObject> {
  public:
   TTableInPriceTran() : TBoundTable(u"COMPANY", IDTABLEINPRTRAN) {}
