@@ -2,7 +2,6 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
-#include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
@@ -62,10 +61,24 @@ void TTableInJournalLine::InternalOpen() {
   fUnitCodesOn = company.InItemUnitCodesVisible();
 }
 
+TTableInJournalLine::~TTableInJournalLine() {
+  TvqDatabase* database = Database();
+  if (fOwnHead != nullptr && !(database != nullptr && database->Destroying())) delete fOwnHead;
+}
+
 TTableInJournalHead* TTableInJournalLine::GetJournalHead() {
-  const TableClassInfo* headClass =
-      FindTableClassByName(IsPosted() ? u"_TTableInPostedJournalHead" : u"_TTableInJournalHead");
-  return static_cast<TTableInJournalHead*>(GetMaster(*headClass));
+  if (auto* master = dynamic_cast<TTableInJournalHead*>(MasterTable())) return master;
+  if (fOwnHead == nullptr) {
+    fOwnHead = IsPosted() ? new TTableInPostedJournalHead() : new TTableInJournalHead();
+    fOwnHead->SetDatabase(Database());
+    fOwnHead->Open();
+  }
+  const int32_t headId = fObj->HeadId()->GetAsInteger();
+  if (fOwnHead->Obj()->RecordId()->GetAsInteger() != headId || fOwnHead->Eof()) {
+    fOwnHead->SetIndexNumber(0);
+    if (!fOwnHead->Findkey({Variant::Integer(headId)})) fOwnHead->ClearRecordBuffer();
+  }
+  return fOwnHead;
 }
 
 int32_t TTableInJournalLine::HeadKind() { return GetJournalHead()->Kind(); }

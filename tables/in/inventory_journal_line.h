@@ -34,13 +34,16 @@ class TvqDefaultDatabase;
 class TTableInJournalLine : public BaseLineTable {
  public:
   TTableInJournalLine();
+  ~TTableInJournalLine() override;
   InJournalLineObject* Obj() const { return fObj; }
   bool IsPosted() const { return BoolProp(tbpIsPostedTable); }
 
   // The journal kind the fields are laid out for (set before the fields are made).
   int32_t JournalKindSetting = 0;
 
-  // The line's head (posted head class for the posted table) and its kind.
+  // The line's head (posted head class for the posted table) and its kind: the bound master, or
+  // else a private head table of this line positioned on HeadId (never a master of its own, so
+  // that lines stored without a head keep their own HeadId and numbers).
   TTableInJournalHead* GetJournalHead();
   int32_t HeadKind();
   // The line's item on the shared items lookup; while the line is edited or inserted, a bar
@@ -95,6 +98,7 @@ class TTableInJournalLine : public BaseLineTable {
 
   InJournalLineObject* fObj = nullptr;
   TTableINItemsLookup* fItems = nullptr;
+  TTableInJournalHead* fOwnHead = nullptr;
   TvqField* fInputQuantity = nullptr;
   TvqField* fInputLinked = nullptr;
   TvqField *fLocationInWarehouse = nullptr, *fLocationInToWarehouse = nullptr,
