@@ -41,6 +41,38 @@ void TTableInPlatingJournalLine::DoCreateFields() {
   fObj->ItemCodeIn()->Viewid = IDTABLEINITEMS;
   fObj->WarehouseOut()->Viewid = IDTABLEINITEMWAREHOUSE;
   fObj->WarehouseIn()->Viewid = IDTABLEINITEMWAREHOUSE;
+  const bool unitCodes = Database() != nullptr && DefaultDatabase(*this).InItemUnitCodesVisible();
+  fObj->UnitCodeOut()->Viewid = unitCodes ? IDTABLEINITEMUNITCODELINK : IDTABLEINUNITS;
+  fObj->UnitCodeIn()->Viewid = fObj->UnitCodeOut()->Viewid;
+  fCostBaseTypeInput = vqFieldByName(u"CostBaseTypeInput", true);
+  if (fCostBaseTypeInput != nullptr) {
+    fCostBaseTypeInput->DataChangeEvent = true;
+    fCostBaseTypeInput->SetActive(true);
+  }
+  if (Database() == nullptr) return;
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  INPlatingLineObject& row = *fObj;
+  for (TvqField* field : {row.QuantityOut(), row.QuantityIn(), row.TotalQuantityIn(), row.TotalBaseQuantityIn(),
+                          row.QuantityDiff(), row.TotalQuantityInPosted(), row.TotalBaseQuantityInPosted()})
+    company.SetQuantityDecimals(field);
+  for (TvqField* field : {row.WeightOut(), row.WeightIn(), row.WeightDiff(), row.TotalWeightInPosted()})
+    company.SetNetWeightDecimals(field);
+  row.TotalCostOut()->Decimals = 5;
+  company.SetCostPriceDecimals(row.WOPCost(), false);
+  company.SetCostPriceDecimals(row.WOPCostAmount(), false);
+}
+
+void TTableInPlatingJournalLine::DoCreateCalcFields() {
+  BaseLineTable::DoCreateCalcFields();
+  AddLookupField(u"CostBaseTypeInput", u"Cost", ftFloat, 8, nullptr, false, 0, 5);
+}
+
+void TTableInPlatingJournalLine::DoLookupFields() {
+  BaseLineTable::DoLookupFields();
+  if (fCostBaseTypeInput == nullptr) return;
+  const double shown = fObj->CostBaseType()->GetAsFloat() == 0 ? fObj->WOPCostWeight()->GetAsFloat()
+                                                                 : fObj->WOPCostAmount()->GetAsFloat();
+  AssignValueNoChangeEvent(fCostBaseTypeInput, Variant::Double(shown));
 }
 
 TTableInPlatingJournalHead* TTableInPlatingJournalLine::Head() {

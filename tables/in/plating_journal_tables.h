@@ -63,9 +63,15 @@ class TTableInPlatingJournalLine : public BaseLineTable {
   // Writes, updates or removes the open line's out transaction with its WOP quantity.
   void InternalUpdateInTrans(bool deleting, bool fromPostOut);
   void RefreshHead(BaseHeadTable* master) override;
+  // Open lines only, while the head is not rewriting them (plating_line_rules.cpp).
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  // The weights, quantities and costs of both sides (plating_line_rules.cpp); open lines only.
+  void DoFieldChange(TvqField& field) override;
   void InternalPost() override;
   void InternalDelete() override;
   String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
@@ -74,6 +80,7 @@ class TTableInPlatingJournalLine : public BaseLineTable {
   TTableInPlatingJournalHead* Head();
 
   INPlatingLineObject* fObj = nullptr;
+  TvqField* fCostBaseTypeInput = nullptr;
 };
 
 class TTableInPostedPlatingJournalLine : public TTableInPlatingJournalLine {

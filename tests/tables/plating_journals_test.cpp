@@ -3,11 +3,15 @@
 // head's number and its weight totals.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "support/format_settings_guard.h"
+#include "support/raised_message.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/plating_journal_tables.h"
 #include "tables/inventory_journal_fixture.h"
@@ -33,8 +37,9 @@ class PlatingJournals : public InventoryJournalTest {
     INPlatingLineObject& line = *platingLines->Obj();
     line.LineId()->SetAsInteger(lineId);
     line.ItemCodeOut()->SetAsString(u"I1");
-    line.BaseQuantityOut()->SetAsFloat(quantity);
+    // The weight rule sets the quantities from the weight: the base quantity is written after it.
     line.WeightOut()->SetAsFloat(weight);
+    line.BaseQuantityOut()->SetAsFloat(quantity);
     line.INTransModel()->SetAsInteger(model);
     platingLines->Post();
     return line;
@@ -109,6 +114,74 @@ TEST_F(PlatingJournals, TheHeadIsNumberedAndKeepsTheWeightTotals) {
   posted->Insert();
   posted->Post();
   EXPECT_EQ(posted->Obj()->BulkCode()->GetAsString(), u"");
+}
+
+}  // namespace
+}  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+TEST_F(PlatingJournals, WeightsQuantitiesAndTheWorkCostFollowWhatIsEntered) {
+  AddItem(u"HEAVY", {{u"NetWeight", Variant::Double(2.5)}});
+  using Line = INPlatingLineObject;
+  const struct {
+    const char* name;
+    const char16_t* item;
+    std::function<void(Line&, TvqField&)> enter;
+    std::function<String(Line&)> result;
+    const char16_t* expected;
+  } cases[] = {
+      {"50 weight units of 2.5 each are 20", u"HEAVY", [](Line& l, TvqField&) { l.WeightOut()->SetAsFloat(50); },
+       [](Line& l) { return l.QuantityOut()->GetAsString() + u" " + l.CostBaseType()->GetAsString(); }, u"20 0"},
+      {"an item without a weight: no quantity, the cost as a total", u"I1",
+       [](Line& l, TvqField&) { l.WeightOut()->SetAsFloat(50); },
+       [](Line& l) { return l.QuantityOut()->GetAsString() + u" " + l.CostBaseType()->GetAsString(); }, u"0 1"},
+      {"a total work cost of 300 over 10", u"I1",
+       [](Line& l, TvqField& input) {
+         l.BaseQuantityOut()->SetAsFloat(10);
+         l.CostBaseType()->SetAsFloat(1);
+         input.SetAsFloat(300);
+       },
+       [](Line& l) {
+         return l.WOPCostAmount()->GetAsString() + u" " + l.WOPCost()->GetAsString() + u" " +
+                l.WOPCostWeight()->GetAsString();
+       },
+       u"300 30 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platingLines->Insert();
+    INPlatingLineObject& line = *platingLines->Obj();
+    line.ItemCodeOut()->SetAsString(c.item);
+    c.enter(line, *platingLines->vqFieldByName(u"CostBaseTypeInput", true));
+    EXPECT_EQ(c.result(line), c.expected);
+    platingLines->Cancel();
+  }
+}
+
+TEST_F(PlatingJournals, AReturnCannotComeBackBeforeItLeft) {
+  const struct {
+    uint32_t dateIn;
+    const char16_t* expected;
+  } cases[] = {
+      {0, kNothingRaised},
+      {PackDateRec(2024, 3, 10), kNothingRaised},
+      {PackDateRec(2024, 3, 1), u"Date in 01.03.2024 can not be less than date out 05.03.2024."},
+  };
+  test_support::FormatSettingsGuard formats;
+  test_support::UseIcelandicSeparators();
+  for (const auto& c : cases) {
+    platingLines->Insert();
+    INPlatingLineObject& line = *platingLines->Obj();
+    for (TvqField* item : {line.ItemCodeOut(), line.ItemCodeIn()}) item->SetAsString(u"I1");
+    line.WarehouseIn()->SetAsString(u"B");
+    line.DateOut()->SetAsDate(PackDateRec(2024, 3, 5));
+    line.DateIn()->SetAsDate(c.dateIn);
+    const String said = RaisedMessage([&] { platingLines->Validate(nullptr); });
+    EXPECT_NE(said.find(c.expected), String::npos) << ToUtf8(said);
+    platingLines->Cancel();
+  }
 }
 
 }  // namespace
