@@ -11,7 +11,6 @@
 #include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "tables/ge/activity_link_table.h"
 
 namespace brennic {
@@ -47,12 +46,6 @@ void TvqDefaultDatabase::DeleteGeActivityLink(int32_t activityLinkType, const St
     }
     links->CancelRange();
   });
-}
-
-int32_t TvqDefaultDatabase::CopyInJHead(int32_t, bool) {
-  throw ENotBuiltYet(
-      u"TvqDefaultDatabase.CopyInJHead is not built yet: it needs the head and line tables "
-      u"(ActiveMaster) and the inventory journal classes with their AssignObjValues");
 }
 
 bool TvqDefaultDatabase::AddInVariationTextToInVariationHead(const String& headCode,

@@ -17,6 +17,8 @@
 #include "sqllinks/sql_connection.h"
 #include "sqllinks/text_wrap.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_journal_line.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 

@@ -64,7 +64,10 @@
 #include "tables/ge/activity_link_table.h"
 #include "tables/ge/employee_table.h"
 #include "tables/ge/forms_table.h"
+#include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
+#include "tables/in/plating_journal_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
 #include "tables/so/vehicle_check_tables.h"
@@ -477,6 +480,20 @@ void RegisterTableClasses() {
       // The inventory transactions' read-only view and their period totals.
       {u"_TTableINTransLookup", 0, &NewTable<TTableINTransLookup>},
       {u"_TTableINTotals", IDTABLEINTOTALS, &NewTable<TTableINTotals>},
+      // The inventory journals, open and posted.
+      {u"_TTableInJournalHead", IDTABLEINJOURNALHEAD, &NewTable<TTableInJournalHead>},
+      {u"_TTableInJournalLine", IDTABLEINJOURNALLINE, &NewTable<TTableInJournalLine>},
+      {u"_TTableInPostedJournalHead", IDTABLEINPOSTEDJOURNALHEAD,
+       &NewTable<TTableInPostedJournalHead>},
+      {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE,
+       &NewTable<TTableInPostedJournalLine>},
+      // The plating journals, open and posted.
+      {u"_TTableInPlatingJournalHead", IDTABLEINPLATINGHEADS, &NewTable<TTableInPlatingJournalHead>},
+      {u"_TTableInPostedPlatingJournalHead", IDTABLEINPOSTEDPLATINGHEADS,
+       &NewTable<TTableInPostedPlatingJournalHead>},
+      {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, &NewTable<TTableInPlatingJournalLine>},
+      {u"_TTableInPostedPlatingJournalLine", IDTABLEINPOSTEDPLATINGLINES,
+       &NewTable<TTableInPostedPlatingJournalLine>},
       // The menus' content, the shared reports and memos.
       {u"_TTableActions", IDTABLEACTIONS, &NewTable<TTableActions>},
       {u"_TTableActionTemplate", IDTABLEACTIONTEMPLATE, &NewTable<TTableActionTemplate>},

@@ -76,10 +76,9 @@ void TTableINTrans::DoLookupFields() {
     FillInvoicePaid();
   }
   if (fObj->Origin()->GetAsInteger() == kFabricated) {
-    vqFieldByName(u"ProductionNumber")->SetAsInteger(fObj->HeadId()->GetAsInteger());
+    vqFieldByName(u"ProductionNumber", true)->SetAsInteger(fObj->HeadId()->GetAsInteger());
   }
-  // The origin-document check fills IntegrityErrorMsg and DeleteList while it is switched on;
-  // it comes with the integrity check of the inventory module.
+  if (IntegrityCheckActive) CheckOriginDocument();
 }
 
 void TTableINTrans::FillItemFields() {

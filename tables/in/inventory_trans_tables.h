@@ -45,6 +45,9 @@ class TTableINTrans : public TBaseVariationTable {
   // The item record of the current row (the shared items lookup positioned on its ItemCode).
   // Raises "Error _TTableINTrans.GetInitemsobj" before the table is opened.
   InItemObject& Initemsobj();
+  // Fills IntegrityErrorMsg and DeleteList from the row's origin document (origin_document_check.cpp);
+  // DoLookupFields runs it while IntegrityCheckActive. Changes no row.
+  void CheckOriginDocument();
   // Adds quantity to one running quantity (types 0..5) of the item's stock row in the warehouse.
   void UpdateWarehouseTableForQuantityType(const String& itemCode, const String& wareHouse,
                                            double quantity, uint8_t quantityType);

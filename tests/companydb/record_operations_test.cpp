@@ -1,5 +1,4 @@
-// Deleting activity links by link or by activity, and the journal copy that waits for its
-// classes.
+// Deleting activity links by link or by activity, and the journal copy of a missing journal.
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"
@@ -8,7 +7,6 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 
 namespace brennic {
 namespace {
@@ -48,9 +46,16 @@ TEST(RecordOperations, ActivityLinksGoByLinkOrByActivity) {
   EXPECT_FALSE(alfa.db.TransactionActive());
 }
 
-TEST(RecordOperations, CopyingAJournalWaitsForTheJournalClasses) {
-  Alfa alfa;
-  EXPECT_THROW(alfa.db.CopyInJHead(1, false), ENotBuiltYet);
+// Its copies over real journals are shown with the journal tables.
+TEST(RecordOperations, CopyingAJournalThatIsNotThereGivesMinusOne) {
+  RegistryShutdown shutdown;
+  test::NumberingCompany company({}, {u"INJHEAD", u"INJLINE", u"INPJHEAD", u"INPJLINE", u"INITEMS",
+                                      u"INITMWH", u"INBARCOD", u"INSERIAL", u"INSERLTR", u"INVATRAN",
+                                      u"CURHEADS", u"CURLINES", u"INWHOUSE", u"INCPWH", u"USERS"});
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  EXPECT_EQ(db.CopyInJHead(1, false), -1);
+  EXPECT_EQ(db.CopyInJHead(1, true), -1);
 }
 
 }  // namespace

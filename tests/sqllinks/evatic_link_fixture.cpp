@@ -19,7 +19,10 @@ EvaticLinkTest::EvaticLinkTest()
                           u"GECTRLU", u"INGROUPS", u"INCUPRIC", u"INBARCOD", u"INUCLINK", u"INUNITS",
                           u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAX",
                           u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURLINES", u"INTRANS", u"INSERIAL",
-                          u"INSERLTR", u"INITMWH", u"GEDEFREC", u"GEDIM1", u"SOCPREG"}),
+                          u"INSERLTR", u"INITMWH", u"GEDEFREC", u"GEDIM1", u"SOCPREG",
+                          // a journal line reads the settings, vendors and stock its rules use
+                          u"USERCOMP", u"INVATRAN", u"INVAITWH", u"INITMVND", u"APVEND", u"GENUMBER",
+                          u"GEMEMO", u"INBATCH", u"INITBHWH", u"INTOTALS", u"GETAX"}),
       outside(TestServerName(), TestDatabaseName()) {
   ResetOutsideTables(outside);
 }

@@ -13,6 +13,8 @@
 #include "sqllinks/sql_result_set.h"
 #include "support/bare_customer.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_journal_line.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 

@@ -1,6 +1,7 @@
 #include "tables/project_tables_fixture.h"
 
 #include "db/table/table.h"
+#include "support/plain_table.h"
 
 namespace brennic::test {
 namespace {
@@ -29,13 +30,7 @@ ProjectTablesTest::ProjectTablesTest()
                          u"INITMWH",  u"INVAITWH", u"INGROUPS"}) {}
 
 std::unique_ptr<TvqTable> ProjectTablesTest::PlainTable(const char16_t* file) {
-  auto table = std::make_unique<TvqTable>();
-  table->SetTableName(String(file) + u".DAT");
-  table->SetDatapath(u"COMPANY");
-  table->UseCompany = true;
-  table->SetDatabase(database.get());
-  table->Open();
-  return table;
+  return OpenPlainTable(database.get(), file);
 }
 
 int32_t ProjectTablesTest::AddRow(const char16_t* file, FieldValues values) {

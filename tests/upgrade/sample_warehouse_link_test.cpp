@@ -10,6 +10,8 @@
 #include "sqllinks/sql_database.h"
 #include "tables/ar/customer_table.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"

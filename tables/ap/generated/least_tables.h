@@ -56,4 +56,12 @@ class TTablePPostedOrderJournalLine : public TBoundTable<POrderJournalLineObject
   String ClassName() const override { return u"_TTablePPostedOrderJournalLine"; }
 };
 
+class TTablePOLine : public TBoundTable<PurchaseOrderLineObject> {
+ public:
+  TTablePOLine() : TBoundTable(u"COMPANY", IDTABLEPOLINE) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePOLine"; }
+};
+
 }  // namespace brennic

@@ -96,6 +96,22 @@ class TTableInPostedJournalLine : public TBoundTable<InJournalLineObject> {
   String ClassName() const override { return u"_TTableInPostedJournalLine"; }
 };
 
+class TTableInBatchNumber : public TBoundTable<InBatchNumberObject> {
+ public:
+  TTableInBatchNumber() : TBoundTable(u"COMPANY", IDTABLEINBATCHNUMBERS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableInBatchNumber"; }
+};
+
+class TTableINVariationGroup : public TBoundTable<INVariationGroupObject> {
+ public:
+  TTableINVariationGroup() : TBoundTable(u"COMPANY", IDTABLEINVARIATIONGROUP) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableINVariationGroup"; }
+};
+
 class TTableINWHLocation : public TBoundTable<WHLocationObject> {
  public:
   TTableINWHLocation() : TBoundTable(u"COMPANY", IDTABLEWHLOCATION) {}
