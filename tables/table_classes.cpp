@@ -226,7 +226,6 @@
 #include "tables/po/purchasing_code_tables.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"
-#include "tables/in/item_vendor_lookup_table.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"
 #include "tables/pj/job_table.h"
@@ -556,7 +555,6 @@ void RegisterTableClasses() {
       {u"_TTablePOPHead", IDTABLEPOPHEAD, &NewTable<TTablePOPHead>},
       {u"_TTablePOLine", IDTABLEPOLINE, &NewTable<TTablePOLine>},
       {u"_TTablePOPLine", IDTABLEPOPLINE, &NewTable<TTablePOPLine>},
-      {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableSoHeadDB", IDTABLESOHEADDB, &NewTable<TTableSoHeadDB>},
       {u"_TTableSoLine", IDTABLESOLINE, &NewTable<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},

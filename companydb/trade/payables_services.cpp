@@ -17,7 +17,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "tables/ap/code_tables.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/ge/forms_table.h"

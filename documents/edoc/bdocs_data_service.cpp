@@ -15,7 +15,6 @@
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ge_records.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_mapping_table.h"

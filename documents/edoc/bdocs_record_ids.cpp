@@ -5,7 +5,6 @@
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
 #include "documents/edoc/bdocs_data_service.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/so/so_head_tables.h"

@@ -2,7 +2,6 @@
 #include "tables/least_table_classes.h"
 
 #include "db/table_class_registry.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
@@ -59,25 +58,12 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTablePOHead", IDTABLEPOHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &NewTable<TTablePOHead>},
-    {u"_TTablePOPHead", IDTABLEPOPHEAD, u"COMPANY", true, u"PurchaseOrderHeadObject", &NewTable<TTablePOPHead>},
-    {u"_TTablePOrderJournalHead", IDTABLEPOJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &NewTable<TTablePOrderJournalHead>},
-    {u"_TTablePPostedOrderJournalHead", IDTABLEPOPOSTEDJHEAD, u"COMPANY", true, u"POrderJournalHeadObject", &NewTable<TTablePPostedOrderJournalHead>},
-    {u"_TTablePOrderJournalLine", IDTABLEPOJLINE, u"COMPANY", true, u"POrderJournalLineObject", &NewTable<TTablePOrderJournalLine>},
-    {u"_TTablePPostedOrderJournalLine", IDTABLEPOPOSTEDJLINE, u"COMPANY", true, u"POrderJournalLineObject", &NewTable<TTablePPostedOrderJournalLine>},
-    {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, u"COMPANY", true, u"InItemVendorObject", &NewTable<TTableInItemVendor>},
     {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES, u"COMPANY", true, u"INPurchaseLedgerCodesObject", &NewTable<TTableINPurchaseLedgerCodes>},
     {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, u"COMPANY", true, u"InSalesLedgerCodesObject", &NewTable<TTableInSalesLedgerCodes>},
     {u"_TTableInPriceDiscount", IDTABLEINPRICEDISCOUNT, u"COMPANY", true, u"InPriceDiscountObject", &NewTable<TTableInPriceDiscount>},
     {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, u"COMPANY", true, u"InSpecialPriceObject", &NewTable<TTableInSpecialPrice>},
     {u"_TTableInBOMHead", IDTABLEINBOMHEAD, u"COMPANY", true, u"InBOMHeadObject", &NewTable<TTableInBOMHead>},
     {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, u"COMPANY", true, u"INProductionPlanHeadObject", &NewTable<TTableINProductionPlanHead>},
-    {u"_TTableInJournalHead", IDTABLEINJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInJournalHead>},
-    {u"_TTableInJournalLine", IDTABLEINJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInJournalLine>},
-    {u"_TTableInPostedJournalHead", IDTABLEINPOSTEDJOURNALHEAD, u"COMPANY", true, u"InJournalHeadObject", &NewTable<TTableInPostedJournalHead>},
-    {u"_TTableInPostedJournalLine", IDTABLEINPOSTEDJOURNALLINE, u"COMPANY", true, u"InJournalLineObject", &NewTable<TTableInPostedJournalLine>},
-    {u"_TTableInBatchNumber", IDTABLEINBATCHNUMBERS, u"COMPANY", true, u"InBatchNumberObject", &NewTable<TTableInBatchNumber>},
-    {u"_TTableINVariationGroup", IDTABLEINVARIATIONGROUP, u"COMPANY", true, u"INVariationGroupObject", &NewTable<TTableINVariationGroup>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},
     {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, u"COMPANY", true, u"MEGroupTypeObject", &NewTable<TTableMEGroupType>},
     {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, u"COMPANY", true, u"MEGroupDataHeadObject", &NewTable<TTableMEGroupDataHead>},
@@ -154,8 +140,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
     {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
     {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
-    {u"_TTableInPlatingJournalLine", IDTABLEINPLATINGLINES, u"COMPANY", true, u"INPlatingLineObject", &NewTable<TTableInPlatingJournalLine>},
-    {u"_TTablePOLine", IDTABLEPOLINE, u"COMPANY", true, u"PurchaseOrderLineObject", &NewTable<TTablePOLine>},
     {u"_TTableSORUPayment", IDTABLESORUPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSORUPayment>},
     {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},

@@ -14,7 +14,6 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/in/customs_head_rules.h"
 #include "tables/in/customs_misc_tables.h"

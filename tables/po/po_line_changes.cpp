@@ -14,7 +14,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/barcode_tables.h"
-#include "tables/in/item_vendor_lookup_table.h"
+#include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"

@@ -14,7 +14,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "db/table_open_procedures.h"
-#include "tables/in/item_vendor_lookup_table.h"
+#include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/po/po_head_tables.h"

@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableInItemVendor : public TBoundTable<InItemVendorObject> {
- public:
-  TTableInItemVendor() : TBoundTable(u"COMPANY", IDTABLEINITEMVENDOR) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInItemVendor"; }
-};
-
 class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
  public:
   TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
@@ -62,54 +54,6 @@ class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject
 
  protected:
   String ClassName() const override { return u"_TTableINProductionPlanHead"; }
-};
-
-class TTableInJournalHead : public TBoundTable<InJournalHeadObject> {
- public:
-  TTableInJournalHead() : TBoundTable(u"COMPANY", IDTABLEINJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInJournalHead"; }
-};
-
-class TTableInJournalLine : public TBoundTable<InJournalLineObject> {
- public:
-  TTableInJournalLine() : TBoundTable(u"COMPANY", IDTABLEINJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInJournalLine"; }
-};
-
-class TTableInPostedJournalHead : public TBoundTable<InJournalHeadObject> {
- public:
-  TTableInPostedJournalHead() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPostedJournalHead"; }
-};
-
-class TTableInPostedJournalLine : public TBoundTable<InJournalLineObject> {
- public:
-  TTableInPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPOSTEDJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPostedJournalLine"; }
-};
-
-class TTableInBatchNumber : public TBoundTable<InBatchNumberObject> {
- public:
-  TTableInBatchNumber() : TBoundTable(u"COMPANY", IDTABLEINBATCHNUMBERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBatchNumber"; }
-};
-
-class TTableINVariationGroup : public TBoundTable<INVariationGroupObject> {
- public:
-  TTableINVariationGroup() : TBoundTable(u"COMPANY", IDTABLEINVARIATIONGROUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINVariationGroup"; }
 };
 
 class TTableINWHLocation : public TBoundTable<WHLocationObject> {
@@ -166,14 +110,6 @@ class TTableInBOMJournalLine : public TBoundTable<InBOMJournalLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInBOMJournalLine"; }
-};
-
-class TTableInPlatingJournalLine : public TBoundTable<INPlatingLineObject> {
- public:
-  TTableInPlatingJournalLine() : TBoundTable(u"COMPANY", IDTABLEINPLATINGLINES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPlatingJournalLine"; }
 };
 
 }  // namespace brennic

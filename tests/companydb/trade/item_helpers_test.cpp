@@ -20,7 +20,6 @@
 #include "platform/numbers.h"
 #include "records/base/head_line_fillers.h"
 #include "support/raised_message.h"
-#include "tables/ap/generated/least_tables.h"
 #include "tables/po/po_line_tables.h"
 
 namespace brennic::test {
