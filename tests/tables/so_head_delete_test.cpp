@@ -1,5 +1,5 @@
 // Removing a sales head over real files: its invoice's receivables transactions, the giro slip
-// of a posted invoice, and the rollback that keeps everything when a later step fails.
+// of a posted invoice, what the posting run leaves, and the rollback when a later step fails.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +145,31 @@ TEST_F(SoHeadDelete, AFailureWhileTheLinesGoLeavesTheReceivablesAndTheHead) {
   EXPECT_EQ(Transactions(), u"7/5 ");
   EXPECT_EQ(Count(IDTABLESOHEAD), 1);
   EXPECT_EQ(Count(IDTABLESOLINE), 1);
+}
+
+TEST_F(SoHeadDelete, ThePostingRunLeavesClaimsAndMiscRowsToItself) {
+  const struct {
+    const char* what;
+    bool inPosting;
+    int32_t left;  // claim and misc rows of the head after its delete
+  } cases[] = {{"an ordinary delete takes them", false, 0}, {"the posting run's keeps them", true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t head = AddHead(IDTABLESOHEAD, 0);
+    AddPlainRow(IDTABLESOCLAIM, {{u"HeadId", Variant::Integer(head)}});
+    AddPlainRow(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLESOHEAD)},
+                                {u"HeadRecordId", Variant::Integer(head)},
+                                {u"SequenceNumber", Variant::Integer(1)}});
+    std::unique_ptr<TTableSoHead> heads = OpenOn<TTableSoHead>(head);
+    heads->InPosting = c.inPosting;
+    heads->Delete();
+    EXPECT_EQ(Count(IDTABLESOHEAD), 0);
+    EXPECT_EQ(Count(IDTABLESOCLAIM) + Count(IDTABLESOHEADMISC), c.left);
+    for (int32_t id : {IDTABLESOCLAIM, IDTABLESOHEADMISC}) {
+      std::unique_ptr<TvqTable> rows = database->Factory(id, u"COMPANY");
+      for (rows->First(); !rows->Eof();) rows->Delete();
+    }
+  }
 }
 
 }  // namespace
