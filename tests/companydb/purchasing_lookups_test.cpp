@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
@@ -11,6 +12,7 @@
 #include "db/table_ids.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
+#include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -29,8 +31,12 @@ class PurchasingLookups : public PlannedTablesTest {
                                {u"POJournalFixedNumber", Variant::Integer(39)}});
     AddClassRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
                                {u"SequenceNumber", Variant::Integer(1)}});
-    AddClassRow(IDTABLEPOPHEAD, {{u"Vendor", Variant::Str(u"V1")},
-                         {u"PurchaseOrderNumber", Variant::Integer(77)}});
+    // Stored without the order's vendor rules, its vendor right-justified as the order class
+    // keeps it.
+    std::unique_ptr<TvqTable> orders = database->Factory(IDTABLEPOPHEAD, u"COMPANY");
+    orders->vqFieldByName(u"Vendor")->StringRJust = true;
+    InsertRowInto(*orders, {{u"Vendor", Variant::Str(u"V1")},
+                            {u"PurchaseOrderNumber", Variant::Integer(77)}});
     AddClassRow(IDTABLECUSTOMSTORAGE, {{u"Code", Variant::Str(u"G1")},
                                {u"Location", Variant::Str(u"Sundahöfn")}});
     AddClassRow(IDTABLECOUNTYS, {{u"Code", Variant::Str(u"0000")}, {u"ZipCode", Variant::Str(u"101")}});

@@ -26,7 +26,7 @@ struct RegistryShutdown {
 
 struct Alfa {
   Alfa()
-      : company({}, {u"NATION", u"GEDIM1", u"VQMENUS", u"INBARCOD", u"GEDEFREC", u"GEVERSIO"}) {
+      : company({}, {u"NATION", u"GEDIM1", u"VQMENUS", u"INBARCOD", u"INITEMS", u"GEDEFREC", u"GEVERSIO"}) {
     // Logged on as the administrator, so the default-record keeper is installed too.
     db.LogOn(company.installation.TableDefinitionFolder(), company.installation.DataFolder(),
              u"Admin", u"ALFA", u"IS", u"", {}, u"");

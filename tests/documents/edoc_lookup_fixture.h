@@ -3,6 +3,7 @@
 // documents from one supplier.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "db/table_ids.h"
@@ -48,9 +49,13 @@ class EDocLookupTest : public EDocDataTest {
     AddClassRow(IDTABLEINBARCODES,
                 {{u"ItemCode", Variant::Str(item)}, {u"BarCode", Variant::Str(barCode)}});
   }
+  // Stored without the order's vendor rules, its vendor right-justified as the order class
+  // keeps it.
   void PurchaseOrder(const String& vendor, int32_t number) {
-    AddClassRow(IDTABLEPOHEAD, {{u"Vendor", Variant::Str(vendor)},
-                                {u"PurchaseOrderNumber", Variant::Integer(number)}});
+    std::unique_ptr<TvqTable> heads = database->Factory(IDTABLEPOHEAD, u"COMPANY");
+    heads->vqFieldByName(u"Vendor")->StringRJust = true;
+    InsertRowInto(*heads, {{u"Vendor", Variant::Str(vendor)},
+                           {u"PurchaseOrderNumber", Variant::Integer(number)}});
   }
 
   // An invoice (or credit note) from the supplier, in ISK, with one line per seller's item id

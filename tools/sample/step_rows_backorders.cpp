@@ -40,7 +40,9 @@ void AppendBackorderStepRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"RecordId", kSampleDeliveredBackorder)
                        .Integer(u"SalesType", 1)
                        .Integer(u"InvoiceNumber", kSampleDeliveredBackorderNumber)
-                       .Text(u"Customer", u"1001")
+                       // A customer of the company, as its file keeps the number: storing the
+                       // head refuses an unknown one.
+                       .Text(u"Customer", u"           4")
                        .Integer(u"HStatus", 2)
                        .Bytes());
   } else if (tableName == u"SOPLBQ") {

@@ -143,7 +143,8 @@ TEST_F(SerialJournalServices, PurchasePricesAndProducedBills) {
   AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P1")}, {u"Vendor", Variant::Str(u"V2")},
                                {u"LastPurchasePrice", Variant::Double(80)}});
   AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"          V2")}, {u"CurrencyCode", Variant::Str(u"isk")}});
-  EXPECT_EQ(database->GetPurchasePrice(u"P1", u"V2", u"ISK", 0), 80);
+  // The item-vendor class keeps the vendor right-justified too, so callers pass the stored form.
+  EXPECT_EQ(database->GetPurchasePrice(u"P1", u"          V2", u"ISK", 0), 80);
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U1")}, {u"ItemCode", Variant::Str(u"K1")},
                             {u"BOMType", Variant::Integer(0)}});
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U2")}, {u"ItemCode", Variant::Str(u"K2")},
