@@ -33,10 +33,13 @@ TEST_F(InventoryJournalLines, EnteredValuesFollowTheRulesOfTheJournalKind) {
   AddStock(u"I1", u"A", 10);
   AddStock(u"LOT", u"A", 6);
   AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V1")}});
-  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"I1")},
-                       {u"Vendor", Variant::Str(u"V1")},
-                       {u"VendorItemPrice", Variant::Double(200)},
-                       {u"VendorItemDiscount", Variant::Double(10)}});
+  // The item-vendor file keeps its vendor right-justified, as its class stores it.
+  std::unique_ptr<TvqTable> itemVendors = Plain(IDTABLEINITEMVENDOR);
+  itemVendors->vqFieldByName(u"Vendor")->StringRJust = true;
+  InsertRowInto(*itemVendors, {{u"ItemCode", Variant::Str(u"I1")},
+                               {u"Vendor", Variant::Str(u"V1")},
+                               {u"VendorItemPrice", Variant::Double(200)},
+                               {u"VendorItemDiscount", Variant::Double(10)}});
   database->SetGeCtrlNumber(55, 1);      // the vendor's price and discount come to the line
   database->SetGeCtrlNumber(24805, 1);   // batches on
   database->SetGeCtrlNumber(24677, 1);   // count by batch only with a batch number

@@ -135,16 +135,16 @@ TEST_F(SerialJournalServices, PurchasePricesAndProducedBills) {
                           {u"CurrencyCode", Variant::Str(u"ISK")}});
   // Vendor numbers as the vendor file keeps them: right-justified.
   AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"          V1")}, {u"CurrencyCode", Variant::Str(u"ISK")}});
-  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P1")}, {u"Vendor", Variant::Str(u"V1")},
+  // The item-vendor file keeps the vendor right-justified too, as its class stores it.
+  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P1")}, {u"Vendor", Variant::Str(u"          V1")},
                                {u"LastPurchasePrice", Variant::Double(0)}});
   // A last purchase price of 0 falls back to the item's purchase price.
   EXPECT_EQ(database->GetPurchasePrice(u"P1", u"V1", u"ISK", 0), 100);
   EXPECT_EQ(database->GetPurchasePrice(u"NOSUCH", u"V1", u"ISK", 0), 0);
-  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P1")}, {u"Vendor", Variant::Str(u"V2")},
+  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P1")}, {u"Vendor", Variant::Str(u"          V2")},
                                {u"LastPurchasePrice", Variant::Double(80)}});
   AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"          V2")}, {u"CurrencyCode", Variant::Str(u"isk")}});
-  // The item-vendor class keeps the vendor right-justified too, so callers pass the stored form.
-  EXPECT_EQ(database->GetPurchasePrice(u"P1", u"          V2", u"ISK", 0), 80);
+  EXPECT_EQ(database->GetPurchasePrice(u"P1", u"V2", u"ISK", 0), 80);
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U1")}, {u"ItemCode", Variant::Str(u"K1")},
                             {u"BOMType", Variant::Integer(0)}});
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U2")}, {u"ItemCode", Variant::Str(u"K2")},
