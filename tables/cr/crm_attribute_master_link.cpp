@@ -1,5 +1,7 @@
 #include "tables/cr/crm_attribute_master_link.h"
 
+#include <utility>
+
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
@@ -7,29 +9,6 @@
 #include "tables/cr/crm_attribute_tables.h"
 
 namespace brennic {
-
-// One installation on a head: its own handler while linked, and the head's previous one. A
-// handler chained on top of this one keeps calling it, so an unlinked hook only passes on.
-struct TCRAttributeMasterLink::Hook {
-  TvqTable::NotifyEvent own;
-  TvqTable::NotifyEvent previous;
-};
-
-namespace {
-
-struct HookCall {
-  std::shared_ptr<TCRAttributeMasterLink::Hook> hook;
-  void operator()(TvqTable& dataSet) const {
-    const std::shared_ptr<TCRAttributeMasterLink::Hook> keep = hook;  // a handler may unlink
-    if (keep->own) {
-      keep->own(dataSet);
-    } else if (keep->previous) {
-      keep->previous(dataSet);
-    }
-  }
-};
-
-}  // namespace
 
 TCRAttributeMasterLink::~TCRAttributeMasterLink() {
   Link(nullptr, nullptr);
@@ -40,20 +19,8 @@ TCRAttributeMasterLink::~TCRAttributeMasterLink() {
 
 bool TCRAttributeMasterLink::Link(TTableCRAttributeHead* head, TvqTable::NotifyEvent afterScroll) {
   if (head != nullptr && head == fLinked) return false;
-  if (fLinked != nullptr) {
-    const HookCall* installed = fLinked->InternalAfterScroll.target<HookCall>();
-    if (installed != nullptr && installed->hook == fHook) {
-      fLinked->InternalAfterScroll = fHook->previous;
-    } else {
-      fHook->own = nullptr;  // another detail chained on top: pass on to the previous one
-    }
-    fHook.reset();
-    fLinked = nullptr;
-  }
-  if (head == nullptr) return true;
+  fScrollLink.Link(head, std::move(afterScroll));
   fLinked = head;
-  fHook = std::make_shared<Hook>(Hook{std::move(afterScroll), head->InternalAfterScroll});
-  head->InternalAfterScroll = HookCall{fHook};
   return true;
 }
 
@@ -63,7 +30,7 @@ void TCRAttributeMasterLink::Follow(int32_t indexNumber, TvqTable* dataSet) {
   const Variant head = Variant::Integer(fLinked->Obj()->RecordId()->GetAsInteger());
   fDetail.SetRange({head}, {head});
   fDetail.First();
-  if (dataSet != nullptr && fHook != nullptr && fHook->previous) fHook->previous(*dataSet);
+  if (dataSet != nullptr) fScrollLink.RunPrevious(*dataSet);
 }
 
 void TCRAttributeMasterLink::FillHeadId(TvqField& headId) const {

@@ -1,11 +1,9 @@
-// How a value or link table follows the attribute head it is linked to: it takes the head's
-// after-scroll handler over and runs the one it found after its own, as a chain, so that
-// details linked one after another all follow the head and unlinking one leaves the others.
+// How a value or link table follows the attribute head it is linked to, through the chained
+// after-scroll link, so that details linked one after another all follow the head.
 #pragma once
 
-#include <memory>
-
 #include "db/table/table.h"
+#include "records/base/after_scroll_link.h"
 
 namespace brennic {
 
@@ -13,7 +11,6 @@ class TTableCRAttributeHead;
 
 class TCRAttributeMasterLink {
  public:
-  struct Hook;
   explicit TCRAttributeMasterLink(TvqTable& detail) : fDetail(detail) {}
   // Frees the own head unless the database frees its tables itself.
   ~TCRAttributeMasterLink();
@@ -34,7 +31,7 @@ class TCRAttributeMasterLink {
  private:
   TvqTable& fDetail;
   TTableCRAttributeHead* fLinked = nullptr;
-  std::shared_ptr<Hook> fHook;
+  TAfterScrollLink fScrollLink;
   TTableCRAttributeHead* fOwnHead = nullptr;
 };
 
