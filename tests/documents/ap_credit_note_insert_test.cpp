@@ -95,9 +95,7 @@ TEST_F(APCreditNoteInsert, TheDiscountOfABreakdownRowByTheCreditNotesRules) {
     spec.lines[0].price = c.price;
     ASSERT_TRUE(InsertCreditNote(spec));
     EXPECT_EQ(Breakdown({u"DiscountPercent", u"Discount", u"ListPrice"}).back(), c.expected);
-    std::vector<String> logs;
-    for (String log : c.logs) logs.push_back(ReplaceAllText(log, u"LEDGER", IntToStr(ledgerRow)));
-    EXPECT_EQ(service.logs, logs);
+    EXPECT_EQ(service.logs, WithLedgerRow(c.logs));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/ubl_reader.h"
 #include "foundation/packed_dates.h"
+#include "foundation/token_texts.h"
 #include "notify_fixture.h"
 #include "platform/string_functions.h"
 #include "tables/system/currency_tables.h"
@@ -201,7 +202,14 @@ class APDocumentInsertTest : public NotifyTest {
                                           ledgerRow);
   }
 
-  // The one head's fields, "name=value" each.
+  // The log lines as the service keeps them, "LEDGER" standing for the ledger row's id.
+  std::vector<String> WithLedgerRow(const std::vector<String>& logs) const {
+    std::vector<String> lines;
+    for (const String& log : logs) lines.push_back(ReplaceAllText(log, u"LEDGER", IntToStr(ledgerRow)));
+    return lines;
+  }
+
+  // The one head's fields, "|" between them.
   String Head(std::initializer_list<const char16_t*> fields) {
     const std::vector<String> rows = Rows(IDTABLEAPINVOICEHEAD, fields);
     return rows.size() == 1 ? rows[0] : u"heads: " + IntToStr(static_cast<int32_t>(rows.size()));

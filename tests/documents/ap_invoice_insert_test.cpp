@@ -206,9 +206,7 @@ TEST_F(APInvoiceInsert, TheDiscountOfABreakdownRowComesFromTheLinesOrThePricesAl
                          u"NetAmount"})
                   .back(),
               c.expected);
-    std::vector<String> logs;
-    for (String log : c.logs) logs.push_back(ReplaceAllText(log, u"LEDGER", IntToStr(ledgerRow)));
-    EXPECT_EQ(service.logs, logs);
+    EXPECT_EQ(service.logs, WithLedgerRow(c.logs));
     EXPECT_EQ(Lines({u"InputAmount"}).back(), u"124");
   }
 }
