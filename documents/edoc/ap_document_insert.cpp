@@ -46,6 +46,13 @@ TAPDocumentInsert::TAPDocumentInsert(TBDOCvqDataService& service, TvqDefaultData
     : fService(service), fDatabase(database), fSource(source), fLedgerRecId(messageLedgerRecId) {}
 
 TAPDocumentInsert::~TAPDocumentInsert() {
+  if (fHead != nullptr && fLines != nullptr && fHead->DetailTable() == fLines) {
+    try {
+      fHead->ActiveDetail(nullptr);
+    } catch (...) {
+      // Detaching only clears the link; the tables go next either way.
+    }
+  }
   FreeOwnTable(fBreakdown);
   FreeOwnTable(fLines);
   FreeOwnTable(fHead);

@@ -337,6 +337,27 @@ TEST_F(APInvoiceInsert, TheHeadGetsTheLedgerRowsAttachmentsAndTheApproversANotic
                                             IntToStr(head)});
 }
 
+TEST_F(APInvoiceInsert, EachVendorsInvoiceReachesThatVendorsApprovers) {
+  const int32_t kind = Kind(NotifyType::_cbNotifyInvoiceApproval);
+  Subscribe(kind, kLinkUser, User(u"ANNA", u"EA"));
+  Subscribe(kind, kLinkUser, User(u"BOB", u"EB"));
+  EditVendor({{u"Approve", Variant::Integer(1)}, {u"Approverer", Variant::Str(u"EA")}});
+  const String other = u"4101692829";
+  AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(other)},
+                                 {u"SSNumber", Variant::Str(other)},
+                                 {u"ExpenceAccount", Variant::Str(u"4010")},
+                                 {u"Approve", Variant::Integer(1)},
+                                 {u"Approverer", Variant::Str(u"EB")}});
+  ASSERT_TRUE(InsertInvoice(Spec()));
+  const int32_t first = LastHeadRecId();
+  const String xml = ReplaceAllText(UblDocumentText(Spec(), true), kVendorId, other);
+  ASSERT_TRUE(service.InsertBDocAPInvoice(ReadUblInvoice(xml), ledgerRow));
+  const int32_t second = LastHeadRecId();
+  EXPECT_EQ(Statuses(),
+            (std::vector<String>{u"ANNA|" + IntToStr(kind) + u"|unread||" + IntToStr(first),
+                                 u"BOB|" + IntToStr(kind) + u"|unread||" + IntToStr(second)}));
+}
+
 TEST_F(APInvoiceInsert, ALinesDepartmentGivesAHeadWithoutApproverItsApprover) {
   database->SetGeCtrlNumber(2, 1);
   database->ClearStoreValue();
