@@ -157,6 +157,11 @@ TEST_F(InvoiceImportService, AVendorInvoiceLinkIsProcessedOnceWhenItsDocumentIsC
     const String row = Link(link);
     EXPECT_EQ(row.substr(row.rfind(u'|') + 1), IntToStr(c.status));
   }
+  // A scan that came by file import makes an invoice of origin 2, with the link on it.
+  EXPECT_EQ(Rows(IDTABLEAPINVOICEHEAD, {u"InvoiceOrigin", u"Vendor", u"InvoiceNumber", u"DueDate"})
+                .front(),
+            u"2|5501692829|R-1|02.07.2025");
+  EXPECT_EQ(Link(1).substr(0, 8), u"8711|1|0");
   // The cleaned document (its currency in upper case) is stored back on the link.
   EXPECT_NE(database->LoadGeMemo(IDTABLEGEFILELINKS, 1, 101).find(u"\"CurrencyCode\":\"ISK\""),
             String::npos);
