@@ -11,7 +11,7 @@
 namespace brennic::test {
 namespace {
 
-using Spec = UblDocumentSpec;
+using Plan = UblDocumentPlan;
 
 class APCreditNoteInsert : public APDocumentInsertTest {};
 
@@ -24,14 +24,14 @@ TEST_F(APCreditNoteInsert, AHeadMarkedAsACreditDueOnItsIssueDate) {
   }
   // A vendor without a name takes the supplier's; the payment means is not read.
   EditVendor({{u"Name", Variant::Str(u"")}});
-  Spec spec;
-  spec.id = u"K-1";
-  spec.note = u"Endurgreiðsla";
-  spec.orderReference = u"4711";
-  spec.extra = u"<cac:PaymentMeans><cbc:PaymentMeansCode>42</cbc:PaymentMeansCode>"
+  Plan plan;
+  plan.id = u"K-1";
+  plan.note = u"Endurgreiðsla";
+  plan.orderReference = u"4711";
+  plan.extra = u"<cac:PaymentMeans><cbc:PaymentMeansCode>42</cbc:PaymentMeansCode>"
                u"<cbc:PaymentID>778899</cbc:PaymentID><cac:PayeeFinancialAccount>"
                u"<cbc:ID>051526123456</cbc:ID></cac:PayeeFinancialAccount></cac:PaymentMeans>";
-  ASSERT_TRUE(InsertCreditNote(spec));
+  ASSERT_TRUE(InsertCreditNote(plan));
   EXPECT_EQ(Head({u"InvoiceOrigin", u"VendorName", u"InvoiceNumber", u"InvoiceDate", u"DueDate",
                   u"DebCred", u"CurAmount", u"OCRSlipNumber", u"OCRBank"}),
             u"1|Birgir ehf.|K-1|02.06.2025|02.06.2025|1|124||0111");
@@ -50,20 +50,20 @@ TEST_F(APCreditNoteInsert, TheDepartmentsComeFromTheLedgerCodeAndTheBuyersDepart
   }
   // The head takes the ledger code's department even where the vendor has its own.
   EditVendor({{u"Dim1", Variant::Str(u"D1")}, {u"ExpenceDim1", Variant::Str(u"D2")}});
-  Spec spec;
-  spec.extra = u"<cac:AccountingCustomerParty><cac:Party><cac:PostalAddress>"
+  Plan plan;
+  plan.extra = u"<cac:AccountingCustomerParty><cac:Party><cac:PostalAddress>"
                u"<cbc:Department>D9</cbc:Department></cac:PostalAddress></cac:Party>"
                u"</cac:AccountingCustomerParty>";
-  ASSERT_TRUE(InsertCreditNote(spec));
+  ASSERT_TRUE(InsertCreditNote(plan));
   EXPECT_EQ(Head({u"Dim1"}), u"D3");
   EXPECT_EQ(Lines({u"Dim1"}), std::vector<String>{u"D1"});
   // A line without a department takes the buyer's, else the vendor's expense department.
   EditVendor({{u"Dim1", Variant::Str(u"")}});
-  spec.id = u"K-2";
-  ASSERT_TRUE(InsertCreditNote(spec));
-  spec.id = u"K-3";
-  spec.extra.clear();
-  ASSERT_TRUE(InsertCreditNote(spec));
+  plan.id = u"K-2";
+  ASSERT_TRUE(InsertCreditNote(plan));
+  plan.id = u"K-3";
+  plan.extra.clear();
+  ASSERT_TRUE(InsertCreditNote(plan));
   EXPECT_EQ(Lines({u"Dim1"}), (std::vector<String>{u"D1", u"D9", u"D2"}));
 }
 
@@ -88,12 +88,12 @@ TEST_F(APCreditNoteInsert, TheDiscountOfABreakdownRowByTheCreditNotesRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     service.logs.clear();
-    Spec spec;
-    spec.id = u"K-" + IntToStr(++number);
-    spec.lines[0].lineAllowance = c.lineAllowance;
-    spec.lines[0].priceAllowance = c.priceAllowance;
-    spec.lines[0].price = c.price;
-    ASSERT_TRUE(InsertCreditNote(spec));
+    Plan plan;
+    plan.id = u"K-" + IntToStr(++number);
+    plan.lines[0].lineAllowance = c.lineAllowance;
+    plan.lines[0].priceAllowance = c.priceAllowance;
+    plan.lines[0].price = c.price;
+    ASSERT_TRUE(InsertCreditNote(plan));
     EXPECT_EQ(Breakdown({u"DiscountPercent", u"Discount", u"ListPrice"}).back(), c.expected);
     EXPECT_EQ(service.logs, WithLedgerRow(c.logs));
   }

@@ -24,7 +24,7 @@ namespace brennic::test {
 inline constexpr char16_t kVendorId[] = u"5501692829";
 
 // One line of a test document; amounts as the document gives them.
-struct UblLineSpec {
+struct UblLinePlan {
   String id = u"1";
   double quantity = 2, amount = 100;
   bool hasPrice = true;
@@ -36,11 +36,11 @@ struct UblLineSpec {
   String lineAllowance, priceAllowance;  // cac:AllowanceCharge elements
 };
 
-struct UblDocumentSpec {
+struct UblDocumentPlan {
   String id = u"R-1";
   String currency = u"ISK";
   String issueDate = u"2025-06-02";
-  std::vector<UblLineSpec> lines = {UblLineSpec()};
+  std::vector<UblLinePlan> lines = {UblLinePlan()};
   double payable = 124;
   String allowances;  // document-level cac:AllowanceCharge elements
   String extra;       // payment means, terms, references and so on
@@ -65,7 +65,7 @@ inline String UblAllowance(double amount, double baseAmount = 0, double factor =
   return xml + u"</cac:AllowanceCharge>";
 }
 
-inline String UblLine(const UblLineSpec& s, bool invoice) {
+inline String UblLine(const UblLinePlan& s, bool invoice) {
   const String element = invoice ? u"InvoiceLine" : u"CreditNoteLine";
   const String quantity = invoice ? u"InvoicedQuantity" : u"CreditedQuantity";
   String xml = u"<cac:" + element + u"><cbc:ID>" + s.id + u"</cbc:ID><cbc:" + quantity + u">" +
@@ -92,7 +92,7 @@ inline String UblLine(const UblLineSpec& s, bool invoice) {
   return xml + u"</cac:" + element + u">";
 }
 
-inline String UblDocumentText(const UblDocumentSpec& s, bool invoice) {
+inline String UblDocumentText(const UblDocumentPlan& s, bool invoice) {
   String body = u"<cbc:ID>" + s.id + u"</cbc:ID><cbc:IssueDate>" + s.issueDate +
                 u"</cbc:IssueDate>";
   if (!s.note.empty()) body += u"<cbc:Note>" + s.note + u"</cbc:Note>";
@@ -107,7 +107,7 @@ inline String UblDocumentText(const UblDocumentSpec& s, bool invoice) {
           s.extra + s.allowances + u"<cac:LegalMonetaryTotal><cbc:PayableAmount currencyID=\"" +
           s.currency + u"\">" + NumberText(s.payable) +
           u"</cbc:PayableAmount></cac:LegalMonetaryTotal>";
-  for (const UblLineSpec& line : s.lines) body += UblLine(line, invoice);
+  for (const UblLinePlan& line : s.lines) body += UblLine(line, invoice);
   return UblDocument(invoice ? u"Invoice" : u"CreditNote", body);
 }
 
@@ -194,11 +194,11 @@ class APDocumentInsertTest : public NotifyTest {
     vendors->Post();
   }
 
-  bool InsertInvoice(const UblDocumentSpec& spec) {
-    return service.InsertBDocAPInvoice(ReadUblInvoice(UblDocumentText(spec, true)), ledgerRow);
+  bool InsertInvoice(const UblDocumentPlan& plan) {
+    return service.InsertBDocAPInvoice(ReadUblInvoice(UblDocumentText(plan, true)), ledgerRow);
   }
-  bool InsertCreditNote(const UblDocumentSpec& spec) {
-    return service.InsertBDocAPCreditNote(ReadUblCreditNote(UblDocumentText(spec, false)),
+  bool InsertCreditNote(const UblDocumentPlan& plan) {
+    return service.InsertBDocAPCreditNote(ReadUblCreditNote(UblDocumentText(plan, false)),
                                           ledgerRow);
   }
 

@@ -18,7 +18,7 @@
 namespace brennic::test {
 namespace {
 
-using Spec = UblDocumentSpec;
+using Plan = UblDocumentPlan;
 
 class APInvoiceInsert : public APDocumentInsertTest {
  protected:
@@ -81,10 +81,10 @@ TEST_F(APInvoiceInsert, TheHeadTakesItsPaymentFieldsFromThePaymentMeansOrTheVend
   int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Spec spec;
-    spec.id = u"R-" + IntToStr(++number);
-    spec.extra = c.extra;
-    ASSERT_TRUE(InsertInvoice(spec));
+    Plan plan;
+    plan.id = u"R-" + IntToStr(++number);
+    plan.extra = c.extra;
+    ASSERT_TRUE(InsertInvoice(plan));
     EXPECT_EQ(LastHead({u"TypeOfPaymentSlip", u"OCRBank", u"OCRBankAccType", u"OCRBankAccount",
                         u"OCRSlipNumber", u"OCRPaymentReference", u"OCRDate", u"DueDate"}),
               c.expected);
@@ -95,14 +95,14 @@ TEST_F(APInvoiceInsert, TheHeadTakesTheDocumentsReferencesTextsCurrencyAndApprov
   database->SetGeCtrlString(3, u"Reikn <R> frá <N>");
   database->SetGeCtrlNumber(74, 2);
   database->ClearStoreValue();
-  Spec spec;
-  spec.id = u"  ABCDEFGHIJKLMNO ";
-  spec.currency = u"EUR";
-  spec.note = u"Vörur í júní";
-  spec.orderReference = u"4711";
-  spec.extra = u"<cac:AccountingCustomerParty><cac:Party><cac:Contact><cbc:ID>TILV-2</cbc:ID>"
+  Plan plan;
+  plan.id = u"  ABCDEFGHIJKLMNO ";
+  plan.currency = u"EUR";
+  plan.note = u"Vörur í júní";
+  plan.orderReference = u"4711";
+  plan.extra = u"<cac:AccountingCustomerParty><cac:Party><cac:Contact><cbc:ID>TILV-2</cbc:ID>"
                u"</cac:Contact></cac:Party></cac:AccountingCustomerParty>";
-  ASSERT_TRUE(InsertInvoice(spec));
+  ASSERT_TRUE(InsertInvoice(plan));
   const String today = LastHead({u"ToApprovement"});
   EXPECT_EQ(LastHead({u"InvoiceOrigin", u"OriginRecordId", u"Vendor", u"VendorName",
                       u"InvoiceNumber", u"InvoiceDate", u"Reference", u"DebCred", u"CurAmount",
@@ -115,29 +115,29 @@ TEST_F(APInvoiceInsert, TheHeadTakesTheDocumentsReferencesTextsCurrencyAndApprov
 
   // The buyer's reference comes before the secondary one; an ISK document takes no rate, and a
   // reference that is not a number adds no sentence.
-  spec.id = u"R-2";
-  spec.currency = u"ISK";
-  spec.orderReference = u"P-4711";
-  spec.extra = u"<cbc:BuyerReference>KAUP-1</cbc:BuyerReference>" + spec.extra;
+  plan.id = u"R-2";
+  plan.currency = u"ISK";
+  plan.orderReference = u"P-4711";
+  plan.extra = u"<cbc:BuyerReference>KAUP-1</cbc:BuyerReference>" + plan.extra;
   database->SetGeCtrlNumber(74, 0);
   database->ClearStoreValue();
-  ASSERT_TRUE(InsertInvoice(spec));
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(LastHead({u"Reference", u"Exchange", u"ToApprovement2"}), u"KAUP-1|1|0");
   EXPECT_EQ(Description(LastHeadRecId()), u"Vörur í júní\r\n");
 }
 
 TEST_F(APInvoiceInsert, EqualLinesMergeIntoOneLineWithABreakdownRowEach) {
-  UblLineSpec second;
+  UblLinePlan second;
   second.id = u"2";
   second.item = u"V-2";
   second.quantity = 1;
   second.amount = 60;
   second.price = 60;
   second.taxAmount = 14.4;
-  Spec spec;
-  spec.lines = {UblLineSpec(), second};
-  spec.payable = 198.4;
-  ASSERT_TRUE(InsertInvoice(spec));
+  Plan plan;
+  plan.lines = {UblLinePlan(), second};
+  plan.payable = 198.4;
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(Lines({u"InvoiceLineType", u"Account", u"SubAccount", u"Quantity", u"InputAmount"}),
             std::vector<String>{u"0|4010|4010|3|198"});
   // One row per source line, in the merged line's order.
@@ -154,9 +154,9 @@ TEST_F(APInvoiceInsert, EqualLinesMergeIntoOneLineWithABreakdownRowEach) {
 }
 
 TEST_F(APInvoiceInsert, ADifferenceToTheHeadsAmountBecomesTheRoundingLine) {
-  Spec spec;
-  spec.payable = 125;
-  ASSERT_TRUE(InsertInvoice(spec));
+  Plan plan;
+  plan.payable = 125;
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(Lines({u"Account", u"InputAmount", u"Text"}),
             (std::vector<String>{u"4010|124|", u"7990|1|Mismunur - afrúningur"}));
 }
@@ -195,13 +195,13 @@ TEST_F(APInvoiceInsert, TheDiscountOfABreakdownRowComesFromTheLinesOrThePricesAl
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     service.logs.clear();
-    Spec spec;
-    spec.id = u"D-" + IntToStr(++number);
-    spec.lines[0].lineAllowance = c.lineAllowance;
-    spec.lines[0].priceAllowance = c.priceAllowance;
-    spec.lines[0].hasPrice = c.hasPrice;
-    spec.lines[0].price = c.price;
-    ASSERT_TRUE(InsertInvoice(spec));
+    Plan plan;
+    plan.id = u"D-" + IntToStr(++number);
+    plan.lines[0].lineAllowance = c.lineAllowance;
+    plan.lines[0].priceAllowance = c.priceAllowance;
+    plan.lines[0].hasPrice = c.hasPrice;
+    plan.lines[0].price = c.price;
+    ASSERT_TRUE(InsertInvoice(plan));
     EXPECT_EQ(Breakdown({u"DiscountPercent", u"Discount", u"ListPrice", u"UnitPrice",
                          u"NetAmount"})
                   .back(),
@@ -226,12 +226,12 @@ TEST_F(APInvoiceInsert, TheTaxOfABreakdownRowIsTheCategorysUnlessTheLineGivesIts
   int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Spec spec;
-    spec.id = u"T-" + IntToStr(++number);
-    spec.lines[0].category = c.category;
-    spec.lines[0].percent = c.percent;
-    spec.lines[0].subtotalPercent = c.subtotal;
-    ASSERT_TRUE(InsertInvoice(spec));
+    Plan plan;
+    plan.id = u"T-" + IntToStr(++number);
+    plan.lines[0].category = c.category;
+    plan.lines[0].percent = c.percent;
+    plan.lines[0].subtotalPercent = c.subtotal;
+    ASSERT_TRUE(InsertInvoice(plan));
     EXPECT_EQ(Breakdown({u"TaxPercent", u"UnitPriceWithTax", u"Tax"}).back(), c.expected);
   }
 }
@@ -240,10 +240,10 @@ TEST_F(APInvoiceInsert, ATaxMismatchLeavesNothingOfTheDocument) {
   database->SetGeCtrlNumber(2, 1);
   database->ClearStoreValue();
   database->CreateGeFileLinkUrl(u"vefur", u"https://x.is/r", IDTABLEGEUBLHEAD, ledgerRow, 0);
-  Spec spec;
-  spec.lines[0].category = u"AA";
-  spec.lines[0].subtotalPercent = u"24";
-  EXPECT_EQ(RaisedBy([&] { InsertInvoice(spec); }),
+  Plan plan;
+  plan.lines[0].category = u"AA";
+  plan.lines[0].subtotalPercent = u"24";
+  EXPECT_EQ(RaisedBy([&] { InsertInvoice(plan); }),
             u"Error: tax percent mismatch, InvoiceNumber: R-1");
   EXPECT_EQ(Count(IDTABLEAPINVOICEHEAD), 0);
   EXPECT_EQ(Count(IDTABLEAPINVOICELINE), 0);
@@ -253,39 +253,39 @@ TEST_F(APInvoiceInsert, ATaxMismatchLeavesNothingOfTheDocument) {
 }
 
 TEST_F(APInvoiceInsert, ALongInvoiceIdIsStoredByItsLastTwelveAndFoundAgain) {
-  Spec spec;
-  spec.id = u"123456789012345";
-  ASSERT_TRUE(InsertInvoice(spec));
+  Plan plan;
+  plan.id = u"123456789012345";
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(LastHead({u"InvoiceNumber"}), u"456789012345");
-  EXPECT_TRUE(service.BDocAPInvoiceExists(ReadUblInvoice(UblDocumentText(spec, true))));
+  EXPECT_TRUE(service.BDocAPInvoiceExists(ReadUblInvoice(UblDocumentText(plan, true))));
 }
 
 TEST_F(APInvoiceInsert, ADocumentAllowanceLowersTheInvoiceAndAChargeRaisesIt) {
-  Spec spec;
-  spec.allowances = UblAllowance(100, 0, 0, false, u"S") + UblAllowance(10);
-  spec.payable = 124 - 124 - 10;
-  ASSERT_TRUE(InsertInvoice(spec));
+  Plan plan;
+  plan.allowances = UblAllowance(100, 0, 0, false, u"S") + UblAllowance(10);
+  plan.payable = 124 - 124 - 10;
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(Lines({u"InvoiceLineType", u"Quantity", u"Account", u"SubAccount", u"InputAmount",
                    u"Text"}),
             (std::vector<String>{u"0|2|4010|4010|124|", u"0|1|4010|4010|-124|Afsláttur",
                                  u"0|1|4010|4010|-10|Afsláttur"}));
 
-  spec.id = u"R-2";
-  spec.allowances = UblAllowance(30, 0, 0, true, u"AA");
-  spec.payable = 124 + 33.3;
-  ASSERT_TRUE(InsertInvoice(spec));
+  plan.id = u"R-2";
+  plan.allowances = UblAllowance(30, 0, 0, true, u"AA");
+  plan.payable = 124 + 33.3;
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(Lines({u"Account", u"InputAmount"}).back(), u"4020|33,3");
 }
 
 TEST_F(APInvoiceInsert, ADocumentWithoutCountedLinesKeepsItsAllowanceLines) {
-  Spec spec;
-  spec.lines[0].item = u"";
-  spec.lines[0].amount = 0;
-  spec.lines[0].taxAmount = 0;
-  spec.lines[0].category = u"";
-  spec.allowances = UblAllowance(50, 0, 0, true);
-  spec.payable = 50;
-  ASSERT_TRUE(InsertInvoice(spec));
+  Plan plan;
+  plan.lines[0].item = u"";
+  plan.lines[0].amount = 0;
+  plan.lines[0].taxAmount = 0;
+  plan.lines[0].category = u"";
+  plan.allowances = UblAllowance(50, 0, 0, true);
+  plan.payable = 50;
+  ASSERT_TRUE(InsertInvoice(plan));
   EXPECT_EQ(Lines({u"InputAmount", u"Text"}), std::vector<String>{u"50|Afsláttur"});
   EXPECT_EQ(Count(IDTABLEAPINVOICELINEBREAKDOWN), 0);
 }
@@ -293,7 +293,7 @@ TEST_F(APInvoiceInsert, ADocumentWithoutCountedLinesKeepsItsAllowanceLines) {
 TEST_F(APInvoiceInsert, AnUnknownVendorIsMadeOnlyWhenTheCompanyAsksForIt) {
   EXPECT_EQ(RaisedBy([&] { service.InsertBDocAPInvoice(nullptr, ledgerRow); }),
             u"Invoice from ebComposerWrapper not set");
-  const String xml = ReplaceAllText(UblDocumentText(Spec(), true), kVendorId, u"4101692829");
+  const String xml = ReplaceAllText(UblDocumentText(Plan(), true), kVendorId, u"4101692829");
   EXPECT_FALSE(service.InsertBDocAPInvoice(ReadUblInvoice(xml), ledgerRow));
   EXPECT_EQ(Count(IDTABLEAPINVOICEHEAD), 0);
   EXPECT_TRUE(service.logs.empty());
@@ -322,7 +322,7 @@ TEST_F(APInvoiceInsert, TheHeadGetsTheLedgerRowsAttachmentsAndTheApproversANotic
       TComboBox_GeFileLinkOrigin::_cbFOManual, false, false);
   ASSERT_GT(stored, 0);
 
-  ASSERT_TRUE(InsertInvoice(Spec()));
+  ASSERT_TRUE(InsertInvoice(Plan()));
   const int32_t head = LastHeadRecId();
   auto links = std::make_unique<TGeFileLinkList>();
   database->LoadFileLink(IDTABLEAPINVOICEHEAD, head, 0, links.get());
@@ -348,9 +348,9 @@ TEST_F(APInvoiceInsert, EachVendorsInvoiceReachesThatVendorsApprovers) {
                                  {u"ExpenceAccount", Variant::Str(u"4010")},
                                  {u"Approve", Variant::Integer(1)},
                                  {u"Approverer", Variant::Str(u"EB")}});
-  ASSERT_TRUE(InsertInvoice(Spec()));
+  ASSERT_TRUE(InsertInvoice(Plan()));
   const int32_t first = LastHeadRecId();
-  const String xml = ReplaceAllText(UblDocumentText(Spec(), true), kVendorId, other);
+  const String xml = ReplaceAllText(UblDocumentText(Plan(), true), kVendorId, other);
   ASSERT_TRUE(service.InsertBDocAPInvoice(ReadUblInvoice(xml), ledgerRow));
   const int32_t second = LastHeadRecId();
   EXPECT_EQ(Statuses(),
@@ -364,7 +364,7 @@ TEST_F(APInvoiceInsert, ALinesDepartmentGivesAHeadWithoutApproverItsApprover) {
   AddClassRow(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"D1")},
                                     {u"DimApproverer", Variant::Str(u"E4")}});
   EditVendor({{u"ExpenceDim1", Variant::Str(u"D1")}});
-  ASSERT_TRUE(InsertInvoice(Spec()));
+  ASSERT_TRUE(InsertInvoice(Plan()));
   EXPECT_EQ(Lines({u"Dim1"}), std::vector<String>{u"D1"});
   EXPECT_EQ(LastHead({u"Dim1", u"ApprovedBy"}), u"D3|E4");
 }
@@ -383,7 +383,7 @@ TEST_F(APInvoiceInsert, AFailureAfterTheAttachmentsOrTheNoticeLeavesNothingAndNo
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     *c.probe = [] { throw Exception(u"injected"); };
-    EXPECT_EQ(RaisedBy([&] { InsertInvoice(Spec()); }), u"injected");
+    EXPECT_EQ(RaisedBy([&] { InsertInvoice(Plan()); }), u"injected");
     *c.probe = nullptr;
     EXPECT_EQ(Count(IDTABLEAPINVOICEHEAD), 0);
     EXPECT_EQ(Count(IDTABLEAPINVOICELINE), 0);
@@ -397,7 +397,7 @@ TEST_F(APInvoiceInsert, AFailureAfterTheAttachmentsOrTheNoticeLeavesNothingAndNo
   lines->Obj()->Dim1()->SetAsString(u"D1");
   service.DoAfterLinePost(*lines);
   lines->Cancel();
-  EXPECT_TRUE(InsertInvoice(Spec()));
+  EXPECT_TRUE(InsertInvoice(Plan()));
   EXPECT_EQ(Count(IDTABLEAPINVOICEHEAD), 1);
 }
 
