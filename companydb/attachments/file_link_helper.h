@@ -92,6 +92,14 @@ class TFileLinkHelper {
   // steps; empty for a missing link. Read errors raise "Ekki tókst að lesa skrá.".
   String GetFileLinkData(const TGeFileLinkItem& fileLinkItem);
 
+  // --- vendor-invoice import (documents/import/file_link_import.cpp, in the documents library:
+  // callers link it) ---
+  // Makes the unposted payables invoice the import document of a vendor-invoice link describes
+  // and records the outcome in the link's status. A text that is not an import document raises,
+  // with nothing written; a failure to store the invoice is logged and the link keeps its
+  // status.
+  void ProcessFileLinkCustomTextData(int32_t fileLinkId, const String& fileCustomTextData);
+
   // --- copies (file_link_helper.cpp) ---
   // A new link row sharing the content of the source (its FileDataLink: the link holding the
   // rows) under the source's owner or the new one, numbered by GetNextAvailableFileId; a web

@@ -18,12 +18,6 @@ bool TBDOCvqDataService::InsertBDocPOJInvoice(const Invoice&, int32_t) {
 bool TBDOCvqDataService::InsertBDocPOJCreditNote(const CreditNote&, int32_t) {
   NotBuiltYet(u"InsertBDocPOJCreditNote");
 }
-bool TBDOCvqDataService::InsertBDocAPInvoice(const Invoice&, int32_t) {
-  NotBuiltYet(u"InsertBDocAPInvoice");
-}
-bool TBDOCvqDataService::InsertBDocAPCreditNote(const CreditNote&, int32_t) {
-  NotBuiltYet(u"InsertBDocAPCreditNote");
-}
 int32_t TBDOCvqDataService::CreateInItemsFromBDoc(const Invoice&) {
   NotBuiltYet(u"CreateInItemsFromBDoc");
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "companydb/attachments/file_link_helper.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -11,6 +12,7 @@
 #include "db/table_open_procedures.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/owned_tables.h"
+#include "documents/notify/user_notifier.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"

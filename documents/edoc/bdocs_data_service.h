@@ -14,6 +14,8 @@
 namespace brennic {
 
 class TBDocsApInvoiceHelper;
+class TBaseUserNotifier;
+class TFileLinkHelper;
 class TTableAPInvoiceLine;
 struct BDocReadinessLine;
 class TTableAPInvoiceHead;
@@ -185,8 +187,16 @@ class TBDOCvqDataService : public IBDOCDataService {
   void DoAfterLinePost(TTableAPInvoiceLine& lines);
   // The head DoAfterLinePost gives an approver; null outside an insert.
   void SetAfterLinePostHead(TTableAPInvoiceHead* head) { fTableAPInvoiceHeadDoAfterLinePost = head; }
+  // Made on first use; lives as long as the service.
+  TFileLinkHelper& FileLinkHelper();
+  // The notifier of the vendor's approvers, kept for later documents of the same vendor.
+  TBaseUserNotifier& ApprovalNotifier(const String& vendorNumber);
+  // For tests: run inside a payables insert's transaction after its attachments are linked and
+  // after its approvers are notified.
+  std::function<void()> AfterAttachmentsLinked, AfterApproversNotified;
 
  private:
+  friend class TAPDocumentInsert;
   TvqDefaultDatabase& Database();
   TTableGeProfileIdentifiers& Profiles();
   TTableGeUBLHead& Heads();
@@ -233,6 +243,9 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTableSoHead* fSalesOrderHead = nullptr;
   std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
   TTableAPInvoiceHead* fTableAPInvoiceHeadDoAfterLinePost = nullptr;
+  std::unique_ptr<TFileLinkHelper> fFileLinkHelper;
+  std::unique_ptr<TBaseUserNotifier> fNotifier;
+  String fNotifierVendor;
 };
 
 }  // namespace brennic

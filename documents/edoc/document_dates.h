@@ -10,4 +10,7 @@ namespace brennic {
 // EConvertError for any text that is not a decimal integer, the empty one included.
 TDateTime DocumentDateToDateTime(const String& unixSecondsText);
 
+// The date a head or line stores: 0 for an empty text or a day of 1 January 1970.
+TDateTime StoredDocumentDate(const String& unixSecondsText);
+
 }  // namespace brennic

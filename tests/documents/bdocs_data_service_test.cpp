@@ -89,7 +89,7 @@ TEST_F(BDocDataService, TheOperationsStillToComeRaiseByName) {
     std::function<void()> call;
   } cases[] = {
       {u"InsertBDocPOJInvoice", [&] { service.InsertBDocPOJInvoice(nullptr, 1); }},
-      {u"InsertBDocAPInvoice", [&] { service.InsertBDocAPInvoice(nullptr, 1); }},
+      {u"InsertBDocPOJCreditNote", [&] { service.InsertBDocPOJCreditNote(nullptr, 1); }},
       {u"CreateInItemsFromBDoc",
        [&] { service.CreateInItemsFromBDoc(IBDOCDataService::CreditNote()); }},
       {u"InsertBDocOrder", [&] { service.InsertBDocOrder(nullptr, 1); }},

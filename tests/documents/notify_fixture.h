@@ -27,12 +27,13 @@ inline constexpr int32_t kLinkUser = 2;
 class NotifyTest : public EDocDataTest {
  protected:
   NotifyTest()
-      : EDocDataTest({BRENNIC_EDOC_TABLES, u"GEUSRNOT", u"GEUSRNSU", u"GEUSRSTA", u"USERS",
+      : NotifyTest({BRENNIC_EDOC_TABLES, u"GEUSRNOT", u"GEUSRNSU", u"GEUSRSTA", u"USERS",
                       u"USGRHEAD",         u"USGRLINE", u"APVEND",   u"APIHEAD",  u"APILINE",
                       u"APPIHEAD",         u"APPILINE", u"GELINKS",  u"APTRANS",  u"GEDEFREC",
                       u"CURHEADS",         u"SOHMISC",  u"APVBAL",   u"GENUMBER", u"USERCOMP",
                       u"GEPERIOD",         u"GLACCNTS", u"GECURHE",  u"POJHEAD",  u"PPOJHEAD",
                       u"VQMENUS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"INCPWH", u"INGROUPS", u"INWHOUSE"}) {}
+  explicit NotifyTest(std::initializer_list<const char16_t*> tables) : EDocDataTest(tables) {}
 
   using Values = std::initializer_list<std::pair<const char16_t*, Variant>>;
   int32_t Row(int32_t tableId, const char16_t* area, Values values) {
