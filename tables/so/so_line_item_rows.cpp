@@ -8,7 +8,9 @@
 #include "records/definitions/generated/gl_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/generated/least_tables.h"
 #include "tables/gl/journal_text_table.h"
+#include "tables/pj/project_transaction_tables.h"
 #include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -25,6 +27,8 @@ TTableSoLine::~TTableSoLine() {
   // A database that is being destroyed frees its tables itself.
   if (Database() != nullptr && Database()->Destroying()) return;
   delete fJournalTexts;
+  delete fCustomerItemCodes;
+  delete fProjectTrans;
   delete fBatches;
 }
 

@@ -11,6 +11,9 @@
 namespace brennic {
 
 class ARCustomerObject;
+class StringList;
+class TTableARINItemCodes;
+class TTablePJTrans;
 class InItemObject;
 class SOHeadObject;
 class SOLineObject;
@@ -93,6 +96,18 @@ class TTableSoLine : public BaseLineTable {
   // The line's customer in the database's shared customers lookup.
   ARCustomerObject& CustomerObj();
 
+  enum ItemCodeTypes { ictCustomerItemCode, ictItemCode, ictBoth };
+  // Whether the customer item code table holds the line's customer with its customer item code,
+  // its item code or both; the table stays on the row it reached.
+  bool ARINItemCodesExists(ItemCodeTypes codeType);
+  // Whether project transactions are billed on the line (headId, sequenceNumber); headId -1
+  // stands for the current line.
+  bool HasPjTrans(int32_t headId, int32_t sequenceNumber);
+
+  // The line's checks before it is stored; errors are collected under one heading naming the
+  // item, warnings go to warningMessage when given.
+  void Validate(StringList* warningMessage) override;
+
   // A rental line's share of the head group's size, in percent: rented quantity times days over
   // 200 times the size of the type-10 group; 0 without rent, group or size.
   static double SoLineColumnPercent(const SOLineObject& line, const String& group,
@@ -128,6 +143,16 @@ class TTableSoLine : public BaseLineTable {
   // so_line_item_rows.cpp
   void CompleteBatch(bool fromExpiryDate);
   void ReplaceTextCode(TvqField& description);
+  // so_line_validation.cpp
+  void AddLineMessage(const String& message, TvqField* field);
+  void AddLineWarning(const String& message);
+  void ValidateItem(TTableSoHead* head);
+  void ValidateStock(TTableSoHead* head);
+  void ValidateBatch(TTableSoHead* head);
+  void ValidateDimensions(TTableSoHead* head);
+  void ValidateTerms(TTableSoHead* head);
+  void ValidatePurchaseOrderLink(TTableSoHead* head);
+  int32_t LinkedPurchaseOrder();
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
@@ -136,6 +161,12 @@ class TTableSoLine : public BaseLineTable {
   bool fStopInText = false;
   TTableInBatchNumber* fBatches = nullptr;
   TTableGLJournalText* fJournalTexts = nullptr;
+  TTableARINItemCodes* fCustomerItemCodes = nullptr;
+  TTablePJTrans* fProjectTrans = nullptr;
+  // The run of Validate: its collected errors, their last field and the caller's warnings.
+  String fLineMessages;
+  TvqField* fLineMessageField = nullptr;
+  StringList* fLineWarnings = nullptr;
   TvqField* fMemoText = nullptr;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.

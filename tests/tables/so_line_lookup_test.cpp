@@ -21,7 +21,9 @@ class SalesLineLookups : public PlannedTablesTest {
  protected:
   SalesLineLookups()
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
-                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST"}) {}
+                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST",
+                           u"ARINCODE", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL",
+                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {
@@ -103,6 +105,57 @@ TEST_F(SalesLineLookups, TheLinesItemAndCustomerComeFromTheSharedLookups) {
   customers->First();
   lines->Obj()->Customer()->SetAsString(customers->vqFieldByName(u"Number")->GetAsString());
   EXPECT_EQ(lines->CustomerObj().Name()->GetAsString(), u"Jón");
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, TheCustomerItemCodeIsFoundByEitherCodeOrBoth) {
+  AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(u"C1")},
+                                     {u"CustItemCode", Variant::Str(u"KÁ1")},
+                                     {u"ItemCode", Variant::Str(u"A1")}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  using Type = TTableSoLine::ItemCodeTypes;
+  struct Case {
+    const char16_t *customer, *customerCode, *item;
+    Type type;
+    bool found;
+  };
+  const Case cases[] = {
+      {u"C1", u"KÁ1", u"A1", TTableSoLine::ictBoth, true},
+      {u"c1", u"ká1", u"a1", TTableSoLine::ictBoth, true},
+      {u"C1", u"KÁ1", u"B2", TTableSoLine::ictBoth, false},
+      {u"C2", u"KÁ1", u"A1", TTableSoLine::ictBoth, false},
+      {u"C1", u"KÁ1", u"", TTableSoLine::ictCustomerItemCode, true},
+      {u"C1", u"KÁ2", u"A1", TTableSoLine::ictCustomerItemCode, false},
+      {u"C1", u"", u"A1", TTableSoLine::ictItemCode, true},
+      {u"C1", u"KÁ9", u"B2", TTableSoLine::ictItemCode, false},
+      // An empty code is never looked for on its own.
+      {u"C1", u"", u"A1", TTableSoLine::ictCustomerItemCode, false},
+      {u"C1", u"KÁ1", u"", TTableSoLine::ictItemCode, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(c.customer) << "/" << ToUtf8(c.customerCode) << "/"
+                                    << ToUtf8(c.item) << " kind " << static_cast<int>(c.type));
+    lines->Obj()->Customer()->SetAsString(c.customer);
+    lines->vqFieldByName(u"CustItemCode", true)->SetAsString(c.customerCode);
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    EXPECT_EQ(lines->ARINItemCodesExists(c.type), c.found);
+  }
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, ProjectTransactionsAreFoundByTheInvoiceLineTheyAreBilledOn) {
+  AddPlainRow(IDTABLEPJTRANSACTIONS,
+              {{u"InvoiceHeadId", Variant::Integer(7)}, {u"InvoiceLineId", Variant::Integer(2)}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  lines->Obj()->HeadId()->SetAsInteger(7);
+  for (const auto& [sequence, found] : {std::pair{2, true}, std::pair{3, false}}) {
+    lines->Obj()->SequenceNumber()->SetAsInteger(sequence);
+    EXPECT_EQ(lines->HasPjTrans(-1, 0), found) << sequence;
+  }
+  EXPECT_TRUE(lines->HasPjTrans(7, 2));
+  EXPECT_FALSE(lines->HasPjTrans(8, 2));
   lines->Cancel();
 }
 
