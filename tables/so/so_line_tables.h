@@ -13,7 +13,9 @@ namespace brennic {
 class ARCustomerObject;
 class StringList;
 class TTableARINItemCodes;
+class TTableINTrans;
 class TTablePJTrans;
+class TTableSOTotals;
 class InItemObject;
 class SOHeadObject;
 class SOLineObject;
@@ -104,6 +106,18 @@ class TTableSoLine : public BaseLineTable {
   // stands for the current line.
   bool HasPjTrans(int32_t headId, int32_t sequenceNumber);
 
+  // The line's stock transaction made to match the line, or deleted with it (Deleting); in
+  // the caller's transaction.
+  void InternalUpdateInTrans(bool deleting);
+  // The transaction record of the line with the origin; posts the transaction table, which is
+  // in insert or edit state.
+  void WriteInTrans(TTableINTrans& transactions, SOLineObject& line, int32_t origin);
+  // The posted line's figures in the monthly sales totals: added, or taken off (Deleting); an
+  // edit takes the old line's figures off first.
+  void UpdateSalesTotals(bool deleting);
+  // An open back-order line's quantity in its item's back orders of its warehouse.
+  void UpdateBackOrderReservation(bool deleting);
+
   // The line's checks before it is stored; errors are collected under one heading naming the
   // item, warnings go to warningMessage when given.
   void Validate(StringList* warningMessage) override;
@@ -153,6 +167,9 @@ class TTableSoLine : public BaseLineTable {
   void ValidateTerms(TTableSoHead* head);
   void ValidatePurchaseOrderLink(TTableSoHead* head);
   int32_t LinkedPurchaseOrder();
+  // so_line_stock.cpp
+  TTableINTrans& StockTransactions();
+  int32_t InTransOriginOf(TTableSoHead* head);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
@@ -163,6 +180,8 @@ class TTableSoLine : public BaseLineTable {
   TTableGLJournalText* fJournalTexts = nullptr;
   TTableARINItemCodes* fCustomerItemCodes = nullptr;
   TTablePJTrans* fProjectTrans = nullptr;
+  TTableINTrans* fStockTransactions = nullptr;
+  TTableSOTotals* fSalesTotals = nullptr;
   // The run of Validate: its collected errors, their last field and the caller's warnings.
   String fLineMessages;
   TvqField* fLineMessageField = nullptr;
