@@ -15,6 +15,7 @@
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/validation_messages.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
@@ -180,6 +181,44 @@ void TTableSoLine::WriteInTrans(TTableINTrans& transactions, SOLineObject& line,
     row.JobNumber()->SetAsString(h->ProjectNumber()->GetAsString());
   }
   transactions.Post();
+}
+
+void TTableSoLine::UpdateSerials() {
+  if (!SerialActive() || TableID() != IDTABLESOPOSTEDLINE) {
+    BaseLineTable::UpdateSerials();
+    return;
+  }
+  SOLineObject& line = *fObj;
+  TTableINTrans& transactions = StockTransactions();
+  TransactionScope transaction(*Database());
+  transactions.SetInvoiceNumberField(line.InvoiceNumber());
+  const RestoreOnExit clearInvoice([&transactions] { transactions.SetInvoiceNumberField(nullptr); });
+  BaseLineTable::UpdateSerials();
+  const int32_t lineIdentifier = line.LineIdentifier()->GetAsInteger();
+  if (lineIdentifier == 0 && !BoolProp(tbpIsPostedTable)) {
+    RaiseDatabaseError(u"UpdateSerials - LineIdentifier er 0", {TableName()},
+                       kErrFieldValueInvalid, line.LineIdentifier());
+  }
+  transactions.SetIndexNumber(kTransactionsByOrigin);
+  if (transactions.Findkey({Variant::Integer(kOriginMovedPosted), line.HeadId()->GetAsVariant(),
+                            Variant::Integer(lineIdentifier)})) {
+    transactions.SetIntransStatus(transactions.Obj()->Quantity()->GetAsFloat() < 0
+                                      ? TComboBox_INJLineTransferStatus::_cbINJLineOut
+                                      : TComboBox_INJLineTransferStatus::_cbINJLineIn);
+    transactions.SetSerialNumbers(&SerialNumbers());
+    transactions.UpdateSerials();
+  }
+  transactions.SetInvoiceNumberField(nullptr);
+  transaction.Commit();
+}
+
+bool TTableSoLine::SerialNumbersRequired() {
+  const int32_t salesType = fObj->SalesType()->GetAsInteger();
+  if (salesType != kInvoice && salesType != kProject && salesType != kCashInvoice &&
+      salesType != kUndispatched) {
+    return false;
+  }
+  return Initemsobj().UseSerialNumbers()->GetAsBoolean();
 }
 
 }  // namespace brennic

@@ -118,6 +118,13 @@ class TTableSoLine : public BaseLineTable {
   // An open back-order line's quantity in its item's back orders of its warehouse.
   void UpdateBackOrderReservation(bool deleting);
 
+  // Posted lines: the chain's serial rows, then the serial rows of the line's moved stock
+  // transaction (origin 3) with its transfer direction and the line's invoice number, in a nested
+  // transaction. Other tables and inactive serials: the chain's own hook.
+  void UpdateSerials() override;
+  // Kinds that take stock out need the serial numbers of an item that keeps them.
+  virtual bool SerialNumbersRequired();
+
   // The line's checks before it is stored; errors are collected under one heading naming the
   // item, warnings go to warningMessage when given.
   void Validate(StringList* warningMessage) override;

@@ -242,6 +242,23 @@ TEST_F(SalesLineStock, BackOrdersReserveTheirQuantityInBothModes) {
   }
 }
 
+TEST_F(SalesLineStock, KindsThatTakeStockOutNeedTheSerialNumbersOfAnItemThatKeepsThem) {
+  AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"SER")},
+                               {u"UseSerialNumbers", Variant::Boolean(true)}});
+  for (const auto& [item, salesType, required] :
+       {std::tuple{u"SER", 0, true}, std::tuple{u"SER", 4, true}, std::tuple{u"SER", 5, true},
+        std::tuple{u"SER", 7, true}, std::tuple{u"SER", 1, false}, std::tuple{u"SER", 2, false},
+        std::tuple{u"SER", 8, false}, std::tuple{u"A1", 0, false}}) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(item) << " " << salesType);
+    auto lines = NewLine([&](SOLineObject& l) {
+      l.ItemCode()->SetAsString(item);
+      l.SalesType()->SetAsInteger(salesType);
+    });
+    EXPECT_EQ(lines->SerialNumbersRequired(), required);
+    lines->Cancel();
+  }
+}
+
 TEST_F(SalesLineStock, AnEditedPostedLineMovesItsFiguresInTheSalesTotals) {
   database->SetGeCtrlNumber(kNewInvoiceLook, 1);
   database->ClearStoreValue();
