@@ -122,6 +122,11 @@ class TTableSoLine : public BaseLineTable {
   // transaction (origin 3) with its transfer direction and the line's invoice number, in a nested
   // transaction. Other tables and inactive serials: the chain's own hook.
   void UpdateSerials() override;
+  // The variation transaction type of the line's SalesType on this table; a line with exactly one
+  // variation shows that variation's bar code, an edited one with more shows none.
+  using BaseLineTable::SetVariationTransType;
+  void SetVariationTransType();
+
   // Kinds that take stock out need the serial numbers of an item that keeps them.
   virtual bool SerialNumbersRequired();
 
@@ -152,6 +157,11 @@ class TTableSoLine : public BaseLineTable {
   String ClassName() const override { return u"_TTableSoLine"; }
   // The head class of SoMaster.
   virtual const char16_t* SoMasterClassName() const { return u"_TTableSoHead"; }
+  // The table id the line's variation transactions name as their master.
+  virtual int32_t VariationMasterTableId() const { return 8960; }
+  // Posted lines move no stock of their own through variations.
+  virtual bool PostedVariationKinds() const { return false; }
+  virtual bool PostedBackOrderVariationKinds() const { return false; }
 
  private:
   void BindCalcFields();
@@ -172,6 +182,7 @@ class TTableSoLine : public BaseLineTable {
   void ValidateBatch(TTableSoHead* head);
   void ValidateDimensions(TTableSoHead* head);
   void ValidateTerms(TTableSoHead* head);
+  void ValidateUBLUnit();
   void ValidatePurchaseOrderLink(TTableSoHead* head);
   int32_t LinkedPurchaseOrder();
   // so_line_stock.cpp
@@ -206,6 +217,9 @@ class TTableSoPostedLine : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
+  int32_t VariationMasterTableId() const override { return 8962; }
+  bool PostedVariationKinds() const override { return true; }
+  bool PostedBackOrderVariationKinds() const override { return true; }
 };
 
 // The lines of the delivered backorders (SOPLBQ.DAT, under the definition of SOLINE).
@@ -216,6 +230,8 @@ class TTableSOPostedLineBQ : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
+  int32_t VariationMasterTableId() const override { return 8983; }
+  bool PostedBackOrderVariationKinds() const override { return true; }
 };
 
 // The database's shared read-only views of the open and the posted sales lines: the record and

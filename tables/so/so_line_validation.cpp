@@ -309,26 +309,7 @@ void TTableSoLine::ValidateTerms(TTableSoHead* head) {
         FormatCatalogMessage(u"Skuldunautur má ekki versla þetta vörunúmer", {}, 3013878),
         line.ItemCode());
   }
-  const String unit = line.UnitCode()->GetAsString();
-  if (company.GetGeCtrlNumber(kCtrlUseUBL) == 1 &&
-      company.GetGeCtrlNumber(kCtrlUBLUploadMethod) == 0 &&
-      !CustomerObj().UBLInvoices()->GetAsBoolean() && !unit.empty() &&
-      company.SystemCountryIsIceLand()) {
-    if (!company.InUnitCodeExists(unit, false)) {
-      AddLineMessage(FormatCatalogMessage(u"Eining finnst ekki í einingatöflu", {}, 3028264),
-                     line.UnitCode());
-    } else {
-      const String ublUnit =
-          tables::InUnitsTable(company).vqFieldByName(u"UBLUnit")->GetAsString();
-      if (!company.UBLConstantExists(kUBLUnitConstants, unit, false) &&
-          !company.UBLConstantExists(kUBLUnitConstants, ublUnit, false)) {
-        AddLineMessage(FormatCatalogMessage(
-                           u"Eining er ekki lögleg UBL eining. Sjá einingatöflu í birgðakerfi",
-                           {}, 3028263),
-                       line.UnitCode());
-      }
-    }
-  }
+  ValidateUBLUnit();
   const String extraFeeItem = Initemsobj().ExtraFeeItemCode()->GetAsString();
   if (!extraFeeItem.empty() && company.GetGeCtrlNumber(kCtrlExtraFee) != 0 &&
       !company.ItemExists(extraFeeItem, false)) {
@@ -361,6 +342,31 @@ void TTableSoLine::ValidateTerms(TTableSoHead* head) {
             u"Gildir til dagsetning %s er minni en gildir frá dagsetning %s fyrir leigu.",
             {DateText(rentTo), DateText(rentFrom)}, 3049469),
         line.ItemCode());
+  }
+}
+
+void TTableSoLine::ValidateUBLUnit() {
+  SOLineObject& line = *fObj;
+  TvqDefaultDatabase& company = CompanyOf(*this);
+  const String unit = line.UnitCode()->GetAsString();
+  if (company.GetGeCtrlNumber(kCtrlUseUBL) == 1 &&
+      company.GetGeCtrlNumber(kCtrlUBLUploadMethod) == 0 &&
+      !CustomerObj().UBLInvoices()->GetAsBoolean() && !unit.empty() &&
+      company.SystemCountryIsIceLand()) {
+    if (!company.InUnitCodeExists(unit, false)) {
+      AddLineMessage(FormatCatalogMessage(u"Eining finnst ekki í einingatöflu", {}, 3028264),
+                     line.UnitCode());
+    } else {
+      const String ublUnit =
+          tables::InUnitsTable(company).vqFieldByName(u"UBLUnit")->GetAsString();
+      if (!company.UBLConstantExists(kUBLUnitConstants, unit, false) &&
+          !company.UBLConstantExists(kUBLUnitConstants, ublUnit, false)) {
+        AddLineMessage(FormatCatalogMessage(
+                           u"Eining er ekki lögleg UBL eining. Sjá einingatöflu í birgðakerfi",
+                           {}, 3028263),
+                       line.UnitCode());
+      }
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic::test {
 namespace {
@@ -157,6 +158,44 @@ TEST_F(SalesLineLookups, ProjectTransactionsAreFoundByTheInvoiceLineTheyAreBille
   EXPECT_TRUE(lines->HasPjTrans(7, 2));
   EXPECT_FALSE(lines->HasPjTrans(8, 2));
   lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, EachKindOfLineNamesItsVariationTransactionsAndTheirMaster) {
+  using Type = TComboBox_InVariatinTransType;
+  const auto open = Open<TTableSoLine>();
+  const auto posted = Open<TTableSoPostedLine>();
+  EXPECT_EQ(open->MasterVariationTableId(), 8960);
+  EXPECT_EQ(posted->MasterVariationTableId(), 8962);
+  struct Case {
+    int32_t salesType;
+    Type open, posted;
+  };
+  const Case cases[] = {
+      {0, Type::_invTransTypeSoOrder, Type::_invTransTypeNV},
+      {1, Type::_invTransTypeSoBackorder, Type::_invTransTypeNV},
+      {2, Type::_invTransTypeQuotation, Type::_invTransTypeQuotation},
+      {3, Type::_invTransTypeSORecurringOrder, Type::_invTransTypeSORecurringOrder},
+      {4, Type::_invTransTypeSOProject, Type::_invTransTypeSOProject},
+      {5, Type::_invTransTypeSOvqPosInvoice, Type::_invTransTypeSOvqPosInvoice},
+      // Kind 6 keeps what the line had.
+      {6, Type::_invTransTypeSOvqPosInvoice, Type::_invTransTypeSOvqPosInvoice},
+      {7, Type::_invTransSOUndispatchedSalesOrder, Type::_invTransSOUndispatchedSalesOrder},
+      {8, Type::_invTransSOPrescription, Type::_invTransSOPrescription},
+  };
+  open->Insert();
+  posted->Insert();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.salesType);
+    for (TTableSoLine* lines : {static_cast<TTableSoLine*>(open.get()),
+                                static_cast<TTableSoLine*>(posted.get())}) {
+      lines->Obj()->SalesType()->SetAsInteger(c.salesType);
+      lines->SetVariationTransType();
+    }
+    EXPECT_EQ(open->VariationTransType(), c.open);
+    EXPECT_EQ(posted->VariationTransType(), c.posted);
+  }
+  open->Cancel();
+  posted->Cancel();
 }
 
 TEST_F(SalesLineLookups, ARentalLinesColumnPercentIsItsShareOfTheGroupSize) {

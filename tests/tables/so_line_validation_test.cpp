@@ -18,6 +18,7 @@
 #include "support/bare_customer.h"
 #include "support/raised_message.h"
 #include "support/row_insert.h"
+#include "support/scoped_country.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -210,18 +211,48 @@ TEST_F(SalesLineValidation, EachBrokenRuleIsReportedOnItsField) {
   }
 }
 
+TEST_F(SalesLineValidation, WithUBLSendingAUnitMustBeAUBLUnit) {
+  const test_support::ScopedCountry iceland(u"IS");
+  Controls({{25732, 1}});
+  AddPlainRow(IDTABLEINUNITS, {{u"Code", Variant::Str(u"STK")}, {u"UBLUnit", Variant::Str(u"EA")}});
+  AddPlainRow(IDTABLEINUNITS, {{u"Code", Variant::Str(u"KASSI")}, {u"UBLUnit", Variant::Str(u"")}});
+  AddPlainRow(IDTABLEUBLCONSTANTS,
+              {{u"ConstantCategory", Variant::Integer(1)}, {u"Key", Variant::Str(u"EA")}}, u"SYSTEM");
+  struct Case {
+    const char16_t* unit;
+    const char16_t* text;  // null: passes
+  };
+  for (const Case& c : {Case{u"STK", nullptr}, Case{u"", nullptr},
+                        Case{u"KG", u"Eining finnst ekki í einingatöflu"},
+                        Case{u"KASSI", u"Eining er ekki lögleg UBL eining."}}) {
+    SCOPED_TRACE(ToUtf8(c.unit));
+    const Outcome outcome = Validated(
+        [&](SOLineObject& l, TTableSoLine&) { l.UnitCode()->SetAsString(c.unit); });
+    if (c.text == nullptr) {
+      EXPECT_EQ(outcome.raised, 0) << ToUtf8(outcome.text);
+    } else {
+      EXPECT_NE(outcome.text.find(c.text), String::npos) << ToUtf8(outcome.text);
+      EXPECT_EQ(outcome.field, u"UnitCode");
+    }
+  }
+}
+
 TEST_F(SalesLineValidation, AnOrdinaryLinePassesWhateverItsQuantityDiscountOrPrice) {
   Controls({{kWarehouses, 1}});
-  const Outcome outcome = Validated([](SOLineObject& l, TTableSoLine&) {
-    l.Quantity()->SetAsFloat(0);
-    l.DiscountPercent()->SetAsFloat(-5);
-    l.CostPrice()->SetAsFloat(100);
-    l.UnitPrice()->SetAsFloat(10);
-    // A salesperson of the line's warehouse, in another case.
-    l.SalesPerson()->SetAsString(u"S2");
-  });
-  EXPECT_EQ(outcome.raised, 0) << ToUtf8(outcome.text);
-  EXPECT_TRUE(outcome.warnings.empty());
+  // An item without serial numbers needs none, whatever the quantity.
+  for (const double quantity : {0.0, 3.0}) {
+    SCOPED_TRACE(quantity);
+    const Outcome outcome = Validated([quantity](SOLineObject& l, TTableSoLine&) {
+      l.Quantity()->SetAsFloat(quantity);
+      l.DiscountPercent()->SetAsFloat(-5);
+      l.CostPrice()->SetAsFloat(100);
+      l.UnitPrice()->SetAsFloat(10);
+      // A salesperson of the line's warehouse, in another case.
+      l.SalesPerson()->SetAsString(u"S2");
+    });
+    EXPECT_EQ(outcome.raised, 0) << ToUtf8(outcome.text);
+    EXPECT_TRUE(outcome.warnings.empty());
+  }
 }
 
 TEST_F(SalesLineValidation, TheErrorsOfARunStandUnderOneHeadingNamingTheItem) {
