@@ -23,6 +23,7 @@ class TTableSOPostedLinePrescription : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSOPostedLinePrescription"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSOPostedHeadPrescription"; }
+  int32_t VariationMasterTableId() const override { return 9000; }
 };
 
 }  // namespace brennic

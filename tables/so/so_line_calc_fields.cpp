@@ -126,6 +126,11 @@ void TTableSoLine::BindCalcFields() {
     fInputSource[i] = nullptr;
   }
   fInput[0]->RecordModifiedOnChange = true;
+  // Values of the line's own side rows: typing one is a change of the line.
+  for (const char16_t* name :
+       {u"MemoText", u"CustItemCode", u"EDIOrderNumber", u"Location", u"SIAmount", u"TheriakDoctor"}) {
+    if (TvqField* field = vqFieldByName(name, true)) field->RecordModifiedOnChange = true;
+  }
   fMemoText = vqFieldByName(u"MemoText", true);
 }
 

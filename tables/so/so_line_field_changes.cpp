@@ -6,7 +6,9 @@
 #include "db/table/data_change_lock.h"
 #include "db/table_class_registry.h"
 #include "db/field/field.h"
+#include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 
@@ -68,6 +70,17 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
     if (&field != fInput[i]) continue;
     if (fInputSource[i] != nullptr) fInputSource[i]->SetAsVariant(field.GetAsVariant());
     return;
+  }
+  if (&field == vqFieldByName(u"CustItemCode", true)) {
+    // The item the customer's code stands for; its own change recalculates the line with the
+    // item as the sender.
+    if (ARINItemCodesExists(ictCustomerItemCode)) {
+      const String item = fCustomerItemCodes->Obj()->ItemCode()->GetAsString();
+      if (!item.empty() && item != line.ItemCode()->GetAsString()) {
+        line.ItemCode()->SetAsString(item);
+        return;
+      }
+    }
   }
   if (&field == line.ItemGroup()) return;
   if (&field == line.ItemDescription() || &field == line.ItemDescription2()) {

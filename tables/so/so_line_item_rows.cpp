@@ -8,10 +8,14 @@
 #include "records/definitions/generated/gl_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/generated/least_tables.h"
 #include "tables/gl/journal_text_table.h"
+#include "tables/in/inventory_trans_tables.h"
+#include "tables/pj/project_transaction_tables.h"
 #include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_totals_table.h"
 
 namespace brennic {
 namespace {
@@ -25,6 +29,10 @@ TTableSoLine::~TTableSoLine() {
   // A database that is being destroyed frees its tables itself.
   if (Database() != nullptr && Database()->Destroying()) return;
   delete fJournalTexts;
+  delete fCustomerItemCodes;
+  delete fProjectTrans;
+  delete fStockTransactions;
+  delete fSalesTotals;
   delete fBatches;
 }
 

@@ -12,6 +12,8 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/ar/customer_lookup_table.h"
+#include "tables/ar/generated/least_tables.h"
+#include "tables/pj/project_transaction_tables.h"
 #include "tables/in/items_table.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_line_tables.h"
@@ -23,6 +25,13 @@ namespace {
 constexpr double kZero = 0.0001;
 constexpr int32_t kSizeScale = 200;
 constexpr int32_t kItemsByCode = 1, kItemsByAlias = 8, kCustomersByNumber = 1;
+// PERSISTENT: customer item codes by (Customer, CustItemCode, ItemCode) and (Customer, ItemCode);
+// project transactions by (InvoiceHeadId, InvoiceLineId).
+constexpr int32_t kCodesByCustomerCode = 1, kCodesByItem = 2, kPjTransByInvoiceLine = 12;
+
+bool SameText(TvqField* a, TvqField* b) {
+  return CompareTextIcelandic(a->GetAsString(), b->GetAsString()) == 0;
+}
 
 }  // namespace
 
@@ -53,6 +62,53 @@ ARCustomerObject& TTableSoLine::CustomerObj() {
     customers.Findkey({Variant::Str(customer)});
   }
   return *customers.Obj();
+}
+
+bool TTableSoLine::ARINItemCodesExists(ItemCodeTypes codeType) {
+  SOLineObject& line = *fObj;
+  if (codeType == ictCustomerItemCode && vqFieldByName(u"CustItemCode", true)->GetAsString().empty()) return false;
+  if (codeType == ictItemCode && line.ItemCode()->GetAsString().empty()) return false;
+  OpenTableForDatabase(Database(), fCustomerItemCodes, true);
+  TTableARINItemCodes& codes = *fCustomerItemCodes;
+  ARINItemCodeObject& row = *codes.Obj();
+  std::vector<Variant> key = {line.Customer()->GetAsVariant()};
+  if (codeType != ictItemCode) key.push_back(vqFieldByName(u"CustItemCode", true)->GetAsVariant());
+  if (codeType != ictCustomerItemCode) key.push_back(line.ItemCode()->GetAsVariant());
+  codes.SetIndexNumber(codeType == ictItemCode ? kCodesByItem : kCodesByCustomerCode);
+  // The nearest row counts when its codes read the same to the Icelandic comparison.
+  codes.FindNearest(key, false);
+  if (codes.Eof()) return false;
+  if (!SameText(row.Customer(), line.Customer())) return false;
+  const bool customerCode = SameText(row.CustItemCode(), vqFieldByName(u"CustItemCode", true));
+  const bool itemCode = SameText(row.ItemCode(), line.ItemCode());
+  switch (codeType) {
+    case ictCustomerItemCode: return customerCode;
+    case ictItemCode: return itemCode;
+    case ictBoth: return customerCode && itemCode;
+  }
+  return false;
+}
+
+bool TTableSoLine::HasPjTrans(int32_t headId, int32_t sequenceNumber) {
+  if (headId == -1) {
+    headId = fObj->HeadId()->GetAsInteger();
+    sequenceNumber = fObj->SequenceNumber()->GetAsInteger();
+  }
+  OpenTableForDatabase(Database(), fProjectTrans, false);
+  TTablePJTrans& transactions = *fProjectTrans;
+  transactions.SetIndexNumber(kPjTransByInvoiceLine);
+  const std::vector<Variant> key = {Variant::Integer(headId), Variant::Integer(sequenceNumber)};
+  bool found = false;
+  try {
+    transactions.SetRange(key, key);
+    transactions.First();
+    found = !transactions.Eof();
+  } catch (...) {
+    transactions.CancelRange();
+    throw;
+  }
+  transactions.CancelRange();
+  return found;
 }
 
 double TTableSoLine::SoLineColumnPercent(const SOLineObject& line, const String& group,

@@ -5,7 +5,11 @@
 #include "db/table_registry.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/so_records.h"
+#include "companydb/generated/in_tables.h"
+#include "db/field/field.h"
+#include "foundation/variation_collection.h"
 #include "tables/so/so_field_setup.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
@@ -44,6 +48,46 @@ void TTableSoLine::DoCreateFields() {
     SetInputAndDisplayFields(line.Quantity(), line.UnitPrice(), line.NetAmount(),
                              line.QuantityDelivered());
   }
+  // The chain's item, date and quantity fields wait for the line's serial and variation support:
+  // with them set, the chain's serial count check would refuse every line of an item without
+  // serial numbers.
+  SetVariationTransType(TComboBox_InVariatinTransType::_invTransTypeSoOrder);
+  SetMasterVariationTableId(VariationMasterTableId());
+}
+
+void TTableSoLine::SetVariationTransType() {
+  using Type = TComboBox_InVariatinTransType;
+  switch (fObj->SalesType()->GetAsInteger()) {
+    case 0:
+      SetVariationTransType(PostedVariationKinds() ? Type::_invTransTypeNV : Type::_invTransTypeSoOrder);
+      break;
+    case 1:
+      SetVariationTransType(PostedBackOrderVariationKinds() ? Type::_invTransTypeNV
+                                                            : Type::_invTransTypeSoBackorder);
+      break;
+    case 2: SetVariationTransType(Type::_invTransTypeQuotation); break;
+    case 3: SetVariationTransType(Type::_invTransTypeSORecurringOrder); break;
+    case 4: SetVariationTransType(Type::_invTransTypeSOProject); break;
+    case 5: SetVariationTransType(Type::_invTransTypeSOvqPosInvoice); break;
+    case 7: SetVariationTransType(Type::_invTransSOUndispatchedSalesOrder); break;
+    case 8: SetVariationTransType(Type::_invTransSOPrescription); break;
+    default: break;
+  }
+  const int32_t count = Variations().Count();
+  if (State() == dsEdit && count > 1) {
+    AssignValueNoChangeEvent(fObj->BarCode(), Variant::Str(String()));
+    return;
+  }
+  if ((State() != dsInsert && State() != dsEdit) || count != 1) return;
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  const TVariationItem* variation = &Variations().GetVariationItems(0);
+  if (company == nullptr ||
+      !company->BarCodeExistsForVariationItem(fObj->ItemCode()->GetAsString(), variation)) {
+    return;
+  }
+  // The search left the bar-code table on the variation's bar code.
+  AssignValueNoChangeEvent(
+      fObj->BarCode(), tables::InBarCodeTable(*company).vqFieldByName(u"BarCode")->GetAsVariant());
 }
 
 TTableSoPostedLine::TTableSoPostedLine() {

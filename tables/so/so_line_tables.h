@@ -11,6 +11,11 @@
 namespace brennic {
 
 class ARCustomerObject;
+class StringList;
+class TTableARINItemCodes;
+class TTableINTrans;
+class TTablePJTrans;
+class TTableSOTotals;
 class InItemObject;
 class SOHeadObject;
 class SOLineObject;
@@ -93,6 +98,42 @@ class TTableSoLine : public BaseLineTable {
   // The line's customer in the database's shared customers lookup.
   ARCustomerObject& CustomerObj();
 
+  enum ItemCodeTypes { ictCustomerItemCode, ictItemCode, ictBoth };
+  // Whether the customer item code table holds the line's customer with its customer item code,
+  // its item code or both; the table stays on the row it reached.
+  bool ARINItemCodesExists(ItemCodeTypes codeType);
+  // Whether project transactions are billed on the line (headId, sequenceNumber); headId -1
+  // stands for the current line.
+  bool HasPjTrans(int32_t headId, int32_t sequenceNumber);
+
+  // The line's stock transaction made to match the line, or deleted with it (Deleting); in
+  // the caller's transaction.
+  void InternalUpdateInTrans(bool deleting);
+  // The transaction record of the line with the origin; posts the transaction table, which is
+  // in insert or edit state.
+  void WriteInTrans(TTableINTrans& transactions, SOLineObject& line, int32_t origin);
+  // The posted line's figures in the monthly sales totals: added, or taken off (Deleting); an
+  // edit takes the old line's figures off first.
+  void UpdateSalesTotals(bool deleting);
+  // An open back-order line's quantity in its item's back orders of its warehouse.
+  void UpdateBackOrderReservation(bool deleting);
+
+  // Posted lines: the chain's serial rows, then the serial rows of the line's moved stock
+  // transaction (origin 3) with its transfer direction and the line's invoice number, in a nested
+  // transaction. Other tables and inactive serials: the chain's own hook.
+  void UpdateSerials() override;
+  // The variation transaction type of the line's SalesType on this table; a line with exactly one
+  // variation shows that variation's bar code, an edited one with more shows none.
+  using BaseLineTable::SetVariationTransType;
+  void SetVariationTransType();
+
+  // Kinds that take stock out need the serial numbers of an item that keeps them.
+  virtual bool SerialNumbersRequired();
+
+  // The line's checks before it is stored; errors are collected under one heading naming the
+  // item, warnings go to warningMessage when given.
+  void Validate(StringList* warningMessage) override;
+
   // A rental line's share of the head group's size, in percent: rented quantity times days over
   // 200 times the size of the type-10 group; 0 without rent, group or size.
   static double SoLineColumnPercent(const SOLineObject& line, const String& group,
@@ -116,6 +157,11 @@ class TTableSoLine : public BaseLineTable {
   String ClassName() const override { return u"_TTableSoLine"; }
   // The head class of SoMaster.
   virtual const char16_t* SoMasterClassName() const { return u"_TTableSoHead"; }
+  // The table id the line's variation transactions name as their master.
+  virtual int32_t VariationMasterTableId() const { return 8960; }
+  // Posted lines move no stock of their own through variations.
+  virtual bool PostedVariationKinds() const { return false; }
+  virtual bool PostedBackOrderVariationKinds() const { return false; }
 
  private:
   void BindCalcFields();
@@ -128,6 +174,20 @@ class TTableSoLine : public BaseLineTable {
   // so_line_item_rows.cpp
   void CompleteBatch(bool fromExpiryDate);
   void ReplaceTextCode(TvqField& description);
+  // so_line_validation.cpp
+  void AddLineMessage(const String& message, TvqField* field);
+  void AddLineWarning(const String& message);
+  void ValidateItem(TTableSoHead* head);
+  void ValidateStock(TTableSoHead* head);
+  void ValidateBatch(TTableSoHead* head);
+  void ValidateDimensions(TTableSoHead* head);
+  void ValidateTerms(TTableSoHead* head);
+  void ValidateUBLUnit();
+  void ValidatePurchaseOrderLink(TTableSoHead* head);
+  int32_t LinkedPurchaseOrder();
+  // so_line_stock.cpp
+  TTableINTrans& StockTransactions();
+  int32_t InTransOriginOf(TTableSoHead* head);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
@@ -136,6 +196,14 @@ class TTableSoLine : public BaseLineTable {
   bool fStopInText = false;
   TTableInBatchNumber* fBatches = nullptr;
   TTableGLJournalText* fJournalTexts = nullptr;
+  TTableARINItemCodes* fCustomerItemCodes = nullptr;
+  TTablePJTrans* fProjectTrans = nullptr;
+  TTableINTrans* fStockTransactions = nullptr;
+  TTableSOTotals* fSalesTotals = nullptr;
+  // The run of Validate: its collected errors, their last field and the caller's warnings.
+  String fLineMessages;
+  TvqField* fLineMessageField = nullptr;
+  StringList* fLineWarnings = nullptr;
   TvqField* fMemoText = nullptr;
   std::vector<TvqField*> fOwnValues;
   // Quantity, delivered quantity, unit price, display amount: the calculated field and its source.
@@ -149,6 +217,9 @@ class TTableSoPostedLine : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
+  int32_t VariationMasterTableId() const override { return 8962; }
+  bool PostedVariationKinds() const override { return true; }
+  bool PostedBackOrderVariationKinds() const override { return true; }
 };
 
 // The lines of the delivered backorders (SOPLBQ.DAT, under the definition of SOLINE).
@@ -159,6 +230,8 @@ class TTableSOPostedLineBQ : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
+  int32_t VariationMasterTableId() const override { return 8983; }
+  bool PostedBackOrderVariationKinds() const override { return true; }
 };
 
 // The database's shared read-only views of the open and the posted sales lines: the record and

@@ -52,7 +52,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
-                           u"INCPWH"}) {
+                           u"INCPWH", u"ARINCODE"}) {
     auto recording = std::make_unique<RecordingDatabase>();
     recording->SetDirectory(database->Directory());
     recording->SetTableDefPath(database->TableDefPath());
@@ -115,6 +115,36 @@ TEST_F(SalesLineFieldChanges, EachChangeRecalculatesWithItsSenderUnlessTheLineSa
     EXPECT_EQ(recorder->calls, c.expected);
     lines->Cancel();
   }
+}
+
+TEST_F(SalesLineFieldChanges, ACustomersItemCodeBringsItsItemWhichRecalculatesTheLineOnce) {
+  lines = Open<TTableSoLine>();
+  lines->ActiveMaster(head.get(), false);
+  lines->Append();
+  AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", lines->Obj()->Customer()->GetAsVariant()},
+                                     {u"CustItemCode", Variant::Str(u"K1")},
+                                     {u"ItemCode", Variant::Str(u"A1")}});
+  struct Case {
+    const char16_t* code;
+    const char16_t* item;
+    std::vector<Call> expected;
+  };
+  const TCalcLineType basic = TCalcLineType::_cltBasic;
+  const Case cases[] = {{u"K1", u"A1", {{u"ItemCode", true, basic}}},
+                        // The item it stands for already: the code itself is the sender.
+                        {u"K1", u"A1", {{u"CustItemCode", true, basic}}},
+                        {u"K9", u"A1", {{u"CustItemCode", true, basic}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.code));
+    recorder->calls.clear();
+    // Set anew each time: the same value typed again is a change too.
+    lines->vqFieldByName(u"CustItemCode", true)->SetAsString(u"");
+    recorder->calls.clear();
+    lines->vqFieldByName(u"CustItemCode", true)->SetAsString(c.code);
+    EXPECT_EQ(lines->Obj()->ItemCode()->GetAsString(), c.item);
+    EXPECT_EQ(recorder->calls, c.expected);
+  }
+  lines->Cancel();
 }
 
 TEST_F(SalesLineFieldChanges, WithoutItsHeadALineIsNotRecalculated) {

@@ -13,6 +13,7 @@
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic::test {
 namespace {
@@ -21,7 +22,9 @@ class SalesLineLookups : public PlannedTablesTest {
  protected:
   SalesLineLookups()
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
-                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST"}) {}
+                           u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST",
+                           u"ARINCODE", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL",
+                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {
@@ -104,6 +107,95 @@ TEST_F(SalesLineLookups, TheLinesItemAndCustomerComeFromTheSharedLookups) {
   lines->Obj()->Customer()->SetAsString(customers->vqFieldByName(u"Number")->GetAsString());
   EXPECT_EQ(lines->CustomerObj().Name()->GetAsString(), u"Jón");
   lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, TheCustomerItemCodeIsFoundByEitherCodeOrBoth) {
+  AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(u"C1")},
+                                     {u"CustItemCode", Variant::Str(u"KÁ1")},
+                                     {u"ItemCode", Variant::Str(u"A1")}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  using Type = TTableSoLine::ItemCodeTypes;
+  struct Case {
+    const char16_t *customer, *customerCode, *item;
+    Type type;
+    bool found;
+  };
+  const Case cases[] = {
+      {u"C1", u"KÁ1", u"A1", TTableSoLine::ictBoth, true},
+      {u"c1", u"ká1", u"a1", TTableSoLine::ictBoth, true},
+      {u"C1", u"KÁ1", u"B2", TTableSoLine::ictBoth, false},
+      {u"C2", u"KÁ1", u"A1", TTableSoLine::ictBoth, false},
+      {u"C1", u"KÁ1", u"", TTableSoLine::ictCustomerItemCode, true},
+      {u"C1", u"KÁ2", u"A1", TTableSoLine::ictCustomerItemCode, false},
+      {u"C1", u"", u"A1", TTableSoLine::ictItemCode, true},
+      {u"C1", u"KÁ9", u"B2", TTableSoLine::ictItemCode, false},
+      // An empty code is never looked for on its own.
+      {u"C1", u"", u"A1", TTableSoLine::ictCustomerItemCode, false},
+      {u"C1", u"KÁ1", u"", TTableSoLine::ictItemCode, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(c.customer) << "/" << ToUtf8(c.customerCode) << "/"
+                                    << ToUtf8(c.item) << " kind " << static_cast<int>(c.type));
+    lines->Obj()->Customer()->SetAsString(c.customer);
+    lines->vqFieldByName(u"CustItemCode", true)->SetAsString(c.customerCode);
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    EXPECT_EQ(lines->ARINItemCodesExists(c.type), c.found);
+  }
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, ProjectTransactionsAreFoundByTheInvoiceLineTheyAreBilledOn) {
+  AddPlainRow(IDTABLEPJTRANSACTIONS,
+              {{u"InvoiceHeadId", Variant::Integer(7)}, {u"InvoiceLineId", Variant::Integer(2)}});
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  lines->Obj()->HeadId()->SetAsInteger(7);
+  for (const auto& [sequence, found] : {std::pair{2, true}, std::pair{3, false}}) {
+    lines->Obj()->SequenceNumber()->SetAsInteger(sequence);
+    EXPECT_EQ(lines->HasPjTrans(-1, 0), found) << sequence;
+  }
+  EXPECT_TRUE(lines->HasPjTrans(7, 2));
+  EXPECT_FALSE(lines->HasPjTrans(8, 2));
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, EachKindOfLineNamesItsVariationTransactionsAndTheirMaster) {
+  using Type = TComboBox_InVariatinTransType;
+  const auto open = Open<TTableSoLine>();
+  const auto posted = Open<TTableSoPostedLine>();
+  EXPECT_EQ(open->MasterVariationTableId(), 8960);
+  EXPECT_EQ(posted->MasterVariationTableId(), 8962);
+  struct Case {
+    int32_t salesType;
+    Type open, posted;
+  };
+  const Case cases[] = {
+      {0, Type::_invTransTypeSoOrder, Type::_invTransTypeNV},
+      {1, Type::_invTransTypeSoBackorder, Type::_invTransTypeNV},
+      {2, Type::_invTransTypeQuotation, Type::_invTransTypeQuotation},
+      {3, Type::_invTransTypeSORecurringOrder, Type::_invTransTypeSORecurringOrder},
+      {4, Type::_invTransTypeSOProject, Type::_invTransTypeSOProject},
+      {5, Type::_invTransTypeSOvqPosInvoice, Type::_invTransTypeSOvqPosInvoice},
+      // Kind 6 keeps what the line had.
+      {6, Type::_invTransTypeSOvqPosInvoice, Type::_invTransTypeSOvqPosInvoice},
+      {7, Type::_invTransSOUndispatchedSalesOrder, Type::_invTransSOUndispatchedSalesOrder},
+      {8, Type::_invTransSOPrescription, Type::_invTransSOPrescription},
+  };
+  open->Insert();
+  posted->Insert();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.salesType);
+    for (TTableSoLine* lines : {static_cast<TTableSoLine*>(open.get()),
+                                static_cast<TTableSoLine*>(posted.get())}) {
+      lines->Obj()->SalesType()->SetAsInteger(c.salesType);
+      lines->SetVariationTransType();
+    }
+    EXPECT_EQ(open->VariationTransType(), c.open);
+    EXPECT_EQ(posted->VariationTransType(), c.posted);
+  }
+  open->Cancel();
+  posted->Cancel();
 }
 
 TEST_F(SalesLineLookups, ARentalLinesColumnPercentIsItsShareOfTheGroupSize) {

@@ -1,0 +1,290 @@
+// What a sales line keeps in step with itself besides its record, over real files and inside a
+// transaction of the test: its stock transaction, its item's back-order quantity and, for posted
+// lines, the monthly sales totals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "foundation/packed_dates.h"
+#include "records/base/scope_guards.h"
+#include "records/definitions/generated/so_records.h"
+#include "support/bare_customer.h"
+#include "support/raised_message.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_tables.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kBackOrderDeliveryFields = 24633, kNewInvoiceLook = 25868;
+const uint32_t kDate = PackDateRec(2024, 3, 15);
+
+class SalesLineStock : public PlannedTablesTest {
+ protected:
+  SalesLineStock()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
+                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOPLINE",
+                           u"SOPHEAD", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD",
+                           u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
+                           u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",
+                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS"}) {
+    AddBareCustomer(*database, u"C1");
+    AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
+    for (const char16_t* item : {u"A1", u"B2"}) {
+      AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+      AddPlainRow(IDTABLEINITEMWAREHOUSE,
+                  {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"AÐAL")}});
+    }
+    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
+                                {u"Exchange", Variant::Double(1)},
+                                {u"InvoiceNumber", Variant::Integer(5001)},
+                                {u"Reference", Variant::Str(u"HAUS")},
+                                {u"Warehouse", Variant::Str(u"AÐAL")}});
+    head = Open<TTableSoHead>();
+    head->First();
+  }
+
+  // A new line of 3 A1 at 10 under the head, changed by the caller, in insert state.
+  template <class Lines = TTableSoLine>
+  std::unique_ptr<Lines> NewLine(const std::function<void(SOLineObject&)>& change) {
+    auto lines = Open<Lines>();
+    lines->NoCalc = true;
+    if (std::is_same_v<Lines, TTableSoLine>) lines->ActiveMaster(head.get(), false);
+    lines->Append();
+    SOLineObject& line = *lines->Obj();
+    line.HeadId()->SetAsInteger(head->RecordId()->GetAsInteger());
+    line.LineIdentifier()->SetAsInteger(21);
+    line.ItemCode()->SetAsString(u"A1");
+    line.ItemDescription()->SetAsString(u"Vara");
+    line.Warehouse()->SetAsString(u"AÐAL");
+    line.Customer()->SetAsString(u"C1");
+    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kDate));
+    line.Quantity()->SetAsFloat(3);
+    line.CostPrice()->SetAsFloat(4.005);
+    line.NetAmount()->SetAsFloat(30.004);
+    if (change) change(line);
+    return lines;
+  }
+
+  // The stock transactions: origin, head id, sequence, quantity, code, sales amount.
+  using Row = std::tuple<int32_t, int32_t, int32_t, double, int32_t, double>;
+  std::vector<Row> Transactions() {
+    std::vector<Row> rows;
+    auto t = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    for (t->First(); !t->Eof(); t->Next()) {
+      rows.emplace_back(t->vqFieldByName(u"Origin")->GetAsInteger(),
+                        t->vqFieldByName(u"HeadId")->GetAsInteger(),
+                        t->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
+                        t->vqFieldByName(u"Quantity")->GetAsFloat(),
+                        t->vqFieldByName(u"TransactionCode")->GetAsInteger(),
+                        t->vqFieldByName(u"SalesAmount")->GetAsFloat());
+    }
+    return rows;
+  }
+
+  double OnBackOrder(const char16_t* item) {
+    auto rows = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      if (rows->vqFieldByName(u"ItemCode")->GetAsString() == item) {
+        return rows->vqFieldByName(u"QuantityOnBackOrders")->GetAsFloat();
+      }
+    }
+    return -999;
+  }
+
+  std::unique_ptr<TTableSoHead> head;
+};
+
+TEST_F(SalesLineStock, TheLineWritesTheTransactionItsKindAsks) {
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  struct Case {
+    const char* name;
+    int32_t salesType, typeOfSalesOrder;
+    bool addToInTrans;
+    std::vector<Row> expected;
+  };
+  const Case cases[] = {
+      {"an invoice", 0, 0, true, {{7, headId, 21, -3, 4, 30}}},
+      {"a settlement brings stock back", 0, 3, true, {{7, headId, 21, 3, 7, 0}}},
+      {"a reversed settlement too", 5, 4, true, {{7, headId, 21, 3, 7, 0}}},
+      {"an undispatched order", 7, 0, true, {{44, headId, 21, -3, 4, 30}}},
+      {"a prescription", 8, 0, true, {{50, headId, 21, -3, 4, 30}}},
+      {"a project line", 4, 0, true, {{7, headId, 21, -3, 4, 30}}},
+      {"a project line kept out", 4, 0, false, {}},
+      {"a quotation", 2, 0, true, {}},
+      {"a back order", 1, 0, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransactionScope transaction(*database);
+    head->Edit();
+    head->Obj()->TypeOfSalesOrder()->SetAsInteger(c.typeOfSalesOrder);
+    auto lines = NewLine([&](SOLineObject& l) { l.SalesType()->SetAsInteger(c.salesType); });
+    lines->AddToInTrans = c.addToInTrans;
+    lines->InternalUpdateInTrans(false);
+    EXPECT_EQ(Transactions(), c.expected);
+    lines->Cancel();
+    head->Cancel();
+  }
+  EXPECT_TRUE(Transactions().empty());
+}
+
+TEST_F(SalesLineStock, TheTransactionTakesTheLinesValuesAndTheHeadsReference) {
+  TransactionScope transaction(*database);
+  auto lines = NewLine([](SOLineObject& l) {
+    l.Dim1()->SetAsString(u"D1");
+    l.BatchNumber()->SetAsString(u"L1");
+    l.FabricationNumber()->SetAsInteger(77);
+  });
+  lines->InternalUpdateInTrans(false);
+  auto t = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+  t->First();
+  ASSERT_FALSE(t->Eof());
+  const auto text = [&](const char16_t* name) { return t->vqFieldByName(name)->GetAsString(); };
+  const auto number = [&](const char16_t* name) { return t->vqFieldByName(name)->GetAsFloat(); };
+  EXPECT_EQ(std::vector<String>({text(u"ItemCode"), text(u"Warehouse"), text(u"Dim1"),
+                                 text(u"Customer"), text(u"Text"), text(u"Reference"),
+                                 text(u"BatchNumber"), text(u"Vendor")}),
+            std::vector<String>({u"A1", u"AÐAL", u"D1",
+                                 String(lines->Obj()->Customer()->GetAsString()), u"Vara",
+                                 u"HAUS", u"L1", u""}));
+  EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kDate);
+  EXPECT_EQ(t->vqFieldByName(u"FabricationNumber")->GetAsInteger(), 77);
+  EXPECT_DOUBLE_EQ(number(u"CostPrice"), 4.005);
+  EXPECT_DOUBLE_EQ(number(u"CostAmount"), -12.02);
+  EXPECT_DOUBLE_EQ(number(u"PurchasePrice"), 0);
+  lines->Cancel();
+}
+
+TEST_F(SalesLineStock, AStoredLinesTransactionIsRewrittenAndDeletedWithIt) {
+  TransactionScope transaction(*database);
+  auto lines = NewLine(nullptr);
+  lines->InternalUpdateInTrans(false);
+  lines->Obj()->Quantity()->SetAsFloat(5);
+  lines->InternalUpdateInTrans(false);
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  EXPECT_EQ(Transactions(), (std::vector<Row>{{7, headId, 21, -5, 4, 30}}));
+  lines->InternalUpdateInTrans(true);
+  EXPECT_TRUE(Transactions().empty());
+  lines->Obj()->LineIdentifier()->SetAsInteger(0);
+  EXPECT_NE(RaisedMessage([&] { lines->InternalUpdateInTrans(false); })
+                .find(u"InternalUpdateInTrans - LineIdentifier er 0"),
+            String::npos);
+  lines->Cancel();
+}
+
+TEST_F(SalesLineStock, ARefusedTransactionLeavesNothingBehindTheRolledBackPost) {
+  {
+    TransactionScope transaction(*database);
+    // No stock row of the item in this warehouse: the transaction table refuses the movement.
+    auto lines = NewLine([](SOLineObject& l) { l.Warehouse()->SetAsString(u"ANNAR"); });
+    EXPECT_NE(RaisedMessage([&] { lines->InternalUpdateInTrans(false); }), kNothingRaised);
+    lines->Cancel();
+  }
+  EXPECT_TRUE(Transactions().empty());
+}
+
+TEST_F(SalesLineStock, BackOrdersReserveTheirQuantityInBothModes) {
+  struct Step {
+    const char* name;
+    std::function<void(TTableSoLine&)> act;
+    double a1, b2;
+  };
+  const auto edit = [](double quantity, const char16_t* item, int32_t status) {
+    return [=](TTableSoLine& l) {
+      l.First();
+      l.Edit();
+      l.Obj()->Quantity()->SetAsFloat(quantity);
+      l.Obj()->ItemCode()->SetAsString(item);
+      l.Obj()->DeliveryStatus()->SetAsInteger(status);
+      l.UpdateBackOrderReservation(false);
+      l.Post();
+    };
+  };
+  const auto remove = [](TTableSoLine& l) {
+    l.First();
+    l.UpdateBackOrderReservation(true);
+  };
+  for (const int32_t deliveryFields : {0, 1}) {
+    SCOPED_TRACE(deliveryFields);
+    database->SetGeCtrlNumber(kBackOrderDeliveryFields, deliveryFields);
+    database->ClearStoreValue();
+    TransactionScope transaction(*database);
+    auto lines = NewLine([](SOLineObject& l) {
+      l.SalesType()->SetAsInteger(1);
+      l.Quantity()->SetAsFloat(5);
+    });
+    lines->UpdateBackOrderReservation(false);
+    lines->Post();
+    EXPECT_EQ(OnBackOrder(u"A1"), 5);
+    // With the delivery fields a delivered line reserves nothing.
+    const double delivered = deliveryFields ? 0 : 8;
+    const Step steps[] = {
+        {"more of the same", edit(8, u"A1", 0), 8, 0},
+        {"another item", edit(8, u"B2", 0), 0, 8},
+        {"delivered", edit(8, u"B2", 1), 0, delivered},
+        {"deleted", remove, 0, 0},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.name);
+      s.act(*lines);
+      EXPECT_EQ(OnBackOrder(u"A1"), s.a1);
+      EXPECT_EQ(OnBackOrder(u"B2"), s.b2);
+    }
+  }
+}
+
+TEST_F(SalesLineStock, KindsThatTakeStockOutNeedTheSerialNumbersOfAnItemThatKeepsThem) {
+  AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"SER")},
+                               {u"UseSerialNumbers", Variant::Boolean(true)}});
+  for (const auto& [item, salesType, required] :
+       {std::tuple{u"SER", 0, true}, std::tuple{u"SER", 4, true}, std::tuple{u"SER", 5, true},
+        std::tuple{u"SER", 7, true}, std::tuple{u"SER", 1, false}, std::tuple{u"SER", 2, false},
+        std::tuple{u"SER", 8, false}, std::tuple{u"A1", 0, false}}) {
+    SCOPED_TRACE(testing::Message() << ToUtf8(item) << " " << salesType);
+    auto lines = NewLine([&](SOLineObject& l) {
+      l.ItemCode()->SetAsString(item);
+      l.SalesType()->SetAsInteger(salesType);
+    });
+    EXPECT_EQ(lines->SerialNumbersRequired(), required);
+    lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineStock, AnEditedPostedLineMovesItsFiguresInTheSalesTotals) {
+  database->SetGeCtrlNumber(kNewInvoiceLook, 1);
+  database->ClearStoreValue();
+  TransactionScope transaction(*database);
+  auto lines = NewLine<TTableSoPostedLine>(nullptr);
+  lines->UpdateSalesTotals(false);
+  lines->Post();
+  lines->First();
+  lines->Edit();
+  lines->Obj()->ItemCode()->SetAsString(u"B2");
+  lines->UpdateSalesTotals(false);
+  lines->Post();
+  std::vector<std::tuple<String, double, double>> rows;
+  auto totals = database->Factory(IDTABLESOTOTALS, u"COMPANY");
+  for (totals->First(); !totals->Eof(); totals->Next()) {
+    rows.emplace_back(totals->vqFieldByName(u"ItemCode")->GetAsString(),
+                      totals->vqFieldByName(u"Quantity")->GetAsFloat(),
+                      totals->vqFieldByName(u"NetAmount")->GetAsFloat());
+  }
+  EXPECT_EQ(rows, (std::vector<std::tuple<String, double, double>>{{u"A1", 0, 0},
+                                                                  {u"B2", 3, 30.004}}));
+  lines->First();
+  lines->UpdateSalesTotals(true);
+  totals->Last();
+  EXPECT_EQ(totals->vqFieldByName(u"Quantity")->GetAsFloat(), 0);
+}
+
+}  // namespace
+}  // namespace brennic::test
