@@ -140,6 +140,32 @@ TEST_F(GoodsReceiptCostInvoices, RulesChecksAndBookingLinks) {
   }
 }
 
+// The cost type's VAT comes from its ledger account's tax code (the company is in Iceland).
+TEST_F(GoodsReceiptCostInvoices, TheAmountWithoutTaxTakesTheVatOfTheCostTypesAccount) {
+  AddRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"S24")},
+                             {u"Percent", Variant::Double(24)},
+                             {u"ValidFromDate", Variant::UInt32(PackDateRec(2015, 1, 1))}});
+  AddRow(IDTABLEGLCHARTOFACCOUNTS,
+         {{u"Number", Variant::Str(u"4310")}, {u"TaxCode", Variant::Str(u"S24")}});
+  AddRow(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", Variant::Str(u"7110")}});
+  AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"FR")}, {u"GLAccount", Variant::Str(u"4310")}});
+  AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"SK")}, {u"GLAccount", Variant::Str(u"7110")}});
+  invoices->AmountWithoutTax()->SetActive(true);
+  const struct {
+    const char16_t* type;
+    double expected;
+  } cases[] = {{u"FR", 1000}, {u"SK", 1240}, {u"NONE", 1240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.type));
+    NewInvoice({{u"POType", Variant::Str(c.type)},
+                {u"InvoiceDate", Variant::UInt32(PackDateRec(2024, 3, 4))},
+                {u"Amount", Variant::Double(1240)}});
+    invoices->Post();
+    invoices->Refresh();
+    EXPECT_NEAR(invoices->AmountWithoutTax()->GetAsFloat(), c.expected, 1e-9);
+  }
+}
+
 TEST_F(GoodsReceiptCostInvoices, ABookedRowShowsTheVendorInvoiceItWasBookedAs) {
   NewInvoice({{u"CurAmount", Variant::Double(1)}});
   invoices->Post();
