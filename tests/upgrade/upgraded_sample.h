@@ -63,6 +63,12 @@ struct TableChanges {
 TableChanges ChangesOf(const String& table, const String& company = u"FORN",
                        const UpgradedSample& run = SharedUpgradedSample());
 
+// The rows of a table of company (or a common or system table) in installation whose field reads
+// value (FieldText), in key order.
+std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
+                              const String& field, const String& value,
+                              const String& company = u"FORN");
+
 struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
   Fields after;  // what those fields hold after it; every other field but the posting stamps

@@ -116,6 +116,19 @@ inline constexpr char16_t kSampleItemTaxCode[] = u"6";
 inline constexpr double kSampleUnstockedItemCost = 1000;
 inline constexpr double kSampleUnstockedItemStaleCostWTax = 900;
 void AppendUnstampedItemStepRows(const String& tableName, RecordImages& rows);
+// Goods receipts (their RecordIds): one entered by hand in euros with costs and three cost
+// invoices, the first of them booked (its UniqId; the next two follow it), whose stored rate is
+// the landed-cost rate worked out by hand; one made from the e-document message with its booked
+// cost invoice; a posted one. The company's counter stands at the last fixed number drawn.
+inline constexpr int32_t kSampleHandReceipt = 13801;
+inline constexpr int32_t kSampleEDocReceipt = 13802;
+inline constexpr int32_t kSamplePostedReceipt = 13803;
+inline constexpr int32_t kSampleEDocReceiptMessage = 13811;
+inline constexpr int32_t kSampleBookedCostInvoice = 13821;
+inline constexpr int32_t kSampleEDocCostInvoice = 13831;
+inline constexpr int32_t kSampleLastReceiptNumber = 56;
+inline constexpr double kSampleHandReceiptCostPriceRate = 180.84;
+void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
