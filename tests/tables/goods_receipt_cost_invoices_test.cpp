@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
@@ -148,8 +149,9 @@ TEST_F(GoodsReceiptCostInvoices, TheAmountWithoutTaxTakesTheVatOfTheCostTypesAcc
   AddRow(IDTABLEGLCHARTOFACCOUNTS,
          {{u"Number", Variant::Str(u"4310")}, {u"TaxCode", Variant::Str(u"S24")}});
   AddRow(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", Variant::Str(u"7110")}});
-  AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"FR")}, {u"GLAccount", Variant::Str(u"4310")}});
-  AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"SK")}, {u"GLAccount", Variant::Str(u"7110")}});
+  for (const auto& [type, account] : {std::pair{u"FR", u"4310"}, std::pair{u"SK", u"7110"}}) {
+    AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(type)}, {u"GLAccount", Variant::Str(account)}});
+  }
   invoices->AmountWithoutTax()->SetActive(true);
   const struct {
     const char16_t* type;
