@@ -129,6 +129,18 @@ inline constexpr int32_t kSampleEDocCostInvoice = 13831;
 inline constexpr int32_t kSampleLastReceiptNumber = 56;
 inline constexpr double kSampleHandReceiptCostPriceRate = 180.84;
 void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows);
+// Purchase orders (their RecordIds): an open order whose line 1 is on order for
+// kSampleOrderedQuantity of the item in AP (the stock row's quantity on purchase orders) and is
+// linked to a sales line (its key; the link's tag is the sales order's number), and whose line 2 is a delivered part; its received part as a posted
+// order; a proposition with two lines.
+inline constexpr int32_t kSampleOpenOrder = 13701;
+inline constexpr int32_t kSamplePostedOrder = 13702;
+inline constexpr int32_t kSampleProposition = 13711;
+inline constexpr char16_t kSampleOrderedItem[] = u"PONTVARA";
+inline constexpr double kSampleOrderedQuantity = 4;
+inline constexpr char16_t kSampleOrderSalesLineKey[] = u"13791;1";
+inline constexpr int32_t kSampleOrderSalesOrderNumber = 8802;
+void AppendPurchaseOrderStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
@@ -161,9 +173,10 @@ struct PropertyTaxRawFile {
 const std::vector<PropertyTaxRawFile>& SamplePropertyTaxRawFiles();
 int32_t SamplePropertyTaxAssessmentId();
 
-// A memo page (page 0) as the old releases kept it, the text after the fixed part of the record.
+// A memo page (page 0 unless given) as the old releases kept it, the text after the fixed part
+// of the record.
 std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
-                                 const std::string& text);
+                                 const std::string& text, int32_t pageId = 0);
 
 // The settled group of vendor transactions: the payment and the two invoices it settles under
 // settlement id kSampleSettledId in group kSampleSettleGroup.
