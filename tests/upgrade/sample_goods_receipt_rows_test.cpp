@@ -45,13 +45,7 @@ TEST(SampleGoodsReceiptRows, TheReceiptsTheirCostInvoicesAndLinksComeThroughByte
       {u"GLACCNTS", u"Number", u"4310", 1},
       {u"GLACCNTS", u"Number", u"7110", 1},
   };
-  const UpgradedSample& run = SharedUpgradedSample();
-  for (const auto& s : shared) {
-    SCOPED_TRACE(ToUtf8(s.table) + " " + ToUtf8(s.value));
-    const std::vector<Record> was = RowsWhere(run.before, s.table, s.field, s.value);
-    EXPECT_EQ(was.size(), s.rows);
-    EXPECT_EQ(RowsWhere(run.after, s.table, s.field, s.value), was);
-  }
+  for (const auto& s : shared) ExpectRowsKept(s.table, s.field, s.value, s.rows);
 }
 
 class UpgradedGoodsReceipts : public ::testing::Test {

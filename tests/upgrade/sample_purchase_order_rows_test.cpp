@@ -16,6 +16,8 @@
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "tables/po/po_line_tables.h"
+#include "tables/po/proposition_tables.h"
+#include "records/definitions/generated/ap_records.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -45,13 +47,7 @@ TEST(SamplePurchaseOrderRows, TheOrdersPropositionAndTheirRowsComeThroughByteEqu
       {u"GEFILELI", u"TableId", IntToStr(IDTABLEPOHEAD), 1},
       {u"GELINKS", u"SystemUnit", u"22", 1},
   };
-  const UpgradedSample& run = SharedUpgradedSample();
-  for (const auto& s : shared) {
-    SCOPED_TRACE(ToUtf8(s.table) + " " + ToUtf8(s.value));
-    const std::vector<Record> was = RowsWhere(run.before, s.table, s.field, s.value);
-    EXPECT_EQ(was.size(), s.rows);
-    EXPECT_EQ(RowsWhere(run.after, s.table, s.field, s.value), was);
-  }
+  for (const auto& s : shared) ExpectRowsKept(s.table, s.field, s.value, s.rows);
 }
 
 class UpgradedPurchaseOrders : public ::testing::Test {
@@ -106,6 +102,22 @@ TEST_F(UpgradedPurchaseOrders, TheOpenLineReadsItsMemoAndSalesLink) {
   EXPECT_EQ(lines->MemoText()->GetAsString(), u"Rautt lok");
   // The sales orders the line was ordered for, by number.
   EXPECT_EQ(lines->SoLineLink()->GetAsString(), IntToStr(sample::kSampleOrderSalesOrderNumber));
+}
+
+TEST_F(UpgradedPurchaseOrders, ThePropositionsLinesReadThroughTheirClass) {
+  auto heads = forn.Factory<TTablePoPropositionHead>();
+  auto lines = forn.Factory<TTablePoPropositionLine>();
+  heads->SetIndexNumber(0);
+  ASSERT_TRUE(heads->Findkey({Variant::Integer(sample::kSampleProposition)}));
+  heads->ActiveDetail(lines.get());
+  lines->VendorName()->SetActive(true);
+  lines->LastQuantityOrdered()->SetActive(true);
+  lines->First();
+  ASSERT_FALSE(lines->Eof());
+  EXPECT_EQ(lines->VendorName()->GetAsString(), u"Birgir med minnispunkt");
+  EXPECT_DOUBLE_EQ(lines->LastQuantityOrdered()->GetAsFloat(), 0);  // never received
+  lines->Next();
+  EXPECT_DOUBLE_EQ(lines->Obj()->Quantity()->GetAsFloat(), 18);
 }
 
 TEST_F(UpgradedPurchaseOrders, DeletingTheOpenOrderTakesItsRowsAndItsLineOnOrder) {

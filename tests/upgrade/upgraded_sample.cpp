@@ -202,6 +202,14 @@ std::vector<Record> RowsWhere(const TestInstallation& installation, const String
   return found;
 }
 
+void ExpectRowsKept(const String& table, const String& field, const String& value, size_t rows,
+                    const UpgradedSample& run) {
+  SCOPED_TRACE(ToUtf8(table) + " " + ToUtf8(field) + " " + ToUtf8(value));
+  const std::vector<Record> was = RowsWhere(run.before, table, field, value);
+  EXPECT_EQ(was.size(), rows);
+  EXPECT_EQ(RowsWhere(run.after, table, field, value), was);
+}
+
 void ExpectOnly(const TableExpectation& expected, const String& company,
                 const UpgradedSample& run) {
   SCOPED_TRACE(ToUtf8(expected.table));

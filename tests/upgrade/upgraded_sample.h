@@ -68,6 +68,10 @@ TableChanges ChangesOf(const String& table, const String& company = u"FORN",
 std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
                               const String& field, const String& value,
                               const String& company = u"FORN");
+// Fails the test unless FORN's table holds `rows` rows whose field reads value before the run
+// and the same rows, byte-equal, after it (for rows in files other groups of the sample share).
+void ExpectRowsKept(const String& table, const String& field, const String& value, size_t rows,
+                    const UpgradedSample& run = SharedUpgradedSample());
 
 struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
