@@ -226,6 +226,7 @@
 #include "tables/po/purchasing_code_tables.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"
+#include "tables/po/proposition_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"
 #include "tables/pj/job_table.h"
@@ -555,6 +556,8 @@ void RegisterTableClasses() {
       {u"_TTablePOPHead", IDTABLEPOPHEAD, &NewTable<TTablePOPHead>},
       {u"_TTablePOLine", IDTABLEPOLINE, &NewTable<TTablePOLine>},
       {u"_TTablePOPLine", IDTABLEPOPLINE, &NewTable<TTablePOPLine>},
+      {u"_TTablePoPropositionHead", IDTABLEPOPROHEAD, &NewTable<TTablePoPropositionHead>},
+      {u"_TTablePoPropositionLine", IDTABLEPOPROLINE, &NewTable<TTablePoPropositionLine>},
       {u"_TTableSoHeadDB", IDTABLESOHEADDB, &NewTable<TTableSoHeadDB>},
       {u"_TTableSoLine", IDTABLESOLINE, &NewTable<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
@@ -137,6 +138,33 @@ TEST_F(GoodsReceiptCostInvoices, RulesChecksAndBookingLinks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.run(), c.expected);
+  }
+}
+
+// The cost type's VAT comes from its ledger account's tax code (the company is in Iceland).
+TEST_F(GoodsReceiptCostInvoices, TheAmountWithoutTaxTakesTheVatOfTheCostTypesAccount) {
+  AddRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"S24")},
+                             {u"Percent", Variant::Double(24)},
+                             {u"ValidFromDate", Variant::UInt32(PackDateRec(2015, 1, 1))}});
+  AddRow(IDTABLEGLCHARTOFACCOUNTS,
+         {{u"Number", Variant::Str(u"4310")}, {u"TaxCode", Variant::Str(u"S24")}});
+  AddRow(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", Variant::Str(u"7110")}});
+  for (const auto& [type, account] : {std::pair{u"FR", u"4310"}, std::pair{u"SK", u"7110"}}) {
+    AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(type)}, {u"GLAccount", Variant::Str(account)}});
+  }
+  invoices->AmountWithoutTax()->SetActive(true);
+  const struct {
+    const char16_t* type;
+    double expected;
+  } cases[] = {{u"FR", 1000}, {u"SK", 1240}, {u"NONE", 1240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.type));
+    NewInvoice({{u"POType", Variant::Str(c.type)},
+                {u"InvoiceDate", Variant::UInt32(PackDateRec(2024, 3, 4))},
+                {u"Amount", Variant::Double(1240)}});
+    invoices->Post();
+    invoices->Refresh();
+    EXPECT_NEAR(invoices->AmountWithoutTax()->GetAsFloat(), c.expected, 1e-9);
   }
 }
 

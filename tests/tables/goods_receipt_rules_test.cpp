@@ -137,6 +137,19 @@ TEST_F(GoodsReceiptRules, FieldChangesChecksAndDelete) {
          return result;
        },
        u"noyes yesno "},
+      {"a dimension-3 value that does not exist is reported only with dimension 3 switched on",
+       [this] {
+         String result;
+         for (const int32_t dim3Switch : {0, 1}) {
+           database->SetGeCtrlNumber(4, dim3Switch);  // "GE-DIM3"
+           database->ClearStoreValue();
+           NewHead({{u"Dim3", Variant::Str(u"ENGIN")}});
+           heads->Edit();
+           result += Has(Refusal(), u"Viðfangsefni \"ENGIN\" er ekki til.");
+         }
+         return result;
+       },
+       u"noyes"},
       {"a receipt of an e-document gives its message back as received when it is deleted",
        [this] {
          const String before = Count(IDTABLEPOJHEAD);

@@ -16,9 +16,10 @@ namespace brennic::test {
 namespace {
 
 TEST(SampleDoctorVehicleRows, TheUpgradeKeepsTheDoctorFeeVehicleAndDownPaymentRows) {
-  // GELINKS also holds the inspection station's vehicle link.
+  // GELINKS also holds the inspection station's vehicle link, the goods receipts' two booking
+  // links and the purchase order line's sales-line link.
   const std::pair<const char16_t*, size_t> tables[] = {
-      {u"ARDOCTOR", 1}, {u"GELINKS", 2}, {u"ARVEHICL", 1}, {u"ARDPAYM", 1}};
+      {u"ARDOCTOR", 1}, {u"GELINKS", 5}, {u"ARVEHICL", 1}, {u"ARDPAYM", 1}};
   for (const auto& [table, rows] : tables) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);

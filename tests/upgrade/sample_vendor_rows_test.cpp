@@ -9,7 +9,6 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
-#include "support/sample/table_file_reader.h"
 #include "platform/variant.h"
 #include "tables/ap/vendor_table.h"
 #include "tools/sample/sample_definitions.h"
@@ -20,18 +19,6 @@ namespace brennic::test {
 namespace {
 
 String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-// The rows of FORN's table whose field reads value, in key order.
-std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
-                              const String& field, const String& value) {
-  const sample::SampleTableDef& definition = sample::SampleTable(table);
-  TableFileReader reader(installation.CompanyTableFile(u"FORN", table));
-  std::vector<Record> found;
-  for (const Record& row : reader.Records()) {
-    if (FieldText(definition, row, field) == value) found.push_back(row);
-  }
-  return found;
-}
 
 TEST(SampleVendorRows, ThePayablesRowsComeThroughTheUpgradeByteEqual) {
   const struct {

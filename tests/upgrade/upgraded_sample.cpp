@@ -192,6 +192,24 @@ TableChanges ChangesOf(const String& tableName, const String& company,
   return changes;
 }
 
+std::vector<Record> RowsWhere(const TestInstallation& installation, const String& tableName,
+                              const String& field, const String& value, const String& company) {
+  const sample::SampleTableDef& table = sample::SampleTable(tableName);
+  std::vector<Record> found;
+  for (Record& row : RowsOf(installation, table, company)) {
+    if (FieldText(table, row, field) == value) found.push_back(std::move(row));
+  }
+  return found;
+}
+
+void ExpectRowsKept(const String& table, const String& field, const String& value, size_t rows,
+                    const UpgradedSample& run) {
+  SCOPED_TRACE(ToUtf8(table) + " " + ToUtf8(field) + " " + ToUtf8(value));
+  const std::vector<Record> was = RowsWhere(run.before, table, field, value);
+  EXPECT_EQ(was.size(), rows);
+  EXPECT_EQ(RowsWhere(run.after, table, field, value), was);
+}
+
 void ExpectOnly(const TableExpectation& expected, const String& company,
                 const UpgradedSample& run) {
   SCOPED_TRACE(ToUtf8(expected.table));

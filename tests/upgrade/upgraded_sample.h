@@ -63,6 +63,16 @@ struct TableChanges {
 TableChanges ChangesOf(const String& table, const String& company = u"FORN",
                        const UpgradedSample& run = SharedUpgradedSample());
 
+// The rows of a table of company (or a common or system table) in installation whose field reads
+// value (FieldText), in key order.
+std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
+                              const String& field, const String& value,
+                              const String& company = u"FORN");
+// Fails the test unless FORN's table holds `rows` rows whose field reads value before the run
+// and the same rows, byte-equal, after it (for rows in files other groups of the sample share).
+void ExpectRowsKept(const String& table, const String& field, const String& value, size_t rows,
+                    const UpgradedSample& run = SharedUpgradedSample());
+
 struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
   Fields after;  // what those fields hold after it; every other field but the posting stamps

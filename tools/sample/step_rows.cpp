@@ -46,6 +46,8 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
   AppendUnstampedItemStepRows(tableName, rows);
+  AppendGoodsReceiptStepRows(tableName, rows);
+  AppendPurchaseOrderStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -116,6 +116,31 @@ inline constexpr char16_t kSampleItemTaxCode[] = u"6";
 inline constexpr double kSampleUnstockedItemCost = 1000;
 inline constexpr double kSampleUnstockedItemStaleCostWTax = 900;
 void AppendUnstampedItemStepRows(const String& tableName, RecordImages& rows);
+// Goods receipts (their RecordIds): one entered by hand in euros with costs and three cost
+// invoices, the first of them booked (its UniqId; the next two follow it), whose stored rate is
+// the landed-cost rate worked out by hand; one made from the e-document message with its booked
+// cost invoice; a posted one. The company's counter stands at the last fixed number drawn.
+inline constexpr int32_t kSampleHandReceipt = 13801;
+inline constexpr int32_t kSampleEDocReceipt = 13802;
+inline constexpr int32_t kSamplePostedReceipt = 13803;
+inline constexpr int32_t kSampleEDocReceiptMessage = 13811;
+inline constexpr int32_t kSampleBookedCostInvoice = 13821;
+inline constexpr int32_t kSampleEDocCostInvoice = 13831;
+inline constexpr int32_t kSampleLastReceiptNumber = 56;
+inline constexpr double kSampleHandReceiptCostPriceRate = 180.84;
+void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows);
+// Purchase orders (their RecordIds): an open order whose line 1 is on order for
+// kSampleOrderedQuantity of the item in AP (the stock row's quantity on purchase orders) and is
+// linked to a sales line (its key; the link's tag is the sales order's number), and whose line 2 is a delivered part; its received part as a posted
+// order; a proposition with two lines.
+inline constexpr int32_t kSampleOpenOrder = 13701;
+inline constexpr int32_t kSamplePostedOrder = 13702;
+inline constexpr int32_t kSampleProposition = 13711;
+inline constexpr char16_t kSampleOrderedItem[] = u"PONTVARA";
+inline constexpr double kSampleOrderedQuantity = 4;
+inline constexpr char16_t kSampleOrderSalesLineKey[] = u"13791;1";
+inline constexpr int32_t kSampleOrderSalesOrderNumber = 8802;
+void AppendPurchaseOrderStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
@@ -148,9 +173,10 @@ struct PropertyTaxRawFile {
 const std::vector<PropertyTaxRawFile>& SamplePropertyTaxRawFiles();
 int32_t SamplePropertyTaxAssessmentId();
 
-// A memo page (page 0) as the old releases kept it, the text after the fixed part of the record.
+// A memo page (page 0 unless given) as the old releases kept it, the text after the fixed part
+// of the record.
 std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
-                                 const std::string& text);
+                                 const std::string& text, int32_t pageId = 0);
 
 // The settled group of vendor transactions: the payment and the two invoices it settles under
 // settlement id kSampleSettledId in group kSampleSettleGroup.

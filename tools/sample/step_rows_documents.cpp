@@ -409,8 +409,8 @@ void AppendDocumentStepRows(const String& tableName, RecordImages& rows) {
 }
 
 std::vector<uint8_t> OldMemoPage(int32_t tableId, int32_t recordId, int32_t miscId,
-                                 const std::string& text) {
-  return MemoRow(tableId, recordId, miscId, text);
+                                 const std::string& text, int32_t pageId) {
+  return MemoRow(tableId, recordId, miscId, text, pageId);
 }
 
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows) {
