@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "records/base/base_head_table.h"
@@ -25,7 +26,10 @@ class TTableGeGroups;
 class TTableGeLinks;
 class TTableGeSalesPersonLookup;
 class TTableSOMisc;
+class TTableSoLineLookup;
 class TvqDefaultDatabase;
+struct SoHeadCalcFields;
+struct SoHeadSideChanges;
 
 class TTableSoHead : public BaseHeadTable {
  public:
@@ -112,8 +116,21 @@ class TTableSoHead : public BaseHeadTable {
   std::unordered_map<String, int32_t>& ReasonCodeColors() { return fReasonCodeColors; }
   std::unordered_map<String, String>& DriverTexts() { return fDriverTexts; }
 
+  // Calculated fields (so_head_calc_fields.cpp, so_head_side_records.cpp).
+  // The memo texts from their pages, each active one only when activeFieldsOnly.
+  void RefreshMemoText(bool activeFieldsOnly);
+  // The eight quality fields from the head's misc row 1 (searched unless the misc table already
+  // stands on it); False and empty without one.
+  void RefreshSOMiscQualityFields(bool isCurrentRecActive);
+  // The groups table's reads of the reason-code colours and driver texts, for the caches' tests.
+  int32_t GroupReads() const { return fGroupReads; }
+
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  // The working sales type and its template texts.
+  void DoAfterInsert() override;
   void InternalOpen() override;
   // so_head_new_record.cpp, so_head_field_changes.cpp
   void DoOnNewRecord() override;
@@ -138,7 +155,24 @@ class TTableSoHead : public BaseHeadTable {
   // A posted invoice's receivables transactions follow its corrected totals.
   void RewriteReceivables();
   double PartInCurrency(double localAmount, double exchange, int32_t decimals) const;
-  void SaveSideRecords();
+  // so_head_side_records.cpp: what the post saves is taken before the row is written back.
+  SoHeadSideChanges TakeSideChanges();
+  void WriteCustomerSIValues(const SoHeadSideChanges& changes);
+  void SaveSideRecords(const SoHeadSideChanges& changes);
+  void SaveMiscRow(int32_t sequenceNumber, const SoHeadSideChanges& changes, bool quality);
+  // so_head_calc_fields.cpp
+  void PrepareCalcFields();
+  void CustomerFieldActivated();
+  void LookupCustomerFields();
+  void LookupMemoFields();
+  void LookupSIState();
+  void TakeCustomerQualityFields(ARCustomerObject* customer);
+  void ScanLines();
+  void LookupMiscFields();
+  void RefreshBilstjori();
+  void LookupProjectAndBooking();
+  int32_t GroupColor(int32_t groupType, const String& code, String* description, String* notUsed);
+  TTableSoLineLookup& LineLookup();
   // so_head_delete.cpp
   void TraceDelete();
   void DeleteInvoiceRecords(bool posted);
@@ -196,6 +230,10 @@ class TTableSoHead : public BaseHeadTable {
   std::unordered_map<int32_t, int32_t> fDrawnNumbers;
   std::unordered_map<String, int32_t> fReasonCodeColors;
   std::unordered_map<String, String> fDriverTexts;
+  std::unique_ptr<SoHeadCalcFields> fCalc;
+  bool fLookupCustomer = false;
+  TTableSoLineLookup* fLineLookup = nullptr;
+  int32_t fGroupReads = 0;
 };
 
 // The database's read-only view of the open sales heads, without calculated values.
