@@ -14,10 +14,19 @@
 #include <unordered_map>
 
 #include "records/base/base_head_table.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
+class ARBankServiceHeadObject;
+class ARBankServiceLineObject;
 class ARCustomerObject;
+class ARGiroHeadObject;
+class ARGiroLineObject;
+class ARLedgerCodesObject;
+class ARTransObject;
+class GeEDILogOutObject;
+class SOClaimObject;
 class GeSalesPersonObject;
 class SOHeadObject;
 class TTableARCustomerLookup;
@@ -29,6 +38,12 @@ class TTableSOMisc;
 class TTableSoLineLookup;
 class TvqDefaultDatabase;
 struct SoHeadCalcFields;
+
+// What is paid of an invoice and what of its own part is still open.
+struct SoHeadAmounts {
+  double alreadyPaid = 0;
+  double unpaid = 0;
+};
 struct SoHeadSideChanges;
 
 class TTableSoHead : public BaseHeadTable {
@@ -122,6 +137,21 @@ class TTableSoHead : public BaseHeadTable {
   // The eight quality fields from the head's misc row 1 (searched unless the misc table already
   // stands on it); False and empty without one.
   void RefreshSOMiscQualityFields(bool isCurrentRecActive);
+  // Records of other modules filled from the current head (so_head_receivables.cpp,
+  // so_head_slips.cpp); the caller numbers and stores them.
+  // The payer of the rest of the invoice (right-aligned), or empty.
+  String InvoicePayer(double& alreadyPaidAmount, double& totalSelfShareUnpaid);
+  void AssignTo(GeEDILogOutObject& edi);
+  void AssignTo(ARGiroHeadObject& giro);
+  void AssignTo(ARGiroLineObject& line, ARGiroHeadObject& giroHead);
+  void AssignTo(ARBankServiceHeadObject& claim, SOClaimObject* claimRow);
+  void AssignTo(ARBankServiceLineObject& line, int32_t payerArTransRecordId, SOClaimObject* claimRow);
+  void AssignTo(ARTransObject& trans, ptStatus payerTransActionStatus, int32_t seqCounter,
+                double payerShare, const String& reference, const String& payer, double siShare);
+  // A payment of the invoice by payer.
+  void AssignTo(ARTransObject& trans, const String& payer, double totalPaid,
+                const String& aTransText, int32_t aSequenceNumber, const String& reference);
+
   // The groups table's reads of the reason-code colours and driver texts, for the caches' tests.
   int32_t GroupReads() const { return fGroupReads; }
 
@@ -160,6 +190,19 @@ class TTableSoHead : public BaseHeadTable {
   void WriteCustomerSIValues(const SoHeadSideChanges& changes);
   void SaveSideRecords(const SoHeadSideChanges& changes);
   void SaveMiscRow(int32_t sequenceNumber, const SoHeadSideChanges& changes, bool quality);
+  // so_head_receivables.cpp, so_head_slips.cpp
+  SoHeadAmounts InvoiceAmounts();
+  ARLedgerCodesObject& TransLedgerCode(ARTransObject& trans, const String& customer, bool payment);
+  void TakeLedgerDim1(ARTransObject& trans, ARLedgerCodesObject& ledger, bool payment);
+  void TakeClaimParty(ARBankServiceHeadObject& claim);
+  // The head's creator, creation, modifier and modification stamps into a target's.
+  void CopyRecordStamps(TvqField* creator, TvqField* created, TvqField* modifier,
+                        TvqField* modified);
+  template <class Target>
+  void CopyRecordStamps(Target& target) {
+    CopyRecordStamps(target.RecordCreator(), target.RecordCreated(), target.RecordModifier(),
+                     target.RecordModified());
+  }
   // so_head_calc_fields.cpp
   void PrepareCalcFields();
   void CustomerFieldActivated();
