@@ -16,6 +16,8 @@
 #include "tables/so/so_head_calc_fields.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_line_variants.h"
+#include "db/table_ids.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
@@ -42,12 +44,20 @@ String Piece(const String& text, size_t index, char16_t separator) {
 }  // namespace
 
 TTableSoLineLookup& TTableSoHead::LineLookup() {
-  if (fLineLookup == nullptr) {
-    if (BoolProp(tbpIsPostedTable)) {
-      fLineLookup = &Database()->RegisterLookupTable<TTableSoPostedLineLookup>();
+  if (fLineLookup != nullptr) return *fLineLookup;
+  TvqDatabase& database = *Database();
+  if (BoolProp(tbpIsPostedTable)) {
+    if (TableID() == IDTABLESOPOSTEDHEADBQ) {
+      fLineLookup = &database.RegisterLookupTable<TTableSOPostedLineBQLookup>();
+    } else if (TableID() == IDTABLESOPOSTEDHEADPRESCRIPTION) {
+      fLineLookup = &database.RegisterLookupTable<TTableSOPostedLinePrescriptionLookup>();
     } else {
-      fLineLookup = &Database()->RegisterLookupTable<TTableSoLineLookup>();
+      fLineLookup = &database.RegisterLookupTable<TTableSoPostedLineLookup>();
     }
+  } else if (TableID() == IDTABLESOHEADDB) {
+    fLineLookup = &database.RegisterLookupTable<TTableSOLineDBLookup>();
+  } else {
+    fLineLookup = &database.RegisterLookupTable<TTableSoLineLookup>();
   }
   return *fLineLookup;
 }

@@ -234,6 +234,16 @@ void TTableSoHeadLookup::DoCreateFields() {
 
 TTableSoHeadDB::TTableSoHeadDB() { UseFileOf(IDTABLESOHEADDB); }
 
+const TableClassInfo* TTableSoHeadDB::DetailTableClass() const {
+  return FindTableClassByName(u"_TTableSOLineDB");
+}
+
+TTableSoPostedHeadLookup::TTableSoPostedHeadLookup() {
+  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDHEAD, u".DAT"));
+  SetTableID(IDTABLESOPOSTEDHEAD);
+  SetBoolProp(tbpIsPostedTable, true);
+}
+
 TTableSoPostedHead::TTableSoPostedHead() {
   UseFileOf(IDTABLESOPOSTEDHEAD);
   SetBoolProp(tbpIsPostedTable, true);

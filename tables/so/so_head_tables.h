@@ -296,6 +296,7 @@ class TTableSoHeadLookup : public TvqTable {
 class TTableSoHeadDB : public TTableSoHead {
  public:
   TTableSoHeadDB();
+  const TableClassInfo* DetailTableClass() const override;
 
  protected:
   String ClassName() const override { return u"_TTableSoHeadDB"; }
@@ -311,9 +312,9 @@ class TTableSoPostedHead : public TTableSoHead {
 };
 
 // The database's shared read-only view of the posted sales heads, without calculated values.
-class TTableSoPostedHeadLookup : public TTableSoPostedHead {
+class TTableSoPostedHeadLookup : public TTableSoHeadLookup {
  public:
-  TTableSoPostedHeadLookup() { SetBoolProp(tbpDoNotCalcFields, true); }
+  TTableSoPostedHeadLookup();
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedHeadLookup"; }
