@@ -85,6 +85,13 @@ TEST(PrescriptionStep, EveryHeadsTotalsAreRebuiltFromItsLines) {
   EXPECT_DOUBLE_EQ(number(u"TotalTax"), 34);
   EXPECT_DOUBLE_EQ(number(u"TotalAmount"), 174);
   EXPECT_EQ(heads->vqFieldByName(u"LineCounter")->GetAsInteger(), 2);
+  // Every stored line counts as new: the identifier grows by the number of lines.
+  EXPECT_EQ(heads->vqFieldByName(u"LineIdentifier")->GetAsInteger(), 4);
+  std::vector<double> lineAmounts;
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    lineAmounts.push_back(lines->vqFieldByName(u"NetAmount")->GetAsFloat());
+  }
+  EXPECT_EQ(lineAmounts, (std::vector<double>{100, 40}));
 }
 
 }  // namespace
