@@ -305,10 +305,25 @@ class TTableSoHeadDB : public TTableSoHead {
 class TTableSoPostedHead : public TTableSoHead {
  public:
   TTableSoPostedHead();
+  // Frees the transaction lookup unless its database is being destroyed.
+  ~TTableSoPostedHead() override;
   const TableClassInfo* DetailTableClass() const override;
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedHead"; }
+  // The settlement columns (so_posted_head_settlement.cpp).
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+
+ private:
+  // "SettledType;ClaimStatus;SettleAmount" of the invoice's customer transaction, "0;0;0" without.
+  String SettlementText();
+  TTableARTrans& SettlementTransactions();
+
+  TTableARTrans* fSettlementTrans = nullptr;
+  // Invoice number -> its settlement text; only grows.
+  std::unordered_map<int32_t, String> fSettlements;
+  bool fUseFilterSettledAndClaimstatus = false;
 };
 
 // The database's shared read-only view of the posted sales heads, without calculated values.
