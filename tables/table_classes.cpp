@@ -127,6 +127,7 @@
 #include "tables/or/member_application_group_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_line_variants.h"
 // logins, registers and printers
 #include "records/logins/login_tables.h"
 #include "tables/ge/action_logg_table.h"
@@ -561,6 +562,7 @@ void RegisterTableClasses() {
       {u"_TTableSoHeadDB", IDTABLESOHEADDB, &NewTable<TTableSoHeadDB>},
       {u"_TTableSoLine", IDTABLESOLINE, &NewTable<TTableSoLine>},
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},
+      {u"_TTableSOLineDB", IDTABLESOLINEDB, &NewTable<TTableSOLineDB>},
       {u"_TTableSOPostedLineBQ", IDTABLESOPOSTEDLINEBQ, &NewTable<TTableSOPostedLineBQ>},
       // The log-in tables, the action log and the sales registers of the company services.
       {u"_TTableLoggedIn", IDTABLELOGGEDIN, &NewTable<TTableLoggedIn>},
@@ -818,6 +820,9 @@ void RegisterTableClasses() {
       // The read-only views of the open and the posted sales lines.
       {u"_TTableSoLineLookup", 0, &NewTable<TTableSoLineLookup>},
       {u"_TTableSoPostedLineLookup", 0, &NewTable<TTableSoPostedLineLookup>},
+      {u"_TTableSOLineDBLookup", 0, &NewTable<TTableSOLineDBLookup>},
+      {u"_TTableSOPostedLineBQLookup", 0, &NewTable<TTableSOPostedLineBQLookup>},
+      {u"_TTableSOPostedLinePrescriptionLookup", 0, &NewTable<TTableSOPostedLinePrescriptionLookup>},
   };
   for (const TableClassInfo& info : classes) RegisterTableClass(info);
 }

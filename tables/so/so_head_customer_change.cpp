@@ -109,7 +109,10 @@ void TTableSoHead::TakeCustomerQualityRows(ARCustomerObject* customer) {
   if (fMisc == nullptr || !fMisc->Active()) return;
   if (Company().GetGeCtrlNumber(kQualityControl) != 1) return;
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
-  if (recordId == 0) return;
+  if (recordId == 0) {
+    TakeCustomerQualityFields(customer);
+    return;
+  }
   DeleteTableSOMisc(*fMisc, *this);
   if (customer == nullptr) return;
   const int32_t customerRecordId = customer->RecordId()->GetAsInteger();

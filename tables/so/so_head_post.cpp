@@ -19,6 +19,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/so/so_head_calc_fields.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic {
@@ -51,12 +52,15 @@ void TTableSoHead::InternalPost() {
   RaiseBackOrderReference();
   NormaliseCurrencyAndDate();
   TransactionScope transaction(*Database());
+  // The write reads the row back and computes the fields anew: what it saves is taken before.
+  const SoHeadSideChanges changes = TakeSideChanges();
   if (DoUpdateArtrans && BoolProp(tbpIsPostedTable) &&
       head.SalesType()->GetAsInteger() == kSalesOrder) {
     RewriteReceivables();
   }
+  WriteCustomerSIValues(changes);
   BaseHeadTable::InternalPost();
-  if (!InPosting) SaveSideRecords();
+  if (!InPosting) SaveSideRecords(changes);
   transaction.Commit();
 }
 
@@ -156,9 +160,5 @@ void TTableSoHead::RewriteReceivables() {
     trans.Post();
   }
 }
-
-// The memo texts, misc and quality rows and the health-insurance memo come with the calculated
-// fields that carry them; until then a head has none to save.
-void TTableSoHead::SaveSideRecords() {}
 
 }  // namespace brennic

@@ -22,6 +22,7 @@
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/sales_person_tables.h"
 #include "tables/so/so_field_setup.h"
+#include "tables/so/so_head_calc_fields.h"
 #include "tables/so/generated/least_tables.h"
 
 namespace brennic {
@@ -107,6 +108,7 @@ void TTableSoHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   if (auto* company = dynamic_cast<TvqDefaultDatabase*>(Database())) SetupSoHeadFields(*fObj, *company);
+  PrepareCalcFields();
 }
 
 void TTableSoHead::InternalOpen() {
@@ -231,6 +233,16 @@ void TTableSoHeadLookup::DoCreateFields() {
 }
 
 TTableSoHeadDB::TTableSoHeadDB() { UseFileOf(IDTABLESOHEADDB); }
+
+const TableClassInfo* TTableSoHeadDB::DetailTableClass() const {
+  return FindTableClassByName(u"_TTableSOLineDB");
+}
+
+TTableSoPostedHeadLookup::TTableSoPostedHeadLookup() {
+  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDHEAD, u".DAT"));
+  SetTableID(IDTABLESOPOSTEDHEAD);
+  SetBoolProp(tbpIsPostedTable, true);
+}
 
 TTableSoPostedHead::TTableSoPostedHead() {
   UseFileOf(IDTABLESOPOSTEDHEAD);

@@ -10,13 +10,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "records/base/base_head_table.h"
+#include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
+class ARBankServiceHeadObject;
+class ARBankServiceLineObject;
 class ARCustomerObject;
+class ARGiroHeadObject;
+class ARGiroLineObject;
+class ARLedgerCodesObject;
+class ARTransObject;
+class GeEDILogOutObject;
+class SOClaimObject;
 class GeSalesPersonObject;
 class SOHeadObject;
 class TTableARCustomerLookup;
@@ -25,7 +35,16 @@ class TTableGeGroups;
 class TTableGeLinks;
 class TTableGeSalesPersonLookup;
 class TTableSOMisc;
+class TTableSoLineLookup;
 class TvqDefaultDatabase;
+struct SoHeadCalcFields;
+
+// What is paid of an invoice and what of its own part is still open.
+struct SoHeadAmounts {
+  double alreadyPaid = 0;
+  double unpaid = 0;
+};
+struct SoHeadSideChanges;
 
 class TTableSoHead : public BaseHeadTable {
  public:
@@ -112,8 +131,36 @@ class TTableSoHead : public BaseHeadTable {
   std::unordered_map<String, int32_t>& ReasonCodeColors() { return fReasonCodeColors; }
   std::unordered_map<String, String>& DriverTexts() { return fDriverTexts; }
 
+  // Calculated fields (so_head_calc_fields.cpp, so_head_side_records.cpp).
+  // The memo texts from their pages, each active one only when activeFieldsOnly.
+  void RefreshMemoText(bool activeFieldsOnly);
+  // The eight quality fields from the head's misc row 1 (searched unless the misc table already
+  // stands on it); False and empty without one.
+  void RefreshSOMiscQualityFields(bool isCurrentRecActive);
+  // Records of other modules filled from the current head (so_head_receivables.cpp,
+  // so_head_slips.cpp); the caller numbers and stores them.
+  // The payer of the rest of the invoice (right-aligned), or empty.
+  String InvoicePayer(double& alreadyPaidAmount, double& totalSelfShareUnpaid);
+  void AssignTo(GeEDILogOutObject& edi);
+  void AssignTo(ARGiroHeadObject& giro);
+  void AssignTo(ARGiroLineObject& line, ARGiroHeadObject& giroHead);
+  void AssignTo(ARBankServiceHeadObject& claim, SOClaimObject* claimRow);
+  void AssignTo(ARBankServiceLineObject& line, int32_t payerArTransRecordId, SOClaimObject* claimRow);
+  void AssignTo(ARTransObject& trans, ptStatus payerTransActionStatus, int32_t seqCounter,
+                double payerShare, const String& reference, const String& payer, double siShare);
+  // A payment of the invoice by payer.
+  void AssignTo(ARTransObject& trans, const String& payer, double totalPaid,
+                const String& aTransText, int32_t aSequenceNumber, const String& reference);
+
+  // The groups table's reads of the reason-code colours and driver texts, for the caches' tests.
+  int32_t GroupReads() const { return fGroupReads; }
+
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+  // The working sales type and its template texts.
+  void DoAfterInsert() override;
   void InternalOpen() override;
   // so_head_new_record.cpp, so_head_field_changes.cpp
   void DoOnNewRecord() override;
@@ -138,7 +185,37 @@ class TTableSoHead : public BaseHeadTable {
   // A posted invoice's receivables transactions follow its corrected totals.
   void RewriteReceivables();
   double PartInCurrency(double localAmount, double exchange, int32_t decimals) const;
-  void SaveSideRecords();
+  // so_head_side_records.cpp: what the post saves is taken before the row is written back.
+  SoHeadSideChanges TakeSideChanges();
+  void WriteCustomerSIValues(const SoHeadSideChanges& changes);
+  void SaveSideRecords(const SoHeadSideChanges& changes);
+  void SaveMiscRow(int32_t sequenceNumber, const SoHeadSideChanges& changes, bool quality);
+  // so_head_receivables.cpp, so_head_slips.cpp
+  SoHeadAmounts InvoiceAmounts();
+  ARLedgerCodesObject& TransLedgerCode(ARTransObject& trans, const String& customer, bool payment);
+  void TakeLedgerDim1(ARTransObject& trans, ARLedgerCodesObject& ledger, bool payment);
+  void TakeClaimParty(ARBankServiceHeadObject& claim);
+  // The head's creator, creation, modifier and modification stamps into a target's.
+  void CopyRecordStamps(TvqField* creator, TvqField* created, TvqField* modifier,
+                        TvqField* modified);
+  template <class Target>
+  void CopyRecordStamps(Target& target) {
+    CopyRecordStamps(target.RecordCreator(), target.RecordCreated(), target.RecordModifier(),
+                     target.RecordModified());
+  }
+  // so_head_calc_fields.cpp
+  void PrepareCalcFields();
+  void CustomerFieldActivated();
+  void LookupCustomerFields();
+  void LookupMemoFields();
+  void LookupSIState();
+  void TakeCustomerQualityFields(ARCustomerObject* customer);
+  void ScanLines();
+  void LookupMiscFields();
+  void RefreshBilstjori();
+  void LookupProjectAndBooking();
+  int32_t GroupColor(int32_t groupType, const String& code, String* description, String* notUsed);
+  TTableSoLineLookup& LineLookup();
   // so_head_delete.cpp
   void TraceDelete();
   void DeleteInvoiceRecords(bool posted);
@@ -196,6 +273,10 @@ class TTableSoHead : public BaseHeadTable {
   std::unordered_map<int32_t, int32_t> fDrawnNumbers;
   std::unordered_map<String, int32_t> fReasonCodeColors;
   std::unordered_map<String, String> fDriverTexts;
+  std::unique_ptr<SoHeadCalcFields> fCalc;
+  bool fLookupCustomer = false;
+  TTableSoLineLookup* fLineLookup = nullptr;
+  int32_t fGroupReads = 0;
 };
 
 // The database's read-only view of the open sales heads, without calculated values.
@@ -215,6 +296,7 @@ class TTableSoHeadLookup : public TvqTable {
 class TTableSoHeadDB : public TTableSoHead {
  public:
   TTableSoHeadDB();
+  const TableClassInfo* DetailTableClass() const override;
 
  protected:
   String ClassName() const override { return u"_TTableSoHeadDB"; }
@@ -223,16 +305,31 @@ class TTableSoHeadDB : public TTableSoHead {
 class TTableSoPostedHead : public TTableSoHead {
  public:
   TTableSoPostedHead();
+  // Frees the transaction lookup unless its database is being destroyed.
+  ~TTableSoPostedHead() override;
   const TableClassInfo* DetailTableClass() const override;
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedHead"; }
+  // The settlement columns (so_posted_head_settlement.cpp).
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
+
+ private:
+  // "SettledType;ClaimStatus;SettleAmount" of the invoice's customer transaction, "0;0;0" without.
+  String SettlementText();
+  TTableARTrans& SettlementTransactions();
+
+  TTableARTrans* fSettlementTrans = nullptr;
+  // Invoice number -> its settlement text; only grows.
+  std::unordered_map<int32_t, String> fSettlements;
+  bool fUseFilterSettledAndClaimstatus = false;
 };
 
 // The database's shared read-only view of the posted sales heads, without calculated values.
-class TTableSoPostedHeadLookup : public TTableSoPostedHead {
+class TTableSoPostedHeadLookup : public TTableSoHeadLookup {
  public:
-  TTableSoPostedHeadLookup() { SetBoolProp(tbpDoNotCalcFields, true); }
+  TTableSoPostedHeadLookup();
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedHeadLookup"; }

@@ -31,7 +31,8 @@ class SoHeadDelete : public PlannedTablesTest {
                            u"GETASKS", u"USERS", u"INCPWH", u"GEFILELI", u"SOCLAIM", u"GELINKS",
                            u"ARTRANS", u"SORUPAY", u"SORUPPAY", u"SOPAAUTH", u"GEFILEDA", u"GEFILEPA",
                            u"GEMEMOHE", u"GEMEMOLI", u"ARGHEAD", u"ARGLINE", u"ARBSHEAD", u"ARBSLINE",
-                           u"GEEDIOUT", u"ARCBAL", u"ARSETTLE", u"GEPERIOD", u"CURHEADS", u"GECURHE"}) {
+                           u"GEEDIOUT", u"ARCBAL", u"ARSETTLE", u"GEPERIOD", u"CURHEADS", u"GECURHE",
+                           u"GEMD5HAS"}) {
     AddBareCustomer(*database, u"C1");
     AddBareCustomer(*database, u"C2");
   }
@@ -147,12 +148,14 @@ TEST_F(SoHeadDelete, AFailureWhileTheLinesGoLeavesTheReceivablesAndTheHead) {
   EXPECT_EQ(Count(IDTABLESOLINE), 1);
 }
 
-TEST_F(SoHeadDelete, ThePostingRunLeavesClaimsAndMiscRowsToItself) {
+TEST_F(SoHeadDelete, ThePostingRunLeavesClaimsMiscRowsMemosAndFileLinksToItself) {
   const struct {
     const char* what;
     bool inPosting;
-    int32_t left;  // claim and misc rows of the head after its delete
-  } cases[] = {{"an ordinary delete takes them", false, 0}, {"the posting run's keeps them", true, 2}};
+    int32_t left;  // claim, misc, memo and file-link rows of the head after its delete
+  } cases[] = {{"an ordinary delete takes them", false, 0}, {"the posting run's keeps them", true, 4}};
+  constexpr int32_t kSideTables[] = {IDTABLESOCLAIM, IDTABLESOHEADMISC, IDTABLEGEMEMO,
+                                     IDTABLEGEFILELINKS};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int32_t head = AddHead(IDTABLESOHEAD, 0);
@@ -160,12 +163,17 @@ TEST_F(SoHeadDelete, ThePostingRunLeavesClaimsAndMiscRowsToItself) {
     AddPlainRow(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLESOHEAD)},
                                 {u"HeadRecordId", Variant::Integer(head)},
                                 {u"SequenceNumber", Variant::Integer(1)}});
+    database->InsertUpdateGeMemo(IDTABLESOHEAD, head, 300, 0, u"Texti", 0, nullptr);
+    AddPlainRow(IDTABLEGEFILELINKS, {{u"TableId", Variant::Integer(IDTABLESOHEAD)},
+                                     {u"TableRecordId", Variant::Integer(head)}});
     std::unique_ptr<TTableSoHead> heads = OpenOn<TTableSoHead>(head);
     heads->InPosting = c.inPosting;
     heads->Delete();
     EXPECT_EQ(Count(IDTABLESOHEAD), 0);
-    EXPECT_EQ(Count(IDTABLESOCLAIM) + Count(IDTABLESOHEADMISC), c.left);
-    for (int32_t id : {IDTABLESOCLAIM, IDTABLESOHEADMISC}) {
+    int32_t left = 0;
+    for (int32_t id : kSideTables) left += Count(id);
+    EXPECT_EQ(left, c.left);
+    for (int32_t id : kSideTables) {
       std::unique_ptr<TvqTable> rows = database->Factory(id, u"COMPANY");
       for (rows->First(); !rows->Eof();) rows->Delete();
     }

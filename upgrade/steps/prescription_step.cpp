@@ -1,6 +1,10 @@
-// Step 258: the totals of every posted prescription head rebuilt from its lines. A company
-// without posted prescriptions has nothing to rebuild.
+// Step 258: the totals of every posted prescription head rebuilt from its lines. Each head's
+// totals are zeroed and stored, then each of its lines is stored again, every stored line
+// counting as new so that it adds its amounts to the head. The driver gives the step its
+// transaction.
 #include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "records/base/scope_guards.h"
 #include "tables/so/prescription_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
@@ -8,12 +12,32 @@
 namespace brennic {
 
 void Step258PrescriptionTotals(TStepContext& context) {
-  const auto heads = context.Company.CompanyDatabase().Factory<TTableSOPostedHeadPrescription>();
+  TvqDefaultDatabase& company = context.Company.CompanyDatabase();
+  const auto heads = company.Factory<TTableSOPostedHeadPrescription>();
   if (heads->GetRecordCount() == 0) return;
-  // The rebuild binds the lines as the heads' detail, makes every stored line count as new
-  // (the head table's line-recount flag), and per head zeroes the totals and stores each line
-  // again. The sales heads' rules for that are not built, so nothing is touched before.
-  throw ENotBuiltYet(u"_TTableSoHead.LookAtAllLinesAsInInsertMode is not built yet");
+  // None of the head's calculated fields feeds a total; the lines keep theirs (the health
+  // insurance's share enters the payer's part).
+  heads->SetBoolProp(tbpDoNotCalcFields, true);
+  const auto lines = company.Factory<TTableSOPostedLinePrescription>();
+  heads->ActiveDetail(lines.get());
+  const RestoreOnExit detach([&heads]() noexcept {
+    try {
+      heads->ActiveDetail(nullptr);
+    } catch (...) {
+      // The failure that ended the step is what the driver must report.
+    }
+  });
+  heads->LookAtAllLinesAsInInsertMode = true;
+  heads->SetIndexNumber(0);
+  for (heads->First(); !heads->Eof(); heads->Next()) {
+    heads->Edit();
+    heads->ZeroTotals();
+    heads->Post();
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      lines->Edit();
+      lines->Post();
+    }
+  }
 }
 
 }  // namespace brennic

@@ -1,0 +1,164 @@
+// The receivables rows, giro slip and payer a sales head fills for other modules, over real
+// files.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
+#include "platform/text.h"
+#include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/so_records.h"
+#include "support/bare_customer.h"
+#include "support/raised_message.h"
+#include "tables/ar/ar_trans_table.h"
+#include "tables/ar/interest_giro_tables.h"
+#include "tables/planned_tables_fixture.h"
+#include "tables/so/so_head_tables.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kLocalCurrencySetting = 35;
+constexpr int32_t kMunicipalAccounts = 16400, kSeveralLedgerCodes = 16408;
+
+class SoHeadReceivables : public PlannedTablesTest {
+ protected:
+  SoHeadReceivables()
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN",
+                           u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
+                           u"USERCOMP", u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH",
+                           u"ARLCODES", u"ARTRANS", u"SORUPAY", u"SOPRUPAY", u"SORUPMOD", u"ARGHEAD", u"ARGLINE", u"ARPTERM", u"ARPMODE"}) {
+    database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
+    database->ClearStoreValue();
+    for (const char16_t* number : {u"C1", u"P1"}) {
+      AddBareCustomer(*database, number);
+    }
+    auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+    for (customers->First(); !customers->Eof(); customers->Next()) {
+      customers->Edit();
+      customers->vqFieldByName(u"LedgerCode")->SetAsString(u"L1");
+      customers->Post();
+    }
+    AddPlainRow(IDTABLEARLEDGERCODES,
+                {{u"CustLedgerCode", Variant::Str(u"L1")}, {u"LedgerDim1", Variant::Str(u"D1")}});
+    heads = Open<TTableSoHead>();
+    trans = Open<TTableARTrans>();
+  }
+
+  // A head being entered with the invoice's figures; AssignTo reads the current record.
+  void Invoice(int32_t typeOfSalesOrder, double total, double payerShare) {
+    heads->Insert();
+    SOHeadObject& head = *heads->Obj();
+    head.Customer()->SetAsString(u"C1");
+    head.InvoiceNumber()->SetAsInteger(7);
+    head.TypeOfSalesOrder()->SetAsInteger(typeOfSalesOrder);
+    heads->AssignValueNoChangeEvent(head.CurrencyCode(), Variant::Str(u"ISK"));
+    heads->AssignValueNoChangeEvent(head.Exchange(), Variant::Double(1));
+    head.TotalAmount()->SetAsFloat(total);
+    head.TotalCurAmount()->SetAsFloat(total);
+    head.TotalPayerShare()->SetAsFloat(payerShare);
+    head.TotalSelfShare()->SetAsFloat(total - payerShare);
+  }
+
+  std::unique_ptr<TTableSoHead> heads;
+  std::unique_ptr<TTableARTrans> trans;
+};
+
+TEST_F(SoHeadReceivables, TheInvoicesTransactionsByKindAndShare) {
+  const struct {
+    const char* name;
+    int32_t type;
+    double total, payerShare;
+    ptStatus status;
+    const char16_t* text;
+    int32_t sequence, recordType;
+    double curAmount;
+    int32_t debCred;
+  } cases[] = {
+      {"credit invoice", 1, -500, 0, ptStatus::_ptsMainTransaction, u"Kreditreikningur: 7", 0, 3, -500, 1},
+      {"returned goods", 2, -300, 0, ptStatus::_ptsMainTransaction, u"Skilað skv. reikningi: 7", 0, 4, -300, 1},
+      {"settlement", 3, 800, 0, ptStatus::_ptsMainTransaction, u"Afreikningur: 7", 0, 3, -800, 1},
+      {"invoice", 0, 1000, 0, ptStatus::_ptsMainTransaction, u"Reikningur: 7", 0, 2, 1000, 0},
+      {"customer's part", 0, 1000, 600, ptStatus::_ptsMainTransaction, u"Reikningur: 7", 2, 2, 400, 0},
+      {"payer's part", 0, 1000, 600, ptStatus::_ptsPayerTransAction, u"Reikningur: 7", 3, 2, 600, 0},
+      {"payer's part capped", 0, 1000, 1200, ptStatus::_ptsPayerTransAction, u"Reikningur: 7", 3, 2, 1000, 0},
+      {"in-house trade", 0, 1000, 0, ptStatus::_ptsIndoorsBusiness, u"Innanhússviðskipti \"7\".", 4, 2, -1000, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Invoice(c.type, c.total, c.payerShare);
+    trans->Insert();
+    ARTransObject& row = *trans->Obj();
+    heads->AssignTo(row, c.status, 0, 0, String(), u"P1", 0);
+    EXPECT_EQ(row.Text()->GetAsString(), c.text);
+    EXPECT_EQ(row.SequenceNumber()->GetAsInteger(), c.sequence);
+    EXPECT_EQ(row.ARRecordType()->GetAsInteger(), c.recordType);
+    EXPECT_DOUBLE_EQ(row.CurAmount()->GetAsFloat(), c.curAmount);
+    EXPECT_DOUBLE_EQ(row.InputAmount()->GetAsFloat(), c.curAmount);
+    EXPECT_EQ(row.DebCred()->GetAsInteger(), c.debCred);
+    EXPECT_EQ(row.Origin()->GetAsInteger(), 3);
+    EXPECT_EQ(row.InvoiceNumber()->GetAsString(), u"7");
+    EXPECT_EQ(row.Dim1()->GetAsString(), u"D1");
+    trans->Cancel();
+    heads->Cancel();
+  }
+}
+
+TEST_F(SoHeadReceivables, TheGiroSlipTakesTheOwnPartAndItsLineThePayersShare) {
+  Invoice(0, 1000, 600);
+  heads->Obj()->GiroNumber()->SetAsInteger(55);
+  auto giroHeads = Open<TTableARGiroHead>();
+  auto giroLines = Open<TTableARGiroLine>();
+  giroHeads->Insert();
+  giroLines->Insert();
+  heads->AssignTo(*giroHeads->Obj());
+  heads->AssignTo(*giroLines->Obj(), *giroHeads->Obj());
+  EXPECT_DOUBLE_EQ(giroHeads->Obj()->Amount()->GetAsFloat(), 400);
+  EXPECT_EQ(giroHeads->Obj()->GiroNumber()->GetAsInteger(), 55);
+  EXPECT_DOUBLE_EQ(giroLines->Obj()->Amount()->GetAsFloat(), 600);
+  EXPECT_EQ(giroLines->Obj()->Description()->GetAsString(), u"Sölureikningur 7");
+  giroLines->Cancel();
+  giroHeads->Cancel();
+  heads->Cancel();
+}
+
+TEST_F(SoHeadReceivables, WithoutAPayerShareThereIsNoPayer) {
+  Invoice(0, 1000, 0);
+  double alreadyPaid = -1, unpaid = -1;
+  EXPECT_EQ(heads->InvoicePayer(alreadyPaid, unpaid), u"");
+  EXPECT_DOUBLE_EQ(alreadyPaid, 0);
+  EXPECT_DOUBLE_EQ(unpaid, 1000);
+  heads->Cancel();
+}
+
+TEST_F(SoHeadReceivables, AMissingLedgerCodeNamesItWithoutLeadingBlanks) {
+  const struct {
+    int32_t severalCodes;
+    const char16_t* expected;
+  } cases[] = {{1, u"Finn ekki bókunarflokkinn X9"},
+               {0, u"Finn ekki bókunarflokk fyrir skuldunaut C1"}};
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  customers->Edit();
+  customers->vqFieldByName(u"LedgerCode")->SetAsString(u"X9");
+  customers->Post();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.severalCodes);
+    database->SetGeCtrlNumber(kMunicipalAccounts, c.severalCodes);
+    database->SetGeCtrlNumber(kSeveralLedgerCodes, c.severalCodes);
+    database->ClearStoreValue();
+    Invoice(0, 1000, 0);
+    heads->AssignValueNoChangeEvent(heads->Obj()->CustLedgerCode(), Variant::Str(u"   X9"));
+    trans->Insert();
+    const String text = RaisedMessage(
+        [&] { heads->AssignTo(*trans->Obj(), ptStatus::_ptsMainTransaction, 0, 0, String(), String(), 0); });
+    EXPECT_NE(text.find(c.expected), String::npos) << ToUtf8(text);
+    trans->Cancel();
+    heads->Cancel();
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
