@@ -40,14 +40,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
 };
 
-class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
- public:
-  TTableInBOMHead() : TBoundTable(u"COMPANY", IDTABLEINBOMHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMHead"; }
-};
-
 class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject> {
  public:
   TTableINProductionPlanHead() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANHEAD) {}
@@ -70,14 +62,6 @@ class TTableINWHItemLocation : public TBoundTable<WHItemLocationObject> {
 
  protected:
   String ClassName() const override { return u"_TTableINWHItemLocation"; }
-};
-
-class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
- public:
-  TTableInBOMLine() : TBoundTable(u"COMPANY", IDTABLEINBOMLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMLine"; }
 };
 
 class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
