@@ -163,6 +163,7 @@
 #include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/in/bom_final_product_table.h"
+#include "tables/in/bom_fabrication_table.h"
 #include "tables/in/bom_tables.h"
 #include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
@@ -766,6 +767,7 @@ void RegisterTableClasses() {
       // The bills of material.
       {u"_TTableInBOMHead", IDTABLEINBOMHEAD, &NewTable<TTableInBOMHead>},
       {u"_TTableInBOMLine", IDTABLEINBOMLINE, &NewTable<TTableInBOMLine>},
+      {u"_TTableInBOMFabricateItems", IDTABLEINBOMFABRICATEITEMS, &NewTable<TTableInBOMFabricateItems>},
       // The journal heads, their standard texts and the other ledger tables.
       {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, &NewTable<TTableGLJournalHead>},
       {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, &NewTable<TTableGLJournalText>},
