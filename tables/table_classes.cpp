@@ -164,6 +164,7 @@
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/in/bom_final_product_table.h"
 #include "tables/in/bom_fabrication_table.h"
+#include "tables/in/bom_journal_tables.h"
 #include "tables/in/bom_tables.h"
 #include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
@@ -768,6 +769,8 @@ void RegisterTableClasses() {
       {u"_TTableInBOMHead", IDTABLEINBOMHEAD, &NewTable<TTableInBOMHead>},
       {u"_TTableInBOMLine", IDTABLEINBOMLINE, &NewTable<TTableInBOMLine>},
       {u"_TTableInBOMFabricateItems", IDTABLEINBOMFABRICATEITEMS, &NewTable<TTableInBOMFabricateItems>},
+      {u"_TTableInBOMJournalHead", IDTABLEINBOMJOURNALHEAD, &NewTable<TTableInBOMJournalHead>},
+      {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, &NewTable<TTableInBOMJournalLine>},
       // The journal heads, their standard texts and the other ledger tables.
       {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, &NewTable<TTableGLJournalHead>},
       {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, &NewTable<TTableGLJournalText>},

@@ -137,7 +137,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT, u"COMPANY", true, u"InQuantityDiscountObject", &NewTable<TTableInQuantityDiscount>},
     {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
     {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
-    {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
     {u"_TTableSORUPayment", IDTABLESORUPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSORUPayment>},
     {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSOPostedRUPayment>},
     {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS, u"COMPANY", true, u"SOPaymentAuthorisationsObject", &NewTable<TTableSOPaymentAuthorisations>},

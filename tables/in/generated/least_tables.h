@@ -88,12 +88,4 @@ class TTableINProductionPlanLine : public TBoundTable<INProductionPlanLineObject
   String ClassName() const override { return u"_TTableINProductionPlanLine"; }
 };
 
-class TTableInBOMJournalLine : public TBoundTable<InBOMJournalLineObject> {
- public:
-  TTableInBOMJournalLine() : TBoundTable(u"COMPANY", IDTABLEINBOMJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMJournalLine"; }
-};
-
 }  // namespace brennic
