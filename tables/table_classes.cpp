@@ -166,6 +166,7 @@
 #include "tables/in/bom_fabrication_table.h"
 #include "tables/in/bom_journal_tables.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/production_plan_tables.h"
 #include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
@@ -771,6 +772,13 @@ void RegisterTableClasses() {
       {u"_TTableInBOMFabricateItems", IDTABLEINBOMFABRICATEITEMS, &NewTable<TTableInBOMFabricateItems>},
       {u"_TTableInBOMJournalHead", IDTABLEINBOMJOURNALHEAD, &NewTable<TTableInBOMJournalHead>},
       {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, &NewTable<TTableInBOMJournalLine>},
+      // The production plans.
+      {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, &NewTable<TTableINProductionPlanHead>},
+      {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, &NewTable<TTableINProductionPlanLine>},
+      {u"_TTableINProductionPlanSalesLine", IDTABLEINPRODUCTIONPLANSALESLINE,
+       &NewTable<TTableINProductionPlanSalesLine>},
+      {u"_TTableINProductionPlanFinalProduct", IDTABLEINPRODUCTIONPLANFINALPRODUCT,
+       &NewTable<TTableINProductionPlanFinalProduct>},
       // The journal heads, their standard texts and the other ledger tables.
       {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, &NewTable<TTableGLJournalHead>},
       {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, &NewTable<TTableGLJournalText>},

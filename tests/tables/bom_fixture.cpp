@@ -13,7 +13,8 @@ BomTest::BomTest()
                          u"GETAX",    u"INCPWH",   u"GENUMBER", u"INBATCH",  u"INITBHWH", u"INTOTALS",
                          u"INSERIAL", u"INSERLTR", u"INVATRAN", u"INVAITWH", u"GETAXOLD", u"GEDIM1",
                          u"INBMFITM", u"GEPERIOD", u"INUCLINK", u"INUNITS",  u"INITMVND", u"APVEND",
-                         u"INBOMJHE", u"INBOMJLI", u"INBOMJLF"}) {
+                         u"INBOMJHE", u"INBOMJLI", u"INBOMJLF", u"INBOMPPH", u"INBOMPPL", u"INBOMPSL",
+                         u"INBOMPPF"}) {
   for (const char16_t* code : {u"A", u"B"}) AddRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(code)}});
 }
 

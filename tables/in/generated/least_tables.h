@@ -40,14 +40,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
 };
 
-class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject> {
- public:
-  TTableINProductionPlanHead() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINProductionPlanHead"; }
-};
-
 class TTableINWHLocation : public TBoundTable<WHLocationObject> {
  public:
   TTableINWHLocation() : TBoundTable(u"COMPANY", IDTABLEWHLOCATION) {}
@@ -78,14 +70,6 @@ class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInPayerShare"; }
-};
-
-class TTableINProductionPlanLine : public TBoundTable<INProductionPlanLineObject> {
- public:
-  TTableINProductionPlanLine() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINProductionPlanLine"; }
 };
 
 }  // namespace brennic
