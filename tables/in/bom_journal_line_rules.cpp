@@ -1,5 +1,6 @@
 // The BOM journal line's entry rules, checks and deletion.
 #include "companydb/default_database.h"
+#include "companydb/generated/in_tables.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
@@ -27,6 +28,7 @@ constexpr int32_t kRowsByFabrication = 1;  // PERSISTENT: INBMFITM index 1 leads
 constexpr int32_t kTransByOrigin = 1;
 constexpr int32_t kProductsByLine = 0;
 constexpr int32_t kItemClassBill = 4;
+constexpr char16_t kDontCheck[] = u"<DONT_CHECK>";
 
 String StoredText(TTableInBOMJournalLine& table, TvqField& field) {
   return table.State() == dsEdit ? table.OldValue(field).AsString() : String();
@@ -158,7 +160,33 @@ void TTableInBOMJournalLine::Validate(StringList* warningMessage) {
   if (bill != nullptr && company.InWarehouseVisible() && !company.ItemExistsInWarehouse(item, warehouse)) {
     messages.Fail(u"Birgðageymsla %s fyrir vörunúmer %s er ekki til.", {warehouse, item}, 3030775, row.Warehouse());
   }
+  if (usesBatches && row.BatchNumber()->GetAsString() != kDontCheck) CheckBatch(messages, item, warehouse);
   messages.RaiseIfAny();
+}
+
+// The batch the line names must exist, be open and not expired on the line's date; it gets a
+// stock row in the line's warehouse when it passes (even when other messages follow).
+void TTableInBOMJournalLine::CheckBatch(TValidationMessages& messages, const String& item, const String& warehouse) {
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  InBOMJournalLineObject& row = *fObj;
+  const String batch = row.BatchNumber()->GetAsString();
+  if (!company.BatchExists(batch, item, row.BatchExpiryDate()->GetAsInteger(), false)) {
+    messages.Fail(u"Lota finnst ekki", 3011891, row.BatchNumber());
+    return;
+  }
+  TvqTable& batches = tables::InBatchNumberTable(company);
+  if (batches.vqFieldByName(u"Closed")->GetAsBoolean()) {
+    messages.Fail(u"Lota er lokuð", 3011892, row.BatchNumber());
+    return;
+  }
+  const int32_t expiry = batches.vqFieldByName(u"ExpiryDate")->GetAsInteger();
+  if (expiry != 0 && expiry < row.CreatedDate()->GetAsInteger()) {
+    messages.Fail(u"Lota er komin fram yfir fyrningardag", 3011893, row.BatchNumber());
+    return;
+  }
+  if (!company.BatchWarehouseExists(item, batch, warehouse, false)) {
+    company.CreateItemBatchWareHouse(item, batch, warehouse, 0);
+  }
 }
 
 }  // namespace brennic

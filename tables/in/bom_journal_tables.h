@@ -17,6 +17,7 @@ class InBOMJournalLineObject;
 class TTableInBOMFabricateItems;
 class TTableInBOMHead;
 class TTableInBOMJournalLineFinalProduct;
+class TValidationMessages;
 
 class TTableInBOMJournalHead : public BaseHeadTable {
  public:
@@ -84,6 +85,7 @@ class TTableInBOMJournalLine : public BaseLineTable {
   void LookupProduction();
   void LookupBillFigures();
   double UnitFactor();
+  void CheckBatch(TValidationMessages& messages, const String& item, const String& warehouse);
 
   InBOMJournalLineObject* fObj = nullptr;
   TTableInBOMHead* fBills = nullptr;

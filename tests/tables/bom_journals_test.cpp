@@ -131,6 +131,16 @@ TEST_F(BomJournals, ALineIsCheckedAgainstTheItemOfItsBill) {
   AddItem(u"LOTKIT", 4, 0, 0, {{u"UseBatchStock", Variant::Boolean(true)}});
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U2")}, {u"ItemCode", Variant::Str(u"LOTKIT")}});
   AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U3")}, {u"ItemCode", Variant::Str(u"BOTTLE")}});
+  const struct {
+    const char16_t* batch;
+    bool closed;
+    uint32_t expiry;
+  } batches[] = {{u"SHUT", true, 0}, {u"OLD", false, PackDateRec(2020, 1, 1)}, {u"GOOD", false, 0}};
+  for (const auto& b : batches) {
+    AddRow(IDTABLEINBATCHNUMBERS, {{u"ItemCode", Variant::Str(u"LOTKIT")}, {u"BatchNumber", Variant::Str(b.batch)},
+                                   {u"Closed", Variant::Boolean(b.closed)}, {u"ExpiryDate", Variant::UInt32(b.expiry)}});
+  }
+  AddStock(u"LOTKIT", u"A", 0);
   database->SetGeCtrlNumber(24805, 1);
   database->SetGeCtrlNumber(10, 1);
   database->ClearStoreValue();
@@ -142,23 +152,34 @@ TEST_F(BomJournals, ALineIsCheckedAgainstTheItemOfItsBill) {
   } cases[] = {
       {u"NOBILL", u"", {u"NOBILL er ekki til."}, {u"Birgðageymsla", u"uppskrift."}},
       {u"U3", u"", {u"Vörunúmer \"BOTTLE\" er ekki uppskrift."}, {}},
-      {u"U2", u"", {u"Vörunúmer \"LOTKIT\" er tengt lotum en ekkert lotunúmer skráð í línunni.",
-                    u"Birgðageymsla A fyrir vörunúmer LOTKIT er ekki til."}, {}},
-      {u"U2", u"<DONT_CHECK>", {u"Lotan \"<DONT_CHECK>\" tengd vörunúmeri \"LOTKIT\" er ekki til í lotunúmeraskrá."}, {}},
+      {u"U2", u"", {u"Vörunúmer \"LOTKIT\" er tengt lotum en ekkert lotunúmer skráð í línunni."}, {}},
+      {u"U2", u"<DONT_CHECK>", {u"Lotan \"<DONT_CHECK>\" tengd vörunúmeri \"LOTKIT\" er ekki til í lotunúmeraskrá."},
+       {u"Lota finnst ekki"}},
+      {u"U2", u"L9", {u"Lota finnst ekki"}, {}},
+      {u"U2", u"SHUT", {u"Lota er lokuð"}, {}},
+      {u"U2", u"OLD", {u"Lota er komin fram yfir fyrningardag"}, {}},
+      {u"U2", u"GOOD", {}, {u"Lota"}},
       {u"U1", u"", {}, {u"Birgðageymsla"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.bill));
     lines->Insert();
     lines->Obj()->BOMNumber()->SetAsString(c.bill);
+    lines->Obj()->UnitQuantity()->SetAsFloat(1);
     lines->Obj()->Warehouse()->SetAsString(u"A");
     lines->Obj()->BatchNumber()->SetAsString(c.batch);
+    lines->Obj()->BatchExpiryDate()->SetAsInteger(
+        static_cast<int32_t>(String(c.batch) == u"OLD" ? PackDateRec(2020, 1, 1) : 0));
     const Collected collected = Collect(*lines);
     for (const char16_t* text : c.expected) EXPECT_NE(collected.text.find(text), String::npos) << ToUtf8(collected.text);
     for (const char16_t* text : c.absent) EXPECT_EQ(collected.text.find(text), String::npos) << ToUtf8(collected.text);
     if (c.expected.empty()) EXPECT_EQ(collected.text, u"");
     lines->Cancel();
   }
+  // The batch that passed got its stock row in the line's warehouse.
+  const std::unique_ptr<TvqTable> batchStock = Plain(IDTABLEINITEMBATCHWAREHOUSE);
+  batchStock->SetIndexNumber(1);
+  EXPECT_TRUE(batchStock->Findkey({Variant::Str(u"LOTKIT"), Variant::Str(u"GOOD"), Variant::Str(u"A")}));
 }
 
 TEST_F(BomJournals, FinalProductsFollowTheirLineAndOneUnboundLeavesTheOtherFollowing) {
