@@ -60,12 +60,18 @@ class TTableInBOMFabricateItems : public TvqTable {
   int32_t IntransRecordId();
   void SetBatchNumberInfo(const String& batchNumber, uint32_t batchExpiryDate);
   InItemObject& Initemsobj();
+  // Sums over the fabrication's rows: CostAmount, ItemUnitPrice1, ItemUnitPrice1WithTax,
+  // TotalAmountWithOutTax and TotalAmountWithTax (the last two switched on first).
+  void GetAmounts(int32_t fabricationNumber, double& costAmount, double& amount, double& amountWithTax,
+                  double& totalItemsAmount, double& totalItemsAmountWithTax);
 
   void Validate(StringList* warningMessage) override;
 
  protected:
   void InternalOpen() override;
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
   void DoOnNewRecord() override;
   void DoFieldChange(TvqField& field) override;
   void InternalPost() override;
@@ -84,6 +90,8 @@ class TTableInBOMFabricateItems : public TvqTable {
   void DeletePartsFrom(int32_t from);
   void Reserve(double quantity);
   void ApplyCostRule();
+  // bom_fabrication_fields.cpp
+  void CalcItemFields();
 
   InBOMFabricateItemsObject* fObj = nullptr;
   TTableINItemsLookup* fItems = nullptr;

@@ -203,6 +203,27 @@ TEST_F(BomFabrication, UpdateAmountsSpreadsTheSaleAndCostsTheProducedItem) {
   EXPECT_NE(Transactions().find(u"0:2/50/0 "), String::npos) << ToUtf8(Transactions());
 }
 
+TEST_F(BomFabrication, ARowShowsItsItemsFiguresAndGetAmountsSumsThem) {
+  Make(kInvoice, u"C1", 1, 3);
+  Make(kInvoice, u"LOT", 2, 2);
+  rows->ActivateAllCalcFields(false, true);
+  ASSERT_TRUE(FindRow(1));
+  const struct {
+    const char16_t* field;
+    double value;
+  } figures[] = {{u"ItemUnitPrice1", 20}, {u"CostPrice", 10}, {u"TotalAmountWithOutTax", 60},
+                 {u"MarginPercent", 50}, {u"InventOnHand", 7}, {u"CostAmountWithTax", 30}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(ToUtf8(f.field));
+    EXPECT_DOUBLE_EQ(rows->vqFieldByName(f.field, true)->GetAsFloat(), f.value);
+  }
+  double cost = 0, amount = 0, amountWithTax = 0, items = 0, itemsWithTax = 0;
+  rows->GetAmounts(kFabrication, cost, amount, amountWithTax, items, itemsWithTax);
+  EXPECT_DOUBLE_EQ(cost, 38);
+  EXPECT_DOUBLE_EQ(amount, 28);
+  EXPECT_DOUBLE_EQ(items, 76);
+}
+
 TEST_F(BomFabrication, ComponentsAreCheckedBeforeUse) {
   AddItem(u"OFF", 0, 0, 0, {{u"Inactive", Variant::Boolean(true)}});
   const struct {
