@@ -8,6 +8,7 @@
 #include "db/table_lookup_manager.h"
 #include "db/transaction_scope.h"
 #include "foundation/amounts.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -28,6 +29,7 @@ constexpr int32_t kRowsByFabrication = 1;  // PERSISTENT: INBMFITM index 1 leads
 constexpr int32_t kTransByOrigin = 1;
 constexpr int32_t kProductsByLine = 0;
 constexpr int32_t kItemClassBill = 4;
+constexpr int32_t kBatchesByNumber = 1, kBatchesByExpiry = 3;  // PERSISTENT: INBATCH indexes
 constexpr char16_t kDontCheck[] = u"<DONT_CHECK>";
 
 String StoredText(TTableInBOMJournalLine& table, TvqField& field) {
@@ -75,7 +77,39 @@ void TTableInBOMJournalLine::DoFieldChange(TvqField& field) {
                                                                                 row.UnitCode()->GetAsString(),
                                                                                 row.UnitQuantity()->GetAsFloat())
                                          : row.UnitQuantity()->GetAsFloat());
+  } else if (&field == row.BatchExpiryDate() || &field == row.BatchNumber()) {
+    PairBatchFields(&field == row.BatchExpiryDate());
   }
+}
+
+// An expiry date entered names the first open batch of that date unless the line's batch has it;
+// a batch number entered brings the expiry date of its first open batch unless one matches.
+void TTableInBOMJournalLine::PairBatchFields(bool expiryEntered) {
+  const InBOMHeadObject* bill = InBOMHeadObj();
+  if (bill == nullptr) return;
+  InBOMJournalLineObject& row = *fObj;
+  const String item = bill->ItemCode()->GetAsString();
+  const std::unique_ptr<TvqTable> batches = DefaultDatabase(*this).Factory(IDTABLEINBATCHNUMBERS, u"COMPANY");
+  const Variant key = expiryEntered ? Variant::Integer(row.BatchExpiryDate()->GetAsInteger())
+                                    : Variant::Str(row.BatchNumber()->GetAsString());
+  batches->SetIndexNumber(expiryEntered ? kBatchesByExpiry : kBatchesByNumber);
+  batches->SetRange({Variant::Str(item), key}, {Variant::Str(item), key});
+  bool matches = false, open = false;
+  Variant firstOpen;
+  for (batches->First(); !batches->Eof(); batches->Next()) {
+    const String number = batches->vqFieldByName(u"BatchNumber")->GetAsString();
+    const int32_t expiry = batches->vqFieldByName(u"ExpiryDate")->GetAsInteger();
+    if (expiryEntered ? CompareTextIcelandic(number, row.BatchNumber()->GetAsString()) == 0
+                      : expiry == row.BatchExpiryDate()->GetAsInteger()) {
+      matches = true;
+    }
+    if (!open && !batches->vqFieldByName(u"Closed")->GetAsBoolean()) {
+      open = true;
+      firstOpen = expiryEntered ? Variant::Str(number) : Variant::Integer(expiry);
+    }
+  }
+  if (matches || !open) return;
+  (expiryEntered ? row.BatchNumber() : row.BatchExpiryDate())->SetAsVariant(firstOpen);
 }
 
 void TTableInBOMJournalLine::InternalDelete() {

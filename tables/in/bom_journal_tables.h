@@ -85,6 +85,7 @@ class TTableInBOMJournalLine : public BaseLineTable {
   void LookupProduction();
   void LookupBillFigures();
   double UnitFactor();
+  void PairBatchFields(bool expiryEntered);
   void CheckBatch(TValidationMessages& messages, const String& item, const String& warehouse);
 
   InBOMJournalLineObject* fObj = nullptr;

@@ -167,15 +167,23 @@ TEST_F(BomJournals, ALineIsCheckedAgainstTheItemOfItsBill) {
     lines->Obj()->BOMNumber()->SetAsString(c.bill);
     lines->Obj()->UnitQuantity()->SetAsFloat(1);
     lines->Obj()->Warehouse()->SetAsString(u"A");
-    lines->Obj()->BatchNumber()->SetAsString(c.batch);
     lines->Obj()->BatchExpiryDate()->SetAsInteger(
         static_cast<int32_t>(String(c.batch) == u"OLD" ? PackDateRec(2020, 1, 1) : 0));
+    lines->Obj()->BatchNumber()->SetAsString(c.batch);
     const Collected collected = Collect(*lines);
     for (const char16_t* text : c.expected) EXPECT_NE(collected.text.find(text), String::npos) << ToUtf8(collected.text);
     for (const char16_t* text : c.absent) EXPECT_EQ(collected.text.find(text), String::npos) << ToUtf8(collected.text);
     if (c.expected.empty()) EXPECT_EQ(collected.text, u"");
     lines->Cancel();
   }
+  // An entered batch brings its expiry date, and an entered date the first open batch of it.
+  lines->Insert();
+  lines->Obj()->BOMNumber()->SetAsString(u"U2");
+  lines->Obj()->BatchNumber()->SetAsString(u"OLD");
+  EXPECT_EQ(static_cast<uint32_t>(lines->Obj()->BatchExpiryDate()->GetAsInteger()), PackDateRec(2020, 1, 1));
+  lines->Obj()->BatchExpiryDate()->SetAsInteger(0);
+  EXPECT_EQ(lines->Obj()->BatchNumber()->GetAsString(), u"GOOD");
+  lines->Cancel();
   // The batch that passed got its stock row in the line's warehouse.
   const std::unique_ptr<TvqTable> batchStock = Plain(IDTABLEINITEMBATCHWAREHOUSE);
   batchStock->SetIndexNumber(1);
