@@ -164,6 +164,10 @@
 #include "tables/in/batch_stock_table.h"
 #include "tables/in/computers_in_warehouse_table.h"
 #include "tables/in/bom_final_product_table.h"
+#include "tables/in/bom_fabrication_table.h"
+#include "tables/in/bom_journal_tables.h"
+#include "tables/in/bom_tables.h"
+#include "tables/in/production_plan_tables.h"
 #include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
@@ -767,6 +771,19 @@ void RegisterTableClasses() {
       {u"_TTableINARCustomerItems", IDTABLEINARCUSTOMERITEMS, &NewTable<TTableINARCustomerItems>},
       {u"_TTableInBOMJournalLineFinalProduct", IDTABLEINBOMJOURNALLINEFINALPRODUCT,
        &NewTable<TTableInBOMJournalLineFinalProduct>},
+      // The bills of material.
+      {u"_TTableInBOMHead", IDTABLEINBOMHEAD, &NewTable<TTableInBOMHead>},
+      {u"_TTableInBOMLine", IDTABLEINBOMLINE, &NewTable<TTableInBOMLine>},
+      {u"_TTableInBOMFabricateItems", IDTABLEINBOMFABRICATEITEMS, &NewTable<TTableInBOMFabricateItems>},
+      {u"_TTableInBOMJournalHead", IDTABLEINBOMJOURNALHEAD, &NewTable<TTableInBOMJournalHead>},
+      {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, &NewTable<TTableInBOMJournalLine>},
+      // The production plans.
+      {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, &NewTable<TTableINProductionPlanHead>},
+      {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, &NewTable<TTableINProductionPlanLine>},
+      {u"_TTableINProductionPlanSalesLine", IDTABLEINPRODUCTIONPLANSALESLINE,
+       &NewTable<TTableINProductionPlanSalesLine>},
+      {u"_TTableINProductionPlanFinalProduct", IDTABLEINPRODUCTIONPLANFINALPRODUCT,
+       &NewTable<TTableINProductionPlanFinalProduct>},
       // The journal heads, their standard texts and the other ledger tables.
       {u"_TTableGLJournalHead", IDTABLEGLJOURNALHEAD, &NewTable<TTableGLJournalHead>},
       {u"_TTableGLJournalText", IDTABLEGLJOURNALTEXT, &NewTable<TTableGLJournalText>},

@@ -10,6 +10,7 @@
 #include "db/table/table.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/items_table.h"
 

@@ -8,6 +8,7 @@
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "platform/string_functions.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
 
 namespace brennic {

@@ -6,6 +6,8 @@
 #include "db/table_open_procedures.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/locale_manager.h"
+#include "tables/in/bom_journal_tables.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/item_related_tables.h"
 #include "foundation/messages.h"

@@ -8,6 +8,8 @@
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/image_link_table.h"
 #include "tables/in/batch_number_table.h"
+#include "tables/in/bom_journal_tables.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/item_vendor_tables.h"

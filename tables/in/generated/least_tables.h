@@ -40,22 +40,6 @@ class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
   String ClassName() const override { return u"_TTableInSpecialPrice"; }
 };
 
-class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
- public:
-  TTableInBOMHead() : TBoundTable(u"COMPANY", IDTABLEINBOMHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMHead"; }
-};
-
-class TTableINProductionPlanHead : public TBoundTable<INProductionPlanHeadObject> {
- public:
-  TTableINProductionPlanHead() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINProductionPlanHead"; }
-};
-
 class TTableINWHLocation : public TBoundTable<WHLocationObject> {
  public:
   TTableINWHLocation() : TBoundTable(u"COMPANY", IDTABLEWHLOCATION) {}
@@ -72,14 +56,6 @@ class TTableINWHItemLocation : public TBoundTable<WHItemLocationObject> {
   String ClassName() const override { return u"_TTableINWHItemLocation"; }
 };
 
-class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
- public:
-  TTableInBOMLine() : TBoundTable(u"COMPANY", IDTABLEINBOMLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMLine"; }
-};
-
 class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
  public:
   TTableInQuantityDiscount() : TBoundTable(u"COMPANY", IDTABLEINQUANTITYDISCOUNT) {}
@@ -94,22 +70,6 @@ class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInPayerShare"; }
-};
-
-class TTableINProductionPlanLine : public TBoundTable<INProductionPlanLineObject> {
- public:
-  TTableINProductionPlanLine() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINProductionPlanLine"; }
-};
-
-class TTableInBOMJournalLine : public TBoundTable<InBOMJournalLineObject> {
- public:
-  TTableInBOMJournalLine() : TBoundTable(u"COMPANY", IDTABLEINBOMJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInBOMJournalLine"; }
 };
 
 }  // namespace brennic
