@@ -1,33 +1,148 @@
 // The goods-receipt lines: open lines (POJLINE.DAT) and posted lines (PPOJLINE.DAT, the same
-// definition). Lines of a receipt head; they answer the head's link with the cost-total rule of
-// the calculation's first pass and keep their cost price in the second.
+// definition), lines of a receipt head (journal_head_table.h), and their read-only look-ups.
+// Split by subject:
+//   journal_line_tables.cpp   construction, side tables, the current-record accessors, units and
+//                             the values a line takes from its head
+//   journal_line_fields.cpp   field setup, calculated and lookup fields
+//   journal_line_prices.cpp   landed cost and the proposed sales prices
+//   journal_line_store.cpp    validation, post, booking to stock and delete
+//   journal_line_changes.cpp  the field-change rules
+//
+// State of the table object:
+//   the side tables  opened with the table (the editable items and item-vendor tables on first
+//       need); the items and item-warehouse look-ups are the database's shared instances, the
+//       others are the table's own, freed with it unless the database frees them itself.
+//   the settings     read once when the table opens.
+//   the three caches (purchase-order persons, vendor purchase prices, price-change values) feed
+//       shown values only and live as long as the table object.
 #pragma once
+
+#include <cstdint>
+#include <unordered_map>
 
 #include "records/base/base_line_table.h"
 #include "tables/po/journal_line_link.h"
 
 namespace brennic {
 
+class InItemObject;
+class InItemVendorObject;
+class InItemWarehouseObject;
+class POjTypeObject;
+class POrderJournalHeadObject;
+class TTableINItems;
+class TTableINItemsLookup;
+class TTableINTrans;
+class TTableINTransLookup;
+class TTableInItemVendor;
+class TTableInItemVendorLookup;
+class TTableInItemWarehouseLookup;
+class TTableInPriceTran;
+class TTablePOjTypes;
+class TTablePOrderJournalHead;
+class TTablePPostedOrderJournalLineLookup;
+class TvqDefaultDatabase;
+
+// Look-up views, display decimals and hidden fields of a line record; company may be null.
+void SetupPOJournalLineFields(POrderJournalLineObject& line, TvqDefaultDatabase* company);
+
 class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink {
  public:
   TTablePOrderJournalLine();
+  ~TTablePOrderJournalLine() override;
   POrderJournalLineObject* Obj() const { return fObj; }
   POrderJournalLineObject* LineObj() const override { return fObj; }
   bool IsPostedLine() const override { return BoolProp(tbpIsPostedTable); }
 
-  // A cost line whose cost type enters the price calculation carries its input amount as
-  // cost; an item line costs its cost price per purchase unit; every other line nothing.
+  bool NoCalc = false;
+  bool NoSerialCheck = false;
+  bool CalcNotReady = false;
+  bool BookToInTrans = false;
+  bool AllowNegativeInventory = false;
+  bool AllowEditOnBookedToIntrans = false;
+  bool SpecialTypeOfInTransaction = false;
+  uint32_t IntransDate = 0;
+  int32_t LastPostedInTransRecordId() const { return fLastPostedInTransRecordId; }
+
+  // The rows of the line's item, item-vendor link, stock row and cost type. A code that is not
+  // found gives the empty record (the table is cleared), never another row. Raise before open.
+  InItemObject* Initemsobj();
+  InItemVendorObject* InItemVendorObj();
+  InItemWarehouseObject* InItemWarehouseObj();
+  POjTypeObject* POjTypeObj();
+
+  // A per-unit value of the item's stock unit in the line's unit, and back.
+  double DefaultUnitMap(double value);
+  double MapToUnitCode(double value);
+  // A vendor price kept per purchase unit in the line's unit.
+  double FromPurchaseUnit(double value);
+
+  // Copies another line's values, then takes the head values of currentHead.
+  void AssignObjValues(const POrderJournalLineObject& from, const POrderJournalHeadObject& currentHead);
+  void RefreshHead(BaseHeadTable* master) override;
+  // The head of the current line (the master, else one opened on the line's head).
+  TTablePOrderJournalHead* GetHeadTable();
+
+  // journal_line_prices.cpp
   void CalcCostTotals() override;
-  void CalcCostPrice() override {}
-  void DoPriceCalc() override {}
+  void CalcCostPrice() override;
+  void DoPriceCalc() override { DoPriceCalc(false); }
+  void DoPriceCalc(bool forceAssignment);
+  void ReversedCostPrice(double newCostPrice);
+
+  bool SupportsVariations() const override { return true; }
+  bool ItemUsesVariations() const override;
+  bool ItemUsesSerialNumbers() const override;
+  bool CheckSerialNumbers() const override;
+
+  TvqField* MemoText() const { return fMemoText; }
+  TvqField* ItemLocationCode() const { return fItemLocationCode; }
+  TvqField* Calc(const char16_t* name) const;
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
+  void DoLookupFields() override;
   void DoAfterEdit() override;
+  void DoAfterScroll() override;
+  void InternalOpen() override;
   String ClassName() const override { return u"_TTablePOrderJournalLine"; }
+  TvqDefaultDatabase& Company() const;
+  TvqDefaultDatabase* CompanyOrNull() const;
+  POrderJournalHeadObject* HeadObj();
 
  private:
+  void TakeHeadValues(const POrderJournalHeadObject& head);
+  void FollowHeadWarehouse(TTablePOrderJournalHead& head);
+  void DimensionsForItem(const POrderJournalHeadObject& head);
+  void FollowInputCodeView();
+  // journal_line_fields.cpp
+  String PurchaseOrderPerson();
+  String ItemLocation();
+  void FillLookupFields(InItemObject& item);
+  // journal_line_prices.cpp
+  void ReadPriceSettings();
+  void CalcPriceFields(InItemObject& item, POrderJournalHeadObject* head);
+  void ShowMarkupsAndMargins(InItemObject& item);
+
   POrderJournalLineObject* fObj = nullptr;
+  TTableINTrans* fTrans = nullptr;
+  TTableINTransLookup* fTransLookup = nullptr;
+  TTableINItemsLookup* fItems = nullptr;
+  TTableInItemWarehouseLookup* fItemWarehouses = nullptr;
+  TTableInItemVendorLookup* fItemVendors = nullptr;
+  TTablePOjTypes* fCostTypes = nullptr;
+  TTableInPriceTran* fPriceChanges = nullptr;
+  TTablePPostedOrderJournalLineLookup* fPostedLines = nullptr;
+  TTableINItems* fEditItems = nullptr;
+  TTableInItemVendor* fEditItemVendors = nullptr;
+  int32_t fLastPostedInTransRecordId = 0;
+  std::unordered_map<String, String> fOrderPersons;
+  std::unordered_map<String, double> fPurchasePrices;
+  std::unordered_map<String, double> fPriceChangeValues;
+  TvqField* fMemoText = nullptr;
+  TvqField* fItemLocationCode = nullptr;
 };
 
 class TTablePPostedOrderJournalLine : public TTablePOrderJournalLine {
@@ -36,6 +151,27 @@ class TTablePPostedOrderJournalLine : public TTablePOrderJournalLine {
 
  protected:
   String ClassName() const override { return u"_TTablePPostedOrderJournalLine"; }
+};
+
+class TTablePOrderJournalLineLookup : public TvqTable {
+ public:
+  TTablePOrderJournalLineLookup();
+  POrderJournalLineObject* Obj() const { return fObj; }
+
+ protected:
+  void DoCreateFields() override;
+  String ClassName() const override { return u"_TTablePOrderJournalLineLookup"; }
+
+ private:
+  POrderJournalLineObject* fObj = nullptr;
+};
+
+class TTablePPostedOrderJournalLineLookup : public TTablePOrderJournalLineLookup {
+ public:
+  TTablePPostedOrderJournalLineLookup();
+
+ protected:
+  String ClassName() const override { return u"_TTablePPostedOrderJournalLineLookup"; }
 };
 
 }  // namespace brennic

@@ -22,7 +22,8 @@ class PurchasingLookups : public PlannedTablesTest {
  protected:
   PurchasingLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE", u"PPOJLINE", u"POHEAD",
-                           u"POPHEAD", u"CUSTSTOR", u"COUNTYS", u"APVEND", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INCPWH", u"INGROUPS", u"INWHOUSE", u"CURHEADS"}) {
+                           u"POPHEAD", u"CUSTSTOR", u"COUNTYS", u"APVEND", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INCPWH", u"INGROUPS", u"INWHOUSE", u"CURHEADS",
+                           u"INTRANS", u"INITEMS", u"INITMWH", u"INITMVND", u"INPRTRAN", u"INBARCOD", u"USERS"}) {
     receipt = AddClassRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                    {u"InvoiceNumber", Variant::Str(u"R1")},
                                    {u"POJournalFixedNumber", Variant::Integer(40)}});

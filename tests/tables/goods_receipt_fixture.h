@@ -29,7 +29,8 @@ class GoodsReceiptTest : public PlannedTablesTest {
                            u"GELINKS", u"SOHMISC", u"GEMEMO", u"GEFILELI", u"CURHEADS", u"CURLINES",
                            u"INITEMS", u"INITMWH", u"INWHOUSE", u"APIHEAD", u"APPIHEAD", u"GENUMBER",
                            u"USERS", u"GEDEFREC", u"GEUBLHE", u"GLACCNTS", u"GEPERIOD",
-                           u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERCOMP", u"ARPTERM", u"INGROUPS", u"INCPWH"}) {}
+                           u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERCOMP", u"ARPTERM", u"INGROUPS", u"INCPWH",
+                           u"INTRANS", u"INITMVND", u"INPRTRAN", u"INBARCOD"}) {}
 
   int32_t AddRow(int32_t tableId, FieldValues values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
