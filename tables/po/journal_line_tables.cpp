@@ -102,6 +102,8 @@ void TTablePOrderJournalLine::InternalOpen() {
   }
   OpenTableForDatabase(database, fPriceChanges, true);
   OpenTableForDatabase(database, fPostedLines, true);
+  ReadPriceSettings();
+  Calc(u"InItemsGroup")->SetDisplayLabel(fItems->Obj()->Group()->DisplayLabel());
 }
 
 void TTablePOrderJournalLine::DoCreateFields() {

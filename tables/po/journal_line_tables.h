@@ -89,6 +89,12 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   void DoPriceCalc() override { DoPriceCalc(false); }
   void DoPriceCalc(bool forceAssignment);
   void ReversedCostPrice(double newCostPrice);
+  // The selected-price rule of a level (1..3): the input's prices with and without VAT, rounded
+  // by the item's rule, and the markup and margin that follow.
+  void SelectedPriceRule(int level);
+  // A markup or margin entered for a level sets its selected price.
+  void EnterMarkup(int level, double markup);
+  void EnterMargin(int level, double margin);
 
   bool SupportsVariations() const override { return true; }
   bool ItemUsesVariations() const override;
@@ -122,7 +128,24 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   String ItemLocation();
   void FillLookupFields(InItemObject& item);
   // journal_line_prices.cpp
+  struct PriceSettings {
+    int32_t selection[3] = {0, 0, 0};
+    double tolerance[3] = {0, 0, 0};
+    bool showWithoutVat = false;
+    int32_t decimals = 0;
+    int32_t basis = 0;
+    bool spreadByWeight = false;
+    bool usePurchaseFactor = false;
+  };
   void ReadPriceSettings();
+  bool LevelVisible(int level);
+  int32_t HeadPhase();
+  bool KeepsItemPrice(InItemObject& item);
+  double CalcSalesPrice(int level, double markup, InItemObject& item, POrderJournalHeadObject& head);
+  double MarkupOfLevel(int level, InItemObject& item);
+  double PostedPriceChange(int levelIndex, const String& fieldName);
+  double UnitCost();
+  double ShownVatFactor(InItemObject& item);
   void CalcPriceFields(InItemObject& item, POrderJournalHeadObject* head);
   void ShowMarkupsAndMargins(InItemObject& item);
 
@@ -138,6 +161,7 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   TTableINItems* fEditItems = nullptr;
   TTableInItemVendor* fEditItemVendors = nullptr;
   int32_t fLastPostedInTransRecordId = 0;
+  PriceSettings fPrices;
   std::unordered_map<String, String> fOrderPersons;
   std::unordered_map<String, double> fPurchasePrices;
   std::unordered_map<String, double> fPriceChangeValues;

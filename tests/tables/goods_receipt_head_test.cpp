@@ -136,10 +136,13 @@ TEST_F(GoodsReceiptHead, FiguresFollowTheLinesCostsAndCostInvoices) {
 }
 
 TEST_F(GoodsReceiptHead, CalculateRunsTheCostPassOnEveryLineBeforeTheCostPricePass) {
+  // Without costs the rate is 1: the second pass gives each line its purchase price as cost.
   NewHead({{u"Exchange", Variant::Double(1)}});
   Line(kItemLine, u"I1", u"A", 2, 100, {{u"CostPrice", Variant::Double(10)},
+                                        {u"PurchasePrice", Variant::Double(10)},
                                         {u"PUnitQuantity", Variant::Double(3)}});
   Line(kItemLine, u"I2", u"A", 1, 50, {{u"CostPrice", Variant::Double(4)},
+                                       {u"PurchasePrice", Variant::Double(4)},
                                        {u"PUnitQuantity", Variant::Double(1)}});
   String order;
   lines->BeforePost = [&](DataSetCore&) {
