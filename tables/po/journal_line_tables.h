@@ -41,6 +41,7 @@ class TTableInPriceTran;
 class TTablePOjTypes;
 class TTablePOrderJournalHead;
 class TTablePPostedOrderJournalLineLookup;
+class TValidationMessages;
 class TvqDefaultDatabase;
 
 // Look-up views, display decimals and hidden fields of a line record; company may be null.
@@ -96,6 +97,12 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   void EnterMarkup(int level, double markup);
   void EnterMargin(int level, double margin);
 
+  // journal_line_store.cpp
+  void Validate(StringList* warningMessage) override;
+  // Writes, changes or (remove, or a line that books nothing) deletes the line's inventory
+  // transaction, with the item's prices and vendor link when the receipt changes them.
+  void BookToInventory(bool remove);
+
   bool SupportsVariations() const override { return true; }
   bool ItemUsesVariations() const override;
   bool ItemUsesSerialNumbers() const override;
@@ -112,7 +119,11 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   void DoLookupFields() override;
   void DoAfterEdit() override;
   void DoAfterScroll() override;
+  // journal_line_changes.cpp
+  void DoFieldChange(TvqField& field) override;
   void InternalOpen() override;
+  void InternalPost() override;
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTablePOrderJournalLine"; }
   TvqDefaultDatabase& Company() const;
   TvqDefaultDatabase* CompanyOrNull() const;
@@ -127,6 +138,23 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   String PurchaseOrderPerson();
   String ItemLocation();
   void FillLookupFields(InItemObject& item);
+  // journal_line_store.cpp
+  void ValidateItemLine(TValidationMessages& messages, StringList* warningMessage);
+  void ValidateOtherLine(TValidationMessages& messages, int32_t kind);
+  void ValidateCodes(TValidationMessages& messages);
+  TTableINItems& EditableItems();
+  TTableInItemVendor& EditableItemVendors();
+  void MoveJournalQuantity();
+  void TakeTextIntoEmptyDescriptions();
+  bool LaterReceiptExists();
+  void UpdateItemFromLine(InItemObject& item, POrderJournalHeadObject& head);
+  void UpdateVendorLinkFromLine(POrderJournalHeadObject& head);
+  void WriteTransaction(InItemObject& item, POrderJournalHeadObject& head, bool exists);
+  void RemoveTransaction();
+  int32_t ReceiptOrigin() const;
+  int32_t LineNumber() const;
+  // Raises 3019354 for a booked open line in edit state unless booking or editing is allowed.
+  void RefuseChangeOfBookedLine();
   // journal_line_prices.cpp
   struct PriceSettings {
     int32_t selection[3] = {0, 0, 0};

@@ -30,8 +30,10 @@ class PurchasingLookups : public PlannedTablesTest {
     AddClassRow(IDTABLEPOPOSTEDJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                {u"InvoiceNumber", Variant::Str(u"R0")},
                                {u"POJournalFixedNumber", Variant::Integer(39)}});
+    // A cost line: a posted item line books its item, which this company does not hold.
     AddClassRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
-                               {u"SequenceNumber", Variant::Integer(1)}});
+                               {u"SequenceNumber", Variant::Integer(1)},
+                               {u"LineInputType", Variant::Integer(1)}});
     // Stored without the order's vendor rules, its vendor right-justified as the order class
     // keeps it.
     std::unique_ptr<TvqTable> orders = database->Factory(IDTABLEPOPHEAD, u"COMPANY");
