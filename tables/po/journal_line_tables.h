@@ -155,6 +155,27 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   int32_t LineNumber() const;
   // Raises 3019354 for a booked open line in edit state unless booking or editing is allowed.
   void RefuseChangeOfBookedLine();
+  // journal_line_changes.cpp
+  void RunFieldRule(TvqField& field);
+  void RunItemLineRule(TvqField& field);
+  void ClearLine();
+  void CostTypeChosen();
+  void AccountChosen();
+  void VatFromItem();
+  void AmountEntered(bool vendorPrices, bool quantityAmounts);
+  void VendorPriceEntered(bool entered);
+  void QuantityAmountEntered(bool entered);
+  void DiscountEntered();
+  void QuantityEntered(bool recomputeLineUnits);
+  void LineQuantityEntered();
+  void UnitEntered();
+  void WarehouseEntered();
+  void VendorItemCodeEntered();
+  void ItemChosen();
+  void TakeVendorPrice(InItemVendorObject& link, bool headWithTax);
+  double WithTax(double amount);
+  double WithoutTax(double amount);
+  bool HeadWithTax();
   // journal_line_prices.cpp
   struct PriceSettings {
     int32_t selection[3] = {0, 0, 0};

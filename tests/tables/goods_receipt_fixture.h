@@ -54,13 +54,14 @@ class GoodsReceiptTest : public PlannedTablesTest {
             double amountInput, FieldValues more = {}) {
     // An item line counts its quantity in its item's stock row: both must be there.
     if (kind == kItemLine) EnsureStockRow(code, warehouse);
+    // The values as they stand: the line's entry rules would work them out anew.
     lines->Insert();
-    Set(*lines, u"LineInputType", Variant::Integer(kind));
-    Set(*lines, u"InputCode", Variant::Str(code));
-    Set(*lines, u"Warehouse", Variant::Str(warehouse));
-    Set(*lines, u"Quantity", Variant::Double(quantity));
-    Set(*lines, u"TotalAmountInput", Variant::Double(amountInput));
-    for (const auto& [field, value] : more) Set(*lines, field, value);
+    SetRaw(*lines, u"LineInputType", Variant::Integer(kind));
+    SetRaw(*lines, u"InputCode", Variant::Str(code));
+    SetRaw(*lines, u"Warehouse", Variant::Str(warehouse));
+    SetRaw(*lines, u"Quantity", Variant::Double(quantity));
+    SetRaw(*lines, u"TotalAmountInput", Variant::Double(amountInput));
+    for (const auto& [field, value] : more) SetRaw(*lines, field, value);
     lines->Post();
   }
   // A stock row of the item in the warehouse (the item row beside it).
@@ -101,6 +102,9 @@ class GoodsReceiptTest : public PlannedTablesTest {
 
   static void Set(TvqTable& table, const char16_t* field, const Variant& value) {
     table.vqFieldByName(field)->SetAsVariant(value);
+  }
+  static void SetRaw(TvqTable& table, const char16_t* field, const Variant& value) {
+    table.AssignValueNoChangeEvent(table.vqFieldByName(field), value);
   }
   double HeadFloat(const char16_t* field) { return heads->vqFieldByName(field, true)->GetAsFloat(); }
   // The head's field set in an edit of its own, stored.

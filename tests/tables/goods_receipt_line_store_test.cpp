@@ -42,9 +42,9 @@ class GoodsReceiptLineStore : public GoodsReceiptTest {
     }
     return -99999;
   }
-  void EditLine(FieldValues values) {
+  void EditLine(FieldValues values, bool raw = false) {
     lines->Edit();
-    for (const auto& [field, value] : values) Set(*lines, field, value);
+    for (const auto& [field, value] : values) (raw ? SetRaw : Set)(*lines, field, value);
     lines->Post();
   }
   static String Has(const String& text, const char16_t* part) {
@@ -148,10 +148,12 @@ TEST_F(GoodsReceiptLineStore, TheJournalQuantityIsTheSumOfTheOpenItemLines) {
       if (action == 3) {
         lines->Delete();
       } else if (action == 1) {
-        EditLine({{u"Quantity", Variant::Double(1 + pick(9))}, {u"Warehouse", Variant::Str(warehouses[pick(2)])}});
+        EditLine({{u"Quantity", Variant::Double(1 + pick(9))}, {u"Warehouse", Variant::Str(warehouses[pick(2)])}},
+                 true);
       } else {
         EditLine({{u"InputCode", Variant::Str(items[pick(2)])},
-                  {u"LineInputType", Variant::Integer(pick(3) == 0 ? kCostLine : kItemLine)}});
+                  {u"LineInputType", Variant::Integer(pick(3) == 0 ? kCostLine : kItemLine)}},
+                 true);
       }
     }
     std::map<String, double> expected;

@@ -46,7 +46,7 @@ TEST_F(GoodsReceiptLine, UnitsConvertThroughThePurchaseUnitQuantityWithoutUnitCo
     Item({{u"ItemCode", Variant::Str(code)},
           {u"PurchaseUnitQuantity", Variant::Double(c.purchaseUnits)}});
     lines->Insert();
-    lines->Obj()->InputCode()->SetAsString(code);
+    lines->AssignValueNoChangeEvent(lines->Obj()->InputCode(), Variant::Str(code));
     EXPECT_DOUBLE_EQ(lines->DefaultUnitMap(c.value), c.lineUnit);
     EXPECT_DOUBLE_EQ(lines->MapToUnitCode(c.value), c.stockUnit);
     lines->Cancel();
@@ -63,9 +63,9 @@ TEST_F(GoodsReceiptLine, AnUnknownCodeReadsTheEmptyRecordNotTheRowOfAnotherCode)
   AddRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"FLUT")}});
   POrderJournalLineObject& line = *lines->Obj();
   const auto stand = [&](const String& code) {
-    line.InputCode()->SetAsString(code);
-    line.Vendor()->SetAsString(u"V1");
-    line.Warehouse()->SetAsString(u"BG1");
+    lines->AssignValueNoChangeEvent(line.InputCode(), Variant::Str(code));
+    lines->AssignValueNoChangeEvent(line.Vendor(), Variant::Str(u"V1"));
+    lines->AssignValueNoChangeEvent(line.Warehouse(), Variant::Str(u"BG1"));
   };
   lines->Insert();
   stand(u"A");
