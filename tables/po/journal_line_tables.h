@@ -5,7 +5,8 @@
 //                             the values a line takes from its head
 //   journal_line_fields.cpp   field setup, calculated and lookup fields
 //   journal_line_prices.cpp   landed cost and the proposed sales prices
-//   journal_line_store.cpp    validation, post, booking to stock and delete
+//   journal_line_validation.cpp  the checks before a line is stored
+//   journal_line_store.cpp    post, booking to stock and delete
 //   journal_line_changes.cpp  the field-change rules
 //
 // State of the table object:
