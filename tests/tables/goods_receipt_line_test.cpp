@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "db/field/fixed_filler.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/goods_receipt_fixture.h"
@@ -97,6 +98,12 @@ TEST_F(GoodsReceiptLine, ANewLineTakesTheHeadsValuesAndAHeadWarehouseChangeMoves
   EXPECT_EQ(LineText(u"Vendor"), kVendor);
   EXPECT_EQ(LineText(u"PurchasePerson"), u"P1");
   EXPECT_EQ(lines->Obj()->POJournalFixedNumber()->GetAsInteger(), 77);
+  // A new line keeps the receipt it first belonged to in its filler.
+  lines->vqFieldByName(u"OrginalPoFixedNumber", true)->SetActive(true);  // filled only while shown
+  lines->Refresh();
+  const int32_t firstReceipt = GetAsHeadLineFixedFiller(*lines->Obj()->FixedFiller()).ExtraNumber;
+  EXPECT_EQ(firstReceipt, 77);
+  EXPECT_EQ(lines->vqFieldByName(u"OrginalPoFixedNumber", true)->GetAsInteger(), 77);
   Line(kItemLine, u"A", u"BG3", 2, 0, {{u"Dim1", Variant::Str(u"D9")}});
   EditHead({{u"Warehouse", Variant::Str(u"BG2")}});
   String seen;
