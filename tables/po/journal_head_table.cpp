@@ -264,6 +264,9 @@ void RegisterPurchaseJournalTableClasses() {
       {u"_TTablePOrderJournalLine", IDTABLEPOJLINE, &NewTable<TTablePOrderJournalLine>},
       {u"_TTablePPostedOrderJournalLine", IDTABLEPOPOSTEDJLINE,
        &NewTable<TTablePPostedOrderJournalLine>},
+      // The look-ups share the files' ids with the line classes, which the ids hand out.
+      {u"_TTablePOrderJournalLineLookup", 0, &NewTable<TTablePOrderJournalLineLookup>},
+      {u"_TTablePPostedOrderJournalLineLookup", 0, &NewTable<TTablePPostedOrderJournalLineLookup>},
       {u"_TTablePOrderJournalLineApInvoice", IDTABLEPOJLINEAPINVOICE,
        &NewTable<TTablePOrderJournalLineApInvoice>},
       {u"_TTablePOrderPostedJournalLineApInvoice", IDTABLEPOJPOSTEDLINEAPINVOICE,

@@ -41,7 +41,11 @@ class TTablePOrderJournalHead : public BaseHeadTable {
 
   // On a posted head: field changes and line changes leave the totals and rates alone.
   bool NoCalc = false;
+  // The phase of a direction change (the lines' variation quantities change sign).
+  static constexpr int32_t kDirectionChangePhase = 2;
   int32_t CalcPhase() const { return fCalcPhase; }
+  // The stored value of a field of the head being edited; null outside edit state.
+  Variant StoredValue(TvqField& field);
 
   // Rewrites every line twice in one transaction (costs, then cost prices at the new rate) and
   // stores the head with POJournalCalcMethod 1. Nothing without an attached line table. On an
@@ -101,7 +105,6 @@ class TTablePOrderJournalHead : public BaseHeadTable {
   // journal_head_rules.cpp
   void RunFieldRule(TvqField& field);
   double StoredFloat(TvqField& field);
-  Variant StoredValue(TvqField& field);
   void TakeVendorDefaults();
   void CopyWarehouseDimensions();
   void TakeCurrencyRate();

@@ -26,7 +26,7 @@ constexpr int32_t kCostInvoicesByHead = 0;
 // The calculation phases of the lines' callback.
 constexpr int32_t kCostPhase = 0;
 constexpr int32_t kCostPricePhase = 1;
-constexpr int32_t kDirectionPhase = 2;
+constexpr int32_t kDirectionPhase = TTablePOrderJournalHead::kDirectionChangePhase;
 
 void AddTo(TvqField& total, double value) { total.SetAsFloat(total.GetAsFloat() + value); }
 

@@ -22,15 +22,18 @@ class PurchasingLookups : public PlannedTablesTest {
  protected:
   PurchasingLookups()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE", u"PPOJLINE", u"POHEAD",
-                           u"POPHEAD", u"CUSTSTOR", u"COUNTYS", u"APVEND", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INCPWH", u"INGROUPS", u"INWHOUSE", u"CURHEADS"}) {
+                           u"POPHEAD", u"CUSTSTOR", u"COUNTYS", u"APVEND", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INCPWH", u"INGROUPS", u"INWHOUSE", u"CURHEADS",
+                           u"INTRANS", u"INITEMS", u"INITMWH", u"INITMVND", u"INPRTRAN", u"INBARCOD", u"USERS"}) {
     receipt = AddClassRow(IDTABLEPOJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                    {u"InvoiceNumber", Variant::Str(u"R1")},
                                    {u"POJournalFixedNumber", Variant::Integer(40)}});
     AddClassRow(IDTABLEPOPOSTEDJHEAD, {{u"Vendor", Variant::Str(u"V1")},
                                {u"InvoiceNumber", Variant::Str(u"R0")},
                                {u"POJournalFixedNumber", Variant::Integer(39)}});
+    // A cost line: a posted item line books its item, which this company does not hold.
     AddClassRow(IDTABLEPOPOSTEDJLINE, {{u"POJournalFixedNumber", Variant::Integer(39)},
-                               {u"SequenceNumber", Variant::Integer(1)}});
+                               {u"SequenceNumber", Variant::Integer(1)},
+                               {u"LineInputType", Variant::Integer(1)}});
     // Stored without the order's vendor rules, its vendor right-justified as the order class
     // keeps it.
     std::unique_ptr<TvqTable> orders = database->Factory(IDTABLEPOPHEAD, u"COMPANY");

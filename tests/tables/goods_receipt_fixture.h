@@ -30,7 +30,9 @@ class GoodsReceiptTest : public PlannedTablesTest {
                            u"INITEMS", u"INITMWH", u"INWHOUSE", u"APIHEAD", u"APPIHEAD", u"GENUMBER",
                            u"USERS", u"GEDEFREC", u"GEUBLHE", u"GLACCNTS", u"GEPERIOD",
                            u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERCOMP", u"ARPTERM", u"INGROUPS", u"INCPWH",
-                           u"GETAX", u"GETAXOLD", u"DOFUNDS"}) {}
+                           u"GETAX", u"GETAXOLD", u"DOFUNDS",
+                           u"INTRANS", u"INITMVND", u"INPRTRAN", u"INBARCOD", u"INSERIAL",
+                           u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INTOTALS", u"APVENDIN", u"INPLCODE"}) {}
 
   int32_t AddRow(int32_t tableId, FieldValues values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
@@ -51,19 +53,42 @@ class GoodsReceiptTest : public PlannedTablesTest {
   }
   void Line(int32_t kind, const String& code, const String& warehouse, double quantity,
             double amountInput, FieldValues more = {}) {
+    // An item line counts its quantity in its item's stock row: both must be there.
+    if (kind == kItemLine) EnsureStockRow(code, warehouse);
+    // The values as they stand: the line's entry rules would work them out anew.
     lines->Insert();
-    Set(*lines, u"LineInputType", Variant::Integer(kind));
-    Set(*lines, u"InputCode", Variant::Str(code));
-    Set(*lines, u"Warehouse", Variant::Str(warehouse));
-    Set(*lines, u"Quantity", Variant::Double(quantity));
-    Set(*lines, u"TotalAmountInput", Variant::Double(amountInput));
-    for (const auto& [field, value] : more) Set(*lines, field, value);
+    SetRaw(*lines, u"LineInputType", Variant::Integer(kind));
+    SetRaw(*lines, u"InputCode", Variant::Str(code));
+    SetRaw(*lines, u"Warehouse", Variant::Str(warehouse));
+    SetRaw(*lines, u"Quantity", Variant::Double(quantity));
+    SetRaw(*lines, u"TotalAmountInput", Variant::Double(amountInput));
+    for (const auto& [field, value] : more) SetRaw(*lines, field, value);
     lines->Post();
   }
   // A stock row of the item in the warehouse (the item row beside it).
   void StockRow(const String& item, const String& warehouse) {
     AddRow(IDTABLEINITEMWAREHOUSE,
            {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(warehouse)}});
+  }
+  void EnsureStockRow(const String& item, const String& warehouse) {
+    if (!RowExists(IDTABLEINITEMS, {{u"ItemCode", item}})) {
+      AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+    }
+    if (!RowExists(IDTABLEINWAREHOUSE, {{u"Code", warehouse}})) {
+      AddRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(warehouse)}});
+    }
+    if (!RowExists(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", item}, {u"Warehouse", warehouse}})) {
+      StockRow(item, warehouse);
+    }
+  }
+  bool RowExists(int32_t tableId, std::initializer_list<std::pair<const char16_t*, String>> values) {
+    std::unique_ptr<TvqTable> rows = database->Factory(tableId, u"COMPANY");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      bool all = true;
+      for (const auto& [field, value] : values) all = all && rows->vqFieldByName(field)->GetAsString() == value;
+      if (all) return true;
+    }
+    return false;
   }
   double InJournals(const String& item, const String& warehouse) {
     std::unique_ptr<TvqTable> rows = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
@@ -78,6 +103,9 @@ class GoodsReceiptTest : public PlannedTablesTest {
 
   static void Set(TvqTable& table, const char16_t* field, const Variant& value) {
     table.vqFieldByName(field)->SetAsVariant(value);
+  }
+  static void SetRaw(TvqTable& table, const char16_t* field, const Variant& value) {
+    table.AssignValueNoChangeEvent(table.vqFieldByName(field), value);
   }
   double HeadFloat(const char16_t* field) { return heads->vqFieldByName(field, true)->GetAsFloat(); }
   // The head's field set in an edit of its own, stored.

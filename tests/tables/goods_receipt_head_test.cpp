@@ -136,10 +136,13 @@ TEST_F(GoodsReceiptHead, FiguresFollowTheLinesCostsAndCostInvoices) {
 }
 
 TEST_F(GoodsReceiptHead, CalculateRunsTheCostPassOnEveryLineBeforeTheCostPricePass) {
+  // Without costs the rate is 1: the second pass gives each line its purchase price as cost.
   NewHead({{u"Exchange", Variant::Double(1)}});
   Line(kItemLine, u"I1", u"A", 2, 100, {{u"CostPrice", Variant::Double(10)},
+                                        {u"PurchasePrice", Variant::Double(10)},
                                         {u"PUnitQuantity", Variant::Double(3)}});
   Line(kItemLine, u"I2", u"A", 1, 50, {{u"CostPrice", Variant::Double(4)},
+                                       {u"PurchasePrice", Variant::Double(4)},
                                        {u"PUnitQuantity", Variant::Double(1)}});
   String order;
   lines->BeforePost = [&](DataSetCore&) {
@@ -184,13 +187,10 @@ TEST_F(GoodsReceiptHead, TheDirectionChangeMovesTheCountersOfEveryOpenItemLineOr
     heads.reset();
     lines.reset();
     const String warehouse = failAtThird ? u"A" : u"B";
-    for (const char16_t* item : {u"I1", u"I2", u"I3"}) {
-      StockRow(item, warehouse);
-      database->UpdateWarehouse_PoJline(item, warehouse, 2, 0);
-    }
+    for (const char16_t* item : {u"I1", u"I2", u"I3"}) StockRow(item, warehouse);
     NewHead({{u"DebCred", Variant::Integer(0)}});
+    // Storing the lines counts +2 of each in its stock row.
     for (const char16_t* item : {u"I1", u"I2", u"I3"}) Line(kItemLine, item, warehouse, 2, 10);
-    // The lines were stored without moving the counters: the rows above stand for them.
     int posts = 0;
     lines->BeforePost = [&](DataSetCore&) {
       if (failAtThird && heads->CalcPhase() == 2 && ++posts == 3) {

@@ -40,7 +40,8 @@ class ItemHelpers : public PlannedCompanyTest {
                             u"GEGROUPS", u"SOLINE", u"SOPLINE", u"POLINE", u"INPLATLI",
                             u"INJHEAD", u"INJLINE", u"INBOMJLI", u"INBOMJLF", u"INBOMPPH",
                             u"INBOMPPL", u"GEDEFREC", u"GEMEMO", u"GENUMBER", u"INITBHWH",
-                            u"INBATCH", u"INVAITWH", u"INCPWH", u"USERS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INGROUPS"}),
+                            u"INBATCH", u"INVAITWH", u"INCPWH", u"USERS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INGROUPS",
+                            u"INPRTRAN", u"PPOJLINE"}),
         clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
     SetClock(&clock);
   }

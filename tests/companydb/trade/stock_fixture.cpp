@@ -17,7 +17,8 @@ StockTablesTest::StockTablesTest()
                          u"POJHEAD", u"POJLINE", u"POJTYPES", u"INITMVND", u"APVEND", u"ARCUST",
                          u"PJJOB", u"GLACCNTS", u"INVATRAN", u"INVAHEAD", u"INVALINE", u"WHLOCAT",
                          u"WHITMLOC", u"GENUMBER", u"USERS", u"GEDEFREC", u"GEMEMO",
-                         u"INTOTALS", u"CURHEADS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"GELINKS"}),
+                         u"INTOTALS", u"CURHEADS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"GELINKS",
+                         u"INPRTRAN", u"PPOJLINE"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   SetClock(&clock);
   database->SetGeCtrlNumber(10, 1);  // IN-WAREHOUSES

@@ -1,0 +1,109 @@
+// What entering a value on a goods-receipt line fills in after it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/numbers.h"
+#include "support/raised_message.h"
+#include "tables/goods_receipt_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+class GoodsReceiptLineChanges : public GoodsReceiptTest {
+ protected:
+  // A new item line of item under a head of the values, its other values set as they stand.
+  void NewItemLine(FieldValues head, const String& item, FieldValues values) {
+    heads.reset();
+    lines.reset();
+    NewHead(head);
+    lines->Insert();
+    SetRaw(*lines, u"LineInputType", Variant::Integer(kItemLine));
+    SetRaw(*lines, u"InputCode", Variant::Str(item));
+    for (const auto& [field, value] : values) SetRaw(*lines, field, value);
+  }
+  String Floats(std::initializer_list<const char16_t*> fields) {
+    String text;
+    for (const char16_t* field : fields) {
+      if (!text.empty()) text += u",";
+      text += FloatToStr(lines->vqFieldByName(field)->GetAsFloat());
+    }
+    return text;
+  }
+};
+
+TEST_F(GoodsReceiptLineChanges, EnteredValuesRecomputeTheRestOfTheLine) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A")}, {u"PurchaseUnitQuantity", Variant::Double(12)}});
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"B")}});
+  struct Case {
+    const char* name;
+    std::function<String()> run;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {"a quantity of 24 with 12 stock units in a line unit is 2 line units; the total follows",
+       [this] {
+         NewItemLine({}, u"A", {{u"AmountInput", Variant::Double(30)}});
+         Set(*lines, u"Quantity", Variant::Double(24));
+         return Floats({u"PUnitQuantity", u"TotalAmountInput", u"PUnitQPriceInput"});
+       },
+       u"2,60,720"},
+      {"with the head with VAT at 24 %, 124 entered is 100 without and 124 with VAT",
+       [this] {
+         NewItemLine({{u"WithTax", Variant::Boolean(true)}, {u"InputWithTax", Variant::Boolean(true)}}, u"B",
+                     {{u"TaxPercent", Variant::Double(24)}, {u"PUnitQuantity", Variant::Double(1)}});
+         Set(*lines, u"AmountInput", Variant::Double(124));
+         return Floats({u"PurchasePrice", u"PurchasePriceWithTax"});
+       },
+       u"100,124"},
+      {"a discount of -5 is stored as 0 and the amount is the vendor price again",
+       [this] {
+         NewItemLine({}, u"B", {{u"VendorPriceInput", Variant::Double(80)}, {u"AmountInput", Variant::Double(70)}});
+         Set(*lines, u"VendorDiscount", Variant::Double(-5));
+         return Floats({u"VendorDiscount", u"AmountInput"});
+       },
+       u"0,80"},
+      {"a discount of 25 takes a quarter off the vendor price",
+       [this] {
+         NewItemLine({}, u"B", {{u"VendorPriceInput", Variant::Double(80)}});
+         Set(*lines, u"VendorDiscount", Variant::Double(25));
+         return Floats({u"AmountInput"});
+       },
+       u"60"},
+      {"during booking no rule runs",
+       [this] {
+         NewItemLine({}, u"A", {{u"AmountInput", Variant::Double(30)}});
+         lines->InBookingProcess = true;
+         Set(*lines, u"Quantity", Variant::Double(24));
+         lines->InBookingProcess = false;
+         return Floats({u"PUnitQuantity"});
+       },
+       u"0"},
+      {"a line type of 3 is refused with 10033",
+       [this] {
+         NewItemLine({}, u"B", {{u"LineInputType", Variant::Integer(3)}});
+         const String raised = RaisedMessage([&] { Set(*lines, u"AmountInput", Variant::Double(1)); });
+         return String(raised.find(u"10033") != String::npos ? u"refused" : raised);
+       },
+       u"refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.run(), c.expected);
+    if (lines && lines->State() != dsBrowse) lines->Cancel();
+  }
+}
+
+TEST_F(GoodsReceiptLineChanges, APostedLineWithNoCalcRunsNoRule) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A")}, {u"PurchaseUnitQuantity", Variant::Double(12)}});
+  auto posted = Open<TTablePPostedOrderJournalLine>();
+  posted->NoCalc = true;
+  posted->Insert();
+  SetRaw(*posted, u"InputCode", Variant::Str(u"A"));
+  Set(*posted, u"Quantity", Variant::Double(24));
+  EXPECT_DOUBLE_EQ(posted->Obj()->PUnitQuantity()->GetAsFloat(), 0);
+  posted->Cancel();
+}
+
+}  // namespace
+}  // namespace brennic::test
