@@ -5,7 +5,6 @@
 #include "tables/ar/generated/least_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/generated/least_tables.h"
-#include "tables/gl/generated/least_tables.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/pr/generated/least_tables.h"
@@ -142,7 +141,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMResourceAvailability", IDTABLEEMRESOURCEAVAILABILITY, u"COMPANY", true, u"EMResourceAvailabilityObject", &NewTable<TTableEMResourceAvailability>},
     {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY", true, u"EMResourceBookingPricesObject", &NewTable<TTableEMResourceBookingPrices>},
     {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD, u"COMPANY", true, u"ORMemberFeeTransHeadObject", &NewTable<TTableORMemberFeeTransHead>},
-    {u"_TTableGLJournalLineEx", IDTABLEGLJOURNALLINEEX, u"COMPANY", true, u"GLJExtendedLineObject", &NewTable<TTableGLJournalLineEx>},
     {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, u"COMPANY", true, u"ARINItemCodeObject", &NewTable<TTableARINItemCodes>},
     {u"_TTableSOMisc", IDTABLESOHEADMISC, u"COMPANY", true, u"SOMiscObject", &NewTable<TTableSOMisc>},
     {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
