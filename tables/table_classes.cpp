@@ -68,6 +68,7 @@
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
 #include "tables/in/plating_journal_tables.h"
+#include "tables/in/price_rule_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
 #include "tables/so/vehicle_check_tables.h"
@@ -595,6 +596,11 @@ void RegisterTableClasses() {
       {u"_TTableInDiscGroups", IDTABLEINDISCGROUPS, &NewTable<TTableInDiscGroups>},
       {u"_TTableInCurrencyPrice", IDTABLEINITEMSCURRPRICES, &NewTable<TTableInCurrencyPrice>},
       {u"_TTableInPriceTran", IDTABLEINPRTRAN, &NewTable<TTableInPriceTran>},
+      // The sales-price rules and their quantity breaks.
+      {u"_TTableInPriceDiscount", IDTABLEINPRICEDISCOUNT, &NewTable<TTableInPriceDiscount>},
+      {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, &NewTable<TTableInSpecialPrice>},
+      {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT,
+       &NewTable<TTableInQuantityDiscount>},
       {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
       {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},

@@ -24,22 +24,6 @@ class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
   String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
 };
 
-class TTableInPriceDiscount : public TBoundTable<InPriceDiscountObject> {
- public:
-  TTableInPriceDiscount() : TBoundTable(u"COMPANY", IDTABLEINPRICEDISCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPriceDiscount"; }
-};
-
-class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
- public:
-  TTableInSpecialPrice() : TBoundTable(u"COMPANY", IDTABLEINSPECIALPRICE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInSpecialPrice"; }
-};
-
 class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
  public:
   TTableInBOMHead() : TBoundTable(u"COMPANY", IDTABLEINBOMHEAD) {}
@@ -78,14 +62,6 @@ class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTableInBOMLine"; }
-};
-
-class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
- public:
-  TTableInQuantityDiscount() : TBoundTable(u"COMPANY", IDTABLEINQUANTITYDISCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInQuantityDiscount"; }
 };
 
 class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
