@@ -68,6 +68,7 @@
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
 #include "tables/in/plating_journal_tables.h"
+#include "tables/in/mix_and_match_tables.h"
 #include "tables/in/price_rule_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
@@ -601,6 +602,8 @@ void RegisterTableClasses() {
       {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, &NewTable<TTableInSpecialPrice>},
       {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT,
        &NewTable<TTableInQuantityDiscount>},
+      {u"_TTableInMixAndMatchHead", IDTABLEINMIXANDMATCHHEAD, &NewTable<TTableInMixAndMatchHead>},
+      {u"_TTableInMixAndMatchLine", IDTABLEINMIXANDMATCHLINE, &NewTable<TTableInMixAndMatchLine>},
       {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
       {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},
