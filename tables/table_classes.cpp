@@ -68,6 +68,7 @@
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
 #include "tables/in/plating_journal_tables.h"
+#include "tables/in/ledger_code_tables.h"
 #include "tables/in/mix_and_match_tables.h"
 #include "tables/in/price_rule_tables.h"
 #include "tables/so/veinsp_table.h"
@@ -604,6 +605,14 @@ void RegisterTableClasses() {
        &NewTable<TTableInQuantityDiscount>},
       {u"_TTableInMixAndMatchHead", IDTABLEINMIXANDMATCHHEAD, &NewTable<TTableInMixAndMatchHead>},
       {u"_TTableInMixAndMatchLine", IDTABLEINMIXANDMATCHLINE, &NewTable<TTableInMixAndMatchLine>},
+      // The inventory ledger codes.
+      {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, &NewTable<TTableInSalesLedgerCodes>},
+      {u"_TTableInSalesLedgerCodesWH", IDTABLEINSALESLEDGERCODESWH,
+       &NewTable<TTableInSalesLedgerCodesWH>},
+      {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES,
+       &NewTable<TTableINPurchaseLedgerCodes>},
+      {u"_TTableInJobAccountingLedgerCodes", IDTABLEINJOBACCOUNTINGLEDGERCODES,
+       &NewTable<TTableInJobAccountingLedgerCodes>},
       {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
       {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},

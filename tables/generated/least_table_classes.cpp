@@ -58,8 +58,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES, u"COMPANY", true, u"INPurchaseLedgerCodesObject", &NewTable<TTableINPurchaseLedgerCodes>},
-    {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, u"COMPANY", true, u"InSalesLedgerCodesObject", &NewTable<TTableInSalesLedgerCodes>},
     {u"_TTableInBOMHead", IDTABLEINBOMHEAD, u"COMPANY", true, u"InBOMHeadObject", &NewTable<TTableInBOMHead>},
     {u"_TTableINProductionPlanHead", IDTABLEINPRODUCTIONPLANHEAD, u"COMPANY", true, u"INProductionPlanHeadObject", &NewTable<TTableINProductionPlanHead>},
     {u"_TTableMeMember", IDTABLEMEMEMBERS, u"COMPANY", true, u"MEMemberObject", &NewTable<TTableMeMember>},

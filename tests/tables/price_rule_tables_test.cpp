@@ -58,18 +58,6 @@ class PriceRuleTables : public PlannedTablesTest {
   int32_t BreakCount() {
     return database->Factory(IDTABLEINQUANTITYDISCOUNT, u"COMPANY")->GetRealRecordCount();
   }
-  // The field a refusal collected for display points at; null when the row passes.
-  TvqField* NamedField(TvqTable& table) {
-    TvqField* named = nullptr;
-    database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
-    table.OnThrowValidateMessage = [&named](TvqTable&, const String&, TvqField* field) {
-      named = field;
-    };
-    table.Validate(nullptr);
-    table.OnThrowValidateMessage = nullptr;
-    database->OnShowValidateErrorEvent = nullptr;
-    return named;
-  }
   test_support::PinnedClock clock;
 };
 

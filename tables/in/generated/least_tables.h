@@ -8,22 +8,6 @@
 
 namespace brennic {
 
-class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
- public:
-  TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINPurchaseLedgerCodes"; }
-};
-
-class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
- public:
-  TTableInSalesLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINSALESLEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
-};
-
 class TTableInBOMHead : public TBoundTable<InBOMHeadObject> {
  public:
   TTableInBOMHead() : TBoundTable(u"COMPANY", IDTABLEINBOMHEAD) {}
