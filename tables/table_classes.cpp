@@ -71,6 +71,7 @@
 #include "tables/in/ledger_code_tables.h"
 #include "tables/in/mix_and_match_tables.h"
 #include "tables/in/price_rule_tables.h"
+#include "tables/in/sales_side_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
 #include "tables/so/vehicle_check_tables.h"
@@ -613,6 +614,12 @@ void RegisterTableClasses() {
        &NewTable<TTableINPurchaseLedgerCodes>},
       {u"_TTableInJobAccountingLedgerCodes", IDTABLEINJOBACCOUNTINGLEDGERCODES,
        &NewTable<TTableInJobAccountingLedgerCodes>},
+      // Payer shares, extra-fee periods and prescription usage texts.
+      {u"_TTableInPayerShare", IDTABLEINPAYERS, &NewTable<TTableInPayerShare>},
+      {u"_TTableInExtraFeeItemPeriods", IDTABLEINEXTRAFEEITEMPERIODS,
+       &NewTable<TTableInExtraFeeItemPeriods>},
+      {u"_TTableInPrescriptionUsageInfo", IDTABLEINPRESCRIPTIONUSAGEINFO,
+       &NewTable<TTableInPrescriptionUsageInfo>},
       {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
       {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},

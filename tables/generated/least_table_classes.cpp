@@ -132,7 +132,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
     {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, u"COMPANY", true, u"EMRoomUsageObject", &NewTable<TTableEMHotelroomUsage>},
     {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
-    {u"_TTableInPayerShare", IDTABLEINPAYERS, u"COMPANY", true, u"INPayerShareObject", &NewTable<TTableInPayerShare>},
     {u"_TTableINProductionPlanLine", IDTABLEINPRODUCTIONPLANLINE, u"COMPANY", true, u"INProductionPlanLineObject", &NewTable<TTableINProductionPlanLine>},
     {u"_TTableInBOMJournalLine", IDTABLEINBOMJOURNALLINE, u"COMPANY", true, u"InBOMJournalLineObject", &NewTable<TTableInBOMJournalLine>},
     {u"_TTableSORUPayment", IDTABLESORUPAYMENT, u"COMPANY", true, u"SORUPaymentObject", &NewTable<TTableSORUPayment>},

@@ -48,14 +48,6 @@ class TTableInBOMLine : public TBoundTable<InBOMLineObject> {
   String ClassName() const override { return u"_TTableInBOMLine"; }
 };
 
-class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
- public:
-  TTableInPayerShare() : TBoundTable(u"COMPANY", IDTABLEINPAYERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPayerShare"; }
-};
-
 class TTableINProductionPlanLine : public TBoundTable<INProductionPlanLineObject> {
  public:
   TTableINProductionPlanLine() : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANLINE) {}
