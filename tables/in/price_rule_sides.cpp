@@ -52,10 +52,6 @@ bool CouponCodeUsedElsewhere(TvqTable& rule, const String& code) {
   return false;
 }
 
-void SetShown(TvqField* field, const String& value) {
-  if (field != nullptr && field->Active()) field->SetAsString(value);
-}
-
 }  // namespace
 
 void SetPriceRuleViews(TvqTable& rule) {
@@ -196,23 +192,30 @@ void AddPriceRuleCalcFields(TvqTable& rule, const TPriceRuleTexts& ids) {
   add(u"Memo", u"Lýsing", ids.memo, ftString, kMemoSize);
 }
 
+// Each value is read only for an active field: a rule table read for pricing opens no register.
 void FillPriceRuleCalcFields(TvqTable& rule, const TPriceRuleTexts& ids) {
   TvqDefaultDatabase& company = DefaultDatabase(rule);
   TvqField* customer = Field(rule, u"Customer");
   const String item = Text(rule, u"Item");
-  auto shown = [&](const char16_t* name) { return rule.vqFieldByName(name, true); };
-  SetShown(shown(u"CustomerName"), customer->GetAsString() == AllCustomersValue(*customer)
-                                       ? FormatCatalogMessage(u"Allir skuldunautar", {}, ids.allCustomers)
-                                       : company.CustomerName(customer->GetAsString()));
-  SetShown(shown(u"CustomerGroupName"), company.CustomerGroupName(Text(rule, u"CustomerGroup")));
-  SetShown(shown(u"ItemDescription"), item == u"*"
-                                          ? FormatCatalogMessage(u"Öll vörunúmer", {}, ids.allItems)
-                                          : company.ItemDescription(item));
-  SetShown(shown(u"ItemDescription2"), company.ItemDescription2(item));
-  SetShown(shown(u"ItemGroupDescription"), company.ItemGroupName(Text(rule, u"ItemGroup")));
-  SetShown(shown(u"DiscountGroupDescription"),
-           company.DiscountGroupName(Text(rule, u"DiscountGroupId")));
-  TvqField* expired = shown(u"Expired");
+  auto fill = [&](const char16_t* name, auto&& value) {
+    TvqField* field = rule.vqFieldByName(name, true);
+    if (field != nullptr && field->Active()) field->SetAsString(value());
+  };
+  fill(u"CustomerName", [&] {
+    return customer->GetAsString() == AllCustomersValue(*customer)
+               ? FormatCatalogMessage(u"Allir skuldunautar", {}, ids.allCustomers)
+               : company.CustomerName(customer->GetAsString());
+  });
+  fill(u"CustomerGroupName", [&] { return company.CustomerGroupName(Text(rule, u"CustomerGroup")); });
+  fill(u"ItemDescription", [&] {
+    return item == u"*" ? FormatCatalogMessage(u"Öll vörunúmer", {}, ids.allItems)
+                        : company.ItemDescription(item);
+  });
+  fill(u"ItemDescription2", [&] { return company.ItemDescription2(item); });
+  fill(u"ItemGroupDescription", [&] { return company.ItemGroupName(Text(rule, u"ItemGroup")); });
+  fill(u"DiscountGroupDescription",
+       [&] { return company.DiscountGroupName(Text(rule, u"DiscountGroupId")); });
+  TvqField* expired = rule.vqFieldByName(u"Expired", true);
   if (expired != nullptr && expired->Active()) {
     expired->SetAsBoolean(Field(rule, u"ToDate")->GetAsDate() < UtcTodayRec());
   }

@@ -73,6 +73,7 @@ void TTableInSpecialPrice::DoFieldChange(TvqField& field) {
   RestoreOnExit done([this] { fSyncing = false; });
   InSpecialPriceObject* obj = Obj();
   TvqField* withTax = vqFieldByName(u"PriceWithTax", true);
+  if (!withTax->Active()) return;  // nothing shows the price with VAT
   const bool typeChanged = &field == obj->ItemPriceType();
   const int32_t type = obj->ItemPriceType()->GetAsInteger();
   if ((typeChanged && type == 0) || &field == obj->Price() || &field == obj->Item()) {
