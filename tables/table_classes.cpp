@@ -68,6 +68,10 @@
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/items_table.h"
 #include "tables/in/plating_journal_tables.h"
+#include "tables/in/ledger_code_tables.h"
+#include "tables/in/mix_and_match_tables.h"
+#include "tables/in/price_rule_tables.h"
+#include "tables/in/sales_side_tables.h"
 #include "tables/so/veinsp_table.h"
 #include "tables/so/small_sales_tables.h"
 #include "tables/so/vehicle_check_tables.h"
@@ -604,6 +608,27 @@ void RegisterTableClasses() {
       {u"_TTableInDiscGroups", IDTABLEINDISCGROUPS, &NewTable<TTableInDiscGroups>},
       {u"_TTableInCurrencyPrice", IDTABLEINITEMSCURRPRICES, &NewTable<TTableInCurrencyPrice>},
       {u"_TTableInPriceTran", IDTABLEINPRTRAN, &NewTable<TTableInPriceTran>},
+      // The sales-price rules and their quantity breaks.
+      {u"_TTableInPriceDiscount", IDTABLEINPRICEDISCOUNT, &NewTable<TTableInPriceDiscount>},
+      {u"_TTableInSpecialPrice", IDTABLEINSPECIALPRICE, &NewTable<TTableInSpecialPrice>},
+      {u"_TTableInQuantityDiscount", IDTABLEINQUANTITYDISCOUNT,
+       &NewTable<TTableInQuantityDiscount>},
+      {u"_TTableInMixAndMatchHead", IDTABLEINMIXANDMATCHHEAD, &NewTable<TTableInMixAndMatchHead>},
+      {u"_TTableInMixAndMatchLine", IDTABLEINMIXANDMATCHLINE, &NewTable<TTableInMixAndMatchLine>},
+      // The inventory ledger codes.
+      {u"_TTableInSalesLedgerCodes", IDTABLEINSALESLEDGERCODES, &NewTable<TTableInSalesLedgerCodes>},
+      {u"_TTableInSalesLedgerCodesWH", IDTABLEINSALESLEDGERCODESWH,
+       &NewTable<TTableInSalesLedgerCodesWH>},
+      {u"_TTableINPurchaseLedgerCodes", IDTABLEINPURCHASELEDGERCODES,
+       &NewTable<TTableINPurchaseLedgerCodes>},
+      {u"_TTableInJobAccountingLedgerCodes", IDTABLEINJOBACCOUNTINGLEDGERCODES,
+       &NewTable<TTableInJobAccountingLedgerCodes>},
+      // Payer shares, extra-fee periods and prescription usage texts.
+      {u"_TTableInPayerShare", IDTABLEINPAYERS, &NewTable<TTableInPayerShare>},
+      {u"_TTableInExtraFeeItemPeriods", IDTABLEINEXTRAFEEITEMPERIODS,
+       &NewTable<TTableInExtraFeeItemPeriods>},
+      {u"_TTableInPrescriptionUsageInfo", IDTABLEINPRESCRIPTIONUSAGEINFO,
+       &NewTable<TTableInPrescriptionUsageInfo>},
       {u"_TTableInItemVendorLookup", 0, &NewTable<TTableInItemVendorLookup>},
       {u"_TTableInItemVendor", IDTABLEINITEMVENDOR, &NewTable<TTableInItemVendor>},
       {u"_TTableInItemCodesLink", IDTABLEINITEMCODESLINK, &NewTable<TTableInItemCodesLink>},

@@ -13,6 +13,7 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/ledger_code_tables.h"
 #include "tables/in/item_validation_rules.h"
 #include "tables/in/items_table.h"
 

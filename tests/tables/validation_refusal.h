@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "db/database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "support/raised_message.h"
@@ -23,6 +24,21 @@ inline void Fill(TvqTable& table, FieldValues fields) {
 inline String Refusal(TvqTable& table) {
   const String raised = RaisedMessage([&] { table.Validate(nullptr); });
   return raised == kNothingRaised ? String() : raised;
+}
+
+// The field a refusal collected for display points at; null when the row passes or the refusal
+// names no field.
+inline TvqField* NamedField(TvqTable& table) {
+  TvqField* named = nullptr;
+  TvqDatabase& database = *table.Database();
+  database.OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
+  table.OnThrowValidateMessage = [&named](TvqTable&, const String&, TvqField* field) {
+    named = field;
+  };
+  table.Validate(nullptr);
+  table.OnThrowValidateMessage = nullptr;
+  database.OnShowValidateErrorEvent = nullptr;
+  return named;
 }
 
 // An empty text: the row must be let through; otherwise the refusal must hold the text.

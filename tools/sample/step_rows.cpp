@@ -19,6 +19,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendCrmStepRows(tableName, rows);
   AppendBankRuleStepRows(tableName, rows);
   AppendSalesPriceStepRows(tableName, rows);
+  AppendPriceOfferStepRows(tableName, rows);
   AppendRegisterPaymentStepRows(tableName, rows);
   AppendBackorderStepRows(tableName, rows);
   AppendPropertyTaxStepRows(tableName, rows);

@@ -34,6 +34,9 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
+// A coupon price discount and a special price with their breaks, a mix-and-match offer, ledger
+// codes per warehouse and for job accounting, a payer share and a prescription usage text.
+void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows);
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);

@@ -8,38 +8,6 @@
 
 namespace brennic {
 
-class TTableINPurchaseLedgerCodes : public TBoundTable<INPurchaseLedgerCodesObject> {
- public:
-  TTableINPurchaseLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINPURCHASELEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableINPurchaseLedgerCodes"; }
-};
-
-class TTableInSalesLedgerCodes : public TBoundTable<InSalesLedgerCodesObject> {
- public:
-  TTableInSalesLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEINSALESLEDGERCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInSalesLedgerCodes"; }
-};
-
-class TTableInPriceDiscount : public TBoundTable<InPriceDiscountObject> {
- public:
-  TTableInPriceDiscount() : TBoundTable(u"COMPANY", IDTABLEINPRICEDISCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPriceDiscount"; }
-};
-
-class TTableInSpecialPrice : public TBoundTable<InSpecialPriceObject> {
- public:
-  TTableInSpecialPrice() : TBoundTable(u"COMPANY", IDTABLEINSPECIALPRICE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInSpecialPrice"; }
-};
-
 class TTableINWHLocation : public TBoundTable<WHLocationObject> {
  public:
   TTableINWHLocation() : TBoundTable(u"COMPANY", IDTABLEWHLOCATION) {}
@@ -54,22 +22,6 @@ class TTableINWHItemLocation : public TBoundTable<WHItemLocationObject> {
 
  protected:
   String ClassName() const override { return u"_TTableINWHItemLocation"; }
-};
-
-class TTableInQuantityDiscount : public TBoundTable<InQuantityDiscountObject> {
- public:
-  TTableInQuantityDiscount() : TBoundTable(u"COMPANY", IDTABLEINQUANTITYDISCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInQuantityDiscount"; }
-};
-
-class TTableInPayerShare : public TBoundTable<INPayerShareObject> {
- public:
-  TTableInPayerShare() : TBoundTable(u"COMPANY", IDTABLEINPAYERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableInPayerShare"; }
 };
 
 }  // namespace brennic

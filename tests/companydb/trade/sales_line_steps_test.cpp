@@ -130,10 +130,11 @@ TEST_F(SalesLineSteps, TheCostComesFromTheReferencedReceiptUnlessItIsZero) {
 
 TEST_F(SalesLineSteps, APriceLookupWritesOnlyWhatChanged) {
   test::InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", S(u"C1")}, {u"Group", S(u"CG1")}, {u"Discount", D(0)}});
-  // A special price or a price discount of the item for customer C1.
+  // A special price or a price discount of the item for customer C1, stored right-justified as
+  // the rule classes keep the customer.
   const auto rule = [this](const String& item, bool special, double value) {
     const int32_t table = special ? IDTABLEINSPECIALPRICE : IDTABLEINPRICEDISCOUNT;
-    const int32_t id = AddRow(table, {{u"Customer", S(u"C1")},
+    const int32_t id = AddRow(table, {{u"Customer", S(u"          C1")},
                                       {u"Item", Variant::Str(item)},
                                       {u"ToDate", I(static_cast<int32_t>(PackDateRec(2024, 12, 31)))},
                                       {u"AllowDiscount", Variant::Boolean(true)},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "companydb/generated/ar_tables.h"
+#include "db/field/text_justify.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 
@@ -52,8 +53,11 @@ void SalesPricesTest::AddCustomer(const PriceCustomer& customer) {
 }
 
 int32_t SalesPricesTest::AddRule(const PriceRule& rule) {
+  // Stored right-justified, as the rule classes keep the customer.
+  const String customer = String(rule.customer);
+  const String stored = customer.empty() ? customer : RightJustified(customer, 12);
   const int32_t id = AddRow(rule.special ? IDTABLEINSPECIALPRICE : IDTABLEINPRICEDISCOUNT,
-                            {{u"Customer", Variant::Str(rule.customer)},
+                            {{u"Customer", Variant::Str(stored)},
                              {u"CustomerGroup", Variant::Str(rule.customerGroup)},
                              {u"CustomerPriceType", Variant::Integer(rule.customerType)},
                              {u"Item", Variant::Str(rule.item)},

@@ -159,7 +159,8 @@ TEST_F(SalesPrices, AnErrorOfTheRuleSearchComesOutAfterTheSettlement) {
 TEST_F(SalesPrices, ThePayerShareIsSetAlsoWhenAFeeItemStopsThePricing) {
   AddItem({.itemClass = 7});
   AddCustomer({});
-  AddRow(IDTABLEINPAYERS, {{u"Customer", Variant::Str(u"C1")},
+  // Stored right-justified, as the payer-share class keeps the payer.
+  AddRow(IDTABLEINPAYERS, {{u"Customer", Variant::Str(u"          C1")},
                            {u"Item", Variant::Str(u"I1")},
                            {u"PayerSharePercent", Variant::Double(30)},
                            {u"ToDate", Variant::Integer(SaleDay(31))}});

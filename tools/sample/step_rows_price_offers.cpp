@@ -1,0 +1,111 @@
+// Rows for the price rules and offers of the item tables: a price discount with a coupon code
+// and a special price of the priced customer for the second priced item, each with two quantity
+// breaks, a mix-and-match offer of both priced items, a sales ledger code per warehouse, a
+// job-accounting ledger code, a payer share and a prescription usage text. No step converts
+// these tables.
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_record.h"
+#include "tools/sample/step_rows.h"
+
+namespace brennic::sample {
+namespace {
+
+constexpr const char16_t* kCustomer = u"      VERDK1";  // right-justified
+constexpr const char16_t* kItem = u"VERD2";
+constexpr int32_t kCouponDiscount = 9141;
+constexpr int32_t kSpecialPrice = 9142;
+constexpr int32_t kFirstBreak = 9151;
+constexpr int32_t kOffer = 9161;
+constexpr int32_t kPayerShare = 9171;
+
+void QuantityBreaks(RecordImages& rows) {
+  const struct {
+    int32_t type, rule;
+    double quantity, discount;
+  } breaks[] = {{0, kCouponDiscount, 5, 2}, {0, kCouponDiscount, 10, 4},
+                {1, kSpecialPrice, 5, 1}, {1, kSpecialPrice, 20, 3}};
+  int32_t id = kFirstBreak;
+  for (const auto& b : breaks) {
+    SampleRecord record(SampleTable(u"INQUDISC"));
+    rows.push_back(record.Integer(u"RecordId", id++)
+                       .Integer(u"TypeOfQuantityDiscount", b.type)
+                       .Integer(u"DiscountSpecialPriceId", b.rule)
+                       .Float(u"Quantity", b.quantity)
+                       .Float(u"Discount", b.discount)
+                       .Bytes());
+  }
+}
+
+void OfferLines(RecordImages& rows) {
+  int32_t line = 1;
+  for (const char16_t* item : {u"VERD1", kItem}) {
+    SampleRecord record(SampleTable(u"INMMLINE"));
+    rows.push_back(record.Integer(u"HeadId", kOffer)
+                       .Integer(u"RecId", line++)
+                       .Text(u"ItemCode", item)
+                       .Integer(u"ItemPriceType", 0)
+                       .Float(u"Quantity", 1)
+                       .Bytes());
+  }
+}
+
+}  // namespace
+
+void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows) {
+  SampleRecord record(SampleTable(tableName));
+  if (tableName == u"INPRDISC") {
+    record.Integer(u"RecordId", kCouponDiscount)
+        .Integer(u"CustomerPriceType", 2)
+        .Text(u"CouponCode", u"VOR24")
+        .Text(u"Item", kItem)
+        .Date(u"ToDate", 2030, 12, 31)
+        .Float(u"DiscountPercent", 20);
+  } else if (tableName == u"INSPECPR") {
+    record.Integer(u"RecordId", kSpecialPrice)
+        .Text(u"Customer", kCustomer)
+        .Text(u"Item", kItem)
+        .Date(u"ToDate", 2030, 12, 31)
+        .Float(u"Price", 700)
+        .Flag(u"AllowDiscount", true);
+  } else if (tableName == u"INQUDISC") {
+    QuantityBreaks(rows);
+    return;
+  } else if (tableName == u"INMMHEAD") {
+    record.Integer(u"RecordId", kOffer)
+        .Text(u"Code", u"TVENNA")
+        .Text(u"Description", u"Tvaer saman")
+        .Date(u"DateFrom", 2024, 1, 1)
+        .Date(u"DateTo", 2030, 12, 31)
+        .Integer(u"MixDiscountType", 1)
+        .Float(u"Discount", 15);
+  } else if (tableName == u"INMMLINE") {
+    OfferLines(rows);
+    return;
+  } else if (tableName == u"INSLCOWH") {
+    record.Text(u"SalesLedgerCode", u"VERDSALA")
+        .Text(u"Description", u"Sala i lager 2")
+        .Text(u"Warehouse", u"2")
+        .Text(u"SalesAccountVSK", u"3100");
+  } else if (tableName == u"INJLCODE") {
+    record.Text(u"JobAccountingLedgerCode", u"VERK1")
+        .Text(u"Description", u"Verkbokhald")
+        .Text(u"ExpectedSalesAccount", u"3900")
+        .Text(u"WorkInProgressAccount", u"1900");
+  } else if (tableName == u"INPAYERS") {
+    record.Integer(u"RecordId", kPayerShare)
+        .Text(u"Customer", kCustomer)
+        .Text(u"Item", kItem)
+        .Date(u"ToDate", 2030, 12, 31)
+        .Float(u"PayerSharePercent", 30);
+  } else if (tableName == u"INPREUSE") {
+    record.Text(u"Code", u"A1")
+        .Text(u"Form", u"TAB")
+        .Text(u"Line1", u"1 tafla a dag")
+        .Text(u"Line2", u"med mat");
+  } else {
+    return;
+  }
+  rows.push_back(record.Bytes());
+}
+
+}  // namespace brennic::sample
