@@ -87,9 +87,29 @@ def list_source(rows):
     return "".join(out)
 
 
+def written_by_hand(root):
+    """Class names defined in the hand-written headers under tables/ (not the generated ones)."""
+    pattern = re.compile(r"^class (TTable\w+)(?: final)? *[:{]", re.M)
+    names = set()
+    for path in sorted((root / "tables").rglob("*.h")):
+        if "generated" in path.parts:
+            continue
+        names.update(pattern.findall(path.read_text(encoding="utf-8")))
+    return names
+
+
+def check_not_written_by_hand(rows, root):
+    # A class kept both as a least row and by hand is two definitions of one name: the build
+    # keeps either, and the rules of the hand-written one can silently go missing.
+    both = sorted(r[1] for r in rows if r[1][1:] in written_by_hand(root))
+    if both:
+        raise DataError(f"{DATA_FILE}: written by hand as well, delete the rows: {', '.join(both)}")
+
+
 def generate(root):
     modules = record_modules(root)
     rows = read_rows(root / DATA_FILE, modules)
+    check_not_written_by_hand(rows, root)
     outputs = {f"{OUTPUT_DIR}/least_table_classes.cpp": list_source(rows)}
     for module in sorted({r[0] for r in rows}):
         mine = [r for r in rows if r[0] == module]
