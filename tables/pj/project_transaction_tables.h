@@ -15,6 +15,8 @@
 
 namespace brennic {
 
+class InItemObject;
+class PJJobObject;
 class TTableINItemsLookup;
 class TTablePJJob;
 class TTablePjJournalLine;
@@ -48,6 +50,10 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void UpdateJobBalance(bool add);
   // None when the row's journal line is not found.
   std::optional<TransactionMemoPlace> MemoPlace();
+  // The job and item the row names, read again only when the positioned row is another; an
+  // empty record when there is none. Raise while the table is not open.
+  PJJobObject* GetPjJobObj();
+  InItemObject* GetInitemsobj();
 
  protected:
   void DoOnNewRecord() override;
@@ -57,6 +63,7 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
+  void Validate(StringList* warningMessage) override;
   String ClassName() const override { return u"_TTablePJTrans"; }
 
  private:
