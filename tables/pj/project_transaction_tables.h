@@ -4,6 +4,7 @@
 // delete of a transaction keeps up to date.
 //   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place
 //   project_transaction_save.cpp    save, delete and the balance rows, each in one transaction
+//   project_transaction_change.cpp  the field-change reactions and the price resolution
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,8 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   // empty record when there is none. Raise while the table is not open.
   PJJobObject* GetPjJobObj();
   InItemObject* GetInitemsobj();
+  // The field-change reactions (the inherited one too) run only while this is set.
+  bool EnableFieldChange = false;
 
  protected:
   void DoOnNewRecord() override;
@@ -64,6 +67,7 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
   void Validate(StringList* warningMessage) override;
+  void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TTablePJTrans"; }
 
  private:
@@ -79,6 +83,11 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void MoveBalance(const BalanceShare& share, double sign);
   void MoveBalanceRow(int32_t recordType, const String& period, const BalanceShare& share,
                       double sign);
+  void JobChanged();
+  void ItemOf(TvqTable& phaseOrTask);
+  void SetExchangeRate();
+  void RecalcPrices();
+  void RecalcCost(double total);
   void TakeNextSequenceNumber();
   void SetPricesWithTax();
   void MoveJobBeginning();
