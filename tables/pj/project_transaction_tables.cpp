@@ -5,6 +5,7 @@
 #include "db/field/field.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
+#include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
@@ -89,6 +90,18 @@ void TTablePJTrans::DoCreateFields() {
 
 void TTablePJTrans::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
+  const struct {
+    const char16_t *name, *label;
+    int32_t messageId;
+  } amounts[] = {
+      {u"UnSoldAmount", u"Seljanleg upphæð", 3039398},
+      {u"OrgTotalAmount", u"Upprl. upphæð", 3042848},
+      {u"OrgCurrentDiff", u"Mism. raun-upprl.upph.", 3043080},
+  };
+  for (const auto& amount : amounts) {
+    AddLookupField(amount.name, FormatCatalogMessage(amount.label, {}, amount.messageId), ftFloat,
+                   8, nullptr, false, 0, 0);
+  }
   AddLookupField(u"MemoText", FormatCatalogMessage(u"Ítartexti", {}, 3039583), ftString,
                  kMemoTextSize, nullptr, false, 0, 0);
 }
@@ -116,6 +129,30 @@ std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
   }
   // Also a posted origin whose posted line is gone: its open line may still be there.
   return LinePlace(fOpenLines, headId, sequence);
+}
+
+void TTablePJTrans::DoOnCalcFields() {
+  TBoundTable::DoOnCalcFields();
+  const PJTransObject& row = *Obj();
+  const double total = row.TotalAmount()->GetAsFloat();
+  const double original = row.PjOrgUnitPrice()->GetAsFloat() * row.Quantity()->GetAsFloat();
+  TvqField* unsold = vqFieldByName(u"UnSoldAmount", true);
+  if (unsold != nullptr && unsold->Active()) {
+    unsold->Clear();
+    if (row.ShouldBeBilled()->GetAsBoolean() && row.BilledStatus()->GetAsInteger() == 0 &&
+        row.InvoiceNumber()->GetAsInteger() == 0) {
+      unsold->SetAsFloat(unsold->GetAsFloat() + total);
+    }
+  }
+  TvqField* orgTotal = vqFieldByName(u"OrgTotalAmount", true);
+  const bool orgShown = orgTotal != nullptr && orgTotal->Active();
+  if (orgShown) {
+    orgTotal->SetAsFloat(RoundToDecimals(row.JobCode()->GetAsInteger() == 1 ? 0 : 2, original));
+  }
+  TvqField* diff = vqFieldByName(u"OrgCurrentDiff", true);
+  if (diff != nullptr && diff->Active()) {
+    diff->SetAsFloat(total - (orgShown ? orgTotal->GetAsFloat() : original));
+  }
 }
 
 void TTablePJTrans::DoLookupFields() {

@@ -2,7 +2,8 @@
 // a job, from a job journal (open or posted) or a goods receipt; and the job balances (PJJBAL),
 // two rows (record types 0 and 1) per job, employee and account period that every save and
 // delete of a transaction keeps up to date.
-//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place
+//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place,
+//                                   the job and item records, validation, calculated amounts
 //   project_transaction_save.cpp    save, delete and the balance rows, each in one transaction
 //   project_transaction_change.cpp  the field-change reactions and the price resolution
 #pragma once
@@ -60,6 +61,7 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
 
  protected:
   void DoOnNewRecord() override;
+  void DoOnCalcFields() override;
   void InternalOpen() override;
   void InternalPost() override;
   void InternalDelete() override;

@@ -333,5 +333,45 @@ TEST_F(ProjectTransactions, TheJobAndItemRecordsFollowTheRowsNumbers) {
   trans->Cancel();
 }
 
+TEST_F(ProjectTransactions, TheUnsoldAndOriginalAmountsOfARow) {
+  const struct {
+    const char* name;
+    bool billed;
+    int32_t status, invoice, jobCode;
+    bool unsoldEmpty;
+    double orgTotal, diff;
+  } cases[] = {
+      {"a row to bill", true, 0, 0, 0, false, 123.46, 1000 - 123.46},
+      {"not to be billed", false, 0, 0, 0, true, 123.46, 1000 - 123.46},
+      {"billed already", true, 1, 0, 0, true, 123.46, 1000 - 123.46},
+      {"on an invoice", true, 0, 7, 0, true, 123.46, 1000 - 123.46},
+      {"code 1 shows no decimals", true, 0, 0, 1, false, 123, 877},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t id = AddRow(u"PJTRANS", {{u"ShouldBeBilled", Variant::Boolean(c.billed)},
+                                           {u"BilledStatus", Variant::Integer(c.status)},
+                                           {u"InvoiceNumber", Variant::Integer(c.invoice)},
+                                           {u"JobCode", Variant::Integer(c.jobCode)},
+                                           {u"TotalAmount", Variant::Double(1000)},
+                                           {u"PjOrgUnitPrice", Variant::Double(41.1532)},
+                                           {u"Quantity", Variant::Double(3)}});
+    auto trans = Open<TTablePJTrans>();
+    for (const char16_t* name : {u"UnSoldAmount", u"OrgTotalAmount", u"OrgCurrentDiff"}) {
+      trans->vqFieldByName(name, true)->SetActive(true);
+    }
+    ASSERT_TRUE(trans->Locate(u"RecordId", {Variant::Integer(id)}));
+    TvqField& unsold = *trans->vqFieldByName(u"UnSoldAmount", true);
+    EXPECT_DOUBLE_EQ(unsold.GetAsFloat(), c.unsoldEmpty ? 0 : 1000);
+    EXPECT_DOUBLE_EQ(trans->vqFieldByName(u"OrgTotalAmount", true)->GetAsFloat(), c.orgTotal);
+    EXPECT_NEAR(trans->vqFieldByName(u"OrgCurrentDiff", true)->GetAsFloat(), c.diff, 1e-9);
+    // Without the rounded field the difference is taken from the unrounded one.
+    auto bare = Open<TTablePJTrans>();
+    bare->vqFieldByName(u"OrgCurrentDiff", true)->SetActive(true);
+    ASSERT_TRUE(bare->Locate(u"RecordId", {Variant::Integer(id)}));
+    EXPECT_NEAR(bare->vqFieldByName(u"OrgCurrentDiff", true)->GetAsFloat(), 1000 - 123.4596, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
