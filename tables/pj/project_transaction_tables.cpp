@@ -1,16 +1,22 @@
 #include "tables/pj/project_transaction_tables.h"
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
+#include "foundation/amounts.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
+#include "platform/exception.h"
 #include "records/base/head_line_fillers.h"
+#include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/pj_records.h"
 #include "tables/in/items_table.h"
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_line_tables.h"
 #include "tables/pj/owned_tables.h"
+#include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
@@ -23,6 +29,16 @@ constexpr int32_t kOriginGoodsReceipt = 13;
 constexpr int32_t kGoodsReceiptMemoNumber = 1;
 constexpr int32_t kMemoPage = 0;
 constexpr int32_t kMemoTextSize = 2001;
+constexpr int32_t kItemsByNumber = 1;  // INITEMS (ItemCode)
+constexpr int32_t kRequestInvoiced = 8;
+
+// Positions table on key by index when its row stands on another key; a miss leaves an empty
+// record.
+void Reposition(TvqTable& table, int32_t index, TvqField* keyField, const String& key) {
+  if (CompareTextIcelandic(keyField->GetAsString(), key) == 0) return;
+  table.SetIndexNumber(index);
+  if (!table.Findkey({Variant::Str(key)})) table.ClearRecordBuffer();
+}
 
 using pj::FreeOwned;
 
@@ -74,6 +90,18 @@ void TTablePJTrans::DoCreateFields() {
 
 void TTablePJTrans::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
+  const struct {
+    const char16_t *name, *label;
+    int32_t messageId;
+  } amounts[] = {
+      {u"UnSoldAmount", u"Seljanleg upphæð", 3039398},
+      {u"OrgTotalAmount", u"Upprl. upphæð", 3042848},
+      {u"OrgCurrentDiff", u"Mism. raun-upprl.upph.", 3043080},
+  };
+  for (const auto& amount : amounts) {
+    AddLookupField(amount.name, FormatCatalogMessage(amount.label, {}, amount.messageId), ftFloat,
+                   8, nullptr, false, 0, 0);
+  }
   AddLookupField(u"MemoText", FormatCatalogMessage(u"Ítartexti", {}, 3039583), ftString,
                  kMemoTextSize, nullptr, false, 0, 0);
 }
@@ -103,6 +131,30 @@ std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
   return LinePlace(fOpenLines, headId, sequence);
 }
 
+void TTablePJTrans::DoOnCalcFields() {
+  TBoundTable::DoOnCalcFields();
+  const PJTransObject& row = *Obj();
+  const double total = row.TotalAmount()->GetAsFloat();
+  const double original = row.PjOrgUnitPrice()->GetAsFloat() * row.Quantity()->GetAsFloat();
+  TvqField* unsold = vqFieldByName(u"UnSoldAmount", true);
+  if (unsold != nullptr && unsold->Active()) {
+    unsold->Clear();
+    if (row.ShouldBeBilled()->GetAsBoolean() && row.BilledStatus()->GetAsInteger() == 0 &&
+        row.InvoiceNumber()->GetAsInteger() == 0) {
+      unsold->SetAsFloat(unsold->GetAsFloat() + total);
+    }
+  }
+  TvqField* orgTotal = vqFieldByName(u"OrgTotalAmount", true);
+  const bool orgShown = orgTotal != nullptr && orgTotal->Active();
+  if (orgShown) {
+    orgTotal->SetAsFloat(RoundToDecimals(row.JobCode()->GetAsInteger() == 1 ? 0 : 2, original));
+  }
+  TvqField* diff = vqFieldByName(u"OrgCurrentDiff", true);
+  if (diff != nullptr && diff->Active()) {
+    diff->SetAsFloat(total - (orgShown ? orgTotal->GetAsFloat() : original));
+  }
+}
+
 void TTablePJTrans::DoLookupFields() {
   TBoundTable::DoLookupFields();
   if (fMemoText == nullptr || !fMemoText->Active()) return;
@@ -112,6 +164,37 @@ void TTablePJTrans::DoLookupFields() {
   }
   fMemoText->SetAsString(memo);
   fMemoText->SetModified(false);
+}
+
+PJJobObject* TTablePJTrans::GetPjJobObj() {
+  if (fJobs == nullptr || !fJobs->Active()) throw Exception(u"Error _TTablePjTrans.GetPjJobObj");
+  Reposition(*fJobs, kJobsByNumber, fJobs->Obj()->Number(), Obj()->JobNumber()->GetAsString());
+  return fJobs->Obj();
+}
+
+InItemObject* TTablePJTrans::GetInitemsobj() {
+  if (fItems == nullptr || !fItems->Active()) {
+    throw Exception(u"Error _TTablePjTrans.GetInitemsobj");
+  }
+  Reposition(*fItems, kItemsByNumber, fItems->Obj()->ItemCode(),
+             Obj()->ItemNumber()->GetAsString());
+  return fItems->Obj();
+}
+
+void TTablePJTrans::Validate(StringList* warningMessage) {
+  TBoundTable::Validate(warningMessage);
+  TValidationMessages messages(*this);
+  PJTransObject& row = *Obj();
+  const String request = row.JobRequestId()->GetAsString();
+  TvqDefaultDatabase& company = Company();
+  if (RecordId()->GetAsInteger() == 0 && company.PjJobRequestExists(request, false) &&
+      tables::GeRequestTable(company).vqFieldByName(u"Status")->GetAsInteger() ==
+          kRequestInvoiced) {
+    messages.Fail(
+        u"Verkbeiðni %s er reikningsfærð og því ekki hægt að bæta við kostnaði eða tíma.",
+        {request}, 3054047, row.JobRequestId());
+  }
+  messages.RaiseIfAny();
 }
 
 }  // namespace brennic

@@ -2,8 +2,10 @@
 // a job, from a job journal (open or posted) or a goods receipt; and the job balances (PJJBAL),
 // two rows (record types 0 and 1) per job, employee and account period that every save and
 // delete of a transaction keeps up to date.
-//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place
+//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place,
+//                                   the job and item records, validation, calculated amounts
 //   project_transaction_save.cpp    save, delete and the balance rows, each in one transaction
+//   project_transaction_change.cpp  the field-change reactions and the price resolution
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 
 namespace brennic {
 
+class InItemObject;
+class PJJobObject;
 class TTableINItemsLookup;
 class TTablePJJob;
 class TTablePjJournalLine;
@@ -48,15 +52,24 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void UpdateJobBalance(bool add);
   // None when the row's journal line is not found.
   std::optional<TransactionMemoPlace> MemoPlace();
+  // The job and item the row names, read again only when the positioned row is another; an
+  // empty record when there is none. Raise while the table is not open.
+  PJJobObject* GetPjJobObj();
+  InItemObject* GetInitemsobj();
+  // The field-change reactions (the inherited one too) run only while this is set.
+  bool EnableFieldChange = false;
 
  protected:
   void DoOnNewRecord() override;
+  void DoOnCalcFields() override;
   void InternalOpen() override;
   void InternalPost() override;
   void InternalDelete() override;
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
+  void Validate(StringList* warningMessage) override;
+  void DoFieldChange(TvqField& field) override;
   String ClassName() const override { return u"_TTablePJTrans"; }
 
  private:
@@ -72,6 +85,11 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void MoveBalance(const BalanceShare& share, double sign);
   void MoveBalanceRow(int32_t recordType, const String& period, const BalanceShare& share,
                       double sign);
+  void JobChanged();
+  void ItemOf(TvqTable& phaseOrTask);
+  void SetExchangeRate();
+  void RecalcPrices();
+  void RecalcCost(double total);
   void TakeNextSequenceNumber();
   void SetPricesWithTax();
   void MoveJobBeginning();

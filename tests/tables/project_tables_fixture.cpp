@@ -27,7 +27,9 @@ ProjectTablesTest::ProjectTablesTest()
                          u"BANKS",    u"COUNTYS",  u"USERS",    u"INTRANS",  u"GLJTEXT",
                          u"HOLIDAYS", u"INUNITS",  u"INWHOUSE", u"GESPERSN", u"GEREFR",
                          u"INVATRAN", u"INSERLTR", u"INSERIAL", u"INCPWH",   u"PJJBAL",
-                         u"INITMWH",  u"INVAITWH", u"INGROUPS"}) {}
+                         u"INITMWH",  u"INVAITWH", u"INGROUPS", u"ARPAYERG", u"INSPECPR", u"INPRDISC",
+                         u"INQUDISC", u"INPAYERS", u"GETAX",    u"GETAXOLD", u"CURLINES", u"GECURHE",
+                         u"GECURLI",  u"GECTRLU"}) {}
 
 std::unique_ptr<TvqTable> ProjectTablesTest::PlainTable(const char16_t* file) {
   return OpenPlainTable(database.get(), file);

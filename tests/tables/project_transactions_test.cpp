@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/definitions/generated/in_records.h"
 #include "records/base/head_line_fillers.h"
 #include "support/raised_message.h"
 #include "tables/pj/project_transaction_tables.h"
@@ -258,6 +261,116 @@ TEST_F(ProjectTransactions, TheMemoIsKeptUnderTheLineOrTheGoodsReceiptRow) {
     EXPECT_EQ(again->vqFieldByName(u"MemoText", true)->GetAsString().substr(0, text.size()), text);
   }
   EXPECT_EQ(Rows(u"GEMEMO"), 3);
+}
+
+TEST_F(ProjectTransactions, ANewRowOnAnInvoicedJobRequestIsRefused) {
+  for (const auto& [id, status] : {std::pair{u"R8", 8}, std::pair{u"R1", 1}}) {
+    AddRow(u"GEREQUES", {{u"RequestType", Variant::Integer(1)},
+                         {u"RequestId", Variant::Str(id)},
+                         {u"Status", Variant::Integer(status)}});
+  }
+  const struct {
+    const char* name;
+    const char16_t* request;
+    bool stored;
+    bool refused;
+  } cases[] = {
+      {"a new row on an invoiced request", u"R8", false, true},
+      {"a new row on a request in progress", u"R1", false, false},
+      {"a new row on an unknown request", u"R9", false, false},
+      {"a stored row on an invoiced request", u"R8", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto trans = Open<TTablePJTrans>();
+    trans->Insert();
+    Fill(*trans, {0, 0, 1, 0});
+    if (c.stored) {
+      trans->Post();
+      trans->Edit();
+    }
+    trans->Obj()->JobRequestId()->SetAsString(c.request);
+    const Collected collected = Collect(*trans);
+    if (c.refused) {
+      ASSERT_EQ(collected.lines.size(), 1u);
+      EXPECT_NE(collected.lines[0].find(u"Verkbeiðni R8 er reikningsfærð og því ekki hægt að "
+                                        u"bæta við kostnaði eða tíma."),
+                String::npos);
+      EXPECT_EQ(collected.focus, trans->Obj()->JobRequestId());
+    } else {
+      EXPECT_TRUE(collected.lines.empty());
+    }
+    trans->Cancel();
+  }
+}
+
+TEST_F(ProjectTransactions, TheJobAndItemRecordsFollowTheRowsNumbers) {
+  AddRow(u"PJJOB", {{u"Number", Variant::Str(u"J1")}, {u"Name", Variant::Str(u"Fyrsta")}});
+  AddRow(u"PJJOB", {{u"Number", Variant::Str(u"J2")}, {u"Name", Variant::Str(u"Annað")}});
+  AddRow(u"INITEMS", {{u"ItemCode", Variant::Str(u"V1")}, {u"Description", Variant::Str(u"Vara")}});
+  TTablePJTrans closed;
+  EXPECT_EQ(RaisedMessage([&] { closed.GetPjJobObj(); }), u"Error _TTablePjTrans.GetPjJobObj");
+  EXPECT_EQ(RaisedMessage([&] { closed.GetInitemsobj(); }),
+            u"Error _TTablePjTrans.GetInitemsobj");
+  auto trans = Open<TTablePJTrans>();
+  trans->Insert();
+  PJTransObject& row = *trans->Obj();
+  const struct {
+    const char16_t *job, *item, *jobName, *itemText;
+  } cases[] = {
+      {u"J1", u"V1", u"Fyrsta", u"Vara"},
+      {u"J2", u"V1", u"Annað", u"Vara"},
+      {u"J3", u"V2", u"", u""},  // missing rows leave empty records
+      {u"J1", u"V1", u"Fyrsta", u"Vara"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.job));
+    row.JobNumber()->SetAsString(c.job);
+    row.ItemNumber()->SetAsString(c.item);
+    EXPECT_EQ(trans->GetPjJobObj()->Name()->GetAsString(), c.jobName);
+    EXPECT_EQ(trans->GetInitemsobj()->Description()->GetAsString(), c.itemText);
+  }
+  trans->Cancel();
+}
+
+TEST_F(ProjectTransactions, TheUnsoldAndOriginalAmountsOfARow) {
+  const struct {
+    const char* name;
+    bool billed;
+    int32_t status, invoice, jobCode;
+    bool unsoldEmpty;
+    double orgTotal, diff;
+  } cases[] = {
+      {"a row to bill", true, 0, 0, 0, false, 123.46, 1000 - 123.46},
+      {"not to be billed", false, 0, 0, 0, true, 123.46, 1000 - 123.46},
+      {"billed already", true, 1, 0, 0, true, 123.46, 1000 - 123.46},
+      {"on an invoice", true, 0, 7, 0, true, 123.46, 1000 - 123.46},
+      {"code 1 shows no decimals", true, 0, 0, 1, false, 123, 877},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t id = AddRow(u"PJTRANS", {{u"ShouldBeBilled", Variant::Boolean(c.billed)},
+                                           {u"BilledStatus", Variant::Integer(c.status)},
+                                           {u"InvoiceNumber", Variant::Integer(c.invoice)},
+                                           {u"JobCode", Variant::Integer(c.jobCode)},
+                                           {u"TotalAmount", Variant::Double(1000)},
+                                           {u"PjOrgUnitPrice", Variant::Double(41.1532)},
+                                           {u"Quantity", Variant::Double(3)}});
+    auto trans = Open<TTablePJTrans>();
+    for (const char16_t* name : {u"UnSoldAmount", u"OrgTotalAmount", u"OrgCurrentDiff"}) {
+      trans->vqFieldByName(name, true)->SetActive(true);
+    }
+    ASSERT_TRUE(trans->Locate(u"RecordId", {Variant::Integer(id)}));
+    TvqField& unsold = *trans->vqFieldByName(u"UnSoldAmount", true);
+    EXPECT_DOUBLE_EQ(unsold.GetAsFloat(), c.unsoldEmpty ? 0 : 1000);
+    EXPECT_DOUBLE_EQ(trans->vqFieldByName(u"OrgTotalAmount", true)->GetAsFloat(), c.orgTotal);
+    EXPECT_NEAR(trans->vqFieldByName(u"OrgCurrentDiff", true)->GetAsFloat(), c.diff, 1e-9);
+    // Without the rounded field the difference is taken from the unrounded one.
+    auto bare = Open<TTablePJTrans>();
+    bare->vqFieldByName(u"OrgCurrentDiff", true)->SetActive(true);
+    ASSERT_TRUE(bare->Locate(u"RecordId", {Variant::Integer(id)}));
+    EXPECT_NEAR(bare->vqFieldByName(u"OrgCurrentDiff", true)->GetAsFloat(), 1000 - 123.4596, 1e-9);
+  }
 }
 
 }  // namespace
