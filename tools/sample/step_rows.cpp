@@ -46,6 +46,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendStockStepRows(tableName, rows);
   AppendSalesHistoryStepRows(tableName, rows);
   AppendUnstampedItemStepRows(tableName, rows);
+  AppendBarcodeStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -116,6 +116,17 @@ inline constexpr char16_t kSampleItemTaxCode[] = u"6";
 inline constexpr double kSampleUnstockedItemCost = 1000;
 inline constexpr double kSampleUnstockedItemStaleCostWTax = 900;
 void AppendUnstampedItemStepRows(const String& tableName, RecordImages& rows);
+// Three bar codes of kSampleStockedItem without modified stamps (after the unstamped items): an
+// EAN-13 code, an internal code that is no valid bar code, and the code of a customer's
+// warehouse location head (its LOHEADS RecordId), which names it through INWhLocationRecId.
+inline constexpr int32_t kSampleEanBarcodeId = 15601;
+inline constexpr int32_t kSampleInternalBarcodeId = 15602;
+inline constexpr int32_t kSampleLocationBarcodeId = 15603;
+inline constexpr int32_t kSampleBarcodeLocationHead = 15611;
+inline constexpr char16_t kSampleEanBarcode[] = u"5690000000015";
+inline constexpr char16_t kSampleInternalBarcode[] = u"INN-0042";
+inline constexpr char16_t kSampleLocationBarcode[] = u"5690000000022";
+void AppendBarcodeStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
