@@ -47,6 +47,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendSalesHistoryStepRows(tableName, rows);
   AppendUnstampedItemStepRows(tableName, rows);
   AppendBarcodeStepRows(tableName, rows);
+  AppendInventoryJournalStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
