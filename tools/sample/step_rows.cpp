@@ -48,6 +48,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendUnstampedItemStepRows(tableName, rows);
   AppendBarcodeStepRows(tableName, rows);
   AppendInventoryJournalStepRows(tableName, rows);
+  AppendVariationStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -143,8 +143,10 @@ inline constexpr char16_t kSamplePlatingItem[] = u"HUDVARA";
 void AppendInventoryJournalStepRows(const String& tableName, RecordImages& rows);
 // An item of a variation group (colour and size) stocked in AP, with variation stock of the
 // red large and the blue medium, and a sales-order line of it under a head that does not exist,
-// with its back-order variation row of red large; two more batches of kSampleBatchItem.
+// with its back-order variation row of red large; two more batches of kSampleBatchItem. The stock
+// row's RecordId is the one the variation stock names.
 inline constexpr char16_t kSampleVariationItem[] = u"PEYSA";
+inline constexpr int32_t kSampleVariationStockRow = 15751;
 inline constexpr char16_t kSampleVariationColour[] = u"RED";
 inline constexpr char16_t kSampleVariationSize[] = u"L";
 inline constexpr int32_t kSampleOrphanOrderHead = 15711;

@@ -7,6 +7,7 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 #include "platform/datetime.h"
@@ -24,13 +25,7 @@ constexpr char16_t kPlatingNumber[] = u"WOP-000001";
 constexpr char16_t kBatch[] = u"L-2019-01";
 
 SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
-      .Text(u"RecordCreator", u"Sigrun")
-      .TimeStamp(u"RecordModified", kStamped)
-      .Text(u"RecordModifier", u"Sigrun");
-  if (recordId != 0) record.Integer(u"RecordId", recordId);
-  return record;
+  return StampedRow(table, kStamped, u"Sigrun", recordId);
 }
 
 void Items(RecordImages& rows) {
@@ -268,11 +263,6 @@ void PlatingLines(RecordImages& rows) {
                      .Bytes());
 }
 
-struct TableRowsOf {
-  const char16_t* table;
-  void (*append)(RecordImages&);
-};
-
 constexpr TableRowsOf kCompanyRows[] = {
     {u"INITEMS", Items},          {u"INITMWH", ItemWarehouses},   {u"INPJHEAD", Heads},
     {u"INPJLINE", Lines},         {u"INTRANS", MovedTransactions}, {u"INSERIAL", SerialNumbers},
@@ -283,9 +273,7 @@ constexpr TableRowsOf kCompanyRows[] = {
 }  // namespace
 
 void AppendInventoryJournalStepRows(const String& tableName, RecordImages& rows) {
-  for (const TableRowsOf& t : kCompanyRows) {
-    if (tableName == t.table) t.append(rows);
-  }
+  AppendRowsOf(kCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample
