@@ -36,7 +36,8 @@ String JournalLines(TvqDefaultDatabase& database, int32_t headId, bool* posted =
 }
 
 String PostedJournalLines(TvqDefaultDatabase& database, int32_t headId, bool* posted = nullptr) {
-  return JournalLines<TTableInPostedJournalHead, TTableInPostedJournalLine>(database, headId, posted);
+  return JournalLines<TTableInPostedJournalHead, TTableInPostedJournalLine>(database, headId,
+                                                                            posted);
 }
 
 String OpenJournalLines(TvqDefaultDatabase& database, int32_t headId, bool* posted = nullptr) {
@@ -70,12 +71,14 @@ TEST(SampleInventoryJournalRows, TheJournalsComeOutAsTheyWentIn) {
             "RADVARA 1 AP>BR;LOTUVARA 2 AP>BR;");
   EXPECT_TRUE(posted);
   // Each transfer line moved out at its own number and in at the next.
-  EXPECT_EQ(ToUtf8(RowsWhere(forn, IDTABLEINTRANSACTIONS, u"HeadId", sample::kSampleTransferJournal,
-                             {u"Origin", u"SequenceNumber", u"ItemCode", u"Warehouse", u"Quantity"})),
-            "5 1 RADVARA AP -1 ;5 2 RADVARA BR 1 ;5 2 LOTUVARA AP -2 ;5 3 LOTUVARA BR 2 ;");
-  EXPECT_EQ(ToUtf8(RowsWhere(forn, IDTABLEINTRANSACTIONS, u"HeadId", sample::kSamplePlatingLineId,
-                             {u"Origin", u"SequenceNumber", u"ItemCode", u"Quantity", u"Reference"})),
-            "42 0 HUDVARA -4 WOP-000001 ;");
+  EXPECT_EQ(
+      ToUtf8(RowsWhere(forn, IDTABLEINTRANSACTIONS, u"HeadId", sample::kSampleTransferJournal,
+                       {u"Origin", u"SequenceNumber", u"ItemCode", u"Warehouse", u"Quantity"})),
+      "5 1 RADVARA AP -1 ;5 2 RADVARA BR 1 ;5 2 LOTUVARA AP -2 ;5 3 LOTUVARA BR 2 ;");
+  EXPECT_EQ(
+      ToUtf8(RowsWhere(forn, IDTABLEINTRANSACTIONS, u"HeadId", sample::kSamplePlatingLineId,
+                       {u"Origin", u"SequenceNumber", u"ItemCode", u"Quantity", u"Reference"})),
+      "42 0 HUDVARA -4 WOP-000001 ;");
   EXPECT_EQ(ToUtf8(RowsWhere(forn, IDTABLEINSERIALTRANSACTION, u"LinkToRecordId",
                              sample::kSampleMovementJournal, {u"SerialNumber", u"LinkToLineId"})),
             "RV-2001 1 ;RV-2002 1 ;");

@@ -41,13 +41,15 @@ TEST(SampleUnstampedBarcodes, TheStampStepKeepsCodesTheRulesRefuseAndTheirLocati
     const char16_t* refusal;  // a text of the raised error, or what says nothing was raised
   } cases[] = {
       {sample::kSampleEanBarcode, 0, kNothingRaised},
-      {sample::kSampleInternalBarcode, 0, u"[INN-0042]  - Strikamerkið er ekki löglegt strikamerki."},
+      {sample::kSampleInternalBarcode, 0,
+       u"[INN-0042]  - Strikamerkið er ekki löglegt strikamerki."},
       {sample::kSampleLocationBarcode, sample::kSampleBarcodeLocationHead, kNothingRaised},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.barCode));
     barcodes->SetIndexNumber(1);
-    ASSERT_TRUE(barcodes->Findkey({Variant::Str(sample::kSampleStockedItem), Variant::Str(c.barCode)}));
+    ASSERT_TRUE(
+        barcodes->Findkey({Variant::Str(sample::kSampleStockedItem), Variant::Str(c.barCode)}));
     EXPECT_EQ(barcodes->vqFieldByName(u"INWhLocationRecId")->GetAsInteger(), c.locationHead);
     barcodes->Edit();
     const String raised = RaisedMessage([&] { barcodes->Validate(nullptr); });

@@ -52,8 +52,9 @@ TEST(SampleVariationRows, TheOrphanLineGoesAndLeavesItsVariationRowsAndStockAsTh
   EXPECT_EQ(ToUtf8(VariationStock(forn)), "RED L 5 2;BLUE M 3 0;");
   auto variations = forn.Factory<TTableINVariationTrans>();
   variations->SetIndexNumber(1);
-  ASSERT_TRUE(variations->Findkey({Variant::Integer(kSalesHeads), Variant::Integer(kSampleOrphanOrderHead),
-                                   Variant::Integer(1), Variant::Str(u"RED"), Variant::Str(u"L")}));
+  ASSERT_TRUE(
+      variations->Findkey({Variant::Integer(kSalesHeads), Variant::Integer(kSampleOrphanOrderHead),
+                           Variant::Integer(1), Variant::Str(u"RED"), Variant::Str(u"L")}));
   EXPECT_EQ(variations->vqFieldByName(u"TransType")->GetAsInteger(), 2);
   variations->Delete();
   EXPECT_EQ(ToUtf8(VariationStock(forn)), "RED L 5 0;BLUE M 3 0;");

@@ -4,8 +4,7 @@
 
 namespace brennic::sample {
 
-SampleRecord StampedRow(const char16_t* table, TDateTime at, const String& user,
-                        int32_t recordId) {
+SampleRecord StampedRow(const char16_t* table, TDateTime at, const String& user, int32_t recordId) {
   SampleRecord record(SampleTable(table));
   record.TimeStamp(u"RecordCreated", at)
       .Text(u"RecordCreator", user)

@@ -1,11 +1,10 @@
 // Bar codes of the old sample company that no release stamped as modified: an EAN-13 code, an
 // internal code the bar-code rules refuse, and a code of a customer's warehouse location head.
 // Step 437 stamps them through a plain table, so none of the bar-code rules runs there.
+#include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
-
-#include "platform/datetime.h"
 
 namespace brennic::sample {
 namespace {

@@ -5,12 +5,11 @@
 // converts them: the table synchronisation must carry every byte.
 #include <cstdint>
 
+#include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
-
-#include "platform/datetime.h"
 
 namespace brennic::sample {
 namespace {
@@ -58,8 +57,10 @@ void ItemWarehouses(RecordImages& rows) {
     const char16_t* item;
     const char16_t* warehouse;
     double quantity, wop;
-  } stock[] = {{kSampleJournalSerialItem, kCounted, 1, 0}, {kSampleJournalSerialItem, kUncounted, 1, 0},
-               {kSampleBatchItem, kCounted, 4, 0},         {kSampleBatchItem, kUncounted, 2, 0},
+  } stock[] = {{kSampleJournalSerialItem, kCounted, 1, 0},
+               {kSampleJournalSerialItem, kUncounted, 1, 0},
+               {kSampleBatchItem, kCounted, 4, 0},
+               {kSampleBatchItem, kUncounted, 2, 0},
                {kSamplePlatingItem, kCounted, 6, 4}};
   for (const auto& s : stock) {
     rows.push_back(Stamped(u"INITMWH")
@@ -151,8 +152,8 @@ void JournalTransactions(RecordImages& rows) {
   for (const JournalLine& l : kLines) {
     const bool transfer = l.head == kSampleTransferJournal;
     const int32_t code = transfer ? 1 : 0;
-    rows.push_back(Movement(5, l.head, l.sequence, l.item, kCounted, transfer ? -l.quantity : l.quantity,
-                            l.cost)
+    rows.push_back(Movement(5, l.head, l.sequence, l.item, kCounted,
+                            transfer ? -l.quantity : l.quantity, l.cost)
                        .Integer(u"TransactionCode", code)
                        .Date(u"JournalDate", 2019, 4, 12)
                        .Text(u"BatchNumber", l.batch)
@@ -264,9 +265,9 @@ void PlatingLines(RecordImages& rows) {
 }
 
 constexpr TableRowsOf kCompanyRows[] = {
-    {u"INITEMS", Items},          {u"INITMWH", ItemWarehouses},   {u"INPJHEAD", Heads},
-    {u"INPJLINE", Lines},         {u"INTRANS", MovedTransactions}, {u"INSERIAL", SerialNumbers},
-    {u"INSERLTR", SerialLinks},   {u"INBATCH", Batches},          {u"INPLATHE", PlatingHeads},
+    {u"INITEMS", Items},         {u"INITMWH", ItemWarehouses},    {u"INPJHEAD", Heads},
+    {u"INPJLINE", Lines},        {u"INTRANS", MovedTransactions}, {u"INSERIAL", SerialNumbers},
+    {u"INSERLTR", SerialLinks},  {u"INBATCH", Batches},           {u"INPLATHE", PlatingHeads},
     {u"INPLATLI", PlatingLines},
 };
 

@@ -6,12 +6,11 @@
 // stock stay as they are.
 #include <cstdint>
 
+#include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
-
-#include "platform/datetime.h"
 
 namespace brennic::sample {
 namespace {
@@ -48,10 +47,14 @@ void Texts(RecordImages& rows) {
 }
 
 void Heads(RecordImages& rows) {
-  rows.push_back(
-      Stamped(u"INVAHEAD", kColourHead).Text(u"Code", u"LITUR").Text(u"Description", u"Litur").Bytes());
-  rows.push_back(
-      Stamped(u"INVAHEAD", kSizeHead).Text(u"Code", u"STAERD").Text(u"Description", u"Staerd").Bytes());
+  rows.push_back(Stamped(u"INVAHEAD", kColourHead)
+                     .Text(u"Code", u"LITUR")
+                     .Text(u"Description", u"Litur")
+                     .Bytes());
+  rows.push_back(Stamped(u"INVAHEAD", kSizeHead)
+                     .Text(u"Code", u"STAERD")
+                     .Text(u"Description", u"Staerd")
+                     .Bytes());
 }
 
 void Lines(RecordImages& rows) {
@@ -162,9 +165,15 @@ void Batches(RecordImages& rows) {
 }
 
 constexpr TableRowsOf kCompanyRows[] = {
-    {u"INVATEXT", Texts},       {u"INVAHEAD", Heads},          {u"INVALINE", Lines},
-    {u"INVAGR", Groups},        {u"INITEMS", Items},           {u"INITMWH", ItemWarehouses},
-    {u"INVAITWH", VariationStock}, {u"SOLINE", SalesOrderLines}, {u"INVATRAN", VariationTransactions},
+    {u"INVATEXT", Texts},
+    {u"INVAHEAD", Heads},
+    {u"INVALINE", Lines},
+    {u"INVAGR", Groups},
+    {u"INITEMS", Items},
+    {u"INITMWH", ItemWarehouses},
+    {u"INVAITWH", VariationStock},
+    {u"SOLINE", SalesOrderLines},
+    {u"INVATRAN", VariationTransactions},
     {u"INBATCH", Batches},
 };
 
