@@ -49,6 +49,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendBarcodeStepRows(tableName, rows);
   AppendInventoryJournalStepRows(tableName, rows);
   AppendVariationStepRows(tableName, rows);
+  AppendInvoiceHeadStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

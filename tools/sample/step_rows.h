@@ -151,6 +151,11 @@ inline constexpr char16_t kSampleVariationColour[] = u"RED";
 inline constexpr char16_t kSampleVariationSize[] = u"L";
 inline constexpr int32_t kSampleOrphanOrderHead = 15711;
 void AppendVariationStepRows(const String& tableName, RecordImages& rows);
+// An open purchase invoice of 1,000 (its APIHEAD RecordId) of the vendor kSampleMemoVendor in
+// the department with an approver, with one line; a payment term beside it.
+inline constexpr int32_t kSampleOpenInvoiceHead = 15801;
+inline constexpr char16_t kSampleInvoiceDepartment[] = u"D40";
+void AppendInvoiceHeadStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
