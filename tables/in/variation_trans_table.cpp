@@ -26,23 +26,38 @@ constexpr int32_t kVariationStockByRow = 1;
 
 double Number(TvqField* field) { return field->GetAsFloat(); }
 
-// Ranges the variation stock to the stock row and stands on its row with the four values;
+}  // namespace
+
+// Ranges the variation stock to the stock row and stands on its row with the row's four values;
 // whether there is one. Only the stock row's part of the index is relied on.
-bool FindVariationRow(TTableINVariationItemWareHouse& stock, int32_t stockRow,
-                      const String (&values)[4]) {
+bool TTableINVariationTrans::FindVariationRow(int32_t stockRow) {
+  TTableINVariationItemWareHouse& stock = VariationStock();
   const INVariationItemWareHouseObject& row = *stock.Obj();
+  const String values[4] = {fObj->SubGroup1()->GetAsString(), fObj->SubGroup2()->GetAsString(),
+                            fObj->SubGroup3()->GetAsString(), fObj->SubGroup4()->GetAsString()};
   stock.SetIndexNumber(kVariationStockByRow);
   stock.SetRange({Variant::Integer(stockRow)});
   for (stock.First(); !stock.Eof(); stock.Next()) {
-    if (row.SubGroup1()->GetAsString() == values[0] && row.SubGroup2()->GetAsString() == values[1] &&
-        row.SubGroup3()->GetAsString() == values[2] && row.SubGroup4()->GetAsString() == values[3]) {
+    if (row.SubGroup1()->GetAsString() == values[0] &&
+        row.SubGroup2()->GetAsString() == values[1] &&
+        row.SubGroup3()->GetAsString() == values[2] &&
+        row.SubGroup4()->GetAsString() == values[3]) {
       return true;
     }
   }
   return false;
 }
 
-}  // namespace
+int32_t TTableINVariationTrans::StockRowOf(const String& item, const String& warehouse) {
+  auto& stockRows = Database()->RegisterLookupTable<TTableInItemWarehouseLookup>();
+  stockRows.SetIndexNumber(kStockByItemAndWarehouse);
+  if (!stockRows.Findkey({Variant::Str(item), Variant::Str(warehouse)})) {
+    throw Exception(
+        FormatCatalogMessage(u"Vörunúmer \"%s\" í ", {item}, 3021392) +
+        FormatNotExistsMessage(FormatCatalogMessage(u"birgðageymslu", {}, 3021393), warehouse));
+  }
+  return stockRows.RecordId()->GetAsInteger();
+}
 
 TTableINVariationTrans::TTableINVariationTrans() {
   SetTableName(u"INVATRAN.DAT");
@@ -52,12 +67,15 @@ TTableINVariationTrans::TTableINVariationTrans() {
 }
 
 TTableINVariationTrans::~TTableINVariationTrans() {
-  if (fVariationStock && !(Database() && Database()->Destroying())) delete fVariationStock;
+  if (Database() && Database()->Destroying()) return;
+  delete fVariationStock;
+  for (auto& [tableId, table] : fDocuments) delete table;
 }
 
 void TTableINVariationTrans::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  SetUseCalcFields(fUseCalcFields);
 }
 
 void TTableINVariationTrans::SetFilterZeroOut(bool value) {
@@ -113,32 +131,22 @@ void TTableINVariationTrans::UpdateVariationStock(double quantity, double backOr
                                                   double packages, double netWeight,
                                                   double inPoJournals) {
   const bool poJournal = !IsZeroAmount(inPoJournals);
-  if (!poJournal && IsZeroAmount(quantity) && IsZeroAmount(backOrders) &&
-      IsZeroAmount(packages) && IsZeroAmount(netWeight)) {
+  if (!poJournal && IsZeroAmount(quantity) && IsZeroAmount(backOrders) && IsZeroAmount(packages) &&
+      IsZeroAmount(netWeight)) {
     return;
   }
-  const String item = fObj->ItemCode()->GetAsString();
-  const String warehouse = fObj->Warehouse()->GetAsString();
-  auto& stockRows = Database()->RegisterLookupTable<TTableInItemWarehouseLookup>();
-  stockRows.SetIndexNumber(kStockByItemAndWarehouse);
-  if (!stockRows.Findkey({Variant::Str(item), Variant::Str(warehouse)})) {
-    throw Exception(FormatCatalogMessage(u"Vörunúmer \"%s\" í ", {item}, 3021392) +
-                    FormatNotExistsMessage(FormatCatalogMessage(u"birgðageymslu", {}, 3021393),
-                                           warehouse));
-  }
-  const int32_t stockRow = stockRows.RecordId()->GetAsInteger();
+  const int32_t stockRow =
+      StockRowOf(fObj->ItemCode()->GetAsString(), fObj->Warehouse()->GetAsString());
   TTableINVariationItemWareHouse& stock = VariationStock();
   INVariationItemWareHouseObject& row = *stock.Obj();
-  const String values[4] = {fObj->SubGroup1()->GetAsString(), fObj->SubGroup2()->GetAsString(),
-                            fObj->SubGroup3()->GetAsString(), fObj->SubGroup4()->GetAsString()};
   RestoreOnExit cancel([&stock] { stock.CancelRange(); });
-  if (!FindVariationRow(stock, stockRow, values)) {
+  if (!FindVariationRow(stockRow)) {
     stock.Insert();
     row.ItemWareHouseRecordId()->SetAsInteger(stockRow);
-    row.SubGroup1()->SetAsString(values[0]);
-    row.SubGroup2()->SetAsString(values[1]);
-    row.SubGroup3()->SetAsString(values[2]);
-    row.SubGroup4()->SetAsString(values[3]);
+    row.SubGroup1()->SetAsString(fObj->SubGroup1()->GetAsString());
+    row.SubGroup2()->SetAsString(fObj->SubGroup2()->GetAsString());
+    row.SubGroup3()->SetAsString(fObj->SubGroup3()->GetAsString());
+    row.SubGroup4()->SetAsString(fObj->SubGroup4()->GetAsString());
   } else {
     stock.Edit();
   }
@@ -161,8 +169,8 @@ void TTableINVariationTrans::InternalPost() {
     const int32_t oldType = fObj->TransType()->GetAsInteger();
     RestoreState(saved);
     if (!fEditInFixMode && oldType != transType) {
-      RaiseDatabaseError(u"Can not change TransType in edit mode for table \"%s\".",
-                         {TableName()}, kErrFieldError, fObj->TransType());
+      RaiseDatabaseError(u"Can not change TransType in edit mode for table \"%s\".", {TableName()},
+                         kErrFieldError, fObj->TransType());
     }
     if (!fPostedTableinvolved) {
       const Moves now = RowMoves(), before = OldMoves();

@@ -5,6 +5,8 @@
 // the writing line's transaction.
 #pragma once
 
+#include <map>
+
 #include "db/table/table.h"
 
 namespace brennic {
@@ -31,9 +33,15 @@ class TTableINVariationTrans : public TvqTable {
   // Shows only rows whose quantity is not zero.
   bool FilterZeroOut() const { return fFilterZeroOut; }
   void SetFilterZeroOut(bool value);
+  // Fills the Lookup... fields from the document the row belongs to; every one of them but
+  // LookupOrigin is active only while it is set.
+  bool UseCalcFields() const { return fUseCalcFields; }
+  void SetUseCalcFields(bool value);
 
  protected:
   void DoCreateFields() override;
+  void DoCreateCalcFields() override;
+  void DoOnCalcFields() override;
   String ClassName() const override { return u"_TTableINVariationTrans"; }
   void InternalPost() override;
   void InternalDelete() override;
@@ -49,6 +57,12 @@ class TTableINVariationTrans : public TvqTable {
   void UpdateVariationStock(double quantity, double backOrders, double packages, double netWeight,
                             double inPoJournals);
   TTableINVariationItemWareHouse& VariationStock();
+  // The RecordId of the item's stock row in the warehouse; raises when there is none.
+  int32_t StockRowOf(const String& item, const String& warehouse);
+  bool FindVariationRow(int32_t stockRow);
+  // The document tables of the look-ups: read-only, made on first use, owned by the table.
+  TvqTable& DocumentTable(int32_t tableId);
+  void LookupDocument();
 
   INVariationTransObject* fObj = nullptr;
   TTableINVariationItemWareHouse* fVariationStock = nullptr;
@@ -56,6 +70,8 @@ class TTableINVariationTrans : public TvqTable {
   bool fPostedTableinvolved = false;
   bool fEditInFixMode = false;
   bool fFilterZeroOut = false;
+  bool fUseCalcFields = false;
+  std::map<int32_t, TvqTable*> fDocuments;
 };
 
 }  // namespace brennic

@@ -49,6 +49,10 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendUnstampedItemStepRows(tableName, rows);
   AppendGoodsReceiptStepRows(tableName, rows);
   AppendPurchaseOrderStepRows(tableName, rows);
+  AppendBarcodeStepRows(tableName, rows);
+  AppendInventoryJournalStepRows(tableName, rows);
+  AppendVariationStepRows(tableName, rows);
+  AppendInvoiceHeadStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -144,6 +144,46 @@ inline constexpr double kSampleOrderedQuantity = 4;
 inline constexpr char16_t kSampleOrderSalesLineKey[] = u"13791;1";
 inline constexpr int32_t kSampleOrderSalesOrderNumber = 8802;
 void AppendPurchaseOrderStepRows(const String& tableName, RecordImages& rows);
+// Three bar codes of kSampleStockedItem without modified stamps (after the unstamped items): an
+// EAN-13 code, an internal code that is no valid bar code, and the code of a customer's
+// warehouse location head (its LOHEADS RecordId), which names it through INWhLocationRecId.
+inline constexpr int32_t kSampleEanBarcodeId = 15601;
+inline constexpr int32_t kSampleInternalBarcodeId = 15602;
+inline constexpr int32_t kSampleLocationBarcodeId = 15603;
+inline constexpr int32_t kSampleBarcodeLocationHead = 15611;
+inline constexpr char16_t kSampleEanBarcode[] = u"5690000000015";
+inline constexpr char16_t kSampleInternalBarcode[] = u"INN-0042";
+inline constexpr char16_t kSampleLocationBarcode[] = u"5690000000022";
+void AppendBarcodeStepRows(const String& tableName, RecordImages& rows);
+// Posted inventory journals (their INPJHEAD RecordIds): a stock movement with a line of the
+// serial item (serials 1 and 2) and one of the batch item, a transfer AP -> BR of both (serial 2),
+// and an open plating journal (INPLATHE) whose one line (its LineId) keeps an origin-42
+// transaction.
+inline constexpr int32_t kSampleMovementJournal = 15621;
+inline constexpr int32_t kSampleTransferJournal = 15622;
+inline constexpr int32_t kSamplePlatingJournal = 15631;
+inline constexpr int32_t kSamplePlatingLineId = 15641;
+inline constexpr char16_t kSampleJournalSerialItem[] = u"RADVARA";
+inline constexpr char16_t kSampleJournalSerial1[] = u"RV-2001";
+inline constexpr char16_t kSampleJournalSerial2[] = u"RV-2002";
+inline constexpr char16_t kSampleBatchItem[] = u"LOTUVARA";
+inline constexpr char16_t kSamplePlatingItem[] = u"HUDVARA";
+void AppendInventoryJournalStepRows(const String& tableName, RecordImages& rows);
+// An item of a variation group (colour and size) stocked in AP, with variation stock of the
+// red large and the blue medium, and a sales-order line of it under a head that does not exist,
+// with its back-order variation row of red large; two more batches of kSampleBatchItem. The stock
+// row's RecordId is the one the variation stock names.
+inline constexpr char16_t kSampleVariationItem[] = u"PEYSA";
+inline constexpr int32_t kSampleVariationStockRow = 15751;
+inline constexpr char16_t kSampleVariationColour[] = u"RED";
+inline constexpr char16_t kSampleVariationSize[] = u"L";
+inline constexpr int32_t kSampleOrphanOrderHead = 15711;
+void AppendVariationStepRows(const String& tableName, RecordImages& rows);
+// An open purchase invoice of 1,000 (its APIHEAD RecordId) of the vendor kSampleMemoVendor in
+// the department with an approver, with one line; a payment term beside it.
+inline constexpr int32_t kSampleOpenInvoiceHead = 15801;
+inline constexpr char16_t kSampleInvoiceDepartment[] = u"D40";
+void AppendInvoiceHeadStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
