@@ -6,6 +6,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "platform/variant.h"
