@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/program_version.h"
@@ -66,44 +67,51 @@ class ReleaseStamp : public RealCompanies {
   }
 };
 
-TEST_F(ReleaseStamp, GuardsTheStepsOfTheFirstCompanyAndRefusesNewerReleases) {
+struct StampCase {
+  int32_t stamp;
+  int32_t firstAt, secondAt;  // the companies' sub-versions
+  bool refused;
+  std::set<int32_t> first, second;
+};
+
+// After any step the stamp is 505, so a guard holds only where its version is the company's
+// first pending one, and never for the second company; the repairs never leave the memo-key
+// counter that 480 asks for. Each stamp is an installation of its own (two full upgrades), so
+// each runs as a test of its own.
+const StampCase kStampCases[] = {
+    {0, 415, 469, false, {416}, {}},   {439, 415, 469, false, {416}, {}},
+    {503, 469, 469, false, {470}, {}}, {504, 469, 469, false, {}, {}},
+    {504, 479, 479, false, {}, {}},    {505, 415, 469, false, {}, {}},
+    {506, 415, 469, true, {}, {}},
+};
+
+class ReleaseStampCases : public ReleaseStamp, public testing::WithParamInterface<StampCase> {};
+
+TEST_P(ReleaseStampCases, GuardsTheStepsOfTheFirstCompanyAndRefusesNewerReleases) {
   ASSERT_EQ(GetVersionNumber(), 505) << "this release brings data to sub-version 505";
-  struct Case {
-    int32_t stamp;
-    int32_t firstAt, secondAt;  // the companies' sub-versions
-    bool refused;
-    std::set<int32_t> first, second;
-  };
-  // After any step the stamp is 505, so a guard holds only where its version is the company's
-  // first pending one, and never for the second company; the repairs never leave the memo-key
-  // counter that 480 asks for.
-  const Case cases[] = {
-      {0, 415, 469, false, {416}, {}},   {439, 415, 469, false, {416}, {}},
-      {503, 469, 469, false, {470}, {}}, {504, 469, 469, false, {}, {}},
-      {504, 479, 479, false, {}, {}},    {505, 415, 469, false, {}, {}},
-      {506, 415, 469, true, {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stamp " << c.stamp << " at " << c.firstAt);
-    Install(FullPlan({Company(u"FYRST", c.firstAt), Company(u"ANNAR", c.secondAt)}, c.stamp));
-    ReadStartup();
-    String firstFailure, secondFailure;
-    EXPECT_EQ(Upgrade(u"FYRST", firstFailure), c.first);
-    EXPECT_EQ(Upgrade(u"ANNAR", secondFailure), c.second);
-    const String refusal = u"Þín útgáfa hefur verið uppfærð með yngri útgáfu en núna er verið að "
-                           u"keyra upp.\nÞín útgáfa er \"" + IntToStr(c.stamp) +
-                           u"\". Ekki hægt að halda áfram.";
-    EXPECT_EQ(firstFailure, c.refused ? refusal : String());
-    EXPECT_EQ(secondFailure, c.refused ? refusal : String());
-    EXPECT_EQ(ControlNumbers(*installation, u"FYRST").at(u"GE-DATAVERSIONCONTROL"),
-              c.refused ? c.firstAt : 505);
-    EXPECT_EQ(ControlNumbers(*installation, u"ANNAR").at(u"GE-DATAVERSIONCONTROL"),
-              c.refused ? c.secondAt : 505);
-    EXPECT_EQ(StoredStamp(*installation), IntToStr(c.refused ? c.stamp : 505));
-    Release();
-    installation.reset();
-  }
+  const StampCase& c = GetParam();
+  Install(FullPlan({Company(u"FYRST", c.firstAt), Company(u"ANNAR", c.secondAt)}, c.stamp));
+  ReadStartup();
+  String firstFailure, secondFailure;
+  EXPECT_EQ(Upgrade(u"FYRST", firstFailure), c.first);
+  EXPECT_EQ(Upgrade(u"ANNAR", secondFailure), c.second);
+  const String refusal = u"Þín útgáfa hefur verið uppfærð með yngri útgáfu en núna er verið að "
+                         u"keyra upp.\nÞín útgáfa er \"" + IntToStr(c.stamp) +
+                         u"\". Ekki hægt að halda áfram.";
+  EXPECT_EQ(firstFailure, c.refused ? refusal : String());
+  EXPECT_EQ(secondFailure, c.refused ? refusal : String());
+  EXPECT_EQ(ControlNumbers(*installation, u"FYRST").at(u"GE-DATAVERSIONCONTROL"),
+            c.refused ? c.firstAt : 505);
+  EXPECT_EQ(ControlNumbers(*installation, u"ANNAR").at(u"GE-DATAVERSIONCONTROL"),
+            c.refused ? c.secondAt : 505);
+  EXPECT_EQ(StoredStamp(*installation), IntToStr(c.refused ? c.stamp : 505));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stamps, ReleaseStampCases, testing::ValuesIn(kStampCases),
+                         [](const testing::TestParamInfo<StampCase>& info) {
+                           return "Stamp" + std::to_string(info.param.stamp) + "At" +
+                                  std::to_string(info.param.firstAt);
+                         });
 
 }  // namespace
 }  // namespace brennic
