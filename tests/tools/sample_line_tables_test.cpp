@@ -39,9 +39,11 @@ struct LeadingField {
   const char* form;
 };
 // The fields a line record may have before its fixed filler; LineFlag, MemoStatus and
-// LineFixedSeqNumber are the front of the filler record spelled as fields of their own.
+// LineFixedSeqNumber are the front of the filler record spelled as fields of their own. The
+// mix-and-match line keeps its number as RecId in the sequence number's place.
 constexpr LeadingField kLeadingFields[] = {
     {u"HeadId", IsInt32, "int32"},           {u"SequenceNumber", IsInt32, "int32"},
+    {u"RecId", IsInt32, "int32"},
     {u"LineType", IsUInt8, "uint8"},         {u"SumLineIdFrom", IsInt32, "int32"},
     {u"SumLineIdTo", IsInt32, "int32"},      {u"LineFlag", IsUInt8, "uint8"},
     {u"MemoStatus", IsUInt8, "uint8"},       {u"LineFixedSeqNumber", IsUInt32, "uint32"},
