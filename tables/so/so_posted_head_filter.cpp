@@ -60,7 +60,8 @@ bool TTableSoPostedHead::RangeOnOriginKey(TTableARTrans& trans) {
 std::pair<int32_t, int32_t> TTableSoPostedHead::CollectOpenInvoices(TTableARTrans& trans) {
   std::pair<int32_t, int32_t> bounds{INT32_MAX, 0};
   const ARTransObject& row = *trans.Obj();
-  // A navigation error ends the walk: repeating the step would meet it again.
+  // A navigation error ends the walk and reaches the caller: repeating the step would meet it
+  // again, and a part of the walk would filter out open invoices.
   for (trans.First(); !trans.Eof(); trans.Next()) {
     try {
       const int32_t invoice = StrToIntDef(row.InvoiceNumber()->GetAsString(), 0);
