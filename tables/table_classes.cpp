@@ -132,6 +132,7 @@
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
+#include "tables/so/so_extended_lines.h"
 // logins, registers and printers
 #include "records/logins/login_tables.h"
 #include "tables/ge/action_logg_table.h"
@@ -572,6 +573,9 @@ void RegisterTableClasses() {
       {u"_TTableSoPostedLine", IDTABLESOPOSTEDLINE, &NewTable<TTableSoPostedLine>},
       {u"_TTableSOLineDB", IDTABLESOLINEDB, &NewTable<TTableSOLineDB>},
       {u"_TTableSOPostedLineBQ", IDTABLESOPOSTEDLINEBQ, &NewTable<TTableSOPostedLineBQ>},
+      {u"_TTableSoLineExtended", IDTABLESOLINEEX, &NewTable<TTableSoLineExtended>},
+      {u"_TTableSoPostedLineExtended", IDTABLESOPOSTEDLINEEX, &NewTable<TTableSoPostedLineExtended>},
+      {u"_TTableSOPostedLineBQEx", IDTABLESOPOSTEDLINEBQEX, &NewTable<TTableSOPostedLineBQEx>},
       // The log-in tables, the action log and the sales registers of the company services.
       {u"_TTableLoggedIn", IDTABLELOGGEDIN, &NewTable<TTableLoggedIn>},
       {u"_TTableLoggedInHistoryHead", IDTABLELOGGEDINHISTORYHEAD,

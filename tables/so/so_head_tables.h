@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "records/base/base_head_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -308,6 +309,10 @@ class TTableSoPostedHead : public TTableSoHead {
   // Frees the transaction lookup unless its database is being destroyed.
   ~TTableSoPostedHead() override;
   const TableClassInfo* DetailTableClass() const override;
+  // Shows from then on only the invoices whose customer transaction is not fully settled and
+  // whose claim is open or partly so, of customer (empty: of every customer), with no calculated
+  // field but the settlement columns (so_posted_head_filter.cpp).
+  void FilterSettledAndClaimstatus(const String& customer);
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedHead"; }
@@ -316,6 +321,11 @@ class TTableSoPostedHead : public TTableSoHead {
   void DoLookupFields() override;
 
  private:
+  // The transactions of every customer on an (Origin, SettledType) key, made when missing; false
+  // when the engine refuses to make it.
+  bool RangeOnOriginKey(TTableARTrans& trans);
+  // The admitted invoices into the map; their smallest and largest numbers.
+  std::pair<int32_t, int32_t> CollectOpenInvoices(TTableARTrans& trans);
   // "SettledType;ClaimStatus;SettleAmount" of the invoice's customer transaction, "0;0;0" without.
   String SettlementText();
   TTableARTrans& SettlementTransactions();

@@ -90,13 +90,6 @@ void TTableSoLine::SetVariationTransType() {
       fObj->BarCode(), tables::InBarCodeTable(*company).vqFieldByName(u"BarCode")->GetAsVariant());
 }
 
-TTableSoPostedLine::TTableSoPostedLine() {
-  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINE, u".DAT"));
-  SetTableDefFileName(u"SOLINE");
-  SetTableID(IDTABLESOPOSTEDLINE);
-  SetBoolProp(tbpIsPostedTable, true);
-}
-
 TTableSoLineLookup::TTableSoLineLookup() {
   SetTableName(IdTableConsToFileName(IDTABLESOLINE, u".DAT"));
   SetDatapath(u"COMPANY");
@@ -115,12 +108,6 @@ TTableSoPostedLineLookup::TTableSoPostedLineLookup() {
   SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINE, u".DAT"));
   SetTableDefFileName(u"SOLINE");
   SetTableID(IDTABLESOPOSTEDLINE);
-}
-
-TTableSOPostedLineBQ::TTableSOPostedLineBQ() {
-  SetTableName(IdTableConsToFileName(IDTABLESOPOSTEDLINEBQ, u".DAT"));
-  SetTableDefFileName(u"SOLINE");
-  SetTableID(IDTABLESOPOSTEDLINEBQ);
 }
 
 }  // namespace brennic

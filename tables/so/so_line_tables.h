@@ -216,6 +216,8 @@ class TTableSoPostedLine : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSoPostedLine"; }
+  // The lookup views of customer, item, salesperson and item group (so_posted_lines.cpp).
+  void DoCreateFields() override;
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
   int32_t VariationMasterTableId() const override { return 8962; }
   bool PostedVariationKinds() const override { return true; }
@@ -229,9 +231,16 @@ class TTableSOPostedLineBQ : public TTableSoLine {
 
  protected:
   String ClassName() const override { return u"_TTableSOPostedLineBQ"; }
+  // The head's columns on every line (so_posted_lines.cpp).
+  void DoCreateCalcFields() override;
+  void DoLookupFields() override;
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
   int32_t VariationMasterTableId() const override { return 8983; }
   bool PostedBackOrderVariationKinds() const override { return true; }
+
+ private:
+  // The current line's head; null when it has none.
+  TTableSoHead* LineHead();
 };
 
 // The database's shared read-only views of the open and the posted sales lines: the record and

@@ -25,7 +25,7 @@ TEST(TableRegistry, RowsKeepTheirInvariants) {
     EXPECT_LE(row.fileName.size(), 13u) << row.id;
     withClass += row.hasClass;
   }
-  EXPECT_EQ(withClass, 778);
+  EXPECT_EQ(withClass, 780);
   EXPECT_EQ(files.count(u"ARCUST"), 4u);
   EXPECT_EQ(files.count(u"DOFUNDS"), 2u);
   EXPECT_EQ(files.size() - std::set<std::u16string_view>(files.begin(), files.end()).size(), 4u);

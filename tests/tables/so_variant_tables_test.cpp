@@ -10,6 +10,7 @@
 #include "platform/string_functions.h"
 #include "platform/text.h"
 #include "tables/so/prescription_tables.h"
+#include "tables/so/so_extended_lines.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
@@ -47,6 +48,16 @@ TEST(SoVariantTables, EachClassNamesItsFileTableIdDefinitionAndPostedFlag) {
        IDTABLESOPOSTEDLINEPRESCRIPTION, u"SOPLPRS.DAT", u"SOLINE", true},
       {"posted prescription line", [] { return std::make_unique<TTableSOPostedLinePrescription>(); },
        IDTABLESOPOSTEDLINEPRESCRIPTION, u"SOPLPRS.DAT", u"SOLINE", true},
+      {"posted line", [] { return std::make_unique<TTableSoPostedLine>(); }, IDTABLESOPOSTEDLINE,
+       u"SOPLINE.DAT", u"SOLINE", true},
+      {"posted BQ line", [] { return std::make_unique<TTableSOPostedLineBQ>(); },
+       IDTABLESOPOSTEDLINEBQ, u"SOPLBQ.DAT", u"SOLINE", true},
+      {"extended line", [] { return std::make_unique<TTableSoLineExtended>(); }, IDTABLESOLINEEX,
+       u"SOLINEX.DAT", u"", false},
+      {"posted extended line", [] { return std::make_unique<TTableSoPostedLineExtended>(); },
+       IDTABLESOPOSTEDLINEEX, u"SOPLINEX.DAT", u"SOLINEX", true},
+      {"posted BQ extended line", [] { return std::make_unique<TTableSOPostedLineBQEx>(); },
+       IDTABLESOPOSTEDLINEBQEX, u"SOPLBQEX.DAT", u"SOLINEX", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
