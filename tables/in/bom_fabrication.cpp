@@ -52,6 +52,7 @@ TTableInBOMFabricateItems::~TTableInBOMFabricateItems() {
 void TTableInBOMFabricateItems::InternalOpen() {
   TvqTable::InternalOpen();
   if (Database() != nullptr) fItems = &Database()->RegisterLookupTable<TTableINItemsLookup>();
+  SetCalcFieldLooks();
 }
 
 void TTableInBOMFabricateItems::DoCreateFields() {

@@ -1,4 +1,6 @@
-// The calculated fields of a fabrication row: the item's figures beside the row's own.
+// The calculated fields of a fabrication row: the item's figures and stock beside the row's own.
+#include <algorithm>
+
 #include "companydb/default_database.h"
 #include "db/database.h"
 #include "db/field/field.h"
@@ -12,6 +14,7 @@
 namespace brennic {
 namespace {
 
+constexpr int32_t kItemClassCombo = 31;  // PERSISTENT: the item-class value list
 constexpr int32_t kRowsByFabrication = 2;  // PERSISTENT: INBMFITM index 2 leads with FabricationNumber
 
 bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
@@ -43,9 +46,45 @@ void TTableInBOMFabricateItems::DoCreateCalcFields() {
       {u"TotalAmountWithOutTax", u"Heild án VSK", 3021944, ftFloat, 8},
       {u"TotalAmountWithTax", u"Heild m.VSK", 3018373, ftFloat, 8},
       {u"CostAmountWithTax", u"Kostn.m.VSK", 3021945, ftFloat, 8},
+      {u"InventToHandle", u"Til ráðstöfunar", 3021946, ftFloat, 8},
+      {u"InPurchaseOrder", u"Magn í innkaupapöntun", 3018346, ftFloat, 8},
   };
   for (const auto& f : fields) {
-    AddLookupField(f.name, FormatCatalogMessage(f.text, {}, f.id), f.type, f.size, nullptr, false, 0, 0);
+    AddLookupField(f.name, FormatCatalogMessage(f.text, {}, f.id), f.type, f.size, nullptr, false,
+                   f.type == ftInteger ? kItemClassCombo : 0, 0);
+  }
+}
+
+void TTableInBOMFabricateItems::SetCalcFieldLooks() {
+  if (Database() == nullptr) return;
+  TvqDefaultDatabase& company = DefaultDatabase(*this);
+  for (const char16_t* name : {u"ItemUnitPrice1", u"TotalAmountWithOutTax"}) {
+    company.SetAmountDecimals(Calc(*this, name), false);
+  }
+  for (const char16_t* name : {u"ItemUnitPrice1WithTax", u"TotalAmountWithTax", u"CostAmountWithTax"}) {
+    company.SetAmountDecimals(Calc(*this, name), true);
+  }
+  company.SetPercentDecimals(Calc(*this, u"MarginPercent"));
+  company.SetCostPriceDecimals(Calc(*this, u"CostPrice"), false);
+  for (const char16_t* name : {u"InventOnHand", u"InventToHandle", u"InPurchaseOrder"}) {
+    company.SetQuantityDecimals(Calc(*this, name));
+  }
+  if (fItems == nullptr) return;
+  // The item's own columns look as they do in the items table.
+  const struct {
+    const char16_t* name;
+    const char16_t* itemField;
+    bool decimals;
+  } looks[] = {{u"ItemDescription", u"Description", false},
+               {u"ItemUnitPrice1", u"UnitPrice1", true},
+               {u"ItemUnitPrice1WithTax", u"UnitPrice1WithTax", true},
+               {u"CostPrice", u"CostPrice", true}};
+  for (const auto& look : looks) {
+    TvqField* field = Calc(*this, look.name);
+    const TvqField* source = fItems->vqFieldByName(look.itemField);
+    field->SetDisplayLabel(source->DisplayLabel());
+    field->SetDisplayWidth(source->DisplayWidth());
+    if (look.decimals) field->Decimals = source->Decimals;
   }
 }
 
@@ -59,10 +98,19 @@ void TTableInBOMFabricateItems::DoOnCalcFields() {
     itemShown = itemShown || Shown(Calc(*this, name));
   }
   if (itemShown) CalcItemFields();
+  if (Shown(Calc(*this, u"InventToHandle")) || Shown(Calc(*this, u"InPurchaseOrder"))) CalcStockToHandle();
   if (Shown(Calc(*this, u"InventOnHand"))) {
     SetIfShown(*this, u"InventOnHand",
                DefaultDatabase(*this).InVentOnHandTotal(fObj->ItemCode()->GetAsString(), fObj->Warehouse()->GetAsString()));
   }
+}
+
+void TTableInBOMFabricateItems::CalcStockToHandle() {
+  double onHand = 0, backOrders = 0, purchaseOrders = 0, journals = 0, journalsInStock = 0;
+  DefaultDatabase(*this).InVentOnHand(fObj->ItemCode()->GetAsString(), onHand, backOrders, purchaseOrders, journals,
+                                      journalsInStock, fObj->Warehouse()->GetAsString(), true);
+  SetIfShown(*this, u"InventToHandle", std::max(0.0, onHand - backOrders + journals - journalsInStock));
+  SetIfShown(*this, u"InPurchaseOrder", purchaseOrders);
 }
 
 void TTableInBOMFabricateItems::CalcItemFields() {

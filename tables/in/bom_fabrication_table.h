@@ -92,6 +92,10 @@ class TTableInBOMFabricateItems : public TvqTable {
   void ApplyCostRule();
   // bom_fabrication_fields.cpp
   void CalcItemFields();
+  void CalcStockToHandle();
+  // Display decimals from the company settings, the item columns' captions, widths and price
+  // decimals from the items table.
+  void SetCalcFieldLooks();
 
   InBOMFabricateItemsObject* fObj = nullptr;
   TTableINItemsLookup* fItems = nullptr;

@@ -8,9 +8,12 @@
 #include "db/table_registry.h"
 #include "db/transaction_scope.h"
 #include "foundation/amounts.h"
+#include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
+#include "platform/exception.h"
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/production_plan_items.h"
 #include "tables/in/production_plan_tables.h"
 #include "tables/in/stock_tables.h"
@@ -89,6 +92,53 @@ TTableINProductionPlanLine::TTableINProductionPlanLine() {
   SetSeqNumberIndexNumber(kLinesByHead);
 }
 
+TTableINProductionPlanLine::~TTableINProductionPlanLine() {
+  if (Database() != nullptr && Database()->Destroying()) return;
+  delete fBills;
+  delete fFinalProducts;
+  delete fStock;
+}
+
+// The line's own tables come first: the base open may already calculate the line's fields.
+void TTableINProductionPlanLine::InternalOpen() {
+  if (Database() != nullptr) {
+    if (fBills == nullptr) {
+      fBills = new TTableInBOMHead();
+      fBills->SetOpenMode(omREADONLY);
+      fBills->SetBoolProp(tbpDoNotCalcFields, true);
+      fBills->SetDatabase(Database());
+    }
+    if (fFinalProducts == nullptr) {
+      fFinalProducts = new TTableINProductionPlanFinalProduct();
+      fFinalProducts->SetOpenMode(omREADONLY);
+      fFinalProducts->SetDatabase(Database());
+    }
+    if (!fBills->Active()) fBills->Open();
+    if (!fFinalProducts->Active()) fFinalProducts->Open();
+    if (fStock == nullptr) fStock = DefaultDatabase(*this).Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY").release();
+  }
+  BaseLineTable::InternalOpen();
+}
+
+InBOMHeadObject* TTableINProductionPlanLine::InBomHeadobj() {
+  if (fBills == nullptr || !fBills->Active()) throw Exception(u"Error _TTableINProductionPlanLine.GetInBomHeadobj");
+  const String item = fObj->ItemCode()->GetAsString();
+  if (item.empty()) return nullptr;
+  if (!fBills->Eof() && CompareTextIcelandic(fBills->Obj()->ItemCode()->GetAsString(), item) == 0) {
+    return fBills->Obj();
+  }
+  // By its item, else by its number.
+  fBills->SetIndexNumber(kBillsByItem);
+  bool found = fBills->Findkey({Variant::Str(item)});
+  if (!found) {
+    fBills->SetIndexNumber(kBillsByNumber);
+    found = fBills->Findkey({Variant::Str(item)});
+  }
+  if (found) return fBills->Obj();
+  fBills->ClearRecordBuffer();
+  return nullptr;
+}
+
 void TTableINProductionPlanLine::DoCreateCalcFields() {
   BaseLineTable::DoCreateCalcFields();
   production_plan::AddItemFields(*this);
@@ -114,15 +164,16 @@ double TTableINProductionPlanLine::Need() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const String item = fObj->ItemCode()->GetAsString();
   double need = fObj->PlanQuantity()->GetAsFloat() - company.InBomTotalInProduction(item, true);
-  const std::unique_ptr<TvqTable> stock = company.Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
-  stock->SetIndexNumber(kStockByItem);
-  stock->SetRange({Variant::Str(item)}, {Variant::Str(item)});
-  for (stock->First(); !stock->Eof(); stock->Next()) {
+  TvqTable& stock = *fStock;
+  stock.SetIndexNumber(kStockByItem);
+  stock.SetRange({Variant::Str(item)}, {Variant::Str(item)});
+  for (stock.First(); !stock.Eof(); stock.Next()) {
     for (const char16_t* name : {u"QuantityOnBackOrders", u"QuantityPoOrders", u"QuantityInPoJournals",
                                  u"QuantityBookedInPoJournals"}) {
-      need -= stock->vqFieldByName(name)->GetAsFloat();
+      need -= stock.vqFieldByName(name)->GetAsFloat();
     }
   }
+  stock.CancelRange();
   return std::max(need, 0.0);
 }
 
@@ -137,15 +188,8 @@ void TTableINProductionPlanLine::DoOnCalcFields() {
   TvqField* amountProduced = vqFieldByName(u"AmountProduced", true);
   TvqField* unitRatio = vqFieldByName(u"UnitRatio", true);
   if (Shown(amountProduced) || Shown(unitRatio)) {
-    // The line's bill: by its item, else by its number.
-    const std::unique_ptr<TvqTable> bills = DefaultDatabase(*this).Factory(IDTABLEINBOMHEAD, u"COMPANY");
-    bills->SetIndexNumber(kBillsByItem);
-    bool found = bills->Findkey({Variant::Str(item)});
-    if (!found) {
-      bills->SetIndexNumber(kBillsByNumber);
-      found = bills->Findkey({Variant::Str(item)});
-    }
-    const double produced = found ? bills->vqFieldByName(u"AmountProduced")->GetAsFloat() : 0;
+    const InBOMHeadObject* bill = InBomHeadobj();
+    const double produced = bill != nullptr ? bill->AmountProduced()->GetAsFloat() : 0;
     if (Shown(amountProduced)) amountProduced->SetAsFloat(produced);
     if (Shown(unitRatio)) {
       unitRatio->SetAsFloat(IsZeroAmount(produced) ? 0 : fObj->PlanQuantity()->GetAsFloat() / produced);

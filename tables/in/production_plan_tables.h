@@ -31,13 +31,22 @@ class TTableINProductionPlanHead : public BaseHeadTable {
   INProductionPlanHeadObject* fObj = nullptr;
 };
 
+class TTableINProductionPlanFinalProduct;
+class TTableInBOMHead;
+
+// Owns a read-only bill-head table, final-product table and stock-row table, opened with it.
 class TTableINProductionPlanLine : public BaseLineTable {
  public:
   TTableINProductionPlanLine();
+  ~TTableINProductionPlanLine() override;
   INProductionPlanLineObject* Obj() const { return fObj; }
+  // The line's bill: the bill whose item is the line's ItemCode, else whose number it is; null
+  // when there is none. Raises "Error _TTableINProductionPlanLine.GetInBomHeadobj" before open.
+  InBOMHeadObject* InBomHeadobj();
   void Validate(StringList* warningMessage) override;
 
  protected:
+  void InternalOpen() override;
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoOnCalcFields() override;
@@ -49,6 +58,9 @@ class TTableINProductionPlanLine : public BaseLineTable {
   double Need();
 
   INProductionPlanLineObject* fObj = nullptr;
+  TTableInBOMHead* fBills = nullptr;                         // the database frees them should it go first
+  TTableINProductionPlanFinalProduct* fFinalProducts = nullptr;
+  TvqTable* fStock = nullptr;
 };
 
 class TTableINProductionPlanSalesLine : public TBoundTable<INProductionPlanSalesLineObject> {

@@ -14,6 +14,7 @@
 #include "tables/bom_fixture.h"
 #include "tables/in/bom_fabrication_table.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/items_table.h"
 
 namespace brennic::test {
 namespace {
@@ -222,6 +223,52 @@ TEST_F(BomFabrication, ARowShowsItsItemsFiguresAndGetAmountsSumsThem) {
   EXPECT_DOUBLE_EQ(cost, 38);
   EXPECT_DOUBLE_EQ(amount, 28);
   EXPECT_DOUBLE_EQ(items, 76);
+}
+
+// What is left to handle: on hand less back orders plus what purchase-order journals bring that
+// has not reached the stock yet, never below 0; only the row's warehouse counts.
+TEST_F(BomFabrication, ARowShowsTheStockLeftToHandleAndWhatIsOnOrder) {
+  const struct {
+    const char16_t* item;
+    double backOrders, toHandle;
+  } cases[] = {{u"ORD", 5, 7}, {u"SHORT", 20, 0}};
+  int32_t sequence = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.item));
+    AddItem(c.item, 0, 5, 10);
+    AddRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(c.item)}, {u"Warehouse", Variant::Str(u"A")},
+                                    {u"Quantity", Variant::Double(10)},
+                                    {u"QuantityOnBackOrders", Variant::Double(c.backOrders)},
+                                    {u"QuantityPoOrders", Variant::Double(6)},
+                                    {u"QuantityInPoJournals", Variant::Double(4)},
+                                    {u"QuantityBookedInPoJournals", Variant::Double(1)}});
+    AddStock(c.item, u"B", 100);
+    Make(kInvoice, c.item, ++sequence, 1);
+    rows->ActivateAllCalcFields(false, true);
+    ASSERT_TRUE(FindRow(sequence));
+    EXPECT_DOUBLE_EQ(rows->vqFieldByName(u"InventToHandle", true)->GetAsFloat(), c.toHandle);
+    EXPECT_DOUBLE_EQ(rows->vqFieldByName(u"InPurchaseOrder", true)->GetAsFloat(), 6);
+  }
+}
+
+TEST_F(BomFabrication, TheItemColumnsLookAsInTheItemsTableAndTheClassShowsItsName) {
+  const TvqTable& items = database->RegisterLookupTable<TTableINItemsLookup>();
+  const struct {
+    const char16_t* field;
+    const char16_t* itemField;
+  } columns[] = {{u"ItemDescription", u"Description"},
+                 {u"ItemUnitPrice1", u"UnitPrice1"},
+                 {u"ItemUnitPrice1WithTax", u"UnitPrice1WithTax"},
+                 {u"CostPrice", u"CostPrice"}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(ToUtf8(c.field));
+    const TvqField* field = rows->vqFieldByName(c.field, true);
+    const TvqField* source = items.vqFieldByName(c.itemField);
+    EXPECT_EQ(field->DisplayLabel(), source->DisplayLabel());
+    EXPECT_EQ(field->DisplayWidth(), source->DisplayWidth());
+    if (field->DataType() == ftFloat) EXPECT_EQ(field->Decimals, source->Decimals);
+  }
+  EXPECT_EQ(rows->vqFieldByName(u"ItemClass", true)->ComboKey(), 31);
 }
 
 TEST_F(BomFabrication, ComponentsAreCheckedBeforeUse) {

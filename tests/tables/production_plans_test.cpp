@@ -6,6 +6,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "records/definitions/generated/in_records.h"
+#include "support/raised_message.h"
 #include "tables/bom_fixture.h"
 #include "tables/in/production_plan_tables.h"
 
@@ -70,6 +71,31 @@ TEST_F(ProductionPlans, APlanLineShowsItsRatioAndANeedThatIsNeverNegative) {
     // Entering the item took its stock at the end of the plan's period.
     EXPECT_DOUBLE_EQ(lines->Obj()->QuantityInStock()->GetAsFloat(), c.inStock);
   }
+}
+
+// The bill of a line is the one that makes its item, else the one it names by number; the line's
+// own bill table follows each line.
+TEST_F(ProductionPlans, ALineFindsItsBillByItemElseByNumber) {
+  lines->Insert();
+  const struct {
+    const char16_t* item;
+    const char16_t* bill;
+  } cases[] = {{u"KIT", u"U1"}, {u"NOVOL", u"U2"}, {u"U1", u"U1"}, {u"NONE", nullptr}, {u"KIT", u"U1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.item));
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    const InBOMHeadObject* bill = lines->InBomHeadobj();
+    if (c.bill == nullptr) {
+      EXPECT_EQ(bill, nullptr);
+    } else {
+      ASSERT_NE(bill, nullptr);
+      EXPECT_EQ(bill->Number()->GetAsString(), c.bill);
+    }
+  }
+  lines->Cancel();
+  TTableINProductionPlanLine unopened;
+  EXPECT_EQ(RaisedMessage([&] { unopened.InBomHeadobj(); }),
+            u"Error _TTableINProductionPlanLine.GetInBomHeadobj");
 }
 
 TEST_F(ProductionPlans, FinalProductsCountLitresAndTakeTheFiguresOfTheirLinesPlan) {

@@ -184,6 +184,31 @@ void AppendVariationStepRows(const String& tableName, RecordImages& rows);
 inline constexpr int32_t kSampleOpenInvoiceHead = 15801;
 inline constexpr char16_t kSampleInvoiceDepartment[] = u"D40";
 void AppendInvoiceHeadStepRows(const String& tableName, RecordImages& rows);
+// A bill produced at sale (kSampleBomNumber, its INBMHEAD RecordId) of the juice from sugar (in
+// two batches) and bottles, with two option memos; the fabrication of one run for a sale that
+// lies outside the sample (its head id), and the fabrication of two runs of the BOM journal's one
+// line (its LineId), which lists the juice and a box of it as final products; a production plan
+// (its RecordId) whose one line (its LineId) plans the juice.
+inline constexpr char16_t kSampleBomItem[] = u"UPPSAFI";
+inline constexpr char16_t kSampleBomSugar[] = u"UPPSYKUR";
+inline constexpr char16_t kSampleBomBottle[] = u"UPPFLASKA";
+inline constexpr char16_t kSampleBomBox[] = u"UPPKASSI";
+inline constexpr char16_t kSampleBomSugarBatch1[] = u"S-2019-01";
+inline constexpr char16_t kSampleBomSugarBatch2[] = u"S-2019-02";
+inline constexpr char16_t kSampleBomNumber[] = u"UPP-SAFI";
+inline constexpr int32_t kSampleBomHead = 16401;
+inline constexpr double kSampleBomAmountProduced = 10;
+inline constexpr double kSampleBomItemBackOrders = 5;
+inline constexpr int32_t kSampleSaleFabrication = 4401;
+inline constexpr int32_t kSampleJournalFabrication = 4402;  // the line keeps it as text
+inline constexpr double kSampleJournalProduced = 20;
+inline constexpr int32_t kSampleBomSaleHead = 16411;
+inline constexpr int32_t kSampleBomJournalHead = 16421;
+inline constexpr int32_t kSampleBomJournalLineId = 16431;
+inline constexpr int32_t kSampleProductionPlanHead = 16441;
+inline constexpr int32_t kSampleProductionPlanLineId = 16451;
+inline constexpr double kSamplePlanQuantity = 60;
+void AppendBillOfMaterialStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);

@@ -39,7 +39,7 @@ class ItemHelpers : public PlannedCompanyTest {
                             u"CURLINES", u"POJHEAD", u"POJLINE", u"INITMVND", u"APVEND",
                             u"GEGROUPS", u"SOLINE", u"SOPLINE", u"POLINE", u"INPLATLI",
                             u"INJHEAD", u"INJLINE", u"INBOMJLI", u"INBOMJLF", u"INBOMPPH",
-                            u"INBOMPPL", u"GEDEFREC", u"GEMEMO", u"GENUMBER", u"INITBHWH",
+                            u"INBOMPPL", u"INBOMPPF", u"GEDEFREC", u"GEMEMO", u"GENUMBER", u"INITBHWH",
                             u"INBATCH", u"INVAITWH", u"INCPWH", u"USERS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INGROUPS",
                             u"INPRTRAN", u"PPOJLINE"}),
         clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
