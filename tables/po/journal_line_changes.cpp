@@ -118,6 +118,8 @@ void TTablePOrderJournalLine::RunItemLineRule(TvqField& field) {
     AmountEntered(true, true);
   } else if (&field == line.VendorDiscount()) {
     DiscountEntered();
+  } else if (&field == line.BatchExpiryDate()) {
+    BatchExpiryEntered();
   } else if (&field == line.Customs() || &field == line.WOPCost()) {
     CalcCostPrice();
   } else if (&field == line.CostPrice()) {

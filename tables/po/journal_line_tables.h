@@ -143,6 +143,11 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   void ValidateItemLine(TValidationMessages& messages, StringList* warningMessage);
   void ValidateOtherLine(TValidationMessages& messages, int32_t kind);
   void ValidateCodes(TValidationMessages& messages);
+  // journal_line_batches_jobs.cpp
+  void BatchExpiryEntered();
+  void ValidateBatch(TValidationMessages& messages, InItemObject& item);
+  void ValidateJob(TValidationMessages& messages);
+  void ValidatePhaseAndTask(TValidationMessages& messages, const String& job, const String& request);
   TTableINItems& EditableItems();
   TTableInItemVendor& EditableItemVendors();
   void MoveJournalQuantity();

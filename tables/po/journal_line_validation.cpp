@@ -1,5 +1,5 @@
-// What a goods-receipt line must pass before it is stored, by line type: the item chain, the
-// warehouse, the vendor link, quantity, discount, unit and ledger code of an item line; the cost
+// What a goods-receipt line must pass before it is stored, by line type: the item chain, batch,
+// warehouse, vendor link, quantity, discount, unit, ledger code and job of an item line; the cost
 // type or account of the other lines; reason code and dimensions of every line.
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -80,6 +80,8 @@ void TTablePOrderJournalLine::ValidateItemLine(TValidationMessages& messages, St
     messages.Fail(u"Vörunúmer \"%s\" er ekki lagervara/þjónusta/uppskrift.", {code}, 3018314, line.InputCode());
   } else if (itemClass == kBillOfMaterialItem && !company.InBOMItemCodeIsProduceItem(code, false)) {
     messages.Fail(u"Vörunúmer \"%s\" er uppskrift sem framleidd er við sölu.", {code}, 3019805, line.InputCode());
+  } else {
+    ValidateBatch(messages, item);
   }
   const String warehouse = line.Warehouse()->GetAsString();
   if (company.InWarehouseVisible() && !company.WarehouseExists(warehouse, false)) {
@@ -116,6 +118,7 @@ void TTablePOrderJournalLine::ValidateItemLine(TValidationMessages& messages, St
                              line.InputCode());
     }
   }
+  ValidateJob(messages);
   if (warningMessage != nullptr && line.Reference()->GetAsString().empty() &&
       company.GetGeCtrlNumber(kCtrlInputReference) != 0) {
     warningMessage->Add(FormatCatalogMessage(u"Engin tilvísun er skráð á línuna.", {}, 3040032));

@@ -32,7 +32,9 @@ class GoodsReceiptTest : public PlannedTablesTest {
                            u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERCOMP", u"ARPTERM", u"INGROUPS", u"INCPWH",
                            u"GETAX", u"GETAXOLD", u"DOFUNDS",
                            u"INTRANS", u"INITMVND", u"INPRTRAN", u"INBARCOD", u"INSERIAL",
-                           u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INTOTALS", u"APVENDIN", u"INPLCODE"}) {}
+                           u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INTOTALS", u"APVENDIN", u"INPLCODE",
+                           u"INBATCH", u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJJOBPHA", u"GEREQUES",
+                           u"INSLCODE", u"GETAXCOD", u"INUCLINK", u"GEIMLINK", u"INCUPRIC"}) {}
 
   int32_t AddRow(int32_t tableId, FieldValues values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");

@@ -54,6 +54,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendVariationStepRows(tableName, rows);
   AppendInvoiceHeadStepRows(tableName, rows);
   AppendBillOfMaterialStepRows(tableName, rows);
+  AppendGoodsReceiptLineStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -1,0 +1,103 @@
+// What booking a goods-receipt item line writes beside its transaction: the item's prices with
+// their price log (origin 3, the receipt's fixed number) when the receipt was calculated, and, for
+// a posted line, the item-vendor link's last purchase.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/packed_dates.h"
+#include "platform/numbers.h"
+#include "tables/goods_receipt_fixture.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr char16_t kVendor[] = u"          V1";
+constexpr int32_t kFixedNumber = 71;
+constexpr int32_t kReceiptPriceOrigin = 3;
+
+class GoodsReceiptBookingPrices : public GoodsReceiptTest {
+ protected:
+  GoodsReceiptBookingPrices() {
+    AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"P")},
+                            {u"UnitCode", Variant::Str(u"STK")},
+                            {u"UnitQuantity", Variant::Double(1)},
+                            {u"PurchasePrice", Variant::Double(40)},
+                            {u"CostPrice", Variant::Double(50)},
+                            {u"Purchasefactor", Variant::Double(1)}});
+    EnsureStockRow(u"P", u"BG1");
+    AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P")}, {u"Vendor", Variant::Str(kVendor)}});
+  }
+  // A receipt head of the table class with one item line of 2 units bought at 60, costing 75 and
+  // priced at 120, stored through the line class with booking on.
+  template <class Heads, class Lines>
+  void BookLine(int32_t calcMethod) {
+    std::unique_ptr<Heads> receipt = Open<Heads>();
+    std::unique_ptr<Lines> receiptLines = Open<Lines>();
+    InsertRowInto(*receipt, {{u"POJournalFixedNumber", Variant::Integer(kFixedNumber)},
+                             {u"Vendor", Variant::Str(kVendor)},
+                             {u"CurrencyCode", Variant::Str(u"ISK")},
+                             {u"Exchange", Variant::Double(1)},
+                             {u"ReceivedDate", Variant::UInt32(PackDateRec(2024, 5, 2))},
+                             {u"POJournalCalcMethod", Variant::Integer(calcMethod)}});
+    receipt->ActiveDetail(receiptLines.get());
+    receiptLines->BookToInTrans = true;
+    receiptLines->Insert();
+    for (const auto& [field, value] :
+         {std::pair{u"LineInputType", Variant::Integer(kItemLine)}, {u"InputCode", Variant::Str(u"P")},
+          {u"Warehouse", Variant::Str(u"BG1")}, {u"UnitCode", Variant::Str(u"STK")},
+          {u"Quantity", Variant::Double(2)}, {u"PurchasePrice", Variant::Double(60)},
+          {u"VendorPrice", Variant::Double(60)}, {u"CostPrice", Variant::Double(75)},
+          {u"TotalCostAmount", Variant::Double(150)}, {u"SelectedPrice1", Variant::Double(120)}}) {
+      SetRaw(*receiptLines, field, value);
+    }
+    receiptLines->Post();
+    receipt->ActiveDetail(nullptr);
+  }
+  String Field(int32_t tableId, const char16_t* field) {
+    std::unique_ptr<TvqTable> rows = database->Factory(tableId, u"COMPANY");
+    rows->First();
+    return rows->vqFieldByName(field)->GetAsString();
+  }
+  // The price log as "origin/fixed number/type" rows.
+  String PriceLog() {
+    std::unique_ptr<TvqTable> rows = database->Factory(IDTABLEINPRTRAN, u"COMPANY");
+    String text;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      text += rows->vqFieldByName(u"Origin")->GetAsString() + u"/" +
+              rows->vqFieldByName(u"POJournalFixedNumber")->GetAsString() + u"/" +
+              rows->vqFieldByName(u"PriceType")->GetAsString() + u";";
+    }
+    return text;
+  }
+};
+
+TEST_F(GoodsReceiptBookingPrices, ACalculatedReceiptWritesTheItemsPricesAndLogsThem) {
+  BookLine<TTablePOrderJournalHead, TTablePOrderJournalLine>(1);
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"PurchasePrice"), u"60");
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"CostPrice"), u"75");
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"UnitPrice1"), u"120");
+  // Only the first price level is in use in the fixture's company, so only it is logged.
+  EXPECT_EQ(PriceLog(), IntToStr(kReceiptPriceOrigin) + u"/" + IntToStr(kFixedNumber) + u"/0;");
+  // An open line leaves the vendor link alone.
+  EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseQuantity"), u"0");
+}
+
+TEST_F(GoodsReceiptBookingPrices, AReceiptNotCalculatedLeavesTheItemAlone) {
+  BookLine<TTablePOrderJournalHead, TTablePOrderJournalLine>(0);
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"PurchasePrice"), u"40");
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"CostPrice"), u"50");
+  EXPECT_EQ(PriceLog(), u"");
+}
+
+TEST_F(GoodsReceiptBookingPrices, APostedLineRecordsTheLastPurchaseOnTheVendorLink) {
+  BookLine<TTablePPostedOrderJournalHead, TTablePPostedOrderJournalLine>(0);
+  EXPECT_EQ(Field(IDTABLEINITEMS, u"CostPrice"), u"75");
+  EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchasePrice"), u"60");
+  EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseQuantity"), u"2");
+  EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseDate"), u"02.05.2024");
+  EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"VendorItemPrice"), u"60");
+}
+
+}  // namespace
+}  // namespace brennic::test

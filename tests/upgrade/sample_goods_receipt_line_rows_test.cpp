@@ -1,0 +1,120 @@
+// The lines of the old company's goods receipts through the upgrade: the serial link of the posted
+// line loses its transfer status (344) and takes the serial's warranty end (435); the lines, their
+// transactions and stock rows keep their bytes. On the upgraded company the posted line is found
+// by its fixed numbers, and the booked open line is deleted only while booking, with its
+// transaction and the counts of its stock row.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
+#include "platform/numbers.h"
+#include "platform/variant.h"
+#include "records/definitions/generated/ap_records.h"
+#include "support/raised_message.h"
+#include "tables/po/journal_line_tables.h"
+#include "tools/sample/step_rows.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+const bool kReceiptSerialLink = RegisterExpectedChanges({
+    {.table = u"INSERLTR",
+     .changed = {{.which = {{u"Description", u"Vorumottaka 54"}},
+                  .after = {{u"IntransStatus", u"0"}, {u"WarrantyEnd", u"04.03.2026"}}}}},
+});
+
+TEST(SampleGoodsReceiptLineRows, TheLinesTheirTransactionsAndStockRowsComeThroughByteEqual) {
+  for (const auto& [table, rows] : {std::pair{u"POJLINE", size_t{3}}, std::pair{u"PPOJLINE", size_t{1}}}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, rows);
+  }
+  const struct {
+    const char16_t* table;
+    const char16_t* field;
+    const char16_t* value;
+    size_t rows;
+  } shared[] = {
+      {u"INTRANS", u"ItemCode", sample::kSampleReceivedItem, 1},
+      {u"INTRANS", u"ItemCode", sample::kSampleReceivedSerialItem, 1},
+      {u"INITMWH", u"ItemCode", sample::kSampleReceivedItem, 1},
+      {u"INITMWH", u"ItemCode", sample::kSampleReceivedSerialItem, 1},
+      {u"INITEMS", u"ItemCode", sample::kSampleReceivedItem, 1},
+      {u"INSERIAL", u"SerialNumber", sample::kSampleReceivedSerial, 1},
+  };
+  for (const auto& s : shared) ExpectRowsKept(s.table, s.field, s.value, s.rows);
+  ExpectOnly(ExpectedChanges(u"INSERLTR"));
+}
+
+class UpgradedGoodsReceiptLines : public ::testing::Test {
+ protected:
+  UpgradedGoodsReceiptLines() { ConnectToCompany(forn, copy, u"FORN"); }
+
+  // Field of the received item's stock row in AP, or of its receipt transactions (origin 26).
+  double Stock(const char16_t* field) {
+    std::unique_ptr<TvqTable> rows = forn.Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+    rows->SetIndexNumber(1);
+    EXPECT_TRUE(rows->Findkey({Variant::Str(sample::kSampleReceivedItem), Variant::Str(u"AP")}));
+    return rows->vqFieldByName(field)->GetAsFloat();
+  }
+  int OpenReceiptTransactions() {
+    std::unique_ptr<TvqTable> rows = forn.Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    int count = 0;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      if (rows->vqFieldByName(u"Origin")->GetAsInteger() == 26) ++count;
+    }
+    return count;
+  }
+
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+};
+
+TEST_F(UpgradedGoodsReceiptLines, ThePostedLineIsFoundByItsReceiptAndLineFixedNumbers) {
+  const struct {
+    int32_t fixedNumber, lineNumber;
+    bool posted, found;
+  } cases[] = {
+      {54, sample::kSamplePostedReceiptLine, true, true},
+      {54, sample::kSamplePostedReceiptLine + 1, true, false},
+      {55, sample::kSamplePostedReceiptLine, true, false},
+      {55, 3, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fixedNumber << "/" << c.lineNumber << " " << c.posted);
+    EXPECT_EQ(forn.PoJournalLineExists(c.fixedNumber, c.lineNumber, c.posted, false), c.found);
+  }
+}
+
+TEST_F(UpgradedGoodsReceiptLines, TheBookedLineGoesOnlyWhileBookingAndTakesItsStockWithIt) {
+  auto lines = forn.Factory<TTablePOrderJournalLine>();
+  lines->SetIndexNumber(0);
+  ASSERT_TRUE(lines->Findkey({Variant::Integer(sample::kSampleHandReceipt), Variant::Integer(1)}));
+  ASSERT_TRUE(lines->Obj()->BookedToIntrans()->GetAsBoolean());
+
+  const String refusal = RaisedMessage([&] { lines->Delete(); });
+  EXPECT_NE(refusal.find(u"[55,1] er skráð inn á lager. Ekki má fella hana."), String::npos)
+      << ToUtf8(refusal);
+  EXPECT_EQ(OpenReceiptTransactions(), 1);
+  EXPECT_EQ(Stock(u"Quantity"), sample::kSampleBookedReceiptQuantity);
+
+  lines->InBookingProcess = true;
+  lines->Delete();
+  lines->InBookingProcess = false;
+  EXPECT_FALSE(forn.PoJournalLineExists(55, 1, false, false));
+  EXPECT_TRUE(forn.PoJournalLineExists(55, 2, false, false));
+  EXPECT_EQ(OpenReceiptTransactions(), 0);
+  for (const char16_t* field : {u"Quantity", u"QuantityInPoJournals", u"QuantityBookedInPoJournals"}) {
+    SCOPED_TRACE(ToUtf8(field));
+    EXPECT_EQ(Stock(field), 0);
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
