@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/document_dates.h"
+#include "documents/edoc/payment_slip_parts.h"
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -14,61 +15,22 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: TypeOfPaymentSlip values and UNCL 4461 codes.
-constexpr int32_t kGiroSlip = 1;
+// PERSISTENT: TypeOfPaymentSlip value.
 constexpr int32_t kBankTransfer = 0;
-constexpr int32_t kCreditTransfer = 42;
-// An Icelandic account: bank 4, account type 2, account 6.
-constexpr size_t kAccountIdLength = 12;
 
-String ZeroPadded(const String& text, int width) {
-  return FromAnsi(ZeroPad(ToAnsi(Trim(text)), width));
-}
-
-bool IsGiroCode(int32_t code) { return code == 9 || code == 49; }
-
-// A twelve-digit account without a due date names the bank, the account type and the account
-// (of a giro slip: the slip number) itself; the slip is then due on the invoice date.
-void SetFromWholeAccount(APInvoiceHeadObject& row, const IvqPaymentMeans& means, int32_t code,
-                         const String& account, TDateTime invoiceDate) {
-  if (IsGiroCode(code)) {
-    row.OCRSlipNumber()->SetAsString(account.substr(6, 6));
-    row.OCRBankAccount()->SetAsString(String());
-  } else if (code == kCreditTransfer) {
-    row.OCRBankAccount()->SetAsString(account.substr(6, 6));
-    row.OCRSlipNumber()->SetAsString(means.GetPaymentId());
-  }
-  row.OCRBankAccType()->SetAsString(account.substr(4, 2));
-  row.OCRBank()->SetAsString(account.substr(0, 4));
-  SetStoredDate(*row.OCRDate(), invoiceDate);
+void SetPart(TvqField& field, const std::optional<String>& part) {
+  if (part) field.SetAsString(*part);
 }
 
 void SetFromPaymentMeans(APInvoiceHeadObject& row, const IvqPaymentMeans& means,
                          TDateTime invoiceDate) {
-  const int32_t code = StrToIntDef(Trim(means.GetPaymentMeansCode()), 1);
-  SetStoredDate(*row.OCRDate(), StoredDocumentDate(means.GetPaymentDueDate()));
-  const int32_t slip = TBDOCvqDataService::PaymentSlipTypeOf(code);
-  row.TypeOfPaymentSlip()->SetAsInteger(slip);
-  if (!means.GetBankBranchId().empty()) {
-    row.OCRBank()->SetAsString(ZeroPadded(means.GetBankBranchId(), 4));
-  }
-  const String account = means.GetPayeeAccountId();
-  if (!account.empty()) {
-    if (account.size() == kAccountIdLength &&
-        StrToInt64Def(Trim(means.GetPaymentDueDate()), 0) <= 0) {
-      SetFromWholeAccount(row, means, code, account, invoiceDate);
-    } else if (slip == kGiroSlip) {
-      row.OCRSlipNumber()->SetAsString(ZeroPadded(account, 6));
-    } else if (slip == kBankTransfer) {
-      row.OCRBankAccount()->SetAsString(ZeroPadded(account, 6));
-    }
-  }
-  const String typeText = means.GetAccountTypeText();
-  if (!typeText.empty() && typeText != u"0") {
-    const size_t colon = typeText.find(u':');
-    row.OCRBankAccType()->SetAsString(
-        ZeroPadded(colon == String::npos ? typeText : typeText.substr(colon + 1), 2));
-  }
+  const TPaymentSlipParts parts = PaymentSlipPartsOf(means, invoiceDate);
+  SetStoredDate(*row.OCRDate(), parts.paymentDate);
+  row.TypeOfPaymentSlip()->SetAsInteger(parts.slipType);
+  SetPart(*row.OCRBank(), parts.bank);
+  SetPart(*row.OCRSlipNumber(), parts.slipNumber);
+  SetPart(*row.OCRBankAccount(), parts.bankAccount);
+  SetPart(*row.OCRBankAccType(), parts.accountType);
 }
 
 }  // namespace

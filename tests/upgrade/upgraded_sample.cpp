@@ -163,6 +163,12 @@ UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan)
   exitCode = RunProgram({u"-U:" + after.IniFile()}, output);
 }
 
+UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan,
+                               const std::function<void(const TestInstallation&)>& prepare)
+    : before(plan), after((prepare(before), TestInstallation::CopyOf(before))) {
+  exitCode = RunProgram({u"-U:" + after.IniFile()}, output);
+}
+
 const UpgradedSample& SharedUpgradedSample() {
   static const UpgradedSample run(sample::SamplePlan());
   return run;

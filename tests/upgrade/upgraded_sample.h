@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@ namespace brennic::test {
 struct UpgradedSample {
   // Writes the installation, copies it and runs the program over the copy.
   explicit UpgradedSample(const sample::InstallationPlan& plan);
+  // As above, with prepare writing to the installation before it is copied and upgraded.
+  UpgradedSample(const sample::InstallationPlan& plan,
+                 const std::function<void(const TestInstallation&)>& prepare);
 
   TestInstallation before;  // the sample as the generator writes it
   TestInstallation after;   // the copy, upgraded once by `brennic -U:<ini>` as a user runs it

@@ -55,6 +55,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendInvoiceHeadStepRows(tableName, rows);
   AppendBillOfMaterialStepRows(tableName, rows);
   AppendGoodsReceiptLineStepRows(tableName, rows);
+  AppendEDocVendorStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

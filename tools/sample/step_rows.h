@@ -218,6 +218,16 @@ inline constexpr int32_t kSampleProductionPlanHead = 16441;
 inline constexpr int32_t kSampleProductionPlanLineId = 16451;
 inline constexpr double kSamplePlanQuantity = 60;
 void AppendBillOfMaterialStepRows(const String& tableName, RecordImages& rows);
+// The vendor of the received e-documents (its national id and APVEND RecordId): approvers EMP1
+// and EMP2, expenses in kSampleInvoiceDepartment, payment term T30. A scanned invoice of it in
+// the vendor-invoice pool (its GEFILELI RecordId; AP invoice heads, record 0, file 300),
+// unprocessed, with the recognition result SamplePoolDocument() as its custom text.
+inline constexpr char16_t kSampleEDocVendor[] = u"5501692829";
+inline constexpr int32_t kSampleEDocVendorId = 17401;
+// Below the other links, so that theirs keep their ids.
+inline constexpr int32_t kSamplePoolLinkId = 580;
+const std::string& SamplePoolDocument();
+void AppendEDocVendorStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
