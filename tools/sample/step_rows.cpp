@@ -53,6 +53,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendInventoryJournalStepRows(tableName, rows);
   AppendVariationStepRows(tableName, rows);
   AppendInvoiceHeadStepRows(tableName, rows);
+  AppendInvoiceLedgerStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {
