@@ -32,7 +32,9 @@ using sample::kSampleOpenInvoiceHead;
 // The year fixes follow the company's period 2024 with 2025; the invoices' other rows stay.
 const bool kNextPeriod = RegisterExpectedChanges({
     {.table = u"GEPERIOD",
-     .added = {{{u"PeriodId", u"2025"}, {u"FromDate", u"01.01.2025"}, {u"ToDate", u"31.12.2025"}}}},
+     .changed = {},
+     .added = {{{u"PeriodId", u"2025"}, {u"FromDate", u"01.01.2025"}, {u"ToDate", u"31.12.2025"}}},
+     .removed = {}},
 });
 
 TEST(SampleInvoiceHeadData, TheRowsTheInvoicesReadComeThroughTheUpgrade) {
