@@ -20,7 +20,6 @@
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/tolerant_figures.h"
 #include "tables/validation_messages.h"
-#include "vocabulary/validation_messages.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic {
@@ -266,15 +265,11 @@ class LineChecks {
     }
     if (!fCompany.PjJobExists(job, false)) return Refuse(164, field);
     TvqTable& jobs = tables::PjJobTable(fCompany);
-    const auto refuseStatus = [&](int32_t code, const char16_t* status) {
-      String text;
-      ValidationErrorText(code, text);
-      fMessages.FailFormatted(text + u"\"" + status + u"\"", field);
-    };
     if (lookups::FieldInteger(jobs, u"JobKeyStatus") == 1) Refuse(4131, field);
+    // The coded texts end with the status in quotes already.
     const int32_t status = lookups::FieldInteger(jobs, u"JobStatus");
-    if (fCompany.GetGeCtrlNumber(kCtrlJobNotStarted) == 0 && status == 0) refuseStatus(168, u"Ekki hafið");
-    if (fCompany.GetGeCtrlNumber(kCtrlJobFinished) == 0 && status == 3) refuseStatus(169, u"Lokið");
+    if (fCompany.GetGeCtrlNumber(kCtrlJobNotStarted) == 0 && status == 0) Refuse(168, field);
+    if (fCompany.GetGeCtrlNumber(kCtrlJobFinished) == 0 && status == 3) Refuse(169, field);
     const bool phaseRequired = lookups::FieldBoolean(jobs, u"PhaseRequired");
     const bool taskRequired = lookups::FieldBoolean(jobs, u"TaskRequired");
     if (fCompany.PjPhasesVisible()) {

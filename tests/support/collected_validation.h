@@ -2,6 +2,9 @@
 // them: every message and the field the table attributes them to.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -11,6 +14,21 @@ namespace brennic::test {
 struct CollectedValidation {
   String text, focus;
 };
+
+// The messages of a collected text ("[value] message" a line), each without its value.
+inline std::vector<String> CollectedMessages(const String& text) {
+  std::vector<String> messages;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(u'\n', start), text.size());
+    const String line = text.substr(start, end - start);
+    if (const size_t mark = line.find(u"] "); mark != String::npos) {
+      messages.push_back(line.substr(mark + 2));
+    }
+    start = end + 1;
+  }
+  return messages;
+}
 
 inline CollectedValidation CollectValidation(TvqDatabase& database, TvqTable& table) {
   database.OnShowValidateErrorEvent = [](TvqTable*, const String&) {};

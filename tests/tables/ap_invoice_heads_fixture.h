@@ -19,6 +19,7 @@
 #include "platform/string_list.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
+#include "support/collected_validation.h"
 #include "support/row_insert.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
@@ -116,15 +117,7 @@ class APInvoiceHeadsTest : public PlannedCompanyTest {
     ValidationOutcome outcome;
     database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
     table.OnThrowValidateMessage = [&](TvqTable&, const String& text, TvqField* field) {
-      size_t start = 0;
-      while (start < text.size()) {
-        const size_t end = std::min(text.find(u'\n', start), text.size());
-        const String line = text.substr(start, end - start);
-        if (const size_t mark = line.find(u"] "); mark != String::npos) {
-          outcome.messages.push_back(line.substr(mark + 2));
-        }
-        start = end + 1;
-      }
+      outcome.messages = CollectedMessages(text);
       outcome.field = field != nullptr ? field->FieldName() : String();
     };
     StringList warnings;

@@ -146,5 +146,31 @@ TEST_F(APInvoiceLineValidation, TheReferenceRulesOfTheAccount) {
   }
 }
 
+// A job or job-request line is refused for the status of its job, named once in the text.
+TEST_F(APInvoiceLineValidation, AJobLineIsRefusedForTheStatusOfItsJob) {
+  for (const auto& [job, status] : {std::pair{u"J0", 0}, {u"J1", 1}, {u"J3", 3}}) {
+    Add(IDTABLEPJJOB, {{u"Number", S(job)}, {u"JobStatus", I(status)}});
+  }
+  Add(IDTABLEGEREQUEST, {{u"RequestType", I(1)}, {u"RequestId", S(u"R3")}, {u"JobNumber", S(u"J3")}});
+  Add(IDTABLEINITEMS, {{u"ItemCode", S(u"VINNA")}, {u"ItemClass", I(5)}});
+  const String notStarted = u"Óleyfilegt að skrá á verk með stöðu \"Ekki hafið\"";
+  const String finished = u"Óleyfilegt að skrá á verk með stöðu \"Lokið\"";
+  const struct {
+    int32_t lineType;
+    const char16_t* subAccount;
+    std::vector<String> messages;
+  } cases[] = {{3, u"J0", {notStarted}}, {3, u"J1", {}}, {3, u"J3", {finished}},
+               {7, u"R3", {finished}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.subAccount));
+    const ValidationOutcome outcome =
+        ValidateLine({{u"InvoiceLineType", I(c.lineType)}, {u"SubAccount", S(c.subAccount)},
+                      {u"PjEmployer", Variant::Str(Right12(u"E1"))}, {u"PjItemCode", S(u"VINNA")},
+                      {u"PjAmount", D(50)}},
+                     false);
+    EXPECT_EQ(outcome.messages, c.messages);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

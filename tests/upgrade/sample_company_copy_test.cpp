@@ -20,11 +20,13 @@ TEST(SampleCompanyCopy, TheRunRefusesTheCompanyAndItsStepsChangeNoRow) {
     if (table.area != sample::TableArea::kCompany) continue;
     TableExpectation expected{.table = table.tableName};
     // What the repairs write before the refusal: the company batches' counter, at the last
-    // batch, and the payroll year of 2025.
+    // batch, the payroll year of 2025 and the account period 2025.
     if (table.tableName == u"GECTRLN") {
       expected.added = {{{u"Key", u"DATACHECKER"}, {u"Number", u"26"}}};
     } else if (table.tableName == u"PRYEAR") {
       expected.added = {{{u"Year", u"2025"}}};
+    } else if (table.tableName == u"GEPERIOD") {
+      expected.added = {{{u"PeriodId", u"2025"}}};
     }
     ExpectOnly(expected, u"FORN", run);
   }

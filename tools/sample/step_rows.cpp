@@ -56,6 +56,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendBillOfMaterialStepRows(tableName, rows);
   AppendGoodsReceiptLineStepRows(tableName, rows);
   AppendEDocVendorStepRows(tableName, rows);
+  AppendInvoiceLedgerStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

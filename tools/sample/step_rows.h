@@ -228,6 +228,25 @@ inline constexpr int32_t kSampleEDocVendorId = 17401;
 inline constexpr int32_t kSamplePoolLinkId = 580;
 const std::string& SamplePoolDocument();
 void AppendEDocVendorStepRows(const String& tableName, RecordImages& rows);
+// Open purchase invoices beside it (their APIHEAD RecordIds), dated 2024, with lines of every
+// line type: a vendor's with three approval levels and a payment line; one from goods receipt
+// kSampleInvoiceReceiptNumber with a job and a job-request line; one from UBL message
+// kSampleInvoiceUblMessage (processed) with an asset and a vendor line; a credit note countering
+// the vendor's posted invoice kSampleCounteredInvoice with customer lines; a credit note without
+// a counter-invoice in February 2024, a month closed in the company's period 2024; one in euros
+// whose lines fall short of the head, one of them on a closed account.
+inline constexpr int32_t kSampleApprovalInvoiceHead = 15802;
+inline constexpr int32_t kSampleReceiptInvoiceHead = 15803;
+inline constexpr int32_t kSampleUblInvoiceHead = 15804;
+inline constexpr int32_t kSampleCounteredCreditNote = 15805;
+inline constexpr int32_t kSampleOpenCreditNote = 15806;
+inline constexpr int32_t kSampleForeignInvoiceHead = 15807;
+inline constexpr int32_t kSampleInvoiceUblMessage = 15821;
+inline constexpr int32_t kSampleInvoiceReceiptNumber = 55;
+inline constexpr char16_t kSampleCounteredInvoice[] = u"K-15790";
+inline constexpr char16_t kSampleApprovalVendor[] = u"SAMTHR";
+// The accounts, vendor, approvers, job, period and settings these invoices read.
+void AppendInvoiceLedgerStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
