@@ -229,6 +229,7 @@
 #include "tables/em/event_price_table.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
+#include "tables/so/sales_balance_table.h"
 // The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
 #include "tables/po/journal_head_table.h"
@@ -767,6 +768,7 @@ void RegisterTableClasses() {
        &NewTable<TTableEMBookingSaleLines>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
+      {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},
       // The open payables invoice heads and the project journal lines of the attachment and memo
       // steps.
       {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &NewTable<TTableAPInvoiceHead>},
