@@ -13,7 +13,10 @@
 #include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
 #include "platform/filesystem.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
+#include "platform/rename_hook.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -154,6 +157,38 @@ TEST_F(SalesTotalsSteps, TheTotalsAreBuiltFromNothingOnce) {
   AddPostedLine(7, kApril1, u"B", 1);
   alfa.Run(438);
   EXPECT_EQ(std::get<3>(Totals().back()), 1);
+}
+
+// A rename that fails stops the rebuild with an error: never an empty or missing data file
+// reported as rebuilt totals.
+TEST_F(SalesTotalsSteps, ARebuildWhoseRenameFailsRaises) {
+  AddPostedLine(5, kApril1, u"A", 3);
+  const struct {
+    const char* name;
+    const char16_t* refusedFrom;  // the extension of the file whose rename fails
+    bool dataFileAfter, temporaryAfter;
+  } cases[] = {
+      {"moving the data file aside", u".DAT", true, false},
+      {"giving the rebuilt totals the data file's name", u".TMP", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String refused = c.refusedFrom;
+    SetRenameFileHookForTests([&](const String& from, const String&) {
+      return from.size() < refused.size() ||
+             UpperCase(from.substr(from.size() - refused.size())) != refused;
+    });
+    EXPECT_THROW(alfa.database.CreateSoTotals(), EInOutError);
+    SetRenameFileHookForTests(nullptr);
+    EXPECT_EQ(FileExists(CompanyFile(u"SOTOTALS.DAT")), c.dataFileAfter);
+    EXPECT_EQ(FileExists(CompanyFile(u"SOTOTALS.TMP")), c.temporaryAfter);
+    if (c.temporaryAfter) {
+      ASSERT_TRUE(RenameFileAt(CompanyFile(u"SOTOTALS.TMP"), CompanyFile(u"SOTOTALS.DAT")));
+      EXPECT_EQ(Totals().size(), 1u);  // the .TMP held the rebuilt totals
+    } else {
+      EXPECT_TRUE(Totals().empty());  // the empty file the rebuild starts from
+    }
+  }
 }
 
 }  // namespace
