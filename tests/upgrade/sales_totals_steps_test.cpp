@@ -10,9 +10,11 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/file_helpers.h"
+#include "foundation/message_dialogs.h"
 #include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
 #include "platform/filesystem.h"
+#include "platform/dataset/dataset_error.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/rename_hook.h"
@@ -21,6 +23,7 @@
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_totals_table.h"
+#include "support/sample/held_resource.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -189,6 +192,33 @@ TEST_F(SalesTotalsSteps, ARebuildWhoseRenameFailsRaises) {
       EXPECT_TRUE(Totals().empty());  // the empty file the rebuild starts from
     }
   }
+}
+
+// Someone else working in the totals file stops the step before anything is written, and the
+// once-only mark stays off, so a later run rebuilds them.
+TEST_F(SalesTotalsSteps, TotalsHeldElsewhereStopTheStepAndStayAsTheyAre) {
+  alfa.database.Factory<TTableSOTotals>()->UpdateBalance(kApril1, u"OLD", u"W", u"10", u"S", 1, 1,
+                                                          0, 1, 1, 1, 0, 0, false);
+  AddPostedLine(5, kApril1, u"A", 3);
+  alfa.database.CloseDataSets(false);
+  const TBytes before = ReadFileBytes(CompanyFile(u"SOTOTALS.DAT"));
+  std::vector<String> dialogs;
+  NoDialogUserInterface = true;
+  OnNonInteractiveDialog = [&](const String& text, TMsgDlgType) { dialogs.push_back(text); };
+  {
+    HeldResource holder = HoldOpenFile(CompanyFile(u"SOTOTALS.DAT"));
+    EXPECT_THROW(alfa.Run(438), SilentAbort);
+  }
+  OnNonInteractiveDialog = nullptr;
+  NoDialogUserInterface = false;
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(dialogs[0].ends_with(u"Ekki er hægt að framkvæma þessa aðgerð þar sem einhver er "
+                                   u"að vinna í fyrirtækinu þínu."))
+      << ToUtf8(dialogs[0]);
+  EXPECT_EQ(ReadFileBytes(CompanyFile(u"SOTOTALS.DAT")), before);
+  EXPECT_FALSE(FileExists(CompanyFile(u"SOTOTALS.TMP")));
+  EXPECT_EQ(alfa.database.GetGeCtrlNumber(kNewInvoiceLook), 0);
+  EXPECT_EQ(std::get<1>(Totals().front()), u"OLD");
 }
 
 }  // namespace
