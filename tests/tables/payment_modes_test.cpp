@@ -1,13 +1,12 @@
 // The register payment modes: a new mode's number and defaults, the form place and card issuer
 // that follow other fields, the checks in their order, and the post that writes nothing.
-#include "tables/so/payment_mode_table.h"
-
 #include <gtest/gtest.h>
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/variant.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/so/payment_mode_table.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
@@ -25,10 +24,9 @@ class PaymentModes : public PlannedTablesTest {
     database->SetGeCtrlNumber(kGeDim2, 1);
     database->SetGeCtrlNumber(kGeDim3, 0);
     database->ClearStoreValue();
-    AddPlainRow(IDTABLESORUPAYMENTMODE,
-                {{u"PaymentTypeId", Variant::Integer(4)},
-                 {u"ShowOnPaymentForm", Variant::Boolean(true)},
-                 {u"PaymentFormIndexNumber", Variant::Integer(6)}});
+    AddPlainRow(IDTABLESORUPAYMENTMODE, {{u"PaymentTypeId", Variant::Integer(4)},
+                                         {u"ShowOnPaymentForm", Variant::Boolean(true)},
+                                         {u"PaymentFormIndexNumber", Variant::Integer(6)}});
     AddPlainRow(IDTABLESOREGISTER, {{u"RegisterId", Variant::Str(u"K1")}});
     AddPlainRow(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", Variant::Str(u"1000")}});
     AddPlainRow(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"D1")}});
@@ -36,7 +34,8 @@ class PaymentModes : public PlannedTablesTest {
                 {{u"Number", Variant::Str(u"D9")}, {u"Closed", Variant::Boolean(true)}});
     AddPlainRow(IDTABLEGEDIMENSION2,
                 {{u"Number", Variant::Str(u"P9")}, {u"Closed", Variant::Boolean(true)}});
-    AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
+    AddClassRow(IDTABLEARCUSTOMERS,
+                {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
     modes = Open<TTableSORUPaymentMode>();
   }
 
@@ -68,21 +67,28 @@ TEST_F(PaymentModes, ANewModeTakesTheNextNumberAndFormPlace) {
 }
 
 TEST_F(PaymentModes, AModeIsCheckedRuleByRule) {
-  ExpectRefusals(*modes, {
-      {"accepted", {{u"RegisterId", u"K1"}, {u"GLAccountNumber", u"1000"}, {u"Dim1", u"D1"}}, u""},
-      {"unknown register", {{u"RegisterId", u"K7"}}, u"Kassi K7 er ekki til"},
-      {"unknown account", {{u"GLAccountNumber", u"9"}}, u"Bókhaldslykillinn 9 er ekki til"},
-      {"unknown department", {{u"Dim1", u"X"}}, u"Innslegin deild er ekki til."},
-      {"closed department", {{u"Dim1", u"D9"}}, u"Innslegin deild er lokuð fyrir bókun."},
-      {"unknown project", {{u"Dim2", u"X"}}, u"Innslegið verkefni er ekki til."},
-      {"closed project", {{u"Dim2", u"P9"}}, u"Innslegin verkefni er lokað fyrir bókun."},
-      {"dimension 3 switched off", {{u"Dim3", u"X"}}, u""},
-      {"payer on a card mode", {{u"PaymentType", u"2"}, {u"Payer", u"100"}},
-       u"má ekki vera útfylltur á þessari tegund!"},
-      {"loan without a payer", {{u"PaymentType", u"10"}}, u"er ekki til!"},
-      {"loan of an unknown payer", {{u"PaymentType", u"10"}, {u"Payer", u"55"}}, u"55 er ekki til!"},
-      {"loan of a customer", {{u"PaymentType", u"10"}, {u"Payer", u"100"}}, u""},
-  });
+  ExpectRefusals(
+      *modes,
+      {
+          {"accepted",
+           {{u"RegisterId", u"K1"}, {u"GLAccountNumber", u"1000"}, {u"Dim1", u"D1"}},
+           u""},
+          {"unknown register", {{u"RegisterId", u"K7"}}, u"Kassi K7 er ekki til"},
+          {"unknown account", {{u"GLAccountNumber", u"9"}}, u"Bókhaldslykillinn 9 er ekki til"},
+          {"unknown department", {{u"Dim1", u"X"}}, u"Innslegin deild er ekki til."},
+          {"closed department", {{u"Dim1", u"D9"}}, u"Innslegin deild er lokuð fyrir bókun."},
+          {"unknown project", {{u"Dim2", u"X"}}, u"Innslegið verkefni er ekki til."},
+          {"closed project", {{u"Dim2", u"P9"}}, u"Innslegin verkefni er lokað fyrir bókun."},
+          {"dimension 3 switched off", {{u"Dim3", u"X"}}, u""},
+          {"payer on a card mode",
+           {{u"PaymentType", u"2"}, {u"Payer", u"100"}},
+           u"má ekki vera útfylltur á þessari tegund!"},
+          {"loan without a payer", {{u"PaymentType", u"10"}}, u"er ekki til!"},
+          {"loan of an unknown payer",
+           {{u"PaymentType", u"10"}, {u"Payer", u"55"}},
+           u"55 er ekki til!"},
+          {"loan of a customer", {{u"PaymentType", u"10"}, {u"Payer", u"100"}}, u""},
+      });
 }
 
 TEST_F(PaymentModes, TheRefusalNamesTheLastFailingField) {
