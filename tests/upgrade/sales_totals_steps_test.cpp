@@ -116,6 +116,16 @@ TEST_F(SalesTotalsSteps, ThePharmacyLinkOfTheReleaseSellsOutOfStock) {
                                               {202404, u"A", u"Kvarnix", 4, 40, 100, 0, 0}}));
 }
 
+// The two steps name the link differently (both texts are stored data): the rebuild of 438
+// drops the rows that 252 added for the link of its release.
+TEST_F(SalesTotalsSteps, TheRebuildDropsTheRowsOfTheReleasesLink) {
+  AddTransaction(u"Kvarnix", kApril1, u"A", 2);
+  alfa.Run(252);
+  ASSERT_EQ(Totals().size(), 1u);
+  alfa.Run(438);
+  EXPECT_TRUE(Totals().empty());
+}
+
 TEST_F(SalesTotalsSteps, WithoutThePharmacyLinkNothingIsWritten) {
   AddTransaction(u"Torvane", kApril1, u"A", 7);
   alfa.Run(252);
