@@ -64,6 +64,10 @@ TEST_F(PaymentModes, ANewModeTakesTheNextNumberAndFormPlace) {
   }
   modes->Cancel();
   EXPECT_TRUE(modes->Obj()->Payer()->StringRJust);
+  // Only the dimension switched off is hidden.
+  EXPECT_FALSE(modes->Obj()->Dim1()->ViewHidden());
+  EXPECT_FALSE(modes->Obj()->Dim2()->ViewHidden());
+  EXPECT_TRUE(modes->Obj()->Dim3()->ViewHidden());
 }
 
 TEST_F(PaymentModes, AModeIsCheckedRuleByRule) {
