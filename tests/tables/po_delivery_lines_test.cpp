@@ -176,5 +176,23 @@ TEST_F(PoDeliveryLines, AMissingOrderedLineOrHeadStopsTheDeliveryWithNothingWrit
   EXPECT_EQ(Rows(IDTABLEPOPLINE), 0);
 }
 
+TEST_F(PoDeliveryLines, TheOrdersMemosGoWithTheDeliveryToThePostedOrder) {
+  PurchaseOrderLineObject& ordered = Delivered(4);
+  const int32_t headId = HeadId();
+  const int32_t fixedSeq = ordered.FixedLineSeqNumber()->GetAsInteger();
+  database->InsertUpdateGeMemo(IDTABLEPOHEAD, headId, 401, 0, u"Afhending\r\n", 0, nullptr);
+  database->InsertUpdateGeMemo(IDTABLEPOLINE, headId, fixedSeq, 101, u"Lína\r\n", 0, nullptr);
+  CreateDeliveryPoLine(*database, ordered, nullptr, 0);
+  auto posted = database->Factory(IDTABLEPOPHEAD, u"COMPANY");
+  posted->First();
+  const int32_t postedId = posted->vqFieldByName(u"RecordId")->GetAsInteger();
+  auto postedLine = database->Factory(IDTABLEPOPLINE, u"COMPANY");
+  postedLine->First();
+  const int32_t postedSeq = postedLine->vqFieldByName(u"FixedLineSeqNumber")->GetAsInteger();
+  EXPECT_EQ(database->GetGeMemo(IDTABLEPOPHEAD, postedId, 401, 0), u"Afhending\r\n");
+  EXPECT_EQ(database->GetGeMemo(IDTABLEPOPHEAD, postedId, 300, 0), u"");
+  EXPECT_EQ(database->GetGeMemo(IDTABLEPOPLINE, postedId, postedSeq, 101), u"Lína\r\n");
+}
+
 }  // namespace
 }  // namespace brennic::test
