@@ -176,6 +176,17 @@ TEST_F(PoDeliveryLines, AMissingOrderedLineOrHeadStopsTheDeliveryWithNothingWrit
   EXPECT_EQ(Rows(IDTABLEPOPLINE), 0);
 }
 
+TEST_F(PoDeliveryLines, AnOrderOfTheSameNumberButAnotherVendorGetsAPostedHeadOfItsOwn) {
+  CreateDeliveryPoLine(*database, Delivered(4), nullptr, 0);
+  auto posted = database->Factory(IDTABLEPOPHEAD, u"COMPANY");
+  posted->First();
+  posted->Edit();
+  posted->vqFieldByName(u"Vendor")->SetAsString(u"ANNAR");
+  posted->Post();
+  CreateDeliveryPoLine(*database, Delivered(3), nullptr, 0);
+  EXPECT_EQ(Rows(IDTABLEPOPHEAD), 2);
+}
+
 TEST_F(PoDeliveryLines, TheOrdersMemosGoWithTheDeliveryToThePostedOrder) {
   PurchaseOrderLineObject& ordered = Delivered(4);
   const int32_t headId = HeadId();
