@@ -93,7 +93,11 @@ void TvqDefaultDatabase::CreateSoTotals() {
   const String dataFile = ResolvePath(folder + fileName);
   const String temporary = ResolvePath(folder + base + u".TMP");
   if (FileExists(temporary)) DeleteFileAt(temporary);
-  RenameFileAt(dataFile, temporary);
+  // Totals built beside a data file that cannot be moved aside would never take its place.
+  if (!RenameFileAt(dataFile, temporary)) {
+    throw EInOutError(u"The file \"" + dataFile + u"\" cannot be renamed to \"" + temporary +
+                      u"\".");
+  }
   totals->SetTableDefFileName(base);
   totals->SetTableName(base + u".TMP");
   totals->Open();

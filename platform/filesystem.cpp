@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/case_fold.h"
+#include "platform/rename_hook.h"
 #include "platform/text_file.h"
 
 namespace brennic {
@@ -156,7 +158,17 @@ bool SyncFolderOf(const std::string& native) {
 
 }  // namespace
 
+namespace {
+RenameFileHook& RenameHook() {
+  static RenameFileHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetRenameFileHookForTests(RenameFileHook hook) { RenameHook() = std::move(hook); }
+
 bool RenameFileAt(const String& from, const String& to) {
+  if (RenameHook() && !RenameHook()(from, to)) return false;
   const std::string source = NativePath(from), target = NativePath(to);
   return !source.empty() && !target.empty() && ::rename(source.c_str(), target.c_str()) == 0 &&
          SyncFolderOf(target);

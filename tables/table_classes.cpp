@@ -230,6 +230,8 @@
 #include "tables/em/event_price_table.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
+#include "tables/so/sales_balance_table.h"
+#include "tables/so/payment_mode_table.h"
 // The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
 #include "tables/po/journal_head_table.h"
@@ -771,6 +773,8 @@ void RegisterTableClasses() {
        &NewTable<TTableEMBookingSaleLines>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
+      {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},
+      {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, &NewTable<TTableSORUPaymentMode>},
       // The open payables invoice heads and the project journal lines of the attachment and memo
       // steps.
       {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &NewTable<TTableAPInvoiceHead>},

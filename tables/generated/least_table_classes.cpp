@@ -120,7 +120,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, u"COMPANY", true, u"DoTransObject", &NewTable<TTableOrFundTrans>},
     {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, u"COMPANY", true, u"EMResourceLinkObject", &NewTable<TTableEMResourceLink>},
-    {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, u"COMPANY", true, u"SORUPaymentModeObject", &NewTable<TTableSORUPaymentMode>},
     {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, u"COMPANY", true, u"ORLotteryTicketObject", &NewTable<TTableORLotteryTickets>},
     {u"_TTableOrTaxCard", IDTABLEORTAXCARD, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCard>},
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},

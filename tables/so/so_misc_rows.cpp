@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "platform/variant.h"
 #include "tables/so/generated/least_tables.h"
@@ -18,6 +19,7 @@ std::array<TvqField*, 8> QualityNoteFields(SOMiscObject& note) {
 namespace {
 
 constexpr int32_t kByOwner = 1;  // TableId, HeadRecordId, SequenceNumber
+constexpr int32_t kDuplicateKey = 5;       // the engine's status
 constexpr int32_t kQualityControl = 25765;  // "INQUALITYCONTROL"
 
 }  // namespace
@@ -30,6 +32,52 @@ void DeleteTableSOMisc(TTableSOMisc& misc, TvqTable& masterTable) {
   try {
     misc.First();
     while (!misc.Eof()) misc.Delete();
+  } catch (...) {
+    misc.CancelRange();
+    throw;
+  }
+  misc.CancelRange();
+}
+
+namespace {
+
+// Moves the first row of the range; false when the target's row of the sequence number was in
+// the way and has been deleted, so that the row is to be moved again.
+bool MoveFirstRow(TTableSOMisc& misc, int32_t tableIdTo, int32_t recordIdTo) {
+  const int32_t sequence = misc.Obj()->SequenceNumber()->GetAsInteger();
+  try {
+    misc.Edit();
+    misc.Obj()->TableId()->SetAsInteger(tableIdTo);
+    misc.Obj()->HeadRecordId()->SetAsInteger(recordIdTo);
+    misc.Post();
+    return true;
+  } catch (const EvqDatabaseError& e) {
+    if (misc.State() != dsBrowse) misc.Cancel();
+    if (e.ErrorNumber() != kDuplicateKey) throw;
+    // A duplicate with no target row would fail the same way on every pass.
+    if (!misc.Findkey({Variant::Integer(tableIdTo), Variant::Integer(recordIdTo),
+                       Variant::Integer(sequence)})) {
+      throw;
+    }
+    misc.Delete();
+    return false;
+  }
+}
+
+}  // namespace
+
+void MoveTableSOMiscFromTo(TTableSOMisc& misc, int32_t tableIdFrom, int32_t recordIdFrom,
+                           int32_t tableIdTo, int32_t recordIdTo) {
+  const std::vector<Variant> owner{Variant::Integer(tableIdFrom), Variant::Integer(recordIdFrom)};
+  try {
+    // Set on each pass: looking the target row up ends the range.
+    for (;;) {
+      misc.SetIndexNumber(kByOwner);
+      misc.SetRange(owner, owner);
+      misc.First();
+      if (misc.Eof()) break;
+      MoveFirstRow(misc, tableIdTo, recordIdTo);
+    }
   } catch (...) {
     misc.CancelRange();
     throw;

@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableSORUPaymentMode : public TBoundTable<SORUPaymentModeObject> {
- public:
-  TTableSORUPaymentMode() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENTMODE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSORUPaymentMode"; }
-};
-
 class TTableSORUPayment : public TBoundTable<SORUPaymentObject> {
  public:
   TTableSORUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENT) {}
