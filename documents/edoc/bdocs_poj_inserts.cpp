@@ -19,6 +19,15 @@ bool TBDOCvqDataService::InsertBDocPOJInvoice(const Invoice& theBDocInvoice,
       .Run();
 }
 
+bool TBDOCvqDataService::InsertBDocPOJCreditNote(const CreditNote& theBDocCreditNote,
+                                                 int32_t theMessageLedgerRecId) {
+  if (!theBDocCreditNote) throw Exception(u"Invoice from ebComposerWrapper not set");
+  const std::unique_ptr<TAPDocumentSource> source = CreditNoteSource(theBDocCreditNote);
+  return TPOJDocumentInsert(*this, Database(), *source, theMessageLedgerRecId,
+                            [&] { CreateInItemsFromBDoc(theBDocCreditNote); })
+      .Run();
+}
+
 TBDocsOrderHelper& TBDOCvqDataService::OrderHelper() {
   if (!fOrderHelper) fOrderHelper = std::make_unique<TBDocsOrderHelper>(Database());
   return *fOrderHelper;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
+#include "db/table/table.h"
 #include "documents/edoc/ap_document_source.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
@@ -210,7 +212,10 @@ void TPOJDocumentInsert::WriteLine(const TAPSourceLineReading& line, int32_t ind
 
 // The vendor's code of the line's item; on a credit note a company bar code stands for its item.
 String TPOJDocumentInsert::ItemCodeOf(const TAPSourceLineReading& line) {
-  return RightStr(line.sellersItemId, kVendorItemCodeLength);
+  const String code = RightStr(line.sellersItemId, kVendorItemCodeLength);
+  if (!fSource.IsCreditNote() || (code.size() != 12 && code.size() != 13)) return code;
+  if (!fDatabase.BarCodeExists(code, false)) return code;
+  return tables::InBarCodeTable(fDatabase).vqFieldByName(u"ItemCode")->GetAsString();
 }
 
 }  // namespace brennic

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ap_insert_fixture.h"
+#include "poj_insert_fixture.h"
 #include "companydb/attachments/file_link_list.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -15,38 +15,7 @@ namespace brennic::test {
 namespace {
 
 using Plan = UblDocumentPlan;
-using Destination = TComboBox_GeUBLDocumentDestination;
-
-class POJInvoiceInsert : public APDocumentInsertTest {
- protected:
-  void SetUp() override {
-    APDocumentInsertTest::SetUp();
-    // Goods on a 24 % account and freight on an 11 % one; the document's items map to them.
-    AddClassRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"7")},
-                                  {u"GLAccount", Variant::Str(u"4010")}});
-    AddClassRow(IDTABLEPOJTYPES, {{u"POType", Variant::Str(u"8")},
-                                  {u"GLAccount", Variant::Str(u"4020")}});
-    Map(u"V-1", u"7");
-    Map(u"F-1", u"8");
-  }
-  void Map(const String& item, const String& type) {
-    ASSERT_TRUE(service.InsertInvoiceLineMapping(Destination::_cbUBLDePOPurchaseOrders, kVendorId,
-                                                 item, u"Vara", u"", u"", u"", u"", u"", u"",
-                                                 u"", type));
-  }
-  bool Insert(const Plan& plan) {
-    return service.InsertBDocPOJInvoice(ReadUblInvoice(UblDocumentText(plan, true)), ledgerRow);
-  }
-  String LastHead(std::initializer_list<const char16_t*> fields) {
-    const std::vector<String> rows = Rows(IDTABLEPOJHEAD, fields);
-    return rows.empty() ? String(u"no head") : rows.back();
-  }
-  int32_t LastHeadRecId() { return StrToInt(LastHead({u"RecordId"})); }
-  std::vector<String> JournalLines(std::initializer_list<const char16_t*> fields) {
-    return Rows(IDTABLEPOJLINE, fields);
-  }
-  int32_t Count(int32_t tableId) { return database->Factory(tableId, u"COMPANY")->GetRecordCount(); }
-};
+using POJInvoiceInsert = POJDocumentInsertTest;
 
 TEST_F(POJInvoiceInsert, TheHeadTakesTheDocumentsVendorOrderAndAmounts) {
   const struct {
