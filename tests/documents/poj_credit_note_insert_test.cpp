@@ -4,6 +4,7 @@
 
 #include "poj_insert_fixture.h"
 #include "support/raised_message.h"
+#include "support/row_insert.h"
 
 namespace brennic::test {
 namespace {
@@ -49,6 +50,33 @@ TEST_F(POJCreditNoteInsert, ALineWithoutAllowancesTakesItsDiscountFromItsTotals)
     ASSERT_TRUE(InsertCredit(plan));
     EXPECT_EQ(JournalLines({u"VendorDiscount", u"VendorPriceInput", u"AmountInput"}).back(),
               c.expected);
+  }
+}
+
+TEST_F(POJCreditNoteInsert, ACompanyBarCodeStandsForItsItem) {
+  auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+  InsertRowInto(*items, {{u"ItemCode", Variant::Str(u"X1")}});
+  AddClassRow(IDTABLEINBARCODES,
+              {{u"ItemCode", Variant::Str(u"X1")}, {u"BarCode", Variant::Str(u"5690000000017")}});
+  Map(u"X1", u"7");
+  Map(u"ABCDEFGHIJKL", u"8");
+  const struct {
+    const char* name;
+    String item, category;
+    String expected;  // LineInputType|InputCode
+  } cases[] = {
+      {"a 13-digit bar code of an item: that item's mapping", u"5690000000017", u"S", u"1|7"},
+      {"12 characters that are no bar code: used as they are", u"ABCDEFGHIJKL", u"AA", u"1|8"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plan plan;
+    plan.id = u"B-" + IntToStr(++number);
+    plan.lines[0].item = c.item;
+    plan.lines[0].category = c.category;
+    ASSERT_TRUE(InsertCredit(plan));
+    EXPECT_EQ(JournalLines({u"LineInputType", u"InputCode"}).back(), c.expected);
   }
 }
 
