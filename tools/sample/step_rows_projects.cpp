@@ -150,7 +150,7 @@ void CostLineStock(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"INTRANS"))
                      .Integer(u"Origin", 8)
                      .Integer(u"HeadId", kOpenHead)
-                     .Integer(u"SequenceNumber", kCostLine)
+                     .Float(u"SequenceNumber", kCostLine)
                      .Text(u"ItemCode", kCostItem)
                      .Date(u"JournalDate", 2023, 6, 14)
                      .Integer(u"TransactionCode", 6)
