@@ -24,9 +24,10 @@ const bool kProjectStamps = RegisterExpectedChanges({
                  {.which = {{u"Number", u"V200-001"}}, .after = kFromCreation}}},
     {.table = u"PJJHEAD", .changed = {{.which = {{u"RecordId", u"7711"}}, .after = kFirstUncreated}}},
     {.table = u"PJPJHEAD", .changed = {{.which = {{u"RecordId", u"7712"}}, .after = kFromCreation}}},
+    // The time the stamp step gives this stampless line.
     {.table = u"PJJLINE",
      .changed = {{.which = {{u"HeadId", u"7711"}, {u"SequenceNumber", u"3"}},
-                  .after = kFirstUncreated}}},
+                  .after = {{u"RecordModified", u"729719/2000"}, {u"RecordModifier", u"Admin"}}}}},
 });
 
 TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
