@@ -302,5 +302,32 @@ TEST_F(SalesLineFabrication, ACopiedLineRepeatsTheEarlierFabricationForItsQuanti
   EXPECT_FALSE(copy->Fabricating());
 }
 
+TEST_F(SalesLineFabrication, TheLinesBatchGoesToTheRowsOnlyWhenTheCompanyAsks) {
+  AddKitBill(0);
+  for (const int32_t asked : {0, 1}) {
+    SCOPED_TRACE(asked);
+    TransactionScope transaction(*database);
+    database->SetGeCtrlNumber(24687, asked);
+    database->ClearStoreValue();
+    auto lines = NewLine(2);
+    lines->Obj()->BatchNumber()->SetAsString(u"L9");
+    lines->FabricateLine();
+    auto rows = database->Factory(IDTABLEINBOMFABRICATEITEMS, u"COMPANY");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      EXPECT_EQ(rows->vqFieldByName(u"FabricationBatch")->GetAsString(), asked == 1 ? u"L9" : u"");
+    }
+    // The next fabrication of a line without a batch takes none from this one.
+    auto plain = NewLine(1);
+    plain->Obj()->SequenceNumber()->SetAsInteger(2000);
+    plain->FabricateLine();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      if (rows->vqFieldByName(u"OriginSequenceNumber")->GetAsInteger() != 2000) continue;
+      EXPECT_EQ(rows->vqFieldByName(u"FabricationBatch")->GetAsString(), u"");
+    }
+    plain->Cancel();
+    lines->Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
