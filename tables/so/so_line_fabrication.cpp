@@ -392,19 +392,20 @@ void TTableSoLine::FabricateFromNumber(int32_t fabricationNumber, double quantit
 }
 
 void TTableSoLine::ReLinkTo(SOLineObject& postedLine, SOHeadObject& /*postedHead*/) {
-  const int32_t number = fObj->FabricationNumber()->GetAsInteger();
-  if (number == 0) return;
-  TTableInBOMFabricateItems& rows = Fabrications();
-  const RangeCancelledOnExit range(rows);
-  RangeOnFabrication(rows, number);
-  InBOMFabricateItemsObject& row = *rows.Obj();
-  for (rows.First(); !rows.Eof(); rows.Next()) {
-    rows.Edit();
-    row.OriginHeadId()->SetAsInteger(postedLine.HeadId()->GetAsInteger());
-    row.OriginSequenceNumber()->SetAsInteger(postedLine.SequenceNumber()->GetAsInteger());
-    row.OriginSalesDate()->SetAsVariant(postedLine.InvoiceDate()->GetAsVariant());
-    rows.Post();
+  if (const int32_t number = fObj->FabricationNumber()->GetAsInteger(); number != 0) {
+    TTableInBOMFabricateItems& rows = Fabrications();
+    const RangeCancelledOnExit range(rows);
+    RangeOnFabrication(rows, number);
+    InBOMFabricateItemsObject& row = *rows.Obj();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+      rows.Edit();
+      row.OriginHeadId()->SetAsInteger(postedLine.HeadId()->GetAsInteger());
+      row.OriginSequenceNumber()->SetAsInteger(postedLine.SequenceNumber()->GetAsInteger());
+      row.OriginSalesDate()->SetAsVariant(postedLine.InvoiceDate()->GetAsVariant());
+      rows.Post();
+    }
   }
+  MoveProjectTransaction(postedLine);
 }
 
 }  // namespace brennic

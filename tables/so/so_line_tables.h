@@ -130,7 +130,8 @@ class TTableSoLine : public BaseLineTable {
   void RepointFabricationOrigin();
   // A new fabrication for this line like an earlier one made for quantityFrom.
   void FabricateFromNumber(int32_t fabricationNumber, double quantityFrom);
-  // The line copied to postedLine: its fabrication rows follow the posted line.
+  // The line copied to postedLine: its fabrication rows and a project line's stock transaction
+  // follow the posted line.
   void ReLinkTo(SOLineObject& postedLine, SOHeadObject& postedHead);
   // True while the line makes or scales a fabrication.
   bool Fabricating() const { return fFabricating; }
@@ -205,6 +206,8 @@ class TTableSoLine : public BaseLineTable {
   // so_line_stock.cpp
   TTableINTrans& StockTransactions();
   int32_t InTransOriginOf(TTableSoHead* head);
+  // A project line's stock transaction rewritten for its posted copy.
+  void MoveProjectTransaction(SOLineObject& postedLine);
   // so_line_fabrication.cpp
   TTableInBOMFabricateItems& Fabrications();
   bool IsFabricatedItem();
