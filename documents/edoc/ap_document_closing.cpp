@@ -1,12 +1,11 @@
 // What follows the lines of a payables head from a received document: the message ledger row's
 // attachments linked to the head, and the notice to the vendor's approvers.
-#include "companydb/attachments/file_link_helper.h"
-#include "companydb/attachments/file_link_list.h"
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "documents/edoc/ap_document_insert.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/received_document_steps.h"
 #include "documents/notify/notify_info.h"
 #include "documents/notify/subscribe_algorithms.h"
 #include "documents/notify/user_notifier.h"
@@ -15,33 +14,9 @@
 
 namespace brennic {
 
-namespace {
-// PERSISTENT: the attachment kind of both owners.
-constexpr int32_t kNoMiscId = 0;
-}  // namespace
 
 void TAPDocumentInsert::LinkAttachments() {
-  TGeFileLinkList links;
-  fDatabase.LoadFileLink(IDTABLEGEUBLHEAD, fLedgerRecId, kNoMiscId, &links, false);
-  using Type = TComboBox_GeFileLinkType;
-  for (const auto& link : links) {
-    switch (link->FileLinkType) {
-      case Type::_cbFlDataOnWeb:
-        fDatabase.CreateGeFileLinkUrl(link->FileNameShort, link->FileData, IDTABLEAPINVOICEHEAD,
-                                      fHeadRecId, kNoMiscId);
-        break;
-      case Type::_cbFlDataOnDisk:
-        fDatabase.CreateGeFileLink(link->FileNameShort, link->FilePath, IDTABLEAPINVOICEHEAD,
-                                   fHeadRecId, kNoMiscId, false);
-        break;
-      case Type::_cbFlDataInDatabase:
-        fService.FileLinkHelper().CreateFileLinkCopy(link->FileLinkId, IDTABLEAPINVOICEHEAD,
-                                                     fHeadRecId, kNoMiscId);
-        break;
-      default:
-        break;
-    }
-  }
+  LinkLedgerAttachments(fService, fDatabase, fLedgerRecId, IDTABLEAPINVOICEHEAD, fHeadRecId);
   if (fService.AfterAttachmentsLinked) fService.AfterAttachmentsLinked();
 }
 

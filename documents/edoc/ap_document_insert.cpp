@@ -12,9 +12,9 @@
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/document_dates.h"
 #include "documents/edoc/owned_tables.h"
+#include "documents/edoc/received_document_steps.h"
 #include "documents/edoc/stored_invoice_number.h"
 #include "foundation/amounts.h"
-#include "foundation/id_numbers.h"
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
 #include "foundation/packed_dates.h"
@@ -30,8 +30,6 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the log's message types, the control keys and the head's kinds.
-constexpr int32_t kAttention = 1;
-constexpr char16_t kAutoCreateVendors[] = u"AP-AutoCreateOnNewInvoice";
 constexpr char16_t kApprovalStages[] = u"AP-APPROVEDBYCOUNT";
 constexpr char16_t kHeadTextTemplate[] = u"AP-IRINVOICETEXT";
 constexpr int32_t kFromEDocument = 1;
@@ -104,23 +102,8 @@ bool TAPDocumentInsert::Run() {
 }
 
 bool TAPDocumentInsert::FindOrMakeVendor() {
-  if (fService.VendorExists(fSupplierId, fCurrency, fVendorNumber) ||
-      fService.VendorExists(fSupplierLegalId, fCurrency, fVendorNumber)) {
-    return true;
-  }
-  if (fDatabase.GetGeCtrlNumberEx(kAutoCreateVendors) != 1) return false;
-  try {
-    fVendorNumber = fSupplierId;
-    if (!IsValidIdNumber(ToAnsi(fSupplierId)) && IsValidIdNumber(ToAnsi(fSupplierLegalId))) {
-      fVendorNumber = fSupplierLegalId;
-    }
-    fHelper->CreateVendorIfNotExists(fVendorNumber, fSource.Document().GetSupplierParty()->GetName(),
-                                     fCurrency, String());
-  } catch (const std::exception& e) {
-    // The head is still written: its own checks decide about a vendor that could not be made.
-    Log(FromUtf8(e.what()), kAttention);
-  }
-  return true;
+  return FindOrMakeDocumentVendor(fService, fDatabase, *fHelper, fSource.Document(), fSupplierId,
+                                  fSupplierLegalId, fCurrency, fLedgerRecId, fVendorNumber);
 }
 
 void TAPDocumentInsert::WriteHead() {

@@ -12,12 +12,6 @@ void TBDOCvqDataService::NotBuiltYet(const char16_t* operation) {
 void TBDOCvqDataService::InsertBDocOrder(const TDocPart<IvqBDocsOrder>&, int32_t) {
   NotBuiltYet(u"InsertBDocOrder");
 }
-bool TBDOCvqDataService::InsertBDocPOJInvoice(const Invoice&, int32_t) {
-  NotBuiltYet(u"InsertBDocPOJInvoice");
-}
-bool TBDOCvqDataService::InsertBDocPOJCreditNote(const CreditNote&, int32_t) {
-  NotBuiltYet(u"InsertBDocPOJCreditNote");
-}
 int32_t TBDOCvqDataService::CreateInItemsFromBDoc(const Invoice&) {
   NotBuiltYet(u"CreateInItemsFromBDoc");
 }

@@ -11,6 +11,7 @@
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
 #include "documents/edoc/ap_invoice_helper.h"
+#include "documents/edoc/bdocs_order_helper.h"
 #include "documents/edoc/owned_tables.h"
 #include "documents/notify/user_notifier.h"
 #include "platform/string_functions.h"

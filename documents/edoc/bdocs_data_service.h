@@ -15,6 +15,7 @@ namespace brennic {
 
 class TBDocsApInvoiceHelper;
 class TBaseUserNotifier;
+class TBDocsOrderHelper;
 class TFileLinkHelper;
 class TTableAPInvoiceLine;
 struct BDocReadinessLine;
@@ -189,6 +190,8 @@ class TBDOCvqDataService : public IBDOCDataService {
   void SetAfterLinePostHead(TTableAPInvoiceHead* head) { fTableAPInvoiceHeadDoAfterLinePost = head; }
   // Made on first use; lives as long as the service.
   TFileLinkHelper& FileLinkHelper();
+  // Made on first use; lives as long as the service.
+  TBDocsOrderHelper& OrderHelper();
   // The notifier of the vendor's approvers, kept for later documents of the same vendor.
   TBaseUserNotifier& ApprovalNotifier(const String& vendorNumber);
   // For tests: run inside a payables insert's transaction after its attachments are linked and
@@ -197,6 +200,7 @@ class TBDOCvqDataService : public IBDOCDataService {
 
  private:
   friend class TAPDocumentInsert;
+  friend class TPOJDocumentInsert;
   TvqDefaultDatabase& Database();
   TTableGeProfileIdentifiers& Profiles();
   TTableGeUBLHead& Heads();
@@ -244,6 +248,7 @@ class TBDOCvqDataService : public IBDOCDataService {
   std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;
   TTableAPInvoiceHead* fTableAPInvoiceHeadDoAfterLinePost = nullptr;
   std::unique_ptr<TFileLinkHelper> fFileLinkHelper;
+  std::unique_ptr<TBDocsOrderHelper> fOrderHelper;
   std::unique_ptr<TBaseUserNotifier> fNotifier;
   String fNotifierVendor;
 };

@@ -47,7 +47,10 @@ class APDocumentInsertTest : public NotifyTest {
              u"INBARCOD",         u"POHEAD",   u"GEEMPL",   u"GLDIMACC", u"GLJHEAD",  u"GLJLINE",
              u"GLJLINEX",         u"GLJTEXT",  u"ARLCODES", u"ARTRANS",  u"GLTRANS",  u"GLABAL",
              u"GEREFR",           u"GEREQUES", u"DOFUNDS",  u"PJJOB",    u"PJLCODES", u"FAASSETS",
-             u"FALCODES"}) {}
+             u"FALCODES",         u"POJLINE",  u"PPOJLINE", u"INITMWH",  u"INPRTRAN", u"INTRANS",
+             u"INSLCODE",         u"INPLCODE", u"GETAXCOD", u"INUCLINK", u"INCUPRIC", u"INSERIAL",
+             u"INSERLTR",         u"INVATRAN", u"INVAITWH", u"INTOTALS", u"APVENDIN", u"INBATCH",
+             u"PJPHASES",         u"PJTASKS",  u"PJJOBPHA", u"GEIMLINK", u"INUNITS"}) {}
 
   void SetUp() override {
     for (const auto& [code, percent] : {std::pair{u"V24", 24.0}, std::pair{u"V11", 11.0}}) {

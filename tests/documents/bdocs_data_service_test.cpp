@@ -88,8 +88,6 @@ TEST_F(BDocDataService, TheOperationsStillToComeRaiseByName) {
     const char16_t* name;
     std::function<void()> call;
   } cases[] = {
-      {u"InsertBDocPOJInvoice", [&] { service.InsertBDocPOJInvoice(nullptr, 1); }},
-      {u"InsertBDocPOJCreditNote", [&] { service.InsertBDocPOJCreditNote(nullptr, 1); }},
       {u"CreateInItemsFromBDoc",
        [&] { service.CreateInItemsFromBDoc(IBDOCDataService::CreditNote()); }},
       {u"InsertBDocOrder", [&] { service.InsertBDocOrder(nullptr, 1); }},

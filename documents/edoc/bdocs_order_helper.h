@@ -1,0 +1,22 @@
+// What received orders and goods receipts ask of the company's items about a document line.
+#pragma once
+
+#include "platform/text.h"
+
+namespace brennic {
+
+class TvqDefaultDatabase;
+
+class TBDocsOrderHelper {
+ public:
+  explicit TBDocsOrderHelper(TvqDefaultDatabase& database) : fDatabase(database) {}
+
+  // The company's unit of the UBL unit code, else the item's own unit; empty when neither is
+  // known.
+  String GetUnitCodeFromUBLUnitCode(const String& theUBLUnitCode, const String& itemCode);
+
+ private:
+  TvqDefaultDatabase& fDatabase;
+};
+
+}  // namespace brennic
