@@ -7,6 +7,7 @@
 //   journal_line_change.cpp      the field-change reactions, amounts and margin
 //   journal_line_validation.cpp  the checks before a save
 //   journal_line_store.cpp       save and delete with the memo and the inventory row
+//   journal_line_transactions.cpp the line as the record of new project transactions
 //
 // State and who changes it:
 //   the owned tables  opened in InternalOpen (journal texts and holidays on first use), freed
@@ -28,6 +29,7 @@ class GeEmployeeObject;
 class InItemObject;
 class PJJobObject;
 class PjJournalLineObject;
+class PJTransObject;
 class TTableGLJournalText;
 class TTableGeEmplLookup;
 class TTableHoliDays;
@@ -82,6 +84,11 @@ class TTablePjJournalLine : public BaseLineTable {
   bool CanDelete(String& errorText) override;
   // Removes the open line's inventory row and, unless deleting, writes it anew for a stock item.
   void UpdateInventoryTransaction(bool deleting);
+  // Fills the record of a new project transaction of one type (value list 61) from the line;
+  // journalCode is the head's (0 time, 1 cost).
+  void AssignTo(PJTransObject& pjt, int32_t jobType, int32_t journalCode);
+  // The line's tools-fee transaction with the fee item.
+  void AssignTo(PJTransObject& pjt, int32_t jobType, int32_t journalCode, const String& itemCode);
   bool CanRenumberLines() const override { return true; }
   bool SupportsVariations() const override { return true; }
   bool ItemUsesSerialNumbers() const override;
@@ -117,6 +124,19 @@ class TTablePjJournalLine : public BaseLineTable {
   bool HeadIsCostJournal();
   String RateFieldOf(TvqTable& rates, int32_t transType);
   TTableGLJournalText& JournalTexts();
+  // The parts of AssignTo. AssignCommon answers the price group and currency of the job's
+  // customer (0 and empty without one).
+  struct CustomerTerms {
+    int32_t priceGroup = 0;
+    String currency;
+  };
+  CustomerTerms AssignCommon(PJTransObject& pjt, int32_t jobType, int32_t journalCode);
+  void AssignCurrency(PJTransObject& pjt, const String& customerCurrency);
+  String TransactionItem(int32_t jobType, int32_t journalCode);
+  void AssignQuantities(PJTransObject& pjt, int32_t jobType);
+  void AssignUnitPrice(PJTransObject& pjt, int32_t priceGroup);
+  void AssignAmounts(PJTransObject& pjt, double quantity);
+  InItemObject& PositionItem(const String& code);
 
   PjJournalLineObject* fObj = nullptr;
   // QuantityDayTime as it stood before the change being reacted to.

@@ -12,7 +12,9 @@
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/pj_records.h"
+#include "tables/cr/crm_person.h"
 #include "tables/in/items_table.h"
+#include "tables/pj/job_posting_tables.h"
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_line_tables.h"
 #include "tables/pj/owned_tables.h"
@@ -24,11 +26,13 @@ namespace {
 constexpr int32_t kJobsByNumber = 1;   // PJJOB (Number)
 constexpr int32_t kBalancesByKey = 1;  // PJJBAL (RecordType, Employee, JobNumber, AccountPeriod)
 constexpr int32_t kLinesByHead = 0;    // PJJLINE, PJPJLINE (HeadId, SequenceNumber)
+constexpr int32_t kPostingHeadsById = 0;
+constexpr int32_t kPostingLinesByTransaction = 1;  // PJGJLine (PjTransRecId, GlPostingType)
+constexpr int32_t kCustomerLink = 1;
 constexpr int32_t kOriginPostedJournal = 20;
 constexpr int32_t kOriginGoodsReceipt = 13;
 constexpr int32_t kGoodsReceiptMemoNumber = 1;
 constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoTextSize = 2001;
 constexpr int32_t kItemsByNumber = 1;  // INITEMS (ItemCode)
 constexpr int32_t kRequestInvoiced = 8;
 
@@ -55,7 +59,9 @@ std::optional<TransactionMemoPlace> LinePlace(TTablePjJournalLine* lines, int32_
 
 }  // namespace
 
-TTablePJTrans::TTablePJTrans() : TBoundTable(u"COMPANY", IDTABLEPJTRANSACTIONS) {}
+TTablePJTrans::TTablePJTrans()
+    : TBoundTable(u"COMPANY", IDTABLEPJTRANSACTIONS),
+      fCRMPerson(std::make_unique<TCRMPerson>(*this)) {}
 
 TTablePJTrans::~TTablePJTrans() {
   TvqDatabase* database = Database();
@@ -63,6 +69,8 @@ TTablePJTrans::~TTablePJTrans() {
   FreeOwned(fBalances, database);
   FreeOwned(fOpenLines, database);
   FreeOwned(fPostedLines, database);
+  FreeOwned(fPostingHeads, database);
+  FreeOwned(fPostingLines, database);
 }
 
 TvqDefaultDatabase& TTablePJTrans::Company() const { return DefaultDatabase(*this); }
@@ -76,34 +84,9 @@ void TTablePJTrans::InternalOpen() {
   fItems = &database->RegisterLookupTable<TTableINItemsLookup>();
   OpenTableForDatabase(database, fJobs, false)->SetIndexNumber(kJobsByNumber);
   OpenTableForDatabase(database, fBalances, false)->SetIndexNumber(kBalancesByKey);
-}
-
-void TTablePJTrans::DoCreateFields() {
-  TBoundTable::DoCreateFields();
-  PJTransObject& row = *Obj();
-  row.EmployeeNumber()->StringRJust = true;
-  row.CustomerNumber()->StringRJust = true;
-  fMemoText = vqFieldByName(u"MemoText", true);
-  if (fMemoText != nullptr) fMemoText->RecordModifiedOnChange = true;
-  ChangeLogSkipUpdate = true;
-}
-
-void TTablePJTrans::DoCreateCalcFields() {
-  TBoundTable::DoCreateCalcFields();
-  const struct {
-    const char16_t *name, *label;
-    int32_t messageId;
-  } amounts[] = {
-      {u"UnSoldAmount", u"Seljanleg upphæð", 3039398},
-      {u"OrgTotalAmount", u"Upprl. upphæð", 3042848},
-      {u"OrgCurrentDiff", u"Mism. raun-upprl.upph.", 3043080},
-  };
-  for (const auto& amount : amounts) {
-    AddLookupField(amount.name, FormatCatalogMessage(amount.label, {}, amount.messageId), ftFloat,
-                   8, nullptr, false, 0, 0);
-  }
-  AddLookupField(u"MemoText", FormatCatalogMessage(u"Ítartexti", {}, 3039583), ftString,
-                 kMemoTextSize, nullptr, false, 0, 0);
+  if (!Company().PjGJournalInCompanyVisible()) return;
+  OpenTableForDatabase(database, fPostingHeads, true)->SetIndexNumber(kPostingHeadsById);
+  OpenTableForDatabase(database, fPostingLines, true)->SetIndexNumber(kPostingLinesByTransaction);
 }
 
 void TTablePJTrans::DoOnNewRecord() {
@@ -131,32 +114,9 @@ std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
   return LinePlace(fOpenLines, headId, sequence);
 }
 
-void TTablePJTrans::DoOnCalcFields() {
-  TBoundTable::DoOnCalcFields();
-  const PJTransObject& row = *Obj();
-  const double total = row.TotalAmount()->GetAsFloat();
-  const double original = row.PjOrgUnitPrice()->GetAsFloat() * row.Quantity()->GetAsFloat();
-  TvqField* unsold = vqFieldByName(u"UnSoldAmount", true);
-  if (unsold != nullptr && unsold->Active()) {
-    unsold->Clear();
-    if (row.ShouldBeBilled()->GetAsBoolean() && row.BilledStatus()->GetAsInteger() == 0 &&
-        row.InvoiceNumber()->GetAsInteger() == 0) {
-      unsold->SetAsFloat(unsold->GetAsFloat() + total);
-    }
-  }
-  TvqField* orgTotal = vqFieldByName(u"OrgTotalAmount", true);
-  const bool orgShown = orgTotal != nullptr && orgTotal->Active();
-  if (orgShown) {
-    orgTotal->SetAsFloat(RoundToDecimals(row.JobCode()->GetAsInteger() == 1 ? 0 : 2, original));
-  }
-  TvqField* diff = vqFieldByName(u"OrgCurrentDiff", true);
-  if (diff != nullptr && diff->Active()) {
-    diff->SetAsFloat(total - (orgShown ? orgTotal->GetAsFloat() : original));
-  }
-}
-
 void TTablePJTrans::DoLookupFields() {
   TBoundTable::DoLookupFields();
+  fCRMPerson->DoOnLookupfields(kCustomerLink, Obj()->CustomerNumber()->GetAsString(), String());
   if (fMemoText == nullptr || !fMemoText->Active()) return;
   String memo;
   if (const auto place = MemoPlace()) {

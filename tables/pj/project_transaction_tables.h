@@ -2,13 +2,15 @@
 // a job, from a job journal (open or posted) or a goods receipt; and the job balances (PJJBAL),
 // two rows (record types 0 and 1) per job, employee and account period that every save and
 // delete of a transaction keeps up to date.
-//   project_transaction_tables.cpp  construction, owned tables, fields, new row, the memo place,
-//                                   the job and item records, validation, calculated amounts
+//   project_transaction_tables.cpp  construction, owned tables, new row, the memo place, the job
+//                                   and item records, validation
+//   project_transaction_fields.cpp  field set-up and the calculated fields
 //   project_transaction_save.cpp    save, delete and the balance rows, each in one transaction
 //   project_transaction_change.cpp  the field-change reactions and the price resolution
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "db/table_ids.h"
@@ -18,6 +20,9 @@
 namespace brennic {
 
 class InItemObject;
+class TCRMPerson;
+class TTablePjGJournalHead;
+class TTablePjGJournalLine;
 class PJJobObject;
 class TTableINItemsLookup;
 class TTablePJJob;
@@ -56,6 +61,8 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   // empty record when there is none. Raise while the table is not open.
   PJJobObject* GetPjJobObj();
   InItemObject* GetInitemsobj();
+  // The customer's person fields ("cust_").
+  TCRMPerson& CRMPerson() const { return *fCRMPerson; }
   // The field-change reactions (the inherited one too) run only while this is set.
   bool EnableFieldChange = false;
 
@@ -85,6 +92,14 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void MoveBalance(const BalanceShare& share, double sign);
   void MoveBalanceRow(int32_t recordType, const String& period, const BalanceShare& share,
                       double sign);
+  // Null when the field is missing (or, for the second, inactive).
+  TvqField* CalcField(const char16_t* name);
+  TvqField* ActiveCalcField(const char16_t* name);
+  void CalcJobFields();
+  void CalcNameFields();
+  void CalcAmounts();
+  void CalcItemFields();
+  void CalcVoucherFields();
   void JobChanged();
   void ItemOf(TvqTable& phaseOrTask);
   void SetExchangeRate();
@@ -101,7 +116,11 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   TTablePjJournalLine* fOpenLines = nullptr;
   TTablePjPostedJournalLine* fPostedLines = nullptr;
   TTableINItemsLookup* fItems = nullptr;
+  // Only with project postings to the ledger (control number 149).
+  TTablePjGJournalHead* fPostingHeads = nullptr;
+  TTablePjGJournalLine* fPostingLines = nullptr;
   TvqField* fMemoText = nullptr;
+  std::unique_ptr<TCRMPerson> fCRMPerson;
 };
 
 }  // namespace brennic

@@ -13,6 +13,7 @@
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/pj/project_transaction_tables.h"
 #include "tables/in/batch_number_table.h"
+#include "tables/in/bom_fabrication_table.h"
 #include "tables/in/generated/least_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_totals_table.h"
@@ -33,6 +34,7 @@ TTableSoLine::~TTableSoLine() {
   delete fProjectTrans;
   delete fStockTransactions;
   delete fSalesTotals;
+  delete fFabrications;
   delete fBatches;
 }
 

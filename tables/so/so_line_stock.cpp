@@ -183,6 +183,24 @@ void TTableSoLine::WriteInTrans(TTableINTrans& transactions, SOLineObject& line,
   transactions.Post();
 }
 
+void TTableSoLine::MoveProjectTransaction(SOLineObject& postedLine) {
+  SOLineObject& line = *fObj;
+  if (line.SalesType()->GetAsInteger() != kProject || HasPjTrans(-1, 0)) return;
+  TTableINTrans& transactions = StockTransactions();
+  transactions.SetIndexNumber(kTransactionsByOrigin);
+  if (!transactions.Findkey({Variant::Integer(kOriginProjectHead), line.HeadId()->GetAsVariant(),
+                             line.LineIdentifier()->GetAsVariant()})) {
+    return;
+  }
+  transactions.Edit();
+  try {
+    WriteInTrans(transactions, postedLine, kOriginProjectHead);
+  } catch (...) {
+    if (transactions.State() != dsBrowse) transactions.Cancel();
+    throw;
+  }
+}
+
 void TTableSoLine::UpdateSerials() {
   if (!SerialActive() || TableID() != IDTABLESOPOSTEDLINE) {
     BaseLineTable::UpdateSerials();

@@ -14,6 +14,7 @@ class ARCustomerObject;
 class StringList;
 class TTableARINItemCodes;
 class TTableINTrans;
+class TTableInBOMFabricateItems;
 class TTablePJTrans;
 class TTableSOTotals;
 class InItemObject;
@@ -118,6 +119,23 @@ class TTableSoLine : public BaseLineTable {
   // An open back-order line's quantity in its item's back orders of its warehouse.
   void UpdateBackOrderReservation(bool deleting);
 
+  // A bill-of-material line produced at sale: its fabrication made, scaled to a changed quantity
+  // or removed, in the caller's post transaction; the line's cost price becomes its cost.
+  void FabricateLine();
+  // The fabrication's components scaled by ratio, in a transaction of its own.
+  void ScaleFabrication(double ratio);
+  // The rows of that fabrication made for this line, and its product transaction.
+  void DeleteFabrication(int32_t fabricationNumber);
+  // A line just inserted under a fabrication number takes that fabrication's rows of its head.
+  void RepointFabricationOrigin();
+  // A new fabrication for this line like an earlier one made for quantityFrom.
+  void FabricateFromNumber(int32_t fabricationNumber, double quantityFrom);
+  // The line copied to postedLine: its fabrication rows and a project line's stock transaction
+  // follow the posted line.
+  void ReLinkTo(SOLineObject& postedLine, SOHeadObject& postedHead);
+  // True while the line makes or scales a fabrication.
+  bool Fabricating() const { return fFabricating; }
+
   // Posted lines: the chain's serial rows, then the serial rows of the line's moved stock
   // transaction (origin 3) with its transfer direction and the line's invoice number, in a nested
   // transaction. Other tables and inactive serials: the chain's own hook.
@@ -188,6 +206,15 @@ class TTableSoLine : public BaseLineTable {
   // so_line_stock.cpp
   TTableINTrans& StockTransactions();
   int32_t InTransOriginOf(TTableSoHead* head);
+  // A project line's stock transaction rewritten for its posted copy.
+  void MoveProjectTransaction(SOLineObject& postedLine);
+  // so_line_fabrication.cpp
+  TTableInBOMFabricateItems& Fabrications();
+  bool IsFabricatedItem();
+  void MakeFabrication(int32_t replacedNumber);
+  void DeleteFabricationOf(int32_t fabricationNumber, int32_t headId, int32_t sequenceNumber);
+  void CostFromFabrication(int32_t fabricationNumber);
+  void WriteFabricationNumber(int32_t fabricationNumber);
 
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
@@ -200,6 +227,8 @@ class TTableSoLine : public BaseLineTable {
   TTablePJTrans* fProjectTrans = nullptr;
   TTableINTrans* fStockTransactions = nullptr;
   TTableSOTotals* fSalesTotals = nullptr;
+  TTableInBOMFabricateItems* fFabrications = nullptr;
+  bool fFabricating = false;
   // The run of Validate: its collected errors, their last field and the caller's warnings.
   String fLineMessages;
   TvqField* fLineMessageField = nullptr;

@@ -2,8 +2,12 @@
 // a posted line is never deleted and never touches stock.
 #include <gtest/gtest.h>
 
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
+#include "support/raised_message.h"
 #include "tables/project_journal_line_fixture.h"
 
 namespace brennic::test {
@@ -72,6 +76,30 @@ TEST_F(JournalLineStore, APostedLineIsKeptAndLeavesStockAlone) {
   String error;
   EXPECT_FALSE(lines->CanDelete(error));
   EXPECT_EQ(error, u"Ekki er hægt að fella bókaða færslu");
+}
+
+TEST_F(JournalLineStore, AFailedMemoWriteLeavesLineMemoAndInventoryRowAsTheyWere) {
+  AddRow(u"INWHOUSE", {{u"Code", Variant::Str(u"BG1")}});
+  AddRow(u"INITMWH", {{u"ItemCode", Variant::Str(u"STOCK")}, {u"Warehouse", Variant::Str(u"BG1")}});
+  AddItem(u"STOCK", {{u"ItemClass", Variant::Integer(0)}});
+  OpenJournal(1);
+  TvqField& memo = *lines->vqFieldByName(u"MemoText", true);
+  memo.SetActive(true);
+  NewLine();
+  memo.SetAsString(u"Fyrri texti");
+  SaveCostLine(u"STOCK", 3);
+  lines->Edit();
+  memo.SetAsString(u"Seinni texti");
+  TvqTable& memos = tables::GeMemoTable(*database);
+  memos.AfterPostDelete = [](TvqTable&) { throw Exception(u"injected"); };
+  EXPECT_NE(RaisedMessage([&] { SaveCostLine(u"STOCK", 2); }).find(u"injected"), String::npos);
+  memos.AfterPostDelete = nullptr;
+  if (lines->State() != dsBrowse) lines->Cancel();
+  EXPECT_EQ(InventoryRows(), u"-3/-300");
+  lines->Refresh();
+  lines->First();
+  EXPECT_DOUBLE_EQ(lines->Obj()->QuantityItem()->GetAsFloat(), 3);
+  EXPECT_EQ(memo.GetAsString(), u"Fyrri texti");
 }
 
 }  // namespace

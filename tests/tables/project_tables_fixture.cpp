@@ -29,7 +29,7 @@ ProjectTablesTest::ProjectTablesTest()
                          u"INVATRAN", u"INSERLTR", u"INSERIAL", u"INCPWH",   u"PJJBAL",
                          u"INITMWH",  u"INVAITWH", u"INGROUPS", u"ARPAYERG", u"INSPECPR", u"INPRDISC",
                          u"INQUDISC", u"INPAYERS", u"GETAX",    u"GETAXOLD", u"CURLINES", u"GECURHE",
-                         u"GECURLI",  u"GECTRLU"}) {}
+                         u"GECURLI",  u"GECTRLU",  u"PJGJHEAD", u"PJGJLINE"}) {}
 
 std::unique_ptr<TvqTable> ProjectTablesTest::PlainTable(const char16_t* file) {
   return OpenPlainTable(database.get(), file);

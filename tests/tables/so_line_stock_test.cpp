@@ -181,6 +181,32 @@ TEST_F(SalesLineStock, AStoredLinesTransactionIsRewrittenAndDeletedWithIt) {
   lines->Cancel();
 }
 
+TEST_F(SalesLineStock, AProjectLinesTransactionFollowsItsPostedCopy) {
+  TransactionScope transaction(*database);
+  head->Edit();
+  head->Obj()->Origin()->SetAsInteger(4);
+  auto lines = NewLine([](SOLineObject& l) { l.SalesType()->SetAsInteger(4); });
+  lines->InternalUpdateInTrans(false);
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  ASSERT_EQ(Transactions(), (std::vector<Row>{{11, headId, 21, -3, 4, 30}}));
+  auto posted = NewLine([](SOLineObject& l) {
+    l.HeadId()->SetAsInteger(99);
+    l.LineIdentifier()->SetAsInteger(31);
+  });
+  lines->ReLinkTo(*posted->Obj(), *head->Obj());
+  EXPECT_EQ(Transactions(), (std::vector<Row>{{11, 99, 31, -3, 4, 30}}));
+  // Another kind keeps its transaction where it is.
+  lines->Obj()->SalesType()->SetAsInteger(0);
+  posted->Obj()->HeadId()->SetAsInteger(98);
+  lines->Obj()->HeadId()->SetAsInteger(99);
+  lines->Obj()->LineIdentifier()->SetAsInteger(31);
+  lines->ReLinkTo(*posted->Obj(), *head->Obj());
+  EXPECT_EQ(Transactions(), (std::vector<Row>{{11, 99, 31, -3, 4, 30}}));
+  posted->Cancel();
+  lines->Cancel();
+  head->Cancel();
+}
+
 TEST_F(SalesLineStock, ARefusedTransactionLeavesNothingBehindTheRolledBackPost) {
   {
     TransactionScope transaction(*database);

@@ -24,6 +24,10 @@ const bool kProjectStamps = RegisterExpectedChanges({
                  {.which = {{u"Number", u"V200-001"}}, .after = kFromCreation}}},
     {.table = u"PJJHEAD", .changed = {{.which = {{u"RecordId", u"7711"}}, .after = kFirstUncreated}}},
     {.table = u"PJPJHEAD", .changed = {{.which = {{u"RecordId", u"7712"}}, .after = kFromCreation}}},
+    // The time the stamp step gives this stampless line.
+    {.table = u"PJJLINE",
+     .changed = {{.which = {{u"HeadId", u"7711"}, {u"SequenceNumber", u"3"}},
+                  .after = {{u"RecordModified", u"729719/2000"}, {u"RecordModifier", u"Admin"}}}}},
 });
 
 TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
@@ -31,7 +35,7 @@ TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
   for (const char16_t* table : {u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES",
                                 u"PJTAXCOD", u"PJJOBPHA", u"PJJOBTAS", u"PJJHEAD", u"PJPJHEAD",
                                 u"PJJOBQEX", u"PJJLINE",  u"PJPJLINE", u"PJSCHEAD", u"PJSCLINE",
-                                u"PJGJHEAD", u"PJGJLINE", u"PJBATCH"}) {
+                                u"PJGJHEAD", u"PJGJLINE", u"PJBATCH",  u"PJTRANS",  u"PJJBAL"}) {
     SCOPED_TRACE(ToUtf8(table));
     const String file = copy.CompanyTableFile(u"FORN", table);
     const std::string before = ReadBytes(file);
@@ -46,13 +50,14 @@ TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
 
 TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
   for (const char16_t* table : {u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES", u"PJTAXCOD",
-                                u"PJJOBPHA", u"PJJOBTAS"}) {
+                                u"PJJOBPHA", u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJGJHEAD",
+                                u"PJGJLINE", u"PJBATCH",  u"PJSCHEAD", u"PJSCLINE"}) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);
     EXPECT_TRUE(changes.Empty());
     EXPECT_GT(changes.unchanged, 0u);
   }
-  for (const char16_t* table : {u"PJJOB", u"PJJHEAD", u"PJPJHEAD"}) {
+  for (const char16_t* table : {u"PJJOB", u"PJJHEAD", u"PJPJHEAD", u"PJJLINE", u"PJPJLINE"}) {
     SCOPED_TRACE(ToUtf8(table));
     ExpectOnly(ExpectedChanges(table));
   }

@@ -13,6 +13,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPersonStepRows(tableName, rows);
   AppendHealthInsuranceStepRows(tableName, rows);
   AppendProjectStepRows(tableName, rows);
+  AppendProjectTransactionStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
   AppendEventStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);

@@ -27,6 +27,7 @@ void AppendSettingsStepRows(const String& tableName, RecordImages& rows);
 void AppendPersonStepRows(const String& tableName, RecordImages& rows);
 void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows);
 void AppendProjectStepRows(const String& tableName, RecordImages& rows);
+void AppendProjectTransactionStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendCrmStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);

@@ -1,8 +1,8 @@
 // The project tables of the old company: a job with its description and e-mail memos and a
 // sub-job, a phase and a task with their rate items and the job's links to them, a group, a
-// ledger code, a tax code, and an open and a posted time-journal head with lines. The stamp step
-// stamps the jobs and heads without a modified stamp and leaves every other field, row and memo
-// as it is.
+// ledger code, a tax code, and an open and a posted time-journal head with lines (the open one
+// also a cost line of a stock item with its inventory row). The stamp step stamps the jobs, heads
+// and lines without a modified stamp and leaves every other field, row and memo as it is.
 #include "db/table_ids.h"
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
@@ -17,6 +17,8 @@ constexpr int32_t kJob = 7701;
 constexpr int32_t kSubJob = 7702;
 constexpr int32_t kOpenHead = 7711;
 constexpr int32_t kPostedHead = 7712;
+constexpr int32_t kCostLine = 3;
+constexpr char16_t kCostItem[] = u"ROR";
 
 const TDateTime kModified = EncodeDate(2023, 6, 1) + 0.25;
 const TDateTime kCreated = EncodeDate(2011, 2, 3) + 0.5;
@@ -97,8 +99,10 @@ void Heads(const String& tableName, RecordImages& rows) {
   const bool posted = tableName == u"PJPJHEAD";
   SampleRecord head(SampleTable(tableName));
   if (posted) CreatedOnly(head);
+  // The open head also holds the cost line.
+  const int32_t lineCount = posted ? 2 : 3;
   rows.push_back(head.Integer(u"RecordId", posted ? kPostedHead : kOpenHead)
-                     .Integer(u"LineCounter", 2)
+                     .Integer(u"LineCounter", lineCount)
                      .Integer(u"JournalCode", 0)
                      .Text(u"EmployeeNumber", u"   1")
                      .Text(u"Description", u"Timar i juni")
@@ -106,7 +110,7 @@ void Heads(const String& tableName, RecordImages& rows) {
                      .Date(u"JournalDateTo", 2023, 6, 30)
                      .Float(u"TotalDayTime", 12)
                      .Float(u"TotalAmount", 60000)
-                     .Integer(u"LineIdentifier", 2)
+                     .Integer(u"LineIdentifier", lineCount)
                      .Flag(u"Posted", posted)
                      .Bytes());
 }
@@ -124,6 +128,38 @@ void Lines(const String& tableName, RecordImages& rows) {
                        .Float(u"Amount", 30000)
                        .Bytes());
   }
+  if (head != kOpenHead) return;
+  // A cost line of a stock item, never stamped, whose inventory row takes the item out.
+  SampleRecord cost(SampleTable(tableName));
+  rows.push_back(cost.Integer(u"HeadId", head)
+                     .Integer(u"SequenceNumber", kCostLine)
+                     .Integer(u"LineIdentifier", kCostLine)
+                     .Date(u"JournalDate", 2023, 6, 14)
+                     .Text(u"EmployeeNumber", u"   1")
+                     .Text(u"JobNumber", u"V200")
+                     .Text(u"ItemNumber", kCostItem)
+                     .Float(u"QuantityItem", 2)
+                     .Float(u"CostPrice", 2000)
+                     .Float(u"CostAmount", 4000)
+                     .Float(u"Price", 2500)
+                     .Float(u"Amount", 5000)
+                     .Bytes());
+}
+
+void CostLineStock(RecordImages& rows) {
+  rows.push_back(SampleRecord(SampleTable(u"INTRANS"))
+                     .Integer(u"Origin", 8)
+                     .Integer(u"HeadId", kOpenHead)
+                     .Float(u"SequenceNumber", kCostLine)
+                     .Text(u"ItemCode", kCostItem)
+                     .Date(u"JournalDate", 2023, 6, 14)
+                     .Integer(u"TransactionCode", 6)
+                     .Float(u"Quantity", -2)
+                     .Float(u"Exchange", 1)
+                     .Float(u"CostPrice", 2000)
+                     .Float(u"CostAmount", -4000)
+                     .Text(u"JobNumber", u"V200")
+                     .Bytes());
 }
 
 }  // namespace
@@ -137,6 +173,8 @@ void AppendProjectStepRows(const String& tableName, RecordImages& rows) {
     Heads(tableName, rows);
   } else if (tableName == u"PJJLINE" || tableName == u"PJPJLINE") {
     Lines(tableName, rows);
+  } else if (tableName == u"INTRANS") {
+    CostLineStock(rows);
   } else {
     Codes(tableName, rows);
   }
