@@ -47,18 +47,23 @@ void TTablePOrderJournalHead::UpdateLineCounters(BaseRawLineTable& line, bool de
               {row.LineAmountWithTax(), lineRow.TotalPurchasePriceWithTax()},
               {row.LineCostPrice(), lineRow.TotalCostAmount()},
               {row.LineAmountInCost(), lineRow.TotalAmountInCost()}};
+  // Each total moves once by the line's net change: a total set on the way (old amount off, new
+  // on) would count as a change of the receipt's costs and undo its calculated state.
   const double sign = deleting ? -1 : 1;
-  if (!deleting && line.State() == dsEdit) {
-    for (const auto& sum : sums) AddTo(*sum.head, -line.OldValueFloat(*sum.line));
-    if (line.OldValue(*lineRow.LineInputType()).AsInteger() == kItemLine) {
-      AddTo(*row.TotalAmountItems(), -line.OldValueFloat(*lineRow.TotalAmountInput()));
-    }
+  const bool edited = !deleting && line.State() == dsEdit;
+  for (const auto& sum : sums) {
+    const double old = edited ? line.OldValueFloat(*sum.line) : 0;
+    AddTo(*sum.head, sign * sum.line->GetAsFloat() - old);
   }
-  for (const auto& sum : sums) AddTo(*sum.head, sign * sum.line->GetAsFloat());
-  if (lineRow.LineInputType()->GetAsInteger() == kItemLine) {
-    AddTo(*row.TotalAmountItems(), sign * lineRow.TotalAmountInput()->GetAsFloat());
+  const bool isItem = lineRow.LineInputType()->GetAsInteger() == kItemLine;
+  const bool wasItem = edited && line.OldValue(*lineRow.LineInputType()).AsInteger() == kItemLine;
+  if (isItem || wasItem) {
+    AddTo(*row.TotalAmountItems(), (isItem ? sign * lineRow.TotalAmountInput()->GetAsFloat() : 0) -
+                                       (wasItem ? line.OldValueFloat(*lineRow.TotalAmountInput()) : 0));
   }
-  if (link->RecalcPriceNeeded && !IsPosted() && !fRewritingLines) {
+  // The head's own rewrites of its lines (its passes, and the refresh its post runs) re-enter
+  // their amounts: that is no new input and keeps the calculated state.
+  if (link->RecalcPriceNeeded && !IsPosted() && !fRewritingLines && !UpdatingDetail()) {
     row.POJournalCalcMethod()->SetAsInteger(0);
   }
 }

@@ -30,7 +30,7 @@ class TPoJournalLineLink {
 
   // Phase 0: the line's cost amounts from its input.
   virtual void CalcCostTotals() = 0;
-  // Phase 1: the line's landed cost price at the head's rate, then its sales prices.
+  // Phase 1: the line's landed cost price at the head's rate, then its sales prices chosen anew.
   virtual void CalcCostPrice() = 0;
   virtual void DoPriceCalc() = 0;
 };

@@ -88,7 +88,8 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   // journal_line_prices.cpp
   void CalcCostTotals() override;
   void CalcCostPrice() override;
-  void DoPriceCalc() override { DoPriceCalc(false); }
+  // The head's recalculation chooses every price anew, also where one was chosen before.
+  void DoPriceCalc() override { DoPriceCalc(true); }
   void DoPriceCalc(bool forceAssignment);
   void ReversedCostPrice(double newCostPrice);
   // The selected-price rule of a level (1..3): the input's prices with and without VAT, rounded

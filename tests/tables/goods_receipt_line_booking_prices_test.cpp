@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "foundation/packed_dates.h"
+#include "companydb/generated/ge_tables.h"
+#include "platform/exception.h"
 #include "platform/numbers.h"
+#include "support/raised_message.h"
 #include "tables/goods_receipt_fixture.h"
 
 namespace brennic::test {
@@ -31,7 +34,7 @@ class GoodsReceiptBookingPrices : public GoodsReceiptTest {
   // A receipt head of the table class with one item line of 2 units bought at 60, costing 75 and
   // priced at 120, stored through the line class with booking on.
   template <class Heads, class Lines>
-  void BookLine(int32_t calcMethod) {
+  std::unique_ptr<Lines> BookLine(int32_t calcMethod, std::unique_ptr<Heads>* keepHead = nullptr) {
     std::unique_ptr<Heads> receipt = Open<Heads>();
     std::unique_ptr<Lines> receiptLines = Open<Lines>();
     InsertRowInto(*receipt, {{u"POJournalFixedNumber", Variant::Integer(kFixedNumber)},
@@ -52,7 +55,26 @@ class GoodsReceiptBookingPrices : public GoodsReceiptTest {
       SetRaw(*receiptLines, field, value);
     }
     receiptLines->Post();
-    receipt->ActiveDetail(nullptr);
+    if (keepHead != nullptr) {
+      *keepHead = std::move(receipt);
+    } else {
+      receipt->ActiveDetail(nullptr);
+    }
+    return receiptLines;
+  }
+  // Every stored value of the tables a booked line writes, row by row.
+  String Files() {
+    String text;
+    for (const int32_t table : {IDTABLEPOPOSTEDJLINE, IDTABLEINTRANSACTIONS, IDTABLEINITEMWAREHOUSE, IDTABLEINITEMS,
+                                IDTABLEINITEMVENDOR, IDTABLEINPRTRAN}) {
+      std::unique_ptr<TvqTable> rows = database->Factory(table, u"COMPANY");
+      text += IntToStr(table) + u":";
+      for (rows->First(); !rows->Eof(); rows->Next()) {
+        for (int i = 0; i < rows->vqFieldCount(); ++i) text += rows->vqFields(i)->GetAsString() + u"|";
+        text += u";";
+      }
+    }
+    return text;
   }
   String Field(int32_t tableId, const char16_t* field) {
     std::unique_ptr<TvqTable> rows = database->Factory(tableId, u"COMPANY");
@@ -97,6 +119,34 @@ TEST_F(GoodsReceiptBookingPrices, APostedLineRecordsTheLastPurchaseOnTheVendorLi
   EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseQuantity"), u"2");
   EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseDate"), u"02.05.2024");
   EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"VendorItemPrice"), u"60");
+}
+
+TEST_F(GoodsReceiptBookingPrices, AFailingMemoWriteLeavesTheBookedLineAndAllItWroteAsTheyWere) {
+  std::unique_ptr<TTablePPostedOrderJournalHead> head;
+  std::unique_ptr<TTablePPostedOrderJournalLine> line =
+      BookLine<TTablePPostedOrderJournalHead, TTablePPostedOrderJournalLine>(0, &head);
+  // A memo of its own, so that the delete has one to remove.
+  line->Edit();
+  line->MemoText()->SetAsString(u"first");
+  line->Post();
+  const String before = Files();
+  ASSERT_NE(before.find(u"60|"), String::npos);
+  TvqTable& memos = tables::GeMemoTable(*database);
+  memos.BeforePost = [](DataSetCore&) { throw Exception(u"injected"); };
+  memos.BeforeDelete = memos.BeforePost;
+  // A post that rebooks at a new quantity and price would change all six files before the memo.
+  line->Edit();
+  SetRaw(*line, u"Quantity", Variant::Double(3));
+  SetRaw(*line, u"PurchasePrice", Variant::Double(70));
+  line->MemoText()->SetAsString(u"second");
+  EXPECT_NE(RaisedMessage([&] { line->Post(); }).find(u"injected"), String::npos);
+  line->Cancel();
+  EXPECT_EQ(Files(), before);
+  EXPECT_NE(RaisedMessage([&] { line->Delete(); }).find(u"injected"), String::npos);
+  memos.BeforePost = nullptr;
+  memos.BeforeDelete = nullptr;
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(database->GetGeMemo(IDTABLEPOPOSTEDJLINE, line->Obj()->HeadId()->GetAsInteger(), 1, 101), u"first\r\n");
 }
 
 }  // namespace
