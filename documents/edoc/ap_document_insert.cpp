@@ -44,16 +44,7 @@ TAPDocumentInsert::TAPDocumentInsert(TBDOCvqDataService& service, TvqDefaultData
     : fService(service), fDatabase(database), fSource(source), fLedgerRecId(messageLedgerRecId) {}
 
 TAPDocumentInsert::~TAPDocumentInsert() {
-  if (fHead != nullptr && fLines != nullptr && fHead->DetailTable() == fLines) {
-    try {
-      fHead->ActiveDetail(nullptr);
-    } catch (...) {
-      // Detaching only clears the link; the tables go next either way.
-    }
-  }
-  FreeOwnTable(fBreakdown);
-  FreeOwnTable(fLines);
-  FreeOwnTable(fHead);
+  FreeDocumentTables(fHead, fLines, fBreakdown);
 }
 
 void TAPDocumentInsert::Log(const String& text, int32_t messageType) {

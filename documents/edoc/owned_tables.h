@@ -15,4 +15,20 @@ void FreeOwnTable(T*& table) {
   table = nullptr;
 }
 
+// A document insert's head, its attached lines and the breakdown rows: the lines are detached
+// first so that freeing them leaves the head no dangling detail.
+template <class Head, class Lines, class Breakdown>
+void FreeDocumentTables(Head*& head, Lines*& lines, Breakdown*& breakdown) {
+  if (head != nullptr && lines != nullptr && head->DetailTable() == lines) {
+    try {
+      head->ActiveDetail(nullptr);
+    } catch (...) {
+      // Detaching only clears the link; the tables go next either way.
+    }
+  }
+  FreeOwnTable(breakdown);
+  FreeOwnTable(lines);
+  FreeOwnTable(head);
+}
+
 }  // namespace brennic

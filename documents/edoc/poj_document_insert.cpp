@@ -52,16 +52,7 @@ TPOJDocumentInsert::TPOJDocumentInsert(TBDOCvqDataService& service, TvqDefaultDa
       fCreateItems(std::move(createItems)) {}
 
 TPOJDocumentInsert::~TPOJDocumentInsert() {
-  if (fHead != nullptr && fLines != nullptr && fHead->DetailTable() == fLines) {
-    try {
-      fHead->ActiveDetail(nullptr);
-    } catch (...) {
-      // Detaching only clears the link; the tables go next either way.
-    }
-  }
-  FreeOwnTable(fBreakdown);
-  FreeOwnTable(fLines);
-  FreeOwnTable(fHead);
+  FreeDocumentTables(fHead, fLines, fBreakdown);
 }
 
 void TPOJDocumentInsert::Log(const String& text, int32_t messageType) {
