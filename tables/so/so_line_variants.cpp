@@ -18,6 +18,9 @@ void UseLineFileOf(TvqTable& table, int32_t tableId, bool posted) {
 
 TTableSOLineDB::TTableSOLineDB() { UseLineFileOf(*this, IDTABLESOLINEDB, false); }
 
+// The distribution lines' variations name the distribution heads.
+int32_t TTableSOLineDB::VariationMasterTableId() const { return IDTABLESOHEADDB; }
+
 TTableSOLineDBLookup::TTableSOLineDBLookup() { UseLineFileOf(*this, IDTABLESOLINEDB, false); }
 
 TTableSOPostedLineBQLookup::TTableSOPostedLineBQLookup() {

@@ -16,8 +16,10 @@
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/so/prescription_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_line_variants.h"
 
 namespace brennic::test {
 namespace {
@@ -410,7 +412,7 @@ class SalesLineHeads : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS",
                            u"INBARCOD", u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"SOPHBQ",
-                           u"SOPLBQ"}) {}
+                           u"SOPLBQ", u"SOHEADDB", u"SOLINEDB", u"SOPHPRS", u"SOPLPRS"}) {}
 };
 
 TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
@@ -418,15 +420,21 @@ TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
     const char* name;
     std::function<std::unique_ptr<TTableSoLine>(TvqDefaultDatabase&)> open;
     const std::type_info& head;
+    int32_t variationMaster;  // the table id the line's variations name
   };
   const Case cases[] = {
       {"open lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSoLine>(); },
-       typeid(TTableSoHead)},
+       typeid(TTableSoHead), IDTABLESOHEAD},
       {"posted lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSoPostedLine>(); },
-       typeid(TTableSoPostedHead)},
+       typeid(TTableSoPostedHead), IDTABLESOPOSTEDHEAD},
       {"delivered backorder lines",
        [](TvqDefaultDatabase& d) { return d.Factory<TTableSOPostedLineBQ>(); },
-       typeid(TTableSoPostedHeadBQ)},
+       typeid(TTableSoPostedHeadBQ), IDTABLESOPOSTEDHEADBQ},
+      {"distribution lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSOLineDB>(); },
+       typeid(TTableSoHeadDB), IDTABLESOHEADDB},
+      {"posted prescription lines",
+       [](TvqDefaultDatabase& d) { return d.Factory<TTableSOPostedLinePrescription>(); },
+       typeid(TTableSOPostedHeadPrescription), IDTABLESOPOSTEDHEADPRESCRIPTION},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -435,6 +443,7 @@ TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(typeid(*head), c.head);
     EXPECT_EQ(lines->SoMaster(), head);
+    EXPECT_EQ(lines->MasterVariationTableId(), c.variationMaster);
   }
 }
 

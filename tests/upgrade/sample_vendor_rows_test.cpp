@@ -27,7 +27,7 @@ TEST(SampleVendorRows, ThePayablesRowsComeThroughTheUpgradeByteEqual) {
   } cases[] = {
       {u"APCONTCT", 2}, {u"APLCODES", 1}, {u"APGROUPS", 1}, {u"APINTRST", 1},
       {u"APINTDAT", 2}, {u"APINHEAD", 1}, {u"APINLINE", 2}, {u"APRSK201", 1},
-      {u"APRS2065", 1}, {u"APPUBL", 1},   {u"APVBAL", 3},   {u"SOHMISC", 1},
+      {u"APRS2065", 1}, {u"APPUBL", 1},   {u"APVBAL", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.table));
@@ -50,6 +50,7 @@ TEST(SampleVendorRows, TheVendorsMemoAndFileLinkKeepTheirBytes) {
       {u"APVEND", u"Number", Justified(sample::kSampleLedgerVendor)},
       {u"GEMEMO", u"TableId", u"8704"},
       {u"GEFILELI", u"TableId", u"8704"},
+      {u"SOHMISC", u"TableId", u"8704"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.table) + " " + ToUtf8(c.value));

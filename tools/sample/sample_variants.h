@@ -23,6 +23,12 @@ CompanyPlan LowerCaseCompanyWithStepRows();
 // A company whose posted prescription heads wait for their totals to be rebuilt from the lines.
 CompanyPlan CompanyWithPostedPrescriptionHeads(const String& id, int32_t subVersion);
 
+// A company with the old company's posted prescription invoices (AppendPrescriptionStepRows) and
+// nothing else, in the tables kPrescriptionStepTables.
+inline constexpr const char16_t* kPrescriptionStepTables[] = {
+    u"ARCUST", u"GESPERSN", u"INITEMS", u"SOPHPRS", u"SOPLPRS", u"SOLINEX", u"SOHMISC", u"GEMEMO"};
+CompanyPlan CompanyWithPrescriptionStepRows(const String& id, int32_t subVersion);
+
 // An installation last upgraded by a release older than 440 (release stamp VQ-VERSION 439),
 // without companies.
 InstallationPlan InstallationOfReleaseBefore440();

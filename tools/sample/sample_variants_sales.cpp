@@ -2,6 +2,7 @@
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/sample_variants.h"
+#include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 
@@ -14,6 +15,18 @@ CompanyPlan CompanyWithPostedPrescriptionHeads(const String& id, int32_t subVers
       {u"SOPHPRS",
        {SampleRecord(heads).Integer(u"InvoiceNumber", 7).Float(u"NetAmount", 100).Bytes(),
         SampleRecord(heads).Integer(u"InvoiceNumber", 8).Float(u"NetAmount", 40).Bytes()}});
+  return company;
+}
+
+CompanyPlan CompanyWithPrescriptionStepRows(const String& id, int32_t subVersion) {
+  CompanyPlan company;
+  company.id = id;
+  company.subVersion = subVersion;
+  for (const char16_t* table : kPrescriptionStepTables) {
+    RecordImages rows;
+    AppendPrescriptionStepRows(table, rows);
+    company.rows.push_back({table, std::move(rows)});
+  }
   return company;
 }
 

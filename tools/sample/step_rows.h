@@ -248,6 +248,14 @@ inline constexpr char16_t kSampleCounteredInvoice[] = u"K-15790";
 inline constexpr char16_t kSampleApprovalVendor[] = u"SAMTHR";
 // The accounts, vendor, approvers, job, period and settings these invoices read.
 void AppendInvoiceLedgerStepRows(const String& tableName, RecordImages& rows);
+// Two posted prescription invoices (their SOPHPRS RecordIds) of two customers, with stale
+// totals, two lines each (items kSamplePrescriptionFeeItem, which has a fee item, and
+// kSamplePrescriptionItem), the lines' extended rows and memo, misc rows and a head memo.
+inline constexpr int32_t kSamplePrescriptionHeads[] = {25801, 25802};
+inline constexpr const char16_t* kSamplePrescriptionCustomers[] = {u"        2581", u"        2582"};
+inline constexpr char16_t kSamplePrescriptionFeeItem[] = u"LYFMEDGJALDI";
+inline constexpr char16_t kSamplePrescriptionItem[] = u"LYFAN";
+void AppendPrescriptionStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
