@@ -16,6 +16,7 @@
 #include "foundation/packed_dates.h"
 #include "foundation/variation_collection.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/base/base_variation_table.h"
 #include "records/definitions/generated/ar_records.h"
@@ -114,7 +115,7 @@ class SoDocumentCopy {
     if (Text(*fSourceHead, u"ProjectNumber").empty()) {
       throw Exception(FormatCatalogMessage(
           u"Reikningur %s tengist engu verki.%sHér er einungis hægt að bakfæra verkreikninga",
-          {Integer(*fSourceHead, u"InvoiceNumber"), String(u"\r\n")}, 3040426));
+          {IntToStr(Integer(*fSourceHead, u"InvoiceNumber")), String(u"\r\n")}, 3040426));
     }
     if (Integer(*fSourceHead, u"TypeOfSalesOrder") == kCreditInvoiceKind) {
       throw Exception(
