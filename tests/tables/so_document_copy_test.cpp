@@ -278,6 +278,31 @@ TEST_F(SoDocumentCopy, AFailingSecondLineLeavesNoNewHeadLineOrPayment) {
   EXPECT_EQ(Count(IDTABLEINTRANSACTIONS), 0);
 }
 
+TEST_F(SoDocumentCopy, TheCallersFieldsAndABackorderOfAPostedInvoiceMarkTheNewHead) {
+  constexpr int32_t kIncReference = 24788;
+  database->SetGeCtrlNumber(kIncReference, 1);
+  const int32_t oldDate = static_cast<int32_t>(PackDateRec(2024, 2, 1));
+  const int32_t id = SourceHead(true);
+  EditSourceHead(true, id, {{u"InvoiceDate", Variant::Integer(oldDate)},
+                            {u"Reference", Variant::Str(u"R-7")},
+                            {u"Posted", Variant::Boolean(true)}});
+  SourceLine(true, id, 1, u"A1", 2, 100);
+  TUpdateSoFieldClass update;
+  update.Address4 = u"Pósthólf 4";
+  update.Inuse = u"já";
+  const int32_t newId = Copy(id, true, false, 1, false, true, &update);
+  auto t = database->Factory(IDTABLESOHEAD, u"COMPANY");
+  t->First();
+  ASSERT_FALSE(t->Eof());
+  EXPECT_EQ(t->vqFieldByName(u"RecordId")->GetAsInteger(), newId);
+  EXPECT_EQ(t->vqFieldByName(u"InvoiceDate")->GetAsInteger(), oldDate);
+  EXPECT_EQ(t->vqFieldByName(u"HStatus")->GetAsInteger(), 3);
+  EXPECT_EQ(t->vqFieldByName(u"Reference")->GetAsString(), u"R-7");
+  EXPECT_FALSE(t->vqFieldByName(u"Posted")->GetAsBoolean());
+  EXPECT_EQ(t->vqFieldByName(u"CAddress4")->GetAsString(), u"Pósthólf 4");
+  EXPECT_TRUE(t->vqFieldByName(u"InUse")->GetAsBoolean());
+}
+
 TEST(SoDocumentCopyRecalculation, EachCopyTakesItsLineCalculations) {
   using K = TCalcLineType;
   TUpdateSoFieldClass refresh, justLine, both, none;
