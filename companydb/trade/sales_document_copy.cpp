@@ -25,6 +25,7 @@
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
@@ -36,7 +37,6 @@ constexpr int32_t kIncReferenceOnQtyDelChange = 24788;  // "SO-_SOINCREFERENCEON
 constexpr int32_t kHeadsById = 0, kPaymentsByHead = 1;
 // PERSISTENT: TComboBox values of the head and payments.
 constexpr int32_t kProjectInvoice = 4, kBackorderType = 1;
-constexpr int32_t kCreditInvoiceKind = 1, kReturnedGoodsKind = 2, kSettlementKind = 4;
 constexpr int32_t kOriginMerged = 4, kOriginImported = 5;
 constexpr int32_t kPostedBackorderStatus = 3;
 constexpr int32_t kHealthInsurancePayment = 11;  // _cbSORUSI
@@ -93,7 +93,7 @@ class SoDocumentCopy {
       for (TvqTable* table : {static_cast<TvqTable*>(fHead.get()), static_cast<TvqTable*>(fLines.get()),
                               static_cast<TvqTable*>(fSourceHead.get()),
                               static_cast<TvqTable*>(fSourceLines.get())}) {
-        table->ActivateAllCalcFields(false, true);
+        table->ActivateAllFields();
       }
     }
   }
@@ -117,7 +117,7 @@ class SoDocumentCopy {
           u"Reikningur %s tengist engu verki.%sHér er einungis hægt að bakfæra verkreikninga",
           {IntToStr(Integer(*fSourceHead, u"InvoiceNumber")), String(u"\r\n")}, 3040426));
     }
-    if (Integer(*fSourceHead, u"TypeOfSalesOrder") == kCreditInvoiceKind) {
+    if (Integer(*fSourceHead, u"TypeOfSalesOrder") == kCreditInvoice) {
       throw Exception(
           FormatCatalogMessage(u"Ekki er hægt að bakfæra kredit reikning", {}, 3040427));
     }
@@ -186,7 +186,7 @@ class SoDocumentCopy {
     if (!fOptions.skipValidate) {
       const int32_t kind = obj.TypeOfSalesOrder()->GetAsInteger();
       fOptions.skipValidate =
-          kind == kCreditInvoiceKind || kind == kReturnedGoodsKind || kind == kSettlementKind;
+          kind == kCreditInvoice || kind == kReturnedGoods || kind == kReversedSettlement;
     }
   }
 
