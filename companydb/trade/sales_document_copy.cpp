@@ -392,30 +392,6 @@ void SoDocumentCopy::CopyPayments(int32_t newId) {
 
 }  // namespace
 
-CopiedLineRecalculation ChooseCopiedLineRecalculation(bool changeSign,
-                                                      const TUpdateSoFieldClass* updateField,
-                                                      bool adminRecalculation, bool foreignCurrency) {
-  CopiedLineRecalculation choice;
-  if (!changeSign && updateField != nullptr) {
-    if (updateField->RefreshPrice) {
-      choice.byCaller = TCalcLineType::_cltRefreshPrices;
-    } else if (updateField->CalcLine) {
-      choice.byCaller = TCalcLineType::_cltJustLine;
-    }
-  }
-  // The head's NoCalc: set for a reversal, unless recalculated by the administrator or foreign.
-  const bool headNoCalc = changeSign && !adminRecalculation && !foreignCurrency;
-  if (adminRecalculation) {
-    choice.then = TCalcLineType::_cltJustLine;
-  } else if (!foreignCurrency && !changeSign) {
-    choice.then = TCalcLineType::_cltBasic;
-  } else if (!headNoCalc) {
-    choice.then = TCalcLineType::_cltBasic;
-    choice.thenFromExchange = true;
-  }
-  return choice;
-}
-
 int32_t CopySoHead(TvqDefaultDatabase& database, int32_t recordId, bool posted, bool changeSign,
                    const TUpdateSoFieldClass* updateField, int32_t newSOType, bool skipValidate,
                    bool fixedPrice, bool copyAllPayments) {
