@@ -36,7 +36,7 @@ class SoDocumentCopy : public PlannedTablesTest {
              u"PJJBAL",  u"PJTAXCOD", u"INGROUPS", u"GEMEMO",  u"ARTRANS",  u"ARCBAL",   u"ARPTERM",
              u"ARPMODE", u"ARDLVRER", u"GEPERIOD", u"GEDIM1",  u"GEDIM2",   u"GEDIM3",   u"USERCOMP",
              u"ARINCODE", u"GETAX",  u"GETAXOLD", u"INBMHEAD", u"INARCITM", u"INUNITS", u"UBLCTRLS",
-             u"SOMINMRA", u"GELINKS", u"INUNCODE", u"INITBHWH"}),
+             u"SOMINMRA", u"GELINKS", u"INUNCODE", u"INITBHWH", u"GEFILELI"}),
         clock(EncodeDate(2024, 3, 15) + 0.5, 0, "UTC0") {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
@@ -278,7 +278,7 @@ TEST_F(SoDocumentCopy, AFailingSecondLineLeavesNoNewHeadLineOrPayment) {
   EXPECT_EQ(Count(IDTABLEINTRANSACTIONS), 0);
 }
 
-TEST_F(SoDocumentCopy, TheCallersFieldsAndABackorderOfAPostedInvoiceMarkTheNewHead) {
+TEST_F(SoDocumentCopy, TheCallersFieldsAndABackorderOfAPostedInvoiceMarkTheNewDocument) {
   constexpr int32_t kIncReference = 24788;
   database->SetGeCtrlNumber(kIncReference, 1);
   const int32_t oldDate = static_cast<int32_t>(PackDateRec(2024, 2, 1));
@@ -287,10 +287,17 @@ TEST_F(SoDocumentCopy, TheCallersFieldsAndABackorderOfAPostedInvoiceMarkTheNewHe
                             {u"Reference", Variant::Str(u"R-7")},
                             {u"Posted", Variant::Boolean(true)}});
   SourceLine(true, id, 1, u"A1", 2, 100);
+  database->InsertUpdateGeMemo(IDTABLESOPOSTEDHEAD, id, kHeadMemoKind, 1, u"Texti\r\n", 0, nullptr);
   TUpdateSoFieldClass update;
   update.Address4 = u"Pósthólf 4";
   update.Inuse = u"já";
-  const int32_t newId = Copy(id, true, false, 1, false, true, &update);
+  update.CopyCalcField = true;  // and so no memos
+  const int32_t newId = CopySoHead(*database, id, true, false, &update, 1, true, true, false);
+  EXPECT_EQ(database->GetGeMemo(IDTABLESOHEAD, newId, kHeadMemoKind, 1), u"");
+  auto lines = database->Factory(IDTABLESOLINE, u"COMPANY");
+  lines->First();
+  ASSERT_FALSE(lines->Eof());
+  EXPECT_TRUE(lines->vqFieldByName(u"KeepPriceFixed")->GetAsBoolean());
   auto t = database->Factory(IDTABLESOHEAD, u"COMPANY");
   t->First();
   ASSERT_FALSE(t->Eof());
