@@ -2,6 +2,7 @@
 // refuses before writing, and that a failure part way leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/sales_calculation_recorder.h"
 
 namespace brennic::test {
 namespace {
@@ -308,6 +310,58 @@ TEST_F(SoDocumentCopy, TheCallersFieldsAndABackorderOfAPostedInvoiceMarkTheNewDo
   EXPECT_FALSE(t->vqFieldByName(u"Posted")->GetAsBoolean());
   EXPECT_EQ(t->vqFieldByName(u"CAddress4")->GetAsString(), u"Pósthólf 4");
   EXPECT_TRUE(t->vqFieldByName(u"InUse")->GetAsBoolean());
+}
+
+class SoDocumentCopyCalculations : public SoDocumentCopy {
+ protected:
+  // The calculations a copied line is sent to, recorded.
+  SoDocumentCopyCalculations() {
+    recorder = UseRecordingDatabase(database);
+  }
+  RecordingDatabase* recorder = nullptr;
+};
+
+TEST_F(SoDocumentCopyCalculations, EachCopyRecalculatesItsLinesAsChosen) {
+  using K = TCalcLineType;
+  TUpdateSoFieldClass refresh;
+  refresh.RefreshPrice = true;
+  const struct {
+    const char* name;
+    bool changeSign;
+    bool foreign;
+    const TUpdateSoFieldClass* update;
+    std::vector<Call> expected;
+  } cases[] = {
+      {"a plain copy", false, false, nullptr, {{u"Quantity", false, K::_cltBasic}}},
+      {"a reversal", true, false, nullptr, {{u"Quantity", false, K::_cltConvert}}},
+      {"a reversal in another currency", true, true, nullptr,
+       {{u"Quantity", false, K::_cltConvert}, {u"Exchange", false, K::_cltBasic}}},
+      {"new prices", false, false, &refresh,
+       {{u"Quantity", true, K::_cltRefreshPrices}, {u"Quantity", false, K::_cltBasic}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSalesFiles();
+    const int32_t id = SourceHead(true);
+    if (c.foreign) {
+      EditSourceHead(true, id, {{u"CurrencyCode", Variant::Str(u"USD")},
+                                {u"Exchange", Variant::Double(2)}});
+    }
+    SourceLine(true, id, 1, u"A1", 2, 100);
+    recorder->calls.clear();
+    CopySoHead(*database, id, true, c.changeSign, c.update, 0, true, false, false);
+    // The copy's own calculations, in order and the last one last; around them the line's field
+    // rule recalculates each field the copy sets, unless the line takes no calculation.
+    const std::vector<Call>& calls = recorder->calls;
+    auto next = calls.begin();
+    for (const Call& wanted : c.expected) {
+      next = std::find(next, calls.end(), wanted);
+      ASSERT_NE(next, calls.end()) << "not asked: " << testing::PrintToString(wanted);
+      ++next;
+    }
+    EXPECT_EQ(next, calls.end());
+    if (c.changeSign && !c.foreign) EXPECT_EQ(calls.size(), c.expected.size());
+  }
 }
 
 TEST(SoDocumentCopyRecalculation, EachCopyTakesItsLineCalculations) {
