@@ -254,9 +254,12 @@ TEST_F(SoDocumentCopy, EachKindOfCopyWritesItsDocumentOrRefusesBeforeWriting) {
 }
 
 TEST_F(SoDocumentCopy, AFeeLineFollowsItsItemAndMemosKeepTheirBytes) {
+  const int32_t other = SourceHead(true);
   const int32_t id = SourceHead(true);
+  SourceLine(true, other, 1, u"A1", 3, 30);  // another document's line stays out of the copy
   SourceLine(true, id, 1, u"A2", 1, 100);
   SourceLine(true, id, 5, u"FEE", 1, 10);
+  SourcePayment(true, other, 11, 70);
   const String text = u"Fyrsta lína  \r\n\r\n  önnur\n";
   database->InsertUpdateGeMemo(IDTABLESOPOSTEDHEAD, id, kHeadMemoKind, 1, text, 0, nullptr);
   const int32_t newId = Copy(id, true, false, 0, false);
@@ -265,6 +268,7 @@ TEST_F(SoDocumentCopy, AFeeLineFollowsItsItemAndMemosKeepTheirBytes) {
   ASSERT_EQ(sequences.size(), 2u);
   EXPECT_EQ(sequences[1], sequences[0] + 1);
   EXPECT_EQ(database->GetGeMemo(IDTABLESOHEAD, newId, kHeadMemoKind, 1), text);
+  EXPECT_TRUE(NewPayments(newId).empty());
 }
 
 TEST_F(SoDocumentCopy, AFailingSecondLineLeavesNoNewHeadLineOrPayment) {
