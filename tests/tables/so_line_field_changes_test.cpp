@@ -17,36 +17,13 @@
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/prescription_tables.h"
+#include "tables/sales_calculation_recorder.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
 
 namespace brennic::test {
 namespace {
-
-struct Call {
-  String sender;
-  bool findNewPrice;
-  TCalcLineType kind;
-  bool operator==(const Call&) const = default;
-};
-
-void PrintTo(const Call& call, std::ostream* out) {
-  *out << ToUtf8(call.sender) << (call.findNewPrice ? " new prices " : " same prices ")
-       << static_cast<int>(call.kind);
-}
-
-class RecordingDatabase : public TvqDefaultDatabase {
- public:
-  void CalculateSalesLine(SOHeadObject&, SOLineObject&, ARCustomerObject&, InItemObject&,
-                          TvqField* sender, bool findNewPrice, TCalcLineType kind, bool oldvalueCheck,
-                          bool doNotRound) override {
-    EXPECT_TRUE(oldvalueCheck);
-    EXPECT_FALSE(doNotRound);
-    calls.push_back({sender != nullptr ? sender->FieldName() : String(u"(none)"), findNewPrice, kind});
-  }
-  std::vector<Call> calls;
-};
 
 class SalesLineFieldChanges : public PlannedTablesTest {
  protected:
@@ -55,16 +32,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
                            u"INCPWH", u"ARINCODE"}) {
-    auto recording = std::make_unique<RecordingDatabase>();
-    recording->SetDirectory(database->Directory());
-    recording->SetTableDefPath(database->TableDefPath());
-    recording->SetCompany(u"ALFA");
-    recording->SetCountryDependentCode(u"IS");
-    recording->UserId = u"Admin";
-    database.reset();
-    recorder = recording.get();
-    database = std::move(recording);
-    database->SetConnected(true);
+    recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
