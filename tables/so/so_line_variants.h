@@ -15,6 +15,7 @@ class TTableSOLineDB : public TTableSoLine {
  protected:
   String ClassName() const override { return u"_TTableSOLineDB"; }
   const char16_t* SoMasterClassName() const override { return u"_TTableSoHeadDB"; }
+  int32_t VariationMasterTableId() const override { return 8995; }
 };
 
 class TTableSOLineDBLookup : public TTableSoLineLookup {
