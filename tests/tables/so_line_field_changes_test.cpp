@@ -16,35 +16,12 @@
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/recording_sales_database.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 
 namespace brennic::test {
 namespace {
-
-struct Call {
-  String sender;
-  bool findNewPrice;
-  TCalcLineType kind;
-  bool operator==(const Call&) const = default;
-};
-
-void PrintTo(const Call& call, std::ostream* out) {
-  *out << ToUtf8(call.sender) << (call.findNewPrice ? " new prices " : " same prices ")
-       << static_cast<int>(call.kind);
-}
-
-class RecordingDatabase : public TvqDefaultDatabase {
- public:
-  void CalculateSalesLine(SOHeadObject&, SOLineObject&, ARCustomerObject&, InItemObject&,
-                          TvqField* sender, bool findNewPrice, TCalcLineType kind, bool oldvalueCheck,
-                          bool doNotRound) override {
-    EXPECT_TRUE(oldvalueCheck);
-    EXPECT_FALSE(doNotRound);
-    calls.push_back({sender != nullptr ? sender->FieldName() : String(u"(none)"), findNewPrice, kind});
-  }
-  std::vector<Call> calls;
-};
 
 class SalesLineFieldChanges : public PlannedTablesTest {
  protected:
