@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -36,5 +37,20 @@ class RecordingDatabase : public TvqDefaultDatabase {
   }
   std::vector<Call> calls;
 };
+
+// The fixture's database of company ALFA replaced by a recording one on the same folders.
+inline RecordingDatabase* UseRecordingDatabase(std::unique_ptr<TvqDefaultDatabase>& database) {
+  auto recording = std::make_unique<RecordingDatabase>();
+  recording->SetDirectory(database->Directory());
+  recording->SetTableDefPath(database->TableDefPath());
+  recording->SetCompany(u"ALFA");
+  recording->SetCountryDependentCode(u"IS");
+  recording->UserId = u"Admin";
+  database.reset();
+  RecordingDatabase* recorder = recording.get();
+  database = std::move(recording);
+  database->SetConnected(true);
+  return recorder;
+}
 
 }  // namespace brennic::test

@@ -1,6 +1,6 @@
-// A sales line under its head: typed bar codes, scale codes and aliases become the line's item,
-// and the values it shows from its item, head and receivables follow the head's posting state and
-// the line's own cache.
+// A sales line under its head: typed bar codes, scale codes and aliases become the line's item;
+// the values it shows from its item, head and receivables follow the head's posting state and
+// the line's own cache, and the head's kind decides which delivery fields it shows.
 #include <gtest/gtest.h>
 
 #include "db/field/field.h"
@@ -31,16 +31,7 @@ class SalesLineBarcodes : public PlannedTablesTest {
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
                            u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH", u"ARINCODE",
                            u"ARTRANS", u"GEMEMO"}) {
-    auto recording = std::make_unique<RecordingDatabase>();
-    recording->SetDirectory(database->Directory());
-    recording->SetTableDefPath(database->TableDefPath());
-    recording->SetCompany(u"ALFA");
-    recording->SetCountryDependentCode(u"IS");
-    recording->UserId = u"Admin";
-    database.reset();
-    recorder = recording.get();
-    database = std::move(recording);
-    database->SetConnected(true);
+    recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
@@ -221,6 +212,28 @@ TEST_F(SalesLineBarcodes, WhileTheHeadPostsTheLineWorksOutAndLooksUpNothing) {
     head->InPosting = false;
     lines->Delete();
   }
+}
+
+TEST_F(SalesLineBarcodes, OnlyKindsDeliveredInPartsShowTheDeliveryFields) {
+  const char16_t* delivery[] = {u"RecurringOrderIndexRatio", u"RequestedDeliverydate",
+                                u"FinalDeliveryDate", u"ConfirmedDeliveryDate", u"DeliveryStatus",
+                                u"QuantityDelivered", u"InputQuantityDelivered"};
+  constexpr int32_t kDeliveryDatesOn = 24633;
+  database->SetGeCtrlNumber(kDeliveryDatesOn, 1);
+  database->ClearStoreValue();
+  for (int32_t kind : {0, 1, 2, 3, 7, 8}) {
+    SCOPED_TRACE(kind);
+    head->SetWorkingSalesType(kind);
+    auto lines = LinesUnderHead();
+    lines->Close();
+    lines->Open();
+    const bool hidden = kind == 0 || kind == 2 || kind == 7 || kind == 8;
+    for (const char16_t* name : delivery) {
+      EXPECT_EQ(lines->vqFieldByName(name, true)->VisibleSystemState(), !hidden) << ToUtf8(name);
+    }
+    EXPECT_FALSE(lines->vqFieldByName(u"HeadInvoiceNumber", true)->DisplayLabel().empty());
+  }
+  head->SetWorkingSalesType(TTableSoHead::kNoWorkingSalesType);
 }
 
 }  // namespace

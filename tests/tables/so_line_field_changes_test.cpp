@@ -19,6 +19,7 @@
 #include "tables/recording_sales_database.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_line_variants.h"
 
 namespace brennic::test {
 namespace {
@@ -30,16 +31,7 @@ class SalesLineFieldChanges : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
                            u"INCPWH", u"ARINCODE"}) {
-    auto recording = std::make_unique<RecordingDatabase>();
-    recording->SetDirectory(database->Directory());
-    recording->SetTableDefPath(database->TableDefPath());
-    recording->SetCompany(u"ALFA");
-    recording->SetCountryDependentCode(u"IS");
-    recording->UserId = u"Admin";
-    database.reset();
-    recorder = recording.get();
-    database = std::move(recording);
-    database->SetConnected(true);
+    recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
@@ -387,7 +379,7 @@ class SalesLineHeads : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS",
                            u"INBARCOD", u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"SOPHBQ",
-                           u"SOPLBQ"}) {}
+                           u"SOPLBQ", u"SOHEADDB", u"SOLINEDB"}) {}
 };
 
 TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
@@ -404,6 +396,8 @@ TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
       {"delivered backorder lines",
        [](TvqDefaultDatabase& d) { return d.Factory<TTableSOPostedLineBQ>(); },
        typeid(TTableSoPostedHeadBQ)},
+      {"distribution lines", [](TvqDefaultDatabase& d) { return d.Factory<TTableSOLineDB>(); },
+       typeid(TTableSoHeadDB)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
