@@ -68,9 +68,12 @@ void TTableSoLine::ReadExtendedRow() {
   if (!shown) return;
   TvqTable& rows = ExtendedLineTable();
   rows.SetIndexNumber(0);
-  const bool found =
-      rows.Findkey({fObj->HeadId()->GetAsVariant(),
-                    Variant::Integer(static_cast<int32_t>(LineFixedSeqNumber(*fObj->FixedFiller())))});
+  // The key is the first two parts of the index: the nearest row must match both.
+  const int32_t headId = fObj->HeadId()->GetAsInteger();
+  const auto fixedNumber = static_cast<int32_t>(LineFixedSeqNumber(*fObj->FixedFiller()));
+  rows.FindNearest({Variant::Integer(headId), Variant::Integer(fixedNumber)}, false);
+  const bool found = !rows.Eof() && rows.vqFieldByName(u"HeadId")->GetAsInteger() == headId &&
+                     rows.vqFieldByName(u"SequenceNumber")->GetAsInteger() == fixedNumber;
   for (const char16_t* name : kExtendedFields) {
     TvqField* field = vqFieldByName(name, true);
     if (found) AssignValueNoChangeEvent(field, rows.vqFieldByName(name)->GetAsVariant());

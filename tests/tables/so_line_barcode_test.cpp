@@ -6,11 +6,13 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/product_codes.h"
+#include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "support/scoped_country.h"
+#include "tables/ar/customer_lookup_table.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/recording_sales_database.h"
@@ -30,7 +32,7 @@ class SalesLineBarcodes : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
                            u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH", u"ARINCODE",
-                           u"ARTRANS", u"GEMEMO"}) {
+                           u"ARTRANS", u"GEMEMO", u"INSLCODE", u"SOLINEX"}) {
     recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
@@ -211,6 +213,62 @@ TEST_F(SalesLineBarcodes, WhileTheHeadPostsTheLineWorksOutAndLooksUpNothing) {
     EXPECT_EQ(lines->vqFieldByName(u"HeadInvoiceNumber", true)->GetAsInteger(), posting ? 0 : 5001);
     head->InPosting = false;
     lines->Delete();
+  }
+}
+
+TEST_F(SalesLineBarcodes, ShownValuesComeFromTheItemCustomerLedgerCodeAndExtendedRow) {
+  constexpr int32_t kExtendedLines = 8985;
+  AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A1")},
+                               {u"AliasItemCode", Variant::Str(u"AL")},
+                               {u"SubstituteItemCode", Variant::Str(u"SUB")},
+                               {u"ItemClass", Variant::Integer(2)},
+                               {u"UnitQuantity", Variant::Double(0.5)}});
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  customers->Edit();
+  customers->vqFieldByName(u"Tag")->SetAsString(u"MERKI");
+  customers->vqFieldByName(u"LedgerCode")->SetAsString(u"L1");
+  customers->Post();
+  // The shared view read the customer before.
+  database->RegisterLookupTable<TTableARCustomerLookup>().Refresh();
+  for (const char16_t* customerCode : {u"L1", u"L2"}) {
+    AddPlainRow(IDTABLEINSALESLEDGERCODES,
+                {{u"SalesLedgerCode", Variant::Str(u"S")}, {u"CustomerLedgerCode", Variant::Str(customerCode)},
+                 {u"SalesAccountVSK", Variant::Str(String(customerCode) + u"-VSK")},
+                 {u"SalesAccountNoVSK", Variant::Str(String(customerCode) + u"-0")},
+                 {u"Description", Variant::Str(u"Sala")}});
+  }
+  auto lines = LinesUnderHead();
+  lines->Append();
+  SOLineObject& line = *lines->Obj();
+  line.ItemCode()->SetAsString(u"A1");
+  line.Quantity()->SetAsFloat(4);
+  line.DiscountPercent()->SetAsFloat(50);
+  line.SalesLedgerCode()->SetAsString(u"S");
+  line.TaxPercent()->SetAsFloat(24);
+  lines->Post();
+  InsertRowInto(*database->Factory(kExtendedLines, u"COMPANY"),
+                {{u"HeadId", line.HeadId()->GetAsVariant()},
+                 {u"SequenceNumber",
+                  Variant::Integer(static_cast<int32_t>(LineFixedSeqNumber(*line.FixedFiller())))},
+                 {u"CustItemCode", Variant::Str(u"K1")}, {u"SIAmount", Variant::Double(12)}});
+  struct Shown {
+    const char16_t* field;
+    const char16_t* text;
+  };
+  const Shown shown[] = {
+      {u"AliasItemCode", u"AL"},       {u"SubstituteItemCode", u"SUB"},
+      {u"ItemClass", u"2"},            {u"ItemUnitQuantityTotal", u"1"},
+      {u"CustomerTag", u"MERKI"},      {u"SalesAccountLedger", u"L1-VSK"},
+      {u"SalesAccountLedgerDescription", u"Sala"},
+      {u"CustItemCode", u"K1"},        {u"SIAmount", u"12"},
+  };
+  for (const Shown& s : shown) lines->vqFieldByName(s.field, true)->SetActive(true);
+  lines->First();
+  for (const Shown& s : shown) {
+    TvqField& field = *lines->vqFieldByName(s.field, true);
+    EXPECT_EQ(field.GetAsString(), s.text) << ToUtf8(s.field);
+    EXPECT_FALSE(field.Modified()) << ToUtf8(s.field);
   }
 }
 
