@@ -156,5 +156,36 @@ TEST_F(SalesLineCalcFields, TheMemoTextIsTheLinesMemoUnderItsIdentifier) {
   }
 }
 
+TEST_F(SalesLineCalcFields, TheCompanysSwitchesHideTheFieldsTheyTurnOff) {
+  struct Case {
+    int32_t control;
+    const char16_t* field;
+  };
+  const Case cases[] = {{25755, u"INWHLocationCode"},   {25737, u"CalcAlcoholUnitPrice"},
+                        {25737, u"CalcAlcoholTotalAmount"}, {24883, u"CustItemCode"},
+                        {24883, u"EDIOrderNumber"},     {24883, u"UNDOrderNumber"},
+                        {25738, u"INUnitPriceWithDiscount"}, {25738, u"CostPerPackage"}};
+  for (const Case& c : cases) {
+    for (int32_t value : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << ToUtf8(c.field) << " under " << c.control << " = " << value);
+      database->SetGeCtrlNumber(c.control, value);
+      database->ClearStoreValue();
+      const auto lines = Open<TTableSoLine>();
+      EXPECT_EQ(lines->vqFieldByName(c.field, true)->VisibleSystemState(), value != 0);
+      EXPECT_FALSE(lines->vqFieldByName(u"LineTextPageId", true)->VisibleSystemState());
+      database->SetGeCtrlNumber(c.control, 0);
+      database->ClearStoreValue();
+    }
+  }
+  // Customer item codes in use: the code is chosen among the line customer's codes.
+  database->SetGeCtrlNumber(24883, 1);
+  database->ClearStoreValue();
+  const auto lines = Open<TTableSoLine>();
+  TvqField& code = *lines->vqFieldByName(u"CustItemCode", true);
+  EXPECT_EQ(code.Viewid, 8510);
+  EXPECT_EQ(code.LinkToField, lines->Obj()->Customer());
+  EXPECT_EQ(code.LinkToFieldRangeIndex, 1);
+}
+
 }  // namespace
 }  // namespace brennic::test
