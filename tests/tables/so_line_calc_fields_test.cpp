@@ -2,9 +2,13 @@
 // currency totals, left alone while their fields are off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
@@ -185,6 +189,27 @@ TEST_F(SalesLineCalcFields, TheCompanysSwitchesHideTheFieldsTheyTurnOff) {
   EXPECT_EQ(code.Viewid, 8510);
   EXPECT_EQ(code.LinkToField, lines->Obj()->Customer());
   EXPECT_EQ(code.LinkToFieldRangeIndex, 1);
+}
+
+TEST_F(SalesLineCalcFields, AFieldWorkedOutFromAHiddenFieldIsHiddenOnOpen) {
+  struct Case {
+    const char16_t* source;
+    std::vector<const char16_t*> hidden;
+  };
+  const Case cases[] = {{u"CostPrice", {u"CostAmount"}},
+                        {u"UnitPrice", {u"SumPrice"}},
+                        {u"Quantity", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.source));
+    const auto lines = Open<TTableSoLine>();
+    HideField(lines->vqFieldByName(c.source));
+    lines->Close();
+    lines->Open();
+    for (const char16_t* name : {u"CostAmount", u"SumPrice"}) {
+      const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), String(name)) != c.hidden.end();
+      EXPECT_EQ(lines->vqFieldByName(name, true)->VisibleSystemState(), !hidden) << ToUtf8(name);
+    }
+  }
 }
 
 }  // namespace
