@@ -272,6 +272,37 @@ TEST_F(SalesLineBarcodes, ShownValuesComeFromTheItemCustomerLedgerCodeAndExtende
   }
 }
 
+TEST_F(SalesLineBarcodes, ANewBackorderLineTakesTheDepartmentOfItsHeadsGroup) {
+  constexpr int32_t kDim1 = 2;
+  database->SetGeCtrlNumber(kDim1, 1);
+  database->ClearStoreValue();
+  AddPlainRow(IDTABLEGEGROUPS, {{u"GroupType", Variant::Integer(10)}, {u"Group", Variant::Str(u"G")},
+                                {u"Dim1", Variant::Str(u"G1")}});
+  struct Case {
+    int32_t salesType;
+    const char16_t* group;
+    const char16_t* dim1;
+  };
+  // Without an item yet the line's own rule gives no department.
+  const Case cases[] = {{0, u"G", u""}, {1, u"G", u"G1"}, {1, u"NONE", u""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.salesType << " " << ToUtf8(c.group));
+    auto heads = database->Factory(IDTABLESOHEAD, u"COMPANY");
+    heads->First();
+    heads->Edit();
+    heads->vqFieldByName(u"SalesType")->SetAsInteger(c.salesType);
+    heads->vqFieldByName(u"RecurringOrderGroup")->SetAsString(c.group);
+    heads->vqFieldByName(u"Dim1")->SetAsString(u"H1");
+    heads->Post();
+    head->Refresh();
+    auto lines = LinesUnderHead();
+    lines->Append();
+    EXPECT_EQ(lines->Obj()->SalesType()->GetAsInteger(), c.salesType);
+    EXPECT_EQ(lines->Obj()->Dim1()->GetAsString(), c.dim1);
+    lines->Cancel();
+  }
+}
+
 TEST_F(SalesLineBarcodes, OnlyKindsDeliveredInPartsShowTheDeliveryFields) {
   const char16_t* delivery[] = {u"RecurringOrderIndexRatio", u"RequestedDeliverydate",
                                 u"FinalDeliveryDate", u"ConfirmedDeliveryDate", u"DeliveryStatus",
