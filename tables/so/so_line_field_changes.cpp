@@ -98,17 +98,7 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
   // delivery) keeps its prices rather than taking today's from a head opened for it, and its
   // item number as stored.
   TTableSoHead* head = MasterIsSelfCreated() ? nullptr : AttachedHead();
-  if (head != nullptr && head->Obj() != nullptr) {
-    if (&field == line.ItemCode()) ResolveTypedItemCode();
-    if (&field == line.BarCode() && !KeepItemBarCode()) return;
-    if (&field == vqFieldByName(u"SalesAccountLedger", true) ||
-        &field == vqFieldByName(u"SalesAccountLedgerDescription", true)) {
-      OpenTableForDatabase(Database(), fLedgerCodes, true);
-    }
-    Recalculate(*head->Obj(), &field, FindNewPrices, TCalcLineType::_cltBasic);
-    CostPriceOfQuotation();
-    ApplyScannedBarcode(*head->Obj());
-  }
+  if (head != nullptr && head->Obj() != nullptr && !ChangeUnderHead(field, *head->Obj())) return;
   fBarcodeEntered = false;
   if (&field == fInputSource[0]) {
     // The line's own values anew, without a change event of their own.
@@ -117,6 +107,20 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
   } else if (&field == line.ItemCode() || &field == line.Warehouse()) {
     RefreshItemLookups();
   }
+}
+
+bool TTableSoLine::ChangeUnderHead(TvqField& field, SOHeadObject& head) {
+  SOLineObject& line = *fObj;
+  if (&field == line.ItemCode()) ResolveTypedItemCode();
+  if (&field == line.BarCode() && !KeepItemBarCode()) return false;
+  if (&field == vqFieldByName(u"SalesAccountLedger", true) ||
+      &field == vqFieldByName(u"SalesAccountLedgerDescription", true)) {
+    OpenTableForDatabase(Database(), fLedgerCodes, true);
+  }
+  Recalculate(head, &field, FindNewPrices, TCalcLineType::_cltBasic);
+  CostPriceOfQuotation();
+  ApplyScannedBarcode(head);
+  return true;
 }
 
 void TTableSoLine::CopyToInputFields(TvqField& field) {

@@ -218,6 +218,8 @@ class TTableSoLine : public BaseLineTable {
   void FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& database);
   bool InvoicePaid(int32_t invoiceNumber);
   TvqField* Shown(const char16_t* name) const;
+  // The steps of a field change that need the attached head; false stops the change there.
+  bool ChangeUnderHead(TvqField& field, SOHeadObject& head);
   // so_line_barcodes.cpp
   bool TakeWeightBarcode(const String& typed);
   void ResolveTypedItemCode();
