@@ -5,8 +5,10 @@
 #include "companydb/default_database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "foundation/amounts.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
+#include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -93,12 +95,14 @@ String LabelOf(const CalcField& field) {
 // The fields the line works out from its own record, in the order of kOwnValues.
 enum OwnValue {
   kPriceUnit, kLineTextPageId, kCostAmount, kCostPerPackage, kINUnitPriceWithDiscount, kSumPrice,
-  kCalcNetCurAmountWithTax, kCalcBruttoCurAmountWithTax, kCalcBruttoCurAmount, kOwnValueCount
+  kCalcNetCurAmountWithTax, kCalcBruttoCurAmountWithTax, kCalcBruttoCurAmount, kCostPerPriceUnit,
+  kCalcAlcoholUnitPrice, kCalcAlcoholTotalAmount, kOwnValueCount
 };
 constexpr const char16_t* kOwnValues[] = {
     u"PriceUnit",     u"LineTextPageId",          u"CostAmount",
     u"CostPerPackage", u"INUnitPriceWithDiscount", u"SumPrice",
-    u"CalcNetCurAmountWithTax", u"CalcBruttoCurAmountWithTax", u"CalcBruttoCurAmount"};
+    u"CalcNetCurAmountWithTax", u"CalcBruttoCurAmountWithTax", u"CalcBruttoCurAmount",
+    u"CostPerPriceUnit", u"CalcAlcoholUnitPrice", u"CalcAlcoholTotalAmount"};
 static_assert(std::size(kOwnValues) == kOwnValueCount);
 
 // The pairs in the order they are linked.
@@ -119,6 +123,8 @@ void TTableSoLine::DoCreateCalcFields() {
 }
 
 void TTableSoLine::BindCalcFields() {
+  fCalcFields.clear();
+  for (const CalcField& field : kCalcFields) fCalcFields.push_back(vqFieldByName(field.name, true));
   fOwnValues.clear();
   for (const char16_t* name : kOwnValues) fOwnValues.push_back(vqFieldByName(name, true));
   for (size_t i = 0; i < fInput.size(); ++i) {
@@ -150,13 +156,16 @@ void TTableSoLine::SetInputAndDisplayFields(TvqField* quantityField, TvqField* u
 
 void TTableSoLine::DoLookupFields() {
   BaseLineTable::DoLookupFields();
-  bool anyActive = fMemoText != nullptr && fMemoText->Active();
-  for (const TvqField* field : fInput) anyActive = anyActive || (field != nullptr && field->Active());
+  bool anyActive = false;
+  for (const TvqField* field : fCalcFields) anyActive = anyActive || field->Active();
   if (!anyActive || HeadInPosting()) return;
+  ReadExtendedRow();
   for (TvqField* source : fInputSource) {
     if (source != nullptr) CopyToInputFields(*source);
   }
   if (fMemoText->Active()) RefreshMemoText();
+  ReadSalesLedger();
+  if (!NoCalc) ReadHeadAndCustomerFields();
 }
 
 void TTableSoLine::RefreshMemoText() {
@@ -204,6 +213,32 @@ void TTableSoLine::DoOnCalcFields() {
                                                        value(line.Quantity()));
   fOwnValues[kCalcBruttoCurAmount]->SetAsFloat(value(line.UnitPriceForeign()) *
                                                 value(line.Quantity()));
+  CalculateItemUnitValues();
+}
+
+void TTableSoLine::CalculateItemUnitValues() {
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  const SOLineObject& line = *fObj;
+  const String itemCode = line.ItemCode()->GetAsString();
+  if (fOwnValues[kCostPerPriceUnit]->Active()) {
+    const String priceUnit = line.INItemPriceUnitCode()->GetAsString();
+    double cost = line.CostPrice()->GetAsFloat();
+    if (!priceUnit.empty()) {
+      cost *= company->GetInItemUnitCodeUnitPriceRatio(itemCode, priceUnit) *
+              company->GetInItemUnitCodeQuantity(itemCode, line.INItemUnitCode()->GetAsString(),
+                                                 priceUnit, 1);
+    }
+    fOwnValues[kCostPerPriceUnit]->SetAsFloat(cost);
+  }
+  const bool feeShown =
+      fOwnValues[kCalcAlcoholUnitPrice]->Active() || fOwnValues[kCalcAlcoholTotalAmount]->Active();
+  if (!feeShown || !company->InItemAcloholFeeVisible()) return;
+  const String importCode = Initemsobj().ImportCode()->GetAsString();
+  const double fee = company->InExtraFeeAmount(itemCode, importCode, 0);
+  fOwnValues[kCalcAlcoholUnitPrice]->SetAsFloat(fee);
+  fOwnValues[kCalcAlcoholTotalAmount]->SetAsFloat(
+      RoundToDecimals(0, fee * line.Quantity()->GetAsFloat()));
 }
 
 }  // namespace brennic

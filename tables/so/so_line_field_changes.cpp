@@ -6,6 +6,8 @@
 #include "db/table/data_change_lock.h"
 #include "db/table_class_registry.h"
 #include "db/field/field.h"
+#include "db/table_open_procedures.h"
+#include "tables/in/ledger_code_tables.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/generated/least_tables.h"
@@ -93,10 +95,32 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
   // A stored line finds its own head; a new line without one is not recalculated, since a head
   // this table opened would give the line its head id.
   // Only under an attached head: a line edited by a walk over head-less lines (a backorder's
-  // delivery) keeps its prices rather than taking today's from a head opened for it.
+  // delivery) keeps its prices rather than taking today's from a head opened for it, and its
+  // item number as stored.
   TTableSoHead* head = MasterIsSelfCreated() ? nullptr : AttachedHead();
-  if (head == nullptr || head->Obj() == nullptr) return;
-  Recalculate(*head->Obj(), &field, FindNewPrices, TCalcLineType::_cltBasic);
+  if (head != nullptr && head->Obj() != nullptr && !ChangeUnderHead(field, *head->Obj())) return;
+  fBarcodeEntered = false;
+  if (&field == fInputSource[0]) {
+    // The line's own values anew, without a change event of their own.
+    const DataChangeLock lock(*this);
+    DoOnCalcFields();
+  } else if (&field == line.ItemCode() || &field == line.Warehouse()) {
+    RefreshItemLookups();
+  }
+}
+
+bool TTableSoLine::ChangeUnderHead(TvqField& field, SOHeadObject& head) {
+  SOLineObject& line = *fObj;
+  if (&field == line.ItemCode()) ResolveTypedItemCode();
+  if (&field == line.BarCode() && !KeepItemBarCode()) return false;
+  if (&field == vqFieldByName(u"SalesAccountLedger", true) ||
+      &field == vqFieldByName(u"SalesAccountLedgerDescription", true)) {
+    OpenTableForDatabase(Database(), fLedgerCodes, true);
+  }
+  Recalculate(head, &field, FindNewPrices, TCalcLineType::_cltBasic);
+  CostPriceOfQuotation();
+  ApplyScannedBarcode(head);
+  return true;
 }
 
 void TTableSoLine::CopyToInputFields(TvqField& field) {

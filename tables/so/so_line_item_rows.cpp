@@ -14,7 +14,9 @@
 #include "tables/pj/project_transaction_tables.h"
 #include "tables/in/batch_number_table.h"
 #include "tables/in/bom_fabrication_table.h"
+#include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/ledger_code_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_totals_table.h"
 
@@ -36,6 +38,11 @@ TTableSoLine::~TTableSoLine() {
   delete fSalesTotals;
   delete fFabrications;
   delete fBatches;
+  delete fExtraLines;
+  delete fExtendedLines;
+  delete fLedgerCodes;
+  delete fBomHeads;
+  delete fBomLines;
 }
 
 // Over the item's batches of one number or one expiry date: when none carries the line's other

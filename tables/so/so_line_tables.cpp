@@ -39,6 +39,7 @@ void TTableSoLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
   SetUpLineFields(*this, fObj);
   BindCalcFields();
+  SetUpCalcFieldViews();
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   SOLineObject& line = *fObj;
   if (company != nullptr && company->InItemUnitCodesVisible()) {
@@ -48,6 +49,7 @@ void TTableSoLine::DoCreateFields() {
     SetInputAndDisplayFields(line.Quantity(), line.UnitPrice(), line.NetAmount(),
                              line.QuantityDelivered());
   }
+  HideUnusedFields();
   // The chain's item, date and quantity fields wait for the line's serial and variation support:
   // with them set, the chain's serial count check would refuse every line of an item without
   // serial numbers.

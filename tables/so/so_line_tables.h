@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "records/base/base_line_table.h"
@@ -11,6 +12,10 @@
 namespace brennic {
 
 class ARCustomerObject;
+class InBarCodeObject;
+class TTableInBOMHead;
+class TTableInBOMLine;
+class TTableInSalesLedgerCodes;
 class StringList;
 class TTableARINItemCodes;
 class TTableINTrans;
@@ -59,6 +64,10 @@ class TTableSoLine : public BaseLineTable {
   bool IsChildCompany = false;
   // The last standard text taken into a description asks to stop there.
   bool StopInText() const { return fStopInText; }
+  // A scanned weight or price code gave the line its quantity; the input form is to post a line
+  // whose bar code was scanned. Both readable until the next post.
+  bool WeightBarcodeWasEntered() const { return fWeightBarcodeEntered; }
+  bool DoPostBarcodeScannedLine() const { return fDoPostBarcodeScannedLine; }
 
   // The calculation kind (a TCalcLineType ordinal) a change of head fields recalculates the
   // lines with; _cltFixLocalAmounts also stops the recalculation of field changes.
@@ -98,6 +107,16 @@ class TTableSoLine : public BaseLineTable {
   InItemObject& Initemsobj();
   // The line's customer in the database's shared customers lookup.
   ARCustomerObject& CustomerObj();
+  // The bar-code row the items lookup reached in its last bar-code search.
+  InBarCodeObject& BarcodeObj();
+  // The shown fields of the line's item: stock, location, alias, class, newest bar code, and the
+  // customer's tag and the head's origin.
+  void RefreshItemLookups();
+  // A second table of the line's own class for the extra-fee line: no variations, no calculated
+  // fields; opened on first use.
+  TTableSoLine& ExtraLineTable();
+  // The table of the line's extended rows (the line's class decides which), opened on first use.
+  TvqTable& ExtendedLineTable();
 
   enum ItemCodeTypes { ictCustomerItemCode, ictItemCode, ictBoth };
   // Whether the customer item code table holds the line's customer with its customer item code,
@@ -160,6 +179,12 @@ class TTableSoLine : public BaseLineTable {
  protected:
   void DoCreateFields() override;
   void DoCreateCalcFields() override;
+  // Under an attached head: the delivery fields hidden for kinds that deliver nothing at once.
+  void InternalOpen() override;
+  // Calculated fields whose record fields are hidden are hidden too.
+  void DoAfterOpen() override;
+  // The class of the line's extended rows.
+  virtual const char16_t* ExtendedLineClassName() const { return u"_TTableSoLineExtended"; }
   // Worked out from the line's own record, only while one of those fields is on and the head is
   // not posting.
   void DoOnCalcFields() override;
@@ -183,6 +208,28 @@ class TTableSoLine : public BaseLineTable {
 
  private:
   void BindCalcFields();
+  // so_line_open.cpp
+  void SetUpCalcFieldViews();
+  void HideUnusedFields();
+  // so_line_lookup_fields.cpp
+  void ReadExtendedRow();
+  void ReadSalesLedger();
+  void ReadHeadAndCustomerFields();
+  void FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& database);
+  bool InvoicePaid(int32_t invoiceNumber);
+  TvqField* Shown(const char16_t* name) const;
+  // The steps of a field change that need the attached head; false stops the change there.
+  bool ChangeUnderHead(TvqField& field, SOHeadObject& head);
+  // so_line_barcodes.cpp
+  bool TakeWeightBarcode(const String& typed);
+  void ResolveTypedItemCode();
+  // False when bar codes are not checked (outside Iceland); a bar code of another item goes.
+  bool KeepItemBarCode();
+  void CostPriceOfQuotation();
+  void ApplyScannedBarcode(SOHeadObject& head);
+  // so_line_calc_fields.cpp: cost per price unit and the alcohol fee.
+  void CalculateItemUnitValues();
+  double BomComponentsOnHand(const String& itemCode, const String& warehouse);
   // The head the line is attached to is posting; a line without one asks nothing.
   bool HeadInPosting() const;
   TTableSoHead* AttachedHead() const;
@@ -229,6 +276,17 @@ class TTableSoLine : public BaseLineTable {
   TTableSOTotals* fSalesTotals = nullptr;
   TTableInBOMFabricateItems* fFabrications = nullptr;
   bool fFabricating = false;
+  TvqTable* fExtendedLines = nullptr;
+  TTableInSalesLedgerCodes* fLedgerCodes = nullptr;
+  TTableSoLine* fExtraLines = nullptr;
+  // Whether an invoice is settled, by invoice number; kept while the object lives.
+  std::unordered_map<int32_t, bool> fInvoicePaid;
+  TTableInBOMHead* fBomHeads = nullptr;
+  TTableInBOMLine* fBomLines = nullptr;
+  std::vector<TvqField*> fCalcFields;
+  // From an ItemCode change to the end of its field change; the weight flag until the next post.
+  bool fBarcodeEntered = false, fWeightBarcodeEntered = false, fDoPostBarcodeScannedLine = false;
+  String fScannedCode;
   // The run of Validate: its collected errors, their last field and the caller's warnings.
   String fLineMessages;
   TvqField* fLineMessageField = nullptr;
@@ -249,6 +307,7 @@ class TTableSoPostedLine : public TTableSoLine {
   void DoCreateFields() override;
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHead"; }
   int32_t VariationMasterTableId() const override { return 8962; }
+  const char16_t* ExtendedLineClassName() const override { return u"_TTableSoPostedLineExtended"; }
   bool PostedVariationKinds() const override { return true; }
   bool PostedBackOrderVariationKinds() const override { return true; }
 };
@@ -265,6 +324,7 @@ class TTableSOPostedLineBQ : public TTableSoLine {
   void DoLookupFields() override;
   const char16_t* SoMasterClassName() const override { return u"_TTableSoPostedHeadBQ"; }
   int32_t VariationMasterTableId() const override { return 8983; }
+  const char16_t* ExtendedLineClassName() const override { return u"_TTableSOPostedLineBQEx"; }
   bool PostedBackOrderVariationKinds() const override { return true; }
 
  private:

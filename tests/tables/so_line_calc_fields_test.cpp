@@ -2,9 +2,13 @@
 // currency totals, left alone while their fields are off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
@@ -153,6 +157,58 @@ TEST_F(SalesLineCalcFields, TheMemoTextIsTheLinesMemoUnderItsIdentifier) {
   } catch (const EvqDatabaseError& e) {
     EXPECT_EQ(e.ErrorNumber(), 10033);
     EXPECT_NE(e.Message().find(u"RefreshMemoText - LineIdentifier er 0"), String::npos);
+  }
+}
+
+TEST_F(SalesLineCalcFields, TheCompanysSwitchesHideTheFieldsTheyTurnOff) {
+  struct Case {
+    int32_t control;
+    const char16_t* field;
+  };
+  const Case cases[] = {{25755, u"INWHLocationCode"},   {25737, u"CalcAlcoholUnitPrice"},
+                        {25737, u"CalcAlcoholTotalAmount"}, {24883, u"CustItemCode"},
+                        {24883, u"EDIOrderNumber"},     {24883, u"UNDOrderNumber"},
+                        {25738, u"INUnitPriceWithDiscount"}, {25738, u"CostPerPackage"}};
+  for (const Case& c : cases) {
+    for (int32_t value : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << ToUtf8(c.field) << " under " << c.control << " = " << value);
+      database->SetGeCtrlNumber(c.control, value);
+      database->ClearStoreValue();
+      const auto lines = Open<TTableSoLine>();
+      EXPECT_EQ(lines->vqFieldByName(c.field, true)->VisibleSystemState(), value != 0);
+      EXPECT_FALSE(lines->vqFieldByName(u"LineTextPageId", true)->VisibleSystemState());
+      database->SetGeCtrlNumber(c.control, 0);
+      database->ClearStoreValue();
+    }
+  }
+  // Customer item codes in use: the code is chosen among the line customer's codes.
+  database->SetGeCtrlNumber(24883, 1);
+  database->ClearStoreValue();
+  const auto lines = Open<TTableSoLine>();
+  TvqField& code = *lines->vqFieldByName(u"CustItemCode", true);
+  EXPECT_EQ(code.Viewid, 8510);
+  EXPECT_EQ(code.LinkToField, lines->Obj()->Customer());
+  EXPECT_EQ(code.LinkToFieldRangeIndex, 1);
+}
+
+TEST_F(SalesLineCalcFields, AFieldWorkedOutFromAHiddenFieldIsHiddenOnOpen) {
+  struct Case {
+    const char16_t* source;
+    std::vector<const char16_t*> hidden;
+  };
+  const Case cases[] = {{u"CostPrice", {u"CostAmount"}},
+                        {u"UnitPrice", {u"SumPrice"}},
+                        {u"Quantity", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.source));
+    const auto lines = Open<TTableSoLine>();
+    HideField(lines->vqFieldByName(c.source));
+    lines->Close();
+    lines->Open();
+    for (const char16_t* name : {u"CostAmount", u"SumPrice"}) {
+      const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), String(name)) != c.hidden.end();
+      EXPECT_EQ(lines->vqFieldByName(name, true)->VisibleSystemState(), !hidden) << ToUtf8(name);
+    }
   }
 }
 

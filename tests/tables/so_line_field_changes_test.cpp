@@ -412,6 +412,12 @@ TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {
     EXPECT_EQ(typeid(*head), c.head);
     EXPECT_EQ(lines->SoMaster(), head);
     EXPECT_EQ(lines->MasterVariationTableId(), c.variationMaster);
+    // The extra-fee line is written through a second table of the line's own class.
+    TTableSoLine& extra = lines->ExtraLineTable();
+    EXPECT_EQ(typeid(extra), typeid(*lines));
+    EXPECT_NE(&extra, lines.get());
+    EXPECT_TRUE(extra.BoolProp(tbpDoNotCalcFields));
+    EXPECT_FALSE(extra.VariationsActive());
   }
 }
 

@@ -13,6 +13,7 @@
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_line_variants.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic::test {
@@ -24,7 +25,7 @@ class SalesLineLookups : public PlannedTablesTest {
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
                            u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST",
                            u"ARINCODE", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL",
-                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH"}) {}
+                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH", u"SOLINEDB", u"SOPLBQ"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {
@@ -166,6 +167,8 @@ TEST_F(SalesLineLookups, EachKindOfLineNamesItsVariationTransactionsAndTheirMast
   const auto posted = Open<TTableSoPostedLine>();
   EXPECT_EQ(open->MasterVariationTableId(), 8960);
   EXPECT_EQ(posted->MasterVariationTableId(), 8962);
+  EXPECT_EQ(database->Factory<TTableSOLineDB>()->MasterVariationTableId(), 8995);
+  EXPECT_EQ(database->Factory<TTableSOPostedLineBQ>()->MasterVariationTableId(), 8983);
   struct Case {
     int32_t salesType;
     Type open, posted;

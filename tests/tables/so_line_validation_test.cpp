@@ -28,7 +28,7 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kDim1 = 2, kWarehouses = 10, kUseBatches = 24805, kExtraFee = 25736;
-constexpr int32_t kRentalDates = 24637, kDailyRate = 24671;
+constexpr int32_t kRentalDates = 24637, kDailyRate = 24671, kCustomerItemCodes = 24883;
 const uint32_t kInvoiceDate = PackDateRec(2024, 3, 15);
 
 // What one validation run reported: the collected text and its field, and the warnings.
@@ -148,7 +148,7 @@ TEST_F(SalesLineValidation, EachBrokenRuleIsReportedOnItsField) {
       {"unknown price group", {},
        [](SOLineObject& l, TTableSoLine&) { l.VarGroup()->SetAsString(u"PG9"); },
        u"Verðflokkun \"PG9\"er ekki til!", u"VarGroup"},
-      {"unknown customer item code", {},
+      {"unknown customer item code", {{kCustomerItemCodes, 1}},
        [](SOLineObject& l, TTableSoLine& t) {
          l.Customer()->SetAsString(u"C1");
          t.vqFieldByName(u"CustItemCode", true)->SetAsString(u"K9");

@@ -1,0 +1,137 @@
+// How a sales line shows its fields: the views and decimals of its calculated fields, the fields
+// hidden by the company's switches and the user's rights, and on open the fields its head's kind
+// or its hidden record fields leave without meaning.
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_class_registry.h"
+#include "db/table_open_procedures.h"
+#include "records/definitions/generated/so_records.h"
+#include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_tables.h"
+#include "vocabulary/value_lists.h"
+
+namespace brennic {
+namespace {
+
+constexpr int32_t kCustomerWarehouseLocations = 25755, kCustomerItemCodes = 24883;
+constexpr int32_t kSalesTypeList = 37;
+constexpr int32_t kCustomerItemCodeView = 8510, kCodesByCustomerCode = 1;
+
+bool Invisible(const TvqField* field) { return field != nullptr && !field->VisibleSystemState(); }
+
+bool AnyInvisible(std::initializer_list<const TvqField*> fields) {
+  for (const TvqField* field : fields) {
+    if (Invisible(field)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TTableSoLine::SetUpCalcFieldViews() {
+  auto field = [this](const char16_t* name) { return vqFieldByName(name, true); };
+  if (TvqField* f = field(u"HeadTypeOfSalesOrder")) f->SetComboKey(35);
+  if (TvqField* f = field(u"ItemClass")) f->SetComboKey(31);
+  if (TvqField* f = field(u"CostPerPackage")) f->FieldOptions = foSumKindAVG;
+  if (TvqField* f = field(u"BarcodeNewest")) f->Viewid = 9225;
+  if (TvqField* f = field(u"TheriakDoctor")) f->Viewid = 8502;
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  for (const char16_t* name : {u"CostPerPackage", u"CostPerPriceUnit"}) {
+    if (TvqField* f = field(name)) company->SetCostPriceDecimals(f, false);
+  }
+  if (TvqField* f = field(u"INUnitPriceWithDiscount")) company->SetAmountDecimals(f, false);
+}
+
+void TTableSoLine::HideUnusedFields() {
+  auto hide = [this](std::initializer_list<const char16_t*> names) {
+    for (const char16_t* name : names) HideField(vqFieldByName(name, true));
+  };
+  hide({u"LineTextPageId", u"CalcNetCurAmountWithTax", u"CalcBruttoCurAmountWithTax",
+        u"CalcBruttoCurAmount"});
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company == nullptr) return;
+  if (company->GetGeCtrlNumber(kCustomerWarehouseLocations) == 0) hide({u"INWHLocationCode"});
+  if (company->UserNoCostPriceInfoRights()) {
+    hide({u"CostPerPackage", u"CostAmount", u"CostPerPriceUnit"});
+  }
+  if (!company->InItemUnitCodesVisible()) {
+    hide({u"CostPerPackage", u"INUnitPriceWithDiscount", u"CostPerPriceUnit"});
+  }
+  if (!company->InItemAcloholFeeVisible()) hide({u"CalcAlcoholUnitPrice", u"CalcAlcoholTotalAmount"});
+  TvqField* customerCode = vqFieldByName(u"CustItemCode", true);
+  if (company->GetGeCtrlNumber(kCustomerItemCodes) != 0) {
+    customerCode->Viewid = kCustomerItemCodeView;
+    customerCode->LinkToField = fObj->Customer();
+    customerCode->LinkToFieldRangeIndex = kCodesByCustomerCode;
+  } else {
+    hide({u"CustItemCode", u"EDIOrderNumber", u"UNDOrderNumber"});
+  }
+}
+
+void TTableSoLine::InternalOpen() {
+  BaseLineTable::InternalOpen();
+  const TTableSoHead* head = AttachedHead();
+  if (head == nullptr || !head->Active()) return;
+  const int32_t kind = head->WorkingSalesType();
+  if (TvqField* number = vqFieldByName(u"HeadInvoiceNumber", true)) {
+    number->SetDisplayLabel(ValueListText(kSalesTypeList, kind, false));
+  }
+  // Orders, quotations, undispatched orders and prescriptions are not delivered in parts.
+  if (kind != 0 && kind != 2 && kind != 7 && kind != 8) return;
+  SOLineObject& line = *fObj;
+  for (TvqField* field : {line.RecurringOrderIndexRatio(), line.RequestedDeliverydate(),
+                          line.FinalDeliveryDate(), line.ConfirmedDeliveryDate(),
+                          line.DeliveryStatus(), line.QuantityDelivered()}) {
+    HideField(field);
+  }
+  HideField(fInput[1]);
+}
+
+void TTableSoLine::DoAfterOpen() {
+  BaseLineTable::DoAfterOpen();
+  SOLineObject& line = *fObj;
+  struct Rule {
+    const char16_t* calculated;
+    std::initializer_list<const TvqField*> sources;
+  };
+  const Rule rules[] = {
+      {u"CostPerPackage", {line.CostPrice()}},
+      {u"CostAmount", {line.CostPrice()}},
+      {u"CostPerPriceUnit", {line.CostPrice()}},
+      {u"INUnitPriceWithDiscount", {line.INItemUNCUnitPrice(), line.UnitPrice()}},
+      {u"SumPrice", {line.UnitPrice()}},
+      {u"CalcNetCurAmountWithTax", {line.NetCurAmount(), line.CurTaxAmount(), line.UnitPrice()}},
+      {u"CalcBruttoCurAmountWithTax",
+       {line.UnitPriceForeignWithTax(), line.Quantity(), line.UnitPrice()}},
+      {u"CalcBruttoCurAmount", {line.UnitPriceForeign(), line.Quantity(), line.UnitPrice()}},
+  };
+  for (const Rule& rule : rules) {
+    if (AnyInvisible(rule.sources)) HideField(vqFieldByName(rule.calculated, true));
+  }
+  auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
+  if (company != nullptr && company->InItemAcloholFeeVisible() && Invisible(line.UnitPrice())) {
+    HideField(vqFieldByName(u"CalcAlcoholUnitPrice", true));
+    HideField(vqFieldByName(u"CalcAlcoholTotalAmount", true));
+  }
+}
+
+TTableSoLine& TTableSoLine::ExtraLineTable() {
+  if (fExtraLines == nullptr) {
+    const TableClassInfo* own = FindTableClassByName(ClassName());
+    TvqTable* created = own != nullptr ? own->create() : nullptr;
+    auto* lines = dynamic_cast<TTableSoLine*>(created);
+    if (lines == nullptr) {
+      delete created;
+      lines = new TTableSoLine();
+    }
+    lines->SetVariationsActive(false);
+    lines->SetBoolProp(tbpDoNotCalcFields, true);
+    fExtraLines = lines;
+    LinkTableVariable(fExtraLines, [this] { fExtraLines = nullptr; });
+  }
+  OpenTableForDatabase(Database(), fExtraLines, false);
+  return *fExtraLines;
+}
+
+}  // namespace brennic
