@@ -3,14 +3,18 @@
 // takes the card authorisations, their claim data, its own memos and a credit note's use with it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/variant.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/payment_authorisation_table.h"
+#include "tables/so/payment_mode_table.h"
 #include "tables/so/payment_tables.h"
 #include "tables/validation_refusal.h"
 
@@ -25,7 +29,7 @@ class RegisterPayments : public PlannedTablesTest {
   RegisterPayments()
       : PlannedTablesTest({u"SORUPAY", u"SORUPPAY", u"SORUPM", u"SOHEAD", u"SOPHEAD", u"SOPAAUTH",
                            u"GEMEMO", u"SOPAPERS", u"GECTRLN", u"GECTRLS", u"GEDEFREC",
-                           u"CURHEADS", u"USERS", u"GETASKS"}) {
+                           u"CURHEADS", u"USERS", u"GETASKS", u"ARCUST"}) {
     const struct {
       int32_t id, type, issuer;
       const char16_t* name;
@@ -223,9 +227,11 @@ TEST_F(RegisterPayments, ADeleteTakesItsAuthorisationsTheirClaimDataAndItsOwnMem
   EXPECT_EQ(payments->GetRealRecordCount(), 1);
 }
 
-TEST_F(RegisterPayments, ACreditNotePaymentDeletedOutsidePostingFreesTheNote) {
-  for (const bool inPosting : {true, false}) {
-    SCOPED_TRACE(inPosting);
+// The payment and payment-mode cases of the register, one text each.
+TEST_F(RegisterPayments, TheRegisterCasesAnswerAsTheirRulesSay) {
+  const auto number = [](double value) { return FloatToStr(value); };
+  // A used credit note of 2000 paid with, then the payment deleted.
+  const auto deleteCreditNotePayment = [&](bool inPosting) {
     const int32_t paper = AddPlainRow(IDTABLESOPAPERS, {{u"PaperType", Variant::Integer(1)},
                                                         {u"Valid", Variant::Boolean(false)},
                                                         {u"UsedDate", Variant::Integer(20240105)},
@@ -235,14 +241,97 @@ TEST_F(RegisterPayments, ACreditNotePaymentDeletedOutsidePostingFreesTheNote) {
     Pay(foreignHead, kCreditNoteMode, 2000, paper);
     payments->InPosting = inPosting;
     payments->Delete();
+    payments->InPosting = false;
     auto papers = database->Factory(IDTABLESOPAPERS, u"COMPANY");
     papers->SetIndexNumber(0);
-    ASSERT_TRUE(papers->Findkey({Variant::Integer(paper)}));
-    EXPECT_EQ(papers->vqFieldByName(u"Valid")->GetAsBoolean(), !inPosting);
-    EXPECT_EQ(papers->vqFieldByName(u"DestinationInvoiceRecordID")->GetAsInteger(),
-              inPosting ? foreignHead : 0);
-    EXPECT_EQ(papers->vqFieldByName(u"UsedDate")->GetAsInteger(), inPosting ? 20240105 : 0);
-    EXPECT_EQ(papers->vqFieldByName(u"RecordStatus")->GetAsInteger(), inPosting ? 2 : 0);
+    if (!papers->Findkey({Variant::Integer(paper)})) return String(u"gone");
+    String text = IntToStr(papers->vqFieldByName(u"Valid")->GetAsBoolean()) + u" ";
+    for (const char16_t* name : {u"UsedDate", u"DestinationInvoiceRecordID",
+                                 u"RecordStatus"}) {
+      text += IntToStr(papers->vqFieldByName(name)->GetAsInteger()) + u" ";
+    }
+    return text;
+  };
+  const auto checkAt = [&](const char16_t* registerId) {
+    payments->LinkToRegisterId = registerId;
+    payments->Insert();
+    payments->Obj()->PaymentTypeId()->SetAsInteger(kRegisterCard);
+    const String refusal = Refusal(*payments);
+    payments->Cancel();
+    return refusal.empty() ? String(u"accepted") : refusal;
+  };
+  const auto checkMode = [&](int32_t type, const char16_t* payer) {
+    auto modes = Open<TTableSORUPaymentMode>();
+    modes->Insert();
+    modes->Obj()->PaymentType()->SetAsInteger(type);
+    modes->Obj()->Payer()->SetAsString(payer);
+    const String refusal = Refusal(*modes);
+    modes->Cancel();
+    return refusal;
+  };
+  const struct {
+    const char* name;
+    std::function<String()> run;
+    const char16_t* expected;
+  } cases[] = {
+      {"a foreign head's rate, 100 at 150.5",
+       [&] {
+         payments->LinkToHeadId = foreignHead;
+         payments->Insert();
+         payments->Obj()->Amount()->SetAsFloat(100);
+         const String local = number(payments->Obj()->LocalCurAmount()->GetAsFloat());
+         payments->Cancel();
+         return local;
+       },
+       u"15050"},
+      {"a local amount without a head",
+       [&] {
+         payments->LinkToHeadId = 999;
+         payments->Insert();
+         payments->Obj()->LocalCurAmount()->SetAsFloat(250);
+         const String text = number(payments->Obj()->Exchange()->GetAsFloat()) + u" " +
+                             number(payments->Obj()->Amount()->GetAsFloat());
+         payments->Cancel();
+         return text;
+       },
+       u"1 250"},
+      {"change given back shows negative",
+       [&] {
+         Pay(foreignHead, kChangeBack, 500);
+         return number(Field(u"CalcAmount"));
+       },
+       u"-500"},
+      {"credit note payment deleted inside posting",
+       [&] { return deleteCreditNotePayment(true); }, u"0 20240105 %d 2 "},
+      {"credit note payment deleted outside posting",
+       [&] { return deleteCreditNotePayment(false); }, u"1 0 0 0 "},
+      {"mode of another register", [&] { return checkAt(u"K2"); },
+       u"Þessi greiðslumáti er ekki tengdur þessum kassa: K2"},
+      {"no register in use", [&] { return checkAt(u""); }, u"Upphæð má ekki vera 0"},
+      {"loan mode without a payer", [&] { return checkMode(10, u""); }, u"er ekki til!"},
+      {"card mode with a payer", [&] { return checkMode(2, u"100"); },
+       u"má ekki vera útfylltur á þessari tegund!"},
+      {"a mode kept out of the file",
+       [&] {
+         auto modes = Open<TTableSORUPaymentMode>();
+         modes->DoNotPostOnPost = true;
+         modes->Insert();
+         modes->Post();
+         const String text = IntToStr(modes->State() == dsInsert) + u" " +
+                             IntToStr(modes->GetRealRecordCount());
+         modes->Cancel();
+         return text;
+       },
+       u"1 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    String expected = c.expected;
+    if (const auto at = expected.find(u"%d"); at != String::npos) {
+      expected.replace(at, 2, IntToStr(foreignHead));
+    }
+    const String answer = c.run();
+    EXPECT_NE(answer.find(expected), String::npos) << ToUtf8(answer);
   }
 }
 
