@@ -232,6 +232,8 @@
 #include "tables/so/so_totals_table.h"
 #include "tables/so/sales_balance_table.h"
 #include "tables/so/payment_mode_table.h"
+#include "tables/so/payment_authorisation_table.h"
+#include "tables/so/payment_tables.h"
 // The project journal lines of the attachment and memo steps.
 #include "tables/pj/code_tables.h"
 #include "tables/po/journal_head_table.h"
@@ -775,6 +777,11 @@ void RegisterTableClasses() {
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},
       {u"_TTableSORUPaymentMode", IDTABLESORUPAYMENTMODE, &NewTable<TTableSORUPaymentMode>},
+      {u"_TTableSORUPaymentLookup", 0, &NewTable<TTableSORUPaymentLookup>},
+      {u"_TTableSORUPayment", IDTABLESORUPAYMENT, &NewTable<TTableSORUPayment>},
+      {u"_TTableSOPostedRUPayment", IDTABLESORUPOSTEDPAYMENT, &NewTable<TTableSOPostedRUPayment>},
+      {u"_TTableSOPaymentAuthorisations", IDTABLESOPAYMENTAUTHORISATIONS,
+       &NewTable<TTableSOPaymentAuthorisations>},
       // The open payables invoice heads and the project journal lines of the attachment and memo
       // steps.
       {u"_TTableAPInvoiceHead", IDTABLEAPINVOICEHEAD, &NewTable<TTableAPInvoiceHead>},

@@ -28,6 +28,7 @@
 #include "tables/ge/edi_log_out_table.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/so/generated/least_tables.h"
+#include "tables/so/payment_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_misc_rows.h"
 #include "vocabulary/enumerations/enumerated_types.h"

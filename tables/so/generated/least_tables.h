@@ -8,30 +8,6 @@
 
 namespace brennic {
 
-class TTableSORUPayment : public TBoundTable<SORUPaymentObject> {
- public:
-  TTableSORUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPAYMENT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSORUPayment"; }
-};
-
-class TTableSOPostedRUPayment : public TBoundTable<SORUPaymentObject> {
- public:
-  TTableSOPostedRUPayment() : TBoundTable(u"COMPANY", IDTABLESORUPOSTEDPAYMENT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOPostedRUPayment"; }
-};
-
-class TTableSOPaymentAuthorisations : public TBoundTable<SOPaymentAuthorisationsObject> {
- public:
-  TTableSOPaymentAuthorisations() : TBoundTable(u"COMPANY", IDTABLESOPAYMENTAUTHORISATIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOPaymentAuthorisations"; }
-};
-
 class TTableSOMisc : public TBoundTable<SOMiscObject> {
  public:
   TTableSOMisc() : TBoundTable(u"COMPANY", IDTABLESOHEADMISC) {}

@@ -74,7 +74,7 @@ class InvoicePayments : public PlannedTablesTest {
                                  {u"TotalPayerShare", Variant::Str(u"250")}});
   }
   void Pay(int32_t tableId, int32_t head, int32_t mode, int32_t ownType, double amount) {
-    AddClassRow(tableId, {{u"HeadId", Variant::Integer(head)},
+    AddPlainRow(tableId, {{u"HeadId", Variant::Integer(head)},
                           {u"PaymentTypeId", Variant::Integer(mode)},
                           {u"PaymentType", Variant::Integer(ownType)},
                           {u"Amount", Variant::Double(amount)}});

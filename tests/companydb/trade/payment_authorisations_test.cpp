@@ -33,7 +33,7 @@ class PaymentAuthorisations : public PlannedTablesTest {
   PaymentAuthorisations()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GEDEFREC", u"GEMEMO", u"CURHEADS",
                            u"CURLINES", u"SOPAAUTH", u"SORUPM", u"SOREGSTR", u"SOCPREG", u"ARCUST",
-                           u"SOPHEAD", u"SORUPPAY", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
+                           u"SOPHEAD", u"SORUPAY", u"SORUPPAY", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {}
   int32_t Write(int32_t recordId, int32_t parentRecId, const Pos& pos,
                 TComboBox_vqPosAuthorisationType type = _cbvqPosCTInvoice, int32_t head = kHead) {
     return database->InsertUpdateSOPaymentAuthorisation(type, recordId, head, parentRecId, u"USD",
