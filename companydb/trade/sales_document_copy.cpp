@@ -22,7 +22,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
-#include "tables/so/generated/least_tables.h"
+#include "tables/so/payment_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_sales_types.h"
