@@ -19,6 +19,7 @@ class TBDocsOrderHelper;
 class TFileLinkHelper;
 class TTableAPInvoiceLine;
 struct BDocReadinessLine;
+struct TBDocItemLine;
 class TTableAPInvoiceHead;
 class TTableAPInvoiceLineMapping;
 class TTableAPInvoicePostedHead;
@@ -214,7 +215,8 @@ class TBDOCvqDataService : public IBDOCDataService {
   bool FindHead(int32_t recordId);
   bool FindHead(const String& messageId);
   void ReadHead(TUBLMessageLedgerModel& model);
-  [[noreturn]] void NotBuiltYet(const char16_t* operation);
+  // The line's item made when missing and linked to the document's vendor, in one transaction.
+  void CreateItemOfLine(const IvqBDocsDocument& document, const TBDocItemLine& item);
   // A supplier's id as the look-ups compare it.
   static String WithoutDashes(const String& text);
   void SupplierAndLegalId(const IvqBDocsDocument& document, String& supplierId,
