@@ -195,8 +195,8 @@ class TBDOCvqDataService : public IBDOCDataService {
   TBDocsOrderHelper& OrderHelper();
   // The notifier of the vendor's approvers, kept for later documents of the same vendor.
   TBaseUserNotifier& ApprovalNotifier(const String& vendorNumber);
-  // For tests: run inside a payables insert's transaction after its attachments are linked and
-  // after its approvers are notified.
+  // For tests: run inside a payables (or goods-receipt) insert's transaction after its
+  // attachments are linked, and inside a payables insert's after its approvers are notified.
   std::function<void()> AfterAttachmentsLinked, AfterApproversNotified;
 
  private:

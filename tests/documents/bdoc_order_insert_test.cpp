@@ -180,6 +180,8 @@ TEST_F(BDocOrderInsert, AnErrorLeavesNothingOfTheOrder) {
     std::vector<OrderLinePlan> lines;
     String message;
   } cases[] = {
+      {"an unknown item right after the head's post", {{.lineId = u"1", .item = u"NOPE"}},
+       u"Error inserting salesorder, item with id : NOPE does not exist."},
       {"an unknown item on the second line",
        {{.lineId = u"1", .item = u"I1"}, {.lineId = u"2", .item = u"NOPE"}},
        u"Error inserting salesorder, item with id : NOPE does not exist."},
