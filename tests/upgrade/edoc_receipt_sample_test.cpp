@@ -1,5 +1,6 @@
-// A goods receipt written from a received invoice (origin 4) in the old company, then the
-// upgrade: the receipt and its line stay as the import wrote them, with the ledger row's file.
+// Goods receipts written from a received invoice (origin 4) and a credit note in the old company,
+// then the upgrade: the receipts and their lines stay as the imports wrote them, the invoice's
+// with the ledger row's file.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "documents/edoc/ubl_reader.h"
 #include "documents/ubl_payables_documents.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "support/row_insert.h"
 #include "support/sample/table_file_reader.h"
 #include "tools/sample/sample_definitions.h"
@@ -28,7 +30,9 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kReceiptLedgerRow = 17416;
+constexpr int32_t kCreditLedgerRow = 17417;
 constexpr char16_t kLineType[] = u"77";
+constexpr char16_t kBarCode[] = u"5690000174170";
 const TDateTime kReceived = EncodeDate(2025, 6, 3) + 0.25;
 
 // A bank transfer (payment means 42) of one line without VAT, its item mapped to a line type.
@@ -46,14 +50,28 @@ String InvoiceText() {
   return UblDocumentText(plan, true);
 }
 
+// A credit note whose line names the company's bar code of a mapped item.
+String CreditNoteText() {
+  UblDocumentPlan plan;
+  plan.id = u"K-17417";
+  plan.lines[0].item = kBarCode;
+  plan.lines[0].category = u"Z";
+  plan.lines[0].taxAmount = 0;
+  plan.payable = 100;
+  return UblDocumentText(plan, false);
+}
+
 sample::InstallationPlan Plan() {
   sample::InstallationPlan plan = sample::SamplePlan();
   for (sample::CompanyPlan& company : plan.companies) {
     if (company.id != u"FORN") continue;
-    company.rows.push_back(
-        {u"GEUBLHE", {sample::StampedRow(u"GEUBLHE", kReceived, u"Dora", kReceiptLedgerRow)
-                          .Text(u"MessageId", u"UBL-" + IntToStr(kReceiptLedgerRow))
-                          .Bytes()}});
+    sample::RecordImages ledger;
+    for (const int32_t id : {kReceiptLedgerRow, kCreditLedgerRow}) {
+      ledger.push_back(sample::StampedRow(u"GEUBLHE", kReceived, u"Dora", id)
+                           .Text(u"MessageId", u"UBL-" + IntToStr(id))
+                           .Bytes());
+    }
+    company.rows.push_back({u"GEUBLHE", ledger});
   }
   return plan;
 }
@@ -73,12 +91,20 @@ void InsertReceipt(const TestInstallation& installation) {
   InsertRowInto(*types, {{u"POType", Variant::Str(kLineType)},
                          {u"GLAccount", Variant::Str(u"4010")},
                          {u"GLText", Variant::Str(u"Vörur")}});
+  auto items = forn.Factory(IDTABLEINITEMS, u"COMPANY");
+  InsertRowInto(*items, {{u"ItemCode", Variant::Str(u"EO-I1")}});
+  auto barCodes = forn.Factory(IDTABLEINBARCODES, u"COMPANY");
+  InsertRowInto(*barCodes,
+                {{u"ItemCode", Variant::Str(u"EO-I1")}, {u"BarCode", Variant::Str(kBarCode)}});
   TBDOCvqDataService service(forn);
-  service.InsertInvoiceLineMapping(TComboBox_GeUBLDocumentDestination::_cbUBLDePOPurchaseOrders,
-                                   kVendorId, u"EO-V1", u"Vara", u"", u"", u"", u"", u"", u"",
-                                   u"", kLineType);
-  if (!service.InsertBDocPOJInvoice(ReadUblInvoice(InvoiceText()), kReceiptLedgerRow)) {
-    throw std::runtime_error("the receipt was not inserted");
+  for (const char16_t* item : {u"EO-V1", u"EO-I1"}) {
+    service.InsertInvoiceLineMapping(TComboBox_GeUBLDocumentDestination::_cbUBLDePOPurchaseOrders,
+                                     kVendorId, item, u"Vara", u"", u"", u"", u"", u"", u"", u"",
+                                     kLineType);
+  }
+  if (!service.InsertBDocPOJInvoice(ReadUblInvoice(InvoiceText()), kReceiptLedgerRow) ||
+      !service.InsertBDocPOJCreditNote(ReadUblCreditNote(CreditNoteText()), kCreditLedgerRow)) {
+    throw std::runtime_error("a receipt was not inserted");
   }
   RegisterThreadDatabase(nullptr);
 }
@@ -106,6 +132,18 @@ TEST(EDocReceiptSample, TheReceiptComesThroughTheUpgradeWithTheLedgersFile) {
     files.push_back(FieldText(links, link, u"Filename"));
   }
   EXPECT_EQ(files, (std::vector<String>{u"kvittun.pdf"}));
+  // The credit note's line took the bar code's item's mapping.
+  const std::vector<Record> credits =
+      RowsWhere(ReceiptRun().before, u"POJHEAD", u"OriginRecordId", IntToStr(kCreditLedgerRow));
+  ASSERT_EQ(credits.size(), 1u);
+  const String credit = FieldText(table, credits[0], u"RecordId");
+  ExpectRowsKept(u"POJHEAD", u"OriginRecordId", IntToStr(kCreditLedgerRow), 1, ReceiptRun());
+  ExpectRowsKept(u"POJLINE", u"HeadId", credit, 1, ReceiptRun());
+  const std::vector<Record> creditLines =
+      RowsWhere(ReceiptRun().before, u"POJLINE", u"HeadId", credit);
+  ASSERT_EQ(creditLines.size(), 1u);
+  EXPECT_EQ(Trim(FieldText(sample::SampleTable(u"POJLINE"), creditLines[0], u"InputCode")),
+            kLineType);
 }
 
 }  // namespace
