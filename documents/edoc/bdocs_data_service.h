@@ -19,6 +19,7 @@ class TBDocsOrderHelper;
 class TFileLinkHelper;
 class TTableAPInvoiceLine;
 struct BDocReadinessLine;
+struct TBDocItemLine;
 class TTableAPInvoiceHead;
 class TTableAPInvoiceLineMapping;
 class TTableAPInvoicePostedHead;
@@ -194,8 +195,8 @@ class TBDOCvqDataService : public IBDOCDataService {
   TBDocsOrderHelper& OrderHelper();
   // The notifier of the vendor's approvers, kept for later documents of the same vendor.
   TBaseUserNotifier& ApprovalNotifier(const String& vendorNumber);
-  // For tests: run inside a payables insert's transaction after its attachments are linked and
-  // after its approvers are notified.
+  // For tests: run inside a payables (or goods-receipt) insert's transaction after its
+  // attachments are linked, and inside a payables insert's after its approvers are notified.
   std::function<void()> AfterAttachmentsLinked, AfterApproversNotified;
 
  private:
@@ -214,7 +215,8 @@ class TBDOCvqDataService : public IBDOCDataService {
   bool FindHead(int32_t recordId);
   bool FindHead(const String& messageId);
   void ReadHead(TUBLMessageLedgerModel& model);
-  [[noreturn]] void NotBuiltYet(const char16_t* operation);
+  // The line's item made when missing and linked to the document's vendor, in one transaction.
+  void CreateItemOfLine(const IvqBDocsDocument& document, const TBDocItemLine& item);
   // A supplier's id as the look-ups compare it.
   static String WithoutDashes(const String& text);
   void SupplierAndLegalId(const IvqBDocsDocument& document, String& supplierId,

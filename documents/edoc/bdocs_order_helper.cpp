@@ -10,6 +10,14 @@ namespace {
 
 constexpr int32_t kItemNumberIndex = 1;
 
+template <class Figure>
+double SumOverLines(const IvqBDocsOrder* order, Figure figure) {
+  double sum = 0;
+  if (order == nullptr) return sum;
+  for (int32_t i = 0; i < order->GetLineCount(); ++i) sum += figure(*order->GetLine(i));
+  return sum;
+}
+
 }  // namespace
 
 String TBDocsOrderHelper::GetUnitCodeFromUBLUnitCode(const String& theUBLUnitCode,
@@ -20,6 +28,16 @@ String TBDocsOrderHelper::GetUnitCodeFromUBLUnitCode(const String& theUBLUnitCod
   items.SetIndexNumber(kItemNumberIndex);
   if (!items.Findkey({Variant::Str(itemCode)})) return String();
   return items.vqFieldByName(u"UnitCode")->GetAsString();
+}
+
+double TBDocsOrderHelper::GetLineNettoAmountWithTax(const IvqBDocsOrder* theBDocOrder) {
+  return SumOverLines(theBDocOrder,
+                      [](const IvqBDocsOrderLine& line) { return line.GetLineExtensionAmount(); });
+}
+
+double TBDocsOrderHelper::GetLineQuantity(const IvqBDocsOrder* theBDocOrder) {
+  return SumOverLines(theBDocOrder,
+                      [](const IvqBDocsOrderLine& line) { return line.GetQuantity(); });
 }
 
 }  // namespace brennic

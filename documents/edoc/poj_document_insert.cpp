@@ -84,6 +84,7 @@ bool TPOJDocumentInsert::Run() {
       if (fSource.LegalLine(*fHelper, line, fInvoiceDate)) WriteLine(line, i);
     }
     LinkLedgerAttachments(fService, fDatabase, fLedgerRecId, IDTABLEPOJHEAD, fHeadRecId);
+    if (fService.AfterAttachmentsLinked) fService.AfterAttachmentsLinked();
   } catch (...) {
     if (fLines->State() != dsBrowse) fLines->Cancel();
     if (fHead->State() != dsBrowse) fHead->Cancel();

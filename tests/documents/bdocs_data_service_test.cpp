@@ -1,5 +1,5 @@
 // The e-document data service's own rows: the profile identifiers it stores and removes, its
-// switches, and the operations that are not built yet.
+// switches, and the tables it binds to the calling thread's database.
 #include "documents/edoc/bdocs_data_service.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "edoc_data_fixture.h"
 #include "foundation/process_identity.h"
 #include "platform/variant.h"
-#include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
@@ -81,20 +80,6 @@ TEST_F(BDocDataService, AKeptServiceFollowsTheThreadsDatabaseAndOutlivesIt) {
   }
   RegisterThreadDatabase(database.get());
   EXPECT_EQ(service.GetCompanyIdentifiers(u"40", 0).size(), 2u);
-}
-
-TEST_F(BDocDataService, TheOperationsStillToComeRaiseByName) {
-  const struct {
-    const char16_t* name;
-    std::function<void()> call;
-  } cases[] = {
-      {u"CreateInItemsFromBDoc",
-       [&] { service.CreateInItemsFromBDoc(IBDOCDataService::CreditNote()); }},
-      {u"InsertBDocOrder", [&] { service.InsertBDocOrder(nullptr, 1); }},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(RaisedMessage(c.call), String(c.name) + u": not built yet");
-  }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Goods receipts written from a received invoice (origin 4) and a credit note in the old company,
+// then the upgrade: the receipts and their lines stay as the imports wrote them, the invoice's
+// with the ledger row's file.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "companydb/attachments/file_link_helper.h"
+#include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/thread_databases.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_ids.h"
+#include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_payables_documents.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
+#include "support/row_insert.h"
+#include "support/sample/table_file_reader.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_installation.h"
+#include "tools/sample/stamped_rows.h"
+#include "upgrade/upgraded_sample.h"
+#include "vocabulary/enumerations/enumerated_types.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int32_t kReceiptLedgerRow = 17416;
+constexpr int32_t kCreditLedgerRow = 17417;
+constexpr char16_t kLineType[] = u"77";
+constexpr char16_t kBarCode[] = u"5690000174170";
+const TDateTime kReceived = EncodeDate(2025, 6, 3) + 0.25;
+
+// A bank transfer (payment means 42) of one line without VAT, its item mapped to a line type.
+String InvoiceText() {
+  UblDocumentPlan plan;
+  plan.id = u"R-17416";
+  plan.extra =
+      u"<cac:PaymentMeans><cbc:PaymentMeansCode>42</cbc:PaymentMeansCode>"
+      u"<cbc:PaymentID>778899</cbc:PaymentID><cac:PayeeFinancialAccount>"
+      u"<cbc:ID>051526123456</cbc:ID></cac:PayeeFinancialAccount></cac:PaymentMeans>";
+  plan.lines[0].item = u"EO-V1";
+  plan.lines[0].category = u"Z";
+  plan.lines[0].taxAmount = 0;
+  plan.payable = 100;
+  return UblDocumentText(plan, true);
+}
+
+// A credit note whose line names the company's bar code of a mapped item.
+String CreditNoteText() {
+  UblDocumentPlan plan;
+  plan.id = u"K-17417";
+  plan.lines[0].item = kBarCode;
+  plan.lines[0].category = u"Z";
+  plan.lines[0].taxAmount = 0;
+  plan.payable = 100;
+  return UblDocumentText(plan, false);
+}
+
+sample::InstallationPlan Plan() {
+  sample::InstallationPlan plan = sample::SamplePlan();
+  for (sample::CompanyPlan& company : plan.companies) {
+    if (company.id != u"FORN") continue;
+    sample::RecordImages ledger;
+    for (const int32_t id : {kReceiptLedgerRow, kCreditLedgerRow}) {
+      ledger.push_back(sample::StampedRow(u"GEUBLHE", kReceived, u"Dora", id)
+                           .Text(u"MessageId", u"UBL-" + IntToStr(id))
+                           .Bytes());
+    }
+    company.rows.push_back({u"GEUBLHE", ledger});
+  }
+  return plan;
+}
+
+void InsertReceipt(const TestInstallation& installation) {
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, installation, u"FORN");
+  RegisterThreadDatabase(&forn);
+  TFileLinkHelper links(&forn);
+  links.SaveFileLinkAttachment("%PDF-1.4 kvittun\n", u"kvittun.pdf", u"", IDTABLEGEUBLHEAD,
+                               kReceiptLedgerRow, 0, 0,
+                               TComboBox_GeFileLinkType::_cbFlDataInDatabase, u"", u"", u"",
+                               TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
+                               TComboBox_GeFileLinkStatus::_cbGeFsNone,
+                               TComboBox_GeFileLinkOrigin::_cbFOManual, false, false);
+  auto types = forn.Factory(IDTABLEPOJTYPES, u"COMPANY");
+  InsertRowInto(*types, {{u"POType", Variant::Str(kLineType)},
+                         {u"GLAccount", Variant::Str(u"4010")},
+                         {u"GLText", Variant::Str(u"Vörur")}});
+  auto items = forn.Factory(IDTABLEINITEMS, u"COMPANY");
+  InsertRowInto(*items, {{u"ItemCode", Variant::Str(u"EO-I1")}});
+  auto barCodes = forn.Factory(IDTABLEINBARCODES, u"COMPANY");
+  InsertRowInto(*barCodes,
+                {{u"ItemCode", Variant::Str(u"EO-I1")}, {u"BarCode", Variant::Str(kBarCode)}});
+  TBDOCvqDataService service(forn);
+  for (const char16_t* item : {u"EO-V1", u"EO-I1"}) {
+    service.InsertInvoiceLineMapping(TComboBox_GeUBLDocumentDestination::_cbUBLDePOPurchaseOrders,
+                                     kVendorId, item, u"Vara", u"", u"", u"", u"", u"", u"", u"",
+                                     kLineType);
+  }
+  if (!service.InsertBDocPOJInvoice(ReadUblInvoice(InvoiceText()), kReceiptLedgerRow) ||
+      !service.InsertBDocPOJCreditNote(ReadUblCreditNote(CreditNoteText()), kCreditLedgerRow)) {
+    throw std::runtime_error("a receipt was not inserted");
+  }
+  RegisterThreadDatabase(nullptr);
+}
+
+const UpgradedSample& ReceiptRun() {
+  static const UpgradedSample run(Plan(), InsertReceipt);
+  return run;
+}
+
+TEST(EDocReceiptSample, TheReceiptComesThroughTheUpgradeWithTheLedgersFile) {
+  ASSERT_EQ(ReceiptRun().exitCode, 0) << ReceiptRun().output;
+  const std::vector<Record> heads =
+      RowsWhere(ReceiptRun().before, u"POJHEAD", u"OriginRecordId", IntToStr(kReceiptLedgerRow));
+  ASSERT_EQ(heads.size(), 1u);
+  const sample::SampleTableDef& table = sample::SampleTable(u"POJHEAD");
+  EXPECT_EQ(FieldText(table, heads[0], u"POJournalOrigin"), u"4");
+  const String head = FieldText(table, heads[0], u"RecordId");
+  ExpectRowsKept(u"POJHEAD", u"OriginRecordId", IntToStr(kReceiptLedgerRow), 1, ReceiptRun());
+  ExpectRowsKept(u"POJLINE", u"HeadId", head, 1, ReceiptRun());
+  std::vector<String> files;
+  for (const Record& link :
+       RowsWhere(ReceiptRun().after, u"GEFILELI", u"TableRecordId", head)) {
+    const sample::SampleTableDef& links = sample::SampleTable(u"GEFILELI");
+    if (FieldText(links, link, u"TableId") != IntToStr(IDTABLEPOJHEAD)) continue;
+    files.push_back(FieldText(links, link, u"Filename"));
+  }
+  EXPECT_EQ(files, (std::vector<String>{u"kvittun.pdf"}));
+  // The credit note's line took the bar code's item's mapping.
+  const std::vector<Record> credits =
+      RowsWhere(ReceiptRun().before, u"POJHEAD", u"OriginRecordId", IntToStr(kCreditLedgerRow));
+  ASSERT_EQ(credits.size(), 1u);
+  const String credit = FieldText(table, credits[0], u"RecordId");
+  ExpectRowsKept(u"POJHEAD", u"OriginRecordId", IntToStr(kCreditLedgerRow), 1, ReceiptRun());
+  ExpectRowsKept(u"POJLINE", u"HeadId", credit, 1, ReceiptRun());
+  const std::vector<Record> creditLines =
+      RowsWhere(ReceiptRun().before, u"POJLINE", u"HeadId", credit);
+  ASSERT_EQ(creditLines.size(), 1u);
+  EXPECT_EQ(Trim(FieldText(sample::SampleTable(u"POJLINE"), creditLines[0], u"InputCode")),
+            kLineType);
+}
+
+}  // namespace
+}  // namespace brennic::test
