@@ -31,14 +31,14 @@ class SoDocumentCopy : public PlannedTablesTest {
   SoDocumentCopy()
       : PlannedTablesTest(
             {u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",   u"GESPERSN", u"SOHMISC",
-             u"GETASKS", u"SOHEAD",  u"SOLINE",  u"SOPHEAD",  u"SOPLINE",  u"SORUPAY",  u"SORUPPAY",
+             u"GETASKS", u"SOHEAD",  u"SOLINE",  u"SOPHEAD",  u"SOPLINE",  u"SOLINEX", u"SOPLINEX", u"SORUPAY",  u"SORUPPAY",
              u"SORUPM",  u"USERS",   u"GEEMPL",  u"CURHEADS", u"GECURHE",  u"CURLINES", u"INITEMS",
              u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
              u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB",
              u"PJJBAL",  u"PJTAXCOD", u"INGROUPS", u"GEMEMO",  u"ARTRANS",  u"ARCBAL",   u"ARPTERM",
              u"ARPMODE", u"ARDLVRER", u"GEPERIOD", u"GEDIM1",  u"GEDIM2",   u"GEDIM3",   u"USERCOMP",
              u"ARINCODE", u"GETAX",  u"GETAXOLD", u"INBMHEAD", u"INARCITM", u"INUNITS", u"UBLCTRLS",
-             u"SOMINMRA", u"GELINKS", u"INUNCODE", u"INITBHWH", u"GEFILELI"}),
+             u"SOMINMRA", u"GELINKS", u"INUNCODE", u"INITBHWH", u"GEFILELI", u"INSLCODE"}),
         clock(EncodeDate(2024, 3, 15) + 0.5, 0, "UTC0") {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
