@@ -59,6 +59,35 @@ TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
   }
 }
 
+// With 149 on, the transaction class also opens the job postings for its voucher fields.
+TEST(ProjectTablesSample, TheReadTestReadsTransactionsWithAndWithoutLedgerPostings) {
+  constexpr int32_t kPjUseGlBooking = 149;  // "PJ-USEGLBOOKING"
+  for (const int32_t useGlBooking : {0, 1}) {
+    SCOPED_TRACE(useGlBooking);
+    const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+    {
+      TvqDefaultDatabase forn;
+      ConnectToCompany(forn, copy, u"FORN");
+      forn.SetGeCtrlNumber(kPjUseGlBooking, useGlBooking);
+    }
+    std::vector<std::string> before;
+    for (const char16_t* table : {u"PJTRANS", u"PJGJHEAD", u"PJGJLINE"}) {
+      before.push_back(ReadBytes(copy.CompanyTableFile(u"FORN", table)));
+    }
+    std::string output;
+    EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:FORN\\PJTRANS", u"-RT"}, output), 0)
+        << output;
+    EXPECT_NE(output.find(" Readtest:PJTRANS.DAT OK."), std::string::npos) << output;
+    size_t at = 0;
+    for (const char16_t* table : {u"PJTRANS", u"PJGJHEAD", u"PJGJLINE"}) {
+      EXPECT_EQ(ReadBytes(copy.CompanyTableFile(u"FORN", table)), before[at++]) << ToUtf8(table);
+    }
+    TvqDefaultDatabase after;
+    ConnectToCompany(after, copy, u"FORN");
+    EXPECT_EQ(after.GetGeCtrlNumber(kPjUseGlBooking), useGlBooking);
+  }
+}
+
 TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
   for (const char16_t* table : {u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES", u"PJTAXCOD",
                                 u"PJJOBPHA", u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJGJHEAD",
