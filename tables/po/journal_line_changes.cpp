@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/barcode_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
@@ -364,6 +365,7 @@ void TTablePOrderJournalLine::VendorItemCodeEntered() {
 void TTablePOrderJournalLine::ItemChosen() {
   POrderJournalLineObject& line = *fObj;
   TvqDefaultDatabase& company = Company();
+  const String typed = line.InputCode()->GetAsString();  // the accessor puts a scanned item's code
   InItemObject& item = *Initemsobj();
   if (State() == dsEdit && CompareTextIcelandic(OldValue(*line.InputCode()).AsString(),
                                                 line.InputCode()->GetAsString()) == 0) {
@@ -414,6 +416,24 @@ void TTablePOrderJournalLine::ItemChosen() {
     line.CustomPPCode()->SetAsInteger(item.CustomPPCode()->GetAsInteger());
   }
   LineQuantityEntered();
+  VariationFromBarcode(code, typed);
+}
+
+// A scanned bar code of one variation of the item brings that variation, with the line's quantity.
+// The shared bar-code table keeps standing on the last bar code searched, so only the one just
+// typed counts: the item's own code typed after a scan brings nothing.
+void TTablePOrderJournalLine::VariationFromBarcode(const String& itemCode, const String& typed) {
+  if (fObj->BarCode()->GetAsString().empty()) return;
+  TTableInBarCodeLookup* barCodes = fItems->InBarCodeTable();
+  // Tag 1: the last bar code the items table searched led to an item.
+  if (barCodes == nullptr || barCodes->Obj() == nullptr || barCodes->Tag != 1) return;
+  const InBarCodeObject& row = *barCodes->Obj();
+  if (row.BarCode()->GetAsString() != typed) return;
+  if (CompareTextIcelandic(row.ItemCode()->GetAsString(), itemCode) != 0) return;
+  if (row.SubGroup1()->GetAsString().empty()) return;
+  AddVariation(row.SubGroup1()->GetAsString(), row.SubGroup2()->GetAsString(),
+               Get(fObj->Quantity()), 0);
+  SetFocusControlField(fObj->PUnitQuantity());
 }
 
 }  // namespace brennic

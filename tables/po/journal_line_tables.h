@@ -179,6 +179,7 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   void WarehouseEntered();
   void VendorItemCodeEntered();
   void ItemChosen();
+  void VariationFromBarcode(const String& itemCode, const String& typed);
   void TakeVendorPrice(InItemVendorObject& link, bool headWithTax);
   double WithTax(double amount);
   double WithoutTax(double amount);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "db/field/field.h"
+#include "foundation/variation_collection.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "support/raised_message.h"
 #include "tables/goods_receipt_fixture.h"
 
@@ -91,6 +95,48 @@ TEST_F(GoodsReceiptLineChanges, EnteredValuesRecomputeTheRestOfTheLine) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.run(), c.expected);
     if (lines && lines->State() != dsBrowse) lines->Cancel();
+  }
+}
+
+// What a new line makes of a typed code: a bar code becomes its item (and a bar code of one
+// variation brings that variation), an alias finds an active item only.
+TEST_F(GoodsReceiptLineChanges, AScannedCodeBecomesTheItemAndAVariationBarCodeBringsItsVariation) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A")}, {u"AliasItemCode", Variant::Str(u"ALIAS-A")}});
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"OLD")},
+                          {u"AliasItemCode", Variant::Str(u"ALIAS-OLD")},
+                          {u"Inactive", Variant::Boolean(true)}});
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"SHIRT")}, {u"Variation", Variant::Str(u"STAERD")}});
+  AddRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"A")}, {u"BarCode", Variant::Str(u"5690000000011")}});
+  AddRow(IDTABLEINBARCODES, {{u"ItemCode", Variant::Str(u"SHIRT")},
+                             {u"BarCode", Variant::Str(u"5690000000028")},
+                             {u"SubGroup1", Variant::Str(u"L")},
+                             {u"SubGroup2", Variant::Str(u"RAUD")}});
+  const struct {
+    const char16_t* typed;
+    const char16_t* inputCode;
+    const char* variations;  // sub-group 1/sub-group 2 x quantity, one each
+    bool focusOnQuantity;
+  } cases[] = {
+      {u"5690000000011", u"A", "", false},
+      {u"ALIAS-A", u"A", "", false},
+      {u"ALIAS-OLD", u"ALIAS-OLD", "", false},  // the inactive item is not used
+      {u"5690000000028", u"SHIRT", "L/RAUD x1;", true},
+      {u"SHIRT", u"SHIRT", "", false},  // typed as the item itself: no bar code was scanned
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.typed));
+    NewItemLine({}, u"", {});
+    Set(*lines, u"InputCode", Variant::Str(c.typed));
+    EXPECT_EQ(ToUtf8(lines->vqFieldByName(u"InputCode")->GetAsString()), ToUtf8(c.inputCode));
+    std::string variations;
+    for (int32_t i = 0; i < lines->Variations().Count(); ++i) {
+      const TVariationItem& item = lines->Variations().GetVariationItems(i);
+      variations += ToUtf8(item.SubGroup1) + "/" + ToUtf8(item.SubGroup2) + " x" +
+                    ToUtf8(FloatToStr(item.Quantity)) + ";";
+    }
+    EXPECT_EQ(variations, c.variations);
+    EXPECT_EQ(lines->FocusControlField() == lines->vqFieldByName(u"PUnitQuantity"), c.focusOnQuantity);
+    lines->Cancel();
   }
 }
 

@@ -1,12 +1,18 @@
 // What the upgrade makes of the old company's project rows (tools/sample/step_rows_projects.cpp):
-// the stamp step stamps the job and the heads that had no modified stamp through plain tables,
-// so nothing else of them changes, and every other project row and the job's memos keep their
+// the stamp step stamps the job, the heads and the lines that had no modified stamp through plain
+// tables, so nothing else of them changes, and every other project row and the memos keep their
 // bytes. -O's read test then reads each project file through its class and leaves it as it is.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "platform/variant.h"
 #include "support/file_bytes.h"
+#include "tables/pj/journal_line_tables.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -27,7 +33,12 @@ const bool kProjectStamps = RegisterExpectedChanges({
     // The time the stamp step gives this stampless line.
     {.table = u"PJJLINE",
      .changed = {{.which = {{u"HeadId", u"7711"}, {u"SequenceNumber", u"3"}},
-                  .after = {{u"RecordModified", u"729719/2000"}, {u"RecordModifier", u"Admin"}}}}},
+                  .after = {{u"RecordModified", u"729719/2000"}, {u"RecordModifier", u"Admin"}}},
+                 {.which = {{u"HeadId", u"7711"}, {u"SequenceNumber", u"4"}},
+                  .after = kFromCreation}}},
+    {.table = u"PJPJLINE",
+     .changed = {{.which = {{u"HeadId", u"7712"}, {u"SequenceNumber", u"2"}},
+                  .after = kFromCreation}}},
 });
 
 TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
@@ -48,6 +59,35 @@ TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
   }
 }
 
+// With 149 on, the transaction class also opens the job postings for its voucher fields.
+TEST(ProjectTablesSample, TheReadTestReadsTransactionsWithAndWithoutLedgerPostings) {
+  constexpr int32_t kPjUseGlBooking = 149;  // "PJ-USEGLBOOKING"
+  for (const int32_t useGlBooking : {0, 1}) {
+    SCOPED_TRACE(useGlBooking);
+    const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+    {
+      TvqDefaultDatabase forn;
+      ConnectToCompany(forn, copy, u"FORN");
+      forn.SetGeCtrlNumber(kPjUseGlBooking, useGlBooking);
+    }
+    std::vector<std::string> before;
+    for (const char16_t* table : {u"PJTRANS", u"PJGJHEAD", u"PJGJLINE"}) {
+      before.push_back(ReadBytes(copy.CompanyTableFile(u"FORN", table)));
+    }
+    std::string output;
+    EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:FORN\\PJTRANS", u"-RT"}, output), 0)
+        << output;
+    EXPECT_NE(output.find(" Readtest:PJTRANS.DAT OK."), std::string::npos) << output;
+    size_t at = 0;
+    for (const char16_t* table : {u"PJTRANS", u"PJGJHEAD", u"PJGJLINE"}) {
+      EXPECT_EQ(ReadBytes(copy.CompanyTableFile(u"FORN", table)), before[at++]) << ToUtf8(table);
+    }
+    TvqDefaultDatabase after;
+    ConnectToCompany(after, copy, u"FORN");
+    EXPECT_EQ(after.GetGeCtrlNumber(kPjUseGlBooking), useGlBooking);
+  }
+}
+
 TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
   for (const char16_t* table : {u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES", u"PJTAXCOD",
                                 u"PJJOBPHA", u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJGJHEAD",
@@ -60,6 +100,39 @@ TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
   for (const char16_t* table : {u"PJJOB", u"PJJHEAD", u"PJPJHEAD", u"PJJLINE", u"PJPJLINE"}) {
     SCOPED_TRACE(ToUtf8(table));
     ExpectOnly(ExpectedChanges(table));
+  }
+  // The line memos, keyed by head and fixed line number.
+  ExpectRowsKept(u"GEMEMO", u"TableRecordId", u"7711", 2);
+  ExpectRowsKept(u"GEMEMO", u"TableRecordId", u"7712", 1);
+}
+
+// The upgraded lines find their memos where the line class looks: under the fixed line number,
+// which for the open head's fourth line is 5, not its identifier.
+TEST(ProjectTablesSample, EachUpgradedLineReadsTheMemoOfItsFixedNumber) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  const std::unique_ptr<TTablePjJournalLine> open = forn.Factory<TTablePjJournalLine>();
+  const std::unique_ptr<TTablePjJournalLine> posted = forn.Factory<TTablePjPostedJournalLine>();
+  for (TTablePjJournalLine* lines : {open.get(), posted.get()}) {
+    lines->Close();
+    lines->vqFieldByName(u"MemoText", true)->SetActive(true);
+    lines->Open();
+  }
+  const struct {
+    TTablePjJournalLine* lines;
+    int32_t head, sequence;
+    const char* memo;
+  } cases[] = {{open.get(), 7711, 1, "Lagnir yfirfarnar"},
+               {open.get(), 7711, 2, ""},
+               {open.get(), 7711, 4, "Kvoldvinna"},
+               {posted.get(), 7712, 1, ""},
+               {posted.get(), 7712, 2, "Bokad"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.head) + "/" + std::to_string(c.sequence));
+    c.lines->SetIndexNumber(0);
+    ASSERT_TRUE(c.lines->Findkey({Variant::Integer(c.head), Variant::Integer(c.sequence)}));
+    EXPECT_EQ(ToUtf8(c.lines->vqFieldByName(u"MemoText", true)->GetAsString()), c.memo);
   }
 }
 

@@ -1,8 +1,11 @@
 // The project tables of the old company: a job with its description and e-mail memos and a
 // sub-job, a phase and a task with their rate items and the job's links to them, a group, a
-// ledger code, a tax code, and an open and a posted time-journal head with lines (the open one
-// also a cost line of a stock item with its inventory row). The stamp step stamps the jobs, heads
-// and lines without a modified stamp and leaves every other field, row and memo as it is.
+// ledger code, a tax code, and an open and a posted time-journal head with time lines and their
+// memos (the open one also a cost line of a stock item with its inventory row). The stamp step
+// stamps the jobs, heads and lines without a modified stamp and leaves every other field, row
+// and memo as it is.
+#include <cstring>
+
 #include "db/table_ids.h"
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
@@ -60,9 +63,13 @@ void Jobs(RecordImages& rows) {
                      .Bytes());
 }
 
+// Line memos sit under (line table, head, page 0, the line's fixed number).
 void Memos(RecordImages& rows) {
   rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 200, "Vidhald a lognum\r\n"));
   rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 300, "verk@daemi.is\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kOpenHead, 1, "Lagnir yfirfarnar\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kOpenHead, 5, "Kvoldvinna\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJPOSTEDJOURNALLINE, kPostedHead, 2, "Bokad\r\n"));
 }
 
 SampleRecord& Rates(SampleRecord& record) {
@@ -100,7 +107,7 @@ void Heads(const String& tableName, RecordImages& rows) {
   SampleRecord head(SampleTable(tableName));
   if (posted) CreatedOnly(head);
   // The open head also holds the cost line.
-  const int32_t lineCount = posted ? 2 : 3;
+  const int32_t lineCount = posted ? 2 : 4;
   rows.push_back(head.Integer(u"RecordId", posted ? kPostedHead : kOpenHead)
                      .Integer(u"LineCounter", lineCount)
                      .Integer(u"JournalCode", 0)
@@ -115,35 +122,78 @@ void Heads(const String& tableName, RecordImages& rows) {
                      .Bytes());
 }
 
-void Lines(const String& tableName, RecordImages& rows) {
-  const int32_t head = tableName == u"PJPJLINE" ? kPostedHead : kOpenHead;
-  for (int32_t sequence : {1, 2}) {
-    SampleRecord line(SampleTable(tableName));
-    rows.push_back(Modified(line)
-                       .Integer(u"HeadId", head)
-                       .Integer(u"SequenceNumber", sequence)
-                       .Integer(u"LineIdentifier", sequence)
-                       .Text(u"JobNumber", u"V200")
-                       .Float(u"QuantityDayTime", 6)
-                       .Float(u"Amount", 30000)
-                       .Bytes());
+// Time lines in the three forms control number 34 gives them: hours only, from-to with a break
+// and no overtime, and from-to beside day and overtime hours.
+struct TimeLine {
+  int32_t sequence;
+  int32_t fixedNumber;  // keys the line's memo; the last line's differs from its identifier
+  double dayTime, overTime;
+  int fromHour, toHour, breakMinutes;  // 0, 0, 0: no times
+  bool modified;  // else created only, as older releases left them
+};
+constexpr TimeLine kOpenTimeLines[] = {{1, 1, 6, 0, 0, 0, 0, true},
+                                       {2, 2, 5.5, 0, 8, 14, 30, true},
+                                       {4, 5, 2, 2, 16, 20, 0, false}};
+constexpr TimeLine kPostedTimeLines[] = {{1, 1, 6, 0, 0, 0, 0, true},
+                                         {2, 2, 4, 2, 8, 14, 0, false}};
+constexpr size_t kLineFixedSeqNumberAt = 2;  // in the line's FixedFiller
+
+void PutFixedNumber(const String& tableName, std::vector<uint8_t>& row, uint32_t fixedNumber) {
+  const size_t at = static_cast<size_t>(SampleTable(tableName).Field(u"FixedFiller").offset);
+  std::memcpy(row.data() + at + kLineFixedSeqNumberAt, &fixedNumber, sizeof fixedNumber);
+}
+
+std::vector<uint8_t> TimeLineRow(const String& tableName, int32_t head, const TimeLine& l) {
+  SampleRecord line(SampleTable(tableName));
+  if (l.modified) {
+    Modified(line);
+  } else {
+    CreatedOnly(line);
   }
-  if (head != kOpenHead) return;
+  line.Integer(u"HeadId", head)
+      .Integer(u"SequenceNumber", l.sequence)
+      .Integer(u"LineIdentifier", l.sequence)
+      .Date(u"JournalDate", 2023, 6, 5 + l.sequence)
+      .Text(u"EmployeeNumber", u"   1")
+      .Text(u"JobNumber", u"V200")
+      .Float(u"QuantityDayTime", l.dayTime)
+      .Float(u"QuantityOverTime", l.overTime)
+      .Float(u"Amount", 5000 * (l.dayTime + l.overTime));
+  if (l.toHour != 0) {
+    line.Time(u"FromTime", l.fromHour, 0, 0)
+        .Time(u"ToTime", l.toHour, 0, 0)
+        .Time(u"SubtractTime", 0, l.breakMinutes, 0);
+  }
+  std::vector<uint8_t> row = line.Bytes();
+  PutFixedNumber(tableName, row, static_cast<uint32_t>(l.fixedNumber));
+  return row;
+}
+
+void Lines(const String& tableName, RecordImages& rows) {
+  const bool posted = tableName == u"PJPJLINE";
+  const int32_t head = posted ? kPostedHead : kOpenHead;
+  if (posted) {
+    for (const TimeLine& l : kPostedTimeLines) rows.push_back(TimeLineRow(tableName, head, l));
+    return;
+  }
+  for (const TimeLine& l : kOpenTimeLines) rows.push_back(TimeLineRow(tableName, head, l));
   // A cost line of a stock item, never stamped, whose inventory row takes the item out.
   SampleRecord cost(SampleTable(tableName));
-  rows.push_back(cost.Integer(u"HeadId", head)
-                     .Integer(u"SequenceNumber", kCostLine)
-                     .Integer(u"LineIdentifier", kCostLine)
-                     .Date(u"JournalDate", 2023, 6, 14)
-                     .Text(u"EmployeeNumber", u"   1")
-                     .Text(u"JobNumber", u"V200")
-                     .Text(u"ItemNumber", kCostItem)
-                     .Float(u"QuantityItem", 2)
-                     .Float(u"CostPrice", 2000)
-                     .Float(u"CostAmount", 4000)
-                     .Float(u"Price", 2500)
-                     .Float(u"Amount", 5000)
-                     .Bytes());
+  std::vector<uint8_t> row = cost.Integer(u"HeadId", head)
+                                 .Integer(u"SequenceNumber", kCostLine)
+                                 .Integer(u"LineIdentifier", kCostLine)
+                                 .Date(u"JournalDate", 2023, 6, 14)
+                                 .Text(u"EmployeeNumber", u"   1")
+                                 .Text(u"JobNumber", u"V200")
+                                 .Text(u"ItemNumber", kCostItem)
+                                 .Float(u"QuantityItem", 2)
+                                 .Float(u"CostPrice", 2000)
+                                 .Float(u"CostAmount", 4000)
+                                 .Float(u"Price", 2500)
+                                 .Float(u"Amount", 5000)
+                                 .Bytes();
+  PutFixedNumber(tableName, row, kCostLine);
+  rows.push_back(std::move(row));
 }
 
 void CostLineStock(RecordImages& rows) {
