@@ -97,7 +97,7 @@ TEST_F(BDocOrderInsert, WritesABackOrderFromTheEDocument) {
   const test_support::PinnedClock clock(46000.5);
   OrderPlan plan;
   plan.deliveryDate = u"1736337600";  // 2025-01-08 12:00 UTC
-  plan.lines = {{.lineId = u"1", .item = u"I1", .quantity = 3, .standardItemId = u"777"},
+  plan.lines = {{.lineId = u"1", .item = u"I1", .quantity = 3, .standardItemId = u"5690000000028"},
                 {.lineId = u"2", .item = u"I2", .quantity = 1.5, .unitCode = u"KGM"}};
   Insert(plan);
   EXPECT_EQ(Head({u"SalesType", u"Origin", u"OriginRecordId", u"Customer",
@@ -115,7 +115,7 @@ TEST_F(BDocOrderInsert, WritesABackOrderFromTheEDocument) {
   EXPECT_EQ(date(u"CreatedDate"), 46000);
   EXPECT_EQ(Rows(IDTABLESOLINE, {u"OrderLineId", u"ItemCode", u"Quantity", u"OrderedQuantity",
                                  u"ItemDescription", u"UnitCode", u"BarCode", u"SalesType"}),
-            (std::vector<String>{u"1|I1|3|3|Vara eitt|STK|777|1",
+            (std::vector<String>{u"1|I1|3|3|Vara eitt|STK|5690000000028|1",
                                  u"2|I2|1,5|1,5|Order line item|KG|5690000000035|1"}));
 }
 
@@ -160,6 +160,11 @@ TEST_F(BDocOrderInsert, TheLinesBarCodeDescriptionAndUnitFollowTheItem) {
       {"the item's only bar code", {.item = u"I2", .unitCode = u"C62"}, u"Order line item|STK|5690000000035"},
       {"a blank standard id is none", {.item = u"I2", .standardItemId = u"  "},
        u"Order line item|STK|5690000000035"},
+      {"the order's own bar code of the item", {.item = u"I1", .standardItemId = u"5690000000011"},
+       u"Vara eitt|STK|5690000000011"},
+      // The sales line's own rule: a bar code that is not one of the line's item is cleared.
+      {"an order's code that is no bar code of the item", {.item = u"I1", .standardItemId = u"777"},
+       u"Vara eitt|STK|"},
       {"an unmapped unit takes the item's", {.item = u"I1", .unitCode = u"KGM"}, u"Vara eitt|STK|"},
       {"an unmapped unit of an item without one", {.item = u"I2", .unitCode = u"KGM"},
        u"Order line item|KG|5690000000035"},
