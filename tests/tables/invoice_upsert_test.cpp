@@ -237,5 +237,28 @@ TEST_F(InvoiceUpsert, AMissingHeadIsNamedByItsKind) {
   }
 }
 
+TEST_F(InvoiceUpsert, PaymentsAndLinesAreFoundAndDeletedWithinTheirOwnHead) {
+  for (const auto& [head, mode] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{6, 3}}) {
+    AddPlainRow(IDTABLESORUPAYMENT,
+                {{u"HeadId", Variant::Integer(head)}, {u"PaymentTypeId", Variant::Integer(mode)}});
+  }
+  for (const auto& [head, seq] : {std::pair{5, 1}, std::pair{6, 1}, std::pair{6, 2}}) {
+    AddPlainRow(IDTABLESOLINE,
+                {{u"HeadId", Variant::Integer(head)}, {u"SequenceNumber", Variant::Integer(seq)}});
+  }
+  EXPECT_TRUE(InvoicePaymentExists(*database, 6, 3));
+  EXPECT_FALSE(InvoicePaymentExists(*database, 6, 1));
+  EXPECT_FALSE(InvoicePaymentExists(*database, 7, 1));
+  DeleteInvoicePayments(*database, 6);
+  DeleteInvoiceLine(*database, 6, 2);
+  DeleteInvoiceLine(*database, 6, 9);  // no such line: nothing
+  EXPECT_TRUE(InvoiceLineExists(*database, 6, 1));
+  EXPECT_FALSE(InvoiceLineExists(*database, 6, 2));
+  DeleteInvoiceLines(*database, 6);
+  EXPECT_EQ(Tables(5).payments, (std::vector<std::tuple<int32_t, int32_t, double>>{{5, 1, 0}}));
+  EXPECT_EQ(Tables(5).lines,
+            (std::vector<std::tuple<int32_t, int32_t, String, double>>{{5, 1, u"", 0}}));
+}
+
 }  // namespace
 }  // namespace brennic::test
