@@ -58,6 +58,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendGoodsReceiptLineStepRows(tableName, rows);
   AppendEDocVendorStepRows(tableName, rows);
   AppendInvoiceLedgerStepRows(tableName, rows);
+  AppendSalesTotalsStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

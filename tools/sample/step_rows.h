@@ -248,6 +248,17 @@ inline constexpr char16_t kSampleCounteredInvoice[] = u"K-15790";
 inline constexpr char16_t kSampleApprovalVendor[] = u"SAMTHR";
 // The accounts, vendor, approvers, job, period and settings these invoices read.
 void AppendInvoiceLedgerStepRows(const String& tableName, RecordImages& rows);
+// A posted sales line of customer 500, sales person JON and warehouse AP in 2019, stamped before
+// the steps (sales type 1).
+struct SamplePostedSalesLine {
+  int32_t headId, sequence;
+  const char16_t* item;
+  int month, day;
+  double quantity, netAmount, netAmountWithTax, discount, costPrice, unitPrice, discountPercent;
+};
+std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& line);
+// A second invoice of posted lines over 31 March and 1 April, and the sales totals not built.
+void AppendSalesTotalsStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
