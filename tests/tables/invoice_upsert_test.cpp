@@ -25,20 +25,20 @@ namespace {
 
 constexpr int32_t kText1 = 300, kText2 = 301, kAttachment = 401;
 
-struct LineSpec {
+struct LineInput {
   const char16_t* item;
   double quantity;
   const char16_t* text;
 };
-struct PaymentSpec {
+struct PaymentInput {
   int32_t mode;
   double amount;
 };
-struct InvoiceSpec {
+struct InvoiceInput {
   const char16_t* reference;
   const char16_t* text2;
-  std::vector<LineSpec> lines;
-  std::vector<PaymentSpec> payments;
+  std::vector<LineInput> lines;
+  std::vector<PaymentInput> payments;
 };
 
 // What the tables hold of the invoices, in key order.
@@ -68,20 +68,20 @@ class InvoiceUpsert : public PlannedTablesTest {
     dynamic_cast<TTableSoLine&>(tables::SoLineTable(*database)).NoCalc = true;
   }
 
-  std::unique_ptr<TvqInvoice> Invoice(const InvoiceSpec& spec, int32_t recordId) {
+  std::unique_ptr<TvqInvoice> Invoice(const InvoiceInput& input, int32_t recordId) {
     auto invoice = std::make_unique<TvqInvoice>();
     invoice->RecordId = recordId;
     invoice->Customer = u"C1";
     invoice->Exchange = 1;
     invoice->Warehouse = u"AÐAL";
-    invoice->Reference = spec.reference;
+    invoice->Reference = input.reference;
     invoice->Text1 = u"Fyrsti texti";
-    invoice->Text2 = spec.text2;
+    invoice->Text2 = input.text2;
     invoice->Attachment = u"Fylgiskjal\r\n";
     invoice->SetLines(std::make_unique<TInvoiceLineCollection>());
     invoice->SetPayments(std::make_unique<TInvoicePaymentCollection>());
     int32_t identifier = 0;
-    for (const LineSpec& l : spec.lines) {
+    for (const LineInput& l : input.lines) {
       TvqInvoiceLine* line = &invoice->GetLines()->Add();
       line->ItemCode = l.item;
       line->Warehouse = u"AÐAL";
@@ -89,7 +89,7 @@ class InvoiceUpsert : public PlannedTablesTest {
       line->LineIdentifier = ++identifier;
       line->InvoiceLineText = l.text;
     }
-    for (const PaymentSpec& p : spec.payments) {
+    for (const PaymentInput& p : input.payments) {
       TvqInvoicePayment* payment = &invoice->GetPayments()->Add();
       payment->PaymentTypeId = p.mode;
       payment->Amount = p.amount;
@@ -125,14 +125,14 @@ class InvoiceUpsert : public PlannedTablesTest {
   }
 };
 
-const InvoiceSpec kFirst{u"R1", u"Annar texti",
+const InvoiceInput kFirst{u"R1", u"Annar texti",
                          {{u"A1", 1, u"L1"}, {u"A1", 2, u"L2"}, {u"A1", 3, u"L3"}},
                          {{1, 100}}};
 
 TEST_F(InvoiceUpsert, ASecondWriteReplacesWhatTheFirstWrote) {
   const struct {
     const char* name;
-    InvoiceSpec second;
+    InvoiceInput second;
     bool fails;
     std::vector<double> lines;  // the quantities stored
     std::vector<std::tuple<int32_t, double>> payments;  // mode, amount
