@@ -260,5 +260,21 @@ TEST_F(InvoiceUpsert, PaymentsAndLinesAreFoundAndDeletedWithinTheirOwnHead) {
             (std::vector<std::tuple<int32_t, int32_t, String, double>>{{5, 1, u"", 0}}));
 }
 
+TEST_F(InvoiceUpsert, TheLineStepOnItsOwnIsATransactionOfItsOwn) {
+  auto first = Invoice(kFirst, 0);
+  UpsertInvoice(*database, first.get());
+  const Stored before = Tables(first->RecordId);
+  auto second = Invoice({u"R1", u"", {{u"A1", 4, u"N1"}, {u"A1", 5, u"N2"}}, {}}, first->RecordId);
+  int posts = 0;
+  tables::SoLineTable(*database).BeforePostProcess = [&](TvqTable&) {
+    if (++posts == 2) throw Exception(u"the second line cannot be stored");
+  };
+  EXPECT_THROW(UpsertInvoiceLines(*database, second.get()), Exception);
+  tables::SoLineTable(*database).BeforePostProcess = nullptr;
+  // The old lines deleted before the failing one are back.
+  EXPECT_EQ(Tables(first->RecordId), before);
+  EXPECT_FALSE(dynamic_cast<TTableSoLine&>(tables::SoLineTable(*database)).NoSICalc());
+}
+
 }  // namespace
 }  // namespace brennic::test
