@@ -113,12 +113,14 @@ std::vector<Fields> TotalsRows(std::initializer_list<TotalsRow> rows) {
 const bool kSalesTotals = RegisterExpectedChanges({
     {.table = u"SOTOTALS",
      .added = TotalsRows({
-         // Lines 11/1 (the latest date), 11/2 and 12/2; head 12 was counted on its B2 row.
-         {u"201903", u"A1", u"JON", u"31.03.2019", u"52.5", u"4", u"2", u"175", u"217", u"5", u"4",
-          u"120", u"1", u"2"},
-         // Line 11/3 (head 11 counted before), then the credit line 13/1 of a later date.
-         {u"201904", u"A1", u"JON", u"10.04.2019", u"50", u"0", u"-1", u"10", u"13", u"0", u"0",
-          u"0", u"1", u"1"},
+         // Lines 11/1 (the latest date), 11/2, 12/2 and 14/1; head 12 was counted on its B2 row.
+         // 14/1 is of the same latest date but later in pass order: the last sale stays 11/1's.
+         {u"201903", u"A1", u"JON", u"31.03.2019", u"52.5", u"4", u"2", u"215", u"267", u"7", u"5",
+          u"150", u"2", u"3"},
+         // Line 11/3 (head 11 counted before), the credit line 13/1 of a later date, then 14/2 of
+         // an earlier one (head 14 and its A1 were counted in March).
+         {u"201904", u"A1", u"JON", u"10.04.2019", u"50", u"0", u"-1", u"100", u"125", u"0", u"3",
+          u"90", u"1", u"1"},
          {u"201903", u"B2", u"JON", u"20.03.2019", u"10", u"0", u"4", u"40", u"50", u"0", u"4",
           u"24", u"1", u"1"},
          // Head 0: no counter moves.

@@ -45,7 +45,9 @@ const bool kControlValues = RegisterExpectedChanges({
          {// The driver stores every version up to 505.
           {.which = Key(u"GE-DATAVERSIONCONTROL"), .after = {{u"Number", u"505"}}},
           // 496: a fishing trip switches the seamen's module off.
-          {.which = Key(u"PR-USESEAMENSMODULE"), .after = {{u"Number", u"0"}}}},
+          {.which = Key(u"PR-USESEAMENSMODULE"), .after = {{u"Number", u"0"}}},
+          // 438: the sales totals were marked not built; the rebuild marks them.
+          {.which = Key(u"SO-NEWINVOICELOOK"), .after = {{u"Number", u"1"}}}},
      .added =
          {// The company batches: the year fixes (25), then the farm links (26).
           Number(u"DATACHECKER", u"26"),
@@ -55,10 +57,10 @@ const bool kControlValues = RegisterExpectedChanges({
           Number(u"GL-TPNEWWS", u"1"),
           // 409: PJ-TEXTFROMPHASEDESC is 1.
           Number(u"PJ-JOURNALLINEDESCRIPTIONBEHAVIOR", u"1"),
-          // 438: the four switches were 0 (no rows), and the sales totals were not built.
+          // 438: the four switches were 0 (no rows).
           Number(u"IN-USENEWITEMVIEW", u"1"), Number(u"PJ-USEJOBJOURNALVERSION2", u"1"),
           Number(u"PJ-PRINTTIMEJOURNALVERSION2", u"1"),
-          Number(u"PJ-PRINTCOSTJOURNALVERSION2", u"1"), Number(u"SO-NEWINVOICELOOK", u"1"),
+          Number(u"PJ-PRINTCOSTJOURNALVERSION2", u"1"),
           // 496; the key is cut to the field's 40 characters.
           Number(u"PR-FISHERMANPAYROLLBEHAVIOURACTIVEINCOMP", u"1"),
           // 501: FORN has grants.

@@ -59,6 +59,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendEDocVendorStepRows(tableName, rows);
   AppendInvoiceLedgerStepRows(tableName, rows);
   AppendPrescriptionStepRows(tableName, rows);
+  AppendSalesTotalsStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

@@ -256,6 +256,17 @@ inline constexpr const char16_t* kSamplePrescriptionCustomers[] = {u"        258
 inline constexpr char16_t kSamplePrescriptionFeeItem[] = u"LYFMEDGJALDI";
 inline constexpr char16_t kSamplePrescriptionItem[] = u"LYFAN";
 void AppendPrescriptionStepRows(const String& tableName, RecordImages& rows);
+// A posted sales line of customer 500, sales person JON and warehouse AP in 2019, stamped before
+// the steps (sales type 1).
+struct SamplePostedSalesLine {
+  int32_t headId, sequence;
+  const char16_t* item;
+  int month, day;
+  double quantity, netAmount, netAmountWithTax, discount, costPrice, unitPrice, discountPercent;
+};
+std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& line);
+// A second invoice of posted lines over 31 March and 1 April, and the sales totals not built.
+void AppendSalesTotalsStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);

@@ -102,13 +102,7 @@ void InventoryTransactions(RecordImages& rows) {
 
 // Posted sales lines that the rebuild of the sales totals (438) sums, in their key order
 // (head, sequence). Head 12 is not a posted head: the totals count head numbers as they are.
-struct PostedLine {
-  int32_t headId, sequence;
-  const char16_t* item;
-  int month, day;
-  double quantity, netAmount, netAmountWithTax, discount, costPrice, unitPrice, discountPercent;
-};
-constexpr PostedLine kPostedLines[] = {
+constexpr SamplePostedSalesLine kPostedLines[] = {
     {11, 1, u"A1", 3, 31, 2, 100, 124, 5, 30, 52.5, 4},
     {11, 2, u"A1", 3, 15, 1, 50, 62, 0, 30, 50, 0},
     {11, 3, u"A1", 4, 1, 1, 60, 75, 0, 30, 60, 0},
@@ -128,19 +122,7 @@ SampleRecord SalesLine(const char16_t* table, int32_t headId, int32_t sequence, 
 }
 
 void PostedSalesLines(RecordImages& rows) {
-  for (const PostedLine& l : kPostedLines) {
-    rows.push_back(SalesLine(u"SOPLINE", l.headId, l.sequence, 1, l.item, u"AP", l.quantity)
-                       .Text(u"Customer", kCustomer)
-                       .Text(u"SalesPerson", u"JON")
-                       .Date(u"InvoiceDate", 2019, l.month, l.day)
-                       .Float(u"NetAmount", l.netAmount)
-                       .Float(u"NetAmountWithTax", l.netAmountWithTax)
-                       .Float(u"Discount", l.discount)
-                       .Float(u"CostPrice", l.costPrice)
-                       .Float(u"UnitPrice", l.unitPrice)
-                       .Float(u"DiscountPercent", l.discountPercent)
-                       .Bytes());
-  }
+  for (const SamplePostedSalesLine& l : kPostedLines) rows.push_back(SamplePostedSalesLineRow(l));
 }
 
 // Sales-order heads 1 to 3; 410 keeps the lines that name them.
@@ -273,6 +255,20 @@ void SerialLinks(RecordImages& rows) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& l) {
+  return SalesLine(u"SOPLINE", l.headId, l.sequence, 1, l.item, u"AP", l.quantity)
+      .Text(u"Customer", kCustomer)
+      .Text(u"SalesPerson", u"JON")
+      .Date(u"InvoiceDate", 2019, l.month, l.day)
+      .Float(u"NetAmount", l.netAmount)
+      .Float(u"NetAmountWithTax", l.netAmountWithTax)
+      .Float(u"Discount", l.discount)
+      .Float(u"CostPrice", l.costPrice)
+      .Float(u"UnitPrice", l.unitPrice)
+      .Float(u"DiscountPercent", l.discountPercent)
+      .Bytes();
+}
 
 void AppendSalesStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOPHEAD") PostedHeads(rows);
