@@ -17,6 +17,7 @@
 #include "foundation/packed_dates.h"
 #include "foundation/variation_collection.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "records/definitions/fields_base_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/so_records.h"
@@ -140,12 +141,12 @@ class PoDelivery {
                             {Variant::Integer(headId), Variant::Integer(seq)})) {
       throw Exception(FormatCatalogMessage(
           u"Finn ekki innkaupalínu með auðkenni %s og línuauðkenni %s",
-          {headId, seq}, 3021361));
+          {IntToStr(headId), IntToStr(seq)}, 3021361));
     }
     const int32_t n = FreeSequenceNumber(*fLines, headId, seq + 1);
     if (!lookups::FindExact(*fHeads, kHeadsById, {Variant::Integer(headId)})) {
       throw Exception(
-          FormatCatalogMessage(u"Finn ekki innkaupahaus með auðkenni %s", {headId},
+          FormatCatalogMessage(u"Finn ekki innkaupahaus með auðkenni %s", {IntToStr(headId)},
                                3021362));
     }
     InsertOpenLine(headId, n, requestedArrivalDate);

@@ -1,6 +1,7 @@
 #include "tables/po/journal_line_tables.h"
 
 #include "companydb/default_database.h"
+#include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
@@ -196,8 +197,9 @@ InItemVendorObject* TTablePOrderJournalLine::InItemVendorObj() {
   }
   bool found;
   if (line.InputCode()->GetAsString().empty() && !line.VendorItemCode()->GetAsString().empty()) {
-    fItemVendors->SetIndexNumber(kLinksByVendorItemCode);
-    found = fItemVendors->Findkey({line.VendorItemCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});
+    // The key leaves the item out: an exact search would look for a link without an item.
+    found = lookups::FindByPrefix(*fItemVendors, kLinksByVendorItemCode,
+                                  {line.VendorItemCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});
   } else {
     fItemVendors->SetIndexNumber(kLinksByItemAndVendor);
     found = fItemVendors->Findkey({line.InputCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});

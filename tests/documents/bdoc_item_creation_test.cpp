@@ -97,17 +97,34 @@ class CountingService : public LogRecordingService {
   int creations = 0;
 };
 
+// Under the setting the import makes the item of a code no line type takes, and the line
+// finds it through the vendor's code; without it the lines stay as the mappings make them.
 TEST_F(BDocItemCreation, TheGoodsReceiptImportMakesItemsOnlyUnderItsSetting) {
+  // A new item's purchase VAT comes from the first purchase ledger code's account.
+  AddClassRow(IDTABLEINPURCHASELEDGERCODES, {{u"PurchaseLedgerCode", Variant::Str(u"I001")},
+                                             {u"PurchaseAccountVSK", Variant::Str(u"4010")}});
+  const struct {
+    int32_t setting;
+    const char16_t* item;
+    const char16_t* line;  // LineInputType|InputCode|VendorItemCode|Text of the receipt's line
+  } cases[] = {
+      {0, u"V-1", u"1|7||Vara"},
+      {1, u"N-1", u"0|N-1|N-1|Vara"},
+  };
   CountingService counting;
-  for (const int32_t setting : {0, 1}) {
-    SCOPED_TRACE(setting);
-    database->SetGeCtrlNumberEx(u"UBL-AUTOCREATEITEMS", setting);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    database->SetGeCtrlNumberEx(u"UBL-AUTOCREATEITEMS", c.setting);
     Plan plan;
-    plan.id = u"S-" + IntToStr(setting);
+    plan.id = u"S-" + IntToStr(c.setting);
+    plan.lines[0].item = c.item;
     ASSERT_TRUE(counting.InsertBDocPOJInvoice(ReadUblInvoice(UblDocumentText(plan, true)),
                                               ledgerRow));
-    EXPECT_EQ(counting.creations, setting);
+    EXPECT_EQ(counting.creations, c.setting);
+    EXPECT_EQ(Rows(IDTABLEPOJLINE, {u"LineInputType", u"InputCode", u"VendorItemCode", u"Text"}).back(),
+              c.line);
   }
+  EXPECT_EQ(VendorLinks(), (std::vector<String>{u"N-1|N-1|50"}));
 }
 
 }  // namespace

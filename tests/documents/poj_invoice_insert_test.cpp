@@ -10,6 +10,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
+#include "support/row_insert.h"
 
 namespace brennic::test {
 namespace {
@@ -143,6 +144,25 @@ TEST_F(POJInvoiceInsert, EachLineTakesItsTypeTextAndTheDocumentsPercentMustBeThe
   EXPECT_EQ(JournalLines({u"HeadId", u"LineInputType", u"InputCode", u"Text", u"TaxPercent"}),
             (std::vector<String>{IntToStr(LastHeadRecId()) + u"|1|7|Vörur|24",
                                  IntToStr(LastHeadRecId()) + u"|1|8|Flutningur|11"}));
+}
+
+// A code no line type takes is the vendor's code of an item: the line is that item's.
+TEST_F(POJInvoiceInsert, ALineOfAVendorsItemCodeIsALineOfTheLinkedItem) {
+  auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+  InsertRowInto(*items, {{u"ItemCode", Variant::Str(u"X9")},
+                         {u"Description", Variant::Str(u"Skrúfur")},
+                         {u"PurchaseTaxCode", Variant::Str(u"V24")}});
+  auto stock = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+  InsertRowInto(*stock, {{u"ItemCode", Variant::Str(u"X9")}, {u"Warehouse", Variant::Str(u"BG1")}});
+  auto links = database->Factory(IDTABLEINITEMVENDOR, u"COMPANY");
+  InsertRowInto(*links, {{u"ItemCode", Variant::Str(u"X9")},
+                         {u"Vendor", Variant::Str(u"  " + String(kVendorId))},
+                         {u"VendorItemCode", Variant::Str(u"VX-9")}});
+  Plan plan;
+  plan.lines[0].item = u"VX-9";
+  ASSERT_TRUE(Insert(plan));
+  EXPECT_EQ(JournalLines({u"LineInputType", u"InputCode", u"VendorItemCode", u"TaxPercent"}),
+            (std::vector<String>{u"0|X9|VX-9|24"}));
 }
 
 TEST_F(POJInvoiceInsert, AVatMismatchLeavesNothingOfTheDocument) {

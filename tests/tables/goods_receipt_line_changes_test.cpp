@@ -140,6 +140,42 @@ TEST_F(GoodsReceiptLineChanges, AScannedCodeBecomesTheItemAndAVariationBarCodeBr
   }
 }
 
+// A code only the vendor knows names the item of its link: the line takes that item, and with it
+// the item's unit and the warehouse rules that need an item code.
+TEST_F(GoodsReceiptLineChanges, AVendorItemCodeBringsTheItemOfItsLink) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A")},
+                          {u"Description", Variant::Str(u"Skrúfa")},
+                          {u"PurchaseUnitCode", Variant::Str(u"KS")}});
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"B")}});
+  AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"A")},
+                               {u"Vendor", Variant::Str(u"          V1")},
+                               {u"VendorItemCode", Variant::Str(u"VX-1")}});
+  const struct {
+    const char* name;
+    const char16_t* headVendor;  // as typed: the head and its lines keep it justified
+    const char16_t* typedItem;   // InputCode before the vendor's code is typed
+    const char16_t* vendorCode;
+    const char16_t* inputCode;
+    const char16_t* unit;
+  } cases[] = {
+      {"no item typed, vendor typed short", u"V1", u"", u"VX-1", u"A", u"KS"},
+      {"no item typed, vendor typed justified", u"          V1", u"", u"VX-1", u"A", u"KS"},
+      {"the code typed in lower case", u"V1", u"", u"vx-1", u"A", u"KS"},
+      {"another item typed gives way to the link's", u"V1", u"B", u"VX-1", u"A", u"KS"},
+      {"the link's own item typed stays as it was", u"V1", u"A", u"VX-1", u"A", u""},
+      {"a code the vendor does not have leaves the line", u"V1", u"", u"NONE", u"", u""},
+      {"another vendor's line does not find the link", u"V2", u"", u"VX-1", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewItemLine({{u"Vendor", Variant::Str(c.headVendor)}}, c.typedItem, {});
+    Set(*lines, u"VendorItemCode", Variant::Str(c.vendorCode));
+    EXPECT_EQ(ToUtf8(lines->vqFieldByName(u"InputCode")->GetAsString()), ToUtf8(c.inputCode));
+    EXPECT_EQ(ToUtf8(lines->vqFieldByName(u"UnitCode")->GetAsString()), ToUtf8(c.unit));
+    lines->Cancel();
+  }
+}
+
 TEST_F(GoodsReceiptLineChanges, APostedLineWithNoCalcRunsNoRule) {
   AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"A")}, {u"PurchaseUnitQuantity", Variant::Double(12)}});
   auto posted = Open<TTablePPostedOrderJournalLine>();

@@ -167,9 +167,9 @@ TEST_F(PoDeliveryLines, AMissingOrderedLineOrHeadStopsTheDeliveryWithNothingWrit
   const std::vector<Row> before = LineRows(IDTABLEPOLINE);
   lines->Edit();
   ordered.SequenceNumber()->SetAsInteger(9);
-  EXPECT_NE(RaisedMessage([&] { CreateDeliveryPoLine(*database, ordered, nullptr, 0); })
-                .find(u"#3021361"),
-            String::npos);
+  EXPECT_EQ(ToUtf8(RaisedMessage([&] { CreateDeliveryPoLine(*database, ordered, nullptr, 0); })),
+            ToUtf8(u"Finn ekki innkaupalínu með auðkenni " + IntToStr(HeadId()) +
+                   u" og línuauðkenni 9 #3021361"));
   lines->Cancel();
   EXPECT_EQ(LineRows(IDTABLEPOLINE), before);
   EXPECT_EQ(Rows(IDTABLEPOPHEAD), 0);
