@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/product_codes.h"
 #include "records/definitions/generated/in_records.h"

@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
+#include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/ar_records.h"

@@ -15,6 +15,7 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"

@@ -7,6 +7,7 @@
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"

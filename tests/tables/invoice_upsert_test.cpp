@@ -55,7 +55,7 @@ class InvoiceUpsert : public PlannedTablesTest {
   InvoiceUpsert()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
                            u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOLINEX",
-                           u"SOPLINE", u"SOPHEAD", u"SORUPAY", u"GEMEMO", u"USERS", u"GEEMPL",
+                           u"SOPLINE", u"SOPHEAD", u"SORUPAY", u"SOPAAUTH", u"GEMEMO", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
                            u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH", u"INTRANS",
                            u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE", u"PJJLINE",
@@ -92,7 +92,11 @@ class InvoiceUpsert : public PlannedTablesTest {
     for (const PaymentInput& p : input.payments) {
       TvqInvoicePayment* payment = &invoice->GetPayments()->Add();
       payment->PaymentTypeId = p.mode;
+      // Both amounts and the rate, as a stored payment holds them: the payment's field rules
+      // recompute each amount from the other as the object's values are written in.
       payment->Amount = p.amount;
+      payment->LocalCurAmount = p.amount;
+      payment->Exchange = 1;
     }
     return invoice;
   }

@@ -5,6 +5,7 @@
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_lookup_manager.h"
 #include "foundation/product_codes.h"
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/in_records.h"
