@@ -69,8 +69,7 @@ void TTableSOPaymentAuthorisations::DoOnCalcFields() {
     }
   }
   if (Shown(fCardClaimData)) {
-    fCardClaimData->SetAsString(
-        company.LoadGeMemo(TableID(), RecordId()->GetAsInteger(), kCardClaimMemo));
+    fCardClaimData->SetAsString(company.GetCardPaymentAuthJsonMemo(RecordId()->GetAsInteger()));
   }
 }
 
