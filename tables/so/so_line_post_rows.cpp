@@ -5,6 +5,7 @@
 #include "companydb/trade/sales_line_types.h"
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
+#include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
