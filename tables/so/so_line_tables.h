@@ -155,6 +155,15 @@ class TTableSoLine : public BaseLineTable {
   // True while the line makes or scales a fabrication.
   bool Fabricating() const { return fFabricating; }
 
+  // What the last post or delete did to the extra lines that follow the line (so_line_post.cpp).
+  bool ExtraLineWasPosted() const { return fExtraLineWasPosted; }
+  bool ExtraLineWasDeleted() const { return fExtraLineWasDeleted; }
+  bool ExtraLineWasChanged() const { return fExtraLineWasChanged; }
+  // The head's rows of index 0 from startKey to endKey other than the line itself; without
+  // onlyLine only the extra lines among them. Nothing unless the line creates extra lines.
+  void DeleteExtraLines(bool onlyLine, const std::vector<Variant>& startKey,
+                        const std::vector<Variant>& endKey);
+
   // Posted lines: the chain's serial rows, then the serial rows of the line's moved stock
   // transaction (origin 3) with its transfer direction and the line's invoice number, in a nested
   // transaction. Other tables and inactive serials: the chain's own hook.
@@ -193,6 +202,10 @@ class TTableSoLine : public BaseLineTable {
   // Follows the input fields and recalculates the line through the company's sales-line
   // calculation, while its head is attached.
   void DoFieldChange(TvqField& field) override;
+  // The line and every record depending on it stored or deleted together, in one transaction
+  // that is rolled back on any failure (so_line_post.cpp).
+  void InternalPost() override;
+  void InternalDelete() override;
   // The head's fixed fields, on a new line its warehouse, and the dimensions of the line's item.
   void RefreshHead(BaseHeadTable* master) override;
   // The kernel's number; LineIdentifier takes it.
@@ -255,6 +268,19 @@ class TTableSoLine : public BaseLineTable {
   int32_t InTransOriginOf(TTableSoHead* head);
   // A project line's stock transaction rewritten for its posted copy.
   void MoveProjectTransaction(SOLineObject& postedLine);
+  // so_line_post.cpp, so_line_post_rows.cpp
+  void UpdateOwnShare();
+  void CheckLineWarehouse();
+  void RestoreGiftCertificate();
+  void ClearPurchaseOrderLinks();
+  void CreateExtraFeeLine(bool editing);
+  void WriteExtraFeeLine(const String& feeItem, double factor, double fee);
+  void SaveLineExtended(bool editing);
+  void DeleteLineExtended();
+  void SaveItemLocation();
+  void StoreVehicleLink();
+  void ClearVehicleLinks(bool deleting, bool editing);
+  void UnlinkProjectTrans();
   // so_line_fabrication.cpp
   TTableInBOMFabricateItems& Fabrications();
   bool IsFabricatedItem();
@@ -287,6 +313,7 @@ class TTableSoLine : public BaseLineTable {
   // From an ItemCode change to the end of its field change; the weight flag until the next post.
   bool fBarcodeEntered = false, fWeightBarcodeEntered = false, fDoPostBarcodeScannedLine = false;
   String fScannedCode;
+  bool fExtraLineWasPosted = false, fExtraLineWasDeleted = false, fExtraLineWasChanged = false;
   // The run of Validate: its collected errors, their last field and the caller's warnings.
   String fLineMessages;
   TvqField* fLineMessageField = nullptr;

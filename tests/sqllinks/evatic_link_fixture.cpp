@@ -22,7 +22,10 @@ EvaticLinkTest::EvaticLinkTest()
                           u"INSERLTR", u"INITMWH", u"GEDEFREC", u"GEDIM1", u"SOCPREG",
                           // a journal line reads the settings, vendors and stock its rules use
                           u"USERCOMP", u"INVATRAN", u"INVAITWH", u"INITMVND", u"APVEND", u"GENUMBER",
-                          u"GEMEMO", u"INBATCH", u"INITBHWH", u"INTOTALS", u"GETAX"}),
+                          u"GEMEMO", u"INBATCH", u"INITBHWH", u"INTOTALS", u"GETAX",
+                          // a stored sales line keeps its extended row, links and project lines
+                          u"SOLINEX", u"GELINKS", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB",
+                          u"PJJBAL", u"PJTAXCOD"}),
       outside(TestServerName(), TestDatabaseName()) {
   ResetOutsideTables(outside);
 }

@@ -32,8 +32,12 @@ class EvaticOrderImportTest : public test::EvaticLinkTest {
                      {u"FromDate", Variant::UInt32(PackDateRec(year, 1, 1))},
                      {u"ToDate", Variant::UInt32(PackDateRec(year, 12, 31))}});
     for (const auto& [code, itemClass] :
-         {std::pair{u"I0", 0}, std::pair{u"I4", 4}, std::pair{u"I1", 1}})
+         {std::pair{u"I0", 0}, std::pair{u"I4", 4}, std::pair{u"I1", 1}}) {
       AddItem({{u"ItemCode", Variant::Str(code)}, {u"ItemClass", Variant::Integer(itemClass)}});
+      // The stored line's stock transaction needs the item in the line's warehouse.
+      InsertRowInto(*database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY"),
+                    {{u"ItemCode", Variant::Str(code)}, {u"Warehouse", Variant::Str(u"W1")}});
+    }
     InsertRowInto(tables::InWarehouseTable(*database), {{u"Code", Variant::Str(u"W1")}});
     outside.ExecuteCommand(u"INSERT INTO CUSTOMER VALUES ('123456789000', 'Anna')");
     // The heads' customers (numbers cut to the field): a head is stored only for a known one.

@@ -247,8 +247,10 @@ TEST_F(InvoiceUpsert, PaymentsAndLinesAreFoundAndDeletedWithinTheirOwnHead) {
                 {{u"HeadId", Variant::Integer(head)}, {u"PaymentTypeId", Variant::Integer(mode)}});
   }
   for (const auto& [head, seq] : {std::pair{5, 1}, std::pair{6, 1}, std::pair{6, 2}}) {
-    AddPlainRow(IDTABLESOLINE,
-                {{u"HeadId", Variant::Integer(head)}, {u"SequenceNumber", Variant::Integer(seq)}});
+    // Numbered as stored lines are: a line without its identifier cannot be deleted.
+    AddPlainRow(IDTABLESOLINE, {{u"HeadId", Variant::Integer(head)},
+                                {u"SequenceNumber", Variant::Integer(seq)},
+                                {u"LineIdentifier", Variant::Integer(seq)}});
   }
   EXPECT_TRUE(InvoicePaymentExists(*database, 6, 3));
   EXPECT_FALSE(InvoicePaymentExists(*database, 6, 1));

@@ -10,6 +10,7 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "records/base/head_line_fillers.h"
+#include "records/base/scope_guards.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
@@ -37,9 +38,13 @@ struct HeadTotals {
 class SoHeadLineCounters : public PlannedTablesTest {
  protected:
   SoHeadLineCounters()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
-                           u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL", u"CURHEADS",
-                           u"GECURHE", u"CURLINES", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"INCPWH"}) {
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS",  u"GENUMBER", u"ARCUST",   u"GESPERSN",
+                           u"SOHMISC", u"GETASKS",  u"SOHEAD",   u"SOLINE",   u"USERS",
+                           u"GEEMPL",  u"CURHEADS", u"GECURHE",  u"CURLINES", u"ARPTERM",
+                           u"ARPMODE", u"ARDLVRER", u"INCPWH",   u"INITEMS",  u"INTRANS",
+                           u"INITMWH", u"INWHOUSE", u"INBARCOD", u"SOLINEX",  u"GEMEMO",
+                           u"GELINKS", u"PJTRANS",  u"PJPJLINE", u"PJJLINE",  u"PJJOB",
+                           u"PJJBAL",  u"PJTAXCOD"}) {
     AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"C1")}});
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->SetGeCtrlNumber(kCurrencies, 1);
@@ -90,15 +95,21 @@ class SoHeadLineCounters : public PlannedTablesTest {
     line.PayerPercentAmount()->SetAsFloat(f.payerPercent);
     line.PayerShareAmountUsed()->SetAsBoolean(f.payerAmountUsed);
   }
+  // The line's own post works out the own share unless its head is posting: the figures here
+  // are the line's as given.
+  void StoreLine() {
+    const FlagScope posting(heads->InPosting, true);
+    lines->Post();
+  }
   void AddLine(const LineFigures& f) {
     lines->Insert();
     Fill(f);
-    lines->Post();
+    StoreLine();
   }
   void EditLine(const LineFigures& f) {
     lines->Edit();
     Fill(f);
-    lines->Post();
+    StoreLine();
   }
 
   double Head(TvqField* (SOHeadObject::*field)() const) {
@@ -263,7 +274,7 @@ TEST_F(SoHeadLineCounters, StoringEveryLineAgainAfterZeroTotalsRebuildsTheTotals
   heads->LookAtAllLinesAsInInsertMode = true;
   for (lines->First(); !lines->Eof(); lines->Next()) {
     lines->Edit();
-    lines->Post();
+    StoreLine();
   }
   ExpectTotals(Totals(), {160, 36, 196, 0, 160, 36, 196, 10, 0});
   EXPECT_EQ(heads->Obj()->LineIdentifier()->GetAsInteger(), identifier + 3);

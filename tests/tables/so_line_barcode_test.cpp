@@ -33,7 +33,9 @@ class SalesLineBarcodes : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
                            u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH", u"ARINCODE",
-                           u"ARTRANS", u"GEMEMO", u"INSLCODE", u"SOLINEX"}) {
+                           u"ARTRANS", u"GEMEMO", u"INSLCODE", u"SOLINEX", u"INTRANS", u"GELINKS",
+                           u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL",
+                           u"PJTAXCOD"}) {
     recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
@@ -169,13 +171,13 @@ TEST_F(SalesLineBarcodes, AnInvoiceKeepsThePaidStateItWasFirstShownWith) {
   InsertRowInto(*database->Factory(IDTABLEARTRANSACTIONS, u"COMPANY"),
                 {{u"Origin", Variant::Integer(3)}, {u"InvoiceNumber", Variant::Str(u"700")},
                  {u"Amount", Variant::Double(10)}, {u"SettleAmount", Variant::Double(0)}});
-  auto lines = Open<TTableSoLine>();
+  // Stored rows, not a sale: their head has no row.
   for (int32_t invoice : {700, 701}) {
-    lines->Append();
-    lines->Obj()->HeadId()->SetAsInteger(9);
-    lines->Obj()->InvoiceNumber()->SetAsInteger(invoice);
-    lines->Post();
+    InsertRowInto(*database->Factory(IDTABLESOLINE, u"COMPANY"),
+                  {{u"HeadId", Variant::Integer(9)}, {u"SequenceNumber", Variant::Integer(invoice)},
+                   {u"InvoiceNumber", Variant::Integer(invoice)}});
   }
+  auto lines = Open<TTableSoLine>();
   TvqField& paid = *lines->vqFieldByName(u"IsInvoicePaid", true);
   paid.SetActive(true);
   lines->First();
@@ -207,6 +209,7 @@ TEST_F(SalesLineBarcodes, WhileTheHeadPostsTheLineWorksOutAndLooksUpNothing) {
     lines->Obj()->CostPrice()->SetAsFloat(10);
     lines->Obj()->Quantity()->SetAsFloat(3);
     lines->Obj()->UnitPrice()->SetAsFloat(4);
+    lines->Obj()->SalesType()->SetAsInteger(2);  // no stock transaction of an item-less line
     lines->Post();
     lines->First();
     EXPECT_DOUBLE_EQ(lines->vqFieldByName(u"CostAmount", true)->GetAsFloat(), posting ? 0 : 30);

@@ -20,8 +20,19 @@ namespace {
 class SalesLineCalcFields : public PlannedTablesTest {
  protected:
   SalesLineCalcFields()
-      : PlannedTablesTest({u"SOLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS", u"CURHEADS",
-                           u"GEMEMO"}) {}
+      : PlannedTablesTest({u"SOLINE",   u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"USERS",
+                           u"CURHEADS", u"GEMEMO",   u"SOHEAD",   u"INITEMS",  u"INTRANS",
+                           u"INITMWH",  u"INWHOUSE", u"SOLINEX",  u"GELINKS",  u"PJTRANS",
+                           u"GETASKS",  u"SOHMISC",  u"GESPERSN", u"ARCUST",   u"GEEMPL",
+                           u"GENUMBER", u"INCPWH",   u"INBARCOD", u"PJPJLINE", u"PJJLINE",
+                           u"PJJOB",    u"PJJBAL",   u"PJTAXCOD"}) {}
+
+  // A new line of a quotation under a head without a row: stored, it writes nothing beside itself.
+  static void AppendQuotationLine(TTableSoLine& lines) {
+    lines.Append();
+    lines.Obj()->HeadId()->SetAsInteger(7);
+    lines.Obj()->SalesType()->SetAsInteger(2);
+  }
 };
 
 TEST_F(SalesLineCalcFields, TheLineWorksOutItsCostsPricesAndCurrencyTotals) {
@@ -37,7 +48,7 @@ TEST_F(SalesLineCalcFields, TheLineWorksOutItsCostsPricesAndCurrencyTotals) {
                                     u"CalcBruttoCurAmount", u"CalcBruttoCurAmountWithTax",
                                     u"LineTextPageId"};
     for (const char16_t* name : calculated) lines->vqFieldByName(name, true)->SetActive(true);
-    lines->Append();
+    AppendQuotationLine(*lines);
     SOLineObject& line = *lines->Obj();
     line.CostPrice()->SetAsFloat(10);
     line.Quantity()->SetAsFloat(3);
@@ -68,7 +79,7 @@ TEST_F(SalesLineCalcFields, TheLineWorksOutItsCostsPricesAndCurrencyTotals) {
 
 TEST_F(SalesLineCalcFields, NothingIsWorkedOutWhileTheFieldsAreOff) {
   const auto lines = Open<TTableSoLine>();
-  lines->Append();
+  AppendQuotationLine(*lines);
   lines->Obj()->CostPrice()->SetAsFloat(10);
   lines->Obj()->Quantity()->SetAsFloat(3);
   lines->Post();
@@ -96,7 +107,7 @@ TEST_F(SalesLineCalcFields, TheInputFieldsFollowTheirRecordFieldsByTheUnitCodeSw
     EXPECT_EQ(lines->InputSource(3)->FieldName(), u"NetAmount");
     TvqField& input = *lines->vqFieldByName(u"InputQuantity", true);
     input.SetActive(true);
-    lines->Append();
+    AppendQuotationLine(*lines);
     lines->vqFieldByName(c.quantity)->SetAsFloat(4);
     EXPECT_DOUBLE_EQ(input.GetAsFloat(), 4);
     lines->Post();
@@ -133,8 +144,7 @@ TEST_F(SalesLineCalcFields, LinkingAnInputFieldToItselfIsRefusedAndLeavesThePair
 
 TEST_F(SalesLineCalcFields, TheMemoTextIsTheLinesMemoUnderItsIdentifier) {
   const auto lines = Open<TTableSoLine>();
-  lines->Append();
-  lines->vqFieldByName(u"HeadId")->SetAsInteger(7);
+  AppendQuotationLine(*lines);
   lines->Post();
   const int32_t identifier = lines->Obj()->LineIdentifier()->GetAsInteger();
   ASSERT_NE(identifier, 0);
@@ -147,10 +157,14 @@ TEST_F(SalesLineCalcFields, TheMemoTextIsTheLinesMemoUnderItsIdentifier) {
   EXPECT_FALSE(memo.Modified());
 
   // A stored line of an open table without its identifier cannot have a memo.
+  // The line's own post refuses such a line: the row is written as stored data.
   memo.SetActive(false);
-  lines->Edit();
-  lines->Obj()->LineIdentifier()->SetAsInteger(0);
-  lines->Post();
+  auto stored = database->Factory(IDTABLESOLINE, u"COMPANY");
+  stored->First();
+  stored->Edit();
+  stored->vqFieldByName(u"LineIdentifier")->SetAsInteger(0);
+  stored->Post();
+  lines->First();
   try {
     lines->RefreshMemoText();
     ADD_FAILURE() << "nothing raised";

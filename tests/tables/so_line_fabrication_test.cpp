@@ -26,15 +26,16 @@ const uint32_t kDate = PackDateRec(2024, 5, 2);
 class SalesLineFabrication : public PlannedTablesTest {
  protected:
   SalesLineFabrication()
-      : PlannedTablesTest({u"INBMHEAD", u"INBMLINE", u"INITEMS",  u"INITMWH",  u"INWHOUSE",
-                           u"INTRANS",  u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"GEMEMO",
-                           u"INBARCOD", u"INGROUPS", u"USERS",    u"GEDEFREC", u"CURHEADS",
-                           u"CURLINES", u"INSLCODE", u"INPLCODE", u"GETAX",    u"INCPWH",
-                           u"GENUMBER", u"INBATCH",  u"INITBHWH", u"INTOTALS", u"INSERIAL",
-                           u"INSERLTR", u"INVATRAN", u"INVAITWH", u"GETAXOLD", u"GEDIM1",
-                           u"INBMFITM", u"GEPERIOD", u"INUCLINK", u"INUNITS",  u"SOLINE",
-                           u"SOPLINE",  u"SOHEAD",   u"GETASKS",  u"SOHMISC",  u"GESPERSN",
-                           u"SOPHEAD",  u"ARCUST",   u"GEEMPL",   u"SOTOTALS"}) {
+      : PlannedTablesTest(
+            {u"INBMHEAD", u"INBMLINE", u"INITEMS",  u"INITMWH",  u"INWHOUSE", u"INTRANS",
+             u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"GEMEMO",   u"INBARCOD", u"INGROUPS",
+             u"USERS",    u"GEDEFREC", u"CURHEADS", u"CURLINES", u"INSLCODE", u"INPLCODE",
+             u"GETAX",    u"INCPWH",   u"GENUMBER", u"INBATCH",  u"INITBHWH", u"INTOTALS",
+             u"INSERIAL", u"INSERLTR", u"INVATRAN", u"INVAITWH", u"GETAXOLD", u"GEDIM1",
+             u"INBMFITM", u"GEPERIOD", u"INUCLINK", u"INUNITS",  u"SOLINE",   u"SOPLINE",
+             u"SOHEAD",   u"GETASKS",  u"SOHMISC",  u"GESPERSN", u"SOPHEAD",  u"ARCUST",
+             u"GEEMPL",   u"SOTOTALS", u"PJTRANS",  u"PJPJLINE", u"PJJLINE",  u"PJJOB",
+             u"PJJBAL",   u"PJTAXCOD", u"SOLINEX",  u"GELINKS"}) {
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"A")}});
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"B")}});
     AddItem(u"KIT", 4, 0);
@@ -100,12 +101,27 @@ class SalesLineFabrication : public PlannedTablesTest {
   // A fabricated line of 8 stored and put in edit state.
   std::unique_ptr<TTableSoLine> StoredLine() {
     AddKitBill(0);
+    // The line's own post fabricates.
     auto lines = NewLine(8);
-    lines->FabricateLine();
     lines->Post();
     lines->First();
     lines->Edit();
     return lines;
+  }
+
+  // The line in edit state written as it stands, past its own post (which would fabricate
+  // again what the test has just fabricated directly), and put in edit state again.
+  void StoreAsRow(TTableSoLine& lines) {
+    auto rows = database->Factory(IDTABLESOLINE, u"COMPANY");
+    rows->First();
+    rows->Edit();
+    for (int32_t i = 0; i < rows->vqFieldCount(); ++i) {
+      TvqField* field = rows->vqFields(i);
+      field->SetAsVariant(lines.vqFieldByName(field->FieldName())->GetAsVariant());
+    }
+    rows->Post();
+    lines.Cancel();
+    lines.First();
   }
 
   struct FabricationRow {
@@ -195,7 +211,7 @@ TEST_F(SalesLineFabrication, AChangedLineScalesReplacesOrRemovesItsFabrication) 
   EXPECT_EQ(Rows(), (std::vector<FabricationRow>{{first, 1, 6, 0, kHeadId, 1000},
                                                  {first, 2, 12, 0, kHeadId, 1000}}));
   EXPECT_DOUBLE_EQ(Stock(u"C1", u"A"), 4);
-  lines->Post();
+  StoreAsRow(*lines);
   // Another warehouse makes a new fabrication, and the old one goes: the components are used once.
   lines->Edit();
   lines->Obj()->Warehouse()->SetAsString(u"B");
@@ -207,7 +223,7 @@ TEST_F(SalesLineFabrication, AChangedLineScalesReplacesOrRemovesItsFabrication) 
   EXPECT_EQ(Transactions().find(IntToStr(first) + u"/"), String::npos);
   EXPECT_DOUBLE_EQ(Stock(u"C1", u"A"), 10);
   EXPECT_DOUBLE_EQ(Stock(u"C1", u"B"), 4);
-  lines->Post();
+  StoreAsRow(*lines);
   // Nothing to produce: the fabrication and its product transaction go.
   lines->Edit();
   lines->Obj()->Quantity()->SetAsFloat(0);

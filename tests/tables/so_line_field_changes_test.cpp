@@ -31,7 +31,8 @@ class SalesLineFieldChanges : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
-                           u"INCPWH", u"ARINCODE"}) {
+                           u"INCPWH", u"ARINCODE", u"INTRANS", u"SOLINEX", u"GEMEMO", u"GELINKS",
+                           u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD"}) {
     recorder = UseRecordingDatabase(database);
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
@@ -45,6 +46,12 @@ class SalesLineFieldChanges : public PlannedTablesTest {
 
   RecordingDatabase* recorder = nullptr;
   std::unique_ptr<TTableSoHead> head;
+  // A quotation line of the head: its post writes no stock, totals or reservation.
+  void StoresNothingBeside(TTableSoLine& table) {
+    table.Obj()->HeadId()->SetAsInteger(head->RecordId()->GetAsInteger());
+    table.Obj()->SalesType()->SetAsInteger(2);
+  }
+
   std::unique_ptr<TTableSoLine> lines;
 };
 
@@ -306,6 +313,7 @@ TEST_F(SalesLineFieldChanges, ACostPriceUnderNoCalculationKeepsTheMargin) {
 TEST_F(SalesLineFieldChanges, ANewLineTakesItsNumberAsItsIdentifier) {
   for (int i = 0; i < 2; ++i) {
     lines->Append();
+    StoresNothingBeside(*lines);
     lines->Post();
     EXPECT_EQ(lines->Obj()->LineIdentifier()->GetAsInteger(),
               lines->Obj()->SequenceNumber()->GetAsInteger());
@@ -334,6 +342,7 @@ TEST_F(SalesLineFieldChanges, TheHeadsFieldsRecalculateAnEditedLineOnceFromTheRi
     lines->Append();
     lines->AddFixedFieldsFromHead(*head->Obj());
     lines->Obj()->Exchange()->SetAsFloat(c.lineRate);
+    StoresNothingBeside(*lines);
     lines->Post();
     lines->Edit();
     recorder->calls.clear();
@@ -360,6 +369,7 @@ TEST_F(SalesLineFieldChanges, AssigningALineObjectKeepsTheLinesIdentifier) {
   for (const char16_t* item : {u"FIRST", u"SECOND"}) {
     source->Append();
     source->Obj()->ItemCode()->SetAsString(item);
+    StoresNothingBeside(*source);
     source->Post();
   }
   source->First();

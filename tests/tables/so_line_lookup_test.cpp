@@ -25,7 +25,10 @@ class SalesLineLookups : public PlannedTablesTest {
       : PlannedTablesTest({u"SOLINE", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
                            u"CURHEADS", u"GEGROUPS", u"INITEMS", u"INBARCOD", u"ARCUST",
                            u"ARINCODE", u"PJTRANS", u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL",
-                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH", u"SOLINEDB", u"SOPLBQ"}) {}
+                           u"PJTAXCOD", u"INTRANS", u"GEEMPL", u"INCPWH", u"SOLINEDB", u"SOPLBQ",
+                           u"SOHEAD", u"SOPHEAD", u"SOLINEX", u"SOPLINEX", u"INITMWH", u"INWHOUSE",
+                           u"GEMEMO", u"GELINKS", u"GETASKS", u"SOHMISC", u"GESPERSN",
+                           u"GENUMBER"}) {}
 
   template <class Lines>
   void AddLine(int32_t headId, const char16_t* item) {

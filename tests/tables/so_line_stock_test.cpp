@@ -35,7 +35,8 @@ class SalesLineStock : public PlannedTablesTest {
                            u"SOPHEAD", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD",
                            u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
                            u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",
-                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS"}) {
+                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS", u"SOLINEX",
+                           u"SOPLINEX", u"GEMEMO", u"GELINKS"}) {
     AddBareCustomer(*database, u"C1");
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
     for (const char16_t* item : {u"A1", u"B2"}) {
@@ -231,7 +232,7 @@ TEST_F(SalesLineStock, BackOrdersReserveTheirQuantityInBothModes) {
       l.Obj()->Quantity()->SetAsFloat(quantity);
       l.Obj()->ItemCode()->SetAsString(item);
       l.Obj()->DeliveryStatus()->SetAsInteger(status);
-      l.UpdateBackOrderReservation(false);
+      // The line's own post keeps the reservation.
       l.Post();
     };
   };
@@ -248,7 +249,6 @@ TEST_F(SalesLineStock, BackOrdersReserveTheirQuantityInBothModes) {
       l.SalesType()->SetAsInteger(1);
       l.Quantity()->SetAsFloat(5);
     });
-    lines->UpdateBackOrderReservation(false);
     lines->Post();
     EXPECT_EQ(OnBackOrder(u"A1"), 5);
     // With the delivery fields a delivered line reserves nothing.
@@ -289,13 +289,12 @@ TEST_F(SalesLineStock, AnEditedPostedLineMovesItsFiguresInTheSalesTotals) {
   database->SetGeCtrlNumber(kNewInvoiceLook, 1);
   database->ClearStoreValue();
   TransactionScope transaction(*database);
+  // The line's own post moves the totals.
   auto lines = NewLine<TTableSoPostedLine>(nullptr);
-  lines->UpdateSalesTotals(false);
   lines->Post();
   lines->First();
   lines->Edit();
   lines->Obj()->ItemCode()->SetAsString(u"B2");
-  lines->UpdateSalesTotals(false);
   lines->Post();
   std::vector<std::tuple<String, double, double>> rows;
   auto totals = database->Factory(IDTABLESOTOTALS, u"COMPANY");

@@ -47,7 +47,9 @@ class SalesLineValidation : public PlannedTablesTest {
                            u"INITBHWH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS",
                            u"INCPWH", u"GETAX", u"GETAXOLD", u"INBMHEAD", u"GEDIM1", u"GEDIM2",
                            u"GEDIM3", u"INARCITM", u"INUNITS", u"UBLCTRLS", u"SOMINMRA",
-                           u"ARINCODE", u"GELINKS", u"INUNCODE"}) {
+                           u"ARINCODE", u"GELINKS", u"INUNCODE",
+                           u"INTRANS", u"SOLINEX", u"GEMEMO", u"PJTRANS", u"PJPJLINE",
+                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS"}) {
     AddBareCustomer(*database, u"C1");
     AddPlainRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"S1")}});
     AddItem({{u"ItemCode", Variant::Str(u"A1")}, {u"Description", Variant::Str(u"Vara")},

@@ -43,8 +43,12 @@ class SalesTotals : public test::PlannedTablesTest {
  protected:
   // A sales line lays out its fields by the company's settings, the user's rights and currencies.
   SalesTotals()
-      : PlannedTablesTest({u"SOTOTALS", u"SOPLINE", u"GECTRLN", u"GECTRLS", u"GECTRLU", u"USERS",
-                           u"CURHEADS"}),
+      : PlannedTablesTest({u"SOTOTALS", u"SOPLINE",  u"GECTRLN",  u"GECTRLS",  u"GECTRLU",
+                           u"USERS",    u"CURHEADS", u"SOPHEAD",  u"SOPLINEX", u"INITEMS",
+                           u"INTRANS",  u"INITMWH",  u"INWHOUSE", u"GEMEMO",   u"GELINKS",
+                           u"PJTRANS",  u"GETASKS",  u"SOHMISC",  u"GESPERSN", u"ARCUST",
+                           u"GEEMPL",   u"GENUMBER", u"INCPWH",   u"INBARCOD", u"PJPJLINE",
+                           u"PJJLINE",  u"PJJOB",    u"PJJBAL",   u"PJTAXCOD"}),
         totals(Open<TTableSOTotals>()) {}
 
   // A line of customer 10, sales person S, warehouse W; amounts from the quantity and price.

@@ -36,6 +36,9 @@ void InsertOrder(const TestInstallation& installation) {
   InsertRowInto(*items, {{u"ItemCode", Variant::Str(u"EO1")},
                          {u"Description", Variant::Str(u"Pantað")},
                          {u"UnitCode", Variant::Str(u"STK")}});
+  // A line is stored only for an item the order's warehouse holds.
+  auto stock = forn.Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
+  InsertRowInto(*stock, {{u"ItemCode", Variant::Str(u"EO1")}, {u"Warehouse", Variant::Str(u"BG1")}});
   OrderPlan plan;
   plan.partyId = u"500";
   plan.orderId = u"EO-17415";
@@ -70,9 +73,9 @@ TEST(EDocOrderSample, TheEOrderComesThroughTheUpgradeAndTheOrphanLineGoes) {
   EXPECT_EQ(FieldText(sample::SampleTable(u"SOLINE"),
                       RowsWhere(OrderRun().before, u"SOLINE", u"HeadId", head).at(0), u"ItemCode"),
             u"EO1");
-  // 353 counts confirmed orders only: no stock row for the back order's item, and A1's rows
-  // hold what the sample's own orders give.
-  EXPECT_TRUE(RowsWhere(OrderRun().after, u"INITMWH", u"ItemCode", u"EO1").empty());
+  // 353 counts confirmed orders only: the back order's item keeps its stock row as it was, and
+  // A1's rows hold what the sample's own orders give.
+  ExpectRowsKept(u"INITMWH", u"ItemCode", u"EO1", 1, OrderRun());
   const sample::SampleTableDef& stock = sample::SampleTable(u"INITMWH");
   std::vector<String> undispatched;
   for (const Record& row : RowsWhere(OrderRun().after, u"INITMWH", u"ItemCode", u"A1")) {

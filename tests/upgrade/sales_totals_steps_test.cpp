@@ -67,7 +67,8 @@ class SalesTotalsSteps : public ::testing::Test {
 
   void AddPostedLine(int32_t headId, uint32_t date, const String& item, double quantity,
                      double unitPrice = 0) {
-    const auto lines = alfa.database.Factory<TTableSoPostedLine>();
+    // Stored rows the step rebuilds from, not a sale.
+    const auto lines = alfa.database.Factory(IDTABLESOPOSTEDLINE, u"COMPANY");
     lines->Append();
     lines->vqFieldByName(u"HeadId")->SetAsInteger(headId);
     lines->vqFieldByName(u"InvoiceDate")->SetAsDate(date);

@@ -10,7 +10,6 @@
 #include "platform/filesystem.h"
 #include "tables/ge/budget_register_tables.h"
 #include "tables/in/stock_tables.h"
-#include "tables/so/so_line_tables.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -22,7 +21,7 @@ constexpr int32_t kRecurringOrder = 3;
 TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
   StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS", u"CURHEADS"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
-  const auto lines = alfa.database.Factory<TTableSoLine>();
+  const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");  // stored rows, not sales
   const struct {
     const char16_t* item;
     const char16_t* warehouse;
@@ -78,7 +77,7 @@ TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPhar
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   alfa.AddRow(*stock, {{u"ItemCode", u"MED"}, {u"Warehouse", u"W1"}, {u"Quantity", u"10"},
                        {u"QuantityPoOrders", u"4"}});
-  const auto lines = alfa.database.Factory<TTableSoLine>();
+  const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");  // stored rows, not sales
   alfa.AddRow(*lines, {{u"SalesType", IntToStr(kConfirmedOrder)}, {u"ItemCode", u"MED"},
                        {u"Warehouse", u"W1"}, {u"Quantity", u"3"}});
   alfa.Run(353);

@@ -28,8 +28,20 @@ class Backorders : public PlannedTablesTest {
                            u"SOLINE", u"SOPHBQ", u"SOPLBQ", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
                            u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"GEFILELI",
                            u"SOCLAIM", u"GELINKS", u"ARTRANS", u"SORUPAY", u"SOPAAUTH", u"GEFILEDA",
-                           u"GEFILEPA", u"GEMEMOHE", u"GEMEMOLI"}) {
+                           u"GEFILEPA", u"GEMEMOHE", u"GEMEMOLI",
+                           u"INITEMS", u"INTRANS", u"INITMWH", u"INWHOUSE", u"INBARCOD",
+                           u"SOLINEX", u"SOPLINEX", u"SOPLBQEX", u"SOTOTALS", u"PJTRANS",
+                           u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"GEEMPL",
+                           u"GENUMBER", u"CURHEADS", u"INGROUPS", u"INTOTALS", u"INBATCH",
+                           u"GEGROUPS", u"GLJTEXT", u"INSERIAL", u"INSERLTR", u"GEPERIOD"}) {
     AddBareCustomer(*database, u"C1");
+    // The lines' items and warehouse, for the stock transactions of the lines the delivery edits.
+    AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"W1")}});
+    for (const char16_t* item : {u"A", u"B", u"C"}) {
+      AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+      AddPlainRow(IDTABLEINITEMWAREHOUSE,
+                  {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"W1")}});
+    }
   }
   int32_t Head(int32_t salesType, int32_t number, const Lines& lines) {
     const int32_t head = AddClassRow(IDTABLESOHEAD, {{u"SalesType", Variant::Integer(salesType)},
@@ -38,8 +50,9 @@ class Backorders : public PlannedTablesTest {
                                                      {u"TotalAmount", Variant::Double(990)}});
     int32_t seq = 0;
     for (const auto& [item, quantity] : lines) {
-      AddClassRow(IDTABLESOLINE, {{u"HeadId", Variant::Integer(head)},
+      AddPlainRow(IDTABLESOLINE, {{u"HeadId", Variant::Integer(head)},
                                   {u"SequenceNumber", Variant::Integer(++seq)},
+                                  {u"LineIdentifier", Variant::Integer(seq)},
                                   {u"InvoiceNumber", Variant::Integer(number)},
                                   {u"ItemCode", Variant::Str(item)},
                                   {u"Warehouse", Variant::Str(u"W1")},

@@ -35,7 +35,11 @@ class InvoicePayments : public PlannedTablesTest {
                            u"GEFILELI", u"GEFILEPA", u"GEFILEDA", u"GEMEMO",   u"GEMD5HAS",
                            u"ARSETTLE", u"ARTRANS",  u"SOVELICP", u"ARCUST",   u"ARCBAL",
                            u"GEPERIOD", u"ARPTERM",  u"GEMISC",   u"GEGROUPS", u"GESPERSN",
-                           u"USERS", u"INCPWH", u"ARPMODE", u"ARDLVRER"}) {
+                           u"USERS", u"INCPWH", u"ARPMODE", u"ARDLVRER",
+                           u"INITEMS", u"INTRANS", u"INITMWH", u"INWHOUSE", u"INBARCOD",
+                           u"SOLINEX", u"SOPLINEX", u"SOPLBQEX", u"SOTOTALS", u"PJTRANS",
+                           u"PJPJLINE", u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"GEEMPL",
+                           u"GENUMBER", u"GELINKS"}) {
     AddBareCustomer(*database, u"C1");
     Mode(1, 0);   // cash
     Mode(5, 5);   // charged to the account
@@ -84,8 +88,9 @@ class InvoicePayments : public PlannedTablesTest {
     const bool match = database->DoSOInvoicePaymentMatch(head, posted, difference);
     return Answer(match) + u" " + Number(difference);
   }
+  // Stored rows of the documents asked about, not sales.
   void Line(int32_t tableId, int32_t head, int32_t seq, int32_t salesType, int32_t date, double amount) {
-    AddClassRow(tableId, {{u"HeadId", Variant::Integer(head)},
+    AddPlainRow(tableId, {{u"HeadId", Variant::Integer(head)},
                           {u"SequenceNumber", Variant::Integer(seq)},
                           {u"SalesType", Variant::Integer(salesType)},
                           {u"InvoiceDate", Variant::Integer(date)},

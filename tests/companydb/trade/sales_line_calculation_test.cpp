@@ -275,11 +275,13 @@ TEST_F(SalesLineCalculation, ACallDuringACalculationChangesNothing) {
 // On a stored line being edited, a price that differs from the stored one marks the line's
 // price as its own; the same price keeps the origin.
 TEST_F(SalesLineCalculation, AnEditedPriceMarksThePriceOrigin) {
+  // A quotation line: its post writes no stock transaction of the item.
   std::unique_ptr<TTableSoLine> lines = database->Factory<TTableSoLine>();
   if (!lines->Active()) lines->Open();
   lines->Insert();
   SOLineObject& stored = *lines->Obj();
   for (const FieldValue& v : std::vector<FieldValue>{{u"HeadId", Variant::Integer(1)},
+                                                     {u"SalesType", Variant::Integer(2)},
                                                      {u"ItemCode", S(u"I1")},
                                                      {u"TaxCode", S(u"S24")},
                                                      {u"Exchange", D(1)},

@@ -17,7 +17,10 @@ SalesLinesTest::SalesLinesTest()
                           u"GETAX",    u"GETAXOLD", u"GECURHE",  u"GECURLI",  u"CURHEADS",
                           u"CURLINES", u"INTRANS",  u"INSERIAL", u"INSERLTR", u"INITMWH",
                           u"INWHOUSE", u"USERS",    u"INGROUPS", u"GEDEFREC", u"GEDIM1",
-                          u"SOCPREG",  u"INCPWH",   u"GESPERSN", u"SOHMISC", u"GETASKS"}),
+                          u"SOCPREG",  u"INCPWH",   u"GESPERSN", u"SOHMISC", u"GETASKS",
+                          u"PJTRANS",  u"PJPJLINE", u"PJJLINE",  u"PJJOB",   u"PJJBAL",
+                          u"PJTAXCOD", u"SOLINEX",  u"GEMEMO",   u"GELINKS", u"GEEMPL",
+                          u"GENUMBER"}),
       clock(DateRecToDateTime(PackDateRec(2024, 2, 14)) + 0.5) {
   VatCode(u"S24", 24);
   VatCode(u"Z0", 0);
