@@ -94,6 +94,12 @@ void BaseRawLineTable::InternalPost() {
     TvqTable::InternalPost();
     return;
   }
+  // A head found again gives a new line its number as stored (and refuses it when it is gone).
+  if (RefindMasterBeforeWrite()) AssignHeadId(fMasterTable);
+  if (MasterIsBlank()) {
+    TvqTable::InternalPost();
+    return;
+  }
   BaseHeadTable& head = *fMasterTable;
   const BaseHeadTable::PendingEdit pending = head.SavePendingEdit();
   const bool headWrites = !head.UpdatingDetail();
@@ -124,6 +130,11 @@ bool BaseRawLineTable::LineInHeadRange() const {
 
 void BaseRawLineTable::InternalDelete() {
   if (!MasterActive() || fCanDeleteLineSeperatly || MasterIsBlank()) {
+    TvqTable::InternalDelete();
+    return;
+  }
+  RefindMasterBeforeWrite();
+  if (MasterIsBlank()) {
     TvqTable::InternalDelete();
     return;
   }

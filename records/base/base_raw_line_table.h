@@ -86,6 +86,9 @@ class BaseRawLineTable : public TvqTable {
 
   // line_master_sync.cpp
   void SyncMasterToLine();
+  void FindMasterHead(int32_t headId);
+  // True when the head had to be searched for again.
+  bool RefindMasterBeforeWrite();
   void BlankMaster(int32_t headId);
   // The self-created master stands blank: its head has no row.
   bool MasterIsBlank() const;

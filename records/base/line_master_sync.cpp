@@ -3,14 +3,30 @@
 // row leaves the master blank (an empty record with that id) and is remembered as 0.
 #include <memory>
 
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "db/table_open_procedures.h"
+#include "engine/engine_codes.h"
 #include "platform/exception.h"
 #include "records/base/base_head_table.h"
 #include "records/base/base_raw_line_table.h"
 
 namespace brennic {
+namespace {
+
+// False when no record stands at the position any more, or another head does.
+bool GoToRememberedHead(BaseHeadTable& master, int32_t position, int32_t headId) {
+  try {
+    master.GotoBookmark(static_cast<TvqTableBookmark>(position));
+  } catch (const EvqDatabaseError& e) {
+    if (e.ErrorNumber() != engine::kStatusInvalidRecordAddress) throw;
+    return false;
+  }
+  return master.RecordId()->GetAsInteger() == headId;
+}
+
+}  // namespace
 
 BaseHeadTable* BaseRawLineTable::GetMaster(const TableClassInfo& tableClass) {
   if (fMasterTable) return fMasterTable;
@@ -49,19 +65,22 @@ void BaseRawLineTable::SyncMasterToLine() {
   const int32_t headId = LineHeadId();
   if (headId <= 0 || headId == master.RecordId()->GetAsInteger()) return;
   const auto known = fMasterRecords.find(headId);
-  if (known != fMasterRecords.end()) {
-    if (known->second == 0) {
-      BlankMaster(headId);
-      return;
-    }
-    try {
-      master.GotoBookmark(static_cast<TvqTableBookmark>(known->second));
-    } catch (const std::exception&) {
-      known->second = 0;
-      BlankMaster(headId);
-    }
+  if (known == fMasterRecords.end()) {
+    FindMasterHead(headId);
     return;
   }
+  if (known->second == 0) {
+    BlankMaster(headId);
+    return;
+  }
+  if (GoToRememberedHead(master, known->second, headId)) return;
+  // The head was deleted, or another record now stands where it stood: found again by its id.
+  fMasterRecords.erase(known);
+  FindMasterHead(headId);
+}
+
+void BaseRawLineTable::FindMasterHead(int32_t headId) {
+  BaseHeadTable& master = *fMasterTable;
   FindMasterRecordById(headId, master, fShowInformationBoxNotException, fDisableMasterCheck);
   // The search answers true also when the head is missing and leaves the master on another head;
   // that head's counters must not change for this line.
@@ -71,6 +90,23 @@ void BaseRawLineTable::SyncMasterToLine() {
     return;
   }
   fMasterRecords[headId] = static_cast<int32_t>(master.GetBookmark());
+}
+
+// The master stands on the line's head without reading it again while lines are walked; before
+// the head is written for a line it is read again, since another table object may have deleted it
+// (and stored a head under the same id elsewhere) meanwhile.
+bool BaseRawLineTable::RefindMasterBeforeWrite() {
+  if (!fMasterIsSelfCreated || !fMasterTable || !fMasterTable->RecordId()) return false;
+  BaseHeadTable& master = *fMasterTable;
+  const int32_t headId = LineHeadId();
+  if (master.State() != dsBrowse || headId <= 0 || MasterIsBlank() ||
+      master.RecordId()->GetAsInteger() != headId) {
+    return false;
+  }
+  if (GoToRememberedHead(master, static_cast<int32_t>(master.GetBookmark()), headId)) return false;
+  fMasterRecords.erase(headId);
+  FindMasterHead(headId);
+  return true;
 }
 
 }  // namespace brennic

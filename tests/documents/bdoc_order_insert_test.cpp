@@ -82,6 +82,8 @@ class BDocOrderInsert : public EDocDataTest {
     InsertRowInto(*items, {{u"ItemCode", Variant::Str(code)},
                            {u"Description", Variant::Str(description)},
                            {u"UnitCode", Variant::Str(unit)}});
+    // A line is stored only for an item the order's warehouse holds.
+    AddPlainRow(IDTABLEINITEMWAREHOUSE, {{u"ItemCode", Variant::Str(code)}, {u"Warehouse", Variant::Str(u"BG1")}});
   }
 
   void Insert(OrderPlan plan) { service.InsertBDocOrder(PlannedOrderOf(std::move(plan)), 77); }

@@ -2,6 +2,8 @@
 // from the file once, stands blank for a head with no row, and is owned by its line table.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
 #include "db/table_class_registry.h"
@@ -90,6 +92,63 @@ TEST_F(LineMaster, ALineWhoseHeadHasNoRowIsWrittenWithoutAnyHead) {
   lines->SetName(u"NEW");
   lines->Post();
   EXPECT_EQ(StoredHeads(), (std::vector<StoredHead>{{1, 4, 3, "H1"}}));
+}
+
+// Another table object deletes the heads and stores them again under the same ids. The master
+// must write the line's own head as it is stored now, not fail on a record that is gone.
+TEST_F(LineMaster, AHeadStoredAgainByAnotherTableIsFoundAgainBeforeTheLineWritesIt) {
+  CreateHeadTable(Dir(), HeadLayout::Filler14, {{1, 3, 2, "H1"}, {2, 2, 1, "H2"}});
+  CreateLineTable(Dir(), LineLayout::Filler27, {{1, 1, 1, "A"}, {2, 1, 1, "B"}, {1, 2, 2, "C"}});
+  TestLines* lines = OpenLines();
+  lines->SetIndexNumber(1);
+  BaseHeadTable* master = SelfCreatedMaster(*lines);
+  // A, B, C: heads 1, 2, 1; both places are remembered.
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    lines->Edit();
+    lines->Cancel();
+  }
+  const int32_t firstHeadPlace = lines->MasterRecords().at(1);
+  auto plain = std::make_unique<TvqTable>(&db);
+  plain->SetTableName(HeadFileName(HeadLayout::Filler14));
+  plain->Open();
+  for (plain->First(); !plain->Eof();) plain->Delete();
+  TestHead* heads = OpenHead();
+  for (const auto& [id, name] : {std::pair{2, u"H2b"}, std::pair{1, u"H1b"}}) {
+    heads->Insert();
+    heads->RecordId()->SetAsInteger(id);
+    heads->SetName(name);
+    heads->Post();
+  }
+  ASSERT_TRUE(plain->Findkey({Variant::Integer(1)}));
+  ASSERT_NE(static_cast<int32_t>(plain->GetBookmark()), firstHeadPlace);
+
+  // From line B (head 2) to line A (head 1), whose remembered place holds no record now.
+  ASSERT_TRUE(lines->Findkey({Variant::Str(u"B")}));
+  lines->Edit();
+  EXPECT_EQ(master->RecordId()->GetAsInteger(), 2);
+  lines->Cancel();
+  lines->First();
+  lines->Edit();
+  EXPECT_EQ(master->RecordId()->GetAsInteger(), 1);
+  lines->SetName(u"A2");
+  lines->Post();
+  EXPECT_EQ(master->RecordId()->GetAsInteger(), 1);
+  EXPECT_NE(lines->MasterRecords().at(1), 0) << "the head is there: the master must not stand blank";
+  // The master stands on head 1 when it is deleted and stored again once more: a new line is
+  // numbered from the head as stored, whose counters it moves.
+  for (plain->First(); !plain->Eof();) plain->Delete();
+  for (const auto& [id, name] : {std::pair{2, u"H2c"}, std::pair{1, u"H1c"}}) {
+    heads->Insert();
+    heads->RecordId()->SetAsInteger(id);
+    heads->SetName(name);
+    heads->Post();
+  }
+  lines->Insert();
+  lines->SetName(u"NEW");
+  lines->Post();
+  EXPECT_EQ(StoredHeads(), (std::vector<StoredHead>{{1, 2, 1, "H1c"}, {2, 1, 0, "H2c"}}));
+  EXPECT_EQ(StoredLines(),
+            (std::vector<StoredLine>{{1, 1, "NEW"}, {1, 1, "A2"}, {1, 2, "C"}, {2, 1, "B"}}));
 }
 
 // The line table frees the master it created; a master that goes first is forgotten. Either way

@@ -55,7 +55,8 @@ class InvoiceDetails : public test::PlannedCompanyTest {
     database->InsertUpdateGeMemo(IDTABLESOPOSTEDHEAD, head, 300, 0, u"Texti " + order,
                                  static_cast<int32_t>(TComboBox_GEMemoAction::_cbGEMemoNone),
                                  database.get());
-    InsertRowInto(tables::SoLinePostedTable(*database),
+    // A stored row of the invoice, written past the line class's post.
+    InsertRowInto(*database->Factory(IDTABLESOPOSTEDLINE, u"COMPANY"),
                   {{u"HeadId", I(head)}, {u"ItemDescription", S(u"Fyrsta lína " + order)}});
     return head;
   }

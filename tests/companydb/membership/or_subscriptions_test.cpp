@@ -183,11 +183,12 @@ TEST_F(OrSubscriptions, TheInvoiceIsFoundThroughALineOrThePostedHeads) {
   const int32_t billed0 = head(u"          C1", 0, 2);
   const int32_t billed8 = head(u"          C2", 8, 3);
   head(u"          C3", 9, 4);
-  TvqTable& lines = tables::SoLinePostedTable(db);
+  // Stored rows of earlier sales, not sales of this test: written past the line class's post.
+  auto stored = db.Factory(IDTABLESOPOSTEDLINE, u"COMPANY");
   const auto line = [&](const char16_t* customer, int32_t fee, int32_t headId) {
-    InsertRowInto(lines, {{u"Customer", S(customer)},
-                          {u"OrFeeRecordId", I(fee)},
-                          {u"HeadId", I(headId)}});
+    InsertRowInto(*stored, {{u"Customer", S(customer)},
+                            {u"OrFeeRecordId", I(fee)},
+                            {u"HeadId", I(headId)}});
   };
   line(u"C1", 7, billed7);
   line(u"C1", 5, billed0);
@@ -214,7 +215,7 @@ TEST_F(OrSubscriptions, TheInvoiceIsFoundThroughALineOrThePostedHeads) {
       EXPECT_EQ(heads.vqFieldByName(u"RecordId")->GetAsInteger(), c.expected);
     }
   }
-  EXPECT_FALSE(lines.RangeStartActive());
+  EXPECT_FALSE(tables::SoLinePostedTable(db).RangeStartActive());
 }
 
 }  // namespace
