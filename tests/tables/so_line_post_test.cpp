@@ -13,6 +13,7 @@
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
 #include "db/table_ids.h"
+#include "foundation/record_link_keys.h"
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -304,6 +305,40 @@ TEST_F(SalesLinePost, APostedPrescriptionLineWritesNothingBesideItself) {
   prescriptions->Post();
   EXPECT_EQ(Lines(IDTABLESOPOSTEDLINEPRESCRIPTION), (std::vector<Row>{{100, u"A1", 0, 3, 10}}));
   EXPECT_EQ(Snapshot(files), before);
+}
+
+// The vehicle link of an invoice line: stored with its tag, kept while the tag stays, gone when
+// the tag is taken off the line (the link stands under the old tag) or the line is deleted.
+TEST_F(SalesLinePost, AVehicleLinkFollowsTheLinesTag) {
+  const auto links = [this] {
+    std::vector<String> keys;
+    auto t = database->Factory(IDTABLEGELINKS, u"COMPANY");
+    for (t->First(); !t->Eof(); t->Next()) keys.push_back(t->vqFieldByName(u"KeyFrom")->GetAsString());
+    return keys;
+  };
+  const String key = SoLineDebugText(head->RecordId()->GetAsInteger(), 100, false, u"AB123", u'S');
+  PostLine(*lines, 100, u"B2", 1, [](SOLineObject& l) { l.ExtraTag()->SetAsString(u"AB123"); });
+  EXPECT_EQ(links(), std::vector<String>{key});
+  const struct {
+    const char* name;
+    const char16_t* tag;
+    std::vector<String> after;
+  } edits[] = {
+      {"the tag kept", u"AB123", {key}},
+      {"the tag taken off", u"", {}},
+  };
+  for (const auto& c : edits) {
+    SCOPED_TRACE(c.name);
+    EditLine(*lines, 100, [&](SOLineObject& l) {
+      l.ExtraTag()->SetAsString(c.tag);
+      l.Quantity()->SetAsFloat(2);
+    });
+    EXPECT_EQ(links(), c.after);
+  }
+  EditLine(*lines, 100, [](SOLineObject& l) { l.ExtraTag()->SetAsString(u"AB123"); });
+  ASSERT_EQ(links(), std::vector<String>{key});
+  lines->Delete();
+  EXPECT_EQ(links(), std::vector<String>{});
 }
 
 TEST_F(SalesLinePost, AFailingMemoLeavesTheLineAndEverythingItKeepsAsBefore) {
