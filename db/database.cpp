@@ -56,6 +56,10 @@ TvqDatabase::~TvqDatabase() {
   if (!IsDefaultClientId(fClientID)) ReleaseClientId(fClientID);
 }
 
+TvqTable& TvqDatabase::RegisterLookupTableOf(std::type_index tableClass, TvqTable* (*create)()) {
+  return fTableLookupManager->RegisterLookupTable(tableClass, create);
+}
+
 void TvqDatabase::RefuseWhenConnected(int32_t code, const String& format) const {
   RaiseDatabaseError(format, {fDatabaseName}, code);
 }

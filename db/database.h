@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "db/client_id.h"
@@ -121,11 +123,15 @@ class TvqDatabase : public TvqDatabaseEvents {
   template <class T>
   void OpenTable(T*& table);
 
-  // --- shared lookup tables (defined in table_lookup_manager.h) ---
+  // --- shared lookup tables ---
   // The database's one shared, open, read-only table of class T; freed when the database closes
-  // its tables.
+  // its tables. Defined here, so that no caller can miss the definition and fail to link.
   template <class T>
-  T& RegisterLookupTable();
+  T& RegisterLookupTable() {
+    return static_cast<T&>(
+        RegisterLookupTableOf(typeid(T), [] { return static_cast<TvqTable*>(new T()); }));
+  }
+  TvqTable& RegisterLookupTableOf(std::type_index tableClass, TvqTable* (*create)());
   template <class T>
   T& ReturnTable() {
     return RegisterLookupTable<T>();

@@ -42,9 +42,4 @@ class TTableLookupManager {
   std::map<std::type_index, std::unique_ptr<TvqTable>> fTableMap;
 };
 
-template <class T>
-T& TvqDatabase::RegisterLookupTable() {
-  return fTableLookupManager->RegisterLookupTable<T>();
-}
-
 }  // namespace brennic

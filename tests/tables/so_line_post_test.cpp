@@ -28,7 +28,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kWarehouses = 10;
+constexpr int32_t kWarehouses = 10, kNewInvoiceLook = 25868;
 const uint32_t kDate = PackDateRec(2024, 3, 15);
 
 class SalesLinePost : public PlannedTablesTest {
@@ -341,23 +341,55 @@ TEST_F(SalesLinePost, AVehicleLinkFollowsTheLinesTag) {
   EXPECT_EQ(links(), std::vector<String>{});
 }
 
+// An open line keeps a stock transaction and an extra-fee line, a posted invoice line a totals
+// row: a memo write failing after them leaves all of it as it was.
 TEST_F(SalesLinePost, AFailingMemoLeavesTheLineAndEverythingItKeepsAsBefore) {
-  PostLine(*lines, 100, u"A1", 3);
-  const std::initializer_list<int32_t> files = {IDTABLESOLINE,          IDTABLEINTRANSACTIONS,
-                                                IDTABLESOTOTALS,        IDTABLEINBOMFABRICATEITEMS,
-                                                IDTABLEINITEMWAREHOUSE, IDTABLEGEMEMO};
-  const String before = Snapshot(files);
-  tables::GeMemoTable(*database).AfterPostDelete = [](TvqTable&) { throw Exception(u"injected"); };
-  EXPECT_NE(RaisedMessage([&] {
-              EditLine(*lines, 100, [&](SOLineObject& l) {
-                l.Quantity()->SetAsFloat(6);
-                lines->vqFieldByName(u"MemoText", true)->SetAsString(u"texti");
-              });
-            }).find(u"injected"),
-            String::npos);
-  tables::GeMemoTable(*database).AfterPostDelete = nullptr;
-  lines->Cancel();
-  EXPECT_EQ(Snapshot(files), before);
+  database->SetGeCtrlNumber(kNewInvoiceLook, 1);
+  auto posted = Open<TTableSoPostedLine>();
+  const struct {
+    const char* name;
+    TTableSoLine* table;
+    int32_t headId;  // 0: the attached head
+  } cases[] = {
+      {"an open line with its extra-fee line", lines.get(), 0},
+      {"a posted invoice line", posted.get(), 9},
+  };
+  const std::initializer_list<int32_t> files = {
+      IDTABLESOLINE,          IDTABLESOPOSTEDLINE, IDTABLEINTRANSACTIONS, IDTABLESOTOTALS,
+      IDTABLEINBOMFABRICATEITEMS, IDTABLEINITEMWAREHOUSE, IDTABLEGEMEMO};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTableSoLine& table = *c.table;
+    PostLine(table, 100, u"A1", 3, [&](SOLineObject& l) {
+      if (c.headId != 0) l.HeadId()->SetAsInteger(c.headId);
+    });
+    const String before = Snapshot(files);
+    ASSERT_NE(before, Snapshot({}));
+    tables::GeMemoTable(*database).AfterPostDelete = [](TvqTable&) { throw Exception(u"injected"); };
+    const String raised = RaisedMessage([&] {
+      table.First();
+      table.NoCalc = true;
+      table.Edit();
+      table.Obj()->Quantity()->SetAsFloat(6);
+      table.vqFieldByName(u"MemoText", true)->SetAsString(u"texti");
+      table.NoCalc = false;
+      table.Post();
+    });
+    tables::GeMemoTable(*database).AfterPostDelete = nullptr;
+    EXPECT_NE(raised.find(u"injected"), String::npos) << ToUtf8(raised);
+    table.Cancel();
+    EXPECT_EQ(Snapshot(files), before);
+  }
+  // What the two lines wrote beside themselves, so that the rollback above had something to keep.
+  const auto rows = [this](int32_t tableId) {
+    int count = 0;
+    auto t = database->Factory(tableId, u"COMPANY");
+    for (t->First(); !t->Eof(); t->Next()) ++count;
+    return count;
+  };
+  EXPECT_GT(rows(IDTABLEINTRANSACTIONS), 0);
+  EXPECT_EQ(rows(IDTABLESOTOTALS), 1);
+  EXPECT_EQ(Lines(), (std::vector<Row>{{100, u"A1", 0, 3, 10}, {101, u"GJ", 1, 3, 12}}));
 }
 
 }  // namespace
