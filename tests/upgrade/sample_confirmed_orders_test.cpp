@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -14,6 +15,7 @@
 #include "db/field/field.h"
 #include "db/table_lookup_manager.h"
 #include "foundation/packed_dates.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/so_records.h"
@@ -172,6 +174,44 @@ TEST(SampleConfirmedOrders, TheRebuiltTotalsHoldExactlyTheSumsOfThePostedLines) 
     expected.erase(found);
   }
   for (const auto& [key, sums] : expected) ADD_FAILURE() << "no totals row for " << key;
+}
+
+// After the upgrade the line classes open both companies' line files and walk them showing the
+// extended row's fields; a line of FORN shows what its row holds, found under its fixed number
+// (100 above its sequence there).
+TEST(SampleConfirmedOrders, TheLineClassesReadEveryLineWithItsExtendedRow) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  for (const char16_t* company : {u"ALFA", u"FORN"}) {
+    TvqDefaultDatabase database;
+    ConnectToCompany(database, copy, company);
+    const struct {
+      std::unique_ptr<TTableSoLine> lines;
+      const char16_t* file;
+      int32_t headId, sequence;
+    } tables[] = {
+        {database.Factory<TTableSoLine>(), u"SOLINE", 2, 10},
+        {database.Factory<TTableSoPostedLine>(), u"SOPLINE", 26111, 2},
+    };
+    for (const auto& t : tables) {
+      const std::string where = ToUtf8(String(company) + u" " + t.file);
+      TvqField& customerItemCode = *t.lines->vqFieldByName(u"CustItemCode", true);
+      TvqField& ediOrder = *t.lines->vqFieldByName(u"EDIOrderNumber", true);
+      customerItemCode.SetActive(true);
+      ediOrder.SetActive(true);
+      // Shown: the company keeps no customer item codes, so their two columns are hidden and the
+      // extended row is read for the doctor's.
+      t.lines->vqFieldByName(u"TheriakDoctor", true)->SetActive(true);
+      size_t walked = 0;
+      for (t.lines->First(); !t.lines->Eof(); t.lines->Next()) ++walked;
+      EXPECT_EQ(walked, AllRows(copy, t.file, company).size()) << where;
+      if (String(company) != u"FORN") continue;
+      t.lines->SetIndexNumber(0);
+      ASSERT_TRUE(t.lines->Findkey({Variant::Integer(t.headId), Variant::Integer(t.sequence)}))
+          << where;
+      EXPECT_EQ(customerItemCode.GetAsString(), u"VN-STADF") << where;
+      EXPECT_EQ(ediOrder.GetAsString(), u"EDI-" + IntToStr(t.headId)) << where;
+    }
+  }
 }
 
 // The totals read the head's lines through the lookup of the posted lines, a read-only view of

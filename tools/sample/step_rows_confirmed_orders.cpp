@@ -54,10 +54,13 @@ constexpr PostedLine kPostedLines[] = {
     {26113, 1, u"AP", u"         500", u"JON", 5, 10, 1, 420, 420, 0, 0, 250},
 };
 
-// The extended rows and memos of a line are kept under its fixed number: here its sequence.
+// The extended rows and memos of a line are kept under its fixed number, which stays when the
+// lines are renumbered: here one its sequence no longer shows.
+int32_t FixedNumberOf(int32_t sequence) { return 100 + sequence; }
+
 std::vector<uint8_t> LineRow(const char16_t* table, SampleRecord& line, int32_t sequence) {
   std::vector<uint8_t> row = line.Bytes();
-  PutLineFixedNumber(table, row, static_cast<uint32_t>(sequence));
+  PutLineFixedNumber(table, row, static_cast<uint32_t>(FixedNumberOf(sequence)));
   return row;
 }
 
@@ -96,7 +99,7 @@ void PostedLines(RecordImages& rows) {
 std::vector<uint8_t> ExtendedRow(const char16_t* table, int32_t headId, int32_t sequence) {
   return StampedRow(table, kStamped, kUser)
       .Integer(u"HeadId", headId)
-      .Integer(u"SequenceNumber", sequence)
+      .Integer(u"SequenceNumber", FixedNumberOf(sequence))
       .Text(u"CustItemCode", kCustomerItemCode)
       .Text(u"EDIOrderNumber", u"EDI-" + IntToStr(headId))
       .Bytes();
