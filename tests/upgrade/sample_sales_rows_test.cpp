@@ -83,22 +83,10 @@ struct TotalsRow {
 std::vector<Fields> TotalsRows(std::initializer_list<TotalsRow> rows) {
   std::vector<Fields> fields;
   for (const TotalsRow& r : rows) {
-    fields.push_back({{u"Period", r.period},
-                      {u"ItemCode", r.item},
-                      {u"Customer", u"         500"},
-                      {u"SalesPerson", r.salesPerson},
-                      {u"Warehouse", u"AP"},
-                      {u"LastDate", r.lastDate},
-                      {u"LastPrice", r.lastPrice},
-                      {u"LastDiscount", r.lastDiscount},
-                      {u"LastQuantity", r.lastQuantity},
-                      {u"NetAmount", r.netAmount},
-                      {u"NetAmountWithTax", r.netAmountWithTax},
-                      {u"Discount", r.discount},
-                      {u"Quantity", r.quantity},
-                      {u"CostAmount", r.costAmount},
-                      {u"CustSalespeInvoiceCount", r.invoiceCount},
-                      {u"ItemCodeInvoiceCount", r.itemInvoiceCount}});
+    fields.push_back(SalesTotalsFields(
+        {r.period, r.item, u"         500", r.salesPerson, u"AP", r.lastDate, r.lastPrice,
+         r.lastDiscount, r.lastQuantity, r.netAmount, r.netAmountWithTax, r.discount, r.quantity,
+         r.costAmount, r.invoiceCount, r.itemInvoiceCount}));
   }
   return fields;
 }

@@ -198,6 +198,11 @@ TableChanges ChangesOf(const String& tableName, const String& company,
   return changes;
 }
 
+std::vector<Record> AllRows(const TestInstallation& installation, const String& tableName,
+                            const String& company) {
+  return RowsOf(installation, sample::SampleTable(tableName), company);
+}
+
 std::vector<Record> RowsWhere(const TestInstallation& installation, const String& tableName,
                               const String& field, const String& value, const String& company) {
   const sample::SampleTableDef& table = sample::SampleTable(tableName);
@@ -254,6 +259,25 @@ void ExpectOnly(const TableExpectation& expected, const String& company,
   for (const Record& row : changes.removed) {
     ADD_FAILURE() << "removed, not expected:" << Describe(table, row);
   }
+}
+
+Fields SalesTotalsFields(const SalesTotalsRow& r) {
+  return {{u"Period", r.period},
+          {u"ItemCode", r.item},
+          {u"Customer", r.customer},
+          {u"SalesPerson", r.salesPerson},
+          {u"Warehouse", r.warehouse},
+          {u"LastDate", r.lastDate},
+          {u"LastPrice", r.lastPrice},
+          {u"LastDiscount", r.lastDiscount},
+          {u"LastQuantity", r.lastQuantity},
+          {u"NetAmount", r.netAmount},
+          {u"NetAmountWithTax", r.netAmountWithTax},
+          {u"Discount", r.discount},
+          {u"Quantity", r.quantity},
+          {u"CostAmount", r.costAmount},
+          {u"CustSalespeInvoiceCount", r.invoiceCount},
+          {u"ItemCodeInvoiceCount", r.itemInvoiceCount}};
 }
 
 namespace {

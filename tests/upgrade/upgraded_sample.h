@@ -67,6 +67,9 @@ struct TableChanges {
 TableChanges ChangesOf(const String& table, const String& company = u"FORN",
                        const UpgradedSample& run = SharedUpgradedSample());
 
+// Every row of a table of company (or a common or system table) in installation, in key order.
+std::vector<Record> AllRows(const TestInstallation& installation, const String& table,
+                            const String& company = u"FORN");
 // The rows of a table of company (or a common or system table) in installation whose field reads
 // value (FieldText), in key order.
 std::vector<Record> RowsWhere(const TestInstallation& installation, const String& table,
@@ -94,6 +97,15 @@ struct TableExpectation {
 // Fails the test unless the run made exactly these changes to the table's rows.
 void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN",
                 const UpgradedSample& run = SharedUpgradedSample());
+
+// A sales totals row by the texts its fields hold (the customer right-justified, as stored).
+struct SalesTotalsRow {
+  const char16_t *period, *item, *customer, *salesPerson, *warehouse, *lastDate;
+  const char16_t *lastPrice, *lastDiscount, *lastQuantity;
+  const char16_t *netAmount, *netAmountWithTax, *discount, *quantity, *costAmount;
+  const char16_t *invoiceCount, *itemInvoiceCount;
+};
+Fields SalesTotalsFields(const SalesTotalsRow& row);
 
 // Adds to the expected changes (of FORN's tables, and of the common and system tables); call it
 // from a namespace-scope initialiser so that every test process knows them all.

@@ -1,5 +1,7 @@
 #include "tools/sample/stamped_rows.h"
 
+#include <cstring>
+
 #include "tools/sample/sample_definitions.h"
 
 namespace brennic::sample {
@@ -12,6 +14,13 @@ SampleRecord StampedRow(const char16_t* table, TDateTime at, const String& user,
       .Text(u"RecordModifier", user);
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
+}
+
+void PutLineFixedNumber(const char16_t* table, std::vector<uint8_t>& row, uint32_t fixedNumber) {
+  constexpr size_t kFixedNumberAt = 2;
+  const auto at = static_cast<size_t>(SampleTable(table).Field(u"FixedFiller").offset) +
+                  kFixedNumberAt;
+  std::memcpy(row.data() + at, &fixedNumber, sizeof fixedNumber);
 }
 
 void AppendRowsOf(std::span<const TableRowsOf> tables, const String& tableName,

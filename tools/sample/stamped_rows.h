@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/datetime.h"
 #include "platform/text.h"
@@ -15,6 +16,10 @@ namespace brennic::sample {
 // Both stamps at `at` by `user`; RecordId set unless 0 (then the file numbers the row).
 SampleRecord StampedRow(const char16_t* table, TDateTime at, const String& user,
                         int32_t recordId = 0);
+
+// A line row of a head-line table takes its fixed number (in FixedFiller, after the flag and the
+// memo status), under which its extended rows and memos are kept.
+void PutLineFixedNumber(const char16_t* table, std::vector<uint8_t>& row, uint32_t fixedNumber);
 
 struct TableRowsOf {
   const char16_t* table;

@@ -60,6 +60,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendInvoiceLedgerStepRows(tableName, rows);
   AppendPrescriptionStepRows(tableName, rows);
   AppendSalesTotalsStepRows(tableName, rows);
+  AppendConfirmedOrderStepRows(tableName, rows);
 }
 
 void AppendInstallationStepRows(const String& tableName, RecordImages& rows) {

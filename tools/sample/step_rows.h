@@ -267,6 +267,12 @@ struct SamplePostedSalesLine {
 std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& line);
 // A second invoice of posted lines over 31 March and 1 April, and the sales totals not built.
 void AppendSalesTotalsStepRows(const String& tableName, RecordImages& rows);
+// Confirmed-order lines of kSampleConfirmedOrderItem in AP and BR beside lines of other kinds,
+// and posted lines of it on three invoices, each line with its extended row under the line's
+// fixed number (100 above its sequence); the item's stock rows, its customer item code and the
+// lines' sales ledger code.
+inline constexpr char16_t kSampleConfirmedOrderItem[] = u"STADFEST";
+void AppendConfirmedOrderStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesInstallationRows(const String& tableName, RecordImages& rows);
 void AppendDocumentInstallationRows(const String& tableName, RecordImages& rows);
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows);
