@@ -149,8 +149,8 @@ class TTableSoLine : public BaseLineTable {
   void RepointFabricationOrigin();
   // A new fabrication for this line like an earlier one made for quantityFrom.
   void FabricateFromNumber(int32_t fabricationNumber, double quantityFrom);
-  // The line copied to postedLine: its fabrication rows and a project line's stock transaction
-  // follow the posted line.
+  // The line copied to postedLine: its fabrication rows, its extended row and a project line's
+  // stock transaction follow the posted line.
   void ReLinkTo(SOLineObject& postedLine, SOHeadObject& postedHead);
   // True while the line makes or scales a fabrication.
   bool Fabricating() const { return fFabricating; }
@@ -277,6 +277,7 @@ class TTableSoLine : public BaseLineTable {
   void WriteExtraFeeLine(const String& feeItem, double factor, double fee);
   void SaveLineExtended(bool editing);
   void DeleteLineExtended();
+  void MoveLineExtendedTo(SOLineObject& postedLine);
   void SaveItemLocation();
   void StoreVehicleLink();
   void ClearVehicleLinks(bool deleting, bool editing);
@@ -303,6 +304,7 @@ class TTableSoLine : public BaseLineTable {
   TTableInBOMFabricateItems* fFabrications = nullptr;
   bool fFabricating = false;
   TvqTable* fExtendedLines = nullptr;
+  TvqTable* fPostedExtendedLines = nullptr;
   TTableInSalesLedgerCodes* fLedgerCodes = nullptr;
   TTableSoLine* fExtraLines = nullptr;
   // Whether an invoice is settled, by invoice number; kept while the object lives.
