@@ -175,6 +175,12 @@ class TTableSoLine : public BaseLineTable {
 
   // Kinds that take stock out need the serial numbers of an item that keeps them.
   virtual bool SerialNumbersRequired();
+  // The line chain's questions, answered from the line's item; the variation checks look at
+  // serial numbers only where SerialNumbersRequired.
+  bool ItemUsesSerialNumbers() const override;
+  bool SupportsVariations() const override { return true; }
+  bool ItemUsesVariations() const override;
+  bool CheckSerialNumbers() const override;
 
   // The line's checks before it is stored; errors are collected under one heading naming the
   // item, warnings go to warningMessage when given.

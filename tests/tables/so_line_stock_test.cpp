@@ -50,7 +50,8 @@ class SalesLineStock : public PlannedTablesTest {
                            u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
                            u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",
                            u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS", u"SOLINEX",
-                           u"SOPLINEX", u"GEMEMO", u"GELINKS"}) {
+                           u"SOPLINEX", u"GEMEMO", u"GELINKS", u"INSERLTR", u"INSERIAL", u"INVATRAN",
+                           u"INVAITWH"}) {
     AddBareCustomer(*database, u"C1");
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
     for (const char16_t* item : {u"A1", u"B2"}) {
@@ -378,6 +379,81 @@ TEST_F(SalesLineStock, KindsThatTakeStockOutNeedTheSerialNumbersOfAnItemThatKeep
     });
     EXPECT_EQ(lines->SerialNumbersRequired(), required);
     lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineStock, APostWritesTheSerialAndVariationRowsOnlyOfAnItemThatKeepsThem) {
+  AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"SER")},
+                               {u"UseSerialNumbers", Variant::Boolean(true)}});
+  AddPlainRow(IDTABLEINITEMS,
+              {{u"ItemCode", Variant::Str(u"VAR")}, {u"Variation", Variant::Str(u"STÆRÐ")}});
+  for (const char16_t* item : {u"SER", u"VAR"}) {
+    AddPlainRow(IDTABLEINITEMWAREHOUSE,
+                {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"AÐAL")}});
+  }
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  // Serial rows: (table, record or head id, line, serial); variation rows: (master, record or
+  // head id, line, subgroup, quantity).
+  using Serial = std::tuple<int32_t, int32_t, int32_t, String>;
+  using Variation = std::tuple<int32_t, int32_t, int32_t, String, double>;
+  const struct {
+    const char* name;
+    const char16_t* item;
+    bool serials, variations;
+  } cases[] = {{"a plain item", u"A1", false, false},
+               {"a serial-numbered item", u"SER", true, false},
+               {"a variation item", u"VAR", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransactionScope transaction(*database);
+    // Every line is given serial numbers and a variation; only its item decides what is kept.
+    auto lines = NewLine([&](SOLineObject& l) {
+      l.ItemCode()->SetAsString(c.item);
+      l.Quantity()->SetAsFloat(2);
+      l.SequenceNumber()->SetAsInteger(1);
+    });
+    for (const char16_t* serial : {u"SN-1", u"SN-2"}) {
+      lines->SerialNumbers().AddSerialNumberItem(c.item, serial, String(), 0);
+    }
+    lines->AddVariation(u"M", String(), 2, 0);
+    lines->Post();
+    const auto fixedNumber = static_cast<int32_t>(LineFixedSeqNumber(*lines->Obj()->FixedFiller()));
+    auto stock = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    stock->First();
+    ASSERT_FALSE(stock->Eof());
+    const int32_t stockId = stock->vqFieldByName(u"RecordId")->GetAsInteger();
+    // The line's rows, and the same on its stock transaction, which takes the stock out.
+    std::vector<Serial> expectedSerials;
+    if (c.serials) {
+      expectedSerials = {{IDTABLESOLINE, headId, 1, u"SN-1"},
+                         {IDTABLESOLINE, headId, 1, u"SN-2"},
+                         {IDTABLEINTRANSACTIONS, stockId, 0, u"SN-1"},
+                         {IDTABLEINTRANSACTIONS, stockId, 0, u"SN-2"}};
+    }
+    std::vector<Variation> expectedVariations;
+    if (c.variations) {
+      expectedVariations = {{8960, headId, fixedNumber, u"M", 2},
+                            {IDTABLEINTRANSACTIONS, stockId, 0, u"M", -2}};
+    }
+    std::vector<Serial> serials;
+    auto links = database->Factory(IDTABLEINSERIALTRANSACTION, u"COMPANY");
+    for (links->First(); !links->Eof(); links->Next()) {
+      serials.emplace_back(links->vqFieldByName(u"LinkToTable")->GetAsInteger(),
+                           links->vqFieldByName(u"LinkToRecordId")->GetAsInteger(),
+                           links->vqFieldByName(u"LinkToLineId")->GetAsInteger(),
+                           links->vqFieldByName(u"SerialNumber")->GetAsString());
+    }
+    EXPECT_EQ(serials, expectedSerials);
+    std::vector<Variation> variations;
+    auto rows = database->Factory(IDTABLEINVARIATIONITEMTRANS, u"COMPANY");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      variations.emplace_back(rows->vqFieldByName(u"MasterTableId")->GetAsInteger(),
+                              rows->vqFieldByName(u"MasterTableRecId")->GetAsInteger(),
+                              rows->vqFieldByName(u"MasterTableLineId")->GetAsInteger(),
+                              rows->vqFieldByName(u"SubGroup1")->GetAsString(),
+                              rows->vqFieldByName(u"Quantity")->GetAsFloat());
+    }
+    EXPECT_EQ(variations, expectedVariations);
   }
 }
 
