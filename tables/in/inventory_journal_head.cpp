@@ -4,6 +4,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/enum_values.h"
 #include "db/field/field.h"
+#include "db/field/fixed_filler.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -185,6 +186,12 @@ TTableInPostedJournalHead::TTableInPostedJournalHead() {
   SetTableID(IDTABLEINPOSTEDJOURNALHEAD);
   SetBoolProp(tbpIsPostedTable, true);
   SetTableDefFileName(u"INJHEAD");
+}
+
+bool InJournalHeadReversesQuantities(const InJournalHeadObject& head) {
+  const TvqField* filler = head.FixedFiller();
+  return filler != nullptr && filler->GetDataSize() == sizeof(TvqHeadFixedFillerRec) &&
+         GetAsHeadFixedFiller(*filler).HeadType != 0;
 }
 
 }  // namespace brennic

@@ -70,4 +70,8 @@ class TTableInPostedJournalHead : public TTableInJournalHead {
 // The number series of a kind's BulkId (0: none, BulkId stays 0).
 int32_t InJournalBulkIdSeries(int32_t kind);
 
+// A head whose fixed filler carries a head type reverses the variation quantities its lines
+// hand on.
+bool InJournalHeadReversesQuantities(const InJournalHeadObject& head);
+
 }  // namespace brennic

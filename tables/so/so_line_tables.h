@@ -23,6 +23,8 @@ class TTableInBOMFabricateItems;
 class TTablePJTrans;
 class TTableSOTotals;
 class InItemObject;
+class InJournalHeadObject;
+class InJournalLineObject;
 class SOHeadObject;
 class SOLineObject;
 class TTableGLJournalText;
@@ -152,6 +154,9 @@ class TTableSoLine : public BaseLineTable {
   // The line copied to postedLine: its fabrication rows, its extended row and a project line's
   // stock transaction follow the posted line.
   void ReLinkTo(SOLineObject& postedLine, SOHeadObject& postedHead);
+  // The line copied into an inventory journal line of the head's kind (so_line_journal_copy.cpp);
+  // a head whose fixed filler has a head type takes the quantities reversed.
+  void AssignTo(InJournalLineObject& injlObj, InJournalHeadObject& injhObj);
   // True while the line makes or scales a fabrication.
   bool Fabricating() const { return fFabricating; }
 

@@ -1,146 +1,22 @@
 // What a sales line keeps in step with itself besides its record, over real files and inside a
-// transaction of the test: its stock transaction, its item's back-order quantity, for posted
-// lines the monthly sales totals, and what follows the line to its posted copy.
+// transaction of the test: its stock transaction with its serial and variation rows, its item's
+// back-order quantity and, for posted lines, the monthly sales totals.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
-#include "companydb/default_database.h"
-#include "db/field/field.h"
-#include "db/table_class_registry.h"
-#include "db/table_ids.h"
-#include "foundation/packed_dates.h"
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
-#include "records/definitions/generated/so_records.h"
-#include "support/bare_customer.h"
 #include "support/raised_message.h"
-#include "support/sample/table_file_reader.h"
-#include "tables/planned_tables_fixture.h"
-#include "tables/so/so_extended_lines.h"
-#include "tables/so/so_head_tables.h"
-#include "tables/so/so_line_tables.h"
+#include "tables/so_line_stock_fixture.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kBackOrderDeliveryFields = 24633, kNewInvoiceLook = 25868;
-const uint32_t kDate = PackDateRec(2024, 3, 15);
-
-// Stand-ins for the extended-line classes whose post or delete fails.
-class RefusingPostedExtendedLines : public TTableSoPostedLineExtended {
- protected:
-  void InternalPost() override { throw Exception(u"injected"); }
-};
-class RefusingExtendedLines : public TTableSoLineExtended {
- protected:
-  void InternalDelete() override { throw Exception(u"injected"); }
-};
-
-class SalesLineStock : public PlannedTablesTest {
- protected:
-  SalesLineStock()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOPLINE",
-                           u"SOPHEAD", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD",
-                           u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
-                           u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",
-                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS", u"SOLINEX",
-                           u"SOPLINEX", u"GEMEMO", u"GELINKS", u"INSERLTR", u"INSERIAL", u"INVATRAN",
-                           u"INVAITWH"}) {
-    AddBareCustomer(*database, u"C1");
-    AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
-    for (const char16_t* item : {u"A1", u"B2"}) {
-      AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
-      AddPlainRow(IDTABLEINITEMWAREHOUSE,
-                  {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"AÐAL")}});
-    }
-    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
-                                {u"Exchange", Variant::Double(1)},
-                                {u"InvoiceNumber", Variant::Integer(5001)},
-                                {u"Reference", Variant::Str(u"HAUS")},
-                                {u"Warehouse", Variant::Str(u"AÐAL")}});
-    head = Open<TTableSoHead>();
-    head->First();
-  }
-
-  // A new line of 3 A1 at 10 under the head, changed by the caller, in insert state.
-  template <class Lines = TTableSoLine>
-  std::unique_ptr<Lines> NewLine(const std::function<void(SOLineObject&)>& change) {
-    auto lines = Open<Lines>();
-    lines->NoCalc = true;
-    if (std::is_same_v<Lines, TTableSoLine>) lines->ActiveMaster(head.get(), false);
-    lines->Append();
-    SOLineObject& line = *lines->Obj();
-    line.HeadId()->SetAsInteger(head->RecordId()->GetAsInteger());
-    line.LineIdentifier()->SetAsInteger(21);
-    line.ItemCode()->SetAsString(u"A1");
-    line.ItemDescription()->SetAsString(u"Vara");
-    line.Warehouse()->SetAsString(u"AÐAL");
-    line.Customer()->SetAsString(u"C1");
-    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kDate));
-    line.Quantity()->SetAsFloat(3);
-    line.CostPrice()->SetAsFloat(4.005);
-    line.NetAmount()->SetAsFloat(30.004);
-    if (change) change(line);
-    return lines;
-  }
-
-  // The stock transactions: origin, head id, sequence, quantity, code, sales amount.
-  using Row = std::tuple<int32_t, int32_t, int32_t, double, int32_t, double>;
-  std::vector<Row> Transactions() {
-    std::vector<Row> rows;
-    auto t = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
-    for (t->First(); !t->Eof(); t->Next()) {
-      rows.emplace_back(t->vqFieldByName(u"Origin")->GetAsInteger(),
-                        t->vqFieldByName(u"HeadId")->GetAsInteger(),
-                        t->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
-                        t->vqFieldByName(u"Quantity")->GetAsFloat(),
-                        t->vqFieldByName(u"TransactionCode")->GetAsInteger(),
-                        t->vqFieldByName(u"SalesAmount")->GetAsFloat());
-    }
-    return rows;
-  }
-
-  double OnBackOrder(const char16_t* item) {
-    auto rows = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-      if (rows->vqFieldByName(u"ItemCode")->GetAsString() == item) {
-        return rows->vqFieldByName(u"QuantityOnBackOrders")->GetAsFloat();
-      }
-    }
-    return -999;
-  }
-
-  // The file's records as stored, in key order.
-  using Rows = std::vector<std::vector<uint8_t>>;
-  Rows StoredRows(const char16_t* table) {
-    return TableFileReader(installation.CompanyTableFile(u"ALFA", table)).Records();
-  }
-
-  // The open line (fixed number 4) and its posted copy (head 99, fixed number 7), both inserting.
-  std::pair<std::unique_ptr<TTableSoLine>, std::unique_ptr<TTableSoLine>> LineAndPostedCopy() {
-    auto lines = NewLine(nullptr);
-    SetLineFixedSeqNumber(*lines->Obj()->FixedFiller(), 4);
-    auto posted = NewLine([](SOLineObject& l) { l.HeadId()->SetAsInteger(99); });
-    SetLineFixedSeqNumber(*posted->Obj()->FixedFiller(), 7);
-    return {std::move(lines), std::move(posted)};
-  }
-
-  void AddExtendedRow(int32_t fixedNumber, const char16_t* customerItemCode) {
-    AddPlainRow(IDTABLESOLINEEX, {{u"HeadId", head->RecordId()->GetAsVariant()},
-                                  {u"SequenceNumber", Variant::Integer(fixedNumber)},
-                                  {u"CustItemCode", Variant::Str(customerItemCode)},
-                                  {u"TheriakDoctor", Variant::Str(u"Læknir")},
-                                  {u"SIAmount", Variant::Double(12.5)}});
-  }
-
-  std::unique_ptr<TTableSoHead> head;
-};
 
 TEST_F(SalesLineStock, TheLineWritesTheTransactionItsKindAsks) {
   const int32_t headId = head->RecordId()->GetAsInteger();
@@ -244,65 +120,6 @@ TEST_F(SalesLineStock, AProjectLinesTransactionFollowsItsPostedCopy) {
   posted->Cancel();
   lines->Cancel();
   head->Cancel();
-}
-
-TEST_F(SalesLineStock, TheExtendedRowMovesToThePostedLinesKey) {
-  AddExtendedRow(4, u"VN-7");
-  AddExtendedRow(5, u"ANNAR");
-  const auto open = StoredRows(u"SOLINEX");
-  ASSERT_EQ(open.size(), 2u);
-  auto [lines, posted] = LineAndPostedCopy();
-  lines->ReLinkTo(*posted->Obj(), *head->Obj());
-  EXPECT_EQ(StoredRows(u"SOLINEX"), Rows{open[1]});
-  const auto moved = StoredRows(u"SOPLINEX");
-  ASSERT_EQ(moved.size(), 1u);
-  const sample::SampleTableDef& table = sample::SampleTable(u"SOPLINEX");
-  EXPECT_EQ(IntegerField(table, moved[0], u"HeadId"), 99);
-  EXPECT_EQ(IntegerField(table, moved[0], u"SequenceNumber"), 7);
-  // Past the key (two 4-byte numbers) the row is byte for byte the open one, stamps and all.
-  EXPECT_EQ(std::vector(moved[0].begin() + 8, moved[0].end()),
-            std::vector(open[0].begin() + 8, open[0].end()));
-  // Without a row of its own the line writes nothing.
-  lines->ReLinkTo(*posted->Obj(), *head->Obj());
-  EXPECT_EQ(StoredRows(u"SOLINEX"), Rows{open[1]});
-  EXPECT_EQ(StoredRows(u"SOPLINEX"), moved);
-  posted->Cancel();
-  lines->Cancel();
-}
-
-TEST_F(SalesLineStock, AFailedMoveOfTheExtendedRowLeavesBothFilesToTheRolledBackPost) {
-  struct Case {
-    const char* name;
-    TableClassInfo standIn, original;
-  };
-  const Case cases[] = {
-      {"the copy refused",
-       {u"_TTableSoPostedLineExtended", IDTABLESOPOSTEDLINEEX,
-        &NewTable<RefusingPostedExtendedLines>},
-       {u"_TTableSoPostedLineExtended", IDTABLESOPOSTEDLINEEX,
-        &NewTable<TTableSoPostedLineExtended>}},
-      {"the open row's delete refused after the copy",
-       {u"_TTableSoLineExtended", IDTABLESOLINEEX, &NewTable<RefusingExtendedLines>},
-       {u"_TTableSoLineExtended", IDTABLESOLINEEX, &NewTable<TTableSoLineExtended>}},
-  };
-  AddExtendedRow(4, u"VN-7");
-  const auto open = StoredRows(u"SOLINEX");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RegisterTableClass(c.standIn);
-    const RestoreOnExit registerAgain([&c] { RegisterTableClass(c.original); });
-    {
-      TransactionScope transaction(*database);
-      auto [lines, posted] = LineAndPostedCopy();
-      EXPECT_NE(RaisedMessage([&] { lines->ReLinkTo(*posted->Obj(), *head->Obj()); })
-                    .find(u"injected"),
-                String::npos);
-      posted->Cancel();
-      lines->Cancel();
-    }
-    EXPECT_EQ(StoredRows(u"SOLINEX"), open);
-    EXPECT_TRUE(StoredRows(u"SOPLINEX").empty());
-  }
 }
 
 TEST_F(SalesLineStock, ARefusedTransactionLeavesNothingBehindTheRolledBackPost) {
