@@ -224,13 +224,7 @@ void TTableInJournalLine::AssignTo(InTransObject& trans, TTableINTrans* target) 
   if (target == nullptr) return;
   if (kind == injkMovement && target->ItemUsesSerialNumbers()) target->SetSerialNumbers(&SerialNumbers());
   if (!target->SupportsVariations()) return;
-  const bool reversed = InJournalHeadReversesQuantities(head);
-  TVariationCollection copy;
-  copy.AssignVariationCollection(&Variations());
-  if (reversed) {
-    for (int i = 0; i < copy.Count(); ++i) copy.GetVariationItems(i).Quantity *= -1;
-  }
-  target->SetVariation(&copy);
+  HandVariationsOn(head, Variations(), *target);
 }
 
 }  // namespace brennic

@@ -62,14 +62,9 @@ void TTableSoLine::AssignTo(InJournalLineObject& injlObj, InJournalHeadObject& i
   if (serials != nullptr && kind == injkMovement) {
     serials->SetSerialNumbers(&SerialNumbers());
   }
-  auto* journal = dynamic_cast<TBaseVariationTable*>(owner);
-  if (journal == nullptr) return;
-  TVariationCollection copy;
-  copy.AssignVariationCollection(&Variations());
-  if (reversed) {
-    for (int32_t i = 0; i < copy.Count(); ++i) copy.GetVariationItems(i).Quantity *= -1;
+  if (auto* journal = dynamic_cast<TBaseVariationTable*>(owner)) {
+    HandVariationsOn(injhObj, Variations(), *journal);
   }
-  journal->SetVariation(&copy);
 }
 
 }  // namespace brennic
