@@ -4,6 +4,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/enum_values.h"
 #include "db/field/field.h"
+#include "db/field/fixed_filler.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -12,6 +13,7 @@
 #include "foundation/messages.h"
 #include "platform/datetime.h"
 #include "platform/variant.h"
+#include "records/base/base_variation_table.h"
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
@@ -185,6 +187,22 @@ TTableInPostedJournalHead::TTableInPostedJournalHead() {
   SetTableID(IDTABLEINPOSTEDJOURNALHEAD);
   SetBoolProp(tbpIsPostedTable, true);
   SetTableDefFileName(u"INJHEAD");
+}
+
+bool InJournalHeadReversesQuantities(const InJournalHeadObject& head) {
+  const TvqField* filler = head.FixedFiller();
+  return filler != nullptr && filler->GetDataSize() == sizeof(TvqHeadFixedFillerRec) &&
+         GetAsHeadFixedFiller(*filler).HeadType != 0;
+}
+
+void HandVariationsOn(const InJournalHeadObject& head, const TVariationCollection& variations,
+                      TBaseVariationTable& target) {
+  TVariationCollection copy;
+  copy.AssignVariationCollection(&variations);
+  if (InJournalHeadReversesQuantities(head)) {
+    for (int32_t i = 0; i < copy.Count(); ++i) copy.GetVariationItems(i).Quantity *= -1;
+  }
+  target.SetVariation(&copy);
 }
 
 }  // namespace brennic

@@ -12,6 +12,8 @@
 namespace brennic {
 
 class InJournalHeadObject;
+class TBaseVariationTable;
+class TVariationCollection;
 
 // PERSISTENT: the journal kinds stored in InventoryCode.
 enum TInJournalKind : int32_t {
@@ -69,5 +71,11 @@ class TTableInPostedJournalHead : public TTableInJournalHead {
 
 // The number series of a kind's BulkId (0: none, BulkId stays 0).
 int32_t InJournalBulkIdSeries(int32_t kind);
+
+// A head whose fixed filler carries a head type reverses the quantities its lines hand on.
+bool InJournalHeadReversesQuantities(const InJournalHeadObject& head);
+// The variations handed to target as a line of the head hands them on.
+void HandVariationsOn(const InJournalHeadObject& head, const TVariationCollection& variations,
+                      TBaseVariationTable& target);
 
 }  // namespace brennic

@@ -19,7 +19,6 @@
 #include "tables/in/inventory_journal_head.h"
 #include "tables/in/inventory_journal_line.h"
 #include "tables/in/inventory_trans_tables.h"
-#include "db/field/fixed_filler.h"
 
 namespace brennic {
 namespace {
@@ -225,15 +224,7 @@ void TTableInJournalLine::AssignTo(InTransObject& trans, TTableINTrans* target) 
   if (target == nullptr) return;
   if (kind == injkMovement && target->ItemUsesSerialNumbers()) target->SetSerialNumbers(&SerialNumbers());
   if (!target->SupportsVariations()) return;
-  TvqField* filler = head.FixedFiller();
-  const bool reversed = filler != nullptr && filler->GetDataSize() == sizeof(TvqHeadFixedFillerRec) &&
-                        GetAsHeadFixedFiller(*filler).HeadType != 0;
-  TVariationCollection copy;
-  copy.AssignVariationCollection(&Variations());
-  if (reversed) {
-    for (int i = 0; i < copy.Count(); ++i) copy.GetVariationItems(i).Quantity *= -1;
-  }
-  target->SetVariation(&copy);
+  HandVariationsOn(head, Variations(), *target);
 }
 
 }  // namespace brennic

@@ -405,6 +405,7 @@ void TTableSoLine::ReLinkTo(SOLineObject& postedLine, SOHeadObject& /*postedHead
       rows.Post();
     }
   }
+  MoveLineExtendedTo(postedLine);
   MoveProjectTransaction(postedLine);
 }
 

@@ -40,6 +40,7 @@ TTableSoLine::~TTableSoLine() {
   delete fBatches;
   delete fExtraLines;
   delete fExtendedLines;
+  delete fPostedExtendedLines;
   delete fLedgerCodes;
   delete fBomHeads;
   delete fBomLines;

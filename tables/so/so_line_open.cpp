@@ -125,12 +125,13 @@ TTableSoLine& TTableSoLine::ExtraLineTable() {
       delete created;
       lines = new TTableSoLine();
     }
-    lines->SetVariationsActive(false);
     lines->SetBoolProp(tbpDoNotCalcFields, true);
     fExtraLines = lines;
     LinkTableVariable(fExtraLines, [this] { fExtraLines = nullptr; });
   }
   OpenTableForDatabase(Database(), fExtraLines, false);
+  // Opening switches variations on again: the extra line carries none.
+  fExtraLines->SetVariationsActive(false);
   return *fExtraLines;
 }
 

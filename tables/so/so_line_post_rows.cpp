@@ -1,10 +1,13 @@
 // The rows a sales line writes beside itself when it is stored or deleted: the extra-fee line that
-// follows it, its extended row, its item's location, its vehicle link and the billing marks of its
-// project transactions. Each runs inside the line's post or delete transaction.
+// follows it, its extended row (moved to the posted extended lines with the line), its item's
+// location, its vehicle link and the billing marks of its project transactions. Each runs inside
+// the line's post or delete transaction.
 #include "companydb/default_database.h"
 #include "companydb/trade/sales_line_types.h"
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
 #include "foundation/amounts.h"
@@ -259,6 +262,37 @@ void TTableSoLine::DeleteLineExtended() {
   TvqTable& extended = ExtendedLineTable();
   const RestoreOnExit cancelRange([&extended] { extended.CancelRange(); });
   if (FindExtendedRow(extended, *fObj)) extended.Delete();
+}
+
+// The open row goes only once its copy under the posted line's key is stored.
+void TTableSoLine::MoveLineExtendedTo(SOLineObject& postedLine) {
+  TvqTable& extended = ExtendedLineTable();
+  const RestoreOnExit cancelRange([&extended] { extended.CancelRange(); });
+  if (!FindExtendedRow(extended, *fObj)) return;
+  if (fPostedExtendedLines == nullptr) {
+    const TableClassInfo* rows = FindTableClassById(IDTABLESOPOSTEDLINEEX);
+    if (rows == nullptr) {
+      throw Exception(u"Error _TTableSoLine: no class of the posted extended lines");
+    }
+    fPostedExtendedLines = rows->create();
+    fPostedExtendedLines->SetBoolProp(tbpDoNotCalcFields, true);
+    LinkTableVariable(fPostedExtendedLines, [this] { fPostedExtendedLines = nullptr; });
+  }
+  TvqTable& posted = *OpenTableForDatabase(Database(), fPostedExtendedLines, false);
+  // The copy keeps the row's own stamps.
+  posted.TakeStampRecordsOff();
+  const RestoreOnExit stampAgain([&posted] { posted.SetStampRecordsOn(); });
+  posted.Insert();
+  try {
+    extended.AssignValuesToTable(posted, 0, u"HeadId;SequenceNumber");
+    posted.vqFieldByName(u"HeadId")->SetAsInteger(postedLine.HeadId()->GetAsInteger());
+    posted.vqFieldByName(u"SequenceNumber")->SetAsInteger(LineFixedNumber(postedLine));
+    posted.Post();
+  } catch (...) {
+    if (posted.State() != dsBrowse) posted.Cancel();
+    throw;
+  }
+  extended.Delete();
 }
 
 void TTableSoLine::SaveItemLocation() {

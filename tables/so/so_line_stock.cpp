@@ -239,4 +239,23 @@ bool TTableSoLine::SerialNumbersRequired() {
   return Initemsobj().UseSerialNumbers()->GetAsBoolean();
 }
 
+// A line without an item code asks no items table.
+bool TTableSoLine::ItemUsesSerialNumbers() const {
+  if (fObj == nullptr || Database() == nullptr || fObj->ItemCode()->GetAsString().empty()) {
+    return false;
+  }
+  return const_cast<TTableSoLine*>(this)->Initemsobj().UseSerialNumbers()->GetAsBoolean();
+}
+
+bool TTableSoLine::ItemUsesVariations() const {
+  if (fObj == nullptr || Database() == nullptr || fObj->ItemCode()->GetAsString().empty()) {
+    return false;
+  }
+  return !const_cast<TTableSoLine*>(this)->Initemsobj().Variation()->GetAsString().empty();
+}
+
+bool TTableSoLine::CheckSerialNumbers() const {
+  return ItemUsesSerialNumbers() && const_cast<TTableSoLine*>(this)->SerialNumbersRequired();
+}
+
 }  // namespace brennic

@@ -50,9 +50,13 @@ void TTableSoLine::DoCreateFields() {
                              line.QuantityDelivered());
   }
   HideUnusedFields();
-  // The chain's item, date and quantity fields wait for the line's serial and variation support:
-  // with them set, the chain's serial count check would refuse every line of an item without
-  // serial numbers.
+  SetItemCodeField(line.ItemCode());
+  SetDateField(line.InvoiceDate());
+  WareHouseField = line.Warehouse();
+  QuantityField = line.Quantity();
+  QuantityDeliveredField = line.QuantityDelivered();
+  NumberOfPackagesField = line.NumberOfPackages();
+  NetWeightField = line.NetWeight();
   SetVariationTransType(TComboBox_InVariatinTransType::_invTransTypeSoOrder);
   SetMasterVariationTableId(VariationMasterTableId());
 }

@@ -23,6 +23,8 @@ class TTableInBOMFabricateItems;
 class TTablePJTrans;
 class TTableSOTotals;
 class InItemObject;
+class InJournalHeadObject;
+class InJournalLineObject;
 class SOHeadObject;
 class SOLineObject;
 class TTableGLJournalText;
@@ -149,9 +151,12 @@ class TTableSoLine : public BaseLineTable {
   void RepointFabricationOrigin();
   // A new fabrication for this line like an earlier one made for quantityFrom.
   void FabricateFromNumber(int32_t fabricationNumber, double quantityFrom);
-  // The line copied to postedLine: its fabrication rows and a project line's stock transaction
-  // follow the posted line.
+  // The line copied to postedLine: its fabrication rows, its extended row and a project line's
+  // stock transaction follow the posted line.
   void ReLinkTo(SOLineObject& postedLine, SOHeadObject& postedHead);
+  // The line copied into an inventory journal line of the head's kind (so_line_journal_copy.cpp);
+  // a head whose fixed filler has a head type takes the quantities reversed.
+  void AssignTo(InJournalLineObject& injlObj, InJournalHeadObject& injhObj);
   // True while the line makes or scales a fabrication.
   bool Fabricating() const { return fFabricating; }
 
@@ -175,6 +180,12 @@ class TTableSoLine : public BaseLineTable {
 
   // Kinds that take stock out need the serial numbers of an item that keeps them.
   virtual bool SerialNumbersRequired();
+  // The line chain's questions, answered from the line's item; the variation checks look at
+  // serial numbers only where SerialNumbersRequired.
+  bool ItemUsesSerialNumbers() const override;
+  bool SupportsVariations() const override { return true; }
+  bool ItemUsesVariations() const override;
+  bool CheckSerialNumbers() const override;
 
   // The line's checks before it is stored; errors are collected under one heading naming the
   // item, warnings go to warningMessage when given.
@@ -277,6 +288,7 @@ class TTableSoLine : public BaseLineTable {
   void WriteExtraFeeLine(const String& feeItem, double factor, double fee);
   void SaveLineExtended(bool editing);
   void DeleteLineExtended();
+  void MoveLineExtendedTo(SOLineObject& postedLine);
   void SaveItemLocation();
   void StoreVehicleLink();
   void ClearVehicleLinks(bool deleting, bool editing);
@@ -303,6 +315,7 @@ class TTableSoLine : public BaseLineTable {
   TTableInBOMFabricateItems* fFabrications = nullptr;
   bool fFabricating = false;
   TvqTable* fExtendedLines = nullptr;
+  TvqTable* fPostedExtendedLines = nullptr;
   TTableInSalesLedgerCodes* fLedgerCodes = nullptr;
   TTableSoLine* fExtraLines = nullptr;
   // Whether an invoice is settled, by invoice number; kept while the object lives.

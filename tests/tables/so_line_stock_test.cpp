@@ -1,108 +1,22 @@
 // What a sales line keeps in step with itself besides its record, over real files and inside a
-// transaction of the test: its stock transaction, its item's back-order quantity and, for posted
-// lines, the monthly sales totals.
+// transaction of the test: its stock transaction with its serial and variation rows, its item's
+// back-order quantity and, for posted lines, the monthly sales totals.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
-#include "companydb/default_database.h"
-#include "db/field/field.h"
-#include "db/table_ids.h"
-#include "foundation/packed_dates.h"
+#include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
-#include "records/definitions/generated/so_records.h"
-#include "support/bare_customer.h"
 #include "support/raised_message.h"
-#include "tables/planned_tables_fixture.h"
-#include "tables/so/so_head_tables.h"
-#include "tables/so/so_line_tables.h"
+#include "tables/so_line_stock_fixture.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kBackOrderDeliveryFields = 24633, kNewInvoiceLook = 25868;
-const uint32_t kDate = PackDateRec(2024, 3, 15);
-
-class SalesLineStock : public PlannedTablesTest {
- protected:
-  SalesLineStock()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOPLINE",
-                           u"SOPHEAD", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD",
-                           u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
-                           u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",
-                           u"PJJLINE", u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS", u"SOLINEX",
-                           u"SOPLINEX", u"GEMEMO", u"GELINKS"}) {
-    AddBareCustomer(*database, u"C1");
-    AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
-    for (const char16_t* item : {u"A1", u"B2"}) {
-      AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
-      AddPlainRow(IDTABLEINITEMWAREHOUSE,
-                  {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"AÐAL")}});
-    }
-    AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
-                                {u"Exchange", Variant::Double(1)},
-                                {u"InvoiceNumber", Variant::Integer(5001)},
-                                {u"Reference", Variant::Str(u"HAUS")},
-                                {u"Warehouse", Variant::Str(u"AÐAL")}});
-    head = Open<TTableSoHead>();
-    head->First();
-  }
-
-  // A new line of 3 A1 at 10 under the head, changed by the caller, in insert state.
-  template <class Lines = TTableSoLine>
-  std::unique_ptr<Lines> NewLine(const std::function<void(SOLineObject&)>& change) {
-    auto lines = Open<Lines>();
-    lines->NoCalc = true;
-    if (std::is_same_v<Lines, TTableSoLine>) lines->ActiveMaster(head.get(), false);
-    lines->Append();
-    SOLineObject& line = *lines->Obj();
-    line.HeadId()->SetAsInteger(head->RecordId()->GetAsInteger());
-    line.LineIdentifier()->SetAsInteger(21);
-    line.ItemCode()->SetAsString(u"A1");
-    line.ItemDescription()->SetAsString(u"Vara");
-    line.Warehouse()->SetAsString(u"AÐAL");
-    line.Customer()->SetAsString(u"C1");
-    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kDate));
-    line.Quantity()->SetAsFloat(3);
-    line.CostPrice()->SetAsFloat(4.005);
-    line.NetAmount()->SetAsFloat(30.004);
-    if (change) change(line);
-    return lines;
-  }
-
-  // The stock transactions: origin, head id, sequence, quantity, code, sales amount.
-  using Row = std::tuple<int32_t, int32_t, int32_t, double, int32_t, double>;
-  std::vector<Row> Transactions() {
-    std::vector<Row> rows;
-    auto t = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
-    for (t->First(); !t->Eof(); t->Next()) {
-      rows.emplace_back(t->vqFieldByName(u"Origin")->GetAsInteger(),
-                        t->vqFieldByName(u"HeadId")->GetAsInteger(),
-                        t->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
-                        t->vqFieldByName(u"Quantity")->GetAsFloat(),
-                        t->vqFieldByName(u"TransactionCode")->GetAsInteger(),
-                        t->vqFieldByName(u"SalesAmount")->GetAsFloat());
-    }
-    return rows;
-  }
-
-  double OnBackOrder(const char16_t* item) {
-    auto rows = database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY");
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-      if (rows->vqFieldByName(u"ItemCode")->GetAsString() == item) {
-        return rows->vqFieldByName(u"QuantityOnBackOrders")->GetAsFloat();
-      }
-    }
-    return -999;
-  }
-
-  std::unique_ptr<TTableSoHead> head;
-};
 
 TEST_F(SalesLineStock, TheLineWritesTheTransactionItsKindAsks) {
   const int32_t headId = head->RecordId()->GetAsInteger();
@@ -282,6 +196,81 @@ TEST_F(SalesLineStock, KindsThatTakeStockOutNeedTheSerialNumbersOfAnItemThatKeep
     });
     EXPECT_EQ(lines->SerialNumbersRequired(), required);
     lines->Cancel();
+  }
+}
+
+TEST_F(SalesLineStock, APostWritesTheSerialAndVariationRowsOnlyOfAnItemThatKeepsThem) {
+  AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"SER")},
+                               {u"UseSerialNumbers", Variant::Boolean(true)}});
+  AddPlainRow(IDTABLEINITEMS,
+              {{u"ItemCode", Variant::Str(u"VAR")}, {u"Variation", Variant::Str(u"STÆRÐ")}});
+  for (const char16_t* item : {u"SER", u"VAR"}) {
+    AddPlainRow(IDTABLEINITEMWAREHOUSE,
+                {{u"ItemCode", Variant::Str(item)}, {u"Warehouse", Variant::Str(u"AÐAL")}});
+  }
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  // Serial rows: (table, record or head id, line, serial); variation rows: (master, record or
+  // head id, line, subgroup, quantity).
+  using Serial = std::tuple<int32_t, int32_t, int32_t, String>;
+  using Variation = std::tuple<int32_t, int32_t, int32_t, String, double>;
+  const struct {
+    const char* name;
+    const char16_t* item;
+    bool serials, variations;
+  } cases[] = {{"a plain item", u"A1", false, false},
+               {"a serial-numbered item", u"SER", true, false},
+               {"a variation item", u"VAR", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TransactionScope transaction(*database);
+    // Every line is given serial numbers and a variation; only its item decides what is kept.
+    auto lines = NewLine([&](SOLineObject& l) {
+      l.ItemCode()->SetAsString(c.item);
+      l.Quantity()->SetAsFloat(2);
+      l.SequenceNumber()->SetAsInteger(1);
+    });
+    for (const char16_t* serial : {u"SN-1", u"SN-2"}) {
+      lines->SerialNumbers().AddSerialNumberItem(c.item, serial, String(), 0);
+    }
+    lines->AddVariation(u"M", String(), 2, 0);
+    lines->Post();
+    const auto fixedNumber = static_cast<int32_t>(LineFixedSeqNumber(*lines->Obj()->FixedFiller()));
+    auto stock = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    stock->First();
+    ASSERT_FALSE(stock->Eof());
+    const int32_t stockId = stock->vqFieldByName(u"RecordId")->GetAsInteger();
+    // The line's rows, and the same on its stock transaction, which takes the stock out.
+    std::vector<Serial> expectedSerials;
+    if (c.serials) {
+      expectedSerials = {{IDTABLESOLINE, headId, 1, u"SN-1"},
+                         {IDTABLESOLINE, headId, 1, u"SN-2"},
+                         {IDTABLEINTRANSACTIONS, stockId, 0, u"SN-1"},
+                         {IDTABLEINTRANSACTIONS, stockId, 0, u"SN-2"}};
+    }
+    std::vector<Variation> expectedVariations;
+    if (c.variations) {
+      expectedVariations = {{8960, headId, fixedNumber, u"M", 2},
+                            {IDTABLEINTRANSACTIONS, stockId, 0, u"M", -2}};
+    }
+    std::vector<Serial> serials;
+    auto links = database->Factory(IDTABLEINSERIALTRANSACTION, u"COMPANY");
+    for (links->First(); !links->Eof(); links->Next()) {
+      serials.emplace_back(links->vqFieldByName(u"LinkToTable")->GetAsInteger(),
+                           links->vqFieldByName(u"LinkToRecordId")->GetAsInteger(),
+                           links->vqFieldByName(u"LinkToLineId")->GetAsInteger(),
+                           links->vqFieldByName(u"SerialNumber")->GetAsString());
+    }
+    EXPECT_EQ(serials, expectedSerials);
+    std::vector<Variation> variations;
+    auto rows = database->Factory(IDTABLEINVARIATIONITEMTRANS, u"COMPANY");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      variations.emplace_back(rows->vqFieldByName(u"MasterTableId")->GetAsInteger(),
+                              rows->vqFieldByName(u"MasterTableRecId")->GetAsInteger(),
+                              rows->vqFieldByName(u"MasterTableLineId")->GetAsInteger(),
+                              rows->vqFieldByName(u"SubGroup1")->GetAsString(),
+                              rows->vqFieldByName(u"Quantity")->GetAsFloat());
+    }
+    EXPECT_EQ(variations, expectedVariations);
   }
 }
 

@@ -19,7 +19,10 @@ constexpr int32_t kConfirmedOrder = 7;
 constexpr int32_t kRecurringOrder = 3;
 
 TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
-  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS", u"CURHEADS"});
+  // The step reads the lines through their class, which asks each line's item about serial
+  // numbers and variations.
+  StepInstallation alfa(AlfaAt(352),
+                        {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS", u"CURHEADS", u"INITEMS"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");  // stored rows, not sales
   const struct {

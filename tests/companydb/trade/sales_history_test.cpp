@@ -36,10 +36,11 @@ TvqSaleInfo Asked() {
 
 class SalesHistory : public PlannedTablesTest {
  protected:
-  // A sales line lays out its fields by the company's settings, the user's rights and currencies.
+  // A sales line lays out its fields by the company's settings, the user's rights and currencies,
+  // and asks its item whether it keeps serial numbers or variations.
   SalesHistory()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"SOPLINE", u"SOTOTALS", u"USERS",
-                           u"CURHEADS"}) {}
+                           u"CURHEADS", u"INITEMS"}) {}
 
   void Add(int32_t tableId, Values values) {
     const std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
