@@ -39,7 +39,9 @@ class SalesHistory : public PlannedTablesTest {
   // A sales line lays out its fields by the company's settings, the user's rights and currencies.
   SalesHistory()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"SOPLINE", u"SOTOTALS", u"USERS",
-                           u"CURHEADS"}) {}
+                           u"CURHEADS",
+                           // a posted line shows values of its extended row
+                           u"SOPLINEX"}) {}
 
   void Add(int32_t tableId, Values values) {
     const std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
