@@ -56,8 +56,8 @@ void TTableSoLine::KeepMarginForCostPrice() {
 
 void TTableSoLine::DoFieldChange(TvqField& field) {
   BaseLineTable::DoFieldChange(field);
-  // A calculated field set in an edit reports its change too: the copy into an input field is
-  // not a change typed into it.
+  // A calculated field set in an edit reports its change too: a value the line sets itself (the
+  // copy into an input field, the customer's item code) is not a change typed into it.
   if (fCopyingInput) return;
   CopyToInputFields(field);
   SOLineObject& line = *fObj;
@@ -111,7 +111,10 @@ void TTableSoLine::DoFieldChange(TvqField& field) {
 
 bool TTableSoLine::ChangeUnderHead(TvqField& field, SOHeadObject& head) {
   SOLineObject& line = *fObj;
-  if (&field == line.ItemCode()) ResolveTypedItemCode();
+  if (&field == line.ItemCode()) {
+    ResolveTypedItemCode();
+    TakeCustomersItemCode();
+  }
   if (&field == line.BarCode() && !KeepItemBarCode()) return false;
   if (&field == vqFieldByName(u"SalesAccountLedger", true) ||
       &field == vqFieldByName(u"SalesAccountLedgerDescription", true)) {
@@ -123,17 +126,27 @@ bool TTableSoLine::ChangeUnderHead(TvqField& field, SOHeadObject& head) {
   return true;
 }
 
+// The customer's own number for the new item, unless a code was typed or is already there.
+void TTableSoLine::TakeCustomersItemCode() {
+  TvqField* code = vqFieldByName(u"CustItemCode", true);
+  if (code == nullptr || !code->GetAsString().empty() || !ARINItemCodesExists(ictItemCode)) return;
+  AssignOwnValue(code, fCustomerItemCodes->Obj()->CustItemCode()->GetAsVariant());
+}
+
+void TTableSoLine::AssignOwnValue(TvqField* field, const Variant& value) {
+  fCopyingInput = true;
+  try {
+    AssignValueNoChangeEvent(field, value);
+  } catch (...) {
+    fCopyingInput = false;
+    throw;
+  }
+  fCopyingInput = false;
+}
+
 void TTableSoLine::CopyToInputFields(TvqField& field) {
   for (size_t i = 0; i < fInput.size(); ++i) {
-    if (fInputSource[i] != &field) continue;
-    fCopyingInput = true;
-    try {
-      AssignValueNoChangeEvent(fInput[i], field.GetAsVariant());
-    } catch (...) {
-      fCopyingInput = false;
-      throw;
-    }
-    fCopyingInput = false;
+    if (fInputSource[i] == &field) AssignOwnValue(fInput[i], field.GetAsVariant());
   }
 }
 

@@ -35,6 +35,10 @@ void TTableSoLine::SetUpCalcFieldViews() {
   if (TvqField* f = field(u"CostPerPackage")) f->FieldOptions = foSumKindAVG;
   if (TvqField* f = field(u"BarcodeNewest")) f->Viewid = 9225;
   if (TvqField* f = field(u"TheriakDoctor")) f->Viewid = 8502;
+  // The health-insurance share and the doctor are read from the extended row of every line shown.
+  for (const char16_t* name : {u"SIAmount", u"TheriakDoctor"}) {
+    if (TvqField* f = field(name)) f->SetActive(true);
+  }
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;
   for (const char16_t* name : {u"CostPerPackage", u"CostPerPriceUnit"}) {

@@ -244,6 +244,7 @@ class TTableSoLine : public BaseLineTable {
   TvqField* Shown(const char16_t* name) const;
   // The steps of a field change that need the attached head; false stops the change there.
   bool ChangeUnderHead(TvqField& field, SOHeadObject& head);
+  void TakeCustomersItemCode();
   // so_line_barcodes.cpp
   bool TakeWeightBarcode(const String& typed);
   void ResolveTypedItemCode();
@@ -260,6 +261,8 @@ class TTableSoLine : public BaseLineTable {
   void Recalculate(SOHeadObject& head, TvqField* sender, bool findNewPrice, TCalcLineType kind);
   void KeepMarginForCostPrice();
   void CopyToInputFields(TvqField& field);
+  // A calculated field set without the field-change rules a typed value runs.
+  void AssignOwnValue(TvqField* field, const Variant& value);
   // so_line_item_rows.cpp
   void CompleteBatch(bool fromExpiryDate);
   void ReplaceTextCode(TvqField& description);
@@ -304,6 +307,7 @@ class TTableSoLine : public BaseLineTable {
   SOLineObject* fObj = nullptr;
   int32_t fFixedFieldsFromHeadChange = 0;
   bool fNoSICalc = false;
+  // Set while the line assigns one of its own calculated fields.
   bool fCopyingInput = false;
   bool fStopInText = false;
   TTableInBatchNumber* fBatches = nullptr;

@@ -43,7 +43,7 @@ class ItemSalesTotals : public PlannedTablesTest {
  protected:
   ItemSalesTotals()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
-                           u"SOPLINE", u"SOTOTALS", u"CROLDSAL", u"GEDEFREC",
+                           u"SOPLINE", u"SOPLINEX", u"SOTOTALS", u"CROLDSAL", u"GEDEFREC",
                            // a sales line lays out its fields by the user's rights and currencies
                            u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")}});

@@ -20,6 +20,8 @@ EvaticLinkTest::EvaticLinkTest()
                           u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAX",
                           u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURLINES", u"INTRANS", u"INSERIAL",
                           u"INSERLTR", u"INITMWH", u"GEDEFREC", u"GEDIM1", u"SOCPREG",
+                          // and takes the customer's own number of its item
+                          u"ARINCODE",
                           // a journal line reads the settings, vendors and stock its rules use
                           u"USERCOMP", u"INVATRAN", u"INVAITWH", u"INITMVND", u"APVEND", u"GENUMBER",
                           u"GEMEMO", u"INBATCH", u"INITBHWH", u"INTOTALS", u"GETAX",

@@ -15,7 +15,7 @@ InventoryJournalTest::InventoryJournalTest()
                          u"INBARCOD", u"CURHEADS", u"CURLINES", u"INUCLINK", u"INUNITS",  u"APVEND",
                          u"GEPERIOD", u"GETAX",    u"INBATCH",  u"INITBHWH", u"INCPWH",   u"USERS",
                          u"SOLINE",   u"INTOTALS", u"GEDIM1",   u"GEDEFREC", u"INGROUPS", u"USERCOMP", u"SOPHEAD",
-                         u"SOPLINE",  u"PPOJHEAD", u"PPOJLINE", u"GETASKS",  u"SOHMISC",
+                         u"SOPLINE",  u"SOLINEX",  u"SOPLINEX", u"PPOJHEAD", u"PPOJLINE", u"GETASKS",  u"SOHMISC",
                          u"ARCUST",   u"GESPERSN", u"POSTCODE", u"GEEMPL",   u"SOHEAD",   u"INCUPRIC",
                          u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAXOLD",
                          u"GECURHE",  u"GECURLI",  u"SOCPREG",  u"INPLATHE", u"INPLATLI", u"INPPLATH",

@@ -36,7 +36,7 @@ class ItemQueries : public PlannedTablesTest {
   ItemQueries()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
-                           u"INITMVND", u"SOLINE", u"CURHEADS", u"GESPERSN",
+                           u"INITMVND", u"SOLINE", u"SOLINEX", u"CURHEADS", u"GESPERSN",
                            u"GEEMPL", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD",
                            u"INVAITWH", u"INVATRAN", u"GETAX"}) {
     // Stored as they stand: the item's own post would give each a stock row.

@@ -25,7 +25,7 @@ class SoDeliveryLines : public PlannedTablesTest {
  protected:
   SoDeliveryLines()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOPLINE",
+                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOLINEX", u"SOPLINE",
                            u"SOPHEAD", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD",
                            u"INBATCH", u"GLJTEXT", u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH",
                            u"INTRANS", u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE",

@@ -41,7 +41,7 @@ class SoHeadLineChecks : public PlannedTablesTest {
  protected:
   SoHeadLineChecks()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN",
-                           u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
+                           u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOLINEX", u"USERS", u"GEEMPL",
                            u"INCPWH", u"GEPERIOD", u"CURHEADS", u"GECURHE", u"ARTRANS", u"ARCBAL",
                            u"SORUPAY", u"SORUPM", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"INITEMS",
                            u"INBARCOD", u"GEDIM1", u"USERCOMP", u"INSERLTR", u"INSERIAL"}),

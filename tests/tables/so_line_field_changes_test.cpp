@@ -124,6 +124,48 @@ TEST_F(SalesLineFieldChanges, ACustomersItemCodeBringsItsItemWhichRecalculatesTh
   lines->Cancel();
 }
 
+TEST_F(SalesLineFieldChanges, ANewItemBringsTheCustomersOwnCodeForItUnderItsHeadOnly) {
+  AddBareCustomer(*database, u"C2");
+  for (const char16_t* item : {u"A1", u"A2", u"A3"}) {
+    AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
+  }
+  const auto addCode = [this](const char16_t* customer, const char16_t* code, const char16_t* item) {
+    AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(customer)},
+                                       {u"CustItemCode", Variant::Str(code)},
+                                       {u"ItemCode", Variant::Str(item)}});
+  };
+  addCode(u"C1", u"K1", u"A1");
+  addCode(u"C2", u"K3", u"A3");
+  struct Case {
+    const char* name;
+    bool underHead;
+    const char16_t *typedCode, *item, *expected;
+  };
+  const Case cases[] = {
+      {"the customer's code for the item", true, u"", u"A1", u"K1"},
+      {"an item the customer has no code for", true, u"", u"A2", u""},
+      {"another customer's code for the item", true, u"", u"A3", u""},
+      {"a code already on the line stays", true, u"K7", u"A1", u"K7"},
+      {"a line without its head", false, u"", u"A1", u""},
+  };
+  const std::vector<Call> itemRecalculated = {{u"ItemCode", true, TCalcLineType::_cltBasic}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines = Open<TTableSoLine>();
+    if (c.underHead) lines->ActiveMaster(head.get(), false);
+    lines->Append();
+    lines->Obj()->Customer()->SetAsString(u"C1");
+    TvqField& customerCode = *lines->vqFieldByName(u"CustItemCode", true);
+    customerCode.SetAsString(c.typedCode);
+    recorder->calls.clear();
+    lines->Obj()->ItemCode()->SetAsString(c.item);
+    EXPECT_EQ(customerCode.GetAsString(), c.expected);
+    // Taking the code is no change of its own: the item alone recalculates the line.
+    EXPECT_EQ(recorder->calls, c.underHead ? itemRecalculated : std::vector<Call>{});
+    lines->Cancel();
+  }
+}
+
 TEST_F(SalesLineFieldChanges, WithoutItsHeadALineIsNotRecalculated) {
   lines->Append();
   recorder->calls.clear();

@@ -17,8 +17,10 @@
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
+#include "support/row_insert.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/prescription_tables.h"
@@ -289,6 +291,38 @@ TEST_F(SalesLinePost, RepostingAPostedLineWithoutItsCalculatedFieldsKeepsItsExte
   posted->vqFieldByName(u"CustItemCode", true)->SetAsString(u"K-2");
   posted->Post();
   EXPECT_EQ(extended(), u"9/0/K-2/7;");
+}
+
+TEST_F(SalesLinePost, EveryLineReadShowsItsHealthInsuranceShareAndDoctorFromItsExtendedRow) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<TTableSoLine>()> open;
+    int32_t extendedFile;
+  };
+  const Case cases[] = {
+      {"an open line", [this] { return std::unique_ptr<TTableSoLine>(Open<TTableSoLine>()); },
+       IDTABLESOLINEEX},
+      {"a posted line", [this] { return std::unique_ptr<TTableSoLine>(Open<TTableSoPostedLine>()); },
+       IDTABLESOPOSTEDLINEEX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto written = c.open();
+    PostLine(*written, 100, u"B2", 1, [](SOLineObject& l) { l.HeadId()->SetAsInteger(9); });
+    const int32_t fixedNumber =
+        static_cast<int32_t>(LineFixedSeqNumber(*written->Obj()->FixedFiller()));
+    InsertRowInto(*database->Factory(c.extendedFile, u"COMPANY"),
+                  {{u"HeadId", Variant::Integer(9)},
+                   {u"SequenceNumber", Variant::Integer(fixedNumber)},
+                   {u"TheriakDoctor", Variant::Str(u"D1")},
+                   {u"SIAmount", Variant::Double(12.5)}});
+    // Nothing turns the two fields on: the line shows them of itself.
+    auto read = c.open();
+    read->First();
+    EXPECT_EQ(read->vqFieldByName(u"TheriakDoctor", true)->GetAsString(), u"D1");
+    EXPECT_DOUBLE_EQ(read->vqFieldByName(u"SIAmount", true)->GetAsFloat(), 12.5);
+    EXPECT_FALSE(read->vqFieldByName(u"SIAmount", true)->Modified());
+  }
 }
 
 TEST_F(SalesLinePost, APostedPrescriptionLineWritesNothingBesideItself) {

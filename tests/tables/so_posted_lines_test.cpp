@@ -19,7 +19,7 @@ class SoPostedBQLines : public PlannedTablesTest {
  protected:
   SoPostedBQLines()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOPHBQ", u"SOPLBQ", u"USERS",
+                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOPHBQ", u"SOPLBQ", u"SOPLBQEX", u"USERS",
                            u"GEEMPL", u"USERCOMP", u"CURHEADS", u"GECURHE", u"INCPWH",
                            u"GEMEMO"}) {}
 };

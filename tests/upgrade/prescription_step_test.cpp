@@ -28,7 +28,9 @@ namespace {
 
 const std::vector<String> kStepTables = {
     u"SOPHPRS", u"SOPLPRS", u"ARCUST",  u"GESPERSN", u"SOHMISC", u"GETASKS",
-    u"USERS",   u"INCPWH",  u"CURHEADS", u"GECURHE", u"USERCOMP", u"GEEMPL"};
+    u"USERS",   u"INCPWH",  u"CURHEADS", u"GECURHE", u"USERCOMP", u"GEEMPL",
+    // every line read shows values of its extended row
+    u"SOLINEX"};
 
 std::unique_ptr<TvqTable> HeadsOf(StepInstallation& company) {
   return company.database.Factory(IDTABLESOPOSTEDHEADPRESCRIPTION, u"COMPANY");

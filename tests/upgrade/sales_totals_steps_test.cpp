@@ -40,7 +40,7 @@ class SalesTotalsSteps : public ::testing::Test {
  protected:
   SalesTotalsSteps()
       : alfa(AlfaAt(251),
-             {u"SOTOTALS", u"SOPLINE", u"INTRANS", u"CURHEADS", u"USERS", u"INITEMS"}) {
+             {u"SOTOTALS", u"SOPLINE", u"SOPLINEX", u"INTRANS", u"CURHEADS", u"USERS", u"INITEMS"}) {
     savedTemplates = ThePathsManager().DataEmptyDBPath;
     ThePathsManager().DataEmptyDBPath = alfa.installation.Root() + u"EmptyDB/";
   }

@@ -20,9 +20,9 @@ constexpr int32_t kRecurringOrder = 3;
 
 TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
   // The step reads the lines through their class, which asks each line's item about serial
-  // numbers and variations.
-  StepInstallation alfa(AlfaAt(352),
-                        {u"SOLINE", u"INITMWH", u"INGROUPS", u"USERS", u"CURHEADS", u"INITEMS"});
+  // numbers and variations and shows values of its extended row.
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"SOLINEX", u"INITMWH", u"INGROUPS", u"USERS",
+                                      u"CURHEADS", u"INITEMS"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");  // stored rows, not sales
   const struct {
@@ -70,7 +70,7 @@ TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
 // With the pharmacy link on, a medicine's stock row edited by the step keeps its quantity on
 // hand, so no item file goes out.
 TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPharmacyFile) {
-  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS", u"CURHEADS",
+  StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"SOLINEX", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS", u"CURHEADS",
                                       u"GEDEFREC"});
   const auto groups = alfa.database.Factory<TTableInGroup>();
   alfa.AddRow(*groups, {{u"GroupId", u"Lyf"}});

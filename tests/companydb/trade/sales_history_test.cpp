@@ -40,7 +40,9 @@ class SalesHistory : public PlannedTablesTest {
   // and asks its item whether it keeps serial numbers or variations.
   SalesHistory()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"SOPLINE", u"SOTOTALS", u"USERS",
-                           u"CURHEADS", u"INITEMS"}) {}
+                           u"CURHEADS", u"INITEMS",
+                           // a posted line shows values of its extended row
+                           u"SOPLINEX"}) {}
 
   void Add(int32_t tableId, Values values) {
     const std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
