@@ -37,7 +37,7 @@ class BDocOrderInsert : public EDocDataTest {
                       u"CURLINES",         u"ARPTERM",  u"ARPMODE",  u"ARDLVRER", u"ARITMRCV",
                       u"INITEMS",          u"INBARCOD", u"INUNITS",  u"INCPWH",   u"INWHOUSE",
                       u"INITMWH",          u"INTRANS",  u"GETAXCOD", u"GETAX",    u"INGROUPS", u"GEGROUPS",
-                      u"INPAYERS", u"INQUDISC", u"INSPECPR", u"INPRDISC", /* more */}) {}
+                      u"INPAYERS", u"INQUDISC", u"INSPECPR", u"INPRDISC", u"ARINCODE", u"SOLINEX"}) {}
 
   void SetUp() override {
     Customer(u"C1", true);

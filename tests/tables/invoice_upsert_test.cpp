@@ -55,8 +55,8 @@ class InvoiceUpsert : public PlannedTablesTest {
   InvoiceUpsert()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
                            u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOLINEX",
-                           u"SOPLINE", u"SOPHEAD", u"SORUPAY", u"SOPAAUTH", u"GEMEMO", u"USERS", u"GEEMPL",
-                           u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
+                           u"SOPLINE", u"SOPLINEX", u"SOPHEAD", u"SORUPAY", u"SOPAAUTH", u"GEMEMO",
+                           u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS", u"INBARCOD", u"INBATCH", u"GLJTEXT",
                            u"INITMWH", u"INWHOUSE", u"GEGROUPS", u"INCPWH", u"INTRANS",
                            u"INTOTALS", u"SOTOTALS", u"PJTRANS", u"PJPJLINE", u"PJJLINE",
                            u"PJJOB", u"PJJBAL", u"PJTAXCOD", u"INGROUPS", u"GETAXCOD"}) {
