@@ -172,7 +172,7 @@ void EvaticOrderImport::AddSoLine(const SqlResultSet& line) {
 void EvaticOrderImport::AddTextLines() {
   if (fTextLines.empty()) return;
   TTableSoLine& lines = *fSoLines;
-  // The memo text belongs to the sales line's rules; without them the line keeps no memo.
+  // The line's post stores its memo text (page 101) once the text is shown on the line.
   for (const String& memo : TextLineMemos(fTextLines)) {
     lines.Insert();
     Set(lines, u"ItemCode", Variant::Str(u"Text"));
@@ -181,7 +181,8 @@ void EvaticOrderImport::AddTextLines() {
     for (const char16_t* zero : {u"CostPrice", u"UnitPrice", u"DiscountPercent", u"Quantity"})
       Set(lines, zero, Variant::Double(0));
     lines.Post();
-    if (TvqField* memoText = lines.vqFindField(u"MemoText")) {
+    if (TvqField* memoText = lines.vqFieldByName(u"MemoText", true)) {
+      memoText->SetActive(true);
       lines.Edit();
       memoText->SetAsString(memo);
       lines.Post();

@@ -6,6 +6,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "records/base/scope_guards.h"
 #include "sqllinks/evatic_link_fixture.h"
@@ -147,6 +148,17 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
   EXPECT_EQ(std::next(linesOfHead.find(headIdOfOrder[u"82"]))->second,
             u"Text|Texti með reikningi|BG1|0");
   EXPECT_EQ(linesOfHead.count(headIdOfOrder[u"90"]), 1u);
+  // The text line keeps the heading's texts (not the internal one) as its memo.
+  int textLines = 0;
+  for (soLines->First(); !soLines->Eof(); soLines->Next()) {
+    const int32_t headId = soLines->vqFieldByName(u"HeadId")->GetAsInteger();
+    if (headId != headIdOfOrder[u"82"] || Field(*soLines, u"ItemCode") != u"Text") continue;
+    ++textLines;
+    EXPECT_EQ(database->GetGeMemo(IDTABLESOLINE, headId,
+                                  soLines->vqFieldByName(u"LineIdentifier")->GetAsInteger(), 101),
+              u"Afhent á lager\r\n");
+  }
+  EXPECT_EQ(textLines, 1);
 
   // One journal per accounting period, the later heading of 2024 reusing the first one.
   auto journals = Opened<TTableInJournalHead>();

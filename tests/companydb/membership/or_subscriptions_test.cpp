@@ -34,8 +34,9 @@ class OrSubscriptions : public PlannedCompanyTest {
  protected:
   OrSubscriptions()
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
-                            u"SOPHEAD", u"SOPLINE", u"GEDEFREC", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS",
-                            u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}),
+                            u"SOPHEAD", u"SOPLINE", u"SOPLINEX", u"GEDEFREC", u"ARCUST", u"GESPERSN",
+                            u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE",
+                            u"ARDLVRER"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),
                   {{u"Number", S(u"H1")}, {u"IssueNext", S(u"202406")}});
