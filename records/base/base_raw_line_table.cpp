@@ -90,13 +90,9 @@ void BaseRawLineTable::DoBeforePost() {
 int32_t BaseRawLineTable::LineHeadId() const { return HeadId() ? HeadId()->GetAsInteger() : 0; }
 
 void BaseRawLineTable::InternalPost() {
-  if (!MasterActive() || MasterIsBlank()) {
-    TvqTable::InternalPost();
-    return;
-  }
   // A head found again gives a new line its number as stored (and refuses it when it is gone).
   if (RefindMasterBeforeWrite()) AssignHeadId(fMasterTable);
-  if (MasterIsBlank()) {
+  if (!MasterActive() || MasterIsBlank()) {
     TvqTable::InternalPost();
     return;
   }
@@ -129,12 +125,8 @@ bool BaseRawLineTable::LineInHeadRange() const {
 }
 
 void BaseRawLineTable::InternalDelete() {
+  if (!fCanDeleteLineSeperatly) RefindMasterBeforeWrite();
   if (!MasterActive() || fCanDeleteLineSeperatly || MasterIsBlank()) {
-    TvqTable::InternalDelete();
-    return;
-  }
-  RefindMasterBeforeWrite();
-  if (MasterIsBlank()) {
     TvqTable::InternalDelete();
     return;
   }

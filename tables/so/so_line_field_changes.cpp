@@ -8,6 +8,7 @@
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
 #include "tables/in/ledger_code_tables.h"
+#include "records/base/scope_guards.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/generated/least_tables.h"
@@ -134,14 +135,8 @@ void TTableSoLine::TakeCustomersItemCode() {
 }
 
 void TTableSoLine::AssignOwnValue(TvqField* field, const Variant& value) {
-  fCopyingInput = true;
-  try {
-    AssignValueNoChangeEvent(field, value);
-  } catch (...) {
-    fCopyingInput = false;
-    throw;
-  }
-  fCopyingInput = false;
+  const FlagScope own(fCopyingInput, true);
+  AssignValueNoChangeEvent(field, value);
 }
 
 void TTableSoLine::CopyToInputFields(TvqField& field) {

@@ -239,19 +239,22 @@ bool TTableSoLine::SerialNumbersRequired() {
   return Initemsobj().UseSerialNumbers()->GetAsBoolean();
 }
 
-// A line without an item code asks no items table.
-bool TTableSoLine::ItemUsesSerialNumbers() const {
+// The chain asks through const members; a line without an item code asks no items table.
+InItemObject* TTableSoLine::ChainItem() const {
   if (fObj == nullptr || Database() == nullptr || fObj->ItemCode()->GetAsString().empty()) {
-    return false;
+    return nullptr;
   }
-  return const_cast<TTableSoLine*>(this)->Initemsobj().UseSerialNumbers()->GetAsBoolean();
+  return &const_cast<TTableSoLine*>(this)->Initemsobj();
+}
+
+bool TTableSoLine::ItemUsesSerialNumbers() const {
+  InItemObject* item = ChainItem();
+  return item != nullptr && item->UseSerialNumbers()->GetAsBoolean();
 }
 
 bool TTableSoLine::ItemUsesVariations() const {
-  if (fObj == nullptr || Database() == nullptr || fObj->ItemCode()->GetAsString().empty()) {
-    return false;
-  }
-  return !const_cast<TTableSoLine*>(this)->Initemsobj().Variation()->GetAsString().empty();
+  InItemObject* item = ChainItem();
+  return item != nullptr && !item->Variation()->GetAsString().empty();
 }
 
 bool TTableSoLine::CheckSerialNumbers() const {

@@ -231,6 +231,8 @@ class TTableSoLine : public BaseLineTable {
   virtual bool PostedBackOrderVariationKinds() const { return false; }
 
  private:
+  // The line's item for the chain's questions; none without an item code (so_line_stock.cpp).
+  InItemObject* ChainItem() const;
   void BindCalcFields();
   // so_line_open.cpp
   void SetUpCalcFieldViews();

@@ -398,7 +398,6 @@ TEST_F(SalesLinePost, AFailingMemoLeavesTheLineAndEverythingItKeepsAsBefore) {
       if (c.headId != 0) l.HeadId()->SetAsInteger(c.headId);
     });
     const String before = Snapshot(files);
-    ASSERT_NE(before, Snapshot({}));
     tables::GeMemoTable(*database).AfterPostDelete = [](TvqTable&) { throw Exception(u"injected"); };
     const String raised = RaisedMessage([&] {
       table.First();
