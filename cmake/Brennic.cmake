@@ -8,12 +8,44 @@ function(brennic_library name dir)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
+  brennic_precompile(${name} ${dir})
 endfunction()
 
-# One GoogleTest program per test directory, run by ctest (each test case is its own ctest entry,
-# but for the shared-process tests below).
+# The headers a target precompiles: the standard library's everywhere, and above it the widest
+# headers of the layers the target stands on (a layer never sees a header above it).
+set(BRENNIC_PCH_STANDARD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional>
+    <set> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+set(BRENNIC_PCH_FOUNDATION ${BRENNIC_PCH_STANDARD} <platform/text.h> <platform/exception.h>
+    <platform/numbers.h> <platform/variant.h> <platform/datetime.h>)
+set(BRENNIC_PCH_DB ${BRENNIC_PCH_FOUNDATION} <foundation/messages.h> <db/field/field.h>
+    <db/table/table.h>)
+set(BRENNIC_PCH_COMPANY ${BRENNIC_PCH_DB} <companydb/default_database.h>)
+function(brennic_precompile target layer)
+  if(NOT BRENNIC_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  string(REGEX REPLACE "^tests/" "" below "${layer}")
+  if(below MATCHES "^(platform|engine)$")
+    set(headers ${BRENNIC_PCH_STANDARD})
+  elseif(below STREQUAL "foundation")
+    set(headers ${BRENNIC_PCH_FOUNDATION})
+  elseif(below STREQUAL "db")
+    set(headers ${BRENNIC_PCH_DB})
+  else()
+    set(headers ${BRENNIC_PCH_COMPANY})
+  endif()
+  if(layer MATCHES "^tests")
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# One GoogleTest program per test directory, run by ctest as a few shards: processes that each run
+# their share of the program's tests (tests/support/test_main.cpp), instead of one process per
+# test that each pays for the program's start again.
 # BRENNIC_TEST_DIRS (a list, empty for all) keeps a build to the test programs it names: the
 # optimised CI build runs only the record manager's and the upgrade's.
+set(BRENNIC_TEST_SHARDS 6 CACHE STRING "Processes that share one test program's tests")
 function(brennic_test dir)
   if(BRENNIC_TEST_DIRS AND NOT dir IN_LIST BRENNIC_TEST_DIRS)
     return()
@@ -25,27 +57,48 @@ function(brennic_test dir)
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARGN} brennic_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} brennic_test_support brennic_test_main GTest::gtest
+                        GTest::gmock)
+  brennic_precompile(${name} tests/${dir})
+  brennic_test_entries(${name} ${dir})
+endfunction()
+
+# A test program's ctest entries:
+# - BRENNIC_OWN_PROCESS_TESTS_<dir>: a GoogleTest filter of the tests that need a process of their
+#   own (they fork, kill or are the child another test starts): one entry a test;
+# - BRENNIC_SHARED_PROCESS_TESTS_<dir>: the tests that share one costly fixture per process (the
+#   upgraded sample installation, made on first use): a few processes of their own, started first;
+# - BRENNIC_ONE_PROCESS_A_TEST_<dir> set: a program whose tests do not yet pass together in one
+#   process keeps one entry a test;
+# - every other test: BRENNIC_TEST_SHARDS shards.
+set(BRENNIC_SHARED_PROCESS_SHARDS 4)
+function(brennic_test_entries name dir)
+  set(own "*Child.*")
+  if(DEFINED BRENNIC_OWN_PROCESS_TESTS_${dir})
+    string(APPEND own ":${BRENNIC_OWN_PROCESS_TESTS_${dir}}")
+  endif()
+  set(apart "${own}")
   if(DEFINED BRENNIC_SHARED_PROCESS_TESTS_${dir})
-    brennic_shared_process_tests(${name} "${BRENNIC_SHARED_PROCESS_TESTS_${dir}}")
+    set(shared "${BRENNIC_SHARED_PROCESS_TESTS_${dir}}")
+    string(APPEND apart ":${shared}")
+    brennic_test_shards(${name} shared "${shared}" ${BRENNIC_SHARED_PROCESS_SHARDS} 10000)
+  endif()
+  if(BRENNIC_ONE_PROCESS_A_TEST_${dir})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${apart}"
+                         PROPERTIES TIMEOUT 600)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 600)
+    brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
   endif()
 endfunction()
 
-# Tests that share one costly fixture per process (the upgraded sample installation, made on first
-# use) run as a few processes that each take their share of them, rather than one process per
-# test that each pays for the fixture again. filter is a GoogleTest filter naming those tests;
-# every other test of the program stays its own ctest entry.
-set(BRENNIC_SHARED_PROCESS_SHARDS 4)
-function(brennic_shared_process_tests name filter)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${filter}" PROPERTIES TIMEOUT 600)
-  math(EXPR last "${BRENNIC_SHARED_PROCESS_SHARDS} - 1")
+# count processes that run the tests filter selects, each its share; cost orders ctest's start.
+function(brennic_test_shards name kind filter count cost)
+  math(EXPR last "${count} - 1")
   foreach(shard RANGE ${last})
-    set(test ${name}_shared_${shard})
+    set(test ${name}_${kind}_${shard})
     add_test(NAME ${test} COMMAND ${name} "--gtest_filter=${filter}")
-    # Started first (high cost): each runs longer than any single test.
-    set_tests_properties(${test} PROPERTIES TIMEOUT 3600 COST 10000
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${BRENNIC_SHARED_PROCESS_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT 3600 COST ${cost}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
