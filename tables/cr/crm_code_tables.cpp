@@ -6,14 +6,12 @@
 #include "db/table_open_procedures.h"
 #include "db/transaction_scope.h"
 #include "foundation/text_helpers.h"
+#include "tables/cr/crm_code_views.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the classification codes' view and the sub-view of the sales-history status.
-constexpr int32_t kCodeView = 10336;
-constexpr int32_t kStatusSubView = 33;
 // Contacts and goods receivers of the row's customer.
 constexpr int32_t kRowsOfCustomer = 1;
 
@@ -129,8 +127,8 @@ void TTableCROldSalesHistory::DoCreateFields() {
   LinkToCustomer(*row.Contact(), IDTABLEARCONTACTS, *row.Customer());
   LinkToCustomer(*row.ItemReceiver(), IDTABLEARITEMRECEIVER, *row.Customer());
   row.Reference()->Viewid = IDTABLEGEREFERENCE;
-  row.Status()->Viewid = kCodeView;
-  row.Status()->SubViewid = kStatusSubView;
+  row.Status()->Viewid = crm::kCodeView;
+  row.Status()->SubViewid = crm::kStatusSubView;
   row.Status()->FieldOptions = foFieldWithColorLink;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_functions.h"
+#include "tables/cr/crm_code_views.h"
 #include "tables/ge/person_controller.h"
 
 namespace brennic {
@@ -33,8 +34,7 @@ constexpr FieldView kViews[] = {
     {u"CountyCode", 12043}, {u"URL", 1030},          {u"Email", 1031},
 };
 constexpr int32_t kGenderList = 70;
-constexpr int32_t kCodeView = 10336;
-constexpr int32_t kKindSubView = 11, kStatusSubView = 12, kRatingSubView = 13;
+constexpr int32_t kLeadKindSubView = 11, kLeadStatusSubView = 12, kLeadRatingSubView = 13;
 constexpr int32_t kUnknownGender = 3, kFirm = 2;
 // PERSISTENT: the memo and file-link owner id, the activity-link type and the CRM link type and
 // member-group type of a prospect.
@@ -76,10 +76,10 @@ void TTableCRProspect::DoCreateFields() {
   row.Gender()->SetComboKey(kGenderList);
   row.Gender()->FieldOptions = foGender;
   for (const FieldView& view : kViews) vqFieldByName(view.field)->Viewid = view.view;
-  for (TvqField* code : {row.AType(), row.AStatus(), row.ARating()}) code->Viewid = kCodeView;
-  row.AType()->SubViewid = kKindSubView;
-  row.AStatus()->SubViewid = kStatusSubView;
-  row.ARating()->SubViewid = kRatingSubView;
+  for (TvqField* code : {row.AType(), row.AStatus(), row.ARating()}) code->Viewid = crm::kCodeView;
+  row.AType()->SubViewid = kLeadKindSubView;
+  row.AStatus()->SubViewid = kLeadStatusSubView;
+  row.ARating()->SubViewid = kLeadRatingSubView;
   row.AStatus()->FieldOptions = foFieldWithColorLink;
   row.ARating()->FieldOptions = foFieldWithColorLink;
   fTheCity = vqFieldByName(u"TheCity", true);

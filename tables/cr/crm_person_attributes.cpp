@@ -17,9 +17,7 @@ namespace {
 constexpr int32_t kLinkByPartyIndex = 3, kHeadIndex = 0, kLineByHeadIndex = 6;
 enum AttributeInput : int32_t { kString = 0, kLongInt = 1, kDouble = 2, kDate = 3 };
 
-String Text(const TvqTable& table, const char16_t* name) {
-  return CrmPersonLookup::FieldText(table, name);
-}
+using crm::Text;
 
 String ValueText(const TvqTable& line, int32_t inputType) {
   switch (inputType) {

@@ -67,9 +67,7 @@ String LowerIcelandic(String text) {
   return text;
 }
 
-String Text(const TvqTable& table, const char16_t* name) {
-  return CrmPersonLookup::FieldText(table, name);
-}
+using crm::Text;
 
 }  // namespace
 

@@ -70,4 +70,13 @@ class CrmPersonLookup {
   String fNumber, fOwnerNumber;
 };
 
+namespace crm {
+
+// The look-ups read many source fields as plain text.
+inline String Text(const TvqTable& table, const char16_t* name) {
+  return CrmPersonLookup::FieldText(table, name);
+}
+
+}  // namespace crm
+
 }  // namespace brennic

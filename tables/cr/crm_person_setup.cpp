@@ -12,15 +12,14 @@
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_person_fields.h"
 #include "tables/cr/crm_attribute_link_table.h"
+#include "tables/cr/crm_code_views.h"
 #include "tables/cr/crm_sample_line_table.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the gender value list and the classification status view.
+// PERSISTENT: the gender value list.
 constexpr int32_t kGenderComboKey = 70;
-constexpr int32_t kStatusView = 10336;
-constexpr int32_t kStatusSubView = 33;
 
 bool Visible(const TvqField& field) { return field.VisibleSystemState(); }
 
@@ -55,8 +54,8 @@ void TCRMPerson::DoCreateFields() {
   gender->SetComboKey(kGenderComboKey);
   gender->FieldOptions = foGender;
   TvqField* status = Field(CrmPersonField::AStatus);
-  status->Viewid = kStatusView;
-  status->SubViewid = kStatusSubView;
+  status->Viewid = crm::kCodeView;
+  status->SubViewid = crm::kStatusSubView;
   status->FieldOptions = foFieldWithColorLink;
   if (dynamic_cast<TTableCRAttributeLink*>(&fTable) != nullptr) {
     HideField(Field(CrmPersonField::Attributes));

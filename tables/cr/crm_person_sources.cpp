@@ -28,9 +28,8 @@ namespace {
 constexpr int32_t kNumberIndex = 1, kParticipantIndex = 0, kPersonByNumberIndex = 36;
 constexpr int32_t kGenderCompany = 2;
 
-String Text(const TvqTable& table, const char16_t* name) {
-  return CrmPersonLookup::FieldText(table, name);
-}
+using crm::Text;
+
 int32_t RecordIdOf(const TvqTable& table) {
   return table.vqFieldByName(u"RecordId")->GetAsInteger();
 }
