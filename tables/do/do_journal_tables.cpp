@@ -12,8 +12,6 @@ namespace {
 
 // PERSISTENT: the views the head's fields look up.
 constexpr int32_t kViewDescriptions = 8204;
-constexpr int32_t kViewFunds = 11012;
-constexpr int32_t kViewAppeals = 11016;
 constexpr int32_t kViewGiftTypes = 11014;
 constexpr int32_t kViewEventTypes = 11015;
 constexpr int32_t kViewPaymentModes = 8455;
@@ -34,8 +32,8 @@ void TTableDoDonorJournalHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   fObj->Description()->Viewid = kViewDescriptions;
-  fObj->Fund()->Viewid = kViewFunds;
-  fObj->Appeal()->Viewid = kViewAppeals;
+  fObj->Fund()->Viewid = IDTABLEDOFUNDS;
+  fObj->Appeal()->Viewid = IDTABLEDOAPPEALS;
   fObj->GiftType()->Viewid = kViewGiftTypes;
   fObj->Event()->Viewid = kViewEventTypes;
   fObj->PaymentMode()->Viewid = kViewPaymentModes;

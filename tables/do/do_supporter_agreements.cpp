@@ -17,7 +17,6 @@ namespace {
 
 // PERSISTENT: views, control numbers and indexes.
 constexpr int32_t kViewSupporters = 11008;
-constexpr int32_t kViewBankAccounts = 8201;
 constexpr int32_t kAutoDeclarationNumbering = 112;
 constexpr int32_t kMandateNumberIndex = 2;
 // Gift aid in its present form counts from 6 April 2000.
@@ -109,7 +108,7 @@ TTableDoSOMandate::TTableDoSOMandate()
 void TTableDoSOMandate::DoCreateFields() {
   TBoundTable::DoCreateFields();
   SetUpSupporterNumber(*Obj()->SupporterIdNumber());
-  Obj()->GiveToAccountNumber()->Viewid = kViewBankAccounts;
+  Obj()->GiveToAccountNumber()->Viewid = IDTABLEGLBANKACCOUNTS;
 }
 
 void TTableDoSOMandate::DoOnNewRecord() {

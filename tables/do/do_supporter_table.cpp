@@ -15,7 +15,6 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: views, control numbers and strings, and sizes.
-constexpr int32_t kViewSupporters = 11008;
 constexpr int32_t kViewCountries = 12033;
 constexpr int32_t kViewTitles = 12096;
 constexpr int32_t kViewGroups = 11030;
@@ -51,7 +50,7 @@ void TTableDoSupporter::DoCreateFields() {
   TBoundTable::DoCreateFields();
   DoSupporterObject* obj = Obj();
   obj->IdNumber()->StringRJust = true;
-  obj->IdNumber()->Viewid = kViewSupporters;
+  obj->IdNumber()->Viewid = IDTABLEDOSUPPORTERS;
   obj->CountryCode()->Viewid = kViewCountries;
   obj->Title()->Viewid = kViewTitles;
   obj->Group()->Viewid = kViewGroups;
