@@ -16,6 +16,7 @@
 #include "records/definitions/record_definition.h"
 #include "records/definitions/record_definitions.h"
 #include "tables/company_table_setup.h"
+#include "tables/fa/asset_field_checks.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -25,7 +26,7 @@ constexpr char16_t kRegNumber[] = u"RegNumber";
 constexpr int32_t kRegNumberTypeCode = 1018;
 constexpr int32_t kRegNumberSize = 8;
 
-bool Given(const TvqField* field) { return !OnlySpaces(field->GetAsString()); }
+using fa::Given;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/locale_manager.h"
 #include "foundation/messages.h"
+#include "tables/fa/asset_field_checks.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -24,7 +25,7 @@ constexpr int32_t kTransactionsByAsset = 2;  // FATRANS (AssetNumber)
 constexpr int32_t kViewDepreciationGroups = 12065;
 constexpr int32_t kViewDepreciationAssetGroups = 12066;
 
-bool Given(const TvqField* field) { return !OnlySpaces(field->GetAsString()); }
+using fa::Given;
 
 bool InIceland() { return TheLocaleManager.SystemCountry() == _scIceland; }
 
