@@ -6,6 +6,7 @@
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "platform/exception.h"
+#include "tables/system/system_table_files.h"
 
 namespace brennic {
 namespace {
@@ -13,12 +14,7 @@ namespace {
 // PERSISTENT: the lines' index on (HeadId, SequenceNumber).
 constexpr int32_t kLinesByHead = 0;
 
-void InCountryFolder(TvqTable& table, const String& fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMMON");
-  table.SetCountryDependent(true);
-  table.SetTableID(tableId);
-}
+using system_tables::InCountryFolder;
 
 }  // namespace
 

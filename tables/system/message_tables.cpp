@@ -5,6 +5,7 @@
 #include "db/table_registry.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/system_records.h"
+#include "tables/system/system_table_files.h"
 
 namespace brennic {
 namespace {
@@ -19,7 +20,7 @@ void SetUpTable(TvqTable& table, const String& fileName, const char16_t* dataPat
   table.SetTableID(tableId);
 }
 
-String RegistryFile(int32_t tableId) { return IdTableConsToFileName(tableId, u".DAT"); }
+using system_tables::RegistryFile;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/system_records.h"
 #include "tables/system/code_and_name_rule.h"
+#include "tables/system/system_table_files.h"
 
 namespace brennic {
 
@@ -34,7 +35,7 @@ void TSharedRegisterTable<Object>::DoCreateFields() {
 
 namespace {
 
-String RegistryFile(int32_t tableId) { return IdTableConsToFileName(tableId, u".DAT"); }
+using system_tables::RegistryFile;
 
 }  // namespace
 

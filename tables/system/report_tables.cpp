@@ -9,6 +9,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/gebase_records.h"
+#include "tables/system/system_table_files.h"
 
 namespace brennic {
 namespace {
@@ -23,12 +24,7 @@ constexpr int32_t kWelcomeTextSize = 2001;
 // The form types whose reports carry a welcome text.
 bool HasWelcomeText(int32_t formType) { return formType == 47 || formType == 54; }
 
-void InCountryFolder(TvqTable& table, const String& fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMMON");
-  table.SetCountryDependent(true);
-  table.SetTableID(tableId);
-}
+using system_tables::InCountryFolder;
 
 }  // namespace
 
