@@ -32,10 +32,6 @@ constexpr int32_t kStringSize = 41;
 constexpr int32_t kCodeSize = 7;
 constexpr int32_t kWarehouseNameSize = 31;
 
-struct IcelandicLess {
-  bool operator()(const String& a, const String& b) const { return CompareTextIcelandic(a, b) < 0; }
-};
-
 bool SameCode(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
 // The groups whose items always go to the pharmacy system, with or without prices.
@@ -69,6 +65,12 @@ const ItemMirror kItemMirrors[] = {
 }  // namespace
 
 struct TTableInItemWarehouse::Lookups {
+  struct IcelandicLess {
+    bool operator()(const String& a, const String& b) const {
+      return CompareTextIcelandic(a, b) < 0;
+    }
+  };
+
   TTableINItems* items = nullptr;
   TTableInWarehouseLookup* warehouses = nullptr;
   // Item group id -> the group's send-with-prices switch; empty while the file link is off.
