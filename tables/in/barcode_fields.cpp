@@ -9,12 +9,13 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/barcode_tables.h"
+#include "tables/in/inventory_table_helpers.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemClassCombo = 31;
 constexpr int kLevels = 3;
 // PERSISTENT: the text the location column shows; the column stays hidden unless customer
 // warehouse locations are in use.
@@ -22,9 +23,7 @@ constexpr char16_t kLocationText[] = u"Something";
 const char16_t* const kItemFields[] = {u"Description", u"Description2", u"Group", u"ItemClass",
                                        u"Inactive"};
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 String PriceName(int level, bool withTax) {
   return u"UnitPrice" + IntToStr(level) + (withTax ? u"WithTax" : u"");
@@ -64,7 +63,7 @@ void TTableInBarCode::DoCreateCalcFields() {
     const TvqField* source = items.vqFieldByName(name);
     AddLookupField(u"_" + String(name), source->DisplayLabel(), source->DataType(),
                    source->GetDataSize(), nullptr, false,
-                   String(name) == u"ItemClass" ? kItemClassCombo : 0, source->Decimals);
+                   String(name) == u"ItemClass" ? inventory::kItemClassCombo : 0, source->Decimals);
   }
   ForVisibleLevels(*company, [&](const String& name) {
     AddLookupField(u"_" + name, name, ftFloat, 8, nullptr, false, 0, 0);

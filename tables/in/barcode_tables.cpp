@@ -11,6 +11,7 @@
 #include "foundation/product_codes.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -22,9 +23,7 @@ constexpr int32_t kViewItems = 9216, kViewBarCodes = 9225, kViewUnits = 9219;
 constexpr int32_t kCustomerWarehouseLocations = 25755;
 constexpr int32_t kLinesByBarcode = 8;  // Barcode, Customer, ItemReceiver
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 // The clearing of lines failed because a head is held: raise the record-locked error of the
 // first held head of a line with the bar code.

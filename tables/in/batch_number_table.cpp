@@ -14,12 +14,12 @@
 #include "platform/string_functions.h"
 #include "records/base/scope_guards.h"
 #include "tables/in/batch_stock_table.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kBatchesByItemAndNumber = 1;
 constexpr int32_t kStockByItemBatchWarehouse = 1;
 constexpr int32_t kItemsView = 9216;
 // A batch with no more than this in the warehouse has no stock to sell from.
@@ -88,7 +88,7 @@ bool TTableInBatchNumber::OldestValidBatchNumberExists(const String& itemCode,
   TvqTable& stock = BatchStock();
   String chosen;
   {
-    SetIndexNumber(kBatchesByItemAndNumber);
+    SetIndexNumber(inventory::kBatchesByItemAndNumber);
     SetRange({Str(itemCode)});
     RestoreOnExit cancel([this] { CancelRange(); });
     int32_t bestExpiry = 0;

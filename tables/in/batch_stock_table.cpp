@@ -8,11 +8,11 @@
 #include "platform/variant.h"
 #include "tables/in/batch_number_table.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_indexes.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kBatchesByItemAndNumber = 1;
 constexpr int32_t kExpiryDateStringSize = 11;
 
 }  // namespace
@@ -46,7 +46,7 @@ TTableInBatchNumber& TTableInItemBatchWarehouse::Batches() {
   }
   if (!fBatches->Active()) {
     fBatches->Open();
-    fBatches->SetIndexNumber(kBatchesByItemAndNumber);
+    fBatches->SetIndexNumber(inventory::kBatchesByItemAndNumber);
     // The captions are the register's; the row's keys are read even when a view leaves them out.
     fExpiryDate->SetDisplayLabel(fBatches->vqFieldByName(u"ExpiryDate")->DisplayLabel());
     fClosed->SetDisplayLabel(fBatches->vqFieldByName(u"Closed")->DisplayLabel());

@@ -15,8 +15,11 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/bom_fabrication_rules.h"
 #include "tables/in/bom_fabrication_table.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/validation_messages.h"
@@ -25,13 +28,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemClassStock = 0;
-constexpr int32_t kSalesInvoice = 0, kJobInvoice = 4;
-
-[[noreturn]] void Refuse(const char16_t* text, const FormatArgs& args, int32_t id, TvqField* field = nullptr) {
-  RaiseDatabaseError(FormatCatalogMessage(text, args, id), {}, kErrFieldValueInvalid, field);
-}
+using fabrication::Refuse;
 
 }  // namespace
 
@@ -82,7 +79,7 @@ InItemObject& TTableInBOMFabricateItems::Initemsobj() {
   if (!fItems->Eof() && CompareTextIcelandic(item.ItemCode()->GetAsString(), code) == 0) return item;
   fItems->DisableControls();
   RestoreOnExit back([this] { fItems->EnableControls(); });
-  fItems->SetIndexNumber(kItemsByCode);
+  fItems->SetIndexNumber(inventory::kItemsByCode);
   if (!fItems->Findkey({Variant::Str(code)})) fItems->ClearRecordBuffer();
   return item;
 }
@@ -176,7 +173,7 @@ void TTableInBOMFabricateItems::ValidateLine(int32_t salesType, int32_t inBillOf
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   fItems->DisableControls();
   RestoreOnExit back([this] { fItems->EnableControls(); });
-  fItems->SetIndexNumber(kItemsByCode);
+  fItems->SetIndexNumber(inventory::kItemsByCode);
   if (!fItems->Findkey({Variant::Str(itemCode)})) {
     Refuse(u"Finn ekki íhlut \"%s\" á uppskrift \"%s\".", {itemCode, number}, 3004498);
   }
@@ -184,10 +181,13 @@ void TTableInBOMFabricateItems::ValidateLine(int32_t salesType, int32_t inBillOf
   if (item.Inactive()->GetAsBoolean()) {
     Refuse(u"Íhlutur \"%s\" á uppskrift \"%s\" er óvirkur.", {itemCode, number}, 3004499);
   }
-  if (item.ItemClass()->GetAsInteger() != kItemClassStock) return;
+  if (item.ItemClass()->GetAsInteger() != inventory::kStockItem) return;
   if (company.InWarehouseVisible()) company.WarehouseExists(warehouse, true);
   company.ItemCodeInWarehouseExists(itemCode, warehouse, true);
-  const bool issued = inBillOfMaterialType == static_cast<int32_t>(TComboBox_InBillOfMaterialType::_cbInProduceItem) || salesType == kSalesInvoice || salesType == kJobInvoice;
+  const bool issued = inBillOfMaterialType ==
+                          static_cast<int32_t>(TComboBox_InBillOfMaterialType::_cbInProduceItem) ||
+                      salesType == fabrication::kSalesInvoice ||
+                      salesType == fabrication::kJobInvoice;
   if (!issued || company.InItemNegativeInventory(itemCode, warehouse)) return;
   const double onHand = company.InVentOnHandTotal(itemCode, warehouse);
   if (onHand - quantity < 0) {

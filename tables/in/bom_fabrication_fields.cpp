@@ -9,15 +9,16 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/bom_fabrication_table.h"
+#include "tables/in/inventory_table_helpers.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemClassCombo = 31;  // PERSISTENT: the item-class value list
 constexpr int32_t kRowsByFabrication = 2;  // PERSISTENT: INBMFITM index 2 leads with FabricationNumber
 
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
+using inventory::Shown;
 
 TvqField* Calc(TvqTable& table, const char16_t* name) { return table.vqFieldByName(name, true); }
 
@@ -51,7 +52,7 @@ void TTableInBOMFabricateItems::DoCreateCalcFields() {
   };
   for (const auto& f : fields) {
     AddLookupField(f.name, FormatCatalogMessage(f.text, {}, f.id), f.type, f.size, nullptr, false,
-                   f.type == ftInteger ? kItemClassCombo : 0, 0);
+                   f.type == ftInteger ? inventory::kItemClassCombo : 0, 0);
   }
 }
 

@@ -16,8 +16,10 @@
 #include "platform/datetime.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/bom_fabrication_rules.h"
 #include "tables/in/bom_fabrication_table.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 
@@ -31,13 +33,9 @@ constexpr int32_t kStockByItem = 1;
 constexpr int32_t kFabricationMemo = 1000, kBomMemo = 2000;
 constexpr int32_t kBatchOnlyInPurchase = 24645;
 constexpr int32_t kItemExtraFee = 25736;
-constexpr int32_t kItemClassStock = 0, kItemClassBill = 4;
-constexpr int32_t kSalesInvoice = 0, kSalesOrder = 1, kJobInvoice = 4;
 constexpr int32_t kProductionItem = 0;
 
-[[noreturn]] void Refuse(const char16_t* text, const FormatArgs& args, int32_t id, TvqField* field = nullptr) {
-  RaiseDatabaseError(FormatCatalogMessage(text, args, id), {}, kErrFieldValueInvalid, field);
-}
+using fabrication::Refuse;
 
 }  // namespace
 
@@ -84,7 +82,7 @@ void TTableInBOMFabricateItems::CheckItemForPosting(InItemObject& item) {
       Refuse(u"Vörunúmerið \"%s\" er uppskrift framleidd við sölu og má ekki vera hluti af annarri uppskrift!",
              {code}, 3019083);
     }
-  } else if (item.ItemClass()->GetAsInteger() != kItemClassBill) {
+  } else if (item.ItemClass()->GetAsInteger() != inventory::kBillOfMaterialItem) {
     Refuse(u"Vörunúmer \"%s\" er ekki uppskrift.", {code}, 3018363);
   }
   if (item.Inactive()->GetAsBoolean()) Refuse(u"Vörunúmer \"%s\" er óvirkt.", {code}, 3018365);
@@ -102,7 +100,7 @@ void TTableInBOMFabricateItems::PostToInTrans(const String& reference) {
   CheckItemForPosting(item);
   if (row.Warehouse()->GetAsString().empty()) row.Warehouse()->SetAsString(company.GetDefaultWareHouse());
   const int32_t salesType = row.SalesType()->GetAsInteger();
-  if (salesType != kSalesInvoice && salesType != kJobInvoice) return;
+  if (salesType != fabrication::kSalesInvoice && salesType != fabrication::kJobInvoice) return;
   std::unique_ptr<TBatchBreakDownList> parts;
   if (item.UseBatchStock()->GetAsBoolean()) {
     if (!fBatchNumber.empty()) {
@@ -222,14 +220,17 @@ void TTableInBOMFabricateItems::WriteProducedItemExtras(InItemObject& item) {
 
 void TTableInBOMFabricateItems::Reserve(double quantity) {
   InBOMFabricateItemsObject& row = *fObj;
-  if (Is_PostedTable || IsZeroAmount(quantity) || row.SalesType()->GetAsInteger() != kSalesOrder) return;
+  if (Is_PostedTable || IsZeroAmount(quantity) ||
+      row.SalesType()->GetAsInteger() != fabrication::kSalesOrder) {
+    return;
+  }
   const String code = row.ItemCode()->GetAsString();
   const InItemObject& item = Initemsobj();
   if (fItems->Eof() || item.ItemCode()->GetAsString().empty()) {
     Refuse(u"Vörunúmer \"%s\" finnst ekki í birgðaskrá", {code}, 3018360, row.ItemCode());
   }
   const int32_t itemClass = item.ItemClass()->GetAsInteger();
-  if (itemClass != kItemClassStock && itemClass != kItemClassBill) return;
+  if (itemClass != inventory::kStockItem && itemClass != inventory::kBillOfMaterialItem) return;
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   if (row.Warehouse()->GetAsString().empty()) {
     bool oldEmpty = false;

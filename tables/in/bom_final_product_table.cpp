@@ -8,22 +8,23 @@
 #include "foundation/messages.h"
 #include "platform/exception.h"
 #include "records/base/scope_guards.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemsByCode = 1, kItemsByBarCode = 8;
-constexpr int32_t kProductsByLine = 0;  // PERSISTENT: INBOMJLF index 0 (LineId, SequenceNumber)
+constexpr int32_t kItemsByBarCode = 8;
 
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using inventory::Label;
+using inventory::Shown;
 
 }  // namespace
 
 TTableInBOMJournalLineFinalProduct::TTableInBOMJournalLineFinalProduct()
     : TBoundTable(u"COMPANY", IDTABLEINBOMJOURNALLINEFINALPRODUCT) {
-  SetSeqNumberIndexNumber(kProductsByLine);
+  SetSeqNumberIndexNumber(inventory::kFinalProductsByLine);
 }
 
 void TTableInBOMJournalLineFinalProduct::DoCreateCalcFields() {
@@ -78,7 +79,7 @@ void TTableInBOMJournalLineFinalProduct::DoOnCalcFields() {
   TTableINItemsLookup& items = Database()->RegisterLookupTable<TTableINItemsLookup>();
   items.DisableControls();
   RestoreOnExit back([&items] { items.EnableControls(); });
-  items.SetIndexNumber(kItemsByCode);
+  items.SetIndexNumber(inventory::kItemsByCode);
   bool found = items.Findkey({Variant::Str(code)});
   if (!found && items.LookupInBarcode()) {
     items.SetIndexNumber(kItemsByBarCode);
@@ -118,7 +119,7 @@ void TTableInBOMJournalLineFinalProduct::LinkMaster(TvqTable* tableHead) {
 void TTableInBOMJournalLineFinalProduct::FollowMaster(TvqTable& master) {
   if (!Active()) return;
   const Variant lineId = Variant::Integer(master.vqFieldByName(u"LineId")->GetAsInteger());
-  SetIndexNumber(kProductsByLine);
+  SetIndexNumber(inventory::kFinalProductsByLine);
   SetRange({lineId}, {lineId});
   First();
 }

@@ -12,6 +12,10 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/inventory_settings.h"
+#include "tables/in/inventory_table_helpers.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_lookup_helpers.h"
 #include "tables/in/items_table.h"
 #include "tables/validation_messages.h"
@@ -19,13 +23,9 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the captions of the option fields, the bills by item, the lines by head.
-constexpr int32_t kOptionCaptionBase = 20688;
+// PERSISTENT: the bills by item.
 constexpr int32_t kBillsByItem = 2;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kAllMemos = -1;
 constexpr int32_t kGroupKindOfBills = 46;
-constexpr int32_t kItemClassBill = 4;
 
 String OptionName(int32_t i) { return u"OptionText" + IntToStr(i); }
 String MemoName(int32_t i) { return OptionName(i) + u"Memo"; }
@@ -73,7 +73,7 @@ void TTableInBOMHead::DoCreateFields() {
     TvqField* option = OptionTextMemo_Field(i, false);
     TvqField* memo = OptionTextMemo_Field(i, true);
     if (memo != nullptr) memo->RecordModifiedOnChange = true;
-    const String caption = company.GetGeCtrlString(kOptionCaptionBase + i);
+    const String caption = company.GetGeCtrlString(inventory::kOptionCaptionBase + i);
     if (caption.empty()) {
       for (TvqField* field : {option, memo}) {
         if (field == nullptr) continue;
@@ -126,9 +126,11 @@ void TTableInBOMHead::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     TvqDefaultDatabase& company = DefaultDatabase(*this);
     if (!DetailActive()) {
-      company.TableDeleteTransactions(&NewTable<TTableInBOMLine>, kLinesByHead, {Variant::Integer(recordId)});
+      company.TableDeleteTransactions(&NewTable<TTableInBOMLine>, inventory::kBillLinesByHead,
+                                      {Variant::Integer(recordId)});
     }
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), inventory::kAllMemos,
+                         inventory::kAllMemos);
     BaseHeadTable::InternalDelete();
   });
 }
@@ -152,7 +154,7 @@ void TTableInBOMHead::Validate(StringList* warningMessage) {
       if (found && items.Obj()->Inactive()->GetAsBoolean()) {
         messages.Fail(u"Óvirk vara.", 3044500, fObj->ItemCode());
       }
-      if (found && items.Obj()->ItemClass()->GetAsInteger() != kItemClassBill) {
+      if (found && items.Obj()->ItemClass()->GetAsInteger() != inventory::kBillOfMaterialItem) {
         messages.Fail(u"Tegund vöru verður að vera uppskrift", 3044501, fObj->ItemCode());
       }
     }

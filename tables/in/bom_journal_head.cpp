@@ -9,20 +9,21 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/bom_journal_tables.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/inventory_settings.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHead = 0;  // PERSISTENT: INBOMJLI index 0 (HeadId, SequenceNumber)
-constexpr int32_t kUseLocation = 25788;
 constexpr int32_t kPriorityGroups = 50, kLocationGroups = 54;
 
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
+using inventory::Shown;
 
 // Positions lines on the head's first line; false when it has none.
 bool OnFirstLine(TvqTable& lines, int32_t headId) {
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(inventory::kBomJournalLinesByHead);
   const Variant key = Variant::Integer(headId);
   lines.SetRange({key}, {key});
   lines.First();
@@ -52,7 +53,8 @@ void TTableInBOMJournalHead::DoCreateCalcFields() {
   BaseHeadTable::DoCreateCalcFields();
   AddLookupField(u"FirstLinePriority", FormatCatalogMessage(u"Forgangur", {}, 3050339), ftString, 7, nullptr,
                  false, 0, 0);
-  if (Database() != nullptr && DefaultDatabase(*this).GetGeCtrlNumber(kUseLocation) == 1) {
+  if (Database() != nullptr &&
+      DefaultDatabase(*this).GetGeCtrlNumber(inventory::kUseLocation) == 1) {
     AddLookupField(u"FirstLineLocation", FormatCatalogMessage(u"Staðsetning", {}, 3050338), ftString, 7,
                    nullptr, false, 0, 0);
   }
@@ -100,8 +102,9 @@ void TTableInBOMJournalHead::InternalDelete() {
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
     if (!DetailActive()) {
-      DefaultDatabase(*this).TableDeleteTransactions(FindTableClassByName(u"_TTableInBOMJournalLine")->create,
-                                                     kLinesByHead, {Variant::Integer(recordId)});
+      DefaultDatabase(*this).TableDeleteTransactions(
+          FindTableClassByName(u"_TTableInBOMJournalLine")->create,
+          inventory::kBomJournalLinesByHead, {Variant::Integer(recordId)});
     }
     BaseHeadTable::InternalDelete();
   });

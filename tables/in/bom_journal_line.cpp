@@ -20,22 +20,20 @@
 #include "tables/in/bom_final_product_table.h"
 #include "tables/in/bom_journal_tables.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/inventory_settings.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/inventory_trans_tables.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the lines by head, bills by number, transactions by origin, the line memo kind.
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kBillsByNumber = 1;
-constexpr int32_t kTransByOrigin = 1;
-constexpr int32_t kProductsByLine = 0;
+// PERSISTENT: the line memo kind.
 constexpr int32_t kLineMemo = 100;
-constexpr int32_t kOptionCaptionBase = 20688;
-constexpr int32_t kUseLocation = 25788;
 
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using inventory::Label;
+using inventory::Shown;
+
 String OptionName(int32_t i, bool comment) { return u"OptionText" + IntToStr(i) + (comment ? u"Comment" : u""); }
 
 const char16_t* const kFigures[] = {u"ItemCode",          u"AmountProduced", u"OptimalProducedQuantity",
@@ -50,7 +48,7 @@ TTableInBOMJournalLine::TTableInBOMJournalLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEINBOMJOURNALLINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(inventory::kBomJournalLinesByHead);
 }
 
 TTableInBOMJournalLine::~TTableInBOMJournalLine() {
@@ -102,7 +100,7 @@ InBOMHeadObject* TTableInBOMJournalLine::InBOMHeadObj() {
   const String number = fObj->BOMNumber()->GetAsString();
   if (number.empty()) return nullptr;
   if (bills.Eof() || CompareTextIcelandic(bills.Obj()->Number()->GetAsString(), number) != 0) {
-    bills.SetIndexNumber(kBillsByNumber);
+    bills.SetIndexNumber(inventory::kBillsByNumber);
     if (!bills.Findkey({Variant::Str(number)})) {
       bills.ClearRecordBuffer();
       return nullptr;
@@ -151,7 +149,7 @@ void TTableInBOMJournalLine::DoCreateFields() {
   if (Database() == nullptr) return;
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   if (!company.InWarehouseVisible()) HideField(row.Warehouse());
-  if (company.GetGeCtrlNumber(kUseLocation) != 1) HideField(row.Location());
+  if (company.GetGeCtrlNumber(inventory::kUseLocation) != 1) HideField(row.Location());
   if (!company.InUseBatch()) {
     HideField(row.BatchNumber());
     HideField(row.BatchExpiryDate());
@@ -159,7 +157,7 @@ void TTableInBOMJournalLine::DoCreateFields() {
   for (TvqField* field : {row.Quantity(), row.UnitQuantity(), vqFieldByName(u"ProductionQuantity", true)})
     company.SetQuantityDecimals(field);
   for (int32_t i = 1; i <= kOptionCount; ++i) {
-    const String caption = company.GetGeCtrlString(kOptionCaptionBase + i);
+    const String caption = company.GetGeCtrlString(inventory::kOptionCaptionBase + i);
     for (const bool comment : {false, true}) {
       TvqField* field = OptionTextMemo_Field(i, comment);
       if (field == nullptr) continue;
@@ -227,7 +225,7 @@ void TTableInBOMJournalLine::LookupProduction() {
   double producedQuantity = 0;
   if (fabrication != 0) {
     TTableINTransLookup& trans = Database()->RegisterLookupTable<TTableINTransLookup>();
-    trans.SetIndexNumber(kTransByOrigin);
+    trans.SetIndexNumber(inventory::kTransByOrigin);
     if (trans.Findkey({Variant::Integer(TTableInBOMFabricateItems::kOrigin), Variant::Integer(fabrication),
                        Variant::Double(0)})) {
       producedQuantity = trans.vqFieldByName(u"Quantity")->GetAsFloat();
@@ -235,7 +233,7 @@ void TTableInBOMJournalLine::LookupProduction() {
   }
   TTableInBOMJournalLineFinalProduct& products = FinalProducts();
   const Variant lineId = Variant::Integer(fObj->LineId()->GetAsInteger());
-  products.SetIndexNumber(kProductsByLine);
+  products.SetIndexNumber(inventory::kFinalProductsByLine);
   products.SetRange({lineId}, {lineId});
   double packed = 0;
   bool completed = fabrication != 0;
@@ -332,7 +330,8 @@ void TTableInBOMJournalLine::OptionTextMemoStoredFormat(bool fromBOMHead, String
       option = OptionTextMemo_Field(i, false)->GetAsString();
       memo = OptionTextMemo_Field(i, true)->GetAsString();
     }
-    result += company.GetGeCtrlString(kOptionCaptionBase + i) + u":\t" + option + u"\t" + memo + u"\n";
+    result += company.GetGeCtrlString(inventory::kOptionCaptionBase + i) + u":\t" + option + u"\t" +
+              memo + u"\n";
   }
 }
 

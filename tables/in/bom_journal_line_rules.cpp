@@ -18,17 +18,17 @@
 #include "tables/in/bom_final_product_table.h"
 #include "tables/in/bom_journal_tables.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kRowsByFabrication = 1;  // PERSISTENT: INBMFITM index 1 leads with FabricationNumber
-constexpr int32_t kTransByOrigin = 1;
-constexpr int32_t kProductsByLine = 0;
-constexpr int32_t kItemClassBill = 4;
+// PERSISTENT: INBMFITM index 1 leads with FabricationNumber.
+constexpr int32_t kFabricationItemsByNumber = 1;
 constexpr int32_t kBatchesByNumber = 1, kBatchesByExpiry = 3;  // PERSISTENT: INBATCH indexes
 constexpr char16_t kDontCheck[] = u"<DONT_CHECK>";
 
@@ -121,8 +121,8 @@ void TTableInBOMJournalLine::InternalDelete() {
     if (fabrication != 0) {
       TTableInBOMFabricateItems& rows = Fabrication();
       TTableINTransLookup& trans = Database()->RegisterLookupTable<TTableINTransLookup>();
-      trans.SetIndexNumber(kTransByOrigin);
-      rows.SetIndexNumber(kRowsByFabrication);
+      trans.SetIndexNumber(inventory::kTransByOrigin);
+      rows.SetIndexNumber(kFabricationItemsByNumber);
       const Variant key = Variant::Integer(fabrication);
       rows.SetRange({key}, {key});
       RestoreOnExit noRange([&rows] { rows.CancelRange(); });
@@ -137,8 +137,9 @@ void TTableInBOMJournalLine::InternalDelete() {
         }
       }
     }
-    company.TableDeleteTransactions(FindTableClassByName(u"_TTableInBOMJournalLineFinalProduct")->create,
-                                    kProductsByLine, {Variant::Integer(lineId)});
+    company.TableDeleteTransactions(
+        FindTableClassByName(u"_TTableInBOMJournalLineFinalProduct")->create,
+        inventory::kFinalProductsByLine, {Variant::Integer(lineId)});
     company.DeleteGeMemo(TableID(), lineId, Database(), -1, -1);
     BaseLineTable::InternalDelete();
   });
@@ -167,7 +168,7 @@ void TTableInBOMJournalLine::Validate(StringList* warningMessage) {
       items.SetIndexNumber(1);
       items.Findkey({Variant::Str(item)});
       items.EnableControls();
-      if (items.Obj()->ItemClass()->GetAsInteger() != kItemClassBill) {
+      if (items.Obj()->ItemClass()->GetAsInteger() != inventory::kBillOfMaterialItem) {
         messages.Fail(u"Vörunúmer \"%s\" er ekki uppskrift.", {item}, 3047581, row.BOMNumber());
       }
       usesBatches = company.InUseBatch() && items.Obj()->UseBatchStock()->GetAsBoolean();

@@ -14,6 +14,9 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/inventory_table_helpers.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_lookup_helpers.h"
 #include "tables/in/items_table.h"
 #include "tables/validation_messages.h"
@@ -21,19 +24,15 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHead = 0;  // PERSISTENT: INBMLINE index 0 (HeadId, SequenceNumber)
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemClassStock = 0, kItemClassBill = 4;
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
+using inventory::Label;
+using inventory::Shown;
 
 // The item of the code in the shared items table; null when there is none. Controls off, so that
 // a missed code is not looked up as a bar code.
 InItemObject* FindItem(TvqTable& host, const String& code) {
   TTableINItemsLookup& items = host.Database()->RegisterLookupTable<TTableINItemsLookup>();
   items.DisableControls();
-  items.SetIndexNumber(kItemsByCode);
+  items.SetIndexNumber(inventory::kItemsByCode);
   const bool found = !code.empty() && items.Findkey({Variant::Str(code)});
   items.EnableControls();
   return found ? items.Obj() : nullptr;
@@ -54,7 +53,7 @@ TTableInBOMLine::TTableInBOMLine() : fItemLookup(std::make_unique<TItemsLookupCl
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEINBOMLINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(inventory::kBillLinesByHead);
 }
 
 TTableInBOMLine::~TTableInBOMLine() {
@@ -219,7 +218,7 @@ void TTableInBOMLine::Validate(StringList* warningMessage) {
     messages.Fail(u"Vara er ekki til.", 3044505, row.ItemCode());
   } else {
     if (item->Inactive()->GetAsBoolean()) messages.Fail(u"Óvirk vara.", 3044506, row.ItemCode());
-    if (itemClass == kItemClassBill) {
+    if (itemClass == inventory::kBillOfMaterialItem) {
       if (company.InBomType(itemCode) == kBomProducedAtSale) {
         messages.Fail(u"Íhlutur má ekki vera af tegundinni \"framleitt við sölu\".", 3044507, row.ItemCode());
       }
@@ -237,7 +236,7 @@ void TTableInBOMLine::Validate(StringList* warningMessage) {
   if (WithoutBlanks(warehouse).empty() && head.BOMType()->GetAsInteger() == kBomProductionItem) {
     messages.Fail(u"Birgðageymslu má ekki vanta", 3044510, row.Warehouse());
   }
-  if (!WithoutBlanks(warehouse).empty() && itemClass == kItemClassStock &&
+  if (!WithoutBlanks(warehouse).empty() && itemClass == inventory::kStockItem &&
       !company.ItemExistsInWarehouse(itemCode, warehouse)) {
     messages.Fail(u"Vörunúmer er ekki til í birgðageymslu", 3044511, row.Warehouse());
   }

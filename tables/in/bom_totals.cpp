@@ -11,14 +11,11 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kBillsByNumber = 1;  // PERSISTENT: INBMHEAD index 1 (Number)
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kItemsByCode = 1;
 
 // What UpdateTotals changes on both tables, put back on every way out.
 class TotalsScope {
@@ -77,7 +74,7 @@ TTableInBOMLine& TTableInBOMHead::TotalsLines() {
     fTotalsLines->SetDatabase(Database());
   }
   if (!fTotalsLines->Active()) fTotalsLines->Open();
-  fTotalsLines->SetIndexNumber(kLinesByHead);
+  fTotalsLines->SetIndexNumber(inventory::kBillLinesByHead);
   return *fTotalsLines;
 }
 
@@ -87,7 +84,7 @@ void TTableInBOMHead::UpdateTotals(const String& number) {
   TotalsScope restore(*this, lines);
   // The lines and their head change together or not at all.
   TransactionScope transaction(*Database());
-  SetIndexNumber(kBillsByNumber);
+  SetIndexNumber(inventory::kBillsByNumber);
   if (!Findkey({Variant::Str(number)})) Refuse(u"Finn ekki uppskrift \"%s\".", number, 3018358);
   Edit();
   fObj->CostPrice()->SetAsFloat(0);
@@ -107,7 +104,7 @@ void TTableInBOMHead::SumLines(TTableInBOMLine& lines, TTableINItemsLookup& item
   RestoreOnExit controlsBack([&items] { items.EnableControls(); });
   for (lines.First(); !lines.Eof(); lines.Next()) {
     const String itemCode = line.ItemCode()->GetAsString();
-    items.SetIndexNumber(kItemsByCode);
+    items.SetIndexNumber(inventory::kItemsByCode);
     if (!items.Findkey({Variant::Str(itemCode)})) Refuse(u"Finn ekki vörunúmer \"%s\"", itemCode, 3018359);
     const InItemObject& item = *items.Obj();
     const double quantity = line.Quantity()->GetAsFloat();

@@ -6,6 +6,7 @@
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
 #include "records/base/scope_guards.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -23,9 +24,7 @@ const struct {
 } kWithTaxCaptions[kLevels] = {
     {u"Verð 1 m/VSK", 3034466}, {u"Verð 2 m/VSK", 3034467}, {u"Verð 3 m/VSK", 3034468}};
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "tables/in/customs_head_rules.h"
 #include "tables/in/customs_import_head.h"
 #include "tables/in/customs_misc_tables.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/system/customs_code_tables.h"
 
 namespace brennic {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int32_t kExportNumberSeries = 81;  // "SO-EXPORTREPORTNUMBER"
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using inventory::Label;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/in/customs_head_rules.h"
 #include "tables/in/customs_misc_tables.h"
@@ -28,7 +29,7 @@ constexpr int32_t kMemoPage = 0;
 constexpr int32_t kMemoAction = 0;
 constexpr int32_t kReceiptsByCustomsNumber = 6;
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using inventory::Label;
 
 }  // namespace
 

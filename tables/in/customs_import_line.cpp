@@ -20,18 +20,19 @@
 #include "tables/in/customs_import_head.h"
 #include "tables/in/customs_line_rules.h"
 #include "tables/in/customs_misc_tables.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/items_table.h"
 #include "tables/system/customs_code_tables.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kLineSequenceIndex = 0;
+constexpr int32_t kImportLineSequenceIndex = 0;
 constexpr int32_t kConnectionsByLine = 0;
 constexpr int32_t kConnectionsByType = 2;
 constexpr double kGrossFromNet = 0.9;
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using inventory::Label;
 
 // The connection table of a line's writes, from the class registry.
 TableClassFactory ConnectionClass() {
@@ -45,7 +46,7 @@ TTableCustomLine::TTableCustomLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEPOCUSTOMLINE);
-  SetSeqNumberIndexNumber(kLineSequenceIndex);
+  SetSeqNumberIndexNumber(kImportLineSequenceIndex);
 }
 
 TTableCustomLine::~TTableCustomLine() {

@@ -6,13 +6,12 @@
 #include "foundation/icelandic_collation.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemsByAlias = 8;
 constexpr int32_t kMiscByLine = 0;
 
 }  // namespace
@@ -103,10 +102,10 @@ InItemObject& PositionLineItem(TTableINItems* items, const String& code, const S
   }
   InItemObject& item = *items->Obj();
   if (CompareTextIcelandic(item.ItemCode()->GetAsString(), code) == 0) return item;
-  items->SetIndexNumber(kItemsByCode);
+  items->SetIndexNumber(inventory::kItemsByCode);
   bool found = items->Findkey({Variant::Str(code)});
   if (!found && !code.empty() && items->LookupInBarcode()) {
-    items->SetIndexNumber(kItemsByAlias);
+    items->SetIndexNumber(inventory::kItemsByAlias);
     found = items->Findkey({Variant::Str(code)}) && !item.Inactive()->GetAsBoolean();
   }
   if (!found) items->ClearRecordBuffer();

@@ -17,18 +17,17 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_journal_line.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHead = 0;
 // PERSISTENT: the value lists of the journal statuses.
 constexpr int32_t kHeadTransferStatusList = 1001;
 constexpr int32_t kAccountPeriodsView = 10248;
-// Every memo of the head: all kinds, all pages.
-constexpr int32_t kAllMemos = -1;
 
 String ListText(int32_t list, int32_t value) {
   String text;
@@ -137,12 +136,13 @@ void TTableInJournalHead::InternalDelete() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), inventory::kAllMemos,
+                         inventory::kAllMemos);
     if (!DetailActive()) {
       company.TableDeleteTransactions(TableID() == IDTABLEINPOSTEDJOURNALHEAD
                                           ? &NewTable<TTableInPostedJournalLine>
                                           : &NewTable<TTableInJournalLine>,
-                                      kLinesByHead, {Variant::Integer(recordId)});
+                                      inventory::kJournalLinesByHead, {Variant::Integer(recordId)});
     }
     BaseHeadTable::InternalDelete();
   });

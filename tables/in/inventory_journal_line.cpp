@@ -13,7 +13,10 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_journal_head.h"
+#include "tables/in/inventory_settings.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -21,19 +24,15 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemsByAlias = 8;
 // The sales lines by (TypeOfSalesOrder, ItemCode); type 7 is a confirmed sales order.
 constexpr int32_t kSalesLinesByTypeAndItem = 10;
 constexpr int32_t kConfirmedSalesOrder = 7;
-// PERSISTENT: the control numbers the lines read.
-constexpr int32_t kBatchUseOnlyInPurchase = 24645;
+// PERSISTENT: the control number the lines read.
 constexpr int32_t kBatchInputType = 24677;
 constexpr const char16_t* kInputQuantity = u"InputQuantity";
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
+using inventory::Label;
+using inventory::Shown;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ TTableInJournalLine::TTableInJournalLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEINJOURNALLINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(inventory::kJournalLinesByHead);
 }
 
 TvqDefaultDatabase& TTableInJournalLine::Company() const { return DefaultDatabase(*this); }
@@ -54,7 +53,7 @@ void TTableInJournalLine::InternalOpen() {
   fItems = &database->RegisterLookupTable<TTableINItemsLookup>();
   database->RegisterLookupTable<TTableInItemWarehouseLookup>();
   TvqDefaultDatabase& company = Company();
-  fBatchOnlyInPurchase = company.GetGeCtrlNumber(kBatchUseOnlyInPurchase) == 1;
+  fBatchOnlyInPurchase = company.GetGeCtrlNumber(inventory::kBatchUseOnlyInPurchase) == 1;
   fBatchInputType = company.GetGeCtrlNumber(kBatchInputType);
   fPrice2Visible = company.GetPriceVisible(2);
   fPrice3Visible = company.GetPriceVisible(3);
@@ -97,10 +96,10 @@ InItemObject& TTableInJournalLine::Initemsobj() {
   RestoreOnExit controlsBack([this, typing] {
     if (!typing) fItems->EnableControls();
   });
-  fItems->SetIndexNumber(kItemsByCode);
+  fItems->SetIndexNumber(inventory::kItemsByCode);
   bool found = fItems->Findkey({Variant::Str(number)});
   if (!found && !number.empty() && typing) {
-    fItems->SetIndexNumber(kItemsByAlias);
+    fItems->SetIndexNumber(inventory::kItemsByAlias);
     found = fItems->Findkey({Variant::Str(number)});
   }
   if (!found) {

@@ -13,6 +13,7 @@
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/inventory_journal_head.h"
 #include "tables/in/inventory_journal_line.h"
+#include "tables/in/inventory_settings.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -21,11 +22,9 @@ namespace {
 // PERSISTENT: the value list of the line statuses and the control numbers of the checks.
 constexpr int32_t kLineTransferStatusList = 1002;
 constexpr int32_t kBatchWhenCountingSkipBatch = 24654;
-constexpr int32_t kBatchUseOnlyInPurchase = 24645;
 constexpr int32_t kSkipWarningOnNegativeItem = 50;
 constexpr int32_t kStockItemClass = 0, kProducedItemClass = 4;
 constexpr int32_t kBomMadeAtSale = 1;
-
 
 }  // namespace
 
@@ -62,7 +61,7 @@ struct InJournalLineChecks {
     const bool usesBatches = item.UseBatchStock()->GetAsBoolean() && company.InUseBatch();
     if (kind == injkCount) {
       if (!usesBatches || company.GetGeCtrlNumber(kBatchWhenCountingSkipBatch) != 0) return;
-    } else if (!usesBatches || company.GetGeCtrlNumber(kBatchUseOnlyInPurchase) == 1) {
+    } else if (!usesBatches || company.GetGeCtrlNumber(inventory::kBatchUseOnlyInPurchase) == 1) {
       return;
     }
     if (!company.INBatchNumberExists(Item(), batch)) {

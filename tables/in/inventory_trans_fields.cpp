@@ -8,17 +8,16 @@
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/in/item_classes.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kSalesInvoice = 3, kProjectInvoice = 11, kFabricated = 16;
-constexpr int32_t kItemClassCombo = 31;
 
-String Label(const char16_t* text, int32_t messageId) {
-  return FormatCatalogMessage(text, {}, messageId);
-}
+using inventory::Label;
 
 bool AnyActive(TvqTable& table, std::initializer_list<const char16_t*> names) {
   for (const char16_t* name : names) {
@@ -40,7 +39,7 @@ void TTableINTrans::DoCreateCalcFields() {
                  false, 0, 0);
   AddLookupField(u"AliasNumber", u"AliasNumber", ftString, 21, nullptr, false, 0, 0);
   AddLookupField(u"ItemClass", Label(u"Tegund vöru", 3030418), ftInteger, 4, nullptr, false,
-                 kItemClassCombo, 0);
+                 inventory::kItemClassCombo, 0);
   AddLookupField(u"Group", Label(u"Vöruflokkur", 3038828), ftString, 7, nullptr, false, 0, 0);
   AddLookupField(u"ImportCode", Label(u"Tollnúmer", 3038829), ftString, 9, nullptr, false, 0, 0);
   AddLookupField(u"SubstituteItemCode", Label(u"Varanúmer", 3044102), ftString, 21, nullptr,

@@ -21,6 +21,7 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/items_table.h"
 #include "tables/in/period_totals_table.h"
 
@@ -31,7 +32,6 @@ constexpr int32_t kUseNewInTotalsFile = 24685;  // IN-USENEWINTOTALSFILE
 constexpr int32_t kOpenSalesInvoice = 7;
 constexpr int32_t kCostCorrection = 9;
 constexpr int32_t kCountTransaction = 3;
-constexpr int32_t kStockItem = 0, kBillOfMaterialItem = 4;
 
 TvqDefaultDatabase* CompanyDatabase(TvqDatabase* database) {
   return dynamic_cast<TvqDefaultDatabase*>(database);
@@ -277,7 +277,7 @@ void TTableINTrans::MoveStockWeight(const String& itemCode, const String& wareho
   }
   const int32_t itemClass =
       tables::InItemsTable(*company).vqFieldByName(u"ItemClass")->GetAsInteger();
-  if (itemClass != kStockItem && itemClass != kBillOfMaterialItem) return;
+  if (itemClass != inventory::kStockItem && itemClass != inventory::kBillOfMaterialItem) return;
   TvqTable& rows = tables::InItemWarehouseTable(*company);
   rows.SetIndexNumber(1);
   if (!rows.Findkey({Variant::Str(itemCode), Variant::Str(warehouse)})) return;

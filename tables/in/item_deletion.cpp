@@ -23,7 +23,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kItemsTableId = 9216;
-constexpr int32_t kFacilityFeeUnit = 20;
 constexpr int32_t kItemGroupLinks = 12;
 
 }  // namespace

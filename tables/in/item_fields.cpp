@@ -9,6 +9,7 @@
 #include "tables/in/bom_journal_tables.h"
 #include "tables/in/bom_tables.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_related_tables.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
@@ -81,9 +82,6 @@ const char16_t* const kStockFields[] = {
     u"InventOnHand",         u"InBackorders",         u"InPurchaseOrder",
     u"InventToHandle",       u"InWOPJournals",        u"QuantityInPoJournals",
     u"QuantityBookedInPoJournals", u"InWOPJournalsPending"};
-
-constexpr int32_t kStockItem = 0;
-constexpr int32_t kBillOfMaterialItem = 4;
 
 bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
 
@@ -168,7 +166,9 @@ void TTableINItems::DoOnCalcFields() {
                                            UtcTodayRec()));
   }
   const int32_t itemClass = vqFieldByName(u"ItemClass")->GetAsInteger();
-  if (itemClass == kStockItem || itemClass == kBillOfMaterialItem) CalcStockFields(*company);
+  if (itemClass == inventory::kStockItem || itemClass == inventory::kBillOfMaterialItem) {
+    CalcStockFields(*company);
+  }
   if (TvqField* minimum = OwnField(u"MinInventOnHandEX"); IsActive(minimum)) {
     minimum->SetAsFloat(FindMinInventOnHand(WarehouseRestrictTo));
   }
@@ -183,11 +183,11 @@ void TTableINItems::DoOnCalcFields() {
     group->SetAsString(company->ItemGroupName(vqFieldByName(u"Group")->GetAsString()));
   }
   if (TvqField* fabricate = OwnField(u"InventToFabricate");
-      IsActive(fabricate) && itemClass == kBillOfMaterialItem) {
+      IsActive(fabricate) && itemClass == inventory::kBillOfMaterialItem) {
     fabricate->SetAsFloat(company->MaxInventToHandleInBom(itemCode, WarehouseRestrictTo));
   }
   if (TvqField* bom = OwnField(u"InBomJournal"); IsActive(bom)) {
-    bom->SetAsBoolean(itemClass == kBillOfMaterialItem && BomInProductionJournal());
+    bom->SetAsBoolean(itemClass == inventory::kBillOfMaterialItem && BomInProductionJournal());
     bom->SetModified(false);
   }
   if (TvqField* medicine = OwnField(u"MedicineInfoText"); IsActive(medicine)) {

@@ -13,6 +13,7 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/ledger_code_tables.h"
 #include "tables/in/item_validation_rules.h"
 #include "tables/in/items_table.h"
@@ -21,7 +22,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kLedgerCodeRows = 1;  // PERSISTENT: index 1 of both ledger-code tables
-constexpr int32_t kStockItem = 0;
 const String kLineFeed = u"\n";
 
 String Text(const TvqField* field) { return field->GetAsString(); }
@@ -155,7 +155,8 @@ void TItemValidation::PurchaseRules() {
   if (withVatCode && !withLedgerCode) {
     messages.Fail(u"Vantar að tilgreina bókunarflokk innkaupa.", 3006423, focus);
   }
-  if (!withVatCode && !withLedgerCode && item.ItemClass()->GetAsInteger() == kStockItem) {
+  if (!withVatCode && !withLedgerCode &&
+      item.ItemClass()->GetAsInteger() == inventory::kStockItem) {
     messages.Fail(u"Þegar tegund vöru er lagervara verður að tilgreina bókunarflokk innkaupa.",
                   3006431, focus);
   }

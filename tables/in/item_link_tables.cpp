@@ -8,6 +8,7 @@
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/items_table.h"
 #include "tables/validation_messages.h"
 
@@ -17,13 +18,8 @@ namespace {
 // PERSISTENT: the views of the item and unit tables.
 constexpr int32_t kViewItems = 9216, kViewUnits = 9219;
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
-
-String Label(const char16_t* text, int32_t messageId) {
-  return FormatCatalogMessage(text, {}, messageId);
-}
+using inventory::CompanyOf;
+using inventory::Label;
 
 double StockOf(TvqDefaultDatabase& company, const String& itemCode, const String& warehouse) {
   double onHand = 0;

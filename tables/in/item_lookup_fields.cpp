@@ -9,6 +9,7 @@
 #include "records/base/scope_guards.h"
 #include "tables/ge/ge_links_tables.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_memo_fields.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/items_table.h"
@@ -18,9 +19,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kRentalItem = 9;
-constexpr int32_t kHotelStayItem = 6;
 constexpr int32_t kItemsTableId = 9216;
-constexpr int32_t kFacilityFeeUnit = 20;
 
 bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
 
@@ -98,7 +97,7 @@ void TTableINItems::RefreshHotelStayFeePrices() {
   if (!IsActive(prices[0]) && !IsActive(prices[1]) && !IsActive(prices[2])) return;
   double fee = 0, feeWithTax = 0;
   const String feeItem = Obj()->ExtraFeeItemCode()->GetAsString();
-  if (Obj()->ItemClass()->GetAsInteger() == kHotelStayItem && !feeItem.empty()) {
+  if (Obj()->ItemClass()->GetAsInteger() == inventory::kHotelStayItem && !feeItem.empty()) {
     dynamic_cast<TvqDefaultDatabase&>(*Database()).GetEMHotelStayFeePrices(feeItem, fee, feeWithTax);
   }
   fChangingUnitPriceHotelStayFee = true;

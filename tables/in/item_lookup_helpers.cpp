@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t kSuffixLength = 4;
 
-TvqDefaultDatabase& CompanyOf(const TvqTable& host) {
+TvqDefaultDatabase& HostCompany(const TvqTable& host) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(host.Database());
   if (company == nullptr) throw Exception(u"The item look-up fields need a company database");
   return *company;
@@ -117,7 +117,7 @@ std::unique_ptr<TFieldsBaseObject> TItemsLookupClass::NewObject() const {
 InItemObject* TItemsLookupClass::Item() const { return static_cast<InItemObject*>(Object()); }
 
 void TItemsLookupClass::DoCreateCalcFields(const String& captionPrefix) {
-  AddHostFields(tables::InItemsTable(CompanyOf(Host())), captionPrefix, true);
+  AddHostFields(tables::InItemsTable(HostCompany(Host())), captionPrefix, true);
 }
 
 void TItemsLookupClass::DoOnLookupfields(const String& linkNumber, bool isGroupItem) {
@@ -156,7 +156,7 @@ InGroupObject* TItemsGroupLookupClass::Group() const {
 }
 
 void TItemsGroupLookupClass::DoCreateCalcFields(const String& captionPrefix) {
-  AddHostFields(tables::InGroupTable(CompanyOf(Host())), captionPrefix, false);
+  AddHostFields(tables::InGroupTable(HostCompany(Host())), captionPrefix, false);
 }
 
 void TItemsGroupLookupClass::DoOnLookupfields(const String& groupCode) {

@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/amounts.h"
 #include "foundation/file_helpers.h"
 #include "foundation/packed_dates.h"
@@ -18,6 +19,7 @@
 #include "tables/ge/image_link_table.h"
 #include "tables/in/barcode_tables.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/item_vendor_tables.h"
 #include "tables/in/item_reference_tables.h"
@@ -26,16 +28,12 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kItemsTableId = 9216;
 constexpr int32_t kGoodsReceiptOrigin = 3;
 constexpr int32_t kDuplicateKey = 5;
-constexpr int32_t kFacilityFeeUnit = 20;
 constexpr int32_t kPicturePath = 24664;         // "INDEFAULTBROWSEIMAGEPATH"
 constexpr int32_t kDefaultPicturePath = 27;     // "GE-DEFAULTPICTUREPATH"
 
-TvqDefaultDatabase& Company(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
+using inventory::Company;
 
 }  // namespace
 
@@ -181,13 +179,14 @@ void TTableINItems::StorePictureLink(const String& picture) {
   const int32_t recordId = RecordId()->GetAsInteger();
   TvqTable& links = Related().ImageLinks();
   links.SetIndexNumber(1);
-  links.SetRange({Variant::Integer(0), Variant::Integer(kItemsTableId), Variant::Integer(recordId)});
+  links.SetRange(
+      {Variant::Integer(0), Variant::Integer(IDTABLEINITEMS), Variant::Integer(recordId)});
   RestoreOnExit cancel([&links] { links.CancelRange(); });
   links.First();
   if (links.Eof()) {
     links.Insert();
     links.vqFieldByName(u"ImageType")->SetAsInteger(0);
-    links.vqFieldByName(u"TableId")->SetAsInteger(kItemsTableId);
+    links.vqFieldByName(u"TableId")->SetAsInteger(IDTABLEINITEMS);
     links.vqFieldByName(u"TableRecordId")->SetAsInteger(recordId);
     links.vqFieldByName(u"SequenceNumber")->SetAsInteger(0);
   } else {
@@ -199,7 +198,7 @@ void TTableINItems::StorePictureLink(const String& picture) {
 }
 
 void TTableINItems::StoreMemoText(const String& text, int32_t kind) {
-  Company(*this).InsertUpdateGeMemo(kItemsTableId, RecordId()->GetAsInteger(), kind, 0, text, 1,
+  Company(*this).InsertUpdateGeMemo(IDTABLEINITEMS, RecordId()->GetAsInteger(), kind, 0, text, 1,
                                     Database());
 }
 

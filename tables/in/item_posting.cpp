@@ -15,6 +15,8 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/ge/budget_register_tables.h"
+#include "tables/in/inventory_table_helpers.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_memo_fields.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/items_table.h"
@@ -23,15 +25,12 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kHotelStayItem = 6;
 constexpr int32_t kHotelStayFeeItem = 7;
 constexpr int32_t kUseIsbnAsPublisher = 158;       // "IN-USEISBN-AS"
 constexpr int32_t kBarcodeAllowToGenerate = 16896;  // "BARCODE-ALLOWTOGENERATE"
 constexpr int32_t kCreateInAllWarehouses = 24611;   // "IN-CREATEITEMINALLWAREHOUSE"
 
-TvqDefaultDatabase& Company(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
+using inventory::Company;
 
 bool Editing(TDataSetState state) { return state == dsEdit || state == dsInsert; }
 
@@ -127,7 +126,8 @@ void TTableINItems::DoFieldChange(TvqField& field) {
 // changed field. The user is told that a price of the hotel-stay item changed.
 void TTableINItems::SetHotelStayPriceFromTotal(TvqField*& field) {
   InItemObject& item = *Obj();
-  if (fChangingUnitPriceHotelStayFee || item.ItemClass()->GetAsInteger() != kHotelStayItem ||
+  if (fChangingUnitPriceHotelStayFee ||
+      item.ItemClass()->GetAsInteger() != inventory::kHotelStayItem ||
       item.ExtraFeeItemCode()->GetAsString().empty()) {
     return;
   }

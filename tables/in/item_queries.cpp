@@ -18,6 +18,7 @@
 #include "tables/ge/sales_person_tables.h"
 #include "tables/in/barcode_tables.h"
 #include "tables/in/generated/least_tables.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/item_related_tables.h"
 #include "tables/in/item_vendor_tables.h"
@@ -33,9 +34,7 @@ constexpr int32_t kTransactionsByItemWarehouseDate = 4;
 constexpr int32_t kByItemCode = 1;
 constexpr int32_t kRecurringOrder = 3;
 
-TvqDefaultDatabase& Company(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
+using inventory::Company;
 
 Variant Str(const String& text) { return Variant::Str(text); }
 

@@ -5,14 +5,13 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 void AverageTotals(std::initializer_list<TvqField*> fields) {
   for (TvqField* field : fields) field->FieldOptions = foSumKindAVG;

@@ -7,25 +7,25 @@
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
+#include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the views of the item and vendor tables.
-constexpr int32_t kViewItems = 9216, kViewVendors = 8704;
+// PERSISTENT: the view of the vendor table.
+constexpr int32_t kViewVendors = 8704;
 // PERSISTENT: control number "IN-USEISBN-AS"; at 1 the item's Publisher is its vendor.
 constexpr int32_t kUseIsbnAs = 158;
 constexpr int32_t kPublisherIsVendor = 1;
 constexpr int32_t kByItem = 1;
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 // Right-justified vendor numbers are compared and copied without their leading blanks.
 String Number(const TvqField& field) { return Trim(field.GetAsString()); }
@@ -41,7 +41,7 @@ TTableInItemVendorLookup::TTableInItemVendorLookup()
 void TTableInItemVendorLookup::DoCreateFields() {
   TBoundTable::DoCreateFields();
   InItemVendorObject* obj = Obj();
-  obj->ItemCode()->Viewid = kViewItems;
+  obj->ItemCode()->Viewid = IDTABLEINITEMS;
   obj->Vendor()->Viewid = kViewVendors;
   obj->Vendor()->StringRJust = true;
 }

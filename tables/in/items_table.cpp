@@ -15,12 +15,12 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/barcode_tables.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/item_related_tables.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kByItemCode = 1;
 constexpr int32_t kBarcodesByCode = 2;
 // Bar codes this short are shelf or weight codes, never reported as unknown.
 constexpr size_t kShortestReportedBarcode = 8;
@@ -54,7 +54,8 @@ TTableInBarCodeLookup& TTableINItemsLookup::BarCodes() {
 
 bool TTableINItemsLookup::Findkey(const std::vector<Variant>& keyValues) {
   if (TvqTable::Findkey(keyValues)) return true;
-  if (IndexNumber() != kByItemCode || keyValues.empty() || keyValues[0].AsString().empty()) {
+  if (IndexNumber() != inventory::kItemsByCode || keyValues.empty() ||
+      keyValues[0].AsString().empty()) {
     return false;
   }
   if (fInLookupInBarcode || Database() == nullptr) return false;
@@ -83,7 +84,7 @@ bool TTableINItemsLookup::Locate(const String& keyFields, const std::vector<Vari
     fLookupInBarcode = savedFlag;
     if (IndexNumber() != savedIndex) SetIndexNumber(savedIndex);
   });
-  if (savedIndex != kByItemCode) SetIndexNumber(kByItemCode);
+  if (savedIndex != inventory::kItemsByCode) SetIndexNumber(inventory::kItemsByCode);
   fLookupInBarcode = true;
   return Findkey(keyValues);
 }

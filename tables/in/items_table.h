@@ -183,6 +183,8 @@ class TTableINItems : public TTableINItemsLookup {
   void CalcStockFields(TvqDefaultDatabase& company);
   bool BomInProductionJournal();
   void LookupFacilityFee();
+  // PERSISTENT: the links table's SystemUnit of the facility-fee rows.
+  static constexpr int32_t kFacilityFeeUnit = 20;
   std::vector<Variant> FacilityFeeKey(uint32_t date) const;
   // Item code, inactive flag and item class are always read: switched off, they switch on again.
   void KeepFieldActive(TvqField& field);

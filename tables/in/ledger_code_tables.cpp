@@ -5,6 +5,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "tables/in/inventory_settings.h"
 
 namespace brennic {
 namespace {
@@ -17,7 +18,6 @@ constexpr int32_t kViewProjectLedgerCodes = 9742;
 constexpr int32_t kViewDepartments = 10242;
 constexpr int32_t kViewSalesLedgerCodes = 9217;
 constexpr int32_t kViewWarehouses = 9221;
-constexpr int32_t kInventoryHandling = 109;  // "IN-INVENTORYHANDLING"
 constexpr int32_t kPlating = 25743;          // "INPLATING"
 
 void SetViews(std::initializer_list<TvqField*> fields, int32_t view) {
@@ -41,7 +41,7 @@ void TTableInSalesLedgerCodes::DoCreateFields() {
             obj->InventoryAccount(), obj->ExtraTransAccount(), obj->SpecialSalesGLAccount()},
            kViewAccounts);
   HideWhen(!company.Dim1Visible(), {obj->SalesDim1()});
-  HideWhen(company.GetGeCtrlNumber(kInventoryHandling) == 0,
+  HideWhen(company.GetGeCtrlNumber(inventory::kInventoryHandling) == 0,
            {obj->ConsumptionAccount(), obj->InventoryAccount()});
   HideField(obj->SpecialSalesGLAccount());
 }

@@ -9,13 +9,13 @@
 #include "foundation/message_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
+#include "tables/in/inventory_settings.h"
 #include "tables/in/ledger_code_tables.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kInventoryHandling = 109;  // PERSISTENT: "IN-INVENTORYHANDLING"
 constexpr int32_t kPostingAccount = 0;
 constexpr int32_t kOutputVat = 1;
 constexpr int32_t kInputVat = 0;
@@ -141,7 +141,7 @@ void TTableInSalesLedgerCodes::Validate(StringList*) {
       }
     }
   }
-  if (company.GetGeCtrlNumber(kInventoryHandling) == 1) {
+  if (company.GetGeCtrlNumber(inventory::kInventoryHandling) == 1) {
     const struct {
       TvqField* field;
       const char16_t* notice;

@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
+#include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "db/transaction_scope.h"
 #include "foundation/amounts.h"
@@ -18,13 +19,12 @@ namespace {
 // PERSISTENT: the look-up views and the line index by head.
 constexpr int32_t kViewCustomers = 8448;
 constexpr int32_t kViewCustomerGroups = 8449;
-constexpr int32_t kViewItems = 9216;
 constexpr int32_t kViewItemGroups = 9220;
 constexpr int32_t kViewDiscountGroups = 9239;
 constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kPercentDiscount = 1;
 
-constexpr int32_t kNumberViews[] = {kViewItems, kViewItemGroups, kViewDiscountGroups};
+constexpr int32_t kNumberViews[] = {IDTABLEINITEMS, kViewItemGroups, kViewDiscountGroups};
 
 bool IsPattern(const String& code) { return !code.empty() && code.back() == u'*'; }
 
@@ -133,13 +133,13 @@ void TTableInMixAndMatchLine::AfterMasterScroll(TvqTable& dataSet) {
 void TTableInMixAndMatchLine::DoCreateFields() {
   TBoundTable::DoCreateFields();
   InMixAndMatchLineObject* obj = Obj();
-  obj->ItemCode()->Viewid = kViewItems;
+  obj->ItemCode()->Viewid = IDTABLEINITEMS;
   obj->ItemGroup()->Viewid = kViewItemGroups;
   obj->DiscountGroupId()->Viewid = kViewDiscountGroups;
   HideField(obj->Quantity());
   fNumber = vqFieldByName(u"Number", true);
   fNumber->DataChangeEvent = true;  // the typed code goes to the field of the line's type
-  fNumber->Viewid = kViewItems;
+  fNumber->Viewid = IDTABLEINITEMS;
 }
 
 void TTableInMixAndMatchLine::DoCreateCalcFields() {
@@ -229,7 +229,7 @@ void TTableInMixAndMatchLine::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
   if (fHead != nullptr) Obj()->HeadId()->SetAsInteger(fHead->RecordId()->GetAsInteger());
   Obj()->Quantity()->SetAsFloat(1);
-  if (fNumber != nullptr) fNumber->Viewid = kViewItems;
+  if (fNumber != nullptr) fNumber->Viewid = IDTABLEINITEMS;
 }
 
 void TTableInMixAndMatchLine::StampHead() {

@@ -27,7 +27,7 @@ namespace {
 constexpr int32_t kOriginList = 29;
 constexpr int32_t kSalesInvoice = 3, kInJournal = 5, kProjectJournal = 8, kProjectInvoice = 11,
                   kFabrication = 16, kPostedProjectJournal = 20, kPostedGoodsReceipt = 27;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kDocumentLinesByHead = 0;
 constexpr int32_t kTransByOrigin = 1;
 constexpr int32_t kTransferCode = 1;
 constexpr size_t kDeleteListLength = 80;
@@ -48,7 +48,7 @@ MatchingLines LinesWith(TvqTable& lines, int32_t headId, const char16_t* field, 
                         const char16_t* itemField, const char16_t* quantityField) {
   MatchingLines found;
   const std::vector<Variant> key = {Variant::Integer(headId)};
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(kDocumentLinesByHead);
   lines.SetRange(key, key);
   RestoreOnExit noRange([&lines] { lines.CancelRange(); });
   for (lines.First(); !lines.Eof(); lines.Next()) {
@@ -235,7 +235,7 @@ struct OriginDocumentCheck {
     std::vector<int32_t> identifiers;
     {
       const std::vector<Variant> key = {Variant::Integer(HeadId())};
-      salesLines.SetIndexNumber(kLinesByHead);
+      salesLines.SetIndexNumber(kDocumentLinesByHead);
       salesLines.SetRange(key, key);
       RestoreOnExit noRange([&salesLines] { salesLines.CancelRange(); });
       for (salesLines.First(); !salesLines.Eof(); salesLines.Next()) {

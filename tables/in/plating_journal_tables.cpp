@@ -15,6 +15,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/ap/vendor_lookup_table.h"
+#include "tables/in/inventory_table_helpers.h"
 
 namespace brennic {
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr int32_t kText1MemoId = 100;
 constexpr int32_t kBulkCodeSeries = 68;
 constexpr int32_t kOpenOrigin = 42, kPostedOrigin = 45;
-constexpr int32_t kAllMemos = -1;
 constexpr int32_t kVendorsByNumber = 1;
 
 }  // namespace
@@ -110,7 +110,8 @@ void TTableInPlatingJournalHead::InternalPost() {
 void TTableInPlatingJournalHead::InternalDelete() {
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    DefaultDatabase(*this).DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    DefaultDatabase(*this).DeleteGeMemo(TableID(), recordId, Database(), inventory::kAllMemos,
+                                        inventory::kAllMemos);
     BaseHeadTable::InternalDelete();
   });
 }

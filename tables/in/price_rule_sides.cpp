@@ -7,6 +7,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -15,7 +16,6 @@ namespace {
 // PERSISTENT: the memo kind and page of a rule's description, and the coupon-code indexes.
 constexpr int32_t kRuleMemoKind = 100;
 constexpr int32_t kRuleMemoPage = 0;
-constexpr int32_t kAllMemos = -1;
 constexpr int32_t kMemoAction = 0;
 constexpr int32_t kMemoSize = 2001;
 constexpr int32_t kViewCustomers = 8448;
@@ -248,7 +248,8 @@ void DeletePriceRule(TvqTable& rule, int32_t quantityType, const std::function<v
   const int32_t recordId = rule.RecordId()->GetAsInteger();
   RunInTransaction(*rule.Database(), [&] {
     company.DeleteInPriceQuantityDiscountRelatedRecords(quantityType, recordId);
-    company.DeleteGeMemo(rule.TableID(), recordId, rule.Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(rule.TableID(), recordId, rule.Database(), inventory::kAllMemos,
+                         inventory::kAllMemos);
     remove();
   });
 }

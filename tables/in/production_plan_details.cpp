@@ -14,7 +14,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kDetailsByLine = 0;  // PERSISTENT: index 0 (LineId, SequenceNumber)
 constexpr char16_t kNoBillText[] = u"Engin uppskrift er til fyrir vörunúmer %s.";
 
 using production_plan::Shown;
@@ -29,7 +28,7 @@ void SetIfShown(TvqTable& table, const char16_t* name, double value) {
 
 TTableINProductionPlanSalesLine::TTableINProductionPlanSalesLine()
     : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANSALESLINE) {
-  SetSeqNumberIndexNumber(kDetailsByLine);
+  SetSeqNumberIndexNumber(production_plan::kDetailsByLine);
 }
 
 void TTableINProductionPlanSalesLine::DoCreateCalcFields() {
@@ -63,7 +62,7 @@ void TTableINProductionPlanSalesLine::Validate(StringList* warningMessage) {
 
 TTableINProductionPlanFinalProduct::TTableINProductionPlanFinalProduct()
     : TBoundTable(u"COMPANY", IDTABLEINPRODUCTIONPLANFINALPRODUCT) {
-  SetSeqNumberIndexNumber(kDetailsByLine);
+  SetSeqNumberIndexNumber(production_plan::kDetailsByLine);
 }
 
 void TTableINProductionPlanFinalProduct::DoCreateCalcFields() {
@@ -126,7 +125,7 @@ void TTableINProductionPlanFinalProduct::LinkMaster(TvqTable* tableHead) {
   fLink.Link(tableHead, [this](TvqTable& master) {
     if (Active()) {
       const Variant lineId = Variant::Integer(master.vqFieldByName(u"LineId")->GetAsInteger());
-      SetIndexNumber(kDetailsByLine);
+      SetIndexNumber(production_plan::kDetailsByLine);
       SetRange({lineId}, {lineId});
       First();
     }

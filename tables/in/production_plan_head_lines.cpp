@@ -14,6 +14,7 @@
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
 #include "tables/in/bom_tables.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/in/production_plan_items.h"
 #include "tables/in/production_plan_tables.h"
 #include "tables/in/stock_tables.h"
@@ -22,11 +23,10 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the plan lines by head, details by LineId, bills by item and number, stock rows by item.
-constexpr int32_t kLinesByHead = 0, kDetailsByLine = 0;
+// PERSISTENT: the plan lines by head, bills by item and number, stock rows by item.
+constexpr int32_t kPlanLinesByHead = 0;
 constexpr int32_t kBillsByNumber = 1, kBillsByItem = 2;
 constexpr int32_t kStockByItem = 1;
-constexpr int32_t kAllMemos = -1;
 
 using production_plan::Shown;
 
@@ -64,9 +64,10 @@ void TTableINProductionPlanHead::InternalDelete() {
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
     TvqDefaultDatabase& company = DefaultDatabase(*this);
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), inventory::kAllMemos,
+                         inventory::kAllMemos);
     if (!DetailActive()) {
-      company.TableDeleteTransactions(&NewTable<TTableINProductionPlanLine>, kLinesByHead,
+      company.TableDeleteTransactions(&NewTable<TTableINProductionPlanLine>, kPlanLinesByHead,
                                       {Variant::Integer(recordId)});
     }
     BaseHeadTable::InternalDelete();
@@ -89,7 +90,7 @@ void TTableINProductionPlanHead::Validate(StringList* warningMessage) {
 
 TTableINProductionPlanLine::TTableINProductionPlanLine() {
   InCompanyFolder(*this, IDTABLEINPRODUCTIONPLANLINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kPlanLinesByHead);
 }
 
 TTableINProductionPlanLine::~TTableINProductionPlanLine() {
@@ -211,8 +212,10 @@ void TTableINProductionPlanLine::InternalDelete() {
   const Variant lineId = Variant::Integer(fObj->LineId()->GetAsInteger());
   RunInTransaction(*Database(), [&] {
     TvqDefaultDatabase& company = DefaultDatabase(*this);
-    company.TableDeleteTransactions(&NewTable<TTableINProductionPlanSalesLine>, kDetailsByLine, {lineId});
-    company.TableDeleteTransactions(&NewTable<TTableINProductionPlanFinalProduct>, kDetailsByLine, {lineId});
+    company.TableDeleteTransactions(&NewTable<TTableINProductionPlanSalesLine>,
+                                    production_plan::kDetailsByLine, {lineId});
+    company.TableDeleteTransactions(&NewTable<TTableINProductionPlanFinalProduct>,
+                                    production_plan::kDetailsByLine, {lineId});
     BaseLineTable::InternalDelete();
   });
 }

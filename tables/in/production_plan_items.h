@@ -15,6 +15,9 @@ class TvqTable;
 
 namespace production_plan {
 
+// PERSISTENT: a plan line's sales lines and final products by LineId and SequenceNumber.
+inline constexpr int32_t kDetailsByLine = 0;
+
 // Null when no item has the code. Raises "Error _TTableSoLine.GetInitemsobj" on a table without a
 // database.
 InItemObject* FindItem(TvqTable& host, const String& code);

@@ -2,6 +2,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
 #include "platform/format.h"
@@ -11,11 +12,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the look-up views and the prescription index by code and form.
-constexpr int32_t kViewCustomers = 8448;
 constexpr int32_t kViewPayerGroups = 8485;
-constexpr int32_t kViewItems = 9216;
-constexpr int32_t kViewItemGroups = 9220;
-constexpr int32_t kViewDiscountGroups = 9239;
 constexpr int32_t kPrescriptionsByCodeAndForm = 2;
 
 bool IsSet(double value) { return value >= 0.0001; }
@@ -26,12 +23,12 @@ void TTableInPayerShare::DoCreateFields() {
   TBoundTable::DoCreateFields();
   INPayerShareObject* obj = Obj();
   obj->Customer()->StringRJust = true;
-  obj->Customer()->Viewid = kViewCustomers;
+  obj->Customer()->Viewid = IDTABLEARCUSTOMERS;
   obj->CustomerPayerGroup()->Viewid = kViewPayerGroups;
-  obj->Item()->Viewid = kViewItems;
-  obj->ItemGroup()->Viewid = kViewItemGroups;
-  obj->DiscountGroupId()->Viewid = kViewDiscountGroups;
-  obj->CustomerShareDiscountItemCode()->Viewid = kViewItems;
+  obj->Item()->Viewid = IDTABLEINITEMS;
+  obj->ItemGroup()->Viewid = IDTABLEINGROUPS;
+  obj->DiscountGroupId()->Viewid = IDTABLEINDISCGROUPS;
+  obj->CustomerShareDiscountItemCode()->Viewid = IDTABLEINITEMS;
   for (TvqField* field : {obj->PayerSharePercent(), obj->PayerShareAmount(),
                           obj->CustomerShareDiscount(), obj->ToDate()}) {
     field->FieldOptions = foSumKindNone;

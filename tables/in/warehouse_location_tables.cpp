@@ -8,6 +8,7 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "tables/company_table_setup.h"
+#include "tables/in/inventory_table_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -16,9 +17,7 @@ namespace {
 // PERSISTENT: the views of the items, the customers' item codes and the bar codes.
 constexpr int32_t kViewItems = 9216, kViewCustomerItemCodes = 8510, kViewBarCodes = 9225;
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
+using inventory::CompanyOf;
 
 // A look-up restricted to the rows of the line's value of linkTo.
 void RestrictLookup(TvqField& field, int32_t view, TvqField* linkTo) {
