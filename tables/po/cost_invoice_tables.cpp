@@ -24,6 +24,8 @@
 #include "tables/po/lookup_rows.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/po/purchasing_code_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -31,13 +33,12 @@ namespace {
 
 // PERSISTENT: the number series of the cost invoices' unique numbers and the keys read.
 constexpr int32_t kSeriesUniqId = 80;  // "PO-APIUNIQID"
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kVendorsByNumber = 1;
+constexpr int32_t kCostInvoiceLinesByHead = 0;
 constexpr int32_t kCostTypesByCode = 1;
 constexpr int32_t kLinksByUnitAndKeyFrom = 3;
 constexpr int32_t kViewCostTypes = 9495, kViewVendors = 8704, kViewCurrencies = 12046;
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using po::Label;
 
 }  // namespace
 
@@ -46,7 +47,7 @@ TTablePOrderJournalLineApInvoice::TTablePOrderJournalLineApInvoice() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEPOJLINEAPINVOICE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kCostInvoiceLinesByHead);
 }
 
 TTablePOrderJournalLineApInvoice::~TTablePOrderJournalLineApInvoice() {
@@ -104,7 +105,7 @@ APVendorObject* TTablePOrderJournalLineApInvoice::APVendorObj() {
   }
   APVendorObject& vendor = *fVendors->Obj();
   po::PositionLookupOn(*fVendors, *vendor.Number(), fObj->Vendor()->GetAsString(),
-                       kVendorsByNumber);
+                       po::kVendorsByNumber);
   return &vendor;
 }
 

@@ -21,6 +21,7 @@
 #include "tables/po/cost_invoice_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_misc_rows.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -28,21 +29,13 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: company settings, origins, memo and key layouts the rules use.
+// PERSISTENT: company settings, origins and key layouts the rules use.
 constexpr int32_t kCtrlInvoiceText = 3;           // control string "AP-IRINVOICETEXT"
 constexpr int32_t kCtrlPriceCalcWithVat = 17164;  // "CUSTOMREPORT-PRICECALCSHOWWITHVAT"
-constexpr int32_t kCtrlQualityControl = 25765;    // "INQUALITYCONTROL"
 constexpr int32_t kOriginByHand = 0;
 constexpr int32_t kOriginPurchaseOrder = 1;
 constexpr int32_t kOriginEDocument = 4;
-constexpr int32_t kNotesMemo = 300;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoAction = 0;
 constexpr int32_t kFileLinksByRecord = 1;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kQualityByOwner = 1;
-constexpr int32_t kQualitySequence = 1;
-constexpr int32_t kCostInvoicesByHead = 0;
 constexpr double kSmallestRate = 0.0001;
 
 }  // namespace
@@ -216,7 +209,7 @@ void TTablePOrderJournalHead::TakeVendorDefaults() {
                                                      InvoiceTextTemplate()));
   TakeCurrencyRate();
   if (fQualityTable == nullptr || !fQualityTable->Active() ||
-      company.GetGeCtrlNumber(kCtrlQualityControl) != 1) {
+      company.GetGeCtrlNumber(po::kCtrlQualityControl) != 1) {
     return;
   }
   DeleteTableSOMisc(*fQualityTable, *this);
@@ -284,20 +277,20 @@ void TTablePOrderJournalHead::InternalPost() {
     BaseHeadTable::InternalPost();
     const int32_t recordId = row.RecordId()->GetAsInteger();
     if (notesModified) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kNotesMemo, kMemoPage, notes, kMemoAction,
-                                 Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, po::kNotesMemo, po::kNotesMemoPage, notes,
+                                 po::kHeadMemoAction, Database());
     }
     if (!qualityModified || fQualityTable == nullptr || !fQualityTable->Active()) return;
     TTableSOMisc& misc = *fQualityTable;
-    misc.SetIndexNumber(kQualityByOwner);
+    misc.SetIndexNumber(po::kQualityRowsByOwner);
     if (misc.Findkey({Variant::Integer(TableID()), Variant::Integer(recordId),
-                      Variant::Integer(kQualitySequence)})) {
+                      Variant::Integer(po::kQualitySequence)})) {
       misc.Edit();
     } else {
       misc.Insert();
       misc.Obj()->TableId()->SetAsInteger(TableID());
       misc.Obj()->HeadRecordId()->SetAsInteger(recordId);
-      misc.Obj()->SequenceNumber()->SetAsInteger(kQualitySequence);
+      misc.Obj()->SequenceNumber()->SetAsInteger(po::kQualitySequence);
     }
     const std::array<TvqField*, 8> boxes = QualityNoteFields(*misc.Obj());
     for (size_t i = 0; i < boxes.size() && i < quality.size(); ++i) {
@@ -320,9 +313,9 @@ void TTablePOrderJournalHead::InternalDelete() {
       if (!DetailActive()) {
         company.TableDeleteTransactions(IsPosted() ? &NewTable<TTablePPostedOrderJournalLine>
                                                    : &NewTable<TTablePOrderJournalLine>,
-                                        kLinesByHead, {Variant::Integer(recordId)});
+                                        po::kJournalLinesByHead, {Variant::Integer(recordId)});
       }
-      company.TableDeleteTransactions(&NewTable<TTableSOMisc>, kQualityByOwner,
+      company.TableDeleteTransactions(&NewTable<TTableSOMisc>, po::kQualityRowsByOwner,
                                       {Variant::Integer(TableID()), Variant::Integer(recordId)});
       DeleteCostInvoices(recordId);
       if (fQualityTable != nullptr && fQualityTable->Active()) {
@@ -344,7 +337,7 @@ void TTablePOrderJournalHead::InternalDelete() {
 void TTablePOrderJournalHead::DeleteCostInvoices(int32_t recordId) {
   if (fCostInvoices == nullptr || !fCostInvoices->Active()) return;
   TTablePOrderJournalLineApInvoice& invoices = *fCostInvoices;
-  invoices.SetIndexNumber(kCostInvoicesByHead);
+  invoices.SetIndexNumber(po::kCostInvoicesByHead);
   invoices.SetRange(Variant::Integer(recordId));
   RestoreOnExit cancel([&] {
     try {

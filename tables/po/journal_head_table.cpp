@@ -23,36 +23,31 @@
 #include "tables/po/cost_invoice_tables.h"
 #include "tables/po/journal_line_link.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: company settings, memo and look-up keys the head reads.
-constexpr int32_t kCtrlQualityControl = 25765;  // "INQUALITYCONTROL"
-constexpr int32_t kNotesMemo = 300;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kVendorsByNumber = 1;
+// PERSISTENT: look-up keys the head reads.
 constexpr int32_t kPurchasePersonsByNumber = 1;
-constexpr int32_t kQualityByOwner = 1;  // TableId, HeadRecordId, SequenceNumber
-constexpr int32_t kQualitySequence = 1;
 constexpr int32_t kMiscQualityNote = 7;
 constexpr int32_t kHiddenQualityBox = 5;  // QualityCheckBox6
 // Look-up views of the head's fields.
-constexpr int32_t kViewVendors = 8704, kViewCountries = 12033, kViewCurrencies = 12046,
-                  kViewPurchasePersons = 10270, kViewWarehouses = 9221, kViewDim1 = 10242,
-                  kViewDim2 = 10243, kViewDim3 = 10244;
+constexpr int32_t kViewCountries = 12033, kViewPurchasePersons = 10270, kViewWarehouses = 9221,
+                  kViewDim1 = 10242, kViewDim2 = 10243, kViewDim3 = 10244;
 
 constexpr const char16_t* kQualityNames[] = {
     u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3",   u"QualityCheckBox4",
     u"QualityCheckBox5", u"QualityCheckBox6", u"QualityCheckBoxMisc", u"QualityCheckBoxMiscText"};
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
+using po::Label;
 
 bool QualityControlOn(const TvqTable& table) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
-  return company != nullptr && company->GetGeCtrlNumber(kCtrlQualityControl) == 1;
+  return company != nullptr && company->GetGeCtrlNumber(po::kCtrlQualityControl) == 1;
 }
 
 }  // namespace
@@ -125,10 +120,14 @@ void TTablePOrderJournalHead::DoCreateFields() {
   const struct {
     TvqField* field;
     int32_t view;
-  } views[] = {{row.Vendor(), kViewVendors},       {row.CountryCode(), kViewCountries},
-               {row.CurrencyCode(), kViewCurrencies}, {row.PurchasePerson(), kViewPurchasePersons},
-               {row.Warehouse(), kViewWarehouses}, {row.Dim1(), kViewDim1},
-               {row.Dim2(), kViewDim2},            {row.Dim3(), kViewDim3}};
+  } views[] = {{row.Vendor(), IDTABLEAPVENDORS},
+               {row.CountryCode(), kViewCountries},
+               {row.CurrencyCode(), IDTABLECURRENCYHEADS},
+               {row.PurchasePerson(), kViewPurchasePersons},
+               {row.Warehouse(), kViewWarehouses},
+               {row.Dim1(), kViewDim1},
+               {row.Dim2(), kViewDim2},
+               {row.Dim3(), kViewDim3}};
   for (const auto& view : views) view.field->Viewid = view.view;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;
@@ -182,8 +181,8 @@ void TTablePOrderJournalHead::DoOnCalcFields() {
 void TTablePOrderJournalHead::DoLookupFields() {
   BaseHeadTable::DoLookupFields();
   if (fNotes != nullptr && fNotes->Active()) {
-    fNotes->SetAsString(
-        Company().GetGeMemo(TableID(), fObj->RecordId()->GetAsInteger(), kNotesMemo, kMemoPage));
+    fNotes->SetAsString(Company().GetGeMemo(TableID(), fObj->RecordId()->GetAsInteger(),
+                                            po::kNotesMemo, po::kNotesMemoPage));
     fNotes->SetModified(false);
   }
   RefreshSOMiscQualityFields();
@@ -191,10 +190,10 @@ void TTablePOrderJournalHead::DoLookupFields() {
 
 void TTablePOrderJournalHead::RefreshSOMiscQualityFields() {
   if (fQualityTable == nullptr || !fQualityTable->Active() || fQualityFields[0] == nullptr) return;
-  fQualityTable->SetIndexNumber(kQualityByOwner);
+  fQualityTable->SetIndexNumber(po::kQualityRowsByOwner);
   const bool found = fQualityTable->Findkey({Variant::Integer(TableID()),
-                                              Variant::Integer(fObj->RecordId()->GetAsInteger()),
-                                              Variant::Integer(kQualitySequence)});
+                                             Variant::Integer(fObj->RecordId()->GetAsInteger()),
+                                             Variant::Integer(po::kQualitySequence)});
   const std::array<TvqField*, 8> stored = QualityNoteFields(*fQualityTable->Obj());
   for (size_t i = 0; i < fQualityFields.size(); ++i) {
     TvqField& field = *fQualityFields[i];
@@ -220,7 +219,7 @@ APVendorObject* TTablePOrderJournalHead::VendorObj() {
   }
   APVendorObject& vendor = *fVendors->Obj();
   po::PositionLookupOn(*fVendors, *vendor.Number(), fObj->Vendor()->GetAsString(),
-                       kVendorsByNumber);
+                       po::kVendorsByNumber);
   return &vendor;
 }
 

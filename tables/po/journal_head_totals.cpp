@@ -15,14 +15,13 @@
 #include "tables/po/cost_invoice_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_link.h"
+#include "tables/po/purchasing_keys.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: LineInputType of an item line; POJournalCalcMethod after a complete calculation.
-constexpr int32_t kItemLine = 0;
+// PERSISTENT: POJournalCalcMethod after a complete calculation.
 constexpr int32_t kCalculated = 1;
-constexpr int32_t kCostInvoicesByHead = 0;
 // The calculation phases of the lines' callback.
 constexpr int32_t kCostPhase = 0;
 constexpr int32_t kCostPricePhase = 1;
@@ -55,8 +54,9 @@ void TTablePOrderJournalHead::UpdateLineCounters(BaseRawLineTable& line, bool de
     const double old = edited ? line.OldValueFloat(*sum.line) : 0;
     AddTo(*sum.head, sign * sum.line->GetAsFloat() - old);
   }
-  const bool isItem = lineRow.LineInputType()->GetAsInteger() == kItemLine;
-  const bool wasItem = edited && line.OldValue(*lineRow.LineInputType()).AsInteger() == kItemLine;
+  const bool isItem = lineRow.LineInputType()->GetAsInteger() == po::kItemLine;
+  const bool wasItem =
+      edited && line.OldValue(*lineRow.LineInputType()).AsInteger() == po::kItemLine;
   if (isItem || wasItem) {
     AddTo(*row.TotalAmountItems(), (isItem ? sign * lineRow.TotalAmountInput()->GetAsFloat() : 0) -
                                        (wasItem ? line.OldValueFloat(*lineRow.TotalAmountInput()) : 0));
@@ -78,7 +78,7 @@ double TTablePOrderJournalHead::RefreshAPInvoicesAmount() {
   for (TvqField* field : {invoice.POType(), invoice.InvoiceDate(), invoice.Amount()}) {
     field->SetActive(true);
   }
-  invoices.SetIndexNumber(kCostInvoicesByHead);
+  invoices.SetIndexNumber(po::kCostInvoicesByHead);
   invoices.SetRange(Variant::Integer(recordId));
   RestoreOnExit cancel([&] {
     try {
@@ -232,7 +232,7 @@ void TTablePOrderJournalHead::ChangeDirection() {
     RewriteLinesInPhase(kDirectionPhase, [&] {
       POrderJournalLineObject& line = *link->LineObj();
       if (link->IsPostedLine() || line.BookedToIntrans()->GetAsBoolean()) return;
-      if (lines.OldValue(*line.LineInputType()).AsInteger() != kItemLine) return;
+      if (lines.OldValue(*line.LineInputType()).AsInteger() != po::kItemLine) return;
       const String item = line.InputCode()->GetAsString();
       const String warehouse = line.Warehouse()->GetAsString();
       const double quantity = line.Quantity()->GetAsFloat();

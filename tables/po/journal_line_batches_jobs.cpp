@@ -10,6 +10,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_fields.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -27,7 +28,7 @@ String CodeOf(const TvqField* field) {
   return text == u"0" ? String() : text;
 }
 
-bool SameCode(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
+using po::SameCode;
 
 }  // namespace
 

@@ -13,13 +13,11 @@
 #include "tables/in/items_table.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
-
-// PERSISTENT: LineInputType values.
-constexpr int32_t kItemLine = 0, kCostLine = 1, kAccountLine = 2;
 
 double Round(TvqField* field, double value) { return RoundToDecimals(field->Decimals, value); }
 void Put(TvqField* field, double value) { field->SetAsFloat(value); }
@@ -61,10 +59,10 @@ void TTablePOrderJournalLine::RunFieldRule(TvqField& field) {
     line.HasBeenCounted()->SetAsBoolean(IsZeroAmount(Get(line.CountedQuantity()) - Get(line.Quantity())));
   }
   const int32_t kind = line.LineInputType()->GetAsInteger();
-  if (kind == kCostLine || kind == kAccountLine) {
+  if (kind == po::kCostLine || kind == po::kAccountLine) {
     if (&field != line.InputCode() && &field != line.AmountInput()) return;
     RecalcPriceNeeded = true;
-    if (kind == kCostLine) {
+    if (kind == po::kCostLine) {
       CostTypeChosen();
     } else {
       AccountChosen();
@@ -72,7 +70,7 @@ void TTablePOrderJournalLine::RunFieldRule(TvqField& field) {
     if (&field == line.AmountInput()) AmountEntered(true, true);
     return;
   }
-  if (kind != kItemLine) {
+  if (kind != po::kItemLine) {
     RaiseDatabaseError(u"Invalid value \"%s\" for field \"%s\"",
                        {IntToStr(kind), line.LineInputType()->FieldName()}, kErrFieldValueInvalid);
   }
@@ -166,7 +164,7 @@ void TTablePOrderJournalLine::ClearLine() {
   for (TvqField* f : {line.BatchExpiryDate(), line.CustomPPCode(), line.CustomPLCode()}) f->SetAsInteger(0);
   line.BOMLine()->SetAsBoolean(false);
   POrderJournalHeadObject* head = HeadObj();
-  const bool itemLine = line.LineInputType()->GetAsInteger() == kItemLine;
+  const bool itemLine = line.LineInputType()->GetAsInteger() == po::kItemLine;
   line.Warehouse()->SetAsString(itemLine && head != nullptr ? head->Warehouse()->GetAsString() : String());
   for (TvqField* f : {line.Quantity(), line.NetWeight(), line.NumberOfPackages(), line.TaxPercent(),
                       line.PUnitQuantity(), line.PUnitQPriceInput(), line.PUnitQPrice(), line.PUnitQPriceWithTax(),

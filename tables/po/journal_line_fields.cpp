@@ -13,32 +13,25 @@
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: company control numbers, look-up views and keys the fields use.
+// PERSISTENT: company control numbers and look-up views the fields use.
 constexpr int32_t kCtrlDontForceItemView = 18013;  // "POJ-DONTFORCEVIEWONEXITFIELDPOJLINE"
 constexpr int32_t kCtrlPlating = 25743;            // "INPLATING"
 constexpr int32_t kGroupsView = 10336;
-constexpr int32_t kReasonCodeGroups = 28;
 constexpr int32_t kDebCredList = 25;
-constexpr int32_t kLineMemoKind = 101;
-constexpr int32_t kOriginOpenReceipt = 26;
-constexpr int32_t kOriginPostedReceipt = 27;
-constexpr int32_t kTransByOrigin = 1;
-constexpr int32_t kItemLine = 0;
-constexpr int32_t kCostLine = 1;
 
-void View(TvqField* field, int32_t viewId, int32_t subView = 0) {
-  field->Viewid = viewId;
-  field->SubViewid = subView;
-}
+using po::View;
 
 void LinkedView(TvqField* field, int32_t viewId, TvqField* link, int32_t rangeIndex,
                 int32_t subView = 0) {
@@ -58,7 +51,7 @@ void SetUpViews(POrderJournalLineObject& line) {
   LinkedView(line.Warehouse(), 9224, line.InputCode(), 1);
   LinkedView(line.BarCode(), 9225, line.InputCode(), 1);
   LinkedView(line.UnitCode(), 9263, line.InputCode(), 1);
-  View(line.ReasonCode(), kGroupsView, kReasonCodeGroups);
+  View(line.ReasonCode(), kGroupsView, po::kReasonCodeGroups);
   LinkedView(line.BatchNumber(), 9240, line.InputCode(), 1);
   LinkedView(line.BatchExpiryDate(), 9240, line.InputCode(), 3, 1);
   View(line.Dim1(), 10242);
@@ -203,8 +196,8 @@ void TTablePOrderJournalLine::DoLookupFields() {
   set(u"OrginalPoFixedNumber",
       Variant::Integer(GetAsHeadLineFixedFiller(*line.FixedFiller()).ExtraNumber));
   if (Calc(u"ReceivedDate")->Active() && fTransLookup != nullptr) {
-    const int32_t origin = IsPostedLine() ? kOriginPostedReceipt : kOriginOpenReceipt;
-    fTransLookup->SetIndexNumber(kTransByOrigin);
+    const int32_t origin = IsPostedLine() ? po::kOriginPostedReceipt : po::kOriginOpenReceipt;
+    fTransLookup->SetIndexNumber(inventory::kTransByOrigin);
     const bool found = fTransLookup->Findkey(
         {Variant::Integer(origin), line.POJournalFixedNumber()->GetAsVariant(),
          Variant::Integer(static_cast<int32_t>(LineFixedSeqNumber(*line.FixedFiller())))});
@@ -219,12 +212,12 @@ void TTablePOrderJournalLine::DoLookupFields() {
     }
   }
   if (company != nullptr && fMemoText->Active()) {
-    fMemoText->SetAsString(company->GetGeMemo(TableID(), line.HeadId()->GetAsInteger(),
-                                              static_cast<int32_t>(LineFixedSeqNumber(*line.FixedFiller())),
-                                              kLineMemoKind));
+    fMemoText->SetAsString(company->GetGeMemo(
+        TableID(), line.HeadId()->GetAsInteger(),
+        static_cast<int32_t>(LineFixedSeqNumber(*line.FixedFiller())), po::kLineMemoPage));
     fMemoText->SetModified(false);
   }
-  if (line.LineInputType()->GetAsInteger() != kItemLine) return;
+  if (line.LineInputType()->GetAsInteger() != po::kItemLine) return;
   InItemObject& item = *Initemsobj();
   if (item.ItemCode()->GetAsString().empty()) return;
   FillLookupFields(item);
@@ -250,10 +243,10 @@ void TTablePOrderJournalLine::DoOnCalcFields() {
   Calc(u"UnitCodeAmountPrice")->SetAsFloat(MapToUnitCode(line.AmountInput()->GetAsFloat()));
   const double tax = RoundToDecimals(4, line.TotalPurchasePriceWithTax()->GetAsFloat() -
                                             line.TotalPurchasePrice()->GetAsFloat());
-  if (kind != kItemLine) {
+  if (kind != po::kItemLine) {
     if (line.InputCode()->GetAsString().empty()) return;
     Calc(u"TotalTax")->SetAsFloat(tax);
-    if (kind == kCostLine) {
+    if (kind == po::kCostLine) {
       Calc(u"InPriceCalc")->SetAsBoolean(POjTypeObj()->IncludeInPriceCalc()->GetAsBoolean());
     }
     return;

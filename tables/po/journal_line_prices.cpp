@@ -12,15 +12,12 @@
 #include "tables/in/items_table.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_keys.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: LineInputType values, the company settings of the price calculation and the keys
-// the look-ups search.
-constexpr int32_t kItemLine = 0;
-constexpr int32_t kCostLine = 1;
-constexpr int32_t kAccountLine = 2;
+// PERSISTENT: the company settings of the price calculation and the keys the look-ups search.
 constexpr int32_t kCtrlSelection[3] = {17158, 17160, 17162};  // "CUSTOMREPORT-PRICECALCPRICEnSELECT"
 constexpr int32_t kCtrlTolerance[3] = {17159, 17161, 17163};  // "CUSTOMREPORT-PRICECALCPRICEnDIFFR"
 constexpr int32_t kCtrlShowWithoutVat = 17164;  // "CUSTOMREPORT-PRICECALCSHOWWITHVAT"
@@ -101,11 +98,12 @@ int32_t TTablePOrderJournalLine::HeadPhase() {
 void TTablePOrderJournalLine::CalcCostTotals() {
   POrderJournalLineObject& line = *fObj;
   const int32_t kind = line.LineInputType()->GetAsInteger();
-  const bool costInPrice = kind == kCostLine &&
+  const bool costInPrice = kind == po::kCostLine &&
                            DefaultDatabase(*this).PojTypesInPriceCalc(line.InputCode()->GetAsString());
   line.TotalAmountInCost()->SetAsFloat(costInPrice ? line.TotalAmountInput()->GetAsFloat() : 0);
   line.TotalCostAmount()->SetAsFloat(
-      kind == kItemLine ? line.CostPrice()->GetAsFloat() * line.PUnitQuantity()->GetAsFloat() : 0);
+      kind == po::kItemLine ? line.CostPrice()->GetAsFloat() * line.PUnitQuantity()->GetAsFloat()
+                            : 0);
 }
 
 namespace {
@@ -137,9 +135,9 @@ void TTablePOrderJournalLine::CalcCostPrice() {
   POrderJournalLineObject& line = *fObj;
   POrderJournalHeadObject* head = HeadObj();
   const int32_t kind = line.LineInputType()->GetAsInteger();
-  if (head != nullptr && (kind == kCostLine || kind == kAccountLine)) {
+  if (head != nullptr && (kind == po::kCostLine || kind == po::kAccountLine)) {
     line.CostPrice()->SetAsFloat(line.PurchasePrice()->GetAsFloat() * head->Exchange()->GetAsFloat());
-  } else if (head != nullptr && kind == kItemLine) {
+  } else if (head != nullptr && kind == po::kItemLine) {
     const double exchange = head->Exchange()->GetAsFloat();
     const double price = line.PurchasePrice()->GetAsFloat();
     const CostParts parts = PartsOf(line, *GetHeadTable(), fPrices.spreadByWeight);
@@ -160,10 +158,10 @@ void TTablePOrderJournalLine::ReversedCostPrice(double newCostPrice) {
   const int32_t kind = line.LineInputType()->GetAsInteger();
   if (head == nullptr) return;
   const double exchange = head->Exchange()->GetAsFloat();
-  if (kind == kCostLine || kind == kAccountLine) {
+  if (kind == po::kCostLine || kind == po::kAccountLine) {
     const double cost = line.CostPrice()->GetAsFloat();
     line.PurchasePrice()->SetAsFloat(head->Exchange()->IsZero() ? cost : cost / exchange);
-  } else if (kind == kItemLine) {
+  } else if (kind == po::kItemLine) {
     line.CostPrice()->SetAsFloat(newCostPrice);
     const CostParts parts = PartsOf(line, *GetHeadTable(), fPrices.spreadByWeight);
     const double rate = head->CostPriceRate()->GetAsFloat();
@@ -278,7 +276,7 @@ double TTablePOrderJournalLine::MarkupOfLevel(int level, InItemObject& item) {
 void TTablePOrderJournalLine::DoPriceCalc(bool forceAssignment) {
   POrderJournalLineObject& line = *fObj;
   POrderJournalHeadObject* head = HeadObj();
-  if (head == nullptr || line.LineInputType()->GetAsInteger() != kItemLine) return;
+  if (head == nullptr || line.LineInputType()->GetAsInteger() != po::kItemLine) return;
   InItemObject& item = *Initemsobj();
   const bool withTax = head->PriceCalcInputWithTax()->GetAsBoolean();
   for (int level = 1; level <= 3; ++level) {

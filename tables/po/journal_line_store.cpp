@@ -18,37 +18,36 @@
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: line types, item classes, origins, keys, memo kind and the settings read here.
-constexpr int32_t kItemLine = 0;
-constexpr int32_t kServiceItem = 1;
-constexpr int32_t kOriginOpenReceipt = 26, kOriginPostedReceipt = 27;
+// PERSISTENT: the price-change origin and transaction code of a receipt, a key and the settings
+// read here.
 constexpr int32_t kPriceChangeOfReceipt = 3;
-constexpr int32_t kTransByOrigin = 1;
 constexpr int32_t kTransByItemAndDate = 2;
-constexpr int32_t kLineMemoKind = 101;
-constexpr int32_t kMemoAction = 1;
 constexpr int32_t kReceiptTransactionCode = 5;
 constexpr int32_t kCtrlNoUpdateAtCost = 18003;     // "POJ-ALLOWINVENTORYUPDATECOST"
 constexpr int32_t kCtrlWopPurchaseCost = 25767;    // "INWOPPURCHASECOST"
 constexpr int32_t kCtrlIsbn = 158;                 // "IN-USEISBN-AS"
 
-bool SameCode(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
+using po::SameCode;
 
 }  // namespace
 
 int32_t TTablePOrderJournalLine::ReceiptOrigin() const {
-  return IsPostedLine() ? kOriginPostedReceipt : kOriginOpenReceipt;
+  return IsPostedLine() ? po::kOriginPostedReceipt : po::kOriginOpenReceipt;
 }
 
 int32_t TTablePOrderJournalLine::LineNumber() const {
@@ -88,7 +87,7 @@ void TTablePOrderJournalLine::MoveJournalQuantity() {
   TvqDefaultDatabase& company = Company();
   POrderJournalHeadObject* head = HeadObj();
   const int32_t direction = head != nullptr ? head->DebCred()->GetAsInteger() : 0;
-  const bool isItem = line.LineInputType()->GetAsInteger() == kItemLine;
+  const bool isItem = line.LineInputType()->GetAsInteger() == po::kItemLine;
   const String item = line.InputCode()->GetAsString();
   const String warehouse = line.Warehouse()->GetAsString();
   const double quantity = line.Quantity()->GetAsFloat();
@@ -96,7 +95,7 @@ void TTablePOrderJournalLine::MoveJournalQuantity() {
     if (isItem) company.UpdateWarehouse_PoJline(item, warehouse, quantity, direction);
     return;
   }
-  const bool wasItem = OldValue(*line.LineInputType()).AsInteger() == kItemLine;
+  const bool wasItem = OldValue(*line.LineInputType()).AsInteger() == po::kItemLine;
   const String oldItem = OldValue(*line.InputCode()).AsString();
   const String oldWarehouse = OldValue(*line.Warehouse()).AsString();
   const double oldQuantity = OldValueFloat(*line.Quantity());
@@ -149,7 +148,7 @@ void TTablePOrderJournalLine::InternalPost() {
       const bool wasBooked = OldValue(*line.BookedToIntrans()).AsBoolean();
       if (!IsPostedLine() && wasBooked && !line.BookedToIntrans()->GetAsBoolean()) RemoveTransaction();
       const bool itemChanged = !SameCode(OldValue(*line.InputCode()).AsString(), line.InputCode()->GetAsString());
-      const bool isItem = line.LineInputType()->GetAsInteger() == kItemLine;
+      const bool isItem = line.LineInputType()->GetAsInteger() == po::kItemLine;
       if (company != nullptr && (itemChanged || !isItem)) {
         company->DeleteInSerialNumbers(ReceiptOrigin(), line.HeadId()->GetAsInteger(),
                                        line.SequenceNumber()->GetAsInteger(), *Database());
@@ -163,8 +162,8 @@ void TTablePOrderJournalLine::InternalPost() {
     }
     BaseLineTable::InternalPost();
     if (memoChanged && company != nullptr) {
-      company->InsertUpdateGeMemo(TableID(), line.HeadId()->GetAsInteger(), LineNumber(), kLineMemoKind, memo,
-                                  kMemoAction, Database());
+      company->InsertUpdateGeMemo(TableID(), line.HeadId()->GetAsInteger(), LineNumber(),
+                                  po::kLineMemoPage, memo, po::kLineMemoAction, Database());
     }
   });
   RecalcPriceNeeded = false;
@@ -173,8 +172,9 @@ void TTablePOrderJournalLine::InternalPost() {
 // --- booking ---
 
 void TTablePOrderJournalLine::RemoveTransaction() {
-  fTrans->SetIndexNumber(kTransByOrigin);
-  if (fTrans->Findkey({Variant::Integer(kOriginOpenReceipt), fObj->POJournalFixedNumber()->GetAsVariant(),
+  fTrans->SetIndexNumber(inventory::kTransByOrigin);
+  if (fTrans->Findkey({Variant::Integer(po::kOriginOpenReceipt),
+                       fObj->POJournalFixedNumber()->GetAsVariant(),
                        Variant::Integer(LineNumber())})) {
     fTrans->Delete();
   }
@@ -324,16 +324,17 @@ void TTablePOrderJournalLine::WriteTransaction(InItemObject& item, POrderJournal
 
 void TTablePOrderJournalLine::BookToInventory(bool remove) {
   POrderJournalLineObject& line = *fObj;
-  fTrans->SetIndexNumber(kTransByOrigin);
+  fTrans->SetIndexNumber(inventory::kTransByOrigin);
   const bool exists = fTrans->Findkey({Variant::Integer(ReceiptOrigin()), line.POJournalFixedNumber()->GetAsVariant(),
                                        Variant::Integer(LineNumber())});
   const int32_t kind = line.LineInputType()->GetAsInteger();
   InItemObject& item = *Initemsobj();
-  if (kind == kItemLine && item.ItemCode()->GetAsString().empty()) {
+  if (kind == po::kItemLine && item.ItemCode()->GetAsString().empty()) {
     throw Exception(FormatCatalogMessage(u"Finn ekki vörunúmer %s", {line.InputCode()->GetAsString()}, 3040835));
   }
   fTrans->AllowNegativeInventory = AllowNegativeInventory;
-  if (remove || kind != kItemLine || item.ItemClass()->GetAsInteger() == kServiceItem) {
+  if (remove || kind != po::kItemLine ||
+      item.ItemClass()->GetAsInteger() == inventory::kServiceItem) {
     AssignValueNoChangeEvent(line.BookedToIntrans(), Variant::Boolean(false));
     if (exists) fTrans->Delete();
     return;
@@ -375,7 +376,8 @@ void TTablePOrderJournalLine::InternalDelete() {
   TvqDefaultDatabase* company = CompanyOrNull();
   RunInTransaction(*Database(), [&] {
     if (company != nullptr) {
-      company->DeleteGeMemo(TableID(), line.HeadId()->GetAsInteger(), Database(), LineNumber(), kLineMemoKind);
+      company->DeleteGeMemo(TableID(), line.HeadId()->GetAsInteger(), Database(), LineNumber(),
+                            po::kLineMemoPage);
     }
     if (company != nullptr && !IsPostedLine()) {
       POrderJournalHeadObject* head = HeadObj();
@@ -384,13 +386,14 @@ void TTablePOrderJournalLine::InternalDelete() {
       const int32_t headId = line.HeadId()->GetAsInteger();
       const int32_t number = line.SequenceNumber()->GetAsInteger();
       if ((direction == 0 && quantity >= 0) || (direction != 0 && quantity < 0)) {
-        company->DeleteInSerialNumbers(kOriginOpenReceipt, headId, number, *Database());
+        company->DeleteInSerialNumbers(po::kOriginOpenReceipt, headId, number, *Database());
       } else {
-        company->DeleteCreditInSerialNumbers(kOriginOpenReceipt, headId, number, *Database());
+        company->DeleteCreditInSerialNumbers(po::kOriginOpenReceipt, headId, number, *Database());
       }
     }
     if (company != nullptr) BookToInventory(true);
-    if (company != nullptr && !IsPostedLine() && line.LineInputType()->GetAsInteger() == kItemLine) {
+    if (company != nullptr && !IsPostedLine() &&
+        line.LineInputType()->GetAsInteger() == po::kItemLine) {
       POrderJournalHeadObject* head = HeadObj();
       company->UpdateWarehouse_PoJline(line.InputCode()->GetAsString(), line.Warehouse()->GetAsString(),
                                        -line.Quantity()->GetAsFloat(), head != nullptr ? head->DebCred()->GetAsInteger() : 0);

@@ -14,6 +14,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/item_reference_tables.h"
 #include "tables/in/item_vendor_tables.h"
@@ -21,29 +22,21 @@
 #include "tables/in/stock_tables.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/purchasing_code_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: LineInputType values, the keys of the side tables and the look-up views of
-// InputCode by line type.
-constexpr int32_t kItemLine = 0;
-constexpr int32_t kCostLine = 1;
-constexpr int32_t kAccountLine = 2;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemsByAlias = 8;
-constexpr int32_t kLinksByItemAndVendor = 1;   // ItemCode, Vendor
+// PERSISTENT: the keys of the side tables and the look-up views of InputCode by line type.
 constexpr int32_t kLinksByVendorItemCode = 3;  // VendorItemCode, Vendor, ItemCode
-constexpr int32_t kStockByItemAndWarehouse = 1;
 constexpr int32_t kCostTypesByCode = 1;
 constexpr int32_t kItemsView = 9216;
 constexpr int32_t kCostTypesView = 9495;
 constexpr int32_t kAccountsView = 8192;
 
-bool SameCode(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
-bool SameCode(TvqField* a, TvqField* b) { return SameCode(a->GetAsString(), b->GetAsString()); }
+using po::SameCode;
 
 double OneWhenZero(double value) { return IsZeroAmount(value) ? 1 : value; }
 
@@ -54,7 +47,7 @@ TTablePOrderJournalLine::TTablePOrderJournalLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEPOJLINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(po::kJournalLinesByHead);
   SetBoolProp(tbpDoNotCalcFields, false);
 }
 
@@ -141,9 +134,9 @@ void TTablePOrderJournalLine::DoAfterScroll() {
 
 void TTablePOrderJournalLine::FollowInputCodeView() {
   switch (fObj->LineInputType()->GetAsInteger()) {
-    case kItemLine: fObj->InputCode()->Viewid = kItemsView; break;
-    case kCostLine: fObj->InputCode()->Viewid = kCostTypesView; break;
-    case kAccountLine: fObj->InputCode()->Viewid = kAccountsView; break;
+    case po::kItemLine: fObj->InputCode()->Viewid = kItemsView; break;
+    case po::kCostLine: fObj->InputCode()->Viewid = kCostTypesView; break;
+    case po::kAccountLine: fObj->InputCode()->Viewid = kAccountsView; break;
     default: break;
   }
 }
@@ -165,13 +158,13 @@ InItemObject* TTablePOrderJournalLine::Initemsobj() {
     bool value;
     ~Restore() { items->SetLookupInBarcode(value); }
   } restore{fItems, oldSwitch};
-  fItems->SetIndexNumber(kItemsByCode);
+  fItems->SetIndexNumber(inventory::kItemsByCode);
   if (!fItems->Findkey({Variant::Str(code)})) {
     bool found = false;
     if (!code.empty() && entering) {
-      fItems->SetIndexNumber(kItemsByAlias);
+      fItems->SetIndexNumber(inventory::kItemsByAlias);
       found = fItems->Findkey({Variant::Str(code)}) && !item.Inactive()->GetAsBoolean();
-      fItems->SetIndexNumber(kItemsByCode);
+      fItems->SetIndexNumber(inventory::kItemsByCode);
     }
     // A miss must not leave another item's row for the line's rules to read.
     if (!found) {
@@ -201,7 +194,7 @@ InItemVendorObject* TTablePOrderJournalLine::InItemVendorObj() {
     found = lookups::FindByPrefix(*fItemVendors, kLinksByVendorItemCode,
                                   {line.VendorItemCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});
   } else {
-    fItemVendors->SetIndexNumber(kLinksByItemAndVendor);
+    fItemVendors->SetIndexNumber(inventory::kItemVendorsByItemAndVendor);
     found = fItemVendors->Findkey({line.InputCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});
   }
   if (!found) fItemVendors->ClearRecordBuffer();
@@ -218,7 +211,7 @@ InItemWarehouseObject* TTablePOrderJournalLine::InItemWarehouseObj() {
       SameCode(row.Warehouse(), line.Warehouse())) {
     return &row;
   }
-  fItemWarehouses->SetIndexNumber(kStockByItemAndWarehouse);
+  fItemWarehouses->SetIndexNumber(inventory::kStockByItemAndWarehouse);
   if (!fItemWarehouses->Findkey({line.InputCode()->GetAsVariant(), line.Warehouse()->GetAsVariant()})) {
     fItemWarehouses->ClearRecordBuffer();
   }
@@ -369,7 +362,7 @@ void TTablePOrderJournalLine::RefreshHead(BaseHeadTable* master) {
   POrderJournalLineObject& line = *fObj;
   TakeHeadValues(headObj);
   if (CompanyOrNull() == nullptr) return;
-  if (line.LineInputType()->GetAsInteger() == kItemLine) FollowHeadWarehouse(*head);
+  if (line.LineInputType()->GetAsInteger() == po::kItemLine) FollowHeadWarehouse(*head);
   if (head->State() == dsEdit) {
     const double oldRate = head->StoredValue(*headObj.CostPriceRate()).AsDouble();
     if (!IsZeroAmount(oldRate - headObj.CostPriceRate()->GetAsFloat())) {

@@ -8,21 +8,21 @@
 #include "platform/string_list.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/item_classes.h"
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: line types, item classes and the settings the checks read.
-constexpr int32_t kItemLine = 0, kCostLine = 1, kAccountLine = 2;
-constexpr int32_t kStockItem = 0, kServiceItem = 1, kBillOfMaterialItem = 4;
+// PERSISTENT: the setting the checks read.
 constexpr int32_t kCtrlInputReference = 17988;  // "POJ-INPUTREFERENCE"
-constexpr int32_t kReasonCodeGroups = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupReasonCode);
 
-bool SameCode(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
+using po::SameCode;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void TTablePOrderJournalLine::Validate(StringList* warningMessage) {
     if (!variations.empty()) messages.FailFormatted(variations, nullptr);
   }
   const int32_t kind = fObj->LineInputType()->GetAsInteger();
-  if (kind == kItemLine) {
+  if (kind == po::kItemLine) {
     ValidateItemLine(messages, warningMessage);
   } else {
     ValidateOtherLine(messages, kind);
@@ -47,13 +47,13 @@ void TTablePOrderJournalLine::ValidateOtherLine(TValidationMessages& messages, i
   POrderJournalLineObject& line = *fObj;
   TvqDefaultDatabase& company = Company();
   const String code = line.InputCode()->GetAsString();
-  if (kind == kCostLine) {
+  if (kind == po::kCostLine) {
     if (code.empty()) {
       messages.Fail(u"Skrá verður inn vörumóttökulínutegund.", 3018903, line.InputCode());
     } else if (POjTypeObj()->POType()->GetAsString().empty()) {
       messages.Fail(u"Vörumóttökulínutegund \"%s\" er ekki til!", {code}, 3018904, line.InputCode());
     }
-  } else if (kind == kAccountLine) {
+  } else if (kind == po::kAccountLine) {
     if (!company.AccountExists(code, false)) {
       messages.Fail(u"Bókhaldslykil má ekki vanta", 3000776, line.InputCode());
     } else if (!company.PostableAccount(code)) {
@@ -76,9 +76,11 @@ void TTablePOrderJournalLine::ValidateItemLine(TValidationMessages& messages, St
     messages.Fail(u"Vörunúmer \"%s\" er ekki til!", {code}, 3018312, line.InputCode());
   } else if (item.Inactive()->GetAsBoolean()) {
     messages.Fail(u"Vörunúmer \"%s\" er óvirkt.", {code}, 3018313, line.InputCode());
-  } else if (itemClass != kStockItem && itemClass != kServiceItem && itemClass != kBillOfMaterialItem) {
+  } else if (itemClass != inventory::kStockItem && itemClass != inventory::kServiceItem &&
+             itemClass != inventory::kBillOfMaterialItem) {
     messages.Fail(u"Vörunúmer \"%s\" er ekki lagervara/þjónusta/uppskrift.", {code}, 3018314, line.InputCode());
-  } else if (itemClass == kBillOfMaterialItem && !company.InBOMItemCodeIsProduceItem(code, false)) {
+  } else if (itemClass == inventory::kBillOfMaterialItem &&
+             !company.InBOMItemCodeIsProduceItem(code, false)) {
     messages.Fail(u"Vörunúmer \"%s\" er uppskrift sem framleidd er við sölu.", {code}, 3019805, line.InputCode());
   } else {
     ValidateBatch(messages, item);
@@ -129,7 +131,7 @@ void TTablePOrderJournalLine::ValidateCodes(TValidationMessages& messages) {
   POrderJournalLineObject& line = *fObj;
   TvqDefaultDatabase& company = Company();
   const String reason = line.ReasonCode()->GetAsString();
-  if (!reason.empty() && !company.GeGroupsExists(kReasonCodeGroups, reason)) {
+  if (!reason.empty() && !company.GeGroupsExists(po::kReasonCodeGroups, reason)) {
     messages.Fail(u"%s %s er ekki til.", {line.ReasonCode()->DisplayLabel(), reason}, 3026843, line.ReasonCode());
   }
   const struct {

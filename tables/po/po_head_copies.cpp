@@ -13,6 +13,7 @@
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/po/po_head_tables.h"
+#include "tables/po/purchasing_fields.h"
 
 namespace brennic {
 namespace {
@@ -30,9 +31,7 @@ TvqField* TargetCalcField(TvqField* anyField, int32_t tableId, const char16_t* n
   return table->vqFieldByName(name, true);
 }
 
-void CopyWhenNotEmpty(TvqField* to, TvqField* from) {
-  if (!from->GetAsString().empty()) to->SetAsString(from->GetAsString());
-}
+using po::CopyWhenNotEmpty;
 
 }  // namespace
 

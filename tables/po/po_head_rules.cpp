@@ -15,6 +15,7 @@
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/ar/payment_terms_table.h"
 #include "tables/po/po_head_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_misc_rows.h"
 
@@ -24,7 +25,6 @@ namespace {
 // PERSISTENT: number series and keys the rules use.
 constexpr int32_t kOrderNumberSeries = 25;  // "PO-PURCHASEORDERNUMBER"
 constexpr int32_t kByNumber = 1;
-constexpr int32_t kCtrlQualityControl = 25765;
 
 // Each head field from the found row's field of that name; empty when nothing was found.
 void CopyAddress(TvqTable& from, bool found,
@@ -114,7 +114,7 @@ void TTablePOHead::VendorChanged() {
   PurchasePersonChanged();
   head.Deliverer()->SetAsString(vendor.Deliverer()->GetAsString());
   DelivererChanged();
-  if (fQualityRows != nullptr && company.GetGeCtrlNumber(kCtrlQualityControl) == 1) {
+  if (fQualityRows != nullptr && company.GetGeCtrlNumber(po::kCtrlQualityControl) == 1) {
     CopyVendorQualityRows();
   }
 }

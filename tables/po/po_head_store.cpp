@@ -17,18 +17,16 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/po/po_head_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: keys of the rows a head owns and how its memos are written.
-constexpr int32_t kVendorsByNumber = 1;
-constexpr int32_t kLinesByHead = 0;
+// PERSISTENT: keys of the rows a head owns.
+constexpr int32_t kOrderLinesByHead = 0;
 constexpr int32_t kFileLinksByRecord = 1;
-constexpr int32_t kQualityRowsByOwner = 1;
-constexpr int32_t kMemoAction = 0;
 constexpr uint8_t kDeliveredPartLine = 1;
 constexpr int32_t kHeadLineFillerSize = sizeof(TvqHeadLineFixedFillerRec);
 
@@ -91,7 +89,7 @@ void TTablePOHead::InternalPost() {
   TvqDefaultDatabase& company = Company();
   PurchaseOrderHeadObject& head = *fObj;
   if (!OKToCreateEmptyRecord) {
-    fVendors->SetIndexNumber(kVendorsByNumber);
+    fVendors->SetIndexNumber(po::kVendorsByNumber);
     if (!fVendors->Findkey({Variant::Str(head.Vendor()->GetAsString())})) {
       throw Exception(FormatCatalogMessage(
           u"Birgi \"%s\" er ekki til. \"%s\" auðkenni \"%s\"",
@@ -135,13 +133,13 @@ void TTablePOHead::StoreMemosAndQuality(const std::array<bool, kTextCount>& text
   const int32_t recordId = RecordId()->GetAsInteger();
   for (int i = 0; i < kTextCount; ++i) {
     if (!textChanged[i]) continue;
-    company.InsertUpdateGeMemo(TableID(), recordId, kTextMiscIds[i], 0, texts[i], kMemoAction,
-                               Database());
+    company.InsertUpdateGeMemo(TableID(), recordId, kTextMiscIds[i], 0, texts[i],
+                               po::kHeadMemoAction, Database());
   }
   if (!qualityChanged || fQualityRows == nullptr) return;
   TTableSOMisc& rows = *fQualityRows;
   SOMiscObject& row = *rows.Obj();
-  rows.SetIndexNumber(kQualityRowsByOwner);
+  rows.SetIndexNumber(po::kQualityRowsByOwner);
   if (rows.Findkey({Variant::Integer(TableID()), Variant::Integer(recordId), Variant::Integer(1)})) {
     rows.Edit();
   } else {
@@ -172,7 +170,7 @@ void TTablePOHead::DeleteDependents() {
   const int32_t recordId = RecordId()->GetAsInteger();
   company.DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
   if (!DetailActive()) {
-    company.TableDeleteTransactions(ClassNamed(LineClassName()), kLinesByHead,
+    company.TableDeleteTransactions(ClassNamed(LineClassName()), kOrderLinesByHead,
                                     {Variant::Integer(recordId)}, this);
   }
   if (fQualityRows != nullptr) DeleteTableSOMisc(*fQualityRows, *this);

@@ -19,18 +19,16 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/ge/general_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: control number and memo kinds of the head.
-constexpr int32_t kCtrlQualityControl = 25765;  // "INQUALITYCONTROL"
-constexpr int32_t kVendorsByNumber = 1;
+// PERSISTENT: keys and memo kinds of the head.
 constexpr int32_t kPurchasePersonsByNumber = 1;
 constexpr int32_t kPurchasePersonsForObject = 2;
-constexpr int32_t kQualityRowsByOwner = 1;
 
 struct MemoText {
   const char16_t* name;
@@ -127,7 +125,7 @@ const TableClassInfo* TTablePOHead::DetailTableClass() const {
 
 bool TTablePOHead::QualityControlOn() const {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  return company != nullptr && company->GetGeCtrlNumber(kCtrlQualityControl) == 1;
+  return company != nullptr && company->GetGeCtrlNumber(po::kCtrlQualityControl) == 1;
 }
 
 void TTablePOHead::DoCreateCalcFields() {
@@ -183,7 +181,7 @@ APVendorObject* TTablePOHead::VendorObj() {
   }
   const String vendor = fObj->Vendor()->GetAsString();
   if (CompareTextIcelandic(fVendors->Obj()->Number()->GetAsString(), vendor) != 0) {
-    fVendors->SetIndexNumber(kVendorsByNumber);
+    fVendors->SetIndexNumber(po::kVendorsByNumber);
     fVendors->Findkey({Variant::Str(vendor)});
   }
   return fVendors->Obj();
@@ -217,7 +215,7 @@ void TTablePOHead::PositionLookups(LookupTrigger trigger) {
     }
   };
   if (fVendors != nullptr && fVendors->Active()) {
-    position(fVendors, fVendors->Obj()->Number(), *fObj->Vendor(), kVendorsByNumber,
+    position(fVendors, fVendors->Obj()->Number(), *fObj->Vendor(), po::kVendorsByNumber,
              LookupTrigger::kVendor);
   }
   if (fPurchasePersons != nullptr && fPurchasePersons->Active()) {
@@ -246,7 +244,7 @@ void TTablePOHead::DoLookupFields() {
 
 void TTablePOHead::RefreshSOMiscQualityFields() {
   if (fQualityRows == nullptr || !fQualityRows->Active()) return;
-  fQualityRows->SetIndexNumber(kQualityRowsByOwner);
+  fQualityRows->SetIndexNumber(po::kQualityRowsByOwner);
   const bool found = fQualityRows->Findkey({Variant::Integer(TableID()),
                                             Variant::Integer(RecordId()->GetAsInteger()),
                                             Variant::Integer(1)});

@@ -14,6 +14,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/barcode_tables.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/po/po_head_tables.h"
@@ -21,11 +22,6 @@
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
-namespace {
-
-constexpr int32_t kItemsByAlias = 8;
-
-}  // namespace
 
 double TTablePOLine::UnitRatio() { return ToLineUnits(1); }
 
@@ -130,7 +126,7 @@ void TTablePOLine::ItemCodeEntered() {
   const String found = item->ItemCode()->GetAsString();
   if (found.empty()) return;
   if (CompareTextIcelandic(found, code) != 0) {
-    if (fItems->IndexNumber() != kItemsByAlias) {
+    if (fItems->IndexNumber() != inventory::kItemsByAlias) {
       line.BarCode()->SetAsString(code);
       fBarCodeFound = true;
     }

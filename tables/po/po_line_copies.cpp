@@ -13,6 +13,7 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"
+#include "tables/po/purchasing_fields.h"
 
 namespace brennic {
 namespace {
@@ -22,9 +23,7 @@ constexpr int32_t kCtrlPurchaseAndDiscount = 17432;  // "PO-INPUTPURCHASEANDDISC
 constexpr int32_t kByPercent = 2;                    // PPCode / PLCode: a share of the weight
 constexpr int32_t kHeadDescriptionOnLines = 1;
 
-void CopyWhenNotEmpty(TvqField* to, TvqField* from) {
-  if (!from->GetAsString().empty()) to->SetAsString(from->GetAsString());
-}
+using po::CopyWhenNotEmpty;
 
 }  // namespace
 

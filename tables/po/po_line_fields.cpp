@@ -5,6 +5,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "foundation/messages.h"
 #include "platform/exception.h"
@@ -15,6 +16,8 @@
 #include "tables/in/stock_tables.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/po_line_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -25,8 +28,6 @@ constexpr int32_t kCtrlEnterNetWeight = 12;         // "SO-ENTERNETWEIGHT"
 constexpr int32_t kCtrlBatchOnlyInReceipts = 24645;  // "IN-BATCHUSEONLYINPURCHASEINGGOODS"
 constexpr int32_t kCtrlDeliveryFields = 24634;      // "PO-ORDERUSEDELIVERYFIELDS"
 constexpr int32_t kCtrlInputUnitPrice = 17431;      // "PO-INPUTUNITPRICE"
-constexpr int32_t kGroupsView = 10336;
-constexpr int32_t kReasonCodeGroups = 28;
 constexpr int32_t kLinkListLength = 100;
 
 constexpr const char16_t* kSelfLinkTexts[TTablePOLine::kInputCount] = {
@@ -36,10 +37,7 @@ constexpr const char16_t* kSelfLinkTexts[TTablePOLine::kInputCount] = {
 constexpr const char16_t* kInputNames[TTablePOLine::kInputCount] = {
     u"InputQuantity", u"InputUnitPrice", u"DisplayAmount", u"InputQuantityDelivered"};
 
-void View(TvqField* field, int32_t viewId, int32_t subView = 0) {
-  field->Viewid = viewId;
-  field->SubViewid = subView;
-}
+using po::View;
 
 void LinkedView(TvqField* field, TvqField* link, int32_t viewId) {
   View(field, viewId);
@@ -60,7 +58,7 @@ void SetUpViews(PurchaseOrderLineObject& line, TvqDefaultDatabase& db) {
   line.VendorItemCode()->LinkToFieldRangeIndex = 4;
   LinkedView(line.BarCode(), line.ItemCode(), 9225);
   LinkedView(line.BatchNumber(), line.ItemCode(), 9240);
-  View(line.ReasonCode(), kGroupsView, kReasonCodeGroups);
+  View(line.ReasonCode(), IDTABLEGEGROUPS, po::kReasonCodeGroups);
   View(line.Jobnumber(), 9728);
   View(line.MainPackaging(), 12154);
   line.MainPackaging()->SetDisplayLabel(u"Megin söluumbúðir");

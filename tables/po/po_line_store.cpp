@@ -14,23 +14,21 @@
 #include "platform/string_list.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/item_classes.h"
 #include "tables/po/po_line_tables.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: where the line memo is kept and the classes of items a purchase order takes.
-constexpr int32_t kLineMemoPage = 101;
-constexpr int32_t kMemoAction = 1;
-constexpr int32_t kStockItem = 0, kServiceItem = 1, kBillOfMaterialItem = 4;
+// PERSISTENT: the delivery status of a line on order and the settings the line reads.
 constexpr int32_t kOnOrder = 0;
 constexpr int32_t kCtrlAllowItemNotOfVendor = 17426;  // "PO-ALLOWITEMNOTCONNECTEDTOVENDOR"
 constexpr int32_t kCtrlAllowBelowMinimum = 17427;     // "PO-ALLOWLESSTHANMINQUANTITY"
 constexpr int32_t kCtrlAllowAboveMaximum = 17428;     // "PO-ALLOWMORETHANMAXQUANTITY"
 constexpr int32_t kCtrlNoCostPriceWarning = 17429;    // "PO-NOCOSTPRICEWARNING"
-constexpr int32_t kReasonCodeGroups = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupReasonCode);
 
 }  // namespace
 
@@ -61,11 +59,12 @@ void TTablePOLine::Validate(StringList* warningMessage) {
     messages.Fail(u"Vörunúmer \"%s\" er ekki til!", {code}, 3018312, line.ItemCode());
   } else if (item.Inactive()->GetAsBoolean()) {
     messages.Fail(u"Vörunúmer \"%s\" er óvirkt.", {code}, 3018313, line.ItemCode());
-  } else if (itemClass != kStockItem && itemClass != kServiceItem &&
-             itemClass != kBillOfMaterialItem) {
+  } else if (itemClass != inventory::kStockItem && itemClass != inventory::kServiceItem &&
+             itemClass != inventory::kBillOfMaterialItem) {
     messages.Fail(u"Vörunúmer \"%s\" er ekki lagervara/þjónusta/uppskrift.", {code}, 3018314,
                   line.ItemCode());
-  } else if (itemClass == kBillOfMaterialItem && !company.InBOMItemCodeIsProduceItem(code, false)) {
+  } else if (itemClass == inventory::kBillOfMaterialItem &&
+             !company.InBOMItemCodeIsProduceItem(code, false)) {
     messages.Fail(u"Vörunúmer \"%s\" er uppskrift sem framleidd er við sölu.", {code}, 3019805,
                   line.ItemCode());
   } else {
@@ -104,7 +103,7 @@ void TTablePOLine::ValidateCodes(TValidationMessages& messages) {
   TvqDefaultDatabase& company = Company();
   PurchaseOrderLineObject& line = *fObj;
   const String reason = line.ReasonCode()->GetAsString();
-  if (!reason.empty() && !company.GeGroupsExists(kReasonCodeGroups, reason)) {
+  if (!reason.empty() && !company.GeGroupsExists(po::kReasonCodeGroups, reason)) {
     messages.Fail(u"%s %s er ekki til.",
                   {line.ReasonCode()->DisplayLabel(), line.ReasonCode()->GetText(true)}, 3026843,
                   line.ReasonCode());
@@ -228,8 +227,8 @@ void TTablePOLine::InternalPost() {
     BaseLineTable::InternalPost();
     if (memoChanged) {
       Company().InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
-                                   fObj->FixedLineSeqNumber()->GetAsInteger(), kLineMemoPage, memo,
-                                   kMemoAction, Database());
+                                   fObj->FixedLineSeqNumber()->GetAsInteger(), po::kLineMemoPage,
+                                   memo, po::kLineMemoAction, Database());
     }
   });
 }
@@ -240,7 +239,7 @@ void TTablePOLine::InternalDelete() {
       PurchaseOrderLineObject& line = *fObj;
       TvqDefaultDatabase& company = Company();
       company.DeleteGeMemo(TableID(), line.HeadId()->GetAsInteger(), Database(),
-                           line.FixedLineSeqNumber()->GetAsInteger(), kLineMemoPage);
+                           line.FixedLineSeqNumber()->GetAsInteger(), po::kLineMemoPage);
       if (line.DeliveryStatus()->GetAsInteger() == kOnOrder) {
         UpdateWarehouseOnOrder(line.ItemCode()->GetAsString(), line.Warehouse()->GetAsString(),
                                -line.Quantity()->GetAsFloat());

@@ -14,26 +14,23 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "db/table_open_procedures.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/item_vendor_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "tables/po/po_head_tables.h"
+#include "tables/po/purchasing_fields.h"
+#include "tables/po/purchasing_keys.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: keys of the line's look-ups and where its memo is kept.
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemsByAlias = 8;
-constexpr int32_t kLineMemoPage = 101;
-constexpr int32_t kLinksByItemAndVendor = 1;     // ItemCode, Vendor
-constexpr int32_t kLinksByVendorAndItem = 2;     // Vendor, ItemCode
-constexpr int32_t kLinksByVendorItemCode = 4;    // Vendor, VendorItemCode, ItemCode
+// PERSISTENT: keys of the line's look-ups.
+constexpr int32_t kLinksByVendorAndItem = 2;            // Vendor, ItemCode
+constexpr int32_t kLinksByVendorAndVendorItemCode = 4;  // Vendor, VendorItemCode, ItemCode
 
-bool SameCode(TvqField* a, TvqField* b) {
-  return CompareTextIcelandic(a->GetAsString(), b->GetAsString()) == 0;
-}
+using po::SameCode;
 
 }  // namespace
 
@@ -87,14 +84,14 @@ InItemObject* TTablePOLine::Initemsobj() {
   InItemObject& item = *fItems->Obj();
   const String code = fObj->ItemCode()->GetAsString();
   if (CompareTextIcelandic(item.ItemCode()->GetAsString(), code) == 0) return &item;
-  fItems->SetIndexNumber(kItemsByCode);
+  fItems->SetIndexNumber(inventory::kItemsByCode);
   if (fItems->Findkey({Variant::Str(code)})) return &item;
   if (!code.empty() && fItems->LookupInBarcode()) {
-    fItems->SetIndexNumber(kItemsByAlias);
+    fItems->SetIndexNumber(inventory::kItemsByAlias);
     if (fItems->Findkey({Variant::Str(code)}) && item.Inactive()->GetAsBoolean()) {
       fItems->ClearRecordBuffer();
     }
-    fItems->SetIndexNumber(kItemsByCode);
+    fItems->SetIndexNumber(inventory::kItemsByCode);
   }
   return &item;
 }
@@ -108,7 +105,7 @@ InItemVendorObject* TTablePOLine::InItemVendorObj() {
   if (SameCode(link.ItemCode(), line.ItemCode()) && SameCode(link.Vendor(), line.Vendor())) {
     return &link;
   }
-  fItemVendors->SetIndexNumber(kLinksByItemAndVendor);
+  fItemVendors->SetIndexNumber(inventory::kItemVendorsByItemAndVendor);
   fItemVendors->Findkey({line.ItemCode()->GetAsVariant(), line.Vendor()->GetAsVariant()});
   return &link;
 }
@@ -123,7 +120,7 @@ bool TTablePOLine::APINItemCodesExists(ItemCodeTypes codeType) {
   switch (codeType) {
     case ictVendorItemCode:
       if (line.VendorItemCode()->GetAsString().empty()) return false;
-      return nearest(kLinksByVendorItemCode, line.VendorItemCode()) &&
+      return nearest(kLinksByVendorAndVendorItemCode, line.VendorItemCode()) &&
              SameCode(link->Vendor(), line.Vendor()) &&
              SameCode(link->VendorItemCode(), line.VendorItemCode());
     case ictItemCode:
@@ -131,7 +128,7 @@ bool TTablePOLine::APINItemCodesExists(ItemCodeTypes codeType) {
       return nearest(kLinksByVendorAndItem, line.ItemCode()) &&
              SameCode(link->Vendor(), line.Vendor()) && SameCode(link->ItemCode(), line.ItemCode());
     case ictBoth:
-      fItemVendors->SetIndexNumber(kLinksByVendorItemCode);
+      fItemVendors->SetIndexNumber(kLinksByVendorAndVendorItemCode);
       return fItemVendors->Findkey({line.Vendor()->GetAsVariant(),
                                     line.VendorItemCode()->GetAsVariant(),
                                     line.ItemCode()->GetAsVariant()});
@@ -153,7 +150,7 @@ void TTablePOLine::RefreshMemoText() {
   if (fMemoText == nullptr) return;
   fMemoText->SetAsString(Company().GetGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
                                              fObj->FixedLineSeqNumber()->GetAsInteger(),
-                                             kLineMemoPage));
+                                             po::kLineMemoPage));
   fMemoText->SetModified(false);
 }
 

@@ -8,18 +8,14 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
+#include "tables/in/item_classes.h"
 #include "tables/in/stock_tables.h"
 #include "tables/po/proposition_tables.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
-
-// PERSISTENT: the item classes a proposition takes, and the stock rows' item index.
-constexpr int32_t kStockItem = 0;
-constexpr int32_t kServiceItem = 1;
-constexpr int32_t kBillOfMaterialItem = 4;
-constexpr int32_t kStockByItemAndWarehouse = 1;
 
 // The row's value, or the item's when the row's is zero.
 double RowOrItem(TvqField* row, TvqField* item) {
@@ -89,7 +85,7 @@ void TTablePoPropositionLine::RefreshStock() {
   line.SkipInPurchaseOrderSuggestions()->SetAsBoolean(
       item.SkipInPurchaseOrderSuggestions()->GetAsBoolean());
   if (!company.InWarehouseVisible()) return;
-  fItemWarehouses->SetIndexNumber(kStockByItemAndWarehouse);
+  fItemWarehouses->SetIndexNumber(inventory::kStockByItemAndWarehouse);
   if (!fItemWarehouses->Findkey({Variant::Str(code), line.Warehouse()->GetAsVariant()})) return;
   InItemWarehouseObject& row = *fItemWarehouses->Obj();
   line.MinOnStock()->SetAsFloat(RowOrItem(row.MinInventOnHand(), item.MinInventOnHand()));
@@ -103,7 +99,7 @@ void TTablePoPropositionLine::RefreshStock() {
 
 bool TTablePoPropositionLine::StockRowSkipsPropositions(const String& code,
                                                         const String& warehouse) {
-  fItemWarehouses->SetIndexNumber(kStockByItemAndWarehouse);
+  fItemWarehouses->SetIndexNumber(inventory::kStockByItemAndWarehouse);
   return fItemWarehouses->Findkey({Variant::Str(code), Variant::Str(warehouse)}) &&
          fItemWarehouses->Obj()->SkipInPurchaseOrderSuggestions()->GetAsBoolean();
 }
@@ -198,11 +194,13 @@ void TTablePoPropositionLine::ValidateItem(TValidationMessages& messages, InItem
                   line.ItemCode());
   }
   const int32_t itemClass = item.ItemClass()->GetAsInteger();
-  if (itemClass != kStockItem && itemClass != kServiceItem && itemClass != kBillOfMaterialItem) {
+  if (itemClass != inventory::kStockItem && itemClass != inventory::kServiceItem &&
+      itemClass != inventory::kBillOfMaterialItem) {
     messages.Fail(
         u"Einungis er hægt að skrá lagervöru/þjónustuvöru/uppskrift á pantanatillögu %s", {code},
         3024582, line.ItemCode());
-  } else if (itemClass == kBillOfMaterialItem && !company.InBOMItemCodeIsProduceItem(code, false)) {
+  } else if (itemClass == inventory::kBillOfMaterialItem &&
+             !company.InBOMItemCodeIsProduceItem(code, false)) {
     messages.Fail(u"Vörunúmer \"%s\" er uppskrift sem framleidd er við sölu.", {code}, 3024583,
                   line.ItemCode());
   }

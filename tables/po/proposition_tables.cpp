@@ -14,6 +14,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/inventory_indexes.h"
 #include "tables/in/items_table.h"
 #include "tables/in/stock_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -22,8 +23,6 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: keys and views of the line's look-ups.
-constexpr int32_t kItemsByCode = 1;
-constexpr int32_t kItemsByAlias = 8;
 constexpr int32_t kPostedLinesByItem = 2;  // InputCode first
 constexpr int32_t kItemVendorView = 9226;
 constexpr int32_t kItemView = 9216;
@@ -151,13 +150,13 @@ InItemObject* TTablePoPropositionLine::Initemsobj() {
   const bool wasOn = fItems->LookupInBarcode();
   if (entering) fItems->SetLookupInBarcode(true);
   if (CompareTextIcelandic(item.ItemCode()->GetAsString(), code) != 0) {
-    fItems->SetIndexNumber(kItemsByCode);
+    fItems->SetIndexNumber(inventory::kItemsByCode);
     if (!fItems->Findkey({Variant::Str(code)}) && !code.empty() && fItems->LookupInBarcode()) {
-      fItems->SetIndexNumber(kItemsByAlias);
+      fItems->SetIndexNumber(inventory::kItemsByAlias);
       if (fItems->Findkey({Variant::Str(code)}) && item.Inactive()->GetAsBoolean()) {
         fItems->ClearRecordBuffer();
       }
-      fItems->SetIndexNumber(kItemsByCode);
+      fItems->SetIndexNumber(inventory::kItemsByCode);
     }
   }
   const String found = item.ItemCode()->GetAsString();
