@@ -14,13 +14,14 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ge/activity_tables.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/reminders_table.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kActivityReminder = 0;
 // Index 4 of the reminders: (ReminderType, UserId, LinkRecId); of the links: (ActivityID,
 // ActivityLinkType, LinkNumber); index 6 of the links: (ActivityID, LineId).
 constexpr int32_t kReminderByUser = 4;
@@ -81,10 +82,6 @@ const PartyKind* PartyOf(int32_t type) {
   return nullptr;
 }
 
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
-
 // The link's copies of its activity's fields. source: the activity's field it copies and whose
 // label it shows; none for the names, which are looked up from the copied ids.
 struct ActivityCopy {
@@ -119,8 +116,6 @@ const ActivityCopy kActivityCopies[] = {
     {u"ActivityRecordCreator", ftString, 21, u"RecordCreator"},
 };
 
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
-
 }  // namespace
 
 String ActivityLinkNumberForm(int32_t linkType, const String& number) {
@@ -141,12 +136,12 @@ TTableGeActivityLink::~TTableGeActivityLink() { LinkMaster(nullptr); }
 
 void TTableGeActivityLink::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
-  AddLookupField(u"LinkName", Label(u"Nafn", 3021241), ftString, 31, nullptr, false, 0, 0);
+  AddLookupField(u"LinkName", ge::Label(u"Nafn", 3021241), ftString, 31, nullptr, false, 0, 0);
   for (const ActivityCopy& copy : kActivityCopies) {
     String label;
     if (copy.source == nullptr) {
-      label = copy.name == String(u"TypeName") ? Label(u"Tegund", 3018269)
-                                               : Label(u"Staða", 3018270);
+      label = copy.name == String(u"TypeName") ? ge::Label(u"Tegund", 3018269)
+                                               : ge::Label(u"Staða", 3018270);
     }
     AddLookupField(copy.name, label, copy.type, copy.size, nullptr, false, copy.comboKey, 0);
   }
@@ -195,7 +190,7 @@ void TTableGeActivityLink::DoFieldChange(TvqField& field) {
 
 void TTableGeActivityLink::DoOnCalcFields() {
   TvqTable::DoOnCalcFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   if (fLinkName->Active()) {
     const PartyKind* party = PartyOf(fObj->ActivityLinkType()->GetAsInteger());
@@ -207,7 +202,7 @@ void TTableGeActivityLink::DoOnCalcFields() {
 
 // The copies' labels are the activity table's own, known once that table is open.
 void TTableGeActivityLink::CopyActivity() {
-  TvqDefaultDatabase& company = *CompanyOf(*this);
+  TvqDefaultDatabase& company = *ge::CompanyOf(*this);
   TvqTable& activities = tables::GeActivityTable(company);
   if (!fCopyLabels) {
     fCopyLabels = true;
@@ -300,7 +295,7 @@ bool TTableGeActivityLink::PassesRecordFilter() {
 }
 
 String TTableGeActivityLink::UserOfEmployee(const String& employee) {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   return company != nullptr ? brennic::UserOfEmployee(*company, employee) : String();
 }
 
@@ -309,7 +304,7 @@ String TTableGeActivityLink::UserOfEmployee(const String& employee) {
 void TTableGeActivityLink::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
   TValidationMessages messages(*this);
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   const int32_t type = fObj->ActivityLinkType()->GetAsInteger();
   const String number = fObj->LinkNumber()->GetAsString();
   const PartyKind* party = PartyOf(type);
@@ -336,7 +331,7 @@ void TTableGeActivityLink::Validate(StringList* warningMessage) {
 
 // A link whose activity is not there changes no reminder: there is no Remind to follow.
 void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t activityId) {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   const String user = Trim(UserOfEmployee(linkNumber));
   if (user.empty()) return;
@@ -347,8 +342,8 @@ void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t act
   const double remindTime = activities.vqFieldByName(u"RemindTime")->GetAsDateTime();
   TvqTable& reminders = tables::GeRemindersTable(*company);
   reminders.SetIndexNumber(kReminderByUser);
-  const bool found = reminders.Findkey({Variant::Integer(kActivityReminder), Variant::Str(user),
-                                        Variant::Integer(activityId)});
+  const bool found = reminders.Findkey(
+      {Variant::Integer(ge::kActivityReminder), Variant::Str(user), Variant::Integer(activityId)});
   if (found && !remind) {
     reminders.Delete();
     return;
@@ -362,7 +357,7 @@ void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t act
     } else {
       reminders.Insert();
       reminders.vqFieldByName(u"UserId")->SetAsString(user);
-      reminders.vqFieldByName(u"ReminderType")->SetAsInteger(kActivityReminder);
+      reminders.vqFieldByName(u"ReminderType")->SetAsInteger(ge::kActivityReminder);
       reminders.vqFieldByName(u"LinkRecId")->SetAsInteger(activityId);
       reminders.vqFieldByName(u"LinkCount")->SetAsInteger(1);
     }
@@ -376,13 +371,13 @@ void TTableGeActivityLink::AddLinkReminder(const String& linkNumber, int32_t act
 }
 
 void TTableGeActivityLink::RemoveLinkReminder(const String& linkNumber, int32_t activityId) {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   const String user = Trim(UserOfEmployee(linkNumber));
   if (user.empty()) return;
   TvqTable& reminders = tables::GeRemindersTable(*company);
   reminders.SetIndexNumber(kReminderByUser);
-  if (!reminders.Findkey({Variant::Integer(kActivityReminder), Variant::Str(user),
+  if (!reminders.Findkey({Variant::Integer(ge::kActivityReminder), Variant::Str(user),
                           Variant::Integer(activityId)})) {
     return;
   }

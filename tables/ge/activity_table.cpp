@@ -17,6 +17,8 @@
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ge/activity_link_table.h"
 #include "tables/ge/activity_tables.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/reminders_table.h"
 
 namespace brennic {
@@ -29,18 +31,11 @@ constexpr int32_t kFirstSystemRow = 1;
 // The link types whose party is an employee (an employee, a supervisor).
 constexpr int32_t kEmployeeLink = 3;
 constexpr int32_t kSupervisorLink = 4;
-constexpr int32_t kActivityReminder = 0;
 // Index 2 of the reminders: (ReminderType, LinkRecId); index 4 of the links: (ActivityID,
 // ActivityLinkType, LinkNumber); index 1 of the links: ActivityID.
 constexpr int32_t kRemindersByRecord = 2;
 constexpr int32_t kLinksByType = 4;
 constexpr int32_t kLinksByActivity = 1;
-
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
 // The next half hour of now: hh:30 while the minute is 30 or less, else the next full hour
 // (midnight of the next day after 23:30).
@@ -81,12 +76,13 @@ TTableGeActivity::~TTableGeActivity() {
 
 void TTableGeActivity::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
-  AddLookupField(u"TypeName", Label(u"Tegund", 3018264), ftString, 31, nullptr, false, 0, 0);
-  AddLookupField(u"StatusName", Label(u"Staða", 3018265), ftString, 31, nullptr, false, 0, 0);
-  AddLookupField(u"HasLinks", Label(u"Aðgerð tengd", 3018266), ftBoolean, 1, nullptr, false, 0, 0);
-  AddLookupField(u"ReminderMinutesBeforeStart", Label(u"Birta áminningu", 3028474), ftInteger, 4,
-                 nullptr, false, 0, 0);
-  AddLookupField(u"DueTimeString", Label(u"Byrjar eftir", 3028475), ftString, 255, nullptr,
+  AddLookupField(u"TypeName", ge::Label(u"Tegund", 3018264), ftString, 31, nullptr, false, 0, 0);
+  AddLookupField(u"StatusName", ge::Label(u"Staða", 3018265), ftString, 31, nullptr, false, 0, 0);
+  AddLookupField(u"HasLinks", ge::Label(u"Aðgerð tengd", 3018266), ftBoolean, 1, nullptr, false, 0,
+                 0);
+  AddLookupField(u"ReminderMinutesBeforeStart", ge::Label(u"Birta áminningu", 3028474), ftInteger,
+                 4, nullptr, false, 0, 0);
+  AddLookupField(u"DueTimeString", ge::Label(u"Byrjar eftir", 3028475), ftString, 255, nullptr,
                  false, 0, 0);
 }
 
@@ -138,7 +134,7 @@ void TTableGeActivity::UpdateRecordFilter() {
 }
 
 String TTableGeActivity::UserOfEmployee(const String& employee) {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   return company != nullptr ? brennic::UserOfEmployee(*company, employee) : String();
 }
 
@@ -158,12 +154,12 @@ void TTableGeActivity::DoFieldChange(TvqField& field) {
   if (&field == fObj->CompletePercent()) {
     const int32_t percent = field.GetAsInteger();
     if (percent < 0 || percent > 100) {
-      throw Exception(Label(u"Klárað verður að vera milli 0 og 100", 3028473));
+      throw Exception(ge::Label(u"Klárað verður að vera milli 0 og 100", 3028473));
     }
     return;
   }
   if (&field != fObj->StatusID()) return;
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   const int32_t status = field.GetAsInteger();
   if (company->IsGeActivityStatusComplete(status)) {
@@ -175,7 +171,7 @@ void TTableGeActivity::DoFieldChange(TvqField& field) {
 
 void TTableGeActivity::DoOnCalcFields() {
   TvqTable::DoOnCalcFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company != nullptr && fTypeName->Active()) {
     fTypeName->SetAsString(company->GeActivityTypeName(fObj->TypeID()->GetAsInteger()));
   }
@@ -229,7 +225,7 @@ TTableGeActivity::StoredReminder TTableGeActivity::OldReminder() {
 }
 
 void TTableGeActivity::CreateReminders() {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   TTableGeReminders& reminders = Reminders();
   TTableGeActivityLink& links = Links();
@@ -241,7 +237,7 @@ void TTableGeActivity::CreateReminders() {
     if (user.empty()) return;
     reminders.Insert();
     reminders.Obj()->UserId()->SetAsString(Trim(user));
-    reminders.Obj()->ReminderType()->SetAsInteger(kActivityReminder);
+    reminders.Obj()->ReminderType()->SetAsInteger(ge::kActivityReminder);
     reminders.Obj()->LinkRecId()->SetAsInteger(activity);
     reminders.Obj()->Remind()->SetAsBoolean(true);
     reminders.Obj()->RemindTime()->SetAsDateTime(remindTime);
@@ -270,8 +266,8 @@ void TTableGeActivity::RetimeReminders() {
   const int32_t activity = RecordId()->GetAsInteger();
   const double remindTime = fObj->RemindTime()->GetAsDateTime();
   RunInTransaction(*Database(), [&] {
-    reminders.SetRange({Variant::Integer(kActivityReminder), Variant::Integer(activity)},
-                       {Variant::Integer(kActivityReminder), Variant::Integer(activity)});
+    reminders.SetRange({Variant::Integer(ge::kActivityReminder), Variant::Integer(activity)},
+                       {Variant::Integer(ge::kActivityReminder), Variant::Integer(activity)});
     RangeWalk walk(reminders);
     for (reminders.First(); !reminders.Eof(); reminders.Next()) {
       reminders.Edit();
@@ -285,8 +281,8 @@ void TTableGeActivity::DeleteReminders() {
   TTableGeReminders& reminders = Reminders();
   const int32_t activity = RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    reminders.SetRange({Variant::Integer(kActivityReminder), Variant::Integer(activity)},
-                       {Variant::Integer(kActivityReminder), Variant::Integer(activity)});
+    reminders.SetRange({Variant::Integer(ge::kActivityReminder), Variant::Integer(activity)},
+                       {Variant::Integer(ge::kActivityReminder), Variant::Integer(activity)});
     RangeWalk walk(reminders);
     for (reminders.First(); !reminders.Eof();) reminders.Delete();
   });
@@ -296,7 +292,7 @@ void TTableGeActivity::DoBeforePost() {
   TvqTable::DoBeforePost();
   const int32_t percent = fObj->CompletePercent()->GetAsInteger();
   if (percent < 0 || percent > 100) {
-    throw Exception(Label(u"Klárað verður að vera milli 0 og 100", 3028473));
+    throw Exception(ge::Label(u"Klárað verður að vera milli 0 og 100", 3028473));
   }
 }
 

@@ -8,6 +8,8 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "platform/numbers.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 
 namespace brennic {
 namespace {
@@ -15,7 +17,6 @@ namespace {
 // PERSISTENT: where the long texts are kept and how long they are.
 constexpr int32_t kLongTextPage = 0;
 constexpr int32_t kLongTextSize = 2001;
-constexpr int32_t kMemoAction = 0;
 struct LongTextDef {
   const char16_t* name;
   const char16_t* label;
@@ -37,10 +38,6 @@ constexpr int32_t kViewItems = 9216;
 constexpr int32_t kViewWarehouses = 9221;
 constexpr int32_t kViewEmployees = 10250;
 constexpr int32_t kViewPostCodes = 12032;
-
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
 
 }  // namespace
 
@@ -81,7 +78,7 @@ void TTableGeCARSystemItemsOpen::DoCreateFields() {
   }
   obj.AssignedUserId()->Viewid = kViewEmployees;
   obj.ZipCode()->Viewid = kViewPostCodes;
-  if (TvqDefaultDatabase* company = CompanyOf(*this)) {
+  if (TvqDefaultDatabase* company = ge::CompanyOf(*this)) {
     for (TvqField* quantity : {obj.QuantitySupplied(), obj.QuantityRejected(), obj.DefectiveQuantity()}) {
       company->SetQuantityDecimals(quantity);
     }
@@ -98,7 +95,7 @@ void TTableGeCARSystemItemsOpen::DoCreateFields() {
 
 void TTableGeCARSystemItemsOpen::DoLookupFields() {
   TBoundTable::DoLookupFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   const int32_t recordId = RecordId()->GetAsInteger();
   for (int i = 0; i < kLongTextCount; ++i) {
@@ -112,7 +109,7 @@ void TTableGeCARSystemItemsOpen::DoLookupFields() {
 // Only the open file numbers its requests: a moved request keeps its number.
 void TTableGeCARSystemItemsOpen::DoBeforePost() {
   TvqField* number = Obj()->CARNumber();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (State() == dsInsert && TableID() == IDTABLEGECAROPENED && company != nullptr &&
       StrToIntDef(number->GetAsString(), 0) == 0) {
     number->SetAsString(IntToStr(company->GetNextGeNumbers(kCarNumberSeries)));
@@ -131,18 +128,18 @@ void TTableGeCARSystemItemsOpen::InternalPost() {
     if (modified[i]) texts[i] = fLongTexts[i]->GetAsString();
   }
   TBoundTable::InternalPost();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   const int32_t recordId = RecordId()->GetAsInteger();
   for (size_t i = 0; i < modified.size(); ++i) {
     if (!modified[i]) continue;
     company->InsertUpdateGeMemo(TableID(), recordId, kLongTexts[i].miscId, kLongTextPage, texts[i],
-                                kMemoAction, Database());
+                                ge::kMemoNoAction, Database());
   }
 }
 
 void TTableGeCARSystemItemsOpen::InternalDelete() {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   const int32_t recordId = RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
     if (company != nullptr) company->DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
@@ -155,7 +152,7 @@ void TTableGeCARSystemItemsOpen::InternalDelete() {
 // A party that is not found leaves no address of another party behind: the lines it would set
 // are cleared.
 void TTableGeCARSystemItemsOpen::PartyChanged(TvqField& field) {
-  TvqDefaultDatabase& company = *CompanyOf(*this);
+  TvqDefaultDatabase& company = *ge::CompanyOf(*this);
   GECAREntryObject& obj = *Obj();
   const String number = field.GetAsString();
   if (&field == obj.Customer()) {
@@ -177,7 +174,7 @@ void TTableGeCARSystemItemsOpen::PartyChanged(TvqField& field) {
 
 void TTableGeCARSystemItemsOpen::DoFieldChange(TvqField& field) {
   TBoundTable::DoFieldChange(field);
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr) return;
   GECAREntryObject& obj = *Obj();
   if (&field == obj.Customer() || &field == obj.Supplier()) {
@@ -205,7 +202,7 @@ void TTableGeCARSystemItemsOpen::StateChanged() {
 
 void TTableGeCARSystemItemsOpen::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   GECAREntryObject& obj = *Obj();
   String collected;
   TvqField* lastField = nullptr;

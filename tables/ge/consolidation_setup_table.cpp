@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t kByTextId = 1;
 constexpr JournalPlaceholderIds kJournalNameIds{3026494, 3026495};
 constexpr JournalPlaceholderIds kJournalRecTextIds{3026496, 3026497};
-constexpr JournalPlaceholderIds kDisplayIds{3026498, 3026499};
+constexpr JournalPlaceholderIds kSetupDisplayIds{3026498, 3026499};
 constexpr JournalPlaceholderIds kEntryIds{3026500, 3026501};
 
 }  // namespace
@@ -20,7 +20,7 @@ TTableGEConsolidationSetup::TTableGEConsolidationSetup() { SetIndexNumber(kByTex
 void TTableGEConsolidationSetup::DoCreateFields() {
   TConsolidationTable::DoCreateFields();
   for (TvqField* field : {Obj()->JournalText(), Obj()->JournalDescription()}) {
-    InstallJournalGetText(*field, kDisplayIds);
+    InstallJournalGetText(*field, kSetupDisplayIds);
     InstallJournalSetText(*field, kEntryIds);
   }
 }

@@ -18,6 +18,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/company_table_setup.h"
 #include "tables/ge/deposit_barcode_tables.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/hidden_field.h"
 #include "tables/validation_messages.h"
 
@@ -42,10 +43,6 @@ constexpr int32_t kCustomerNameSize = 31;
 constexpr int32_t kBarcodeDescriptionSize = 51;
 // Customers of record type 2 and up are no ordinary customers.
 constexpr bool kWithTypeCheck = false;
-
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
 
 template <class T>
 void OpenMember(TvqTable& owner, T*& member) {
@@ -169,7 +166,7 @@ void TTableGeReDMCustomers::DoFieldChange(TvqField& field) {
 void TTableGeReDMCustomers::DoLookupFields() {
   TDefaultRecordTable::DoLookupFields();
   if (fCustomerName == nullptr || !fCustomerName->Active()) return;
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   fCustomerName->SetAsString(company ? company->CustomerName(Obj()->Number()->GetAsString())
                                      : String());
 }
@@ -177,7 +174,7 @@ void TTableGeReDMCustomers::DoLookupFields() {
 void TTableGeReDMCustomers::Validate(StringList* warningMessage) {
   TDefaultRecordTable::Validate(warningMessage);
   TValidationMessages messages(*this);
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   TvqField* number = Obj()->Number();
   if (company == nullptr ||
       !company->ARCustomerExists(number->GetAsString(), false, kWithTypeCheck)) {
@@ -444,7 +441,7 @@ void TTableGeReDMHead::InternalPost() {
 void TTableGeReDMHead::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     if (!DetailActive()) {
-      if (TvqDefaultDatabase* company = CompanyOf(*this)) {
+      if (TvqDefaultDatabase* company = ge::CompanyOf(*this)) {
         // Each line's own delete takes its quantity from the sums.
         company->TableDeleteTransactions(
             [] { return static_cast<TvqTable*>(new TTableGeReDMLine()); }, kLinesByHeadIndex,

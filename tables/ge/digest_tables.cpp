@@ -4,18 +4,9 @@
 #include "db/table_registry.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/company_table_setup.h"
 
 namespace brennic {
-namespace {
-
-void SetUpCompanyTable(TvqTable& table, int32_t tableId) {
-  table.SetTableName(IdTableConsToFileName(tableId, u".DAT"));
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetTableID(tableId);
-}
-
-}  // namespace
 
 TTableGeMD5Hash::TTableGeMD5Hash() { SetUpCompanyTable(*this, IDTABLEGEMD5HASH); }
 

@@ -7,6 +7,8 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 
 namespace brennic {
 namespace {
@@ -30,8 +32,6 @@ constexpr int32_t kViewUrl = 1030;
 constexpr int32_t kViewEmail = 1031;
 constexpr int32_t kViewRuleHeads = 10289;
 constexpr int32_t kViewGroups = 10336;
-constexpr int32_t kWageListGroups = 84;
-constexpr int32_t kFishermenPercentageGroups = 85;
 constexpr int32_t kCtrlInputToolsFee = 138;  // "PJ-INPUTTOOLSFEE"
 
 struct FieldView {
@@ -67,14 +67,10 @@ constexpr const char16_t* kHiddenFields[] = {
     u"LeaveBankAccountNo", u"LeaveBAccClearNum",      u"DropTimeRuleId",
 };
 
-void Hide(TvqField& field) {
-  field.SetSystemState(field.SystemState() | SystemStateBit(sfsNOTVisible));
-}
-
 // A group field looks up its group type while the payroll option shows it, else it is hidden.
 void SetUpGroupField(TvqField& field, bool visible, int32_t groupType) {
   if (!visible) {
-    Hide(field);
+    ge::Hide(field);
     return;
   }
   field.Viewid = kViewGroups;
@@ -98,14 +94,14 @@ void TTableGeEmplLookup::DoCreateFields() {
   fObj->Supervisor()->StringRJust = true;
   for (const FieldView& view : kViews) vqFieldByName(view.field)->Viewid = view.view;
   fObj->Owner()->SetDisplayLabel(FormatCatalogMessage(u"Samþykkjandi ldr.reikninga", {}, 3052958));
-  for (const char16_t* name : kHiddenFields) Hide(*vqFieldByName(name));
+  for (const char16_t* name : kHiddenFields) ge::Hide(*vqFieldByName(name));
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   const bool wageLists = company != nullptr && company->PrMultiFishingKaupskrarVisible();
   const bool fishermen = company != nullptr && company->PrMultiFishermenPercentagesVisible();
-  SetUpGroupField(*fObj->KaupskraId(), wageLists, kWageListGroups);
-  SetUpGroupField(*fObj->LsjLeidSjomanns(), fishermen, kFishermenPercentageGroups);
+  SetUpGroupField(*fObj->KaupskraId(), wageLists, ge::kWageListGroups);
+  SetUpGroupField(*fObj->LsjLeidSjomanns(), fishermen, ge::kFishermenPercentageGroups);
   if (company == nullptr || company->GetGeCtrlNumber(kCtrlInputToolsFee) == 0) {
-    Hide(*fObj->UseServiceChargeForTools());
+    ge::Hide(*fObj->UseServiceChargeForTools());
   }
 }
 

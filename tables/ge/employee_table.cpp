@@ -11,13 +11,12 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the codes of the register.
-constexpr int32_t kPaidIntoBank = 2;   // PaymentMode
-constexpr int32_t kCompanyGender = 2;  // Gender of a legal entity
 // An identification number whose first two digits are above this is a legal entity's.
 constexpr char16_t kHighestPersonDay[] = u"31";
 // PERSISTENT: where the employee's memo is kept, and its size as the table defines it.
@@ -36,10 +35,6 @@ constexpr const char16_t* kSalaryFields[] = {
     u"Bank2AccGroup",     u"Bank2Account",      u"Bank2AccOwnerSSnumer",
     u"Bank2AccOwnerName",
 };
-
-TvqDefaultDatabase* CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase*>(table.Database());
-}
 
 bool IsLegalEntity(const String& idNumber) { return idNumber.substr(0, 2) > kHighestPersonDay; }
 
@@ -66,12 +61,12 @@ void TTableGeEmpl::DoCreateFields() {
 
 void TTableGeEmpl::DoOnNewRecord() {
   TTableGeEmplLookup::DoOnNewRecord();
-  Obj()->PaymentMode()->SetAsInteger(kPaidIntoBank);
+  Obj()->PaymentMode()->SetAsInteger(ge::kPaidIntoBank);
 }
 
 void TTableGeEmpl::DoLookupFields() {
   TTableGeEmplLookup::DoLookupFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (fMemoText == nullptr || !fMemoText->Active() || company == nullptr) return;
   fMemoText->SetAsString(
       company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId));
@@ -83,7 +78,7 @@ void TTableGeEmpl::InternalPost() {
   // The write reads the row back into the buffer: the memo is taken before it.
   const String memo = memoChanged ? fMemoText->GetAsString() : String();
   TTableGeEmplLookup::InternalPost();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (memoChanged && company != nullptr) {
     company->InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId,
                                 memo, kMemoAction, Database());
@@ -91,7 +86,7 @@ void TTableGeEmpl::InternalPost() {
 }
 
 bool TTableGeEmpl::TakeFromNationalRegistry(const String& number) {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = ge::CompanyOf(*this);
   if (company == nullptr || !company->NationNumberExists(number, false)) return false;
   TvqTable& nation = tables::NationTable(*company);
   auto text = [&nation](const char16_t* name) { return nation.vqFieldByName(name)->GetAsString(); };
@@ -133,7 +128,7 @@ void TTableGeEmpl::DoFieldChange(TvqField& field) {
     keep(TrimLeftChar(value, u' '));
   }
   if (changed == row.SSNumber() && IsLegalEntity(row.SSNumber()->GetAsString())) {
-    row.Gender()->SetAsInteger(kCompanyGender);
+    row.Gender()->SetAsInteger(ge::kCompanyGender);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ge/employee_table.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/ge/iban_check.h"
 #include "tables/validation_messages.h"
 
@@ -22,12 +23,10 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the codes of the register and the company settings the checks read.
-constexpr int32_t kCompanyGender = 2;
 constexpr int32_t kOtherGender = 7;
 constexpr int32_t kHighestStatus = 2;            // 0 active, 1 inactive, 2 quit
 constexpr int32_t kActive = 0;
 constexpr int32_t kHighestPaymentFrequency = 4;  // monthly .. irregular
-constexpr int32_t kPaidIntoBank = 2;             // PaymentMode: 0 cash, 1 cheque, 2 bank
 constexpr int32_t kHighestLeaveCode = 8;
 constexpr int32_t kStockItem = 0;                // ItemClass
 constexpr double kMostDailyHours = 24;
@@ -36,8 +35,6 @@ constexpr int32_t kCtrlDim2 = 3;
 constexpr int32_t kCtrlDim3 = 4;
 constexpr int32_t kCtrlPrCalculation = 36;       // "PR-CALCULATION"
 constexpr int32_t kPrCalculationRestricted = 2;
-constexpr int32_t kWageListGroups = 84;
-constexpr int32_t kFishermenPercentageGroups = 85;
 
 // Coded fields are compared as the unsigned byte they are stored in.
 int32_t CodeOf(const TvqField& field) { return field.GetAsInteger() & 0xFF; }
@@ -141,7 +138,7 @@ void TTableGeEmpl::Validate(StringList* warningMessage) {
   // A company's gender (2) is the one a legal entity's number gives it; the system's own rule
   // left it out and so refused every such employee.
   const int32_t gender = CodeOf(*row.Gender());
-  if (gender != 0 && gender != 1 && gender != kCompanyGender && gender != kOtherGender) {
+  if (gender != 0 && gender != 1 && gender != ge::kCompanyGender && gender != kOtherGender) {
     messages.Fail(u"Kódi kyns er rangur.", 3011187, row.Gender());
   }
   const String occupation = row.Istarf95()->GetAsString();
@@ -235,7 +232,7 @@ void TTableGeEmpl::ValidatePayrollModule(TvqDefaultDatabase& company,
   if (CodeOf(*row.PaymentFrequency()) > kHighestPaymentFrequency) {
     messages.Fail(u"Kódi fyrir útborgunartíðni er rangur.", 3011215, row.PaymentFrequency());
   }
-  if (CodeOf(*row.PaymentMode()) > kPaidIntoBank) {
+  if (CodeOf(*row.PaymentMode()) > ge::kPaidIntoBank) {
     messages.Fail(u"Kódi fyrir útborgunarmáta er rangur.", 3011216, row.PaymentMode());
   }
   ValidatePayrollPayment(company, messages);
@@ -249,13 +246,13 @@ void TTableGeEmpl::ValidatePayrollModule(TvqDefaultDatabase& company,
   }
   const String wageList = row.KaupskraId()->GetAsString();
   if (company.PrMultiFishingKaupskrarVisible() && !wageList.empty() &&
-      !company.GeGroupsExists(kWageListGroups, wageList)) {
+      !company.GeGroupsExists(ge::kWageListGroups, wageList)) {
     messages.Fail(u"Kaupskrár auðkennið %s er ekki til", {FormatArg(wageList)}, 3054635,
                   row.KaupskraId());
   }
   const String route = row.LsjLeidSjomanns()->GetAsString();
   if (company.PrMultiFishermenPercentagesVisible() && !route.empty() &&
-      !company.GeGroupsExists(kFishermenPercentageGroups, route)) {
+      !company.GeGroupsExists(ge::kFishermenPercentageGroups, route)) {
     messages.Fail(u"Lsj. leið \"%s\" er ekki til", {FormatArg(route)}, 3054636,
                   row.LsjLeidSjomanns());
   }
@@ -270,7 +267,7 @@ void TTableGeEmpl::ValidatePayrollPayment(TvqDefaultDatabase& company,
     messages.Fail(u"Innsleginn banki er ekki til.", 3011217, row.BankCode());
   }
   const bool active = CodeOf(*row.Status()) == kActive;
-  if (active && CodeOf(*row.PaymentMode()) == kPaidIntoBank) {
+  if (active && CodeOf(*row.PaymentMode()) == ge::kPaidIntoBank) {
     if (!IsSet(*row.Bank1IBANNumber())) {
       if (!IsSet(*row.BankCode())) {
         messages.Fail(u"Launþegi fær laun lögð inn á banka, en vantar að tilgreina banka.",

@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_groups_layout.h"
 #include "tables/registered_table.h"
 #include "tables/validation_messages.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 // PERSISTENT: the views and tables the links look up.
 constexpr int32_t kViewDoctors = 8502;
-constexpr int32_t kViewItems = 9216;
 constexpr int32_t kPostedJournalHeads = 8197;
 constexpr int32_t kMemberGroupType = 11;
 constexpr int32_t kByUnitAndKeys = 1;
@@ -38,7 +38,7 @@ constexpr int32_t kWholePercentLimit = 100;
 constexpr double kSmallestStorableFee = 1.0;
 constexpr int16_t kZeroExponent = -4;
 // The field type code of a packed date.
-constexpr int32_t kDateType = 1022;
+constexpr int32_t kPackedDateType = 1022;
 
 bool IsDoctorUnit(int32_t unit) {
   return unit == kGeLinkDoctorToItem || unit == kGeLinkDoctorFacilitiesFee ||
@@ -182,7 +182,7 @@ void TTableGeLinks::SetUpDoctors(int32_t unit, const String& displayName) {
   link.StringTag_()->SetDisplayLabel(FormatCatalogMessage(u"Vörunúmer", {}, 3052978));
   link.StringTag_()->Viewid = kViewItems;
   link.ToTag()->SetDisplayLabel(FormatCatalogMessage(u"Dags. frá", {}, 3054639));
-  link.ToTag()->SetInternalDataType(kDateType);
+  link.ToTag()->SetInternalDataType(kPackedDateType);
   link.DoubleTag()->SetDisplayLabel(u"Aðstöðug.afsl. prós.");
   Show(fFeePercent, true);
   OpenRegisteredTable(Database(), fItems, u"_TTableINItems");

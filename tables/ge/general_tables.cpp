@@ -5,20 +5,20 @@
 #include "foundation/text_helpers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/gebase_records.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the views the fields look up.
-constexpr int32_t kViewEmployees = 10250;
 constexpr int32_t kViewWarehouses = 9221;
 
 }  // namespace
 
 void TTableGePurchasePerson::DoCreateFields() {
   TBaseTableGePurchasePerson::DoCreateFields();
-  Obj()->Employee()->Viewid = kViewEmployees;
+  Obj()->Employee()->Viewid = ge::kViewEmployees;
   Obj()->Warehouse()->Viewid = kViewWarehouses;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company != nullptr && !company->InWarehouseVisible()) {

@@ -5,6 +5,8 @@
 #include "db/field/field.h"
 #include "foundation/id_numbers.h"
 #include "foundation/text_helpers.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -14,9 +16,6 @@ namespace {
 constexpr int32_t kViewLedgerAccounts = 8192;
 constexpr int32_t kViewDepartments = 10242;
 constexpr int32_t kViewProjects = 10243;
-constexpr int32_t kViewEmployees = 10250;
-
-bool IsBlank(const TvqField& field) { return RemoveChar(field.GetAsString(), u' ').empty(); }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void TTableGELocation::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   TvqField* code = Obj()->Code();
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  if (IsBlank(*code)) {
+  if (ge::IsBlank(*code)) {
     messages.Fail(u"Slá verður inn auðkenni", 3045835, code);
   } else if (company != nullptr && company->GeLocationExists(code->GetAsString(), false) &&
              tables::GeLocationTable(*company).RecordId()->GetAsInteger() !=
@@ -58,7 +57,7 @@ void TTableGeRSKLink::DoCreateFields() {
 
 void TTableGeEmployeeDim2Link::DoCreateFields() {
   TBoundTable::DoCreateFields();
-  Obj()->Employee()->Viewid = kViewEmployees;
+  Obj()->Employee()->Viewid = ge::kViewEmployees;
   Obj()->Employee()->StringRJust = true;
   Obj()->Dim2()->Viewid = kViewProjects;
 }
@@ -66,9 +65,9 @@ void TTableGeEmployeeDim2Link::DoCreateFields() {
 void TTableGeEmployeeDim2Link::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
   TValidationMessages messages(*this);
-  const bool noEmployee = IsBlank(*Obj()->Employee());
+  const bool noEmployee = ge::IsBlank(*Obj()->Employee());
   if (noEmployee) messages.Fail(u"Slá verður inn starfsmann", 3047556, Obj()->Employee());
-  if (IsBlank(*Obj()->Dim2())) {
+  if (ge::IsBlank(*Obj()->Dim2())) {
     // Reported on the employee when that failed too.
     messages.Fail(u"Slá verður inn verkefni", 3047557,
                   noEmployee ? Obj()->Employee() : Obj()->Dim2());

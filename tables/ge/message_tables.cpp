@@ -9,7 +9,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHeadIndex = 0;
+constexpr int32_t kMessageLinesByHead = 0;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void TTableGeMessageHead::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     TBoundTable::InternalDelete();
     TvqTable& lines = tables::GeMessageLineTable(DefaultDatabase(*this));
-    lines.SetIndexNumber(kLinesByHeadIndex);
+    lines.SetIndexNumber(kMessageLinesByHead);
     lines.SetRange(Variant::Integer(headId));
     try {
       lines.First();

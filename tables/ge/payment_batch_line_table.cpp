@@ -12,6 +12,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/ge/payment_batch_table.h"
 #include "tables/registered_table.h"
 #include "vocabulary/value_lists.h"
@@ -22,10 +23,8 @@ namespace {
 // PERSISTENT: where a line keeps its extra text, and the memo's size.
 constexpr int32_t kExtraInfoPage = 101;
 constexpr int32_t kExtraInfoSize = 2001;
-constexpr int32_t kMemoAction = 1;
 constexpr int32_t kMemberShipSize = 7;
 constexpr int32_t kLineStatusList = 431;
-constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kByRecordId = 0;
 constexpr int32_t kLinksByLine = 3;
 // BatchType (value list 439). PERSISTENT.
@@ -70,7 +69,7 @@ bool FindByRecordId(TvqTable& table, int32_t recordId) {
 TTableGePaymentBatchLine::TTableGePaymentBatchLine()
     : TBoundTable(u"COMPANY", IDTABLEGEPAYMENTBATCHLINE) {
   SetBoolProp(tbpUseDefaultRec, true);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(ge::kPaymentBatchLinesByHead);
 }
 
 TTableGePaymentBatchLine::~TTableGePaymentBatchLine() {
@@ -116,7 +115,7 @@ void TTableGePaymentBatchLine::LinkMaster(TTableGePaymentBatch* batch) {
 
 void TTableGePaymentBatchLine::AfterMasterScroll(TvqTable* dataSet) {
   if (fDoNotScroll || fMaster == nullptr) return;
-  SetIndexNumber(kLinesByHead);
+  SetIndexNumber(ge::kPaymentBatchLinesByHead);
   SetRange({Variant::Integer(fMaster->Obj()->RecordId()->GetAsInteger())});
   First();
   if (dataSet != nullptr && fMasterAfterScroll) fMasterAfterScroll(*dataSet);
@@ -285,7 +284,7 @@ void TTableGePaymentBatchLine::InternalPost() {
     if (extraChanged && !extra.empty() && company != nullptr) {
       company->InsertUpdateGeMemo(IDTABLEGEPAYMENTBATCHLINE, line.HeadId()->GetAsInteger(),
                                   line.SequenceNumber()->GetAsInteger(), kExtraInfoPage, extra,
-                                  kMemoAction, Database());
+                                  ge::kMemoPrintWithLine, Database());
     }
   });
 }

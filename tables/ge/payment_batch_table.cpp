@@ -7,6 +7,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/ge/payment_batch_line_table.h"
 #include "vocabulary/value_lists.h"
 
@@ -14,7 +15,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kBatchStatusList = 430;
-constexpr int32_t kLinesByHead = 0;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void TTableGePaymentBatch::WithLines(
   TTableGePaymentBatchLine lines;
   lines.SetDatabase(Database());
   lines.Open();
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(ge::kPaymentBatchLinesByHead);
   lines.SetRange({Variant::Integer(Obj()->RecordId()->GetAsInteger())});
   work(lines);
 }

@@ -15,6 +15,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ar/customer_table.h"
 #include "tables/cr/crm_lead_table.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/ge/person_field_pairs.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
@@ -25,7 +26,6 @@ namespace {
 // PERSISTENT: the customer's RecType values (TComboBox_CustomerRecType).
 constexpr int32_t kRecTypeCustomer = 0, kRecTypeCustomerAndMember = 1, kRecTypeMember = 2,
                   kRecTypeBeneficiary = 3;
-constexpr int32_t kPersonIndex = 1;
 constexpr int32_t kLinksFromIndex = 5;
 
 struct KeptField {
@@ -105,7 +105,7 @@ TvqTable& TableOf(const TvqField& field) { return dynamic_cast<TvqTable&>(*field
 bool RefreshPersonRow(TTableGePerson& persons, int32_t personType, const TvqField& number,
                       const TvqField& modified, std::span<const PersonFieldPair> pairs,
                       bool clearStates) {
-  persons.SetIndexNumber(kPersonIndex);
+  persons.SetIndexNumber(ge::kPersonIndex);
   const String key = Trim(number.GetAsString());
   const bool found = persons.Findkey({Variant::Integer(personType), Variant::Str(key)});
   if (found) {
@@ -279,7 +279,7 @@ void TPersonController::UpdateGePerson(const ARCustomerObject& customer, int32_t
     persons.SkipCustomerUpdate = true;
     for (links.First(); !links.Eof(); links.Next()) {
       GePersonLinkObject& link = *links.Obj();
-      persons.SetIndexNumber(kPersonIndex);
+      persons.SetIndexNumber(ge::kPersonIndex);
       if (!persons.Findkey({Variant::Integer(link.ToPersonType()->GetAsInteger()),
                             Variant::Str(Trim(link.ToNumber()->GetAsString()))})) {
         continue;

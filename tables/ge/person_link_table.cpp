@@ -10,6 +10,8 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/or_records.h"
 #include "tables/cr/crm_person.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/member_fee_table.h"
@@ -17,11 +19,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the control number that bills subscriptions by issue when non-zero, the group
-// kind of relations and the indexes the rules search.
-constexpr int32_t kSubscriptionBuildType = 20610;
+// PERSISTENT: the group kind of relations and the indexes the rules search.
 constexpr int32_t kRelationGroups = 19;
-constexpr int32_t kPersonIndex = 1;
 constexpr int32_t kMemberFeeIndex = 15;
 
 constexpr const char16_t* kDateFields[] = {u"DateFrom", u"DateTo", u"DateNextInvoiced"};
@@ -44,16 +43,9 @@ constexpr CalcField kCalcFields[] = {
     {u"RelationToColor", ftInteger, 4, u"Viðk. tengsl litur", 3028007, true},
 };
 
-void Hide(TvqField& field) {
-  field.SetSystemState(field.SystemState() | SystemStateBit(sfsNOTVisible));
-}
-
-TvqDefaultDatabase& CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
 bool BillsByIssue(TvqTable& table) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
-  return company != nullptr && company->GetGeCtrlNumber(kSubscriptionBuildType) != 0;
+  return company != nullptr && company->GetGeCtrlNumber(ge::kSubscriptionBuildType) != 0;
 }
 
 }  // namespace
@@ -103,7 +95,7 @@ void TTableGePersonLink::DoCreateFields() {
   link.FromNumber()->StringRJust = true;
   link.ToNumber()->StringRJust = true;
   link.Quantity()->Decimals = 0;
-  Hide(*link.CheckSelection1());
+  ge::Hide(*link.CheckSelection1());
   if (UseCRMPerson) {
     fCRMPerson->DoCreateFields();
   } else {
@@ -118,10 +110,10 @@ void TTableGePersonLink::DoCreateFields() {
   }
   for (const char16_t* name : kIssueFields) vqFieldByName(name)->MaxInputLength = 6;
   if (BillsByIssue(*this)) {
-    for (const char16_t* name : kDateFields) Hide(*vqFieldByName(name));
+    for (const char16_t* name : kDateFields) ge::Hide(*vqFieldByName(name));
   } else {
-    for (const char16_t* name : kIssueFields) Hide(*vqFieldByName(name));
-    Hide(*link.IssueTrialDiscountPercent());
+    for (const char16_t* name : kIssueFields) ge::Hide(*vqFieldByName(name));
+    ge::Hide(*link.IssueTrialDiscountPercent());
   }
 }
 
@@ -152,7 +144,7 @@ void TTableGePersonLink::DoOnNewRecord() {
 void TTableGePersonLink::RelationGroup(const TvqField& code, TvqField* description,
                                        TvqField* color) {
   if (!description->Active() && !color->Active()) return;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = ge::Company(*this);
   description->SetAsString(company.GeGroupsName(kRelationGroups, code.GetAsString()));
   color->SetAsInteger(tables::GeGroupsTable(company).vqFieldByName(u"Color")->GetAsInteger());
 }
@@ -168,7 +160,7 @@ void TTableGePersonLink::DoLookupFields() {
   } else if (GePersonObjActive && fGePersonObj != nullptr && fLookupPersons->Active()) {
     TvqField* type = LookupFrom ? link->FromPersonType() : link->ToPersonType();
     TvqField* number = LookupFrom ? link->FromNumber() : link->ToNumber();
-    fLookupPersons->SetIndexNumber(kPersonIndex);
+    fLookupPersons->SetIndexNumber(ge::kPersonIndex);
     const bool found = fLookupPersons->Findkey(
         {Variant::Integer(type->GetAsInteger()), Variant::Str(Trim(number->GetAsString()))});
     GePersonObject& person = *fLookupPersons->Obj();
@@ -182,7 +174,7 @@ void TTableGePersonLink::DoLookupFields() {
       }
     }
   }
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = ge::Company(*this);
   if (TvqField* subscription = SubscrDesc(); subscription->Active()) {
     subscription->SetAsString(company.ORFeeHeadName(link->ExtraLinkNumber()->GetAsString()));
   }
@@ -197,7 +189,7 @@ void TTableGePersonLink::DoLookupFields() {
 // The fee stays disabled only while every other link of it is inactive too.
 bool TTableGePersonLink::FeeDisabled() {
   if (!Obj()->Inactive()->GetAsBoolean()) return false;
-  if (!fOtherLinks) fOtherLinks = CompanyOf(*this).Factory<TTableGePersonLink>().release();
+  if (!fOtherLinks) fOtherLinks = ge::Company(*this).Factory<TTableGePersonLink>().release();
   const int32_t fee = Obj()->ORMemFeeRecordId()->GetAsInteger();
   const int32_t own = Obj()->RecordId()->GetAsInteger();
   bool disabled = true;
@@ -227,7 +219,7 @@ void TTableGePersonLink::InternalPost() {
     return;
   }
   const bool disabled = FeeDisabled();
-  if (!fMemberFees) fMemberFees = CompanyOf(*this).Factory<TTableORMemberFee>().release();
+  if (!fMemberFees) fMemberFees = ge::Company(*this).Factory<TTableORMemberFee>().release();
   RunInTransaction(*Database(), [&] {
     fMemberFees->SetIndexNumber(0);
     if (fMemberFees->Findkey({Variant::Integer(fee)}) &&

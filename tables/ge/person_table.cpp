@@ -13,6 +13,8 @@
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ar/customer_table.h"
 #include "tables/company_table_setup.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/person_mirror_fields.h"
 #include "tables/ge/record_link_tables.h"
 #include "vocabulary/value_lists.h"
@@ -20,11 +22,9 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the value list of the person types, the subscriber number series and the control
-// number that bills subscriptions by issue when non-zero.
+// PERSISTENT: the value list of the person types and the subscriber number series.
 constexpr int32_t kPersonTypesList = 401;
 constexpr int32_t kSubscriberNumbers = 55;
-constexpr int32_t kSubscriptionBuildType = 20610;
 constexpr int32_t kGenderUnknown = 3;
 constexpr int32_t kViewSubTypeAlias = 255;
 
@@ -49,10 +49,6 @@ String SystemCountryCode(TvqSupportedCountries country) {
     case _scUSA: return u"US";
     default: return String();
   }
-}
-
-void Hide(TvqField& field) {
-  field.SetSystemState(field.SystemState() | SystemStateBit(sfsNOTVisible));
 }
 
 }  // namespace
@@ -110,7 +106,8 @@ void TTableGePerson::DoCreateFields() {
   age->SetDisplayLabel(FormatCatalogMessage(u"Aldur", {}, 3022745));
   age->SetActive(true);
   TvqDefaultDatabase* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  const bool byIssue = company != nullptr && company->GetGeCtrlNumber(kSubscriptionBuildType) != 0;
+  const bool byIssue =
+      company != nullptr && company->GetGeCtrlNumber(ge::kSubscriptionBuildType) != 0;
   for (const SubscriptionMirrorField& def : SubscriptionMirrorFields()) {
     TvqField* field = vqFieldByName(def.name, true);
     field->RecordModifiedOnChange = true;
@@ -119,7 +116,7 @@ void TTableGePerson::DoCreateFields() {
     if (def.viewId != 0) field->Viewid = def.viewId;
     const bool wrongBilling = (def.billing == SubscriptionBilling::ByDate && byIssue) ||
                               (def.billing == SubscriptionBilling::ByIssue && !byIssue);
-    if (def.hidden || wrongBilling) Hide(*field);
+    if (def.hidden || wrongBilling) ge::Hide(*field);
   }
   SubscriptionField(u"GEPLinkQuantity")->Decimals = 0;
 

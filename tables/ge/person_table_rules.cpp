@@ -18,6 +18,8 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/ar/customer_table.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_mirror_fields.h"
 #include "tables/ge/person_table.h"
@@ -27,7 +29,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kSubscriptionBuildType = 20610;
 constexpr int32_t kNumberIndex = 2;
 constexpr int32_t kAliasNumberIndex = 37;
 constexpr int32_t kSubscriptionIndex = 12;
@@ -37,10 +38,6 @@ String WithoutLeadingBlanks(const String& text) {
   size_t start = 0;
   while (start < text.size() && text[start] <= u' ') ++start;
   return text.substr(start);
-}
-
-TvqDefaultDatabase& CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
 }
 
 bool SameText(const String& a, const String& b) {
@@ -128,7 +125,7 @@ void TTableGePerson::FillFromNumber(TvqField& field) {
     TPersonController::AssignFieldsValues(lookup, *this);
     return;
   }
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = ge::Company(*this);
   const String registryNumber = WithoutLeadingBlanks(field.GetAsString());
   if (!company.NationNumberExists(registryNumber, false)) return;
   TvqTable& nation = tables::NationTable(company);
@@ -141,7 +138,7 @@ void TTableGePerson::FillFromNumber(TvqField& field) {
 
 void TTableGePerson::DateFromIssue(const TvqField& issue, const char16_t* dateField) {
   if (ORFEEExtraNumber.empty()) return;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = ge::Company(*this);
   const String text = issue.GetAsString();
   int32_t date = company.OrSubscriptionDateFromIssue(ORFEEExtraNumber, text);
   if (date == 0 && text.size() == 6) {
@@ -210,7 +207,7 @@ void TTableGePerson::ValidateIssues(TValidationMessages& messages) {
 void TTableGePerson::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
   TValidationMessages messages(*this);
-  if (CompanyOf(*this).GetGeCtrlNumber(kSubscriptionBuildType) != 0) ValidateIssues(messages);
+  if (ge::Company(*this).GetGeCtrlNumber(ge::kSubscriptionBuildType) != 0) ValidateIssues(messages);
   if (fObj->PersonType()->GetAsInteger() == kMeetingAttendee &&
       Trim(fObj->Email()->GetAsString()).empty()) {
     messages.Fail(u"Slá verður inn netfang", 3047550, fObj->Email());
@@ -257,8 +254,8 @@ void TTableGePerson::InternalDelete() {
     DeleteSameNumberPersons();
     DoLookupFields();
     if (fLastLinkFound && fLinkTable) fLinkTable->Delete();
-    CompanyOf(*this).TableDeleteGePersonLink(fObj->PersonType()->GetAsInteger(),
-                                             Trim(fObj->Number()->GetAsString()));
+    ge::Company(*this).TableDeleteGePersonLink(fObj->PersonType()->GetAsInteger(),
+                                               Trim(fObj->Number()->GetAsString()));
     TvqTable::InternalDelete();
   });
 }

@@ -15,6 +15,7 @@
 #include "foundation/value_lists.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/ge/request_table.h"
 #include "tables/pj/journal_line_tables.h"
 #include "tables/pj/project_transaction_tables.h"
@@ -29,7 +30,6 @@ constexpr int32_t kJobStatusClosed = 3;
 constexpr int32_t kMemoTextMiscId = 100;
 constexpr int32_t kMemoPlannerMiscId = 101;
 constexpr int32_t kAllMemos = -1;
-constexpr int32_t kMemoAction = 1;
 constexpr int32_t kSupervisorRequired = 17490;
 constexpr int32_t kWorkerRequired = 17491;
 constexpr int32_t kTransactionsByRequest = 15;
@@ -117,7 +117,7 @@ void TTableGeRequest::InternalPost() {
                                 ? FormatCatalogMessage(u"Minnispunktar", {}, 3051552)
                                 : String();
         company->InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), memo.miscId, 0,
-                                    memo.text, name, kMemoAction, Database());
+                                    memo.text, name, ge::kMemoPrintWithLine, Database());
       }
     });
   } catch (...) {

@@ -17,6 +17,7 @@
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/keys/control_keys.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/ge/ge_links_tables.h"
 #include "vocabulary/value_lists.h"
 
@@ -43,10 +44,6 @@ constexpr int32_t kPostedHeadsByRecordId = 0;
 constexpr size_t kInvoiceNumbersLength = 60;
 constexpr int32_t kMemoSize = 2001;
 constexpr int32_t kNameSize = 31;
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
-
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
 
 // The entries of a ", "-joined list, so that "12" is not taken for a part of "123".
 bool Lists(const String& text, const String& entry) {
@@ -115,19 +112,20 @@ void TTableGeRequest::DoCreateCalcFields() {
     AddLookupField(name, label, ftString, size, nullptr, false, 0, 0);
   };
   text(u"ExtraDesc",
-       job ? Label(u"Verkbeiðnalýsing", 3040301) : Label(u"Beiðnalýsing", 3040302), kMemoSize);
-  text(u"InvoiceText", Label(u"Texti á reikning", 3051550), kMemoSize);
-  text(u"MemoText", Label(u"Minnispunktar", 3051551), kMemoSize);
-  text(u"CustCommunText", Label(u"Samskipti við skuldunaut", 3051842), kMemoSize);
-  text(u"JobName", Label(u"Verkheiti", 3041121), kNameSize);
-  text(u"SupervisorName", Label(u"Heiti umsjónarmanns", 3041122), kNameSize);
-  text(u"PhaseName", Label(u"Verkþáttarheiti", 3041123), kNameSize);
-  text(u"TaskName", Label(u"Verkliðaheiti", 3041124), kNameSize);
-  text(u"WorkerName", Label(u"Heiti starfsmanns", 3041125), kNameSize);
-  AddLookupField(u"BookingDate", Label(u"Bókaður tími", 3052274), ftDateTime, 8, nullptr, false,
+       job ? ge::Label(u"Verkbeiðnalýsing", 3040301) : ge::Label(u"Beiðnalýsing", 3040302),
+       kMemoSize);
+  text(u"InvoiceText", ge::Label(u"Texti á reikning", 3051550), kMemoSize);
+  text(u"MemoText", ge::Label(u"Minnispunktar", 3051551), kMemoSize);
+  text(u"CustCommunText", ge::Label(u"Samskipti við skuldunaut", 3051842), kMemoSize);
+  text(u"JobName", ge::Label(u"Verkheiti", 3041121), kNameSize);
+  text(u"SupervisorName", ge::Label(u"Heiti umsjónarmanns", 3041122), kNameSize);
+  text(u"PhaseName", ge::Label(u"Verkþáttarheiti", 3041123), kNameSize);
+  text(u"TaskName", ge::Label(u"Verkliðaheiti", 3041124), kNameSize);
+  text(u"WorkerName", ge::Label(u"Heiti starfsmanns", 3041125), kNameSize);
+  AddLookupField(u"BookingDate", ge::Label(u"Bókaður tími", 3052274), ftDateTime, 8, nullptr, false,
                  0, 0);
-  text(u"CreatedByName", Label(u"Heiti stofnanda", 3052379), kNameSize);
-  text(u"InvoiceNumbers", Label(u"Reikningsnúmer", 3053711),
+  text(u"CreatedByName", ge::Label(u"Heiti stofnanda", 3052379), kNameSize);
+  text(u"InvoiceNumbers", ge::Label(u"Reikningsnúmer", 3053711),
        static_cast<int32_t>(kInvoiceNumbersLength) + 1);
 }
 
@@ -210,20 +208,21 @@ void TTableGeRequest::DoLookupFields() {
     int32_t miscId;
   } memos[] = {{fExtraDesc, 200}, {fInvoiceText, 300}, {fCustCommunText, 400}, {fMemoText, 100}};
   for (const auto& memo : memos) {
-    if (!Shown(memo.field)) continue;
+    if (!ge::Shown(memo.field)) continue;
     memo.field->SetAsString(company->GetGeMemo(TableID(), recordId, memo.miscId, 0));
     memo.field->SetModified(false);
   }
-  if (Shown(fJobName)) fJobName->SetAsString(company->JobName(o.JobNumber()->GetAsString()));
-  if (Shown(fSupervisorName)) {
+  if (ge::Shown(fJobName)) fJobName->SetAsString(company->JobName(o.JobNumber()->GetAsString()));
+  if (ge::Shown(fSupervisorName)) {
     fSupervisorName->SetAsString(company->EmployeeName(Trim(o.Supervisor()->GetAsString())));
   }
-  if (Shown(fPhaseName)) fPhaseName->SetAsString(company->PjPhaseName(o.PhaseId()->GetAsString()));
-  if (Shown(fTaskName)) fTaskName->SetAsString(company->PjTaskName(o.TaskId()->GetAsString()));
-  if (Shown(fWorkerName)) {
+  if (ge::Shown(fPhaseName))
+    fPhaseName->SetAsString(company->PjPhaseName(o.PhaseId()->GetAsString()));
+  if (ge::Shown(fTaskName)) fTaskName->SetAsString(company->PjTaskName(o.TaskId()->GetAsString()));
+  if (ge::Shown(fWorkerName)) {
     fWorkerName->SetAsString(company->EmployeeName(Trim(o.Worker()->GetAsString())));
   }
-  if (Shown(fBookingDate) && fGeRequestTableLookUp == nullptr) {
+  if (ge::Shown(fBookingDate) && fGeRequestTableLookUp == nullptr) {
     TvqTable& bookings = tables::EMResourceBookingTable(*company);
     bookings.SetIndexNumber(kBookingsByNumber);
     const Variant number = o.RequestId()->GetAsVariant();
@@ -233,10 +232,10 @@ void TTableGeRequest::DoLookupFields() {
       fBookingDate->SetAsDateTime(bookings.vqFieldByName(u"DateFrom")->GetAsDateTime());
     }
   }
-  if (Shown(fCreatedByName)) {
+  if (ge::Shown(fCreatedByName)) {
     fCreatedByName->SetAsString(company->UserName(RecordCreator()->GetAsString()));
   }
-  if (Shown(fInvoiceNumbers)) LookupInvoiceNumbers();
+  if (ge::Shown(fInvoiceNumbers)) LookupInvoiceNumbers();
 }
 
 void TTableGeRequest::LookupInvoiceNumbers() {
@@ -250,7 +249,7 @@ void TTableGeRequest::LookupInvoiceNumbers() {
     heads.SetIndexNumber(kPostedHeadsByRecordId);
     String text;
     for (links.First(); !links.Eof(); links.Next()) {
-      String entry = Label(u"Óprentaður verkreikningur", 3053712);
+      String entry = ge::Label(u"Óprentaður verkreikningur", 3053712);
       const int32_t headId = StrToIntDef(Trim(links.Obj()->KeyFrom()->GetAsString()), 0);
       if (heads.Findkey({Variant::Integer(headId)})) {
         TvqField& invoice = *heads.vqFieldByName(u"InvoiceNumber");

@@ -10,6 +10,7 @@
 #include "platform/string_functions.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -17,7 +18,6 @@ namespace {
 
 // PERSISTENT: the views the fields look up.
 constexpr int32_t kViewCurrencies = 12046;
-constexpr int32_t kViewCustomers = 8448;
 constexpr int32_t kViewVendors = 8704;
 
 }  // namespace
@@ -55,7 +55,7 @@ void TTableGeSaldoLine::DoCreateFields() {
   switch (fSaldoType) {
     case TComboBox_GeSaldoType::_cbARSaldo:
       fObj->Account()->SetDisplayLabel(FormatCatalogMessage(u"Skuldunautur", {}, 3045924));
-      fObj->Account()->Viewid = kViewCustomers;
+      fObj->Account()->Viewid = ge::kViewCustomers;
       fNameFunction = &TvqDefaultDatabase::CustomerName;
       break;
     case TComboBox_GeSaldoType::_cbAPSaldo:

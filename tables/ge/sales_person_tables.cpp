@@ -8,22 +8,17 @@
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_functions.h"
+#include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the views the fields look up.
-constexpr int32_t kViewEmployees = 10250;
 constexpr int32_t kViewItems = 9216;
 constexpr int32_t kViewWarehouses = 9221;
 constexpr int32_t kEmployeeNameSize = 41;
-
-bool IsBlank(const TvqField& field) { return RemoveChar(field.GetAsString(), u' ').empty(); }
-
-void Hide(TvqField& field) {
-  field.SetSystemState(field.SystemState() | SystemStateBit(sfsNOTVisible));
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ TTableGeSalesPersonLookup::TTableGeSalesPersonLookup()
 void TTableGeSalesPersonLookup::DoCreateFields() {
   TBoundTable::DoCreateFields();
   Obj()->Employee()->StringRJust = true;
-  Obj()->Employee()->Viewid = kViewEmployees;
+  Obj()->Employee()->Viewid = ge::kViewEmployees;
   Obj()->SPItemCode()->Viewid = kViewItems;
   Obj()->SPItemCode2()->Viewid = kViewItems;
   Obj()->Warehouse()->Viewid = kViewWarehouses;
@@ -58,8 +53,8 @@ void TTableGeSalesPerson::DoCreateFields() {
   TTableGeSalesPersonLookup::DoCreateFields();
   fEmployeeName = vqFieldByName(u"EmployeeName", true);
   fEmployeeName->SetActive(true);
-  Hide(*Obj()->SPItemCode());
-  Hide(*Obj()->SPItemCode2());
+  ge::Hide(*Obj()->SPItemCode());
+  ge::Hide(*Obj()->SPItemCode2());
 }
 
 void TTableGeSalesPerson::DoLookupFields() {
@@ -79,11 +74,11 @@ void TTableGeSalesPerson::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   GeSalesPersonObject& row = *Obj();
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  if (IsBlank(*row.Number())) {
+  if (ge::IsBlank(*row.Number())) {
     messages.Fail(u"Númer sölumanns má ekki vera autt.", 3037565, row.Number());
   }
   const String employee = Trim(row.Employee()->GetAsString());
-  if (IsBlank(*row.Employee())) {
+  if (ge::IsBlank(*row.Employee())) {
     messages.Fail(u"Slá verður inn númer starfsmanns.", 3011240, row.Employee());
   } else if (company != nullptr && !company->GeEmployeeExists(employee, false)) {
     messages.Fail(u"Starfsmaður %s er ekki til", {employee}, 3037566, row.Employee());
@@ -94,7 +89,7 @@ void TTableGeSalesPerson::Validate(StringList* warningMessage) {
                     row.Employee());
     }
   }
-  if (IsBlank(*row.NameOnSalesOrders())) {
+  if (ge::IsBlank(*row.NameOnSalesOrders())) {
     messages.Fail(u"Slá verður inn nafn á sölumanni", 3037567, row.NameOnSalesOrders());
   }
   if (company != nullptr) {

@@ -10,12 +10,12 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/ge/ge_codes.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the views the fields look up.
-constexpr int32_t kViewCustomers = 8448;
 constexpr int32_t kViewPostCodes = 12032;
 constexpr int32_t kViewCountries = 12033;
 constexpr int32_t kViewBanks = 12042;
@@ -33,7 +33,7 @@ const TableClassInfo* TTableGeSharesHead::DetailTableClass() const {
 void TTableGeSharesHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
-  fObj->Shareholder()->Viewid = kViewCustomers;
+  fObj->Shareholder()->Viewid = ge::kViewCustomers;
   fObj->ZipCode()->Viewid = kViewPostCodes;
   fObj->CountryCode()->Viewid = kViewCountries;
   fObj->BankCode()->Viewid = kViewBanks;

@@ -7,6 +7,7 @@
 #include "db/field/field.h"
 #include "foundation/text_helpers.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -16,17 +17,15 @@ namespace {
 constexpr int32_t kViewAccountPeriods = 10248;
 constexpr int32_t kRatiosByDim1AndPeriod = 1;
 
-bool IsBlank(const TvqField& field) { return RemoveChar(field.GetAsString(), u' ').empty(); }
-
 }  // namespace
 
 void TTableGeRoundingRule::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
   TValidationMessages messages(*this);
-  if (IsBlank(*Obj()->Code())) {
+  if (ge::IsBlank(*Obj()->Code())) {
     messages.Fail(u"Slá verður inn kóda afrúningsreglu.", 3038064, Obj()->Code());
   }
-  if (IsBlank(*Obj()->Description())) {
+  if (ge::IsBlank(*Obj()->Description())) {
     messages.Fail(u"Slá verður inn heiti afrúningsreglu", 3038065, Obj()->Description());
   }
   messages.RaiseIfAny();
@@ -42,7 +41,7 @@ void TTableGeDim1Ratio::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   GeDim1RatioObject& row = *Obj();
   const String period = row.AccountPeriod()->GetAsString();
-  if (IsBlank(*row.AccountPeriod())) {
+  if (ge::IsBlank(*row.AccountPeriod())) {
     messages.Fail(u"Slá verður inn bókhaldstímabil.", {}, 3011248, row.AccountPeriod());
   }
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());

@@ -12,6 +12,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/ge/ge_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -21,8 +22,7 @@ namespace {
 constexpr int32_t kMemoMiscId = 100;
 constexpr int32_t kMemoPageId = 100;
 constexpr int32_t kMemoTextSize = 2001;
-constexpr int32_t kMemoAction = 1;
-constexpr int32_t kNameSize = 41;
+constexpr int32_t kStampNameSize = 41;
 constexpr int32_t kTransTypeDescSize = 31;
 constexpr int32_t kPaymentCodeSize = 4;
 constexpr int32_t kTransTypeDim1Size = 12;
@@ -47,7 +47,7 @@ void AddCalculated(TvqTable& table, const char16_t* name, const String& text, in
 void AddStampFields(TvqTable& table, const StampLabelIds& ids) {
   AddCalculated(table, u"MemoText", u"Lýsing stimplunar", ids.memoText, ftString, kMemoTextSize);
   AddCalculated(table, u"EmployeeName", u"Nafn starfsmanns", ids.employeeName, ftString,
-                kNameSize);
+                kStampNameSize);
   AddCalculated(table, u"TransTypeDesc", u"Tegund stimplunar-lýsing", ids.transTypeDesc, ftString,
                 kTransTypeDescSize);
   AddCalculated(table, u"TransTypeColor", u"Tegund stimplunar-litur", ids.transTypeColor,
@@ -118,7 +118,7 @@ void WriteMemo(TvqTable& table, const String& memo) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
   if (company == nullptr) return;
   company->InsertUpdateGeMemo(table.TableID(), table.RecordId()->GetAsInteger(), kMemoMiscId,
-                              kMemoPageId, memo, kMemoAction, table.Database());
+                              kMemoPageId, memo, ge::kMemoPrintWithLine, table.Database());
 }
 
 }  // namespace
@@ -157,16 +157,16 @@ void TTableGEOpenTimeClock::DoCreateCalcFields() {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;
   if (company->TimeClockUseDim1()) {
-    AddCalculated(*this, u"Dim1Name", u"Deildarheiti", 3038619, ftString, kNameSize);
+    AddCalculated(*this, u"Dim1Name", u"Deildarheiti", 3038619, ftString, kStampNameSize);
   }
   if (company->TimeClockUseDim2()) {
-    AddCalculated(*this, u"Dim2Name", u"Heiti verkefnis", 3038620, ftString, kNameSize);
+    AddCalculated(*this, u"Dim2Name", u"Heiti verkefnis", 3038620, ftString, kStampNameSize);
   }
   if (company->TimeClockUseProject()) {
-    AddCalculated(*this, u"JobName", u"Verklýsing", 3038621, ftString, kNameSize);
+    AddCalculated(*this, u"JobName", u"Verklýsing", 3038621, ftString, kStampNameSize);
   }
   if (company->TimeClockUseProjectPhaeses()) {
-    AddCalculated(*this, u"PhaseName", u"Verkþáttarlýsing", 3038622, ftString, kNameSize);
+    AddCalculated(*this, u"PhaseName", u"Verkþáttarlýsing", 3038622, ftString, kStampNameSize);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
+#include "tables/ge/ge_helpers.h"
 
 namespace brennic {
 namespace {
@@ -27,8 +28,6 @@ String PartyId(const String& info) {
   const size_t colon = info.find(u':');
   return colon == String::npos ? info : info.substr(colon + 1);
 }
-
-bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
 
 // A value-list field as a number, whether the definition stores it as a number or as its text.
 int32_t ListValue(const TvqField& field) { return StrToIntDef(Trim(field.GetAsString()), 0); }
@@ -73,18 +72,18 @@ void TTableGeUBLHead::DoOnCalcFields() {
                ? company->VendorName(id)
                : FormatCatalogMessage(u"<%s> finnst ekki í vq", {id}, messageId);
   };
-  if (Shown(fDestinationPartyName) && (note || order)) {
+  if (ge::Shown(fDestinationPartyName) && (note || order)) {
     const bool customer = inbound ? note : order;
     fDestinationPartyName->SetAsString(customer ? company->CustomerName(destination)
                                                 : vendorOrNotFound(destination, 3050549));
   }
-  if (Shown(fSourcePartyName) && (note || order)) {
+  if (ge::Shown(fSourcePartyName) && (note || order)) {
     const bool customer = inbound ? order : note;
     fSourcePartyName->SetAsString(customer ? company->CustomerName(source)
                                            : vendorOrNotFound(source, 3050550));
   }
-  if (Shown(fDestinationPartyKt)) fDestinationPartyKt->SetAsString(destination);
-  if (Shown(fSourcePartyKt)) fSourcePartyKt->SetAsString(source);
+  if (ge::Shown(fDestinationPartyKt)) fDestinationPartyKt->SetAsString(destination);
+  if (ge::Shown(fSourcePartyKt)) fSourcePartyKt->SetAsString(source);
 }
 
 void TTableGeUBLHead::InternalDelete() {

@@ -4,14 +4,9 @@
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "tables/pj/pj_codes.h"
 
 namespace brennic {
-namespace {
-
-// PERSISTENT: the item class of a stock item.
-constexpr int32_t kStockItemClass = 0;
-
-}  // namespace
 
 ItemStanding ItemStandingOf(TvqDefaultDatabase& company, const String& itemCode) {
   ItemStanding standing;
@@ -19,7 +14,7 @@ ItemStanding ItemStandingOf(TvqDefaultDatabase& company, const String& itemCode)
   TvqTable& items = tables::InItemsTable(company);
   standing.found = true;
   standing.inactive = items.vqFieldByName(u"Inactive")->GetAsBoolean();
-  standing.stockItem = items.vqFieldByName(u"ItemClass")->GetAsInteger() == kStockItemClass;
+  standing.stockItem = items.vqFieldByName(u"ItemClass")->GetAsInteger() == pj::kStockItemClass;
   return standing;
 }
 

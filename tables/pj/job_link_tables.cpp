@@ -11,6 +11,8 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "records/base/scope_guards.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -18,24 +20,20 @@ namespace {
 
 // PERSISTENT: where a link's memo is kept.
 constexpr int32_t kMemoNumber = 200;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoAction = 1;
-constexpr int32_t kMemoTextSize = 2001;
 // The requests by type and phase, and the type of a job request.
 constexpr int32_t kRequestsByPhase = 9;
 constexpr int32_t kJobRequestType = 1;
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
 }  // namespace
 
 void TTablePjJobPhaseLink::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
-  AddLookupField(u"ExtraDesc", Label(u"Lýsing", 3049246), ftString, kMemoTextSize, nullptr, false,
-                 0, 0);
-  AddLookupField(u"LastWorked", Label(u"Síðast unnið", 3049603), ftDate, 4, nullptr, false, 0, 0);
-  AddLookupField(u"OrignalInOrderNumber", Label(u"Staða í lista", 3049604), ftInteger, 4, nullptr,
+  AddLookupField(u"ExtraDesc", pj::Label(u"Lýsing", 3049246), ftString, pj::kMemoTextSize, nullptr,
                  false, 0, 0);
+  AddLookupField(u"LastWorked", pj::Label(u"Síðast unnið", 3049603), ftDate, 4, nullptr, false, 0,
+                 0);
+  AddLookupField(u"OrignalInOrderNumber", pj::Label(u"Staða í lista", 3049604), ftInteger, 4,
+                 nullptr, false, 0, 0);
 }
 
 void TTablePjJobPhaseLink::DoCreateFields() {
@@ -86,8 +84,8 @@ void TTablePjJobPhaseLink::DoLookupFields() {
   TBoundTable::DoLookupFields();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   if (fExtraDesc != nullptr && fExtraDesc->Active()) {
-    fExtraDesc->SetAsString(company.GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoNumber,
-                                              kMemoPage));
+    fExtraDesc->SetAsString(
+        company.GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoNumber, pj::kMemoPage));
     fExtraDesc->SetModified(false);
   }
   if (fLastWorked != nullptr && fLastWorked->Active()) {
@@ -110,8 +108,8 @@ void TTablePjJobPhaseLink::InternalPost() {
   RunInTransaction(*Database(), [&] {
     TBoundTable::InternalPost();
     if (memoChanged) {
-      DefaultDatabase(*this).InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(),
-                                                kMemoNumber, kMemoPage, memo, kMemoAction,
+      DefaultDatabase(*this).InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoNumber,
+                                                pj::kMemoPage, memo, pj::kMemoPrintWithLine,
                                                 Database());
     }
   });

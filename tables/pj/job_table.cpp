@@ -11,6 +11,9 @@
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "records/base/scope_guards.h"
+#include "tables/ge/ge_groups_layout.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 
 namespace brennic {
 namespace {
@@ -18,21 +21,15 @@ namespace {
 // PERSISTENT: where a job's memos are kept.
 constexpr int32_t kDescriptionMemo = 200;
 constexpr int32_t kEmailMemo = 300;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoAction = 1;
-constexpr int32_t kMemoTextSize = 2001;
 constexpr int32_t kNameSize = 31;
 // PERSISTENT: the control numbers and strings of the jobs.
 constexpr int32_t kNewJobsNeedRequest = 156;
 constexpr int32_t kExtraInfoSwitch = 17504;
 constexpr int32_t kExtraInfoLabels = 18000;
-// The general groups of the tools fee, and the sales orders by type and number.
-constexpr int32_t kToolsGroupType = 30;
+// The sales orders by type and number.
 constexpr int32_t kSalesOrderType = 1;
 constexpr int32_t kSalesHeadsByTypeAndNumber = 2;
 constexpr int32_t kTransactionsByJob = 1;
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
 }  // namespace
 
@@ -44,17 +41,17 @@ TTablePJJob::~TTablePJJob() { delete fSubJobs; }
 
 void TTablePJJob::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
-  AddLookupField(u"SalesOrderAmount", Label(u"Sölupöntunarupphæð", 3036776), ftFloat, 8, nullptr,
-                 false, 0, 0);
-  AddLookupField(u"SupervisorName", Label(u"Nafn umsjónarm.", 3037110), ftString, kNameSize,
+  AddLookupField(u"SalesOrderAmount", pj::Label(u"Sölupöntunarupphæð", 3036776), ftFloat, 8,
                  nullptr, false, 0, 0);
-  AddLookupField(u"PhaseName", Label(u"Verkþátta heiti", 3054656), ftString, kNameSize, nullptr,
+  AddLookupField(u"SupervisorName", pj::Label(u"Nafn umsjónarm.", 3037110), ftString, kNameSize,
+                 nullptr, false, 0, 0);
+  AddLookupField(u"PhaseName", pj::Label(u"Verkþátta heiti", 3054656), ftString, kNameSize, nullptr,
                  false, 0, 0);
-  AddLookupField(u"MemoText", Label(u"Ítartexti", 3039583), ftString, kMemoTextSize, nullptr,
-                 false, 0, 0);
-  AddLookupField(u"PJJobEmail", Label(u"NetFang", 3049988), ftString, kMemoTextSize, nullptr,
-                 false, 0, 0);
-  AddLookupField(u"JobDescription", Label(u"Verklýsing", 3045753), ftString, kMemoTextSize,
+  AddLookupField(u"MemoText", pj::Label(u"Ítartexti", 3039583), ftString, pj::kMemoTextSize,
+                 nullptr, false, 0, 0);
+  AddLookupField(u"PJJobEmail", pj::Label(u"NetFang", 3049988), ftString, pj::kMemoTextSize,
+                 nullptr, false, 0, 0);
+  AddLookupField(u"JobDescription", pj::Label(u"Verklýsing", 3045753), ftString, pj::kMemoTextSize,
                  nullptr, false, 0, 0);
   AddLookupField(u"LastTransaction", u"Nýjasta hreyfing", ftDate, 4, nullptr, false, 0, 0);
 }
@@ -85,7 +82,7 @@ void TTablePJJob::SetUpLookups() {
   row.JobContactNumber()->LinkToField = row.CustomerToBill();
   row.JobContactNumber()->LinkToFieldRangeIndex = 1;
   row.ServiceChargeForTools()->FieldOptions = foLookup;
-  row.ServiceChargeForTools()->SubViewid = kToolsGroupType;
+  row.ServiceChargeForTools()->SubViewid = kGroupKindToolFees;
 }
 
 void TTablePJJob::HideSwitchedOffFields(TvqDefaultDatabase& company) {
@@ -131,7 +128,7 @@ void TTablePJJob::DoCreateFields() {
   for (TvqField* memo : {fMemoText, fJobEmail, fJobDescription}) {
     memo->RecordModifiedOnChange = true;
   }
-  fJobEmail->SetDisplayLabel(Label(u"Netfang", 3049990));
+  fJobEmail->SetDisplayLabel(pj::Label(u"Netfang", 3049990));
   HideSwitchedOffFields(DefaultDatabase(*this));
 }
 
@@ -180,7 +177,7 @@ void TTablePJJob::DoLookupFields() {
   } memos[] = {{fJobDescription, kDescriptionMemo}, {fJobEmail, kEmailMemo}};
   for (const auto& memo : memos) {
     if (memo.field == nullptr || !memo.field->Active()) continue;
-    memo.field->SetAsString(company.GetGeMemo(TableID(), recordId, memo.memo, kMemoPage));
+    memo.field->SetAsString(company.GetGeMemo(TableID(), recordId, memo.memo, pj::kMemoPage));
     memo.field->SetModified(false);
   }
   if (fLastTransaction == nullptr || !fLastTransaction->Active()) return;
@@ -209,12 +206,14 @@ void TTablePJJob::InternalPost() {
     TBoundTable::InternalPost();
     const int32_t recordId = RecordId()->GetAsInteger();
     if (descriptionChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kDescriptionMemo, kMemoPage, description,
-                                 Label(u"Verklýsing - 1", 3045754), kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, kDescriptionMemo, pj::kMemoPage, description,
+                                 pj::Label(u"Verklýsing - 1", 3045754), pj::kMemoPrintWithLine,
+                                 Database());
     }
     if (emailChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kEmailMemo, kMemoPage, email,
-                                 Label(u"Netfang", 3049989), kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, kEmailMemo, pj::kMemoPage, email,
+                                 pj::Label(u"Netfang", 3049989), pj::kMemoPrintWithLine,
+                                 Database());
     }
   });
 }

@@ -10,16 +10,11 @@
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ge/ge_groups_layout.h"
 #include "tables/pj/job_table.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
-namespace {
-
-// PERSISTENT: the general groups of the tools fee.
-constexpr int32_t kToolsGroupType = 30;
-
-}  // namespace
 
 void TTablePJJob::ValidateParties(TvqDefaultDatabase& company, TValidationMessages& messages) {
   PJJobObject& row = *Obj();
@@ -70,7 +65,7 @@ void TTablePJJob::ValidateParties(TvqDefaultDatabase& company, TValidationMessag
     }
   }
   const int32_t tools = row.ServiceChargeForTools()->GetAsInteger();
-  if (tools != 0 && !company.GeGroupsExists(kToolsGroupType, IntToStr(tools))) {
+  if (tools != 0 && !company.GeGroupsExists(kGroupKindToolFees, IntToStr(tools))) {
     messages.FailFormatted(
         SafeFormat(u"Verkfæragjald %s finnst ekki í verkfæraskrá.", {IntToStr(tools)}),
         row.ServiceChargeForTools());

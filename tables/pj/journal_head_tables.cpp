@@ -16,15 +16,13 @@
 #include "records/definitions/generated/pj_records.h"
 #include "tables/ge/employee_lookup_table.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: JournalCode of a time and of a cost journal.
-constexpr int32_t kTimeJournal = 0;
-constexpr int32_t kCostJournal = 1;
 constexpr int32_t kEmployeesByNumber = 1;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kJournalLinesByHead = 0;
 
 }  // namespace
 
@@ -39,11 +37,11 @@ TTablePjJournalHead::TTablePjJournalHead() {
 TTablePjJournalHead::~TTablePjJournalHead() { delete fEmployees; }
 
 bool TTablePjJournalHead::isCostJournal() const {
-  return fObj->JournalCode()->GetAsInteger() == kCostJournal;
+  return fObj->JournalCode()->GetAsInteger() == pj::kCostJournal;
 }
 
 bool TTablePjJournalHead::isTimeJournal() const {
-  return fObj->JournalCode()->GetAsInteger() == kTimeJournal;
+  return fObj->JournalCode()->GetAsInteger() == pj::kTimeJournal;
 }
 
 const TableClassInfo* TTablePjJournalHead::DetailTableClass() const {
@@ -127,7 +125,7 @@ void TTablePjJournalHead::InternalDelete() {
     if (!DetailActive()) {
       DefaultDatabase(*this).TableDeleteTransactions(
           Posted() ? &NewTable<TTablePjPostedJournalLine> : &NewTable<TTablePjJournalLine>,
-          kLinesByHead, {Variant::Integer(recordId)});
+          kJournalLinesByHead, {Variant::Integer(recordId)});
     }
     BaseHeadTable::InternalDelete();
   });

@@ -10,13 +10,11 @@
 #include "records/definitions/generated/gebase_records.h"
 #include "records/definitions/generated/pj_records.h"
 #include "tables/pj/journal_head_tables.h"
+#include "tables/pj/pj_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
-
-// PERSISTENT: an employee at work has status 0.
-constexpr int32_t kActiveEmployee = 0;
 
 int32_t MonthOf(uint32_t date) { return DateRecParts(date).Month; }
 
@@ -60,7 +58,7 @@ void TTablePjJournalHead::Validate(StringList* warningMessage) {
   } else if (!company.GeEmployeeExists(employee, false)) {
     messages.Fail(u"Starfsmaður %s ekki til", {employee}, 3044381, row.EmployeeNumber());
   } else if (tables::GeEmployeeTable(company).vqFieldByName(u"Status")->GetAsInteger() !=
-             kActiveEmployee) {
+             pj::kActiveEmployee) {
     messages.Fail(u"Starfsmaður %s er óvirkur eða hættur", {employee}, 3044382,
                   row.EmployeeNumber());
   }

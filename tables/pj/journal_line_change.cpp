@@ -18,23 +18,20 @@
 #include "tables/gl/journal_text_table.h"
 #include "tables/pj/journal_head_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the control numbers the reactions read.
 constexpr int32_t kSaleTimeFollowsHours = 76;
-constexpr int32_t kReferenceFromEmployee = 137;
-constexpr int32_t kToolsFeeEntered = 138;
 constexpr int32_t kDescriptionSource = 176;  // 0 job, 1 phase, 2 none from a request, 3 task
 constexpr int32_t kTextFromJob = 0, kTextFromPhase = 1, kNoTextFromRequest = 2, kTextFromTask = 3;
 constexpr int32_t kInHouseJob = 3;
 constexpr int32_t kStandardTextsByCode = 1;  // GLJTEXT (Code)
 constexpr size_t kLongestTextCode = 4;
 constexpr int32_t kTextIsStandard = 1;
-
-double Float(const TvqField* field) { return field->GetAsFloat(); }
-String Text(const TvqField* field) { return field->GetAsString(); }
 
 }  // namespace
 
@@ -81,35 +78,36 @@ struct JournalLineReaction {
   }
 
   bool TimeJournal() { return lines.HeadIsTimeJournal(); }
-  bool TextEmpty() { return Text(row.Text()).empty(); }
+  bool TextEmpty() { return pj::Text(row.Text()).empty(); }
   void Rerun(TvqField* field) { lines.DoFieldChange(*field); }
 
   void JobChanged() {
     row.ToolsFeeType()->SetAsInteger(0);
     PJJobObject& job = *lines.PjJobobj();
-    if (Text(job.Number()).empty()) return;
+    if (pj::Text(job.Number()).empty()) return;
     row.ToolsFeeType()->SetAsInteger(job.ServiceChargeForTools()->GetAsInteger());
     if (TimeJournal() && TextEmpty() && description == kTextFromJob) {
-      row.Text()->SetAsString(Text(job.Name()));
+      row.Text()->SetAsString(pj::Text(job.Name()));
     }
     row.ShouldBeBilled()->SetAsBoolean(job.JobType()->GetAsInteger() != kInHouseJob);
-    const String phase = Text(job.PhaseId());
+    const String phase = pj::Text(job.PhaseId());
     if (!phase.empty() && company.PjPhasesVisible() && company.PjPhaseExists(phase, false)) {
       row.PhaseId()->SetAsString(phase);
       if (TextEmpty() && description == kTextFromPhase) {
-        row.Text()->SetAsString(Text(tables::PjPhaseTable(company).vqFieldByName(u"Description")));
+        row.Text()->SetAsString(
+            pj::Text(tables::PjPhaseTable(company).vqFieldByName(u"Description")));
       }
     }
-    const String task = Text(job.TaskId());
+    const String task = pj::Text(job.TaskId());
     if (!task.empty() && company.PjTasksVisible() && company.PjTaskExists(task, false)) {
       TvqTable& tasks = tables::PjTasksTable(company);
-      row.TaskId()->SetAsString(Text(tasks.vqFieldByName(u"TaskId")));
+      row.TaskId()->SetAsString(pj::Text(tasks.vqFieldByName(u"TaskId")));
       if (TextEmpty() && description == kTextFromTask) {
-        row.Text()->SetAsString(Text(tasks.vqFieldByName(u"Description")));
+        row.Text()->SetAsString(pj::Text(tasks.vqFieldByName(u"Description")));
       }
     }
     if (lines.fJobName != nullptr && lines.fJobName->Active()) {
-      lines.fJobName->SetAsString(company.JobName(Text(row.JobNumber())));
+      lines.fJobName->SetAsString(company.JobName(pj::Text(row.JobNumber())));
     }
     GeEmployeeObject& employee = *lines.EmployeeObj();
     const struct {
@@ -120,39 +118,41 @@ struct JournalLineReaction {
                       {company.Dim3Visible(), row.Dim3(), job.Dim3(), employee.Dim3()}};
     for (const auto& dim : dimensions) {
       if (!dim.shown) continue;
-      const String value = Text(dim.job);
-      dim.line->SetAsString(value.empty() ? Text(dim.employee) : value);
+      const String value = pj::Text(dim.job);
+      dim.line->SetAsString(value.empty() ? pj::Text(dim.employee) : value);
     }
   }
 
   void ItemChanged() {
     InItemObject& item = *lines.Initemsobj();
-    row.ItemNumber()->SetAsString(Text(item.ItemCode()));
-    if (Text(row.ItemNumber()).empty()) return;
-    if (lines.HeadIsCostJournal()) row.Text()->SetAsString(Text(item.Description()));
-    if (Text(lines.PjJobobj()->Number()).empty()) return;
+    row.ItemNumber()->SetAsString(pj::Text(item.ItemCode()));
+    if (pj::Text(row.ItemNumber()).empty()) return;
+    if (lines.HeadIsCostJournal()) row.Text()->SetAsString(pj::Text(item.Description()));
+    if (pj::Text(lines.PjJobobj()->Number()).empty()) return;
     row.CurrencyCode()->SetAsString(company.LocalCurrency());
     row.Exchange()->SetAsFloat(1);
     row.Price()->SetAsFloat(
-        company.GetItemPriceForJob(Text(row.JobNumber()), Text(row.ItemNumber())));
-    row.CostPrice()->SetAsFloat(Float(item.CostPrice()));
-    row.UnitCode()->SetAsString(Text(item.UnitCode()));
-    RecalcLineAmounts(Float(row.QuantityItem()));
+        company.GetItemPriceForJob(pj::Text(row.JobNumber()), pj::Text(row.ItemNumber())));
+    row.CostPrice()->SetAsFloat(pj::Float(item.CostPrice()));
+    row.UnitCode()->SetAsString(pj::Text(item.UnitCode()));
+    RecalcLineAmounts(pj::Float(row.QuantityItem()));
     lines.CalcMargin();
   }
 
   void PhaseChanged() {
-    const String phase = Text(row.PhaseId());
+    const String phase = pj::Text(row.PhaseId());
     if (!company.PjPhaseExists(phase, false)) return;
     if (TextEmpty() && description == kTextFromPhase && TimeJournal()) {
-      row.Text()->SetAsString(Text(tables::PjPhaseTable(company).vqFieldByName(u"Description")));
+      row.Text()->SetAsString(
+          pj::Text(tables::PjPhaseTable(company).vqFieldByName(u"Description")));
     }
   }
 
   void TaskChanged() {
-    if (!TextEmpty() || !company.PjTaskExists(Text(row.TaskId()), false)) return;
+    if (!TextEmpty() || !company.PjTaskExists(pj::Text(row.TaskId()), false)) return;
     if (description == kTextFromTask && TimeJournal()) {
-      row.Text()->SetAsString(Text(tables::PjTasksTable(company).vqFieldByName(u"Description")));
+      row.Text()->SetAsString(
+          pj::Text(tables::PjTasksTable(company).vqFieldByName(u"Description")));
     }
   }
 
@@ -160,27 +160,27 @@ struct JournalLineReaction {
     lines.StopInText = false;
     row.Text()->Tag = 0;
     if (lines.ControlsDisabled()) return;
-    const String entered = Text(row.Text());
+    const String entered = pj::Text(row.Text());
     if (entered.size() > kLongestTextCode) return;
     TTableGLJournalText& texts = lines.JournalTexts();
     texts.SetIndexNumber(kStandardTextsByCode);
     if (!texts.Findkey({Variant::Str(entered)})) return;
     row.Text()->Tag = kTextIsStandard;
-    row.Text()->SetAsString(Text(texts.Obj()->Text()));
+    row.Text()->SetAsString(pj::Text(texts.Obj()->Text()));
     lines.StopInText = texts.Obj()->StopOnEndOfText()->GetAsBoolean();
   }
 
   void QuantityChanged() {
-    RecalcLineAmounts(Float(row.QuantityItem()));
+    RecalcLineAmounts(pj::Float(row.QuantityItem()));
     lines.CalcMargin();
   }
 
   void DayTimeChanged() {
-    const double hours = Float(row.QuantityDayTime());
+    const double hours = pj::Float(row.QuantityDayTime());
     if (company.GetGeCtrlNumber(kSaleTimeFollowsHours) == 1) row.SaleQuantity()->SetAsFloat(hours);
     if (row.ToolsFeeType()->GetAsInteger() != 0 &&
-        Float(row.ToolsFeeQuantity()) == lines.fDayTimeBefore &&
-        company.GetGeCtrlNumber(kToolsFeeEntered) != 0) {
+        pj::Float(row.ToolsFeeQuantity()) == lines.fDayTimeBefore &&
+        company.GetGeCtrlNumber(pj::kToolsFeeEntered) != 0) {
       row.ToolsFeeQuantity()->SetAsFloat(0);
       if (lines.EmployeeObj()->UseServiceChargeForTools()->GetAsBoolean()) {
         row.ToolsFeeQuantity()->SetAsFloat(hours);
@@ -190,31 +190,33 @@ struct JournalLineReaction {
   }
 
   void CostPriceChanged() {
-    if (!AmountsEqual(Float(row.CostPrice()), Float(lines.Initemsobj()->CostPrice()))) {
+    if (!AmountsEqual(pj::Float(row.CostPrice()), pj::Float(lines.Initemsobj()->CostPrice()))) {
       row.NoReCalcAllowed()->SetAsBoolean(true);
     }
-    if (IsZeroAmount(Float(row.Price()))) row.Price()->SetAsFloat(Float(row.CostPrice()));
+    if (IsZeroAmount(pj::Float(row.Price()))) row.Price()->SetAsFloat(pj::Float(row.CostPrice()));
     Rerun(row.QuantityItem());
   }
 
   void PriceChanged() {
-    const double listed = company.GetItemPriceForJob(Text(row.JobNumber()),
-                                                     Text(lines.Initemsobj()->ItemCode()));
-    if (Float(row.Price()) != listed) row.NoReCalcAllowed()->SetAsBoolean(true);
+    const double listed = company.GetItemPriceForJob(pj::Text(row.JobNumber()),
+                                                     pj::Text(lines.Initemsobj()->ItemCode()));
+    if (pj::Float(row.Price()) != listed) row.NoReCalcAllowed()->SetAsBoolean(true);
     Rerun(row.QuantityItem());
   }
 
   void EmployeeChanged() {
-    if (TimeJournal() && company.GetGeCtrlNumber(kReferenceFromEmployee) == 1 &&
-        Text(row.Reference()).empty()) {
-      row.Reference()->SetAsString(Text(lines.EmployeeObj()->Reference()));
+    if (TimeJournal() && company.GetGeCtrlNumber(pj::kReferenceFromEmployee) == 1 &&
+        pj::Text(row.Reference()).empty()) {
+      row.Reference()->SetAsString(pj::Text(lines.EmployeeObj()->Reference()));
     }
   }
 
   void RequestChanged() {
-    if (!company.PjJobRequestExists(Text(row.JobRequestId()), false)) return;
+    if (!company.PjJobRequestExists(pj::Text(row.JobRequestId()), false)) return;
     TvqTable& requests = tables::GeRequestTable(company);
-    auto request = [&requests](const char16_t* name) { return Text(requests.vqFieldByName(name)); };
+    auto request = [&requests](const char16_t* name) {
+      return pj::Text(requests.vqFieldByName(name));
+    };
     row.JobNumber()->SetAsString(request(u"JobNumber"));
     Rerun(row.JobNumber());
     row.PhaseId()->SetAsString(request(u"PhaseId"));
@@ -224,14 +226,14 @@ struct JournalLineReaction {
     row.TaskId()->SetAsString(request(u"TaskId"));
     if (!company.Dim1Visible()) return;
     String dim1 = request(u"Dim1");
-    if (dim1.empty()) dim1 = Text(lines.PjJobobj()->Dim1());
-    if (dim1.empty()) dim1 = Text(lines.EmployeeObj()->Dim1());
+    if (dim1.empty()) dim1 = pj::Text(lines.PjJobobj()->Dim1());
+    if (dim1.empty()) dim1 = pj::Text(lines.EmployeeObj()->Dim1());
     row.Dim1()->SetAsString(dim1);
   }
 
   void CurrencyChanged() {
     row.Exchange()->SetAsFloat(
-        company.CurrencyRateBuy(Text(row.CurrencyCode()), row.JournalDate()->GetAsDate()));
+        company.CurrencyRateBuy(pj::Text(row.CurrencyCode()), row.JournalDate()->GetAsDate()));
     Rerun(row.QuantityItem());
   }
 
@@ -249,7 +251,7 @@ struct JournalLineReaction {
           employee.WorkTimeSunday(),   employee.WorkTimeMonday(), employee.WorkTimeThuesday(),
           employee.WorkTimeWednesday(), employee.WorkTimeThursday(), employee.WorkTimeFriday(),
           employee.WorkTimeSaturday()};
-      standard = Float(standardHours[weekday - 1]);
+      standard = pj::Float(standardHours[weekday - 1]);
     }
     const TDayOvertimeSplit split = SplitWorkedHours(hours, holiday, weekday, standard);
     if (split.setDayTime) row.QuantityDayTime()->SetAsFloat(split.dayTime);
@@ -257,32 +259,33 @@ struct JournalLineReaction {
   }
 
   void ProfitRatioChanged() {
-    const double cost = Float(row.CostPrice());
+    const double cost = pj::Float(row.CostPrice());
     if (IsNonZeroAmount(cost)) {
-      row.Price()->SetAsFloat(cost * (Float(row.ProfitRatio()) / 100 + 1));
+      row.Price()->SetAsFloat(cost * (pj::Float(row.ProfitRatio()) / 100 + 1));
     }
     Rerun(row.QuantityItem());
   }
 
   int16_t AmountDecimals() {
-    const String currency = Text(row.CurrencyCode());
+    const String currency = pj::Text(row.CurrencyCode());
     return static_cast<int16_t>(currency.empty() ? company.CompanyDecimals()
                                                  : company.CurrencyDecimals(currency));
   }
 
   void RecalcLineAmounts(double quantity) {
     const int16_t decimals = AmountDecimals();
-    const double price = Float(row.Price());
-    const double cost = Float(row.CostPrice());
-    const double discount = 1 - Float(row.DiscountPercent()) / 100;
+    const double price = pj::Float(row.Price());
+    const double cost = pj::Float(row.CostPrice());
+    const double discount = 1 - pj::Float(row.DiscountPercent()) / 100;
     if (IsNonZeroAmount(cost)) row.ProfitRatio()->SetAsFloat((price - cost) / cost * 100);
     row.Amount()->SetAsFloat(RoundToDecimals(decimals, price * quantity * discount));
     // Price is the local price and Exchange local units per currency unit: the currency amount
     // divides by it.
-    const double exchange = Float(row.Exchange());
-    row.CurAmount()->SetAsFloat(IsNonZeroAmount(exchange)
-                                    ? RoundToDecimals(decimals, quantity * price * discount / exchange)
-                                    : Float(row.Amount()));
+    const double exchange = pj::Float(row.Exchange());
+    row.CurAmount()->SetAsFloat(
+        IsNonZeroAmount(exchange)
+            ? RoundToDecimals(decimals, quantity * price * discount / exchange)
+            : pj::Float(row.Amount()));
     row.CostAmount()->SetAsFloat(RoundToDecimals(decimals, quantity * cost));
   }
 

@@ -12,18 +12,16 @@
 #include "records/definitions/generated/pj_records.h"
 #include "tables/pj/journal_line_checks.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: the control numbers and codes these checks read.
-constexpr int32_t kTimeEntryForm = 34;
 constexpr int32_t kTimesRequired = 1, kTimesMustMatch = 2;
 constexpr int32_t kEnteredRateItem = 54;
-constexpr int32_t kStockItemClass = 0, kKitItemClass = 4;
-
-double Float(const TvqField* field) { return field->GetAsFloat(); }
-String Text(const TvqField* field) { return field->GetAsString(); }
+constexpr int32_t kKitItemClass = 4;
 
 // The rate messages of one transaction type.
 struct RateTexts {
@@ -64,12 +62,12 @@ const RateTexts kRateTexts[] = {
 
 void JournalLineChecks::CheckJournalKind() {
   if (timeJournal) {
-    if (IsNonZeroAmount(Float(row.QuantityItem()))) {
+    if (IsNonZeroAmount(pj::Float(row.QuantityItem()))) {
       FailWithSuffix(u"Óleyfilegt að skrá einingar í tímaskráningardagbók", {}, 3040027, 3044420,
                      row.QuantityItem());
     }
     const uint32_t from = row.FromTime()->GetAsTime(), to = row.ToTime()->GetAsTime();
-    const int32_t form = company.GetGeCtrlNumber(kTimeEntryForm);
+    const int32_t form = company.GetGeCtrlNumber(pj::kTimeEntryForm);
     if (form == kTimesRequired && (from == 0 || to == 0)) {
       Warn(u"Nauðsynlegt er að fylla út bæði frá og til tíma í línunni.  Dagbók: %s Lína: %s", {},
            3051783);
@@ -77,7 +75,7 @@ void JournalLineChecks::CheckJournalKind() {
     // Hours equal to two decimals can differ in the last bit.
     if (form == kTimesMustMatch && !(from == 0 && to == 0) &&
         !AmountsEqual(WorkedHours(from, to, row.SubtractTime()->GetAsTime()),
-                      Float(row.QuantityDayTime()) + Float(row.QuantityOverTime()))) {
+                      pj::Float(row.QuantityDayTime()) + pj::Float(row.QuantityOverTime()))) {
       Warn(u"Tími frá og til stemmir ekki við dag- og yfirvinnutíma.  Dagbók: %s Lína: %s", {},
            3054659);
     }
@@ -100,11 +98,11 @@ void JournalLineChecks::CheckJournalKind() {
        3040031, 3044424, false},
   };
   for (const auto& check : hours) {
-    if (IsNonZeroAmount(Float(check.field))) {
+    if (IsNonZeroAmount(pj::Float(check.field))) {
       FailWithSuffix(check.text, {}, check.id, check.suffixId, check.field, check.takeFocus);
     }
   }
-  const String item = Text(row.ItemNumber());
+  const String item = pj::Text(row.ItemNumber());
   if (item.empty()) {
     FailWithSuffix(u"Vörunúmer má ekki vanta", {}, 3040158, 3044425, row.ItemNumber());
   } else if (!company.ItemExists(item, false)) {
@@ -116,12 +114,12 @@ void JournalLineChecks::CheckJournalKind() {
 
 void JournalLineChecks::CheckDimensions() {
   PJJobObject* job = jobFound ? lines.PjJobobj() : nullptr;
-  const String phase = Text(row.PhaseId());
+  const String phase = pj::Text(row.PhaseId());
   TvqTable* phases = nullptr;
   if (company.PjPhasesVisible() && !BlankText(phase) && company.PjPhaseExists(phase, false)) {
     phases = &tables::PjPhaseTable(company);
   }
-  const String jobNumber = Text(row.JobNumber());
+  const String jobNumber = pj::Text(row.JobNumber());
   const struct {
     bool shown;
     TvqField* line;
@@ -148,7 +146,7 @@ void JournalLineChecks::CheckDimensions() {
   for (int i = 0; i < 3; ++i) {
     const auto& dim = dims[i];
     if (!dim.shown) continue;
-    const String value = Text(dim.line);
+    const String value = pj::Text(dim.line);
     const bool empty = BlankText(value);
     // Only the third dimension's texts name the job or the phase.
     const FormatArgs jobArgs = i == 2 ? FormatArgs{jobNumber} : FormatArgs{};
@@ -199,13 +197,13 @@ void JournalLineChecks::CheckTimeRates() {
   TvqField* const quantities[] = {row.QuantityDayTime(), row.QuantityOverTime(),
                                   row.QuantityDriveTime(), row.QuantityDayPayUnits()};
   bool anyQuantity = false;
-  for (TvqField* quantity : quantities) anyQuantity |= IsNonZeroAmount(Float(quantity));
+  for (TvqField* quantity : quantities) anyQuantity |= IsNonZeroAmount(pj::Float(quantity));
   if (!anyQuantity && !lines.IsOpenTimeLine()) {
     Warn(u"Vantar að skrá dagv., yfirv., akstur eða dagpeninga í línu.  Dagbók: %s Lína: %s", {},
          3044447);
   }
   TvqTable& items = tables::InItemsTable(company);
-  const String entered = Text(row.ItemNumber());
+  const String entered = pj::Text(row.ItemNumber());
   if (company.GetGeCtrlNumber(kEnteredRateItem) == 1 && !BlankText(entered)) {
     if (!company.ItemCodeExists(entered, false)) {
       Fail(u"Innslegin taxti/vörunúmer %s er ekki til.  Dagbók: %s Lína: %s", {entered}, 3044448,
@@ -216,7 +214,7 @@ void JournalLineChecks::CheckTimeRates() {
       Fail(u"Innslegin taxti/vörunúmer %s er óvirkur.  Dagbók: %s Lína: %s", {entered}, 3044449,
            row.ItemNumber());
     }
-    if (items.vqFieldByName(u"ItemClass")->GetAsInteger() == kStockItemClass) {
+    if (items.vqFieldByName(u"ItemClass")->GetAsInteger() == pj::kStockItemClass) {
       Fail(u"Dagvinnutaxti %s má ekki vera lagervara.  Dagbók: %s Lína: %s", {entered}, 3044450,
            row.ItemNumber());
     }
@@ -226,7 +224,7 @@ void JournalLineChecks::CheckTimeRates() {
     return;
   }
   for (int32_t type = pjtDayTime; type <= pjtDayPay; ++type) {
-    if (!IsNonZeroAmount(Float(quantities[type]))) continue;
+    if (!IsNonZeroAmount(pj::Float(quantities[type]))) continue;
     const RateTexts& texts = kRateTexts[type];
     const String rate = lines.RateItemCode(type);
     if (BlankText(rate)) {
@@ -239,7 +237,7 @@ void JournalLineChecks::CheckTimeRates() {
     if (items.vqFieldByName(u"Inactive")->GetAsBoolean()) {
       Fail(texts.inactive, {rate}, texts.firstId + 2, row.ItemNumber());
     }
-    if (items.vqFieldByName(u"ItemClass")->GetAsInteger() == kStockItemClass) {
+    if (items.vqFieldByName(u"ItemClass")->GetAsInteger() == pj::kStockItemClass) {
       Fail(texts.stockItem, {rate}, texts.firstId + 3, row.ItemNumber());
     }
     if (IsZeroAmount(items.vqFieldByName(u"UnitPrice1")->GetAsFloat())) {
@@ -248,7 +246,7 @@ void JournalLineChecks::CheckTimeRates() {
     const bool itemHasNoCost = IsZeroAmount(items.vqFieldByName(u"CostPrice")->GetAsFloat());
     if (type == pjtDayTime || type == pjtOverTime) {
       const char16_t* cost = type == pjtDayTime ? u"CostForDayTime" : u"CostForOverTime";
-      if (itemHasNoCost && company.GeEmployeeExists(Text(row.EmployeeNumber()), false) &&
+      if (itemHasNoCost && company.GeEmployeeExists(pj::Text(row.EmployeeNumber()), false) &&
           IsZeroAmount(tables::GeEmployeeTable(company).vqFieldByName(cost)->GetAsFloat())) {
         Warn(texts.noCost, {owner, rate}, texts.firstId + 5);
       }
@@ -260,7 +258,7 @@ void JournalLineChecks::CheckTimeRates() {
 
 void JournalLineChecks::CheckCostItem() {
   TvqTable& items = tables::InItemsTable(company);
-  const String item = Text(row.ItemNumber());
+  const String item = pj::Text(row.ItemNumber());
   const bool itemFound = company.ItemCodeExists(item, false);
   if (!itemFound) {
     Fail(u"Innslegin taxti/vörunúmer %s er ekki til.  Dagbók: %s Lína: %s", {item}, 3044452,
@@ -270,18 +268,18 @@ void JournalLineChecks::CheckCostItem() {
          row.ItemNumber());
   }
   const int32_t itemClass = itemFound ? items.vqFieldByName(u"ItemClass")->GetAsInteger() : -1;
-  if (IsZeroAmount(Float(row.QuantityItem()))) {
+  if (IsZeroAmount(pj::Float(row.QuantityItem()))) {
     Warn(u"Vantar að skrá úttekið magn af lager í verkdagbókarlínu.  Dagbók: %s Lína: %s", {},
          3044454);
   }
-  const String warehouse = Text(row.Warehouse());
+  const String warehouse = pj::Text(row.Warehouse());
   if (BlankText(warehouse)) {
     Fail(u"Birgðageymslu má ekki vanta í línu.  Dagbók: %s Lína: %s", {}, 3044455,
          row.Warehouse());
   } else if (!company.WarehouseExists(warehouse, false)) {
     FailWithSuffix(u"Birgðageymslan %s er ekki til", {warehouse}, 3042520, 3044456,
                    row.Warehouse());
-  } else if ((itemClass == kStockItemClass || itemClass == kKitItemClass) &&
+  } else if ((itemClass == pj::kStockItemClass || itemClass == kKitItemClass) &&
              !company.ItemExistsInWarehouse(item, warehouse)) {
     Fail(u"Vörunúmer %s er ekki til í birgðageymslu %s.  Dagbók: %s Lína: %s", {item, warehouse},
          3044457, row.ItemNumber());

@@ -12,16 +12,14 @@
 #include "records/definitions/generated/pj_records.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kOriginJobJournal = 8;
 constexpr int32_t kInTransByOrigin = 1;  // INTRANS (Origin, HeadId, SequenceNumber)
 constexpr int32_t kTakenForJob = 6;      // the transaction code of stock taken out for a job
-constexpr int32_t kMemoPage = 0;
 constexpr int32_t kEveryPage = -1;
-constexpr int32_t kMemoAction = 0;
 // PERSISTENT: the item classes that are kept in stock.
 constexpr int32_t kStockItem = 0;
 constexpr int32_t kStockItemToo = 4;
@@ -40,7 +38,7 @@ void TTablePjJournalLine::UpdateInventoryTransaction(bool deleting) {
   if (line.Posted()->GetAsBoolean() || IsPostedTable()) return;
   TTableINTrans& inTrans = *fInTrans;
   inTrans.SetIndexNumber(kInTransByOrigin);
-  if (inTrans.Findkey({Variant::Integer(kOriginJobJournal),
+  if (inTrans.Findkey({Variant::Integer(pj::kOriginJobJournal),
                        Variant::Integer(line.HeadId()->GetAsInteger()),
                        Variant::Integer(line.LineIdentifier()->GetAsInteger())})) {
     inTrans.Delete();
@@ -54,7 +52,7 @@ void TTablePjJournalLine::UpdateInventoryTransaction(bool deleting) {
   if (itemClass != kStockItem && itemClass != kStockItemToo) return;
   inTrans.Insert();
   InTransObject& row = *inTrans.Obj();
-  row.Origin()->SetAsInteger(kOriginJobJournal);
+  row.Origin()->SetAsInteger(pj::kOriginJobJournal);
   row.HeadId()->SetAsInteger(line.HeadId()->GetAsInteger());
   row.SequenceNumber()->SetAsInteger(line.LineIdentifier()->GetAsInteger());
   row.ItemCode()->SetAsString(item);
@@ -90,7 +88,8 @@ void TTablePjJournalLine::InternalPost() {
     if (memoModified) {
       Company().InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
                                    static_cast<int32_t>(LineFixedSeqNumber(*fObj->FixedFiller())),
-                                   kMemoPage, fMemoText->GetAsString(), kMemoAction, Database());
+                                   pj::kMemoPage, fMemoText->GetAsString(), pj::kMemoNoAction,
+                                   Database());
     }
   });
 }

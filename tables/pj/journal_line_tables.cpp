@@ -17,6 +17,7 @@
 #include "records/definitions/generated/pj_records.h"
 #include "records/definitions/generated/system_records.h"
 #include "tables/ge/employee_lookup_table.h"
+#include "tables/ge/ge_groups_layout.h"
 #include "tables/gl/journal_text_table.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/items_table.h"
@@ -24,28 +25,18 @@
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_head_tables.h"
 #include "tables/pj/owned_tables.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 #include "tables/system/holidays_table.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kSequenceIndex = 0;
-// PERSISTENT: where a line's memo is kept (table id, HeadId, the line's fixed number, page 0).
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoTextSize = 2001;
 // PERSISTENT: the control numbers of the journal lines.
-constexpr int32_t kTimeEntryForm = 34;  // 0 hours only, 1 times instead of overtime, 2 both
-constexpr int32_t kToolsFeeEntered = 138;
 constexpr int32_t kDriveInJournal = 16;
 constexpr int32_t kDefaultDriveUnit = 17;
-constexpr int32_t kReferenceFromEmployee = 137;
-// The general groups of the tools fee.
-constexpr int32_t kToolsGroupType = 30;
 constexpr int32_t kRequestsSubView = 1;
-
-using pj::FreeOwned;
-
-String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
 bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
 
@@ -62,11 +53,11 @@ TTablePjJournalLine::TTablePjJournalLine() {
 
 TTablePjJournalLine::~TTablePjJournalLine() {
   TvqDatabase* database = Database();
-  FreeOwned(fInTrans, database);
-  FreeOwned(fJobs, database);
-  FreeOwned(fTaxCodes, database);
-  FreeOwned(fJournalTexts, database);
-  FreeOwned(fHolidays, database);
+  pj::FreeOwned(fInTrans, database);
+  pj::FreeOwned(fJobs, database);
+  pj::FreeOwned(fTaxCodes, database);
+  pj::FreeOwned(fJournalTexts, database);
+  pj::FreeOwned(fHolidays, database);
 }
 
 TvqDefaultDatabase& TTablePjJournalLine::Company() const { return DefaultDatabase(*this); }
@@ -112,12 +103,12 @@ void TTablePjJournalLine::DoCreateCalcFields() {
     String label;
     int32_t size;
   } fields[] = {
-      {u"MemoText", Label(u"Ítartexti", 3040211), kMemoTextSize},
-      {u"JournalCode", Label(u"Tími/kostn.", 3050307), 20},
-      {u"EmployeeName", Label(u"Nafn starfsmanns", 3051788), 41},
-      {u"JournalEmployeeNumber", Label(u"Eigandi dagbókar", 3051614), 13},
-      {u"EmployeeGroup", Label(u"Flokkur Starfsmanns", 3053649), 7},
-      {u"EmployeeTag", Label(u"Merking starfsmanns", 3053650), 21},
+      {u"MemoText", pj::Label(u"Ítartexti", 3040211), pj::kMemoTextSize},
+      {u"JournalCode", pj::Label(u"Tími/kostn.", 3050307), 20},
+      {u"EmployeeName", pj::Label(u"Nafn starfsmanns", 3051788), 41},
+      {u"JournalEmployeeNumber", pj::Label(u"Eigandi dagbókar", 3051614), 13},
+      {u"EmployeeGroup", pj::Label(u"Flokkur Starfsmanns", 3053649), 7},
+      {u"EmployeeTag", pj::Label(u"Merking starfsmanns", 3053650), 21},
       {u"JobName", u"Verkheiti", 21},
   };
   for (const auto& field : fields) {
@@ -141,7 +132,7 @@ void TTablePjJournalLine::SetUpLookups() {
   };
   for (const auto& view : views) view.field->Viewid = view.view;
   row.JobRequestId()->SubViewid = kRequestsSubView;
-  row.ToolsFeeType()->SubViewid = kToolsGroupType;
+  row.ToolsFeeType()->SubViewid = kGroupKindToolFees;
   row.ToolsFeeType()->FieldOptions = foLookup;
   row.MarginRatioPercent()->FieldOptions = foSumKindWeightedAVG;
   row.MarginRatioPercent()->NumeratorField = row.MarginRatio();
@@ -160,11 +151,11 @@ void TTablePjJournalLine::HideSwitchedOffFields(TvqDefaultDatabase& company) {
   hideUnless(company.Dim2Visible(), {row.Dim2()});
   hideUnless(company.Dim3Visible(), {row.Dim3()});
   hideUnless(company.PjJobRequestInCompanyVisible(), {row.JobRequestId()});
-  const int32_t timeForm = company.GetGeCtrlNumber(kTimeEntryForm);
+  const int32_t timeForm = company.GetGeCtrlNumber(pj::kTimeEntryForm);
   hideUnless(timeForm != 0, {row.FromTime(), row.ToTime(), row.SubtractTime()});
   hideUnless(timeForm != 1, {row.QuantityOverTime()});
   hideUnless(false, {row.SpecialByte(), row.SpecialDouble()});
-  if (company.GetGeCtrlNumber(kToolsFeeEntered) != 0) {
+  if (company.GetGeCtrlNumber(pj::kToolsFeeEntered) != 0) {
     row.ToolsFeeType()->SetDisplayLabel(u"Verkfæragjald");
     row.ToolsFeeQuantity()->SetDisplayLabel(u"Magn verkfæragjalds");
   } else {
@@ -198,10 +189,11 @@ void TTablePjJournalLine::DoLookupFields() {
   BaseLineTable::DoLookupFields();
   TvqDefaultDatabase& company = Company();
   PjJournalLineObject& row = *fObj;
+  // PERSISTENT: a line's memo is kept under its table id, HeadId and fixed number.
   if (Shown(fMemoText)) {
-    fMemoText->SetAsString(company.GetGeMemo(TableID(), row.HeadId()->GetAsInteger(),
-                                             static_cast<int32_t>(LineFixedSeqNumber(*row.FixedFiller())),
-                                             kMemoPage));
+    fMemoText->SetAsString(company.GetGeMemo(
+        TableID(), row.HeadId()->GetAsInteger(),
+        static_cast<int32_t>(LineFixedSeqNumber(*row.FixedFiller())), pj::kMemoPage));
     fMemoText->SetModified(false);
   }
   if (Shown(fJournalCode) || Shown(fJournalEmployeeNumber)) {
@@ -258,7 +250,8 @@ void TTablePjJournalLine::DoOnNewRecord() {
   TvqDefaultDatabase& company = Company();
   PjJournalLineObject& row = *fObj;
   if (MasterTable() != nullptr && HeadIsTimeJournal() &&
-      company.GetGeCtrlNumber(kReferenceFromEmployee) == 1 && row.Reference()->GetAsString().empty()) {
+      company.GetGeCtrlNumber(pj::kReferenceFromEmployee) == 1 &&
+      row.Reference()->GetAsString().empty()) {
     row.Reference()->SetAsString(GetJournalHead()->GetEmployeeObj()->Reference()->GetAsString());
   }
   if (!company.InWarehouseVisible()) row.Warehouse()->SetAsString(company.GetDefaultWareHouse());

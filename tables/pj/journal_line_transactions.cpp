@@ -13,14 +13,13 @@
 #include "tables/in/items_table.h"
 #include "tables/pj/journal_line_checks.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kOriginJobJournal = 8;
-constexpr int32_t kItemsByNumber = 1;  // INITEMS (ItemCode)
-constexpr int32_t kTimeJournal = 0, kCostJournal = 1;
 constexpr int32_t kDriveUnitList = 62;
 constexpr size_t kUnitCodeSize = 6;
 // PERSISTENT: control numbers of the project journals.
@@ -28,14 +27,13 @@ constexpr int32_t kSaleQuantityApart = 76;
 constexpr int32_t kLineItemForTime = 54;
 constexpr int32_t kDiscountInCost = 125;
 
-double Float(const TvqField* field) { return field->GetAsFloat(); }
-String Text(const TvqField* field) { return field->GetAsString(); }
 void Copy(TvqField* to, const TvqField* from) { to->SetAsVariant(from->GetAsVariant()); }
 
 // Total cost, margin and margin percent of a transaction with its cost price set.
 void SetCostAndMargin(PJTransObject& pjt) {
-  const double total = Float(pjt.TotalAmount());
-  const double totalCost = RoundToDecimals(2, Float(pjt.UnitCost()) * Float(pjt.Quantity()));
+  const double total = pj::Float(pjt.TotalAmount());
+  const double totalCost =
+      RoundToDecimals(2, pj::Float(pjt.UnitCost()) * pj::Float(pjt.Quantity()));
   pjt.TotalCost()->SetAsFloat(totalCost);
   const double margin = total - totalCost;
   pjt.MarginRatio()->SetAsFloat(margin);
@@ -63,18 +61,18 @@ TTablePjJournalLine::CustomerTerms TTablePjJournalLine::AssignCommon(PJTransObje
                           {pjt.Dim3(), line.Dim3()}}) {
     Copy(to, from);
   }
-  pjt.Origin()->SetAsInteger(kOriginJobJournal);
+  pjt.Origin()->SetAsInteger(pj::kOriginJobJournal);
   pjt.JournalDate()->SetAsVariant(Variant::UInt32(line.JournalDate()->GetAsDate()));
-  pjt.CustomerNumber()->SetAsString(Text(PjJobobj()->CustomerToBill()));
+  pjt.CustomerNumber()->SetAsString(pj::Text(PjJobobj()->CustomerToBill()));
   CustomerTerms terms;
-  if (company.CustomerExists(Text(pjt.CustomerNumber()), false)) {
+  if (company.CustomerExists(pj::Text(pjt.CustomerNumber()), false)) {
     TvqTable& customers = tables::ARCustomerTable(company);
     terms.priceGroup = customers.vqFieldByName(u"PriceGroup")->GetAsInteger();
     terms.currency = customers.vqFieldByName(u"CurrencyCode")->GetAsString();
   }
   pjt.JobType()->SetAsInteger(jobType);
   pjt.JobCode()->SetAsInteger(journalCode);
-  const String warehouse = Text(line.Warehouse());
+  const String warehouse = pj::Text(line.Warehouse());
   pjt.Warehouse()->SetAsString(warehouse.empty() ? company.GetDefaultWareHouse() : warehouse);
   return terms;
 }
@@ -82,7 +80,7 @@ TTablePjJournalLine::CustomerTerms TTablePjJournalLine::AssignCommon(PJTransObje
 void TTablePjJournalLine::AssignCurrency(PJTransObject& pjt, const String& customerCurrency) {
   TvqDefaultDatabase& company = Company();
   if (company.CurrencyVisible()) pjt.CurrencyCode()->SetAsString(customerCurrency);
-  const String currency = Text(pjt.CurrencyCode());
+  const String currency = pj::Text(pjt.CurrencyCode());
   if (!BlankText(currency)) {
     const double rate = company.CurrencyRateBuy(currency, fObj->JournalDate()->GetAsDate());
     pjt.Exchange()->SetAsFloat(IsNonZeroAmount(rate) ? rate : 1);
@@ -93,7 +91,7 @@ void TTablePjJournalLine::AssignCurrency(PJTransObject& pjt, const String& custo
 }
 
 InItemObject& TTablePjJournalLine::PositionItem(const String& code) {
-  fItems->SetIndexNumber(kItemsByNumber);
+  fItems->SetIndexNumber(pj::kItemsByNumber);
   if (!fItems->Findkey({Variant::Str(code)})) fItems->ClearRecordBuffer();
   return *fItems->Obj();
 }
@@ -104,27 +102,27 @@ InItemObject& TTablePjJournalLine::PositionItem(const String& code) {
 void TTablePjJournalLine::AssignUnitPrice(PJTransObject& pjt, int32_t priceGroup) {
   TvqDefaultDatabase& company = Company();
   const InItemObject& item = *fItems->Obj();
-  const String currency = Text(pjt.CurrencyCode());
-  const double exchange = Float(pjt.Exchange());
+  const String currency = pj::Text(pjt.CurrencyCode());
+  const double exchange = pj::Float(pjt.Exchange());
   // A value left in the record must not pass for a currency price.
   pjt.CurAmount()->SetAsFloat(0);
   if (company.CurrencyVisible() && company.IsForeignCurrency(currency)) {
     pjt.CurAmount()->SetAsFloat(
-        company.InCurrencyUnitPrice(Text(pjt.ItemNumber()), currency, priceGroup + 1));
+        company.InCurrencyUnitPrice(pj::Text(pjt.ItemNumber()), currency, priceGroup + 1));
   }
-  const double currencyPrice = Float(pjt.CurAmount());
+  const double currencyPrice = pj::Float(pjt.CurAmount());
   double price = 0;
   if (!IsNonZeroAmount(currencyPrice)) {
     const TvqField* byGroup[] = {item.UnitPrice1(), item.UnitPrice2(), item.UnitPrice3()};
-    price = Float(priceGroup == 1 || priceGroup == 2 ? byGroup[priceGroup] : byGroup[0]);
+    price = pj::Float(priceGroup == 1 || priceGroup == 2 ? byGroup[priceGroup] : byGroup[0]);
   } else {
     price = RoundToDecimals(2, currencyPrice * exchange);
   }
   double withTax = 0, discount = 0, payerShare = 0;
   bool usePayerShare = false;
-  company.SOGetPricesOrDiscount(Text(pjt.CustomerNumber()), Text(pjt.ItemNumber()), exchange, 0,
-                                static_cast<int32_t>(pjt.JournalDate()->GetAsDate()),
-                                Float(pjt.Quantity()), price, withTax, discount, payerShare,
+  company.SOGetPricesOrDiscount(pj::Text(pjt.CustomerNumber()), pj::Text(pjt.ItemNumber()),
+                                exchange, 0, static_cast<int32_t>(pjt.JournalDate()->GetAsDate()),
+                                pj::Float(pjt.Quantity()), price, withTax, discount, payerShare,
                                 usePayerShare, static_cast<TComboBox_PriceGroup>(priceGroup));
   pjt.UnitAmount()->SetAsFloat(price);
 }
@@ -133,36 +131,36 @@ void TTablePjJournalLine::AssignUnitPrice(PJTransObject& pjt, int32_t priceGroup
 // there is one, else from the amount.
 void TTablePjJournalLine::AssignAmounts(PJTransObject& pjt, double quantity) {
   const int16_t decimals =
-      static_cast<int16_t>(Company().CurrencyDecimals(Text(pjt.CurrencyCode())));
-  const double total = RoundToDecimals(2, Float(pjt.UnitAmount()) * quantity);
+      static_cast<int16_t>(Company().CurrencyDecimals(pj::Text(pjt.CurrencyCode())));
+  const double total = RoundToDecimals(2, pj::Float(pjt.UnitAmount()) * quantity);
   pjt.TotalAmount()->SetAsFloat(total);
-  const double currencyPrice = Float(pjt.CurAmount());
-  const double exchange = Float(pjt.Exchange());
+  const double currencyPrice = pj::Float(pjt.CurAmount());
+  const double exchange = pj::Float(pjt.Exchange());
   pjt.CurAmount()->SetAsFloat(RoundToDecimals(
       decimals, IsNonZeroAmount(currencyPrice) ? currencyPrice * quantity
                                                : total / (IsNonZeroAmount(exchange) ? exchange : 1)));
-  pjt.PjOrgUnitPrice()->SetAsFloat(Float(pjt.UnitAmount()));
-  pjt.UnitCost()->SetAsFloat(Float(fItems->Obj()->CostPrice()));
+  pjt.PjOrgUnitPrice()->SetAsFloat(pj::Float(pjt.UnitAmount()));
+  pjt.UnitCost()->SetAsFloat(pj::Float(fItems->Obj()->CostPrice()));
 }
 
 void TTablePjJournalLine::AssignQuantities(PJTransObject& pjt, int32_t jobType) {
   const PjJournalLineObject& line = *fObj;
   const bool saleApart = Company().GetGeCtrlNumber(kSaleQuantityApart) == 1;
   auto lineSale = [&](const TvqField* worked) {
-    const double sale = Float(line.SaleQuantity());
-    return !saleApart && !IsNonZeroAmount(sale) ? Float(worked) : sale;
+    const double sale = pj::Float(line.SaleQuantity());
+    return !saleApart && !IsNonZeroAmount(sale) ? pj::Float(worked) : sale;
   };
   const TvqField* both = nullptr;
   switch (jobType) {
     case pjtDayTime:
-      pjt.Quantity()->SetAsFloat(Float(line.QuantityDayTime()));
+      pjt.Quantity()->SetAsFloat(pj::Float(line.QuantityDayTime()));
       pjt.SaleQuantity()->SetAsFloat(lineSale(line.QuantityDayTime()));
       return;
     case pjtOverTime:
-      pjt.Quantity()->SetAsFloat(Float(line.QuantityOverTime()));
+      pjt.Quantity()->SetAsFloat(pj::Float(line.QuantityOverTime()));
       // With day time on the line its sale quantity belongs to the day-time transaction.
-      pjt.SaleQuantity()->SetAsFloat(IsNonZeroAmount(Float(line.QuantityDayTime()))
-                                         ? Float(line.QuantityOverTime())
+      pjt.SaleQuantity()->SetAsFloat(IsNonZeroAmount(pj::Float(line.QuantityDayTime()))
+                                         ? pj::Float(line.QuantityOverTime())
                                          : lineSale(line.QuantityOverTime()));
       return;
     case pjtDrive: both = line.QuantityDriveTime(); break;
@@ -170,19 +168,19 @@ void TTablePjJournalLine::AssignQuantities(PJTransObject& pjt, int32_t jobType) 
     case pjtCost: both = line.QuantityItem(); break;
     default: return;
   }
-  pjt.Quantity()->SetAsFloat(Float(both));
-  pjt.SaleQuantity()->SetAsFloat(Float(both));
+  pjt.Quantity()->SetAsFloat(pj::Float(both));
+  pjt.SaleQuantity()->SetAsFloat(pj::Float(both));
 }
 
 String TTablePjJournalLine::TransactionItem(int32_t jobType, int32_t journalCode) {
   const PjJournalLineObject& line = *fObj;
-  if (journalCode == kCostJournal) return Text(line.ItemNumber());
-  if (journalCode != kTimeJournal) return String();
+  if (journalCode == pj::kCostJournal) return pj::Text(line.ItemNumber());
+  if (journalCode != pj::kTimeJournal) return String();
   String item;
   if (Company().GetGeCtrlNumber(kLineItemForTime) == 1) {
-    if (!BlankText(Text(line.ItemNumber()))) item = Text(line.ItemNumber());
-    const bool hasHours = IsNonZeroAmount(Float(line.QuantityDayTime())) ||
-                          IsNonZeroAmount(Float(line.QuantityOverTime()));
+    if (!BlankText(pj::Text(line.ItemNumber()))) item = pj::Text(line.ItemNumber());
+    const bool hasHours = IsNonZeroAmount(pj::Float(line.QuantityDayTime())) ||
+                          IsNonZeroAmount(pj::Float(line.QuantityOverTime()));
     if (jobType > pjtOverTime && hasHours) item.clear();
   }
   if (BlankText(item)) item = RateItemCode(jobType);
@@ -196,37 +194,38 @@ void TTablePjJournalLine::AssignTo(PJTransObject& pjt, int32_t jobType, int32_t 
   pjt.BilledStatusDate()->SetAsVariant(Variant::UInt32(line.JournalDate()->GetAsDate()));
   AssignCurrency(pjt, terms.currency);
   pjt.ItemNumber()->SetAsString(TransactionItem(jobType, journalCode));
-  PositionItem(Text(pjt.ItemNumber()));
+  PositionItem(pj::Text(pjt.ItemNumber()));
   AssignQuantities(pjt, jobType);
   pjt.UnitCode()->SetAsString(
-      jobType == pjtDrive
-          ? ValueListText(kDriveUnitList, line.DriveUnit()->GetAsInteger(), false).substr(0, kUnitCodeSize)
-          : Text(line.UnitCode()));
+      jobType == pjtDrive ? ValueListText(kDriveUnitList, line.DriveUnit()->GetAsInteger(), false)
+                                .substr(0, kUnitCodeSize)
+                          : pj::Text(line.UnitCode()));
   Copy(pjt.ShouldBeBilled(), line.ShouldBeBilled());
-  pjt.Text()->SetAsString(Text(line.Text()));
+  pjt.Text()->SetAsString(pj::Text(line.Text()));
   pjt.HasMemoNotes()->SetAsBoolean(false);
-  if (journalCode == kCostJournal) {
-    const double price = Float(line.Price());
+  if (journalCode == pj::kCostJournal) {
+    const double price = pj::Float(line.Price());
     pjt.UnitAmount()->SetAsFloat(company.GetGeCtrlNumber(kDiscountInCost) == 1
-                                     ? price * (1 - Float(line.DiscountPercent()) / 100)
+                                     ? price * (1 - pj::Float(line.DiscountPercent()) / 100)
                                      : price);
     pjt.PjOrgUnitPrice()->SetAsFloat(price);
-    pjt.TotalAmount()->SetAsFloat(Float(line.Amount()));
-    const double exchange = Float(pjt.Exchange());
+    pjt.TotalAmount()->SetAsFloat(pj::Float(line.Amount()));
+    const double exchange = pj::Float(pjt.Exchange());
     pjt.CurAmount()->SetAsFloat(RoundToDecimals(
-        static_cast<int16_t>(company.CurrencyDecimals(Text(pjt.CurrencyCode()))),
-        Float(line.Amount()) / (IsNonZeroAmount(exchange) ? exchange : 1)));
-    pjt.UnitCost()->SetAsFloat(Float(line.CostPrice()));
-    pjt.TotalCost()->SetAsFloat(Float(line.CostAmount()));
+        static_cast<int16_t>(company.CurrencyDecimals(pj::Text(pjt.CurrencyCode()))),
+        pj::Float(line.Amount()) / (IsNonZeroAmount(exchange) ? exchange : 1)));
+    pjt.UnitCost()->SetAsFloat(pj::Float(line.CostPrice()));
+    pjt.TotalCost()->SetAsFloat(pj::Float(line.CostAmount()));
     Copy(pjt.MarginRatio(), line.MarginRatio());
     Copy(pjt.MarginRatioPercent(), line.MarginRatioPercent());
     Copy(pjt.ItemSalesPerson(), line.ItemSalesPerson());
-  } else if (journalCode == kTimeJournal) {
+  } else if (journalCode == pj::kTimeJournal) {
     AssignUnitPrice(pjt, terms.priceGroup);
-    AssignAmounts(pjt, company.GetGeCtrlNumber(kSaleQuantityApart) == 1 ? Float(pjt.SaleQuantity())
-                                                                        : Float(pjt.Quantity()));
+    AssignAmounts(pjt, company.GetGeCtrlNumber(kSaleQuantityApart) == 1
+                           ? pj::Float(pjt.SaleQuantity())
+                           : pj::Float(pjt.Quantity()));
     if ((jobType == pjtDayTime || jobType == pjtOverTime) &&
-        company.GeEmployeeExists(Text(pjt.EmployeeNumber()), false)) {
+        company.GeEmployeeExists(pj::Text(pjt.EmployeeNumber()), false)) {
       const double own = tables::GeEmployeeTable(company)
                              .vqFieldByName(jobType == pjtDayTime ? u"CostForDayTime"
                                                                   : u"CostForOverTime")
@@ -263,12 +262,12 @@ void TTablePjJournalLine::AssignTo(PJTransObject& pjt, int32_t jobType, int32_t 
   AssignCurrency(pjt, terms.currency);
   pjt.ItemNumber()->SetAsString(itemCode);
   const InItemObject& item = PositionItem(itemCode);
-  const double quantity = Float(line.ToolsFeeQuantity());
+  const double quantity = pj::Float(line.ToolsFeeQuantity());
   pjt.Quantity()->SetAsFloat(quantity);
   pjt.SaleQuantity()->SetAsFloat(quantity);
-  pjt.UnitCode()->SetAsString(Text(item.UnitCode()));
+  pjt.UnitCode()->SetAsString(pj::Text(item.UnitCode()));
   Copy(pjt.ShouldBeBilled(), line.ShouldBeBilled());
-  pjt.Text()->SetAsString(Text(line.Text()));
+  pjt.Text()->SetAsString(pj::Text(line.Text()));
   pjt.HasMemoNotes()->SetAsBoolean(false);
   AssignUnitPrice(pjt, terms.priceGroup);
   AssignAmounts(pjt, quantity);

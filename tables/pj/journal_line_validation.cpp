@@ -16,6 +16,8 @@
 #include "tables/pj/journal_head_tables.h"
 #include "tables/pj/journal_line_checks.h"
 #include "tables/pj/journal_line_tables.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 
 namespace brennic {
 namespace {
@@ -24,15 +26,12 @@ namespace {
 constexpr int32_t kAllowNotStarted = 21, kAllowFinished = 22;
 constexpr int32_t kNotStarted = 0, kFinished = 3;
 constexpr int32_t kDimensionMandatory[] = {25050, 25051, 25052};
-constexpr int32_t kActiveEmployee = 0;
 constexpr int32_t kRequestOpen = 0, kRequestInProgress = 1, kRequestInvoiced = 8;
 constexpr int32_t kUnitsByCode = 1;
 
 const char16_t kSuffix[] = u".  Dagbók: %s Lína: %s";
 
-double Float(const TvqField* field) { return field->GetAsFloat(); }
-String Text(const TvqField* field) { return field->GetAsString(); }
-String Field(TvqTable& table, const char16_t* name) { return Text(table.vqFieldByName(name)); }
+String Field(TvqTable& table, const char16_t* name) { return pj::Text(table.vqFieldByName(name)); }
 bool Flag(TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsBoolean();
 }
@@ -50,7 +49,7 @@ JournalLineChecks::JournalLineChecks(TTablePjJournalLine& lines, StringList* war
       row(*lines.Obj()),
       company(lines.Company()),
       warnings(warnings),
-      owner(Text(lines.GetJournalHead()->Obj()->EmployeeNumber())),
+      owner(pj::Text(lines.GetJournalHead()->Obj()->EmployeeNumber())),
       line(IntToStr(row.LineIdentifier()->GetAsInteger())),
       timeJournal(lines.HeadIsTimeJournal()) {}
 
@@ -86,13 +85,13 @@ void JournalLineChecks::Warn(const String& text, FormatArgs args, int32_t id) {
 void JournalLineChecks::RaiseIfAny() { lines.ThrowValidateMessageIfNeeded(collected, focus); }
 
 void JournalLineChecks::CheckJob() {
-  const String number = Text(row.JobNumber());
+  const String number = pj::Text(row.JobNumber());
   if (number.empty()) {
     Fail(u"Verknúmer má ekki vanta.  Dagbók: %s Lína: %s", {}, 3044392, row.JobNumber());
     return;
   }
   PJJobObject& job = *lines.PjJobobj();
-  if (Text(job.Number()).empty()) {
+  if (pj::Text(job.Number()).empty()) {
     FailWithSuffix(u"Verk númer %s er ekki til", {number}, 3037618, 3044393, row.JobNumber());
     return;
   }
@@ -112,8 +111,8 @@ void JournalLineChecks::CheckJob() {
 }
 
 void JournalLineChecks::CheckPhase(PJJobObject& job) {
-  const String number = Text(job.Number());
-  const String phase = Text(row.PhaseId());
+  const String number = pj::Text(job.Number());
+  const String phase = pj::Text(row.PhaseId());
   if (job.PhaseRequired()->GetAsBoolean() && BlankText(phase)) {
     FailWithSuffix(u"Verkþáttur er skilyrtur fyrir verk %s", {number}, 3039842, 3044397,
                    row.PhaseId());
@@ -154,8 +153,8 @@ void JournalLineChecks::CheckPhase(PJJobObject& job) {
 }
 
 void JournalLineChecks::CheckTask(PJJobObject& job) {
-  const String number = Text(job.Number());
-  const String task = Text(row.TaskId());
+  const String number = pj::Text(job.Number());
+  const String task = pj::Text(row.TaskId());
   if (job.TaskRequired()->GetAsBoolean() && BlankText(task)) {
     FailWithSuffix(u"Verkliður er skilyrtur fyrir verk %s", {number}, 3042515, 3044404,
                    row.TaskId());
@@ -172,7 +171,7 @@ void JournalLineChecks::CheckTask(PJJobObject& job) {
 }
 
 void JournalLineChecks::CheckJobDimensions(PJJobObject& job) {
-  const String number = Text(job.Number());
+  const String number = pj::Text(job.Number());
   const bool shown[] = {company.Dim1Visible(), company.Dim2Visible(), company.Dim3Visible()};
   TvqField* const lineDims[] = {row.Dim1(), row.Dim2(), row.Dim3()};
   TvqField* const required[] = {job.Dim1Required(), job.Dim2Required(), job.Dim3Required()};
@@ -186,13 +185,13 @@ void JournalLineChecks::CheckJobDimensions(PJJobObject& job) {
        3044409},
   };
   for (int i = 0; i < 3; ++i) {
-    if (!shown[i] || !Text(lineDims[i]).empty()) continue;
+    if (!shown[i] || !pj::Text(lineDims[i]).empty()) continue;
     if (company.GetGeCtrlNumber(kDimensionMandatory[i]) != 0) {
       FailWithSuffix(texts[i].mustText, {}, texts[i].mustId, 3044407, lineDims[i]);
     }
   }
   for (int i = 0; i < 3; ++i) {
-    if (!shown[i] || !Text(lineDims[i]).empty() || !required[i]->GetAsBoolean()) continue;
+    if (!shown[i] || !pj::Text(lineDims[i]).empty() || !required[i]->GetAsBoolean()) continue;
     FailWithSuffix(texts[i].requiredText, {number}, texts[i].requiredId, texts[i].requiredSuffixId,
                    lineDims[i]);
   }
@@ -200,7 +199,7 @@ void JournalLineChecks::CheckJobDimensions(PJJobObject& job) {
 
 void JournalLineChecks::CheckRequest() {
   if (!company.PjJobRequestInCompanyVisible()) return;
-  const String request = Text(row.JobRequestId());
+  const String request = pj::Text(row.JobRequestId());
   if (BlankText(request)) {
     if (jobFound && lines.PjJobobj()->JobRequestRequired()->GetAsBoolean()) {
       Fail(u"Verður að skrá verkbeiðni á þetta verk.  Dagbók: %s Lína: %s", {}, 3044410,
@@ -224,15 +223,16 @@ void JournalLineChecks::CheckRequest() {
          3053703, row.JobRequestId());
   }
   const String requestJob = Field(requests, u"JobNumber");
-  if (CompareTextIcelandic(requestJob, Text(row.JobNumber())) != 0) {
-    Fail(u"Misræmi: Verknúmer %s í verkbókarlínu er annað en verknúmer %s á verkbeiðni %s.  "
-         u"Dagbók: %s Lína: %s",
-         {Text(row.JobNumber()), requestJob, request}, 3044413, row.JobRequestId());
+  if (CompareTextIcelandic(requestJob, pj::Text(row.JobNumber())) != 0) {
+    Fail(
+        u"Misræmi: Verknúmer %s í verkbókarlínu er annað en verknúmer %s á verkbeiðni %s.  "
+        u"Dagbók: %s Lína: %s",
+        {pj::Text(row.JobNumber()), requestJob, request}, 3044413, row.JobRequestId());
   }
 }
 
 void JournalLineChecks::CheckEmployee() {
-  const String number = Text(row.EmployeeNumber());
+  const String number = pj::Text(row.EmployeeNumber());
   if (number.empty()) {
     Fail(u"Starfsmannsnúmer vantar á verkdagbókarlínu.  Dagbók: %s Lína: %s", {}, 3044416,
          row.EmployeeNumber());
@@ -240,7 +240,7 @@ void JournalLineChecks::CheckEmployee() {
   if (!company.GeEmployeeExists(number, false)) {
     FailWithSuffix(u"Starfsmaður er ekki til.", {}, 3011361, 3044417, row.EmployeeNumber());
   } else if (tables::GeEmployeeTable(company).vqFieldByName(u"Status")->GetAsInteger() !=
-             kActiveEmployee) {
+             pj::kActiveEmployee) {
     Warn(u"Starfsmaður %s er ekki með stöðu \"Virkur\".  Dagbók: %s Lína: %s", {number}, 3047614);
   }
 }
@@ -255,18 +255,18 @@ void JournalLineChecks::CheckPeriod() {
 }
 
 void JournalLineChecks::CheckCodes() {
-  const String unit = Text(row.UnitCode());
+  const String unit = pj::Text(row.UnitCode());
   if (!BlankText(unit) && !company.xExists({Variant::Str(unit)},
                                            *FindTableClassByName(u"_TTableInUnits"), kUnitsByCode,
                                            String(), String())) {
     FailWithSuffix(u"Einingin %s er ekki til", {unit}, 3042518, 3044444, row.UnitCode());
   }
-  const String currency = Text(row.CurrencyCode());
+  const String currency = pj::Text(row.CurrencyCode());
   if (!BlankText(currency) && !company.CurrencyExists(currency, false)) {
     FailWithSuffix(u"Gjaldmiðillinn %s er ekki til", {currency}, 3042519, 3044445,
                    row.CurrencyCode());
   }
-  if (BlankText(Text(row.Text()))) {
+  if (BlankText(pj::Text(row.Text()))) {
     Warn(u"Enginn texti (vinnulýsing) skráð í línu.  Dagbók: %s Lína: %s", {}, 3044446);
   }
   if (lines.State() == dsEdit && row.Posted()->GetAsBoolean()) {

@@ -15,6 +15,8 @@
 #include "records/definitions/generated/pj_records.h"
 #include "tables/in/items_table.h"
 #include "tables/pj/job_table.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 #include "tables/pj/project_transaction_tables.h"
 
 namespace brennic {
@@ -23,24 +25,21 @@ namespace {
 // PERSISTENT: control number 76 sells the sale quantity instead of the worked one.
 constexpr int32_t kSaleQuantityApart = 76;
 constexpr int32_t kInHouseJob = 3;
-constexpr int32_t kDayTime = 0, kOverTime = 1;
-
-String Text(const TvqField* field) { return field->GetAsString(); }
-double Float(const TvqField* field) { return field->GetAsFloat(); }
 
 // Each empty dimension of the row takes the source's.
 void FillEmptyDimensions(PJTransObject& row, TvqTable& source) {
   TvqField* const dims[] = {row.Dim1(), row.Dim2(), row.Dim3()};
   const char16_t* const names[] = {u"Dim1", u"Dim2", u"Dim3"};
   for (int i = 0; i < 3; ++i) {
-    if (Text(dims[i]).empty()) dims[i]->SetAsString(source.vqFieldByName(names[i])->GetAsString());
+    if (pj::Text(dims[i]).empty())
+      dims[i]->SetAsString(source.vqFieldByName(names[i])->GetAsString());
   }
 }
 
 // The day-time or overtime field of a row of that job type; null for the other types.
 const char16_t* ByJobType(int32_t jobType, const char16_t* dayTime, const char16_t* overTime) {
-  if (jobType == kDayTime) return dayTime;
-  return jobType == kOverTime ? overTime : nullptr;
+  if (jobType == pj::kDayTime) return dayTime;
+  return jobType == pj::kOverTime ? overTime : nullptr;
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ void TTablePJTrans::DoFieldChange(TvqField& field) {
     JobChanged();
   } else if (&field == row.EmployeeNumber()) {
     if (row.JobCode()->GetAsInteger() == 0 &&
-        company.GeEmployeeExists(Text(row.EmployeeNumber()), false)) {
+        company.GeEmployeeExists(pj::Text(row.EmployeeNumber()), false)) {
       TvqTable& employees = tables::GeEmployeeTable(company);
       const char16_t* item = ByJobType(row.JobType()->GetAsInteger(), u"ItemCodeForDayTime",
                                        u"ItemCodeForOverTime");
@@ -67,16 +66,17 @@ void TTablePJTrans::DoFieldChange(TvqField& field) {
     SetExchangeRate();
   } else if (&field == row.ItemNumber()) {
     InItemObject& item = *GetInitemsobj();
-    row.UnitCode()->SetAsString(Text(item.UnitCode()));
+    row.UnitCode()->SetAsString(pj::Text(item.UnitCode()));
     FillEmptyDimensions(row, *fItems);
   } else if (&field == row.Quantity()) {
     if (company.GetGeCtrlNumber(kSaleQuantityApart) == 0) {
-      row.SaleQuantity()->SetAsFloat(Float(row.Quantity()));
+      row.SaleQuantity()->SetAsFloat(pj::Float(row.Quantity()));
     }
   } else if (&field == row.PhaseId()) {
-    if (company.PjPhaseExists(Text(row.PhaseId()), false)) ItemOf(tables::PjPhaseTable(company));
+    if (company.PjPhaseExists(pj::Text(row.PhaseId()), false))
+      ItemOf(tables::PjPhaseTable(company));
   } else if (&field == row.TaskId()) {
-    if (company.PjTaskExists(Text(row.TaskId()), false)) ItemOf(tables::PjTasksTable(company));
+    if (company.PjTaskExists(pj::Text(row.TaskId()), false)) ItemOf(tables::PjTasksTable(company));
   }
   RecalcPrices();
 }
@@ -85,12 +85,12 @@ void TTablePJTrans::JobChanged() {
   PJTransObject& row = *Obj();
   TvqDefaultDatabase& company = Company();
   PJJobObject& job = *GetPjJobObj();
-  row.CustomerNumber()->SetAsString(Text(job.CustomerToBill()));
+  row.CustomerNumber()->SetAsString(pj::Text(job.CustomerToBill()));
   row.ShouldBeBilled()->SetAsBoolean(job.JobType()->GetAsInteger() != kInHouseJob);
-  row.Dim1()->SetAsString(Text(job.Dim1()));
-  row.Dim2()->SetAsString(Text(job.Dim2()));
-  row.Dim3()->SetAsString(Text(job.Dim3()));
-  if (!company.CustomerExists(Text(row.CustomerNumber()), false)) return;
+  row.Dim1()->SetAsString(pj::Text(job.Dim1()));
+  row.Dim2()->SetAsString(pj::Text(job.Dim2()));
+  row.Dim3()->SetAsString(pj::Text(job.Dim3()));
+  if (!company.CustomerExists(pj::Text(row.CustomerNumber()), false)) return;
   TvqTable& customers = tables::ARCustomerTable(company);
   FillEmptyDimensions(row, customers);
   if (!company.CurrencyVisible()) return;
@@ -112,35 +112,35 @@ void TTablePJTrans::ItemOf(TvqTable& phaseOrTask) {
 
 void TTablePJTrans::SetExchangeRate() {
   PJTransObject& row = *Obj();
-  const String currency = Text(row.CurrencyCode());
+  const String currency = pj::Text(row.CurrencyCode());
   const uint32_t date = row.JournalDate()->GetAsDate();
   if (!currency.empty() && date != 0) {
     row.Exchange()->SetAsFloat(Company().CurrencyRateBuy(currency, date));
   }
-  if (!IsNonZeroAmount(Float(row.Exchange()))) row.Exchange()->SetAsFloat(1);
+  if (!IsNonZeroAmount(pj::Float(row.Exchange()))) row.Exchange()->SetAsFloat(1);
 }
 
 void TTablePJTrans::RecalcPrices() {
   PJTransObject& row = *Obj();
   TvqDefaultDatabase& company = Company();
-  const double exchange = Float(row.Exchange());
-  double price = Float(row.UnitAmount()), withTax = 0, discount = 0, payerShare = 0;
+  const double exchange = pj::Float(row.Exchange());
+  double price = pj::Float(row.UnitAmount()), withTax = 0, discount = 0, payerShare = 0;
   bool usePayerShare = false;
-  company.SOGetPricesOrDiscount(Text(row.CustomerNumber()), Text(row.ItemNumber()), exchange, 0,
-                                static_cast<int32_t>(row.JournalDate()->GetAsDate()),
-                                Float(row.Quantity()), price, withTax, discount, payerShare,
+  company.SOGetPricesOrDiscount(pj::Text(row.CustomerNumber()), pj::Text(row.ItemNumber()),
+                                exchange, 0, static_cast<int32_t>(row.JournalDate()->GetAsDate()),
+                                pj::Float(row.Quantity()), price, withTax, discount, payerShare,
                                 usePayerShare, TComboBox_PriceGroup::_cbPrice1);
   row.UnitAmount()->SetAsFloat(price);
   const double quantity = company.GetGeCtrlNumber(kSaleQuantityApart) == 1
-                              ? Float(row.SaleQuantity())
-                              : Float(row.Quantity());
+                              ? pj::Float(row.SaleQuantity())
+                              : pj::Float(row.Quantity());
   const double total = RoundToDecimals(2, price * quantity);
   row.TotalAmount()->SetAsFloat(total);
   // Always from the amount: multiplying a stored currency amount by the quantity again would
   // grow it with every change. A stored rate of 0 counts as 1, as in the price resolution.
   const double rate = IsNonZeroAmount(exchange) ? exchange : 1;
   row.CurAmount()->SetAsFloat(RoundToDecimals(
-      static_cast<int16_t>(company.CurrencyDecimals(Text(row.CurrencyCode()))), total / rate));
+      static_cast<int16_t>(company.CurrencyDecimals(pj::Text(row.CurrencyCode()))), total / rate));
   row.PjOrgUnitPrice()->SetAsFloat(price);
   RecalcCost(total);
 }
@@ -148,16 +148,16 @@ void TTablePJTrans::RecalcPrices() {
 void TTablePJTrans::RecalcCost(double total) {
   PJTransObject& row = *Obj();
   TvqDefaultDatabase& company = Company();
-  double cost = Float(GetInitemsobj()->CostPrice());
+  double cost = pj::Float(GetInitemsobj()->CostPrice());
   const char16_t* employeeCost =
       ByJobType(row.JobType()->GetAsInteger(), u"CostForDayTime", u"CostForOverTime");
   if (employeeCost != nullptr && row.JobCode()->GetAsInteger() == 0 &&
-      company.GeEmployeeExists(Text(row.EmployeeNumber()), false)) {
+      company.GeEmployeeExists(pj::Text(row.EmployeeNumber()), false)) {
     const double own = tables::GeEmployeeTable(company).vqFieldByName(employeeCost)->GetAsFloat();
     if (IsNonZeroAmount(own)) cost = own;
   }
   row.UnitCost()->SetAsFloat(cost);
-  const double totalCost = RoundToDecimals(2, cost * Float(row.Quantity()));
+  const double totalCost = RoundToDecimals(2, cost * pj::Float(row.Quantity()));
   row.TotalCost()->SetAsFloat(totalCost);
   const double margin = total - totalCost;
   row.MarginRatio()->SetAsFloat(margin);

@@ -16,17 +16,15 @@
 #include "tables/cr/crm_person.h"
 #include "tables/pj/job_posting_tables.h"
 #include "tables/pj/job_table.h"
+#include "tables/pj/pj_codes.h"
+#include "tables/pj/pj_helpers.h"
 #include "tables/pj/project_transaction_tables.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kMemoTextSize = 2001;
 constexpr int32_t kRequestsSubView = 1;
 constexpr int32_t kJobTypeList = 63, kItemClassList = 31;
-constexpr int32_t kOriginGoodsReceipt = 13;
-constexpr int32_t kPostingLinesByTransaction = 1;  // PJGJLine (PjTransRecId, GlPostingType)
-constexpr int32_t kPostingHeadsById = 0;
 constexpr int32_t kExtraInfoStrings[] = {18001, 18002, 18006};
 
 // PERSISTENT: the posting types of a G-journal line.
@@ -85,8 +83,6 @@ void AddFields(TvqTable& table, const CalcFieldDef (&defs)[N]) {
   }
 }
 
-String Text(const TvqField* field) { return field->GetAsString(); }
-
 }  // namespace
 
 TvqField* TTablePJTrans::CalcField(const char16_t* name) {
@@ -114,7 +110,7 @@ void TTablePJTrans::DoCreateCalcFields() {
   if (company && Company().PjGJournalInCompanyVisible()) AddFields(*this, kVoucherFields);
   fCRMPerson->DoCreateCalcFields(u"cust_", String());
   AddLookupField(u"MemoText", FormatCatalogMessage(u"Ítartexti", {}, 3039583), ftString,
-                 kMemoTextSize, nullptr, false, 0, 0);
+                 pj::kMemoTextSize, nullptr, false, 0, 0);
 }
 
 void TTablePJTrans::DoCreateFields() {
@@ -170,11 +166,11 @@ void TTablePJTrans::DoOnCalcFields() {
   const PJTransObject& row = *Obj();
   TvqDefaultDatabase& company = Company();
   if (TvqField* request = ActiveCalcField(u"JobRequestName")) {
-    request->SetAsString(company.PjJobRequestName(Text(row.JobRequestId())));
+    request->SetAsString(company.PjJobRequestName(pj::Text(row.JobRequestId())));
   }
   if (TvqField* receipt = ActiveCalcField(u"POJournalNumber")) {
     receipt->SetAsInteger(0);
-    if (row.Origin()->GetAsInteger() == kOriginGoodsReceipt &&
+    if (row.Origin()->GetAsInteger() == pj::kOriginGoodsReceipt &&
         company.PoJournalIDExists(row.HeadId()->GetAsInteger(), true, false)) {
       receipt->SetAsInteger(tables::PPostedOrderJournalHeadTable(company)
                                 .vqFieldByName(u"POJournalFixedNumber")
@@ -227,7 +223,7 @@ void TTablePJTrans::CalcNameFields() {
     TvqField* target = ActiveCalcField(field.name);
     if (target == nullptr) continue;
     target->Clear();
-    if ((company.*field.exists)(Text(field.number), false)) {
+    if ((company.*field.exists)(pj::Text(field.number), false)) {
       target->SetAsString(field.table(company).vqFieldByName(u"Description")->GetAsString());
     }
   }
@@ -236,7 +232,7 @@ void TTablePJTrans::CalcNameFields() {
   if (shortName != nullptr || name != nullptr) {
     TvqField* both[] = {CalcField(u"EmployeeShortName"), CalcField(u"EmployeeName")};
     for (TvqField* field : both) field->Clear();
-    if (company.GeEmployeeExists(Text(row.EmployeeNumber()), false)) {
+    if (company.GeEmployeeExists(pj::Text(row.EmployeeNumber()), false)) {
       TvqTable& employees = tables::GeEmployeeTable(company);
       both[0]->SetAsString(employees.vqFieldByName(u"ShortName")->GetAsString());
       both[1]->SetAsString(employees.vqFieldByName(u"Name")->GetAsString());
@@ -246,7 +242,7 @@ void TTablePJTrans::CalcNameFields() {
   TvqField* receiver = ActiveCalcField(u"CustomerReceive");
   if (receiverName != nullptr && receiver != nullptr) {
     receiverName->Clear();
-    if (company.ARCustomerExists(Text(receiver), false, false)) {
+    if (company.ARCustomerExists(pj::Text(receiver), false, false)) {
       receiverName->SetAsString(tables::ARCustomerTable(company).vqFieldByName(u"Name")->GetAsString());
     }
   }
@@ -278,9 +274,9 @@ void TTablePJTrans::CalcItemFields() {
   TvqField* groupName = ActiveCalcField(u"ItemGroupName");
   if (group == nullptr && itemClass == nullptr && groupName == nullptr) return;
   InItemObject& item = *GetInitemsobj();
-  if (group != nullptr) group->SetAsString(Text(item.Group()));
+  if (group != nullptr) group->SetAsString(pj::Text(item.Group()));
   if (itemClass != nullptr) itemClass->SetAsInteger(item.ItemClass()->GetAsInteger());
-  if (groupName != nullptr) groupName->SetAsString(Company().ItemGroupName(Text(item.Group())));
+  if (groupName != nullptr) groupName->SetAsString(Company().ItemGroupName(pj::Text(item.Group())));
 }
 
 void TTablePJTrans::CalcVoucherFields() {
@@ -305,16 +301,16 @@ void TTablePJTrans::CalcVoucherFields() {
     const bool forPosted = posted != nullptr &&
                            (voucher.type == kPostedUnsold || !postedField->GetAsBoolean());
     if (target == nullptr && !forPosted) continue;
-    fPostingLines->SetIndexNumber(kPostingLinesByTransaction);
+    fPostingLines->SetIndexNumber(pj::kPostingLinesByTransaction);
     if (!fPostingLines->Findkey({Variant::Integer(recordId), Variant::Integer(voucher.type)})) {
       continue;
     }
     postedField->SetAsBoolean(true);
-    fPostingHeads->SetIndexNumber(kPostingHeadsById);
+    fPostingHeads->SetIndexNumber(pj::kPostingHeadsById);
     const bool headFound =
         fPostingHeads->Findkey({Variant::Integer(fPostingLines->Obj()->HeadId()->GetAsInteger())});
     CalcField(voucher.name)
-        ->SetAsString(headFound ? Text(fPostingHeads->Obj()->Voucher()) : String(u"ERROR"));
+        ->SetAsString(headFound ? pj::Text(fPostingHeads->Obj()->Voucher()) : String(u"ERROR"));
   }
 }
 

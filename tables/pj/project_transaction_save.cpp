@@ -16,38 +16,34 @@
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/items_table.h"
 #include "tables/pj/job_table.h"
+#include "tables/pj/pj_codes.h"
 #include "tables/pj/project_transaction_tables.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kOriginGoodsReceipt = 13;
 constexpr int32_t kGoodsReceiptNumbers = 12;  // the control number of goods-receipt rows
 constexpr int32_t kInTransByOrigin = 1;       // INTRANS (Origin, HeadId, SequenceNumber)
-constexpr int32_t kItemsByNumber = 1;         // INITEMS (ItemCode)
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kMemoAction = 0;
 constexpr int32_t kBalanceRecordTypes[] = {0, 1};
 
-// PERSISTENT: the transaction types of value list 61 and the drive units of value list 62.
-enum : int32_t { kDayTime, kOverTime, kDrive, kDayPay, kCost, kPaidCost };
+// PERSISTENT: the drive units of value list 62.
 enum : int32_t { kKilometres, kTrips };
 
 // The balance field a transaction of the type and drive unit moves; null for none.
 const char16_t* BalanceFieldOf(int32_t jobType, int32_t driveUnit) {
   switch (jobType) {
-    case kDayTime:
+    case pj::kDayTime:
       return u"DayTime";
-    case kOverTime:
+    case pj::kOverTime:
       return u"OverTime";
-    case kDrive:
+    case pj::kDrive:
       if (driveUnit == kKilometres) return u"DriveKm";
       return driveUnit == kTrips ? u"DriveTrip" : nullptr;
-    case kDayPay:
+    case pj::kDayPay:
       return u"DayPayUnits";
-    case kCost:
+    case pj::kCost:
       return u"ItemCost";
-    case kPaidCost:
+    case pj::kPaidCost:
       return u"ExternalCost";
     default:
       return nullptr;
@@ -106,7 +102,7 @@ void TTablePJTrans::MoveBalanceRow(int32_t recordType, const String& period,
     balance.RecordType()->SetAsInteger(recordType);
     balance.Employee()->SetAsString(share.employee);
   }
-  const bool isCost = share.jobType == kCost || share.jobType == kPaidCost;
+  const bool isCost = share.jobType == pj::kCost || share.jobType == pj::kPaidCost;
   if (const char16_t* name = BalanceFieldOf(share.jobType, share.driveUnit)) {
     TvqField& field = *balances.vqFieldByName(name);
     field.SetAsFloat(field.GetAsFloat() + sign * (isCost ? share.totalCost : share.quantity));
@@ -117,14 +113,14 @@ void TTablePJTrans::MoveBalanceRow(int32_t recordType, const String& period,
 
 void TTablePJTrans::TakeNextSequenceNumber() {
   PJTransObject& row = *Obj();
-  if (row.Origin()->GetAsInteger() != kOriginGoodsReceipt) return;
+  if (row.Origin()->GetAsInteger() != pj::kOriginGoodsReceipt) return;
   if (row.HeadId()->GetAsInteger() != 0 || row.SequenceNumber()->GetAsInteger() != 0) return;
   row.SequenceNumber()->SetAsInteger(Company().GetNextGeCtrlNumber(kGoodsReceiptNumbers));
 }
 
 void TTablePJTrans::SetPricesWithTax() {
   PJTransObject& row = *Obj();
-  fItems->SetIndexNumber(kItemsByNumber);
+  fItems->SetIndexNumber(pj::kItemsByNumber);
   if (!fItems->Findkey({Variant::Str(row.ItemNumber()->GetAsString())})) return;
   TvqDefaultDatabase& company = Company();
   const double unit = company.ItemUnitPriceWithTax(
@@ -151,8 +147,8 @@ void TTablePJTrans::MoveJobBeginning() {
 void TTablePJTrans::WriteMemo() {
   const auto place = MemoPlace();
   if (!place) return;
-  Company().InsertUpdateGeMemo(place->tableId, place->recordId, place->miscId, kMemoPage,
-                               fMemoText->GetAsString(), kMemoAction, Database());
+  Company().InsertUpdateGeMemo(place->tableId, place->recordId, place->miscId, pj::kMemoPage,
+                               fMemoText->GetAsString(), pj::kMemoNoAction, Database());
 }
 
 void TTablePJTrans::InternalPost() {

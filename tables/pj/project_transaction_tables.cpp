@@ -18,6 +18,7 @@
 #include "tables/pj/job_table.h"
 #include "tables/pj/journal_line_tables.h"
 #include "tables/pj/owned_tables.h"
+#include "tables/pj/pj_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -26,14 +27,9 @@ namespace {
 constexpr int32_t kJobsByNumber = 1;   // PJJOB (Number)
 constexpr int32_t kBalancesByKey = 1;  // PJJBAL (RecordType, Employee, JobNumber, AccountPeriod)
 constexpr int32_t kLinesByHead = 0;    // PJJLINE, PJPJLINE (HeadId, SequenceNumber)
-constexpr int32_t kPostingHeadsById = 0;
-constexpr int32_t kPostingLinesByTransaction = 1;  // PJGJLine (PjTransRecId, GlPostingType)
 constexpr int32_t kCustomerLink = 1;
 constexpr int32_t kOriginPostedJournal = 20;
-constexpr int32_t kOriginGoodsReceipt = 13;
 constexpr int32_t kGoodsReceiptMemoNumber = 1;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kItemsByNumber = 1;  // INITEMS (ItemCode)
 constexpr int32_t kRequestInvoiced = 8;
 
 // Positions table on key by index when its row stands on another key; a miss leaves an empty
@@ -43,8 +39,6 @@ void Reposition(TvqTable& table, int32_t index, TvqField* keyField, const String
   table.SetIndexNumber(index);
   if (!table.Findkey({Variant::Str(key)})) table.ClearRecordBuffer();
 }
-
-using pj::FreeOwned;
 
 // The place under the journal line (HeadId, SequenceNumber) of the lines' table, if it is there.
 std::optional<TransactionMemoPlace> LinePlace(TTablePjJournalLine* lines, int32_t headId,
@@ -65,12 +59,12 @@ TTablePJTrans::TTablePJTrans()
 
 TTablePJTrans::~TTablePJTrans() {
   TvqDatabase* database = Database();
-  FreeOwned(fJobs, database);
-  FreeOwned(fBalances, database);
-  FreeOwned(fOpenLines, database);
-  FreeOwned(fPostedLines, database);
-  FreeOwned(fPostingHeads, database);
-  FreeOwned(fPostingLines, database);
+  pj::FreeOwned(fJobs, database);
+  pj::FreeOwned(fBalances, database);
+  pj::FreeOwned(fOpenLines, database);
+  pj::FreeOwned(fPostedLines, database);
+  pj::FreeOwned(fPostingHeads, database);
+  pj::FreeOwned(fPostingLines, database);
 }
 
 TvqDefaultDatabase& TTablePJTrans::Company() const { return DefaultDatabase(*this); }
@@ -85,8 +79,9 @@ void TTablePJTrans::InternalOpen() {
   OpenTableForDatabase(database, fJobs, false)->SetIndexNumber(kJobsByNumber);
   OpenTableForDatabase(database, fBalances, false)->SetIndexNumber(kBalancesByKey);
   if (!Company().PjGJournalInCompanyVisible()) return;
-  OpenTableForDatabase(database, fPostingHeads, true)->SetIndexNumber(kPostingHeadsById);
-  OpenTableForDatabase(database, fPostingLines, true)->SetIndexNumber(kPostingLinesByTransaction);
+  OpenTableForDatabase(database, fPostingHeads, true)->SetIndexNumber(pj::kPostingHeadsById);
+  OpenTableForDatabase(database, fPostingLines, true)
+      ->SetIndexNumber(pj::kPostingLinesByTransaction);
 }
 
 void TTablePJTrans::DoOnNewRecord() {
@@ -101,7 +96,7 @@ void TTablePJTrans::DoOnNewRecord() {
 std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
   const PJTransObject& row = *Obj();
   const int32_t origin = row.Origin()->GetAsInteger();
-  if (origin == kOriginGoodsReceipt) {
+  if (origin == pj::kOriginGoodsReceipt) {
     return TransactionMemoPlace{IDTABLEPJTRANSACTIONS, RecordId()->GetAsInteger(),
                                 kGoodsReceiptMemoNumber};
   }
@@ -120,7 +115,7 @@ void TTablePJTrans::DoLookupFields() {
   if (fMemoText == nullptr || !fMemoText->Active()) return;
   String memo;
   if (const auto place = MemoPlace()) {
-    memo = Company().GetGeMemo(place->tableId, place->recordId, place->miscId, kMemoPage);
+    memo = Company().GetGeMemo(place->tableId, place->recordId, place->miscId, pj::kMemoPage);
   }
   fMemoText->SetAsString(memo);
   fMemoText->SetModified(false);
@@ -136,7 +131,7 @@ InItemObject* TTablePJTrans::GetInitemsobj() {
   if (fItems == nullptr || !fItems->Active()) {
     throw Exception(u"Error _TTablePjTrans.GetInitemsobj");
   }
-  Reposition(*fItems, kItemsByNumber, fItems->Obj()->ItemCode(),
+  Reposition(*fItems, pj::kItemsByNumber, fItems->Obj()->ItemCode(),
              Obj()->ItemNumber()->GetAsString());
   return fItems->Obj();
 }

@@ -16,7 +16,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kScheduleLinesByHead = 0;
 constexpr double kSmallestSum = 0.0001;
 const char16_t kTimeFormat[] = u"hh:mm";
 
@@ -44,7 +44,7 @@ void TTablePJResourceScheduleHead::CreateExtraLineTable() {
   if (Database() == nullptr) return;
   OpenTableForDatabase(Database(), fExtraLines, true);
   fExtraLines->SetSkipRefreshHead(true);
-  fExtraLines->SetIndexNumber(kLinesByHead);
+  fExtraLines->SetIndexNumber(kScheduleLinesByHead);
 }
 
 void TTablePJResourceScheduleHead::DoCreateCalcFields() {
@@ -86,7 +86,7 @@ TTablePJResourceScheduleLine::TTablePJResourceScheduleLine() {
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(IDTABLEPJRESOURCESCHEDULELINE);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kScheduleLinesByHead);
 }
 
 void TTablePJResourceScheduleLine::DoCreateFields() {

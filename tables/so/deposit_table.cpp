@@ -13,6 +13,7 @@
 #include "platform/string_functions.h"
 #include "tables/ge/hidden_field.h"
 #include "tables/so/register_tables.h"
+#include "tables/so/so_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -23,8 +24,6 @@ bool RegisterExists(TvqDatabase& database, const String& registerId) {
   registers.SetIndexNumber(1);
   return registers.Findkey({Variant::Str(registerId)});
 }
-
-bool Closed(TvqTable& dimensions) { return dimensions.vqFieldByName(u"Closed")->GetAsBoolean(); }
 
 // One deposit rule: when broken, its message goes up with its field. The rules run in order and
 // each field is reported once, by its first broken rule.
@@ -159,15 +158,15 @@ void TTableSODeposits::Validate(StringList* warningMessage) {
        row.Dim1()},
       {[&] { return dim1 && !company.Dim1Exists(text(row.Dim1()), false); },
        u"Innslegin deild er ekki til.", none, 3031568, row.Dim1()},
-      {[&] { return dim1 && Closed(tables::GEDim1Table(company)); },
+      {[&] { return dim1 && so::Closed(tables::GEDim1Table(company)); },
        u"Innslegin deild er lokuð fyrir bókun.", none, 3031569, row.Dim1()},
       {[&] { return dim2 && set(row.Dim2()) && !company.Dim2Exists(text(row.Dim2()), false); },
        u"Innslegið verkefni er ekki til.", none, 3031570, row.Dim2()},
-      {[&] { return dim2 && set(row.Dim2()) && Closed(tables::GEDim2Table(company)); },
+      {[&] { return dim2 && set(row.Dim2()) && so::Closed(tables::GEDim2Table(company)); },
        u"Innslegin verkefni er lokað fyrir bókun.", none, 3031571, row.Dim2()},
       {[&] { return dim3 && set(row.Dim3()) && !company.Dim3Exists(text(row.Dim3()), false); },
        u"Innslegin viðfangsefni er ekki til.", none, 3031572, row.Dim3()},
-      {[&] { return dim3 && set(row.Dim3()) && Closed(tables::GEDim3Table(company)); },
+      {[&] { return dim3 && set(row.Dim3()) && so::Closed(tables::GEDim3Table(company)); },
        u"Innslegin viðfangsefni er lokað fyrir bókun.", none, 3031573, row.Dim3()},
   };
   TValidationMessages messages(*this);

@@ -12,7 +12,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kCardDataInputModeList = 395;
-constexpr int32_t kRegisterPaymentParent = 2;
 
 bool Shown(const TvqField* field) { return field != nullptr && field->Active(); }
 

@@ -10,6 +10,9 @@ namespace brennic {
 
 class TTableSOPaymentAuthorisations : public TBoundTable<SOPaymentAuthorisationsObject> {
  public:
+  // AuthParentType of an authorisation of a register payment. PERSISTENT.
+  static constexpr int32_t kRegisterPaymentParent = 2;
+
   TTableSOPaymentAuthorisations();
 
  protected:

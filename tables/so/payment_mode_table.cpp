@@ -6,14 +6,13 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "tables/ge/hidden_field.h"
+#include "tables/so/so_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kCreditCard = 2, kDebitCard = 3, kLoan = 10;
-
-bool Closed(TvqTable& dimensions) { return dimensions.vqFieldByName(u"Closed")->GetAsBoolean(); }
 
 }  // namespace
 
@@ -110,7 +109,7 @@ void TTableSORUPaymentMode::Validate(StringList* warningMessage) {
     if (!dim.on || OnlySpaces(value)) continue;
     if (!(company.*dim.exists)(value, false)) {
       messages.Fail(dim.missing, dim.missingId, dim.field);
-    } else if (Closed(dim.table(company))) {
+    } else if (so::Closed(dim.table(company))) {
       messages.Fail(dim.closed, dim.closedId, dim.field);
     }
   }

@@ -21,7 +21,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kRegisterPaymentParent = 2;
 constexpr int32_t kAuthorisationsByParent = 3;
 constexpr int32_t kPaperByRecordId = 0;
 constexpr int32_t kCreditNote = 8;
@@ -119,11 +118,10 @@ void TTableSORUPayment::InternalDelete() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const int32_t recordId = RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    company.TableDeleteTransactions(&NewTable<TTableSOPaymentAuthorisations>,
-                                    kAuthorisationsByParent,
-                                    {Variant::Integer(kRegisterPaymentParent),
-                                     Variant::Integer(row.HeadId()->GetAsInteger()),
-                                     Variant::Integer(recordId)});
+    company.TableDeleteTransactions(
+        &NewTable<TTableSOPaymentAuthorisations>, kAuthorisationsByParent,
+        {Variant::Integer(TTableSOPaymentAuthorisations::kRegisterPaymentParent),
+         Variant::Integer(row.HeadId()->GetAsInteger()), Variant::Integer(recordId)});
     const int32_t paper = row.PaperRecordId()->GetAsInteger();
     if (!InPosting && row.PaymentType()->GetAsInteger() == kCreditNote &&
         row.Amount()->GetAsFloat() > 0 && company.SOPaperExists(paper, false)) {

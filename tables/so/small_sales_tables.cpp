@@ -17,7 +17,7 @@ constexpr int32_t kViewItemGroups = 9220;
 constexpr int32_t kViewWarehouses = 9221;
 constexpr int32_t kViewSalesPersons = 10251;
 constexpr int32_t kViewExportCustomsCodes = 12134;
-constexpr int32_t kNameSize = 31;
+constexpr int32_t kLookupNameSize = 31;
 
 // ItemPriceType: which of the three keys a minimum margin row applies to.
 constexpr int32_t kPriceTypeItem = 0;
@@ -107,10 +107,10 @@ void TTableSOSalesPersonWarehouse::DoCreateFields() {
 
 void TTableSOSalesPersonWarehouse::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
-  AddLookupField(u"SalesPersonName", FormatCatalogMessage(u"Sölumannsheiti", {}, 3040736),
-                 ftString, kNameSize, nullptr, false, 0, 0);
+  AddLookupField(u"SalesPersonName", FormatCatalogMessage(u"Sölumannsheiti", {}, 3040736), ftString,
+                 kLookupNameSize, nullptr, false, 0, 0);
   AddLookupField(u"WarehouseName", FormatCatalogMessage(u"Heiti birgðageymslu", {}, 3040737),
-                 ftString, kNameSize, nullptr, false, 0, 0);
+                 ftString, kLookupNameSize, nullptr, false, 0, 0);
 }
 
 void TTableSOSalesPersonWarehouse::DoLookupFields() {

@@ -17,7 +17,9 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -26,7 +28,6 @@ namespace {
 // PERSISTENT: control numbers and strings the fields read.
 constexpr int32_t kItemCodeSettings[] = {24759, 24760};
 constexpr int32_t kProjectExtraInfoLabel = 18001;
-constexpr int32_t kQualityControl = 25765;
 constexpr int32_t kRequestLinks = 148;
 constexpr int32_t kCustomerView = 8448, kAttachmentView = 1039;
 constexpr int32_t kReasonCodeGroup = 28;
@@ -131,8 +132,6 @@ constexpr const char16_t* kCustomerFields[] = {
 constexpr const char16_t* kSIFields[] = {u"HasSIInformation", u"KomurSent", u"SerfraediSent",
                                         u"RannsoknSent", u"HjalpartaekiSent"};
 constexpr const char16_t* kDriverFields[] = {u"BilstjoriHeiti", u"BilstjoriSimi", u"BilstjoriLitur"};
-
-bool IsActive(const TvqField* field) { return field != nullptr && field->Active(); }
 
 }  // namespace
 
@@ -241,7 +240,7 @@ void TTableSoHead::PrepareCalcFields() {
     calc.itemCodes[i] = company->GetGeCtrlString(kItemCodeSettings[i]);
     if (calc.itemCodes[i].empty()) HideField(calc.hasItemNumber[i]);
   }
-  if (company->GetGeCtrlNumber(kQualityControl) != 1) {
+  if (company->GetGeCtrlNumber(so::kQualityControl) != 1) {
     for (TvqField* quality : calc.quality) HideField(quality);
   } else {
     calc.quality[7]->SetDisplayLabel(FormatCatalogMessage(u"Afhendingarstaður", {}, 3045345));
@@ -264,20 +263,20 @@ void TTableSoHead::DoLookupFields() {
   if (InPosting || fCalc == nullptr) return;
   SoHeadCalcFields& calc = *fCalc;
   LookupCustomerFields();
-  if (IsActive(calc.ediInvoiceSent)) {
+  if (so::IsActive(calc.ediInvoiceSent)) {
     calc.ediInvoiceSent->SetAsBoolean(fObj->EDIOutSerialNumber()->GetAsInteger() > 0);
   }
   LookupMemoFields();
   LookupSIState();
-  if (IsActive(calc.childCompanyOrderNumber)) {
+  if (so::IsActive(calc.childCompanyOrderNumber)) {
     calc.childCompanyOrderNumber->SetAsString(fObj->Dim3()->GetAsString());
   }
-  if (IsActive(calc.invoiceDateDesc)) {
+  if (so::IsActive(calc.invoiceDateDesc)) {
     calc.invoiceDateDesc->SetAsString(
         DayNameOfDateRec(static_cast<uint32_t>(fObj->InvoiceDate()->GetAsInteger()), false));
   }
   ScanLines();
-  if (IsActive(calc.reasonCodeColor)) {
+  if (so::IsActive(calc.reasonCodeColor)) {
     const String code = fObj->ReasonCodeId()->GetAsString();
     auto cached = fReasonCodeColors.find(code);
     if (cached == fReasonCodeColors.end()) {
@@ -288,7 +287,7 @@ void TTableSoHead::DoLookupFields() {
   LookupMiscFields();
   LookupProjectAndBooking();
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
-  if (IsActive(calc.requestIds) && recordId != 0) {
+  if (so::IsActive(calc.requestIds) && recordId != 0) {
     calc.requestIds->SetAsString(Company().GeLinksValueList(
         true, TComboBox_GeLinksSystemUnit::_cbGeLinkSoLineToGeRequest, IntToStr(recordId), u", ",
         kRequestIdsLength, false, false));
@@ -307,14 +306,15 @@ void TTableSoHead::LookupCustomerFields() {
       calc.customer[i]->SetModified(false);
     }
   }
-  if (IsActive(calc.vatNumber)) calc.vatNumber->SetAsString(CustomerObj()->VATNumber()->GetAsString());
+  if (so::IsActive(calc.vatNumber))
+    calc.vatNumber->SetAsString(CustomerObj()->VATNumber()->GetAsString());
 }
 
 void TTableSoHead::LookupMemoFields() {
   SoHeadCalcFields& calc = *fCalc;
   RefreshMemoText(true);
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
-  if (IsActive(calc.hasInvoiceAttachment)) {
+  if (so::IsActive(calc.hasInvoiceAttachment)) {
     // An unsaved head owns no file link.
     calc.hasInvoiceAttachment->SetAsBoolean(recordId != 0 &&
                                             Company().GeFileLinkExists(TableID(), recordId, 0, -1));

@@ -5,6 +5,7 @@
 #include "companydb/generated/pj_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/numbers.h"
@@ -15,9 +16,9 @@
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_calc_fields.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
-#include "db/table_ids.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
@@ -25,10 +26,8 @@ namespace {
 
 constexpr int32_t kDriverGroup = 32;
 constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kSoLinesByHead = 0;
 constexpr int32_t kMiscByOwner = 1;  // SOHMISC: TableId, HeadRecordId, SequenceNumber
-
-bool IsActive(const TvqField* field) { return field != nullptr && field->Active(); }
 
 String Piece(const String& text, size_t index, char16_t separator) {
   size_t start = 0;
@@ -65,8 +64,8 @@ TTableSoLineLookup& TTableSoHead::LineLookup() {
 void TTableSoHead::ScanLines() {
   SoHeadCalcFields& calc = *fCalc;
   const bool itemCodeSet = !calc.itemCodes[0].empty() || !calc.itemCodes[1].empty();
-  if (!IsActive(calc.firstItemNumber) && !IsActive(calc.firstItemNumber2) &&
-      !IsActive(calc.extraTag) && !itemCodeSet) {
+  if (!so::IsActive(calc.firstItemNumber) && !so::IsActive(calc.firstItemNumber2) &&
+      !so::IsActive(calc.extraTag) && !itemCodeSet) {
     return;
   }
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
@@ -74,7 +73,7 @@ void TTableSoHead::ScanLines() {
   TTableSoLineLookup& lines = LineLookup();
   SOLineObject* line = lines.Obj();
   const String group = fObj->RecurringOrderGroup()->GetAsString();
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(kSoLinesByHead);
   lines.SetRange({Variant::Integer(recordId)}, {Variant::Integer(recordId)});
   String extraTag;
   double columnCM = 0, columnPercent = 0;
@@ -87,7 +86,7 @@ void TTableSoHead::ScanLines() {
         calc.firstItemNumber2->SetAsString(line->ItemDescription2()->GetAsString());
         first = false;
       }
-      if (IsActive(calc.extraTag) && extraTag.empty()) {
+      if (so::IsActive(calc.extraTag) && extraTag.empty()) {
         const String tag = line->ExtraTag()->GetAsString();
         if (!tag.empty()) extraTag = tag;
         if (!itemCodeSet && extraTag.empty()) break;
@@ -106,7 +105,7 @@ void TTableSoHead::ScanLines() {
     throw;
   }
   lines.CancelRange();
-  if (IsActive(calc.extraTag) && !extraTag.empty()) calc.extraTag->SetAsString(extraTag);
+  if (so::IsActive(calc.extraTag) && !extraTag.empty()) calc.extraTag->SetAsString(extraTag);
   calc.columnCM->SetAsFloat(columnCM);
   calc.columnCMPercent->SetAsFloat(columnPercent);
   for (size_t i = 0; i < hasItem.size(); ++i) {
@@ -174,7 +173,7 @@ void TTableSoHead::RefreshSOMiscQualityFields(bool isCurrentRecActive) {
 
 void TTableSoHead::RefreshBilstjori() {
   const auto& driver = fCalc->driver;
-  if (!IsActive(driver[0]) && !IsActive(driver[1])) return;
+  if (!so::IsActive(driver[0]) && !so::IsActive(driver[1])) return;
   const String key = fCalc->misc[8]->GetAsString();  // MiscString4
   auto cached = fDriverTexts.find(key);
   if (cached == fDriverTexts.end()) {
@@ -191,7 +190,7 @@ void TTableSoHead::RefreshBilstjori() {
 void TTableSoHead::LookupProjectAndBooking() {
   SoHeadCalcFields& calc = *fCalc;
   TvqDefaultDatabase& company = Company();
-  if (IsActive(calc.projectName) || IsActive(calc.projectExtraInfo1)) {
+  if (so::IsActive(calc.projectName) || so::IsActive(calc.projectExtraInfo1)) {
     const String job = fObj->ProjectNumber()->GetAsString();
     // No job is named: nothing to read.
     const bool found = !Trim(job).empty() && company.PjJobExists(job, false);
@@ -202,7 +201,7 @@ void TTableSoHead::LookupProjectAndBooking() {
     calc.projectExtraInfo1->SetModified(false);
   }
   TvqField* booking = calc.bookingTravelAgentBookingId;
-  if (!IsActive(booking)) return;
+  if (!so::IsActive(booking)) return;
   booking->SetAsString(String());
   const String reference = fObj->Reference()->GetAsString();
   if (!reference.empty() && company.EMBookingExists(reference, false)) {

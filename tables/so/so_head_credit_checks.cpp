@@ -6,13 +6,13 @@
 #include "platform/float_text.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kPosOrigin = 5;
 constexpr char16_t kCashPaymentMode[] = u"STGR";
 
 String Grouped(double amount) { return FloatToText(amount, FloatFormat::Number, 15, 0); }
@@ -38,7 +38,7 @@ bool TTableSoHead::CanDelete(String& errorText) {
 String TTableSoHead::OverCreditLimit(int32_t checkType, double amountInLine) {
   const SOHeadObject& head = *fObj;
   TvqDefaultDatabase& company = Company();
-  if (head.Origin()->GetAsInteger() == kPosOrigin) return String();
+  if (head.Origin()->GetAsInteger() == so::kPosOrigin) return String();
   if (CompareTextIcelandic(head.PaymentMode()->GetAsString(), kCashPaymentMode) == 0 &&
       !company.ComputerRegisterName(String()).empty()) {
     return String();

@@ -14,6 +14,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/generated/least_tables.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_misc_rows.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -21,7 +22,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kQualityControl = 25765;  // "INQUALITYCONTROL"
 constexpr int32_t kHeadGroupType = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupSOHeadGroup);
 
 void CopyText(TvqField* to, TvqField* from) { to->SetAsString(from->GetAsString()); }
@@ -107,7 +107,7 @@ void TTableSoHead::TakeCustomerAddress(ARCustomerObject& customer) {
 // id 0, shared by every unsaved head, so nothing is deleted or copied then.
 void TTableSoHead::TakeCustomerQualityRows(ARCustomerObject* customer) {
   if (fMisc == nullptr || !fMisc->Active()) return;
-  if (Company().GetGeCtrlNumber(kQualityControl) != 1) return;
+  if (Company().GetGeCtrlNumber(so::kQualityControl) != 1) return;
   const int32_t recordId = fObj->RecordId()->GetAsInteger();
   if (recordId == 0) {
     TakeCustomerQualityFields(customer);

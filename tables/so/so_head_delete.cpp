@@ -14,10 +14,10 @@
 #include "foundation/logger_manager.h"
 #include "foundation/record_link_keys.h"
 #include "foundation/text_helpers.h"
-#include "platform/text.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "platform/text.h"
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ar_records.h"
@@ -29,6 +29,7 @@
 #include "tables/ge/ge_links_tables.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/payment_tables.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_misc_rows.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -37,8 +38,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: origins, keys and control numbers of the removal.
-constexpr int32_t kOpenInvoiceOrigin = 7, kPostedInvoiceOrigin = 3;
-constexpr int32_t kByInvoice = 1;        // ARTRANS: Origin, InvoiceNumber
+constexpr int32_t kOpenInvoiceOrigin = 7;
 constexpr int32_t kByHead = 1;           // register payments and claims: HeadId
 constexpr int32_t kLinksByKeyFrom = 6;   // GELINKS: KeyFrom
 constexpr int32_t kLinksByKind = 3;      // GELINKS: SystemUnit, KeyFrom
@@ -167,8 +167,8 @@ void TTableSoHead::DeleteInvoiceRecords(bool posted) {
   const int32_t recordId = head.RecordId()->GetAsInteger();
   const int32_t invoiceNumber = head.InvoiceNumber()->GetAsInteger();
   if (invoiceNumber != 0) {
-    DeleteRange(ARTransTable(), kByInvoice,
-                {Variant::Integer(posted ? kPostedInvoiceOrigin : kOpenInvoiceOrigin),
+    DeleteRange(ARTransTable(), so::kByInvoice,
+                {Variant::Integer(posted ? so::kPostedInvoiceOrigin : kOpenInvoiceOrigin),
                  Variant::Integer(invoiceNumber)});
   }
   if (posted) {

@@ -6,25 +6,25 @@
 #include "db/field/field.h"
 #include "foundation/amounts.h"
 #include "foundation/text_helpers.h"
-#include "platform/numbers.h"
 #include "platform/float_text.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_checks.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kPosOrigin = 5, kNoLedgerCheckOrigin = 6;
-constexpr int32_t kBackOrder = 1;
+constexpr int32_t kNoLedgerCheckOrigin = 6;
 constexpr double kPosTolerance = 10;  // currency units a point-of-sale invoice may be off
-
-String Text(const TvqField* field) { return field->GetAsString(); }
 
 String InLine(int32_t lineCount, const String& value, const char16_t* text, int32_t id) {
   return FormatCatalogMessage(text, {IntToStr(lineCount), value}, id);
@@ -35,7 +35,7 @@ String InLine(int32_t lineCount, const String& value, const char16_t* text, int3
 void SoHeadChecks::LineChecks() {
   auto* lines = dynamic_cast<TTableSoLine*>(table.DetailTable());
   if (lines == nullptr || head.RecordId()->GetAsInteger() <= 0) return;
-  const int32_t curd = company.CurrencyDecimals(Text(head.CurrencyCode()));
+  const int32_t curd = company.CurrencyDecimals(so::Text(head.CurrencyCode()));
   const int32_t origin = head.Origin()->GetAsInteger();
   const int32_t kind = head.TypeOfSalesOrder()->GetAsInteger();
   double netSum = 0, taxSum = 0;
@@ -50,16 +50,16 @@ void SoHeadChecks::LineChecks() {
       lines->LoadVariation();
       netSum += line.NetCurAmount()->GetAsFloat();
       taxSum += line.CurTaxAmount()->GetAsFloat();
-      const String itemCode = Text(line.ItemCode());
+      const String itemCode = so::Text(line.ItemCode());
       const String variation = lines->VariationValidateMessage(
-          nullptr, line.SalesType()->GetAsInteger() == kBackOrder, false, false);
+          nullptr, line.SalesType()->GetAsInteger() == kSoBackOrder, false, false);
       if (!variation.empty()) {
         if (!variations.empty()) variations += u"\n";
         variations += FormatCatalogMessage(u"Vörunúmer: \"%s\" ", {itemCode}, 3031150) + u" " +
-                      Text(line.ItemDescription()) + u"\n" + variation;
+                      so::Text(line.ItemDescription()) + u"\n" + variation;
       }
       InItemObject& item = lines->Initemsobj();
-      if (origin != kPosOrigin) {
+      if (origin != so::kPosOrigin) {
         const int32_t itemClass = item.ItemClass()->GetAsInteger();
         const String where = InLine(count, itemCode, u"í línu %s, vörunúmer %s", 3041463);
         if ((itemClass == 0 || itemClass == 4) && line.Quantity()->GetAsFloat() == 0 &&
@@ -71,9 +71,10 @@ void SoHeadChecks::LineChecks() {
         }
       }
       if (origin == kNoLedgerCheckOrigin) continue;
-      const String ledgerCode = Text(line.SalesLedgerCode());
+      const String ledgerCode = so::Text(line.SalesLedgerCode());
       const bool credit = kind == 3 || kind == 4;
-      if (ledgerCode == Text(credit ? item.PurchaseLedgerCode() : item.SalesLedgerCode())) continue;
+      if (ledgerCode == so::Text(credit ? item.PurchaseLedgerCode() : item.SalesLedgerCode()))
+        continue;
       Fail(FormatCatalogMessage(u"Bókunarflokkur er rangur", {}, credit ? 3053178 : 3053176) +
                u" " +
                InLine(count, ledgerCode, u"í línu %s, bókunarflokkur %s", credit ? 3053179 : 3053177),
@@ -106,7 +107,7 @@ void SoHeadChecks::LineSumCheck(double netSum, double taxSum, int32_t curd) {
       u"er : %s";
   if (head.RefCreditInvoiceNumber()->GetAsInteger() != 0) {
     Warn(text, {u"\n", shown}, 3001310);
-  } else if (head.Origin()->GetAsInteger() != kPosOrigin ||
+  } else if (head.Origin()->GetAsInteger() != so::kPosOrigin ||
              std::fabs(difference) > kPosTolerance * curu) {
     Fail(text, {u"\n", shown}, 3001310, head.TotalCurAmount());
   }

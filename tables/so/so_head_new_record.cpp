@@ -14,7 +14,6 @@ namespace brennic {
 namespace {
 
 constexpr char16_t kDefaultTypeOfSalesOrderKey[] = u"SOHEAD-TYPEOFSALESORDER-DEFAULT";
-constexpr int32_t kSalesOrder = SalesTypeCode(TComboBox_SalesType::_cbSOSalesOrder);
 constexpr int32_t kProjectSale = SalesTypeCode(TComboBox_SalesType::_cbSOProject);
 constexpr int32_t kPrescription = SalesTypeCode(TComboBox_SalesType::_cbSOPrescription);
 
@@ -49,17 +48,17 @@ void TTableSoHead::DoOnNewRecord() {
   if (const SalesTypeRow* row = SalesTypeRowOf(salesType)) {
     head.Origin()->SetAsInteger(row->origin);
     int32_t number = 0;
-    if (row->series != 0 && !(salesType == kSalesOrder && DoNotGetInvoiceNumber)) {
+    if (row->series != 0 && !(salesType == kSoSalesOrder && DoNotGetInvoiceNumber)) {
       number = company.GetNextGeNumbers(row->series);
       RememberDrawnNumber(row->series, number);
     }
     head.InvoiceNumber()->SetAsInteger(number);
   }
-  if (salesType == kSalesOrder) {
+  if (salesType == kSoSalesOrder) {
     head.TypeOfSalesOrder()->SetAsInteger(company.GetGeCtrlNumberEx(kDefaultTypeOfSalesOrderKey));
   }
   const bool userDate =
-      salesType == kSalesOrder || salesType == kProjectSale || salesType == kPrescription;
+      salesType == kSoSalesOrder || salesType == kProjectSale || salesType == kPrescription;
   head.InvoiceDate()->SetAsInteger(userDate ? company.UserInvoiceDate(true)
                                             : static_cast<int32_t>(UtcTodayRec()));
 }

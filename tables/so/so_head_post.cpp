@@ -20,20 +20,16 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/so/so_head_calc_fields.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: origins and sequence numbers of the receivables transactions of an invoice.
-constexpr int32_t kBackOrder = 1, kSalesOrder = 0;
-constexpr int32_t kPostedInvoiceOrigin = 3;
-constexpr int32_t kByInvoice = 1;  // ARTRANS: Origin, InvoiceNumber
-constexpr int32_t kMainTransaction = 0, kCounterTransaction = 1, kCustomerPart = 2,
-                  kPayerPart = 3;
+// PERSISTENT: sequence numbers of the receivables transactions of an invoice.
+constexpr int32_t kMainTransaction = 0, kCounterTransaction = 1;
 constexpr double kSameAmount = 0.0001;
-
-bool CreditKind(int32_t typeOfSalesOrder) { return typeOfSalesOrder == 3 || typeOfSalesOrder == 4; }
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void TTableSoHead::InternalPost() {
   // The write reads the row back and computes the fields anew: what it saves is taken before.
   const SoHeadSideChanges changes = TakeSideChanges();
   if (DoUpdateArtrans && BoolProp(tbpIsPostedTable) &&
-      head.SalesType()->GetAsInteger() == kSalesOrder) {
+      head.SalesType()->GetAsInteger() == kSoSalesOrder) {
     RewriteReceivables();
   }
   WriteCustomerSIValues(changes);
@@ -71,7 +67,7 @@ void TTableSoHead::DoAfterScroll() {
 
 void TTableSoHead::RaiseBackOrderReference() {
   SOHeadObject& head = *fObj;
-  if (head.SalesType()->GetAsInteger() != kBackOrder || !SOIncReferenceOnQtyDelChangeActive ||
+  if (head.SalesType()->GetAsInteger() != kSoBackOrder || !SOIncReferenceOnQtyDelChangeActive ||
       !DoSOIncReferenceOnQtyDelChange || DoSOIncReferenceOnQtyDelChangeDone) {
     return;
   }
@@ -112,14 +108,14 @@ void TTableSoHead::RewriteReceivables() {
   SOHeadObject& head = *fObj;
   TTableARTrans& trans = ARTransTable();
   const int32_t decimals = Company().CurrencyDecimals(head.CurrencyCode()->GetAsString());
-  const double sign = CreditKind(head.TypeOfSalesOrder()->GetAsInteger()) ? -1 : 1;
+  const double sign = IsSettlement(head.TypeOfSalesOrder()->GetAsInteger()) ? -1 : 1;
   const double amount = head.TotalCurAmount()->GetAsFloat() * sign;
   const double payerShare = head.TotalPayerShare()->GetAsFloat();
   const double customerShare = head.TotalAmount()->GetAsFloat() - payerShare;
   const int32_t invoiceDate = head.InvoiceDate()->GetAsInteger();
   double prev = head.TotalCurAmount()->GetAsFloat();
-  trans.SetIndexNumber(kByInvoice);
-  const std::vector<Variant> key{Variant::Integer(kPostedInvoiceOrigin),
+  trans.SetIndexNumber(so::kByInvoice);
+  const std::vector<Variant> key{Variant::Integer(so::kPostedInvoiceOrigin),
                                  Variant::Integer(head.InvoiceNumber()->GetAsInteger())};
   trans.SetRange(key, key);
   const RestoreOnExit cancelRange([&trans]() noexcept {
@@ -147,10 +143,10 @@ void TTableSoHead::RewriteReceivables() {
           row.CurAmount()->SetAsFloat(-amount);
         }
         break;
-      case kCustomerPart:
+      case so::kCustomerPart:
         row.CurAmount()->SetAsFloat(PartInCurrency(customerShare, exchange, decimals) * sign);
         break;
-      case kPayerPart:
+      case so::kPayerPart:
         row.CurAmount()->SetAsFloat(PartInCurrency(payerShare, exchange, decimals) * sign);
         break;
       default:

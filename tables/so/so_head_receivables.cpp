@@ -10,30 +10,30 @@
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
 #include "foundation/time_stamp.h"
-#include "platform/string_functions.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ledger_codes_table.h"
 #include "tables/so/generated/least_tables.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
 // PERSISTENT: origins, sequence numbers and settings of the invoice's receivables rows.
-constexpr int32_t kPostedInvoiceOrigin = 3, kProjectOrigin = 11, kProjectSalesType = 4;
-constexpr int32_t kCustomerPart = 2, kPayerPart = 3, kInHouse = 4;
+constexpr int32_t kProjectOrigin = 11;
+constexpr int32_t kInHouse = 4;
 constexpr int32_t kDefaultPayerSetting = 24785;
 constexpr int32_t kHeadDim1Settings[] = {16676, 16675};
 constexpr int32_t kDelivered = 4;
 constexpr int32_t kCustomerWidth = 12;
-constexpr double kZero = 0.0001;
 
-bool IsZero(double x) { return std::fabs(x) < kZero; }
-bool SettlementKind(int32_t typeOfSalesOrder) { return typeOfSalesOrder == 3 || typeOfSalesOrder == 4; }
 String WithoutLeadingBlanks(const String& text) { return TrimLeftChar(text, u' '); }
 
 // ARRecordType by TypeOfSalesOrder 0..4.
@@ -55,8 +55,8 @@ SoHeadAmounts TTableSoHead::InvoiceAmounts() {
   amounts.alreadyPaid = Company().SoInvoiceDepositAmount(head.RecordId()->GetAsInteger(),
                                                          BoolProp(tbpIsPostedTable));
   const double payerShare = head.TotalPayerShare()->GetAsFloat();
-  const double ownPart = IsZero(payerShare) ? head.TotalAmount()->GetAsFloat()
-                                            : head.TotalSelfShare()->GetAsFloat();
+  const double ownPart = so::IsZero(payerShare) ? head.TotalAmount()->GetAsFloat()
+                                                : head.TotalSelfShare()->GetAsFloat();
   amounts.unpaid = ownPart - amounts.alreadyPaid;
   return amounts;
 }
@@ -69,7 +69,7 @@ String TTableSoHead::InvoicePayer(double& alreadyPaidAmount, double& totalSelfSh
   const double selfShare = head.TotalSelfShare()->GetAsFloat();
   const bool unpaidZero =
       RoundToDecimals(static_cast<int16_t>(head.TotalSelfShare()->Decimals), amounts.unpaid) == 0;
-  if (IsZero(head.TotalPayerShare()->GetAsFloat()) || !(IsZero(selfShare) || unpaidZero)) {
+  if (so::IsZero(head.TotalPayerShare()->GetAsFloat()) || !(so::IsZero(selfShare) || unpaidZero)) {
     return String();
   }
   TvqDefaultDatabase& company = Company();
@@ -129,15 +129,15 @@ void TTableSoHead::AssignTo(ARTransObject& trans, ptStatus payerTransActionStatu
   const SOHeadObject& head = *fObj;
   CopyRecordStamps(trans);
   const int32_t type = head.TypeOfSalesOrder()->GetAsInteger();
-  const double sign = SettlementKind(type) ? -1 : 1;
+  const double sign = IsSettlement(type) ? -1 : 1;
   const auto decimals = static_cast<int16_t>(company.CompanyDecimals());
   const double totalAmount = head.TotalAmount()->GetAsFloat();
   const double totalPayerShare = head.TotalPayerShare()->GetAsFloat();
-  const double mainAmount = !IsZero(payerShare) ? RoundToDecimals(decimals, payerShare)
-                                                : totalAmount - totalPayerShare - siShare;
+  const double mainAmount = !so::IsZero(payerShare) ? RoundToDecimals(decimals, payerShare)
+                                                    : totalAmount - totalPayerShare - siShare;
   const String number = IntToStr(head.InvoiceNumber()->GetAsInteger());
-  trans.Origin()->SetAsInteger(head.SalesType()->GetAsInteger() == kProjectSalesType ? kProjectOrigin
-                                                                                      : kPostedInvoiceOrigin);
+  trans.Origin()->SetAsInteger(
+      head.SalesType()->GetAsInteger() == kSoProject ? kProjectOrigin : so::kPostedInvoiceOrigin);
   trans.HeadId()->SetAsInteger(head.InvoiceNumber()->GetAsInteger());
   trans.SequenceNumber()->SetAsInteger(0);
   trans.JournalType()->SetAsInteger(-1);
@@ -149,7 +149,7 @@ void TTableSoHead::AssignTo(ARTransObject& trans, ptStatus payerTransActionStatu
   const double exchange = head.Exchange()->GetAsFloat();
   trans.Exchange()->SetAsFloat(exchange);
   trans.CurAmount()->SetAsFloat(head.TotalCurAmount()->GetAsFloat());
-  if (!SettlementKind(type)) {
+  if (!IsSettlement(type)) {
     if (totalAmount >= 0) {
       trans.Text()->SetAsString(FormatCatalogMessage(u"Reikningur: %s", {number}, 3006368));
     } else if (type == 2) {
@@ -187,12 +187,12 @@ void TTableSoHead::AssignTo(ARTransObject& trans, ptStatus payerTransActionStatu
         throw Exception(FormatCatalogMessage(u"Greiðandi %s er ekki til fyrir skuldunaut %s.",
                                              {who, head.Customer()->GetText(true)}, 3037734));
       }
-      trans.SequenceNumber()->SetAsInteger(kPayerPart);
-      double part = !IsZero(payerShare)
+      trans.SequenceNumber()->SetAsInteger(so::kPayerPart);
+      double part = !so::IsZero(payerShare)
                         ? RoundToDecimals(decimals, payerShare)
                         : RoundToDecimals(static_cast<int16_t>(head.TotalPayerShare()->Decimals),
                                           totalPayerShare);
-      if (std::fabs(part) - std::fabs(totalAmount) > kZero) part = totalAmount;
+      if (std::fabs(part) - std::fabs(totalAmount) > so::kZero) part = totalAmount;
       trans.CurAmount()->SetAsFloat(inCurrency(part) * sign);
       break;
     }
@@ -212,8 +212,8 @@ void TTableSoHead::AssignTo(ARTransObject& trans, ptStatus payerTransActionStatu
     case ptStatus::_ptsPayerShare:
       throw Exception(u"Hætt að nota _ptsPayerShare");
     case ptStatus::_ptsMainTransaction:
-      if (!IsZero(totalPayerShare) || siShare != 0) {
-        trans.SequenceNumber()->SetAsInteger(kCustomerPart);
+      if (!so::IsZero(totalPayerShare) || siShare != 0) {
+        trans.SequenceNumber()->SetAsInteger(so::kCustomerPart);
         trans.CurAmount()->SetAsFloat(inCurrency(mainAmount) * sign);
       }
       break;
@@ -241,9 +241,9 @@ void TTableSoHead::AssignTo(ARTransObject& trans, const String& payer, double to
   const String number = IntToStr(head.InvoiceNumber()->GetAsInteger());
   const double rest = std::fabs(head.TotalCurAmount()->GetAsFloat()) -
                       std::fabs(totalPaid + head.TotalPayerShare()->GetAsFloat());
-  if (!IsZero(rest)) {
+  if (!so::IsZero(rest)) {
     trans.Text()->SetAsString(
-        SettlementKind(head.TypeOfSalesOrder()->GetAsInteger())
+        IsSettlement(head.TypeOfSalesOrder()->GetAsInteger())
             ? FormatCatalogMessage(u"Frádregið af reikn. %s", {number}, 3044117)
             : FormatCatalogMessage(u"Greitt inn á reikn. %s", {number}, 3006376));
   } else if (trans.CurAmount()->GetAsFloat() <= 0) {

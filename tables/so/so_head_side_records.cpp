@@ -16,16 +16,15 @@
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/si/si_json.h"
 #include "tables/so/so_head_calc_fields.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_misc_rows.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kByNumber = 1;
 constexpr int32_t kByOwner = 1;  // SOHMISC: TableId, HeadRecordId, SequenceNumber
 constexpr int32_t kQualityRow = 1;
-constexpr int32_t kQualityControl = 25765;
 constexpr int32_t kMemoAction = 0;
 constexpr size_t kTemplateTexts = 3;  // Text1, Text2, ProjectText
 constexpr size_t kRecipientExtraInfo = 4;
@@ -149,7 +148,7 @@ void TTableSoHead::WriteCustomerSIValues(const SoHeadSideChanges& changes) {
   for (bool modified : changes.customerModified) any = any || modified;
   if (!any) return;
   TTableARCustomerLookup& lookup = Database()->RegisterLookupTable<TTableARCustomerLookup>();
-  lookup.SetIndexNumber(kByNumber);
+  lookup.SetIndexNumber(so::kByNumber);
   if (!lookup.Findkey({Variant::Str(fObj->Customer()->GetAsString())})) return;
   TvqTable& customers = tables::ARCustomerTable(Company());
   customers.SetIndexNumber(0);

@@ -18,6 +18,7 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ledger_codes_table.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
 
 namespace brennic {
 namespace {
@@ -26,13 +27,10 @@ namespace {
 constexpr int32_t kClaimOwnerSetting = 16643, kClaimBankSetting = 16641;
 constexpr int32_t kFinanceCharge = 16642, kSecondFinanceCharge = 20597, kSecondChargeDays = 20598;
 constexpr int32_t kBankServiceCondition = 1;
-constexpr double kZero = 0.0001;
-
-bool IsZero(double x) { return std::fabs(x) < kZero; }
 
 // The claim's amount without a claim row: the total less what is paid, or the own part unpaid.
 double ClaimAmount(const SOHeadObject& head, const SoHeadAmounts& amounts) {
-  if (IsZero(head.TotalSelfShare()->GetAsFloat()) || amounts.unpaid == 0) {
+  if (so::IsZero(head.TotalSelfShare()->GetAsFloat()) || amounts.unpaid == 0) {
     return head.TotalAmount()->GetAsFloat() - amounts.alreadyPaid;
   }
   return amounts.unpaid;
@@ -73,7 +71,7 @@ void TTableSoHead::AssignTo(ARGiroHeadObject& giro) {
   for (const auto& [target, source] : copies) target->SetAsVariant(source->GetAsVariant());
   giro.GiroDate()->SetAsInteger(head.InvoiceDate()->GetAsInteger());
   giro.DateDue()->SetAsInteger(head.InvoiceDueDate()->GetAsInteger());
-  giro.Amount()->SetAsFloat(IsZero(head.TotalPayerShare()->GetAsFloat())
+  giro.Amount()->SetAsFloat(so::IsZero(head.TotalPayerShare()->GetAsFloat())
                                 ? head.TotalAmount()->GetAsFloat()
                                 : head.TotalSelfShare()->GetAsFloat());
 }
@@ -82,7 +80,7 @@ void TTableSoHead::AssignTo(ARGiroLineObject& line, ARGiroHeadObject& /*giroHead
   const SOHeadObject& head = *fObj;
   CopyRecordStamps(line);
   line.Description()->SetAsString(SalesInvoiceText(head, 3006380));
-  line.Amount()->SetAsFloat(IsZero(head.TotalPayerShare()->GetAsFloat())
+  line.Amount()->SetAsFloat(so::IsZero(head.TotalPayerShare()->GetAsFloat())
                                 ? head.TotalAmount()->GetAsFloat()
                                 : head.TotalPayerShare()->GetAsFloat());
   line.ARTransactionRecordId()->SetAsInteger(head.ARTransactionId()->GetAsInteger());
@@ -197,7 +195,7 @@ void TTableSoHead::AssignTo(ARBankServiceLineObject& line, int32_t payerArTransR
     return;
   }
   const SoHeadAmounts amounts = InvoiceAmounts();
-  const bool ownPartOpen = !IsZero(head.TotalSelfShare()->GetAsFloat()) && amounts.unpaid != 0;
+  const bool ownPartOpen = !so::IsZero(head.TotalSelfShare()->GetAsFloat()) && amounts.unpaid != 0;
   line.ARTransactionRecordId()->SetAsInteger(payerArTransRecordId == 0 || ownPartOpen
                                                  ? head.ARTransactionId()->GetAsInteger()
                                                  : payerArTransRecordId);

@@ -21,14 +21,14 @@
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/sales_person_tables.h"
+#include "tables/so/generated/least_tables.h"
 #include "tables/so/so_field_setup.h"
 #include "tables/so/so_head_calc_fields.h"
-#include "tables/so/generated/least_tables.h"
+#include "tables/so/so_head_codes.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kByNumber = 1;      // customers and salespersons: index 1 is the number
 constexpr int32_t kGroupsByType = 1;  // GEGROUPS: (GroupType, Group)
 constexpr int32_t kIncReferenceOnQtyDelChange = 24788;
 constexpr int32_t kOtherPayerMiscRow = 2;
@@ -166,7 +166,7 @@ ARCustomerObject* TTableSoHead::CustomerObj() {
   const String number = fObj->Customer()->GetAsString();
   ARCustomerObject* row = fCustomers->Obj();
   if (force || CompareTextIcelandic(row->Number()->GetAsString(), number) != 0) {
-    fCustomers->SetIndexNumber(kByNumber);
+    fCustomers->SetIndexNumber(so::kByNumber);
     if (!fCustomers->Findkey({Variant::Str(number)})) {
       brennic::ClearActiveRecordBuffers(*fCustomers);
     }
@@ -181,7 +181,7 @@ GeSalesPersonObject* TTableSoHead::SalesPersonObj() {
   const String number = fObj->SalesPerson()->GetAsString();
   GeSalesPersonObject* row = fSalesPersons->Obj();
   if (CompareTextIcelandic(row->Number()->GetAsString(), number) != 0) {
-    fSalesPersons->SetIndexNumber(kByNumber);
+    fSalesPersons->SetIndexNumber(so::kByNumber);
     if (!fSalesPersons->Findkey({Variant::Str(number)})) {
       brennic::ClearActiveRecordBuffers(*fSalesPersons);
     }

@@ -17,14 +17,15 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_checks.h"
+#include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: origins, sales types and control numbers the checks read.
-constexpr int32_t kPosOrigin = 5;
-constexpr int32_t kQuotation = 2, kBackOrder = 1;
+// PERSISTENT: control numbers and codes the checks read.
 constexpr int32_t kTodayOnlyForRegisters = 25957;
 constexpr int32_t kInvoiceAsClaimSlip = 32, kClaimSlip = 2;
 constexpr int32_t kBackOrderSkipsCreditLimit = 24789;
@@ -33,9 +34,7 @@ constexpr int32_t kDefaultPayer = 24785;
 constexpr int32_t kDaysFromToday = 10;
 constexpr char16_t kNoIdNumber[] = u"0000000000";
 
-String Text(const TvqField* field) { return field->GetAsString(); }
 bool IsBlank(const String& text) { return Trim(text).empty(); }
-bool CreditKind(int32_t typeOfSalesOrder) { return typeOfSalesOrder == 3 || typeOfSalesOrder == 4; }
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void SoHeadChecks::Fail(const String& text, const FormatArgs& args, int32_t id, 
 void SoHeadChecks::Warn(const String& text, const FormatArgs& args, int32_t id) {
   if (warnings == nullptr) return;
   if (!warned) {
-    warnings->Add(Trim(Text(customer->Number())) + u" " + Text(customer->Name()));
+    warnings->Add(Trim(so::Text(customer->Number())) + u" " + so::Text(customer->Name()));
     warned = true;
   }
   warnings->Add(FormatCatalogMessage(text, args, id));
@@ -76,15 +75,15 @@ bool SoHeadChecks::SalesTypeIn(std::initializer_list<int32_t> types) const {
 void SoHeadChecks::Run() {
   table.ForceCustomerObj = true;
   customer = table.CustomerObj();
-  if (RemoveChar(Text(customer->Number()), u' ').empty() &&
-      head.SalesType()->GetAsInteger() != kQuotation) {
+  if (RemoveChar(so::Text(customer->Number()), u' ').empty() &&
+      head.SalesType()->GetAsInteger() != kSoQuotation) {
     Fail(u"Skuldunaut má ekki vanta", {}, 3000820, head.Customer());
   } else {
     CustomerChecks();
     if (company.Dim1Visible() && !company.GLSveitMultiCustLedgerCodes()) LedgerCodeChecks();
     if (company.GLSveitMultiCustLedgerCodes()) MultiLedgerCodeChecks();
-    if (head.Origin()->GetAsInteger() != kPosOrigin) NonPointOfSaleChecks();
-    const String warehouse = Text(head.Warehouse());
+    if (head.Origin()->GetAsInteger() != so::kPosOrigin) NonPointOfSaleChecks();
+    const String warehouse = so::Text(head.Warehouse());
     if (company.InWarehouseVisible() && !warehouse.empty() &&
         !company.WarehouseExists(warehouse, false)) {
       Fail(u"Birgðageymsla er ekki til", {}, 3000818, head.Warehouse());
@@ -100,12 +99,12 @@ void SoHeadChecks::Run() {
 }
 
 void SoHeadChecks::CustomerChecks() {
-  if (head.Origin()->GetAsInteger() == kPosOrigin) return;
+  if (head.Origin()->GetAsInteger() == so::kPosOrigin) return;
   const int32_t origin = head.Origin()->GetAsInteger();
   const bool applies = ((origin == 0 || origin == 4) && head.InvoiceNumber()->GetAsInteger() == 0) ||
                        (origin != 0 && origin != 4 && !SalesTypeIn({8}));
   if (!applies) return;
-  if (customer->Blocked()->GetAsBoolean() && !SalesTypeIn({kQuotation})) {
+  if (customer->Blocked()->GetAsBoolean() && !SalesTypeIn({kSoQuotation})) {
     Fail(u"Skuldunautur er lokaður og því má ekki bóka á hann", {}, 3001007, head.Customer());
   } else if (customer->BlockedForSalesInvoice()->GetAsBoolean()) {
     Fail(u"Lokað er fyrir sölu á skuldunaut", {}, 3001009, head.Customer());
@@ -113,7 +112,7 @@ void SoHeadChecks::CustomerChecks() {
 }
 
 void SoHeadChecks::LedgerCodeChecks() {
-  const String code = Text(customer->LedgerCode());
+  const String code = so::Text(customer->LedgerCode());
   if (code.empty()) {
     Fail(u"Vantar að tilgreina bókunarflokk fyrir skuldunaut", {}, 3000808, head.Customer());
   } else if (!company.CustomerLedgerCodeExists(code, false)) {
@@ -130,7 +129,7 @@ void SoHeadChecks::LedgerCodeChecks() {
 
 void SoHeadChecks::MultiLedgerCodeChecks() {
   TvqField* field = head.CustLedgerCode();
-  const String code = Text(field);
+  const String code = so::Text(field);
   if (code.empty()) {
     Fail(u"Í sveitarfélaga útgáfu er nauðsynlegt að tilgreina bókunarflokk í söluhaus.", {},
          3042526, field);
@@ -151,7 +150,7 @@ void SoHeadChecks::MultiLedgerCodeChecks() {
 }
 
 void SoHeadChecks::NonPointOfSaleChecks() {
-  if (customer->SalesOrderRequest()->GetAsBoolean() && IsBlank(Text(head.Reference()))) {
+  if (customer->SalesOrderRequest()->GetAsBoolean() && IsBlank(so::Text(head.Reference()))) {
     Fail(u"Nauðsynlegt að skrá inn beiðni (tilvísun) fyrir úttekt", {}, 3000994, head.Reference());
   }
   ReceiverAndContactChecks();
@@ -173,9 +172,9 @@ void SoHeadChecks::NonPointOfSaleChecks() {
 }
 
 void SoHeadChecks::ReceiverAndContactChecks() {
-  const String customerNumber = Text(head.Customer());
+  const String customerNumber = so::Text(head.Customer());
   if (customer->UseItemReceiver()->GetAsBoolean()) {
-    const String receiver = Text(head.ItemReceiver());
+    const String receiver = so::Text(head.ItemReceiver());
     if (IsBlank(receiver)) {
       Fail(u"Vantar að tilgreina vörumóttakanda", {}, 3001002, head.ItemReceiver());
     }
@@ -185,8 +184,8 @@ void SoHeadChecks::ReceiverAndContactChecks() {
     }
   }
   if (!customer->UseARContact()->GetAsBoolean()) return;
-  const String contact = Text(head.IRContact());
-  if (IsBlank(contact) && IsBlank(Text(head.CContactName()))) {
+  const String contact = so::Text(head.IRContact());
+  if (IsBlank(contact) && IsBlank(so::Text(head.CContactName()))) {
     Fail(u"Vantar að tilgreina tengilið", {}, 3049923, head.IRContact());
   } else if (!IsBlank(contact) && !company.ARContactExists(customerNumber, contact, false)) {
     Fail(u"Valin tengiliður %s er ekki til fyrir valin skuldunaut", {contact}, 3049924,
@@ -198,10 +197,11 @@ void SoHeadChecks::DateAndSalesPersonChecks() {
   const auto date = static_cast<uint32_t>(head.InvoiceDate()->GetAsInteger());
   const uint32_t today = UtcTodayRec();
   const int32_t kind = head.TypeOfSalesOrder()->GetAsInteger();
-  if (company.SORetailUnitVisible() && !IsBlank(Text(head.RURegisterId())) &&
+  if (company.SORetailUnitVisible() && !IsBlank(so::Text(head.RURegisterId())) &&
       head.InvoiceNumber()->GetAsInteger() == 0 && SalesTypeIn({0, 4, 5, 7, 8}) &&
       !company.ComputerRegisterName(String()).empty() &&
-      company.GetGeCtrlNumber(kTodayOnlyForRegisters) == 0 && date != today && !CreditKind(kind)) {
+      company.GetGeCtrlNumber(kTodayOnlyForRegisters) == 0 && date != today &&
+      !IsSettlement(kind)) {
     Fail(u"Reikningur verður að vera dagsettur í dag", {}, 3000842, head.InvoiceDate());
   }
   if (!SalesTypeIn({0, 4, 5, 7, 8})) return;
@@ -209,7 +209,7 @@ void SoHeadChecks::DateAndSalesPersonChecks() {
   if (days > kDaysFromToday || days < -kDaysFromToday) {
     Warn(u"Dagsetning reiknings er meira en 10 dögum frá vélardagsetningu", {}, 3001108);
   }
-  if (!company.SalesPersonExists(Text(head.SalesPerson()), false)) {
+  if (!company.SalesPersonExists(so::Text(head.SalesPerson()), false)) {
     Fail(u"Sölumaður er ekki til", {}, 3000826, head.SalesPerson());
   }
 }
@@ -217,13 +217,13 @@ void SoHeadChecks::DateAndSalesPersonChecks() {
 void SoHeadChecks::ClaimSlipIdNumberCheck() {
   const double total = head.TotalAmount()->GetAsFloat();
   if (company.GetGeCtrlNumber(kInvoiceAsClaimSlip) != kClaimSlip || total <= 0 ||
-      !company.IsLocalCurrency(Text(head.CurrencyCode())) ||
-      !company.IsCreatingClaim(Text(head.PaymentMode())) ||
+      !company.IsLocalCurrency(so::Text(head.CurrencyCode())) ||
+      !company.IsCreatingClaim(so::Text(head.PaymentMode())) ||
       company.SoInvoiceFullyPaid(total, head.RecordId()->GetAsInteger(),
                                  table.BoolProp(tbpIsPostedTable))) {
     return;
   }
-  const String idNumber = Text(head.CSSNumber());
+  const String idNumber = so::Text(head.CSSNumber());
   if (IsValidIdNumber(ToAnsi(idNumber)) && idNumber != kNoIdNumber) return;
   Fail(u"Kennitala er röng eða hana vantar þar sem gerð sölureiknings er Kröfuseðill.", {},
        3000993, head.CSSNumber());
@@ -249,10 +249,11 @@ void SoHeadChecks::PeriodChecks() {
 
 void SoHeadChecks::CreditLimitCheck() {
   if (head.TypeOfSalesOrder()->GetAsInteger() >= 3 || head.TotalAmount()->GetAsFloat() <= 0.0001 ||
-      SalesTypeIn({kQuotation})) {
+      SalesTypeIn({kSoQuotation})) {
     return;
   }
-  if (SalesTypeIn({kBackOrder}) && company.GetGeCtrlNumber(kBackOrderSkipsCreditLimit) == 1) return;
+  if (SalesTypeIn({kSoBackOrder}) && company.GetGeCtrlNumber(kBackOrderSkipsCreditLimit) == 1)
+    return;
   const String text = table.OverCreditLimit(0, 0);
   customer = table.CustomerObj();
   if (!text.empty()) Fail(text, head.Customer());
@@ -261,7 +262,7 @@ void SoHeadChecks::CreditLimitCheck() {
 void SoHeadChecks::CurrencyChecks() {
   if (!company.CurrencyVisible()) return;
   TvqField* field = head.CurrencyCode();
-  const String code = Text(field);
+  const String code = so::Text(field);
   if (!code.empty() && !company.CurrencyExists(code, false)) {
     Fail(u"Gjaldmiðillinn %s er ekki til", {code}, 3045172, field);
   }
@@ -269,12 +270,13 @@ void SoHeadChecks::CurrencyChecks() {
       !code.empty()) {
     Warn(u"Reikningur í erl. mynt en gengi 0 (sjá F5 valmynd)", {}, 3001127);
   }
-  const String fixed = Text(customer->CurrencyCode());
+  const String fixed = so::Text(customer->CurrencyCode());
   if (!table.SkipValidateCustomerCurrency && customer->CurrencyFixed()->GetAsBoolean() &&
       !code.empty() && fixed != code) {
-    Fail(u"Skuldunautur %s er með fastan gjaldmiðil %s.  Reikningur má því ekki vera í "
-         u"gjaldmiðlinum %s",
-         {Trim(Text(customer->Number())), fixed, code}, 3045149, field);
+    Fail(
+        u"Skuldunautur %s er með fastan gjaldmiðil %s.  Reikningur má því ekki vera í "
+        u"gjaldmiðlinum %s",
+        {Trim(so::Text(customer->Number())), fixed, code}, 3045149, field);
   }
 }
 
@@ -301,7 +303,7 @@ void SoHeadChecks::DimensionChecks() {
   };
   for (const Dimension& dim : dimensions) {
     if (!dim.visible) continue;
-    const String value = Text(dim.field);
+    const String value = so::Text(dim.field);
     if (value.empty()) continue;
     if (!(company.*dim.exists)(value, false)) {
       Fail(dim.unknown, {}, dim.unknownId, dim.field);
@@ -309,7 +311,7 @@ void SoHeadChecks::DimensionChecks() {
       Fail(dim.closed, {}, dim.closedId, dim.field);
     }
   }
-  if (!company.Dim1Visible() || !Text(head.Dim1()).empty()) return;
+  if (!company.Dim1Visible() || !so::Text(head.Dim1()).empty()) return;
   const int32_t mandatory = company.GetGeCtrlNumber(kDim1Mandatory);
   if ((mandatory == 1 && company.GetGeCtrlNumber(kDim1WarnOnOne) == 1) ||
       (mandatory == 2 && company.GetGeCtrlNumber(kDim1WarnOnTwo) == 1)) {
@@ -321,7 +323,7 @@ void SoHeadChecks::PayerCheck() {
   if (head.TotalPayerShare()->GetAsFloat() == 0) return;
   String payer = company.SOInvoicePayerNumber(head.RecordId()->GetAsInteger(),
                                               table.BoolProp(tbpIsPostedTable));
-  if (IsBlank(payer)) payer = Text(customer->PayerNumber());
+  if (IsBlank(payer)) payer = so::Text(customer->PayerNumber());
   if (IsBlank(payer)) payer = company.GetGeCtrlString(kDefaultPayer);
   if (!IsBlank(payer)) return;
   Fail(u"Greiðandi er hvorki skráður á reikning né á skuldunaut, en hluti greiðanda er stærri en 0.",

@@ -11,12 +11,12 @@
 #include "tables/in/barcode_tables.h"
 #include "tables/in/items_table.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kItemsByCode = 1, kItemsByAlias = 8;
-constexpr int32_t kQuotation = 2;
 constexpr int32_t kCostPriceOfQuotations = 24970, kPostScannedLine = 24998;
 constexpr double kWeightScale = 1000;
 
@@ -89,7 +89,7 @@ bool TTableSoLine::KeepItemBarCode() {
 void TTableSoLine::CostPriceOfQuotation() {
   SOLineObject& line = *fObj;
   const String item = line.ItemCode()->GetAsString();
-  if (line.SalesType()->GetAsInteger() != kQuotation || item.empty()) return;
+  if (line.SalesType()->GetAsInteger() != kSoQuotation || item.empty()) return;
   auto& company = dynamic_cast<TvqDefaultDatabase&>(*Database());
   if (company.GetGeCtrlNumber(kCostPriceOfQuotations) != 1 ||
       !company.InBOMItemCodeExists(item, false)) {

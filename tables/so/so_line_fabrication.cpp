@@ -17,7 +17,9 @@
 #include "tables/in/bom_fabrication_table.h"
 #include "tables/in/bom_tables.h"
 #include "tables/in/inventory_trans_tables.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -27,17 +29,14 @@ namespace {
 // PERSISTENT: series, control number, codes and indexes of the stored rows.
 constexpr int32_t kFabricationSeries = 30;
 constexpr int32_t kCtrlBatchToFabrication = 24687;  // "IN-BATCHFROMBOMTOFABITEMS"
-constexpr int32_t kBillOfMaterialItem = 4;
-constexpr int32_t kInvoice = 0, kProject = 4, kCashInvoice = 5;
-constexpr int32_t kRowsByFabrication = 2, kBillsByItem = 2, kBillLinesByHead = 0, kItemsByCode = 1;
-constexpr int32_t kTransactionsByOrigin = 1;
+constexpr int32_t kRowsByFabrication = 2, kBillLinesByHead = 0;
 constexpr int32_t kInProduceOnHandItem =
     0;  // TComboBox_InBillOfMaterialType::_cbInProduceOnHandItem
 
 // The bill of the item; none is error 3004503.
 std::unique_ptr<TvqTable> FindBill(TvqDefaultDatabase& company, const String& itemCode) {
   std::unique_ptr<TvqTable> bill = company.Factory(IDTABLEINBOMHEAD, u"COMPANY");
-  bill->SetIndexNumber(kBillsByItem);
+  bill->SetIndexNumber(so::kBillsByItem);
   if (!bill->Findkey({Variant::Str(itemCode)})) {
     throw Exception(
         FormatCatalogMessage(u"Finn ekki uppskrift fyrir vörunúmer \"%s\".", {itemCode}, 3004503));
@@ -57,11 +56,11 @@ double FabricationQuantity(TvqTable& bill, double quantity) {
 
 // A point-of-sale invoice fabricates as an invoice.
 int32_t FabricationSalesType(int32_t salesType) {
-  return salesType == kCashInvoice ? kInvoice : salesType;
+  return salesType == kSoPosInvoice ? kSoSalesOrder : salesType;
 }
 
 bool WritesProduct(int32_t fabricationSalesType) {
-  return fabricationSalesType == kInvoice || fabricationSalesType == kProject;
+  return fabricationSalesType == kSoSalesOrder || fabricationSalesType == kSoProject;
 }
 
 String FieldOrElse(TvqTable& table, const char16_t* name, const String& otherwise) {
@@ -108,7 +107,7 @@ TTableInBOMFabricateItems& TTableSoLine::Fabrications() {
 bool TTableSoLine::IsFabricatedItem() {
   InItemObject& item = Initemsobj();
   return !item.ItemCode()->GetAsString().empty() &&
-         item.ItemClass()->GetAsInteger() == kBillOfMaterialItem;
+         item.ItemClass()->GetAsInteger() == so::kBillOfMaterialItem;
 }
 
 void TTableSoLine::WriteFabricationNumber(int32_t fabricationNumber) {
@@ -206,7 +205,7 @@ void TTableSoLine::MakeFabrication(int32_t replacedNumber) {
     totalCost += cost;
   }
   std::unique_ptr<TvqTable> items = company.Factory(IDTABLEINITEMS, u"COMPANY");
-  items->SetIndexNumber(kItemsByCode);
+  items->SetIndexNumber(so::kItemsByCode);
   if (items->Findkey({Variant::Str(itemCode)})) {
     items->Edit();
     items->vqFieldByName(u"CostPrice")->SetAsFloat(std::fabs(totalCost / runs));
@@ -303,7 +302,7 @@ void TTableSoLine::DeleteFabricationOf(int32_t fabricationNumber, int32_t headId
   }
   if (!deleted) return;
   TTableINTrans& transactions = StockTransactions();
-  transactions.SetIndexNumber(kTransactionsByOrigin);
+  transactions.SetIndexNumber(so::kTransactionsByOrigin);
   if (transactions.Findkey({Variant::Integer(TTableInBOMFabricateItems::kOrigin),
                             Variant::Integer(fabricationNumber), Variant::Double(0)})) {
     transactions.Delete();
@@ -380,7 +379,7 @@ void TTableSoLine::FabricateFromNumber(int32_t fabricationNumber, double quantit
         totalCost += cost;
       }
     }
-    if (salesType == kInvoice || salesType == kProject) {
+    if (salesType == kSoSalesOrder || salesType == kSoProject) {
       double cost = totalCost;
       newRows->MakeFabricateItems(
           salesType, product, product, number, 0, line.HeadId()->GetAsInteger(),

@@ -6,12 +6,12 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kBackorder = 1;
 constexpr int32_t kBackorderNoDeliveredQuantity = 24781;
 constexpr int32_t kHeadGroup = static_cast<int32_t>(TComboBox_GeGroups::_cbGroupSOHeadGroup);
 
@@ -50,7 +50,7 @@ void TTableSoLine::RefreshHead(BaseHeadTable* master) {
                        line.Warehouse()->GetAsString(), d.lineDim->GetAsString(),
                        d.headDim->GetAsString(), true, String())));
   }
-  if (line.SalesType()->GetAsInteger() != kBackorder ||
+  if (line.SalesType()->GetAsInteger() != kSoBackOrder ||
       !company->GeGroupsExists(kHeadGroup, headObj.RecurringOrderGroup()->GetAsString())) {
     return;
   }
@@ -73,9 +73,9 @@ void TTableSoLine::AssignObjValues(const SOLineObject& from, SOHeadObject& curre
     SetSerialNumbers(&serials->SerialNumbers());
   }
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
-  const bool fromBackorder = from.SalesType()->GetAsInteger() == kBackorder;
+  const bool fromBackorder = from.SalesType()->GetAsInteger() == kSoBackOrder;
   if (company != nullptr && company->GetGeCtrlNumber(kBackorderNoDeliveredQuantity) == 0 &&
-      fromBackorder && line.SalesType()->GetAsInteger() != kBackorder) {
+      fromBackorder && line.SalesType()->GetAsInteger() != kSoBackOrder) {
     return;
   }
   if (auto* variations = dynamic_cast<TBaseVariationTable*>(owner);

@@ -16,12 +16,12 @@
 #include "tables/in/ledger_code_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kLedgerCodesByCode = 1, kBomHeadsByItem = 2;
-constexpr int32_t kInvoice = 0, kProjectInvoice = 4, kBackorder = 1;
 constexpr int32_t kReceivablesInvoice = 3;
 constexpr int32_t kHeadText1 = 300, kHeadText2 = 301;
 constexpr int32_t kBomItemClass = 4;
@@ -158,7 +158,7 @@ void TTableSoLine::FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& datab
   }
   const int32_t salesType = line.SalesType()->GetAsInteger();
   const int32_t invoice = line.InvoiceNumber()->GetAsInteger();
-  if (Shown(u"IsInvoicePaid") && (salesType == kInvoice || salesType == kProjectInvoice) &&
+  if (Shown(u"IsInvoicePaid") && (salesType == kSoSalesOrder || salesType == kSoProject) &&
       invoice != 0) {
     fill(u"IsInvoicePaid", Variant::Boolean(InvoicePaid(invoice)));
   }
@@ -170,7 +170,7 @@ void TTableSoLine::FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& datab
                                                 lineText);
     fill(u"INWHLocationCode", Variant::Str(headText + u" " + lineText));
   }
-  if (Shown(u"PurchaseOrderNumber") && salesType == kBackorder &&
+  if (Shown(u"PurchaseOrderNumber") && salesType == kSoBackOrder &&
       head.LinkId()->GetAsInteger() > 0) {
     fill(u"PurchaseOrderNumber", Variant::Integer(LinkedPurchaseOrder()));
   }

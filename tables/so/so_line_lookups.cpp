@@ -11,11 +11,12 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/in_records.h"
+#include "records/definitions/generated/so_records.h"
 #include "tables/ar/customer_lookup_table.h"
 #include "tables/ar/generated/least_tables.h"
-#include "tables/pj/project_transaction_tables.h"
 #include "tables/in/items_table.h"
-#include "records/definitions/generated/so_records.h"
+#include "tables/pj/project_transaction_tables.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -24,10 +25,9 @@ namespace {
 
 constexpr double kZero = 0.0001;
 constexpr int32_t kSizeScale = 200;
-constexpr int32_t kItemsByCode = 1, kItemsByAlias = 8, kCustomersByNumber = 1;
-// PERSISTENT: customer item codes by (Customer, CustItemCode, ItemCode) and (Customer, ItemCode);
-// project transactions by (InvoiceHeadId, InvoiceLineId).
-constexpr int32_t kCodesByCustomerCode = 1, kCodesByItem = 2, kPjTransByInvoiceLine = 12;
+constexpr int32_t kItemsByAlias = 8, kCustomersByNumber = 1;
+// PERSISTENT: customer item codes by (Customer, ItemCode).
+constexpr int32_t kCodesByItem = 2;
 
 bool SameText(TvqField* a, TvqField* b) {
   return CompareTextIcelandic(a->GetAsString(), b->GetAsString()) == 0;
@@ -41,7 +41,7 @@ InItemObject& TTableSoLine::Initemsobj() {
   if (items.Obj() == nullptr) throw Exception(u"Error _TTableSoLine.GetInitemsobj");
   const String code = fObj->ItemCode()->GetAsString();
   if (CompareTextIcelandic(items.Obj()->ItemCode()->GetAsString(), code) == 0) return *items.Obj();
-  items.SetIndexNumber(kItemsByCode);
+  items.SetIndexNumber(so::kItemsByCode);
   bool found = items.Findkey({Variant::Str(code)});
   if (!found && !code.empty() && items.LookupInBarcode()) {
     items.SetIndexNumber(kItemsByAlias);
@@ -74,7 +74,7 @@ bool TTableSoLine::ARINItemCodesExists(ItemCodeTypes codeType) {
   std::vector<Variant> key = {line.Customer()->GetAsVariant()};
   if (codeType != ictItemCode) key.push_back(vqFieldByName(u"CustItemCode", true)->GetAsVariant());
   if (codeType != ictCustomerItemCode) key.push_back(line.ItemCode()->GetAsVariant());
-  codes.SetIndexNumber(codeType == ictItemCode ? kCodesByItem : kCodesByCustomerCode);
+  codes.SetIndexNumber(codeType == ictItemCode ? kCodesByItem : so::kCodesByCustomerCode);
   // The nearest row counts when its codes read the same to the Icelandic comparison.
   codes.FindNearest(key, false);
   if (codes.Eof()) return false;
@@ -96,7 +96,7 @@ bool TTableSoLine::HasPjTrans(int32_t headId, int32_t sequenceNumber) {
   }
   OpenTableForDatabase(Database(), fProjectTrans, false);
   TTablePJTrans& transactions = *fProjectTrans;
-  transactions.SetIndexNumber(kPjTransByInvoiceLine);
+  transactions.SetIndexNumber(so::kPjTransByInvoiceLine);
   const std::vector<Variant> key = {Variant::Integer(headId), Variant::Integer(sequenceNumber)};
   bool found = false;
   try {

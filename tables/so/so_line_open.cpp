@@ -7,6 +7,7 @@
 #include "db/table_open_procedures.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
 #include "vocabulary/value_lists.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int32_t kCustomerWarehouseLocations = 25755, kCustomerItemCodes = 24883;
 constexpr int32_t kSalesTypeList = 37;
-constexpr int32_t kCustomerItemCodeView = 8510, kCodesByCustomerCode = 1;
+constexpr int32_t kCustomerItemCodeView = 8510;
 
 bool Invisible(const TvqField* field) { return field != nullptr && !field->VisibleSystemState(); }
 
@@ -67,7 +68,7 @@ void TTableSoLine::HideUnusedFields() {
   if (company->GetGeCtrlNumber(kCustomerItemCodes) != 0) {
     customerCode->Viewid = kCustomerItemCodeView;
     customerCode->LinkToField = fObj->Customer();
-    customerCode->LinkToFieldRangeIndex = kCodesByCustomerCode;
+    customerCode->LinkToFieldRangeIndex = so::kCodesByCustomerCode;
   } else {
     hide({u"CustItemCode", u"EDIOrderNumber", u"UNDOrderNumber"});
   }

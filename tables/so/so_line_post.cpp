@@ -16,7 +16,9 @@
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -24,15 +26,10 @@ namespace {
 
 // PERSISTENT: codes and control numbers of the stored lines.
 constexpr int32_t kHeadOriginPointOfSale = 5;
-constexpr int32_t kInvoice = 0, kBackOrder = 1;
 constexpr int32_t kCtrlWarehouses = 10;  // "IN-WAREHOUSES"
 constexpr int32_t kLineMemoPage = 101, kEveryPage = -1, kMemoActionSave = 1;
 constexpr int32_t kGiftCertificatePaper = 9;
 constexpr double kQuantityStep = 0.0001;
-
-TvqDefaultDatabase& CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ void TTableSoLine::UpdateOwnShare() {
     share = line.PayerShareAmountUsed()->GetAsBoolean() ? amount - payer
                                                         : (100 - std::fabs(payer)) / 100 * amount;
   }
-  const int32_t decimals = CompanyOf(*this).CompanyDecimals();
+  const int32_t decimals = so::CompanyOf(*this).CompanyDecimals();
   const double scale = std::pow(10.0, decimals);
   const double scaled = share * scale;
   const double pastHalf = std::fabs((scaled - std::trunc(scaled)) / scale) - 0.5 / scale;
@@ -63,7 +60,7 @@ void TTableSoLine::UpdateOwnShare() {
 void TTableSoLine::CheckLineWarehouse() {
   SOLineObject& line = *fObj;
   if (!OnlySpaces(line.Warehouse()->GetAsString())) return;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   if (company.GetGeCtrlNumber(kCtrlWarehouses) != 0) {
     RaiseDatabaseError(FormatCatalogMessage(u"Verður að skrá birgðageymslu á línu!", {}, 3031424) +
                            line.SalesType()->GetAsString(),
@@ -86,7 +83,7 @@ void TTableSoLine::InternalPost() {
     }
   }
   // A delivery is an edit of a stored line: a line inserted (a copy) changes no delivered quantity.
-  if (head != nullptr && State() == dsEdit && line.SalesType()->GetAsInteger() == kBackOrder &&
+  if (head != nullptr && State() == dsEdit && line.SalesType()->GetAsInteger() == kSoBackOrder &&
       head->SOIncReferenceOnQtyDelChangeActive &&
       std::fabs(line.QuantityDelivered()->GetAsFloat() -
                 OldValueFloat(*line.QuantityDelivered())) >= kQuantityStep) {
@@ -103,7 +100,7 @@ void TTableSoLine::InternalPost() {
   FabricateLine();
   UpdateSalesTotals(false);
   SaveLineExtended(editing);
-  if (h != nullptr && h->SalesType()->GetAsInteger() == kBackOrder) {
+  if (h != nullptr && h->SalesType()->GetAsInteger() == kSoBackOrder) {
     AssignValueNoChangeEvent(line.OrderedQuantity(), line.Quantity()->GetAsVariant());
   }
   SaveItemLocation();
@@ -118,9 +115,9 @@ void TTableSoLine::InternalPost() {
   }
   InternalUpdateInTrans(false);
   if (memoChanged) {
-    CompanyOf(*this).InsertUpdateGeMemo(TableID(), line.HeadId()->GetAsInteger(),
-                                        line.LineIdentifier()->GetAsInteger(), kLineMemoPage, memo,
-                                        kMemoActionSave, Database());
+    so::CompanyOf(*this).InsertUpdateGeMemo(TableID(), line.HeadId()->GetAsInteger(),
+                                            line.LineIdentifier()->GetAsInteger(), kLineMemoPage,
+                                            memo, kMemoActionSave, Database());
   }
   if (!pointOfSale) CreateExtraFeeLine(editing);
   StoreVehicleLink();
@@ -131,7 +128,7 @@ void TTableSoLine::InternalDelete() {
   fExtraLineWasPosted = fExtraLineWasDeleted = fExtraLineWasChanged = false;
   SOLineObject& line = *fObj;
   TransactionScope transaction(*Database());
-  if (BoolProp(tbpIsPostedTable) && line.SalesType()->GetAsInteger() == kInvoice && !FixMode) {
+  if (BoolProp(tbpIsPostedTable) && line.SalesType()->GetAsInteger() == kSoSalesOrder && !FixMode) {
     throw Exception(u"System error. Can not delete from Posted-SoLine!");
   }
   SetVariationTransType();
@@ -146,7 +143,7 @@ void TTableSoLine::InternalDelete() {
   }
   const bool posting = HeadInPosting();
   if (!posting)
-    CompanyOf(*this).DeleteGeMemo(TableID(), headId, Database(), lineIdentifier, kEveryPage);
+    so::CompanyOf(*this).DeleteGeMemo(TableID(), headId, Database(), lineIdentifier, kEveryPage);
   DeleteFabrication(line.FabricationNumber()->GetAsInteger());
   UnlinkProjectTrans();
   DeleteLineExtended();
@@ -171,7 +168,7 @@ void TTableSoLine::RestoreGiftCertificate() {
       !Initemsobj().GiftCertificate()->GetAsBoolean()) {
     return;
   }
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   if (!company.SOPaperExists(kGiftCertificatePaper, paperNumber, false)) return;
   // The search left the papers table on the certificate.
   TvqTable& papers = tables::SOPapersTable(company);
@@ -187,13 +184,13 @@ void TTableSoLine::RestoreGiftCertificate() {
 // A back-order line of a head linked to purchase orders leaves no link to their lines.
 void TTableSoLine::ClearPurchaseOrderLinks() {
   SOLineObject& line = *fObj;
-  if (line.SalesType()->GetAsInteger() != kBackOrder) return;
+  if (line.SalesType()->GetAsInteger() != kSoBackOrder) return;
   TTableSoHead* head = SoMaster();
   if (head == nullptr || head->Obj() == nullptr || head->Obj()->LinkId()->GetAsInteger() <= 0)
     return;
-  CompanyOf(*this).ClearGeLinks(SoPoLineDebugText(line.HeadId()->GetAsInteger(),
-                                                  line.SequenceNumber()->GetAsInteger(),
-                                                  BoolProp(tbpIsPostedTable)));
+  so::CompanyOf(*this).ClearGeLinks(SoPoLineDebugText(line.HeadId()->GetAsInteger(),
+                                                      line.SequenceNumber()->GetAsInteger(),
+                                                      BoolProp(tbpIsPostedTable)));
 }
 
 }  // namespace brennic

@@ -20,7 +20,10 @@
 #include "tables/in/items_table.h"
 #include "tables/pj/project_transaction_tables.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -30,17 +33,10 @@ namespace {
 // PERSISTENT: codes and indexes of the stored rows.
 constexpr int32_t kExtraLineType = 1;
 constexpr uint8_t kExtraLineFlag = 1;
-constexpr int32_t kInvoice = 0, kProject = 4;
-constexpr int32_t kBillOfMaterialItem = 4;
-constexpr int32_t kLinesByHead = 0, kExtendedByLine = 0, kItemsByCode = 1;
-constexpr int32_t kPjTransByInvoiceLine = 12;
+constexpr int32_t kLinesByHead = 0, kExtendedByLine = 0;
 // The line's own values that its extended row keeps.
 constexpr const char16_t* kExtendedValues[] = {u"CustItemCode", u"EDIOrderNumber",
                                                u"UNDOrderNumber", u"TheriakDoctor", u"SIAmount"};
-
-TvqDefaultDatabase& CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
 
 bool IsExtraLine(const SOLineObject& line) {
   return line.LineType()->GetAsInteger() == kExtraLineType ||
@@ -100,7 +96,7 @@ void TTableSoLine::CreateExtraFeeLine(bool editing) {
       line.LineType()->GetAsInteger() == kExtraLineType) {
     return;
   }
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   InItemObject& item = Initemsobj();
   String feeItem = item.ExtraFeeItemCode()->GetAsString();
   String feeSource = line.ItemCode()->GetAsString();
@@ -109,11 +105,11 @@ void TTableSoLine::CreateExtraFeeLine(bool editing) {
   double factor = 1;
   String component;
   double componentQuantity = 0;
-  if (item.ItemClass()->GetAsInteger() == kBillOfMaterialItem &&
+  if (item.ItemClass()->GetAsInteger() == so::kBillOfMaterialItem &&
       company.InGetFirstBOMLineItemCode(feeSource, TComboBox_ItemClass::_cbHotelStayItem, component,
                                         componentQuantity)) {
     auto& items = Database()->RegisterLookupTable<TTableINItemsLookup>();
-    items.SetIndexNumber(kItemsByCode);
+    items.SetIndexNumber(so::kItemsByCode);
     if (items.Findkey({Variant::Str(component)})) {
       feeItem = items.Obj()->ExtraFeeItemCode()->GetAsString();
       feeSource = component;
@@ -298,8 +294,8 @@ void TTableSoLine::MoveLineExtendedTo(SOLineObject& postedLine) {
 void TTableSoLine::SaveItemLocation() {
   TvqField* location = vqFieldByName(u"Location", true);
   if (location == nullptr || !location->Modified()) return;
-  CompanyOf(*this).UpdateItemLocation(fObj->ItemCode()->GetAsString(),
-                                      fObj->Warehouse()->GetAsString(), location->GetAsString());
+  so::CompanyOf(*this).UpdateItemLocation(
+      fObj->ItemCode()->GetAsString(), fObj->Warehouse()->GetAsString(), location->GetAsString());
 }
 
 void TTableSoLine::StoreVehicleLink() {
@@ -307,16 +303,16 @@ void TTableSoLine::StoreVehicleLink() {
   const String tag = line.ExtraTag()->GetAsString();
   TTableSoHead* head = SoMaster();
   if (OnlySpaces(tag) || head == nullptr || head->Obj() == nullptr ||
-      head->Obj()->SalesType()->GetAsInteger() != kInvoice) {
+      head->Obj()->SalesType()->GetAsInteger() != kSoSalesOrder) {
     return;
   }
   const int32_t headId = line.HeadId()->GetAsInteger();
   const int32_t sequence = line.SequenceNumber()->GetAsInteger();
   const bool posted = BoolProp(tbpIsPostedTable);
-  CompanyOf(*this).SetGeLinksValue(TComboBox_GeLinksSystemUnit::_cbGeLinkSoLineToSoVehicle,
-                                   SoLineDebugText(headId, sequence, posted, tag, u'S'),
-                                   SoLineDebugText(headId, sequence, posted, tag, u'V'), headId,
-                                   sequence);
+  so::CompanyOf(*this).SetGeLinksValue(TComboBox_GeLinksSystemUnit::_cbGeLinkSoLineToSoVehicle,
+                                       SoLineDebugText(headId, sequence, posted, tag, u'S'),
+                                       SoLineDebugText(headId, sequence, posted, tag, u'V'), headId,
+                                       sequence);
 }
 
 void TTableSoLine::ClearVehicleLinks(bool deleting, bool editing) {
@@ -331,19 +327,19 @@ void TTableSoLine::ClearVehicleLinks(bool deleting, bool editing) {
   if (OnlySpaces(tag)) return;
   TTableSoHead* head = SoMaster();
   if (head == nullptr || head->Obj() == nullptr ||
-      head->Obj()->SalesType()->GetAsInteger() != kInvoice) {
+      head->Obj()->SalesType()->GetAsInteger() != kSoSalesOrder) {
     return;
   }
-  CompanyOf(*this).ClearGeLinks(SoLineDebugText(line.HeadId()->GetAsInteger(),
-                                                line.SequenceNumber()->GetAsInteger(),
-                                                BoolProp(tbpIsPostedTable), tag, u'S'));
+  so::CompanyOf(*this).ClearGeLinks(SoLineDebugText(line.HeadId()->GetAsInteger(),
+                                                    line.SequenceNumber()->GetAsInteger(),
+                                                    BoolProp(tbpIsPostedTable), tag, u'S'));
 }
 
 void TTableSoLine::UnlinkProjectTrans() {
   SOLineObject& line = *fObj;
   const int32_t headId = line.HeadId()->GetAsInteger();
-  if (line.SalesType()->GetAsInteger() != kProject || line.IsPJManuallyEntered()->GetAsBoolean() ||
-      headId == 0) {
+  if (line.SalesType()->GetAsInteger() != kSoProject ||
+      line.IsPJManuallyEntered()->GetAsBoolean() || headId == 0) {
     return;
   }
   OpenTableForDatabase(Database(), fProjectTrans, false);
@@ -351,7 +347,7 @@ void TTableSoLine::UnlinkProjectTrans() {
   const std::vector<Variant> key = {Variant::Integer(headId),
                                     line.SequenceNumber()->GetAsVariant()};
   const RestoreOnExit cancelRange([&transactions] { transactions.CancelRange(); });
-  transactions.SetIndexNumber(kPjTransByInvoiceLine);
+  transactions.SetIndexNumber(so::kPjTransByInvoiceLine);
   transactions.SetRange(key, key);
   // Each row leaves the range once it is unbilled or deleted.
   for (transactions.First(); !transactions.Eof(); transactions.First()) {

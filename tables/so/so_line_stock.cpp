@@ -13,7 +13,9 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -24,15 +26,10 @@ namespace {
 constexpr int32_t kOriginUndispatchedOrder = 44, kOriginPrescription = 50;
 constexpr int32_t kOriginProjectHead = 11, kOriginPrescriptionOld = 8, kOriginMovedPosted = 3;
 constexpr int32_t kHeadOriginProject = 4, kHeadOriginNegativeAllowed = 5;
-constexpr int32_t kInvoice = 0, kProject = 4, kCashInvoice = 5, kUndispatched = 7;
+constexpr int32_t kUndispatched = 7;
 constexpr int32_t kPrescription = 8;
-constexpr int32_t kStockItem = 0, kBillOfMaterialItem = 4;
 constexpr int32_t kTakenOut = 4, kSettledBack = 7;
-constexpr int32_t kTransactionsByOrigin = 1;
 constexpr int32_t kCtrlOnlyStockItems = 17409;  // "SO-JUSTINTRANSFORSTOCKITEM"
-
-// Settlements bring stock back: positive quantities, code 7, no sales amount.
-bool IsSettlement(int32_t typeOfSalesOrder) { return typeOfSalesOrder == 3 || typeOfSalesOrder == 4; }
 
 void CopyField(TvqTable& to, const char16_t* name, TvqField* from) {
   to.vqFieldByName(name)->SetAsVariant(from->GetAsVariant());
@@ -59,7 +56,7 @@ int32_t TTableSoLine::InTransOriginOf(TTableSoHead* head) {
   if (salesType == kUndispatched) return kOriginUndispatchedOrder;
   if (salesType == kPrescription) {
     TTableINTrans& transactions = StockTransactions();
-    transactions.SetIndexNumber(kTransactionsByOrigin);
+    transactions.SetIndexNumber(so::kTransactionsByOrigin);
     if (transactions.Findkey({Variant::Integer(kOriginPrescriptionOld), line.HeadId()->GetAsVariant(),
                               line.LineIdentifier()->GetAsVariant()})) {
       transactions.Delete();
@@ -77,14 +74,14 @@ void TTableSoLine::InternalUpdateInTrans(bool deleting) {
   const int32_t salesType = line.SalesType()->GetAsInteger();
   if (DonNotRefreshIntrans || (IsChildCompany && salesType == kUndispatched)) return;
   const bool posted = BoolProp(tbpIsPostedTable);
-  const bool writes = salesType == kInvoice || salesType == kCashInvoice ||
+  const bool writes = salesType == kSoSalesOrder || salesType == kSoPosInvoice ||
                       salesType == kUndispatched || (salesType == kPrescription && !posted) ||
-                      (salesType == kProject && AddToInTrans);
+                      (salesType == kSoProject && AddToInTrans);
   if (!writes) return;
   auto& company = dynamic_cast<TvqDefaultDatabase&>(*Database());
   if (company.GetGeCtrlNumber(kCtrlOnlyStockItems) != 0) {
     const int32_t itemClass = Initemsobj().ItemClass()->GetAsInteger();
-    if (itemClass != kStockItem && itemClass != kBillOfMaterialItem) return;
+    if (itemClass != so::kStockItem && itemClass != so::kBillOfMaterialItem) return;
   }
   const int32_t lineIdentifier = line.LineIdentifier()->GetAsInteger();
   if (lineIdentifier == 0 && !posted) {
@@ -101,7 +98,7 @@ void TTableSoLine::InternalUpdateInTrans(bool deleting) {
   const int32_t headId = TableID() == IDTABLESOPOSTEDLINE && UpdateInTransHeadId != 0
                              ? UpdateInTransHeadId
                              : line.HeadId()->GetAsInteger();
-  transactions.SetIndexNumber(kTransactionsByOrigin);
+  transactions.SetIndexNumber(so::kTransactionsByOrigin);
   if (transactions.Findkey({Variant::Integer(origin), Variant::Integer(headId),
                             Variant::Integer(lineIdentifier)})) {
     if (deleting) {
@@ -142,6 +139,7 @@ void TTableSoLine::WriteInTrans(TTableINTrans& transactions, SOLineObject& line,
   }
   TTableSoHead* head = SoMaster();
   const SOHeadObject* h = head != nullptr ? head->Obj() : nullptr;
+  // Settlements bring stock back: positive quantities, code 7, no sales amount.
   const bool settlement = h != nullptr && IsSettlement(h->TypeOfSalesOrder()->GetAsInteger());
   const double sign = settlement ? 1 : -1;
   row.Origin()->SetAsInteger(origin);
@@ -177,7 +175,7 @@ void TTableSoLine::WriteInTrans(TTableINTrans& transactions, SOLineObject& line,
   row.Reference()->SetAsString(!OnlySpaces(reference) || h == nullptr
                                    ? reference
                                    : h->Reference()->GetAsString());
-  if (line.SalesType()->GetAsInteger() == kProject && h != nullptr) {
+  if (line.SalesType()->GetAsInteger() == kSoProject && h != nullptr) {
     row.JobNumber()->SetAsString(h->ProjectNumber()->GetAsString());
   }
   transactions.Post();
@@ -185,9 +183,9 @@ void TTableSoLine::WriteInTrans(TTableINTrans& transactions, SOLineObject& line,
 
 void TTableSoLine::MoveProjectTransaction(SOLineObject& postedLine) {
   SOLineObject& line = *fObj;
-  if (line.SalesType()->GetAsInteger() != kProject || HasPjTrans(-1, 0)) return;
+  if (line.SalesType()->GetAsInteger() != kSoProject || HasPjTrans(-1, 0)) return;
   TTableINTrans& transactions = StockTransactions();
-  transactions.SetIndexNumber(kTransactionsByOrigin);
+  transactions.SetIndexNumber(so::kTransactionsByOrigin);
   if (!transactions.Findkey({Variant::Integer(kOriginProjectHead), line.HeadId()->GetAsVariant(),
                              line.LineIdentifier()->GetAsVariant()})) {
     return;
@@ -217,7 +215,7 @@ void TTableSoLine::UpdateSerials() {
     RaiseDatabaseError(u"UpdateSerials - LineIdentifier er 0", {TableName()},
                        kErrFieldValueInvalid, line.LineIdentifier());
   }
-  transactions.SetIndexNumber(kTransactionsByOrigin);
+  transactions.SetIndexNumber(so::kTransactionsByOrigin);
   if (transactions.Findkey({Variant::Integer(kOriginMovedPosted), line.HeadId()->GetAsVariant(),
                             Variant::Integer(lineIdentifier)})) {
     transactions.SetIntransStatus(transactions.Obj()->Quantity()->GetAsFloat() < 0
@@ -232,7 +230,7 @@ void TTableSoLine::UpdateSerials() {
 
 bool TTableSoLine::SerialNumbersRequired() {
   const int32_t salesType = fObj->SalesType()->GetAsInteger();
-  if (salesType != kInvoice && salesType != kProject && salesType != kCashInvoice &&
+  if (salesType != kSoSalesOrder && salesType != kSoProject && salesType != kSoPosInvoice &&
       salesType != kUndispatched) {
     return false;
   }

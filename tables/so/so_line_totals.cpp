@@ -9,6 +9,7 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/so/so_totals_table.h"
 
 namespace brennic {
@@ -17,7 +18,6 @@ namespace {
 // PERSISTENT: control numbers and codes of the stored lines.
 constexpr int32_t kCtrlNewInvoiceLook = 25868;        // "SO-NEWINVOICELOOK"
 constexpr int32_t kCtrlBackOrderDeliveryFields = 24633;  // "SO-BACKORDERUSEDELIVERYFIELDS"
-constexpr int32_t kInvoice = 0, kBackOrder = 1, kCashInvoice = 5;
 constexpr int32_t kDelivered = 1;
 
 // The figures one call of UpdateBalance takes from a line.
@@ -34,7 +34,7 @@ void TTableSoLine::UpdateSalesTotals(bool deleting) {
   SOLineObject& line = *fObj;
   const int32_t salesType = line.SalesType()->GetAsInteger();
   if (TableID() != IDTABLESOPOSTEDLINE || IsZeroAmount(line.Quantity()->GetAsFloat()) ||
-      (salesType != kInvoice && salesType != kCashInvoice) ||
+      (salesType != kSoSalesOrder && salesType != kSoPosInvoice) ||
       line.DeliveryStatus()->GetAsInteger() == kDelivered ||
       dynamic_cast<TvqDefaultDatabase&>(*Database()).GetGeCtrlNumber(kCtrlNewInvoiceLook) == 0) {
     return;
@@ -73,7 +73,7 @@ void TTableSoLine::UpdateSalesTotals(bool deleting) {
 
 void TTableSoLine::UpdateBackOrderReservation(bool deleting) {
   SOLineObject& line = *fObj;
-  if (line.SalesType()->GetAsInteger() != kBackOrder || BoolProp(tbpIsPostedTable)) return;
+  if (line.SalesType()->GetAsInteger() != kSoBackOrder || BoolProp(tbpIsPostedTable)) return;
   TTableINTrans& transactions = StockTransactions();
   const String item = line.ItemCode()->GetAsString();
   const String warehouse = line.Warehouse()->GetAsString();

@@ -23,7 +23,10 @@
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_helpers.h"
+#include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
+#include "tables/so/so_sales_types.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -42,9 +45,9 @@ constexpr int32_t kCtrlCreditExpiredBatch = 25068;    // "SO-ALLOWCREDITINSPITEF
 constexpr int32_t kCtrlUseUBL = 25732;                // "USEUBLTRANSFER"
 constexpr int32_t kCtrlExtraFee = 25736;              // "INITEMEXTRAFEE"
 // PERSISTENT: codes of the stored rows.
-constexpr int32_t kStockItem = 0, kBillOfMaterialItem = 4, kTextLine = 1;
-constexpr int32_t kQuotation = 2, kInvoiceOnAccount = 5, kBackOrder = 1;
-constexpr int32_t kBillsByItem = 2, kUBLUnitConstants = 1;
+constexpr int32_t kTextLine = 1;
+constexpr int32_t kInvoiceOnAccount = 5;
+constexpr int32_t kUBLUnitConstants = 1;
 constexpr char16_t kDontCheckBatch[] = u"<DONT_CHECK>";
 constexpr int32_t kPriceGroups =
     static_cast<int32_t>(TComboBox_GeGroups::_cbGroupSOReccuringPriceGroup);
@@ -84,10 +87,6 @@ String PercentText(double value) {
 
 String DateText(uint32_t packedDate) { return DateToStr(DateRecToDateTime(packedDate)); }
 
-TvqDefaultDatabase& CompanyOf(TvqTable& table) {
-  return dynamic_cast<TvqDefaultDatabase&>(*table.Database());
-}
-
 }  // namespace
 
 void TTableSoLine::AddLineMessage(const String& message, TvqField* field) {
@@ -115,7 +114,7 @@ void TTableSoLine::Validate(StringList* warningMessage) {
   const RestoreOnExit forgetWarnings([this] { fLineWarnings = nullptr; });
   SOLineObject& line = *fObj;
   const String variations = VariationValidateMessage(
-      warningMessage, line.SalesType()->GetAsInteger() == kBackOrder, false, true);
+      warningMessage, line.SalesType()->GetAsInteger() == kSoBackOrder, false, true);
   if (!variations.empty()) AddLineMessage(variations, nullptr);
   TTableSoHead* head = SoMaster();
   if (line.ItemCode()->GetAsString().empty()) {
@@ -135,7 +134,7 @@ void TTableSoLine::Validate(StringList* warningMessage) {
 
 void TTableSoLine::ValidateItem(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   const HeadValues h = ReadHead(head);
   InItemObject& item = Initemsobj();
   const String code = line.ItemCode()->GetAsString();
@@ -185,7 +184,7 @@ void TTableSoLine::ValidateItem(TTableSoHead* head) {
 
 void TTableSoLine::ValidateStock(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   const bool warehouses = company.InWarehouseVisible();
   const String warehouse = line.Warehouse()->GetAsString();
   if (warehouses && warehouse.empty()) {
@@ -194,17 +193,18 @@ void TTableSoLine::ValidateStock(TTableSoHead* head) {
     return;
   }
   const int32_t itemClass = Initemsobj().ItemClass()->GetAsInteger();
-  if (itemClass != kStockItem && itemClass != kBillOfMaterialItem) return;
+  if (itemClass != so::kStockItem && itemClass != so::kBillOfMaterialItem) return;
   const HeadValues h = ReadHead(head);
   const String code = line.ItemCode()->GetAsString();
-  if (warehouses && h.salesType != kQuotation && !company.ItemExistsInWarehouse(code, warehouse)) {
+  if (warehouses && h.salesType != kSoQuotation &&
+      !company.ItemExistsInWarehouse(code, warehouse)) {
     AddLineMessage(FormatCatalogMessage(u"Vörunúmer er ekki til í birgðageymslu", {}, 3000837),
                    line.Warehouse());
   }
   // A line without a salesperson is bound to no salesperson's warehouse.
   const String salesPerson = line.SalesPerson()->GetAsString();
   if (!salesPerson.empty() && company.SalesPersonExists(salesPerson, false) &&
-      h.salesType != kQuotation && h.salesType != kInvoiceOnAccount) {
+      h.salesType != kSoQuotation && h.salesType != kInvoiceOnAccount) {
     TvqTable& persons = tables::GeSalesPersonTable(company);
     const String own = persons.vqFieldByName(u"Warehouse")->GetAsString();
     if (!own.empty() && CompareTextIcelandic(own, warehouse) != 0 &&
@@ -215,8 +215,9 @@ void TTableSoLine::ValidateStock(TTableSoHead* head) {
     }
   }
   ValidateBatch(head);
-  if (itemClass == kBillOfMaterialItem &&
-      !lookups::FindExact(tables::InBOMHeadTable(company), kBillsByItem, {Variant::Str(code)})) {
+  if (itemClass == so::kBillOfMaterialItem &&
+      !lookups::FindExact(tables::InBOMHeadTable(company), so::kBillsByItem,
+                          {Variant::Str(code)})) {
     AddLineMessage(
         FormatCatalogMessage(u"Finn ekki uppskrift fyrir vörunúmer \"%s\".", {code}, 3004503),
         line.ItemCode());
@@ -225,7 +226,7 @@ void TTableSoLine::ValidateStock(TTableSoHead* head) {
 
 void TTableSoLine::ValidateBatch(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   const HeadValues h = ReadHead(head);
   const String batch = line.BatchNumber()->GetAsString();
   if (company.GetGeCtrlNumber(kCtrlUseBatches) == 0 ||
@@ -260,7 +261,7 @@ void TTableSoLine::ValidateBatch(TTableSoHead* head) {
 
 void TTableSoLine::ValidateDimensions(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   struct Dimension {
     bool used, checkEmpty;
     TvqField* field;
@@ -302,7 +303,7 @@ void TTableSoLine::ValidateDimensions(TTableSoHead* head) {
 
 void TTableSoLine::ValidateTerms(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   const String code = line.ItemCode()->GetAsString();
   if (!company.INARCustomerItemsValidItem(ReadHead(head).customer, code)) {
     AddLineMessage(
@@ -347,7 +348,7 @@ void TTableSoLine::ValidateTerms(TTableSoHead* head) {
 
 void TTableSoLine::ValidateUBLUnit() {
   SOLineObject& line = *fObj;
-  TvqDefaultDatabase& company = CompanyOf(*this);
+  TvqDefaultDatabase& company = so::CompanyOf(*this);
   const String unit = line.UnitCode()->GetAsString();
   if (company.GetGeCtrlNumber(kCtrlUseUBL) == 1 &&
       company.GetGeCtrlNumber(kCtrlUBLUploadMethod) == 0 &&
@@ -374,14 +375,14 @@ int32_t TTableSoLine::LinkedPurchaseOrder() {
   const String key = SoPoLineDebugText(fObj->HeadId()->GetAsInteger(),
                                        fObj->SequenceNumber()->GetAsInteger(),
                                        BoolProp(tbpIsPostedTable));
-  const auto order = CompanyOf(*this).GeLinksValueTo(
+  const auto order = so::CompanyOf(*this).GeLinksValueTo(
       TComboBox_GeLinksSystemUnit::_cbGeLinkSoLineToPoLine, key, true);
   return std::holds_alternative<int32_t>(order) ? std::get<int32_t>(order) : 0;
 }
 
 void TTableSoLine::ValidatePurchaseOrderLink(TTableSoHead* head) {
   SOLineObject& line = *fObj;
-  if (line.SalesType()->GetAsInteger() != kBackOrder || State() != dsEdit ||
+  if (line.SalesType()->GetAsInteger() != kSoBackOrder || State() != dsEdit ||
       ReadHead(head).linkId <= 0) {
     return;
   }

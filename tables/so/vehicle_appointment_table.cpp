@@ -1,11 +1,11 @@
-#include "tables/so/vehicle_check_tables.h"
-
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "foundation/messages.h"
 #include "platform/variant.h"
+#include "tables/so/vehicle_check_tables.h"
+#include "tables/so/vehicle_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -13,9 +13,6 @@ namespace {
 
 // The heads by appointment: the key begins with AppointmentId.
 constexpr int32_t kHeadsByAppointment = 6;
-constexpr int32_t kViewDimension1 = 10242;
-constexpr int32_t kViewVehicles = 9015;
-constexpr int32_t kViewInspectionTypes = 9022;
 constexpr int32_t kNewPriority = 2;
 
 }  // namespace
@@ -26,9 +23,9 @@ TTableSOVehicleInspectionAppointment::TTableSOVehicleInspectionAppointment()
 void TTableSOVehicleInspectionAppointment::DoCreateFields() {
   TBoundTable::DoCreateFields();
   SOVehicleInspectionAppointmentObject& obj = *Obj();
-  obj.VehicleNumber()->Viewid = kViewVehicles;
-  obj.Station()->Viewid = kViewDimension1;
-  obj.InspectionTypeRecordId()->Viewid = kViewInspectionTypes;
+  obj.VehicleNumber()->Viewid = so::kViewVehicles;
+  obj.Station()->Viewid = so::kViewDimension1;
+  obj.InspectionTypeRecordId()->Viewid = so::kViewInspectionTypes;
   HideField(obj.InspectionType());
   if (!DefaultDatabase(*this).Dim1Visible()) HideField(obj.Station());
   fColumns.Bind(*this);

@@ -11,6 +11,7 @@
 #include "foundation/messages.h"
 #include "platform/variant.h"
 #include "tables/company_table_setup.h"
+#include "tables/so/vehicle_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -18,18 +19,12 @@ namespace {
 
 // PERSISTENT: the memo kinds of the rows.
 constexpr int32_t kCodeCommentsMemo = 101;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kAllMemos = -1;
-constexpr int32_t kMemoAction = 0;
 constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kHeadIndexCountBeforeVehicleIndex = 9;
 constexpr int32_t kInspectionRemarkList = 1082;
 
-constexpr int32_t kViewDimension1 = 10242;
 constexpr int32_t kViewEmployees = 10250;
-constexpr int32_t kViewVehicles = 9015;
 constexpr int32_t kViewCodes = 9016;
-constexpr int32_t kViewInspectionTypes = 9022;
 
 struct MemoDef {
   const char16_t* name;
@@ -93,7 +88,7 @@ void TTableSOVehicleInspectionCode::DoLookupFields() {
   TBoundTable::DoLookupFields();
   if (fPossibleComments == nullptr || !fPossibleComments->Active()) return;
   fPossibleComments->SetAsString(DefaultDatabase(*this).GetGeMemo(
-      TableID(), RecordId()->GetAsInteger(), kCodeCommentsMemo, kMemoPage));
+      TableID(), RecordId()->GetAsInteger(), kCodeCommentsMemo, so::kMemoPage));
   fPossibleComments->SetModified(false);
 }
 
@@ -115,7 +110,7 @@ void TTableSOVehicleInspectionCode::InternalPost() {
       TBoundTable::InternalPost();
       if (modified) {
         company.InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kCodeCommentsMemo,
-                                   kMemoPage, text, kMemoAction, Database());
+                                   so::kMemoPage, text, so::kMemoNoAction, Database());
       }
     });
   } catch (...) {
@@ -129,7 +124,7 @@ void TTableSOVehicleInspectionCode::InternalDelete() {
   const int32_t recordId = RecordId()->GetAsInteger();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
     TBoundTable::InternalDelete();
   });
 }
@@ -198,10 +193,10 @@ const TableClassInfo* TTableSOVehicleInspectionHead::DetailTableClass() const {
 void TTableSOVehicleInspectionHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
-  fObj->VehicleNumber()->Viewid = kViewVehicles;
-  fObj->Station()->Viewid = kViewDimension1;
+  fObj->VehicleNumber()->Viewid = so::kViewVehicles;
+  fObj->Station()->Viewid = so::kViewDimension1;
   fObj->InspectionEmployee()->Viewid = kViewEmployees;
-  fObj->InspectionTypeRecordId()->Viewid = kViewInspectionTypes;
+  fObj->InspectionTypeRecordId()->Viewid = so::kViewInspectionTypes;
   HideField(fObj->InspectionType());
   fColumns.Bind(*this);
   for (size_t i = 0; i < kMemoCount; ++i) {
@@ -248,7 +243,8 @@ void TTableSOVehicleInspectionHead::DoLookupFields() {
   const int32_t recordId = RecordId()->GetAsInteger();
   for (size_t i = 0; i < kMemoCount; ++i) {
     if (fMemos[i] == nullptr || !fMemos[i]->Active()) continue;
-    fMemos[i]->SetAsString(company.GetGeMemo(TableID(), recordId, kHeadMemos[i].miscId, kMemoPage));
+    fMemos[i]->SetAsString(
+        company.GetGeMemo(TableID(), recordId, kHeadMemos[i].miscId, so::kMemoPage));
     fMemos[i]->SetModified(false);
   }
 }
@@ -267,8 +263,8 @@ void TTableSOVehicleInspectionHead::InternalPost() {
     const int32_t recordId = RecordId()->GetAsInteger();
     for (size_t i = 0; i < kMemoCount; ++i) {
       if (!modified[i]) continue;
-      company.InsertUpdateGeMemo(TableID(), recordId, kHeadMemos[i].miscId, kMemoPage, texts[i],
-                                 kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, kHeadMemos[i].miscId, so::kMemoPage, texts[i],
+                                 so::kMemoNoAction, Database());
     }
   });
 }
@@ -279,8 +275,8 @@ void TTableSOVehicleInspectionHead::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     company.TableDeleteTransactions(&NewTable<TTableSOVehicleInspectionLine>, kLinesByHead,
                                     {Variant::Integer(recordId)});
-    company.DeleteGeFileLink(TableID(), recordId, Database(), kAllMemos, kAllMemos);
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeFileLink(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
     BaseHeadTable::InternalDelete();
   });
 }

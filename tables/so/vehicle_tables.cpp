@@ -10,6 +10,7 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/so/vehicle_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -19,14 +20,9 @@ namespace {
 constexpr int32_t kVehicleCommentsMemo = 101;
 constexpr int32_t kPlateMemoText = 100;
 constexpr int32_t kPlateLinkedHead = 300;
-constexpr int32_t kMemoPage = 0;
-constexpr int32_t kAllMemos = -1;
-constexpr int32_t kMemoAction = 0;
 constexpr int32_t kMilageSequence = 500;
 constexpr int32_t kMemoTextSize = 2001;
 
-constexpr int32_t kViewDimension1 = 10242;
-constexpr int32_t kViewItems = 9216;
 constexpr int32_t kViewSalesPersons = 10251;
 constexpr int32_t kViewGroups = 10336;
 constexpr int32_t kGroupPlateNumbers = 56;
@@ -63,7 +59,7 @@ void TTableSOVehicle::DoCreateFields() {
                            obj.OwnWeight(), obj.AllowedTotalWeight(), obj.EnginePower()}) {
     weight->Decimals = 0;
   }
-  SetView(obj.PlateInStorageLoaction(), kViewDimension1, 1);
+  SetView(obj.PlateInStorageLoaction(), so::kViewDimension1, 1);
   fComments = vqFieldByName(u"Comments", true);
   fLastInspection = vqFieldByName(u"LastInspection", true);
 }
@@ -79,8 +75,8 @@ void TTableSOVehicle::DoCreateCalcFields() {
 void TTableSOVehicle::DoLookupFields() {
   TBoundTable::DoLookupFields();
   if (fComments == nullptr || !fComments->Active()) return;
-  fComments->SetAsString(DefaultDatabase(*this).GetGeMemo(
-      TableID(), RecordId()->GetAsInteger(), kVehicleCommentsMemo, kMemoPage));
+  fComments->SetAsString(DefaultDatabase(*this).GetGeMemo(TableID(), RecordId()->GetAsInteger(),
+                                                          kVehicleCommentsMemo, so::kMemoPage));
   fComments->SetModified(false);
 }
 
@@ -96,7 +92,7 @@ void TTableSOVehicle::InternalPost() {
     TBoundTable::InternalPost();
     if (comments.modified) {
       company.InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kVehicleCommentsMemo,
-                                 kMemoPage, comments.text, kMemoAction, Database());
+                                 so::kMemoPage, comments.text, so::kMemoNoAction, Database());
     }
   });
 }
@@ -106,7 +102,7 @@ void TTableSOVehicle::InternalDelete() {
   const String linkKey = SoVehicleDebugText(Obj()->VehicleNumber()->GetAsString(), u'K', 0);
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
     company.ClearGeLinks(linkKey);
     TBoundTable::InternalDelete();
   });
@@ -136,8 +132,8 @@ TTableSoVehicleLicencePlates::TTableSoVehicleLicencePlates()
 void TTableSoVehicleLicencePlates::DoCreateFields() {
   TBoundTable::DoCreateFields();
   SOVehicleLicencePlatesObject& obj = *Obj();
-  SetView(obj.ItemCode(), kViewItems, 0);
-  SetView(obj.Location(), kViewDimension1, 1);
+  SetView(obj.ItemCode(), so::kViewItems, 0);
+  SetView(obj.Location(), so::kViewDimension1, 1);
   SetView(obj.SalesPerson(), kViewSalesPersons, 0);
   SetView(obj.NumberCode(), kViewGroups, kGroupPlateNumbers);
   SetView(obj.NumberCode2(), kViewGroups, kGroupPlateNumbers);
@@ -190,9 +186,10 @@ void TTableSoVehicleLicencePlates::DoLookupFields() {
     field->SetAsString(value());
     field->SetModified(false);
   };
-  fill(fMemoText, [&] { return company.GetGeMemo(TableID(), recordId, kPlateMemoText, kMemoPage); });
+  fill(fMemoText,
+       [&] { return company.GetGeMemo(TableID(), recordId, kPlateMemoText, so::kMemoPage); });
   fill(fLinkedSOHead,
-       [&] { return company.GetGeMemo(TableID(), recordId, kPlateLinkedHead, kMemoPage); });
+       [&] { return company.GetGeMemo(TableID(), recordId, kPlateLinkedHead, so::kMemoPage); });
   fill(fMilageStatus, [&] {
     const bool stored = company.GeMiscRecordExists(TableID(), recordId, kMilageSequence, false);
     return IntToStr(stored ? tables::GeMiscTable(company).vqFieldByName(u"TheInteger")->GetAsInteger()
@@ -216,12 +213,12 @@ void TTableSoVehicleLicencePlates::InternalPost() {
     TBoundTable::InternalPost();
     const int32_t recordId = RecordId()->GetAsInteger();
     if (memo.modified) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kPlateMemoText, kMemoPage, memo.text,
-                                 kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, kPlateMemoText, so::kMemoPage, memo.text,
+                                 so::kMemoNoAction, Database());
     }
     if (linkedHead.modified) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kPlateLinkedHead, kMemoPage,
-                                 linkedHead.text, kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, kPlateLinkedHead, so::kMemoPage,
+                                 linkedHead.text, so::kMemoNoAction, Database());
     }
     if (milageModified) WriteMilage(recordId, milage);
   });

@@ -4,13 +4,9 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/so/vehicle_codes.h"
 
 namespace brennic {
-namespace {
-
-constexpr int32_t kViewItems = 9216;
-
-}  // namespace
 
 TTableSOVehicleInspectionTypes::TTableSOVehicleInspectionTypes() {
   SetTableName(u"SOVEINSP.DAT");
@@ -22,7 +18,7 @@ TTableSOVehicleInspectionTypes::TTableSOVehicleInspectionTypes() {
 void TTableSOVehicleInspectionTypes::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
-  fObj->ItemCode()->Viewid = kViewItems;
+  fObj->ItemCode()->Viewid = so::kViewItems;
 }
 
 }  // namespace brennic
