@@ -9,6 +9,7 @@
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
@@ -26,8 +27,6 @@ constexpr int32_t kInvoicesById = 0, kInvoicesByNumber = 2;
 constexpr int32_t kTransactionsById = 0;
 constexpr int32_t kFeeTransByClaim = 15, kFeesByBatch = 14;
 constexpr int32_t kClaimDayCount = 24795;  // "OR-CLAIMDATEDAYCOUNTAFTERJOURNALTODATE"
-
-Variant Int(int32_t value) { return Variant::Integer(value); }
 
 void SetAndPost(TvqTable& table, const char16_t* field, int32_t value) {
   table.Edit();

@@ -7,6 +7,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
@@ -23,7 +24,6 @@ constexpr int32_t kHeadsById = 0, kHeadsByNumber = 3, kHeadsByClaim = 6;
 constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kPaidById = 0, kPaidByNumber = 1;
 
-Variant Int(int32_t value) { return Variant::Integer(value); }
 Variant Date(int32_t value) { return Variant::UInt32(static_cast<uint32_t>(value)); }
 
 // The other of 28 and 29 February (packed dates), else 0.

@@ -9,6 +9,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
@@ -31,8 +32,6 @@ constexpr int32_t kOrdinaryClaim = 0, kDropClaim = 1;  // TypeOfClaim
 constexpr int32_t kPostedOpen = 3, kPostedDropped = 7;  // ClaimStatus of a head
 constexpr int32_t kFullyClaimed = 2;                    // ClaimStatus of a transaction
 constexpr int32_t kFromMemberFees = 5;                  // CreatedIn
-
-Variant Int(int32_t value) { return Variant::Integer(value); }
 
 // The signed amount a claim line adds to what is claimed of its transaction: + for an ordinary
 // claim, - for a drop claim, 0 for any other.

@@ -42,21 +42,22 @@ constexpr int32_t kPostedBackorderStatus = 3;
 constexpr int32_t kHealthInsurancePayment = 11;  // _cbSORUSI
 constexpr int32_t kLinkedLineType = 1;
 
-TvqField& Field(const TvqTable& table, const char16_t* name) {
+// A stored or calculated field of the current row.
+TvqField& AnyField(const TvqTable& table, const char16_t* name) {
   return *table.vqFieldByName(name, true);
 }
 int32_t Integer(const TvqTable& table, const char16_t* name) {
-  return Field(table, name).GetAsInteger();
+  return AnyField(table, name).GetAsInteger();
 }
 String Text(const TvqTable& table, const char16_t* name) {
-  return Field(table, name).GetAsString();
+  return AnyField(table, name).GetAsString();
 }
 bool ActiveOn(const TvqTable& table, const char16_t* name) {
   const TvqField* field = table.vqFieldByName(name, true);
   return field != nullptr && field->Active();
 }
 void CopyField(TvqTable& to, const TvqTable& from, const char16_t* name) {
-  Field(to, name).SetAsVariant(Field(from, name).GetAsVariant());
+  AnyField(to, name).SetAsVariant(AnyField(from, name).GetAsVariant());
 }
 
 class SoDocumentCopy {
@@ -87,8 +88,8 @@ class SoDocumentCopy {
     fLines->SkipFabricateOnPost = true;
     fLines->ActiveMaster(fHead.get(), true);
     fSourceLines->ActiveMaster(fSourceHead.get(), true);
-    Field(*fSourceHead, u"MiscString1").SetActive(true);
-    Field(*fSourceLines, u"TheriakDoctor").SetActive(true);
+    AnyField(*fSourceHead, u"MiscString1").SetActive(true);
+    AnyField(*fSourceLines, u"TheriakDoctor").SetActive(true);
     if (CopyCalcFields()) {
       for (TvqTable* table : {static_cast<TvqTable*>(fHead.get()), static_cast<TvqTable*>(fLines.get()),
                               static_cast<TvqTable*>(fSourceHead.get()),
@@ -320,7 +321,7 @@ void SoDocumentCopy::ReverseLine() {
   obj.Quantity()->SetAsFloat(-obj.Quantity()->GetAsFloat());
   Recalculate(obj.Quantity(), false, TCalcLineType::_cltConvert);
   if (ActiveOn(line, u"SIAmount")) {
-    TvqField& share = Field(line, u"SIAmount");
+    TvqField& share = AnyField(line, u"SIAmount");
     share.SetAsFloat(-share.GetAsFloat());
   }
   line.Variations().ChangeVariationItemsSign();
@@ -385,7 +386,7 @@ void SoDocumentCopy::CopyPayments(int32_t newId) {
       continue;
     fPayments->Append();
     fPayments->AssignValues(source, -1);
-    Field(*fPayments, u"HeadId").SetAsInteger(newId);
+    AnyField(*fPayments, u"HeadId").SetAsInteger(newId);
     fPayments->Post();
   }
 }
