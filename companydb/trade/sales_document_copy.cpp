@@ -7,6 +7,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -33,8 +34,6 @@ namespace {
 // PERSISTENT: control numbers.
 constexpr int32_t kDebugMode = 24613, kDebugModeAdmin = 99;
 constexpr int32_t kIncReferenceOnQtyDelChange = 24788;  // "SO-_SOINCREFERENCEONQTYDELCHANGE"
-// PERSISTENT: heads 0 RecordId; payments 1 HeadId.
-constexpr int32_t kHeadsById = 0, kPaymentsByHead = 1;
 // PERSISTENT: TComboBox values of the head and payments.
 constexpr int32_t kProjectInvoice = 4, kBackorderType = 1;
 constexpr int32_t kOriginMerged = 4, kOriginImported = 5;
@@ -107,7 +106,7 @@ class SoDocumentCopy {
   SoDocumentCopy& operator=(const SoDocumentCopy&) = delete;
 
   bool FindSource(int32_t recordId) {
-    return lookups::FindExact(*fSourceHead, kHeadsById, {Variant::Integer(recordId)});
+    return lookups::FindExact(*fSourceHead, sales::kHeadsById, {Variant::Integer(recordId)});
   }
 
   // The refusals that come before anything is written.
@@ -379,7 +378,7 @@ void SoDocumentCopy::FinishLine(int32_t newId) {
 void SoDocumentCopy::CopyPayments(int32_t newId) {
   TvqTable& source = *fSourcePayments;
   const int32_t sourceId = Integer(*fSourceHead, u"RecordId");
-  source.SetIndexNumber(kPaymentsByHead);
+  source.SetIndexNumber(sales::kPaymentsByHead);
   source.SetRange({Variant::Integer(sourceId)}, {Variant::Integer(sourceId)});
   for (source.First(); !source.Eof(); source.Next()) {
     if (!fOptions.copyAllPayments && Integer(source, u"PaymentType") != kHealthInsurancePayment)
