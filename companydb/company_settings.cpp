@@ -18,8 +18,6 @@ namespace {
 constexpr int32_t kStatusConflict = 80;
 constexpr int kDrawAttempts = 5;
 
-SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
-
 // One draw on the current row: lock it (waiting), add 1 to its Number, post, unlock. A next
 // number accept refuses is not written: the answer is then the current number. The lock is of
 // the multiple-record kind, as the posting lock and the semaphores on this shared table are: one

@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
@@ -29,8 +30,6 @@ String UpperCaseCode(const String& code) {
   }
   return upper;
 }
-
-TvqField& Field(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 // A value object of the table's current row, or null when findKey found none.
 template <class Value>

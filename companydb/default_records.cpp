@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "companydb/default_database.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table/table.h"
@@ -35,10 +36,8 @@ constexpr int32_t kWithoutUserType = 0;
 constexpr int32_t kInstallationHeadType = 16;
 constexpr size_t kDescriptionLength = 255;
 
-Variant Int(int32_t value) { return Variant::Integer(value); }
 Variant Str(const String& value) { return Variant::Str(value); }
 
-TvqField& Field(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 int32_t IntOf(TvqTable& table, const char16_t* name) { return Field(table, name).GetAsInteger(); }
 
 int32_t FirstPiece(int32_t sequenceNumber) {

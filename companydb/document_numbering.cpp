@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/row_locking.h"
+#include "companydb/setting_rows.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -27,8 +28,6 @@ constexpr int32_t kBssNumberLast = 999999;
 // read it, or lost the race to insert the series row; made at once: the kernel's lock has waited
 // already.
 constexpr int kIncrementRetries = kLockedRowRetries;
-
-SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
 String FundKey(const String& fundCode) {
   return GetGeNumbersKey(kGeNumbersApplicationNumber) + u"-" +

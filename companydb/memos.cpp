@@ -4,6 +4,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/row_fields.h"
 #include "companydb/setting_rows.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -28,8 +29,6 @@ String PageText(TvqTable& memo) { return memo.MemoField()->GetAsString(); }
 void SetPageText(TvqTable& memo, const String& text) { memo.MemoField()->SetAsString(text); }
 
 TvqField& MemoField(TvqTable& memo, const char16_t* name) { return *memo.vqFieldByName(name); }
-
-Variant Int(int32_t value) { return Variant::Integer(value); }
 
 // The memo table of a database: the object's own, or a temporary one on another database that
 // goes with this holder.

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/row_locking.h"
+#include "companydb/setting_rows.h"
 #include "db/field/field.h"
 #include "db/lock_information.h"
 #include "db/table/table.h"
@@ -18,8 +19,6 @@
 
 namespace brennic {
 namespace {
-
-SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
 
 [[noreturn]] void RaiseNoRowToLock(const String& key) {
   throw Exception(FormatCatalogMessage(u"Finn ekki %s til færslulæsingar.", {key}, 3028823));

@@ -8,6 +8,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/exception.h"
@@ -23,10 +24,6 @@ constexpr int32_t kUserTokenUsage = 1;
 constexpr int32_t kCompanyTokenUsage = 4;
 constexpr int32_t kTokenIndex = 1;     // UsageType, LinkId
 constexpr int32_t kSettingsIndex = 1;  // ProviderType, ClientIdentifier
-
-Variant Int(int32_t value) { return Variant::Integer(value); }
-
-TvqField& Field(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 bool FindToken(TvqTable& tokens, int32_t usageType, int32_t linkId) {
   tokens.SetIndexNumber(kTokenIndex);

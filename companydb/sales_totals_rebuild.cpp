@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/exception.h"
@@ -35,10 +36,6 @@ void ReadOnly(TvqTable& table, std::initializer_list<const char16_t*> names) {
 
 double FloatOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsFloat();
-}
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
 }
 
 void AddPostedLines(TTableSOTotals& totals, TTableSoPostedLine& lines) {

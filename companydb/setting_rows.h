@@ -17,6 +17,9 @@ class TvqTable;
 
 using SettingKey = std::vector<std::pair<const char16_t*, String>>;  // field name, key text
 
+// The key of a row found by its Key text alone (control numbers and strings, named locks).
+inline SettingKey KeyOf(const String& key) { return {{u"Key", key}}; }
+
 bool FindSettingRow(TvqTable& table, const SettingKey& key);
 TvqField& SettingField(TvqTable& table, const char16_t* name);
 void WriteSettingRow(TvqTable& table, const SettingKey& key,

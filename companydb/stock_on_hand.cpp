@@ -5,6 +5,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -17,9 +18,6 @@ namespace {
 
 double NumberOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsFloat();
-}
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
 }
 int32_t IntegerOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsInteger();

@@ -8,6 +8,7 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table/table.h"
@@ -34,8 +35,6 @@ constexpr int32_t kErrorNotUBLUnit = 447;
 constexpr int32_t kErrorNoSuchUnit = 448;
 // The ISO 6523 scheme of the Icelandic national id number.
 constexpr const char16_t* kIcelandicIdScheme = u"0196";
-
-TvqField& Field(const TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 bool FindRecordId(TvqTable& table, int32_t recordId) {
   table.SetIndexNumber(kRecordIdIndex);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -17,10 +18,11 @@
 namespace brennic {
 namespace {
 
+using events::kBookingMemoKind;
+using events::kResourceBookingOfBookingIndex;
+using events::kAllocatedRoomsIndex;
+
 constexpr int32_t kBookingCancelled = 3;  // PERSISTENT: the booking's Status
-constexpr int32_t kBookingMemoKind = 0;
-constexpr int32_t kResourceBookingOfBookingIndex = 2;
-constexpr int32_t kAllocatedRoomsIndex = 20;  // ResourceLinkMasterRecId
 
 // Edits the current row, lets change set its fields and posts; a failure cancels the edit.
 void EditAndPost(TvqTable& table, const std::function<void(TvqTable&)>& change) {

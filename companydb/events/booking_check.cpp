@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -17,11 +18,12 @@
 namespace brennic {
 namespace {
 
+using events::kAllocatedRoomsIndex;
+
 constexpr int32_t kUseBookingIndex = 25773;  // "EM-USEBOOKINGINDEX"
 constexpr int32_t kHotelBooking = 3;          // PERSISTENT: TComboBox_EMBookingTypes
 constexpr int32_t kResourceTypeHotelRoom = 1;
 constexpr int32_t kResourceBookingsOfHotelIndex = 2;  // BookingNumber, ResourceOwnerRecId
-constexpr int32_t kAllocatedRoomsIndex = 20;          // ResourceLinkMasterRecId
 constexpr int32_t kHotelRoomBookingsIndex = 1;        // ResourceBookingRecId
 constexpr int32_t kIndexRowsOfResourceBooking = 9;    // ResourceBookingRecId, DateIndex
 constexpr int32_t kIndexRowsOfBooking = 6;            // BookingNumber, IndexBookingType, DateIndex
@@ -36,7 +38,7 @@ void WalkRange(TvqTable& table, int32_t indexNumber, const lookups::Key& key,
   });
 }
 
-TDateTime WholeDay(TDateTime value) { return std::floor(value); }
+TDateTime DayStart(TDateTime value) { return std::floor(value); }
 
 // The index has a row for the start and for each day after it that is not after the end.
 int32_t IndexRowsOfPeriod(TDateTime dateFrom, TDateTime dateTo) {
@@ -131,7 +133,7 @@ bool TBookingCheck::Run(const String& bookingNumber) {
   if (IndexChecksRun()) {
     DayWalk(
         kIndexRowsOfBooking, {Variant::Str(fNumber), Variant::Integer(kIndexRowKindBooking)},
-        WholeDay(dateFrom), IndexRowsOfPeriod(dateFrom, dateTo),
+        DayStart(dateFrom), IndexRowsOfPeriod(dateFrom, dateTo),
         [&](const String& expected, const String& found) {
           return FormatCatalogMessage(
               u"Bókunarindex ekki réttur. CurrentDate = %s, Index = %s, BookingNumber = %s ",
@@ -179,7 +181,7 @@ void TBookingCheck::CheckResourceBooking(TvqTable& resource) {
   const TDateTime dateFrom = lookups::FieldDateTime(resource, u"DateFrom");
   DayWalk(
       kIndexRowsOfResourceBooking, {Variant::Integer(lookups::FieldInteger(resource, u"RecordId"))},
-      WholeDay(dateFrom), IndexRowsOfPeriod(dateFrom, lookups::FieldDateTime(resource, u"DateTo")),
+      DayStart(dateFrom), IndexRowsOfPeriod(dateFrom, lookups::FieldDateTime(resource, u"DateTo")),
       [&](const String& expected, const String& found) {
         return FormatCatalogMessage(
             u"Bókunarindex ekki réttur. CurrentDate = %s, Index = %s, ResourceBookingRecId = %s ",
@@ -274,7 +276,7 @@ void TBookingCheck::DayWalk(int32_t indexNumber, const lookups::Key& key, TDateT
   int32_t count = 0;
   bool wrong = false;
   events::WalkRange(index, indexNumber, key, key, [&] {
-    const TDateTime found = WholeDay(lookups::FieldDateTime(index, u"DateIndex"));
+    const TDateTime found = DayStart(lookups::FieldDateTime(index, u"DateIndex"));
     if (found != day) {
       AddBookingError(wrongDate(DateToStr(day), DateToStr(found)), false);
       wrong = true;

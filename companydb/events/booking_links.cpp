@@ -1,6 +1,7 @@
 // What hangs on a booking and goes when it is deleted: its control row, participants, price rows
 // and action-log rows, on the database the call names.
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/call_database_table.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -13,7 +14,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kParticipantsOfBooking = 1;
+using events::kParticipantsOfBooking;
+
 constexpr int32_t kPricesOfBooking = 2;
 constexpr int32_t kActionsByLink = 1;  // LinkType, LinkId, LinkLineId
 constexpr int32_t kBookingLinkType = 2;

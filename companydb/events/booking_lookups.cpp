@@ -1,6 +1,7 @@
 // Event bookings by number and by record id: their numbers, descriptions and hotels, the
 // hotels' numbers and names, and a booking's memo pages.
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
@@ -12,7 +13,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kBookingMemoKind = 0;
+using events::kBookingMemoKind;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -20,12 +21,13 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kSaleLinesOfBookingIndex = 1;
+using events::kSaleLinesOfBookingIndex;
+using events::kNoInvoice;
+
 constexpr int32_t kSaleLinesByOriginIndex = 5;
 constexpr int32_t kSaleLinesOfInvoiceIndex = 6;
 constexpr int32_t kSaleLinesOfParticipantIndex = 7;
 constexpr int32_t kSaleLinesOfRoomIndex = 9;
-constexpr int32_t kNoInvoice = 0;  // _cbEMNoInvoice
 constexpr int32_t kDiscountPercent = 0;
 constexpr int32_t kDiscountWithTax = 1;
 

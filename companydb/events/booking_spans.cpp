@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/open_stay.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
@@ -15,12 +16,12 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kBookingOfHotelIndex = 22;          // BookingType, owner number, DateTo
-constexpr int32_t kResourceBookingDateIndex = 10;     // DateTo, ResourceOwnerRecId
-constexpr int32_t kResourceBookingOfBookingIndex = 2;  // BookingNumber, owner, room
+constexpr int32_t kBookingOfHotelIndex = 22;       // BookingType, owner number, DateTo
+constexpr int32_t kResourceBookingDateIndex = 10;  // DateTo, ResourceOwnerRecId
 constexpr int32_t kWaitingListOfBookingIndex = 9;
 constexpr int32_t kWaitingListDateIndex = 10;
 
+using events::kResourceBookingOfBookingIndex;
 using events::WalkRange;
 
 void AddToCounter(TvqTable& booking, const char16_t* field, int32_t change) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/em_tables.h"
@@ -20,9 +21,10 @@
 namespace brennic {
 namespace {
 
+using events::kSaleLinesOfBookingIndex;
+
 constexpr int32_t kResourceBookingsOfBookingIndex = 2;
 constexpr int32_t kTransactionsByReferenceIndex = 17;
-constexpr int32_t kSaleLinesOfBookingIndex = 1;
 constexpr int32_t kPricesOfBookingIndex = 2;
 constexpr int32_t kSaleLineReadLimit = 5;
 // Record types of customer transactions that are no deposit.

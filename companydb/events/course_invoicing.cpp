@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/participant_fields.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/ar_tables.h"
@@ -30,15 +31,15 @@ using lookups::FieldDate;
 using lookups::FieldDateTime;
 using lookups::FieldInteger;
 using lookups::FieldText;
+using events::kNoInvoice;
+using events::kParticipantsOfBooking;
 
 constexpr int32_t kCourseBooking = 1;        // _cbEMEtSeminar
 constexpr int32_t kGuestBooking = 3;         // its participants are guests
 constexpr int32_t kSaleLineFromCourse = 2;   // _cbEMSaleLineFromCourse
-constexpr int32_t kNoInvoice = 0;            // _cbEMNoInvoice
 constexpr int32_t kPostedInvoice = 2;
 constexpr int32_t kDiscountAsAmount = 1;
 constexpr int32_t kCourseParticipantType = 24932;  // "EM-COURSEPARTICIPANTTYPE"
-constexpr int32_t kParticipantsOfBooking = 1;
 constexpr int32_t kFirstParticipant = 2;
 constexpr int32_t kParticipantsByNumber = 6;
 constexpr int32_t kSaleLinesByOrigin = 5;

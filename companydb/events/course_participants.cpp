@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/call_database_table.h"
 #include "companydb/events/participant_fields.h"
 #include "companydb/events/range_walk.h"
@@ -24,8 +25,8 @@ namespace {
 
 using lookups::FieldInteger;
 using lookups::FieldText;
+using events::kParticipantsOfBooking;
 
-constexpr int32_t kParticipantsOfBooking = 1;
 constexpr int32_t kParticipantsInPlaceOrder = 3;
 constexpr int32_t kParticipantsByNumber = 6;
 constexpr int32_t kCourseFinished = 2;  // the booking's Status

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/open_stay.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
@@ -13,9 +14,10 @@
 namespace brennic {
 namespace {
 
+using events::kResourceBookingOfBookingIndex;
+
 constexpr int32_t kUsageOfBookingIndex = 1;  // BookingNumber, HotelId, RoomNumber, CheckinTime
 constexpr int32_t kUsageOfRoomIndex = 2;     // HotelId, RoomNumber, CheckinTime
-constexpr int32_t kResourceBookingOfBookingIndex = 2;
 constexpr int32_t kRoomsOfBookingIndex = 12;  // BookingNumber, -1 (group) or 1.. (room)
 constexpr int32_t kGroupBookingLink = -1;
 constexpr int32_t kResourceTypeHotelRoom = 1;  // PERSISTENT: TComboBox_EMResourceGroupType

@@ -1,5 +1,6 @@
 // Resource groups (room types) and resources: their groups, colours, link counts and names.
 #include "companydb/default_database.h"
+#include "companydb/events/booking_indexes.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -8,8 +9,9 @@
 namespace brennic {
 namespace {
 
+using events::kAllocatedRoomsIndex;
+
 constexpr int32_t kGroupDescriptionIndex = 2;
-constexpr int32_t kAllocatedRoomsIndex = 20;  // ResourceLinkMasterRecId
 
 }  // namespace
 

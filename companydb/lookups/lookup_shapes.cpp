@@ -2,6 +2,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/date_texts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/text_helpers.h"
 #include "tables/in/items_table.h"
@@ -85,6 +86,10 @@ int32_t FieldDate(const TvqTable& table, const String& fieldName) {
 
 TDateTime FieldDateTime(const TvqTable& table, const String& fieldName) {
   return table.vqFieldByName(fieldName)->GetAsDateTime();
+}
+
+String DateText(int32_t packedDate) {
+  return FromAnsi(DateRecToStr(static_cast<uint32_t>(packedDate)));
 }
 
 bool FieldBoolean(const TvqTable& table, const String& fieldName) {

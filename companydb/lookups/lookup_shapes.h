@@ -51,6 +51,8 @@ double FieldFloat(const TvqTable& table, const String& fieldName);
 // A packed date (0 for none) and a date-time of the current row.
 int32_t FieldDate(const TvqTable& table, const String& fieldName);
 TDateTime FieldDateTime(const TvqTable& table, const String& fieldName);
+// The text of a packed date as the suite shows it.
+String DateText(int32_t packedDate);
 bool FieldBoolean(const TvqTable& table, const String& fieldName);
 
 }  // namespace lookups

@@ -7,6 +7,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/lookups/membership_company_keys.h"
 #include "companydb/lookups/not_found_captions.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -18,9 +19,10 @@
 namespace brennic {
 namespace {
 
+using lookups::kMembershipCompanyByLabourUnion;
+
 constexpr int32_t kCareerByMemberAndDateFrom = 1;
 constexpr int32_t kCareerByMemberAndDateTo = 3;
-constexpr int32_t kMembershipCompanyByLabourUnion = 4;
 constexpr int32_t kOnlyCreateCareerFromFelagsgjald = 24880;  // "OR-ONLYCREATECAREERFROMFELAGSGJALD"
 constexpr int32_t kActiveUnactiveDefaultMonths = 24711;      // "OR-ACTIVEUNACTIVEDEFAULTMONTHS"
 

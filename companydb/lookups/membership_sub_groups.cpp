@@ -4,6 +4,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/lookups/membership_company_keys.h"
 #include "companydb/user_tables.h"
 #include "db/table/table.h"
 #include "foundation/trailing_numbers.h"
@@ -13,10 +14,11 @@
 namespace brennic {
 namespace {
 
+using lookups::kMembershipCompanyByLabourUnion;
+
 constexpr int32_t kMembershipGroupType = 11;
 constexpr int32_t kLinesByLineId = 1;
 constexpr int32_t kLinksByHeadAndMember = 3;
-constexpr int32_t kMembershipCompanyByLabourUnion = 4;
 constexpr int32_t kMembershipsByNumber = 6;
 constexpr size_t kMembershipNumberLength = 12;
 

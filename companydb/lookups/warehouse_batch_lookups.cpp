@@ -9,7 +9,6 @@
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/date_texts.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
@@ -22,9 +21,7 @@ constexpr int32_t kBatchAutomaticAssignment = 24595;  // "IN-INBATCHAUTOMATICASS
 constexpr int32_t kBatchByNumberItemAndDateIndex = 9;
 constexpr int32_t kBatchByItemAndDateIndex = 3;
 
-String DateText(int32_t packedDate) {
-  return FromAnsi(DateRecToStr(static_cast<uint32_t>(packedDate)));
-}
+using lookups::DateText;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/membership/group_row_values.h"
 #include "db/database_error.h"
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
@@ -35,7 +36,7 @@ constexpr int32_t kCareersByMemberAndDate = 1;
 constexpr int32_t kWorkPlacesByCustomerAndNumber = 1;
 constexpr int32_t kEducationByMemberAndDate = 1;
 
-Variant S(const String& text) { return Variant::Str(text); }
+using membership::S;
 
 AnsiStr MembershipKey(const String& number) { return IcelandicSortKeyShort(ToAnsi(Trim(number))); }
 

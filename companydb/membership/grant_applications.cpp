@@ -11,6 +11,7 @@
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/or_journal_utils.h"
 #include "companydb/membership/grant_rule_manager.h"
+#include "companydb/membership/group_row_values.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -30,6 +31,7 @@
 namespace brennic {
 namespace {
 
+using lookups::DateText;
 using lookups::FieldBoolean;
 using lookups::FieldFloat;
 using lookups::FieldInteger;
@@ -191,7 +193,6 @@ String FundAndGrantError(TvqDefaultDatabase& db, const Application& a, uint32_t 
   return String();
 }
 
-String DateText(int32_t date) { return FromAnsi(DateRecToStr(static_cast<uint32_t>(date))); }
 String AmountText(double amount) { return FromAnsi(FormatFloatText(0, false, false, amount)); }
 
 void AddGrantRuleWarnings(TvqDefaultDatabase& db, const Application& a, String& warningText) {
@@ -242,8 +243,8 @@ void AddRepeatedApplicationWarning(TvqDefaultDatabase& db, const Application& a,
                                   {DateText(last)}, 3030206));
 }
 
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant S(const String& text) { return Variant::Str(text); }
+using membership::I;
+using membership::S;
 
 }  // namespace
 

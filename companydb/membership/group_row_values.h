@@ -1,4 +1,4 @@
-// Short forms the member-group writers use for key values and row fields.
+// Short forms the membership services use for key values and row fields.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/membership/group_row_values.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -36,8 +37,8 @@ constexpr int32_t kPrizeSettled = 4;
 constexpr size_t kYearMonthLength = 6;
 constexpr size_t kSingleDrawLength = 7;
 
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant S(const String& text) { return Variant::Str(text); }
+using membership::I;
+using membership::S;
 
 String YearMonth(const String& drawId) { return drawId.substr(0, kYearMonthLength); }
 

@@ -8,6 +8,7 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/membership/group_row_values.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -45,8 +46,8 @@ constexpr int32_t kItemsByCode = 1;
 constexpr int32_t kSubGroupPointRule = 3;  // PERSISTENT: RuleType naming a sub-group by line id
 constexpr int32_t kInUseForPointRulesMessage = 3047629;
 
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant S(const String& text) { return Variant::Str(text); }
+using membership::I;
+using membership::S;
 
 bool SameMember(const String& a, const String& b) {
   return CompareTextIcelandic(TrimLeftChar(a, u' '), TrimLeftChar(b, u' ')) == 0;

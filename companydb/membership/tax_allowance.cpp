@@ -5,6 +5,7 @@
 #include "companydb/generated/system_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/membership/card_allowance.h"
+#include "companydb/membership/group_row_values.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -24,8 +25,8 @@ constexpr int32_t kCardsByMemberAndDate = 1;
 constexpr int32_t kAccumulatedByMemberAndYear = 1;
 constexpr int32_t kPaymentLinesByMemberAndDate = 6;
 
-Variant S(const String& text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using membership::I;
+using membership::S;
 
 int YearOf(int32_t date) { return static_cast<int>(static_cast<uint32_t>(date) >> 16); }
 String YearText(int32_t date) { return IntToStr(YearOf(date)); }

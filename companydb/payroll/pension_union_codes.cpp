@@ -9,7 +9,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kByEmployeeIndex = 1;
+constexpr int32_t kFundsByEmployeeIndex = 1;
 constexpr int32_t kByHeadIndex = 0;
 constexpr int32_t kByCodeIndex = 1;
 constexpr int32_t kShiftSupplementGroup = 3;
@@ -31,7 +31,7 @@ String TvqDefaultDatabase::PrFindEmployeePenLabCodeWithSettings(const String& em
   TvqTable& funds = tables::PrEmployeePensionFundsTable(*this);
   TvqTable& fundLines = tables::PrPensionFundLineTable(*this);
   const lookups::Key employee{Variant::Str(empNo)};
-  events::ScopedRange employeeFunds(funds, kByEmployeeIndex, employee, employee);
+  events::ScopedRange employeeFunds(funds, kFundsByEmployeeIndex, employee, employee);
   // The main job's funds first, then every fund.
   for (const bool mainJobOnly : {true, false}) {
     for (funds.First(); !funds.Eof(); funds.Next()) {

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -20,8 +21,6 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId, 2 (SalesType, InvoiceNumber); lines 0 (HeadId, SequenceNumber).
-constexpr int32_t kHeadsById = 0, kHeadsByNumber = 2, kLinesByHead = 0;
 // PERSISTENT: the sales types (TComboBox_SalesType) of a sales order and a backorder.
 constexpr int32_t kSalesOrder = 0, kBackorder = 1;
 constexpr double kSomeQuantity = 0.0001, kQuantityStep = 0.01;
@@ -42,13 +41,13 @@ bool IsHeadOf(const TvqTable& heads, int32_t salesType, int32_t number) {
 }
 
 bool FindBackorderHead(TvqTable& heads, int32_t number) {
-  heads.SetIndexNumber(kHeadsByNumber);
+  heads.SetIndexNumber(sales::kHeadsByNumber);
   heads.FindNearest({Variant::Integer(kBackorder), Variant::Integer(number)}, false);
   return IsHeadOf(heads, kBackorder, number);
 }
 
 void RangeOnHead(TvqTable& lines, int32_t headId) {
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(sales::kLinesByHead);
   lines.SetRange({Variant::Integer(headId)}, {Variant::Integer(headId)});
 }
 
@@ -78,7 +77,7 @@ class BackorderDelivery {
         fLines(Own(IDTABLESOLINE)),
         fDeliveredHeads(Own(IDTABLESOPOSTEDHEADBQ)),
         fDeliveredLines(Own(IDTABLESOPOSTEDLINEBQ)) {
-    if (!lookups::FindExact(*fHeads, kHeadsById, {Variant::Integer(backorderId)})) {
+    if (!lookups::FindExact(*fHeads, sales::kHeadsById, {Variant::Integer(backorderId)})) {
       throw Exception(u"The backorder moved away while it was delivered");
     }
     RangeOnHead(*fLines, backorderId);
@@ -167,7 +166,7 @@ void TvqDefaultDatabase::DoSoUpdateBackorderFromSalesOrder(int32_t backOrderNumb
   TvqTable& heads = tables::SoHeadTable(*this);
   if (!FindBackorderHead(heads, backOrderNumber)) return;
   const int32_t backorderId = lookups::FieldInteger(heads, u"RecordId");
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(invoiceId)}) ||
+  if (!lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(invoiceId)}) ||
       lookups::FieldInteger(heads, u"SalesType") != kSalesOrder) {
     return;
   }

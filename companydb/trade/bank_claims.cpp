@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -20,15 +21,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId, 6 (ClaimNumber, ClaimDate, BankNumber); lines 0 HeadId.
-constexpr int32_t kHeadsById = 0, kHeadsByClaim = 6;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kDropClaim = 1;       // TypeOfClaim
-constexpr int32_t kPostedOpen = 3;      // ClaimStatus
-constexpr int32_t kPostedDropped = 7;   // ClaimStatus
 constexpr int32_t kFromInvoice = 1, kFromOther = 2;  // CreatedIn
-constexpr int32_t kInvoiceType = 32;    // "SO-INVOICETYPE"
-constexpr const char16_t* kBankClaimMode = u"IB";
+constexpr int32_t kInvoiceType = 32;                 // "SO-INVOICETYPE"
 
 TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
@@ -47,11 +41,11 @@ TTableARBankServiceHead& UnpostedHeads(TvqDefaultDatabase& db) {
 
 void TvqDefaultDatabase::PostBankClaim(int32_t claimRecordID) {
   TTableARBankServiceHead& heads = UnpostedHeads(*this);
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(claimRecordID)})) {
+  if (!lookups::FindExact(heads, claims::kHeadsById, {Variant::Integer(claimRecordID)})) {
     throw Exception(FormatCatalogMessage(u"Finn ekki kröfu með auðkennið %s",
                                          {IntToStr(claimRecordID)}, 3048993));
   }
-  const bool isDrop = F(heads, u"TypeOfClaim").GetAsInteger() == kDropClaim;
+  const bool isDrop = F(heads, u"TypeOfClaim").GetAsInteger() == claims::kDropClaim;
   const Variant claimNumber = F(heads, u"ClaimNumber").GetAsVariant();
   const Variant claimDate = F(heads, u"ClaimDate").GetAsVariant();
   const Variant bankNumber = F(heads, u"BankNumber").GetAsVariant();
@@ -70,10 +64,10 @@ void TvqDefaultDatabase::PostBankClaim(int32_t claimRecordID) {
       if (createdIn == kFromOther || (createdIn == kFromInvoice && GetGeCtrlNumber(kInvoiceType) == 2)) {
         F(postedHeads, u"Printed").SetAsBoolean(true);
       }
-      F(postedHeads, u"ClaimStatus").SetAsInteger(kPostedOpen);
+      F(postedHeads, u"ClaimStatus").SetAsInteger(claims::kPostedOpen);
     });
     const int32_t postedId = F(postedHeads, u"RecordId").GetAsInteger();
-    lines.SetIndexNumber(kLinesByHead);
+    lines.SetIndexNumber(claims::kLinesByHead);
     lines.SetRange(Variant::Integer(claimRecordID));
     {
       const RangeWalk cancel(lines);
@@ -87,10 +81,12 @@ void TvqDefaultDatabase::PostBankClaim(int32_t claimRecordID) {
     }
     heads.DoNotMarkArtransOnDelete = true;
     heads.Delete();
-    if (isDrop && lookups::FindExact(postedHeads, kHeadsByClaim, {claimNumber, claimDate, bankNumber})) {
+    if (isDrop && lookups::FindExact(postedHeads, claims::kHeadsByClaim,
+                                     {claimNumber, claimDate, bankNumber})) {
       postedHeads.Edit();
-      stock::PostOrCancel(postedHeads,
-                          [&] { F(postedHeads, u"ClaimStatus").SetAsInteger(kPostedDropped); });
+      stock::PostOrCancel(postedHeads, [&] {
+        F(postedHeads, u"ClaimStatus").SetAsInteger(claims::kPostedDropped);
+      });
     }
   });
 }
@@ -100,7 +96,7 @@ void TvqDefaultDatabase::ARBSSClaimDrop(int32_t recordId, bool posted) {
                                  : tables::ARBankServiceHeadTableLookup(*this);
   TvqTable& sourceLines = posted ? tables::ARPostedBankServiceLineTable(*this)
                                  : tables::ARBankServiceLineTableLookup(*this);
-  if (!lookups::FindExact(sourceHeads, kHeadsById, {Variant::Integer(recordId)})) {
+  if (!lookups::FindExact(sourceHeads, claims::kHeadsById, {Variant::Integer(recordId)})) {
     throw Exception(FormatCatalogMessage(u"Finn ekki kröfu til að fella með auðkenni %s",
                                          {IntToStr(recordId)}, 3038500));
   }
@@ -111,13 +107,13 @@ void TvqDefaultDatabase::ARBSSClaimDrop(int32_t recordId, bool posted) {
     stock::PostOrCancel(heads, [&] {
       heads.AssignValues(sourceHeads, -1);
       if (RemoveChar(F(sourceHeads, u"PaymentMode").GetAsString(), u' ').empty()) {
-        String mode = kBankClaimMode;
+        String mode = claims::kBankClaimMode;
         if (CustomerExists(F(sourceHeads, u"Customer").GetAsString(), false)) {
           mode = lookups::FieldText(tables::ARCustomerTable(*this), u"PaymentMode");
         }
         F(heads, u"PaymentMode").SetAsString(mode);
       }
-      F(heads, u"TypeOfClaim").SetAsInteger(kDropClaim);
+      F(heads, u"TypeOfClaim").SetAsInteger(claims::kDropClaim);
       F(heads, u"ClaimStatus").SetAsInteger(0);
       for (const char16_t* flag : {u"Printed", u"Posted", u"AutoPosting"}) {
         F(heads, flag).SetAsBoolean(false);
@@ -127,7 +123,7 @@ void TvqDefaultDatabase::ARBSSClaimDrop(int32_t recordId, bool posted) {
       F(heads, u"ClaimBatchID").SetAsInteger(0);
     });
     const int32_t dropId = F(heads, u"RecordId").GetAsInteger();
-    sourceLines.SetIndexNumber(kLinesByHead);
+    sourceLines.SetIndexNumber(claims::kLinesByHead);
     sourceLines.SetRange(Variant::Integer(recordId));
     const RangeWalk cancel(sourceLines);
     for (sourceLines.First(); !sourceLines.Eof(); sourceLines.Next()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "companydb/trade/item_classes.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
@@ -17,7 +18,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kBOMItem = 4;
+using stock::kBOMItem;
+
 constexpr int32_t kFabricationBill = 0;  // BOMType whose cost rolls up
 
 [[noreturn]] void Raise(const String& text, const FormatArgs& args, int32_t messageId) {

@@ -15,13 +15,13 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the bill's lines by head id; the sales bills by (type 1, item).
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kBillLinesByHead = 0;
 constexpr int32_t kBillsByTypeAndItem = 4;
 constexpr int32_t kSalesBill = 1;
 constexpr size_t kComparedLength = 4;
 
 void RangeOnBill(TvqTable& lines, int32_t headId) {
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(kBillLinesByHead);
   lines.SetRange({Variant::Integer(headId)}, {Variant::Integer(headId)});
 }
 

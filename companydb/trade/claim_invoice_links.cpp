@@ -9,6 +9,7 @@
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
@@ -21,18 +22,10 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: posted invoices 0 RecordId, 2 (SalesType, InvoiceNumber); transactions 0 RecordId; member-fee transactions 15 ClaimNumber; member fees 14 BatchKey.
+// PERSISTENT: posted invoices 0 RecordId, 2 (SalesType, InvoiceNumber); member fees 14 BatchKey.
 constexpr int32_t kInvoicesById = 0, kInvoicesByNumber = 2;
-constexpr int32_t kTransactionsById = 0;
-constexpr int32_t kFeeTransByClaim = 15, kFeesByBatch = 14;
+constexpr int32_t kFeesByBatch = 14;
 constexpr int32_t kClaimDayCount = 24795;  // "OR-CLAIMDATEDAYCOUNTAFTERJOURNALTODATE"
-
-Variant Int(int32_t value) { return Variant::Integer(value); }
-
-void SetAndPost(TvqTable& table, const char16_t* field, int32_t value) {
-  table.Edit();
-  stock::PostOrCancel(table, [&] { table.vqFieldByName(field)->SetAsInteger(value); });
-}
 
 }  // namespace
 
@@ -57,7 +50,7 @@ bool TvqDefaultDatabase::SetClaimNumberToInvoices(int32_t recordID, int32_t clai
   for (lines.First(); !lines.Eof(); lines.Next()) {
     // The invoice number the line stands for is that of its receivable transaction.
     int32_t invoiceNumber = 0;
-    if (!lookups::FindExact(transactions, kTransactionsById,
+    if (!lookups::FindExact(transactions, claims::kTransactionsById,
                             {Int(lookups::FieldInteger(lines, u"ARTransactionRecordId"))}) ||
         !TryStrToInt(lookups::FieldText(transactions, u"InvoiceNumber"), invoiceNumber)) {
       invoiceNumber = 0;
@@ -66,7 +59,7 @@ bool TvqDefaultDatabase::SetClaimNumberToInvoices(int32_t recordID, int32_t clai
     invoices.SetRange({Int(0), Int(invoiceNumber)});
     const RangeWalk cancel(invoices);
     for (invoices.First(); !invoices.Eof(); invoices.Next()) {
-      SetAndPost(invoices, u"ClaimNumber", claimNumber);
+      claims::SetAndPost(invoices, u"ClaimNumber", claimNumber);
     }
   }
   return true;
@@ -79,7 +72,7 @@ bool TvqDefaultDatabase::SetClaimNumberAndDateToInvoices(int32_t recordID, int32
   TvqTable& invoices = tables::SoHeadPostedTable(*this);
   const RangeWalk cancel(lines);
   for (lines.First(); !lines.Eof(); lines.Next()) {
-    if (!lookups::FindExact(transactions, kTransactionsById,
+    if (!lookups::FindExact(transactions, claims::kTransactionsById,
                             {Int(lookups::FieldInteger(lines, u"ARTransactionRecordId"))}) ||
         !lookups::FindExact(invoices, kInvoicesById,
                             {Int(lookups::FieldInteger(transactions, u"HeadId"))})) {
@@ -97,7 +90,7 @@ bool TvqDefaultDatabase::SetClaimNumberAndDateToInvoices(int32_t recordID, int32
 void TvqDefaultDatabase::GetClaimORMemFeeDim3(int32_t claimNumber, String& dim3) {
   if (claimNumber == 0) return;
   TvqTable& feeTransactions = tables::ORMemberFeeTransTable(*this);
-  if (!lookups::FindExact(feeTransactions, kFeeTransByClaim, {Int(claimNumber)})) return;
+  if (!lookups::FindExact(feeTransactions, claims::kFeeTransByClaim, {Int(claimNumber)})) return;
   TvqTable& fees = tables::ORMemberFeeTable(*this);
   if (!lookups::FindExact(fees, kFeesByBatch,
                           {Variant::Str(lookups::FieldText(feeTransactions, u"BatchKey"))})) {
@@ -111,7 +104,7 @@ bool TvqDefaultDatabase::GetClaimORMemFeeTransCampaignID(const String& member, i
                                                          String& campaignID) {
   if (claimNumber == 0) return false;
   TvqTable& feeTransactions = tables::ORMemberFeeTransTable(*this);
-  feeTransactions.SetIndexNumber(kFeeTransByClaim);
+  feeTransactions.SetIndexNumber(claims::kFeeTransByClaim);
   feeTransactions.SetRange(Int(claimNumber));
   for (feeTransactions.First(); !feeTransactions.Eof(); feeTransactions.Next()) {
     if (CompareTextIcelandic(lookups::FieldText(feeTransactions, u"Member"), member) == 0 &&

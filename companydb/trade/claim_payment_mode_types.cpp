@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/claim_lines.h"
 #include "companydb/trade/collection_agencies.h"
 #include "foundation/icelandic_collation.h"
 
@@ -16,12 +17,11 @@ using Type = TComboBox_ORMemberFeeType;
 
 constexpr int32_t kUseClaimSystem = 24836;     // "VOVI-USECLAIMSYSTEM"
 constexpr int32_t kAgencyWebService = 24846;   // "AR-BSSUSEWEBSERVICEFORCOLLECTERVICE"
-constexpr const char16_t* kBankClaimMode = u"IB";
 // The order in which the agencies' strings are tried for a mode of type 0.
 constexpr int32_t kTypesByCode[] = {6, 5, 7, 8, 9, 10};
 
 bool IsBankClaimCode(const String& paymentMode) {
-  return CompareTextIcelandic(paymentMode, kBankClaimMode) == 0;
+  return CompareTextIcelandic(paymentMode, claims::kBankClaimMode) == 0;
 }
 
 bool IsAgencyType(int32_t type) { return type >= 5 && type <= 10; }

@@ -7,6 +7,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/range_walks.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/claim_lines.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
@@ -17,13 +18,9 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: indexes of the claim heads (0 RecordId, 3 ClaimNumber, 6 ClaimNumber, ClaimDate,
-// BankNumber), of the lines (0 HeadId) and of the paid claims (0 RecordId, 1 ClaimNumber).
-constexpr int32_t kHeadsById = 0, kHeadsByNumber = 3, kHeadsByClaim = 6;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kPaidById = 0, kPaidByNumber = 1;
+// PERSISTENT: the paid claims by RecordId.
+constexpr int32_t kPaidById = 0;
 
-Variant Int(int32_t value) { return Variant::Integer(value); }
 Variant Date(int32_t value) { return Variant::UInt32(static_cast<uint32_t>(value)); }
 
 // The other of 28 and 29 February (packed dates), else 0.
@@ -39,23 +36,23 @@ int32_t OtherEndOfFebruary(int32_t date) {
 TvqTable& claims::LinesOfHead(TvqDefaultDatabase& db, int32_t headId, bool posted) {
   TvqTable& lines =
       posted ? tables::ARPostedBankServiceLineTable(db) : tables::ARBankServiceLineTable(db);
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(claims::kLinesByHead);
   lines.SetRange(Int(headId));
   return lines;
 }
 
 bool TvqDefaultDatabase::ARBankServiceHeadExist(int32_t claimNumber) {
-  return lookups::FindExact(tables::ARBankServiceHeadTable(*this), kHeadsByNumber,
+  return lookups::FindExact(tables::ARBankServiceHeadTable(*this), claims::kHeadsByNumber,
                             {Int(claimNumber)});
 }
 
 bool TvqDefaultDatabase::ARBankServiceHeadExist(int32_t claimNumber, int32_t claimDate) {
-  return lookups::RangeHoldsRow(tables::ARBankServiceHeadTable(*this), kHeadsByClaim,
+  return lookups::RangeHoldsRow(tables::ARBankServiceHeadTable(*this), claims::kHeadsByClaim,
                                 {Int(claimNumber), Date(claimDate)}, true);
 }
 
 bool TvqDefaultDatabase::ARPostedBankServiceHeadExist(int32_t claimNumber, int32_t claimDate) {
-  return lookups::RangeHoldsRow(tables::ARPostedBankServiceHeadTable(*this), kHeadsByClaim,
+  return lookups::RangeHoldsRow(tables::ARPostedBankServiceHeadTable(*this), claims::kHeadsByClaim,
                                 {Int(claimNumber), Date(claimDate)}, true);
 }
 
@@ -68,20 +65,20 @@ int32_t TvqDefaultDatabase::GetARBSLineCount(int32_t headId, bool posted) {
 
 int32_t TvqDefaultDatabase::GetPostedClaimNumber(int32_t recId) {
   TvqTable& heads = tables::ARPostedBankServiceHeadTable(*this);
-  if (!lookups::FindExact(heads, kHeadsById, {Int(recId)})) return -1;
+  if (!lookups::FindExact(heads, claims::kHeadsById, {Int(recId)})) return -1;
   return lookups::FieldInteger(heads, u"ClaimNumber");
 }
 
 int32_t TvqDefaultDatabase::GetPostedClaimRecID(int32_t claimNumber) {
   TvqTable& heads = tables::ARPostedBankServiceHeadTable(*this);
-  if (!lookups::FindExact(heads, kHeadsByNumber, {Int(claimNumber)})) return -1;
+  if (!lookups::FindExact(heads, claims::kHeadsByNumber, {Int(claimNumber)})) return -1;
   return lookups::FieldInteger(heads, u"RecordId");
 }
 
 String TvqDefaultDatabase::GetClaimBankNumber(int32_t claimNumber) {
   for (TvqTable* heads : {&tables::ARPostedBankServiceHeadTable(*this),
                           &tables::ARBankServiceHeadTable(*this)}) {
-    if (lookups::FindExact(*heads, kHeadsByNumber, {Int(claimNumber)})) {
+    if (lookups::FindExact(*heads, claims::kHeadsByNumber, {Int(claimNumber)})) {
       return lookups::FieldText(*heads, u"BankNumber");
     }
   }
@@ -92,15 +89,15 @@ bool TvqDefaultDatabase::GetClaimPaymentMode(int32_t claimNumber, int32_t claimD
                                              String& paymentMode) {
   paymentMode.clear();
   TvqTable& heads = tables::ARPostedBankServiceHeadTable(*this);
-  const bool found = lookups::FindInRange(heads, kHeadsByClaim, {Int(claimNumber), Date(claimDate)},
-                                          [] { return true; });
+  const bool found = lookups::FindInRange(heads, claims::kHeadsByClaim,
+                                          {Int(claimNumber), Date(claimDate)}, [] { return true; });
   if (found) paymentMode = lookups::FieldText(heads, u"PaymentMode");
   return found;
 }
 
 bool TvqDefaultDatabase::GetClaim(int32_t claimNumber, int32_t claimDate, double amount) {
   TvqTable& heads = tables::ARPostedBankServiceHeadTable(*this);
-  if (!lookups::FindInRange(heads, kHeadsByClaim, {Int(claimNumber), Date(claimDate)},
+  if (!lookups::FindInRange(heads, claims::kHeadsByClaim, {Int(claimNumber), Date(claimDate)},
                             [] { return true; })) {
     return false;
   }
@@ -113,7 +110,7 @@ int32_t TvqDefaultDatabase::GetClaim(int32_t claimNumber, int32_t claimDate,
   const int32_t dates[] = {claimDate, OtherEndOfFebruary(claimDate)};
   for (const int32_t date : dates) {
     if (date == 0) break;
-    if (lookups::FindExact(heads, kHeadsByClaim,
+    if (lookups::FindExact(heads, claims::kHeadsByClaim,
                            {Int(claimNumber), Date(date), Variant::Str(bankNumber)}) &&
         lookups::FieldText(heads, u"CSSNumber") == sSNumber) {
       return lookups::FieldInteger(heads, u"RecordId");
@@ -134,7 +131,7 @@ void TvqDefaultDatabase::UpdateARPayedClaimStatus(int32_t recordID,
 
 void TvqDefaultDatabase::UpdatePaidClaim(int32_t claimNumber, int32_t journalDate) {
   TvqTable& paid = tables::ARBankServicePayedClaimsTable(*this);
-  paid.SetIndexNumber(kPaidByNumber);
+  paid.SetIndexNumber(claims::kPaidByNumber);
   paid.SetRange(Int(claimNumber));
   const RangeWalk cancel(paid);
   constexpr int32_t kPosted = static_cast<int32_t>(TComboBox_BSSPostedToJournal::_cbBSSPosted);

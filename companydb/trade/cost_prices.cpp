@@ -6,6 +6,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/trade/item_classes.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -20,8 +21,12 @@
 namespace brennic {
 namespace {
 
-// Item classes and cost methods (TComboBox_ItemClass, the CostMethod value list).
-constexpr int32_t kStockItem = 0, kBOMItem = 4, kExtraFeeItem = 5, kHotelStayFeeItem = 7;
+using stock::kBOMItem;
+using stock::kExtraFeeItem;
+using stock::kHotelStayFeeItem;
+using stock::kStockItem;
+
+// Cost methods (the CostMethod value list).
 constexpr int32_t kFromCard = 0, kAverage = 1, kFifo = 2, kLifo = 3, kRefFifo = 4;
 // Transaction origins and kinds.
 constexpr int32_t kPOJournal = 26, kPOPostedJournal = 27, kNotAReceiptCode = 9,

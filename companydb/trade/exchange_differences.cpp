@@ -24,8 +24,8 @@ constexpr int32_t kAutomaticExchangeCalc = 24676;  // "AUTOMATICEXCHANGECALC"
 constexpr int32_t kReceivablesLine = 1;            // JournalType
 constexpr int32_t kPayablesLine = 2;
 // PERSISTENT: ARTRANS and APTRANS index 0 (RecordId) and 13 (CustomerVendor, InvoiceNumber, ...).
-constexpr int32_t kTransactionsById = 0;
-constexpr int32_t kTransactionsByInvoice = 13;
+constexpr int32_t kSettledTransById = 0;
+constexpr int32_t kSettledTransByInvoice = 13;
 constexpr double kRemainingZero = 1e-12;
 
 // The journal line's fields that the difference reads, taken from its raw record through the
@@ -77,12 +77,12 @@ void WalkSettledTransactions(TvqTable& transactions, const JournalLineTerms& lin
                              const std::vector<int32_t>* ids, Visit visit) {
   if (ids != nullptr) {
     for (int32_t id : *ids) {
-      if (!lookups::FindExact(transactions, kTransactionsById, {Variant::Integer(id)})) return;
+      if (!lookups::FindExact(transactions, kSettledTransById, {Variant::Integer(id)})) return;
       if (!visit(transactions)) return;
     }
     return;
   }
-  if (lookups::FindExact(transactions, kTransactionsByInvoice,
+  if (lookups::FindExact(transactions, kSettledTransByInvoice,
                          {Variant::Str(line.subAccount), Variant::Str(line.invoiceNumber)})) {
     visit(transactions);
   }

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/user_tables.h"
 #include "db/table/table.h"
 #include "foundation/messages.h"
@@ -16,8 +17,6 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId; register payments 1 (HeadId, ...).
-constexpr int32_t kHeadsById = 0, kPaymentsByHead = 1;
 // PERSISTENT: the register payment types this reads (TComboBox_SORUPaymentType).
 constexpr int32_t kChargedToAccount = 5, kChangeGiven = 6, kHealthInsurance = 11;
 constexpr int32_t kModeMissingPosted = 3028951, kModeMissingOpen = 3028952;
@@ -32,7 +31,7 @@ std::vector<RegisterPayment> RegisterPayments(TvqDefaultDatabase& database, int3
                                               bool posted) {
   TvqTable& payments =
       posted ? tables::SORUPostedPaymentTable(database) : tables::SORUPaymentTable(database);
-  payments.SetIndexNumber(kPaymentsByHead);
+  payments.SetIndexNumber(sales::kPaymentsByHead);
   payments.SetRange({Variant::Integer(headId)}, {Variant::Integer(headId)});
   const RangeWalk cancel(payments);
   std::vector<RegisterPayment> rows;
@@ -61,8 +60,9 @@ int32_t TextNumber(const TvqTable& table, const char16_t* field) {
 
 TvqTable* TvqDefaultDatabase::FindInvoiceHead(int32_t invoiceRecordID, bool posted) {
   TvqTable& heads = posted ? tables::SoHeadPostedTable(*this) : tables::SoHeadTable(*this);
-  return lookups::FindExact(heads, kHeadsById, {Variant::Integer(invoiceRecordID)}) ? &heads
-                                                                                    : nullptr;
+  return lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(invoiceRecordID)})
+             ? &heads
+             : nullptr;
 }
 
 int32_t TvqDefaultDatabase::RegisterModeType(int32_t paymentTypeId, int32_t messageId) {
@@ -138,8 +138,8 @@ bool TvqDefaultDatabase::SoInvoiceFullyPaid(double totalAmount, int32_t invoiceR
 bool TvqDefaultDatabase::SOInvoiceHasPayment(int32_t invoiceRecordID, bool postedInvoice) {
   TvqTable& payments =
       postedInvoice ? tables::SORUPostedPaymentTable(*this) : tables::SORUPaymentTable(*this);
-  return lookups::RangeHoldsRow(payments, kPaymentsByHead, {Variant::Integer(invoiceRecordID)},
-                                false);
+  return lookups::RangeHoldsRow(payments, sales::kPaymentsByHead,
+                                {Variant::Integer(invoiceRecordID)}, false);
 }
 
 double TvqDefaultDatabase::SOInvoiceGetSIPaymentsAmount(int32_t invoiceRecordID,

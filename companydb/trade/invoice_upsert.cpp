@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -21,8 +22,6 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId; lines 0 (HeadId, SequenceNumber); register payments 1 HeadId.
-constexpr int32_t kHeadsById = 0, kLinesByHead = 0, kPaymentsByHead = 1;
 // PERSISTENT: the memo kinds of an invoice head and the page of a line's text.
 constexpr int32_t kText1Memo = 300, kText2Memo = 301, kProjectTextMemo = 302,
                   kRecipientInfoMemo = 303, kSIInformationMemo = 304, kAttachmentMemo = 401;
@@ -240,13 +239,14 @@ void UpsertVariationTransactions(TvqDefaultDatabase&, TvqInvoiceLine*) {
 // --- existence and deletes ---
 
 bool InvoiceLineExists(TvqDefaultDatabase& database, int32_t headId, int32_t seqNo) {
-  return lookups::FindExact(tables::SoLineTable(database), kLinesByHead,
+  return lookups::FindExact(tables::SoLineTable(database), sales::kLinesByHead,
                             {Variant::Integer(headId), Variant::Integer(seqNo)});
 }
 
 void DeleteInvoiceLines(TvqDefaultDatabase& database, int32_t headId) {
-  RunInTransaction(database,
-                   [&] { DeleteHeadRows(tables::SoLineTable(database), kLinesByHead, headId); });
+  RunInTransaction(database, [&] {
+    DeleteHeadRows(tables::SoLineTable(database), sales::kLinesByHead, headId);
+  });
 }
 
 void DeleteInvoiceLine(TvqDefaultDatabase& database, int32_t headId, int32_t seqNo) {
@@ -256,7 +256,7 @@ void DeleteInvoiceLine(TvqDefaultDatabase& database, int32_t headId, int32_t seq
 bool InvoicePaymentExists(TvqDefaultDatabase& database, int32_t headId, int32_t paymentTypeId) {
   // The payment index may hold the head alone: the payment mode is looked for inside its rows.
   TvqTable& payments = tables::SORUPaymentTable(database);
-  lookups::ShowAllRows(payments, kPaymentsByHead);
+  lookups::ShowAllRows(payments, sales::kPaymentsByHead);
   payments.FindNearest({Variant::Integer(headId)}, false);
   for (; !payments.Eof(); payments.Next()) {
     if (lookups::FieldInteger(payments, u"HeadId") != headId) return false;
@@ -267,14 +267,14 @@ bool InvoicePaymentExists(TvqDefaultDatabase& database, int32_t headId, int32_t 
 
 void DeleteInvoicePayments(TvqDefaultDatabase& database, int32_t headId) {
   RunInTransaction(database, [&] {
-    DeleteHeadRows(tables::SORUPaymentTable(database), kPaymentsByHead, headId);
+    DeleteHeadRows(tables::SORUPaymentTable(database), sales::kPaymentsByHead, headId);
   });
 }
 
 bool DoSOInvoiceLinesMatch(TvqDefaultDatabase& database, int32_t invoiceRecordId, bool posted,
                            double& difference) {
   TvqTable& heads = posted ? tables::SoHeadPostedTable(database) : tables::SoHeadTable(database);
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(invoiceRecordId)})) {
+  if (!lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(invoiceRecordId)})) {
     const String id = IntToStr(invoiceRecordId);
     throw Exception(
         posted ? FormatCatalogMessage(u"Finn ekki uppfærðan sölureikning með auðkennið %s",
@@ -285,7 +285,7 @@ bool DoSOInvoiceLinesMatch(TvqDefaultDatabase& database, int32_t invoiceRecordId
   TvqTable& lines = posted ? tables::SoLinePostedTable(database) : tables::SoLineTable(database);
   double sum = 0;
   {
-    HeadRange range(lines, kLinesByHead, invoiceRecordId);
+    HeadRange range(lines, sales::kLinesByHead, invoiceRecordId);
     for (; !lines.Eof(); lines.Next()) {
       sum += lookups::FieldFloat(lines, u"NetCurAmount") + lookups::FieldFloat(lines, u"CurTaxAmount");
     }

@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/trade/stock_read_scope.h"
+#include "companydb/trade/vendor_numbers.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/text_helpers.h"
@@ -12,8 +13,6 @@
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kVendorWidth = 12;
 
 // The filter of the transaction codes of receipts, cleared when it ends.
 class ReceiptFilter {

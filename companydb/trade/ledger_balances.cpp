@@ -7,6 +7,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/generated/gl_tables.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/ledger_scan.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -23,10 +24,6 @@ constexpr int32_t kPostingsByDateIndex = 4;     // GLTRANS (JournalDate, Account
 constexpr int32_t kJournalByAccountIndex = 4;   // GLJLINE (Account, ...)
 constexpr int32_t kBalancesByPeriodIndex = 3;   // GLABAL (AccountPeriod, AccountNumber, ...)
 constexpr int32_t kOpeningCode = 3;
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 double FloatOf(const TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsFloat();

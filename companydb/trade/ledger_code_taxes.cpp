@@ -5,6 +5,7 @@
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/gl_tables.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/variant.h"
@@ -29,10 +30,6 @@ const LedgerCodeSide kPurchases{&tables::INPurchaseLedgerCodesTable, u"PurchaseL
 // A percent passed in counts as zero within 1e-12; two percents match within 1e-16.
 bool IsZeroPercent(double percent) { return percent >= -1e-12 && percent <= 1e-12; }
 bool PercentsMatch(double a, double b) { return a - b >= -1e-16 && a - b <= 1e-16; }
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 // The account's own TaxCode, as GetTaxCode left the account table.
 String AccountsTaxCode(TvqDefaultDatabase& database) {

@@ -11,6 +11,7 @@
 #include "companydb/generated/gl_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/vendor_numbers.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
 #include "foundation/packed_dates.h"
@@ -31,7 +32,6 @@ constexpr int32_t kDiscountsByOwner = 1;
 constexpr int32_t kIRSpecialVoucher = 7;        // "AP-IRSPECIALVOUCHERNUMBER"
 constexpr int32_t kIRBDocSpecialVoucher = 102;  // "AP-IRBDOCSPECIALVOUCHERNUMBER"
 constexpr int32_t kUseIsbnAs = 158;             // "IN-USEISBN-AS"
-constexpr int32_t kVendorWidth = 12;
 
 bool AnyLedgerAccountIs(TvqTable& codes, const String& account) {
   for (codes.First(); !codes.Eof(); codes.Next()) {

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -29,7 +30,6 @@ constexpr int32_t kDetached = 5;  // _cbvqPosCTSOUndefined
 
 TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
-Variant Int(int32_t value) { return Variant::Integer(value); }
 Variant Type(TComboBox_vqPosAuthorisationType type) { return Int(static_cast<int32_t>(type)); }
 
 void CopyTerminalResult(TvqTable& row, const TvqDefaultDatabase::TPOSReturnParameters& pos) {

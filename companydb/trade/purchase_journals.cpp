@@ -11,6 +11,7 @@
 #include "companydb/generated/gl_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/po_tables.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -30,10 +31,6 @@ constexpr int32_t kInvoiceNumberOnBooking = 24994;   // AP-ONBOOKINGPOJOURNALINV
 constexpr int32_t kSpecialSeries = 24926;            // its special voucher series
 constexpr int32_t kVoucherPrefix = 24927;            // AP-ONBOOKINGPOJOURNALINVOICENO
 constexpr int32_t kProducedBill = 0;
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 // True for a produced bill (the bills table stands on it); else false, or with raiseIfNot the
 // not-found text of the caption with the bill's number.

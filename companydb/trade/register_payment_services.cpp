@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -14,9 +15,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: payment modes 1 PaymentTypeId, 3 the payment-form order; registers 1 RegisterId;
-// posted register payments 1 (HeadId, ...).
-constexpr int32_t kModesById = 1, kModesByFormOrder = 3, kRegistersById = 1, kPaymentsByHead = 1;
+// PERSISTENT: payment modes 1 PaymentTypeId, 3 the payment-form order; registers 1 RegisterId.
+constexpr int32_t kModesById = 1, kModesByFormOrder = 3, kRegistersById = 1;
 constexpr int32_t kUndefinedCardIssuer = 16;
 
 struct SystemPaymentMode {
@@ -72,7 +72,7 @@ double TvqDefaultDatabase::GetSORUPaymentAmount(int32_t invoiceNumber,
   const int32_t headId = SoGetPostedRecordId(invoiceNumber);
   if (headId <= 0) return 0;
   TvqTable& payments = tables::SORUPostedPaymentTable(*this);
-  payments.SetIndexNumber(kPaymentsByHead);
+  payments.SetIndexNumber(sales::kPaymentsByHead);
   payments.SetRange({Variant::Integer(headId)}, {Variant::Integer(headId)});
   const RangeWalk cancel(payments);
   double total = 0;

@@ -7,6 +7,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -33,8 +34,6 @@ namespace {
 // PERSISTENT: control numbers.
 constexpr int32_t kDebugMode = 24613, kDebugModeAdmin = 99;
 constexpr int32_t kIncReferenceOnQtyDelChange = 24788;  // "SO-_SOINCREFERENCEONQTYDELCHANGE"
-// PERSISTENT: heads 0 RecordId; payments 1 HeadId.
-constexpr int32_t kHeadsById = 0, kPaymentsByHead = 1;
 // PERSISTENT: TComboBox values of the head and payments.
 constexpr int32_t kProjectInvoice = 4, kBackorderType = 1;
 constexpr int32_t kOriginMerged = 4, kOriginImported = 5;
@@ -42,21 +41,22 @@ constexpr int32_t kPostedBackorderStatus = 3;
 constexpr int32_t kHealthInsurancePayment = 11;  // _cbSORUSI
 constexpr int32_t kLinkedLineType = 1;
 
-TvqField& Field(const TvqTable& table, const char16_t* name) {
+// A stored or calculated field of the current row.
+TvqField& AnyField(const TvqTable& table, const char16_t* name) {
   return *table.vqFieldByName(name, true);
 }
 int32_t Integer(const TvqTable& table, const char16_t* name) {
-  return Field(table, name).GetAsInteger();
+  return AnyField(table, name).GetAsInteger();
 }
 String Text(const TvqTable& table, const char16_t* name) {
-  return Field(table, name).GetAsString();
+  return AnyField(table, name).GetAsString();
 }
 bool ActiveOn(const TvqTable& table, const char16_t* name) {
   const TvqField* field = table.vqFieldByName(name, true);
   return field != nullptr && field->Active();
 }
 void CopyField(TvqTable& to, const TvqTable& from, const char16_t* name) {
-  Field(to, name).SetAsVariant(Field(from, name).GetAsVariant());
+  AnyField(to, name).SetAsVariant(AnyField(from, name).GetAsVariant());
 }
 
 class SoDocumentCopy {
@@ -87,8 +87,8 @@ class SoDocumentCopy {
     fLines->SkipFabricateOnPost = true;
     fLines->ActiveMaster(fHead.get(), true);
     fSourceLines->ActiveMaster(fSourceHead.get(), true);
-    Field(*fSourceHead, u"MiscString1").SetActive(true);
-    Field(*fSourceLines, u"TheriakDoctor").SetActive(true);
+    AnyField(*fSourceHead, u"MiscString1").SetActive(true);
+    AnyField(*fSourceLines, u"TheriakDoctor").SetActive(true);
     if (CopyCalcFields()) {
       for (TvqTable* table : {static_cast<TvqTable*>(fHead.get()), static_cast<TvqTable*>(fLines.get()),
                               static_cast<TvqTable*>(fSourceHead.get()),
@@ -106,7 +106,7 @@ class SoDocumentCopy {
   SoDocumentCopy& operator=(const SoDocumentCopy&) = delete;
 
   bool FindSource(int32_t recordId) {
-    return lookups::FindExact(*fSourceHead, kHeadsById, {Variant::Integer(recordId)});
+    return lookups::FindExact(*fSourceHead, sales::kHeadsById, {Variant::Integer(recordId)});
   }
 
   // The refusals that come before anything is written.
@@ -320,7 +320,7 @@ void SoDocumentCopy::ReverseLine() {
   obj.Quantity()->SetAsFloat(-obj.Quantity()->GetAsFloat());
   Recalculate(obj.Quantity(), false, TCalcLineType::_cltConvert);
   if (ActiveOn(line, u"SIAmount")) {
-    TvqField& share = Field(line, u"SIAmount");
+    TvqField& share = AnyField(line, u"SIAmount");
     share.SetAsFloat(-share.GetAsFloat());
   }
   line.Variations().ChangeVariationItemsSign();
@@ -378,14 +378,14 @@ void SoDocumentCopy::FinishLine(int32_t newId) {
 void SoDocumentCopy::CopyPayments(int32_t newId) {
   TvqTable& source = *fSourcePayments;
   const int32_t sourceId = Integer(*fSourceHead, u"RecordId");
-  source.SetIndexNumber(kPaymentsByHead);
+  source.SetIndexNumber(sales::kPaymentsByHead);
   source.SetRange({Variant::Integer(sourceId)}, {Variant::Integer(sourceId)});
   for (source.First(); !source.Eof(); source.Next()) {
     if (!fOptions.copyAllPayments && Integer(source, u"PaymentType") != kHealthInsurancePayment)
       continue;
     fPayments->Append();
     fPayments->AssignValues(source, -1);
-    Field(*fPayments, u"HeadId").SetAsInteger(newId);
+    AnyField(*fPayments, u"HeadId").SetAsInteger(newId);
     fPayments->Post();
   }
 }

@@ -7,6 +7,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -19,11 +20,11 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: lines 0 (HeadId, SequenceNumber), 3 (InvoiceDate, ...); journals 0 RecordId;
-// heads 0 RecordId, 3 (SalesType, InvoiceDate, Customer); file links 1 (TableId,
-// TableRecordId, MiscId); head extras 1 (TableId, HeadRecordId, SequenceNumber).
-constexpr int32_t kLinesByHead = 0, kLinesByDate = 3, kJournalsById = 0, kHeadsById = 0,
-                  kHeadsByDay = 3, kFileLinksByOwner = 1, kExtrasByOwner = 1;
+// PERSISTENT: lines 3 (InvoiceDate, ...); journals 0 RecordId; heads 3 (SalesType, InvoiceDate,
+// Customer); file links 1 (TableId, TableRecordId, MiscId); head extras 1 (TableId,
+// HeadRecordId, SequenceNumber).
+constexpr int32_t kLinesByDate = 3, kJournalsById = 0, kHeadsByDay = 3, kFileLinksByOwner = 1,
+                  kExtrasByOwner = 1;
 // PERSISTENT: the head extras' kind that holds the other payer.
 constexpr int32_t kPayerExtra = 2;
 
@@ -48,7 +49,7 @@ bool AnyJournal(TvqTable& journals, Test test) {
 // Visits the posted lines of the head; the range is cancelled on every way out.
 template <class Visit>
 void ForEachPostedLine(TvqTable& lines, int32_t headId, Visit visit) {
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(sales::kLinesByHead);
   lines.SetRange({Variant::Integer(headId)}, {Variant::Integer(headId)});
   const RangeWalk cancel(lines);
   for (lines.First(); !lines.Eof(); lines.Next()) {
@@ -120,7 +121,7 @@ String TvqDefaultDatabase::SOInvoicePayerNumber(int32_t invoiceRecordID, bool po
 double TvqDefaultDatabase::SOLineSIAmount(int32_t headId, int32_t seqNo, bool postedInvoiceLine) {
   TvqTable& lines =
       postedInvoiceLine ? tables::SoLinePostedTable(*this) : tables::SoLineTable(*this);
-  if (!lookups::FindExact(lines, kLinesByHead,
+  if (!lookups::FindExact(lines, sales::kLinesByHead,
                           {Variant::Integer(headId), Variant::Integer(seqNo)})) {
     return 0;
   }
@@ -131,7 +132,9 @@ double TvqDefaultDatabase::SOLineSIAmount(int32_t headId, int32_t seqNo, bool po
 
 TDateTime TvqDefaultDatabase::SOPostedHeadPostedDate(int32_t sOPostedInvoiceRecordID) {
   TvqTable& heads = tables::SoHeadPostedTable(*this);
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(sOPostedInvoiceRecordID)})) return 0;
+  if (!lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(sOPostedInvoiceRecordID)})) {
+    return 0;
+  }
   return lookups::FieldDateTime(heads, u"PostedDate");
 }
 

@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/trade/stock_rows.h"
 #include "companydb/user_tables.h"
 #include "db/field/field.h"
@@ -12,12 +13,10 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId; lines 0 (HeadId, SequenceNumber).
-constexpr int32_t kHeadsById = 0, kLinesByHead = 0;
 constexpr int32_t kEveryLine = -1;
 
 void EditHeadField(TvqTable& heads, int32_t recordId, const char16_t* field, const Variant& value) {
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(recordId)})) return;
+  if (!lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(recordId)})) return;
   heads.Edit();
   stock::PostOrCancel(heads, [&] { heads.vqFieldByName(field)->SetAsVariant(value); });
 }
@@ -53,13 +52,13 @@ void TvqDefaultDatabase::SetSOLineQuantityDelivered(int32_t sOHeadRecordID,
   TvqTable& lines = postedBQ ? tables::SOPostedLineBQTable(*this) : tables::SoLineTable(*this);
   if (sOLineSequenceNumber != kEveryLine) {
     if (lookups::FindExact(
-            lines, kLinesByHead,
+            lines, sales::kLinesByHead,
             {Variant::Integer(sOHeadRecordID), Variant::Integer(sOLineSequenceNumber)})) {
       SetDelivered(lines, quantityDelivered, setAllQuantityDelivered);
     }
     return;
   }
-  lines.SetIndexNumber(kLinesByHead);
+  lines.SetIndexNumber(sales::kLinesByHead);
   lines.SetRange({Variant::Integer(sOHeadRecordID)}, {Variant::Integer(sOHeadRecordID)});
   const RangeWalk cancel(lines);
   RunInTransaction(*this, [&] {

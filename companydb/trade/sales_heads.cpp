@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/sales_document_keys.h"
 #include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -13,10 +14,7 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: heads 0 RecordId, 2 (SalesType, InvoiceNumber).
-constexpr int32_t kHeadsById = 0, kHeadsByNumber = 2;
-
-enum HeadCall : int32_t { kByNumber, kEmailStatus, kModified };
+enum HeadCall : int32_t { kFindByNumber, kEmailStatus, kModified };
 enum class HeadFile { kOpen, kDistribution, kPosted, kPostedApart };
 using enum TComboBox_SalesType;
 
@@ -29,8 +27,8 @@ struct HeadChoice {
   HeadFile otherwise;
 };
 constexpr HeadChoice kHeadChoices[] = {
-    {kByNumber, false, _cbSODistribution, HeadFile::kDistribution, HeadFile::kOpen},
-    {kByNumber, true, _cbSOSalesOrder, HeadFile::kPosted, HeadFile::kPostedApart},
+    {kFindByNumber, false, _cbSODistribution, HeadFile::kDistribution, HeadFile::kOpen},
+    {kFindByNumber, true, _cbSOSalesOrder, HeadFile::kPosted, HeadFile::kPostedApart},
     {kEmailStatus, false, std::nullopt, HeadFile::kOpen, HeadFile::kOpen},
     {kEmailStatus, true, _cbSOBackOrder, HeadFile::kPostedApart, HeadFile::kPosted},
     {kModified, false, std::nullopt, HeadFile::kOpen, HeadFile::kOpen},
@@ -47,7 +45,7 @@ HeadFile ChooseHeadFile(HeadCall call, bool posted, TComboBox_SalesType salesTyp
 }
 
 bool FindHeadByNumber(TvqTable& heads, TComboBox_SalesType salesType, int32_t invoice) {
-  heads.SetIndexNumber(kHeadsByNumber);
+  heads.SetIndexNumber(sales::kHeadsByNumber);
   const int32_t type = static_cast<int32_t>(salesType);
   heads.FindNearest({Variant::Integer(type), Variant::Integer(invoice)}, false);
   return !heads.Eof() && lookups::FieldInteger(heads, u"SalesType") == type &&
@@ -74,7 +72,7 @@ TvqTable& TvqDefaultDatabase::SalesHeadTableFor(int32_t call, bool posted,
 
 int32_t TvqDefaultDatabase::SOHeadRecordId(TComboBox_SalesType salesType, int32_t invoice,
                                            bool posted) {
-  TvqTable& heads = SalesHeadTableFor(kByNumber, posted, salesType);
+  TvqTable& heads = SalesHeadTableFor(kFindByNumber, posted, salesType);
   return FindHeadByNumber(heads, salesType, invoice) ? lookups::FieldInteger(heads, u"RecordId") : 0;
 }
 
@@ -84,7 +82,7 @@ bool TvqDefaultDatabase::SOHeadExists(TComboBox_SalesType salesType, int32_t inv
 
 int32_t TvqDefaultDatabase::SoGetPostedRecordId(int32_t invoicenumber) {
   TvqTable& heads = tables::SoHeadPostedTable(*this);
-  heads.SetIndexNumber(kHeadsByNumber);
+  heads.SetIndexNumber(sales::kHeadsByNumber);
   heads.FindNearest({Variant::Integer(0), Variant::Integer(invoicenumber)}, false);
   if (heads.Eof() || lookups::FieldInteger(heads, u"InvoiceNumber") != invoicenumber) return -1;
   return lookups::FieldInteger(heads, u"RecordId");
@@ -92,7 +90,7 @@ int32_t TvqDefaultDatabase::SoGetPostedRecordId(int32_t invoicenumber) {
 
 TDateTime TvqDefaultDatabase::SOHeadModifiedDate(int32_t aRecordID, bool posted) {
   TvqTable& heads = SalesHeadTableFor(kModified, posted, _cbSOSalesOrder);
-  if (!lookups::FindExact(heads, kHeadsById, {Variant::Integer(aRecordID)})) return 0;
+  if (!lookups::FindExact(heads, sales::kHeadsById, {Variant::Integer(aRecordID)})) return 0;
   return lookups::FieldDateTime(heads, u"RecordModified");
 }
 
@@ -109,7 +107,7 @@ void TvqDefaultDatabase::UpdateSOHeadEmailStatusFromRecordID(TComboBox_SalesType
                                                              int32_t recID, bool posted,
                                                              bool emailSent) {
   TvqTable& heads = SalesHeadTableFor(kEmailStatus, posted, salesType);
-  heads.SetIndexNumber(kHeadsById);
+  heads.SetIndexNumber(sales::kHeadsById);
   heads.SetRange(Variant::Integer(recID));
   heads.First();
   if (!heads.Eof() && lookups::FieldInteger(heads, u"SalesType") == static_cast<int32_t>(salesType) &&

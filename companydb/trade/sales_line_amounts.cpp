@@ -14,9 +14,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kEnterDiscountAmount = 98;  // SO-ENTERDISCOUNTAMOUNT
-constexpr int32_t kRecurringOrder = 3;        // head SalesType
-
 // A value within 10^(-d-2) of a half unit of its d-th decimal, moved by 10^(-d-3) so that the
 // later rounding goes one way on every platform.
 bool NearHalfUnit(double x, int16_t decimals) {

@@ -97,6 +97,11 @@ class TSalesLineCalculation {
 
  private:
   friend class TSalesLineAmounts;
+  // PERSISTENT: control numbers and a head's SalesType that more than one step reads.
+  static constexpr int32_t kEnterDiscountAmount = 98;            // SO-ENTERDISCOUNTAMOUNT
+  static constexpr int32_t kDontEnterDeliveredQuantity = 24781;  // SO-BACKORDERDONTENTERDELQUANTITY
+  static constexpr int32_t kRecurringOrder = 3;                  // head SalesType
+
   // Some amount fields may be texts: an empty one reads as 0.
   double Get(TvqField* field) const;
   // By the field's own test at its decimals.

@@ -12,9 +12,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kEnterDiscountAmount = 98;           // SO-ENTERDISCOUNTAMOUNT
-constexpr int32_t kDontEnterDeliveredQuantity = 24781;  // SO-BACKORDERDONTENTERDELQUANTITY
-constexpr int32_t kAllowOverDelivery = 24814;           // SO-ALLOWOVERDELIVERYONBACKORDERS
+constexpr int32_t kAllowOverDelivery = 24814;  // SO-ALLOWOVERDELIVERYONBACKORDERS
 
 using C = TSalesLineCalculation;
 struct SenderRule {

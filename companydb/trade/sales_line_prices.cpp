@@ -14,11 +14,10 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kDontEnterDeliveredQuantity = 24781;  // SO-BACKORDERDONTENTERDELQUANTITY
-constexpr int32_t kBackOrderZeroDelivered = 24649;      // SO-BACKORDERDEFAULTZEROINQUANTDEL
-constexpr int32_t kDepositItemCode = 26283;             // SO-DEPOSITITEMCODE
-constexpr int32_t kBackOrder = 1;                       // head SalesType
-constexpr int32_t kSoLineChange = 9;                    // _cbSoLineChange
+constexpr int32_t kBackOrderZeroDelivered = 24649;  // SO-BACKORDERDEFAULTZEROINQUANTDEL
+constexpr int32_t kDepositItemCode = 26283;         // SO-DEPOSITITEMCODE
+constexpr int32_t kBackOrder = 1;                   // head SalesType
+constexpr int32_t kSoLineChange = 9;                // _cbSoLineChange
 
 }  // namespace
 

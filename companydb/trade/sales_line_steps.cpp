@@ -21,7 +21,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kOriginNoPriceLookup = 5;
-constexpr int32_t kRecurringOrder = 3;       // head SalesType
 constexpr int32_t kHotelStayItem = 6;        // _cbHotelStayItem
 constexpr int32_t kHotelStayOrigin = 6;      // head HeadOriginType
 constexpr int32_t kFeeInForeignPrice = 20482;  // SO-HOTELSTAYFEEINCLINFOREIGNPRICE

@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kStrictSerialChecking = 24757;  // IN-STRICTSERIALCHECKING
 constexpr int32_t kLinkIndex = 5;
 
-std::vector<Variant> LinkKey(int32_t linkToTable, int32_t linkToRecordId, int32_t linkToLineId) {
+std::vector<Variant> LinkToKey(int32_t linkToTable, int32_t linkToRecordId, int32_t linkToLineId) {
   return {Variant::Integer(linkToTable), Variant::Integer(linkToRecordId),
           Variant::Integer(linkToLineId)};
 }
@@ -87,7 +87,7 @@ void TvqDefaultDatabase::LoadInSerialTrans(int32_t linkToTable, int32_t linkToRe
   auto& transactions = ReturnTable<TTableInSerialTransActionLookup>();
   const RangeScope range(transactions);
   transactions.SetIndexNumber(kLinkIndex);
-  transactions.SetRange(LinkKey(linkToTable, linkToRecordId, linkToLineId));
+  transactions.SetRange(LinkToKey(linkToTable, linkToRecordId, linkToLineId));
   for (transactions.First(); !transactions.Eof(); transactions.Next()) {
     serialNumberCollection.AddSerialNumberItem(
         transactions.vqFieldByName(u"ItemCode")->GetAsString(),
@@ -107,7 +107,7 @@ int32_t TvqDefaultDatabase::CountInSerialTrans(int32_t linkToTable, int32_t link
 void TvqDefaultDatabase::DeleteInSerialTrans(int32_t linkToTable, int32_t linkToRecordId,
                                              int32_t linkToLineId) {
   TableDeleteTransactions(&NewTable<TTableInSerialTransAction>, kLinkIndex,
-                          LinkKey(linkToTable, linkToRecordId, linkToLineId));
+                          LinkToKey(linkToTable, linkToRecordId, linkToLineId));
 }
 
 bool TvqDefaultDatabase::CloseQuantityInputOnSerialnumbers(TTableBaseSerial& table) {

@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/gl_tables.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/amounts.h"
@@ -11,10 +12,6 @@
 
 namespace brennic {
 namespace {
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 // What CompatibleTaxCodes compares of a code's row.
 struct TaxCodeTerms {

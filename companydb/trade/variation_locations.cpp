@@ -4,6 +4,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/pj_tables.h"
+#include "companydb/row_fields.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -12,10 +13,6 @@
 
 namespace brennic {
 namespace {
-
-String TextOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 // The table stands on a row of the file as it is now (no change on disk since it was read).
 bool CurrentRowFresh(TvqTable& table) {
