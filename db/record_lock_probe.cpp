@@ -17,10 +17,6 @@ using namespace engine;
 
 constexpr uint32_t kOwnerBufferSize = 25;
 
-bool IsLockStatus(int16_t status) {
-  return status == kStatusRecordInUse || status == kStatusFileInUse;
-}
-
 int16_t OpenForProbe(TPositionBlock& block, const String& fileName, const String& owner,
                      TTableClientID& clientId) {
   KeyBufferType key;

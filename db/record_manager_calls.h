@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "db/client_id.h"
+#include "engine/engine_codes.h"
 #include "platform/text.h"
 
 namespace brennic {
@@ -32,6 +33,11 @@ int16_t CallBtrieve(uint16_t operation, void* positionBlock, void* dataBuffer, u
 // The same under the global client id, with a 16-bit length.
 int16_t CallBtrieveGlobal(uint16_t operation, void* positionBlock, void* dataBuffer,
                           uint16_t& dataLength, void* keyBuffer, int8_t keyNumber);
+
+// The status of a call that found the record or the file locked by another session.
+inline bool IsLockStatus(int16_t status) {
+  return status == engine::kStatusRecordInUse || status == engine::kStatusFileInUse;
+}
 
 // The process-wide default session id, filled at start-up.
 const TTableClientID& GlobalClientId();

@@ -6,11 +6,10 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/little_endian.h"
 
 namespace brennic::engine {
 namespace {
-
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 void Put16(std::string& s, size_t at, uint32_t v) {
   s[at] = static_cast<char>(v);

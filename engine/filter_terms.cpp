@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "engine/engine_codes.h"
+#include "engine/little_endian.h"
 
 namespace brennic::engine {
 namespace {
-
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // The types a filter field may have.
 bool KnownFieldType(uint8_t type, uint16_t length) {

@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "engine/engine_codes.h"
+#include "engine/little_endian.h"
 #include "engine/operations.h"
 #include "engine/write_unit.h"
 
 namespace brennic::engine {
-namespace {
-
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-}  // namespace
 
 int16_t OpInsertExtended(Handle& h, Call& c) {
   FileConnection& f = *h.file;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/engine_codes.h"
+#include "engine/little_endian.h"
 
 namespace brennic::engine {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 // Flags this engine does not support; a definition using them is refused.
 constexpr uint16_t kUnsupportedFlags = kKeyNull | kKeyAnyNull;
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 void WriteU16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);

@@ -10,9 +10,11 @@
 namespace brennic {
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsCodeDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool AllDigits(std::u16string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool AllDigits(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), IsCodeDigit);
+}
 
 // Characters as the check-digit sums count them: the code minus that of '0', digit or not.
 int DigitValue(char16_t c) { return static_cast<int>(c) - u'0'; }
@@ -99,7 +101,7 @@ char16_t Isbn10CheckChar(const String& text) {
 bool IsValidISBN10(const String& text) {
   const String upper = UpperCase(text);
   if (upper.size() != 10 || !AllDigits(std::u16string_view(upper).substr(0, 9))) return false;
-  if (!IsDigit(upper[9]) && upper[9] != u'X') return false;
+  if (!IsCodeDigit(upper[9]) && upper[9] != u'X') return false;
   return upper[9] == Isbn10CheckChar(upper);
 }
 

@@ -2,6 +2,7 @@
 
 namespace brennic {
 namespace {
+namespace builtin_rows {
 
 using Kind = TBuiltInNodeKind;
 using Bar = TComboBox_GeActionBarItemType;
@@ -348,9 +349,10 @@ constexpr Node kNodes[] = {
     Act(kEM, 0x3A020, 0x3A0C2, B),
 };
 
+}  // namespace builtin_rows
 }  // namespace
 
-std::span<const TBuiltInTemplateHead> BuiltInTemplateHeads() { return kHeads; }
-std::span<const TBuiltInTemplateNode> BuiltInTemplateNodes() { return kNodes; }
+std::span<const TBuiltInTemplateHead> BuiltInTemplateHeads() { return builtin_rows::kHeads; }
+std::span<const TBuiltInTemplateNode> BuiltInTemplateNodes() { return builtin_rows::kNodes; }
 
 }  // namespace brennic

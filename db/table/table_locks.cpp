@@ -50,10 +50,6 @@ LockRetryWait& CurrentLockRetryWait() {
   return wait;
 }
 
-bool IsLockStatus(int16_t status) {
-  return status == kStatusRecordInUse || status == kStatusFileInUse;
-}
-
 void PutStatExtendedRequest(uint8_t* buffer, uint32_t subfunction) {
   std::memcpy(buffer, "ExSt", 4);
   Put32(buffer + 4, subfunction);

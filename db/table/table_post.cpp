@@ -39,10 +39,6 @@ constexpr int kBeforePostErrorRetries = kWriteLockRetries;
 constexpr int32_t kLogEdit = 0;
 constexpr int32_t kLogDelete = 1;
 
-bool IsLockStatus(int16_t status) {
-  return status == engine::kStatusRecordInUse || status == engine::kStatusFileInUse;
-}
-
 bool AllZero(const uint8_t* bytes, int32_t size) {
   for (int32_t i = 0; i < size; ++i) {
     if (bytes[i] != 0) return false;

@@ -7,6 +7,7 @@
 #include "documents/edoc/ap_document_insert.h"
 #include "documents/edoc/ap_document_source.h"
 #include "documents/edoc/ap_invoice_helper.h"
+#include "documents/edoc/document_figures.h"
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
 #include "foundation/text_helpers.h"
@@ -26,8 +27,6 @@ constexpr int32_t kLogError = 2;
 constexpr int32_t kTaxMismatchId = 3041961;
 constexpr int32_t kDiscountNotWorkedOutId = 3054126;
 constexpr int kVendorItemCodeLength = 20;
-
-bool IsZero(double value) { return std::fabs(value) <= 1e-12; }
 
 int32_t PriceChargeCount(const TDocPart<IvqPrice>& price) {
   return price ? price->GetAllowanceChargeCount() : 0;

@@ -10,6 +10,7 @@
 #include "documents/edoc/ap_invoice_line_merger.h"
 #include "documents/edoc/ap_invoice_payment_fields.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
 #include "documents/edoc/owned_tables.h"
 #include "documents/edoc/received_document_steps.h"
@@ -31,7 +32,6 @@ namespace {
 
 // PERSISTENT: the log's message types, the control keys and the head's kinds.
 constexpr char16_t kApprovalStages[] = u"AP-APPROVEDBYCOUNT";
-constexpr char16_t kHeadTextTemplate[] = u"AP-IRINVOICETEXT";
 constexpr int32_t kFromEDocument = 1;
 constexpr int32_t kDebit = 0;
 constexpr int32_t kCredit = 1;

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "documents/edoc/document_figures.h"
 #include "documents/edoc/owned_tables.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
@@ -22,13 +23,10 @@
 namespace brennic {
 namespace {
 
-constexpr double kZero = 1e-12;
 constexpr double kZeroAmount = 0.0001;
 constexpr double kSamePercent = 1e-16;
 constexpr size_t kItemCodeLength = 20;
 constexpr int32_t kTaxCodesIndex = 0;
-
-bool IsZero(double value) { return std::fabs(value) <= kZero; }
 
 String LastCharacters(const String& text, size_t count) {
   return text.size() <= count ? text : text.substr(text.size() - count);

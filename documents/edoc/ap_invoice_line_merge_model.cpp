@@ -11,6 +11,7 @@
 #include "db/field/field.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/ap_invoice_line_merger.h"
+#include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
 #include "foundation/packed_dates.h"
 #include "foundation/text_helpers.h"
@@ -33,7 +34,6 @@ namespace {
 
 // PERSISTENT: the control keys the lines read.
 constexpr char16_t kReferenceSwitch[] = u"AP-IRREFERENCE";
-constexpr char16_t kHeadTextTemplate[] = u"AP-IRINVOICETEXT";
 constexpr char16_t kPeppol2017[] = u"peppol.eu:2017";
 constexpr int kConditionLength = 30;
 constexpr int kItemKeyLength = 20;

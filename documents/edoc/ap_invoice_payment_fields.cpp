@@ -15,9 +15,6 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: TypeOfPaymentSlip value.
-constexpr int32_t kBankTransfer = 0;
-
 void SetPart(TvqField& field, const std::optional<String>& part) {
   if (part) field.SetAsString(*part);
 }

@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
 #include "platform/string_functions.h"
 #include "records/base/scope_guards.h"
@@ -23,9 +24,6 @@ struct TBDocItemLine {
 
 namespace {
 
-// PERSISTENT: control number "AP-AutoCreateOnNewInvoice".
-constexpr int32_t kAutoCreateVendors = 25909;
-constexpr int32_t kNoLedgerRow = -1;
 constexpr size_t kItemCodeLength = 20;
 
 double VendorItemPrice(const TBDocItemLine& item) {
@@ -71,7 +69,7 @@ void TBDOCvqDataService::CreateItemOfLine(const IvqBDocsDocument& document,
   TBDocsApInvoiceHelper& helper = BDocInvoiceHelper();
   const TDateTime invoiceDate = DocumentDateToDateTime(document.GetIssueDate());
   String vendor;
-  if (!DocumentVendorExists(&document, database.GetGeCtrlNumber(kAutoCreateVendors) == 1,
+  if (!DocumentVendorExists(&document, database.GetGeCtrlNumber(kAutoCreateVendorsId) == 1,
                             kNoLedgerRow, vendor)) {
     return;
   }

@@ -10,6 +10,7 @@
 #include "db/field/field.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
 #include "foundation/number_texts.h"
 #include "platform/numbers.h"
@@ -29,11 +30,9 @@ namespace {
 
 using Destination = TComboBox_GeUBLDocumentDestination;
 
-// PERSISTENT: control numbers "AP-AutoCreateOnNewInvoice" and "UBL-AUTOCREATEITEMS".
-constexpr int32_t kAutoCreateVendors = 25909;
+// PERSISTENT: control number "UBL-AUTOCREATEITEMS".
 constexpr int32_t kMappingMakesItem = 25047;
 constexpr int kReferenceLength = 30;
-constexpr int32_t kNoLedgerRow = -1;
 
 std::vector<BDocReadinessLine> LinesOf(const IvqBDocsInvoice& invoice, TBDocsApInvoiceHelper& helper,
                                    TDateTime invoiceDate) {
@@ -117,7 +116,7 @@ bool TBDOCvqDataService::DocumentReadyForInsert(const IvqBDocsDocument& document
                                                 Destination destinationType,
                                                 int32_t messageLedgerRecId) {
   String vendorNumber;
-  if (!DocumentVendorExists(&document, Database().GetGeCtrlNumber(kAutoCreateVendors) == 1,
+  if (!DocumentVendorExists(&document, Database().GetGeCtrlNumber(kAutoCreateVendorsId) == 1,
                             messageLedgerRecId, vendorNumber)) {
     return false;
   }
@@ -169,7 +168,7 @@ Destination TBDOCvqDataService::DocumentDestination(const IvqBDocsDocument* docu
                                                     const std::function<bool(Destination)>& ready) {
   String vendorNumber;
   if (document == nullptr ||
-      !DocumentVendorExists(document, Database().GetGeCtrlNumber(kAutoCreateVendors) == 1,
+      !DocumentVendorExists(document, Database().GetGeCtrlNumber(kAutoCreateVendorsId) == 1,
                             messageLedgerRecId, vendorNumber)) {
     return Destination::_cbUBLDeUnknown;
   }

@@ -6,6 +6,7 @@
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/payment_slip_parts.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/invoice_head_table.h"
@@ -15,16 +16,12 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the vendors' and ledger codes' keys.
-constexpr int32_t kByNumber = 1;
-// PERSISTENT: TypeOfPaymentSlip values.
-constexpr int32_t kGiroSlip = 1;
-constexpr int32_t kBankTransfer = 0;
-constexpr int32_t kOtherPayment = 4;
+constexpr int32_t kNumberKey = 1;
 
 String VendorField(TvqDefaultDatabase& database, const String& vendorNumber,
                    const char16_t* field) {
   TvqTable& vendors = tables::APVendorTable(database);
-  if (!lookups::FindExact(vendors, kByNumber, {Variant::Str(vendorNumber)})) return String();
+  if (!lookups::FindExact(vendors, kNumberKey, {Variant::Str(vendorNumber)})) return String();
   return lookups::FieldText(vendors, field);
 }
 
@@ -49,9 +46,9 @@ String TBDOCvqDataService::VendorExpenceDim1(const String& vendorNumber) {
 String TBDOCvqDataService::VendorLedgerDim1(const String& vendorNumber) {
   TvqDefaultDatabase& database = Database();
   TvqTable& vendors = tables::APVendorTable(database);
-  if (!lookups::FindExact(vendors, kByNumber, {Variant::Str(vendorNumber)})) return String();
+  if (!lookups::FindExact(vendors, kNumberKey, {Variant::Str(vendorNumber)})) return String();
   TvqTable& codes = tables::APLedgerCodesTable(database);
-  if (!lookups::FindExact(codes, kByNumber,
+  if (!lookups::FindExact(codes, kNumberKey,
                           {Variant::Str(lookups::FieldText(vendors, u"LedgerCode"))})) {
     return String();
   }

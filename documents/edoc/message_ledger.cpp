@@ -16,7 +16,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kByRecordId = 0;
+constexpr int32_t kLedgerByRecordId = 0;
 constexpr int32_t kByMessageId = 7;
 constexpr int32_t kByProcessStatus = 8;
 constexpr uint16_t kPieceLength = 2000;
@@ -70,7 +70,7 @@ void TUBLMessageLedgerModel::SetMessageStatus(const String& status) {
 
 bool TBDOCvqDataService::FindHead(int32_t recordId) {
   TTableGeUBLHead& heads = Heads();
-  heads.SetIndexNumber(kByRecordId);
+  heads.SetIndexNumber(kLedgerByRecordId);
   return heads.Findkey({Variant::Integer(recordId)});
 }
 
@@ -209,7 +209,7 @@ bool TBDOCvqDataService::ChangeMessageProcessStatus(int32_t messageRecordId,
 // Index 0 is walked, not the message-id index: the first head in record order answers.
 int32_t TBDOCvqDataService::GetMessageLedgerRecId(const String& theMessageId) {
   TTableGeUBLHead& heads = Heads();
-  heads.SetIndexNumber(kByRecordId);
+  heads.SetIndexNumber(kLedgerByRecordId);
   for (heads.First(); !heads.Eof(); heads.Next()) {
     if (heads.Obj()->MessageId()->GetAsString() == theMessageId) {
       return heads.Obj()->RecordId()->GetAsInteger();

@@ -11,9 +11,7 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: TypeOfPaymentSlip values and UNCL 4461 codes.
-constexpr int32_t kGiroSlip = 1;
-constexpr int32_t kBankTransfer = 0;
+// PERSISTENT: a UNCL 4461 code.
 constexpr int32_t kCreditTransfer = 42;
 // An Icelandic account: bank 4, account type 2, account 6.
 constexpr size_t kAccountIdLength = 12;

@@ -12,6 +12,11 @@
 
 namespace brennic {
 
+// PERSISTENT: the payables head's TypeOfPaymentSlip values.
+constexpr int32_t kBankTransfer = 0;
+constexpr int32_t kGiroSlip = 1;
+constexpr int32_t kOtherPayment = 4;
+
 struct TPaymentSlipParts {
   int32_t slipType = 0;  // TBDOCvqDataService::PaymentSlipTypeOf of the code
   std::optional<String> bank, bankAccount, accountType, slipNumber;

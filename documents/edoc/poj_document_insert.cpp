@@ -10,6 +10,7 @@
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/ap_invoice_payment_fields.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
 #include "documents/edoc/owned_tables.h"
 #include "documents/edoc/payment_slip_parts.h"
@@ -31,7 +32,6 @@ namespace {
 
 // PERSISTENT: the control keys, the head's kinds and origin.
 constexpr char16_t kAutoCreateItems[] = u"UBL-AUTOCREATEITEMS";
-constexpr char16_t kHeadTextTemplate[] = u"AP-IRINVOICETEXT";
 constexpr int32_t kDebit = 0;
 constexpr int32_t kCredit = 1;
 constexpr int32_t kFromEDocument = 4;

@@ -11,6 +11,7 @@
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/bdocs_order_helper.h"
+#include "documents/edoc/document_figures.h"
 #include "documents/edoc/poj_document_insert.h"
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
@@ -38,7 +39,6 @@ constexpr int kVendorItemCodeLength = 20;
 constexpr double kZeroAmount = 0.0001;
 constexpr char16_t kPeppol2017[] = u"peppol.eu:2017";
 
-bool IsZero(double value) { return std::fabs(value) <= 1e-12; }
 bool IsZeroAmount(double value) { return std::fabs(value) < kZeroAmount; }
 
 int32_t ChargeCount(const TDocPart<IvqPrice>& price) {

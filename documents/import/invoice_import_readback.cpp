@@ -14,8 +14,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kByRecordId = 0;
-
 TDateTime DateOf(const TvqField& field) {
   return field.GetAsInteger() == 0 ? 0 : field.GetAsDateTime();
 }
@@ -28,7 +26,7 @@ std::unique_ptr<TvqImportedVendorInvoice> TvqInvoiceImportService::GetImportedAP
     int32_t invoiceRecordId) {
   TTableAPInvoiceHead& heads = Heads();
   TTableAPInvoiceLine& lines = Lines();
-  heads.SetIndexNumber(kByRecordId);
+  heads.SetIndexNumber(kHeadsByRecordId);
   if (!heads.Findkey({Variant::Integer(invoiceRecordId)})) return nullptr;
   const APInvoiceHeadObject& row = *heads.Obj();
   auto invoice = std::make_unique<TvqImportedVendorInvoice>();
@@ -82,7 +80,7 @@ std::unique_ptr<TvqImportedVendorInvoice> TvqInvoiceImportService::GetImportedAP
 void TvqInvoiceImportService::DeleteAPInvoice(int32_t invoiceRecordId) {
   TTableAPInvoiceHead& heads = Heads();
   Lines();
-  heads.SetIndexNumber(kByRecordId);
+  heads.SetIndexNumber(kHeadsByRecordId);
   if (heads.Findkey({Variant::Integer(invoiceRecordId)})) heads.Delete();
 }
 

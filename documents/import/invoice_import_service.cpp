@@ -12,6 +12,7 @@
 #include "db/table_open_procedures.h"
 #include "documents/edoc/ap_invoice_payment_fields.h"
 #include "documents/edoc/owned_tables.h"
+#include "documents/edoc/payment_slip_parts.h"
 #include "documents/import/imported_vendor_invoice.h"
 #include "foundation/amounts.h"
 #include "foundation/packed_dates.h"
@@ -27,10 +28,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the company's control number, the head's key and slip type.
+// PERSISTENT: the company's control number.
 constexpr int32_t kCreationRule = 26027;  // "AP-INVOICECREATIONRULE"
-constexpr int32_t kByRecordId = 0;
-constexpr int32_t kGiroSlip = 1;
 constexpr int kInvoiceNumberLength = 12;
 constexpr int kLastTestingRule = 4;
 constexpr int kNeverRule = 5;
@@ -121,7 +120,7 @@ int32_t TvqInvoiceImportService::WriteInvoice(TvqImportedVendorInvoice& invoice)
   TTableAPInvoiceHead& heads = Heads();
   Lines();
   try {
-    heads.SetIndexNumber(kByRecordId);
+    heads.SetIndexNumber(kHeadsByRecordId);
     if (invoice.RecordId != 0 && heads.Findkey({Variant::Integer(invoice.RecordId)})) {
       heads.Edit();
     } else {

@@ -46,6 +46,9 @@ class TvqInvoiceImportService {
   std::function<void()> AfterExpenseLinePosted;
 
  private:
+  // PERSISTENT: the heads' key on RecordId.
+  static constexpr int32_t kHeadsByRecordId = 0;
+
   TTableAPInvoiceHead& Heads();
   TTableAPInvoiceLine& Lines();
   int32_t WriteInvoice(TvqImportedVendorInvoice& vendorInvoice);

@@ -18,6 +18,7 @@
 #include "platform/exception.h"
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
+#include "records/base/variation_quantities.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/in/variation_trans_table.h"
 
@@ -27,7 +28,6 @@ namespace {
 constexpr int32_t kMsgVariationString = 3022118;
 constexpr int32_t kMsgVariationTotalQuantity = 3026724;
 constexpr int32_t kMsgVariationQuantityMismatch = 3038346;
-constexpr double kQuantityEpsilon = 0.0001;
 
 bool IsCompanyDatabase(TvqDatabase* database) {
   return dynamic_cast<TvqDefaultDatabase*>(database) != nullptr;
@@ -140,7 +140,7 @@ void TBaseVariationTable::FillVariationFields() {
   fVariationTotalQuantity->SetAsFloat(total);
   if (QuantityField) {
     fVariationQuantityMismatch->SetAsBoolean(std::fabs(total - QuantityField->GetAsFloat()) >=
-                                             kQuantityEpsilon);
+                                             kVariationQuantityEpsilon);
   }
 }
 
@@ -327,9 +327,9 @@ void TBaseVariationTable::InternalUpdateVariations(bool deleting) {
   if (deleting) return;
   for (int32_t i = 0; i < fVariations->Count(); ++i) {
     const TVariationItem& item = fVariations->GetVariationItems(i);
-    if (std::fabs(item.Quantity) < kQuantityEpsilon &&
-        std::fabs(item.InventOnHand) < kQuantityEpsilon &&
-        std::fabs(item.QuantityDelivered) < kQuantityEpsilon) {
+    if (std::fabs(item.Quantity) < kVariationQuantityEpsilon &&
+        std::fabs(item.InventOnHand) < kVariationQuantityEpsilon &&
+        std::fabs(item.QuantityDelivered) < kVariationQuantityEpsilon) {
       continue;
     }
     WriteVariationItem(key, item);

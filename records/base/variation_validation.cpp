@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "platform/string_list.h"
 #include "records/base/base_variation_table.h"
+#include "records/base/variation_quantities.h"
 
 namespace brennic {
 namespace {
@@ -18,11 +19,10 @@ constexpr int32_t kCtrlInStrictSerialChecking = 24757;
 constexpr int32_t kMsgSerialCountMismatch = 3039823;
 constexpr int32_t kMsgXSerialNotAllowed = 3040332;
 constexpr int32_t kMsgDuplicateSerial = 3040216;
-constexpr int32_t kMsgVariationQuantityMismatch = 3020753;
+constexpr int32_t kMsgVariationSumMismatch = 3020753;
 constexpr int32_t kMsgDeliveredMismatch = 3031619;
 constexpr int32_t kMsgDeliveredSign = 3031620;
 constexpr int32_t kMsgDeliveredTooMany = 3031621;
-constexpr double kQuantityEpsilon = 0.0001;
 
 void AddLine(String& text, const String& message) {
   if (!text.empty()) text += u"\n";
@@ -32,7 +32,7 @@ void AddLine(String& text, const String& message) {
 // Two decimals with digit grouping.
 String AmountText(double value) { return Format(u"%.2n", {value}); }
 
-bool IsNonZero(double value) { return std::fabs(value) >= kQuantityEpsilon; }
+bool IsNonZero(double value) { return std::fabs(value) >= kVariationQuantityEpsilon; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ String TBaseVariationTable::QuantityValidateMessage(bool checkDelivered, bool de
   if (IsNonZero(debCredCheck ? sum + quantity : sum - quantity)) {
     AddLine(text, FormatCatalogMessage(u"Mismunur á skráðum afbrigðum [%s] og magni [%s]",
                                        {AmountText(variations.QuantitySum()), AmountText(quantity)},
-                                       kMsgVariationQuantityMismatch));
+                                       kMsgVariationSumMismatch));
   }
   if (!checkDelivered || !QuantityDeliveredField) return text;
   const double delivered = QuantityDeliveredField->GetAsFloat();

@@ -19,6 +19,7 @@
 #include "foundation/password_helper.h"
 #include "platform/exception.h"
 #include "records/base_tables/bind_record_object.h"
+#include "records/base_tables/company_table_file.h"
 #include "records/definitions/generated/gebase_records.h"
 #include "vocabulary/value_lists.h"
 
@@ -31,13 +32,6 @@ constexpr int32_t kBudgetSettingsItemId = 7;
 constexpr int16_t kQuantityDecimals = 2, kPercentDecimals = 2;
 constexpr double kZero = 0.0001;
 constexpr int32_t kFloatSize = 8;
-
-void SetUpCompanyTable(TvqTable& table, const char16_t* fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetTableID(tableId);
-}
 
 [[noreturn]] void RaiseOutOfRange(const char16_t* format, int32_t index, const TvqTable& table) {
   RaiseDatabaseError(format, {index, table.TableName()}, kErrRangeError);

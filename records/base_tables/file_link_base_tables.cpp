@@ -7,18 +7,12 @@
 #include "foundation/messages.h"
 #include "platform/exception.h"
 #include "records/base_tables/bind_record_object.h"
+#include "records/base_tables/company_table_file.h"
 #include "records/definitions/generated/gebase_records.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
-
-void SetUpCompanyTable(TvqTable& table, const char16_t* fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetTableID(tableId);
-}
 
 constexpr int32_t kTextDataSize = 10000;
 constexpr int32_t kCustomTextMemo = 101;

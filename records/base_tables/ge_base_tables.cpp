@@ -3,6 +3,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/base_tables/bind_record_object.h"
+#include "records/base_tables/company_table_file.h"
 #include "records/base_tables/register_base_tables.h"
 #include "records/definitions/generated/gebase_records.h"
 
@@ -10,13 +11,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kViewCompanies = 4134;  // the installation's companies
-
-void SetUpCompanyTable(TvqTable& table, const char16_t* fileName, int32_t tableId) {
-  table.SetTableName(fileName);
-  table.SetDatapath(u"COMPANY");
-  table.UseCompany = true;
-  table.SetTableID(tableId);
-}
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace brennic {
 namespace {
 
 // As declared, by id; a key longer than a stored key is cut when read.
-constexpr IdText kKeys[] = {
+constexpr IdText kStringKeys[] = {
     {1, u"SO-SALESORDERSDESCRIPTION"},
     {2, u"PJ-CURRENTAUTOJOBNUMBER"},
     {3, u"AP-IRINVOICETEXT"},
@@ -1444,12 +1444,12 @@ constexpr IdText kKeys[] = {
     {5242885, u"WS-IOBSPAYMCONTROLHASH2"},
     {5242886, u"WS-IOBSPAYMCONTROLHASH1"},
 };
-static_assert(IsStrictlyAscending<IdText>(kKeys));
+static_assert(IsStrictlyAscending<IdText>(kStringKeys));
 
 }  // namespace
 
-std::span<const IdText> ControlStringKeyRows() { return kKeys; }
+std::span<const IdText> ControlStringKeyRows() { return kStringKeys; }
 
-String GetGeCtrlStringKey(int32_t id) { return StoredKeyOf(kKeys, id); }
+String GetGeCtrlStringKey(int32_t id) { return StoredKeyOf(kStringKeys, id); }
 
 }  // namespace brennic

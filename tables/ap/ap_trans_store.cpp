@@ -9,6 +9,7 @@
 #include "db/transaction_scope.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -16,8 +17,6 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the row's memo in the company memos.
-constexpr int32_t kMemoKind = 100, kMemoPage = 0;
 // Rows of this kind or code keep their own currency amounts and settlements.
 constexpr int32_t kOwnCurrencyKind = 6;
 // Compared as text: the code is a text field in some company files, a number in others.
@@ -115,7 +114,7 @@ void TTableAPTrans::InternalPost() {
     TableBaseApArTransTable::InternalPost();
     const int32_t recordId = fObj->RecordId()->GetAsInteger();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kMemoKind, kMemoPage, memo,
+      company.InsertUpdateGeMemo(TableID(), recordId, ap::kMemoKind, ap::kMemoPage, memo,
                                  static_cast<int32_t>(TComboBox_GEMemoAction::_cbGEMemoNone),
                                  Database());
     }

@@ -10,6 +10,7 @@
 #include "platform/variant.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/vendor_balance_table.h"
@@ -17,12 +18,11 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the row's memo in the company memos; APPIHEAD index 1 (Vendor, InvoiceNumber),
-// APPILINE index 0 (HeadId, SequenceNumber).
-constexpr int32_t kMemoKind = 100, kMemoPage = 0;
 constexpr int32_t kMemoTextSize = 2001;
 // Compared as text: the origin is a text field in some company files, a number in others.
 bool IsApInvoice(const APTransObject& row) { return row.Origin()->GetAsString() == u"9"; }
+// PERSISTENT: APPIHEAD index 1 (Vendor, InvoiceNumber), APPILINE index 0 (HeadId,
+// SequenceNumber).
 constexpr int32_t kPostedHeadsByInvoice = 1, kPostedLinesByHead = 0;
 
 }  // namespace
@@ -129,7 +129,7 @@ void TTableAPTrans::DoLookupFields() {
   TableBaseApArTransTable::DoLookupFields();
   if (fMemoText->Active()) {
     fMemoText->SetAsString(DefaultDatabase(*this).GetGeMemo(
-        TableID(), fObj->RecordId()->GetAsInteger(), kMemoKind, kMemoPage));
+        TableID(), fObj->RecordId()->GetAsInteger(), ap::kMemoKind, ap::kMemoPage));
     fMemoText->SetModified(false);
   }
   if (fInvoiceFirstItemDesc->Active() && IsApInvoice(*fObj)) {

@@ -8,6 +8,7 @@
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "platform/numbers.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -15,7 +16,7 @@ namespace {
 
 // PERSISTENT: the views the fields look up.
 constexpr int32_t kViewVendors = 8704, kViewPostCodes = 12032, kViewCountries = 12033;
-constexpr int32_t kViewJobTitles = 10284, kViewDim1 = 10242, kViewAccounts = 8192;
+constexpr int32_t kViewJobTitles = 10284;
 constexpr int32_t kPostingAccount = 0;  // AccountType
 constexpr size_t kYearLength = 4;
 
@@ -138,9 +139,9 @@ TTableAPLedgerCodes::TTableAPLedgerCodes()
 void TTableAPLedgerCodes::DoCreateFields() {
   TBoundTable::DoCreateFields();
   APLedgerCodesObject& row = *Obj();
-  row.LedgerDim1()->Viewid = kViewDim1;
-  for (const AccountCheck& check : kAccountChecks) (row.*check.field)()->Viewid = kViewAccounts;
-  row.CommitmentAccount()->Viewid = kViewAccounts;
+  row.LedgerDim1()->Viewid = ap::kViewDim1;
+  for (const AccountCheck& check : kAccountChecks) (row.*check.field)()->Viewid = ap::kViewAccounts;
+  row.CommitmentAccount()->Viewid = ap::kViewAccounts;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr || !company->Dim1Visible()) HideField(row.LedgerDim1());
 }

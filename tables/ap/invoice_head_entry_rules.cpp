@@ -16,6 +16,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/tolerant_figures.h"
 #include "tables/ap/vendor_table.h"
@@ -26,7 +27,6 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: control numbers and strings read by the entry rules.
-constexpr int32_t kCtrlApprovedByCount = 74, kCtrlApprovedStatus = 75;
 constexpr int32_t kCtrlStampVoucherOnCreation = 24641;
 constexpr int32_t kCtrlBDocSpecialVoucher = 24801, kCtrlBDocVoucherType = 163;
 constexpr int32_t kCtrlPojSpecialVoucher = 24992, kCtrlPojSpecialSeries = 24993;
@@ -36,7 +36,6 @@ constexpr int32_t kTermsByCode = 1;
 constexpr int32_t kApproverWidth = 12;
 constexpr int32_t kNotApproved = 1;
 constexpr int32_t kNoSlipChosen = 4;
-constexpr int32_t kFromEDocument = 1;
 constexpr double kZeroRate = 1e-12;
 const char16_t* const kBankLedgerOfSlip1 = u"66";
 
@@ -172,7 +171,8 @@ void TTableAPInvoiceHead::ApplyVendorApprovers(const APVendorObject& vendor) {
     l.fromDate->SetAsInteger(0);
   }
   row.ApprovedBy()->SetAsString(vendor.Approverer()->GetAsString());
-  row.ApprovedStatus1()->SetAsInteger(DefaultDatabase(*this).GetGeCtrlNumber(kCtrlApprovedStatus));
+  row.ApprovedStatus1()->SetAsInteger(
+      DefaultDatabase(*this).GetGeCtrlNumber(ap::kCtrlApprovedStatus));
   row.ToApprovement()->SetAsInteger(OnlySpaces(row.ApprovedBy()->GetAsString()) ? 0 : Today());
   // Levels 2 and 3 take the vendor's approver and start with level 1's status.
   const auto takeApprover = [&](int level, TvqField* approverer) {
@@ -204,7 +204,7 @@ void TTableAPInvoiceHead::RouteToDepartmentApprover() {
   const String department = dim1.GetAsString();
   const String remembered = dim1.StringTag2;
   if (SameCode(department, remembered)) return;
-  const int32_t levels = company.GetGeCtrlNumber(kCtrlApprovedByCount) + 1;
+  const int32_t levels = company.GetGeCtrlNumber(ap::kCtrlApprovedByCount) + 1;
   TvqTable& departments = tables::GEDim1Table(company);
   const auto approverOf = [&](const String& code) {
     if (OnlySpaces(code) || !company.Dim1Exists(code, false)) return String();
@@ -312,7 +312,8 @@ void TTableAPInvoiceHead::StampVoucherAndText(bool vendorChanged) {
   const bool noVoucher = OnlySpaces(voucher.GetAsString());
   const String invoiceNumber = row.InvoiceNumber()->GetAsString();
   const bool fromGoodsReceipt = GoodsReceiptJournal() != 0;
-  if (row.InvoiceOrigin()->GetAsInteger() == kFromEDocument && ctrl(kCtrlBDocSpecialVoucher) == 1) {
+  if (row.InvoiceOrigin()->GetAsInteger() == ap::kFromEDocument &&
+      ctrl(kCtrlBDocSpecialVoucher) == 1) {
     const int32_t kind = ctrl(kCtrlBDocVoucherType);
     if (kind == 1 && vendorChanged && mayDraw && noVoucher) {
       voucher.SetAsString(company.APNextIRBDocSpecialVoucherNumber());

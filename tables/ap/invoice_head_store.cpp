@@ -14,6 +14,8 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/ap/ap_codes.h"
+#include "tables/ap/ap_helpers.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/quiet_journal.h"
@@ -26,22 +28,15 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: number series, memo, indexes, link unit and settings read here, and how the
-// invoice shows in the ledgers.
-constexpr int32_t kInvoiceIdSeries = 10;
-constexpr int32_t kDescriptionMemo = 401, kMemoPage = 0, kMemoAction = 0;
-constexpr int32_t kFileLinksByRecord = 1, kLinesByHead = 0, kLinksByUnit = 4;
+// PERSISTENT: memo action, indexes, link unit and settings read here, and how the invoice shows
+// in the ledgers.
+constexpr int32_t kMemoAction = 0;
+constexpr int32_t kFileLinksByRecord = 1, kLinksByUnit = 4;
 constexpr int32_t kInvoiceLinkUnit = 6;
 constexpr int32_t kCtrlBookAllTheWayToFinance = 17985;  // "POJ-BOOKALLTHEWAYTOFINANCE"
-constexpr int32_t kOriginInvoice = 9, kLedgerInvoice = 2, kLedgerCreditNote = 3;
+constexpr int32_t kLedgerInvoice = 2, kLedgerCreditNote = 3;
 constexpr int32_t kPostedHeadTableId = 8713;
 constexpr int32_t kFromInvoiceHead = 1;
-constexpr int32_t kFromEDocument = 1;
-constexpr int kVoucherWidth = 10;
-
-String RightAligned(const String& text, int width) {
-  return FromAnsi(RightAlignShort(ToAnsi(text), width));
-}
 
 void Copy(TvqField* to, const TvqField* from) { CopyFigureTolerant(to, from); }
 
@@ -72,7 +67,7 @@ void TTableAPInvoiceHead::InternalPost() {
   // A number drawn for a store that then fails is not given back: a gap, never a duplicate.
   if (row.InvoiceId()->GetAsInteger() == 0) {
     AssignValueNoChangeEvent(row.InvoiceId(),
-                             Variant::Integer(company.GetNextGeNumbers(kInvoiceIdSeries)));
+                             Variant::Integer(company.GetNextGeNumbers(ap::kInvoiceIdSeries)));
   }
   // The write reads the row back into the buffer: the memo is taken before it.
   const bool memoChanged = fDescText != nullptr && fDescText->Modified();
@@ -80,8 +75,8 @@ void TTableAPInvoiceHead::InternalPost() {
   RunInTransaction(*Database(), [&] {
     BaseHeadTable::InternalPost();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), row.RecordId()->GetAsInteger(), kDescriptionMemo,
-                                 kMemoPage, memo, kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), row.RecordId()->GetAsInteger(), ap::kDescriptionMemo,
+                                 ap::kMemoPage, memo, kMemoAction, Database());
     }
   });
 }
@@ -110,7 +105,7 @@ void TTableAPInvoiceHead::InternalDelete() {
       company.TableDeleteTransactions(TableID() == kPostedHeadTableId
                                           ? &NewTable<TTableAPInvoicePostedLine>
                                           : &NewTable<TTableAPInvoiceLine>,
-                                      kLinesByHead, {Variant::Integer(recordId)}, this);
+                                      ap::kInvoiceLinesByHead, {Variant::Integer(recordId)}, this);
     }
     if (fTableGeLinks != nullptr) {
       TTableGeLinks& links = *fTableGeLinks;
@@ -126,7 +121,7 @@ void TTableAPInvoiceHead::InternalDelete() {
       }
       links.CancelRange();
     }
-    if (!fInPosting && row.InvoiceOrigin()->GetAsInteger() == kFromEDocument) {
+    if (!fInPosting && row.InvoiceOrigin()->GetAsInteger() == ap::kFromEDocument) {
       company.ChangeGeUBLMessageProcessStatus(
           row.OriginRecordId()->GetAsInteger(),
           TComboBox_GeUBLMessageProcessStatus::_cbUBLMsgStatusReceived);
@@ -142,7 +137,7 @@ bool TTableAPInvoiceHead::CanDelete(String& errorText) {
   if (goodsReceipt == 0) return true;
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   if (company.GetGeCtrlNumber(kCtrlBookAllTheWayToFinance) == 0) return true;
-  if (!company.TableHasTransactions(&NewTable<TTableAPInvoiceLine>, kLinesByHead,
+  if (!company.TableHasTransactions(&NewTable<TTableAPInvoiceLine>, ap::kInvoiceLinesByHead,
                                     {Variant::Integer(fObj->RecordId()->GetAsInteger())})) {
     return true;
   }
@@ -185,11 +180,11 @@ void TTableAPInvoiceHead::AssignTo(APTransObject& apTrans) {
     Copy(target, from);
   }
   // Compared as text elsewhere: the origin is a text field in some company files.
-  to.Origin()->SetAsString(IntToStr(kOriginInvoice));
+  to.Origin()->SetAsString(IntToStr(ap::kOriginInvoice));
   to.HeadId()->SetAsInteger(head.RecordId()->GetAsInteger());
   to.SequenceNumber()->SetAsInteger(0);
   Copy(to.JournalDate(), head.InvoiceDate());
-  to.Voucher()->SetAsString(RightAligned(head.Voucher()->GetAsString(), kVoucherWidth));
+  to.Voucher()->SetAsString(ap::RightAligned(head.Voucher()->GetAsString(), ap::kVoucherWidth));
   to.JournalType()->SetAsInteger(-1);
   to.Code()->SetAsInteger(0);
   const bool credit = CreditNote(head);
@@ -232,7 +227,7 @@ void TTableAPInvoiceHead::AssignTo(GLJournalLineObject& journalLine) {
     }
     to.Account()->SetAsString(payables);
     to.SubAccount()->SetAsString(head.Vendor()->GetAsString());
-    to.Voucher()->SetAsString(RightAligned(head.Voucher()->GetAsString(), kVoucherWidth));
+    to.Voucher()->SetAsString(ap::RightAligned(head.Voucher()->GetAsString(), ap::kVoucherWidth));
     to.Dim1()->SetAsString(department);
     for (const auto& [target, from] :
          {std::pair{to.Dim2(), head.Dim2()}, {to.Dim3(), head.Dim3()}}) {

@@ -20,6 +20,7 @@
 #include "records/base/head_line_fillers.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/tolerant_figures.h"
 #include "tables/ap/vendor_table.h"
@@ -28,14 +29,9 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: control numbers, the number series of invoice ids, the memo of the description,
-// the indexes read here and the lookup views of the fields.
-constexpr int32_t kCtrlApprovedByCount = 74, kCtrlApprovedStatus = 75;
-constexpr int32_t kInvoiceIdSeries = 10;
-constexpr int32_t kDescriptionMemo = 401, kMemoPage = 0;
+// PERSISTENT: the indexes read here and the lookup views of the fields.
 constexpr int32_t kLedgerByRecordId = 0, kVendorsByNumber = 1;
-constexpr int32_t kViewEmployees = 10250, kViewWarehouses = 9221, kViewBanks = 12042,
-                  kViewCurrencies = 12046, kViewReferences = 10257;
+constexpr int32_t kViewWarehouses = 9221, kViewBanks = 12042;
 constexpr int32_t kOnHold = 1;
 
 String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
@@ -109,14 +105,14 @@ void TTableAPInvoiceHead::DoCreateFields() {
   }
   row.Vendor()->Viewid = IDTABLEAPVENDORS;
   for (TvqField* f : {row.ApprovedBy(), row.ApprovedBy2(), row.ApprovedBy3()}) {
-    f->Viewid = kViewEmployees;
+    f->Viewid = ap::kViewEmployees;
     f->SubViewid = 1;
   }
   row.Warehouse()->Viewid = kViewWarehouses;
   row.OCRBank()->Viewid = kViewBanks;
-  row.CurrencyCode()->Viewid = kViewCurrencies;
+  row.CurrencyCode()->Viewid = ap::kViewCurrencies;
   row.ReversedInvoiceNumber()->Viewid = IDTABLEAPPOSTEDINVOICEHEAD;
-  row.Reference()->Viewid = kViewReferences;
+  row.Reference()->Viewid = ap::kViewReferences;
   if (fAPPaymentStatus != nullptr) {
     fAPPaymentStatus->OnActivate = [this](TvqField&) {
       if (!fObj->APTransactionId()->Active()) fObj->APTransactionId()->SetActive(true);
@@ -142,7 +138,7 @@ void TTableAPInvoiceHead::HideUnusedFields() {
     }
   }
   if (!company->InWarehouseVisible()) HideField(row.Warehouse());
-  const int32_t approvers = company->GetGeCtrlNumber(kCtrlApprovedByCount);
+  const int32_t approvers = company->GetGeCtrlNumber(ap::kCtrlApprovedByCount);
   if (approvers < 2) {
     for (TvqField* f : {row.ApprovedStatus3(), row.ApprovedBy3(), row.ToApprovement3(),
                         row.FromApprovement3()}) {
@@ -173,12 +169,12 @@ void TTableAPInvoiceHead::DoOnNewRecord() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   APInvoiceHeadObject& row = *fObj;
   row.CreatedDate()->SetAsDateTime(Now());
-  row.InvoiceId()->SetAsInteger(company.GetNextGeNumbers(kInvoiceIdSeries));
+  row.InvoiceId()->SetAsInteger(company.GetNextGeNumbers(ap::kInvoiceIdSeries));
   row.Vendor()->StringTag2 = u"#";
   row.Dim1()->StringTag2 = u"#";
   if (row.UserName()->GetAsString().empty()) row.UserName()->SetAsString(company.UserId);
-  const int32_t status = company.GetGeCtrlNumber(kCtrlApprovedStatus);
-  const int32_t approvers = company.GetGeCtrlNumber(kCtrlApprovedByCount);
+  const int32_t status = company.GetGeCtrlNumber(ap::kCtrlApprovedStatus);
+  const int32_t approvers = company.GetGeCtrlNumber(ap::kCtrlApprovedByCount);
   row.ApprovedStatus1()->SetAsInteger(status);
   row.ApprovedStatus2()->SetAsInteger(approvers == 0 ? 0 : status);
   row.ApprovedStatus3()->SetAsInteger(approvers <= 1 ? 0 : status);
@@ -227,7 +223,7 @@ void TTableAPInvoiceHead::DoOnCalcFields() {
   if (company == nullptr) return;
   if (fDescText != nullptr && fDescText->Active()) {
     fDescText->SetAsString(company->GetGeMemo(TableID(), row.RecordId()->GetAsInteger(),
-                                              kDescriptionMemo, kMemoPage));
+                                              ap::kDescriptionMemo, ap::kMemoPage));
     fDescText->SetModified(false);
   }
   if (fApprovedByName != nullptr && fApprovedByName->Active()) {

@@ -18,6 +18,7 @@
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/invoice_account_rules.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
@@ -30,8 +31,6 @@ namespace {
 using ap_invoice_rules::NotSet;
 
 // PERSISTENT: control numbers, indexes and bounds read by the checks.
-constexpr int32_t kCtrlApprovedByCount = 74;
-constexpr int32_t kLinesByHead = 0;
 constexpr double kExactZero = 1e-12;
 constexpr int kDifferenceWidth = 17, kBankCodeWidth = 4;
 
@@ -73,7 +72,7 @@ class HeadChecks {
     ap_invoice_rules::Warn(fMessages, code, fWarnings, field);
   }
   String Text(TvqField* field) const { return field->GetAsString(); }
-  int32_t Levels() { return fCompany.GetGeCtrlNumber(kCtrlApprovedByCount) + 1; }
+  int32_t Levels() { return fCompany.GetGeCtrlNumber(ap::kCtrlApprovedByCount) + 1; }
 
   // Steps 1 to 3.
   bool Vendor() {
@@ -230,7 +229,8 @@ class HeadChecks {
   bool HasLines(int32_t headId) {
     const TableClassFactory lines = fHead.IsPostedTable() ? &NewTable<TTableAPInvoicePostedLine>
                                                           : &NewTable<TTableAPInvoiceLine>;
-    return fCompany.TableHasTransactions(lines, kLinesByHead, {Variant::Integer(headId)});
+    return fCompany.TableHasTransactions(lines, ap::kInvoiceLinesByHead,
+                                         {Variant::Integer(headId)});
   }
 
   // Step 15, always.

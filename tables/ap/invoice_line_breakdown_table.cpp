@@ -3,11 +3,11 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
+#include "tables/ap/ap_codes.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kViewVendorItems = 9226;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void TTableAPInvoiceLineBreakdown::DoCreateFields() {
   APInvoiceLineBreakdownObject& row = *Obj();
   row.VendorNumber()->StringRJust = true;
   row.VendorNumber()->Viewid = IDTABLEAPVENDORS;
-  row.VendorItemCode()->Viewid = kViewVendorItems;
+  row.VendorItemCode()->Viewid = ap::kViewVendorItems;
   HideField(row.NOT_USED());
 }
 

@@ -15,6 +15,8 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/ap/ap_codes.h"
+#include "tables/ap/ap_helpers.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/quiet_journal.h"
@@ -24,22 +26,15 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: how invoice rows show in the ledgers, and the control numbers read here.
-constexpr int32_t kOriginInvoice = 9;
 constexpr int32_t kJournalGL = 0, kJournalAR = 1, kJournalAP = 2, kJournalJobs = 3,
                   kJournalAssets = 5;
 constexpr int32_t kJournalHTypeAP = 1;
 constexpr const char16_t* kJournalHCodeAP = u"AP";
 constexpr int32_t kFromSubLedger = 1;
-constexpr int32_t kCtrlUseJobRequests = 17486;  // "PJ-USEJOBREQUESTSONAPILINES"
 constexpr int32_t kCtrlExtendedJobLines = 171;  // "AP-USEEXTENDEDJOBTOAPILINEFORM"
-constexpr int kVoucherWidth = 10, kSubAccountWidth = 12;
+constexpr int kSubAccountWidth = 12;
 
-// Trailing blanks off, the rightmost width characters, blanks on the left up to width.
-String RightAligned(const String& text, int width) {
-  return FromAnsi(RightAlignShort(ToAnsi(text), width));
-}
-
-void Copy(TvqField* to, const TvqField* from) { to->SetAsVariant(from->GetAsVariant()); }
+void CopyValue(TvqField* to, const TvqField* from) { to->SetAsVariant(from->GetAsVariant()); }
 
 // The line's date, else the head's, else today (UTC).
 uint32_t JournalDateOf(const APInvoiceLineObject& line, const APInvoiceHeadObject& head) {
@@ -48,7 +43,7 @@ uint32_t JournalDateOf(const APInvoiceLineObject& line, const APInvoiceHeadObjec
   return UtcTodayRec();
 }
 
-bool CreditNote(const APInvoiceHeadObject& head) { return head.DebCred()->GetAsInteger() == 1; }
+bool IsCreditNote(const APInvoiceHeadObject& head) { return head.DebCred()->GetAsInteger() == 1; }
 
 // The part of a journal line that depends on the invoice line's type. S is -1 on a credit
 // note; quiet writes are made with the journal line's reactions held.
@@ -59,7 +54,7 @@ struct JournalFill {
   TvqDefaultDatabase& company;
   TTableGLJournalLine* journal;
 
-  double S() const { return CreditNote(head) ? -1 : 1; }
+  double S() const { return IsCreditNote(head) ? -1 : 1; }
   double Input() const { return line.InputAmount()->GetAsFloat(); }
   String SubAccount() const { return line.SubAccount()->GetAsString(); }
 
@@ -76,7 +71,7 @@ struct JournalFill {
                                 Input() * head.Exchange()->GetAsFloat()));
     }
     const QuietJournal quiet(journal);
-    Copy(to.SubAccount(), head.Vendor());
+    CopyValue(to.SubAccount(), head.Vendor());
   }
   // A payment on its own account, or an offset on the customer.
   void FirstOfPair(int32_t type) {
@@ -87,10 +82,10 @@ struct JournalFill {
     {
       const QuietJournal quiet(journal);
       to.JournalType()->SetAsInteger(kJournalAR);
-      to.SubAccount()->SetAsString(RightAligned(SubAccount(), kSubAccountWidth));
-      Copy(to.Account(), line.Account());
-      Copy(to.CustLedgerCode(), line.CustLedgerCode());
-      Copy(to.InvoiceNumber(), head.InvoiceNumber());
+      to.SubAccount()->SetAsString(ap::RightAligned(SubAccount(), kSubAccountWidth));
+      CopyValue(to.Account(), line.Account());
+      CopyValue(to.CustLedgerCode(), line.CustLedgerCode());
+      CopyValue(to.InvoiceNumber(), head.InvoiceNumber());
     }
     to.CurAmount()->SetAsFloat(-S() * line.CurAmount()->GetAsFloat());
   }
@@ -99,10 +94,10 @@ struct JournalFill {
       const QuietJournal quiet(journal);
       to.JournalType()->SetAsInteger(kJournalAP);
       if (const APLedgerCodesObject* ledger = company.ApLedgerCode(head.Vendor()->GetAsString())) {
-        Copy(to.Account(), ledger->LedgerAccount());
-        Copy(to.Dim1(), ledger->LedgerDim1());
+        CopyValue(to.Account(), ledger->LedgerAccount());
+        CopyValue(to.Dim1(), ledger->LedgerDim1());
       }
-      Copy(to.SubAccount(), head.Vendor());
+      CopyValue(to.SubAccount(), head.Vendor());
     }
     to.CurAmount()->SetAsFloat(S() * Input());
   }
@@ -111,7 +106,7 @@ struct JournalFill {
       const QuietJournal quiet(journal);
       to.JournalType()->SetAsInteger(kJournalJobs);
       to.SubAccount()->SetAsString(SubAccount());
-      if (type == 7 || company.GetGeCtrlNumber(kCtrlUseJobRequests) == 1) {
+      if (type == 7 || company.GetGeCtrlNumber(ap::kCtrlUseJobRequests) == 1) {
         to.JobRequestId()->SetAsString(SubAccount());
         to.SubAccount()->SetAsString(company.PjJobNumberOfJobRequest(SubAccount()));
       }
@@ -122,7 +117,7 @@ struct JournalFill {
     for (const auto& [target, from] :
          {std::pair{to.PjEmployer(), line.PjEmployer()}, {to.PjItemCode(), line.PjItemCode()},
           {to.PjPhaseId(), line.PjPhaseId()}, {to.PjTaskId(), line.PjTaskId()}}) {
-      Copy(target, from);
+      CopyValue(target, from);
     }
   }
   void AssetLine() {
@@ -134,7 +129,7 @@ struct JournalFill {
             {to.FixedAssetPersIdNumber(), line.FixedAssetPersIdNumber()},
             {to.FixedAssetPostpGainLoss(), line.FixedAssetPostpGainLoss()},
             {to.FixedAssetPostpGroup(), line.FixedAssetPostpGroup()}}) {
-        Copy(target, from);
+        CopyValue(target, from);
       }
     }
     to.CurAmount()->SetAsFloat(S() * Input());
@@ -146,7 +141,7 @@ struct JournalFill {
       for (const auto& [target, from] :
            {std::pair{to.SubAccount(), line.SubAccount()}, {to.Account(), line.Account()},
             {to.CustLedgerCode(), line.CustLedgerCode()}}) {
-        Copy(target, from);
+        CopyValue(target, from);
       }
     }
     to.CurAmount()->SetAsFloat(S() * Input());
@@ -155,7 +150,7 @@ struct JournalFill {
     {
       const QuietJournal quiet(journal);
       to.JournalType()->SetAsInteger(kJournalAP);
-      Copy(to.SubAccount(), line.SubAccount());
+      CopyValue(to.SubAccount(), line.SubAccount());
     }
     to.CurAmount()->SetAsFloat(S() * Input());
   }
@@ -168,11 +163,11 @@ void TTableAPInvoiceLine::AssignTo(GLJournalLineObject& journalLine) {
   const APInvoiceHeadObject& head = HeadObj();
   GLJournalLineObject& to = journalLine;
   auto* journal = dynamic_cast<TTableGLJournalLine*>(to.Account()->Table());
-  const double sign = CreditNote(head) ? -1 : 1;
+  const double sign = IsCreditNote(head) ? -1 : 1;
   to.LineType()->SetAsInteger(0);
-  Copy(to.JournalDate(), head.InvoiceDate());
-  to.Voucher()->SetAsString(RightAligned(head.Voucher()->GetAsString(), kVoucherWidth));
-  Copy(to.Code(), line.Code());
+  CopyValue(to.JournalDate(), head.InvoiceDate());
+  to.Voucher()->SetAsString(ap::RightAligned(head.Voucher()->GetAsString(), ap::kVoucherWidth));
+  CopyValue(to.Code(), line.Code());
   to.JournalType()->SetAsInteger(kJournalGL);
   for (const auto& [target, from] :
        {std::pair{to.Account(), line.Account()}, {to.Text(), line.Text()},
@@ -184,7 +179,7 @@ void TTableAPInvoiceLine::AssignTo(GLJournalLineObject& journalLine) {
         {to.CurrencyCode(), head.CurrencyCode()}, {to.Exchange(), head.Exchange()},
         {to.ExchAdjusted(), head.ExchAdjusted()}, {to.InvoiceNumber(), head.InvoiceNumber()},
         {to.DueDate(), head.DueDate()}}) {
-    Copy(target, from);
+    CopyValue(target, from);
   }
   to.PostOriginCode()->SetAsInteger(kFromSubLedger);
   to.Quantity()->SetAsFloat(sign * line.Quantity()->GetAsFloat());
@@ -233,9 +228,9 @@ void TTableAPInvoiceLine::AssignTo(GLTransObject& glTrans) {
         {to.MixedBuisnessRatio(), line.MixedBuisnessRatio()},
         {to.ContractBuisnessRatio(), line.ContractBuisnessRatio()},
         {to.Quantity(), line.Quantity()}, {to.Voucher(), head.Voucher()}}) {
-    Copy(target, from);
+    CopyValue(target, from);
   }
-  to.Origin()->SetAsInteger(kOriginInvoice);
+  to.Origin()->SetAsInteger(ap::kOriginInvoice);
   to.JournalDate()->SetAsDate(JournalDateOf(line, head));
   to.JournalType()->SetAsInteger(kJournalAP);
   to.JournalHCode()->SetAsString(kJournalHCodeAP);
@@ -245,16 +240,16 @@ void TTableAPInvoiceLine::AssignTo(GLTransObject& glTrans) {
   double cur = amount, input = amount;
   if (company.AccountExists(account, false) &&
       lookups::FieldBoolean(tables::GLAccountTable(company), u"UseCurrency")) {
-    Copy(to.CurrencyCode(), head.CurrencyCode());
-    Copy(to.Exchange(), head.Exchange());
+    CopyValue(to.CurrencyCode(), head.CurrencyCode());
+    CopyValue(to.Exchange(), head.Exchange());
     cur = line.CurAmount()->GetAsFloat();
     input = line.InputAmount()->GetAsFloat();
   } else {
     to.CurrencyCode()->SetAsString(company.LocalCurrency());
     to.Exchange()->SetAsFloat(1);
   }
-  const double sign = CreditNote(head) ? -1 : 1;
-  to.DebCred()->SetAsInteger(CreditNote(head) ? 1 : 0);
+  const double sign = IsCreditNote(head) ? -1 : 1;
+  to.DebCred()->SetAsInteger(IsCreditNote(head) ? 1 : 0);
   to.Amount()->SetAsFloat(sign * amount);
   to.CurAmount()->SetAsFloat(sign * cur);
   to.InputAmount()->SetAsFloat(sign * input);
@@ -286,18 +281,18 @@ void TTableAPInvoiceLine::AssignTo(APTransObject& apTrans) {
         {to.InvoiceNumber(), line.InvoiceNumber()}, {to.DueDate(), line.DueDate()},
         {to.Dim1(), line.Dim1()}, {to.Dim2(), line.Dim2()}, {to.Dim3(), line.Dim3()},
         {to.CurrencyCode(), head.CurrencyCode()}, {to.Exchange(), head.Exchange()}}) {
-    Copy(target, from);
+    CopyValue(target, from);
   }
   // Compared as text elsewhere: the origin is a text field in some company files.
-  to.Origin()->SetAsString(IntToStr(kOriginInvoice));
+  to.Origin()->SetAsString(IntToStr(ap::kOriginInvoice));
   to.JournalDate()->SetAsDate(JournalDateOf(line, head));
-  to.Voucher()->SetAsString(RightAligned(head.Voucher()->GetAsString(), kVoucherWidth));
+  to.Voucher()->SetAsString(ap::RightAligned(head.Voucher()->GetAsString(), ap::kVoucherWidth));
   to.JournalType()->SetAsInteger(kJournalAP);
   to.JournalHCode()->SetAsString(kJournalHCodeAP);
   to.JournalHType()->SetAsInteger(kJournalHTypeAP);
-  const double sign = CreditNote(head) ? -1 : 1;
+  const double sign = IsCreditNote(head) ? -1 : 1;
   const double amount = line.Amount()->GetAsFloat();
-  to.DebCred()->SetAsInteger(CreditNote(head) ? 1 : 0);
+  to.DebCred()->SetAsInteger(IsCreditNote(head) ? 1 : 0);
   to.Amount()->SetAsFloat(sign * amount);
   to.InputAmount()->SetAsFloat(sign * line.InputAmount()->GetAsFloat());
   to.CurAmount()->SetAsFloat(sign * line.CurAmount()->GetAsFloat());

@@ -5,15 +5,14 @@
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
 #include "foundation/messages.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/dimension_checks.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kViewVendorItems = 9226, kViewCurrencies = 12046, kViewDim1 = 10242,
-                  kViewDim2 = 10243, kViewDim3 = 10244, kViewReferences = 10257,
-                  kViewCostTypes = 9495;
+constexpr int32_t kViewDim2 = 10243, kViewDim3 = 10244, kViewCostTypes = 9495;
 
 }  // namespace
 
@@ -25,10 +24,14 @@ void TTableAPInvoiceLineMapping::DoCreateFields() {
   APInvoiceLineMappingObject& row = *Obj();
   row.VendorNumber()->StringRJust = true;
   const std::pair<TvqField*, int32_t> views[] = {
-      {row.VendorNumber(), IDTABLEAPVENDORS},     {row.VendorItemCode(), kViewVendorItems},
-      {row.CurrencyCodeFrom(), kViewCurrencies},  {row.MapToAccount(), IDTABLEGLCHARTOFACCOUNTS},
-      {row.MapToDim1(), kViewDim1},               {row.MapToDim2(), kViewDim2},
-      {row.MapToDim3(), kViewDim3},               {row.MapToReference(), kViewReferences},
+      {row.VendorNumber(), IDTABLEAPVENDORS},
+      {row.VendorItemCode(), ap::kViewVendorItems},
+      {row.CurrencyCodeFrom(), ap::kViewCurrencies},
+      {row.MapToAccount(), IDTABLEGLCHARTOFACCOUNTS},
+      {row.MapToDim1(), ap::kViewDim1},
+      {row.MapToDim2(), kViewDim2},
+      {row.MapToDim3(), kViewDim3},
+      {row.MapToReference(), ap::kViewReferences},
       {row.MapToPOjType(), kViewCostTypes},
   };
   for (const auto& [field, view] : views) field->Viewid = view;

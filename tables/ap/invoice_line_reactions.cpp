@@ -12,6 +12,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/gl/journal_text_table.h"
 
@@ -19,7 +20,6 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: control strings of the text templates and control numbers read here.
-constexpr int32_t kCtrlUseJobRequests = 17486;
 constexpr int32_t kTextsByCode = 1;
 constexpr int32_t kLongestTextCode = 4;
 constexpr double kSmallestExchange = 0.0001;
@@ -138,7 +138,7 @@ void TTableAPInvoiceLine::SubAccountChanged() {
       }
       return;
     default:
-      if ((type == 7 || company.GetGeCtrlNumber(kCtrlUseJobRequests) == 1) &&
+      if ((type == 7 || company.GetGeCtrlNumber(ap::kCtrlUseJobRequests) == 1) &&
           company.PjJobRequestExists(code, false)) {
         TvqTable& request = tables::GeRequestTable(company);
         for (const char16_t* dim : {u"Dim1", u"Dim2", u"Dim3"}) {

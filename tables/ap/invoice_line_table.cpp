@@ -13,6 +13,7 @@
 #include "platform/variant.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/gl/journal_text_table.h"
 
@@ -23,8 +24,7 @@ namespace {
 // lookup views of the fields.
 constexpr int32_t kSequenceNumberIndex = 0;
 constexpr int32_t kCtrlLineReference = 27;
-constexpr int32_t kViewAccounts = 8192, kViewEmployees = 10250, kViewReferences = 10257,
-                  kViewJournalTexts = 8204, kViewJobItems = 9216, kViewPhases = 9737,
+constexpr int32_t kViewJournalTexts = 8204, kViewJobItems = 9216, kViewPhases = 9737,
                   kViewTasks = 9738, kViewTaxCodes = 10241, kViewBreakdowns = 8224,
                   kViewCustomerLedgerCodes = 8450;
 
@@ -70,11 +70,11 @@ void TTableAPInvoiceLine::DoCreateFields() {
   const struct {
     TvqField* field;
     int32_t view;
-  } views[] = {{row.Account(), kViewAccounts},       {row.SubAccount(), kViewAccounts},
-               {row.ApprovedBy(), kViewEmployees},   {row.Reference(), kViewReferences},
-               {row.Text(), kViewJournalTexts},      {row.PjEmployer(), kViewEmployees},
-               {row.PjItemCode(), kViewJobItems},    {row.PjPhaseId(), kViewPhases},
-               {row.PjTaskId(), kViewTasks},         {row.TaxCode(), kViewTaxCodes},
+  } views[] = {{row.Account(), ap::kViewAccounts},      {row.SubAccount(), ap::kViewAccounts},
+               {row.ApprovedBy(), ap::kViewEmployees},  {row.Reference(), ap::kViewReferences},
+               {row.Text(), kViewJournalTexts},         {row.PjEmployer(), ap::kViewEmployees},
+               {row.PjItemCode(), kViewJobItems},       {row.PjPhaseId(), kViewPhases},
+               {row.PjTaskId(), kViewTasks},            {row.TaxCode(), kViewTaxCodes},
                {row.GLBreakDownRecordId(), kViewBreakdowns}};
   for (const auto& view : views) view.field->Viewid = view.view;
   row.ApprovedBy()->SubViewid = 1;

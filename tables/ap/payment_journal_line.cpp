@@ -11,6 +11,7 @@
 #include "foundation/messages.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/dimension_checks.h"
 #include "tables/validation_messages.h"
@@ -18,10 +19,9 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kSequenceNumberIndex = 0;
+constexpr int32_t kPaymentLineSequenceIndex = 0;
 constexpr double kSmallest = 0.0001;
 constexpr int32_t kOriginWithoutInvoice = 2;
-constexpr int32_t kViewReferences = 10257, kViewCurrencies = 12046;
 
 String Label(const char16_t* text, int32_t id) { return FormatCatalogMessage(text, {}, id); }
 
@@ -39,7 +39,7 @@ TTableAPInvoicePaymentLine::TTableAPInvoicePaymentLine(const String& fileName, i
   SetDatapath(u"COMPANY");
   UseCompany = true;
   SetTableID(tableId);
-  SetSeqNumberIndexNumber(kSequenceNumberIndex);
+  SetSeqNumberIndexNumber(kPaymentLineSequenceIndex);
 }
 
 void TTableAPInvoicePaymentLine::DoCreateFields() {
@@ -50,8 +50,8 @@ void TTableAPInvoicePaymentLine::DoCreateFields() {
   row.Voucher()->StringRJust = true;
   row.VendorNumber()->Viewid = IDTABLEAPVENDORS;
   row.InvoiceNumber()->Viewid = IDTABLEAPTRANSACTIONS;
-  row.Reference()->Viewid = kViewReferences;
-  row.CurrencyCode()->Viewid = kViewCurrencies;
+  row.Reference()->Viewid = ap::kViewReferences;
+  row.CurrencyCode()->Viewid = ap::kViewCurrencies;
   for (TvqField* f : {row.SumLineIdFrom(), row.SumLineIdTo(), row.FixedFiller(), row.LineType(),
                       row.ErrorCode(), row.Discount()}) {
     HideField(f);

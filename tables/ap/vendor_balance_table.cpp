@@ -6,13 +6,13 @@
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
 #include "platform/variant.h"
+#include "tables/ap/ap_codes.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: index 2 (Vendor, RecordType, Dim, ...), 3 (AccountPeriod, Vendor, RecordType,
-// Dim).
-constexpr int32_t kBalancesByVendor = 2, kBalancesByKey = 3;
+// PERSISTENT: index 3 (AccountPeriod, Vendor, RecordType, Dim).
+constexpr int32_t kBalancesByKey = 3;
 // PERSISTENT: the record position of Debet01; the seven groups of twelve follow one another.
 constexpr int kFirstMonthField = 10;
 constexpr double kZeroAmount = 1e-12;
@@ -76,7 +76,7 @@ void TTableAPVendorBalance::UpdateBalance(const String& aAccountPeriod, const St
 
 void TTableAPVendorBalance::PrepareMap(const String& vendor, int32_t recordType,
                                        const String& dim) {
-  fMonthMap.Prepare(*this, kBalancesByVendor, vendor, recordType, dim);
+  fMonthMap.Prepare(*this, ap::kBalancesByVendor, vendor, recordType, dim);
 }
 
 }  // namespace brennic

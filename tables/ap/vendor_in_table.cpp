@@ -6,14 +6,12 @@
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: where the row's memo is kept, and how it is written.
-constexpr int32_t kMemoKind = 100;
-constexpr int32_t kMemoAction = 1;
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void TTableAPVendorIn::DoLookupFields() {
   TBoundTable::DoLookupFields();
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr || fMemo == nullptr || !fMemo->Active()) return;
-  fMemo->SetAsString(company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoKind, 0));
+  fMemo->SetAsString(company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), ap::kMemoKind, 0));
 }
 
 void TTableAPVendorIn::InternalPost() {
@@ -46,8 +44,8 @@ void TTableAPVendorIn::InternalPost() {
   RunInTransaction(*Database(), [&] {
     TBoundTable::InternalPost();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoKind, 0, memo,
-                                 kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), ap::kMemoKind, 0, memo,
+                                 ap::kMemoPrintWithLine, Database());
     }
   });
 }

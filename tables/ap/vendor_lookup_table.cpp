@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/company_table_setup.h"
 
 namespace brennic {
@@ -34,9 +35,8 @@ constexpr FieldView kViews[] = {
     {u"ExpenceAccountVAT2", 8192}, {u"ExpenceAccountVAT3", 8192}, {u"ExpenceDim1", 10242},
     {u"ExpenceDim2", 10243},   {u"URL", 1030},             {u"Email", 1031},
 };
-// PERSISTENT: the approvers' sub-view and the control number of the approval levels.
+// PERSISTENT: the approvers' sub-view.
 constexpr int32_t kApproverSubView = 1;
-constexpr int32_t kCtrlApprovedByCount = 74;  // "AP-APPROVEDBYCOUNT"
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void TTableAPVendorLookup::DoCreateFields() {
   if (company == nullptr) return;
   company->SetAmountDecimals(row.CreditLimit(), true);
   company->SetAmountDecimals(row.CreditMax(), true);
-  const int32_t approvers = company->GetGeCtrlNumber(kCtrlApprovedByCount);
+  const int32_t approvers = company->GetGeCtrlNumber(ap::kCtrlApprovedByCount);
   if (approvers <= 0) HideField(row.Approverer2());
   if (approvers <= 1) HideField(row.Approverer3());
   if (!company->Dim1Visible()) HideField(row.ExpenceDim1());

@@ -14,6 +14,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/so/generated/least_tables.h"
@@ -22,11 +23,7 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: where the vendor's memo is kept, and how it is written.
-constexpr int32_t kMemoKind = 100;
-constexpr int32_t kMemoAction = 1;
-constexpr int32_t kBalancesByVendor = 2;  // Vendor, RecordType, Dim
-constexpr int32_t kVendorTotals = 0;      // RecordType of the rows without a dimension
+constexpr int32_t kVendorTotals = 0;  // RecordType of the rows without a dimension
 constexpr int32_t kMonths = 12;
 constexpr int32_t kContactsByVendor = 1, kFileLinksByRecord = 1, kQualityNotesByRecord = 1;
 
@@ -43,8 +40,7 @@ void TTableAPVendor::DoLookupFields() {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr || fMemo == nullptr) return;
   if (fMemo->Active()) {
-    fMemo->SetAsString(
-        company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoKind, 0));
+    fMemo->SetAsString(company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), ap::kMemoKind, 0));
     fMemo->SetModified(false);
   }
   if (fTheCity->Active()) {
@@ -65,7 +61,7 @@ double TTableAPVendor::BalanceOfVendor() {
   // The vendor's total rows only: the rows per dimension value repeat the same movements.
   const std::vector<Variant> key{Variant::Str(Obj()->Number()->GetAsString()),
                                  Variant::Integer(kVendorTotals)};
-  balances.SetIndexNumber(kBalancesByVendor);
+  balances.SetIndexNumber(ap::kBalancesByVendor);
   balances.SetRange(key, key);
   double sum = 0;
   try {
@@ -115,8 +111,8 @@ void TTableAPVendor::InternalPost() {
     TTableAPVendorLookup::InternalPost();
     const int32_t recordId = RecordId()->GetAsInteger();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kMemoKind, 0, memo, kMemoAction,
-                                 Database());
+      company.InsertUpdateGeMemo(TableID(), recordId, ap::kMemoKind, 0, memo,
+                                 ap::kMemoPrintWithLine, Database());
     }
     if (qualityChanged && fTableSOMisc != nullptr) {
       TTableSOMisc& notes = *fTableSOMisc;

@@ -13,6 +13,7 @@
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/so/generated/least_tables.h"
 
@@ -22,7 +23,6 @@ namespace {
 // PERSISTENT: company control numbers and strings the vendor rules read.
 constexpr int32_t kCtrlAutoNumbering = 102;      // "AP-AUTOVENDORNUMBERING"
 constexpr int32_t kCtrlQualityControl = 25765;   // "INQUALITYCONTROL"
-constexpr int32_t kCtrlEdiEanNumber = 16784;     // control string "EDI-EANNUMBER"
 constexpr int32_t kCtrlDefaultPaymentTerm = 25932;  // "AP-VENDORDEFAULTPAYMENTTERM"
 constexpr int32_t kCtrlDefaultPaymentMode = 25933;  // "AP-VENDORDEFAULTPAYMENTMODE"
 constexpr char16_t kFirstLedgerCode[] = u"0001";
@@ -105,7 +105,7 @@ void TTableAPVendor::InternalOpen() {
     hide({u"UseCurrency", u"CurrencyFixed", u"CurrencyCode", u"DoNotCalcExchangeRateDifferenc"});
   }
   if (company == nullptr || !company->InWarehouseVisible()) hide({u"Warehouse"});
-  if (company == nullptr || company->GetGeCtrlString(kCtrlEdiEanNumber).empty()) {
+  if (company == nullptr || company->GetGeCtrlString(ap::kCtrlEdiEanNumber).empty()) {
     hide({u"X400Address", u"EANNumber"});
   }
   if (company != nullptr && QualityControlOn(*this) && fTableSOMisc == nullptr) {

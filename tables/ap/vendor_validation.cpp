@@ -12,14 +12,13 @@
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kCtrlApprovedByCount = 74;  // "AP-APPROVEDBYCOUNT"
-constexpr int32_t kCtrlEdiEanNumber = 16784;  // control string "EDI-EANNUMBER"
 constexpr size_t kEanLength = 13;
 constexpr double kTaxTolerance = 1e-12;
 
@@ -203,7 +202,7 @@ void TTableAPVendor::ValidateCodesAndApprovers(TValidationMessages& messages) {
           field);
     }
   }
-  if (approve > company.GetGeCtrlNumber(kCtrlApprovedByCount) + 1) {
+  if (approve > company.GetGeCtrlNumber(ap::kCtrlApprovedByCount) + 1) {
     messages.Fail(u"Samþykkjandafjöldi er of mikill.", 3054612, Obj()->Approve());
   }
 }
@@ -223,7 +222,7 @@ void TTableAPVendor::ValidateAccountsAndDimensions(TValidationMessages& messages
     }
   }
   for (const CodeRule& rule : kExpenseDimensions) CheckCode(*this, company, rule, messages);
-  if (!company.GetGeCtrlString(kCtrlEdiEanNumber).empty()) {
+  if (!company.GetGeCtrlString(ap::kCtrlEdiEanNumber).empty()) {
     const String x400 = row.X400Address()->GetAsString();
     if (!IsValidX400Address(x400)) {
       messages.Fail(u"X400 addressa %s er ekki lögleg.", {x400}, 3028482, row.X400Address());

@@ -9,6 +9,8 @@
 #include "db/table_lookup_manager.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/numbers.h"
+#include "tables/ar/ar_codes.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -16,12 +18,12 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: index 1 of the posted sales heads is (SalesType, Customer, InvoiceNumber), index 9
-// (SalesType, Reference, InvoiceDate); index 0 of their lines (HeadId, SequenceNumber); index 1
-// of the posted claim lines (Customer, ARTransactionRecordId).
-constexpr int32_t kInvoicesByCustomer = 1, kInvoicesByReference = 9, kLinesByHead = 0;
+// PERSISTENT: index 9 of the posted sales heads is (SalesType, Reference, InvoiceDate); index 0
+// of their lines (HeadId, SequenceNumber); index 1 of the posted claim lines (Customer,
+// ARTransactionRecordId).
+constexpr int32_t kInvoicesByReference = 9, kLinesByHead = 0;
 constexpr int32_t kClaimLinesByTransaction = 1, kById = 0;
-constexpr int32_t kOriginLedger = 0, kOriginSoInvoice = 3, kOriginPjInvoice = 11;
+constexpr int32_t kOriginLedger = 0;
 constexpr int32_t kSalesInvoice = 0;
 // PERSISTENT: the invoice's explanatory text in the company memos.
 constexpr int32_t kInvoiceTextKind = 300, kInvoiceTextPage = 0;
@@ -33,8 +35,6 @@ constexpr const char16_t* kDetailFields[] = {
     u"OrderNumber", u"Goodsmarking",  u"InvoiceUserName", u"SalesOrder",   u"ItemReceiver",
     u"IRName",      u"IRAddress1",    u"IRZipCode",       u"ClaimNumber",  u"InvoiceText1",
     u"InvoiceFirstItemDesc", u"ProjectNumber", u"PosInvoiceNumber"};
-
-int32_t IntegerOrZero(const String& text) { return StrToIntDef(text, 0); }
 
 // Cancels the range of the shared heads on every way out, once the details are read.
 class RangeCancel {
@@ -79,16 +79,17 @@ void TTableARTrans::LookupInvoiceDetails() {
   const int32_t origin = row.Origin()->GetAsInteger();
   bool found = false;
   RangeCancel rangeCancel(heads);
-  if (origin == kOriginSoInvoice || origin == kOriginPjInvoice) {
-    heads.SetIndexNumber(kInvoicesByCustomer);
-    found = heads.Findkey({Variant::Integer(kSalesInvoice), Variant::Str(customer),
-                           Variant::Integer(IntegerOrZero(row.InvoiceNumber()->GetAsString()))});
+  if (origin == ar::kOriginSoInvoice || origin == ar::kOriginPjInvoice) {
+    heads.SetIndexNumber(ar::kInvoicesByCustomer);
+    found =
+        heads.Findkey({Variant::Integer(kSalesInvoice), Variant::Str(customer),
+                       Variant::Integer(ar::IntegerOrZero(row.InvoiceNumber()->GetAsString()))});
   } else if (origin == kOriginLedger) {
     const String reference = row.Reference()->GetAsString();
-    const int32_t referenceNumber = IntegerOrZero(reference);
+    const int32_t referenceNumber = ar::IntegerOrZero(reference);
     const int32_t referenceType = referenceNumber == 0 ? 0 : company->GetGeCtrlNumber(kCtrlReferenceType);
     if (referenceType == kReferenceIsInvoiceNumber) {
-      heads.SetIndexNumber(kInvoicesByCustomer);
+      heads.SetIndexNumber(ar::kInvoicesByCustomer);
       found = heads.Findkey({Variant::Integer(kSalesInvoice), Variant::Str(customer),
                              Variant::Integer(referenceNumber)});
     } else if (referenceType == kReferenceIsInvoiceReference) {
@@ -105,13 +106,14 @@ void TTableARTrans::LookupInvoiceDetails() {
   set(u"ProjectNumber", text(u"ProjectNumber"));
   set(u"Goodsmarking", text(u"Goodsmarking"));
   set(u"InvoiceUserName", text(u"UserName"));
-  vqFieldByName(u"SalesOrder", true)->SetAsInteger(IntegerOrZero(text(u"OrderNumber")));
+  vqFieldByName(u"SalesOrder", true)->SetAsInteger(ar::IntegerOrZero(text(u"OrderNumber")));
   for (const char16_t* name : {u"ItemReceiver", u"IRName", u"IRAddress1", u"IRZipCode"}) {
     set(name, text(name));
   }
   TvqField* claimNumber = vqFieldByName(u"ClaimNumber", true);
-  claimNumber->SetAsInteger(IntegerOrZero(text(u"ClaimNumber")));
-  vqFieldByName(u"PosInvoiceNumber", true)->SetAsInteger(IntegerOrZero(text(u"PosInvoiceNumber")));
+  claimNumber->SetAsInteger(ar::IntegerOrZero(text(u"ClaimNumber")));
+  vqFieldByName(u"PosInvoiceNumber", true)
+      ->SetAsInteger(ar::IntegerOrZero(text(u"PosInvoiceNumber")));
   const int32_t headId = heads.vqFieldByName(u"RecordId")->GetAsInteger();
   set(u"InvoiceText1", company->GetGeMemo(heads.TableID(), headId, kInvoiceTextKind, kInvoiceTextPage));
   TTableSoPostedLineLookup& lines = Database()->RegisterLookupTable<TTableSoPostedLineLookup>();

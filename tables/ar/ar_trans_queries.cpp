@@ -8,6 +8,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/ar_trans_table.h"
 
@@ -17,7 +18,6 @@ namespace {
 // PERSISTENT: ARTRANS index 13 (Customer, InvoiceNumber, JournalDate), ARSETTLE index 1
 // (SettlementId).
 constexpr int32_t kTransByRecordId = 0, kTransByInvoice = 13, kSettlementsByGroup = 1;
-constexpr int32_t kFullySettled = 2;
 
 bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
@@ -44,7 +44,7 @@ int32_t TTableARTrans::DaysFromDeadLine(const String& customer, int32_t invoiceN
   const int32_t days = WholeDays(Now() - DateRecToDate(base));
   const int32_t group = entry.SettledId()->GetAsInteger();
   const int32_t recordId = entry.RecordId()->GetAsInteger();
-  if (days <= 0 || entry.SettledType()->GetAsInteger() != kFullySettled) {
+  if (days <= 0 || entry.SettledType()->GetAsInteger() != ar::kFullySettled) {
     lookup.SetIndexNumber(kTransByRecordId);
     return days;
   }

@@ -13,6 +13,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_trans_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr int32_t kBatchPosting = 1, kOnlinePosting = 2;
 constexpr int32_t kSpecialVoucherNumber = 16672;  // "SO-POSTINGSPECIALVOUCHERNUMBER"
 constexpr int32_t kSalesTypeProject = 4;          // _cbSOProject
-constexpr int32_t kOriginSoInvoice = 3, kOriginPjInvoice = 11;
 constexpr int32_t kDeliveredAsRequested = 4;
 constexpr int kVoucherWidth = 10, kInvoiceDigits = 6;
 
@@ -128,8 +128,9 @@ void FillInvoiceEntry(TvqDefaultDatabase& company, ARTransObject& row, const SOH
                       const SalesFigures& f, ptStatus status, const String& voucher) {
   const String invoiceText = IntToStr(f.invoice);
   const String customer = head.Customer()->GetAsString();
-  row.Origin()->SetAsInteger(
-      head.SalesType()->GetAsInteger() == kSalesTypeProject ? kOriginPjInvoice : kOriginSoInvoice);
+  row.Origin()->SetAsInteger(head.SalesType()->GetAsInteger() == kSalesTypeProject
+                                 ? ar::kOriginPjInvoice
+                                 : ar::kOriginSoInvoice);
   row.HeadId()->SetAsInteger(f.invoice);
   row.SequenceNumber()->SetAsFloat(0);
   row.Customer()->SetAsString(customer);

@@ -11,17 +11,16 @@
 #include "db/transaction_scope.h"
 #include "foundation/amounts.h"
 #include "platform/datetime.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_trans_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the entry's memo in the company memos; the payment plans by (Canceled, Invoice).
-constexpr int32_t kMemoKind = 100, kMemoPage = 0;
+// PERSISTENT: the payment plans by (Canceled, Invoice).
 constexpr int32_t kOwnCurrencyKind = 6;  // ARRecordType that keeps its own currency amounts
-constexpr int32_t kOriginSoInvoice = 3, kOriginMePayments = 18;
-constexpr int32_t kFullySettled = 2;
+constexpr int32_t kOriginMePayments = 18;
 constexpr int32_t kPlansByInvoice = 1;
 
 }  // namespace
@@ -103,13 +102,13 @@ void TTableARTrans::InternalPost() {
     TableBaseApArTransTable::InternalPost();
     const int32_t recordId = row.RecordId()->GetAsInteger();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kMemoKind, kMemoPage, memo,
+      company.InsertUpdateGeMemo(TableID(), recordId, ar::kMemoKind, ar::kMemoPage, memo,
                                  static_cast<int32_t>(TComboBox_GEMemoAction::_cbGEMemoNone),
                                  Database());
     }
     if (dissolve != 0) company.ArSettleDissolve(recordId, dissolve);
-    if (row.Origin()->GetAsInteger() == kOriginSoInvoice &&
-        row.SettledType()->GetAsInteger() == kFullySettled &&
+    if (row.Origin()->GetAsInteger() == ar::kOriginSoInvoice &&
+        row.SettledType()->GetAsInteger() == ar::kFullySettled &&
         row.SequenceNumber()->GetAsFloat() == 0) {
       CancelPaymentPlan();
     }

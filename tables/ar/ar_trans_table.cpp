@@ -9,17 +9,14 @@
 #include "db/table_open_procedures.h"
 #include "db/table_registry.h"
 #include "foundation/messages.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_settled_table.h"
 #include "tables/ar/customer_balance_table.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the entry's memo in the company memos.
-constexpr int32_t kMemoKind = 100, kMemoPage = 0;
 constexpr int32_t kMemoTextSize = 2001;
-constexpr int32_t kOriginSoInvoice = 3, kOriginPjInvoice = 11;
-constexpr int32_t kFullySettled = 2;
 
 // The field set-up both classes share. The decimals and the ledger-code switch are the
 // company's: a table on a database that is no company database keeps the defaults.
@@ -166,7 +163,7 @@ void TTableARTrans::DoOnCalcFields() {
   ARTransObject& row = *fObj;
   if (fMemoText->Active()) {
     fMemoText->SetAsString(DefaultDatabase(*this).GetGeMemo(
-        TableID(), row.RecordId()->GetAsInteger(), kMemoKind, kMemoPage));
+        TableID(), row.RecordId()->GetAsInteger(), ar::kMemoKind, ar::kMemoPage));
     fMemoText->SetModified(false);
   }
   const double amount = row.Amount()->GetAsFloat();
@@ -179,7 +176,7 @@ void TTableARTrans::DoOnCalcFields() {
       ->SetAsFloat(row.CurAmount()->GetAsFloat() - row.SettleCurAmount()->GetAsFloat());
   vqFieldByName(u"OutStanding", true)->SetAsFloat(amount - row.SettleAmount()->GetAsFloat());
   const int32_t origin = row.Origin()->GetAsInteger();
-  if (origin == kOriginSoInvoice || origin == kOriginPjInvoice) {
+  if (origin == ar::kOriginSoInvoice || origin == ar::kOriginPjInvoice) {
     vqFieldByName(u"TurnOver", true)->SetAsFloat(amount);
   } else if (amount < 0) {
     vqFieldByName(u"Payments", true)->SetAsFloat(-amount);
@@ -194,7 +191,7 @@ void TTableARTrans::DoLookupFields() {
 
 void TTableARTrans::LookupSettleDate() {
   TvqField* settleDate = fSettleDate;
-  if (!settleDate->Active() || fObj->SettledType()->GetAsInteger() != kFullySettled) return;
+  if (!settleDate->Active() || fObj->SettledType()->GetAsInteger() != ar::kFullySettled) return;
   TTableARSettled& settlements = Settlements();
   const int32_t group = fObj->SettledId()->GetAsInteger();
   settlements.SetIndexNumber(1);

@@ -8,6 +8,7 @@
 #include "documents/claim_account_key.h"
 #include "foundation/messages.h"
 #include "platform/numbers.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/bank_claim_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -23,7 +24,6 @@ constexpr int32_t kClaimBatchTypeList = 498, kSettledTypeList = 26;
 constexpr int32_t kCtrlFinanceCharge = 16642, kCtrlSecondFinanceCharge = 20597,
                   kCtrlSecondFinanceChargeDayCount = 20598;
 constexpr int32_t kCtrlClaimServiceBank = 16641;
-constexpr int32_t kTransactionsById = 0;
 
 struct CalcFieldSpec {
   const char16_t* name;
@@ -176,7 +176,7 @@ void TTableARBankServiceLine::DoOnCalcFields() {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (transactionId == 0 || company == nullptr) return;
   TvqTable& transactions = tables::ARTransTable(*company);
-  transactions.SetIndexNumber(kTransactionsById);
+  transactions.SetIndexNumber(ar::kTransactionsById);
   if (!transactions.Findkey({Variant::Integer(transactionId)})) return;
   invoice->SetAsInteger(StrToIntDef(transactions.vqFieldByName(u"InvoiceNumber")->GetAsString(), 0));
   settledType->SetAsInteger(transactions.vqFieldByName(u"SettledType")->GetAsInteger());

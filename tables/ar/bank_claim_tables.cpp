@@ -6,17 +6,16 @@
 #include "db/field/field.h"
 #include "db/transaction_scope.h"
 #include "platform/numbers.h"
+#include "tables/ar/ar_codes.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: index 0 of the lines is (HeadId, SequenceNumber); of the transactions RecordId;
-// index 1 of the posted sales heads is (SalesType, Customer, InvoiceNumber).
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kTransactionsById = 0;
-constexpr int32_t kInvoicesByCustomer = 1;
+// PERSISTENT: index 0 of the lines is (HeadId, SequenceNumber).
+constexpr int32_t kClaimLinesByHead = 0;
 // Origins of the transactions that a sales invoice wrote.
 constexpr int32_t kOriginInvoice = 3, kOriginInvoiceOther = 11;
 
@@ -24,11 +23,6 @@ bool TakeFlag(bool& flag) {
   const bool was = flag;
   flag = false;
   return was;
-}
-
-int32_t IntegerOrZero(const String& text) {
-  int32_t value = 0;
-  return TryStrToInt(text, value) ? value : 0;
 }
 
 void PostOrCancel(TvqTable& table) {
@@ -70,7 +64,7 @@ void TTableARBankServiceHead::DeleteLines(int32_t headId, bool marksTransactions
       BoolProp(tbpIsPostedTable) ? new TTableARPostedBankServiceLine() : new TTableARBankServiceLine());
   lines->SetDatabase(Database());
   lines->Open();
-  lines->SetIndexNumber(kLinesByHead);
+  lines->SetIndexNumber(kClaimLinesByHead);
   lines->SetRange(Variant::Integer(headId));
   DeleteEachLine(*lines, marksTransactions);
 }
@@ -89,7 +83,7 @@ TTableARPostedBankServiceHead::TTableARPostedBankServiceHead()
 }
 
 TTableARBankServiceLine::TTableARBankServiceLine(int32_t tableId) : TBoundTable(u"COMPANY", tableId) {
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kClaimLinesByHead);
 }
 
 TTableARBankServiceLine::~TTableARBankServiceLine() { LinkMaster(nullptr); }
@@ -111,7 +105,7 @@ void TTableARBankServiceLine::LinkMaster(TTableARBankServiceHead* head) {
 
 void TTableARBankServiceLine::AfterMasterScroll(DataSetCore& dataSet) {
   if (!fTableARBankServiceHeadMaster) return;
-  SetIndexNumber(kLinesByHead);
+  SetIndexNumber(kClaimLinesByHead);
   SetRange(Variant::Integer(fTableARBankServiceHeadMaster->RecordId()->GetAsInteger()));
   First();
   if (fMasterAfterScroll) fMasterAfterScroll(dataSet);
@@ -138,7 +132,7 @@ void TTableARBankServiceLine::ReleaseTransaction(int32_t transactionId) {
   TTableARTrans transactions;
   transactions.SetDatabase(Database());
   transactions.Open();
-  transactions.SetIndexNumber(kTransactionsById);
+  transactions.SetIndexNumber(ar::kTransactionsById);
   if (!transactions.Findkey({Variant::Integer(transactionId)})) return;
   if (transactions.vqFieldByName(u"ClaimStatus")->GetAsInteger() == 0) return;
   transactions.Edit();
@@ -152,9 +146,10 @@ void TTableARBankServiceLine::ReleaseTransaction(int32_t transactionId) {
   TTableSoPostedHead invoices;
   invoices.SetDatabase(Database());
   invoices.Open();
-  invoices.SetIndexNumber(kInvoicesByCustomer);
-  if (!invoices.Findkey({Variant::Integer(0), Variant::Str(transactions.CustomerVendor()->GetAsString()),
-                         Variant::Integer(IntegerOrZero(transactions.InvoiceNumber()->GetAsString()))})) {
+  invoices.SetIndexNumber(ar::kInvoicesByCustomer);
+  if (!invoices.Findkey(
+          {Variant::Integer(0), Variant::Str(transactions.CustomerVendor()->GetAsString()),
+           Variant::Integer(ar::IntegerOrZero(transactions.InvoiceNumber()->GetAsString()))})) {
     return;
   }
   invoices.Edit();

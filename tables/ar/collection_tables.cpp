@@ -16,17 +16,16 @@
 #include "records/base_tables/bind_record_object.h"
 #include "tables/company_table_setup.h"
 #include "records/definitions/generated/ar_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/cr/crm_person.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the lookups the fields show; index 0 of the lines is (HeadId, SequenceNumber), of
-// the transactions RecordId.
+// PERSISTENT: the lookups the fields show; index 0 of the lines is (HeadId, SequenceNumber).
 constexpr int32_t kViewCustomers = 8448, kViewTermsOfCollection = 8457;
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kTransactionsById = 0;
+constexpr int32_t kCollectionLinesByHead = 0;
 // PERSISTENT: the CRM link type of a customer.
 constexpr int32_t kCustomerLinkType = 1;
 
@@ -121,7 +120,7 @@ void TTableARCollection::InternalDelete() {
     if (!DetailActive()) {
       const TableClassInfo* lines = DetailTableClass();
       if (lines == nullptr) throw Exception(u"_TTableARCollectionLine is not registered");
-      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kLinesByHead,
+      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kCollectionLinesByHead,
                                                      {Variant::Integer(headId)}, this);
     }
     BaseHeadTable::InternalDelete();
@@ -135,7 +134,7 @@ TTableARCollectionLine::TTableARCollectionLine()
 
 TTableARCollectionLine::TTableARCollectionLine(int32_t tableId, const String& definitionName) {
   SetUpCompanyFile(*this, tableId, definitionName);
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kCollectionLinesByHead);
 }
 
 TTableARCollectionLine::~TTableARCollectionLine() = default;
@@ -176,7 +175,7 @@ ARTransObject* TTableARCollectionLine::ARTransObj() {
   if (!transactions.IsEmpty() && transactions.Obj()->RecordId()->GetAsInteger() == wanted) {
     return transactions.Obj();
   }
-  transactions.SetIndexNumber(kTransactionsById);
+  transactions.SetIndexNumber(ar::kTransactionsById);
   if (wanted != 0 && transactions.Findkey({Variant::Integer(wanted)})) return transactions.Obj();
   if (!fNoTransaction) fNoTransaction = EmptyTransaction(Database());
   return fNoTransaction.get();

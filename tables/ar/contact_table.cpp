@@ -4,6 +4,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/messages.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -31,8 +32,6 @@ KindTexts TextsOf(Kind kind) {
       return {u"Skuldunautur", 3045367, u"Tengiliðir skuldunauta", 3045368};
   }
 }
-
-bool Empty(const TvqField* field) { return OnlySpaces(field->GetAsString()); }
 
 }  // namespace
 
@@ -110,10 +109,10 @@ void TTableARContact::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   // The owner and number checks take the focus from each other; the others only when free.
   TvqField* focus = ValidateOwner(messages) ? nullptr : row.Customer();
-  if (Empty(row.Number())) {
+  if (ar::Empty(row.Number())) {
     messages.Fail(u"Slá verður inn númer.", 3040370, row.Number());
     focus = row.Number();
-  } else if (State() == dsInsert && !Empty(row.Customer()) &&
+  } else if (State() == dsInsert && !ar::Empty(row.Customer()) &&
              company.ARContactExists(row.Customer()->GetAsString(), row.Number()->GetAsString(),
                                      false)) {
     messages.Fail(u"Þegar er tengiliður með þetta númer.", 3040371, row.Number());

@@ -13,6 +13,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_balance_table.h"
 #include "tables/ar/customer_table.h"
@@ -22,8 +23,7 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: where the customer's memo is kept.
-constexpr int32_t kMemoKind = 100;
+// PERSISTENT: the balances' index, the rows without a dimension and a control number.
 constexpr int32_t kBalanceByCustomer = 2;  // Number, RecordType, ...
 constexpr int32_t kTotalsWithoutDimension = 0;
 constexpr int32_t kMonths = 12;
@@ -42,9 +42,10 @@ void TTableARCustomer::DoLookupFields() {
     fCustomerBalanceAmount->SetAsFloat(
         RoundToDecimals(static_cast<int16_t>(fCustomerBalanceAmount->Decimals), BalanceOfCustomer()));
   }
-  if (fMemo->Active()) fMemo->SetAsString(company->GetGeMemo(TableID(), recordId, kMemoKind, 0));
+  if (fMemo->Active())
+    fMemo->SetAsString(company->GetGeMemo(TableID(), recordId, ar::kMemoKind, 0));
   if (fReminderMemo->Active()) {
-    fReminderMemo->SetAsString(company->GetGeMemo(TableID(), recordId, kMemoKind, -1,
+    fReminderMemo->SetAsString(company->GetGeMemo(TableID(), recordId, ar::kMemoKind, -1,
                                                   TComboBox_GEMemoAction::_cbGeMemoRemaind));
   }
   if (fLastORDateTo->Active()) LookupLastSettlement();

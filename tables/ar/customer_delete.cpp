@@ -12,6 +12,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/person_table.h"
 #include "tables/or/member_fee_table.h"
@@ -37,7 +38,6 @@ constexpr DependentRows kRegisters[] = {
 constexpr char16_t kItemCodes[] = u"_TTableARINItemCodes";
 
 constexpr int32_t kPersonsByAlias = 36;  // PersonType, AliasNumber
-constexpr int32_t kSubscriberPersons = 10;
 constexpr int32_t kFeesByMember = 1;
 // PERSISTENT: the member-group types of a customer's group links.
 constexpr int32_t kGroupTypes[] = {1, 11};
@@ -109,7 +109,7 @@ void TTableARCustomer::DeleteDependents() {
   }
   TTableGePerson& persons = Persons();
   persons.SetIndexNumber(kPersonsByAlias);
-  DeleteRange(persons, {Variant::Integer(kSubscriberPersons), Variant::Str(number)},
+  DeleteRange(persons, {Variant::Integer(ar::kSubscriberPersons), Variant::Str(number)},
               [](TvqTable& table) {
                 return static_cast<TTableGePerson&>(table).Obj()->UseARCustContactInfo()->GetAsBoolean();
               });

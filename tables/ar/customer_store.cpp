@@ -16,6 +16,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_copy.h"
 #include "tables/ar/customer_table.h"
@@ -28,11 +29,9 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: control numbers and the memo's place.
+// PERSISTENT: a control number, how the memo is written and the fees' index.
 constexpr int32_t kCtrlJobOnNewCustomer = 29;  // "PJ-CREATEJOBONNEWCUSTOMER"
-constexpr int32_t kMemoKind = 100;
 constexpr int32_t kMemoPrintWithLine = 1;
-constexpr int32_t kSubscriberPersons = 10;
 constexpr int32_t kFeesByMember = 1;
 
 }  // namespace
@@ -104,11 +103,11 @@ void TTableARCustomer::InternalPost() {
     }
     const int32_t recordId = RecordId()->GetAsInteger();
     if (memoChanged) {
-      company.InsertUpdateGeMemo(TableID(), recordId, kMemoKind, 0, memo, kMemoPrintWithLine,
+      company.InsertUpdateGeMemo(TableID(), recordId, ar::kMemoKind, 0, memo, kMemoPrintWithLine,
                                  Database());
     }
     TTableGePerson& persons = Persons();
-    TPersonController::UpdateGePerson(row, kSubscriberPersons, persons, PersonLinks(),
+    TPersonController::UpdateGePerson(row, ar::kSubscriberPersons, persons, PersonLinks(),
                                       GePersonRecordId, UpdatingFromORMemberFee);
     if (qualityChanged && fQualityNotes != nullptr) StoreQualityNotes(quality);
     // Last, so that a failing store leaves no copy in the other companies.

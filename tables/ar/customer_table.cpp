@@ -16,6 +16,7 @@
 #include "platform/variant.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/customer_balance_table.h"
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
@@ -39,7 +40,6 @@ constexpr int32_t kLegalEntityGender = 2;
 // An identification number whose first two digits are above this is a legal entity's.
 constexpr char16_t kHighestPersonDay[] = u"31";
 constexpr int32_t kPersonIdLength = 10;
-constexpr int32_t kSubscriberPersons = 10;
 
 const std::initializer_list<const char16_t*> kCurrencyFields = {
     u"UseCurrency", u"CurrencyFixed", u"CurrencyCode", u"DoNotCalcExchangeRateDifferenc",
@@ -284,7 +284,7 @@ TTableGePerson& TTableARCustomer::Persons() {
   if (fPersons == nullptr) {
     auto persons = std::make_unique<TTableGePerson>();
     persons->SetDatabase(Database());
-    persons->SetPersonType(kSubscriberPersons);
+    persons->SetPersonType(ar::kSubscriberPersons);
     persons->Open();
     fPersons = persons.release();
   }

@@ -10,17 +10,17 @@
 #include "foundation/stock_messages.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: the memo keys of the two texts, the customers' view and the text sizes.
+// PERSISTENT: the memo keys of the two texts and the text sizes.
 constexpr int32_t kReceiptMiscId = 101;
 constexpr int32_t kPaymentMiscId = 100;
 constexpr int32_t kAllMemos = -1;
 constexpr int32_t kMemoAction = 1;
-constexpr int32_t kCustomersView = 8448;
 constexpr size_t kPageSize = 2000;
 constexpr size_t kTextLimit = 2 * kPageSize;
 constexpr int32_t kTextFieldSize = 4001;
@@ -52,7 +52,7 @@ TTableArDownPayments::TTableArDownPayments()
 void TTableArDownPayments::DoCreateFields() {
   TBoundTable::DoCreateFields();
   Obj()->CustomerNumber()->StringRJust = true;
-  Obj()->CustomerNumber()->Viewid = kCustomersView;
+  Obj()->CustomerNumber()->Viewid = ar::kViewCustomers;
   Obj()->Voucher()->StringRJust = true;
   fReceiptXML = vqFieldByName(u"ReceiptXML", true);
   fPaymentXML = vqFieldByName(u"PaymentXML", true);

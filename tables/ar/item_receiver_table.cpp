@@ -7,6 +7,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/icelandic_collation.h"
 #include "platform/variant.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/ar/delivery_tables.h"
 #include "tables/validation_messages.h"
 
@@ -14,8 +15,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kLocationsByReceiver = 1;  // LOHEADS (Customer, ItemReceiver)
-
-bool Empty(const TvqField* field) { return OnlySpaces(field->GetAsString()); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void TTableARItemReceiver::Validate(StringList* warningMessage) {
   TvqField* focus = nullptr;
   const String selection = ValidateForSelection(*row.Number(), focus);
   if (!selection.empty()) messages.FailFormatted(selection, row.Number());
-  if (Empty(row.Number())) {
+  if (ar::Empty(row.Number())) {
     messages.Fail(u"Slá verður inn númer vörumóttakanda.", 3039803, row.Number());
   }
   ValidateSharedNumbers(messages);

@@ -7,6 +7,7 @@
 #include "db/table_open_procedures.h"
 #include "foundation/locale_manager.h"
 #include "foundation/text_helpers.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -79,8 +80,6 @@ const struct {
 
 constexpr int32_t kGeneralClaimTerms = 0, kSpecialClaimTerms = 1;
 
-bool Empty(const TvqField* field) { return OnlySpaces(field->GetAsString()); }
-
 }  // namespace
 
 TTableARLedgerCodes::TTableARLedgerCodes() : TBoundTable(u"COMPANY", IDTABLEARLEDGERCODES) {
@@ -125,10 +124,10 @@ void TTableARLedgerCodes::Validate(StringList* warningMessage) {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   ARLedgerCodesObject& row = *Obj();
   TValidationMessages messages(*this);
-  if (Empty(row.CustLedgerCode())) {
+  if (ar::Empty(row.CustLedgerCode())) {
     messages.Fail(u"Slá verður inn númer bókunarflokks.", 3006171, row.CustLedgerCode());
   }
-  if (Empty(row.Description())) {
+  if (ar::Empty(row.Description())) {
     messages.Fail(u"Slá verður inn lýsingu", 3037425, row.Description());
   }
   if (company.Dim1Visible()) {
@@ -141,7 +140,7 @@ void TTableARLedgerCodes::Validate(StringList* warningMessage) {
   }
   for (const LedgerAccountRule& rule : kAccounts) {
     TvqField* account = (row.*rule.account)();
-    if (Empty(account)) continue;
+    if (ar::Empty(account)) continue;
     if (!company.AccountExists(account->GetAsString(), false)) {
       messages.Fail(rule.missing, rule.missingId, account);
     } else if (tables::GLAccountTable(company).vqFieldByName(u"AccountType")->GetAsInteger() != 0) {
@@ -151,7 +150,7 @@ void TTableARLedgerCodes::Validate(StringList* warningMessage) {
   bool claimTermsFailed = false;
   if (company.GLSveitVisible()) {
     for (const auto& pair : kMunicipalPairs) {
-      if (Empty((row.*pair.account)())) continue;
+      if (ar::Empty((row.*pair.account)())) continue;
       TvqField* dimField = (row.*pair.dim)();
       const String dim = dimField->GetAsString();
       if (OnlySpaces(dim)) {

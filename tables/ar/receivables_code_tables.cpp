@@ -9,6 +9,7 @@
 #include "db/table_ids.h"
 #include "foundation/amounts.h"
 #include "foundation/messages.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -29,8 +30,7 @@ void ValidateCodeAndDescription(TvqTable& table, TvqField* code, const char16_t*
   messages.RaiseIfAny();
 }
 
-// PERSISTENT: the views of customers, customer ledger codes and payment modes.
-constexpr int32_t kCustomersView = 8448;
+// PERSISTENT: the views of customer ledger codes and payment modes.
 constexpr int32_t kLedgerCodesView = 8450;
 constexpr int32_t kPaymentModesView = 8455;
 
@@ -123,7 +123,7 @@ void TTableArCustomersPaymentModes::DoCreateFields() {
   TBoundTable::DoCreateFields();
   ArCustomersPaymentModesObject& row = *Obj();
   row.CustomerNumber()->StringRJust = true;
-  row.CustomerNumber()->Viewid = kCustomersView;
+  row.CustomerNumber()->Viewid = ar::kViewCustomers;
   row.CustLedgerCode()->Viewid = kLedgerCodesView;
   row.PaymentMode()->Viewid = kPaymentModesView;
 }

@@ -7,6 +7,7 @@
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/locale_manager.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -14,8 +15,6 @@ namespace {
 
 // PERSISTENT: the sub-view of the collection letters among the reports.
 constexpr int32_t kCollectionLetterSubView = 22;
-
-bool Empty(const TvqField* field) { return OnlySpaces(field->GetAsString()); }
 
 void FailOnSelection(TvqTable& table, TvqField& field, TValidationMessages& messages) {
   TvqField* focus = nullptr;
@@ -31,11 +30,11 @@ void TTableARInterestTerm::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
   ARInterestTermObject& row = *Obj();
   TValidationMessages messages(*this);
-  if (Empty(row.Code())) messages.Fail(u"Slá verður inn vaxtaskilmála.", 3006179, row.Code());
-  if (Empty(row.Description())) {
+  if (ar::Empty(row.Code())) messages.Fail(u"Slá verður inn vaxtaskilmála.", 3006179, row.Code());
+  if (ar::Empty(row.Description())) {
     messages.Fail(u"Slá verður inn lýsingu", 3037421, row.Description());
   }
-  if (Empty(row.InterestTxt())) {
+  if (ar::Empty(row.InterestTxt())) {
     messages.Fail(u"Slá verður inn texta á vaxtafærslu.", 3006180, row.InterestTxt());
   }
   if (IsBelowZero(row.AmountMinimum()->GetAsFloat())) {
@@ -72,8 +71,9 @@ void TTableARTermsOfCollection::Validate(StringList* warningMessage) {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   ARTermsOfCollectionObject& row = *Obj();
   TValidationMessages messages(*this);
-  if (Empty(row.Code())) messages.Fail(u"Slá verður inn innheimtuskilmála.", 3006176, row.Code());
-  if (Empty(row.Description())) {
+  if (ar::Empty(row.Code()))
+    messages.Fail(u"Slá verður inn innheimtuskilmála.", 3006176, row.Code());
+  if (ar::Empty(row.Description())) {
     messages.Fail(u"Slá verður inn lýsingu", 3037423, row.Description());
   }
   if (row.CollectionDateCount()->GetAsInteger() < 0) {
@@ -112,8 +112,8 @@ void TTableARPaymentModes::Validate(StringList* warningMessage) {
   ARPaymentModesObject& row = *Obj();
   TValidationMessages messages(*this);
   FailOnSelection(*this, *row.Code(), messages);
-  if (Empty(row.Code())) messages.Fail(u"Slá verður inn greiðsluhátt.", 3006178, row.Code());
-  if (Empty(row.Description())) {
+  if (ar::Empty(row.Code())) messages.Fail(u"Slá verður inn greiðsluhátt.", 3006178, row.Code());
+  if (ar::Empty(row.Description())) {
     messages.Fail(u"Slá verður inn lýsingu", 3037422, row.Description());
   }
   messages.RaiseIfAny();

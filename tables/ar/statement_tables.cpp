@@ -10,15 +10,15 @@
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
+#include "tables/ar/ar_codes.h"
 #include "tables/ar/ar_trans_table.h"
 
 namespace brennic {
 namespace {
 
-// PERSISTENT: index 0 of the lines is (HeadId, SequenceNumber), of the transactions RecordId;
-// index 1 of the heads starts with Customer, of the totals with the head's RecordId.
-constexpr int32_t kLinesByHead = 0;
-constexpr int32_t kTransactionsById = 0;
+// PERSISTENT: index 0 of the lines is (HeadId, SequenceNumber); index 1 of the heads starts with
+// Customer, of the totals with the head's RecordId.
+constexpr int32_t kStatementLinesByHead = 0;
 constexpr int32_t kHeadsByCustomer = 1;
 constexpr int32_t kTotalsByHead = 1;
 constexpr int32_t kEMailSize = 101;
@@ -102,9 +102,9 @@ void TTableARStatementHead::InternalDelete() {
   auto transactions = OpenOwn<TTableARTrans>(Database());
   auto totals = OpenOwn<TTableARStatementHeadExtra>(Database());
   RunInTransaction(*Database(), [&] {
-    lines->SetIndexNumber(kLinesByHead);
+    lines->SetIndexNumber(kStatementLinesByHead);
     lines->SetRange(Variant::Integer(headId));
-    transactions->SetIndexNumber(kTransactionsById);
+    transactions->SetIndexNumber(ar::kTransactionsById);
     TvqField* number = transactions->vqFieldByName(u"StatementNumber");
     for (lines->First(); !lines->Eof();) {
       const int32_t transactionId = lines->Obj()->ARTransactionRecordId()->GetAsInteger();

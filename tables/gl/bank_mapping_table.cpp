@@ -7,6 +7,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "records/definitions/generated/ar_records.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -23,10 +24,6 @@ enum MapJournalType : int32_t {
   kLotteryTicket = 10,
   kLotteryTicketReversal = 11,
 };
-
-bool IsLotteryTicket(int32_t type) {
-  return type == kLotteryTicket || type == kLotteryTicketReversal;
-}
 
 String FieldText(TvqTable& table, const char16_t* name) {
   return table.vqFieldByName(name)->GetAsString();
@@ -137,7 +134,7 @@ void TTableGLBankTransMapping::ValidateSubAccount(TValidationMessages& messages)
   TvqField* field = row.MapToSubAccount();
   const String subAccount = field->GetAsString();
   const int32_t type = row.MapToJournalType()->GetAsInteger();
-  if (IsLotteryTicket(type)) {
+  if (gl::IsLotteryTicket(type)) {
     if (subAccount.empty()) {
       messages.Fail(u"Skrá þarf inn miða.", 3054016, field);
     } else if (!company.ORLotteryTicketExists(subAccount, false)) {

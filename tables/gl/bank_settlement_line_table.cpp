@@ -6,6 +6,7 @@
 #include "platform/variant.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/gl/bank_transaction_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -33,8 +34,6 @@ const PostAccountCheck kPostAccountChecks[] = {
     {{3}, &TvqDefaultDatabase::PjJobExists, u"Verkið \"%s\" er ekki til.", 3041461},
     {{5}, &TvqDefaultDatabase::FAAssetsExists, u"Eignin \"%s\" er ekki til.", 3041462},
 };
-
-bool IsLotteryTicket(int32_t journalType) { return journalType == 10 || journalType == 11; }
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void TTableGLBankSettlementLine::ValidateSubAccount(TValidationMessages& message
   const String subAccount = field->GetAsString();
   if (subAccount.empty()) return;
   const int32_t type = Obj()->PostJournalType()->GetAsInteger();
-  if (IsLotteryTicket(type)) {
+  if (gl::IsLotteryTicket(type)) {
     if (!company.ORLotteryTicketExists(subAccount, false)) {
       messages.Fail(u"Miði %s er ekki til.", {subAccount}, 3054014, field);
     } else if (!company.CustomerExists(

@@ -19,6 +19,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/gl_records.h"
 #include "records/definitions/generated/pj_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_transactions.h"
 #include "tables/gl/journal_line_table.h"
 #include "tables/or/generated/least_tables.h"
@@ -27,8 +28,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kSettlementMiscType = 2, kSplitJournalMiscType = 3, kSplitJournalHType = 5;
-constexpr int32_t kCustomerJournal = 1, kJobJournal = 3, kGLJournal = 0;
-constexpr int32_t kExchangeDifferenceLine = 7;
+constexpr int32_t kJobJournal = 3, kGLJournal = 0;
 constexpr int32_t kSettledRecordType = 6, kSettledType = 2;
 constexpr int32_t kOriginARTrans = 4, kOriginMemberFee = 3, kOriginFromSubLedger = 1;
 constexpr int32_t kJobTypeFromJournal = 5, kJobCodeFromJournal = 1;
@@ -78,7 +78,8 @@ struct HeadValues {
   String period;
   bool Settlement() const { return miscType == kSettlementMiscType; }
   bool Reconciliation() const {
-    return journalType == kCustomerJournal && CompareTextIcelandic(code, kReconciliationCode) == 0;
+    return journalType == gl::kCustomerJournal &&
+           CompareTextIcelandic(code, kReconciliationCode) == 0;
   }
 };
 
@@ -123,7 +124,7 @@ void SettleSubLedgerRow(RowWriter& row, const HeadValues& head, const char16_t* 
   } else {
     row.Set(recordType, Variant::Integer(GlTransFlag(*row.Line(u"DebCred")) == 1 ? 1 : 0));
   }
-  if (row.Line(u"LineType")->GetAsInteger() != kExchangeDifferenceLine) return;
+  if (row.Line(u"LineType")->GetAsInteger() != gl::kExchangeDifferenceLine) return;
   if (!row.Bound()) throw Exception(u"GLTables _tyMachineExchangeDifference");
   row.Adjust(recordType, Variant::Integer(kSettledRecordType));
   row.Adjust(u"SettledType", Variant::Integer(kSettledType));

@@ -5,11 +5,11 @@
 #include "db/transaction_scope.h"
 #include "foundation/icelandic_collation.h"
 #include "tables/ge/ge_links_tables.h"
+#include "tables/gl/gl_codes.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kCustomerJournal = 1;
 constexpr const char16_t* kOraclePaymentCode = u"IB";
 
 }  // namespace
@@ -44,7 +44,7 @@ void TTableGLPostedJournalHead::DeleteOracleLink() {
 }
 
 bool TTableGLPostedJournalHead::IsOraclePaymentJournal() {
-  return Obj()->JournalType()->GetAsInteger() == kCustomerJournal &&
+  return Obj()->JournalType()->GetAsInteger() == gl::kCustomerJournal &&
          CompareTextIcelandic(Obj()->Code()->GetAsString(), kOraclePaymentCode) == 0;
 }
 

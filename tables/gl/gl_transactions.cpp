@@ -10,20 +10,19 @@
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/ledger_balance_tables.h"
+#include "tables/gl/ledger_field_views.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kNameSize = 41;
 constexpr int32_t kCodeSize = 7;
 constexpr int32_t kCaseCategoryLength = 2;
 constexpr int32_t kGFSCodeGroup = 39;
-// PERSISTENT: the table ids of the lookup views.
-constexpr int32_t kViewAccounts = 8192, kViewReferences = 10257, kViewTaxCodes = 10241,
-                  kViewDim1 = 10242, kViewDim2 = 10243, kViewDim3 = 10244, kViewFunds = 11012,
-                  kViewCurrencies = 12046;
+// PERSISTENT: the table id of the funds' lookup view.
+constexpr int32_t kViewFunds = 11012;
 constexpr int32_t kIncomeSubGroup = 0, kExpenditureSubGroup = 1;
 
 struct AddedFieldDef {
@@ -37,11 +36,11 @@ struct AddedFieldDef {
 
 using F = GlTransAddedFields;
 constexpr AddedFieldDef kCalculatedFields[] = {
-    {u"AccountName", ftString, kNameSize, u"Heiti bókhaldslykils", 3021250, &F::AccountName},
-    {u"Dim1Name", ftString, kNameSize, u"Heiti deildar", 3037439, &F::Dim1Name},
-    {u"Dim2Name", ftString, kNameSize, u"Heiti verkefnis", 3037440, &F::Dim2Name},
-    {u"Dim3Name", ftString, kNameSize, nullptr, 0, &F::Dim3Name},
-    {u"ReferenceDescription", ftString, kNameSize, u"Heiti tilvísunar", 3037438,
+    {u"AccountName", ftString, gl::kNameSize, u"Heiti bókhaldslykils", 3021250, &F::AccountName},
+    {u"Dim1Name", ftString, gl::kNameSize, u"Heiti deildar", 3037439, &F::Dim1Name},
+    {u"Dim2Name", ftString, gl::kNameSize, u"Heiti verkefnis", 3037440, &F::Dim2Name},
+    {u"Dim3Name", ftString, gl::kNameSize, nullptr, 0, &F::Dim3Name},
+    {u"ReferenceDescription", ftString, gl::kNameSize, u"Heiti tilvísunar", 3037438,
      &F::ReferenceDescription},
     {u"AccountGroup", ftInteger, 4, u"Flokkur", 3021251, &F::AccountGroup},
     {u"AccountType", ftInteger, 4, u"Tegund", 3021252, &F::AccountType},
@@ -51,11 +50,11 @@ constexpr AddedFieldDef kCalculatedFields[] = {
     {u"IncomeAmount", ftFloat, 8, u"Tekjur", 3024921, &F::IncomeAmount},
     {u"ExpenditureAmount", ftFloat, 8, u"Gjöld", 3024922, &F::ExpenditureAmount},
     {u"Malafl", ftString, kCodeSize, u"Málaflokkur", 3042476, &F::Malafl},
-    {u"MalaflName", ftString, kNameSize, u"Heiti málaflokks", 3042477, &F::MalaflName},
+    {u"MalaflName", ftString, gl::kNameSize, u"Heiti málaflokks", 3042477, &F::MalaflName},
     {u"Stofnun", ftString, kCodeSize, u"Stofnun", 3042478, &F::Stofnun},
-    {u"StofnunName", ftString, kNameSize, u"Heiti stofnunar", 3042479, &F::StofnunName},
+    {u"StofnunName", ftString, gl::kNameSize, u"Heiti stofnunar", 3042479, &F::StofnunName},
     {u"GFSCode", ftString, kCodeSize, u"GFS númer", 3042480, &F::GFSCode},
-    {u"GFSCodeName", ftString, kNameSize, u"GFS Heiti", 3042481, &F::GFSCodeName},
+    {u"GFSCodeName", ftString, gl::kNameSize, u"GFS Heiti", 3042481, &F::GFSCodeName},
 };
 
 bool AnyActive(std::initializer_list<TvqField*> fields) {

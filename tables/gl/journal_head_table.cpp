@@ -20,6 +20,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_table.h"
 #include "tables/gl/journal_text_table.h"
@@ -41,11 +42,9 @@ constexpr const char16_t* kPosJournalCode = u"POS";
 constexpr const char16_t* kNoPeriod = u"0000";
 constexpr int32_t kShortestLiteralDescription = 5;
 
-constexpr int32_t kFileLinksByRecord = 1;
 constexpr int32_t kLinesByHead = 0;
 constexpr int32_t kTextsByCode = 1;
 constexpr int32_t kBankAccountsById = 0;
-constexpr int32_t kAccountsByNumber = 1;
 
 constexpr int32_t kViewAccountPeriods = 10248, kViewCompanies = 12036;
 
@@ -173,7 +172,7 @@ TTableGLAccount* TTableGLJournalHead::BankAccountGlAccount() {
   if (!fBankAccounts->Findkey({Variant::Integer(id)})) return nullptr;
   const String number = fBankAccounts->Obj()->AccountNumber()->GetAsString();
   OpenTableForDatabase(Database(), fAccounts, true);
-  fAccounts->SetIndexNumber(kAccountsByNumber);
+  fAccounts->SetIndexNumber(gl::kAccountsByNumber);
   if (!fAccounts->Findkey({Variant::Str(number)})) return nullptr;
   return fAccounts;
 }
@@ -265,7 +264,7 @@ void TTableGLJournalHead::InternalDelete() {
   const String posKey = PosLinkKey();
   RunInTransaction(*Database(), [&] {
     company.DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
-    company.TableDeleteTransactions(&NewTable<TTableGeFileLink>, kFileLinksByRecord,
+    company.TableDeleteTransactions(&NewTable<TTableGeFileLink>, gl::kFileLinksByRecord,
                                     {Variant::Integer(TableID()), Variant::Integer(recordId)});
     if (posLinks) company.ClearGeLinks(posKey);
     if (!DetailActive()) {

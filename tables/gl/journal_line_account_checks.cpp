@@ -12,11 +12,11 @@
 #include "foundation/icelandic_collation.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/account_tables.h"
+#include "tables/gl/gl_codes.h"
 
 namespace brennic::journal_line_accounts {
 namespace {
 
-constexpr int32_t kAccountsByNumber = 1;
 constexpr int32_t kCurrencyJournal = 2;  // head JournalMiscType
 constexpr int32_t kPostingAccount = 0;   // AccountType
 constexpr int32_t kMachineLine = 1;      // LineType of a line the program made
@@ -236,7 +236,7 @@ namespace brennic {
 void JournalLineValidation::RunAccountChecks(const AccountRun& run) {
   using namespace journal_line_accounts;
   TTableGLAccount& accounts = lines.Accounts();
-  accounts.SetIndexNumber(kAccountsByNumber);
+  accounts.SetIndexNumber(gl::kAccountsByNumber);
   if (run.account.empty() || !accounts.Findkey({Variant::Str(run.account)})) {
     Refuse(u"Bókhaldslykill er ekki til", {}, 3000777, run.accountField);
     return;

@@ -17,13 +17,13 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_quiet_write.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kExchangeDifferenceLine = 7;
 constexpr int32_t kStandardTextsByCode = 1;  // GLJTEXT (Code)
 constexpr size_t kLongestTextCode = 4;
 constexpr int32_t kTextDiffersFromStandard = 1, kTextIsStandard = 2;
@@ -314,7 +314,7 @@ void JournalLineChange::ReferenceChanged() {
 }
 
 void JournalLineChange::AmountChanged() {
-  if (row.LineType()->GetAsInteger() == kExchangeDifferenceLine) return;
+  if (row.LineType()->GetAsInteger() == gl::kExchangeDifferenceLine) return;
   if (Is(row.Amount())) {
     if (lines.HeadInteger(u"JournalMiscType") != kMiscTypeInCurrency) {
       double exchange = row.Exchange()->GetAsFloat();
@@ -333,7 +333,7 @@ void JournalLineChange::AmountChanged() {
 
 void JournalLineChange::LocalAmountFromCurAmount() {
   const double curAmount = row.CurAmount()->GetAsFloat();
-  if (row.LineType()->GetAsInteger() != kExchangeDifferenceLine) {
+  if (row.LineType()->GetAsInteger() != gl::kExchangeDifferenceLine) {
     const String currency = Text(row.CurrencyCode());
     const String local = company.LocalCurrency();
     if (currency.empty() || CompareTextIcelandic(currency, local) == 0) {

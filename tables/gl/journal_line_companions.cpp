@@ -14,13 +14,12 @@
 #include "records/base/base_head_table.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kLinesBySequence = 0;  // GLJLINE (HeadId, SequenceNumber)
-constexpr int32_t kVatLine = 1, kOffsetLine = 5, kOffsetVatLine = 6, kExchangeDifferenceLine = 7;
 constexpr int32_t kCodeVatBase = 1, kCodeExchangeDifference = 5;
 constexpr int32_t kAutomaticExchangeCalc = 24676;  // "AUTOMATICEXCHANGECALC"
 constexpr int32_t kExchangeDifferenceAccount = 16880, kExchangeDifferenceDim1 = 16881;
@@ -37,7 +36,7 @@ int32_t TypeOf(const TTableGLJournalLine& lines) {
 // The sibling stands on the line (HeadId, sequence) of that type.
 bool OnLine(TTableGLJournalLine& sibling, int32_t headId, int32_t sequence,
             std::initializer_list<int32_t> types) {
-  sibling.SetIndexNumber(kLinesBySequence);
+  sibling.SetIndexNumber(gl::kJournalLinesBySequence);
   if (!sibling.Findkey({Variant::Integer(headId), Variant::Integer(sequence)})) return false;
   for (const int32_t type : types) {
     if (TypeOf(sibling) == type) return true;
@@ -98,10 +97,10 @@ void TTableGLJournalLine::WriteVATLine(const TTaxLineRec& vat) {
   TTableGLJournalLine& sibling = binding.Sibling();
   const GLJournalLineObject& line = *sibling.Obj();
   const FlagScope noVatOfVat(sibling.CreateVSKRecord, false);
-  sibling.SetIndexNumber(kLinesBySequence);
+  sibling.SetIndexNumber(gl::kJournalLinesBySequence);
   sibling.FindNearest({Variant::Integer(headId), Variant::Integer(sequence)}, false);
   const bool editing = !sibling.Eof() && line.HeadId()->GetAsInteger() == headId &&
-                       (TypeOf(sibling) == kVatLine || TypeOf(sibling) == kOffsetVatLine);
+                       (TypeOf(sibling) == gl::kVatLine || TypeOf(sibling) == gl::kOffsetVatLine);
   if (editing) {
     sibling.Edit();
     VSKRecordWasChanged = true;
@@ -115,7 +114,7 @@ void TTableGLJournalLine::WriteVATLine(const TTaxLineRec& vat) {
     Put(line.SequenceNumber(), Variant::Integer(sequence));
     Put(line.JournalType(), Variant::Integer(0));
     Put(line.LineType(),
-        Variant::Integer(TypeOf(*this) == kOffsetLine ? kOffsetVatLine : kVatLine));
+        Variant::Integer(TypeOf(*this) == gl::kOffsetLine ? gl::kOffsetVatLine : gl::kVatLine));
     Put(line.Account(), Variant::Str(vat.Account.Get()));
     Put(line.SubAccount(), Variant::Str(vat.SubAccount.Get()));
     const bool fixedCurrency = sibling.AccountRowFound() &&
@@ -169,7 +168,7 @@ void TTableGLJournalLine::WriteVATLine(const TTaxLineRec& vat) {
 }
 
 void TTableGLJournalLine::WriteOffsetLine(bool storeBeganInEdit) {
-  if (TypeOf(*this) == kOffsetLine || IsPostedTable()) return;
+  if (TypeOf(*this) == gl::kOffsetLine || IsPostedTable()) return;
   const GLJournalLineObject& main = *fObj;
   const int32_t headId = main.HeadId()->GetAsInteger();
   const int32_t sequence = main.SequenceNumber()->GetAsInteger() + 2;
@@ -178,7 +177,7 @@ void TTableGLJournalLine::WriteOffsetLine(bool storeBeganInEdit) {
   const SiblingBinding binding(*this);
   TTableGLJournalLine& sibling = binding.Sibling();
   const GLJournalLineObject& line = *sibling.Obj();
-  if (storeBeganInEdit && OnLine(sibling, headId, sequence, {kOffsetLine})) {
+  if (storeBeganInEdit && OnLine(sibling, headId, sequence, {gl::kOffsetLine})) {
     if (offsetAccount.empty()) {
       sibling.Delete();
       ExtraRecordWasDeleted = true;
@@ -196,7 +195,7 @@ void TTableGLJournalLine::WriteOffsetLine(bool storeBeganInEdit) {
     sibling.AssignObjValues(main, MasterTable());
     Put(line.HeadId(), Variant::Integer(headId));
     Put(line.SequenceNumber(), Variant::Integer(sequence));
-    Put(line.LineType(), Variant::Integer(kOffsetLine));
+    Put(line.LineType(), Variant::Integer(gl::kOffsetLine));
     Put(line.Code(), Variant::Integer(0));
     Put(line.JournalType(), Variant::Integer(0));
     Put(line.TaxCode(), Variant::Str(String()));
@@ -216,8 +215,8 @@ void TTableGLJournalLine::WriteOffsetLine(bool storeBeganInEdit) {
 void TTableGLJournalLine::WriteExchangeDifferenceLines(bool storeBeganInEdit) {
   const int32_t type = TypeOf(*this);
   TvqDefaultDatabase& company = Company();
-  if (IsPostedTable() || UnPostingVoucher || type == kOffsetLine ||
-      type == kExchangeDifferenceLine || company.GetGeCtrlNumber(kAutomaticExchangeCalc) == 0) {
+  if (IsPostedTable() || UnPostingVoucher || type == gl::kOffsetLine ||
+      type == gl::kExchangeDifferenceLine || company.GetGeCtrlNumber(kAutomaticExchangeCalc) == 0) {
     return;
   }
   const GLJournalLineObject& main = *fObj;
@@ -233,10 +232,10 @@ void TTableGLJournalLine::WriteExchangeDifferenceLines(bool storeBeganInEdit) {
   sibling.CreateVSKRecord = false;
   const RestoreOnExit vatAgain([&] { sibling.CreateVSKRecord = true; });
   double difference = 0;
-  if (storeBeganInEdit && OnLine(sibling, headId, sequence, {kExchangeDifferenceLine})) {
+  if (storeBeganInEdit && OnLine(sibling, headId, sequence, {gl::kExchangeDifferenceLine})) {
     if (!company.GLJournalLineCreateExchangeDifferenceRec(copy, difference, tagList)) {
       sibling.Delete();
-      if (CursorOn(sibling, headId, sequence + 1, kExchangeDifferenceLine)) sibling.Delete();
+      if (CursorOn(sibling, headId, sequence + 1, gl::kExchangeDifferenceLine)) sibling.Delete();
       ExchangeDifferenceDeleted = true;
       return;
     }
@@ -250,7 +249,7 @@ void TTableGLJournalLine::WriteExchangeDifferenceLines(bool storeBeganInEdit) {
   // The line's own side, then the exchange-difference account's side at N + 5.
   const auto fill = [&](bool ownSide) {
     Put(line.HeadId(), Variant::Integer(headId));
-    Put(line.LineType(), Variant::Integer(kExchangeDifferenceLine));
+    Put(line.LineType(), Variant::Integer(gl::kExchangeDifferenceLine));
     Put(line.SequenceNumber(), Variant::Integer(ownSide ? sequence : sequence + 1));
     Put(line.JournalType(), Variant::Integer(ownSide ? main.JournalType()->GetAsInteger() : 0));
     Put(line.JournalDate(), main.JournalDate()->GetAsVariant());
@@ -280,7 +279,7 @@ void TTableGLJournalLine::WriteExchangeDifferenceLines(bool storeBeganInEdit) {
   };
   try {
     fill(true);
-    if (OnLine(sibling, headId, sequence + 1, {kExchangeDifferenceLine})) {
+    if (OnLine(sibling, headId, sequence + 1, {gl::kExchangeDifferenceLine})) {
       sibling.Edit();
     } else {
       sibling.Insert();
@@ -305,11 +304,11 @@ void TTableGLJournalLine::DeleteVATLine(VatLineDelete mode) {
   const int32_t sequence = fObj->SequenceNumber()->GetAsInteger();
   const SiblingBinding binding(*this);
   TTableGLJournalLine& sibling = binding.Sibling();
-  sibling.SetIndexNumber(kLinesBySequence);
+  sibling.SetIndexNumber(gl::kJournalLinesBySequence);
   if (!sibling.Findkey({Variant::Integer(headId), Variant::Integer(sequence)})) return;
   sibling.Next();
   if (sibling.Eof() || sibling.Obj()->HeadId()->GetAsInteger() != headId) return;
-  if (TypeOf(sibling) != kVatLine && TypeOf(sibling) != kOffsetVatLine) return;
+  if (TypeOf(sibling) != gl::kVatLine && TypeOf(sibling) != gl::kOffsetVatLine) return;
   sibling.Delete();
   VSKRecordWasDeleted = true;
 }
@@ -317,8 +316,8 @@ void TTableGLJournalLine::DeleteVATLine(VatLineDelete mode) {
 void TTableGLJournalLine::DeleteOffsetLine() {
   const SiblingBinding binding(*this);
   TTableGLJournalLine& sibling = binding.Sibling();
-  if (OnLine(sibling, fObj->HeadId()->GetAsInteger(),
-             fObj->SequenceNumber()->GetAsInteger() + 2, {kOffsetLine})) {
+  if (OnLine(sibling, fObj->HeadId()->GetAsInteger(), fObj->SequenceNumber()->GetAsInteger() + 2,
+             {gl::kOffsetLine})) {
     sibling.Delete();
   }
 }
@@ -330,9 +329,9 @@ void TTableGLJournalLine::DeleteExchangeDifferenceLines() {
   const int32_t sequence = fObj->SequenceNumber()->GetAsInteger() + 4;
   const SiblingBinding binding(*this);
   TTableGLJournalLine& sibling = binding.Sibling();
-  if (!OnLine(sibling, headId, sequence, {kExchangeDifferenceLine})) return;
+  if (!OnLine(sibling, headId, sequence, {gl::kExchangeDifferenceLine})) return;
   sibling.Delete();
-  if (CursorOn(sibling, headId, sequence + 1, kExchangeDifferenceLine)) sibling.Delete();
+  if (CursorOn(sibling, headId, sequence + 1, gl::kExchangeDifferenceLine)) sibling.Delete();
   ExchangeDifferenceDeleted = true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/gl_transactions.h"
 #include "tables/gl/journal_head_table.h"
@@ -19,11 +20,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kGLLines = 0, kCustomerLines = 1, kVendorLines = 2;
-constexpr int32_t kMemoPage = 100;
-constexpr int32_t kFileLinksByRecord = 1;   // GEFILELI (TableId, TableRecordId, MiscId)
-constexpr int32_t kExtensionByLine = 0;     // GLJLINEX (HeadId, SequenceNumber)
-constexpr int32_t kRowsOfLine = 1;          // GLTRANS, ARTRANS, APTRANS (Origin, HeadId, ...)
+constexpr int32_t kGLLines = 0;
+constexpr int32_t kRowsOfLine = 1;            // GLTRANS, ARTRANS, APTRANS (Origin, HeadId, ...)
 constexpr int32_t kVendorRowsOfInvoice = 13;  // APTRANS (Vendor, InvoiceNumber, JournalDate)
 constexpr int32_t kJournalOrigin = 0;
 
@@ -42,8 +40,7 @@ void TTableGLJournalLine::InternalDelete() {
   TvqDefaultDatabase& company = Company();
   const int32_t headId = fObj->HeadId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), headId, Database(), FixedLineNumber(),
-                         kMemoPage);
+    company.DeleteGeMemo(TableID(), headId, Database(), FixedLineNumber(), gl::kLineMemoPage);
     DeleteClaimPayment();
     if (!MasterUpdating()) {
       DeleteVATLine(VatLineDelete::FromDelete);
@@ -53,7 +50,7 @@ void TTableGLJournalLine::InternalDelete() {
     if (IsPostedTable()) DeletePostedLedgerRows();
     DeleteExtensionRow();
     DeleteLineLinks();
-    company.TableDeleteTransactions(&NewTable<TTableGeFileLink>, kFileLinksByRecord,
+    company.TableDeleteTransactions(&NewTable<TTableGeFileLink>, gl::kFileLinksByRecord,
                                     {Variant::Integer(TableID()), Variant::Integer(headId),
                                      Variant::Integer(fObj->SequenceNumber()->GetAsInteger())});
     BaseLineTable::InternalDelete();
@@ -68,7 +65,7 @@ void TTableGLJournalLine::InternalCancel() {
 void TTableGLJournalLine::DeleteClaimPayment() {
   const auto* head = dynamic_cast<const TTableGLJournalHead*>(MasterTable());
   if (head != nullptr && head->FromGLJournalPosting) return;
-  if (StoredHeadInteger(u"JournalType") != kCustomerLines) return;
+  if (StoredHeadInteger(u"JournalType") != gl::kCustomerJournal) return;
   int32_t claim = 0;
   if (!TryStrToInt(fObj->Krofunumer()->GetAsString(), claim)) return;
   TvqDefaultDatabase& company = Company();
@@ -87,7 +84,7 @@ void TTableGLJournalLine::DeletePostedLedgerRows() {
   // Kept as it stands: every vendor row of the invoice on that date goes, also rows that other
   // postings made.
   if (row.JournalType()->GetAsInteger() == kGLLines && !subAccount.empty() && !invoice.empty() &&
-      StoredHeadInteger(u"JournalType") == kCustomerLines &&
+      StoredHeadInteger(u"JournalType") == gl::kCustomerJournal &&
       CompareTextIcelandic(StoredHeadText(u"Code"), u"LR") == 0 &&
       company.IsAPVendorAccount(row.Account()->GetAsString())) {
     company.TableDeleteTransactions(ClassNamed(u"_TTableAPTrans"), kVendorRowsOfInvoice,
@@ -99,16 +96,16 @@ void TTableGLJournalLine::DeletePostedLedgerRows() {
                                  Variant::Integer(row.SequenceNumber()->GetAsInteger())};
   company.TableDeleteTransactions(&NewTable<TTableGlTGrans>, kRowsOfLine, key);
   const int32_t type = row.JournalType()->GetAsInteger();
-  if (type == kCustomerLines) {
+  if (type == gl::kCustomerJournal) {
     company.TableDeleteTransactions(ClassNamed(u"_TTableARTrans"), kRowsOfLine, key);
-  } else if (type == kVendorLines) {
+  } else if (type == gl::kVendorJournal) {
     company.TableDeleteTransactions(ClassNamed(u"_TTableAPTrans"), kRowsOfLine, key);
   }
 }
 
 void TTableGLJournalLine::DeleteExtensionRow() {
   Database()->OpenTable(fExtension);
-  fExtension->SetIndexNumber(kExtensionByLine);
+  fExtension->SetIndexNumber(gl::kExtensionByLine);
   if (fExtension->Findkey({Variant::Integer(fObj->HeadId()->GetAsInteger()),
                            Variant::Integer(FixedLineNumber())})) {
     fExtension->Delete();

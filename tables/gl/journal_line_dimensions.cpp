@@ -9,20 +9,20 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/gl/account_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_change.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kAccountsByNumber = 1;
 constexpr int32_t kRequiredForDim1 = 1, kRequiredForDim2And3 = 2;
 
 }  // namespace
 
 void JournalLineChange::ApplyAccountDimensions(const String& account, bool toOffset) {
   TTableGLAccount& accounts = lines.Accounts();
-  accounts.SetIndexNumber(kAccountsByNumber);
+  accounts.SetIndexNumber(gl::kAccountsByNumber);
   if (account.empty() || !accounts.Findkey({Variant::Str(account)})) return;
   // Read before the defaults run: the sub-ledger step may move the account table.
   const GLAccountObject& found = *accounts.Obj();

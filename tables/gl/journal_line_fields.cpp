@@ -8,29 +8,28 @@
 #include "foundation/messages.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_table.h"
+#include "tables/gl/ledger_field_views.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kNameSize = 41;
-constexpr int32_t kCodeSize = 13;
+constexpr int32_t kInputCodeSize = 13;
 constexpr int32_t kJournalTypeValueList = 23;
 constexpr int32_t kAccountTypeCombo = 2, kAccountSubGroupCombo = 3;
 constexpr int32_t kInputAmountDecimals = 3;
 // PERSISTENT: the table ids of the lookup views.
-constexpr int32_t kViewAccounts = 8192, kViewGLTransactions = 8196, kViewAssets = 8205,
-                  kViewJournalTexts = 8204, kViewCustomers = 8448, kViewCustomerTrans = 8458,
-                  kViewCustomerLedgerCodes = 8450, kViewVendors = 8704, kViewVendorTrans = 8707,
-                  kViewItems = 9216, kViewJobs = 9728, kViewPhases = 9737, kViewTasks = 9738,
-                  kViewTaxCodes = 10241, kViewDim1 = 10242, kViewDim2 = 10243, kViewDim3 = 10244,
-                  kViewEmployees = 10250, kViewReferences = 10257, kViewLotteryTickets = 10645,
-                  kViewLotteryDraws = 10647, kViewBanks = 12042, kViewCurrencies = 12046;
+constexpr int32_t kViewGLTransactions = 8196, kViewAssets = 8205, kViewJournalTexts = 8204,
+                  kViewCustomers = 8448, kViewCustomerTrans = 8458, kViewCustomerLedgerCodes = 8450,
+                  kViewVendors = 8704, kViewVendorTrans = 8707, kViewItems = 9216, kViewJobs = 9728,
+                  kViewPhases = 9737, kViewTasks = 9738, kViewEmployees = 10250,
+                  kViewLotteryTickets = 10645, kViewLotteryDraws = 10647, kViewBanks = 12042;
 
 // How a field the class adds gets its value.
 enum class Filled { kNot, kLookupHook, kCalcHook, kInput };
 
-struct AddedFieldDef {
+struct LineFieldDef {
   const char16_t* name;
   TFieldType type;
   int32_t size;
@@ -41,61 +40,66 @@ struct AddedFieldDef {
   TvqField* JournalLineAddedFields::*slot;
 };
 
-using F = JournalLineAddedFields;
-constexpr AddedFieldDef kCalculatedFields[] = {
-    {u"AccountName", ftString, kNameSize, u"Heiti bókhaldslykils", 3021250, 0, Filled::kLookupHook,
-     &F::AccountName},
-    {u"AccountGroup", ftInteger, 4, u"Flokkur", 3021251, 0, Filled::kNot, &F::AccountGroup},
+using Added = JournalLineAddedFields;
+constexpr LineFieldDef kLineCalculatedFields[] = {
+    {u"AccountName", ftString, gl::kNameSize, u"Heiti bókhaldslykils", 3021250, 0,
+     Filled::kLookupHook, &Added::AccountName},
+    {u"AccountGroup", ftInteger, 4, u"Flokkur", 3021251, 0, Filled::kNot, &Added::AccountGroup},
     {u"AccountType", ftInteger, 4, u"Tegund", 3021252, kAccountTypeCombo, Filled::kNot,
-     &F::AccountType},
+     &Added::AccountType},
     {u"AccountSubGroup", ftInteger, 4, u"Undirflokkur", 3021253, kAccountSubGroupCombo,
-     Filled::kNot, &F::AccountSubGroup},
-    {u"SubAccountName", ftString, kNameSize, u"Heiti reiknings", 3042020, 0, Filled::kNot,
-     &F::SubAccountName},
-    {u"ReferenceName", ftString, kNameSize, u"Heiti tilvísunar", 3042021, 0, Filled::kNot,
-     &F::ReferenceName},
-    {u"Dim1Name", ftString, kNameSize, u"Heiti deildar", 3042022, 0, Filled::kNot, &F::Dim1Name},
-    {u"Dim2Name", ftString, kNameSize, u"Heiti verkefnis", 3042023, 0, Filled::kNot, &F::Dim2Name},
-    {u"Dim3Name", ftString, kNameSize, u"Heiti viðfangsefnis", 3042024, 0, Filled::kNot,
-     &F::Dim3Name},
-    {u"DebetAmount", ftFloat, 8, u"Debet", 3021254, 0, Filled::kCalcHook, &F::DebetAmount},
-    {u"CreditAmount", ftFloat, 8, u"Kredit", 3021255, 0, Filled::kCalcHook, &F::CreditAmount},
-    {u"IncomeAmount", ftFloat, 8, u"Tekjur", 3024921, 0, Filled::kNot, &F::IncomeAmount},
-    {u"ExpenditureAmount", ftFloat, 8, u"Gjöld", 3024922, 0, Filled::kNot, &F::ExpenditureAmount},
-    {u"UseCurrency", ftBoolean, 2, u"Nota gjaldmiðla", 3047979, 0, Filled::kNot, &F::UseCurrency},
+     Filled::kNot, &Added::AccountSubGroup},
+    {u"SubAccountName", ftString, gl::kNameSize, u"Heiti reiknings", 3042020, 0, Filled::kNot,
+     &Added::SubAccountName},
+    {u"ReferenceName", ftString, gl::kNameSize, u"Heiti tilvísunar", 3042021, 0, Filled::kNot,
+     &Added::ReferenceName},
+    {u"Dim1Name", ftString, gl::kNameSize, u"Heiti deildar", 3042022, 0, Filled::kNot,
+     &Added::Dim1Name},
+    {u"Dim2Name", ftString, gl::kNameSize, u"Heiti verkefnis", 3042023, 0, Filled::kNot,
+     &Added::Dim2Name},
+    {u"Dim3Name", ftString, gl::kNameSize, u"Heiti viðfangsefnis", 3042024, 0, Filled::kNot,
+     &Added::Dim3Name},
+    {u"DebetAmount", ftFloat, 8, u"Debet", 3021254, 0, Filled::kCalcHook, &Added::DebetAmount},
+    {u"CreditAmount", ftFloat, 8, u"Kredit", 3021255, 0, Filled::kCalcHook, &Added::CreditAmount},
+    {u"IncomeAmount", ftFloat, 8, u"Tekjur", 3024921, 0, Filled::kNot, &Added::IncomeAmount},
+    {u"ExpenditureAmount", ftFloat, 8, u"Gjöld", 3024922, 0, Filled::kNot,
+     &Added::ExpenditureAmount},
+    {u"UseCurrency", ftBoolean, 2, u"Nota gjaldmiðla", 3047979, 0, Filled::kNot,
+     &Added::UseCurrency},
     {u"OffsetBalance", ftFloat, 8, u"Staða í línu", 3048243, 0, Filled::kLookupHook,
-     &F::OffsetBalance},
+     &Added::OffsetBalance},
     {u"OffsetAccountSubGroup", ftInteger, 4, u"Undirflokkur", 3048244, kAccountSubGroupCombo,
-     Filled::kNot, &F::OffsetAccountSubGroup},
-    {u"OffsetAccountName", ftString, kNameSize, u"Heiti mótbókunreiknings", 3048245, 0,
-     Filled::kNot, &F::OffsetAccountName},
-    {u"HasAttachment", ftBoolean, 2, u"Viðhengi", 3049417, 0, Filled::kCalcHook, &F::HasAttachment},
+     Filled::kNot, &Added::OffsetAccountSubGroup},
+    {u"OffsetAccountName", ftString, gl::kNameSize, u"Heiti mótbókunreiknings", 3048245, 0,
+     Filled::kNot, &Added::OffsetAccountName},
+    {u"HasAttachment", ftBoolean, 2, u"Viðhengi", 3049417, 0, Filled::kCalcHook,
+     &Added::HasAttachment},
 };
 
 // Not stored in the record: each goes where its comment says when the line is stored.
-constexpr AddedFieldDef kInputFields[] = {
+constexpr LineFieldDef kInputFields[] = {
     {u"AmountInput", ftFloat, 8, u"Upphæð", 3049164, 0, Filled::kInput,
-     &F::AmountInput},  // CurAmount and InputAmount
-    {u"SubaccountInput", ftString, kCodeSize, u"Reikningur", 3049430, 0, Filled::kInput,
-     &F::SubaccountInput},  // SubAccount
+     &Added::AmountInput},  // CurAmount and InputAmount
+    {u"SubaccountInput", ftString, kInputCodeSize, u"Reikningur", 3049430, 0, Filled::kInput,
+     &Added::SubaccountInput},  // SubAccount
     {u"GiftType", ftString, 21, u"Gift type", 3033182, 0, Filled::kInput,
-     &F::GiftType},  // the donation extension row
-    {u"Appeal", ftString, 21, u"Appeal", 3033183, 0, Filled::kInput, &F::Appeal},
-    {u"Event", ftString, 21, u"Event", 3033184, 0, Filled::kInput, &F::Event},
-    {u"Letter", ftBoolean, 2, u"Letter", 3033185, 0, Filled::kInput, &F::Letter},
-    {u"PaymentMode", ftString, 5, u"Payment mode", 3033193, 0, Filled::kInput, &F::PaymentMode},
+     &Added::GiftType},  // the donation extension row
+    {u"Appeal", ftString, 21, u"Appeal", 3033183, 0, Filled::kInput, &Added::Appeal},
+    {u"Event", ftString, 21, u"Event", 3033184, 0, Filled::kInput, &Added::Event},
+    {u"Letter", ftBoolean, 2, u"Letter", 3033185, 0, Filled::kInput, &Added::Letter},
+    {u"PaymentMode", ftString, 5, u"Payment mode", 3033193, 0, Filled::kInput, &Added::PaymentMode},
     {u"Memo", ftString, 2001, u"Texti með línu", 3037598, 0, Filled::kInput,
-     &F::Memo},  // the line's memo
-    {u"OffsetAccount", ftString, kCodeSize, u"Mótbókunreikningur", 3048241, 0, Filled::kInput,
-     &F::OffsetAccount},  // the offset line, as the four after it
-    {u"OffsetReference", ftString, kCodeSize, u"Mótbókunartilvísun", 3051804, 0, Filled::kInput,
-     &F::OffsetReference},
-    {u"OffsetDim1", ftString, kCodeSize, u"Mótbókuardeild", 3049324, 0, Filled::kInput,
-     &F::OffsetDim1},
-    {u"OffsetDim2", ftString, kCodeSize, u"Mótbókuarverkefni", 3049325, 0, Filled::kInput,
-     &F::OffsetDim2},
-    {u"OffsetDim3", ftString, kCodeSize, u"Mótbókuarviðfangsefni", 3049326, 0, Filled::kInput,
-     &F::OffsetDim3},
+     &Added::Memo},  // the line's memo
+    {u"OffsetAccount", ftString, kInputCodeSize, u"Mótbókunreikningur", 3048241, 0, Filled::kInput,
+     &Added::OffsetAccount},  // the offset line, as the four after it
+    {u"OffsetReference", ftString, kInputCodeSize, u"Mótbókunartilvísun", 3051804, 0,
+     Filled::kInput, &Added::OffsetReference},
+    {u"OffsetDim1", ftString, kInputCodeSize, u"Mótbókuardeild", 3049324, 0, Filled::kInput,
+     &Added::OffsetDim1},
+    {u"OffsetDim2", ftString, kInputCodeSize, u"Mótbókuarverkefni", 3049325, 0, Filled::kInput,
+     &Added::OffsetDim2},
+    {u"OffsetDim3", ftString, kInputCodeSize, u"Mótbókuarviðfangsefni", 3049326, 0, Filled::kInput,
+     &Added::OffsetDim3},
 };
 
 // The views of SubAccount (and SubaccountInput), InvoiceNumber and Reference by journal type;
@@ -114,9 +118,9 @@ constexpr JournalTypeViews kViewsByJournalType[] = {
 };
 constexpr JournalTypeViews kOtherJournalTypes = {-1, -1, -1, kViewReferences};
 
-void BindAdded(const TvqTable& table, std::span<const AddedFieldDef> defs,
+void BindAdded(const TvqTable& table, std::span<const LineFieldDef> defs,
                JournalLineAddedFields& added) {
-  for (const AddedFieldDef& def : defs) {
+  for (const LineFieldDef& def : defs) {
     added.*def.slot = table.vqFieldByName(def.name, true);
   }
 }
@@ -125,9 +129,9 @@ void BindAdded(const TvqTable& table, std::span<const AddedFieldDef> defs,
 
 void TTableGLJournalLine::DoCreateCalcFields() {
   BaseLineTable::DoCreateCalcFields();
-  for (std::span<const AddedFieldDef> defs : {std::span<const AddedFieldDef>(kCalculatedFields),
-                                              std::span<const AddedFieldDef>(kInputFields)}) {
-    for (const AddedFieldDef& def : defs) {
+  for (std::span<const LineFieldDef> defs : {std::span<const LineFieldDef>(kLineCalculatedFields),
+                                             std::span<const LineFieldDef>(kInputFields)}) {
+    for (const LineFieldDef& def : defs) {
       AddLookupField(def.name, FormatCatalogMessage(def.label, {}, def.messageId), def.type,
                      def.size, nullptr, false, def.comboKey, 0);
     }
@@ -137,7 +141,7 @@ void TTableGLJournalLine::DoCreateCalcFields() {
 void TTableGLJournalLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
   BindRecordObject(*this, fObj);
-  BindAdded(*this, kCalculatedFields, fAdded);
+  BindAdded(*this, kLineCalculatedFields, fAdded);
   BindAdded(*this, kInputFields, fAdded);
   SetUpFields(Company());
   HideSwitchedOffFields(Company());

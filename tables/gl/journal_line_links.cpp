@@ -12,6 +12,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int32_t kJournalLineLinks = 7;
 constexpr int32_t kLinksByUnitAndKey = 3;  // GELINKS (SystemUnit, KeyFrom)
-constexpr int32_t kCustomerLines = 1, kVendorLines = 2;
-constexpr int32_t kFileLinksByRecord = 1;  // GEFILELI (TableId, TableRecordId, MiscId)
 
 // The link rows of the key, ranged on the links table for the duration.
 class LinkRange {
@@ -64,7 +63,7 @@ String TTableGLJournalLine::LineLinkKey() const {
 
 void TTableGLJournalLine::RekeyNewLineLinks() {
   const int32_t type = fObj->JournalType()->GetAsInteger();
-  if (IsPostedTable() || (type != kCustomerLines && type != kVendorLines)) return;
+  if (IsPostedTable() || (type != gl::kCustomerJournal && type != gl::kVendorJournal)) return;
   const String newKey = LineLinkKey();
   Database()->OpenTable(fLinks);
   MoveLinkRows(*fLinks, LinkKeyOf(fObj->HeadId()->GetAsInteger(), 0), newKey);
@@ -80,7 +79,7 @@ void TTableGLJournalLine::DoLineRenumbered(TRecordBuffer buffer, double oldSeque
   // The new key keeps this table's own prefix, so that a posted line keeps its links.
   MoveLinkRows(*fLinks, LinkKeyOf(headId, oldNumber), LinkKeyOf(headId, newNumber));
   Database()->OpenTable(fFileLinks);
-  fFileLinks->SetIndexNumber(kFileLinksByRecord);
+  fFileLinks->SetIndexNumber(gl::kFileLinksByRecord);
   fFileLinks->SetRange(
       {Variant::Integer(TableID()), Variant::Integer(headId), Variant::Integer(oldNumber)});
   try {
@@ -112,7 +111,8 @@ bool TTableGLJournalLine::HasLineLinks() {
 
 std::optional<std::vector<int32_t>> TTableGLJournalLine::LinkedTags() {
   const int32_t type = fObj->JournalType()->GetAsInteger();
-  if (IsPostedTable() || (type != kCustomerLines && type != kVendorLines)) return std::nullopt;
+  if (IsPostedTable() || (type != gl::kCustomerJournal && type != gl::kVendorJournal))
+    return std::nullopt;
   Database()->OpenTable(fLinks);
   const LinkRange range(*fLinks, LineLinkKey());
   if (fLinks->Eof()) return std::nullopt;

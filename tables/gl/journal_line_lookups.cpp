@@ -11,17 +11,12 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/gl_records.h"
 #include "tables/ge/file_link_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
-
-constexpr int32_t kFileLinksByRecord = 1;  // GEFILELI (TableId, TableRecordId, MiscId)
-constexpr int32_t kExtensionByLine = 0;    // GLJLINEX (HeadId, SequenceNumber)
-constexpr int32_t kLinesBySequence = 0;    // GLJLINE (HeadId, SequenceNumber)
-constexpr int32_t kVatLine = 1, kOffsetLine = 5, kOffsetVatLine = 6;
-constexpr int32_t kDonationLines = 8;
 
 // Runs read on the first row with the leading key values on the index, if there is one; the
 // table's range is given back on every way out.
@@ -60,7 +55,7 @@ void TTableGLJournalLine::DoOnCalcFields() {
 bool TTableGLJournalLine::AttachmentExists() {
   Database()->OpenTable(fFileLinks);
   return WithFirstRowOf(
-      *fFileLinks, kFileLinksByRecord,
+      *fFileLinks, gl::kFileLinksByRecord,
       {Variant::Integer(TableID()), Variant::Integer(fObj->HeadId()->GetAsInteger()),
        Variant::Integer(fObj->SequenceNumber()->GetAsInteger())},
       [] {});
@@ -69,7 +64,7 @@ bool TTableGLJournalLine::AttachmentExists() {
 void TTableGLJournalLine::DoLookupFields() {
   BaseLineTable::DoLookupFields();
   SetLookupViewsByJournalType();
-  if (fObj->JournalType()->GetAsInteger() == kDonationLines) LookupDonationFields();
+  if (fObj->JournalType()->GetAsInteger() == gl::kDonationJournal) LookupDonationFields();
   if (fAdded.Memo->Active()) RefreshMemoText();
   if (fAdded.AccountName->Active()) {
     fAdded.AccountName->SetAsString(Company().AccountName(fObj->Account()->GetAsString()));
@@ -81,7 +76,7 @@ void TTableGLJournalLine::DoLookupFields() {
 
 void TTableGLJournalLine::LookupDonationFields() {
   if (fExtension == nullptr || !fExtension->Active()) return;
-  WithFirstRowOf(*fExtension, kExtensionByLine,
+  WithFirstRowOf(*fExtension, gl::kExtensionByLine,
                  {Variant::Integer(fObj->HeadId()->GetAsInteger()),
                   Variant::Integer(LineFixedSeqNumber_()->GetAsInteger())},
                  [this] {
@@ -108,13 +103,13 @@ void TTableGLJournalLine::LookupOffsetFields() {
   const int32_t sequence = fObj->SequenceNumber()->GetAsInteger();
   const SiblingBinding binding(*this);
   TTableGLJournalLine& sibling = binding.Sibling();
-  sibling.SetIndexNumber(kLinesBySequence);
+  sibling.SetIndexNumber(gl::kJournalLinesBySequence);
   auto offsetLineAt = [&](int32_t step) {
     return sibling.Findkey({Variant::Integer(headId), Variant::Integer(sequence + step)}) &&
-           sibling.Obj()->LineType()->GetAsInteger() == kOffsetLine;
+           sibling.Obj()->LineType()->GetAsInteger() == gl::kOffsetLine;
   };
-  const bool found = offsetLineAt(2) || (lineType == kVatLine && offsetLineAt(1));
-  if (found && lineType != kVatLine) {
+  const bool found = offsetLineAt(2) || (lineType == gl::kVatLine && offsetLineAt(1));
+  if (found && lineType != gl::kVatLine) {
     const GLJournalLineObject& offset = *sibling.Obj();
     const struct {
       TvqField* input;
@@ -128,7 +123,7 @@ void TTableGLJournalLine::LookupOffsetFields() {
       field.input->SetAsString(field.stored->GetAsString());
       field.input->SetModified(false);
     }
-  } else if (!found && lineType != kOffsetLine && lineType != kOffsetVatLine) {
+  } else if (!found && lineType != gl::kOffsetLine && lineType != gl::kOffsetVatLine) {
     fAdded.OffsetBalance->SetAsFloat(fObj->Amount()->GetAsFloat());
   }
 }

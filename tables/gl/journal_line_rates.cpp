@@ -9,13 +9,13 @@
 #include "foundation/amounts.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_change.h"
 #include "tables/gl/journal_line_table.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kExchangeDifferenceLine = 7;
 constexpr double kTolerance = 0.0001;
 
 enum class RateSubject { kHeadJournalType, kLineJournalType, kAccountSubGroup };
@@ -71,7 +71,7 @@ void JournalLineChange::ApplyAmountInput() {
   const double amount =
       RoundToDecimals(static_cast<int16_t>(decimals), in.AmountInput->GetAsFloat());
   Quiet(in.AmountInput, Variant::Double(amount));
-  if (row.LineType()->GetAsInteger() != kExchangeDifferenceLine) {
+  if (row.LineType()->GetAsInteger() != gl::kExchangeDifferenceLine) {
     Quiet(row.CurAmount(), Variant::Double(amount));
   }
   F = row.CurAmount();
@@ -85,7 +85,7 @@ void JournalLineChange::ApplyAmountInputToCurAmount() {
 }
 
 void JournalLineChange::SetExchangeRate(bool force) {
-  if (row.LineType()->GetAsInteger() == kExchangeDifferenceLine) return;
+  if (row.LineType()->GetAsInteger() == gl::kExchangeDifferenceLine) return;
   const double exchange = row.Exchange()->GetAsFloat();
   if (force || std::abs(exchange) < kTolerance || std::abs(exchange - 1) < kTolerance) {
     auto subjectValue = [this](RateSubject subject) -> int32_t {

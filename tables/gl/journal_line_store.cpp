@@ -12,6 +12,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_quiet_write.h"
 #include "tables/gl/journal_line_table.h"
@@ -19,12 +20,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kCustomerLines = 1, kVendorLines = 2, kDonationLines = 8;
-constexpr int32_t kVatLine = 1, kExchangeDifferenceLine = 7;
 constexpr int32_t kCodeVatBase = 1, kCodeVat = 2, kCodeVatAdded = 3;
 constexpr int32_t kMiscTypeInCurrency = 2;  // the head's JournalMiscType: amounts as entered
-constexpr int32_t kExtensionByLine = 0;     // GLJLINEX (HeadId, SequenceNumber)
-constexpr int32_t kMemoPage = 100;
 constexpr int32_t kMemoAction = 0;
 constexpr size_t kSubAccountWidth = 12;
 constexpr double kZeroPercent = 0.0001;
@@ -57,7 +54,7 @@ void TTableGLJournalLine::InternalPost() {
   const String memo = memoModified ? fAdded.Memo->GetAsString() : String();
   const int32_t type = fObj->JournalType()->GetAsInteger();
   const String subAccount = Text(fObj->SubAccount());
-  if ((type == kCustomerLines || type == kVendorLines) && !subAccount.empty()) {
+  if ((type == gl::kCustomerJournal || type == gl::kVendorJournal) && !subAccount.empty()) {
     QuietWrite(*this).Set(fObj->SubAccount(), Variant::Str(RightAlignedSubAccount(subAccount)));
   }
   TvqDefaultDatabase& company = Company();
@@ -71,9 +68,8 @@ void TTableGLJournalLine::InternalPost() {
     StoreDonationExtension(storeBeganInEdit);
     StoreWithVat();
     if (memoModified) {
-      company.InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
-                                 FixedLineNumber(), kMemoPage, memo,
-                                 kMemoAction, Database());
+      company.InsertUpdateGeMemo(TableID(), fObj->HeadId()->GetAsInteger(), FixedLineNumber(),
+                                 gl::kLineMemoPage, memo, kMemoAction, Database());
     }
     WriteOffsetLine(storeBeganInEdit);
     WriteExchangeDifferenceLines(storeBeganInEdit);
@@ -90,7 +86,8 @@ void TTableGLJournalLine::StoreWithVat() {
     CalculateAmountAndPost(input);
     return;
   }
-  if (row.LineType()->GetAsInteger() == kVatLine && row.Code()->GetAsInteger() == kCodeVatAdded) {
+  if (row.LineType()->GetAsInteger() == gl::kVatLine &&
+      row.Code()->GetAsInteger() == kCodeVatAdded) {
     CalculateAmountAndPost(input);
     return;
   }
@@ -138,7 +135,7 @@ void TTableGLJournalLine::CalculateAmountAndPost(double inputAmount) {
   TvqDefaultDatabase& company = Company();
   {
     const QuietWrite quiet(*this);
-    if (row.LineType()->GetAsInteger() != kExchangeDifferenceLine) {
+    if (row.LineType()->GetAsInteger() != gl::kExchangeDifferenceLine) {
       const double curAmount = row.CurAmount()->GetAsFloat();
       if (company.IsLocalCurrency(Text(row.CurrencyCode()))) {
         quiet.Set(row.CurrencyCode(), Variant::Str(company.LocalCurrency()));
@@ -146,7 +143,7 @@ void TTableGLJournalLine::CalculateAmountAndPost(double inputAmount) {
         quiet.Set(row.Amount(), Variant::Double(curAmount));
       } else if (StoredHeadInteger(u"JournalMiscType") == kMiscTypeInCurrency) {
         quiet.Set(row.Amount(), Variant::Double(curAmount));
-      } else if (!(StoredHeadInteger(u"JournalType") == kCustomerLines &&
+      } else if (!(StoredHeadInteger(u"JournalType") == gl::kCustomerJournal &&
                    CompareTextIcelandic(StoredHeadText(u"Code"), u"RG") == 0)) {
         quiet.Set(row.Amount(),
                   Variant::Double(RoundToDecimals(static_cast<int16_t>(company.CompanyDecimals()),
@@ -162,12 +159,12 @@ void TTableGLJournalLine::CalculateAmountAndPost(double inputAmount) {
 }
 
 void TTableGLJournalLine::StoreDonationExtension(bool storeBeganInEdit) {
-  if (fObj->JournalType()->GetAsInteger() != kDonationLines) return;
+  if (fObj->JournalType()->GetAsInteger() != gl::kDonationJournal) return;
   Database()->OpenTable(fExtension);
   TTableGLJournalLineEx& extension = *fExtension;
   const int32_t headId = fObj->HeadId()->GetAsInteger();
   const int32_t fixedNumber = FixedLineNumber();
-  extension.SetIndexNumber(kExtensionByLine);
+  extension.SetIndexNumber(gl::kExtensionByLine);
   if (storeBeganInEdit &&
       extension.Findkey({Variant::Integer(headId), Variant::Integer(fixedNumber)})) {
     extension.Edit();

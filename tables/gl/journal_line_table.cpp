@@ -17,6 +17,7 @@
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/gl/account_tables.h"
+#include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl/journal_line_quiet_write.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int32_t kSequenceIndex = 0;
 constexpr int32_t kSequenceMinSpace = 5;
-constexpr int32_t kAccountsByNumber = 1;
-constexpr int32_t kMemoPage = 100;
 constexpr int32_t kHeadsById = 0;  // GLJHEAD (RecordId)
 
 // The table deletes a member it made unless the database is freeing its tables (it then clears
@@ -102,7 +101,7 @@ GLAccountObject* TTableGLJournalLine::GLAccountObj() {
   TTableGLAccount& accounts = Accounts();
   const String account = fObj->Account()->GetAsString();
   if (CompareTextIcelandic(accounts.Obj()->Number()->GetAsString(), account) != 0) {
-    accounts.SetIndexNumber(kAccountsByNumber);
+    accounts.SetIndexNumber(gl::kAccountsByNumber);
     accounts.FindNearest({Variant::Str(account)}, false);
   }
   return accounts.Obj();
@@ -130,7 +129,7 @@ void TTableGLJournalLine::RefreshMemoText() {
   TvqField* memo = fAdded.Memo;
   if (memo == nullptr) return;
   const String text = Company().GetGeMemo(TableID(), fObj->HeadId()->GetAsInteger(),
-                                          LineFixedSeqNumber_()->GetAsInteger(), kMemoPage);
+                                          LineFixedSeqNumber_()->GetAsInteger(), gl::kLineMemoPage);
   const QuietWrite quiet(*this);
   quiet.Set(memo, Variant::Str(text));
   memo->SetModified(false);

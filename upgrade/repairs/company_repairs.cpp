@@ -22,7 +22,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kApprovalBatch = 21;
-constexpr int32_t kApprovedByCount = 74;    // control number "AP-APPROVEDBYCOUNT"
 constexpr int32_t kMainMenuDigest = 28945;  // system control string "VQ-MAINMNUCHECKSUM"
 
 struct PackagingRow {
@@ -75,7 +74,7 @@ void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& sett
 
 void FixApprovalNumbering(TvqDefaultDatabase& database) {
   if (database.GetGeCtrlNumber(kRepairCounterId) >= kApprovalBatch) return;
-  const int32_t count = database.GetGeCtrlNumber(kApprovedByCount);
+  const int32_t count = database.GetGeCtrlNumber(kApprovedByCountId);
   if (count == 0) {
     database.SetGeCtrlNumber(kRepairCounterId, kApprovalBatch);
     return;

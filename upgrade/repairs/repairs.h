@@ -17,6 +17,8 @@ class TvqTable;
 // Persistent: both counters are keyed "DATACHECKER" (id 25982), the installation's as a system
 // control value, the company's as a control number.
 constexpr int32_t kRepairCounterId = 25982;
+// Persistent: the control number "AP-APPROVEDBYCOUNT", the company's number of approval levels.
+constexpr int32_t kApprovedByCountId = 74;
 
 struct TRepairSettings {
   bool CreateAdministrator = false;  // -CU_ADMIN

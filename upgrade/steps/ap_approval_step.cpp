@@ -18,16 +18,14 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 
 namespace brennic {
 namespace {
 
 constexpr int32_t kApprovalsBatch = 20;
-constexpr int32_t kApprovedByCount = 74;  // "AP-APPROVEDBYCOUNT"
 constexpr int32_t kCodeWidth = 12;
 constexpr const char16_t* kLevelSuffixes[] = {u"", u"2", u"3"};
-
-TvqField& FieldOf(TvqTable& table, const String& name) { return *table.vqFieldByName(name); }
 
 class TApprovers {
  public:
@@ -122,7 +120,7 @@ void MakeOwners(TvqTable& employees, const TApprovers& approvers) {
 void Step488ApApprovals(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
   if (database.GetGeCtrlNumber(kRepairCounterId) >= kApprovalsBatch) return;
-  const int32_t levels = database.GetGeCtrlNumber(kApprovedByCount) + 1;
+  const int32_t levels = database.GetGeCtrlNumber(kApprovedByCountId) + 1;
   TApprovers approvers;
   const std::unique_ptr<TvqTable> vendors = OpenById(database, IDTABLEAPVENDORS);
   SetVendorLevels(*vendors, levels, approvers);

@@ -19,6 +19,7 @@
 #include "tables/ge/ubl_message_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
 
 namespace brennic {
@@ -35,8 +36,6 @@ constexpr size_t kOpenHeadsText = 1;
 constexpr size_t kPostedHeadsText = 2;
 
 Variant Int(int32_t value) { return Variant::Integer(value); }
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
-
 struct TAttachmentName {
   String Folder;  // with its closing separator
   String FileName;

@@ -14,6 +14,7 @@
 #include "tables/or/member_journal_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
 #include "upgrade/update_progress.h"
 
@@ -68,8 +69,6 @@ TaxBases SplitAmount(double amount, TaxLimits limits, int32_t taxStep) {
   }
   return bases;
 }
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 // The step of a line's grant, or nullopt when the line is not taxed that way.
 std::optional<int32_t> TaxStepOfLine(TvqTable& grants, TvqTable& line, const TaxLimits& limits) {

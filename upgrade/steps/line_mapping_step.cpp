@@ -14,7 +14,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kByVendorIndex = 2;
-constexpr size_t kPhaseText = 0;
+constexpr size_t kMappingPhaseText = 0;
 constexpr int32_t kToAccountsPayable = 1;  // the destination list's value
 
 }  // namespace
@@ -26,7 +26,7 @@ void Step337LineMappingDestinations(TStepContext& context) {
   TvqField& vendor = *mappings->vqFieldByName(u"VendorNumber");
   TvqField& destination = *mappings->vqFieldByName(u"DestinationType");
   mappings->SetIndexNumber(kByVendorIndex);
-  StartStepPhase(context, kPhaseText, mappings->GetRecordCount());
+  StartStepPhase(context, kMappingPhaseText, mappings->GetRecordCount());
   for (mappings->First(); !mappings->Eof(); mappings->Next()) {
     AdvanceStep(context, vendor.GetText(true));
     mappings->Edit();

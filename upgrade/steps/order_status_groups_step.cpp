@@ -10,6 +10,7 @@
 #include "tables/ge/ge_groups_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 
 namespace brennic {
 namespace {
@@ -29,8 +30,6 @@ constexpr OrderStatusLook kLooks[] = {
     {kNoColour, 60}, {0x008080, 219}, {0x808000, 223},
     {0x008000, 189}, {0x808080, 220}, {0x0000FF, 61},
 };
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 String StatusText(int32_t status, bool shortText) {
   String text;

@@ -9,11 +9,10 @@
 #include "tables/pr/pr_year_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 
 namespace brennic {
 namespace {
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 // Positions the table on its last row by its index 1; true when that row is missing or holds
 // the previous year in the given field.

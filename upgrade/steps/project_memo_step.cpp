@@ -26,6 +26,7 @@
 #include "upgrade/data_update.h"
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 
 namespace brennic {
 namespace {
@@ -38,8 +39,6 @@ constexpr int32_t kLinesByTimeIndex = 8;  // a leading date-time key
 constexpr int32_t kLinesOfHeadIndex = 0;  // (HeadId, SequenceNumber)
 
 Variant Int(int32_t value) { return Variant::Integer(value); }
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
-
 // From the filler itself: the walk computes no calculated fields.
 int32_t FixedNumberOf(TvqTable& lines) {
   TvqField* filler = lines.FixedFiller();

@@ -11,6 +11,7 @@
 #include "tables/so/so_head_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
 
 namespace brennic {
@@ -29,8 +30,6 @@ constexpr int32_t kStatusOut = 1;
 constexpr int32_t kStatusIn = 2;
 constexpr int32_t kDebitInvoice = 0;
 constexpr int32_t kReversedCredit = 4;
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 bool IsReturnType(int32_t typeOfSalesOrder) {
   return typeOfSalesOrder >= 1 && typeOfSalesOrder <= 3;  // credit, returned, reversed

@@ -11,6 +11,7 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_update.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
 
 namespace brennic {
@@ -28,8 +29,6 @@ constexpr int32_t kBackgroundColour = 0x100003;         // "GE-BACKGROUNDCOLOR"
 constexpr int32_t kOldMenuBackgroundColour = 0x10000F;  // "GE-OLDMENUBACKGROUNDCOLOR"
 
 constexpr int32_t kUserSettingsKeyIndex = 1;  // (Key, UserId)
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 // The SSL version the old secure type meant; nullopt leaves the stored one.
 std::optional<int32_t> SslVersionOfSecureType(int32_t secureType) {

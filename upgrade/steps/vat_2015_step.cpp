@@ -15,6 +15,7 @@
 #include "tables/ge/tax_code_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
+#include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
 
 namespace brennic {
@@ -62,8 +63,6 @@ String ReplaceRate(const String& text, double rate, const String& newText) {
   }
   return result;
 }
-
-TvqField& FieldOf(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 
 void AddHistory(TvqTable& history, TvqTable& code, uint32_t validFrom, const String& description,
                 double percent) {
