@@ -50,7 +50,7 @@ TEST_F(APLineMappings, AMappingIsRefusedOnTheFirstFailingFieldOfItsChecks) {
   };
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
     const char16_t* field;
   } cases[] = {

@@ -45,7 +45,7 @@ class APPaymentJournal : public PlannedTablesTest {
   }
   ~APPaymentJournal() override { MessageFormatHook = nullptr; }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -152,7 +152,7 @@ TEST_F(APPaymentJournal, ALineIsRefusedOnTheFirstFailingFieldOfItsChecks) {
   };
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
     const char16_t* field;
   } cases[] = {

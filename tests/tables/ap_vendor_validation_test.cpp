@@ -48,7 +48,7 @@ class APVendorValidation : public PlannedTablesTest {
   }
   ~APVendorValidation() override { MessageFormatHook = nullptr; }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -60,7 +60,7 @@ TEST_F(APVendorValidation, EachRuleRefusesItsFieldAlone) {
   auto vendors = Open<TTableAPVendor>();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   } cases[] = {
       {"valid", {}, u""},

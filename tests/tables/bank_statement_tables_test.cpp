@@ -62,7 +62,7 @@ TEST_F(BankStatementTables, AKeySetupRowNeedsAKnownKeyAContraAccountAndItsDimens
   keys->Insert();
   Fill(*keys, {{u"TransactionKey", u"K2"}, {u"ContraAccount", u"7800"}, {u"ContraDim1", u"D1"}});
   keys->ValidatePost();
-  const FieldValues complete = {
+  const TypedFieldValues complete = {
       {u"TransactionKey", u"K1"}, {u"ContraAccount", u"7800"}, {u"ContraDim1", u"D1"}};
   ExpectRefusals(
       *keys, {{"complete", complete, u""},

@@ -41,7 +41,7 @@ class FixedAssets : public PlannedTablesTest {
     AddRaw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"1000"}});
   }
 
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

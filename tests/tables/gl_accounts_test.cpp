@@ -37,7 +37,7 @@ class GLAccounts : public PlannedTablesTest {
                            u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP",
                            u"CURHEADS"}) {}
 
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -66,7 +66,7 @@ TEST_F(GLAccounts, AnAccountIsCheckedRuleByRule) {
   accounts->Cancel();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
   } cases[] = {
       {"complete", {{u"Number", u"2000"}, {u"TaxCode", u"S"}, {u"Dim1", u"D1"}}, u""},

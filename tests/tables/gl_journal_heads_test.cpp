@@ -75,7 +75,7 @@ class GLJournalHeads : public PlannedTablesTest {
                                    {u"AccountNumber", u"9999"}});
   }
 
-  int32_t AddRaw(int32_t tableId, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

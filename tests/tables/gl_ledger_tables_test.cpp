@@ -50,7 +50,7 @@ class GLLedgerTables : public PlannedTablesTest {
     AddRaw(IDTABLEUSERS, {{u"UserId", u"ANNA"}});
   }
 
-  int32_t AddRaw(int32_t tableId, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, tableId == IDTABLEUSERS ? u"SYSTEM" : u"COMPANY");
     table->Insert();
     Fill(*table, fields);

@@ -31,7 +31,7 @@ class ReceivablesLedgerCodes : public PlannedTablesTest {
     AddRaw(IDTABLEARPAYMENTTERMS, {{u"Code", u"30"}});
     AddRaw(IDTABLEARBANKSERVICEID, {{u"ID", u"11"}});
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -49,7 +49,7 @@ TEST_F(ReceivablesLedgerCodes, ACodeIsCheckedInOrderAndPointsAtTheFieldThatFaile
   const struct {
     const char* name;
     bool dim1, municipal;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<const char16_t*> messages;  // none: accepted
     const char16_t* focus;
   } cases[] = {

@@ -42,7 +42,7 @@ class SalesMoney : public PlannedTablesTest {
     Fill(*currencies, {{u"CurrencyCode", database->LocalCurrency()}});
     currencies->Post();
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -67,13 +67,13 @@ class SalesMoney : public PlannedTablesTest {
 };
 
 TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
-  const FieldValues good = {{u"Customer", u"100"},
+  const TypedFieldValues good = {{u"Customer", u"100"},
                             {u"SalesPerson", u"S1"},
                             {u"PaymentTypeId", u"3"},
                             {u"Description", u"Innborgun"}};
   struct Case {
     const char* name;
-    FieldValues extra;
+    TypedFieldValues extra;
     std::vector<const char16_t*> messages;  // in this order; none: accepted
     const char16_t* focus;
   };
@@ -251,7 +251,7 @@ TEST_F(SalesMoney, RenumberingAPaperOntoAnotherOfItsTypeIsRefused) {
   ASSERT_TRUE(papers->Findkey({Variant::Integer(kGiftCard), Variant::Str(u"G2")}));
   struct Case {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   };
   const Case cases[] = {

@@ -27,7 +27,7 @@ class SalesRegisters : public PlannedTablesTest {
     AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D1"}});
     AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D2"}, {u"Closed", u"1"}});
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -46,7 +46,7 @@ TEST_F(SalesRegisters, ARegisterIsCheckedInOrderWithDepartmentsOnOrOff) {
   struct Case {
     const char* name;
     bool dim1;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   };
   const Case cases[] = {
