@@ -11,14 +11,13 @@
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kGeDim1 = 2;
 
 class APPaymentJournal : public PlannedTablesTest {
  protected:

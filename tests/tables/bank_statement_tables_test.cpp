@@ -5,13 +5,12 @@
 #include "db/table_ids.h"
 #include "platform/variant.h"
 #include "tables/bank_tables_fixture.h"
+#include "tables/control_settings.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3;  // control numbers of the dimensions in use
 
 class BankStatementTables : public BankTablesTest {
  protected:

@@ -15,6 +15,7 @@
 #include "tables/ar/contact_table.h"
 #include "tables/ar/customer_group_tables.h"
 #include "tables/ar/delivery_tables.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
@@ -22,8 +23,7 @@ namespace brennic::test {
 namespace {
 
 // PERSISTENT: control numbers and strings of the switches the receivers read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kWarehouses = 10, kUBLTransfer = 25732,
-                  kEdiEanNumber = 16784;
+constexpr int32_t kUBLTransfer = 25732;
 
 using Kind = TComboBox_CustomerRecType;
 

@@ -10,15 +10,11 @@
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
 #include "tables/ar/customer_iban.h"
+#include "tables/control_settings.h"
 #include "tables/customer_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: the control string that switches EDI on, and switches the rules read.
-constexpr int32_t kEdiEanNumber = 16784;
-constexpr int32_t kGLSveit = 16400;
-constexpr int32_t kMultiCustLedgerCodes = 16408;
 
 constexpr char16_t kValidIban[] = u"IS140159260076545510730339";
 constexpr char16_t kHeldEan[] = u"5690000000017";
@@ -218,7 +214,7 @@ TEST_F(CustomerValidation, EachRowYieldsItsMessagesAndFocus) {
     const test_support::ScopedCountry country((c.switches & kAbroad) ? u"GB" : u"IS");
     database->SetGeCtrlString(kEdiEanNumber, (c.switches & kEdi) ? u"5690000000000" : u"");
     const bool multi = (c.switches & kMultiLedgerCodes) != 0;
-    database->SetGeCtrlNumber(kGLSveit, multi ? 1 : 0);
+    database->SetGeCtrlNumber(kMunicipalAccounting, multi ? 1 : 0);
     database->SetGeCtrlNumber(kMultiCustLedgerCodes, multi ? 1 : 0);
     std::unique_ptr<TTableARCustomer> customers;
     if (c.stored != nullptr) {

@@ -12,19 +12,18 @@
 #include "platform/text.h"
 #include "records/definitions/generated/gl_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/gl_journal_lines_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: control numbers of the switches the lines read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4, kCurrency = 5;
 constexpr double kSelling = 150, kBuying = 140;
 
 class GLJournalLineChange : public GLJournalLinesTest {
  protected:
   GLJournalLineChange() {
-    for (int32_t number : {kGeDim1, kGeDim2, kGeDim3, kCurrency}) {
+    for (int32_t number : {kGeDim1, kGeDim2, kGeDim3, kCurrencies}) {
       database->SetGeCtrlNumber(number, 1);
     }
     database->ClearStoreValue();

@@ -14,6 +14,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/input_scheme_tables.h"
 #include "tables/gl/journal_text_table.h"
@@ -27,9 +28,6 @@
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: control numbers of the dimension switches.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
 
 class GLLedgerTables : public PlannedTablesTest {
  protected:

@@ -13,6 +13,7 @@
 #include "foundation/messages.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int32_t kAliasItemCodeUnique = 24792;
 constexpr int32_t kItemUnitCodes = 25738;
-constexpr int32_t kUseBatch = 24805;
-constexpr int32_t kGeDim1 = 2;
 
 struct Shown {
   std::string ids;    // the message ids in the order shown, space separated
@@ -299,7 +298,7 @@ TEST_F(ItemValidation, EachRuleShowsItsMessageOnItsField) {
 // last field that failed.
 TEST_F(ItemValidation, OneRecordShowsEveryBrokenRuleTogether) {
   database->SetGeCtrlNumber(kItemUnitCodes, 1);
-  database->SetGeCtrlNumber(kUseBatch, 1);
+  database->SetGeCtrlNumber(kUseBatches, 1);
   database->SetGeCtrlNumber(kGeDim1, 1);
   database->ClearStoreValue();
   const Shown shown = Validated([](TTableINItems& items) {

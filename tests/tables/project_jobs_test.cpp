@@ -12,6 +12,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/pj_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/pj/job_table.h"
 #include "tables/project_tables_fixture.h"
 
@@ -22,7 +23,6 @@ constexpr int32_t kNumberJobs = 14;
 constexpr int32_t kLastJobNumber = 2;
 constexpr int32_t kSubJobNumbers = 24951;
 constexpr int32_t kSubJobTemplate = 96;
-constexpr int32_t kMunicipalAccounting = 16400;
 
 class Jobs : public ProjectTablesTest {
  protected:

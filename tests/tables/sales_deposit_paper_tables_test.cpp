@@ -10,6 +10,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/deposit_table.h"
 #include "tables/so/paper_table.h"
@@ -19,8 +20,8 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the currency switch and the papers' record-status switch.
-constexpr int32_t kCurrencies = 5, kPaperRecordStatus = 25983;
+// PERSISTENT: the papers' record-status switch.
+constexpr int32_t kPaperRecordStatus = 25983;
 constexpr int32_t kCreditNote = 8, kGiftCard = 1;
 
 class SalesMoney : public PlannedTablesTest {

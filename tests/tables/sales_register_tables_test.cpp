@@ -7,6 +7,7 @@
 #include "db/table_ids.h"
 #include "foundation/process_identity.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/register_tables.h"
 #include "tables/validation_refusal.h"
@@ -14,8 +15,8 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the department switch and the terminal-type switch.
-constexpr int32_t kGeDim1 = 2, kShowTerminalType = 25867;
+// PERSISTENT: the terminal-type switch.
+constexpr int32_t kShowTerminalType = 25867;
 
 class SalesRegisters : public PlannedTablesTest {
  protected:

@@ -12,13 +12,13 @@
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
 constexpr int32_t kPostedInvoice = 3;
 constexpr auto kInvoiceDate = static_cast<int32_t>(PackDateRec(2024, 1, 5));
 constexpr auto kOldDate = static_cast<int32_t>(PackDateRec(2024, 1, 2));

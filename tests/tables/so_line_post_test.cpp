@@ -22,6 +22,7 @@
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/prescription_tables.h"
 #include "tables/so/so_head_tables.h"
@@ -30,7 +31,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kWarehouses = 10, kNewInvoiceLook = 25868;
 const uint32_t kDate = PackDateRec(2024, 3, 15);
 
 class SalesLinePost : public PlannedTablesTest {

@@ -11,12 +11,13 @@
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/so_line_stock_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kBackOrderDeliveryFields = 24633, kNewInvoiceLook = 25868;
+constexpr int32_t kBackOrderDeliveryFields = 24633;
 
 TEST_F(SalesLineStock, TheLineWritesTheTransactionItsKindAsks) {
   const int32_t headId = head->RecordId()->GetAsInteger();
