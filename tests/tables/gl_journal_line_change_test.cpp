@@ -14,6 +14,7 @@
 #include "support/raised_message.h"
 #include "tables/control_settings.h"
 #include "tables/gl_journal_lines_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 namespace {
@@ -72,10 +73,6 @@ using Assignments = std::vector<std::pair<const char16_t*, Variant>>;
 using Expected = std::vector<std::pair<const char16_t*, Variant>>;
 // Posts the line and edits it again.
 constexpr char16_t kStoreAndEdit[] = u"*";
-
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant D(double value) { return Variant::Double(value); }
 
 TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
   const struct {
