@@ -20,7 +20,7 @@ constexpr char16_t kValidIban[] = u"IS140159260076545510730339";
 constexpr char16_t kHeldEan[] = u"5690000000017";
 constexpr char16_t kSharedEan[] = u"9999999999999";
 
-using Values = std::vector<std::pair<const char16_t*, String>>;
+using FieldTexts = std::vector<std::pair<const char16_t*, String>>;
 
 struct Outcome {
   std::vector<String> messages;  // without their field part
@@ -47,7 +47,7 @@ class CustomerValidation : public CustomerTablesTest {
     SetOn(u"200", {{u"EANNumber", kSharedEan}});
   }
 
-  void SetOn(const String& number, const Values& values) {
+  void SetOn(const String& number, const FieldTexts& values) {
     auto customers = Find(number);
     customers->Edit();
     for (const auto& [name, value] : values) customers->vqFieldByName(name)->SetAsString(value);
@@ -89,7 +89,7 @@ struct RuleCase {
   const char* name;
   int32_t kind;
   const char16_t* stored;  // the stored customer the case edits; null: a new row
-  Values values;
+  FieldTexts values;
   std::vector<String> messages;
   const char16_t* focus;
   unsigned switches = 0;

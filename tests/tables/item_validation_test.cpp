@@ -146,11 +146,11 @@ class ItemValidation : public PlannedTablesTest {
   }
 };
 
-using Fill = std::function<void(TTableINItems&)>;
-Fill Set(const char16_t* field, Variant value) {
+using ItemChange = std::function<void(TTableINItems&)>;
+ItemChange Set(const char16_t* field, Variant value) {
   return [field, value](TTableINItems& items) { items.vqFieldByName(field)->SetAsVariant(value); };
 }
-Fill Both(Fill first, Fill second) {
+ItemChange Both(ItemChange first, ItemChange second) {
   return [first, second](TTableINItems& items) {
     first(items);
     second(items);
@@ -161,7 +161,7 @@ Variant S(const char16_t* text) { return Variant::Str(text); }
 TEST_F(ItemValidation, EachRuleShowsItsMessageOnItsField) {
   const struct {
     const char* what;
-    Fill fill;
+    ItemChange fill;
     const char16_t* edit;
     Shown expected;
   } cases[] = {

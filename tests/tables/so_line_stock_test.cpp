@@ -72,7 +72,7 @@ TEST_F(SalesLineStock, TheTransactionTakesTheLinesValuesAndTheHeadsReference) {
             std::vector<String>({u"A1", u"AÐAL", u"D1",
                                  String(lines->Obj()->Customer()->GetAsString()), u"Vara",
                                  u"HAUS", u"L1", u""}));
-  EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kDate);
+  EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kStockLineDate);
   EXPECT_EQ(t->vqFieldByName(u"FabricationNumber")->GetAsInteger(), 77);
   EXPECT_DOUBLE_EQ(number(u"CostPrice"), 4.005);
   EXPECT_DOUBLE_EQ(number(u"CostAmount"), -12.02);
