@@ -16,6 +16,7 @@
 #include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 namespace {
@@ -156,7 +157,6 @@ ItemChange Both(ItemChange first, ItemChange second) {
     second(items);
   };
 }
-Variant S(const char16_t* text) { return Variant::Str(text); }
 
 TEST_F(ItemValidation, EachRuleShowsItsMessageOnItsField) {
   const struct {
