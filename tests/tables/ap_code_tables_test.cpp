@@ -31,7 +31,7 @@ class APCodeTables : public PlannedTablesTest {
   }
   ~APCodeTables() override { MessageFormatHook = nullptr; }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -94,7 +94,7 @@ TEST_F(APCodeTables, AContactRefusalPointsAtTheNumberThenTheVendorThenTheFirstOt
   auto contacts = Open<TTableAPContact>();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* focus;
   } cases[] = {
       {"number wins", {{u"ZipCode", u"999"}, {u"Vendor", u"V9"}}, u"Number"},

@@ -8,11 +8,12 @@
 #include "support/pinned_clock.h"
 #include "support/scoped_country.h"
 #include "tables/ap_invoice_heads_fixture.h"
+#include "tables/control_settings.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kCtrlApprovedByCount = 74, kCtrlApprovedStatus = 75, kCtrlVoucherType = 26;
+constexpr int32_t kCtrlVoucherType = 26;
 constexpr int32_t kCtrlBDocSpecialVoucher = 24801, kCtrlBDocVoucherType = 163;
 constexpr int32_t kStrInvoiceText = 3, kStrVoucherPrefix = 8, kStrBDocVoucherPrefix = 103;
 

@@ -16,12 +16,11 @@
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kCtrlApprovedByCount = 74, kCtrlApprovedStatus = 75;
 
 class APInvoiceHead : public PlannedTablesTest {
  protected:

@@ -6,12 +6,10 @@
 
 #include "support/pinned_clock.h"
 #include "tables/ap_invoice_heads_fixture.h"
+#include "tables/control_settings.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kCtrlApprovedByCount = 74;
-const int32_t kMay10 = static_cast<int32_t>(PackDateRec(2024, 5, 10));
 
 class APInvoiceHeadValidation : public APInvoiceHeadsTest {
  protected:

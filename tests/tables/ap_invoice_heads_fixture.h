@@ -50,6 +50,9 @@ struct ValidationOutcome {
   }
 };
 
+// The day the validation tests pin the clock to, as an invoice date.
+inline const int32_t kMay10 = static_cast<int32_t>(PackDateRec(2024, 5, 10));
+
 class APInvoiceHeadsTest : public PlannedCompanyTest {
  protected:
   APInvoiceHeadsTest()

@@ -11,8 +11,6 @@
 namespace brennic::test {
 namespace {
 
-const int32_t kMay10 = static_cast<int32_t>(PackDateRec(2024, 5, 10));
-
 class APInvoiceLineValidation : public APInvoiceHeadsTest {
  protected:
   APInvoiceLineValidation() : clock(EncodeDate(2024, 5, 10) + 0.5) {

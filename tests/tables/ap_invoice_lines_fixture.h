@@ -17,14 +17,11 @@
 #include "support/row_insert.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 
 using Values = std::vector<std::pair<const char16_t*, Variant>>;
-
-inline Variant S(const char16_t* text) { return Variant::Str(text); }
-inline Variant D(double value) { return Variant::Double(value); }
-inline Variant I(int32_t value) { return Variant::Integer(value); }
 
 class APInvoiceLinesTest : public PlannedCompanyTest {
  protected:

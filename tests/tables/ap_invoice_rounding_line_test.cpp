@@ -46,7 +46,7 @@ class APInvoiceRoundingLine : public PlannedTablesTest {
     database->ClearStoreValue();
   }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

@@ -12,13 +12,12 @@
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kGeDim1 = 2;
 
 class APLineMappings : public PlannedTablesTest {
  protected:
@@ -50,7 +49,7 @@ TEST_F(APLineMappings, AMappingIsRefusedOnTheFirstFailingFieldOfItsChecks) {
   };
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
     const char16_t* field;
   } cases[] = {

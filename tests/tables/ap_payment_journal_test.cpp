@@ -11,14 +11,13 @@
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 #include "vocabulary/value_lists.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kGeDim1 = 2;
 
 class APPaymentJournal : public PlannedTablesTest {
  protected:
@@ -45,7 +44,7 @@ class APPaymentJournal : public PlannedTablesTest {
   }
   ~APPaymentJournal() override { MessageFormatHook = nullptr; }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -152,7 +151,7 @@ TEST_F(APPaymentJournal, ALineIsRefusedOnTheFirstFailingFieldOfItsChecks) {
   };
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
     const char16_t* field;
   } cases[] = {

@@ -12,13 +12,12 @@
 #include "records/definitions/generated/gl_records.h"
 #include "support/pinned_clock.h"
 #include "tables/ap/request_tables.h"
+#include "tables/packed_day.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 
 // Plain targets: the rows are filled, not stored.
 template <class Object>

@@ -20,13 +20,14 @@
 #include "support/raised_message.h"
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap/vendor_balance_table.h"
+#include "tables/packed_day.h"
 
 namespace brennic {
 namespace {
 
+using test::Day;
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 constexpr int32_t kGroupSettledId = 50;
 
 class VendorTransactions : public test::PlannedCompanyTest {

@@ -9,14 +9,12 @@
 #include "foundation/messages.h"
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: the control numbers and strings the rules read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kApprovedByCount = 74, kEdiEanNumber = 16784;
 
 class APVendorValidation : public PlannedTablesTest {
  protected:
@@ -34,7 +32,7 @@ class APVendorValidation : public PlannedTablesTest {
     // The dimensions are asked once per log-on: switched on before anything asks.
     database->SetGeCtrlNumber(kGeDim1, 1);
     database->SetGeCtrlNumber(kGeDim2, 1);
-    database->SetGeCtrlNumber(kApprovedByCount, 2);
+    database->SetGeCtrlNumber(kCtrlApprovedByCount, 2);
     database->SetGeCtrlString(kEdiEanNumber, u"5690000000001");
     Raw(IDTABLEAPLEDGERCODES, {{u"VendorLedgerCode", u"0001"}});
     Raw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"2000"}});
@@ -48,7 +46,7 @@ class APVendorValidation : public PlannedTablesTest {
   }
   ~APVendorValidation() override { MessageFormatHook = nullptr; }
 
-  void Raw(int32_t tableId, FieldValues fields) {
+  void Raw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -60,7 +58,7 @@ TEST_F(APVendorValidation, EachRuleRefusesItsFieldAlone) {
   auto vendors = Open<TTableAPVendor>();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   } cases[] = {
       {"valid", {}, u""},

@@ -10,14 +10,14 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "support/bare_customer.h"
+#include "tables/packed_day.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 namespace {
 
+using test::Day;
 using test::InsertRowInto;
-
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 
 class InvoiceDetails : public test::PlannedCompanyTest {
  protected:

@@ -22,13 +22,14 @@
 #include "support/raised_message.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/packed_day.h"
 
 namespace brennic {
 namespace {
 
+using test::Day;
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 constexpr int32_t kGroupSettledId = 50;
 
 // Pins the clock for one test and gives the system clock back.

@@ -25,7 +25,7 @@ class BankAccounts : public BankTablesTest {
     AddRaw(IDTABLEBANKS, u"COMMON", {{u"Code", u"0501"}});
     AddRaw(IDTABLEGLCHARTOFACCOUNTS, u"COMPANY", {{u"Number", u"7800"}});
   }
-  int32_t AddAccount(FieldValues fields) { return AddRow(IDTABLEGLBANKACCOUNTS, fields); }
+  int32_t AddAccount(TypedFieldValues fields) { return AddRow(IDTABLEGLBANKACCOUNTS, fields); }
   double Total(int32_t accountId, const char16_t* field) {
     auto accounts = Open<TTableGLBankAccount>();
     EXPECT_TRUE(accounts->Findkey({Variant::Integer(accountId)}));
@@ -41,7 +41,7 @@ TEST_F(BankAccounts, AnAccountIsCheckedInItsOrder) {
   ASSERT_NE(other, 0);
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   } cases[] = {
       {"complete",
@@ -216,7 +216,7 @@ TEST_F(BankAccounts, ASettlementLineNamesAnExistingPostingAccountAndDimensions) 
   AddRaw(IDTABLEORLOTTERYTICKETS, u"COMPANY", {{u"LotteryTicket", u"T2"}, {u"Member", u"C9"}});
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   } cases[] = {
       {"a ledger account", {{u"PostJournalType", u"0"}, {u"PostSubAccount", u"7800"}}, u""},

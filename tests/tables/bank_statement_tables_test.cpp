@@ -5,13 +5,12 @@
 #include "db/table_ids.h"
 #include "platform/variant.h"
 #include "tables/bank_tables_fixture.h"
+#include "tables/control_settings.h"
 #include "tables/gl/bank_account_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3;  // control numbers of the dimensions in use
 
 class BankStatementTables : public BankTablesTest {
  protected:
@@ -62,7 +61,7 @@ TEST_F(BankStatementTables, AKeySetupRowNeedsAKnownKeyAContraAccountAndItsDimens
   keys->Insert();
   Fill(*keys, {{u"TransactionKey", u"K2"}, {u"ContraAccount", u"7800"}, {u"ContraDim1", u"D1"}});
   keys->ValidatePost();
-  const FieldValues complete = {
+  const TypedFieldValues complete = {
       {u"TransactionKey", u"K1"}, {u"ContraAccount", u"7800"}, {u"ContraDim1", u"D1"}};
   ExpectRefusals(
       *keys, {{"complete", complete, u""},

@@ -30,7 +30,7 @@ class BankTablesTest : public PlannedTablesTest {
 
   // A row of the table id written through a plain table, without any class's rules; its
   // record id (0 for a table without one).
-  int32_t AddRaw(int32_t tableId, const String& area, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, const String& area, TypedFieldValues fields) {
     auto table = database->Factory(tableId, area);
     table->Insert();
     Fill(*table, fields);
@@ -39,7 +39,7 @@ class BankTablesTest : public PlannedTablesTest {
     return recordId != nullptr ? recordId->GetAsInteger() : 0;
   }
   // The same through the class registered for the id (its post rules, no validation).
-  int32_t AddRow(int32_t tableId, FieldValues fields) {
+  int32_t AddRow(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(FindTableClassById(tableId)->create);
     table->Insert();
     Fill(*table, fields);

@@ -28,7 +28,7 @@ class BankTransactions : public BankTablesTest {
     }
   }
   // A row of the account, ready to post (PostStatus 3).
-  void AddBankRow(int32_t sequence, FieldValues fields, int32_t account = kAccount,
+  void AddBankRow(int32_t sequence, TypedFieldValues fields, int32_t account = kAccount,
                   int32_t postStatus = 3) {
     auto rows = Open<TTableGlBankTrans>();
     rows->Insert();
@@ -76,7 +76,7 @@ class BankTransactions : public BankTablesTest {
 
 TEST_F(BankTransactions, ConfirmedRowsOfKnownCustomersArePostedAndChargesAndReversalsMarked) {
   const struct {
-    FieldValues fields;
+    TypedFieldValues fields;
     int32_t status;  // JournalTransferStatus after the run
   } rows[] = {
       // A bank charge: no customer, a reference that begins with "BIK ".

@@ -168,7 +168,7 @@ TEST_F(BarcodeVendorLinkTables, AVendorRowNeedsItsItemAndVendorAndOneMainSupplie
   vendors->Post();
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<String> texts;  // the last one the field named
   } cases[] = {
       {"another vendor of the item", {{u"ItemCode", u"I1"}, {u"Vendor", u"V2"}}, {}},
@@ -245,7 +245,7 @@ TEST_F(BarcodeVendorLinkTables, AnItemLinkNeedsTwoKnownItemsNotLinkedYet) {
   links->Post();
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<String> texts;
   } cases[] = {
       {"the stored pair again", {{u"ItemCode1", u"I1"}, {u"ItemCode2", u"I2"}},

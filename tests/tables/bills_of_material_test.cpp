@@ -10,18 +10,18 @@
 #include "records/definitions/generated/in_records.h"
 #include "support/raised_message.h"
 #include "tables/bom_fixture.h"
+#include "tables/control_settings.h"
 #include "tables/in/bom_tables.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kOptionCaption2 = 20690;
-constexpr int32_t kUseWarehouses = 10;
 
 class BillsOfMaterial : public BomTest {
  protected:
   BillsOfMaterial() {
-    database->SetGeCtrlNumber(kUseWarehouses, 1);
+    database->SetGeCtrlNumber(kWarehouses, 1);
     database->ClearStoreValue();
     AddItem(u"BILL", 4);
     AddItem(u"SALEBILL", 4);

@@ -13,6 +13,7 @@
 #include "records/definitions/generated/in_records.h"
 #include "support/raised_message.h"
 #include "tables/bom_fixture.h"
+#include "tables/control_settings.h"
 #include "tables/in/bom_fabrication_table.h"
 #include "tables/in/bom_tables.h"
 #include "tables/in/items_table.h"
@@ -20,7 +21,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kUseWarehouses = 10, kUseBatches = 24805;
 constexpr int32_t kFabrication = 77;
 constexpr uint32_t kSaleDate = PackDateRec(2024, 5, 2);
 constexpr int32_t kInvoice = 0, kOrder = 1;
@@ -28,7 +28,7 @@ constexpr int32_t kInvoice = 0, kOrder = 1;
 class BomFabrication : public BomTest {
  public:
   BomFabrication() {
-    database->SetGeCtrlNumber(kUseWarehouses, 1);
+    database->SetGeCtrlNumber(kWarehouses, 1);
     database->SetGeCtrlNumber(kUseBatches, 1);
     database->ClearStoreValue();
     AddItem(u"KIT", 4);

@@ -16,7 +16,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kFabrication = 41;
+constexpr int32_t kFabricationNumber = 41;
 
 class BomJournals : public BomTest {
  protected:
@@ -74,7 +74,7 @@ TEST_F(BomJournals, ANewLineAndAChosenBillFillTheLine) {
 }
 
 TEST_F(BomJournals, ALineIsCompleteWhenProducedAndEveryFinalProductIsReached) {
-  AddRow(IDTABLEINTRANSACTIONS, {{u"Origin", Variant::Integer(16)}, {u"HeadId", Variant::Integer(kFabrication)},
+  AddRow(IDTABLEINTRANSACTIONS, {{u"Origin", Variant::Integer(16)}, {u"HeadId", Variant::Integer(kFabricationNumber)},
                                  {u"SequenceNumber", Variant::Double(0)}, {u"ItemCode", Variant::Str(u"KIT")},
                                  {u"Quantity", Variant::Double(12)}});
   AddProduct(2, 1, 10, 10);
@@ -86,8 +86,8 @@ TEST_F(BomJournals, ALineIsCompleteWhenProducedAndEveryFinalProductIsReached) {
     bool completed;
     double produced, packed;
   } cases[] = {
-      {"produced without final products", 1, kFabrication, true, 12, 0},
-      {"one final product short", 2, kFabrication, false, 12, 6.5},
+      {"produced without final products", 1, kFabricationNumber, true, 12, 0},
+      {"one final product short", 2, kFabricationNumber, false, 12, 6.5},
       {"final products reached but nothing produced", 3, 0, false, 0, 2},
   };
   for (const auto& c : cases) {
@@ -102,15 +102,16 @@ TEST_F(BomJournals, ALineIsCompleteWhenProducedAndEveryFinalProductIsReached) {
 }
 
 TEST_F(BomJournals, DeletingALineKeepsOnlyTheFabricationRowsThatReachedTheStock) {
-  AddLine(7, kFabrication);
+  AddLine(7, kFabricationNumber);
   AddProduct(7, 1, 1, 0);
   for (const int32_t sequence : {1, 2}) {
-    AddRow(IDTABLEINBOMFABRICATEITEMS, {{u"FabricationNumber", Variant::Integer(kFabrication)},
-                                        {u"FabricationSequenceNumber", Variant::Integer(sequence)},
-                                        {u"ItemCode", Variant::Str(u"BOTTLE")},
-                                        {u"UsedQuantity", Variant::Double(1)}});
+    AddRow(IDTABLEINBOMFABRICATEITEMS,
+           {{u"FabricationNumber", Variant::Integer(kFabricationNumber)},
+            {u"FabricationSequenceNumber", Variant::Integer(sequence)},
+            {u"ItemCode", Variant::Str(u"BOTTLE")},
+            {u"UsedQuantity", Variant::Double(1)}});
   }
-  AddRow(IDTABLEINTRANSACTIONS, {{u"Origin", Variant::Integer(16)}, {u"HeadId", Variant::Integer(kFabrication)},
+  AddRow(IDTABLEINTRANSACTIONS, {{u"Origin", Variant::Integer(16)}, {u"HeadId", Variant::Integer(kFabricationNumber)},
                                  {u"SequenceNumber", Variant::Double(1)}, {u"ItemCode", Variant::Str(u"BOTTLE")}});
   database->InsertUpdateGeMemo(IDTABLEINBOMJOURNALLINE, 7, 100, 0, u"Athugið", 1, database.get());
   String refusal;

@@ -19,6 +19,7 @@
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 #include "platform/exception.h"
+#include "tables/field_by_name.h"
 #include "tables/ge/activity_link_table.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/reminders_table.h"
@@ -26,8 +27,6 @@
 
 namespace brennic::test {
 namespace {
-
-TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name, true); }
 
 class CrmActivities : public PlannedTablesTest {
  protected:

@@ -16,8 +16,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
-
 class CrmAttributeLinks : public CrmPersonTest {
  protected:
   int32_t AddHead(const String& attribute, int32_t type) {

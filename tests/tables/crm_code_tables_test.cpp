@@ -15,6 +15,7 @@
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/communication_code_tables.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/text_with_id.h"
 
 namespace brennic::test {
 namespace {
@@ -54,10 +55,6 @@ const std::vector<CodeTableCase>& Cases() {
        u"Annað #3045572"},
   };
   return cases;
-}
-
-String WithId(const String& text, int32_t id) {
-  return text + u" #" + FromUtf8(std::to_string(id));
 }
 
 // Every catalogue text carries its id, so that a test sees which text was given.

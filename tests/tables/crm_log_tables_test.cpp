@@ -21,19 +21,17 @@
 #include "records/definitions/generated/ge_records.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/field_by_name.h"
 #include "tables/ge/action_logg_table.h"
 #include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/ge/message_store_tables.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/text_with_id.h"
 
 namespace brennic::test {
 namespace {
-
-String WithId(const String& text, int32_t id) {
-  return text + u" #" + FromUtf8(std::to_string(id));
-}
 
 // Every catalogue text carries its id, so that a test sees which text was given.
 class CrmLogTables : public PlannedTablesTest {
@@ -71,7 +69,6 @@ class CrmLogTables : public PlannedTablesTest {
   }
 };
 
-TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name, true); }
 // The party and employee numbers are right-justified keys.
 String Key(TvqTable& table, const char16_t* name) { return Trim(F(table, name).GetAsString()); }
 

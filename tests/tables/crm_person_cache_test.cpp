@@ -14,8 +14,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
-
 class CrmPersonCache : public CrmPersonSources {
  protected:
   // The stored customer row of the number, through the read-only look-up class.

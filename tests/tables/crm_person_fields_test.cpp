@@ -8,8 +8,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
-
 TEST_F(CrmPersonTest, CaptionsCarryTheCaptionPrefix) {
   struct Case {
     const char16_t* captionPrefix;

@@ -69,6 +69,8 @@ class PersonHost : public Base {
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:
+  using F = CrmPersonField;
+
   CrmPersonTest() : CustomerTablesTest({BRENNIC_CRM_PERSON_TABLES}) {}
 
   template <class Base = TTableCRCampaign>

@@ -13,8 +13,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
-
 TEST_F(CrmPersonSources, PersonLinkShowsTheFromOrTheToParty) {
   AddClassRow(IDTABLEGEPERSONLINK, {{u"FromPersonType", Variant::Integer(1)},
                                     {u"FromNumber", Variant::Str(u"100")},

@@ -20,7 +20,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
 using test_support::PinnedClock;
 
 struct SourceCase {

@@ -18,8 +18,6 @@
 namespace brennic::test {
 namespace {
 
-using F = CrmPersonField;
-
 class CrmSamples : public CrmPersonSources {
  protected:
   // A stored sample; its record id.

@@ -93,7 +93,7 @@ TEST_F(CrmSmallTables, ASalesHistoryRowNeedsADateACustomerAndAnItem) {
   auto history = Open<TTableCROldSalesHistory>();
   struct Case {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<const char16_t*> ids;  // in order
     const char16_t* focus;
   };

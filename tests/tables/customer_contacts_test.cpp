@@ -15,6 +15,7 @@
 #include "tables/ar/contact_table.h"
 #include "tables/ar/customer_group_tables.h"
 #include "tables/ar/delivery_tables.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
@@ -22,8 +23,7 @@ namespace brennic::test {
 namespace {
 
 // PERSISTENT: control numbers and strings of the switches the receivers read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kWarehouses = 10, kUBLTransfer = 25732,
-                  kEdiEanNumber = 16784;
+constexpr int32_t kUBLTransfer = 25732;
 
 using Kind = TComboBox_CustomerRecType;
 
@@ -54,7 +54,7 @@ class CustomerContacts : public PlannedTablesTest {
                                    {u"EANNumber", u"5690000000001"},
                                    {u"ElectronicCardNumber", u"K1"}});
   }
-  int32_t AddRaw(int32_t tableId, FieldValues fields, const String& area = u"COMPANY") {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields, const String& area = u"COMPANY") {
     auto table = database->Factory(tableId, area);
     table->Insert();
     Fill(*table, fields);
@@ -63,7 +63,7 @@ class CustomerContacts : public PlannedTablesTest {
     return recordId != nullptr ? recordId->GetAsInteger() : 0;
   }
   // Through the registered class, which right-justifies the customer numbers.
-  void AddByClass(int32_t tableId, FieldValues fields) {
+  void AddByClass(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(FindTableClassById(tableId)->create);
     table->Insert();
     Fill(*table, fields);
@@ -117,7 +117,7 @@ TEST_F(CustomerContacts, AContactIsCheckedAgainstTheOwnerOfItsKind) {
   const struct {
     const char* name;
     Kind kind;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<const char16_t*> messages;
     const char16_t* focus;
   } cases[] = {
@@ -216,7 +216,7 @@ TEST_F(CustomerContacts, AnItemReceiverKeepsItsEanAndCardNumbersToItself) {
   const struct {
     const char* name;
     bool edi, dims;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<const char16_t*> messages;
     const char16_t* focus;
   } cases[] = {

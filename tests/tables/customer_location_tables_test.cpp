@@ -87,7 +87,7 @@ TEST_F(CustomerLocationTables, APlaceIsCheckedForItsItemReceiverAndBarCodes) {
   AddPlace(u"P1", u"I1");
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<String> texts;  // in order; the last: the field named
   } cases[] = {
       {"a free bar code of the item", {{u"Code", u"P2"}, {u"ItemCode", u"I1"}, {u"Barcode", u"B2"}}, {}},

@@ -16,6 +16,7 @@
 #include "records/definitions/generated/or_records.h"
 #include "support/raised_message.h"
 #include "tables/ar/customer_balance_table.h"
+#include "tables/control_settings.h"
 #include "tables/customer_tables_fixture.h"
 #include "tables/or/member_fee_table.h"
 
@@ -24,10 +25,7 @@ namespace {
 
 // PERSISTENT: the control numbers the tests switch.
 constexpr int32_t kAutoNumbering = 101;
-constexpr int32_t kQualityControl = 25765;
 constexpr int32_t kCurrentAutoNumber = 52;  // control string
-constexpr int32_t kGLSveit = 16400;
-constexpr int32_t kMultiCustLedgerCodes = 16408;
 
 // A person's and a legal entity's valid identification numbers.
 constexpr char16_t kPersonId[] = u"1201743399";
@@ -48,7 +46,7 @@ TEST_F(CustomerTable, ANewRowStartsWithTheCustomerDefaults) {
   };
   for (const NewRowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    database->SetGeCtrlNumber(kGLSveit, c.multiLedgerCodes ? 1 : 0);
+    database->SetGeCtrlNumber(kMunicipalAccounting, c.multiLedgerCodes ? 1 : 0);
     database->SetGeCtrlNumber(kMultiCustLedgerCodes, c.multiLedgerCodes ? 1 : 0);
     auto customers = Open<TTableARCustomer>();
     customers->WorkingWithType = TTableARCustomer::kBeneficiary;

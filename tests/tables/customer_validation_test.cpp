@@ -10,21 +10,17 @@
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
 #include "tables/ar/customer_iban.h"
+#include "tables/control_settings.h"
 #include "tables/customer_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the control string that switches EDI on, and switches the rules read.
-constexpr int32_t kEdiEanNumber = 16784;
-constexpr int32_t kGLSveit = 16400;
-constexpr int32_t kMultiCustLedgerCodes = 16408;
-
 constexpr char16_t kValidIban[] = u"IS140159260076545510730339";
 constexpr char16_t kHeldEan[] = u"5690000000017";
 constexpr char16_t kSharedEan[] = u"9999999999999";
 
-using Values = std::vector<std::pair<const char16_t*, String>>;
+using FieldTexts = std::vector<std::pair<const char16_t*, String>>;
 
 struct Outcome {
   std::vector<String> messages;  // without their field part
@@ -51,7 +47,7 @@ class CustomerValidation : public CustomerTablesTest {
     SetOn(u"200", {{u"EANNumber", kSharedEan}});
   }
 
-  void SetOn(const String& number, const Values& values) {
+  void SetOn(const String& number, const FieldTexts& values) {
     auto customers = Find(number);
     customers->Edit();
     for (const auto& [name, value] : values) customers->vqFieldByName(name)->SetAsString(value);
@@ -93,7 +89,7 @@ struct RuleCase {
   const char* name;
   int32_t kind;
   const char16_t* stored;  // the stored customer the case edits; null: a new row
-  Values values;
+  FieldTexts values;
   std::vector<String> messages;
   const char16_t* focus;
   unsigned switches = 0;
@@ -218,7 +214,7 @@ TEST_F(CustomerValidation, EachRowYieldsItsMessagesAndFocus) {
     const test_support::ScopedCountry country((c.switches & kAbroad) ? u"GB" : u"IS");
     database->SetGeCtrlString(kEdiEanNumber, (c.switches & kEdi) ? u"5690000000000" : u"");
     const bool multi = (c.switches & kMultiLedgerCodes) != 0;
-    database->SetGeCtrlNumber(kGLSveit, multi ? 1 : 0);
+    database->SetGeCtrlNumber(kMunicipalAccounting, multi ? 1 : 0);
     database->SetGeCtrlNumber(kMultiCustLedgerCodes, multi ? 1 : 0);
     std::unique_ptr<TTableARCustomer> customers;
     if (c.stored != nullptr) {

@@ -24,7 +24,7 @@ class CustomsTablesTest : public PlannedTablesTest {
                            u"GEMEMO",   u"GENUMBER", u"POJHEAD",  u"PPOJHEAD", u"GEDEFREC",
                            u"USERS", u"APVEND", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INCPWH", u"INGROUPS", u"INWHOUSE"}) {}
 
-  int32_t Raw(int32_t tableId, FieldValues fields, const char16_t* area = u"COMPANY") {
+  int32_t Raw(int32_t tableId, TypedFieldValues fields, const char16_t* area = u"COMPANY") {
     auto table = database->Factory(tableId, area);
     table->Insert();
     Fill(*table, fields);

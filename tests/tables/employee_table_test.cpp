@@ -83,7 +83,7 @@ TEST_F(Employees, TheWeekdayHoursAreThoseOfDaysOneToSeven) {
   employees->Cancel();
 }
 
-struct FieldValue {
+struct FieldText {
   const char16_t* field;
   const char16_t* value;
 };
@@ -91,7 +91,7 @@ struct FieldValue {
 TEST_F(Employees, ValidateChecksTheRegistersAndTheCodes) {
   struct Case {
     const char* name;
-    std::initializer_list<FieldValue> values;
+    std::initializer_list<FieldText> values;
     const char16_t* refusal;  // empty: passes
   };
   const Case cases[] = {
@@ -114,7 +114,7 @@ TEST_F(Employees, ValidateChecksTheRegistersAndTheCodes) {
     SCOPED_TRACE(c.name);
     auto employees = Open<TTableGeEmpl>();
     employees->Insert();
-    for (const FieldValue& v : c.values) employees->vqFieldByName(v.field)->SetAsString(v.value);
+    for (const FieldText& v : c.values) employees->vqFieldByName(v.field)->SetAsString(v.value);
     const String raised = RaisedMessage([&] { employees->Validate(nullptr); });
     if (String(c.refusal).empty()) {
       EXPECT_EQ(raised, kNothingRaised);
@@ -127,7 +127,7 @@ TEST_F(Employees, ValidateChecksTheRegistersAndTheCodes) {
 
 // A row written through a plain table of the file, without the rules of its own class.
 void AddRow(TvqDefaultDatabase& database, const char16_t* file,
-            std::initializer_list<FieldValue> values) {
+            std::initializer_list<FieldText> values) {
   TvqTable table;
   table.SetTableName(String(file) + u".DAT");
   const bool common = String(file) == u"NATION" || String(file) == u"BANKS";
@@ -137,27 +137,27 @@ void AddRow(TvqDefaultDatabase& database, const char16_t* file,
   table.SetDatabase(&database);
   table.Open();
   table.Insert();
-  for (const FieldValue& v : values) table.vqFieldByName(v.field)->SetAsString(v.value);
+  for (const FieldText& v : values) table.vqFieldByName(v.field)->SetAsString(v.value);
   table.Post();
 }
 
 // Each case sets its fields on a new employee and names the refusal it expects (empty: passes).
 struct ModuleCase {
   const char* name;
-  std::initializer_list<FieldValue> values;
+  std::initializer_list<FieldText> values;
   const char16_t* refusal;
   const char16_t* notRefused = u"";  // a text that must not be among the refusals
 };
 
 void CheckModuleCases(TvqDefaultDatabase& database, int32_t module,
-                      std::initializer_list<FieldValue> base, std::span<const ModuleCase> cases) {
+                      std::initializer_list<FieldText> base, std::span<const ModuleCase> cases) {
   for (const ModuleCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto employees = database.Factory<TTableGeEmpl>();
     employees->fModule = module;
     employees->Insert();
-    for (const FieldValue& v : base) employees->vqFieldByName(v.field)->SetAsString(v.value);
-    for (const FieldValue& v : c.values) employees->vqFieldByName(v.field)->SetAsString(v.value);
+    for (const FieldText& v : base) employees->vqFieldByName(v.field)->SetAsString(v.value);
+    for (const FieldText& v : c.values) employees->vqFieldByName(v.field)->SetAsString(v.value);
     const String raised = RaisedMessage([&] { employees->Validate(nullptr); });
     if (String(c.refusal).empty()) {
       EXPECT_EQ(raised, kNothingRaised);

@@ -15,6 +15,7 @@
 #include "platform/exception.h"
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/fa/fixed_asset_tables.h"
 #include "tables/fa/fixed_assets_table.h"
 #include "tables/planned_tables_fixture.h"
@@ -23,8 +24,6 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: control numbers of the dimension switches.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
 constexpr int32_t kAssetMemoMiscId = 100;
 
 class FixedAssets : public PlannedTablesTest {
@@ -41,7 +40,7 @@ class FixedAssets : public PlannedTablesTest {
     AddRaw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"1000"}});
   }
 
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

@@ -8,14 +8,13 @@
 #include "foundation/messages.h"
 #include "platform/text.h"
 #include "support/raised_message.h"
+#include "tables/field_by_name.h"
 #include "tables/ge/forms_table.h"
 #include "tables/ge/task_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name, true); }
 
 class FormsAndTasks : public PlannedTablesTest {
  protected:

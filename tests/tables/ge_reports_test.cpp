@@ -6,13 +6,12 @@
 #include "db/field/field.h"
 #include "platform/exception.h"
 #include "support/raised_message.h"
+#include "tables/field_by_name.h"
 #include "tables/ge/ge_report_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name, true); }
 
 class GeReports : public PlannedTablesTest {
  protected:

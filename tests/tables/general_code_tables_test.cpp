@@ -32,7 +32,7 @@ class GeneralCodeTables : public PlannedTablesTest {
   ~GeneralCodeTables() override { ClearInstallationSecrets(); }
 
   // A posted row of the registered class of that name.
-  void AddRow(const String& className, FieldValues fields) {
+  void AddRow(const String& className, TypedFieldValues fields) {
     auto table = database->Factory(FindTableClassByName(className)->create);
     table->Insert();
     Fill(*table, fields);

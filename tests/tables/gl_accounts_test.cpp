@@ -16,6 +16,7 @@
 #include "platform/variant.h"
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/ledger_balance_tables.h"
 #include "tables/planned_tables_fixture.h"
@@ -26,8 +27,7 @@ namespace {
 
 
 // PERSISTENT: control numbers of the switches the accounts read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4, kCurrency = 5, kOracleLink = 25979,
-                  kSubNames = 16395, kProjectInfo = 103;
+constexpr int32_t kOracleLink = 25979, kSubNames = 16395, kProjectInfo = 103;
 
 class GLAccounts : public PlannedTablesTest {
  protected:
@@ -37,7 +37,7 @@ class GLAccounts : public PlannedTablesTest {
                            u"GETAX", u"GEREFR", u"GECTRLN", u"GECTRLS", u"USERS", u"USERCOMP",
                            u"CURHEADS"}) {}
 
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -53,7 +53,7 @@ class GLAccounts : public PlannedTablesTest {
 };
 
 TEST_F(GLAccounts, AnAccountIsCheckedRuleByRule) {
-  Switch({{kGeDim1, 1}, {kGeDim2, 1}, {kGeDim3, 0}, {kCurrency, 1}});
+  Switch({{kGeDim1, 1}, {kGeDim2, 1}, {kGeDim3, 0}, {kCurrencies, 1}});
   AddRaw(IDTABLEGETAXCODES, {{u"Number", u"S"}});
   AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D1"}});
   auto accounts = Open<TTableGLAccount>();
@@ -66,7 +66,7 @@ TEST_F(GLAccounts, AnAccountIsCheckedRuleByRule) {
   accounts->Cancel();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
   } cases[] = {
       {"complete", {{u"Number", u"2000"}, {u"TaxCode", u"S"}, {u"Dim1", u"D1"}}, u""},
@@ -162,7 +162,7 @@ TEST_F(GLAccounts, AnAccountIsCheckedRuleByRule) {
   accounts->OnThrowValidateMessage = nullptr;
   accounts->Cancel();
   // With currencies off a fixed currency needs no code.
-  Switch({{kCurrency, 0}});
+  Switch({{kCurrencies, 0}});
   accounts->Insert();
   Fill(*accounts, {{u"Number", u"2000"}, {u"CurrencyFixed", u"True"}});
   ExpectRefusal(*accounts, u"");
@@ -192,7 +192,7 @@ TEST_F(GLAccounts, EachSwitchAndCountryHidesItsFields) {
        {{kGeDim1, 0},
         {kGeDim2, 0},
         {kGeDim3, 0},
-        {kCurrency, 0},
+        {kCurrencies, 0},
         {kOracleLink, 0},
         {kSubNames, 0},
         {kProjectInfo, 0}},
@@ -226,7 +226,7 @@ TEST_F(GLAccounts, EachSwitchAndCountryHidesItsFields) {
        {{kGeDim1, 1},
         {kGeDim2, 1},
         {kGeDim3, 1},
-        {kCurrency, 1},
+        {kCurrencies, 1},
         {kOracleLink, 1},
         {kSubNames, 1},
         {kProjectInfo, 1}},

@@ -28,7 +28,7 @@ class GLBudgets : public PlannedTablesTest {
       : PlannedTablesTest({u"GLBUDGET", u"GLACCNTS", u"GEPERIOD", u"USERCOMP", u"GEDIM1", u"GEDIM2",
                            u"DOFUNDS", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
 
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -120,12 +120,12 @@ TEST_F(GLBudgets, ABudgetRowIsChecked) {
   AddRaw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"1000"}, {u"AccountType", u"0"}});
   AddRaw(IDTABLEGLCHARTOFACCOUNTS, {{u"Number", u"1999"}, {u"AccountType", u"1"}});
   AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D1"}});
-  const FieldValues posting = {
+  const TypedFieldValues posting = {
       {u"AccountNumber", u"1000"}, {u"AccountPeriod", u"2024"}, {u"BudgetLevel", u"1"}};
   auto budgets = Open<TTableGLBudget>();
   const struct {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // empty: accepted
   } cases[] = {
       {"a posting-account budget", posting, u""},

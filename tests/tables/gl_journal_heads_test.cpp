@@ -17,6 +17,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "support/raised_message.h"
 #include "vocabulary/enumerations/enumerated_types.h"
+#include "tables/control_settings.h"
 #include "tables/gl/journal_head_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
@@ -24,8 +25,7 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: control numbers of the dimension switches; the link system of point-of-sale rows.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
+// PERSISTENT: the link system of point-of-sale rows.
 constexpr auto kPosLinks = static_cast<TComboBox_GeLinksSystemUnit>(1);
 constexpr int32_t kHeadMemo = 10000;
 
@@ -75,7 +75,7 @@ class GLJournalHeads : public PlannedTablesTest {
                                    {u"AccountNumber", u"9999"}});
   }
 
-  int32_t AddRaw(int32_t tableId, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

@@ -12,19 +12,19 @@
 #include "platform/text.h"
 #include "records/definitions/generated/gl_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/gl_journal_lines_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: control numbers of the switches the lines read.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4, kCurrency = 5;
 constexpr double kSelling = 150, kBuying = 140;
 
 class GLJournalLineChange : public GLJournalLinesTest {
  protected:
   GLJournalLineChange() {
-    for (int32_t number : {kGeDim1, kGeDim2, kGeDim3, kCurrency}) {
+    for (int32_t number : {kGeDim1, kGeDim2, kGeDim3, kCurrencies}) {
       database->SetGeCtrlNumber(number, 1);
     }
     database->ClearStoreValue();
@@ -73,10 +73,6 @@ using Assignments = std::vector<std::pair<const char16_t*, Variant>>;
 using Expected = std::vector<std::pair<const char16_t*, Variant>>;
 // Posts the line and edits it again.
 constexpr char16_t kStoreAndEdit[] = u"*";
-
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant D(double value) { return Variant::Double(value); }
 
 TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
   const struct {

@@ -14,16 +14,16 @@
 #include "support/raised_message.h"
 #include "tables/gl/gl_posted_journals.h"
 #include "tables/gl_journal_line_store_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic {
 namespace {
 
+using test::D;
+using test::I;
 using test::LineValues;
 using test::RaisedMessage;
-
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant D(double value) { return Variant::Double(value); }
-Variant I(int32_t value) { return Variant::Integer(value); }
+using test::S;
 
 class GLJournalLineStore : public test::GLJournalLineStoreTest {};
 

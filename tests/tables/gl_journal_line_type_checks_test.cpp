@@ -8,14 +8,10 @@
 #include "foundation/messages.h"
 #include "platform/text.h"
 #include "tables/gl_journal_line_validation_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 namespace {
-
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t value) { return Variant::Integer(value); }
-Variant B(bool value) { return Variant::Boolean(value); }
-Variant D(double value) { return Variant::Double(value); }
 
 using Texts = std::vector<String>;
 

@@ -14,6 +14,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "support/raised_message.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/gl/account_tables.h"
 #include "tables/gl/input_scheme_tables.h"
 #include "tables/gl/journal_text_table.h"
@@ -27,9 +28,6 @@
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: control numbers of the dimension switches.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
 
 class GLLedgerTables : public PlannedTablesTest {
  protected:
@@ -50,7 +48,7 @@ class GLLedgerTables : public PlannedTablesTest {
     AddRaw(IDTABLEUSERS, {{u"UserId", u"ANNA"}});
   }
 
-  int32_t AddRaw(int32_t tableId, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, tableId == IDTABLEUSERS ? u"SYSTEM" : u"COMPANY");
     table->Insert();
     Fill(*table, fields);

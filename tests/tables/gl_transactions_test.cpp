@@ -17,14 +17,13 @@
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "support/row_insert.h"
+#include "tables/control_settings.h"
 #include "tables/ge/account_period_table.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: control numbers of the dimension switches.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
 constexpr uint32_t kMay10 = PackDateRec(2024, 5, 10);
 
 class GLTransactions : public PlannedTablesTest {

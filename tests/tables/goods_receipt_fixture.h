@@ -22,6 +22,8 @@ class GoodsReceiptTest : public PlannedTablesTest {
   // PERSISTENT: LineInputType of item and cost lines.
   static constexpr int32_t kItemLine = 0;
   static constexpr int32_t kCostLine = 1;
+  // PERSISTENT: the origin of the item price log rows a calculated receipt writes.
+  static constexpr int32_t kReceiptPriceOrigin = 3;
 
   GoodsReceiptTest()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE",

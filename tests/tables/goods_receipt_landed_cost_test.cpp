@@ -24,7 +24,6 @@ constexpr int32_t kCtrlSelection1 = 17158;
 constexpr int32_t kCtrlTolerance1 = 17159;
 constexpr int32_t kCtrlBasis = 17990;
 constexpr int32_t kCtrlPriceDecimals = 17165;
-constexpr int32_t kReceiptPriceOrigin = 3;
 constexpr int32_t kFixedNumber = 81;
 constexpr char16_t kVendor[] = u"          V7";
 

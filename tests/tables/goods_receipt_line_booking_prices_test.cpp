@@ -15,9 +15,8 @@
 namespace brennic::test {
 namespace {
 
-constexpr char16_t kVendor[] = u"          V1";
-constexpr int32_t kFixedNumber = 71;
-constexpr int32_t kReceiptPriceOrigin = 3;
+constexpr char16_t kReceiptVendor[] = u"          V1";
+constexpr int32_t kReceiptFixedNumber = 71;
 
 class GoodsReceiptBookingPrices : public GoodsReceiptTest {
  protected:
@@ -29,7 +28,7 @@ class GoodsReceiptBookingPrices : public GoodsReceiptTest {
                             {u"CostPrice", Variant::Double(50)},
                             {u"Purchasefactor", Variant::Double(1)}});
     EnsureStockRow(u"P", u"BG1");
-    AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P")}, {u"Vendor", Variant::Str(kVendor)}});
+    AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(u"P")}, {u"Vendor", Variant::Str(kReceiptVendor)}});
   }
   // A receipt head of the table class with one item line of 2 units bought at 60, costing 75 and
   // priced at 120, stored through the line class with booking on.
@@ -37,8 +36,8 @@ class GoodsReceiptBookingPrices : public GoodsReceiptTest {
   std::unique_ptr<Lines> BookLine(int32_t calcMethod, std::unique_ptr<Heads>* keepHead = nullptr) {
     std::unique_ptr<Heads> receipt = Open<Heads>();
     std::unique_ptr<Lines> receiptLines = Open<Lines>();
-    InsertRowInto(*receipt, {{u"POJournalFixedNumber", Variant::Integer(kFixedNumber)},
-                             {u"Vendor", Variant::Str(kVendor)},
+    InsertRowInto(*receipt, {{u"POJournalFixedNumber", Variant::Integer(kReceiptFixedNumber)},
+                             {u"Vendor", Variant::Str(kReceiptVendor)},
                              {u"CurrencyCode", Variant::Str(u"ISK")},
                              {u"Exchange", Variant::Double(1)},
                              {u"ReceivedDate", Variant::UInt32(PackDateRec(2024, 5, 2))},
@@ -100,7 +99,8 @@ TEST_F(GoodsReceiptBookingPrices, ACalculatedReceiptWritesTheItemsPricesAndLogsT
   EXPECT_EQ(Field(IDTABLEINITEMS, u"CostPrice"), u"75");
   EXPECT_EQ(Field(IDTABLEINITEMS, u"UnitPrice1"), u"120");
   // Only the first price level is in use in the fixture's company, so only it is logged.
-  EXPECT_EQ(PriceLog(), IntToStr(kReceiptPriceOrigin) + u"/" + IntToStr(kFixedNumber) + u"/0;");
+  EXPECT_EQ(PriceLog(),
+            IntToStr(kReceiptPriceOrigin) + u"/" + IntToStr(kReceiptFixedNumber) + u"/0;");
   // An open line leaves the vendor link alone.
   EXPECT_EQ(Field(IDTABLEINITEMVENDOR, u"LastPurchaseQuantity"), u"0");
 }

@@ -13,6 +13,7 @@
 #include "platform/string_list.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/inventory_journal_fixture.h"
 
@@ -20,7 +21,6 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kSkipWarningOnNegativeItem = 50;
-constexpr int32_t kUseBatches = 24805;
 
 class InventoryJournalPosting : public InventoryJournalTest {
  protected:

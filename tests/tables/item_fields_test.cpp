@@ -4,13 +4,12 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kPriceLevels = 9;  // control number: 0 one level, 1 two, 2 three
 
 class ItemFields : public PlannedTablesTest {
  protected:

@@ -11,14 +11,13 @@
 #include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kPriceLevels = 9;               // 2: three levels
-constexpr int32_t kWarehousesInUse = 10;
 constexpr int32_t kBarcodeAllowToGenerate = 16896;
 constexpr int32_t kCreateInAllWarehouses = 24611;
 constexpr int32_t kStaticCostPrice = 25781;        // 1: the cost price is not entered by hand
@@ -122,7 +121,7 @@ TEST_F(ItemPosting, AnItemNumberThatIsABarcodeBecomesOneUnlessTheCompanyGenerate
 }
 
 TEST_F(ItemPosting, QueuedBarcodesVendorsAndWarehousesBecomeRowsOnceAfterThePost) {
-  database->SetGeCtrlNumber(kWarehousesInUse, 1);
+  database->SetGeCtrlNumber(kWarehouses, 1);
   database->ClearStoreValue();
   for (const char16_t* code : {u"A", u"B"}) {
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(code)}});
@@ -154,7 +153,7 @@ TEST_F(ItemPosting, QueuedBarcodesVendorsAndWarehousesBecomeRowsOnceAfterThePost
 }
 
 TEST_F(ItemPosting, ANewItemGetsAStockRowInTheDefaultWarehouseOrInEveryWarehouse) {
-  database->SetGeCtrlNumber(kWarehousesInUse, 1);
+  database->SetGeCtrlNumber(kWarehouses, 1);
   database->ClearStoreValue();
   for (const char16_t* code : {u"A", u"B"}) {
     AddClassRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(code)}});

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/system/currency_tables.h"
 #include "tables/planned_tables_fixture.h"
@@ -17,7 +18,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kWarehousesInUse = 10;  // control number
 const int32_t kDateTo = static_cast<int32_t>(PackDateRec(2026, 3, 10));
 
 // "10013 " and the message up to the table's path when the call raised error 10013.
@@ -66,7 +66,7 @@ class ItemQueries : public PlannedTablesTest {
     RecurringLine(u"R0", 0);
     RecurringLine(u"R1", today);
     RecurringLine(u"R2", DateTimeToDateRec(DateRecToDateTime(today) - 1));
-    database->SetGeCtrlNumber(kWarehousesInUse, 1);
+    database->SetGeCtrlNumber(kWarehouses, 1);
     // The items table, opened above, read the setting while it laid out its fields.
     database->ClearStoreValue();
   }
@@ -120,10 +120,10 @@ TEST_F(ItemQueries, EachQueryAnswersForTheItemItStandsOn) {
        [&] { return FloatToStr(On(u"I1").FindMinInventOnHand(u"B")); }, u"4"},
       {"minimum without warehouses in use",
        [&] {
-         database->SetGeCtrlNumber(kWarehousesInUse, 0);
+         database->SetGeCtrlNumber(kWarehouses, 0);
          database->ClearStoreValue();
          const double value = On(u"I1").FindMinInventOnHand(u"B");
-         database->SetGeCtrlNumber(kWarehousesInUse, 1);
+         database->SetGeCtrlNumber(kWarehouses, 1);
          database->ClearStoreValue();
          return FloatToStr(value);
        },

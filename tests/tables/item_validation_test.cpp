@@ -13,16 +13,16 @@
 #include "foundation/messages.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/in/items_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/variant_short_forms.h"
 
 namespace brennic::test {
 namespace {
 
 constexpr int32_t kAliasItemCodeUnique = 24792;
 constexpr int32_t kItemUnitCodes = 25738;
-constexpr int32_t kUseBatch = 24805;
-constexpr int32_t kGeDim1 = 2;
 
 struct Shown {
   std::string ids;    // the message ids in the order shown, space separated
@@ -147,22 +147,21 @@ class ItemValidation : public PlannedTablesTest {
   }
 };
 
-using Fill = std::function<void(TTableINItems&)>;
-Fill Set(const char16_t* field, Variant value) {
+using ItemChange = std::function<void(TTableINItems&)>;
+ItemChange Set(const char16_t* field, Variant value) {
   return [field, value](TTableINItems& items) { items.vqFieldByName(field)->SetAsVariant(value); };
 }
-Fill Both(Fill first, Fill second) {
+ItemChange Both(ItemChange first, ItemChange second) {
   return [first, second](TTableINItems& items) {
     first(items);
     second(items);
   };
 }
-Variant S(const char16_t* text) { return Variant::Str(text); }
 
 TEST_F(ItemValidation, EachRuleShowsItsMessageOnItsField) {
   const struct {
     const char* what;
-    Fill fill;
+    ItemChange fill;
     const char16_t* edit;
     Shown expected;
   } cases[] = {
@@ -299,7 +298,7 @@ TEST_F(ItemValidation, EachRuleShowsItsMessageOnItsField) {
 // last field that failed.
 TEST_F(ItemValidation, OneRecordShowsEveryBrokenRuleTogether) {
   database->SetGeCtrlNumber(kItemUnitCodes, 1);
-  database->SetGeCtrlNumber(kUseBatch, 1);
+  database->SetGeCtrlNumber(kUseBatches, 1);
   database->SetGeCtrlNumber(kGeDim1, 1);
   database->ClearStoreValue();
   const Shown shown = Validated([](TTableINItems& items) {

@@ -70,14 +70,14 @@ TEST_F(LedgerCodeTables, TheAccountsCodesAndVatOfEachLedgerCodeAreChecked) {
   std::unique_ptr<TvqTable> tables[] = {Open<TTableInSalesLedgerCodes>(),
                                         Open<TTableINPurchaseLedgerCodes>(),
                                         Open<TTableInJobAccountingLedgerCodes>()};
-  const FieldValues valid[] = {
+  const TypedFieldValues valid[] = {
       {{u"SalesLedgerCode", u"S"}, {u"CustomerLedgerCode", u"A1"}},
       {{u"PurchaseLedgerCode", u"P"}, {u"VendorLedgerCode", u"V1"}},
       {{u"JobAccountingLedgerCode", u"J"}, {u"JobLedgerCode", u"J1"}}};
   const struct {
     const char* what;
     Kind kind;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // the first text with its id; empty: accepted
     const char16_t* named;    // the field named at the end; null: none
   } cases[] = {

@@ -59,7 +59,7 @@ TEST_F(MixAndMatchTables, AnOfferNeedsACodeADiscountOfItsTypeAndAnEndDate) {
   heads->ActivateAllCalcFields(false, true);
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     uint32_t dateTo;
     const char16_t* refusal;  // empty: stored
     bool warned;

@@ -5,15 +5,13 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/variant.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/payment_mode_table.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: control numbers of the dimension switches.
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;
 
 class PaymentModes : public PlannedTablesTest {
  protected:

@@ -64,7 +64,7 @@ class PriceRuleTables : public PlannedTablesTest {
 TEST_F(PriceRuleTables, BothRuleTablesCheckTheCustomerSideTheItemSideAndTheDate) {
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     bool dated;               // valid until today
     const char16_t* refusal;  // empty: accepted
     const char16_t* focus;    // the field named at the end
@@ -134,7 +134,7 @@ TEST_F(PriceRuleTables, TheSpecialPriceNamesTheDateWhateverFailedBefore) {
 
 TEST_F(PriceRuleTables, ADiscountPercentStaysWithin0And100UnlessTheUnitPriceTypeIs1) {
   auto discounts = Open<TTableInPriceDiscount>();
-  const FieldValues base = {{u"Customer", u"*"}, {u"Item", u"*"}};
+  const TypedFieldValues base = {{u"Customer", u"*"}, {u"Item", u"*"}};
   const struct {
     const char* what;
     const char16_t* percent;
@@ -167,7 +167,7 @@ TEST_F(PriceRuleTables, ACouponCodeIsUniqueOverBothTables) {
   ASSERT_EQ(twinId, discountId + 1);
   auto discounts = Open<TTableInPriceDiscount>();
   auto prices = Open<TTableInSpecialPrice>();
-  const FieldValues coupon = {{u"CustomerPriceType", u"2"}, {u"Item", u"*"}};
+  const TypedFieldValues coupon = {{u"CustomerPriceType", u"2"}, {u"Item", u"*"}};
   discounts->Insert();
   Fill(*discounts, coupon);
   discounts->Obj()->ToDate()->SetAsDate(kLater);

@@ -9,6 +9,7 @@
 #include "db/table_ids.h"
 #include "records/definitions/generated/pj_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/pj/code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/job_link_tables.h"
@@ -17,9 +18,6 @@
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kMunicipalAccounting = 16400;
-constexpr int32_t kCurrencies = 5;
 
 class ProjectCodeTables : public ProjectTablesTest {
  protected:

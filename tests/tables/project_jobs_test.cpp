@@ -12,6 +12,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/pj_records.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/pj/job_table.h"
 #include "tables/project_tables_fixture.h"
 
@@ -22,7 +23,6 @@ constexpr int32_t kNumberJobs = 14;
 constexpr int32_t kLastJobNumber = 2;
 constexpr int32_t kSubJobNumbers = 24951;
 constexpr int32_t kSubJobTemplate = 96;
-constexpr int32_t kMunicipalAccounting = 16400;
 
 class Jobs : public ProjectTablesTest {
  protected:
@@ -208,7 +208,7 @@ TEST_F(Jobs, TheMemosAreWrittenWithTheRowAndOnlyWhenChanged) {
   EXPECT_EQ(database->GetGeMemo(IDTABLEPJJOB, recordId, 300, 0), u"verk@daemi.is\r\n");
 }
 
-struct Value {
+struct JobFieldValue {
   const char16_t* field;
   Variant value;
 };
@@ -217,7 +217,7 @@ TEST_F(Jobs, ValidateChecksTheJobsRecordsInOrder) {
   database->SetGeCtrlNumber(2, 1);  // dimension 1 on
   const struct {
     const char* name;
-    std::initializer_list<Value> values;
+    std::initializer_list<JobFieldValue> values;
     const char16_t* message;  // empty: passes
     const char16_t* focus;
   } cases[] = {
@@ -275,7 +275,7 @@ TEST_F(Jobs, ValidateChecksTheJobsRecordsInOrder) {
     SCOPED_TRACE(c.name);
     jobs->Insert();
     jobs->Obj()->Number()->SetAsString(u"J2");
-    for (const Value& v : c.values) jobs->vqFieldByName(v.field)->SetAsVariant(v.value);
+    for (const JobFieldValue& v : c.values) jobs->vqFieldByName(v.field)->SetAsVariant(v.value);
     const Collected collected = Collect(*jobs);
     if (*c.message == 0) {
       EXPECT_TRUE(collected.lines.empty()) << ToUtf8(collected.lines.front());

@@ -6,13 +6,13 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "tables/control_settings.h"
 #include "tables/system/holidays_table.h"
 #include "tables/project_journal_line_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kPhasesOn = 19;
 constexpr int32_t kDescriptionSource = 176;
 
 uint32_t At(int hour, int minute) { return PackTimeRec(hour, minute, 0, 0); }

@@ -13,14 +13,13 @@
 #include "foundation/packed_dates.h"
 #include "platform/string_list.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/project_journal_line_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kDimension1On = 2;
 constexpr int32_t kAllowFinished = 22;
-constexpr int32_t kTimeEntryForm = 34;
 
 std::string Joined(const std::vector<String>& lines) {
   std::string joined;
@@ -69,7 +68,7 @@ class LineChecks : public JournalLineTest {
 };
 
 TEST_F(LineChecks, MessagesAreCollectedInOrderWithTheFirstFailingField) {
-  database->SetGeCtrlNumber(kDimension1On, 1);
+  database->SetGeCtrlNumber(kGeDim1, 1);
   database->ClearStoreValue();
   const struct {
     const char* name;

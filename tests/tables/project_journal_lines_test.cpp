@@ -13,13 +13,12 @@
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/pinned_clock.h"
+#include "tables/control_settings.h"
 #include "tables/project_journal_line_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kTimeEntryForm = 34;
-constexpr int32_t kPhasesOn = 19;
 constexpr int32_t kReferenceFromEmployee = 137;
 
 bool Hidden(const TvqField& field) {

@@ -12,6 +12,7 @@
 #include "records/definitions/generated/pj_records.h"
 #include "support/raised_message.h"
 #include "companydb/generated/pj_tables.h"
+#include "tables/control_settings.h"
 #include "tables/pj/code_tables.h"
 #include "tables/pj/estimate_quotation_tables.h"
 #include "tables/pj/journal_head_tables.h"
@@ -21,8 +22,6 @@
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kCurrencies = 5;
 
 class ProjectPhaseTables : public ProjectTablesTest {
  protected:

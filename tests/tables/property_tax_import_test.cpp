@@ -9,6 +9,7 @@
 #include "foundation/packed_dates.h"
 #include "support/property_tax_files.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/property_tax_fixture.h"
 #include "tables/property_tax_messages.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 using test_support::PropertyTaxFiles;
 using test_support::SmallAssessment;
-
-constexpr int32_t kDebugModeSwitch = 24613;
 
 class PropertyTaxImport : public PropertyTaxTest {
  protected:

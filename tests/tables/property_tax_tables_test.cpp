@@ -9,14 +9,13 @@
 #include "foundation/packed_dates.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/gl/property_tax/fastegj_controller.h"
 #include "tables/property_tax_fixture.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kDebugModeSwitch = 24613;
 
 class PropertyTaxTables : public PropertyTaxTest {
  protected:

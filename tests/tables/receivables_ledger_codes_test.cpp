@@ -11,14 +11,12 @@
 #include "platform/variant.h"
 #include "support/scoped_country.h"
 #include "tables/ar/ledger_codes_table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
 namespace {
-
-// PERSISTENT: control numbers of the department switch and the municipal mode.
-constexpr int32_t kGeDim1 = 2, kGLSveit = 16400;
 
 class ReceivablesLedgerCodes : public PlannedTablesTest {
  protected:
@@ -31,7 +29,7 @@ class ReceivablesLedgerCodes : public PlannedTablesTest {
     AddRaw(IDTABLEARPAYMENTTERMS, {{u"Code", u"30"}});
     AddRaw(IDTABLEARBANKSERVICEID, {{u"ID", u"11"}});
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -39,7 +37,7 @@ class ReceivablesLedgerCodes : public PlannedTablesTest {
   }
   void Switch(bool dim1, bool municipal) {
     database->SetGeCtrlNumber(kGeDim1, dim1 ? 1 : 0);
-    database->SetGeCtrlNumber(kGLSveit, municipal ? 1 : 0);
+    database->SetGeCtrlNumber(kMunicipalAccounting, municipal ? 1 : 0);
     database->ClearStoreValue();
   }
 };
@@ -49,7 +47,7 @@ TEST_F(ReceivablesLedgerCodes, ACodeIsCheckedInOrderAndPointsAtTheFieldThatFaile
   const struct {
     const char* name;
     bool dim1, municipal;
-    FieldValues values;
+    TypedFieldValues values;
     std::vector<const char16_t*> messages;  // none: accepted
     const char16_t* focus;
   } cases[] = {

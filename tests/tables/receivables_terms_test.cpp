@@ -115,7 +115,7 @@ TEST_F(ReceivablesTerms, EachCodeTableRefusesWhatItsRulesRefuse) {
                   {"day 31", {{u"Code", u"30"}, {u"Description", u"x"}, {u"MonthDay", u"31"}},
                    u""}});
   auto interestTerms = Open<TTableARInterestTerm>();
-  const FieldValues interest = {{u"Code", u"V"}, {u"Description", u"Vextir"},
+  const TypedFieldValues interest = {{u"Code", u"V"}, {u"Description", u"Vextir"},
                                 {u"InterestTxt", u"Dráttarvextir"}};
   ExpectRefusals(*interestTerms,
                  {{"complete", interest, u""},

@@ -10,6 +10,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/deposit_table.h"
 #include "tables/so/paper_table.h"
@@ -19,8 +20,8 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the currency switch and the papers' record-status switch.
-constexpr int32_t kCurrencies = 5, kPaperRecordStatus = 25983;
+// PERSISTENT: the papers' record-status switch.
+constexpr int32_t kPaperRecordStatus = 25983;
 constexpr int32_t kCreditNote = 8, kGiftCard = 1;
 
 class SalesMoney : public PlannedTablesTest {
@@ -42,7 +43,7 @@ class SalesMoney : public PlannedTablesTest {
     Fill(*currencies, {{u"CurrencyCode", database->LocalCurrency()}});
     currencies->Post();
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -67,13 +68,13 @@ class SalesMoney : public PlannedTablesTest {
 };
 
 TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
-  const FieldValues good = {{u"Customer", u"100"},
+  const TypedFieldValues good = {{u"Customer", u"100"},
                             {u"SalesPerson", u"S1"},
                             {u"PaymentTypeId", u"3"},
                             {u"Description", u"Innborgun"}};
   struct Case {
     const char* name;
-    FieldValues extra;
+    TypedFieldValues extra;
     std::vector<const char16_t*> messages;  // in this order; none: accepted
     const char16_t* focus;
   };
@@ -251,7 +252,7 @@ TEST_F(SalesMoney, RenumberingAPaperOntoAnotherOfItsTypeIsRefused) {
   ASSERT_TRUE(papers->Findkey({Variant::Integer(kGiftCard), Variant::Str(u"G2")}));
   struct Case {
     const char* name;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   };
   const Case cases[] = {

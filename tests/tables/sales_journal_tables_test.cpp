@@ -41,7 +41,7 @@ class SalesJournals : public PlannedTablesTest {
     AddInvoice(kOtherInvoice, u"300");
   }
 
-  int32_t AddRaw(int32_t tableId, FieldValues fields) {
+  int32_t AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);

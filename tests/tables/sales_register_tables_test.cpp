@@ -7,6 +7,7 @@
 #include "db/table_ids.h"
 #include "foundation/process_identity.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/register_tables.h"
 #include "tables/validation_refusal.h"
@@ -14,8 +15,8 @@
 namespace brennic::test {
 namespace {
 
-// PERSISTENT: the department switch and the terminal-type switch.
-constexpr int32_t kGeDim1 = 2, kShowTerminalType = 25867;
+// PERSISTENT: the terminal-type switch.
+constexpr int32_t kShowTerminalType = 25867;
 
 class SalesRegisters : public PlannedTablesTest {
  protected:
@@ -27,7 +28,7 @@ class SalesRegisters : public PlannedTablesTest {
     AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D1"}});
     AddRaw(IDTABLEGEDIMENSION1, {{u"Number", u"D2"}, {u"Closed", u"1"}});
   }
-  void AddRaw(int32_t tableId, FieldValues fields) {
+  void AddRaw(int32_t tableId, TypedFieldValues fields) {
     auto table = database->Factory(tableId, u"COMPANY");
     table->Insert();
     Fill(*table, fields);
@@ -46,7 +47,7 @@ TEST_F(SalesRegisters, ARegisterIsCheckedInOrderWithDepartmentsOnOrOff) {
   struct Case {
     const char* name;
     bool dim1;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;
   };
   const Case cases[] = {

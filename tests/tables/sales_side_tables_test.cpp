@@ -35,7 +35,7 @@ TEST_F(SalesSideTables, APayerShareIsAPercentOrAnAmountOfKnownCodes) {
   EXPECT_EQ(shares->Obj()->PayerShareAmount()->FieldOptions, foSumKindNone);
   const struct {
     const char* what;
-    FieldValues values;
+    TypedFieldValues values;
     const char16_t* refusal;  // the first refusal; empty: accepted
     const char16_t* named;    // the last failing check's field
   } cases[] = {

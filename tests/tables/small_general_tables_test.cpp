@@ -35,14 +35,14 @@ class SmallGeneralTables : public PlannedTablesTest {
                            u"GEINPTMP", u"GETRTYP", u"GEOTC", u"GETCTRNS", u"GEPTCTRN",
                            u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEMEMO"}) {}
 
-  void AddRow(const String& className, FieldValues fields) {
+  void AddRow(const String& className, TypedFieldValues fields) {
     auto table = database->Factory(FindTableClassByName(className)->create);
     table->Insert();
     Fill(*table, fields);
     table->Post();
   }
   // A row of a table without its class's rules.
-  void AddRawRow(int32_t tableId, const String& area, FieldValues fields) {
+  void AddRawRow(int32_t tableId, const String& area, TypedFieldValues fields) {
     auto table = database->Factory(tableId, area);
     table->Insert();
     Fill(*table, fields);

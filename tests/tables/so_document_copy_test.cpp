@@ -17,13 +17,13 @@
 #include "support/bare_customer.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/sales_calculation_recorder.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
 constexpr int32_t kHeadMemoKind = 1;
 
 class SoDocumentCopy : public PlannedTablesTest {

@@ -7,6 +7,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_field_setup.h"
 #include "tables/so/so_head_tables.h"
@@ -15,13 +16,9 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kMunicipal = 16400;
-constexpr int32_t kMultiLedgerCodes = 16408;
 constexpr int32_t kItemCodeNoForceView = 24971;
-constexpr int32_t kBatches = 24805;
 constexpr int32_t kBatchFieldsOff = 24645;
 constexpr int32_t kDeliveryDatesOn = 24633;
-constexpr int32_t kAmountsWithoutDecimals = 24950;
 
 class SoFieldSetup : public PlannedTablesTest {
  protected:
@@ -44,19 +41,21 @@ const FieldCase kCases[] = {
     {"item code forces its view by default", {}, true, u"ItemCode", true, 9216, true},
     {"item code need not force its view", {{kItemCodeNoForceView, 1}}, true, u"ItemCode", true,
      9216, false},
-    {"batch fields hidden without batch stock", {{kBatches, 0}}, true, u"BatchNumber", false, 9240, false},
-    {"batch fields shown with batch stock", {{kBatches, 1}}, true, u"BatchExpiryDate", true, 9240,
-     false},
-    {"batch fields stay hidden when turned off", {{kBatches, 1}, {kBatchFieldsOff, 1}}, true,
+    {"batch fields hidden without batch stock", {{kUseBatches, 0}}, true, u"BatchNumber", false,
+     9240, false},
+    {"batch fields shown with batch stock", {{kUseBatches, 1}}, true, u"BatchExpiryDate", true,
+     9240, false},
+    {"batch fields stay hidden when turned off", {{kUseBatches, 1}, {kBatchFieldsOff, 1}}, true,
      u"BatchNumber", false, 9240, false},
     {"delivery dates hidden unless turned on", {}, true, u"ConfirmedDeliveryDate", false, 0, false},
     {"delivery dates shown when turned on", {{kDeliveryDatesOn, 1}}, true, u"DeliveryStatus", true,
      0, false},
     {"a hidden field named later is shown again", {}, true, u"SelfAmountShare", true, 0, false},
-    {"ledger code hidden with one code per customer", {{kMunicipal, 1}}, false, u"CustLedgerCode",
-     false, 0, false},
+    {"ledger code hidden with one code per customer", {{kMunicipalAccounting, 1}}, false,
+     u"CustLedgerCode", false, 0, false},
     {"ledger code has its view with several per customer",
-     {{kMunicipal, 1}, {kMultiLedgerCodes, 1}}, false, u"CustLedgerCode", true, 8450, false},
+     {{kMunicipalAccounting, 1}, {kMultiCustLedgerCodes, 1}}, false, u"CustLedgerCode", true, 8450,
+     false},
     {"head customer forces its view", {}, false, u"Customer", true, 8448, true},
     {"contact is linked to the customer", {}, false, u"CContact", true, 8462, false},
 };

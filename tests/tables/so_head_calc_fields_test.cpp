@@ -14,6 +14,7 @@
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/si/si_json.h"
@@ -23,8 +24,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kQualityControl = 25765;
 constexpr int32_t kFirstItemSetting = 24759;
 constexpr int32_t kWhite = 0xFFFFFF;
 

@@ -10,6 +10,7 @@
 #include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
@@ -17,8 +18,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kQualityControl = 25765;
 constexpr char16_t kValidId[] = u"1203735289";
 
 class SoHeadCustomerChange : public PlannedTablesTest {

@@ -11,14 +11,13 @@
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kMunicipalAccounts = 16400, kSeveralLedgerCodes = 16408;
 constexpr int32_t kHeadGroup = 10;
 
 class SoHeadLedgerCodes : public PlannedTablesTest {
@@ -29,8 +28,8 @@ class SoHeadLedgerCodes : public PlannedTablesTest {
                            u"USERCOMP", u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH",
                            u"ARPTERM", u"ARPMODE", u"GEGROUPS", u"ARLCODES", u"ARCUSTPM"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
-    database->SetGeCtrlNumber(kMunicipalAccounts, 1);
-    database->SetGeCtrlNumber(kSeveralLedgerCodes, 1);
+    database->SetGeCtrlNumber(kMunicipalAccounting, 1);
+    database->SetGeCtrlNumber(kMultiCustLedgerCodes, 1);
     database->ClearStoreValue();
     AddBareCustomer(*database, u"C1");
     AddClassRow(IDTABLEARPAYMENTTERMS,

@@ -16,14 +16,13 @@
 #include "support/bare_customer.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kLocalCurrencySetting = 35;
 
 struct Line {
   const char16_t* item = u"I1";  // I2 uses serial numbers, I3 is inactive

@@ -12,6 +12,7 @@
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -19,10 +20,6 @@
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kAmountsWithoutDecimals = 24950;
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kCurrencies = 5;
 
 struct LineFigures {
   double net = 0, tax = 0, discount = 0, taxRoundOff = 0;

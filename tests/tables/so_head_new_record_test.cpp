@@ -14,14 +14,13 @@
 #include "records/definitions/generated/so_records.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kCurrencies = 5;
 constexpr int32_t kSeriesStart = 100;
 
 class SoHeadNewRecord : public PlannedTablesTest {

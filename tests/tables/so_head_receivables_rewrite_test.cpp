@@ -12,15 +12,15 @@
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kPostedInvoice = 3;
-constexpr auto kInvoiceDate = static_cast<int32_t>(PackDateRec(2024, 1, 5));
+constexpr int32_t kPostedInvoiceOrigin = 3;
+constexpr auto kPostedDate = static_cast<int32_t>(PackDateRec(2024, 1, 5));
 constexpr auto kOldDate = static_cast<int32_t>(PackDateRec(2024, 1, 2));
 
 class SoHeadReceivablesRewrite : public PlannedTablesTest {
@@ -47,14 +47,14 @@ class SoHeadReceivablesRewrite : public PlannedTablesTest {
                                       {u"TypeOfSalesOrder", Variant::Integer(typeOfSalesOrder)},
                                       {u"Customer", Variant::Str(u"C1")},
                                       {u"InvoiceNumber", Variant::Integer(number)},
-                                      {u"InvoiceDate", Variant::Integer(kInvoiceDate)},
+                                      {u"InvoiceDate", Variant::Integer(kPostedDate)},
                                       {u"CurrencyCode", Variant::Str(u"USD")},
                                       {u"Exchange", Variant::Double(120)},
                                       {u"TotalCurAmount", Variant::Double(100)},
                                       {u"TotalAmount", Variant::Double(12000)},
                                       {u"TotalPayerShare", Variant::Double(3600)}});
     for (int32_t seq = 0; seq < 4; ++seq) {
-      AddPlainRow(IDTABLEARTRANSACTIONS, {{u"Origin", Variant::Integer(kPostedInvoice)},
+      AddPlainRow(IDTABLEARTRANSACTIONS, {{u"Origin", Variant::Integer(kPostedInvoiceOrigin)},
                                           {u"InvoiceNumber", Variant::Integer(number)},
                                           {u"SequenceNumber", Variant::Integer(seq)},
                                           {u"Customer", Variant::Str(u"C1")},
@@ -74,7 +74,7 @@ class SoHeadReceivablesRewrite : public PlannedTablesTest {
       if (trans->vqFieldByName(u"InvoiceNumber")->GetAsInteger() != number) continue;
       text += IntToStr(trans->vqFieldByName(u"SequenceNumber")->GetAsInteger()) + u":" +
               FloatToStr(trans->vqFieldByName(u"CurAmount")->GetAsFloat()) +
-              (trans->vqFieldByName(u"JournalDate")->GetAsInteger() == kInvoiceDate ? u" " : u"? ");
+              (trans->vqFieldByName(u"JournalDate")->GetAsInteger() == kPostedDate ? u" " : u"? ");
     }
     return text;
   }

@@ -14,14 +14,12 @@
 #include "support/raised_message.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/ar/interest_giro_tables.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kLocalCurrencySetting = 35;
-constexpr int32_t kMunicipalAccounts = 16400, kSeveralLedgerCodes = 16408;
 
 class SoHeadReceivables : public PlannedTablesTest {
  protected:
@@ -146,8 +144,8 @@ TEST_F(SoHeadReceivables, AMissingLedgerCodeNamesItWithoutLeadingBlanks) {
   customers->Post();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.severalCodes);
-    database->SetGeCtrlNumber(kMunicipalAccounts, c.severalCodes);
-    database->SetGeCtrlNumber(kSeveralLedgerCodes, c.severalCodes);
+    database->SetGeCtrlNumber(kMunicipalAccounting, c.severalCodes);
+    database->SetGeCtrlNumber(kMultiCustLedgerCodes, c.severalCodes);
     database->ClearStoreValue();
     Invoice(0, 1000, 0);
     heads->AssignValueNoChangeEvent(heads->Obj()->CustLedgerCode(), Variant::Str(u"   X9"));

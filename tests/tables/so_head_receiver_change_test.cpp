@@ -10,13 +10,12 @@
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
 namespace {
-
-constexpr int32_t kLocalCurrencySetting = 35;
 
 class SoHeadReceiverChange : public PlannedTablesTest {
  protected:

@@ -17,6 +17,7 @@
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 #include "support/row_insert.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -24,7 +25,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kLocalCurrencySetting = 35;
 constexpr char16_t kPassed[] = u"(nothing raised)";
 
 class SoHeadValidation : public PlannedTablesTest {

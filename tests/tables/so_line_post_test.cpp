@@ -22,6 +22,7 @@
 #include "support/bare_customer.h"
 #include "support/row_insert.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/prescription_tables.h"
 #include "tables/so/so_head_tables.h"
@@ -30,8 +31,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kWarehouses = 10, kNewInvoiceLook = 25868;
-const uint32_t kDate = PackDateRec(2024, 3, 15);
+const uint32_t kLineInvoiceDate = PackDateRec(2024, 3, 15);
 
 class SalesLinePost : public PlannedTablesTest {
  protected:
@@ -58,7 +58,7 @@ class SalesLinePost : public PlannedTablesTest {
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
                                 {u"InvoiceNumber", Variant::Integer(5001)},
-                                {u"InvoiceDate", Variant::UInt32(kDate)},
+                                {u"InvoiceDate", Variant::UInt32(kLineInvoiceDate)},
                                 {u"Warehouse", Variant::Str(u"AÐAL")}});
     head = Open<TTableSoHead>();
     head->First();
@@ -95,7 +95,7 @@ class SalesLinePost : public PlannedTablesTest {
     line.ItemDescription()->SetAsString(u"Vara");
     line.Warehouse()->SetAsString(u"AÐAL");
     line.Customer()->SetAsString(u"C1");
-    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kDate));
+    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kLineInvoiceDate));
     line.Quantity()->SetAsFloat(quantity);
     line.UnitPrice()->SetAsFloat(10);
     if (change) change(line);
@@ -239,7 +239,7 @@ TEST_F(SalesLinePost, AReturnedGiftCertificateIsValidAgain) {
   InsertRowInto(*papers, {{u"PaperType", Variant::Integer(9)},
                           {u"Number", Variant::Str(u"G77")},
                           {u"Valid", Variant::Boolean(false)},
-                          {u"UsedDate", Variant::UInt32(kDate)},
+                          {u"UsedDate", Variant::UInt32(kLineInvoiceDate)},
                           {u"DestinationInvoiceRecordID", Variant::Integer(4)},
                           {u"RecordStatus", Variant::Integer(2)}});
   PostLine(*lines, 100, u"GIFT", -1, [](SOLineObject& l) { l.Reference()->SetAsString(u"G77"); });

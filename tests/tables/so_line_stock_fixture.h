@@ -20,7 +20,7 @@
 
 namespace brennic::test {
 
-inline const uint32_t kDate = PackDateRec(2024, 3, 15);
+inline const uint32_t kStockLineDate = PackDateRec(2024, 3, 15);
 
 class SalesLineStock : public PlannedTablesTest {
  protected:
@@ -63,7 +63,7 @@ class SalesLineStock : public PlannedTablesTest {
     line.ItemDescription()->SetAsString(u"Vara");
     line.Warehouse()->SetAsString(u"AÐAL");
     line.Customer()->SetAsString(u"C1");
-    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kDate));
+    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kStockLineDate));
     line.Quantity()->SetAsFloat(3);
     line.CostPrice()->SetAsFloat(4.005);
     line.NetAmount()->SetAsFloat(30.004);

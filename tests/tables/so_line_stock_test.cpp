@@ -11,12 +11,13 @@
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
 #include "support/raised_message.h"
+#include "tables/control_settings.h"
 #include "tables/so_line_stock_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kBackOrderDeliveryFields = 24633, kNewInvoiceLook = 25868;
+constexpr int32_t kBackOrderDeliveryFields = 24633;
 
 TEST_F(SalesLineStock, TheLineWritesTheTransactionItsKindAsks) {
   const int32_t headId = head->RecordId()->GetAsInteger();
@@ -71,7 +72,7 @@ TEST_F(SalesLineStock, TheTransactionTakesTheLinesValuesAndTheHeadsReference) {
             std::vector<String>({u"A1", u"AÐAL", u"D1",
                                  String(lines->Obj()->Customer()->GetAsString()), u"Vara",
                                  u"HAUS", u"L1", u""}));
-  EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kDate);
+  EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kStockLineDate);
   EXPECT_EQ(t->vqFieldByName(u"FabricationNumber")->GetAsInteger(), 77);
   EXPECT_DOUBLE_EQ(number(u"CostPrice"), 4.005);
   EXPECT_DOUBLE_EQ(number(u"CostAmount"), -12.02);

@@ -19,6 +19,7 @@
 #include "support/raised_message.h"
 #include "support/row_insert.h"
 #include "support/scoped_country.h"
+#include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -27,7 +28,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kDim1 = 2, kWarehouses = 10, kUseBatches = 24805, kExtraFee = 25736;
+constexpr int32_t kExtraFee = 25736;
 constexpr int32_t kRentalDates = 24637, kDailyRate = 24671, kCustomerItemCodes = 24883;
 const uint32_t kInvoiceDate = PackDateRec(2024, 3, 15);
 
@@ -187,8 +188,8 @@ TEST_F(SalesLineValidation, EachBrokenRuleIsReportedOnItsField) {
       {"bill of materials missing", {}, item(u"BOM1"),
        u"Finn ekki uppskrift fyrir vörunúmer \"BOM1\".", u"ItemCode"},
       // Also an empty department must exist when departments are used.
-      {"no department", {{kDim1, 1}}, nullptr, u"Deild er ekki til", u"Dim1"},
-      {"unknown department", {{kDim1, 1}},
+      {"no department", {{kGeDim1, 1}}, nullptr, u"Deild er ekki til", u"Dim1"},
+      {"unknown department", {{kGeDim1, 1}},
        [](SOLineObject& l, TTableSoLine&) { l.Dim1()->SetAsString(u"D9"); },
        u"Deild er ekki til", u"Dim1"},
       {"unknown extra-fee item", {{kExtraFee, 1}}, item(u"FEE"),

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char16_t* kC1 = u"          C1";
 constexpr const char16_t* kC2 = u"          C2";
-constexpr int32_t kDate = (2024 << 16) | (3 << 8) | 5;
+constexpr int32_t kPostedHeadDate = (2024 << 16) | (3 << 8) | 5;
 
 class SoPostedHeadFilter : public PlannedTablesTest {
  protected:
@@ -47,7 +47,7 @@ class SoPostedHeadFilter : public PlannedTablesTest {
     for (const Trans& t : rows) {
       InsertRowInto(*trans, {{u"Customer", Variant::Str(t.customer)},
                              {u"InvoiceNumber", Variant::Str(t.invoice)},
-                             {u"JournalDate", Variant::Integer(kDate)},
+                             {u"JournalDate", Variant::Integer(kPostedHeadDate)},
                              {u"Origin", Variant::Integer(t.origin)},
                              {u"SettledType", Variant::Integer(t.settledType)},
                              {u"ClaimStatus", Variant::Integer(t.claimStatus)},
@@ -62,7 +62,7 @@ class SoPostedHeadFilter : public PlannedTablesTest {
     InsertRowInto(heads, {{u"SalesType", Variant::Integer(0)},
                           {u"InvoiceNumber", Variant::Integer(invoice)},
                           {u"Customer", Variant::Str(customer)},
-                          {u"InvoiceDate", Variant::Integer(kDate)}});
+                          {u"InvoiceDate", Variant::Integer(kPostedHeadDate)}});
   }
 
   static std::set<int32_t> Shown(TTableSoPostedHead& heads) {

@@ -14,9 +14,9 @@
 namespace brennic::test {
 
 // Field values by name, given as the texts a user would type.
-using FieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
+using TypedFieldValues = std::initializer_list<std::pair<const char16_t*, String>>;
 
-inline void Fill(TvqTable& table, FieldValues fields) {
+inline void Fill(TvqTable& table, TypedFieldValues fields) {
   for (const auto& [field, value] : fields) table.vqFieldByName(field)->SetAsString(value);
 }
 
@@ -54,7 +54,7 @@ inline void ExpectRefusal(TvqTable& table, const char16_t* text) {
 // The text of each refusal of the rows, each row a new insert on table.
 struct RefusalCase {
   const char* name;
-  FieldValues values;
+  TypedFieldValues values;
   const char16_t* refusal;  // empty: accepted
 };
 

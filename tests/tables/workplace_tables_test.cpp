@@ -21,7 +21,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kMemoKind = 100;
+constexpr int32_t kWorkplaceMemoKind = 100;
 
 class Workplaces : public PlannedTablesTest {
  protected:
@@ -172,8 +172,8 @@ class WorkplaceDelete : public Workplaces {
     AddDivision(u"C1", u"5", u"1");
     AddDivision(u"C1", u"5", u"2");
     AddDivision(u"C1", u"6", u"1");
-    database->InsertUpdateGeMemo(IDTABLEARWORKPLACE, workplaceId, kMemoKind, 0, u"Minnispunktur",
-                                 0, nullptr);
+    database->InsertUpdateGeMemo(IDTABLEARWORKPLACE, workplaceId, kWorkplaceMemoKind, 0,
+                                 u"Minnispunktur", 0, nullptr);
   }
   std::unique_ptr<TTableARWorkPlace> OnWorkplace5() {
     auto workplaces = Open<TTableARWorkPlace>();
@@ -192,7 +192,7 @@ TEST_F(WorkplaceDelete, TakesItsDivisionsAndMemosAndLeavesTheOtherWorkplaces) {
   auto divisions = Open<TTableARWorkPlaceDivision>();
   EXPECT_EQ(Rows(*divisions), 1);
   EXPECT_EQ(divisions->Obj()->Workplace()->GetText(true), u"6");
-  EXPECT_EQ(database->GeMemoCount(IDTABLEARWORKPLACE, workplaceId, kMemoKind), 0);
+  EXPECT_EQ(database->GeMemoCount(IDTABLEARWORKPLACE, workplaceId, kWorkplaceMemoKind), 0);
 }
 
 TEST_F(WorkplaceDelete, AFailureAfterTheRowIsGoneLeavesTheWorkplaceItsDivisionsAndMemos) {
@@ -203,7 +203,7 @@ TEST_F(WorkplaceDelete, AFailureAfterTheRowIsGoneLeavesTheWorkplaceItsDivisionsA
   EXPECT_EQ(Rows(*workplaces), 2);
   auto divisions = Open<TTableARWorkPlaceDivision>();
   EXPECT_EQ(Rows(*divisions), 3);
-  EXPECT_EQ(database->GeMemoCount(IDTABLEARWORKPLACE, workplaceId, kMemoKind), 1);
+  EXPECT_EQ(database->GeMemoCount(IDTABLEARWORKPLACE, workplaceId, kWorkplaceMemoKind), 1);
 }
 
 }  // namespace
