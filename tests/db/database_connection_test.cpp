@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/engine_file.h"
+#include "db/error_number_of.h"
 #include "db/fake_data_set.h"
 #include "db/fake_engine.h"
 #include "db/record_manager_calls.h"
@@ -14,16 +15,8 @@
 namespace brennic {
 namespace {
 
+using test::ErrorNumberOf;
 using test::FakeDataSet;
-
-int32_t ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EvqDatabaseError& e) {
-    return e.ErrorNumber();
-  }
-  return 0;
-}
 
 std::string Agent(const TTableClientID& id) { return std::string(id.ServiceAgentID, 2); }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/error_number_of.h"
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
 #include "fake_field_table.h"
@@ -9,16 +10,8 @@
 namespace brennic {
 namespace {
 
+using test::ErrorNumberOf;
 using ::testing::HasSubstr;
-
-int32_t ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EvqDatabaseError& error) {
-    return error.ErrorNumber();
-  }
-  return 0;
-}
 
 std::string MessageOf(const std::function<void()>& action) {
   try {

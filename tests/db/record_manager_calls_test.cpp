@@ -20,16 +20,16 @@ using namespace engine;
 
 std::string Agent(const TTableClientID& id) { return std::string(id.ServiceAgentID, 2); }
 
-class CapturedTrace : public TraceSink {
+class CapturedTraceLines : public TraceSink {
  public:
-  CapturedTrace() { SetTraceSink(this); }
-  ~CapturedTrace() override { SetTraceSink(nullptr); }
+  CapturedTraceLines() { SetTraceSink(this); }
+  ~CapturedTraceLines() override { SetTraceSink(nullptr); }
   void Trace(TraceLevel, const String& text) override { lines.push_back(text); }
   std::vector<String> lines;
 };
 
 TEST(SessionPool, HandsOutIdsInOrderUntilTheyRunOut) {
-  CapturedTrace trace;
+  CapturedTraceLines trace;
   EXPECT_EQ(SessionPoolSize(), 1);  // "AA" from start-up
   std::vector<TTableClientID> ids(624);
   for (auto& id : ids) AcquireClientId(id);
@@ -63,7 +63,7 @@ TEST(SessionPool, HandsOutIdsInOrderUntilTheyRunOut) {
 }
 
 TEST(SessionPool, ReleasingAnEmptyIdDoesNothing) {
-  CapturedTrace trace;
+  CapturedTraceLines trace;
   TTableClientID empty;
   ReleaseClientId(empty);
   TTableClientID probe;

@@ -24,9 +24,9 @@ using test::Requests;
 using test::TabRecord;
 using test::Walk;
 
-constexpr int kRows = 700;
+constexpr int kFilterSampleRows = 700;
 
-std::vector<int32_t> Model(const std::function<bool(int id)>& keep, int rows = kRows) {
+std::vector<int32_t> Model(const std::function<bool(int id)>& keep, int rows = kFilterSampleRows) {
   std::vector<int32_t> ids;
   for (int id = 1; id <= rows; ++id) {
     if (keep(id)) ids.push_back(id);
@@ -119,7 +119,7 @@ TEST_F(TableFilters, TermsFollowTheRangeAndCarryTheirConnectors) {
 
 // Every record misses the filter: the reads end with nothing instead of looping.
 TEST_F(TableFilters, ABatchWhereEverythingIsRejectedEndsWithCountZero) {
-  CreateSample(kRows);
+  CreateSample(kFilterSampleRows);
   for (bool ranged : {false, true}) {
     SCOPED_TRACE(ranged);
     auto table = NewTable();
@@ -140,7 +140,7 @@ TEST_F(TableFilters, ABatchWhereEverythingIsRejectedEndsWithCountZero) {
 }
 
 TEST_F(TableFilters, TheSystemFilterIsOffInsideATransaction) {
-  CreateSample(kRows);
+  CreateSample(kFilterSampleRows);
   auto table = NewTable();
   table->Open();
   table->SystemFilter(F(*table, u"Grp"), Variant::Integer(3), Eq, false);
@@ -150,7 +150,7 @@ TEST_F(TableFilters, TheSystemFilterIsOffInsideATransaction) {
   db.StartTransaction();
   {
     test::CallSpy spy;
-    EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kFilterSampleRows));
     for (const test::ExtendedRequestView& r : Requests(spy)) EXPECT_TRUE(r.terms.empty());
   }
   db.Commit();
@@ -158,11 +158,11 @@ TEST_F(TableFilters, TheSystemFilterIsOffInsideATransaction) {
 }
 
 TEST_F(TableFilters, AFilterTextActsWhenFilteredAndTheSameTextChangesNothing) {
-  CreateSample(kRows);
+  CreateSample(kFilterSampleRows);
   auto table = NewTable();
   table->Open();
   table->SetFilterText(u"(Grp = 3) AND (RecordId > 600)");
-  EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kRows));  // not yet filtered
+  EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kFilterSampleRows));  // not yet filtered
   table->SetFiltered(true);
   const std::vector<int32_t> model = Model([](int id) { return id % 7 == 3 && id > 600; });
   EXPECT_EQ(Walk(*table), model);
@@ -182,7 +182,7 @@ TEST_F(TableFilters, AFilterTextActsWhenFilteredAndTheSameTextChangesNothing) {
   }
   EXPECT_EQ(Walk(*table), Model([](int id) { return id % 7 == 4 && id > 600; }));
   table->SetFiltered(false);
-  EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kRows));
+  EXPECT_EQ(Walk(*table).size(), static_cast<size_t>(kFilterSampleRows));
 }
 
 TEST_F(TableFilters, ConditionsAreChangedDeletedAndClearedAndMustBelongToTheTable) {
@@ -253,7 +253,7 @@ TEST_F(TableFilters, ComparisonsWithoutAnEngineCodeAreRefusedWhenTheConditionIsM
 }
 
 TEST_F(TableFilters, AClonedTableReadsTheSameRecords) {
-  CreateSample(kRows);
+  CreateSample(kFilterSampleRows);
   auto table = NewTable();
   table->Open();
   table->SetIndexNumber(1);

@@ -13,12 +13,12 @@ namespace {
 
 using test::ErrorOf;
 
-constexpr int kRows = 70;  // 10 records in each group
+constexpr int kLinkSampleRows = 70;  // 10 records in each group
 
 // The ids of a group in the order of key 1 (Code ascending: id descending).
 std::vector<int32_t> Group(int grp) {
   std::vector<int32_t> ids;
-  for (int id = kRows; id >= 1; --id) {
+  for (int id = kLinkSampleRows; id >= 1; --id) {
     if (id % 7 == grp) ids.push_back(id);
   }
   return ids;
@@ -27,7 +27,7 @@ std::vector<int32_t> Group(int grp) {
 class TableMasterLink : public test::TableTest {
  protected:
   void SetUp() override {
-    CreateSample(kRows);
+    CreateSample(kLinkSampleRows);
     master = NewTable();
     master->Open();
     master->SetIndexNumber(1);
@@ -72,7 +72,7 @@ TEST_F(TableMasterLink, TheDetailFollowsEveryMoveOfItsMasterButKeepsStillOnEqual
 
   master->Close();  // the master's end frees the detail
   EXPECT_FALSE(detail->RangeStartActive() || detail->RangeEndActive());
-  EXPECT_EQ(Walk(*detail).size(), static_cast<size_t>(kRows));
+  EXPECT_EQ(Walk(*detail).size(), static_cast<size_t>(kLinkSampleRows));
 }
 
 // Posting and deleting in the master move the detail only when they change the link value.

@@ -18,16 +18,16 @@ namespace {
 
 using test::ErrorOf;
 
-constexpr int kRows = 700;  // 100 records in each group
+constexpr int kRangeSampleRows = 700;  // 100 records in each group
 
 // The sample's code of a record: "C" and five digits of rows - id.
-String CodeOf(int id) { return u"C" + IntToStr(100000 + kRows - id).substr(1); }
+String CodeOf(int id) { return u"C" + IntToStr(100000 + kRangeSampleRows - id).substr(1); }
 
 // The ids of the records passing keep, in the order of key 1 (Grp, then Code: id descending).
 std::vector<int32_t> ModelByGroup(const std::function<bool(int id)>& keep) {
   std::vector<int32_t> ids;
   for (int grp = 0; grp < 7; ++grp) {
-    for (int id = kRows; id >= 1; --id) {
+    for (int id = kRangeSampleRows; id >= 1; --id) {
       if (id % 7 == grp && keep(id)) ids.push_back(id);
     }
   }
@@ -37,7 +37,7 @@ std::vector<int32_t> ModelByGroup(const std::function<bool(int id)>& keep) {
 class TableRanges : public test::TableTest {
  protected:
   void SetUp() override {
-    CreateSample(kRows);
+    CreateSample(kRangeSampleRows);
     table = NewTable();
     table->Open();
     table->SetIndexNumber(1);
@@ -112,7 +112,7 @@ TEST_F(TableRanges, OneListOfValuesBoundsBothSidesOfItsFields) {
   table->SetRange(std::vector<Variant>{});
   EXPECT_TRUE(table->RangeStartActive() && table->RangeEndActive());
   EXPECT_EQ(table->GetRangeActiveCount(), 0);
-  EXPECT_EQ(Walk().size(), static_cast<size_t>(kRows));
+  EXPECT_EQ(Walk().size(), static_cast<size_t>(kRangeSampleRows));
 }
 
 TEST_F(TableRanges, TooManyValuesNameTheFirstOneBeyondTheIndex) {
@@ -213,7 +213,7 @@ TEST_F(TableRanges, CancellingNeitherReadsNorMovesAndTheCountFollowsOnNextUse) {
   EXPECT_EQ(changes, 1);
   EXPECT_FALSE(table->RangeStartActive() || table->RangeEndActive());
   EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), current);
-  EXPECT_EQ(table->GetRecordCount(), kRows);
+  EXPECT_EQ(table->GetRecordCount(), kRangeSampleRows);
 }
 
 TEST_F(TableRanges, RestoreBringsBackIndexRangeAndRecordAndCanBeRepeated) {
@@ -243,7 +243,7 @@ TEST_F(TableRanges, AnIndexThatDoesNotStartWithTheRangedFieldEndsTheRange) {
   table->SetIndexNumber(0);
   EXPECT_FALSE(table->RangeStartActive() || table->RangeEndActive());
   EXPECT_EQ(table->RangeStartList().Count(), 1);
-  EXPECT_EQ(Walk().size(), static_cast<size_t>(kRows));
+  EXPECT_EQ(Walk().size(), static_cast<size_t>(kRangeSampleRows));
 }
 
 // A record that leaves the view at a refresh gives way to the next one inside, else the one

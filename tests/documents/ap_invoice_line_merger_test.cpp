@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
+#include "edoc_destinations.h"
 #include "edoc_lookup_fixture.h"
 #include "foundation/packed_dates.h"
 #include "foundation/token_texts.h"
@@ -14,9 +15,6 @@
 
 namespace brennic::test {
 namespace {
-
-using Destination = TComboBox_GeUBLDocumentDestination;
-constexpr auto kPayables = Destination::_cbUBLDeAPAccountsPayable;
 
 class APInvoiceLineMerger : public EDocLookupTest {
  protected:

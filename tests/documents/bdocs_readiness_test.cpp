@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"
+#include "edoc_destinations.h"
 #include "edoc_lookup_fixture.h"
 
 namespace brennic::test {
 namespace {
 
-using Destination = TComboBox_GeUBLDocumentDestination;
-constexpr auto kUnknown = Destination::_cbUBLDeUnknown;
-constexpr auto kPayables = Destination::_cbUBLDeAPAccountsPayable;
 constexpr auto kOrders = Destination::_cbUBLDePOPurchaseOrders;
 
 class BDocReadiness : public EDocLookupTest {

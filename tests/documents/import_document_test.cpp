@@ -8,6 +8,7 @@
 #include "documents/import/imported_vendor_invoice.h"
 #include "edoc_data_fixture.h"
 #include "foundation/packed_dates.h"
+#include "imported_invoice_dates.h"
 #include "platform/exception.h"
 #include "support/format_settings_guard.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr char16_t kCompanyId[] = u"5501692829";
 constexpr char16_t kVendorSsn[] = u"4101692829";
-const TDateTime kJune2 = DateRecToDateTime(PackDateRec(2025, 6, 2));
 
 class ImportDocument : public EDocDataTest {
  protected:

@@ -8,12 +8,12 @@
 #include "companydb/attachments/file_link_helper.h"
 #include "documents/import/import_document.h"
 #include "documents/import/imported_vendor_invoice.h"
+#include "imported_invoice_dates.h"
 #include "platform/exception.h"
 
 namespace brennic::test {
 namespace {
 
-const TDateTime kJune2 = DateRecToDateTime(PackDateRec(2025, 6, 2));
 constexpr int32_t kPoolMisc = 300;
 
 class InvoiceImportService : public APDocumentInsertTest {

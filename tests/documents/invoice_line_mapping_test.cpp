@@ -5,13 +5,12 @@
 #include "db/table_ids.h"
 #include "documents/edoc/bdocs_data_service.h"
 #include "edoc_data_fixture.h"
+#include "edoc_destinations.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 
 namespace brennic::test {
 namespace {
-
-using Destination = TComboBox_GeUBLDocumentDestination;
 
 struct MappingRow {
   Destination destination;
@@ -47,9 +46,6 @@ class InvoiceLineMappings : public EDocDataTest {
   TBDOCvqDataService service;
   int32_t fStoredRows = 0;  // also the journal type of the stored row
 };
-
-constexpr Destination kPayables = Destination::_cbUBLDeAPAccountsPayable;
-constexpr Destination kUnknown = Destination::_cbUBLDeUnknown;
 
 TEST_F(InvoiceLineMappings, ALineTakesTheNarrowedMappingOfItsReferenceElseTheGeneralOne) {
   Store({kPayables, u"V1", u"ITEM", u"", u"general"});

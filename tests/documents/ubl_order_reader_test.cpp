@@ -60,10 +60,10 @@ const String kFullOrder = UblDocument(
                   u"</cac:RequestedDeliveryPeriod></cac:Delivery>" +
                   kOrderLine);
 
-String Shown(double value) { return NumberText(value); }
+String ShownNumber(double value) { return NumberText(value); }
 
 template <class Part, class Read>
-String Of(const Part& part, Read read) {
+String PartText(const Part& part, Read read) {
   return part ? read(*part) : String(u"null");
 }
 
@@ -89,36 +89,39 @@ TEST(UblOrderReader, EachGetterReadsItsElementOrTheAbsentValue) {
                 o.GetIssueDate() + u"|" + o.GetDocumentCurrencyCode() + u"|" + o.GetNote();
        },
        u"PO-9|urn:order|2.1|1704844800|ISK|Sem fyrst", u"|||0||"},
-      {"GetBuyerCustomerParty", [](O o) { return Of(o.GetBuyerCustomerParty(), PartyTexts); },
+      {"GetBuyerCustomerParty", [](O o) { return PartText(o.GetBuyerCustomerParty(), PartyTexts); },
        u"Kaupandi-ACC|Kaupandi-ID|Kaupandi ehf.|Kaupandi nafn|Gata 2|Bakhús|Akureyri|600|IS|Jón|"
        u"zzz|Verk 4",
        u"null"},
-      {"GetSellerSupplierParty", [](O o) { return Of(o.GetSellerSupplierParty(), PartyTexts); },
+      {"GetSellerSupplierParty",
+       [](O o) { return PartText(o.GetSellerSupplierParty(), PartyTexts); },
        u"Seljandi-ACC|Seljandi-ID|Seljandi ehf.|Seljandi nafn|Gata 2|Bakhús|Akureyri|600|IS|Jón|"
        u"zzz|Verk 4",
        u"null"},
       {"GetDelivery/GetRequestedDeliveryDate",
        [](O o) {
-         return Of(o.GetDelivery(), [](auto& d) { return d.GetRequestedDeliveryDate(); });
+         return PartText(o.GetDelivery(), [](auto& d) { return d.GetRequestedDeliveryDate(); });
        },
        u"1706745600", u"null"},
-      {"GetLineCount", [](O o) { return Shown(o.GetLineCount()); }, u"1", u"0"},
+      {"GetLineCount", [](O o) { return ShownNumber(o.GetLineCount()); }, u"1", u"0"},
       {"GetLine(0)",
        [](O o) {
-         return Of(o.GetLine(0), [](auto& l) {
-           return l.GetLineId() + u"|" + l.GetQuantityUnitCode() + u"|" + Shown(l.GetQuantity()) +
-                  u"|" + Shown(l.GetLineExtensionAmount()) + u"|" + Shown(l.GetTotalTaxAmount()) +
-                  u"|" + l.GetAccountingCost() + u"|" + l.GetAccountingCostCode() + u"|" +
-                  Shown(l.GetPriceAmount()) + u"|" + l.GetBaseQuantityUnitCode() + u"|" +
-                  Shown(l.GetBaseQuantity()) + u"|" + l.GetNote() + u"|" + l.GetItemName() + u"|" +
-                  l.GetSellersItemId() + u"|" + l.GetStandardItemId();
+         return PartText(o.GetLine(0), [](auto& l) {
+           return l.GetLineId() + u"|" + l.GetQuantityUnitCode() + u"|" +
+                  ShownNumber(l.GetQuantity()) + u"|" + ShownNumber(l.GetLineExtensionAmount()) +
+                  u"|" + ShownNumber(l.GetTotalTaxAmount()) + u"|" + l.GetAccountingCost() + u"|" +
+                  l.GetAccountingCostCode() + u"|" + ShownNumber(l.GetPriceAmount()) + u"|" +
+                  l.GetBaseQuantityUnitCode() + u"|" + ShownNumber(l.GetBaseQuantity()) + u"|" +
+                  l.GetNote() + u"|" + l.GetItemName() + u"|" + l.GetSellersItemId() + u"|" +
+                  l.GetStandardItemId();
          });
        },
        u"1|KGM|3.5|700|168|K-1|KC-1|200|KGM|1|Blá|Málning|ABCDE12345678901234567890|"
        u"5690000000017",
        u"null"},
-      {"GetLine(1)", [](O o) { return Of(o.GetLine(1), [](auto& l) { return l.GetLineId(); }); },
-       u"null", u"null"},
+      {"GetLine(1)",
+       [](O o) { return PartText(o.GetLine(1), [](auto& l) { return l.GetLineId(); }); }, u"null",
+       u"null"},
   };
   const auto full = ReadUblOrder(kFullOrder);
   const auto bare = ReadUblOrder(UblDocument(u"Order", u""));

@@ -55,4 +55,9 @@ inline int64_t StoredValue(const std::string& path, const std::string& sql) {
   return v;
 }
 
+// What another connection of the storage library sees: the committed records only.
+inline int64_t CommittedRecords(const std::string& path) {
+  return StoredValue(path, "SELECT count(*) FROM records");
+}
+
 }  // namespace brennic::test

@@ -21,11 +21,6 @@ namespace {
 
 using namespace engine;
 
-// What another connection of the storage library sees: the committed records only.
-int64_t CommittedRecords(const std::string& path) {
-  return StoredValue(path, "SELECT count(*) FROM records");
-}
-
 // Polls for up to ten seconds (the flusher thread commits meanwhile).
 bool CommittedWithin(const std::string& path, int64_t records) {
   for (int i = 0; i < 1000; ++i) {

@@ -26,7 +26,8 @@ using namespace engine;
 constexpr int kRecords = 20;
 constexpr int kDamaged = 5;  // the id whose record or index row a case damages
 
-int32_t IdOf(const std::string& record) {
+// A damaged record may be shorter than its id.
+int32_t IdOfPossiblyShort(const std::string& record) {
   int32_t id = 0;
   std::memcpy(&id, record.data(), std::min<size_t>(4, record.size()));
   return id;
@@ -51,8 +52,9 @@ class EngineDamagedFileTest : public ::testing::Test {
     int16_t st = c.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN));
     for (int step = 0; step < 2 * kRecords + 2; ++step) {
       if (st == kStatusSuccess) {
-        EXPECT_EQ(c.Record(), Pair(IdOf(c.Record()))) << "a record with its own key";
-        EXPECT_TRUE(ids.insert(IdOf(c.Record())).second) << "revisited " << IdOf(c.Record());
+        EXPECT_EQ(c.Record(), Pair(IdOfPossiblyShort(c.Record()))) << "a record with its own key";
+        EXPECT_TRUE(ids.insert(IdOfPossiblyShort(c.Record())).second)
+            << "revisited " << IdOfPossiblyShort(c.Record());
       } else if (st == kStatusIoError) {
         ++damaged;
       } else {
@@ -246,7 +248,7 @@ TEST_F(EngineDamagedFileTest, ACutOrOverwrittenFileNeverAnswersAWrongRecord) {
       int16_t st = c.Get(kOpGetGreaterOrEqual, key, Int32(INT32_MIN));
       for (int step = 0; step < 1000 && (st == 0 || st == kStatusIoError); ++step) {
         if (st == 0) {
-          const int32_t id = IdOf(c.Record());
+          const int32_t id = IdOfPossiblyShort(c.Record());
           EXPECT_EQ(c.Record(), Pair(id, id <= kRecords ? 0 : id));
         }
         st = c.Get(kOpGetNext, key);

@@ -28,12 +28,6 @@ ExtendedTerm ValueTerm(uint8_t cmp, int32_t v, uint8_t conn) {
   return {kTypeInteger, 4, cmp, conn, Int32(v)};
 }
 
-int32_t IdOf(const std::string& bytes) {
-  int32_t v;
-  std::memcpy(&v, bytes.data(), 4);
-  return v;
-}
-
 // Runs the request on key from the current record; the ids (first four bytes) of the reply's
 // records, stride bytes apart.
 int16_t RunExtended(EngineClient& c, uint16_t op, const ExtendedRequestBuilder& r, int8_t key,

@@ -9,6 +9,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine_client.h"
+#include "engine_records.h"
 #include "engine_temp_dir.h"
 
 namespace brennic::test {
@@ -33,12 +34,6 @@ std::string Person(int32_t id, const std::string& name, int16_t group) {
   std::memcpy(r.data() + 4, name.data(), std::min<size_t>(name.size(), 10));
   std::memcpy(r.data() + 14, &group, 2);
   return r;
-}
-
-int32_t IdOf(const std::string& record) {
-  int32_t id;
-  std::memcpy(&id, record.data(), 4);
-  return id;
 }
 
 std::string Name(const std::string& n) {

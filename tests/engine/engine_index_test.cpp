@@ -17,12 +17,6 @@ namespace {
 
 using namespace engine;
 
-int32_t IdOf(const std::string& record) {
-  int32_t v;
-  std::memcpy(&v, record.data(), 4);
-  return v;
-}
-
 // The data of Create Index: the key's segments and the collating sequence block.
 std::string IndexSpec(std::vector<SegmentSpec> segments) {
   FileSpecBuilder b;

@@ -18,10 +18,6 @@ namespace {
 
 using namespace engine;
 
-int64_t CommittedRecords(const std::string& path) {
-  return StoredValue(path, "SELECT count(*) FROM records");
-}
-
 // No bundle commits by its limits: what is committed, CommitPendingWrites committed.
 class EnginePendingWritesTest : public ::testing::Test {
  protected:

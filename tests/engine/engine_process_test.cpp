@@ -89,7 +89,7 @@ void Announce(const std::string& path, const std::string& text) {
   ::rename((path + ".tmp").c_str(), path.c_str());
 }
 
-constexpr int kBase = 10;      // records of every file before the transaction
+constexpr int kRecordsBefore = 10;  // records of every file before the transaction
 constexpr int kInserted = 40;  // records the transaction adds to each file
 constexpr int kPendingInserts = 300;  // inserts of ChildPending on each of two files
 
@@ -541,8 +541,9 @@ bool CheckAllOrNone(const std::string& folder, const std::string& trace) {
       }
       EXPECT_EQ(walked, s.recordCount) << trace << " file " << i << " key " << int{k};
     }
-    const bool has = s.recordCount == kBase + kInserted - 1;
-    EXPECT_TRUE(has || s.recordCount == kBase) << trace << " file " << i << ": " << s.recordCount;
+    const bool has = s.recordCount == kRecordsBefore + kInserted - 1;
+    EXPECT_TRUE(has || s.recordCount == kRecordsBefore)
+        << trace << " file " << i << ": " << s.recordCount;
     EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(1)), 0);
     EXPECT_EQ(r.Record(), Pair(1, has ? 99 : 0)) << trace << " file " << i;
     EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(2)), has ? kStatusKeyNotFound : 0) << trace;
@@ -560,7 +561,7 @@ void PrepareThreeFiles(const EngineTempDir& dir) {
     const std::string f = dir.File("F" + std::to_string(i) + ".DAT");
     ASSERT_EQ(w.Create(f, PairSpec()), 0);
     ASSERT_EQ(w.Open(f), 0);
-    for (int id = 1; id <= kBase; ++id) ASSERT_EQ(w.Write(kOpInsert, Pair(id)), 0);
+    for (int id = 1; id <= kRecordsBefore; ++id) ASSERT_EQ(w.Write(kOpInsert, Pair(id)), 0);
     w.Stop();
   }
 }
@@ -630,10 +631,10 @@ TEST(EngineCrash, AKillRightAfterCommitPendingWritesKeepsEveryWriteOutsideTransa
                                  {"ENGINE_DIR", dir.path()},
                                  {"ENGINE_CALL", k.call ? "1" : ""}}));
     ASSERT_EQ(exit, -SIGKILL) << "10 + the call's status, or the step that failed";
-    const uint32_t bundled = k.call ? kBase + kPendingInserts : kBase;
+    const uint32_t bundled = k.call ? kRecordsBefore + kPendingInserts : kRecordsBefore;
     EXPECT_EQ(ConsistentIds(dir.File("F0.DAT"), "F0").size(), bundled) << "held inserts";
     EXPECT_EQ(ConsistentIds(dir.File("F1.DAT"), "F1").size(), bundled);
-    EXPECT_EQ(ConsistentIds(dir.File("F2.DAT"), "F2").size(), uint32_t{kBase})
+    EXPECT_EQ(ConsistentIds(dir.File("F2.DAT"), "F2").size(), uint32_t{kRecordsBefore})
         << "the transaction";
     EngineClient r;
     r.client = MakeClientId('R', 'P', 1);

@@ -20,6 +20,13 @@ inline std::string Pair(int32_t id, int32_t value = 0) {
   return r;
 }
 
+// The id in a record's first four bytes (of this layout, or of any that starts with its id).
+inline int32_t IdOf(const std::string& record) {
+  int32_t id;
+  std::memcpy(&id, record.data(), 4);
+  return id;
+}
+
 inline FileSpecBuilder PairSpec(uint8_t idType = engine::kTypeInteger, bool valueKey = true) {
   FileSpecBuilder b;
   b.recordLength = 8;

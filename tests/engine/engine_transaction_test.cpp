@@ -20,12 +20,6 @@ namespace {
 
 using namespace engine;
 
-int32_t IdOf(const std::string& r) {
-  int32_t v;
-  std::memcpy(&v, r.data(), 4);
-  return v;
-}
-
 int16_t DeleteSecond(EngineClient& c) {
   if (c.Get(kOpGetEqual, 0, Int32(2)) != 0) return -1;
   return c.Write(kOpDelete, c.Record());

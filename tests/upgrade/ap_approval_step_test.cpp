@@ -23,7 +23,7 @@ constexpr int32_t kApprovedByCount = 74;
 
 String Code(const String& code) { return RightJustified(code, 12); }
 
-struct Head {
+struct InvoiceHead {
   String vendor, approvedBy, approvedBy2, approvedBy3;
   uint32_t date = PackDateRec(2024, 3, 1);
 };
@@ -43,7 +43,7 @@ class ApApprovalStep : public ::testing::Test {
                                           {u"Approverer", approverer},
                                           {u"Approverer2", approverer2}});
   }
-  void AddHead(int32_t tableId, const Head& head) {
+  void AddHead(int32_t tableId, const InvoiceHead& head) {
     auto heads = Open(tableId);
     alfa.AddRow(*heads, {{u"Vendor", head.vendor}, {u"ApprovedBy", head.approvedBy},
                          {u"ApprovedBy2", head.approvedBy2}, {u"ApprovedBy3", head.approvedBy3},

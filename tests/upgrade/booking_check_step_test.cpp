@@ -9,14 +9,11 @@
 #include "db/table_ids.h"
 #include "platform/datetime.h"
 #include "support/row_insert.h"
+#include "upgrade/booking_days.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
 namespace {
-
-TDateTime January(int day, int hour = 0) {
-  return EncodeDate(2016, 1, day) + EncodeTime(hour, 0, 0, 0);
-}
 
 sample::CompanyPlan IndexOff() {
   sample::CompanyPlan plan = AlfaAt(285);

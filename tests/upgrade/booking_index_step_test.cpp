@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_tables.h"
+#include "upgrade/booking_days.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int32_t kUseBookingIndex = 25773;
 constexpr int32_t kUseNewHotelWizard = 25769;
-
-TDateTime January(int day, int hour = 0) {
-  return EncodeDate(2016, 1, day) + EncodeTime(hour, 0, 0, 0);
-}
 
 void Set(TvqTable& table, const char16_t* field, const Variant& value) {
   table.vqFieldByName(field)->SetAsVariant(value);

@@ -9,14 +9,13 @@
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/invoice_line_mapping.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
 
 using Destination = TBDOCvqDataService::Destination;
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 TEST(EDocLineMappingSample, TheNarrowedMappingServesItsOrderAndTheGeneralOneAnyOther) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);

@@ -26,6 +26,7 @@
 #include "tools/sample/sample_ubl.h"
 #include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int32_t kInvoiceLedgerRow = 17411;
 constexpr int32_t kCreditNoteLedgerRow = 17412;
-const TDateTime kReceived = EncodeDate(2025, 6, 3) + 0.25;
 
 // An embedded PDF and a web address, as a sender attaches them.
 String Attachments(const String& id) {

@@ -15,14 +15,13 @@
 #include "platform/variant.h"
 #include "tables/ar/customer_table.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
 
 using Group = TComboBox_GeUnimazeTransGroups;
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 // The profile the customer table shows for invoices.
 String ShownProfile(TvqDefaultDatabase& company, const String& customer) {

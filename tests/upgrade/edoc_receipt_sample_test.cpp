@@ -23,6 +23,7 @@
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_installation.h"
 #include "tools/sample/stamped_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -33,7 +34,6 @@ constexpr int32_t kReceiptLedgerRow = 17416;
 constexpr int32_t kCreditLedgerRow = 17417;
 constexpr char16_t kLineType[] = u"77";
 constexpr char16_t kBarCode[] = u"5690000174170";
-const TDateTime kReceived = EncodeDate(2025, 6, 3) + 0.25;
 
 // A bank transfer (payment means 42) of one line without VAT, its item mapped to a line type.
 String InvoiceText() {
@@ -61,7 +61,7 @@ String CreditNoteText() {
   return UblDocumentText(plan, false);
 }
 
-sample::InstallationPlan Plan() {
+sample::InstallationPlan ReceiptPlan() {
   sample::InstallationPlan plan = sample::SamplePlan();
   for (sample::CompanyPlan& company : plan.companies) {
     if (company.id != u"FORN") continue;
@@ -110,7 +110,7 @@ void InsertReceipt(const TestInstallation& installation) {
 }
 
 const UpgradedSample& ReceiptRun() {
-  static const UpgradedSample run(Plan(), InsertReceipt);
+  static const UpgradedSample run(ReceiptPlan(), InsertReceipt);
   return run;
 }
 

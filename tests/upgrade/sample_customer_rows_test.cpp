@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 ChangedRow AccountingCostFromEan(const char16_t* number, const char16_t* ean) {
   return {.which = {{u"Number", Justified(number)}},

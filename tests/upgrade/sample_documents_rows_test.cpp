@@ -1,6 +1,7 @@
 // What the attachment, e-document, time-stamp and EDI-code steps must make of the sample's rows
 // (tools/sample/step_rows_documents.cpp). The rows they must leave alone are not listed: the
 // memo rows, the AP invoice heads, the UBL documents and step 480's project lines and memos.
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -9,7 +10,6 @@ namespace {
 // The stamp step's values. A row without either stamp gets 26.11.1998 00:00 plus one second per
 // such row of its table (day 729719 of the time-stamp form), by "Admin"; a row with a creation
 // stamp only gets that stamp (4.5.2010 12:00, day 733896) and its creator.
-const Fields kFirstUncreated = {{u"RecordModified", u"729719/1000"}, {u"RecordModifier", u"Admin"}};
 const Fields kSecondUncreated = {{u"RecordModified", u"729719/2000"},
                                  {u"RecordModifier", u"Admin"}};
 const Fields kFromCreation = {{u"RecordModified", u"733896/43200000"},

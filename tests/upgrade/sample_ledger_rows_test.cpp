@@ -160,8 +160,8 @@ TableExpectation BatchNumbersMoved(const char16_t* table) {
 // 315: the EAN number is copied into the accounting cost and kept; the type goes to 0. The row
 // without an EAN number stays. A customer is posted through its table, whose store also fills
 // BOffNumber with the number without its leading blanks.
-TableExpectation AccountingCostFromEan(const char16_t* table, const char16_t* ean,
-                                       bool customerStore = false) {
+TableExpectation AccountingCostFromEanIn(const char16_t* table, const char16_t* ean,
+                                         bool customerStore = false) {
   ChangedRow row{.which = {{u"Number", u"1"}},
                  .after = {{u"AccountingCost", ean}, {u"AccountingCostType", u"0"}, {u"EANNumber", ean}}};
   if (customerStore) row.after.push_back({u"BOffNumber", u"1"});
@@ -189,8 +189,8 @@ std::vector<TableExpectation> FieldMoves() {
        {u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH", u"PRDEDUCT", u"PRBATRAN"}) {
     moves.push_back(BatchNumbersMoved(table));
   }
-  moves.push_back(AccountingCostFromEan(u"ARCUST", u"5690000000017", true));
-  moves.push_back(AccountingCostFromEan(u"ARITMRCV", u"5690000000017"));
+  moves.push_back(AccountingCostFromEanIn(u"ARCUST", u"5690000000017", true));
+  moves.push_back(AccountingCostFromEanIn(u"ARITMRCV", u"5690000000017"));
   moves.push_back(Changed(u"APILMAP", {ToAccountsPayable(u"V30"), ToAccountsPayable(u"V31")}));
   return moves;
 }

@@ -22,12 +22,11 @@
 #include "tables/ap/payment_journal_tables.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 TableExpectation MappingToPayables() {
   TableExpectation expectation;

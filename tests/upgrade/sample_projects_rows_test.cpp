@@ -13,6 +13,7 @@
 #include "platform/variant.h"
 #include "support/file_bytes.h"
 #include "tables/pj/journal_line_tables.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -20,7 +21,6 @@ namespace {
 
 // A row without either stamp: 26.11.1998 plus one second, by "Admin"; a row with a creation
 // stamp only: that stamp (3.2.2011 12:00, day 734171) and its creator.
-const Fields kFirstUncreated = {{u"RecordModified", u"729719/1000"}, {u"RecordModifier", u"Admin"}};
 const Fields kFromCreation = {{u"RecordModified", u"734171/43200000"},
                               {u"RecordModifier", u"Palli"}};
 

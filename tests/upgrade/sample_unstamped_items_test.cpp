@@ -23,13 +23,13 @@ using sample::kSampleUnstockedItem;
 
 constexpr int32_t kMainWarehouse = 58;  // control string "IN-MAINWAREHOUSE"
 
-const Fields kStampedFromCreation = {{u"RecordModified", u"733896/43200000"},
-                                     {u"RecordModifier", u"Gudrun"}};
+const Fields kItemStampFromCreation = {{u"RecordModified", u"733896/43200000"},
+                                       {u"RecordModifier", u"Gudrun"}};
 
 const bool kUnstampedItems = RegisterExpectedChanges({
     {.table = u"INITEMS",
-     .changed = {{.which = {{u"ItemCode", kSampleUnstockedItem}}, .after = kStampedFromCreation},
-                 {.which = {{u"ItemCode", kSampleStockedItem}}, .after = kStampedFromCreation}}},
+     .changed = {{.which = {{u"ItemCode", kSampleUnstockedItem}}, .after = kItemStampFromCreation},
+                 {.which = {{u"ItemCode", kSampleStockedItem}}, .after = kItemStampFromCreation}}},
 });
 
 // The item's stock rows as "warehouse quantity" pairs.

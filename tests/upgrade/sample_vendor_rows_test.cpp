@@ -13,12 +13,11 @@
 #include "tables/ap/vendor_table.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 TEST(SampleVendorRows, ThePayablesRowsComeThroughTheUpgradeByteEqual) {
   const struct {

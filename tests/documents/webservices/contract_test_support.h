@@ -16,6 +16,10 @@ inline constexpr char kTaxNamespace[] = "skattur.test/framtal";
 inline constexpr char kDataContractNamespace[] = "http://contracts.test/as_service";
 inline constexpr char kExchangeNamespace[] = "urn:exchange.test:dispatcher:messaging";
 
+// As strings, to build the expected XML with.
+inline const std::string kClaimTypes = "http://IcelandicOnlineBanking/2005/12/01/ClaimTypes";
+inline const std::string kContract = kDataContractNamespace;
+
 // Installs the contracts and the settings of the test namespaces; clears the settings after.
 class ContractTest : public ::testing::Test {
  protected:

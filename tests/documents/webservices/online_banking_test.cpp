@@ -13,7 +13,6 @@ namespace ob = ws::online_banking;
 const std::string kBase = "http://IcelandicOnlineBanking/2005/12/01/";
 const std::string kPay = kBase + "PaymentTypes";
 const std::string kCommon = kBase + "CommonTypes";
-const std::string kClaimTypes = kBase + "ClaimTypes";
 const std::string kStatementTypes = kBase + "StatementTypes";
 
 TWsRequest Request(std::u16string_view interface, std::u16string_view operation,

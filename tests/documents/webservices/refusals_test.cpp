@@ -14,9 +14,6 @@ namespace {
 namespace ob = ws::online_banking;
 namespace tr = ws::tax_return;
 
-const std::string kClaimTypes = "http://IcelandicOnlineBanking/2005/12/01/ClaimTypes";
-const std::string kContract = kDataContractNamespace;
-
 std::string Nested(int depth) {
   std::string xml;
   for (int i = 0; i < depth; ++i) xml += "<a>";

@@ -11,7 +11,6 @@ namespace {
 namespace tr = ws::tax_return;
 
 const std::string kTax = kTaxNamespace;
-const std::string kContract = kDataContractNamespace;
 
 std::string Answer(const std::string& operation, const std::string& content) {
   return "<?xml version=\"1.0\"?><soap:Envelope "
