@@ -7,6 +7,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "menus/action_children.h"
 #include "menus/action_template_builder.h"
 #include "foundation/module_names.h"
 #include "menus/menu_company.h"
@@ -44,13 +45,7 @@ std::vector<Shape> ShapeOf(const TActionTemplate& made) {
   return shape;
 }
 
-std::vector<int32_t> ChildIds(const TActionValueObject& node) {
-  std::vector<int32_t> ids;
-  for (int32_t i = 0; i < node.ChildActionCount(); ++i) {
-    ids.push_back(node.ActionChildList()->Items(i)->ActionId);
-  }
-  return ids;
-}
+using test::ChildIds;
 
 const TActionValueObject& Find(const TActionTemplate& made, int32_t id) {
   const TActionValueObject* found = made.ActionList().FindActionByActionId(id, true);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "menus/action_children.h"
 #include "menus/action_images.h"
 #include "menus/action_template.h"
 #include "menus/action_values.h"
@@ -17,13 +18,7 @@ namespace {
 using BarItem = TComboBox_GeActionBarItemType;
 using LinkTo = TComboBox_GeActionTemplateLinkToType;
 
-std::vector<int32_t> ChildIds(const TActionValueObject& node) {
-  std::vector<int32_t> ids;
-  for (int32_t i = 0; i < node.ChildActionCount(); ++i) {
-    ids.push_back(node.ActionChildList()->Items(i)->ActionId);
-  }
-  return ids;
-}
+using test::ChildIds;
 
 class ActionValues : public ::testing::Test {
  protected:

@@ -6,13 +6,12 @@
 namespace brennic::sample {
 namespace {
 
-constexpr int32_t kHeadId = 1;
-constexpr int32_t kMainLine = 100;  // the VAT line at +1, the offset line at +2
+constexpr int32_t kJournalHeadId = 1;
 
 std::vector<uint8_t> Line(int32_t sequence, int32_t lineType, const String& account, double amount,
                           const String& dim1) {
   return SampleRecord(SampleTable(u"GLJLINE"))
-      .Integer(u"HeadId", kHeadId)
+      .Integer(u"HeadId", kJournalHeadId)
       .Integer(u"SequenceNumber", sequence)
       .Byte(u"LineType", static_cast<uint8_t>(lineType))
       .Date(u"JournalDate", 2024, 5, 10)
@@ -36,7 +35,7 @@ std::vector<uint8_t> Line(int32_t sequence, int32_t lineType, const String& acco
 void AppendJournalLineRows(const String& name, RecordImages& rows) {
   if (name == u"GLJHEAD") {
     rows.push_back(SampleRecord(SampleTable(name))
-                       .Integer(u"RecordId", kHeadId)
+                       .Integer(u"RecordId", kJournalHeadId)
                        .Text(u"Code", u"DAGB")
                        .Text(u"Description", u"Sala maí")
                        .Integer(u"JournalType", 0)

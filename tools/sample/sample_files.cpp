@@ -29,7 +29,7 @@ TTableClientID SampleSession() {
   return id;
 }
 
-void Check(int16_t status, const char16_t* what, const String& path) {
+void CheckStatus(int16_t status, const char16_t* what, const String& path) {
   if (status != 0) {
     throw Exception(String(what) + u" " + path + u": status " + FromUtf8(std::to_string(status)));
   }
@@ -130,8 +130,8 @@ void CreateTableFile(const String& path, const SampleTableDef& table, const File
   if (!PutFileName(key, path)) throw Exception(u"file name cannot be used: " + path);
   uint32_t length = static_cast<uint32_t>(spec.size());
   TTableClientID id = SampleSession();
-  Check(CallBtrieve(kOpCreate, block.bytes, spec.data(), length, key.bytes, 0, id), u"Create",
-        path);
+  CheckStatus(CallBtrieve(kOpCreate, block.bytes, spec.data(), length, key.bytes, 0, id), u"Create",
+              path);
 }
 
 void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& records) {
@@ -142,7 +142,7 @@ void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& record
   if (!PutFileName(key, path)) throw Exception(u"file name cannot be used: " + path);
   uint8_t none[1] = {};
   uint32_t length = 0;
-  Check(CallBtrieve(kOpOpen, block.bytes, none, length, key.bytes, 0, id), u"Open", path);
+  CheckStatus(CallBtrieve(kOpOpen, block.bytes, none, length, key.bytes, 0, id), u"Open", path);
   // One transaction: the rows of a file are written with one sync.
   int16_t status = CallBtrieve(kOpBeginTransaction, block.bytes, none, length, key.bytes, 0, id);
   for (auto& record : records) {
@@ -154,8 +154,8 @@ void InsertRecords(const String& path, std::vector<std::vector<uint8_t>>& record
   const uint16_t end = status == 0 ? kOpEndTransaction : kOpAbortTransaction;
   const int16_t ended = CallBtrieve(end, block.bytes, none, length, key.bytes, 0, id);
   CallBtrieve(kOpClose, block.bytes, none, length, key.bytes, 0, id);
-  Check(status, u"Insert into", path);
-  Check(ended, u"Commit of", path);
+  CheckStatus(status, u"Insert into", path);
+  CheckStatus(ended, u"Commit of", path);
 }
 
 void WriteTableFile(const String& path, const SampleTableDef& table,

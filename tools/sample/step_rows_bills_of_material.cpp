@@ -17,16 +17,15 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2019, 6, 3) + 0.5;
-constexpr char16_t kWarehouse[] = u"AP";
+const TDateTime kBomStamped = EncodeDate(2019, 6, 3) + 0.5;
 constexpr int32_t kOrigin = 16;
 constexpr int32_t kPartStep = 1000;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Sigrun", recordId);
+SampleRecord BomStamped(const char16_t* table, int32_t recordId = 0) {
+  return StampedRow(table, kBomStamped, u"Sigrun", recordId);
 }
 
-void ControlStrings(RecordImages& rows) {
+void BomControlStrings(RecordImages& rows) {
   rows.push_back(ControlStringRow(u"IN-BOMHEADOPTIONFIELD1", u"Sykurmagn"));
   rows.push_back(ControlStringRow(u"IN-BOMHEADOPTIONFIELD2", u"Geymsla"));
 }
@@ -43,7 +42,7 @@ void Items(RecordImages& rows) {
                {kSampleBomBottle, u"Flaska", 0, 20, 50, 0, false},
                {kSampleBomBox, u"Safi kassi 6 l", 0, 360, 900, 6, false}};
   for (const auto& item : items) {
-    rows.push_back(Stamped(u"INITEMS")
+    rows.push_back(BomStamped(u"INITEMS")
                        .Text(u"ItemCode", item.code)
                        .Text(u"Description", item.description)
                        .Integer(u"ItemClass", item.itemClass)
@@ -73,7 +72,7 @@ void ItemWarehouses(RecordImages& rows) {
                {kSampleBomBottle, 70, 0},
                {kSampleBomBox, 0, 0}};
   for (const auto& s : stock) {
-    rows.push_back(Stamped(u"INITMWH")
+    rows.push_back(BomStamped(u"INITMWH")
                        .Text(u"ItemCode", s.item)
                        .Text(u"Warehouse", kWarehouse)
                        .Float(u"Quantity", s.quantity)
@@ -84,7 +83,7 @@ void ItemWarehouses(RecordImages& rows) {
 
 void Batches(RecordImages& rows) {
   for (const char16_t* number : {kSampleBomSugarBatch1, kSampleBomSugarBatch2}) {
-    rows.push_back(Stamped(u"INBATCH")
+    rows.push_back(BomStamped(u"INBATCH")
                        .Text(u"ItemCode", kSampleBomSugar)
                        .Text(u"BatchNumber", number)
                        .Date(u"ProductionDate", 2019, 1, 15)
@@ -96,7 +95,7 @@ void Batches(RecordImages& rows) {
 // Cost 2 x 200 + 10 x 20 = 600 and sale 2 x 300 + 10 x 50 = 1,100 today; stored with the
 // sugar at 150.
 void BillHeads(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBMHEAD", kSampleBomHead)
+  rows.push_back(BomStamped(u"INBMHEAD", kSampleBomHead)
                      .Integer(u"LineCounter", 2)
                      .Text(u"Number", kSampleBomNumber)
                      .Text(u"Description", u"Safi")
@@ -120,7 +119,7 @@ void BillLines(RecordImages& rows) {
   } lines[] = {{kSampleBomSugar, 2, 300, 150}, {kSampleBomBottle, 10, 50, 20}};
   int32_t sequence = 0;
   for (const auto& l : lines) {
-    rows.push_back(Stamped(u"INBMLINE")
+    rows.push_back(BomStamped(u"INBMLINE")
                        .Integer(u"HeadId", kSampleBomHead)
                        .Integer(u"SequenceNumber", ++sequence)
                        .Text(u"ItemCode", l.item)
@@ -157,23 +156,24 @@ void FabricationRows(RecordImages& rows) {
   int32_t sequence = 0;
   for (const FabricationRow& f : kFabricationRows) {
     const bool sale = f.fabrication == kSampleSaleFabrication;
-    rows.push_back(Stamped(u"INBMFITM")
-                       .Integer(u"SequenceNumber", ++sequence)
-                       .Integer(u"FabricationNumber", f.fabrication)
-                       .Integer(u"FabricationSequenceNumber", f.sequence)
-                       .Text(u"FabricationItemCode", kSampleBomItem)
-                       .Text(u"ItemCode", f.item)
-                       .Float(u"UsedQuantity", f.used)
-                       .Float(u"CostAmount", f.cost)
-                       .Float(u"ValuePros", f.cost / (sale ? 600 : 1200) * 100)
-                       .Text(u"Warehouse", kWarehouse)
-                       .Integer(u"SalesType", 0)
-                       .Integer(u"OriginHeadId", sale ? kSampleBomSaleHead : kSampleBomJournalLineId)
-                       .Integer(u"OriginSequenceNumber", 1)
-                       .Date(u"OriginSalesDate", 2019, 6, sale ? 3 : 4)
-                       .Text(u"UnitCode", u"STK")
-                       .Float(u"BOMQuantity", f.used)
-                       .Bytes());
+    rows.push_back(
+        BomStamped(u"INBMFITM")
+            .Integer(u"SequenceNumber", ++sequence)
+            .Integer(u"FabricationNumber", f.fabrication)
+            .Integer(u"FabricationSequenceNumber", f.sequence)
+            .Text(u"FabricationItemCode", kSampleBomItem)
+            .Text(u"ItemCode", f.item)
+            .Float(u"UsedQuantity", f.used)
+            .Float(u"CostAmount", f.cost)
+            .Float(u"ValuePros", f.cost / (sale ? 600 : 1200) * 100)
+            .Text(u"Warehouse", kWarehouse)
+            .Integer(u"SalesType", 0)
+            .Integer(u"OriginHeadId", sale ? kSampleBomSaleHead : kSampleBomJournalLineId)
+            .Integer(u"OriginSequenceNumber", 1)
+            .Date(u"OriginSalesDate", 2019, 6, sale ? 3 : 4)
+            .Text(u"UnitCode", u"STK")
+            .Float(u"BOMQuantity", f.used)
+            .Bytes());
   }
 }
 
@@ -218,7 +218,7 @@ void Transactions(RecordImages& rows) {
 }
 
 void JournalHeads(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBOMJHE", kSampleBomJournalHead)
+  rows.push_back(BomStamped(u"INBOMJHE", kSampleBomJournalHead)
                      .Integer(u"LineCounter", 1)
                      .Text(u"BOMJournalCode", u"FRAML-06")
                      .Text(u"Description", u"Framleidsla i juni")
@@ -228,7 +228,7 @@ void JournalHeads(RecordImages& rows) {
 
 // Two runs produced 20 through the journal's fabrication; in production still.
 void JournalLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBOMJLI")
+  rows.push_back(BomStamped(u"INBOMJLI")
                      .Integer(u"HeadId", kSampleBomJournalHead)
                      .Integer(u"SequenceNumber", 1)
                      .Integer(u"LineId", kSampleBomJournalLineId)
@@ -252,7 +252,7 @@ void FinalProducts(RecordImages& rows) {
   int32_t sequence = 0;
   for (const auto& p : products) {
     ++sequence;
-    rows.push_back(Stamped(u"INBOMJLF")
+    rows.push_back(BomStamped(u"INBOMJLF")
                        .Integer(u"LineId", kSampleBomJournalLineId)
                        .Integer(u"SequenceNumber", sequence)
                        .Integer(u"Id", sequence)
@@ -266,7 +266,7 @@ void FinalProducts(RecordImages& rows) {
 }
 
 void PlanHeads(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBOMPPH", kSampleProductionPlanHead)
+  rows.push_back(BomStamped(u"INBOMPPH", kSampleProductionPlanHead)
                      .Integer(u"LineCounter", 1)
                      .Text(u"ProductionPlan", u"PLAN-2019-06")
                      .Text(u"Description", u"Safi i juni")
@@ -276,7 +276,7 @@ void PlanHeads(RecordImages& rows) {
 }
 
 void PlanLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBOMPPL")
+  rows.push_back(BomStamped(u"INBOMPPL")
                      .Integer(u"HeadId", kSampleProductionPlanHead)
                      .Integer(u"SequenceNumber", 1)
                      .Integer(u"LineId", kSampleProductionPlanLineId)
@@ -289,11 +289,20 @@ void PlanLines(RecordImages& rows) {
 }
 
 constexpr TableRowsOf kCompanyRows[] = {
-    {u"GECTRLS", ControlStrings}, {u"INITEMS", Items},        {u"INITMWH", ItemWarehouses},
-    {u"INBATCH", Batches},        {u"INBMHEAD", BillHeads},   {u"INBMLINE", BillLines},
-    {u"GEMEMO", Memos},           {u"INBMFITM", FabricationRows}, {u"INTRANS", Transactions},
-    {u"INBOMJHE", JournalHeads},  {u"INBOMJLI", JournalLines}, {u"INBOMJLF", FinalProducts},
-    {u"INBOMPPH", PlanHeads},     {u"INBOMPPL", PlanLines},
+    {u"GECTRLS", BomControlStrings},
+    {u"INITEMS", Items},
+    {u"INITMWH", ItemWarehouses},
+    {u"INBATCH", Batches},
+    {u"INBMHEAD", BillHeads},
+    {u"INBMLINE", BillLines},
+    {u"GEMEMO", Memos},
+    {u"INBMFITM", FabricationRows},
+    {u"INTRANS", Transactions},
+    {u"INBOMJHE", JournalHeads},
+    {u"INBOMJLI", JournalLines},
+    {u"INBOMJLF", FinalProducts},
+    {u"INBOMPPH", PlanHeads},
+    {u"INBOMPPL", PlanLines},
 };
 
 }  // namespace

@@ -15,7 +15,6 @@
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00, before every step ran
 constexpr char16_t kUser[] = u"Gudrun";
 constexpr char16_t kCustomerItemCode[] = u"VN-STADF";
 constexpr char16_t kLedgerCode[] = u"SV1";
@@ -64,9 +63,9 @@ std::vector<uint8_t> LineRow(const char16_t* table, SampleRecord& line, int32_t 
   return row;
 }
 
-SampleRecord Line(const char16_t* table, int32_t headId, int32_t sequence, int32_t salesType,
-                  const char16_t* warehouse, double quantity) {
-  SampleRecord line = StampedRow(table, kStamped, kUser);
+SampleRecord ConfirmedLine(const char16_t* table, int32_t headId, int32_t sequence,
+                           int32_t salesType, const char16_t* warehouse, double quantity) {
+  SampleRecord line = StampedRow(table, kBeforeEveryStep, kUser);
   line.Integer(u"HeadId", headId).Integer(u"SequenceNumber", sequence);
   line.Integer(u"SalesType", salesType).Text(u"ItemCode", kSampleConfirmedOrderItem);
   line.Text(u"Warehouse", warehouse).Text(u"SalesLedgerCode", kLedgerCode);
@@ -76,8 +75,8 @@ SampleRecord Line(const char16_t* table, int32_t headId, int32_t sequence, int32
 
 void OrderLines(RecordImages& rows) {
   for (const OrderLine& l : kOrderLines) {
-    SampleRecord line =
-        Line(u"SOLINE", kConfirmedOrderHead, l.sequence, l.salesType, l.warehouse, l.quantity);
+    SampleRecord line = ConfirmedLine(u"SOLINE", kConfirmedOrderHead, l.sequence, l.salesType,
+                                      l.warehouse, l.quantity);
     line.Text(u"Customer", u"         500");
     rows.push_back(LineRow(u"SOLINE", line, l.sequence));
   }
@@ -85,7 +84,7 @@ void OrderLines(RecordImages& rows) {
 
 void PostedLines(RecordImages& rows) {
   for (const PostedLine& l : kPostedLines) {
-    SampleRecord line = Line(u"SOPLINE", l.headId, l.sequence, 0, l.warehouse, l.quantity);
+    SampleRecord line = ConfirmedLine(u"SOPLINE", l.headId, l.sequence, 0, l.warehouse, l.quantity);
     line.Text(u"Customer", l.customer).Text(u"SalesPerson", l.salesPerson);
     line.Date(u"InvoiceDate", 2019, l.month, l.day);
     line.Float(u"UnitPrice", l.unitPrice).Float(u"NetAmount", l.netAmount);
@@ -97,7 +96,7 @@ void PostedLines(RecordImages& rows) {
 }
 
 std::vector<uint8_t> ExtendedRow(const char16_t* table, int32_t headId, int32_t sequence) {
-  return StampedRow(table, kStamped, kUser)
+  return StampedRow(table, kBeforeEveryStep, kUser)
       .Integer(u"HeadId", headId)
       .Integer(u"SequenceNumber", FixedNumberOf(sequence))
       .Text(u"CustItemCode", kCustomerItemCode)
@@ -118,13 +117,13 @@ void ExtendedPostedLines(RecordImages& rows) {
 }
 
 // 1.5 undispatched in AP before 353, beside stock on hand and on purchase orders that stay.
-void ItemWarehouses(RecordImages& rows) {
+void ConfirmedItemWarehouses(RecordImages& rows) {
   const struct {
     const char16_t* warehouse;
     double onHand, undispatched, onOrder;
   } stock[] = {{u"AP", 20, 1.5, 6}, {u"BR", 4, 0, 0}};
   for (const auto& s : stock) {
-    rows.push_back(StampedRow(u"INITMWH", kStamped, kUser)
+    rows.push_back(StampedRow(u"INITMWH", kBeforeEveryStep, kUser)
                        .Text(u"ItemCode", kSampleConfirmedOrderItem)
                        .Text(u"Warehouse", s.warehouse)
                        .Float(u"Quantity", s.onHand)
@@ -135,7 +134,7 @@ void ItemWarehouses(RecordImages& rows) {
 }
 
 void CustomerItemCodes(RecordImages& rows) {
-  rows.push_back(StampedRow(u"ARINCODE", kStamped, kUser)
+  rows.push_back(StampedRow(u"ARINCODE", kBeforeEveryStep, kUser)
                      .Text(u"Customer", u"         500")
                      .Text(u"ItemCode", kSampleConfirmedOrderItem)
                      .Text(u"CustItemCode", kCustomerItemCode)
@@ -144,7 +143,7 @@ void CustomerItemCodes(RecordImages& rows) {
 }
 
 void SalesLedgerCodes(RecordImages& rows) {
-  rows.push_back(StampedRow(u"INSLCODE", kStamped, kUser)
+  rows.push_back(StampedRow(u"INSLCODE", kBeforeEveryStep, kUser)
                      .Text(u"SalesLedgerCode", kLedgerCode)
                      .Text(u"Description", u"Sala vöru")
                      .Text(u"SalesAccountVSK", u"3100")
@@ -152,17 +151,20 @@ void SalesLedgerCodes(RecordImages& rows) {
                      .Bytes());
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"SOLINE", OrderLines},        {u"SOPLINE", PostedLines},
-    {u"SOLINEX", ExtendedOrderLines}, {u"SOPLINEX", ExtendedPostedLines},
-    {u"INITMWH", ItemWarehouses},   {u"ARINCODE", CustomerItemCodes},
+constexpr TableRowsOf kConfirmedCompanyRows[] = {
+    {u"SOLINE", OrderLines},
+    {u"SOPLINE", PostedLines},
+    {u"SOLINEX", ExtendedOrderLines},
+    {u"SOPLINEX", ExtendedPostedLines},
+    {u"INITMWH", ConfirmedItemWarehouses},
+    {u"ARINCODE", CustomerItemCodes},
     {u"INSLCODE", SalesLedgerCodes},
 };
 
 }  // namespace
 
 void AppendConfirmedOrderStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kConfirmedCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

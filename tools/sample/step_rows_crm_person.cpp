@@ -4,6 +4,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -12,26 +13,24 @@ namespace {
 constexpr int32_t kProspectLink = 0, kCustomerLink = 1, kSupporterLink = 2;  // link types
 constexpr int32_t kMemberRecType = 1;  // a customer who is also a member
 constexpr int32_t kLongIntInput = 1;   // attribute values typed as whole numbers
-const TDateTime kStamped = EncodeDate(2023, 5, 2) + 0.5;
+const TDateTime kCrmPersonStamped = EncodeDate(2023, 5, 2) + 0.5;
 
 // Numbers are kept right-justified in the field's width: 12 in customer files, 40 in the logs.
-String RightJustified(const String& number, size_t width = 40) {
-  return String(width - number.size(), u' ') + number;
-}
+constexpr size_t kLogNumberWidth = 40;
 
 // Creation and modified stamps both set, so the stamp step leaves the row alone.
-SampleRecord Stamped(const char16_t* table) {
+SampleRecord CrmPersonStamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
   record.Text(u"RecordCreator", u"Sigga")
-      .TimeStamp(u"RecordCreated", kStamped)
+      .TimeStamp(u"RecordCreated", kCrmPersonStamped)
       .Text(u"RecordModifier", u"Sigga")
-      .TimeStamp(u"RecordModified", kStamped);
+      .TimeStamp(u"RecordModified", kCrmPersonStamped);
   return record;
 }
 
 void OwnIdCustomer(RecordImages& rows) {
-  rows.push_back(Stamped(u"ARCUST")
-                     .Text(u"Number", RightJustified(kSampleOwnIdCustomer, 12))
+  rows.push_back(CrmPersonStamped(u"ARCUST")
+                     .Text(u"Number", Justified(kSampleOwnIdCustomer))
                      .Text(u"Name", u"Eigandi reiknings")
                      .Text(u"CountryCode", u"IS")
                      .Integer(u"AccountingCostType", 1)
@@ -47,7 +46,7 @@ void Communication(int32_t recordId, int32_t linkType, const String& member, Rec
                      .Integer(u"MemberType", linkType)
                      .Text(u"Member", member)
                      .Text(u"RecordCreator", u"Sigga")
-                     .TimeStamp(u"RecordCreated", kStamped)
+                     .TimeStamp(u"RecordCreated", kCrmPersonStamped)
                      .Bytes());
 }
 
@@ -58,7 +57,7 @@ void Attributes(const String& tableName, RecordImages& rows) {
   } values[] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 3}};
   if (tableName == u"CRATTRHE") {
     for (const auto& [id, attribute] : {std::pair{1, u"A"}, std::pair{2, u"B"}}) {
-      rows.push_back(Stamped(u"CRATTRHE")
+      rows.push_back(CrmPersonStamped(u"CRATTRHE")
                          .Integer(u"RecordId", id)
                          .Text(u"Attribute", attribute)
                          .Flag(u"IsActive", true)
@@ -67,7 +66,7 @@ void Attributes(const String& tableName, RecordImages& rows) {
     }
   } else if (tableName == u"CRATTRLI") {
     for (const auto& [head, lineId, value] : values) {
-      rows.push_back(Stamped(u"CRATTRLI")
+      rows.push_back(CrmPersonStamped(u"CRATTRLI")
                          .Integer(u"HeadId", head)
                          .Integer(u"SequenceNumber", lineId)
                          .Integer(u"LineId", lineId)
@@ -77,10 +76,10 @@ void Attributes(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"CRATLNK") {
     int32_t recordId = 8810;  // after the prospect's link
     for (const auto& [head, lineId, value] : values) {
-      rows.push_back(Stamped(u"CRATLNK")
+      rows.push_back(CrmPersonStamped(u"CRATLNK")
                          .Integer(u"RecordId", recordId++)
                          .Integer(u"CRMLinkType", kCustomerLink)
-                         .Text(u"CRMNumber", RightJustified(kSampleOwnIdCustomer, 12))
+                         .Text(u"CRMNumber", Justified(kSampleOwnIdCustomer))
                          .Integer(u"HeadId", head)
                          .Integer(u"LineId", lineId)
                          .Bytes());
@@ -93,21 +92,21 @@ void Attributes(const String& tableName, RecordImages& rows) {
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
   Attributes(tableName, rows);
   if (tableName == u"GECOMMUN") {
-    Communication(1, kCustomerLink, RightJustified(kSampleEanCustomer), rows);
-    Communication(2, kCustomerLink, RightJustified(kSampleOwnIdCustomer), rows);
+    Communication(1, kCustomerLink, Justified(kSampleEanCustomer, kLogNumberWidth), rows);
+    Communication(2, kCustomerLink, Justified(kSampleOwnIdCustomer, kLogNumberWidth), rows);
     Communication(3, kProspectLink, kSampleBornProspect, rows);
     Communication(4, kSupporterLink, kSampleSupporter, rows);
   } else if (tableName == u"ARCUST") {
     OwnIdCustomer(rows);
   } else if (tableName == u"CRPROSP") {
-    rows.push_back(Stamped(u"CRPROSP")
+    rows.push_back(CrmPersonStamped(u"CRPROSP")
                        .Integer(u"RecordId", 8802)  // after the converted prospect
-                       .Text(u"IdNumber", RightJustified(kSampleBornProspect, 12))
+                       .Text(u"IdNumber", Justified(kSampleBornProspect))
                        .Text(u"FullName", u"Fædd Væntanleg")
                        .Text(u"SSNumber", kSampleOwnIdCustomerId)
                        .Bytes());
   } else if (tableName == u"DOSUPPRT") {
-    rows.push_back(Stamped(u"DOSUPPRT")
+    rows.push_back(CrmPersonStamped(u"DOSUPPRT")
                        .Integer(u"RecordId", 1)
                        .Text(u"IdNumber", kSampleSupporter)
                        .Text(u"FirstName", u"Páll")
@@ -118,18 +117,18 @@ void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
                        .Date(u"BirthDate", 1990, 8, 17)
                        .Bytes());
   } else if (tableName == u"GEPERLNK") {
-    rows.push_back(Stamped(u"GEPERLNK")
+    rows.push_back(CrmPersonStamped(u"GEPERLNK")
                        .Integer(u"RecordId", 3)  // after the person and customer links
                        .Integer(u"FromPersonType", kCustomerLink)
-                       .Text(u"FromNumber", RightJustified(kSampleOwnIdCustomer))
+                       .Text(u"FromNumber", Justified(kSampleOwnIdCustomer, kLogNumberWidth))
                        .Integer(u"ToPersonType", kCustomerLink)
-                       .Text(u"ToNumber", RightJustified(kSampleEanCustomer))
+                       .Text(u"ToNumber", Justified(kSampleEanCustomer, kLogNumberWidth))
                        .Bytes());
   } else if (tableName == u"GEDATETX") {
-    rows.push_back(Stamped(u"GEDATETX")
+    rows.push_back(CrmPersonStamped(u"GEDATETX")
                        .Integer(u"RecordId", 1)
                        .Integer(u"AType", 1)  // a membership's validity: its number names a member
-                       .Text(u"Number", RightJustified(kSampleOwnIdCustomer, 12))
+                       .Text(u"Number", Justified(kSampleOwnIdCustomer))
                        .Date(u"Date", 2023, 1, 1)
                        .Text(u"Description", u"Gildir")
                        .Bytes());

@@ -7,17 +7,13 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kCreated = 43466.5;  // 01.01.2019 12:00
 constexpr char16_t kCreator[] = u"Gudrun";
-
-struct Day {
-  int year, month, day;
-};
 
 struct Entry {
   int32_t recordId;
@@ -35,19 +31,19 @@ constexpr Entry kEntries[] = {
 
 SampleRecord Created(const char16_t* table) {
   SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordCreated", kCreated).Text(u"RecordCreator", kCreator);
+  row.TimeStamp(u"RecordCreated", kBeforeEveryStep).Text(u"RecordCreator", kCreator);
   return row;
 }
 
-SampleRecord Stamped(const char16_t* table) {
+SampleRecord BalanceStamped(const char16_t* table) {
   SampleRecord row = Created(table);
-  row.TimeStamp(u"RecordModified", kCreated).Text(u"RecordModifier", kCreator);
+  row.TimeStamp(u"RecordModified", kBeforeEveryStep).Text(u"RecordModifier", kCreator);
   return row;
 }
 
 void Entries(RecordImages& rows) {
   for (const Entry& e : kEntries) {
-    SampleRecord row = e.modifiedStamp ? Stamped(u"ARTRANS") : Created(u"ARTRANS");
+    SampleRecord row = e.modifiedStamp ? BalanceStamped(u"ARTRANS") : Created(u"ARTRANS");
     rows.push_back(row.Integer(u"RecordId", e.recordId)
                        .Text(u"Customer", kSampleBalanceCustomer)
                        .Date(u"JournalDate", e.date.year, e.date.month, e.date.day)
@@ -66,7 +62,7 @@ void Entries(RecordImages& rows) {
 // The totals the entries make: a debit invoice counts as debit and invoice, a credit journal
 // entry as credit and credit journal, each in its month.
 void Balances(RecordImages& rows) {
-  rows.push_back(Stamped(u"ARCBAL")
+  rows.push_back(BalanceStamped(u"ARCBAL")
                      .Integer(u"RecordId", kSampleBalanceEntryIds[0])
                      .Text(u"Customer", kSampleBalanceCustomer)
                      .Text(u"AccountPeriod", u"2021")
@@ -75,7 +71,7 @@ void Balances(RecordImages& rows) {
                      .Float(u"Credit03", 400)
                      .Float(u"CreditJournal03", 400)
                      .Bytes());
-  rows.push_back(Stamped(u"ARCBAL")
+  rows.push_back(BalanceStamped(u"ARCBAL")
                      .Integer(u"RecordId", kSampleBalanceEntryIds[1])
                      .Text(u"Customer", kSampleBalanceCustomer)
                      .Text(u"AccountPeriod", u"2022")
@@ -85,7 +81,7 @@ void Balances(RecordImages& rows) {
 }
 
 void Claim(RecordImages& rows) {
-  rows.push_back(Stamped(u"ARBSHEAD")
+  rows.push_back(BalanceStamped(u"ARBSHEAD")
                      .Integer(u"RecordId", kSampleBalanceClaimId)
                      .Integer(u"ClaimNumber", 5001)
                      .Date(u"ClaimDate", 2022, 6, 10)
@@ -98,7 +94,7 @@ void Claim(RecordImages& rows) {
 void ClaimLines(RecordImages& rows) {
   int32_t sequence = 0;
   for (const double amount : {150.0, 100.0}) {
-    rows.push_back(Stamped(u"ARBSLINE")
+    rows.push_back(BalanceStamped(u"ARBSLINE")
                        .Integer(u"HeadId", kSampleBalanceClaimId)
                        .Integer(u"SequenceNumber", ++sequence)
                        .Text(u"Customer", kSampleBalanceCustomer)

@@ -6,6 +6,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -15,10 +16,6 @@ constexpr int32_t kCustomerPerson = 1;    // person type of a customer
 constexpr int32_t kSubscriberPerson = 10;
 constexpr int32_t kFollowerRecordId = 4;  // after the person step rows' three
 constexpr int32_t kFollowerLinkId = 2;
-
-// Numbers are stored right-justified in 12 characters, a link's too: that is how the customer's
-// store looks its links up.
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 SampleRecord Customer(const String& number, const String& name) {
   return SampleRecord(SampleTable(u"ARCUST"))
@@ -62,6 +59,8 @@ void FollowingPerson(RecordImages& rows) {
                      .Bytes());
 }
 
+// A link's numbers are right-justified in 12 characters too: that is how the customer's store
+// looks its links up.
 void FollowingLink(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"GEPERLNK"))
                      .Integer(u"RecordId", kFollowerLinkId)

@@ -21,25 +21,25 @@ constexpr int32_t kDocumentRequest = 13506;
 constexpr int32_t kItem = 13507;  // the head id of the connection an item carries
 constexpr int32_t kImportNumber = 7001;
 constexpr int32_t kExportNumber = 8001;
-const TDateTime kStamped = EncodeDate(2024, 5, 6) + 0.5;
+const TDateTime kCustomsStamped = EncodeDate(2024, 5, 6) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord CustomsStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kCustomsStamped)
       .Text(u"RecordCreator", u"Bragi")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kCustomsStamped)
       .Text(u"RecordModifier", u"Bragi");
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
 }
 
-SampleRecord Line(const char16_t* table, int32_t headId, int32_t sequence) {
-  return Stamped(table, 0).Integer(u"HeadId", headId).Integer(u"SequenceNumber", sequence);
+SampleRecord CustomsLine(const char16_t* table, int32_t headId, int32_t sequence) {
+  return CustomsStamped(table, 0).Integer(u"HeadId", headId).Integer(u"SequenceNumber", sequence);
 }
 
 void AppendImportRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"CUSTHEAD") {
-    rows.push_back(Stamped(u"CUSTHEAD", kImportHead)
+    rows.push_back(CustomsStamped(u"CUSTHEAD", kImportHead)
                        .Integer(u"LineCounter", 2)
                        .Integer(u"ReportFixedNumber", kImportNumber)
                        .Date(u"ReportDate", 2024, 5, 6)
@@ -53,7 +53,7 @@ void AppendImportRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"FixedLineSeqNumber", 2)
                        .Bytes());
   } else if (tableName == u"CUSHMISC") {
-    rows.push_back(Line(u"CUSHMISC", kImportHead, 1)
+    rows.push_back(CustomsLine(u"CUSHMISC", kImportHead, 1)
                        .Integer(u"TypeOfId", 1)
                        .Text(u"Code", u"EUR")
                        .Text(u"MiscCode", u"EUR1-2024-17")
@@ -64,7 +64,7 @@ void AppendImportRows(const String& tableName, RecordImages& rows) {
       double weight, fob, cif, duty;
     } lines[] = {{1, 2, 100, 110, 11}, {2, 3, 200, 210, 21}};
     for (const auto& line : lines) {
-      rows.push_back(Line(u"CUSTLINE", kImportHead, line.sequence)
+      rows.push_back(CustomsLine(u"CUSTLINE", kImportHead, line.sequence)
                          .Text(u"CustItemCode", u"22042100")
                          .Text(u"CustRateCode", u"A")
                          .Float(u"UnitNumber", line.sequence)
@@ -76,12 +76,12 @@ void AppendImportRows(const String& tableName, RecordImages& rows) {
                          .Bytes());
     }
   } else if (tableName == u"CUSLCONN") {
-    rows.push_back(Line(u"CUSLCONN", kImportHead, 1)
+    rows.push_back(CustomsLine(u"CUSLCONN", kImportHead, 1)
                        .Integer(u"ConnectionType", 1)
                        .Text(u"RegInfo", u"LEYFI1")
                        .Text(u"ExtraInfo", u"R-17")
                        .Bytes());
-    rows.push_back(Line(u"CUSLCONN", kItem, 0)
+    rows.push_back(CustomsLine(u"CUSLCONN", kItem, 0)
                        .Integer(u"ConnectionType", 6)
                        .Text(u"RegInfo", u"VOTTORD")
                        .Text(u"ExtraInfo", u"V-2")
@@ -92,7 +92,7 @@ void AppendImportRows(const String& tableName, RecordImages& rows) {
 
 void AppendExportRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"EXPOHEAD") {
-    rows.push_back(Stamped(u"EXPOHEAD", kExportHead)
+    rows.push_back(CustomsStamped(u"EXPOHEAD", kExportHead)
                        .Integer(u"LineCounter", 1)
                        .Integer(u"ReportFixedNumber", kExportNumber)
                        .Float(u"LineNettoWeight", 4)
@@ -100,7 +100,7 @@ void AppendExportRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"FixedLineSeqNumber", 1)
                        .Bytes());
   } else if (tableName == u"EXPOLINE") {
-    rows.push_back(Line(u"EXPOLINE", kExportHead, 1)
+    rows.push_back(CustomsLine(u"EXPOLINE", kExportHead, 1)
                        .Text(u"CustItemCode", u"39239000")
                        .Text(u"CustomsProcedure", u"10")
                        .Float(u"NetWeight", 4)
@@ -112,34 +112,34 @@ void AppendExportRows(const String& tableName, RecordImages& rows) {
 
 void AppendResponseRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"CUSTARHE") {
-    rows.push_back(Stamped(u"CUSTARHE", kChargeHead)
+    rows.push_back(CustomsStamped(u"CUSTARHE", kChargeHead)
                        .Integer(u"LineCounter", 1)
                        .Integer(u"ReportFixedNumber", kImportNumber)
                        .Float(u"TotalCustomAmount", 32)
                        .Bytes());
   } else if (tableName == u"CUSTARLI") {
-    rows.push_back(Line(u"CUSTARLI", kChargeHead, 1)
+    rows.push_back(CustomsLine(u"CUSTARLI", kChargeHead, 1)
                        .Integer(u"LineNumber", 1)
                        .Text(u"CustItemCode", u"22042100")
                        .Bytes());
   } else if (tableName == u"CUSERRHE") {
-    rows.push_back(Stamped(u"CUSERRHE", kErrorHead)
+    rows.push_back(CustomsStamped(u"CUSERRHE", kErrorHead)
                        .Integer(u"LineCounter", 1)
                        .Integer(u"ReportFixedNumber", kImportNumber)
                        .Text(u"FTXText01", u"Villa i skyrslu")
                        .Bytes());
   } else if (tableName == u"CUSERRLI") {
-    rows.push_back(Line(u"CUSERRLI", kErrorHead, 1)
+    rows.push_back(CustomsLine(u"CUSERRLI", kErrorHead, 1)
                        .Integer(u"LineNumber", 1)
                        .Text(u"ErrorCode", u"E30")
                        .Bytes());
   } else if (tableName == u"CUSGER") {
-    rows.push_back(Stamped(u"CUSGER", kNotice)
+    rows.push_back(CustomsStamped(u"CUSGER", kNotice)
                        .Integer(u"ReportFixedNumber", kImportNumber)
                        .Text(u"FTXText01", u"Tilkynning")
                        .Bytes());
   } else if (tableName == u"CUSDOR") {
-    rows.push_back(Stamped(u"CUSDOR", kDocumentRequest)
+    rows.push_back(CustomsStamped(u"CUSDOR", kDocumentRequest)
                        .Integer(u"ReportFixedNumber", kImportNumber)
                        .Text(u"DocumentCode01", u"N935")
                        .Bytes());

@@ -18,13 +18,13 @@ constexpr int32_t kDoctorFeeUnit = 19;  // the link unit of doctors' facilities 
 constexpr int32_t kVehicleMemo = 100;
 constexpr int32_t kPaymentMemo = 100;
 constexpr int32_t kReceiptMemo = 101;
-const TDateTime kStamped = EncodeDate(2023, 11, 6) + 0.5;
+const TDateTime kDoctorStamped = EncodeDate(2023, 11, 6) + 0.5;
 
-SampleRecord Stamped(const char16_t* table) {
+SampleRecord DoctorStamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kDoctorStamped)
       .Text(u"RecordCreator", u"Dóra")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kDoctorStamped)
       .Text(u"RecordModifier", u"Dóra")
       .Integer(u"RecordId", kRowId);
   return record;
@@ -34,14 +34,14 @@ SampleRecord Stamped(const char16_t* table) {
 
 void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"ARDOCTOR") {
-    rows.push_back(Stamped(u"ARDOCTOR")
+    rows.push_back(DoctorStamped(u"ARDOCTOR")
                        .Text(u"Number", u"L7")
                        .Text(u"Name", u"Helga læknir")
                        .Text(u"Owner", u"C10")
                        .Integer(u"DoctorType", 1)
                        .Bytes());
   } else if (tableName == u"GELINKS") {
-    rows.push_back(Stamped(u"GELINKS")
+    rows.push_back(DoctorStamped(u"GELINKS")
                        .Integer(u"SystemUnit", kDoctorFeeUnit)
                        .Text(u"KeyFrom", u"L7")
                        .Text(u"KeyTo", u"20230101")
@@ -50,7 +50,7 @@ void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows) {
                        .Float(u"DoubleTag", 10)
                        .Bytes());
   } else if (tableName == u"ARVEHICL") {
-    rows.push_back(Stamped(u"ARVEHICL")
+    rows.push_back(DoctorStamped(u"ARVEHICL")
                        .Integer(u"VehicleType", 1)
                        .Integer(u"TransactionNumber", 1)
                        .Text(u"Customer", u"         C10")
@@ -59,7 +59,7 @@ void AppendDoctorVehicleStepRows(const String& tableName, RecordImages& rows) {
                        .Date(u"RegistrationDate", 2021, 5, 14)
                        .Bytes());
   } else if (tableName == u"ARDPAYM") {
-    rows.push_back(Stamped(u"ARDPAYM")
+    rows.push_back(DoctorStamped(u"ARDPAYM")
                        .Text(u"CustomerNumber", u"         C10")
                        .Date(u"TransactionDate", 2023, 11, 6)
                        .Float(u"Amount", 5000)

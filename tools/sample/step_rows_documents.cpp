@@ -24,13 +24,13 @@ constexpr int32_t kExistingFolder = 501;  // C:\Gogn\ .
 
 // A time after the last release that wrote the old forms, on every row the stamp step is to
 // leave alone; a creation time on the rows that have only that.
-const TDateTime kStamped = EncodeDate(2024, 1, 10) + 0.5;
+const TDateTime kDocumentStamped = EncodeDate(2024, 1, 10) + 0.5;
 const TDateTime kCreatedOnly = EncodeDate(2010, 5, 4) + 0.5;
 
-SampleRecord& Stamped(SampleRecord& record) {
-  return record.TimeStamp(u"RecordCreated", kStamped)
+SampleRecord& DocumentStamped(SampleRecord& record) {
+  return record.TimeStamp(u"RecordCreated", kDocumentStamped)
       .Text(u"RecordCreator", u"Sigga")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kDocumentStamped)
       .Text(u"RecordModifier", u"Sigga");
 }
 
@@ -45,7 +45,7 @@ SampleRecord& WithStamps(SampleRecord& record, Stamps stamps) {
     case Stamps::kCreatedOnly:
       return record.TimeStamp(u"RecordCreated", kCreatedOnly).Text(u"RecordCreator", u"Gudrun");
     case Stamps::kBoth:
-      return Stamped(record);
+      return DocumentStamped(record);
   }
   return record;
 }
@@ -56,7 +56,7 @@ Row MemoRow(int32_t tableId, int32_t recordId, int32_t miscId, const std::string
             int32_t pageId = 0) {
   const SampleTableDef& table = SampleTable(u"GEMEMO");
   SampleRecord record(table);
-  Stamped(record)
+  DocumentStamped(record)
       .Integer(u"TableId", tableId)
       .Integer(u"TableRecordId", recordId)
       .Integer(u"MiscId", miscId)
@@ -129,8 +129,10 @@ void GroupMemos(RecordImages& rows) {
 
 void FilePaths(RecordImages& rows) {
   SampleRecord folder(SampleTable(u"GEFILEPA"));
-  rows.push_back(
-      Stamped(folder).Integer(u"RecordId", kExistingFolder).Text(u"Path", u"C:\\Gogn\\").Bytes());
+  rows.push_back(DocumentStamped(folder)
+                     .Integer(u"RecordId", kExistingFolder)
+                     .Text(u"Path", u"C:\\Gogn\\")
+                     .Bytes());
 }
 
 Row FileLinkRow(int32_t recordId, int32_t tableId, int32_t tableRecordId, int32_t miscId,
@@ -176,7 +178,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
   for (const auto& head : heads) {
     if (tableName != head.table) continue;
     SampleRecord record(SampleTable(tableName));
-    rows.push_back(Stamped(record)
+    rows.push_back(DocumentStamped(record)
                        .Integer(u"RecordId", head.recordId)
                        .Text(u"Vendor", u"V1")
                        .Text(u"InvoiceNumber", u"R" + FromUtf8(std::to_string(head.recordId)))
@@ -190,7 +192,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
 void UblDocumentHeads(RecordImages& rows) {
   for (int32_t id : {7401, 7402, 7403, 7404, 7405, 7406}) {
     SampleRecord head(SampleTable(u"GEUBLHE"));
-    rows.push_back(Stamped(head)
+    rows.push_back(DocumentStamped(head)
                        .Integer(u"RecordId", id)
                        .Text(u"MessageId", u"UBL-" + FromUtf8(std::to_string(id)))
                        .Bytes());
@@ -244,7 +246,7 @@ void UblDocumentLines(RecordImages& rows) {
     int32_t sequence = 0;
     for (const std::string& part : document.parts) {
       SampleRecord line(table);
-      Row row = Stamped(line)
+      Row row = DocumentStamped(line)
                     .Integer(u"HeadId", document.headId)
                     .Integer(u"SequenceNumber", ++sequence)
                     .Bytes();
@@ -258,13 +260,13 @@ void UblDocumentLines(RecordImages& rows) {
 // through the request class after the upgrade.
 void ProjectJobs(RecordImages& rows) {
   SampleRecord job(SampleTable(u"PJJOB"));
-  rows.push_back(Stamped(job).Text(u"Number", u"V100").Text(u"Name", u"Synisverk").Bytes());
+  rows.push_back(DocumentStamped(job).Text(u"Number", u"V100").Text(u"Name", u"Synisverk").Bytes());
 }
 
 void JobRequests(RecordImages& rows) {
   SampleRecord request(SampleTable(u"GEREQUES"));
   const TDateTime start = EncodeDate(2024, 1, 10) + EncodeTime(9, 0, 0, 0);
-  rows.push_back(Stamped(request)
+  rows.push_back(DocumentStamped(request)
                      .Integer(u"RecordId", 7601)
                      .Integer(u"RequestType", 1)
                      .Text(u"RequestId", u"VB0001")

@@ -5,6 +5,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -13,9 +14,7 @@ namespace {
 constexpr int32_t kFirstProfileRow = 14101;
 const TDateTime kAnnounced = EncodeDate(2024, 5, 6) + 0.25;
 
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-SampleRecord Stamped(const char16_t* table) {
+SampleRecord ProfileStamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
   record.TimeStamp(u"RecordCreated", kAnnounced)
       .Text(u"RecordCreator", u"Vefþjónusta")
@@ -26,7 +25,7 @@ SampleRecord Stamped(const char16_t* table) {
 
 std::vector<uint8_t> Profile(int32_t recordId, const String& customer, const String& identifier,
                              const String& group) {
-  return Stamped(u"GEPROFID")
+  return ProfileStamped(u"GEPROFID")
       .Integer(u"RecordId", recordId)
       .Text(u"CustomerNumber", Justified(customer))
       .Text(u"TransactionIdentifier", identifier)
@@ -50,7 +49,7 @@ void AppendEDocProfileStepRows(const String& tableName, RecordImages& rows) {
 void AddDanishProfileCustomer(CompanyPlan& company) {
   company.controlNumbers.push_back({.key = u"USEUBLTRANSFER", .number = 1});
   company.rows.push_back({u"ARCUST",
-                          {Stamped(u"ARCUST")
+                          {ProfileStamped(u"ARCUST")
                                .Text(u"Number", Justified(kSampleDanishCustomer))
                                .Text(u"Name", u"Dansk kunde")
                                .Text(u"CountryCode", u"dk")

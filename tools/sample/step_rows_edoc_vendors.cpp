@@ -14,12 +14,10 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 6, 12) + 0.5;
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
+const TDateTime kEDocStamped = EncodeDate(2024, 6, 12) + 0.5;
 
 void Vendors(RecordImages& rows) {
-  rows.push_back(StampedRow(u"APVEND", kStamped, u"Dora", kSampleEDocVendorId)
+  rows.push_back(StampedRow(u"APVEND", kEDocStamped, u"Dora", kSampleEDocVendorId)
                      .Text(u"Number", Justified(kSampleEDocVendor))
                      .Text(u"Name", u"Birgir med rafraen skjol")
                      .Text(u"SSNumber", kSampleEDocVendor)
@@ -39,7 +37,7 @@ constexpr int32_t kVendorInvoiceDestination = 1;
 constexpr int32_t kUnprocessed = 1;
 
 void PoolLinks(RecordImages& rows) {
-  rows.push_back(StampedRow(u"GEFILELI", kStamped, u"Dora", kSamplePoolLinkId)
+  rows.push_back(StampedRow(u"GEFILELI", kEDocStamped, u"Dora", kSamplePoolLinkId)
                      .Integer(u"TableId", IDTABLEAPINVOICEHEAD)
                      .Integer(u"TableRecordId", 0)
                      .Integer(u"FileId", 300)
@@ -54,7 +52,7 @@ void PoolLinkMemos(RecordImages& rows) {
       OldMemoPage(kFileLinkTableId, kSamplePoolLinkId, kCustomTextMemo, SamplePoolDocument()));
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
+constexpr TableRowsOf kEDocCompanyRows[] = {
     {u"APVEND", Vendors},
     {u"GEFILELI", PoolLinks},
     {u"GEMEMO", PoolLinkMemos},
@@ -73,7 +71,7 @@ const std::string& SamplePoolDocument() {
 }
 
 void AppendEDocVendorStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kEDocCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

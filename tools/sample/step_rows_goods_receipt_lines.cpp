@@ -16,8 +16,6 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 3, 6) + 0.5;
-constexpr char16_t kWarehouse[] = u"AP";
 constexpr int32_t kOpenFixedNumber = 55;    // the hand-made receipt's POJournalFixedNumber
 constexpr int32_t kPostedFixedNumber = 54;  // the posted receipt's
 // PERSISTENT: LineInputType, the transaction origins of receipt lines, LinkToTable of a posted
@@ -26,21 +24,14 @@ constexpr int32_t kItemLine = 0, kCostLine = 1, kAccountLine = 2;
 constexpr int32_t kOpenReceiptOrigin = 26, kPostedReceiptOrigin = 27;
 constexpr int32_t kPostedReceiptLines = 9494;
 constexpr int32_t kStatusIntoStock = 2;
-constexpr size_t kLineFixedSeqNumberAt = 2;  // in the line's FixedFiller
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Gunna", recordId);
-}
-
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-void Items(RecordImages& rows) {
+void ReceiptItems(RecordImages& rows) {
   const struct {
     const char16_t* code;
     bool serial;
   } items[] = {{kSampleReceivedItem, false}, {kSampleReceivedSerialItem, true}};
   for (const auto& item : items) {
-    rows.push_back(Stamped(u"INITEMS")
+    rows.push_back(ReceiptStamped(u"INITEMS")
                        .Text(u"ItemCode", item.code)
                        .Text(u"Description", String(u"Vorumottaka ") + item.code)
                        .Text(u"UnitCode", u"STK")
@@ -55,15 +46,15 @@ void Items(RecordImages& rows) {
 }
 
 // The booked open line is on hand, in receipts and booked; the posted line on hand only.
-void ItemWarehouses(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITMWH")
+void ReceiptItemWarehouses(RecordImages& rows) {
+  rows.push_back(ReceiptStamped(u"INITMWH")
                      .Text(u"ItemCode", kSampleReceivedItem)
                      .Text(u"Warehouse", kWarehouse)
                      .Float(u"Quantity", kSampleBookedReceiptQuantity)
                      .Float(u"QuantityInPoJournals", kSampleBookedReceiptQuantity)
                      .Float(u"QuantityBookedInPoJournals", kSampleBookedReceiptQuantity)
                      .Bytes());
-  rows.push_back(Stamped(u"INITMWH")
+  rows.push_back(ReceiptStamped(u"INITMWH")
                      .Text(u"ItemCode", kSampleReceivedSerialItem)
                      .Text(u"Warehouse", kWarehouse)
                      .Float(u"Quantity", 1)
@@ -88,8 +79,8 @@ constexpr ReceiptLine kPostedLine = {kSamplePostedReceipt, kPostedFixedNumber,
                                      kSamplePostedReceiptLine, kItemLine,
                                      kSampleReceivedSerialItem, 1, 100, 125, true};
 
-std::vector<uint8_t> LineRow(const char16_t* table, const ReceiptLine& l) {
-  SampleRecord line = Stamped(table);
+std::vector<uint8_t> ReceiptLineRow(const char16_t* table, const ReceiptLine& l) {
+  SampleRecord line = ReceiptStamped(table);
   line.Integer(u"HeadId", l.headId)
       .Integer(u"SequenceNumber", l.sequence)
       .Integer(u"POJournalFixedNumber", l.fixedNumber)
@@ -119,13 +110,15 @@ std::vector<uint8_t> LineRow(const char16_t* table, const ReceiptLine& l) {
 }
 
 void OpenLines(RecordImages& rows) {
-  for (const ReceiptLine& l : kOpenLines) rows.push_back(LineRow(u"POJLINE", l));
+  for (const ReceiptLine& l : kOpenLines) rows.push_back(ReceiptLineRow(u"POJLINE", l));
 }
 
-void PostedLines(RecordImages& rows) { rows.push_back(LineRow(u"PPOJLINE", kPostedLine)); }
+void ReceiptPostedLines(RecordImages& rows) {
+  rows.push_back(ReceiptLineRow(u"PPOJLINE", kPostedLine));
+}
 
 std::vector<uint8_t> Transaction(int32_t origin, const ReceiptLine& l) {
-  return Stamped(u"INTRANS")
+  return ReceiptStamped(u"INTRANS")
       .Integer(u"Origin", origin)
       .Integer(u"HeadId", l.fixedNumber)
       .Float(u"SequenceNumber", l.sequence)
@@ -141,13 +134,13 @@ std::vector<uint8_t> Transaction(int32_t origin, const ReceiptLine& l) {
       .Bytes();
 }
 
-void Transactions(RecordImages& rows) {
+void ReceiptTransactions(RecordImages& rows) {
   rows.push_back(Transaction(kOpenReceiptOrigin, kOpenLines[0]));
   rows.push_back(Transaction(kPostedReceiptOrigin, kPostedLine));
 }
 
 void SerialNumbers(RecordImages& rows) {
-  rows.push_back(Stamped(u"INSERIAL")
+  rows.push_back(ReceiptStamped(u"INSERIAL")
                      .Text(u"ItemCode", kSampleReceivedSerialItem)
                      .Text(u"SerialNumber", kSampleReceivedSerial)
                      .Text(u"Description", u"Motttekin radvara")
@@ -156,7 +149,7 @@ void SerialNumbers(RecordImages& rows) {
 }
 
 void SerialLinks(RecordImages& rows) {
-  rows.push_back(Stamped(u"INSERLTR")
+  rows.push_back(ReceiptStamped(u"INSERLTR")
                      .Text(u"ItemCode", kSampleReceivedSerialItem)
                      .Text(u"SerialNumber", kSampleReceivedSerial)
                      .Date(u"Date", 2024, 3, 1)
@@ -168,16 +161,17 @@ void SerialLinks(RecordImages& rows) {
                      .Bytes());
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"INITEMS", Items},         {u"INITMWH", ItemWarehouses}, {u"POJLINE", OpenLines},
-    {u"PPOJLINE", PostedLines},  {u"INTRANS", Transactions},   {u"INSERIAL", SerialNumbers},
+constexpr TableRowsOf kReceiptCompanyRows[] = {
+    {u"INITEMS", ReceiptItems},        {u"INITMWH", ReceiptItemWarehouses},
+    {u"POJLINE", OpenLines},           {u"PPOJLINE", ReceiptPostedLines},
+    {u"INTRANS", ReceiptTransactions}, {u"INSERIAL", SerialNumbers},
     {u"INSERLTR", SerialLinks},
 };
 
 }  // namespace
 
 void AppendGoodsReceiptLineStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kReceiptCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

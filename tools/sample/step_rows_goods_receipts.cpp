@@ -7,36 +7,24 @@
 #include <string>
 
 #include "platform/datetime.h"
+#include "platform/numbers.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 3, 6) + 0.5;
 constexpr int32_t kProcessedMessage = 1;   // PERSISTENT: MessageProcessStatus
 constexpr int32_t kToGoodsReceipts = 2;    // PERSISTENT: MessageDestination
 constexpr int32_t kFromEDocument = 4;      // PERSISTENT: POJournalOrigin
 constexpr char16_t kFreightAccount[] = u"4310";  // VAT code "6", 24 % since 2015
 constexpr char16_t kOfficeAccount[] = u"7110";   // no VAT
 
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-String Number(int32_t n) { return FromUtf8(std::to_string(n)); }
-
-SampleRecord Stamped(const String& table, int32_t recordId = 0) {
-  SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
-      .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
-      .Text(u"RecordModifier", u"Gunna");
-  if (recordId != 0) record.Integer(u"RecordId", recordId);
-  return record;
-}
-
 SampleRecord Head(const String& table, int32_t recordId, int32_t fixedNumber, const String& vendor,
                   const String& invoiceNumber, int day) {
-  SampleRecord head = Stamped(table, recordId);
+  SampleRecord head = ReceiptStamped(table, recordId);
   head.Integer(u"POJournalFixedNumber", fixedNumber)
       .Text(u"Vendor", Justified(vendor))
       .Text(u"InvoiceNumber", invoiceNumber)
@@ -121,7 +109,7 @@ constexpr CostInvoice kPostedCostInvoice = {
     kSampleLedgerVendor, u"F-490", 1, 124, 124, u"ISK", 1, true};
 
 std::vector<uint8_t> CostInvoiceRow(const String& table, const CostInvoice& c) {
-  return Stamped(table)
+  return ReceiptStamped(table)
       .Integer(u"HeadId", c.headId)
       .Integer(u"SequenceNumber", c.sequence)
       .Integer(u"UniqId", c.uniqId)
@@ -147,21 +135,21 @@ void BookingLinks(RecordImages& rows) {
     const char16_t* vendorInvoice;
   } links[] = {{kSampleBookedCostInvoice, u"7303"}, {kSampleEDocCostInvoice, u"7304"}};
   for (const auto& link : links) {
-    rows.push_back(Stamped(u"GELINKS")
+    rows.push_back(ReceiptStamped(u"GELINKS")
                        .Integer(u"SystemUnit", 6)
-                       .Text(u"KeyFrom", Number(link.uniqId))
+                       .Text(u"KeyFrom", IntToStr(link.uniqId))
                        .Text(u"KeyTo", link.vendorInvoice)
                        .Bytes());
   }
 }
 
 void LedgerAccounts(RecordImages& rows) {
-  rows.push_back(Stamped(u"GLACCNTS")
+  rows.push_back(ReceiptStamped(u"GLACCNTS")
                      .Text(u"Number", kFreightAccount)
                      .Text(u"Name", u"Flutningskostnaður")
                      .Text(u"TaxCode", u"6")
                      .Bytes());
-  rows.push_back(Stamped(u"GLACCNTS")
+  rows.push_back(ReceiptStamped(u"GLACCNTS")
                      .Text(u"Number", kOfficeAccount)
                      .Text(u"Name", u"Skrifstofukostnaður")
                      .Bytes());
@@ -183,7 +171,7 @@ void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GLACCNTS") {
     LedgerAccounts(rows);
   } else if (tableName == u"GEUBLHE") {
-    rows.push_back(Stamped(u"GEUBLHE", kSampleEDocReceiptMessage)
+    rows.push_back(ReceiptStamped(u"GEUBLHE", kSampleEDocReceiptMessage)
                        .Text(u"MessageId", u"UBL-RAF-77")
                        .Integer(u"MessageProcessStatus", kProcessedMessage)
                        .Integer(u"MessageDestination", kToGoodsReceipts)

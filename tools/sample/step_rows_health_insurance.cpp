@@ -17,7 +17,7 @@ constexpr int32_t kSettingsMemo = 200;
 constexpr int32_t kOpenHead = 1;  // sales-order head 1 of the sales step rows
 constexpr int32_t kInvoiceInformationMemo = 304;
 // After the last release that wrote the old forms, so the stamp step leaves the rows alone.
-const TDateTime kStamped = EncodeDate(2024, 1, 10) + 0.5;
+const TDateTime kInsuranceStamped = EncodeDate(2024, 1, 10) + 0.5;
 
 }  // namespace
 
@@ -72,9 +72,9 @@ void AppendHealthInsuranceStepRows(const String& tableName, RecordImages& rows) 
   };
   for (const auto& memo : memos) {
     std::vector<uint8_t> row = SampleRecord(table)
-                                   .TimeStamp(u"RecordCreated", kStamped)
+                                   .TimeStamp(u"RecordCreated", kInsuranceStamped)
                                    .Text(u"RecordCreator", u"Sigga")
-                                   .TimeStamp(u"RecordModified", kStamped)
+                                   .TimeStamp(u"RecordModified", kInsuranceStamped)
                                    .Text(u"RecordModifier", u"Sigga")
                                    .Integer(u"TableId", memo.tableId)
                                    .Integer(u"TableRecordId", memo.recordId)

@@ -14,7 +14,7 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2019, 4, 12) + 0.5;
+const TDateTime kJournalStamped = EncodeDate(2019, 4, 12) + 0.5;
 constexpr char16_t kCounted[] = u"AP";
 constexpr char16_t kUncounted[] = u"BR";
 constexpr int32_t kPostedJournalLines = 9229;
@@ -23,11 +23,11 @@ constexpr char16_t kPlatingVendorName[] = u"Birgir med hreyfingar";
 constexpr char16_t kPlatingNumber[] = u"WOP-000001";
 constexpr char16_t kBatch[] = u"L-2019-01";
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Sigrun", recordId);
+SampleRecord JournalStamped(const char16_t* table, int32_t recordId = 0) {
+  return StampedRow(table, kJournalStamped, u"Sigrun", recordId);
 }
 
-void Items(RecordImages& rows) {
+void JournalItems(RecordImages& rows) {
   const struct {
     const char16_t* code;
     bool serial, batch;
@@ -35,7 +35,7 @@ void Items(RecordImages& rows) {
                {kSampleBatchItem, false, true},
                {kSamplePlatingItem, false, false}};
   for (const auto& item : items) {
-    rows.push_back(Stamped(u"INITEMS")
+    rows.push_back(JournalStamped(u"INITEMS")
                        .Text(u"ItemCode", item.code)
                        .Text(u"Description", String(u"Birgdabok ") + item.code)
                        .Text(u"UnitCode", u"STK")
@@ -52,7 +52,7 @@ void Items(RecordImages& rows) {
 
 // What the journals leave: one of the two serial units moved to BR, 4 of 6 batch units in AP,
 // and 4 of the plating item out at the vendor.
-void ItemWarehouses(RecordImages& rows) {
+void JournalItemWarehouses(RecordImages& rows) {
   const struct {
     const char16_t* item;
     const char16_t* warehouse;
@@ -63,7 +63,7 @@ void ItemWarehouses(RecordImages& rows) {
                {kSampleBatchItem, kUncounted, 2, 0},
                {kSamplePlatingItem, kCounted, 6, 4}};
   for (const auto& s : stock) {
-    rows.push_back(Stamped(u"INITMWH")
+    rows.push_back(JournalStamped(u"INITMWH")
                        .Text(u"ItemCode", s.item)
                        .Text(u"Warehouse", s.warehouse)
                        .Float(u"Quantity", s.quantity)
@@ -80,11 +80,11 @@ void Heads(RecordImages& rows) {
   } heads[] = {{kSampleMovementJournal, 0, 7, u"", u"Vorumottaka"},
                {kSampleTransferJournal, 1, 3, kUncounted, u"Flutt i BR"}};
   for (const auto& h : heads) {
-    rows.push_back(Stamped(u"INPJHEAD", h.id)
+    rows.push_back(JournalStamped(u"INPJHEAD", h.id)
                        .Integer(u"LineCounter", 2)
                        .Integer(u"InventoryCode", h.kind)
                        .Text(u"Description", h.description)
-                       .TimeStamp(u"CreatedDate", kStamped)
+                       .TimeStamp(u"CreatedDate", kJournalStamped)
                        .Flag(u"Checked", true)
                        .Flag(u"Posted", true)
                        .Date(u"PostedDate", 2019, 4, 12)
@@ -112,7 +112,7 @@ constexpr JournalLine kLines[] = {
 
 void Lines(RecordImages& rows) {
   for (const JournalLine& l : kLines) {
-    SampleRecord line = Stamped(u"INPJLINE");
+    SampleRecord line = JournalStamped(u"INPJLINE");
     line.Integer(u"HeadId", l.head)
         .Integer(u"SequenceNumber", l.sequence)
         .Text(u"ItemCode", l.item)
@@ -130,9 +130,9 @@ void Lines(RecordImages& rows) {
   }
 }
 
-SampleRecord Movement(int32_t origin, int32_t head, double sequence, const char16_t* item,
-                      const char16_t* warehouse, double quantity, double cost) {
-  SampleRecord row = Stamped(u"INTRANS");
+SampleRecord JournalMovement(int32_t origin, int32_t head, double sequence, const char16_t* item,
+                             const char16_t* warehouse, double quantity, double cost) {
+  SampleRecord row = JournalStamped(u"INTRANS");
   row.Integer(u"Origin", origin)
       .Integer(u"HeadId", head)
       .Float(u"SequenceNumber", sequence)
@@ -152,24 +152,25 @@ void JournalTransactions(RecordImages& rows) {
   for (const JournalLine& l : kLines) {
     const bool transfer = l.head == kSampleTransferJournal;
     const int32_t code = transfer ? 1 : 0;
-    rows.push_back(Movement(5, l.head, l.sequence, l.item, kCounted,
-                            transfer ? -l.quantity : l.quantity, l.cost)
+    rows.push_back(JournalMovement(5, l.head, l.sequence, l.item, kCounted,
+                                   transfer ? -l.quantity : l.quantity, l.cost)
                        .Integer(u"TransactionCode", code)
                        .Date(u"JournalDate", 2019, 4, 12)
                        .Text(u"BatchNumber", l.batch)
                        .Bytes());
     if (!transfer) continue;
-    rows.push_back(Movement(5, l.head, l.sequence + 1, l.item, kUncounted, l.quantity, l.cost)
-                       .Integer(u"TransactionCode", code)
-                       .Date(u"JournalDate", 2019, 4, 12)
-                       .Text(u"BatchNumber", l.batch)
-                       .Bytes());
+    rows.push_back(
+        JournalMovement(5, l.head, l.sequence + 1, l.item, kUncounted, l.quantity, l.cost)
+            .Integer(u"TransactionCode", code)
+            .Date(u"JournalDate", 2019, 4, 12)
+            .Text(u"BatchNumber", l.batch)
+            .Bytes());
   }
 }
 
 // Origin 42: the open plating line's out transaction, kept under its LineId and sequence 0.
 void PlatingTransaction(RecordImages& rows) {
-  rows.push_back(Movement(42, kSamplePlatingLineId, 0, kSamplePlatingItem, kCounted, -4, 250)
+  rows.push_back(JournalMovement(42, kSamplePlatingLineId, 0, kSamplePlatingItem, kCounted, -4, 250)
                      .Date(u"JournalDate", 2019, 4, 10)
                      .Text(u"Vendor", kPlatingVendor)
                      .Float(u"NetWeight", -2)
@@ -185,9 +186,9 @@ void MovedTransactions(RecordImages& rows) {
   PlatingTransaction(rows);
 }
 
-void SerialNumbers(RecordImages& rows) {
+void JournalSerialNumbers(RecordImages& rows) {
   for (const char16_t* serial : {kSampleJournalSerial1, kSampleJournalSerial2}) {
-    rows.push_back(Stamped(u"INSERIAL")
+    rows.push_back(JournalStamped(u"INSERIAL")
                        .Text(u"ItemCode", kSampleJournalSerialItem)
                        .Text(u"SerialNumber", serial)
                        .Text(u"Description", String(u"Radvara ") + serial)
@@ -196,7 +197,7 @@ void SerialNumbers(RecordImages& rows) {
 }
 
 // The serial line of the movement received both numbers; the transfer moved the second.
-void SerialLinks(RecordImages& rows) {
+void JournalSerialLinks(RecordImages& rows) {
   const struct {
     const char16_t* serial;
     int32_t head;
@@ -204,7 +205,7 @@ void SerialLinks(RecordImages& rows) {
                {kSampleJournalSerial2, kSampleMovementJournal},
                {kSampleJournalSerial2, kSampleTransferJournal}};
   for (const auto& link : links) {
-    rows.push_back(Stamped(u"INSERLTR")
+    rows.push_back(JournalStamped(u"INSERLTR")
                        .Text(u"ItemCode", kSampleJournalSerialItem)
                        .Text(u"SerialNumber", link.serial)
                        .Date(u"Date", 2019, 4, 12)
@@ -216,8 +217,8 @@ void SerialLinks(RecordImages& rows) {
   }
 }
 
-void Batches(RecordImages& rows) {
-  rows.push_back(Stamped(u"INBATCH")
+void JournalBatches(RecordImages& rows) {
+  rows.push_back(JournalStamped(u"INBATCH")
                      .Text(u"ItemCode", kSampleBatchItem)
                      .Text(u"BatchNumber", kBatch)
                      .Text(u"Description", u"Lota januar 2019")
@@ -227,7 +228,7 @@ void Batches(RecordImages& rows) {
 }
 
 void PlatingHeads(RecordImages& rows) {
-  rows.push_back(Stamped(u"INPLATHE", kSamplePlatingJournal)
+  rows.push_back(JournalStamped(u"INPLATHE", kSamplePlatingJournal)
                      .Integer(u"LineCounter", 1)
                      .Text(u"BulkCode", kPlatingNumber)
                      .Text(u"Description", u"Husun")
@@ -242,7 +243,7 @@ void PlatingHeads(RecordImages& rows) {
 }
 
 void PlatingLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"INPLATLI")
+  rows.push_back(JournalStamped(u"INPLATLI")
                      .Integer(u"HeadId", kSamplePlatingJournal)
                      .Integer(u"SequenceNumber", 1)
                      .Integer(u"LineId", kSamplePlatingLineId)
@@ -264,17 +265,23 @@ void PlatingLines(RecordImages& rows) {
                      .Bytes());
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"INITEMS", Items},         {u"INITMWH", ItemWarehouses},    {u"INPJHEAD", Heads},
-    {u"INPJLINE", Lines},        {u"INTRANS", MovedTransactions}, {u"INSERIAL", SerialNumbers},
-    {u"INSERLTR", SerialLinks},  {u"INBATCH", Batches},           {u"INPLATHE", PlatingHeads},
+constexpr TableRowsOf kJournalCompanyRows[] = {
+    {u"INITEMS", JournalItems},
+    {u"INITMWH", JournalItemWarehouses},
+    {u"INPJHEAD", Heads},
+    {u"INPJLINE", Lines},
+    {u"INTRANS", MovedTransactions},
+    {u"INSERIAL", JournalSerialNumbers},
+    {u"INSERLTR", JournalSerialLinks},
+    {u"INBATCH", JournalBatches},
+    {u"INPLATHE", PlatingHeads},
     {u"INPLATLI", PlatingLines},
 };
 
 }  // namespace
 
 void AppendInventoryJournalStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kJournalCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

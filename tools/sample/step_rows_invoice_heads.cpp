@@ -16,16 +16,10 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 6, 10) + 0.5;
-constexpr int kCodeWidth = 12;  // vendor and employee codes are stored right-aligned
 constexpr char16_t kApprover[] = u"        EMP1";
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Dora", recordId);
-}
-
 void PaymentTerms(RecordImages& rows) {
-  rows.push_back(Stamped(u"ARPTERM")
+  rows.push_back(InvoiceStamped(u"ARPTERM")
                      .Text(u"Code", u"T30")
                      .Text(u"Description", u"30 dagar")
                      .Integer(u"NumberOfDays", 30)
@@ -33,18 +27,14 @@ void PaymentTerms(RecordImages& rows) {
 }
 
 void Departments(RecordImages& rows) {
-  rows.push_back(Stamped(u"GEDIM1")
+  rows.push_back(InvoiceStamped(u"GEDIM1")
                      .Text(u"Number", kSampleInvoiceDepartment)
                      .Text(u"Name", u"Innkaup")
                      .Text(u"DimApproverer", kApprover)
                      .Bytes());
 }
 
-struct Day {
-  int year, month, day;
-};
-
-struct Head {
+struct ApHead {
   int32_t recordId;
   const char16_t *vendor, *invoiceNumber;
   Day invoiceDate, dueDate;
@@ -56,21 +46,105 @@ struct Head {
 };
 
 // The approvals, origins and counter-invoice are set by the head's kind below.
-constexpr Head kHeads[] = {
-    {kSampleOpenInvoiceHead, kSampleMemoVendor, u"K-15801", {2024, 6, 10}, {2024, 7, 10}, u"88",
-     u"Kaup", 0, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleApprovalInvoiceHead, kSampleApprovalVendor, u"S-15802", {2024, 6, 12}, {2024, 7, 12},
-     u"89", u"Kaup med samthykkt", 0, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleReceiptInvoiceHead, kSampleMemoVendor, u"VM-155", {2024, 6, 14}, {2024, 7, 14},
-     u"90", u"Vorumottaka 55", 0, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleUblInvoiceHead, kSampleMemoVendor, u"K-15804", {2024, 6, 17}, {2024, 7, 17}, u"91",
-     u"Rafraenn reikningur", 0, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleCounteredCreditNote, kSampleMemoVendor, u"KR-15805", {2024, 6, 18}, {2024, 6, 18},
-     u"92", u"Kredit a K-15790", 1, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleOpenCreditNote, kSampleMemoVendor, u"KR-15806", {2024, 2, 15}, {2024, 2, 15}, u"93",
-     u"Kredit i februar", 1, 1000, 1000, u"", 1, 1000, 1000},
-    {kSampleForeignInvoiceHead, kSampleMemoVendor, u"E-15807", {2024, 6, 20}, {2024, 7, 20},
-     u"94", u"Kaup i evrum", 0, 15000, 14850, u"EUR", 150, 100, 99},
+constexpr ApHead kHeads[] = {
+    {kSampleOpenInvoiceHead,
+     kSampleMemoVendor,
+     u"K-15801",
+     {2024, 6, 10},
+     {2024, 7, 10},
+     u"88",
+     u"Kaup",
+     0,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleApprovalInvoiceHead,
+     kSampleApprovalVendor,
+     u"S-15802",
+     {2024, 6, 12},
+     {2024, 7, 12},
+     u"89",
+     u"Kaup med samthykkt",
+     0,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleReceiptInvoiceHead,
+     kSampleMemoVendor,
+     u"VM-155",
+     {2024, 6, 14},
+     {2024, 7, 14},
+     u"90",
+     u"Vorumottaka 55",
+     0,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleUblInvoiceHead,
+     kSampleMemoVendor,
+     u"K-15804",
+     {2024, 6, 17},
+     {2024, 7, 17},
+     u"91",
+     u"Rafraenn reikningur",
+     0,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleCounteredCreditNote,
+     kSampleMemoVendor,
+     u"KR-15805",
+     {2024, 6, 18},
+     {2024, 6, 18},
+     u"92",
+     u"Kredit a K-15790",
+     1,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleOpenCreditNote,
+     kSampleMemoVendor,
+     u"KR-15806",
+     {2024, 2, 15},
+     {2024, 2, 15},
+     u"93",
+     u"Kredit i februar",
+     1,
+     1000,
+     1000,
+     u"",
+     1,
+     1000,
+     1000},
+    {kSampleForeignInvoiceHead,
+     kSampleMemoVendor,
+     u"E-15807",
+     {2024, 6, 20},
+     {2024, 7, 20},
+     u"94",
+     u"Kaup i evrum",
+     0,
+     15000,
+     14850,
+     u"EUR",
+     150,
+     100,
+     99},
 };
 
 String PackedDateText(int year, int month, int day) {
@@ -88,9 +162,9 @@ void Approvals(SampleRecord& head) {
       .Text(u"ToApprovement2", PackedDateText(2024, 6, 13));
 }
 
-void Heads(RecordImages& rows) {
-  for (const Head& h : kHeads) {
-    SampleRecord head = Stamped(u"APIHEAD", h.recordId);
+void ApHeads(RecordImages& rows) {
+  for (const ApHead& h : kHeads) {
+    SampleRecord head = InvoiceStamped(u"APIHEAD", h.recordId);
     head.Text(u"Vendor", RightJustified(h.vendor, kCodeWidth))
         .Text(u"VendorName", String(h.vendor) == kSampleMemoVendor ? u"Birgir med minnispunkt"
                                                            : u"Birgir med thrju samthykktarstig")
@@ -123,7 +197,7 @@ void Heads(RecordImages& rows) {
 
 // The lines, every line type among them: 0 expense, 1 payment, 2 offset against a customer,
 // 3 job, 4 fixed asset, 5 customer, 6 vendor, 7 job request.
-struct Line {
+struct ApLine {
   int32_t headId, sequence, lineType;
   const char16_t *account, *subAccount, *text;
   double curAmount, amount;
@@ -131,7 +205,7 @@ struct Line {
   double jobAmount;
 };
 
-constexpr Line kLines[] = {
+constexpr ApLine kApLines[] = {
     {kSampleOpenInvoiceHead, 1, 0, u"4010", u"", u"Vorur", 1000, 1000, u"", u"", 0},
     {kSampleApprovalInvoiceHead, 1, 0, u"4010", u"4010", u"Vorur", 1000, 1000, u"", u"", 0},
     {kSampleApprovalInvoiceHead, 2, 1, u"1910", u"1910", u"Innborgun", 300, 300, u"", u"", 0},
@@ -149,17 +223,17 @@ constexpr Line kLines[] = {
     {kSampleForeignInvoiceHead, 2, 0, u"4090", u"4090", u"Eldri vorur", 39, 5850, u"", u"", 0},
 };
 
-const Head& HeadOf(int32_t recordId) {
-  for (const Head& h : kHeads) {
+const ApHead& HeadOf(int32_t recordId) {
+  for (const ApHead& h : kHeads) {
     if (h.recordId == recordId) return h;
   }
   return kHeads[0];
 }
 
-void Lines(RecordImages& rows) {
-  for (const Line& l : kLines) {
-    const Head& h = HeadOf(l.headId);
-    SampleRecord line = Stamped(u"APILINE");
+void ApLines(RecordImages& rows) {
+  for (const ApLine& l : kApLines) {
+    const ApHead& h = HeadOf(l.headId);
+    SampleRecord line = InvoiceStamped(u"APILINE");
     line.Integer(u"HeadId", l.headId)
         .Integer(u"SequenceNumber", l.sequence)
         .Text(u"Vendor", RightJustified(h.vendor, kCodeWidth))
@@ -182,17 +256,17 @@ void Lines(RecordImages& rows) {
   }
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
+constexpr TableRowsOf kApCompanyRows[] = {
     {u"ARPTERM", PaymentTerms},
     {u"GEDIM1", Departments},
-    {u"APIHEAD", Heads},
-    {u"APILINE", Lines},
+    {u"APIHEAD", ApHeads},
+    {u"APILINE", ApLines},
 };
 
 }  // namespace
 
 void AppendInvoiceHeadStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kApCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

@@ -16,14 +16,8 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 6, 10) + 0.5;
-constexpr int kCodeWidth = 12;  // vendor and employee codes are stored right-aligned
 constexpr int32_t kPostedInvoiceId = 15811;
 constexpr int32_t kMessageProcessed = 1;
-
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Dora", recordId);
-}
 
 void Accounts(RecordImages& rows) {
   const struct {
@@ -33,7 +27,7 @@ void Accounts(RecordImages& rows) {
                   {u"1910", u"Banki", false},           {u"1510", u"Viðskiptakröfur", false},
                   {u"1210", u"Áhöld og tæki", false},   {u"4090", u"Eldri vörukaup", true}};
   for (const auto& a : accounts) {
-    rows.push_back(Stamped(u"GLACCNTS")
+    rows.push_back(InvoiceStamped(u"GLACCNTS")
                        .Text(u"Number", a.number)
                        .Text(u"Name", a.name)
                        .Flag(u"LedgerClosed", a.closed)
@@ -41,8 +35,8 @@ void Accounts(RecordImages& rows) {
   }
 }
 
-void Vendors(RecordImages& rows) {
-  rows.push_back(Stamped(u"APVEND")
+void InvoiceLedgerVendors(RecordImages& rows) {
+  rows.push_back(InvoiceStamped(u"APVEND")
                      .Text(u"Number", RightJustified(kSampleApprovalVendor, kCodeWidth))
                      .Text(u"Name", u"Birgir med thrju samthykktarstig")
                      .Text(u"LedgerCode", u"INNL")
@@ -57,7 +51,7 @@ void Vendors(RecordImages& rows) {
 // SAM2 approves for the vendor but is not marked as an approver.
 void Approvers(RecordImages& rows) {
   for (const auto& [code, owner] : {std::pair{u"SAM1", true}, {u"SAM2", false}, {u"SAM3", true}}) {
-    rows.push_back(Stamped(u"GEEMPL")
+    rows.push_back(InvoiceStamped(u"GEEMPL")
                        .Text(u"Number", RightJustified(code, kCodeWidth))
                        .Text(u"Name", u"Samthykkjandi reikninga")
                        .Flag(u"Owner", owner)
@@ -66,15 +60,15 @@ void Approvers(RecordImages& rows) {
 }
 
 void Jobs(RecordImages& rows) {
-  rows.push_back(Stamped(u"PJJOB")
+  rows.push_back(InvoiceStamped(u"PJJOB")
                      .Text(u"Number", u"RVERK1")
                      .Text(u"Name", u"Verk hafid")
                      .Integer(u"JobStatus", 1)
                      .Bytes());
 }
 
-void Periods(RecordImages& rows) {
-  rows.push_back(Stamped(u"GEPERIOD")
+void InvoiceLedgerPeriods(RecordImages& rows) {
+  rows.push_back(InvoiceStamped(u"GEPERIOD")
                      .Text(u"PeriodId", u"2024")
                      .Date(u"FromDate", 2024, 1, 1)
                      .Date(u"ToDate", 2024, 12, 31)
@@ -83,14 +77,12 @@ void Periods(RecordImages& rows) {
 }
 
 void Settings(RecordImages& rows) {
-  rows.push_back(Stamped(u"GECTRLN")
-                     .Text(u"Key", u"AP-APPROVEDBYCOUNT")
-                     .Integer(u"Number", 2)
-                     .Bytes());
+  rows.push_back(
+      InvoiceStamped(u"GECTRLN").Text(u"Key", u"AP-APPROVEDBYCOUNT").Integer(u"Number", 2).Bytes());
 }
 
 void Messages(RecordImages& rows) {
-  rows.push_back(Stamped(u"GEUBLHE", kSampleInvoiceUblMessage)
+  rows.push_back(InvoiceStamped(u"GEUBLHE", kSampleInvoiceUblMessage)
                      .Text(u"MessageId", u"UBL-15821")
                      .Integer(u"MessageProcessStatus", kMessageProcessed)
                      .Bytes());
@@ -101,7 +93,7 @@ void MessageLines(RecordImages& rows) {
   const std::string document =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cbc=\"urn:cbc\">"
       "<cbc:ID>K-15804</cbc:ID></Invoice>";
-  std::vector<uint8_t> row = Stamped(u"GEUBLLN")
+  std::vector<uint8_t> row = InvoiceStamped(u"GEUBLLN")
                                  .Integer(u"HeadId", kSampleInvoiceUblMessage)
                                  .Integer(u"SequenceNumber", 1)
                                  .Bytes();
@@ -109,8 +101,8 @@ void MessageLines(RecordImages& rows) {
   rows.push_back(row);
 }
 
-void PostedHeads(RecordImages& rows) {
-  rows.push_back(Stamped(u"APPIHEAD", kPostedInvoiceId)
+void InvoiceLedgerPostedHeads(RecordImages& rows) {
+  rows.push_back(InvoiceStamped(u"APPIHEAD", kPostedInvoiceId)
                      .Text(u"Vendor", RightJustified(kSampleMemoVendor, kCodeWidth))
                      .Text(u"VendorName", u"Birgir med minnispunkt")
                      .Text(u"InvoiceNumber", kSampleCounteredInvoice)
@@ -124,16 +116,22 @@ void PostedHeads(RecordImages& rows) {
                      .Bytes());
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"GLACCNTS", Accounts}, {u"APVEND", Vendors},     {u"GEEMPL", Approvers},
-    {u"PJJOB", Jobs},        {u"GEPERIOD", Periods},   {u"GECTRLN", Settings},
-    {u"GEUBLHE", Messages},  {u"GEUBLLN", MessageLines}, {u"APPIHEAD", PostedHeads},
+constexpr TableRowsOf kInvoiceLedgerCompanyRows[] = {
+    {u"GLACCNTS", Accounts},
+    {u"APVEND", InvoiceLedgerVendors},
+    {u"GEEMPL", Approvers},
+    {u"PJJOB", Jobs},
+    {u"GEPERIOD", InvoiceLedgerPeriods},
+    {u"GECTRLN", Settings},
+    {u"GEUBLHE", Messages},
+    {u"GEUBLLN", MessageLines},
+    {u"APPIHEAD", InvoiceLedgerPostedHeads},
 };
 
 }  // namespace
 
 void AppendInvoiceLedgerStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kInvoiceLedgerCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

@@ -2,16 +2,14 @@
 // of them with a box of 12, an excise fee item and a customs code), a rounding rule, and the
 // customs code's excise rate row with its fee code. Step 437 stamps the items through a plain
 // table, so their prices stay as stored.
+#include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
-
-#include "platform/datetime.h"
 
 namespace brennic::sample {
 namespace {
-
-const TDateTime kItemCreated = EncodeDate(2010, 5, 4) + 0.5;
 
 void PricedItem(const String& code, const String& feeItem, int32_t itemClass, double cost,
                 RecordImages& rows) {

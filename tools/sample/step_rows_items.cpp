@@ -2,16 +2,14 @@
 // row whose cost price with VAT does not follow its cost price and VAT code, and one stocked in
 // the counted warehouse (a stamped row). Step 437 stamps them through a plain table, so neither the cost price
 // with VAT is recomputed nor a stock row made; the item's own post does both.
+#include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
-
-#include "platform/datetime.h"
 
 namespace brennic::sample {
 namespace {
-
-const TDateTime kItemCreated = EncodeDate(2010, 5, 4) + 0.5;
 
 SampleRecord UnstampedItem(const String& code) {
   SampleRecord record(SampleTable(u"INITEMS"));

@@ -7,17 +7,16 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-SampleRecord Row(const String& table) { return SampleRecord(SampleTable(table)); }
-
 // Rows of the tables whose missing modified stamps step 437 fills carry one, so that only the
 // step the row is written for changes it.
-SampleRecord StampedRow(const String& table) {
-  return Row(table).TimeStamp(u"RecordModified", EncodeDate(2020, 3, 2) + 0.5);
+SampleRecord ModifiedRow(const String& table) {
+  return UnstampedRow(table).TimeStamp(u"RecordModified", EncodeDate(2020, 3, 2) + 0.5);
 }
 
 struct Date {
@@ -32,7 +31,8 @@ constexpr const char16_t* kBankAccounts[] = {u"0101-26-001122", u"0515-26-334455
 
 void BankAccounts(const String& table, RecordImages& rows) {
   for (const char16_t* number : kBankAccounts) {
-    rows.push_back(Row(table).Text(u"BankAccount", number).Text(u"BankName", u"Banki").Bytes());
+    rows.push_back(
+        UnstampedRow(table).Text(u"BankAccount", number).Text(u"BankName", u"Banki").Bytes());
   }
 }
 
@@ -49,7 +49,7 @@ void DonationFunds(const String& table, RecordImages& rows) {
                              {u"F5", u""}};
   for (const Fund& fund : kFunds) {
     // The incoming account is another field: the step leaves it.
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"FundCode", fund.code)
                        .Text(u"Name", String(u"Sjodur ") + fund.code)
                        .Text(u"GLBankAccount", fund.bankAccount)
@@ -62,7 +62,7 @@ void BankServices(const String& table, RecordImages& rows) {
   constexpr const char16_t* kNumbers[] = {u"0301-26-998877", u"0101-26-000000", u""};
   int id = 0;
   for (const char16_t* number : kNumbers) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"ID", ++id)
                        .Text(u"Description", u"Innheimta")
                        .Text(u"BankAccount", number)
@@ -75,7 +75,7 @@ void StatementBalances(const String& table, RecordImages& rows) {
   constexpr const char16_t* kNumbers[] = {u"0101-26-001122", u"0515-26-334455", u"0700-26-123456",
                                           u"0101-26-00112", u""};
   for (const char16_t* number : kNumbers) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"BankAccount", number)
                        .Text(u"AccountPeriod", u"2015")
                        .Text(u"EndOfMonthBalance01", u"1000")
@@ -116,7 +116,7 @@ constexpr TaxCode kTaxCodes[] = {
 void TaxCodes(const String& table, RecordImages& rows) {
   int account = 2710;
   for (const TaxCode& code : kTaxCodes) {
-    SampleRecord row = Row(table);
+    SampleRecord row = UnstampedRow(table);
     row.Text(u"Number", code.number)
         .Text(u"Description", code.description)
         .Float(u"Percent", code.percent)
@@ -133,7 +133,7 @@ void TaxCodes(const String& table, RecordImages& rows) {
 
 // A history row from before: the step only appends.
 void TaxHistory(const String& table, RecordImages& rows) {
-  rows.push_back(Row(table)
+  rows.push_back(UnstampedRow(table)
                      .Text(u"Number", u"6")
                      .Date(u"ValidFromDate", 2000, 1, 1)
                      .Text(u"Description", u"Útskattur 25,5%")
@@ -154,7 +154,7 @@ void BankTransactionKeys(const String& table, RecordImages& rows) {
                            {u"04", u"", u"", u"", u""}};           // nothing to map to
   for (const Key& key : kKeys) {
     // Dim1 to Dim3 are not the contra dimensions the mapping takes.
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"TransactionKey", key.key)
                        .Text(u"ContraAccount", key.account)
                        .Text(u"ContraDim1", key.dim1)
@@ -166,14 +166,14 @@ void BankTransactionKeys(const String& table, RecordImages& rows) {
 }
 
 void BankTransactionMappings(const String& table, RecordImages& rows) {
-  rows.push_back(Row(table)
+  rows.push_back(UnstampedRow(table)
                      .Integer(u"MappingPriority", 0)
                      .Text(u"MapFromTransactionKey", u"02")
                      .Integer(u"MapToJournalType", 2)
                      .Text(u"MapToAccount", u"1000")
                      .Text(u"MapToSubAccount", u"S1")
                      .Bytes());
-  rows.push_back(Row(table)
+  rows.push_back(UnstampedRow(table)
                      .Integer(u"MappingPriority", 5)
                      .Text(u"MapFromTransactionKey", u"03")
                      .Text(u"MapToAccount", u"1100")
@@ -192,7 +192,7 @@ void AccountPeriods(const String& table, RecordImages& rows) {
   constexpr Period kPeriods[] = {{2021, {2021, 1, 1}, {2021, 11, 30}},
                                  {2022, {2022, 1, 1}, {2022, 12, 31}}};
   for (const Period& period : kPeriods) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"PeriodId", FromUtf8(std::to_string(period.year)))
                        .Date(u"FromDate", period.from.year, period.from.month, period.from.day)
                        .Date(u"ToDate", period.to.year, period.to.month, period.to.day)
@@ -217,7 +217,7 @@ constexpr PostedInvoice kPostedInvoices[] = {
 
 void PostedInvoiceHeads(const String& table, RecordImages& rows) {
   for (const PostedInvoice& head : kPostedInvoices) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"Vendor", head.vendor)
                        .Text(u"InvoiceNumber", head.number)
                        .Date(u"InvoiceDate", head.date.year, head.date.month, head.date.day)
@@ -251,7 +251,7 @@ void PostedInvoiceLines(const String& table, RecordImages& rows) {
       // The head between the periods.
       {5, 1, 0, u"2400", u"Vörukaup", u"T-9", -600, {2021, 12, 15}}};
   for (const Line& line : kLines) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"HeadId", line.headId)
                        .Integer(u"SequenceNumber", line.sequence)
                        .Date(u"InvoiceDate", line.date.year, line.date.month, line.date.day)
@@ -314,7 +314,7 @@ constexpr LedgerRow kLedgerRows[] = {
 
 void LedgerTransactions(const String& table, RecordImages& rows) {
   for (const LedgerRow& row : kLedgerRows) {
-    rows.push_back(StampedRow(table)
+    rows.push_back(ModifiedRow(table)
                        .Integer(u"Origin", 5)
                        .Integer(u"HeadId", row.headId)
                        .Float(u"SequenceNumber", row.sequence)
@@ -334,10 +334,8 @@ void LedgerTransactions(const String& table, RecordImages& rows) {
 // --- 488: a vendor, an open invoice and an employee that the AP approval step would change;
 // as the driver calls it the step changes nothing (the repairs have moved its counter on).
 
-constexpr int kCodeWidth = 12;  // vendor and employee codes are stored right-aligned
-
 void ApprovingVendors(const String& table, RecordImages& rows) {
-  rows.push_back(StampedRow(table)
+  rows.push_back(ModifiedRow(table)
                      .Text(u"Number", RightJustified(u"V20", kCodeWidth))
                      .Text(u"Name", u"Birgir med samthykkt")
                      .Integer(u"Approve", 5)
@@ -346,7 +344,7 @@ void ApprovingVendors(const String& table, RecordImages& rows) {
 }
 
 void OpenInvoiceHeads(const String& table, RecordImages& rows) {
-  rows.push_back(Row(table)
+  rows.push_back(UnstampedRow(table)
                      .Text(u"Vendor", u"V20")
                      .Text(u"InvoiceNumber", u"A-1")
                      .Date(u"InvoiceDate", 2024, 5, 2)
@@ -356,9 +354,9 @@ void OpenInvoiceHeads(const String& table, RecordImages& rows) {
                      .Bytes());
 }
 
-void Approvers(const String& table, RecordImages& rows) {
+void LedgerApprovers(const String& table, RecordImages& rows) {
   for (const char16_t* code : {u"EMP1", u"EMP2"}) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"Number", RightJustified(code, kCodeWidth))
                        .Text(u"Name", u"Samthykkjandi")
                        .Flag(u"Owner", false)
@@ -368,7 +366,7 @@ void Approvers(const String& table, RecordImages& rows) {
 
 // The first approver is stamped in on the time clock, so the register refuses its delete.
 void OpenStamps(const String& table, RecordImages& rows) {
-  rows.push_back(Row(table)
+  rows.push_back(UnstampedRow(table)
                      .Text(u"Employee", RightJustified(u"EMP1", kCodeWidth))
                      .Text(u"Text", u"Inn")
                      .Bytes());
@@ -386,7 +384,7 @@ void CarItems(const String& table, RecordImages& rows) {
   constexpr Item kItems[] = {
       {u"CAR-1", 4711, u""}, {u"CAR-2", -12, u"gamalt"}, {u"CAR-3", 0, u"K-9"}};
   for (const Item& item : kItems) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"CARNumber", item.car)
                        .Integer(u"NOT_USED_SupplierInvoiceNumber", item.oldNumber)
                        .Text(u"SupplierInvoiceNumber", item.number)
@@ -394,7 +392,7 @@ void CarItems(const String& table, RecordImages& rows) {
   }
   // A customer's open request with its long texts (GEMEMO) and a supplier's processed one.
   if (table == u"GECAR001") {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"RecordId", kCarOpenRequestId)
                        .Text(u"CARNumber", u"CAR-10")
                        .Integer(u"CARType", 3)
@@ -402,7 +400,7 @@ void CarItems(const String& table, RecordImages& rows) {
                        .Integer(u"NOT_USED_SupplierInvoiceNumber", 88)
                        .Bytes());
   } else if (table == u"GECAR002") {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"RecordId", kCarProcessedRequestId)
                        .Text(u"CARNumber", u"CAR-11")
                        .Integer(u"CARType", 2)
@@ -421,7 +419,7 @@ constexpr TextMove kTextMoves[] = {{u"NR-1", u""}, {u"NR-2", u"gamalt"}, {u"", u
 void AssetSerialNumbers(const String& table, RecordImages& rows) {
   int number = 0;
   for (const TextMove& move : kTextMoves) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"Number", u"E-" + FromUtf8(std::to_string(++number)))
                        .Text(u"Description", u"Eign")
                        .Text(u"NotUsed_SerialNumber", move.source)
@@ -437,7 +435,7 @@ constexpr int32_t kPaymentBatchInProgress = 7801;
 void BatchNumbers(const String& table, RecordImages& rows) {
   bool first = true;
   for (const TextMove& move : kTextMoves) {
-    SampleRecord row = Row(table);
+    SampleRecord row = UnstampedRow(table);
     if (table == u"GEPAYBAT" && first) {
       row.Integer(u"RecordId", kPaymentBatchInProgress)
           .Integer(u"PaymentCount", 2)
@@ -459,7 +457,7 @@ void PaymentBatchLines(const String& table, RecordImages& rows) {
     double amount;
   } lines[] = {{1, 0, 100}, {2, 3, 200}};
   for (const auto& line : lines) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"HeadId", kPaymentBatchInProgress)
                        .Integer(u"SequenceNumber", line.sequence)
                        .Integer(u"LineId", line.sequence)
@@ -477,7 +475,7 @@ void AccountingCosts(const String& table, RecordImages& rows) {
   };
   constexpr Receiver kReceivers[] = {{u"1", u"5690000000017", u"gamalt"}, {u"2", u"", u"K1"}};
   for (const Receiver& receiver : kReceivers) {
-    SampleRecord row = StampedRow(table);
+    SampleRecord row = ModifiedRow(table);
     if (table == u"ARITMRCV") row.Text(u"Customer", u"C-1");
     rows.push_back(row.Text(u"Number", receiver.number)
                        .Text(u"Name", String(u"Vidtakandi ") + receiver.number)
@@ -496,7 +494,7 @@ void LineMappings(const String& table, RecordImages& rows) {
   };
   constexpr Mapping kMappings[] = {{u"V30", 0}, {u"V31", 2}, {u"V32", 1}};
   for (const Mapping& mapping : kMappings) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Text(u"VendorNumber", mapping.vendor)
                        .Text(u"MappingTitle", u"Voruflokkur")
                        .Integer(u"DestinationType", mapping.destination)
@@ -526,7 +524,7 @@ constexpr TableRowsEntry kTableRows[] = {
     {u"GLTRANS", LedgerTransactions},
     {u"APVEND", ApprovingVendors},
     {u"APIHEAD", OpenInvoiceHeads},
-    {u"GEEMPL", Approvers},
+    {u"GEEMPL", LedgerApprovers},
     {u"GEOTC", OpenStamps},
     {u"GECAR001", CarItems},
     {u"GECAR002", CarItems},

@@ -4,24 +4,17 @@
 // ran, so every step leaves them as they are.
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00
-
-SampleRecord Stamped(const String& table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordCreated", kStamped).TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
 }  // namespace
 
 void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GLJTEXT") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 1)
                        .Text(u"Code", u"LA")
                        .Text(u"Text", u"Laun mánaðarins  ")
@@ -29,7 +22,7 @@ void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows) {
                        .Flag(u"StopOnEndOfText", true)
                        .Bytes());
   } else if (tableName == u"GLVOUCHE") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 1)
                        .Integer(u"SeriesType", 1)
                        .Text(u"Series", u"A")
@@ -39,7 +32,7 @@ void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows) {
                        .Flag(u"CanChangeInGLJournal", true)
                        .Bytes());
   } else if (tableName == u"GLSTOFNU") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 1)
                        .Text(u"Number", u"01")
                        .Text(u"Name", u"Grunnskóli")
@@ -47,21 +40,21 @@ void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"ClosingAcc", u"7810")
                        .Bytes());
   } else if (tableName == u"GLMALAFL") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 1)
                        .Text(u"Number", u"04")
                        .Text(u"Name", u"Fræðslumál")
                        .Text(u"Stofnun", u"01")
                        .Bytes());
   } else if (tableName == u"SCHSHEAD") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 1)
                        .Integer(u"HeadType", 0)
                        .Text(u"Code", u"IS1")
                        .Text(u"Description", u"Innsláttarskema")
                        .Flag(u"AutomaticPosting", true)
                        .Bytes());
-    rows.push_back(Stamped(tableName)
+    rows.push_back(StampedBeforeSteps(tableName)
                        .Integer(u"RecordId", 2)
                        .Integer(u"HeadType", 1)
                        .Text(u"Code", u"FS1")

@@ -16,7 +16,7 @@ constexpr int32_t kSubscribeUser = 2;       // of a user
 constexpr int32_t kAdministratorRecId = 1;  // the installation's first user, "Admin"
 const TDateTime kSetUp = EncodeDate(2024, 3, 4) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord NotificationStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
   record.TimeStamp(u"RecordCreated", kSetUp)
       .Text(u"RecordCreator", u"Admin")
@@ -27,7 +27,7 @@ SampleRecord Stamped(const char16_t* table, int32_t recordId) {
 }
 
 std::vector<uint8_t> Subscription(int32_t recordId, int32_t linkType, int32_t linkRecId) {
-  return Stamped(u"GEUSRNSU", recordId)
+  return NotificationStamped(u"GEUSRNSU", recordId)
       .Integer(u"NotifyRecId", kSampleApprovalNotification)
       .Integer(u"LinkType", linkType)
       .Integer(u"LinkRecId", linkRecId)
@@ -38,7 +38,7 @@ std::vector<uint8_t> Subscription(int32_t recordId, int32_t linkType, int32_t li
 
 void AppendNotificationStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GEUSRNOT") {
-    rows.push_back(Stamped(u"GEUSRNOT", kSampleApprovalNotification)
+    rows.push_back(NotificationStamped(u"GEUSRNOT", kSampleApprovalNotification)
                        .Integer(u"NotifyType", kApprovalKind)
                        .Text(u"ShortDesc", u"Reikningar til samþykktar")
                        .Bytes());
@@ -48,7 +48,7 @@ void AppendNotificationStepRows(const String& tableName, RecordImages& rows) {
     rows.push_back(
         Subscription(kSampleApprovalNotification + 2, kSubscribeUser, kAdministratorRecId));
   } else if (tableName == u"GEUSRSTA") {
-    rows.push_back(Stamped(u"GEUSRSTA", kSampleApprovalNotification + 3)
+    rows.push_back(NotificationStamped(u"GEUSRSTA", kSampleApprovalNotification + 3)
                        .Text(u"UserId", kSampleFormerApprover)
                        .Integer(u"NotifyRecId", kSampleApprovalNotification)
                        .Flag(u"UserHasRead", false)
@@ -62,14 +62,14 @@ void AppendNotificationStepRows(const String& tableName, RecordImages& rows) {
 
 void AppendNotificationInstallationRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"USGRHEAD") {
-    rows.push_back(Stamped(u"USGRHEAD", kSampleApproverGroup)
+    rows.push_back(NotificationStamped(u"USGRHEAD", kSampleApproverGroup)
                        .Text(u"UserGroupId", u"SAMTHYKKJ")
                        .Text(u"Name", u"Samþykkjendur")
                        .Bytes());
   } else if (tableName == u"USGRLINE") {
     int32_t sequence = 0;
     for (const char16_t* user : {u"ANNA", u"BJORN"}) {
-      rows.push_back(Stamped(u"USGRLINE", 0)
+      rows.push_back(NotificationStamped(u"USGRLINE", 0)
                          .Integer(u"HeadId", kSampleApproverGroup)
                          .Integer(u"SequenceNumber", ++sequence)
                          .Text(u"UserId", user)

@@ -11,6 +11,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -18,15 +19,13 @@ namespace {
 
 constexpr int32_t kMappingId = 11201, kBatchId = 11211, kRequestId = 11212, kBreakdownId = 11213,
                   kBalanceId = 11214;
-const TDateTime kStamped = EncodeDate(2023, 11, 7) + 0.5;
+const TDateTime kPayableStamped = EncodeDate(2023, 11, 7) + 0.5;
 
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-SampleRecord Stamped(const String& table) {
+SampleRecord PayableStamped(const String& table) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kPayableStamped)
       .Text(u"RecordCreator", u"Dóra")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kPayableStamped)
       .Text(u"RecordModifier", u"Dóra");
   return record;
 }
@@ -36,7 +35,7 @@ SampleRecord Stamped(const String& table) {
 void AppendJournalRows(const String& tableName, RecordImages& rows) {
   const String vendor = Justified(kSampleLedgerVendor);
   if (tableName == u"APIPHEAD") {
-    rows.push_back(Stamped(u"APIPHEAD")
+    rows.push_back(PayableStamped(u"APIPHEAD")
                        .Integer(u"RecordId", kBatchId)
                        .Text(u"Code", u"GR")
                        .Text(u"Description", u"Greiðslur nóvember")
@@ -45,7 +44,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"BatchStatus", 1)
                        .Bytes());
   } else if (tableName == u"APIPLINE") {
-    rows.push_back(Stamped(u"APIPLINE")
+    rows.push_back(PayableStamped(u"APIPLINE")
                        .Integer(u"HeadId", kBatchId)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"VendorNumber", vendor)
@@ -55,7 +54,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"PayAmount", 1200)
                        .Bytes());
   } else if (tableName == u"APRHEAD") {
-    rows.push_back(Stamped(u"APRHEAD")
+    rows.push_back(PayableStamped(u"APRHEAD")
                        .Integer(u"RecordId", kRequestId)
                        .Text(u"Vendor", vendor)
                        .Text(u"InvoiceNumber", u"B-5")
@@ -63,7 +62,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"CurAmount", 800)
                        .Bytes());
   } else if (tableName == u"APRLINE") {
-    rows.push_back(Stamped(u"APRLINE")
+    rows.push_back(PayableStamped(u"APRLINE")
                        .Integer(u"HeadId", kRequestId)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"Vendor", vendor)
@@ -72,7 +71,7 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
                        .Float(u"CurAmount", 800)
                        .Bytes());
   } else if (tableName == u"APILBR") {
-    rows.push_back(Stamped(u"APILBR")
+    rows.push_back(PayableStamped(u"APILBR")
                        .Integer(u"RecordId", kBreakdownId)
                        .Text(u"VendorNumber", vendor)
                        .Text(u"InvoiceNumber", u"R-77")
@@ -88,8 +87,8 @@ void AppendJournalRows(const String& tableName, RecordImages& rows) {
 void AppendLedgerVendorBalance(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"APVBAL"))
                      .Integer(u"RecordId", kBalanceId)
-                     .TimeStamp(u"RecordCreated", kStamped)
-                     .TimeStamp(u"RecordModified", kStamped)
+                     .TimeStamp(u"RecordCreated", kPayableStamped)
+                     .TimeStamp(u"RecordModified", kPayableStamped)
                      .Text(u"Vendor", Justified(kSampleLedgerVendor))
                      .Text(u"AccountPeriod", u"0")
                      .Integer(u"RecordType", 0)
@@ -121,7 +120,7 @@ void AppendInvoiceLines(const String& tableName, RecordImages& rows) {
   const bool open = tableName == u"APILINE";
   for (const Line& line :
        open ? std::span<const Line>(kOpenLines) : std::span<const Line>(kPostedLines)) {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(PayableStamped(tableName)
                        .Integer(u"HeadId", line.headId)
                        .Integer(u"SequenceNumber", line.sequence)
                        .Byte(u"LineType", static_cast<uint8_t>(line.lineType))
@@ -167,9 +166,9 @@ void AppendPayablesStepRows(const String& tableName, RecordImages& rows) {
   for (const Mapping& m : mappings) {
     rows.push_back(SampleRecord(SampleTable(u"APILMAP"))
                        .Integer(u"RecordId", recordId++)
-                       .TimeStamp(u"RecordCreated", kStamped)
+                       .TimeStamp(u"RecordCreated", kPayableStamped)
                        .Text(u"RecordCreator", u"Dóra")
-                       .TimeStamp(u"RecordModified", kStamped)
+                       .TimeStamp(u"RecordModified", kPayableStamped)
                        .Text(u"RecordModifier", u"Dóra")
                        .Text(u"VendorNumber", m.vendor)
                        .Text(u"VendorItemCode", kSampleMappedItem)

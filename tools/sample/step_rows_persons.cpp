@@ -2,17 +2,13 @@
 // the new file.
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
 constexpr int32_t kSubscriptionFee = 1;
-
-// Numbers are stored right-justified: in the register's 12 characters, the links' 40.
-String Justified(const String& number, size_t width = 12) {
-  return String(width - number.size(), u' ') + number;
-}
 
 std::vector<uint8_t> Person(int32_t recordId, int32_t type, const String& number,
                             const String& name) {
@@ -42,6 +38,7 @@ void AppendPersonStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"Member", u"1203894599")
                        .Bytes());
   } else if (tableName == u"GEPERLNK") {
+    // The links keep their numbers right-justified in 40 characters, the register in 12.
     rows.push_back(SampleRecord(SampleTable(u"GEPERLNK"))
                        .Integer(u"RecordId", 1)
                        .Integer(u"FromPersonType", 1)

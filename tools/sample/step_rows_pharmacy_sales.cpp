@@ -7,13 +7,11 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
-
-// The posted head of invoice 1010 (the stock rows'): the step passes no head, so no invoice counts.
-constexpr int32_t kPostedHead1010 = 5;
 
 void PharmacyLinkTransactions(RecordImages& rows) {
   const struct {
@@ -24,6 +22,7 @@ void PharmacyLinkTransactions(RecordImages& rows) {
     double quantity, salesAmount;
   } movements[] = {
       {5, 0, u"", u"", 2, 20, 20, 0},
+      // On the stock rows' posted head: the step passes no head, so no invoice counts.
       {3, kPostedHead1010, kSamplePharmacyLinkText, kSamplePharmacyCustomer, 3, 12, -2, 90},
       {5, 0, kSamplePharmacyLinkText, kSamplePharmacyCustomer, 3, 20, -1, 45},
       {5, 0, kSamplePharmacyLinkText, u"", 4, 2, -4, 180},

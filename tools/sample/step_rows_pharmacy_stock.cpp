@@ -6,33 +6,29 @@
 #include "records/keys/control_keys.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00, before every step ran
 // PERSISTENT: 0 is the pharmacy link's item files.
 constexpr int32_t kPharmacyLinkWebService = 24812;
-constexpr char16_t kWarehouse[] = u"AP";
-constexpr int32_t kConfirmedOrderHead = 3;
+constexpr int32_t kPharmacyConfirmedOrderHead = 3;
 
-SampleRecord Stamped(const char16_t* table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
-void ControlNumbers(RecordImages& rows) {
+void PharmacyControlNumbers(RecordImages& rows) {
   rows.push_back(ControlNumberRow(GetGeCtrlNumberKey(kPharmacyLinkWebService), 0));
 }
 
 void Groups(RecordImages& rows) {
-  rows.push_back(Stamped(u"INGROUPS").Text(u"GroupId", u"Lyf").Text(u"Description", u"Lyf").Bytes());
+  rows.push_back(ModifiedBeforeSteps(u"INGROUPS")
+                     .Text(u"GroupId", u"Lyf")
+                     .Text(u"Description", u"Lyf")
+                     .Bytes());
 }
 
-void Items(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITEMS")
+void PharmacyItems(RecordImages& rows) {
+  rows.push_back(ModifiedBeforeSteps(u"INITEMS")
                      .Text(u"ItemCode", kSamplePharmacyStockItem)
                      .Text(u"Description", u"Lyf á lager")
                      .Text(u"Group", u"Lyf")
@@ -44,8 +40,8 @@ void Items(RecordImages& rows) {
                      .Bytes());
 }
 
-void ItemWarehouses(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITMWH")
+void PharmacyItemWarehouses(RecordImages& rows) {
+  rows.push_back(ModifiedBeforeSteps(u"INITMWH")
                      .Text(u"ItemCode", kSamplePharmacyStockItem)
                      .Text(u"Warehouse", kWarehouse)
                      .Float(u"Quantity", kSamplePharmacyStockOnHand)
@@ -53,8 +49,8 @@ void ItemWarehouses(RecordImages& rows) {
 }
 
 void SalesOrderLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"SOLINE")
-                     .Integer(u"HeadId", kConfirmedOrderHead)
+  rows.push_back(ModifiedBeforeSteps(u"SOLINE")
+                     .Integer(u"HeadId", kPharmacyConfirmedOrderHead)
                      .Integer(u"SequenceNumber", 3)
                      .Integer(u"SalesType", 7)
                      .Text(u"ItemCode", kSamplePharmacyStockItem)
@@ -63,20 +59,15 @@ void SalesOrderLines(RecordImages& rows) {
                      .Bytes());
 }
 
-struct TableRowsOf {
-  const char16_t* table;
-  void (*append)(RecordImages&);
-};
-
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"GECTRLN", ControlNumbers}, {u"INGROUPS", Groups},          {u"INITEMS", Items},
-    {u"INITMWH", ItemWarehouses}, {u"SOLINE", SalesOrderLines},
+constexpr TableRowsOf kPharmacyCompanyRows[] = {
+    {u"GECTRLN", PharmacyControlNumbers}, {u"INGROUPS", Groups},        {u"INITEMS", PharmacyItems},
+    {u"INITMWH", PharmacyItemWarehouses}, {u"SOLINE", SalesOrderLines},
 };
 
 }  // namespace
 
 void AppendPharmacyStockStepRows(const String& tableName, RecordImages& rows) {
-  for (const TableRowsOf& t : kCompanyRows) {
+  for (const TableRowsOf& t : kPharmacyCompanyRows) {
     if (tableName == t.table) t.append(rows);
   }
 }

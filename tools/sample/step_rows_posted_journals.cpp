@@ -3,6 +3,7 @@
 // posting made of the three lines, the balance rows those transactions make (each account's row
 // and the department's), and the posted sales journal that names the GL journal. No step converts
 // any of them, so every row keeps its bytes.
+#include "tools/sample/journal_line_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/step_rows.h"
@@ -11,16 +12,15 @@ namespace brennic::sample {
 namespace {
 
 constexpr int32_t kJournalId = 1;
-constexpr int32_t kMainLine = 100;  // the VAT line at +1, the offset line at +2
-constexpr double kStamped = 44691.5;  // 10.05.2022 12:00
+constexpr double kGlStamped = 44691.5;  // 10.05.2022 12:00
 
-SampleRecord Stamped(const String& table) {
+SampleRecord GlStamped(const String& table) {
   SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordCreated", kStamped).TimeStamp(u"RecordModified", kStamped);
+  row.TimeStamp(u"RecordCreated", kGlStamped).TimeStamp(u"RecordModified", kGlStamped);
   return row;
 }
 
-struct PostedLine {
+struct GlPostedLine {
   int32_t offset, lineType, code;
   const char16_t* account;
   const char16_t* taxCode;
@@ -28,13 +28,13 @@ struct PostedLine {
   double amount;
 };
 
-constexpr PostedLine kLines[] = {
+constexpr GlPostedLine kGlLines[] = {
     {0, 0, 1, u"3000", u"S", u"", -1000},
     {1, 1, 2, u"2710", u"S", u"", -240},
     {2, 5, 0, u"1000", u"", u"D1", 1240},
 };
 
-SampleRecord& Common(SampleRecord& row, const PostedLine& line) {
+SampleRecord& Common(SampleRecord& row, const GlPostedLine& line) {
   return row.Integer(u"HeadId", kJournalId)
       .Date(u"JournalDate", 2022, 5, 10)
       .Text(u"Voucher", u"       S-7")
@@ -53,9 +53,9 @@ SampleRecord& Common(SampleRecord& row, const PostedLine& line) {
       .Text(u"Dim1", line.dim1);
 }
 
-void PostedLines(RecordImages& rows) {
-  for (const PostedLine& line : kLines) {
-    SampleRecord row = Stamped(u"GLPJLINE");
+void GlPostedLines(RecordImages& rows) {
+  for (const GlPostedLine& line : kGlLines) {
+    SampleRecord row = GlStamped(u"GLPJLINE");
     Common(row, line)
         .Integer(u"SequenceNumber", kMainLine + line.offset)
         .Byte(u"LineType", static_cast<uint8_t>(line.lineType));
@@ -64,9 +64,9 @@ void PostedLines(RecordImages& rows) {
   }
 }
 
-void Transactions(RecordImages& rows) {
-  for (const PostedLine& line : kLines) {
-    SampleRecord row = Stamped(u"GLTRANS");
+void GlTransactions(RecordImages& rows) {
+  for (const GlPostedLine& line : kGlLines) {
+    SampleRecord row = GlStamped(u"GLTRANS");
     Common(row, line)
         .Integer(u"Origin", 0)
         .Float(u"SequenceNumber", kMainLine + line.offset)
@@ -77,7 +77,7 @@ void Transactions(RecordImages& rows) {
 
 // The rows the three transactions make in May of the period 2022: record type 0 per account,
 // type 1 for the department.
-void Balances(RecordImages& rows) {
+void GlBalances(RecordImages& rows) {
   const struct {
     const char16_t* account;
     int32_t recordType;
@@ -89,7 +89,7 @@ void Balances(RecordImages& rows) {
                   {u"1000", 0, u"", u"Debet05", 1240},
                   {u"1000", 1, u"D1", u"Debet05", 1240}};
   for (const auto& b : balances) {
-    rows.push_back(Stamped(u"GLABAL")
+    rows.push_back(GlStamped(u"GLABAL")
                        .Text(u"AccountNumber", b.account)
                        .Text(u"AccountPeriod", u"2022")
                        .Integer(u"RecordType", b.recordType)
@@ -101,7 +101,7 @@ void Balances(RecordImages& rows) {
 
 // Head 1 of a posted journal of either kind: posted the day after the sale, its totals balanced.
 SampleRecord PostedHead(const String& table, const String& description) {
-  SampleRecord head = Stamped(table);
+  SampleRecord head = GlStamped(table);
   head.Integer(u"RecordId", kJournalId)
       .Text(u"Code", u"SALA")
       .Text(u"Description", description)
@@ -120,11 +120,11 @@ void AppendPostedJournalStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GLPJHEAD") {
     rows.push_back(PostedHead(tableName, u"Sala maí").Integer(u"JournalType", 0).Bytes());
   } else if (tableName == u"GLPJLINE") {
-    PostedLines(rows);
+    GlPostedLines(rows);
   } else if (tableName == u"GLTRANS") {
-    Transactions(rows);
+    GlTransactions(rows);
   } else if (tableName == u"GLABAL") {
-    Balances(rows);
+    GlBalances(rows);
   } else if (tableName == u"SOPJHEAD") {
     rows.push_back(
         PostedHead(tableName, u"Sölubók maí").Integer(u"GLPostedJournalId", kJournalId).Bytes());

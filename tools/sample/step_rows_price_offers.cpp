@@ -5,13 +5,13 @@
 // these tables.
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr const char16_t* kCustomer = u"      VERDK1";  // right-justified
-constexpr const char16_t* kItem = u"VERD2";
+constexpr const char16_t* kOfferItem = u"VERD2";
 constexpr int32_t kCouponDiscount = 9141;
 constexpr int32_t kSpecialPrice = 9142;
 constexpr int32_t kFirstBreak = 9151;
@@ -38,7 +38,7 @@ void QuantityBreaks(RecordImages& rows) {
 
 void OfferLines(RecordImages& rows) {
   int32_t line = 1;
-  for (const char16_t* item : {u"VERD1", kItem}) {
+  for (const char16_t* item : {u"VERD1", kOfferItem}) {
     SampleRecord record(SampleTable(u"INMMLINE"));
     rows.push_back(record.Integer(u"HeadId", kOffer)
                        .Integer(u"RecId", line++)
@@ -57,13 +57,13 @@ void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows) {
     record.Integer(u"RecordId", kCouponDiscount)
         .Integer(u"CustomerPriceType", 2)
         .Text(u"CouponCode", u"VOR24")
-        .Text(u"Item", kItem)
+        .Text(u"Item", kOfferItem)
         .Date(u"ToDate", 2030, 12, 31)
         .Float(u"DiscountPercent", 20);
   } else if (tableName == u"INSPECPR") {
     record.Integer(u"RecordId", kSpecialPrice)
-        .Text(u"Customer", kCustomer)
-        .Text(u"Item", kItem)
+        .Text(u"Customer", kPriceCustomer)
+        .Text(u"Item", kOfferItem)
         .Date(u"ToDate", 2030, 12, 31)
         .Float(u"Price", 700)
         .Flag(u"AllowDiscount", true);
@@ -93,8 +93,8 @@ void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows) {
         .Text(u"WorkInProgressAccount", u"1900");
   } else if (tableName == u"INPAYERS") {
     record.Integer(u"RecordId", kPayerShare)
-        .Text(u"Customer", kCustomer)
-        .Text(u"Item", kItem)
+        .Text(u"Customer", kPriceCustomer)
+        .Text(u"Item", kOfferItem)
         .Date(u"ToDate", 2030, 12, 31)
         .Float(u"PayerSharePercent", 30);
   } else if (tableName == u"INPREUSE") {

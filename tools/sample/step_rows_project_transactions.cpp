@@ -6,6 +6,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -15,28 +16,26 @@ namespace {
 constexpr int32_t kPostedTimeRow = 7721;
 constexpr int32_t kReceiptRow = 7722;
 constexpr int32_t kOpenRow = 7723;
-constexpr int32_t kPostedHead = 7712;  // the posted journal head of step_rows_projects.cpp
-constexpr int32_t kOpenHead = 7711;
 constexpr int32_t kPosting = 7731;
 constexpr int32_t kSchedule = 7741;
 constexpr int32_t kFirstBalance = 7751;
-constexpr int32_t kBatch = 7761;
+constexpr int32_t kPjBatch = 7761;
 constexpr int32_t kOriginPostedJournal = 20, kOriginGoodsReceipt = 13, kOriginOpenJournal = 8;
 
 const TDateTime kModified = EncodeDate(2023, 7, 1) + 0.25;
-const TDateTime kCreated = EncodeDate(2023, 6, 5) + 0.5;
+const TDateTime kPjCreated = EncodeDate(2023, 6, 5) + 0.5;
 
-SampleRecord& Stamped(SampleRecord& record) {
-  return record.TimeStamp(u"RecordCreated", kCreated)
+SampleRecord& PjStamped(SampleRecord& record) {
+  return record.TimeStamp(u"RecordCreated", kPjCreated)
       .Text(u"RecordCreator", u"Palli")
       .TimeStamp(u"RecordModified", kModified)
       .Text(u"RecordModifier", u"Palli");
 }
 
-std::vector<uint8_t> Transaction(int32_t recordId, int32_t origin, int32_t head, int32_t sequence,
-                                 int32_t jobType, double quantity, double total, double cost) {
+std::vector<uint8_t> PjTransaction(int32_t recordId, int32_t origin, int32_t head, int32_t sequence,
+                                   int32_t jobType, double quantity, double total, double cost) {
   SampleRecord row(SampleTable(u"PJTRANS"));
-  return Stamped(row)
+  return PjStamped(row)
       .Integer(u"RecordId", recordId)
       .Integer(u"Origin", origin)
       .Integer(u"HeadId", head)
@@ -63,16 +62,18 @@ std::vector<uint8_t> Transaction(int32_t recordId, int32_t origin, int32_t head,
       .Bytes();
 }
 
-void Transactions(RecordImages& rows) {
-  rows.push_back(Transaction(kPostedTimeRow, kOriginPostedJournal, kPostedHead, 1, 0, 6, 30000, 18000));
-  rows.push_back(Transaction(kReceiptRow, kOriginGoodsReceipt, 0, 41, 4, 2, 5000, 4000));
-  rows.push_back(Transaction(kOpenRow, kOriginOpenJournal, kOpenHead, 2, 0, 6, 30000, 18000));
+void PjTransactions(RecordImages& rows) {
+  rows.push_back(PjTransaction(kPostedTimeRow, kOriginPostedJournal, kProjectPostedHead, 1, 0, 6,
+                               30000, 18000));
+  rows.push_back(PjTransaction(kReceiptRow, kOriginGoodsReceipt, 0, 41, 4, 2, 5000, 4000));
+  rows.push_back(
+      PjTransaction(kOpenRow, kOriginOpenJournal, kProjectOpenHead, 2, 0, 6, 30000, 18000));
 }
 
-void Balances(RecordImages& rows) {
+void PjBalances(RecordImages& rows) {
   for (int32_t recordType : {0, 1}) {
     SampleRecord row(SampleTable(u"PJJBAL"));
-    rows.push_back(Stamped(row)
+    rows.push_back(PjStamped(row)
                        .Integer(u"RecordId", kFirstBalance + recordType)
                        .Text(u"JobNumber", u"V200")
                        .Text(u"AccountPeriod", u"2023")
@@ -88,7 +89,7 @@ void Balances(RecordImages& rows) {
 void Posting(const String& tableName, RecordImages& rows) {
   if (tableName == u"PJGJHEAD") {
     SampleRecord head(SampleTable(tableName));
-    rows.push_back(Stamped(head)
+    rows.push_back(PjStamped(head)
                        .Integer(u"RecordId", kPosting)
                        .Integer(u"LineCounter", 2)
                        .Text(u"Description", u"Verkbokun juni")
@@ -104,7 +105,7 @@ void Posting(const String& tableName, RecordImages& rows) {
     } lines[] = {{1, kPostedTimeRow, 0}, {2, kReceiptRow, 2}};
     for (const auto& line : lines) {
       SampleRecord record(SampleTable(tableName));
-      rows.push_back(Stamped(record)
+      rows.push_back(PjStamped(record)
                          .Integer(u"HeadId", kPosting)
                          .Integer(u"SequenceNumber", line.sequence)
                          .Integer(u"PjTransRecId", line.transaction)
@@ -116,8 +117,8 @@ void Posting(const String& tableName, RecordImages& rows) {
     }
   } else if (tableName == u"PJBATCH") {
     SampleRecord batch(SampleTable(tableName));
-    rows.push_back(Stamped(batch)
-                       .Integer(u"RecordId", kBatch)
+    rows.push_back(PjStamped(batch)
+                       .Integer(u"RecordId", kPjBatch)
                        .Integer(u"HeadId", kPosting)
                        .Text(u"Jobnumber", u"V200")
                        .Integer(u"GlPostingType", 0)
@@ -132,7 +133,7 @@ void Posting(const String& tableName, RecordImages& rows) {
 void Schedule(const String& tableName, RecordImages& rows) {
   if (tableName == u"PJSCHEAD") {
     SampleRecord head(SampleTable(tableName));
-    rows.push_back(Stamped(head)
+    rows.push_back(PjStamped(head)
                        .Integer(u"RecordId", kSchedule)
                        .Integer(u"LineCounter", 2)
                        .Date(u"ValidDateFrom", 2023, 6, 1)
@@ -142,7 +143,7 @@ void Schedule(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"PJSCLINE") {
     for (int32_t sequence : {1, 2}) {
       SampleRecord line(SampleTable(tableName));
-      rows.push_back(Stamped(line)
+      rows.push_back(PjStamped(line)
                          .Integer(u"HeadId", kSchedule)
                          .Integer(u"SequenceNumber", sequence)
                          .Float(u"BookingAmount", 4 * sequence)
@@ -155,9 +156,9 @@ void Schedule(const String& tableName, RecordImages& rows) {
 
 void AppendProjectTransactionStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"PJTRANS") {
-    Transactions(rows);
+    PjTransactions(rows);
   } else if (tableName == u"PJJBAL") {
-    Balances(rows);
+    PjBalances(rows);
   } else if (tableName == u"PJGJHEAD" || tableName == u"PJGJLINE" || tableName == u"PJBATCH") {
     Posting(tableName, rows);
   } else if (tableName == u"PJSCHEAD" || tableName == u"PJSCLINE") {

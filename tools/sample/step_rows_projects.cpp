@@ -10,6 +10,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -18,26 +19,24 @@ namespace {
 // Record ids of their own, clear of the other groups' rows in the same tables.
 constexpr int32_t kJob = 7701;
 constexpr int32_t kSubJob = 7702;
-constexpr int32_t kOpenHead = 7711;
-constexpr int32_t kPostedHead = 7712;
 constexpr int32_t kCostLine = 3;
 constexpr char16_t kCostItem[] = u"ROR";
 
-const TDateTime kModified = EncodeDate(2023, 6, 1) + 0.25;
-const TDateTime kCreated = EncodeDate(2011, 2, 3) + 0.5;
+const TDateTime kProjectModified = EncodeDate(2023, 6, 1) + 0.25;
+const TDateTime kProjectCreated = EncodeDate(2011, 2, 3) + 0.5;
 
 SampleRecord& Modified(SampleRecord& record) {
-  return record.TimeStamp(u"RecordCreated", kCreated)
+  return record.TimeStamp(u"RecordCreated", kProjectCreated)
       .Text(u"RecordCreator", u"Palli")
-      .TimeStamp(u"RecordModified", kModified)
+      .TimeStamp(u"RecordModified", kProjectModified)
       .Text(u"RecordModifier", u"Palli");
 }
 
 SampleRecord& CreatedOnly(SampleRecord& record) {
-  return record.TimeStamp(u"RecordCreated", kCreated).Text(u"RecordCreator", u"Palli");
+  return record.TimeStamp(u"RecordCreated", kProjectCreated).Text(u"RecordCreator", u"Palli");
 }
 
-void Jobs(RecordImages& rows) {
+void ProjectJobRows(RecordImages& rows) {
   SampleRecord job(SampleTable(u"PJJOB"));
   rows.push_back(job.Integer(u"RecordId", kJob)
                      .Text(u"Number", u"V200")
@@ -64,12 +63,12 @@ void Jobs(RecordImages& rows) {
 }
 
 // Line memos sit under (line table, head, page 0, the line's fixed number).
-void Memos(RecordImages& rows) {
+void ProjectMemos(RecordImages& rows) {
   rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 200, "Vidhald a lognum\r\n"));
   rows.push_back(OldMemoPage(IDTABLEPJJOB, kJob, 300, "verk@daemi.is\r\n"));
-  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kOpenHead, 1, "Lagnir yfirfarnar\r\n"));
-  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kOpenHead, 5, "Kvoldvinna\r\n"));
-  rows.push_back(OldMemoPage(IDTABLEPJPOSTEDJOURNALLINE, kPostedHead, 2, "Bokad\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kProjectOpenHead, 1, "Lagnir yfirfarnar\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJJOURNALLINE, kProjectOpenHead, 5, "Kvoldvinna\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEPJPOSTEDJOURNALLINE, kProjectPostedHead, 2, "Bokad\r\n"));
 }
 
 SampleRecord& Rates(SampleRecord& record) {
@@ -102,13 +101,13 @@ void Codes(const String& tableName, RecordImages& rows) {
   rows.push_back(record.Bytes());
 }
 
-void Heads(const String& tableName, RecordImages& rows) {
+void ProjectHeads(const String& tableName, RecordImages& rows) {
   const bool posted = tableName == u"PJPJHEAD";
   SampleRecord head(SampleTable(tableName));
   if (posted) CreatedOnly(head);
   // The open head also holds the cost line.
   const int32_t lineCount = posted ? 2 : 4;
-  rows.push_back(head.Integer(u"RecordId", posted ? kPostedHead : kOpenHead)
+  rows.push_back(head.Integer(u"RecordId", posted ? kProjectPostedHead : kProjectOpenHead)
                      .Integer(u"LineCounter", lineCount)
                      .Integer(u"JournalCode", 0)
                      .Text(u"EmployeeNumber", u"   1")
@@ -136,7 +135,6 @@ constexpr TimeLine kOpenTimeLines[] = {{1, 1, 6, 0, 0, 0, 0, true},
                                        {4, 5, 2, 2, 16, 20, 0, false}};
 constexpr TimeLine kPostedTimeLines[] = {{1, 1, 6, 0, 0, 0, 0, true},
                                          {2, 2, 4, 2, 8, 14, 0, false}};
-constexpr size_t kLineFixedSeqNumberAt = 2;  // in the line's FixedFiller
 
 void PutFixedNumber(const String& tableName, std::vector<uint8_t>& row, uint32_t fixedNumber) {
   const size_t at = static_cast<size_t>(SampleTable(tableName).Field(u"FixedFiller").offset);
@@ -169,9 +167,9 @@ std::vector<uint8_t> TimeLineRow(const String& tableName, int32_t head, const Ti
   return row;
 }
 
-void Lines(const String& tableName, RecordImages& rows) {
+void ProjectLines(const String& tableName, RecordImages& rows) {
   const bool posted = tableName == u"PJPJLINE";
-  const int32_t head = posted ? kPostedHead : kOpenHead;
+  const int32_t head = posted ? kProjectPostedHead : kProjectOpenHead;
   if (posted) {
     for (const TimeLine& l : kPostedTimeLines) rows.push_back(TimeLineRow(tableName, head, l));
     return;
@@ -199,7 +197,7 @@ void Lines(const String& tableName, RecordImages& rows) {
 void CostLineStock(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"INTRANS"))
                      .Integer(u"Origin", 8)
-                     .Integer(u"HeadId", kOpenHead)
+                     .Integer(u"HeadId", kProjectOpenHead)
                      .Float(u"SequenceNumber", kCostLine)
                      .Text(u"ItemCode", kCostItem)
                      .Date(u"JournalDate", 2023, 6, 14)
@@ -216,13 +214,13 @@ void CostLineStock(RecordImages& rows) {
 
 void AppendProjectStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"PJJOB") {
-    Jobs(rows);
+    ProjectJobRows(rows);
   } else if (tableName == u"GEMEMO") {
-    Memos(rows);
+    ProjectMemos(rows);
   } else if (tableName == u"PJJHEAD" || tableName == u"PJPJHEAD") {
-    Heads(tableName, rows);
+    ProjectHeads(tableName, rows);
   } else if (tableName == u"PJJLINE" || tableName == u"PJPJLINE") {
-    Lines(tableName, rows);
+    ProjectLines(tableName, rows);
   } else if (tableName == u"INTRANS") {
     CostLineStock(rows);
   } else {

@@ -14,20 +14,20 @@ namespace {
 
 constexpr int32_t kAssessment = 8901;  // RecordId of the assessment row
 constexpr int32_t kFirstBlobHead = 8901;
-const TDateTime kStamped = EncodeDate(2024, 2, 12) + 0.5;
+const TDateTime kPropertyTaxStamped = EncodeDate(2024, 2, 12) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord PropertyTaxStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kPropertyTaxStamped)
       .Text(u"RecordCreator", u"Gudda")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kPropertyTaxStamped)
       .Text(u"RecordModifier", u"Gudda");
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
 }
 
 SampleRecord Keyed(const char16_t* table, int32_t recordId, const char16_t* asset) {
-  SampleRecord record = Stamped(table, recordId);
+  SampleRecord record = PropertyTaxStamped(table, recordId);
   record.Text(u"Number", u"2024001")
       .Text(u"AssetId", asset)
       .Text(u"OwnerNumber", u"01")
@@ -77,7 +77,7 @@ int32_t SamplePropertyTaxAssessmentId() { return kAssessment; }
 
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"GLFASTAL") {
-    rows.push_back(Stamped(u"GLFASTAL", kAssessment)
+    rows.push_back(PropertyTaxStamped(u"GLFASTAL", kAssessment)
                        .Text(u"Number", u"2024001")
                        .Text(u"Description", u"2024 - Upphafsálagning")
                        .Integer(u"DueDateCount", 2)
@@ -111,7 +111,7 @@ void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GEMEMOHE") {
     int32_t head = kFirstBlobHead;
     for (const PropertyTaxRawFile& file : SamplePropertyTaxRawFiles()) {
-      rows.push_back(Stamped(u"GEMEMOHE", head++)
+      rows.push_back(PropertyTaxStamped(u"GEMEMOHE", head++)
                          .Integer(u"LineCounter", 1)
                          .Text(u"IDString", file.idString)
                          .Integer(u"MemoType", 1)
@@ -123,7 +123,7 @@ void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GEMEMOLI") {
     int32_t head = kFirstBlobHead;
     for (const PropertyTaxRawFile& file : SamplePropertyTaxRawFiles()) {
-      SampleRecord line = Stamped(u"GEMEMOLI", 0);
+      SampleRecord line = PropertyTaxStamped(u"GEMEMOLI", 0);
       line.Integer(u"HeadId", head++)
           .Integer(u"SequenceNumber", 1)
           .Integer(u"BlobSize", static_cast<int32_t>(file.bytes.size()))

@@ -11,44 +11,40 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 2, 20) + 0.5;
-constexpr char16_t kWarehouse[] = u"AP";
+const TDateTime kPoStamped = EncodeDate(2024, 2, 20) + 0.5;
 constexpr int32_t kOrderNumber = 501;
 constexpr int32_t kOnOrder = 0;     // PERSISTENT: DeliveryStatus of a line still on order
 constexpr int32_t kDelivered = 2;   // PERSISTENT: DeliveryStatus of a delivered line
 constexpr uint8_t kDeliveredPartLine = 1;  // PERSISTENT: the line flag in the line filler
 constexpr int32_t kOrderFileLink = 573;    // below the document links, whose new ids follow 607
-constexpr int32_t kHeadText1 = 300;        // PERSISTENT: misc id of the head's first text
-constexpr int32_t kLineMemoPage = 101;     // PERSISTENT: page of a line's memo
 constexpr int32_t kSoLineToPoLine = 22;    // PERSISTENT: GELINKS system unit
 
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-SampleRecord Stamped(const String& table, int32_t recordId = 0) {
+SampleRecord PoStamped(const String& table, int32_t recordId = 0) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kPoStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kPoStamped)
       .Text(u"RecordModifier", u"Gunna");
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
 }
 
 // Writes a 32-bit value into the record's FixedFiller at offset (the filler's own layout).
-void PutFiller(const String& table, std::vector<uint8_t>& row, size_t offset, uint32_t value,
-               size_t bytes = 4) {
+void PutOrderFiller(const String& table, std::vector<uint8_t>& row, size_t offset, uint32_t value,
+                    size_t bytes = 4) {
   const size_t at = static_cast<size_t>(SampleTable(table).Field(u"FixedFiller").offset) + offset;
   std::memcpy(row.data() + at, &value, bytes);
 }
 
 // Heads keep the next line's sequence number after their head type.
-std::vector<uint8_t> Head(const String& table, int32_t recordId, int32_t lines, double costs) {
-  std::vector<uint8_t> row = Stamped(table, recordId)
+std::vector<uint8_t> PoHead(const String& table, int32_t recordId, int32_t lines, double costs) {
+  std::vector<uint8_t> row = PoStamped(table, recordId)
                                  .Integer(u"LineCounter", lines)
                                  .Integer(u"PurchaseOrderNumber", kOrderNumber)
                                  .Date(u"PurchaseOrderDate", 2024, 2, 20)
@@ -60,11 +56,11 @@ std::vector<uint8_t> Head(const String& table, int32_t recordId, int32_t lines, 
                                  .Float(u"TotalCostAmount", costs)
                                  .Integer(u"Status", table == u"POPHEAD" ? 3 : 0)
                                  .Bytes();
-  PutFiller(table, row, 4, static_cast<uint32_t>(lines + 1));
+  PutOrderFiller(table, row, 4, static_cast<uint32_t>(lines + 1));
   return row;
 }
 
-struct OrderLine {
+struct PoLineValues {
   int32_t headId, sequence;
   double quantity, delivered;
   int32_t status;
@@ -72,8 +68,8 @@ struct OrderLine {
 };
 
 // The filler keeps the line flag first and the line's fixed sequence number after the memo status.
-std::vector<uint8_t> Line(const String& table, const OrderLine& l) {
-  std::vector<uint8_t> row = Stamped(table)
+std::vector<uint8_t> PoLine(const String& table, const PoLineValues& l) {
+  std::vector<uint8_t> row = PoStamped(table)
                                  .Integer(u"HeadId", l.headId)
                                  .Integer(u"SequenceNumber", l.sequence)
                                  .Integer(u"PurchaseOrderNumber", kOrderNumber)
@@ -92,27 +88,28 @@ std::vector<uint8_t> Line(const String& table, const OrderLine& l) {
                                  .Float(u"PUnitQuantity", l.quantity)
                                  .Float(u"PUnitQuantityDelivered", l.delivered)
                                  .Bytes();
-  if (l.deliveredPart) PutFiller(table, row, 0, kDeliveredPartLine, 1);
-  PutFiller(table, row, 2, static_cast<uint32_t>(l.sequence));
+  if (l.deliveredPart) PutOrderFiller(table, row, 0, kDeliveredPartLine, 1);
+  PutOrderFiller(table, row, 2, static_cast<uint32_t>(l.sequence));
   return row;
 }
 
 void Orders(const String& table, RecordImages& rows) {
   if (table == u"POHEAD") {
-    rows.push_back(Head(table, kSampleOpenOrder, 2, 250 * kSampleOrderedQuantity));
+    rows.push_back(PoHead(table, kSampleOpenOrder, 2, 250 * kSampleOrderedQuantity));
   } else if (table == u"POPHEAD") {
-    rows.push_back(Head(table, kSamplePostedOrder, 1, 500));
+    rows.push_back(PoHead(table, kSamplePostedOrder, 1, 500));
   } else if (table == u"POLINE") {
-    rows.push_back(Line(table, {kSampleOpenOrder, 1, kSampleOrderedQuantity, 0, kOnOrder, false}));
-    rows.push_back(Line(table, {kSampleOpenOrder, 2, 2, 2, kDelivered, true}));
+    rows.push_back(
+        PoLine(table, {kSampleOpenOrder, 1, kSampleOrderedQuantity, 0, kOnOrder, false}));
+    rows.push_back(PoLine(table, {kSampleOpenOrder, 2, 2, 2, kDelivered, true}));
   } else if (table == u"POPLINE") {
-    rows.push_back(Line(table, {kSamplePostedOrder, 1, 2, 2, kDelivered, false}));
+    rows.push_back(PoLine(table, {kSamplePostedOrder, 1, 2, 2, kDelivered, false}));
   }
 }
 
 void Stock(const String& table, RecordImages& rows) {
   if (table == u"INITEMS") {
-    rows.push_back(Stamped(table)
+    rows.push_back(PoStamped(table)
                        .Text(u"ItemCode", kSampleOrderedItem)
                        .Text(u"Description", u"Pöntuð vara")
                        .Integer(u"ItemClass", 0)
@@ -124,7 +121,7 @@ void Stock(const String& table, RecordImages& rows) {
                        .Float(u"MinInventOnHand", 5)
                        .Bytes());
   } else if (table == u"INITMWH") {
-    rows.push_back(Stamped(table)
+    rows.push_back(PoStamped(table)
                        .Text(u"ItemCode", kSampleOrderedItem)
                        .Text(u"Warehouse", kWarehouse)
                        .Float(u"Quantity", 1)
@@ -143,14 +140,14 @@ void OrderSideRows(const String& table, RecordImages& rows) {
         OldMemoPage(IDTABLEPOHEAD, kSampleOpenOrder, kHeadText1, "Afhenda fyrir hadegi\r\n"));
     rows.push_back(OldMemoPage(IDTABLEPOLINE, kSampleOpenOrder, 1, "Rautt lok\r\n", kLineMemoPage));
   } else if (table == u"GEFILELI") {
-    rows.push_back(Stamped(table, kOrderFileLink)
+    rows.push_back(PoStamped(table, kOrderFileLink)
                        .Integer(u"TableId", IDTABLEPOHEAD)
                        .Integer(u"TableRecordId", kSampleOpenOrder)
                        .Integer(u"FileId", 1)
                        .Text(u"Filename", u"pontun 501.pdf")
                        .Bytes());
   } else if (table == u"GELINKS") {
-    rows.push_back(Stamped(table)
+    rows.push_back(PoStamped(table)
                        .Integer(u"SystemUnit", kSoLineToPoLine)
                        .Text(u"KeyFrom", kSampleOrderSalesLineKey)
                        .Text(u"KeyTo", LineKey(kSampleOpenOrder, 1))
@@ -163,7 +160,7 @@ void OrderSideRows(const String& table, RecordImages& rows) {
 // of 6.
 void Propositions(const String& table, RecordImages& rows) {
   if (table == u"POPROHEA") {
-    std::vector<uint8_t> row = Stamped(table, kSampleProposition)
+    std::vector<uint8_t> row = PoStamped(table, kSampleProposition)
                                    .Integer(u"LineCounter", 2)
                                    .Text(u"Vendor", Justified(kSampleMemoVendor))
                                    .Text(u"VName", u"Birgir med minnispunkt")
@@ -172,7 +169,7 @@ void Propositions(const String& table, RecordImages& rows) {
                                    .Flag(u"FixedForVersion", true)
                                    .Flag(u"AddQuantityPOInput", true)
                                    .Bytes();
-    PutFiller(table, row, 4, 3);
+    PutOrderFiller(table, row, 4, 3);
     rows.push_back(row);
   } else if (table == u"POPROLIN") {
     const struct {
@@ -181,7 +178,7 @@ void Propositions(const String& table, RecordImages& rows) {
       const char16_t* unit;
     } lines[] = {{1, 4, 4, u"STK"}, {2, 18, 3, u"KASSI"}};
     for (const auto& l : lines) {
-      rows.push_back(Stamped(table)
+      rows.push_back(PoStamped(table)
                          .Integer(u"HeadId", kSampleProposition)
                          .Integer(u"SequenceNumber", l.sequence)
                          .Text(u"ItemCode", kSampleOrderedItem)

@@ -12,21 +12,21 @@ namespace {
 // RecordIds of the rows, apart from every other group's.
 constexpr int32_t kFirstRow = 15001;
 constexpr int32_t kShortageHead = 15011;
-const TDateTime kStamped = EncodeDate(2024, 3, 4) + 0.5;
+const TDateTime kPurchasingCodeStamped = EncodeDate(2024, 3, 4) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord PurchasingCodeStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
   record.Integer(u"RecordId", recordId)
-      .TimeStamp(u"RecordCreated", kStamped)
+      .TimeStamp(u"RecordCreated", kPurchasingCodeStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kPurchasingCodeStamped)
       .Text(u"RecordModifier", u"Gunna");
   return record;
 }
 
 std::vector<uint8_t> CostType(int32_t recordId, const char16_t* type, bool inPriceCalc,
                               const char16_t* account) {
-  return Stamped(u"POJTYPES", recordId)
+  return PurchasingCodeStamped(u"POJTYPES", recordId)
       .Text(u"POType", type)
       .Flag(u"IncludeInPriceCalc", inPriceCalc)
       .Text(u"GLAccount", account)
@@ -42,18 +42,18 @@ void AppendPurchasingCodeStepRows(const String& tableName, RecordImages& rows) {
     rows.push_back(CostType(kFirstRow, kSampleFreightCostType, true, u"4310"));
     rows.push_back(CostType(kFirstRow + 1, kSampleUnpricedCostType, false, u"7110"));
   } else if (tableName == u"POCCOMAP") {
-    rows.push_back(Stamped(u"POCCOMAP", kFirstRow)
+    rows.push_back(PurchasingCodeStamped(u"POCCOMAP", kFirstRow)
                        .Text(u"CustCode", u"87032110")
                        .Text(u"ForeignCustCodeNumber", u"8703211000")
                        .Bytes());
   } else if (tableName == u"POCUSTC") {
-    rows.push_back(Stamped(u"POCUSTC", kFirstRow)
+    rows.push_back(PurchasingCodeStamped(u"POCUSTC", kFirstRow)
                        .Text(u"CustNumber", u"48025600")
                        .Text(u"Description", u"Ljósritunarpappír")
                        .Text(u"MiscInfoText", u"A4 í örkum")
                        .Bytes());
   } else if (tableName == u"POITMSHO") {
-    rows.push_back(Stamped(u"POITMSHO", kFirstRow)
+    rows.push_back(PurchasingCodeStamped(u"POITMSHO", kFirstRow)
                        .Integer(u"HeadId", kShortageHead)
                        .Text(u"ItemCode", u"V100")
                        .Text(u"Warehouse", u"AÐAL")

@@ -6,18 +6,17 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr char16_t kCustomer[] = u"C-1";
+constexpr char16_t kReceiverCustomer[] = u"C-1";
 constexpr char16_t kSharedEan[] = u"5690000000031";
 
-SampleRecord Row(const String& table) { return SampleRecord(SampleTable(table)); }
-
 SampleRecord Unstamped(const String& table, bool created) {
-  SampleRecord row = Row(table);
+  SampleRecord row = UnstampedRow(table);
   if (created) {
     row.TimeStamp(u"RecordCreated", EncodeDate(2015, 6, 10) + 0.5).Text(u"RecordCreator",
                                                                          u"Gudrun");
@@ -27,9 +26,9 @@ SampleRecord Unstamped(const String& table, bool created) {
 
 void ItemReceivers(const String& table, RecordImages& rows) {
   for (const char16_t* number : {u"3", u"4"}) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .TimeStamp(u"RecordModified", EncodeDate(2020, 3, 2) + 0.5)
-                       .Text(u"Customer", kCustomer)
+                       .Text(u"Customer", kReceiverCustomer)
                        .Text(u"Number", number)
                        .Text(u"Name", u"Sameiginlegt EAN")
                        .Text(u"EANNumber", kSharedEan)
@@ -38,12 +37,12 @@ void ItemReceivers(const String& table, RecordImages& rows) {
                        .Bytes());
   }
   rows.push_back(Unstamped(table, true)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kReceiverCustomer)
                      .Text(u"Number", u"5")
                      .Text(u"Name", u"Skrad af notanda")
                      .Bytes());
   rows.push_back(Unstamped(table, false)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kReceiverCustomer)
                      .Text(u"Number", u"6")
                      .Text(u"Name", u"Ostimplad")
                      .Bytes());
@@ -51,12 +50,12 @@ void ItemReceivers(const String& table, RecordImages& rows) {
 
 void Contacts(const String& table, RecordImages& rows) {
   rows.push_back(Unstamped(table, true)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kReceiverCustomer)
                      .Text(u"Number", u"1")
                      .Text(u"Name", u"Anna")
                      .Bytes());
   rows.push_back(Unstamped(table, false)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kReceiverCustomer)
                      .Text(u"Number", u"2")
                      .Text(u"Name", u"Bjarni")
                      .Bytes());

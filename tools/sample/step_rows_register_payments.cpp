@@ -10,20 +10,20 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2024, 3, 1) + 0.5;
+const TDateTime kRegisterStamped = EncodeDate(2024, 3, 1) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord RegisterStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kRegisterStamped)
       .Text(u"RecordCreator", u"Kassi")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kRegisterStamped)
       .Text(u"RecordModifier", u"Kassi")
       .Integer(u"RecordId", recordId);
   return record;
 }
 
 std::vector<uint8_t> SystemMode(int32_t recordId, int32_t id, int32_t type, const char16_t* text) {
-  return Stamped(u"SORUPM", recordId)
+  return RegisterStamped(u"SORUPM", recordId)
       .Integer(u"PaymentTypeId", id)
       .Integer(u"PaymentType", type)
       .Integer(u"CardIssuerType", 16)
@@ -40,7 +40,7 @@ void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows) 
     rows.push_back(SystemMode(kSampleCreditCardMode, 98, 2, u"Óskilgreind kredit kort"));
     rows.push_back(SystemMode(kSampleCreditCardMode + 1, 99, 3, u"Óskilgreind debet kort"));
   } else if (tableName == u"SOPAAUTH") {
-    rows.push_back(Stamped(u"SOPAAUTH", kSampleAuthorisation)
+    rows.push_back(RegisterStamped(u"SOPAAUTH", kSampleAuthorisation)
                        .Integer(u"AuthParentType", 0)
                        .Integer(u"ParentHeadID", 1)
                        .Integer(u"ParentRecID", 1)

@@ -7,19 +7,15 @@
 #include "platform/exception.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00, before every step ran
-
-// Table ids that serial-number transactions link to.
+// Table ids that serial-number transactions link to, beside kPostedSalesLines.
 constexpr int32_t kInventoryTransactions = 9227;
-constexpr int32_t kPostedSalesLines = 8963;
 constexpr int32_t kMissingRecord = 99999;
-// Customer numbers are stored right-justified in 12 characters.
-constexpr char16_t kCustomer[] = u"         500";
 
 // Rows of other tables point at these by record id, so they are the first rows of their tables
 // and get the ids 1, 2, ... in the order written.
@@ -27,26 +23,20 @@ void ExpectFirstRows(const String& table, const RecordImages& rows) {
   if (!rows.empty()) throw Exception(u"the sales step rows must be the first of " + table);
 }
 
-SampleRecord Stamped(const char16_t* table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
 // The posted sales heads (ids 1 to 5) behind the serial-number links and the invoiced inventory
 // transactions. TypeOfSalesOrder: 0 debit, 1 credit, 3 reversal, 4 reversed credit.
-struct PostedHead {
+struct SalesPostedHead {
   int32_t invoice, type, month, day;
 };
-constexpr PostedHead kPostedHeads[] = {
+constexpr SalesPostedHead kPostedHeads[] = {
     {1001, 0, 2, 1}, {1002, 4, 2, 2}, {1003, 3, 2, 3}, {1004, 1, 2, 4}, {1010, 0, 3, 10},
 };
 enum PostedHeadId { kDebit1001 = 1, kReversedCredit1002, kReversal1003, kCredit1004, kDebit1010 };
 
-void PostedHeads(RecordImages& rows) {
+void SalesPostedHeads(RecordImages& rows) {
   ExpectFirstRows(u"SOPHEAD", rows);
-  for (const PostedHead& h : kPostedHeads) {
-    rows.push_back(Stamped(u"SOPHEAD")
+  for (const SalesPostedHead& h : kPostedHeads) {
+    rows.push_back(ModifiedBeforeSteps(u"SOPHEAD")
                        .Integer(u"InvoiceNumber", h.invoice)
                        .Integer(u"TypeOfSalesOrder", h.type)
                        .Date(u"InvoiceDate", 2019, h.month, h.day)
@@ -61,14 +51,14 @@ void PostedHeads(RecordImages& rows) {
 // sales amount as net amount; a head id shares the invoice counters with the posted lines).
 enum TransactionId { kDebitOut = 1, kReversedCreditIn, kReversalOut, kProjectCreditOut, kJournal };
 
-struct Transaction {
+struct SalesTransaction {
   int32_t origin, headId;
   const char16_t* text;
   const char16_t* item;
   int month, day;
   double quantity, costPrice, costAmount, salesAmount;
 };
-constexpr Transaction kTransactions[] = {
+constexpr SalesTransaction kTransactions[] = {
     {3, kDebit1001, u"", u"SN-VARA", 2, 1, -1, 40, -40, 90},
     {3, kReversedCredit1002, u"", u"SN-VARA", 2, 2, 1, 40, 40, -90},
     {3, kReversal1003, u"", u"SN-VARA", 2, 3, -1, 40, -40, 90},
@@ -83,14 +73,14 @@ constexpr Transaction kTransactions[] = {
 
 void InventoryTransactions(RecordImages& rows) {
   ExpectFirstRows(u"INTRANS", rows);
-  for (const Transaction& t : kTransactions) {
+  for (const SalesTransaction& t : kTransactions) {
     rows.push_back(SampleRecord(SampleTable(u"INTRANS"))
                        .Integer(u"Origin", t.origin)
                        .Integer(u"HeadId", t.headId)
                        .Text(u"Text", t.text)
                        .Text(u"ItemCode", t.item)
                        .Text(u"Warehouse", u"AP")
-                       .Text(u"Customer", kCustomer)
+                       .Text(u"Customer", kSalesCustomer)
                        .Date(u"JournalDate", 2019, t.month, t.day)
                        .Float(u"Quantity", t.quantity)
                        .Float(u"CostPrice", t.costPrice)
@@ -102,7 +92,7 @@ void InventoryTransactions(RecordImages& rows) {
 
 // Posted sales lines that the rebuild of the sales totals (438) sums, in their key order
 // (head, sequence). Head 12 is not a posted head: the totals count head numbers as they are.
-constexpr SamplePostedSalesLine kPostedLines[] = {
+constexpr SamplePostedSalesLine kSalesPostedLines[] = {
     {11, 1, u"A1", 3, 31, 2, 100, 124, 5, 30, 52.5, 4},
     {11, 2, u"A1", 3, 15, 1, 50, 62, 0, 30, 50, 0},
     {11, 3, u"A1", 4, 1, 1, 60, 75, 0, 30, 60, 0},
@@ -114,7 +104,7 @@ constexpr SamplePostedSalesLine kPostedLines[] = {
 // A sales line of the posted or the open lines (one record layout), keyed by head and sequence.
 SampleRecord SalesLine(const char16_t* table, int32_t headId, int32_t sequence, int32_t salesType,
                        const char16_t* item, const char16_t* warehouse, double quantity) {
-  SampleRecord row = Stamped(table);
+  SampleRecord row = ModifiedBeforeSteps(table);
   row.Integer(u"HeadId", headId).Integer(u"SequenceNumber", sequence);
   row.Integer(u"SalesType", salesType).Text(u"ItemCode", item).Text(u"Warehouse", warehouse);
   row.Float(u"Quantity", quantity);
@@ -122,28 +112,31 @@ SampleRecord SalesLine(const char16_t* table, int32_t headId, int32_t sequence, 
 }
 
 void PostedSalesLines(RecordImages& rows) {
-  for (const SamplePostedSalesLine& l : kPostedLines) rows.push_back(SamplePostedSalesLineRow(l));
+  for (const SamplePostedSalesLine& l : kSalesPostedLines)
+    rows.push_back(SamplePostedSalesLineRow(l));
 }
 
 // Sales-order heads 1 to 3; 410 keeps the lines that name them.
 void SalesOrderHeads(RecordImages& rows) {
   ExpectFirstRows(u"SOHEAD", rows);
   for (int32_t order = 1; order <= 3; ++order) {
-    rows.push_back(
-        Stamped(u"SOHEAD").Integer(u"SalesType", 7).Integer(u"InvoiceNumber", order).Bytes());
+    rows.push_back(ModifiedBeforeSteps(u"SOHEAD")
+                       .Integer(u"SalesType", 7)
+                       .Integer(u"InvoiceNumber", order)
+                       .Bytes());
   }
 }
 
 // Sales-order lines: 353 adds the quantities of the confirmed orders' lines (sales type 7) to
 // their item-warehouse rows, also of lines that 410 deletes afterwards because their head
 // (9001, 9005) is gone; the lines of heads 1 to 3 stay, also those written out of head order.
-struct OrderLine {
+struct SalesOrderLine {
   int32_t headId, sequence, salesType;
   const char16_t* item;
   const char16_t* warehouse;
   double quantity;
 };
-constexpr OrderLine kOrderLines[] = {
+constexpr SalesOrderLine kSalesOrderLines[] = {
     {3, 1, 7, u"A1", u"AP", 2},    {1, 1, 7, u"A1", u"AP", 3},    {1, 2, 7, u"A1", u"BR", 4},
     {2, 1, 1, u"B2", u"AP", 9},  // an invoice line, not a confirmed order
     {2, 2, 7, u"C3", u"AP", 6},  // no item-warehouse row
@@ -151,8 +144,8 @@ constexpr OrderLine kOrderLines[] = {
     {9005, 1, 1, u"B2", u"AP", 2},
 };
 
-void SalesOrderLines(RecordImages& rows) {
-  for (const OrderLine& l : kOrderLines) {
+void SalesOrderLineRows(RecordImages& rows) {
+  for (const SalesOrderLine& l : kSalesOrderLines) {
     rows.push_back(
         SalesLine(u"SOLINE", l.headId, l.sequence, l.salesType, l.item, l.warehouse, l.quantity)
             .Bytes());
@@ -160,14 +153,14 @@ void SalesOrderLines(RecordImages& rows) {
 }
 
 // Item-warehouse rows with an undispatched quantity stored before 353 adds to it.
-void ItemWarehouses(RecordImages& rows) {
+void SalesItemWarehouses(RecordImages& rows) {
   const struct {
     const char16_t* item;
     const char16_t* warehouse;
     double undispatched;
   } stock[] = {{u"A1", u"AP", 5}, {u"A1", u"BR", 0}, {u"B2", u"AP", 1}};
   for (const auto& s : stock) {
-    rows.push_back(Stamped(u"INITMWH")
+    rows.push_back(ModifiedBeforeSteps(u"INITMWH")
                        .Text(u"ItemCode", s.item)
                        .Text(u"Warehouse", s.warehouse)
                        .Float(u"QuantityUndispatchedSalesOrder", s.undispatched)
@@ -177,7 +170,7 @@ void ItemWarehouses(RecordImages& rows) {
 
 // Serial numbers: 416 brings the invoice in line with the posted heads its links name (the
 // SER- ones), 435 copies a warranty end to the links without one (the GAR- ones).
-void SerialNumbers(RecordImages& rows) {
+void SalesSerialNumbers(RecordImages& rows) {
   const struct {
     const char16_t* serial;
     int32_t invoice;
@@ -243,7 +236,7 @@ constexpr SerialLink kSerialLinks[] = {
     {u"435 serial without end", u"SN-VARA", u"GAR-NONE", 0, 0, 0, 0},
 };
 
-void SerialLinks(RecordImages& rows) {
+void SalesSerialLinks(RecordImages& rows) {
   for (const SerialLink& l : kSerialLinks) {
     SampleRecord row(SampleTable(u"INSERLTR"));
     row.Text(u"Description", l.description).Text(u"ItemCode", l.item);
@@ -258,7 +251,7 @@ void SerialLinks(RecordImages& rows) {
 
 std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& l) {
   return SalesLine(u"SOPLINE", l.headId, l.sequence, 1, l.item, u"AP", l.quantity)
-      .Text(u"Customer", kCustomer)
+      .Text(u"Customer", kSalesCustomer)
       .Text(u"SalesPerson", u"JON")
       .Date(u"InvoiceDate", 2019, l.month, l.day)
       .Float(u"NetAmount", l.netAmount)
@@ -271,14 +264,14 @@ std::vector<uint8_t> SamplePostedSalesLineRow(const SamplePostedSalesLine& l) {
 }
 
 void AppendSalesStepRows(const String& tableName, RecordImages& rows) {
-  if (tableName == u"SOPHEAD") PostedHeads(rows);
+  if (tableName == u"SOPHEAD") SalesPostedHeads(rows);
   if (tableName == u"INTRANS") InventoryTransactions(rows);
   if (tableName == u"SOPLINE") PostedSalesLines(rows);
   if (tableName == u"SOHEAD") SalesOrderHeads(rows);
-  if (tableName == u"SOLINE") SalesOrderLines(rows);
-  if (tableName == u"INITMWH") ItemWarehouses(rows);
-  if (tableName == u"INSERIAL") SerialNumbers(rows);
-  if (tableName == u"INSERLTR") SerialLinks(rows);
+  if (tableName == u"SOLINE") SalesOrderLineRows(rows);
+  if (tableName == u"INITMWH") SalesItemWarehouses(rows);
+  if (tableName == u"INSERIAL") SalesSerialNumbers(rows);
+  if (tableName == u"INSERLTR") SalesSerialLinks(rows);
 }
 
 // The users' mail settings of 416 belong to the settings rows; no installation table here.

@@ -8,23 +8,23 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2023, 12, 1) + 0.5;
+const TDateTime kBudgetStamped = EncodeDate(2023, 12, 1) + 0.5;
 constexpr int32_t kBudgetHeadId = 12201;
 const char16_t* const kMonths[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"Mai", u"Jun",
                                    u"Jul", u"Agu", u"Sep", u"Oct", u"Nov", u"Des"};
 
-SampleRecord Stamped(const String& table) {
+SampleRecord BudgetStamped(const String& table) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
-      .TimeStamp(u"RecordModified", kStamped)
+  record.TimeStamp(u"RecordCreated", kBudgetStamped)
+      .TimeStamp(u"RecordModified", kBudgetStamped)
       .Text(u"RecordCreator", u"Gunna")
       .Text(u"RecordModifier", u"Gunna");
   return record;
 }
 
 // A year of 1200 in twelve months of 100, at 10 %.
-SampleRecord Line(int32_t sequence, const char16_t* salesPerson, const char16_t* customer) {
-  SampleRecord line = Stamped(u"SOBUDGL");
+SampleRecord BudgetLine(int32_t sequence, const char16_t* salesPerson, const char16_t* customer) {
+  SampleRecord line = BudgetStamped(u"SOBUDGL");
   line.Integer(u"HeadId", kBudgetHeadId)
       .Integer(u"SequenceNumber", sequence)
       .Text(u"SalesPerson", salesPerson)
@@ -46,7 +46,7 @@ SampleRecord Line(int32_t sequence, const char16_t* salesPerson, const char16_t*
 
 void AppendSalesBudgetStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOBUDGH") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(BudgetStamped(tableName)
                        .Integer(u"RecordId", kBudgetHeadId)
                        .Integer(u"LineCounter", 2)
                        .Integer(u"BudgetType", 1)
@@ -58,8 +58,8 @@ void AppendSalesBudgetStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"BasedOnYear", u"2023")
                        .Bytes());
   } else if (tableName == u"SOBUDGL") {
-    rows.push_back(Line(1, u"S1", u"         C10").Bytes());
-    rows.push_back(Line(2, u"S1", u"         C11").Bytes());
+    rows.push_back(BudgetLine(1, u"S1", u"         C10").Bytes());
+    rows.push_back(BudgetLine(2, u"S1", u"         C11").Bytes());
   }
 }
 

@@ -8,19 +8,19 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00, before every step ran
-constexpr char16_t kItem[] = u"SAGAVARA";
+constexpr char16_t kHistoryItem[] = u"SAGAVARA";
 // Customer numbers are stored right-justified in 12 characters.
 constexpr char16_t kOwnCustomer[] = u"         700";
 constexpr char16_t kOtherCustomer[] = u"         500";
 // The five posted heads of the sales step rows come first: these are records 6 to 10.
 constexpr int32_t kFirstHead = 6;
-constexpr int32_t kOpenHead = 1;  // a sales-order head of the sales step rows
+constexpr int32_t kHistoryOpenHead = 1;  // a sales-order head of the sales step rows
 constexpr char16_t kTaxCode[] = u"6";  // "Útskattur 24%", which no VAT step changes
 constexpr double kTaxPercent = 24;
 constexpr double kUnitPrice = 250, kCostPrice = 140;
@@ -39,20 +39,16 @@ constexpr Sale kSales[] = {
     {2005, kOwnCustomer, 2019, 12, 12, 4},
 };
 
-SampleRecord Stamped(const char16_t* table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
-void Customer(RecordImages& rows) {
-  rows.push_back(
-      Stamped(u"ARCUST").Text(u"Number", kOwnCustomer).Text(u"Name", u"Fastakaupandi").Bytes());
+void HistoryCustomer(RecordImages& rows) {
+  rows.push_back(ModifiedBeforeSteps(u"ARCUST")
+                     .Text(u"Number", kOwnCustomer)
+                     .Text(u"Name", u"Fastakaupandi")
+                     .Bytes());
 }
 
 void Item(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITEMS")
-                     .Text(u"ItemCode", kItem)
+  rows.push_back(ModifiedBeforeSteps(u"INITEMS")
+                     .Text(u"ItemCode", kHistoryItem)
                      .Text(u"Description", u"Vara med solusogu")
                      .Text(u"SalesTaxCode", kTaxCode)
                      .Float(u"UnitPrice1", kUnitPrice)
@@ -60,9 +56,9 @@ void Item(RecordImages& rows) {
                      .Bytes());
 }
 
-void PostedHeads(RecordImages& rows) {
+void HistoryPostedHeads(RecordImages& rows) {
   for (const Sale& s : kSales) {
-    rows.push_back(Stamped(u"SOPHEAD")
+    rows.push_back(ModifiedBeforeSteps(u"SOPHEAD")
                        .Integer(u"InvoiceNumber", s.invoice)
                        .Integer(u"TypeOfSalesOrder", 0)
                        .Text(u"Customer", s.customer)
@@ -82,7 +78,7 @@ SampleRecord UnstampedLine(const char16_t* table, int32_t headId, int32_t sequen
       .Integer(u"HeadId", headId)
       .Integer(u"SequenceNumber", sequence)
       .Integer(u"SalesType", 1)
-      .Text(u"ItemCode", kItem)
+      .Text(u"ItemCode", kHistoryItem)
       .Text(u"Warehouse", u"AP")
       .Text(u"Customer", customer)
       .Text(u"SalesPerson", u"JON")
@@ -98,7 +94,7 @@ SampleRecord UnstampedLine(const char16_t* table, int32_t headId, int32_t sequen
   return row;
 }
 
-void PostedLines(RecordImages& rows) {
+void HistoryPostedLines(RecordImages& rows) {
   int32_t headId = kFirstHead;
   for (const Sale& s : kSales) {
     rows.push_back(
@@ -107,25 +103,21 @@ void PostedLines(RecordImages& rows) {
   }
 }
 
-void OpenLines(RecordImages& rows) {
+void HistoryOpenLines(RecordImages& rows) {
   rows.push_back(
-      UnstampedLine(u"SOLINE", kOpenHead, 50, kOwnCustomer, 2019, 12, 20, 6).Bytes());
+      UnstampedLine(u"SOLINE", kHistoryOpenHead, 50, kOwnCustomer, 2019, 12, 20, 6).Bytes());
 }
 
-struct TableRowsOf {
-  const char16_t* table;
-  void (*append)(RecordImages&);
-};
-
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"ARCUST", Customer},       {u"INITEMS", Item},      {u"SOPHEAD", PostedHeads},
-    {u"SOPLINE", PostedLines},   {u"SOLINE", OpenLines},
+constexpr TableRowsOf kHistoryCompanyRows[] = {
+    {u"ARCUST", HistoryCustomer},     {u"INITEMS", Item},
+    {u"SOPHEAD", HistoryPostedHeads}, {u"SOPLINE", HistoryPostedLines},
+    {u"SOLINE", HistoryOpenLines},
 };
 
 }  // namespace
 
 void AppendSalesHistoryStepRows(const String& tableName, RecordImages& rows) {
-  for (const TableRowsOf& t : kCompanyRows) {
+  for (const TableRowsOf& t : kHistoryCompanyRows) {
     if (tableName == t.table) t.append(rows);
   }
 }

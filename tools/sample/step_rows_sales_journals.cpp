@@ -8,22 +8,23 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2023, 12, 1) + 0.5;
+const TDateTime kSalesJournalStamped = EncodeDate(2023, 12, 1) + 0.5;
 constexpr int32_t kOpenJournalId = 12141;
 // The posted journal of May (step_rows_posted_journals.cpp).
 constexpr int32_t kPostedJournalId = 1;
 
-SampleRecord Stamped(const String& table) {
+SampleRecord SalesJournalStamped(const String& table) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kSalesJournalStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kSalesJournalStamped)
       .Text(u"RecordModifier", u"Gunna");
   return record;
 }
 
-SampleRecord Line(const String& table, int32_t headId, int32_t sequence, int32_t invoice) {
-  SampleRecord line = Stamped(table);
+SampleRecord SalesJournalLine(const String& table, int32_t headId, int32_t sequence,
+                              int32_t invoice) {
+  SampleRecord line = SalesJournalStamped(table);
   line.Integer(u"HeadId", headId)
       .Integer(u"SequenceNumber", sequence)
       .Integer(u"InvoiceNumber", invoice)
@@ -32,7 +33,7 @@ SampleRecord Line(const String& table, int32_t headId, int32_t sequence, int32_t
 }
 
 SampleRecord Batch(int32_t recordId, const char16_t* account, double amount, double tax) {
-  SampleRecord batch = Stamped(u"SOBATCH");
+  SampleRecord batch = SalesJournalStamped(u"SOBATCH");
   batch.Integer(u"RecordId", recordId)
       .Integer(u"HeadId", kOpenJournalId)
       .Integer(u"LedgerCodeType", 1)
@@ -49,7 +50,7 @@ SampleRecord Batch(int32_t recordId, const char16_t* account, double amount, dou
 
 void AppendSalesJournalStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOJHEAD") {
-    rows.push_back(Stamped(tableName)
+    rows.push_back(SalesJournalStamped(tableName)
                        .Integer(u"RecordId", kOpenJournalId)
                        .Integer(u"LineCounter", 2)
                        .Text(u"Code", u"SB12")
@@ -63,10 +64,10 @@ void AppendSalesJournalStepRows(const String& tableName, RecordImages& rows) {
                        .Date(u"PeriodTo", 2023, 12, 31)
                        .Bytes());
   } else if (tableName == u"SOJLINE") {
-    rows.push_back(Line(tableName, kOpenJournalId, 1, 7001).Bytes());
-    rows.push_back(Line(tableName, kOpenJournalId, 2, 7002).Bytes());
+    rows.push_back(SalesJournalLine(tableName, kOpenJournalId, 1, 7001).Bytes());
+    rows.push_back(SalesJournalLine(tableName, kOpenJournalId, 2, 7002).Bytes());
   } else if (tableName == u"SOPJLINE") {
-    rows.push_back(Line(tableName, kPostedJournalId, 1, 6001).Bytes());
+    rows.push_back(SalesJournalLine(tableName, kPostedJournalId, 1, 6001).Bytes());
   } else if (tableName == u"SOBATCH") {
     rows.push_back(Batch(12151, u"3100", 10000, 2400).Bytes());
     rows.push_back(Batch(12152, u"2800", -10000, -2400).Bytes());

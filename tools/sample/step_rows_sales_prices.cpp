@@ -4,23 +4,22 @@
 // pair. No step converts the rule tables; the stamp step stamps the customer and the item.
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-// Stored right-justified, as every table that names a customer keeps the number.
-constexpr const char16_t* kCustomer = u"      VERDK1";
 constexpr int32_t kSpecialPrice10th = 9101;
 constexpr int32_t kSpecialPrice20th = 9102;
 constexpr int32_t kPriceDiscount = 9111;
 constexpr int32_t kPriceDiscountTier = 9121;
-constexpr int32_t kPayerShare = 9131;
+constexpr int32_t kPricePayerShare = 9131;
 
 void SpecialPrice(int32_t recordId, int day, double price, RecordImages& rows) {
   SampleRecord record(SampleTable(u"INSPECPR"));
   rows.push_back(record.Integer(u"RecordId", recordId)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kPriceCustomer)
                      .Text(u"Item", u"VERD3")
                      .Date(u"ToDate", 2024, 3, day)
                      .Float(u"Price", price)
@@ -35,7 +34,7 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows) {
   SampleRecord record(SampleTable(tableName));
   if (tableName == u"ARCUST") {
     // The sample types the customer's discount as text; the resolution reads it as a number.
-    record.Text(u"Number", kCustomer)
+    record.Text(u"Number", kPriceCustomer)
         .Text(u"Name", u"Verdkaupi")
         .Text(u"Group", u"VERDHOP")
         .Text(u"Discount", u"0");
@@ -51,7 +50,7 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows) {
     return;
   } else if (tableName == u"INPRDISC") {
     record.Integer(u"RecordId", kPriceDiscount)
-        .Text(u"Customer", kCustomer)
+        .Text(u"Customer", kPriceCustomer)
         .Text(u"Item", u"VERD3")
         .Date(u"ToDate", 2024, 12, 31)
         .Float(u"DiscountPercent", 10)
@@ -64,8 +63,8 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows) {
         .Float(u"Quantity", 10)
         .Float(u"Discount", 5);
   } else if (tableName == u"INPAYERS") {
-    record.Integer(u"RecordId", kPayerShare)
-        .Text(u"Customer", kCustomer)
+    record.Integer(u"RecordId", kPricePayerShare)
+        .Text(u"Customer", kPriceCustomer)
         .Text(u"Item", u"VERD3")
         .Date(u"ToDate", 2024, 12, 31)
         .Float(u"PayerSharePercent", 40);

@@ -10,20 +10,20 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2023, 12, 1) + 0.5;
+const TDateTime kSalesRegisterStamped = EncodeDate(2023, 12, 1) + 0.5;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord SalesRegisterStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kSalesRegisterStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kSalesRegisterStamped)
       .Text(u"RecordModifier", u"Gunna")
       .Integer(u"RecordId", recordId);
   return record;
 }
 
 SampleRecord Paper(int32_t recordId, int32_t paperType, const char16_t* number, double amount) {
-  return std::move(Stamped(u"SOPAPERS", recordId)
+  return std::move(SalesRegisterStamped(u"SOPAPERS", recordId)
                        .Integer(u"PaperType", paperType)
                        .Text(u"Number", number)
                        .Text(u"Customer", u"         C10")
@@ -39,7 +39,7 @@ SampleRecord Paper(int32_t recordId, int32_t paperType, const char16_t* number, 
 
 void AppendSalesRegisterStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOREGSTR") {
-    rows.push_back(Stamped(u"SOREGSTR", 12101)
+    rows.push_back(SalesRegisterStamped(u"SOREGSTR", 12101)
                        .Text(u"RegisterId", u"K1")
                        .Text(u"RegisterName", u"Afgreiðslukassi")
                        .Text(u"DrawerPrinter", u"Skúffuprentari")
@@ -48,17 +48,17 @@ void AppendSalesRegisterStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"PEDHostName", u"posi.local")
                        .Bytes());
   } else if (tableName == u"SOCPREG") {
-    rows.push_back(Stamped(u"SOCPREG", 12111)
+    rows.push_back(SalesRegisterStamped(u"SOCPREG", 12111)
                        .Text(u"ComputerName", u"KASSI-1")
                        .Text(u"RegisterId", u"K1")
                        .Text(u"AlwaysPrintInvoice", u"1")
                        .Bytes());
-    rows.push_back(Stamped(u"SOCPREG", 12112)
+    rows.push_back(SalesRegisterStamped(u"SOCPREG", 12112)
                        .Text(u"ComputerName", u"KASSI-2")
                        .Text(u"RegisterId", u"K1")
                        .Bytes());
   } else if (tableName == u"SODEPOS") {
-    rows.push_back(Stamped(u"SODEPOS", 12121)
+    rows.push_back(SalesRegisterStamped(u"SODEPOS", 12121)
                        .Text(u"Customer", u"         C10")
                        .Text(u"SalesPerson", u"S1")
                        .Text(u"RegisterID", u"K1")

@@ -12,7 +12,7 @@ constexpr int32_t kSecondInvoiceHead = 14;
 
 // Its 31 March line ties invoice 11's first one on the latest date of the March row (the first
 // in pass order keeps the last sale); its 1 April line comes before the April row's latest.
-constexpr SamplePostedSalesLine kPostedLines[] = {
+constexpr SamplePostedSalesLine kTotalsPostedLines[] = {
     {kSecondInvoiceHead, 1, u"A1", 3, 31, 1, 40, 50, 2, 30, 42, 5},
     {kSecondInvoiceHead, 2, u"A1", 4, 1, 3, 90, 112, 0, 30, 30, 0},
 };
@@ -21,7 +21,8 @@ constexpr SamplePostedSalesLine kPostedLines[] = {
 
 void AppendSalesTotalsStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOPLINE") {
-    for (const SamplePostedSalesLine& l : kPostedLines) rows.push_back(SamplePostedSalesLineRow(l));
+    for (const SamplePostedSalesLine& l : kTotalsPostedLines)
+      rows.push_back(SamplePostedSalesLineRow(l));
   }
   if (tableName == u"GECTRLN") rows.push_back(ControlNumberRow(u"SO-NEWINVOICELOOK", 0));
 }

@@ -8,6 +8,7 @@
 #include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -16,11 +17,9 @@ namespace {
 // 02.05.2019 12:00, the last change of rows that a step posts again: a new stamp shows the post.
 constexpr double kPostedIn2019 = 43587.5;
 
-SampleRecord Row(const char16_t* table) { return SampleRecord(SampleTable(table)); }
-
 // 395 runs only with a lunch setting; 496 finds the seamen's module on; 409 copies the phase
 // text switch.
-void ControlNumbers(RecordImages& rows) {
+void SettingsControlNumbers(RecordImages& rows) {
   rows.push_back(ControlNumberRow(u"GE-TIMECLOCK-LUNCHFROM", 12));
   rows.push_back(ControlNumberRow(u"PR-USESEAMENSMODULE", 1));
   rows.push_back(ControlNumberRow(u"PJ-TEXTFROMPHASEDESC", 1));
@@ -28,7 +27,7 @@ void ControlNumbers(RecordImages& rows) {
 
 // Retired tax-authority endpoints in letter cases of their own (361: the second host, 481: the
 // first); a plain company mail password (468); a bank endpoint that 270 overwrites.
-void ControlStrings(RecordImages& rows) {
+void SettingsControlStrings(RecordImages& rows) {
   rows.push_back(ControlStringRow(
       u"PRRSKWSURL",
       u"HTTPS://OLD2.tax.sample.invalid/Stadgreidsla/StadgreidslaWS/Thjonusta.asmx"));
@@ -60,8 +59,11 @@ void UserSettings(RecordImages& rows) {
       {u"GE-OLDMENUBACKGROUNDCOLOR", u"EINAR", u"IntegerValue", u"77"},
   };
   for (const Setting& s : kSettings) {
-    rows.push_back(
-        Row(u"GECTRLU").Text(u"Key", s.key).Text(u"UserId", s.user).Text(s.field, s.value).Bytes());
+    rows.push_back(UnstampedRow(u"GECTRLU")
+                       .Text(u"Key", s.key)
+                       .Text(u"UserId", s.user)
+                       .Text(s.field, s.value)
+                       .Bytes());
   }
 }
 
@@ -83,7 +85,7 @@ void TimeClockStamps(RecordImages& rows) {
       {u"E6", 4, 0, 5, 0, 0, 0},     // a day less 50 hundredths
   };
   for (const Stamp& s : kStamps) {
-    SampleRecord r = Row(u"GETCTRNS");
+    SampleRecord r = UnstampedRow(u"GETCTRNS");
     r.TimeStamp(u"RecordCreated", kPostedIn2019)
         .TimeStamp(u"RecordModified", kPostedIn2019)
         .Text(u"Employee", s.employee)
@@ -133,7 +135,7 @@ void Grants(RecordImages& rows) {
                                {u"G2", true, true, 2},
                                {u"GX", false, false, 0}};
   for (const Grant& g : kGrants) {
-    rows.push_back(Row(u"ORGRANT")
+    rows.push_back(UnstampedRow(u"ORGRANT")
                        .Text(u"FundCode", u"F6")
                        .Text(u"Grant", g.code)
                        .Text(u"Description", u"Styrkur 2016")
@@ -155,7 +157,7 @@ struct PaymentLine {
 void PaymentLines(RecordImages& rows, const char16_t* table, int headId,
                   std::initializer_list<PaymentLine> lines) {
   for (const PaymentLine& l : lines) {
-    rows.push_back(Row(table)
+    rows.push_back(UnstampedRow(table)
                        .Integer(u"HeadId", headId)
                        .Integer(u"SequenceNumber", l.sequence)
                        .Text(u"FundCode", u"F6")
@@ -192,7 +194,7 @@ void PostedPaymentLines(RecordImages& rows) {
 
 // 477: a ship the shared register has under its code and one it lacks.
 void CompanyShips(RecordImages& rows) {
-  rows.push_back(Row(u"PRSHIPS")
+  rows.push_back(UnstampedRow(u"PRSHIPS")
                      .Text(u"Code", u"S1")
                      .Text(u"ShipNumber", u"1010")
                      .Text(u"Name", u"Forn Nyr")
@@ -207,7 +209,7 @@ void CompanyShips(RecordImages& rows) {
                      .Flag(u"EveryFishingTripAsPeriod", true)
                      .Float(u"EngineSize", 1800)
                      .Bytes());
-  rows.push_back(Row(u"PRSHIPS")
+  rows.push_back(UnstampedRow(u"PRSHIPS")
                      .Text(u"Code", u"S2")
                      .Text(u"ShipNumber", u"2020")
                      .Text(u"Name", u"Forn Annar")
@@ -215,25 +217,27 @@ void CompanyShips(RecordImages& rows) {
                      .Float(u"EngineSize", 640)
                      .Bytes());
   // The ship of the fishing trips, whose name one department bears.
-  rows.push_back(Row(u"PRSHIPS").Text(u"Code", u"1010").Text(u"Name", u"Forn Veidi").Bytes());
+  rows.push_back(
+      UnstampedRow(u"PRSHIPS").Text(u"Code", u"1010").Text(u"Name", u"Forn Veidi").Bytes());
 }
 
 // The department named as the ship of the fishing trips.
-void Departments(RecordImages& rows) {
-  rows.push_back(Row(u"GEDIM1").Text(u"Number", u"D30").Text(u"Name", u"Forn Veidi").Bytes());
+void SettingsDepartments(RecordImages& rows) {
+  rows.push_back(
+      UnstampedRow(u"GEDIM1").Text(u"Number", u"D30").Text(u"Name", u"Forn Veidi").Bytes());
 }
 
 // 476: the status "Partly dispatched" under a description of its own, kept as it is, and a
 // reason code (another group type) with the code "0" and a memo (step_rows_documents.cpp).
-void Groups(RecordImages& rows) {
-  rows.push_back(Row(u"GEGROUPS")
+void SettingsGroups(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"GEGROUPS")
                      .Integer(u"GroupType", 68)
                      .Integer(u"OwnerRecordId", 2)
                      .Text(u"Group", u"2")
                      .Text(u"Description", u"Halft sjalf")
                      .Integer(u"Color", 7)
                      .Bytes());
-  rows.push_back(Row(u"GEGROUPS")
+  rows.push_back(UnstampedRow(u"GEGROUPS")
                      .Integer(u"RecordId", 7701)
                      .Integer(u"GroupType", 28)
                      .Text(u"Group", u"0")
@@ -244,7 +248,7 @@ void Groups(RecordImages& rows) {
 // 496: a fishing trip (the fishermen's payroll) and a guaranteed-wage row, which does not keep
 // the seamen's module on.
 void FishingTrips(RecordImages& rows) {
-  rows.push_back(Row(u"PRFISTRP")
+  rows.push_back(UnstampedRow(u"PRFISTRP")
                      .Text(u"TripNumber", u"T1")
                      .Text(u"Ship", u"1010")
                      .Date(u"DateFrom", 2024, 3, 1)
@@ -253,23 +257,25 @@ void FishingTrips(RecordImages& rows) {
 }
 
 void GuaranteedWages(RecordImages& rows) {
-  rows.push_back(Row(u"PRKAUPTR").Text(u"Code", u"K1").Float(u"MonthlyAmount", 500000).Bytes());
+  rows.push_back(
+      UnstampedRow(u"PRKAUPTR").Text(u"Code", u"K1").Float(u"MonthlyAmount", 500000).Bytes());
 }
 
 // 502: an agency with a plain password and one without.
 void CollectionAgencies(RecordImages& rows) {
-  rows.push_back(Row(u"PRCOLENT")
+  rows.push_back(UnstampedRow(u"PRCOLENT")
                      .Text(u"Code", u"L1")
                      .Text(u"Name", u"Lifeyrissjodur Forn")
                      .Text(u"WebServicePassword", u"forn-agency-pw")
                      .Bytes());
-  rows.push_back(Row(u"PRCOLENT").Text(u"Code", u"L2").Text(u"Name", u"Stettarfelag").Bytes());
+  rows.push_back(
+      UnstampedRow(u"PRCOLENT").Text(u"Code", u"L2").Text(u"Name", u"Stettarfelag").Bytes());
 }
 
 // Users with old mail settings (416) and the remote-desktop switch off (470); one with an
 // outgoing-mail password (468), one without. Every password is hashed (467).
 void Users(RecordImages& rows) {
-  rows.push_back(Row(u"USERS")
+  rows.push_back(UnstampedRow(u"USERS")
                      .Text(u"UserId", u"ANNA")
                      .Text(u"Password", u"Anna-Plain-1")
                      .Text(u"Name", u"Anna")
@@ -279,7 +285,7 @@ void Users(RecordImages& rows) {
                      .Text(u"EmailUserName", u"anna")
                      .Text(u"EmailPassword", u"anna-pop-pw")
                      .Bytes());
-  rows.push_back(Row(u"USERS")
+  rows.push_back(UnstampedRow(u"USERS")
                      .Text(u"UserId", u"BJORN")
                      .Text(u"Password", u"bjorn-plain")
                      .Text(u"Name", u"Bjorn")
@@ -289,7 +295,7 @@ void Users(RecordImages& rows) {
 
 // 477: the ship S1 under its code, with fields the step does not copy; a ship of no company.
 void SharedShips(RecordImages& rows) {
-  rows.push_back(Row(u"SHIPS")
+  rows.push_back(UnstampedRow(u"SHIPS")
                      .Text(u"Code", u"S1")
                      .Text(u"ShipNumber", u"1000")
                      .Text(u"Name", u"Forn Gamli")
@@ -297,12 +303,12 @@ void SharedShips(RecordImages& rows) {
                      .Text(u"Comment", u"Skraning 2010")
                      .Text(u"Owner", u"Utgerd")
                      .Bytes());
-  rows.push_back(Row(u"SHIPS").Text(u"Code", u"S3").Text(u"Name", u"Annars skip").Bytes());
+  rows.push_back(UnstampedRow(u"SHIPS").Text(u"Code", u"S3").Text(u"Name", u"Annars skip").Bytes());
 }
 
 // 362: the withholding parameters of 2016; the grants' default step (0) as stored.
 void WithholdingParameters(RecordImages& rows) {
-  rows.push_back(Row(u"STADGR")
+  rows.push_back(UnstampedRow(u"STADGR")
                      .Text(u"Ar", u"2016")
                      .Float(u"TekjumorkThrep1", 0)
                      .Float(u"TekjumorkThrep2", 500000)
@@ -312,7 +318,7 @@ void WithholdingParameters(RecordImages& rows) {
 
 // A country with a stamp, which 437 leaves alone.
 void Countries(RecordImages& rows) {
-  rows.push_back(Row(u"COUNTRY")
+  rows.push_back(UnstampedRow(u"COUNTRY")
                      .TimeStamp(u"RecordCreated", kPostedIn2019)
                      .TimeStamp(u"RecordModified", kPostedIn2019)
                      .Text(u"ISO2", u"FO")
@@ -323,7 +329,7 @@ void Countries(RecordImages& rows) {
 
 // The sample country's calendar: one bank holiday, so that due dates have a day off to move past.
 void Holidays(RecordImages& rows) {
-  rows.push_back(Row(u"HOLIDAYS")
+  rows.push_back(UnstampedRow(u"HOLIDAYS")
                      .Date(u"HoliDay", 2026, 5, 1)
                      .Text(u"Description", u"Verkalydsdagurinn")
                      .Flag(u"BankHoliday", true)
@@ -355,26 +361,14 @@ void SystemCertificate(RecordImages& rows) {
   }
 }
 
-struct TableRowsOf {
-  const char16_t* table;
-  void (*append)(RecordImages&);
-};
-
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"GECTRLN", ControlNumbers},
-    {u"GECTRLS", ControlStrings},
-    {u"GECTRLU", UserSettings},
-    {u"GETCTRNS", TimeClockStamps},
-    {u"GEMEMO", TimeClockMemo},
-    {u"ORGRANT", Grants},
-    {u"ORGRPALI", OpenPaymentLines},
-    {u"ORGRPPAL", PostedPaymentLines},
-    {u"PRSHIPS", CompanyShips},
-    {u"GEDIM1", Departments},
-    {u"GEGROUPS", Groups},
-    {u"PRFISTRP", FishingTrips},
-    {u"PRKAUPTR", GuaranteedWages},
-    {u"PRCOLENT", CollectionAgencies},
+constexpr TableRowsOf kSettingsCompanyRows[] = {
+    {u"GECTRLN", SettingsControlNumbers}, {u"GECTRLS", SettingsControlStrings},
+    {u"GECTRLU", UserSettings},           {u"GETCTRNS", TimeClockStamps},
+    {u"GEMEMO", TimeClockMemo},           {u"ORGRANT", Grants},
+    {u"ORGRPALI", OpenPaymentLines},      {u"ORGRPPAL", PostedPaymentLines},
+    {u"PRSHIPS", CompanyShips},           {u"GEDIM1", SettingsDepartments},
+    {u"GEGROUPS", SettingsGroups},        {u"PRFISTRP", FishingTrips},
+    {u"PRKAUPTR", GuaranteedWages},       {u"PRCOLENT", CollectionAgencies},
     {u"GECERT", SystemCertificate},
 };
 
@@ -386,17 +380,10 @@ constexpr TableRowsOf kInstallationRows[] = {
     {u"HOLIDAYS", Holidays},
 };
 
-template <size_t N>
-void AppendRowsOf(const TableRowsOf (&tables)[N], const String& tableName, RecordImages& rows) {
-  for (const TableRowsOf& t : tables) {
-    if (tableName == t.table) t.append(rows);
-  }
-}
-
 }  // namespace
 
 void AppendSettingsStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kSettingsCompanyRows, tableName, rows);
 }
 
 void AppendSettingsInstallationRows(const String& tableName, RecordImages& rows) {

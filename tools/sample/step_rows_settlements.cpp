@@ -5,23 +5,17 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00
 constexpr char16_t kVendor[] = u"         801";
 
-SampleRecord Stamped(const char16_t* table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordCreated", kStamped).TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
-void Transaction(int32_t recordId, int day, double curAmount, double settled, int32_t settledType,
-                 RecordImages& rows) {
-  rows.push_back(Stamped(u"APTRANS")
+void SettlementTransaction(int32_t recordId, int day, double curAmount, double settled,
+                           int32_t settledType, RecordImages& rows) {
+  rows.push_back(StampedBeforeSteps(u"APTRANS")
                      .Integer(u"RecordId", recordId)
                      .Text(u"Vendor", kVendor)
                      .Date(u"JournalDate", 2019, 3, day)
@@ -37,7 +31,7 @@ void Transaction(int32_t recordId, int day, double curAmount, double settled, in
 
 void Settlement(int32_t settlementId, int32_t group, int32_t origin, double curAmount,
                 RecordImages& rows) {
-  rows.push_back(Stamped(u"APSETTLE")
+  rows.push_back(StampedBeforeSteps(u"APSETTLE")
                      .Integer(u"SettlementId", settlementId)
                      .Integer(u"GroupId", group)
                      .Integer(u"OriginId", origin)
@@ -52,9 +46,9 @@ void Settlement(int32_t settlementId, int32_t group, int32_t origin, double curA
 
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"APTRANS") {
-    Transaction(kSamplePaymentId, 5, -100, -100, 2, rows);
-    Transaction(kSampleWholeInvoiceId, 1, 60, 60, 2, rows);
-    Transaction(kSamplePartInvoiceId, 2, 80, 70, 1, rows);
+    SettlementTransaction(kSamplePaymentId, 5, -100, -100, 2, rows);
+    SettlementTransaction(kSampleWholeInvoiceId, 1, 60, 60, 2, rows);
+    SettlementTransaction(kSamplePartInvoiceId, 2, 80, 70, 1, rows);
   } else if (tableName == u"APSETTLE") {
     Settlement(kSampleSettledId - 1, kSampleSettleGroup - 1, kSamplePartInvoiceId, 30, rows);
     Settlement(kSampleSettledId, kSampleSettleGroup, kSamplePaymentId, -100, rows);

@@ -7,29 +7,21 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
 namespace {
 
-constexpr double kStamped = 43466.5;  // 01.01.2019 12:00, before every step ran
-constexpr char16_t kItem[] = u"LAGERVARA";
+constexpr char16_t kStockRowsItem[] = u"LAGERVARA";
 constexpr char16_t kCountedWarehouse[] = u"AP";
 constexpr char16_t kUncountedWarehouse[] = u"BR";
-constexpr char16_t kCustomer[] = u"         500";
-// The posted head of invoice 1010 (10.03.2019) is record 5 of the sales step rows.
-constexpr int32_t kPostedHead1010 = 5;
-constexpr int32_t kPostedSalesLines = 8963;
 constexpr int32_t kSoldLine = 1;
 
-SampleRecord Stamped(const char16_t* table) {
-  SampleRecord row(SampleTable(table));
-  row.TimeStamp(u"RecordModified", kStamped);
-  return row;
-}
-
 // Warehouses are in use, so only the warehouses in the table without DisableInTotalSum count.
-void ControlNumbers(RecordImages& rows) { rows.push_back(ControlNumberRow(u"IN-WAREHOUSES", 1)); }
+void StockControlNumbers(RecordImages& rows) {
+  rows.push_back(ControlNumberRow(u"IN-WAREHOUSES", 1));
+}
 
 void Warehouses(RecordImages& rows) {
   for (const char16_t* code : {kCountedWarehouse, kUncountedWarehouse}) {
@@ -42,14 +34,14 @@ void Warehouses(RecordImages& rows) {
 }
 
 // 10 on hand in AP, 5 in BR; nothing undispatched before 353.
-void ItemWarehouses(RecordImages& rows) {
+void StockItemWarehouses(RecordImages& rows) {
   const struct {
     const char16_t* warehouse;
     double quantity;
   } stock[] = {{kCountedWarehouse, 10}, {kUncountedWarehouse, 5}};
   for (const auto& s : stock) {
-    rows.push_back(Stamped(u"INITMWH")
-                       .Text(u"ItemCode", kItem)
+    rows.push_back(ModifiedBeforeSteps(u"INITMWH")
+                       .Text(u"ItemCode", kStockRowsItem)
                        .Text(u"Warehouse", s.warehouse)
                        .Float(u"Quantity", s.quantity)
                        .Bytes());
@@ -58,7 +50,7 @@ void ItemWarehouses(RecordImages& rows) {
 
 // The movements behind that stock: receipts of 8 into AP and 5 into BR early in February 2019,
 // then after 28.02.2019 the sale of invoice 1010 (-1) and a receipt of 3 into AP.
-void InventoryTransactions(RecordImages& rows) {
+void StockInventoryTransactions(RecordImages& rows) {
   const struct {
     int32_t origin, headId;
     const char16_t* warehouse;
@@ -74,7 +66,7 @@ void InventoryTransactions(RecordImages& rows) {
     rows.push_back(SampleRecord(SampleTable(u"INTRANS"))
                        .Integer(u"Origin", m.origin)
                        .Integer(u"HeadId", m.headId)
-                       .Text(u"ItemCode", kItem)
+                       .Text(u"ItemCode", kStockRowsItem)
                        .Text(u"Warehouse", m.warehouse)
                        .Date(u"JournalDate", 2019, m.month, m.day)
                        .Float(u"Quantity", m.quantity)
@@ -85,26 +77,26 @@ void InventoryTransactions(RecordImages& rows) {
 }
 
 // A line of the confirmed order 3 (sales type 7).
-void SalesOrderLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"SOLINE")
+void StockSalesOrderLines(RecordImages& rows) {
+  rows.push_back(ModifiedBeforeSteps(u"SOLINE")
                      .Integer(u"HeadId", 3)
                      .Integer(u"SequenceNumber", 2)
                      .Integer(u"SalesType", 7)
-                     .Text(u"ItemCode", kItem)
+                     .Text(u"ItemCode", kStockRowsItem)
                      .Text(u"Warehouse", kCountedWarehouse)
                      .Float(u"Quantity", 2)
                      .Bytes());
 }
 
 // The line of invoice 1010 that sold the serial number.
-void PostedSalesLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"SOPLINE")
+void StockPostedSalesLines(RecordImages& rows) {
+  rows.push_back(ModifiedBeforeSteps(u"SOPLINE")
                      .Integer(u"HeadId", kPostedHead1010)
                      .Integer(u"SequenceNumber", kSoldLine)
                      .Integer(u"SalesType", 1)
-                     .Text(u"ItemCode", kItem)
+                     .Text(u"ItemCode", kStockRowsItem)
                      .Text(u"Warehouse", kCountedWarehouse)
-                     .Text(u"Customer", kCustomer)
+                     .Text(u"Customer", kSalesCustomer)
                      .Text(u"SalesPerson", u"JON")
                      .Date(u"InvoiceDate", 2019, 3, 10)
                      .Float(u"Quantity", 1)
@@ -116,9 +108,9 @@ void PostedSalesLines(RecordImages& rows) {
 }
 
 // Sold on invoice 1010 already, so 416 keeps its sale.
-void SerialNumbers(RecordImages& rows) {
+void StockSerialNumbers(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"INSERIAL"))
-                     .Text(u"ItemCode", kItem)
+                     .Text(u"ItemCode", kStockRowsItem)
                      .Text(u"SerialNumber", u"LV-1001")
                      .Text(u"Description", u"Lagervara nr. 1001")
                      .Integer(u"InvoiceNumber", 1010)
@@ -128,10 +120,10 @@ void SerialNumbers(RecordImages& rows) {
 }
 
 // The serial transaction of the posted line, written without a warranty end.
-void SerialLinks(RecordImages& rows) {
+void StockSerialLinks(RecordImages& rows) {
   rows.push_back(SampleRecord(SampleTable(u"INSERLTR"))
                      .Text(u"Description", u"Seld á reikningi 1010")
-                     .Text(u"ItemCode", kItem)
+                     .Text(u"ItemCode", kStockRowsItem)
                      .Text(u"SerialNumber", u"LV-1001")
                      .Date(u"Date", 2019, 3, 10)
                      .Integer(u"LinkToTable", kPostedSalesLines)
@@ -140,22 +132,17 @@ void SerialLinks(RecordImages& rows) {
                      .Bytes());
 }
 
-struct TableRowsOf {
-  const char16_t* table;
-  void (*append)(RecordImages&);
-};
-
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"GECTRLN", ControlNumbers},         {u"INWHOUSE", Warehouses},
-    {u"INITMWH", ItemWarehouses},         {u"INTRANS", InventoryTransactions},
-    {u"SOLINE", SalesOrderLines},         {u"SOPLINE", PostedSalesLines},
-    {u"INSERIAL", SerialNumbers},         {u"INSERLTR", SerialLinks},
+constexpr TableRowsOf kStockCompanyRows[] = {
+    {u"GECTRLN", StockControlNumbers}, {u"INWHOUSE", Warehouses},
+    {u"INITMWH", StockItemWarehouses}, {u"INTRANS", StockInventoryTransactions},
+    {u"SOLINE", StockSalesOrderLines}, {u"SOPLINE", StockPostedSalesLines},
+    {u"INSERIAL", StockSerialNumbers}, {u"INSERLTR", StockSerialLinks},
 };
 
 }  // namespace
 
 void AppendStockStepRows(const String& tableName, RecordImages& rows) {
-  for (const TableRowsOf& t : kCompanyRows) {
+  for (const TableRowsOf& t : kStockCompanyRows) {
     if (tableName == t.table) t.append(rows);
   }
 }

@@ -15,18 +15,17 @@
 namespace brennic::sample {
 namespace {
 
-const TDateTime kStamped = EncodeDate(2019, 5, 6) + 0.5;
-constexpr char16_t kWarehouse[] = u"AP";
+const TDateTime kVariationStamped = EncodeDate(2019, 5, 6) + 0.5;
 constexpr char16_t kGroup[] = u"LITSTAERD";
 constexpr int32_t kSalesHeads = 8960;
 constexpr int32_t kBackorderType = 2;
 
-constexpr int32_t kColourHead = 15731;
+constexpr int32_t kVariationColourHead = 15731;
 constexpr int32_t kSizeHead = 15732;
 constexpr int32_t kStockRow = kSampleVariationStockRow;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId = 0) {
-  return StampedRow(table, kStamped, u"Sigrun", recordId);
+SampleRecord VariationStamped(const char16_t* table, int32_t recordId = 0) {
+  return StampedRow(table, kVariationStamped, u"Sigrun", recordId);
 }
 
 struct VariationValue {
@@ -34,33 +33,35 @@ struct VariationValue {
   const char16_t* code;
   const char16_t* description;
 };
-constexpr VariationValue kValues[] = {{kColourHead, kSampleVariationColour, u"Raudur"},
-                                      {kColourHead, u"BLUE", u"Blar"},
+constexpr VariationValue kValues[] = {{kVariationColourHead, kSampleVariationColour, u"Raudur"},
+                                      {kVariationColourHead, u"BLUE", u"Blar"},
                                       {kSizeHead, kSampleVariationSize, u"Stor"},
                                       {kSizeHead, u"M", u"Midlungs"}};
 
-void Texts(RecordImages& rows) {
+void VariationTexts(RecordImages& rows) {
   for (const VariationValue& v : kValues) {
-    rows.push_back(
-        Stamped(u"INVATEXT").Text(u"Code", v.code).Text(u"Description", v.description).Bytes());
+    rows.push_back(VariationStamped(u"INVATEXT")
+                       .Text(u"Code", v.code)
+                       .Text(u"Description", v.description)
+                       .Bytes());
   }
 }
 
-void Heads(RecordImages& rows) {
-  rows.push_back(Stamped(u"INVAHEAD", kColourHead)
+void VariationHeads(RecordImages& rows) {
+  rows.push_back(VariationStamped(u"INVAHEAD", kVariationColourHead)
                      .Text(u"Code", u"LITUR")
                      .Text(u"Description", u"Litur")
                      .Bytes());
-  rows.push_back(Stamped(u"INVAHEAD", kSizeHead)
+  rows.push_back(VariationStamped(u"INVAHEAD", kSizeHead)
                      .Text(u"Code", u"STAERD")
                      .Text(u"Description", u"Staerd")
                      .Bytes());
 }
 
-void Lines(RecordImages& rows) {
+void VariationLines(RecordImages& rows) {
   int32_t sequence[2] = {0, 0};
   for (const VariationValue& v : kValues) {
-    rows.push_back(Stamped(u"INVALINE")
+    rows.push_back(VariationStamped(u"INVALINE")
                        .Integer(u"HeadId", v.head)
                        .Integer(u"SequenceNumber", ++sequence[v.head == kSizeHead ? 1 : 0])
                        .Text(u"HeadCode", v.code)
@@ -69,8 +70,8 @@ void Lines(RecordImages& rows) {
   }
 }
 
-void Groups(RecordImages& rows) {
-  rows.push_back(Stamped(u"INVAGR")
+void VariationGroups(RecordImages& rows) {
+  rows.push_back(VariationStamped(u"INVAGR")
                      .Text(u"Code", kGroup)
                      .Text(u"Description", u"Litur og staerd")
                      .Text(u"SubGroup1", u"LITUR")
@@ -78,8 +79,8 @@ void Groups(RecordImages& rows) {
                      .Bytes());
 }
 
-void Items(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITEMS")
+void VariationItems(RecordImages& rows) {
+  rows.push_back(VariationStamped(u"INITEMS")
                      .Text(u"ItemCode", kSampleVariationItem)
                      .Text(u"Description", u"Peysa")
                      .Text(u"UnitCode", u"STK")
@@ -93,8 +94,8 @@ void Items(RecordImages& rows) {
 }
 
 // 8 in AP, 5 red large and 3 blue medium; the orphan line's 2 red large on back order.
-void ItemWarehouses(RecordImages& rows) {
-  rows.push_back(Stamped(u"INITMWH", kStockRow)
+void VariationItemWarehouses(RecordImages& rows) {
+  rows.push_back(VariationStamped(u"INITMWH", kStockRow)
                      .Text(u"ItemCode", kSampleVariationItem)
                      .Text(u"Warehouse", kWarehouse)
                      .Float(u"Quantity", 8)
@@ -109,7 +110,7 @@ void VariationStock(RecordImages& rows) {
     double quantity, backOrders;
   } stock[] = {{kSampleVariationColour, kSampleVariationSize, 5, 2}, {u"BLUE", u"M", 3, 0}};
   for (const auto& s : stock) {
-    rows.push_back(Stamped(u"INVAITWH")
+    rows.push_back(VariationStamped(u"INVAITWH")
                        .Integer(u"ItemWareHouseRecordId", kStockRow)
                        .Text(u"SubGroup1", s.colour)
                        .Text(u"SubGroup2", s.size)
@@ -119,8 +120,8 @@ void VariationStock(RecordImages& rows) {
   }
 }
 
-void SalesOrderLines(RecordImages& rows) {
-  rows.push_back(Stamped(u"SOLINE")
+void VariationSalesOrderLines(RecordImages& rows) {
+  rows.push_back(VariationStamped(u"SOLINE")
                      .Integer(u"HeadId", kSampleOrphanOrderHead)
                      .Integer(u"SequenceNumber", 1)
                      .Integer(u"SalesType", 0)
@@ -131,7 +132,7 @@ void SalesOrderLines(RecordImages& rows) {
 }
 
 void VariationTransactions(RecordImages& rows) {
-  rows.push_back(Stamped(u"INVATRAN")
+  rows.push_back(VariationStamped(u"INVATRAN")
                      .Integer(u"MasterTableId", kSalesHeads)
                      .Integer(u"MasterTableRecId", kSampleOrphanOrderHead)
                      .Integer(u"MasterTableLineId", 1)
@@ -146,7 +147,7 @@ void VariationTransactions(RecordImages& rows) {
 
 // The journals' batch L-2019-01 is the middle one: an older batch sold out and closed, and a
 // newer one.
-void Batches(RecordImages& rows) {
+void VariationBatches(RecordImages& rows) {
   const struct {
     const char16_t* number;
     int productionMonth, expiryMonth;
@@ -154,7 +155,7 @@ void Batches(RecordImages& rows) {
   } batches[] = {{u"L-2018-11", 11, 11, true}, {u"L-2019-03", 3, 9, false}};
   for (const auto& b : batches) {
     const int produced = b.closed ? 2018 : 2019;
-    rows.push_back(Stamped(u"INBATCH")
+    rows.push_back(VariationStamped(u"INBATCH")
                        .Text(u"ItemCode", kSampleBatchItem)
                        .Text(u"BatchNumber", b.number)
                        .Date(u"ProductionDate", produced, b.productionMonth, 1)
@@ -164,23 +165,18 @@ void Batches(RecordImages& rows) {
   }
 }
 
-constexpr TableRowsOf kCompanyRows[] = {
-    {u"INVATEXT", Texts},
-    {u"INVAHEAD", Heads},
-    {u"INVALINE", Lines},
-    {u"INVAGR", Groups},
-    {u"INITEMS", Items},
-    {u"INITMWH", ItemWarehouses},
-    {u"INVAITWH", VariationStock},
-    {u"SOLINE", SalesOrderLines},
-    {u"INVATRAN", VariationTransactions},
-    {u"INBATCH", Batches},
+constexpr TableRowsOf kVariationCompanyRows[] = {
+    {u"INVATEXT", VariationTexts},        {u"INVAHEAD", VariationHeads},
+    {u"INVALINE", VariationLines},        {u"INVAGR", VariationGroups},
+    {u"INITEMS", VariationItems},         {u"INITMWH", VariationItemWarehouses},
+    {u"INVAITWH", VariationStock},        {u"SOLINE", VariationSalesOrderLines},
+    {u"INVATRAN", VariationTransactions}, {u"INBATCH", VariationBatches},
 };
 
 }  // namespace
 
 void AppendVariationStepRows(const String& tableName, RecordImages& rows) {
-  AppendRowsOf(kCompanyRows, tableName, rows);
+  AppendRowsOf(kVariationCompanyRows, tableName, rows);
 }
 
 }  // namespace brennic::sample

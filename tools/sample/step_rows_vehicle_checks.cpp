@@ -28,13 +28,13 @@ constexpr int32_t kPlateSalesHead = 300;
 constexpr int32_t kInspectionMemo = 101;
 constexpr int32_t kMilageSequence = 500;
 constexpr int32_t kLinkUnit = 1;
-const TDateTime kStamped = EncodeDate(2024, 2, 12) + 0.375;
+const TDateTime kInspectionStamped = EncodeDate(2024, 2, 12) + 0.375;
 
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord InspectionStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kInspectionStamped)
       .Text(u"RecordCreator", u"Bragi")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kInspectionStamped)
       .Text(u"RecordModifier", u"Bragi");
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
@@ -42,7 +42,7 @@ SampleRecord Stamped(const char16_t* table, int32_t recordId) {
 
 void AppendVehicleRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOVEHICL") {
-    rows.push_back(Stamped(u"SOVEHICL", kVehicle)
+    rows.push_back(InspectionStamped(u"SOVEHICL", kVehicle)
                        .Text(u"VehicleNumber", u"AB123")
                        .Text(u"VehicleType", u"Toyota Corolla")
                        .Text(u"VehicleCategory", u"M1")
@@ -51,22 +51,22 @@ void AppendVehicleRows(const String& tableName, RecordImages& rows) {
                        .Date(u"FirstRegistrationDate", 2019, 4, 2)
                        .Bytes());
   } else if (tableName == u"SOVELICP") {
-    rows.push_back(Stamped(u"SOVELICP", kPlate)
+    rows.push_back(InspectionStamped(u"SOVELICP", kPlate)
                        .Text(u"VehicleNumber", u"AB123")
                        .Text(u"Regno", u"AB123")
-                       .TimeStamp(u"TransactionDate", kStamped)
+                       .TimeStamp(u"TransactionDate", kInspectionStamped)
                        .Text(u"ActionCode", u"3")
                        .Text(u"PlateType", u"1")
                        .Integer(u"PlateCount", 2)
                        .Bytes());
   } else if (tableName == u"GELINKS") {
-    rows.push_back(Stamped(u"GELINKS", kLinkRow)
+    rows.push_back(InspectionStamped(u"GELINKS", kLinkRow)
                        .Integer(u"SystemUnit", kLinkUnit)
                        .Text(u"KeyFrom", u"SOVEHICLE->AB123")
                        .Text(u"KeyTo", u"SOHEAD 4711")
                        .Bytes());
   } else if (tableName == u"GEMISC") {
-    rows.push_back(Stamped(u"GEMISC", kMilageRow)
+    rows.push_back(InspectionStamped(u"GEMISC", kMilageRow)
                        .Integer(u"TableId", IDTABLESOVEHICLELICENCEPLATES)
                        .Integer(u"HeadRecordId", kPlate)
                        .Integer(u"SequenceNumber", kMilageSequence)
@@ -77,7 +77,7 @@ void AppendVehicleRows(const String& tableName, RecordImages& rows) {
 
 void AppendInspectionRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOVECODE") {
-    rows.push_back(Stamped(u"SOVECODE", kFirstCode)
+    rows.push_back(InspectionStamped(u"SOVECODE", kFirstCode)
                        .Text(u"Code", u"K1")
                        .Text(u"DescriptionNew", u"Hemlar")
                        .Text(u"Section", u"5.1")
@@ -85,7 +85,7 @@ void AppendInspectionRows(const String& tableName, RecordImages& rows) {
                        .Flag(u"AllowValue2", true)
                        .Flag(u"AllowValue3", true)
                        .Bytes());
-    rows.push_back(Stamped(u"SOVECODE", kFirstCode + 1)
+    rows.push_back(InspectionStamped(u"SOVECODE", kFirstCode + 1)
                        .Text(u"Code", u"K2")
                        .Text(u"DescriptionNew", u"Ljós")
                        .Text(u"Section", u"4.1")
@@ -93,7 +93,7 @@ void AppendInspectionRows(const String& tableName, RecordImages& rows) {
                        .Flag(u"AllowValue3", true)
                        .Bytes());
   } else if (tableName == u"SOVEINHE") {
-    rows.push_back(Stamped(u"SOVEINHE", kInspection)
+    rows.push_back(InspectionStamped(u"SOVEINHE", kInspection)
                        .Integer(u"LineCounter", 2)
                        .Text(u"VehicleNumber", u"AB123")
                        .Date(u"InspectionDate", 2024, 2, 12)
@@ -102,23 +102,23 @@ void AppendInspectionRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"OdoMeter", 120000)
                        .Bytes());
   } else if (tableName == u"SOVEINLI") {
-    rows.push_back(Stamped(u"SOVEINLI", 0)
+    rows.push_back(InspectionStamped(u"SOVEINLI", 0)
                        .Integer(u"HeadId", kInspection)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"InspectionCode", u"K1")
                        .Integer(u"InspectionValue", 1)
                        .Bytes());
-    rows.push_back(Stamped(u"SOVEINLI", 0)
+    rows.push_back(InspectionStamped(u"SOVEINLI", 0)
                        .Integer(u"HeadId", kInspection)
                        .Integer(u"SequenceNumber", 2)
                        .Text(u"InspectionCode", u"K2")
                        .Integer(u"InspectionValue", 3)
                        .Bytes());
   } else if (tableName == u"SOVEINAP") {
-    rows.push_back(Stamped(u"SOVEINAP", kAppointment)
+    rows.push_back(InspectionStamped(u"SOVEINAP", kAppointment)
                        .Text(u"VehicleNumber", u"AB123")
-                       .TimeStamp(u"ArriveTime", kStamped)
-                       .TimeStamp(u"AppointmentTime", kStamped)
+                       .TimeStamp(u"ArriveTime", kInspectionStamped)
+                       .TimeStamp(u"AppointmentTime", kInspectionStamped)
                        .Integer(u"Priority", 2)
                        .Bytes());
   }
@@ -126,7 +126,7 @@ void AppendInspectionRows(const String& tableName, RecordImages& rows) {
 
 void AppendSmallSalesRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"SOCLAIM") {
-    rows.push_back(Stamped(u"SOCLAIM", kSmallRow)
+    rows.push_back(InspectionStamped(u"SOCLAIM", kSmallRow)
                        .Integer(u"HeadId", 4711)
                        .Date(u"ClaimDate", 2024, 2, 12)
                        .Date(u"DateDue", 2024, 3, 1)
@@ -134,7 +134,7 @@ void AppendSmallSalesRows(const String& tableName, RecordImages& rows) {
                        .Float(u"Amount", 14900)
                        .Bytes());
   } else if (tableName == u"SOMINMRA") {
-    rows.push_back(Stamped(u"SOMINMRA", kSmallRow)
+    rows.push_back(InspectionStamped(u"SOMINMRA", kSmallRow)
                        .Text(u"SalesPerson", u"S1")
                        .Integer(u"ItemPriceType", 1)
                        .Text(u"ItemGroup", u"G1")
@@ -142,31 +142,31 @@ void AppendSmallSalesRows(const String& tableName, RecordImages& rows) {
                        .Date(u"ToDate", 2024, 12, 31)
                        .Bytes());
   } else if (tableName == u"SOSPERWH") {
-    rows.push_back(Stamped(u"SOSPERWH", kSmallRow)
+    rows.push_back(InspectionStamped(u"SOSPERWH", kSmallRow)
                        .Text(u"SalesPerson", u"S1")
                        .Text(u"Warehouse", u"AÐAL")
                        .Bytes());
   } else if (tableName == u"SOPPLANH") {
-    rows.push_back(Stamped(u"SOPPLANH", kPaymentPlan)
+    rows.push_back(InspectionStamped(u"SOPPLANH", kPaymentPlan)
                        .Text(u"Invoice", u"4711")
                        .Text(u"Description", u"Greiðsludreifing")
                        .Float(u"TotalInvoiceAmount", 30000)
                        .Text(u"Payer", u"         C10")
                        .Bytes());
   } else if (tableName == u"SOPPLANL") {
-    rows.push_back(Stamped(u"SOPPLANL", 0)
+    rows.push_back(InspectionStamped(u"SOPPLANL", 0)
                        .Integer(u"HeadId", kPaymentPlan)
                        .Integer(u"SequenceNumber", 1)
                        .Date(u"PaymentDate", 2024, 3, 1)
                        .Float(u"Amount", 15000)
                        .Bytes());
   } else if (tableName == u"SOCUSTC") {
-    rows.push_back(Stamped(u"SOCUSTC", kSmallRow)
+    rows.push_back(InspectionStamped(u"SOCUSTC", kSmallRow)
                        .Text(u"CustNumber", u"87032110")
                        .Text(u"Description", u"Fólksbílar")
                        .Bytes());
   } else if (tableName == u"SOFORCST") {
-    rows.push_back(Stamped(u"SOFORCST", kSmallRow)
+    rows.push_back(InspectionStamped(u"SOFORCST", kSmallRow)
                        .Text(u"ItemCode", u"V100")
                        .Text(u"Warehouse", u"AÐAL")
                        .Float(u"SalesForecastJanuary", 40)

@@ -9,6 +9,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -18,37 +19,35 @@ constexpr int32_t kMemoVendorId = 8811;    // record id of the vendor with the m
 constexpr int32_t kLedgerVendorId = 8812;  // record id of the vendor with the settled transactions
 constexpr int32_t kVendorFileLink = 590;   // below the document links, whose new ids follow 607
 constexpr int32_t kInterestNoteId = 8811;
-const TDateTime kStamped = EncodeDate(2023, 10, 2) + 0.5;
+const TDateTime kVendorStamped = EncodeDate(2023, 10, 2) + 0.5;
 
-String Justified(const String& number) { return String(12 - number.size(), u' ') + number; }
-
-SampleRecord Stamped(const char16_t* table, int32_t recordId) {
+SampleRecord VendorStamped(const char16_t* table, int32_t recordId) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kVendorStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kVendorStamped)
       .Text(u"RecordModifier", u"Gunna");
   if (recordId != 0) record.Integer(u"RecordId", recordId);
   return record;
 }
 
-void Vendors(RecordImages& rows) {
-  rows.push_back(Stamped(u"APVEND", kMemoVendorId)
+void MemoAndLedgerVendors(RecordImages& rows) {
+  rows.push_back(VendorStamped(u"APVEND", kMemoVendorId)
                      .Text(u"Number", Justified(kSampleMemoVendor))
                      .Text(u"Name", u"Birgir med minnispunkt")
                      .Text(u"LedgerCode", u"INNL")
                      .Text(u"Group", u"HRAEFNI")
                      .Text(u"InterestTerm", u"DRV")
                      .Bytes());
-  rows.push_back(Stamped(u"APVEND", kLedgerVendorId)
+  rows.push_back(VendorStamped(u"APVEND", kLedgerVendorId)
                      .Text(u"Number", Justified(kSampleLedgerVendor))
                      .Text(u"Name", u"Birgir med hreyfingar")
                      .Bytes());
 }
 
-void Contacts(RecordImages& rows) {
+void VendorContacts(RecordImages& rows) {
   for (int i = 1; i <= 2; ++i) {
-    rows.push_back(Stamped(u"APCONTCT", kMemoVendorId + i - 1)
+    rows.push_back(VendorStamped(u"APCONTCT", kMemoVendorId + i - 1)
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"Number", u"K" + std::u16string(1, static_cast<char16_t>(u'0' + i)))
                        .Text(u"Name", i == 1 ? u"Jon Solumadur" : u"Sigga Bokari")
@@ -58,7 +57,7 @@ void Contacts(RecordImages& rows) {
 
 // A memo page as the old releases kept it: the 8-bit text after the record's fixed part.
 std::vector<uint8_t> VendorMemo(const std::string& text) {
-  SampleRecord record = Stamped(u"GEMEMO", kMemoVendorId);
+  SampleRecord record = VendorStamped(u"GEMEMO", kMemoVendorId);
   record.Integer(u"TableId", IDTABLEAPVENDORS)
       .Integer(u"TableRecordId", kMemoVendorId)
       .Integer(u"BlobSize", static_cast<int32_t>(text.size()))
@@ -69,7 +68,7 @@ std::vector<uint8_t> VendorMemo(const std::string& text) {
 }
 
 void QualityNote(RecordImages& rows) {
-  rows.push_back(Stamped(u"SOHMISC", kMemoVendorId)
+  rows.push_back(VendorStamped(u"SOHMISC", kMemoVendorId)
                      .Integer(u"TableId", IDTABLEAPVENDORS)
                      .Integer(u"HeadRecordId", kMemoVendorId)
                      .Integer(u"SequenceNumber", 1)
@@ -79,7 +78,7 @@ void QualityNote(RecordImages& rows) {
 }
 
 void FileLink(RecordImages& rows) {
-  rows.push_back(Stamped(u"GEFILELI", kVendorFileLink)
+  rows.push_back(VendorStamped(u"GEFILELI", kVendorFileLink)
                      .Integer(u"TableId", IDTABLEAPVENDORS)
                      .Integer(u"TableRecordId", kMemoVendorId)
                      .Integer(u"FileId", 1)
@@ -87,20 +86,20 @@ void FileLink(RecordImages& rows) {
                      .Bytes());
 }
 
-void Codes(const String& table, RecordImages& rows) {
+void VendorCodes(const String& table, RecordImages& rows) {
   if (table == u"APLCODES") {
-    rows.push_back(Stamped(u"APLCODES", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APLCODES", kMemoVendorId)
                        .Text(u"VendorLedgerCode", u"INNL")
                        .Text(u"Description", u"Innlendir birgjar")
                        .Text(u"LedgerAccount", u"2410")
                        .Bytes());
   } else if (table == u"APGROUPS") {
-    rows.push_back(Stamped(u"APGROUPS", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APGROUPS", kMemoVendorId)
                        .Text(u"GroupId", u"HRAEFNI")
                        .Text(u"Description", u"Hraefnissalar")
                        .Bytes());
   } else if (table == u"APPUBL") {
-    rows.push_back(Stamped(u"APPUBL", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APPUBL", kMemoVendorId)
                        .Text(u"Number", u"UTG1")
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"Description", u"Utgefandi")
@@ -110,20 +109,20 @@ void Codes(const String& table, RecordImages& rows) {
 
 void InterestTerms(const String& table, RecordImages& rows) {
   if (table == u"APINTRST") {
-    rows.push_back(Stamped(u"APINTRST", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APINTRST", kMemoVendorId)
                        .Text(u"Code", u"DRV")
                        .Text(u"Description", u"Dráttarvextir")
                        .Float(u"AmountMinimum", 500)
                        .Float(u"Rate", 12.5)
                        .Bytes());
   } else if (table == u"APINTDAT") {
-    rows.push_back(Stamped(u"APINTDAT", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APINTDAT", kMemoVendorId)
                        .Text(u"Code", u"DRV")
                        .Date(u"InterestDateFrom", 2023, 1, 1)
                        .Date(u"InterestDateTo", 2023, 6, 30)
                        .Float(u"Rate", 12.5)
                        .Bytes());
-    rows.push_back(Stamped(u"APINTDAT", kMemoVendorId + 1)
+    rows.push_back(VendorStamped(u"APINTDAT", kMemoVendorId + 1)
                        .Text(u"Code", u"DRV")
                        .Date(u"InterestDateFrom", 2023, 7, 1)
                        .Date(u"InterestDateTo", 2023, 12, 31)
@@ -134,7 +133,7 @@ void InterestTerms(const String& table, RecordImages& rows) {
 
 void InterestNote(const String& table, RecordImages& rows) {
   if (table == u"APINHEAD") {
-    rows.push_back(Stamped(u"APINHEAD", kInterestNoteId)
+    rows.push_back(VendorStamped(u"APINHEAD", kInterestNoteId)
                        .Integer(u"LineCounter", 2)
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"VName", u"Birgir med minnispunkt")
@@ -144,7 +143,7 @@ void InterestNote(const String& table, RecordImages& rows) {
                        .Bytes());
   } else if (table == u"APINLINE") {
     for (int line = 1; line <= 2; ++line) {
-      rows.push_back(Stamped(u"APINLINE", 0)
+      rows.push_back(VendorStamped(u"APINLINE", 0)
                          .Integer(u"HeadId", kInterestNoteId)
                          .Integer(u"SequenceNumber", line)
                          .Text(u"Vendor", Justified(kSampleMemoVendor))
@@ -157,13 +156,13 @@ void InterestNote(const String& table, RecordImages& rows) {
 
 void YearEndRegisters(const String& table, RecordImages& rows) {
   if (table == u"APRSK201") {
-    rows.push_back(Stamped(u"APRSK201", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APRSK201", kMemoVendorId)
                        .Text(u"Year", u"2022")
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"Name", u"Birgir med minnispunkt")
                        .Bytes());
   } else if (table == u"APRS2065") {
-    rows.push_back(Stamped(u"APRS2065", kMemoVendorId)
+    rows.push_back(VendorStamped(u"APRS2065", kMemoVendorId)
                        .Text(u"Year", u"2022")
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"VName", u"Birgir med minnispunkt")
@@ -172,9 +171,9 @@ void YearEndRegisters(const String& table, RecordImages& rows) {
 }
 
 // The vendor's total row (record type 0) of the period and a row of its first dimension value.
-void Balances(RecordImages& rows) {
+void VendorBalances(RecordImages& rows) {
   for (int32_t recordType = 0; recordType <= 1; ++recordType) {
-    rows.push_back(Stamped(u"APVBAL", kMemoVendorId + recordType)
+    rows.push_back(VendorStamped(u"APVBAL", kMemoVendorId + recordType)
                        .Text(u"Vendor", Justified(kSampleMemoVendor))
                        .Text(u"AccountPeriod", u"2023")
                        .Integer(u"RecordType", recordType)
@@ -188,9 +187,9 @@ void Balances(RecordImages& rows) {
 
 void AppendVendorStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"APVEND") {
-    Vendors(rows);
+    MemoAndLedgerVendors(rows);
   } else if (tableName == u"APCONTCT") {
-    Contacts(rows);
+    VendorContacts(rows);
   } else if (tableName == u"GEMEMO") {
     rows.push_back(VendorMemo("Greidir alltaf a rettum tima\r\n"));
   } else if (tableName == u"SOHMISC") {
@@ -198,9 +197,9 @@ void AppendVendorStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"GEFILELI") {
     FileLink(rows);
   } else if (tableName == u"APVBAL") {
-    Balances(rows);
+    VendorBalances(rows);
   }
-  Codes(tableName, rows);
+  VendorCodes(tableName, rows);
   InterestTerms(tableName, rows);
   InterestNote(tableName, rows);
   YearEndRegisters(tableName, rows);

@@ -9,7 +9,7 @@ namespace brennic::sample {
 namespace {
 
 constexpr int32_t kWarehouseLinkRow = 12501;  // RecordId of the connection row
-const TDateTime kStamped = EncodeDate(2023, 11, 14) + 0.5;
+const TDateTime kWarehouseLinkStamped = EncodeDate(2023, 11, 14) + 0.5;
 
 }  // namespace
 
@@ -17,9 +17,9 @@ void AppendWarehouseLinkStepRows(const String& tableName, RecordImages& rows) {
   if (tableName != u"GEDBCONN") return;
   SampleRecord record(SampleTable(u"GEDBCONN"));
   record.Integer(u"RecordId", kWarehouseLinkRow)
-      .TimeStamp(u"RecordCreated", kStamped)
+      .TimeStamp(u"RecordCreated", kWarehouseLinkStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kWarehouseLinkStamped)
       .Text(u"RecordModifier", u"Gunna")
       .Text(u"KeyId", u"EVATICDB")
       .Text(u"Description", u"Vöruhúsakerfi")

@@ -11,13 +11,13 @@ namespace {
 
 constexpr int32_t kWorkplaceRows = 11001;  // RecordId of each head row
 constexpr int32_t kStatementTransaction = 11002;
-const TDateTime kStamped = EncodeDate(2023, 10, 2) + 0.5;
+const TDateTime kWorkplaceStamped = EncodeDate(2023, 10, 2) + 0.5;
 
-SampleRecord Stamped(const char16_t* table) {
+SampleRecord WorkplaceStamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
-  record.TimeStamp(u"RecordCreated", kStamped)
+  record.TimeStamp(u"RecordCreated", kWorkplaceStamped)
       .Text(u"RecordCreator", u"Gunna")
-      .TimeStamp(u"RecordModified", kStamped)
+      .TimeStamp(u"RecordModified", kWorkplaceStamped)
       .Text(u"RecordModifier", u"Gunna");
   return record;
 }
@@ -26,7 +26,7 @@ SampleRecord Stamped(const char16_t* table) {
 
 void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"ARWORKPL") {
-    rows.push_back(Stamped(u"ARWORKPL")
+    rows.push_back(WorkplaceStamped(u"ARWORKPL")
                        .Integer(u"RecordId", kWorkplaceRows)
                        .Text(u"Customer", u"         C10")
                        .Text(u"Number", u"           1")
@@ -34,7 +34,7 @@ void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"ZipCode", u"600")
                        .Bytes());
   } else if (tableName == u"ARWORKPD") {
-    rows.push_back(Stamped(u"ARWORKPD")
+    rows.push_back(WorkplaceStamped(u"ARWORKPD")
                        .Integer(u"RecordId", kWorkplaceRows)
                        .Text(u"Customer", u"         C10")
                        .Text(u"Workplace", u"           1")
@@ -42,7 +42,7 @@ void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"Name", u"Vinnslusalur")
                        .Bytes());
   } else if (tableName == u"ARCMCOUNT") {
-    rows.push_back(Stamped(u"ARCMCOUNT")
+    rows.push_back(WorkplaceStamped(u"ARCMCOUNT")
                        .Integer(u"RecordId", kWorkplaceRows)
                        .Text(u"ARCustomer", u"C10")
                        .Integer(u"Year", 2023)
@@ -51,7 +51,7 @@ void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"NonPayingOtherCount", 1)
                        .Bytes());
   } else if (tableName == u"ARSTHEAD") {
-    rows.push_back(Stamped(u"ARSTHEAD")
+    rows.push_back(WorkplaceStamped(u"ARSTHEAD")
                        .Integer(u"RecordId", kWorkplaceRows)
                        .Integer(u"LineCounter", 1)
                        .Text(u"Customer", u"         C10")
@@ -63,7 +63,7 @@ void AppendWorkplaceStepRows(const String& tableName, RecordImages& rows) {
                        .Date(u"PrintedDate", 2023, 10, 2)
                        .Bytes());
   } else if (tableName == u"ARSTLINE") {
-    rows.push_back(Stamped(u"ARSTLINE")
+    rows.push_back(WorkplaceStamped(u"ARSTLINE")
                        .Integer(u"HeadId", kWorkplaceRows)
                        .Integer(u"SequenceNumber", 1)
                        .Text(u"Customer", u"         C10")
