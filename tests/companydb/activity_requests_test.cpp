@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/pj_tables.h"
 #include "companydb/planned_company_fixture.h"
@@ -21,7 +22,6 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 using R = TComboBox_GeRequestType;
 
 // Employee E1 Jón; job requests R1 (with a project transaction) and R2, other request R3; job

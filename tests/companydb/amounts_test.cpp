@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "support/format_settings_guard.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kCompanyCurrencyCode = 35;
+using test::kCompanyCurrencyCode;
 
 class Amounts : public test::PlannedCompanyTest {
  protected:

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/generated/gl_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
@@ -29,14 +31,12 @@ namespace brennic::test {
 namespace {
 
 using test_support::S;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 String OnRow(bool onRow) { return onRow ? u" on the row" : u" elsewhere"; }
 
 String NotFound(const String& caption, const String& value) {
   return caption + u" \"" + value + u"\" er ekki til.";
 }
 
-constexpr int32_t kGeDim1 = 2;              // control number "GE-DIM1"
 constexpr int32_t kDim3IsFundCode = 24815;  // "OR-USEJOURNALSINMEMBERSYSTEM"
 
 // ALFA: bank accounts 0101-9 and 0101-26-0012345 on ledger account 7800 (in euros); departments D1,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "companydb/answers.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -22,8 +23,6 @@
 
 namespace brennic::test {
 namespace {
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 Variant Date(int day) { return Variant::Integer(static_cast<int32_t>(PackDateRec(2026, 3, day))); }
 

@@ -31,10 +31,6 @@ using BookingType = TComboBox_EMBookingTypes;
 
 constexpr int kDraws = 30;  // per process
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 const std::vector<String> kBookingTables{u"EMBOOK", u"EMBOTYPE", u"EMBCTRL"};
 
 // Company ALFA with the booking tables, two hotel codes (H and V), one seminar code, the hotel
@@ -68,7 +64,7 @@ struct Bookings {
     return control.GetRealRecordCount();
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   int32_t b1 = 0;

@@ -13,6 +13,7 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/pj_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "records/base_tables/budget_base_tables.h"
@@ -24,7 +25,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kCompanyCurrencyCode = 35;
+using test::kCompanyCurrencyCode;
 
 std::pair<int32_t, String> ErrorOf(const std::function<void()>& action) {
   try {

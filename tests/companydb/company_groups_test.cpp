@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/companies_fixture.h"
+#include "companydb/company_group_lines.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -17,8 +18,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kCompanyLine = 0;
-constexpr int32_t kOtherLine = 1;
+using test::kCompanyLine;
+using test::kOtherLine;
 
 class CompanyGroups : public test::CompaniesTest {
  protected:

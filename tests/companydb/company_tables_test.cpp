@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "companydb/company_group_lines.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/database_error.h"
@@ -41,8 +42,8 @@ namespace fs = std::filesystem;
 
 using FieldValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
 
-constexpr int32_t kCompanyLine = 0;
-constexpr int32_t kOtherLine = 1;
+using test::kCompanyLine;
+using test::kOtherLine;
 
 class CompanyTables : public test::PlannedCompanyTest {
  protected:

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/cr_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -22,7 +23,6 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 constexpr uint32_t kMidsummer = PackDateRec(2026, 6, 24);
 
 // Prospect P1 with contact K1; attributes T1 (text: red = 2), N1 (whole number: 42 = 3) and A1

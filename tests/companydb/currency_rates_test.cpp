@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "support/pinned_clock.h"
@@ -11,7 +12,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kCompanyCurrencyCode = 35;
+using test::kCompanyCurrencyCode;
 constexpr int32_t kUseRateAverage = 168;
 
 const uint32_t kMarch1 = PackDateRec(2026, 3, 1);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/me_tables.h"
@@ -25,7 +26,6 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 constexpr int32_t kUsesCollectionService = 16649, kCollectionService = 16650;
 

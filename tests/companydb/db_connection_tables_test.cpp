@@ -15,8 +15,8 @@
 namespace brennic {
 namespace {
 
-struct RegistryShutdown {
-  ~RegistryShutdown() {
+struct RegistryAndSecretsShutdown {
+  ~RegistryAndSecretsShutdown() {
     ShutdownDatabaseRegistry();
     ClearInstallationSecrets();
   }
@@ -36,7 +36,7 @@ struct Connections {
   }
   String Stored(const char16_t* field) { return table->vqFieldByName(field)->GetAsString(); }
 
-  RegistryShutdown shutdown;
+  RegistryAndSecretsShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   std::unique_ptr<TTableGeDBConnections> table;

@@ -11,7 +11,6 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
@@ -24,10 +23,6 @@ namespace brennic {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 Bytes Pattern(size_t size, uint8_t seed) {
   Bytes bytes(size);
@@ -79,7 +74,7 @@ struct Alfa {
     return bytes;
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

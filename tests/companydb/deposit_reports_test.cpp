@@ -28,10 +28,6 @@ constexpr int32_t kDeleted = 0;
 constexpr int kLinesPerChild = 15;
 constexpr int kPostAttempts = 20;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 const std::vector<String> kTables = {u"REDMHEAD", u"REDMLINE", u"REDMSUM", u"REDMCUST",
                                      u"REBARCOD", u"ARCUST",   u"GEDEFREC"};
 
@@ -96,7 +92,7 @@ struct Company {
     customers->Post();
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

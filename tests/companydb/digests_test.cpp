@@ -4,7 +4,6 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/table/table.h"
 
 namespace brennic {
@@ -12,20 +11,16 @@ namespace {
 
 using Kind = TComboBox_vqMD5Type;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
-struct Alfa {
+struct DigestCompany {
   // The change times keep a default record.
-  Alfa() : company({}, {u"GEMD5HAS", u"GERECCHA", u"GEDEFREC"}) { company.Connect(db); }
-  RegistryShutdown shutdown;
+  DigestCompany() : company({}, {u"GEMD5HAS", u"GERECCHA", u"GEDEFREC"}) { company.Connect(db); }
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
 
 TEST(Digests, ATextIsKeptAsItsDigestAndFoundEitherWay) {
-  Alfa alfa;
+  DigestCompany alfa;
   const int32_t id = alfa.db.InsertMD5Hash(u"abc", Kind::_cbvqMD5FileLink, u"skjal", 12, false);
   EXPECT_GT(id, 0);
   EXPECT_EQ(alfa.db.GetMD5Hash(Kind::_cbvqMD5FileLink, 12), u"900150983cd24fb0d6963f7d28e17f72");
@@ -50,7 +45,7 @@ TEST(Digests, ATextIsKeptAsItsDigestAndFoundEitherWay) {
 }
 
 TEST(Digests, ATablesLastChangeIsKeptPerCompany) {
-  Alfa alfa;
+  DigestCompany alfa;
   EXPECT_EQ(alfa.db.GetTableLastModified(u"ARCUST", u"ALFA"), 0);
   alfa.db.UpdateTableLastModified(u"ARCUST", u"ALFA", 46000.5);
   alfa.db.UpdateTableLastModified(u"ARCUST", u"ALFA", 46001.25);

@@ -26,12 +26,9 @@ constexpr int32_t kUseFundApplicationNumber = 24768;
 constexpr int kDraws = 40;  // per process
 
 // Company ALFA with the rows adjust adds, and a database connected to it.
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
-struct Alfa {
-  explicit Alfa(const std::function<void(sample::CompanyPlan&)>& adjust = {}) : company(adjust) {
+struct SeriesCompany {
+  explicit SeriesCompany(const std::function<void(sample::CompanyPlan&)>& adjust = {})
+      : company(adjust) {
     company.Connect(db);
   }
 
@@ -42,7 +39,7 @@ struct Alfa {
   }
   String StoredText(const String& key) { return db.GetGeCtrlStringEx(key); }
 
-  RegistryShutdown shutdown;  // after the database has gone
+  test::RegistryShutdown shutdown;  // after the database has gone
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
@@ -54,7 +51,7 @@ sample::TableRows Series(std::vector<std::pair<String, int32_t>> rows) {
 }
 
 TEST(DocumentNumbering, TheFirstNumberOfASeriesMakesItsRowWithTheDescription) {
-  Alfa alfa;
+  SeriesCompany alfa;
   EXPECT_EQ(alfa.db.NextARGiroNumber(), 1);
   EXPECT_EQ(alfa.db.NextARGiroNumber(), 2);
   TvqTable& series = tables::GeNumbersTable(alfa.db);
@@ -66,7 +63,7 @@ TEST(DocumentNumbering, TheFirstNumberOfASeriesMakesItsRowWithTheDescription) {
 }
 
 TEST(DocumentNumbering, OnlyTheBankServiceSeriesWrapsAfter999999) {
-  Alfa alfa([](sample::CompanyPlan& plan) {
+  SeriesCompany alfa([](sample::CompanyPlan& plan) {
     plan.rows = {Series({{u"AR-BSSNUMBER", 999999}, {u"AR-GIRONUMBER", 999999}})};
   });
   EXPECT_EQ(alfa.db.NextARBSSNumber(), 1);
@@ -75,7 +72,9 @@ TEST(DocumentNumbering, OnlyTheBankServiceSeriesWrapsAfter999999) {
 }
 
 TEST(DocumentNumbering, SetNumbersEditsTheRowOrMakesOneForAKey) {
-  Alfa alfa([](sample::CompanyPlan& plan) { plan.rows = {Series({{u"AR-GIRONUMBER", 5}})}; });
+  SeriesCompany alfa([](sample::CompanyPlan& plan) {
+    plan.rows = {Series({{u"AR-GIRONUMBER", 5}})};
+  });
   alfa.db.SetGeNumbers(13, 70);
   alfa.db.SetGeNumbersEx(u"SO-INVOICENUMBER", 300);
   alfa.db.SetGeNumbersEx(u"", 9);  // no key: nothing
@@ -98,7 +97,7 @@ class ApplicationNumbers : public ::testing::TestWithParam<ApplicationCase> {};
 
 TEST_P(ApplicationNumbers, CountInTheFundsSeriesOnlyWhenSwitchedOn) {
   const ApplicationCase& c = GetParam();
-  Alfa alfa([&](sample::CompanyPlan& plan) {
+  SeriesCompany alfa([&](sample::CompanyPlan& plan) {
     plan.controlNumbers = {{u"USEFUNDAPPLICATIONNUMBER", c.useFundSeries}};
     plan.rows = {Series({{u"OR-APPLICATIONNUMBER", 10}, {u"OR-APPLICATIONNUMBER-SJÓÐ1", 20}})};
   });
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocumentNumbering, TheCurrentApplicationNumberIsPutWithoutAFundSeriesOfItsOwn) {
-  Alfa alfa;
+  SeriesCompany alfa;
   alfa.db.PutCurrentApplicationNumber(u"", 5);  // no fund: nothing
   EXPECT_EQ(alfa.SeriesRowCount(), 0);
   alfa.db.PutCurrentApplicationNumber(u"abc", 5);
@@ -142,7 +141,7 @@ class TextCounters : public ::testing::TestWithParam<VoucherCase> {};
 // (answering the same text again would hand one number out twice).
 TEST_P(TextCounters, AnswerTheNextTextWithinTheLargestLength) {
   const VoucherCase& c = GetParam();
-  Alfa alfa([&](sample::CompanyPlan& plan) { plan.controlStrings = {{c.key, c.stored}}; });
+  SeriesCompany alfa([&](sample::CompanyPlan& plan) { plan.controlStrings = {{c.key, c.stored}}; });
   for (bool doUpdate : {false, true}) {
     SCOPED_TRACE(doUpdate ? "stored" : "not stored");
     if (c.next == nullptr) {
@@ -176,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocumentNumbering, ACounterWithoutARowAnswersEmptyAndMakesNone) {
-  Alfa alfa;
+  SeriesCompany alfa;
   EXPECT_EQ(alfa.db.GetNextGLWebServiceVoucher(), u"");
   EXPECT_FALSE(alfa.db.GetGeCtrlStringExists(85));
 }
 
 TEST(DocumentNumbering, RestoreStepsBackOnlyTheNumberJustHandedOut) {
-  Alfa alfa([](sample::CompanyPlan& plan) {
+  SeriesCompany alfa([](sample::CompanyPlan& plan) {
     plan.controlStrings = {{u"GLWEBSERVICEVOUCHER", u"web0041"}};
   });
   EXPECT_EQ(alfa.db.GetNextGLWebServiceVoucher(), u"web0042");
@@ -214,7 +213,7 @@ int16_t RefuseInserts(uint16_t operation, void* block, void* data, uint32_t* len
 }
 
 TEST(DocumentNumbering, AnIncrementThatLosesTheRaceToInsertCountsInTheOtherRow) {
-  Alfa alfa;
+  SeriesCompany alfa;
   gInsertsToLose = 2;
   SetRecordManagerEntry(&LoseInsertRace);
   const int32_t number = alfa.db.NextARGiroNumber();
@@ -227,7 +226,7 @@ TEST(DocumentNumbering, AnIncrementThatLosesTheRaceToInsertCountsInTheOtherRow) 
 }
 
 TEST(DocumentNumbering, AnInsertThatNeverFindsARowFailsAfterTheRetriesAndLeavesTheTable) {
-  Alfa alfa;
+  SeriesCompany alfa;
   SetRecordManagerEntry(&RefuseInserts);
   EXPECT_THROW(alfa.db.NextARGiroNumber(), EvqDatabaseError);
   SetRecordManagerEntry(nullptr);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
@@ -24,7 +25,6 @@ namespace brennic::test {
 namespace {
 
 using test_support::S;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 // Funds F1 -> F2 -> F3, F5 -> F9 (missing), and the stored circle F6 -> F7 -> F6; appeals
 // A1 -> A2 -> A3 and A4 -> A9 (missing). Supporters of zip code 101: 1 Anna Jónsson (female),

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "support/scoped_country.h"
@@ -14,7 +15,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT ids of the settings the cases write.
-constexpr int32_t kCompanyCurrencyCode = 35;
+using test::kCompanyCurrencyCode;
 constexpr int32_t kUseCompanyCurrencyTables = 83;
 constexpr int32_t kPurchaseDecimals = 24884;
 constexpr int32_t kCostPriceDecimals = 24885;

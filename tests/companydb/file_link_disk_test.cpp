@@ -14,17 +14,10 @@
 namespace brennic::test {
 namespace {
 
-constexpr auto kOnDisk = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
-constexpr auto kDirectory = TComboBox_GeFileLinkType::_cbFlDirectory;
 constexpr auto kVendorInvoice = TComboBox_GeFileLinkDestinationType::_cbFldVendorInvoice;
 
 void WriteFile(const String& path, const std::string& bytes) {
   std::ofstream(ToUtf8(path), std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const String& path) {
-  const TBytes bytes = LoadFileBytes(path);
-  return std::string(bytes.begin(), bytes.end());
 }
 
 class FileLinkDisk : public FileLinkHelperSave {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "companydb/attachments/file_link_helper.h"
@@ -13,6 +14,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/file_helpers.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -21,6 +23,8 @@ namespace brennic::test {
 
 constexpr auto kInDatabase = TComboBox_GeFileLinkType::_cbFlDataInDatabase;
 constexpr auto kOnWeb = TComboBox_GeFileLinkType::_cbFlDataOnWeb;
+constexpr auto kOnDisk = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
+constexpr auto kDirectory = TComboBox_GeFileLinkType::_cbFlDirectory;
 constexpr int32_t kFolderTable = 10295;  // folder rows serve as owners: a table with a class
 
 // A table of cases that share one fixture, each traced by its name.
@@ -33,6 +37,12 @@ inline void RunCases(const std::vector<NamedCase>& cases) {
     SCOPED_TRACE(c.name);
     c.run();
   }
+}
+
+// The bytes of a file on disk.
+inline std::string ReadFile(const String& path) {
+  const TBytes bytes = LoadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // Fails unless call raises an Exception with exactly message.

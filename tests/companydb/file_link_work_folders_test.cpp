@@ -15,14 +15,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr auto kOnDisk = TComboBox_GeFileLinkType::_cbFlDataOnDisk;
-constexpr auto kDirectory = TComboBox_GeFileLinkType::_cbFlDirectory;
-
-std::string ReadFile(const String& path) {
-  const TBytes bytes = LoadFileBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 std::unique_ptr<TGeFileLinkItem> Item(const String& fileName, const String& shortName) {
   auto item = std::make_unique<TGeFileLinkItem>();
   item->FileName = fileName;

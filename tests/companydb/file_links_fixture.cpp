@@ -2,7 +2,6 @@
 
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
-#include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "foundation/paths_manager.h"
 #include "platform/filesystem.h"
@@ -17,8 +16,6 @@ std::vector<String> WithFileLinkTables(const std::vector<String>& extraTables) {
 }
 
 }  // namespace
-
-RegistryShutdown::~RegistryShutdown() { ShutdownDatabaseRegistry(); }
 
 OpenerSpy::OpenerSpy()
     : previous(SetDocumentOpener([this](const String& pathOrAddress, TOpenedDocumentKind kind) {

@@ -12,10 +12,6 @@
 
 namespace brennic::test {
 
-struct RegistryShutdown {
-  ~RegistryShutdown();
-};
-
 // Records what is handed to the document opener while it lives.
 struct OpenerSpy {
   OpenerSpy();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -33,7 +34,6 @@ constexpr int32_t kOriginMemberFeeClaimDrop = 35;
 using test_support::S;
 using test_support::I;
 Variant U(uint32_t date) { return Variant::UInt32(date); }
-String Yes(bool value) { return value ? u"yes" : u"no"; }
 String KindText(int32_t kind) {
   String text;
   EnumValueText(417, kind, false, text, true);

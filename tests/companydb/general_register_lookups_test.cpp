@@ -20,7 +20,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr uint32_t kToday = PackDateRec(2026, 12, 18);
+constexpr uint32_t kPinnedDay = PackDateRec(2026, 12, 18);
 
 class GeneralRegisterLookups : public PlannedCompanyTest {
  protected:
@@ -39,9 +39,9 @@ class GeneralRegisterLookups : public PlannedCompanyTest {
     Employee(u"14", u"0505704419", 0);
     Employee(u"15", u"0909904409", 1);
     Employee(u"16", u"0909904409", 3);
-    Stamp(u"10", DateRecSubDays(kToday, 1));
-    Stamp(u"11", kToday);
-    Stamp(u"12", DateRecAddDays(kToday, 2));
+    Stamp(u"10", DateRecSubDays(kPinnedDay, 1));
+    Stamp(u"11", kPinnedDay);
+    Stamp(u"12", DateRecAddDays(kPinnedDay, 2));
     ownRatio = Add(IDTABLEGEDIMENSION1RATIO, {{u"Dim1", Variant::Str(u"D1")},
                                              {u"AccountPeriod", Variant::Str(u"2026")}});
     Add(IDTABLEGEVALUECHANGE, {{u"TableID", Variant::Integer(10250)},
@@ -74,7 +74,7 @@ class GeneralRegisterLookups : public PlannedCompanyTest {
     return Trim(tables::GeEmployeeTable(*database).vqFieldByName(u"Number")->GetAsString());
   }
 
-  test_support::PinnedClock clock{DateRecToDate(kToday) + 0.25};
+  test_support::PinnedClock clock{DateRecToDate(kPinnedDay) + 0.25};
   int32_t ownRatio = 0;
 };
 

@@ -8,7 +8,6 @@
 
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "records/definitions/generated/ge_records.h"
@@ -20,10 +19,6 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kSettingsKind = 200;
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 // Company ALFA with its company row and memo table.
 struct Alfa {
@@ -41,7 +36,7 @@ struct Alfa {
     db.SaveGeMemo(IDTABLEGECOMPANY, Owner(), kSettingsKind, text, String(), 0);
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

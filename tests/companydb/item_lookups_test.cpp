@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/lookups/shared_lookup_table.h"
 #include "db/field/field.h"
@@ -25,8 +26,6 @@
 
 namespace brennic::test {
 namespace {
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 class ItemLookups : public PlannedTablesTest {
  protected:
@@ -95,12 +94,6 @@ class ItemLookups : public PlannedTablesTest {
   }
 
   int32_t i1 = 0;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(ItemLookups, TheEdgeCasesAnswerAsTheirRulesSay) {

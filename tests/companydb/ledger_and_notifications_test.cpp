@@ -6,7 +6,6 @@
 
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/exception.h"
@@ -19,10 +18,6 @@
 
 namespace brennic {
 namespace {
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 struct Company {
   Company()
@@ -51,7 +46,7 @@ struct Company {
     return collected;
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

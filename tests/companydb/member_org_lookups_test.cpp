@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/me_tables.h"
@@ -28,7 +29,6 @@ constexpr uint32_t kMarch1 = PackDateRec(2024, 3, 1);
 
 using test_support::S;
 using test_support::I;
-String Yes(bool value) { return value ? u"yes" : u"no"; }
 String Label(TvqTable& table, const char16_t* field) {
   return table.vqFieldByName(field)->DisplayLabel();
 }

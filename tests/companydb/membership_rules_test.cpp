@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/lookups/or_journal_utils.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/cannot_run_errors.h"
@@ -25,6 +27,7 @@
 #include "platform/string_list.h"
 #include "records/values/generated/value_objects.h"
 #include "support/field_values.h"
+#include "support/packed_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
 
@@ -32,16 +35,12 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kSkipGLBooking = 24690;
-constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kMembershipCompanyGroup = 24728;
 
+using test_support::At;
 using test_support::S;
 using test_support::I;
-Variant D(double value) { return Variant::Double(value); }
-String Yes(bool value) { return value ? u"yes" : u"no"; }
-TDateTime At(int year, int month, int day, int hour = 0) {
-  return EncodeDate(year, month, day) + EncodeTime(hour, 0, 0, 0);
-}
+Variant Double(double value) { return Variant::Double(value); }
 
 struct RecordedCheck {
   int calls = 0;
@@ -77,11 +76,12 @@ class MembershipRules : public PlannedCompanyTest {
                             u"MEMBCOMP", u"CURHEADS", u"GEDEFREC", u"GEDEFHEA"}) {}
 
   void Draw(const char16_t* id, TDateTime date, double amount, double curAmount = 0) {
-    InsertRowInto(tables::ORLotteryDrawTable(*database), {{u"LotteryDrawId", S(id)},
-                                                          {u"Description", S(id)},
-                                                          {u"DrawDate", D(date)},
-                                                          {u"RenewalAmount", D(amount)},
-                                                          {u"RenewalCurAmount", D(curAmount)}});
+    InsertRowInto(tables::ORLotteryDrawTable(*database),
+                  {{u"LotteryDrawId", S(id)},
+                   {u"Description", S(id)},
+                   {u"DrawDate", Double(date)},
+                   {u"RenewalAmount", Double(amount)},
+                   {u"RenewalCurAmount", Double(curAmount)}});
   }
   void Fund(const char16_t* code, int32_t inSequence, int32_t total, int32_t variation,
             const char16_t* aliases = u"") {
@@ -96,9 +96,9 @@ class MembershipRules : public PlannedCompanyTest {
     InsertRowInto(tables::ORGrantTable(*database), {{u"FundCode", S(u"F1")},
                                                     {u"Grant", S(grant)},
                                                     {u"GrantAmountRestrictions", I(rule)},
-                                                    {u"GrantAmountRestrictionRatio", D(ratio)},
-                                                    {u"GrantAmountRestrictionMin", D(minimum)},
-                                                    {u"GrantMaxAmount", D(maximum)}});
+                                                    {u"GrantAmountRestrictionRatio", Double(ratio)},
+                                                    {u"GrantAmountRestrictionMin", Double(minimum)},
+                                                    {u"GrantMaxAmount", Double(maximum)}});
   }
   // Group G1 of type 11 with sub-groups 7 (a labour-union number) and 8 (none); members M1 in 7,
   // M2 in 8 and M3 in both.
@@ -249,8 +249,8 @@ TEST_F(MembershipRules, MembershipSubGroupsAndNumbers) {
 TEST_F(MembershipRules, TheWritersLowerPointsAndChangeAStatus) {
   TvqDefaultDatabase& db = *database;
   MembershipGroup();
-  InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"M1")}, {u"Points", D(10)}});
-  InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"M2")}, {u"Points", D(10)}});
+  InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"M1")}, {u"Points", Double(10)}});
+  InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(u"M2")}, {u"Points", Double(10)}});
   ORMemberPointCalcRulesValueObject rule;
   rule.SubGroupID = 31;
   rule.RuleValue = 2.5;

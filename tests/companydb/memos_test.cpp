@@ -30,10 +30,6 @@ constexpr int32_t kKind = 3;
 constexpr int32_t kMemoUniqueIdCounter = 25088;  // "SO-VQPOSMEMOUNIQUEID"
 constexpr int kDraws = 30;                       // per process
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 std::vector<uint8_t> MemoRowWithUniqueId(int32_t pageId, int32_t uniqueId) {
   return sample::SampleRecord(sample::SampleTable(u"GEMEMO"))
       .Integer(u"TableId", kTable)
@@ -54,7 +50,7 @@ struct Alfa {
     return static_cast<int32_t>(db.GetGeMemo(kTable, kRecord, kind, page).size());
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
@@ -330,7 +326,7 @@ TEST(MemoUniqueIdChild, Draw) {
 
 // Two processes draw at once, with the counter row there or made by whichever comes first.
 void ExpectTwoProcessesNeverTakeTheSameId(bool counterRowExists) {
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company(
       [counterRowExists](sample::CompanyPlan& plan) {
         if (counterRowExists) plan.controlNumbers = {{u"SO-VQPOSMEMOUNIQUEID", 0}};

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -27,7 +28,6 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 // Pay codes D2 (2 decimals), T0 (no decimals, entered as time), U0 (no decimals, entered as
 // units), F0 (an allowance multiplier of 0, marked used), F1 (multiplier 1.5, used) and F2

@@ -12,7 +12,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/named_locks.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/lock_information.h"
 #include "db/record_manager_calls.h"
@@ -26,16 +26,12 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kMaxPaymentCount = 24748;  // "VOVI-MAXPAYMENTCOUNT", default 500
-constexpr int32_t kGiroSeries = 13;          // "AR-GIRONUMBER"
-constexpr int32_t kDrawnNumber = 12;         // a control number drawn by goods receipts
+using test::kMaxPaymentCount;
+constexpr int32_t kGiroSeries = 13;   // "AR-GIRONUMBER"
+constexpr int32_t kDrawnNumber = 12;  // a control number drawn by goods receipts
 constexpr int32_t kRecordLockFlag = 0x40;
 const String kLockedText = u"Ekki er hægt að vinna í þessari færslu þar sem hún er læst.\n";
 const String kAllocationText = u"Autoallocation in process. Can not proceed. anna";
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 // ALFA with the posting, auto-allocation and giro rows (the holder locks rows by key), and a
 // database connected to it.
@@ -58,13 +54,13 @@ class NamedLocks : public ::testing::Test {
   }
   std::unique_ptr<TvqDefaultDatabase> SecondClient() { return db.Factory(u"ALFA", true); }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company{&AddLockRows};
   TvqDefaultDatabase db;
 };
 
 TEST(NamedLocksNoRows, LockPostingMakesThePostingRowAndHoldsItUntilUnlocked) {
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   company.Connect(db);

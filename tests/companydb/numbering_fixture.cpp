@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
 #include "foundation/message_dialogs.h"
 #include "tools/sample/sample_record.h"
 
@@ -35,6 +36,8 @@ void Connect(TvqDefaultDatabase& database, const String& data, const String& def
 }
 
 }  // namespace
+
+RegistryShutdown::~RegistryShutdown() { ShutdownDatabaseRegistry(); }
 
 NumberingCompany::NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust,
                                    const std::vector<String>& extraTables)

@@ -18,6 +18,12 @@ class TvqDefaultDatabase;
 
 namespace brennic::test {
 
+// Shuts the database registry down when it goes; declared ahead of a test's database, it outlives
+// it.
+struct RegistryShutdown {
+  ~RegistryShutdown();
+};
+
 class NumberingCompany {
  public:
   // adjust may add rows to ALFA's plan; extraTables join the settings tables and number series.

@@ -22,16 +22,17 @@ namespace {
 constexpr int32_t kUserToken = 1;
 constexpr int32_t kCompanyToken = 4;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() {
+struct RegistryAndSecretsShutdown {
+  ~RegistryAndSecretsShutdown() {
     ShutdownDatabaseRegistry();
     ClearInstallationSecrets();
   }
 };
 
 // Company ALFA with the token and client-settings tables and the installation's company table.
-struct Alfa {
-  Alfa() : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET", u"VQMENUS"}) {
+struct TokenCompany {
+  TokenCompany()
+      : company({}, {u"GECOMP", u"COMPANY", u"USERS", u"TOKENS", u"GEOAUSET", u"VQMENUS"}) {
     LoadInstallationSecrets(company.installation.SettingsFile());
     company.Connect(db);
   }
@@ -49,13 +50,13 @@ struct Alfa {
   }
   int32_t TokenRows() { return tables::TokensTable(db).GetRealRecordCount(); }
 
-  RegistryShutdown shutdown;
+  RegistryAndSecretsShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
 
 TEST(OAuthTokens, TheCompanysTokenIsInsertedOnceThenUpdatedAndCleared) {
-  Alfa alfa;
+  TokenCompany alfa;
   alfa.AddCompanyRow();
   EXPECT_TRUE(alfa.db.SaveUserOAuthJWT(u"", kCompanyToken, u"eyJ.first", 3));
   EXPECT_FALSE(alfa.db.SaveUserOAuthJWT(u"", kCompanyToken, u"eyJ.second", 9));
@@ -68,7 +69,7 @@ TEST(OAuthTokens, TheCompanysTokenIsInsertedOnceThenUpdatedAndCleared) {
 }
 
 TEST(OAuthTokens, AUsersTokenHangsOnTheUsersRowAndAnUnknownUserIsNamed) {
-  Alfa alfa;
+  TokenCompany alfa;
   alfa.AddUser(u"Anna");
   alfa.AddUser(u"Jón");
   EXPECT_TRUE(alfa.db.SaveUserOAuthJWT(u"Jón", kUserToken, u"eyJ.jon", 1));
@@ -104,7 +105,7 @@ TEST(OAuthTokens, AUsersTokenHangsOnTheUsersRowAndAnUnknownUserIsNamed) {
 }
 
 TEST(OAuthTokens, WithoutALinkNothingIsReadOrWritten) {
-  Alfa alfa;  // ALFA has no row in the installation's company table
+  TokenCompany alfa;  // ALFA has no row in the installation's company table
   for (const int32_t usage : {kCompanyToken, 2}) {
     EXPECT_FALSE(alfa.db.SaveUserOAuthJWT(u"Jón", usage, u"eyJ", 1)) << usage;
     EXPECT_EQ(alfa.db.GetUserOAuthJWT(u"Jón", usage), u"") << usage;
@@ -114,7 +115,7 @@ TEST(OAuthTokens, WithoutALinkNothingIsReadOrWritten) {
 }
 
 TEST(OAuthTokens, ClientSettingsAreMadeOrEditedByProviderAndIdentifier) {
-  Alfa alfa;
+  TokenCompany alfa;
   GeOAuthSettingsValueObject settings;
   settings.ProviderType = 3;
   settings.ClientIdentifier = u"vefur";

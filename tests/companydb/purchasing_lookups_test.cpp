@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "companydb/answers.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -47,8 +48,6 @@ class PurchasingLookups : public PlannedTablesTest {
   }
   int32_t receipt = 0;
 };
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 TEST_F(PurchasingLookups, EachLookupAnswersAsThePurchasingRulesSay) {
   TvqDefaultDatabase& db = *database;

@@ -10,7 +10,6 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/paths_manager.h"
@@ -19,10 +18,6 @@
 
 namespace brennic {
 namespace {
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 struct Alfa {
   Alfa()
@@ -37,7 +32,7 @@ struct Alfa {
     table.Post();
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

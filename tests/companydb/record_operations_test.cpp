@@ -4,19 +4,14 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 
 namespace brennic {
 namespace {
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
-struct Alfa {
-  Alfa() : company({}, {u"GEACTLNK"}) { company.Connect(db); }
+struct ActivityLinkCompany {
+  ActivityLinkCompany() : company({}, {u"GEACTLNK"}) { company.Connect(db); }
   void AddLink(int32_t activity, int32_t type, const String& number) {
     TvqTable& links = tables::GeActivityLinkTable(db);
     links.Insert();
@@ -27,13 +22,13 @@ struct Alfa {
   }
   int32_t Links() { return tables::GeActivityLinkTable(db).GetRealRecordCount(); }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
 
 TEST(RecordOperations, ActivityLinksGoByLinkOrByActivity) {
-  Alfa alfa;
+  ActivityLinkCompany alfa;
   alfa.AddLink(1, 5, u"100");
   alfa.AddLink(2, 5, u"100");
   alfa.AddLink(2, 5, u"200");
@@ -48,7 +43,7 @@ TEST(RecordOperations, ActivityLinksGoByLinkOrByActivity) {
 
 // Its copies over real journals are shown with the journal tables.
 TEST(RecordOperations, CopyingAJournalThatIsNotThereGivesMinusOne) {
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company({}, {u"INJHEAD", u"INJLINE", u"INPJHEAD", u"INPJLINE", u"INITEMS",
                                       u"INITMWH", u"INBARCOD", u"INSERIAL", u"INSERLTR", u"INVATRAN",
                                       u"CURHEADS", u"CURLINES", u"INWHOUSE", u"INCPWH", u"USERS"});

@@ -8,6 +8,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/lookups/other_company.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -17,7 +18,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kCompanyCurrencyCode = 35;
 const int32_t kMarch10 = static_cast<int32_t>(PackDateRec(2026, 3, 10));
 
 class RegisterLookups : public PlannedCompanyTest {

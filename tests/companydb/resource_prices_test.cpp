@@ -9,6 +9,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "companydb/trade/item_price_info.h"
 #include "platform/dataset/dataset.h"
 #include "db/field/field.h"
@@ -27,7 +28,6 @@ using test_support::I;
 using test_support::S;
 
 constexpr int32_t kOwner = 7;
-constexpr int32_t kCompanyCurrencyCode = 35;
 TDateTime May(int day, double hours = 0) { return EncodeDate(2026, 5, day) + hours / 24; }
 TDateTime June(int day) { return EncodeDate(2026, 6, day); }
 

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
+#include "companydb/setting_ids.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "foundation/process_identity.h"
@@ -22,11 +23,11 @@ namespace brennic {
 namespace {
 
 // PERSISTENT ids of the settings the cases read.
-constexpr int32_t kDataVersion = 6;           // "GE-DATAVERSION"
-constexpr int32_t kDataVersionControl = 64;   // "GE-DATAVERSIONCONTROL"
-constexpr int32_t kMaxPaymentCount = 24748;   // "VOVI-MAXPAYMENTCOUNT", default 500
+using test::kDataVersion;
+using test::kDataVersionControl;
+using test::kMaxPaymentCount;
+using test::kVqVersion;
 constexpr int32_t kTimeReportDecimals = 182;  // "PJ-TIMEREPORTDECIMALS", default 1
-constexpr int32_t kVqVersion = 28672;         // "VQ-VERSION"
 constexpr int32_t kMaintenance = 24955;       // "INMAINTAINANCEMODE"
 
 class Settings : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/setting_ids.h"
 #include "companydb/thread_databases.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
@@ -29,11 +30,11 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kDataVersion = 6;          // "GE-DATAVERSION"
-constexpr int32_t kDataVersionControl = 64;  // "GE-DATAVERSIONCONTROL"
-constexpr int32_t kVqVersion = 0x7000;       // "VQ-VERSION" of the SYSTEM folder
-constexpr int32_t kMaxPaymentCount = 24748;  // default 500
-constexpr int kDraws = 50;                   // per process
+using test::kDataVersion;
+using test::kDataVersionControl;
+using test::kMaxPaymentCount;
+using test::kVqVersion;
+constexpr int kDraws = 50;  // per process
 
 class SettingsWrite : public ::testing::Test {
  protected:

@@ -11,7 +11,6 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/file_helpers.h"
@@ -24,10 +23,6 @@ namespace {
 
 const String kSomeoneIsWorking =
     u"\nEkki er hægt að framkvæma þessa aðgerð þar sem einhver er að vinna í fyrirtækinu þínu.";
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 // Every file of the folder (not the lock folder) with its bytes.
 std::map<String, TBytes> FolderFiles(const String& folder) {
@@ -60,7 +55,7 @@ class TableFileReset : public ::testing::Test {
   String Template() const { return ResolvePath(company.installation.TemplateFolder() + u"GENUMBER.DAT"); }
 
   String savedTemplates;
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company{[](sample::CompanyPlan& plan) { plan.records = 3; }};
   TvqDefaultDatabase db;
 };

@@ -25,10 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 Variant Str(const String& text) { return Variant::Str(text); }
 
 class UsersTableRules : public ::testing::Test {
@@ -74,7 +70,7 @@ class UsersTableRules : public ::testing::Test {
     return table.GetRealRecordCount();
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   std::unique_ptr<TTableUsers> ownUsers;

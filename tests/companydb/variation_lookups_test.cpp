@@ -7,17 +7,12 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/exception.h"
 
 namespace brennic {
 namespace {
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 struct Alfa {
   Alfa() : company({}, {u"INVATEXT", u"INVAHEAD", u"INVALINE"}) {
@@ -34,7 +29,7 @@ struct Alfa {
   }
   TvqTable& Lines() { return tables::INVariationLineTable(db); }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/lookups/expense_accounts.h"
 #include "db/field/field.h"
@@ -79,7 +80,6 @@ class VendorLookups : public PlannedTablesTest {
   int32_t ownInvoice = 0;
 };
 
-String Answer(bool value) { return value ? u"True" : u"False"; }
 String NotFound(const String& caption, const String& value) {
   return caption + u" \"" + value + u"\" er ekki til.";
 }

@@ -6,7 +6,6 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/numbering_fixture.h"
-#include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 
@@ -16,13 +15,9 @@ namespace {
 constexpr int32_t kGrid = 77;
 constexpr int32_t kGridView = 2;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
-struct Alfa {
-  Alfa() : company({}, {u"GEDEFREC", u"DEFREC"}) { company.Connect(db, u"Jón"); }
-  RegistryShutdown shutdown;
+struct ViewSettingsCompany {
+  ViewSettingsCompany() : company({}, {u"GEDEFREC", u"DEFREC"}) { company.Connect(db, u"Jón"); }
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };
@@ -35,7 +30,7 @@ TSaveViewInfo ViewWithIndex(uint8_t index) {
 }
 
 TEST(ViewSettings, AUserWithoutOwnSettingsGetsTheAdministratorsAndNobodyZeros) {
-  Alfa alfa;
+  ViewSettingsCompany alfa;
   EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid, u"Jón", kGridView, 0, 0), 0);
   EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"", kGridView, 0, 0));
 
@@ -62,7 +57,7 @@ TEST(ViewSettings, AUserWithoutOwnSettingsGetsTheAdministratorsAndNobodyZeros) {
 }
 
 TEST(ViewSettings, TheDefaultGridSetupThroughTheKernelIsTheAdministratorsSettings) {
-  Alfa alfa;
+  ViewSettingsCompany alfa;
   TvqDatabase& kernel = alfa.db;
   kernel.SaveDefaultGridSetup(kGrid, ViewWithIndex(6), kGridView, 4, 2);
   EXPECT_TRUE(alfa.db.HasViewInfo(kGrid, u"Admin", kGridView, 4, 2));
@@ -71,14 +66,14 @@ TEST(ViewSettings, TheDefaultGridSetupThroughTheKernelIsTheAdministratorsSetting
 }
 
 TEST(ViewSettings, ARowOfAnotherSizeIsNotViewSettings) {
-  Alfa alfa;
+  ViewSettingsCompany alfa;
   const std::vector<uint8_t> shorter(1800, 1);
   alfa.db.InsertUpdateDefaultRec(kGridView, kGrid, u"Jón", shorter, 0, 0);
   EXPECT_FALSE(alfa.db.HasViewInfo(kGrid, u"Jón", kGridView, 0, 0));
 }
 
 TEST(ViewSettings, DeletesTakeOneUsersOrEveryUsersSettingsOfTheGrid) {
-  Alfa alfa;
+  ViewSettingsCompany alfa;
   for (const char16_t* user : {u"Jón", u"Anna", u"Admin"}) {
     alfa.db.SaveViewInfo(kGrid, ViewWithIndex(1), user, kGridView, 0, 0, false);
     alfa.db.SaveViewInfo(kGrid, ViewWithIndex(1), user, kGridView, 4, 2, false);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -18,8 +19,6 @@
 
 namespace brennic::test {
 namespace {
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 constexpr uint32_t kToday = PackDateRec(2026, 3, 10);
 constexpr uint32_t kTomorrow = PackDateRec(2026, 3, 11);
@@ -75,12 +74,6 @@ class WarehouseBatchLookups : public PlannedTablesTest {
   }
 
   FixedClock clock{DateRecToDateTime(kToday) + 0.5};
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(WarehouseBatchLookups, TheEdgeCasesAnswerAsTheirRulesSay) {

@@ -26,10 +26,6 @@ constexpr int32_t kAutoNumbering = 157;
 constexpr int32_t kCurrentNumber = 97;
 constexpr int kChildRequests = 15;  // per process
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 const std::vector<String> kTables = {u"GEREQUES", u"PJJOB",    u"PJPHASES", u"PJTASKS", u"PJJOBPHA",
                                      u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJJLINE", u"PJPJLINE",
                                      u"EMBOOK",   u"EMRBOOK",  u"GEEMPL",   u"GEMEMO",  u"GEMEMOHE",
@@ -87,7 +83,7 @@ struct Company {
     links->Post();
   }
 
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
 };

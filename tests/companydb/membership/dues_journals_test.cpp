@@ -12,6 +12,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/numbering_fixture.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
@@ -40,7 +41,6 @@ namespace {
 
 using test_support::I;
 using test_support::S;
-int32_t P(int year, int month, int day) { return static_cast<int32_t>(PackDateRec(year, month, day)); }
 String DateText(int32_t date) { return FromAnsi(DateRecToStr(static_cast<uint32_t>(date))); }
 
 constexpr int32_t kCreateInactive = 24733;
@@ -367,10 +367,6 @@ TEST(DuesVoucherChild, Draw) {
   ShutdownDatabaseRegistry();
   std::_Exit(written ? 0 : 3);
 }
-
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
 
 TEST(DuesVouchers, TwoProcessesNeverGetTheSameNumber) {
   NumberingCompany company([](sample::CompanyPlan& plan) {

@@ -8,6 +8,7 @@
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int32_t kFirstFundSlot = 24704;
 constexpr int32_t kUseMembershipCompanyInFunds = 25917;
 constexpr int32_t kMainCompany = 24726;
-constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kIsBookingCenter = 24720;
 
 using test_support::S;

@@ -10,6 +10,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/membership/member_history_managers.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/cannot_run_errors.h"
@@ -27,8 +28,7 @@ using test_support::I;
 using test_support::S;
 
 constexpr int32_t kActiveUnactiveGroup = 24734, kNewMembersGroup = 24725,
-                  kMembershipCompanyGroup = 24728, kNoAutomaticMembership = 24744,
-                  kMemberSystemType = 24695;
+                  kMembershipCompanyGroup = 24728, kNoAutomaticMembership = 24744;
 constexpr int32_t kBookingCenter = 4;
 constexpr int32_t kJan1 = static_cast<int32_t>(PackDateRec(2024, 1, 1));
 constexpr int32_t kFeb1 = static_cast<int32_t>(PackDateRec(2024, 2, 1));

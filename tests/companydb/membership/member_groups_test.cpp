@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/or_tables.h"
@@ -23,7 +24,6 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-String Yes(bool value) { return value ? u"yes" : u"no"; }
 
 constexpr char16_t kInUseText[] =
     u"Ekki má eyða þessum hóp þar sem að hann er notaður fyrir útreikning upphafspunkta.";

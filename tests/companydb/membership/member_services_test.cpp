@@ -10,6 +10,7 @@
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/network_time.h"
@@ -24,7 +25,6 @@ namespace {
 using test_support::At;
 
 constexpr int32_t kApplicationGroupTableId = 10640;
-constexpr int32_t kMemberSystemType = 24695;
 constexpr int32_t kIsBookingCenter = 24720;
 
 using test_support::S;

@@ -5,6 +5,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/so_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -24,7 +25,6 @@ namespace {
 using test_support::I;
 using test_support::S;
 Variant B(bool value) { return Variant::Boolean(value); }
-int32_t P(int year, int month, int day) { return static_cast<int32_t>(PackDateRec(year, month, day)); }
 
 constexpr int32_t kBuildType = 20610;
 constexpr int32_t kSubscriber = 10;

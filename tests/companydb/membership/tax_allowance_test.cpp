@@ -7,6 +7,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/membership/card_allowance.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -19,7 +20,6 @@ namespace {
 using test_support::S;
 using test_support::I;
 Variant D(double value) { return Variant::Double(value); }
-int32_t P(int year, int month, int day) { return static_cast<int32_t>(PackDateRec(year, month, day)); }
 
 // 36500 a month to June is 1200 a day; 73000 a month from July is 2400 a day.
 constexpr MonthlyTaxAllowances kMonthly{36500, 73000};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/table/table.h"
 #include "foundation/packed_dates.h"
@@ -16,7 +17,6 @@
 namespace brennic::test {
 
 // Short forms of the field values the payroll tests write.
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
 using test_support::S;
 using test_support::I;
 inline Variant D(uint32_t date) { return Variant::UInt32(date); }

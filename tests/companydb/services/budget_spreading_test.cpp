@@ -8,6 +8,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/payroll/payroll_fixture.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "platform/exception.h"
 #include "records/base_tables/budget_base_tables.h"
@@ -19,7 +20,7 @@ namespace {
 using test_support::I;
 using test_support::S;
 
-constexpr int32_t kCompanyCurrencyCode = 35;
+using test::kCompanyCurrencyCode;
 
 // A line table whose third post fails, as a disk or lock error would.
 class ThirdPostFails : public TBaseTableGEBudgetLine {

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "companydb/answers.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "foundation/locale_manager.h"
@@ -18,7 +20,8 @@
 namespace brennic {
 namespace {
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::BoolText;
+using test::Day;
 
 String DayText(uint32_t date) {
   if (date == 0) return u"0";
@@ -26,8 +29,6 @@ String DayText(uint32_t date) {
          IntToStr(static_cast<int32_t>((date >> 8) & 255)) + u"-" +
          IntToStr(static_cast<int32_t>(date & 255));
 }
-
-String BoolText(bool value) { return value ? u"true" : u"false"; }
 
 class PeriodServices : public test::PlannedCompanyTest {
  protected:
@@ -62,11 +63,7 @@ class PeriodServices : public test::PlannedCompanyTest {
   }
 };
 
-struct Question {
-  const char* asked;
-  std::function<String()> answer;
-  const char16_t* expected;
-};
+using test::Question;
 
 void ExpectAnswers(std::initializer_list<Question> questions) {
   for (const Question& q : questions) {

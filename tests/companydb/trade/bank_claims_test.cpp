@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/generated/ar_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/field/text_justify.h"
@@ -16,7 +17,7 @@ namespace {
 
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 // A posted claim line table whose second post fails.
 class FailingPostedLines : public TTableARPostedBankServiceLine {

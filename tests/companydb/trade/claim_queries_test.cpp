@@ -1,6 +1,7 @@
 // The claim queries, the invoice links of claims and the claim payment modes.
 #include <gtest/gtest.h>
 
+#include "companydb/packed_days.h"
 #include "support/bare_customer.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/so_tables.h"
@@ -14,7 +15,7 @@ namespace {
 using test::InsertRowInto;
 using Type = TComboBox_ORMemberFeeType;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 class ClaimQueries : public test::PlannedCompanyTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "companydb/trade/balance_months.h"
 #include "db/field/field.h"
@@ -16,7 +17,7 @@ namespace {
 
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 TEST(BalanceMonths, ARangeSplitsIntoWholeMonthsAndTheTransactionsOfThePartialOnes) {
   struct Case {

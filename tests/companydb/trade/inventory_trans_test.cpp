@@ -114,13 +114,13 @@ class InventoryTransactions : public StockTablesTest {
   std::unique_ptr<FailingTransactions> transactions;
 };
 
-struct Case {
+struct TransactionCase {
   const char* name;
   std::function<void(InventoryTransactions&)> run;
   String expected;
 };
 
-const Case kCases[] = {
+const TransactionCase kCases[] = {
     {"OutOfStockLowersQuantityAndWeight",
      [](InventoryTransactions& t) { t.Post({.quantity = -5, .netWeight = 3}); },
      u"A 5/-3/0/0/ B 0/0/0/0/ T 202402:I1:A=-5,-10; rows 1"},
@@ -197,7 +197,7 @@ const Case kCases[] = {
 };
 
 class InventoryTransactionCases : public InventoryTransactions,
-                                  public ::testing::WithParamInterface<Case> {};
+                                  public ::testing::WithParamInterface<TransactionCase> {};
 
 TEST_P(InventoryTransactionCases, StockAndTotalsFollowTheRow) {
   GetParam().run(*this);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -20,7 +21,6 @@
 namespace brennic::test {
 namespace {
 
-String Answer(bool value) { return value ? u"True" : u"False"; }
 String Number(double value) { return FloatToStr(value); }
 
 constexpr int32_t kMissingMode = 77;
@@ -113,12 +113,6 @@ class InvoicePayments : public PlannedTablesTest {
 
   int32_t lastNumber = 0;
   int32_t change = 0, credit = 0, unknownMode = 0, onAccount = 0, unpaid = 0, short_ = 0;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 const String kModeMissing = u"Finn ekki greiðslumáta með auðkennið 77";

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/in_tables.h"
@@ -94,12 +95,6 @@ class ItemHelpers : public PlannedCompanyTest {
 
   FixedClock clock;
   int32_t fSequence = 0;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 void RunCases(const std::vector<Case>& cases) {

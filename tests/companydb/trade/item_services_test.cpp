@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/default_database.h"
 #include "companydb/trade/stock_fixture.h"
 #include "db/field/field.h"
@@ -48,12 +49,6 @@ class ItemServices : public StockTablesTest {
     return u"[" + made + u"]" + (database->INBatchNumberExists(u"I1", made) ? u"made" : u"");
   }
   uint32_t fDay = 0;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(ItemServices, TheServicesAnswerAsTheirRulesSay) {

@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/gl_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
@@ -20,15 +22,10 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3;
-
-String BoolText(bool value) { return value ? u"true" : u"false"; }
-
-struct Question {
-  const char* asked;
-  std::function<String()> answer;
-  const char16_t* expected;
-};
+using test::BoolText;
+using test::kGeDim1;
+using test::kGeDim2;
+using test::Question;
 
 class JournalServices : public test::PlannedCompanyTest {
  protected:

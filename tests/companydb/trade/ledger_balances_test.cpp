@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "companydb/generated/gl_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -17,7 +18,7 @@
 namespace brennic {
 namespace {
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 using Dims = TComboBox_DimensionType;
 

@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/planned_company_fixture.h"
+#include "companydb/setting_ids.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
@@ -17,16 +19,13 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kInWarehouses = 10, kGLSveit = 16400;
+using test::BoolText;
+using test::kGeDim1;
+using test::kGeDim2;
+using test::Question;
+
+constexpr int32_t kInWarehouses = 10, kGLSveit = 16400;
 constexpr int32_t kDueDate = PackDateRec(2025, 3, 1);
-
-String BoolText(bool value) { return value ? u"true" : u"false"; }
-
-struct Question {
-  const char* asked;
-  std::function<String()> answer;
-  const char16_t* expected;
-};
 
 void Ask(std::initializer_list<Question> questions) {
   for (const Question& q : questions) {

@@ -9,6 +9,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/gl_tables.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "foundation/packed_dates.h"
@@ -23,7 +24,7 @@ namespace {
 
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 class PayablesServices : public test::PlannedCompanyTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/in_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "foundation/packed_dates.h"
@@ -14,7 +15,7 @@ namespace {
 
 using test::InsertRowInto;
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
+using test::Day;
 
 class PayerShares : public test::PlannedCompanyTest {
  protected:

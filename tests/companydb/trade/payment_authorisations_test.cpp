@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/bare_customer.h"
+#include "companydb/answers.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
@@ -25,8 +26,6 @@ using enum TComboBox_vqPosAuthorisationType;
 using Pos = TvqDefaultDatabase::TPOSReturnParameters;
 
 constexpr int32_t kHead = 500;
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 class PaymentAuthorisations : public PlannedTablesTest {
  protected:
@@ -95,12 +94,6 @@ class PaymentAuthorisations : public PlannedTablesTest {
     pos.Expire = u"12/29";
     return pos;
   }
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(PaymentAuthorisations, TheWritesKeepOneRowPerParentAndTheirPages) {

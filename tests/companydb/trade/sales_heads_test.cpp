@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
@@ -23,8 +24,6 @@ namespace brennic::test {
 namespace {
 
 using enum TComboBox_SalesType;
-
-String Answer(bool value) { return value ? u"True" : u"False"; }
 
 class SalesHeads : public PlannedTablesTest {
  protected:
@@ -93,12 +92,6 @@ class SalesHeads : public PlannedTablesTest {
   }
 
   int32_t open101 = 0, distribution = 0, posted = 0, apart = 0, gone = 0;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(SalesHeads, TheServicesAnswerAsTheirRulesSay) {

@@ -14,6 +14,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/exception.h"
+#include "support/field_values.h"
 #include "tables/so/so_line_tables.h"
 
 namespace brennic {
@@ -28,8 +29,7 @@ constexpr int32_t kSalesOrdersUnitPrice = 7;
 constexpr int32_t kCalcWithoutDecimals = 24950;
 constexpr int32_t kItemUnitCodes = 25738;
 
-Variant D(double x) { return Variant::Double(x); }
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 
 struct LineCase {
   const char* name;

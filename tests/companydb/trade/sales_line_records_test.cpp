@@ -10,12 +10,12 @@
 #include "companydb/trade/sales_lines_fixture.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "support/field_values.h"
 
 namespace brennic {
 namespace {
 
-Variant D(double x) { return Variant::Double(x); }
-Variant S(const char16_t* text) { return Variant::Str(text); }
+using test_support::S;
 
 std::vector<uint8_t> RecordOf(const TFieldsBaseObject& object) {
   size_t size = 0;

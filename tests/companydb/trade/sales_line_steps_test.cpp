@@ -16,6 +16,7 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "support/field_values.h"
 
 namespace brennic {
 namespace {
@@ -28,9 +29,8 @@ constexpr int32_t kAdvancedDiscount = 186;
 constexpr int32_t kPOJournal = 26;
 constexpr int32_t kFeeInForeignPrice = 20482;
 
-Variant D(double x) { return Variant::Double(x); }
-Variant S(const char16_t* text) { return Variant::Str(text); }
-Variant I(int32_t x) { return Variant::Integer(x); }
+using test_support::I;
+using test_support::S;
 
 class SalesLineSteps : public test::SalesLinesTest {
  protected:

@@ -10,6 +10,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "companydb/trade/sales_line_types.h"
 #include "platform/datetime.h"
+#include "platform/variant.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
@@ -32,6 +33,9 @@ class SalesLinesTest : public PlannedCompanyTest {
   // dated 2024-02-14, and a line of item "I1" (VAT "S24") that the item object holds too.
   SalesLinesTest();
   ~SalesLinesTest() override;
+
+  // The short form of a double the tests fill a field with.
+  static Variant D(double x) { return Variant::Double(x); }
 
   // The objects back to the head, line and item said above, the customer empty.
   void Reset();

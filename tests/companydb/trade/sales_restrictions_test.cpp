@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/generated/so_tables.h"
@@ -70,12 +71,6 @@ class SalesRestrictions : public PlannedCompanyTest {
   }
 
   FixedClock clock;
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(SalesRestrictions, AFlaggedCustomerBuysOnlyItemsListedUntilToday) {

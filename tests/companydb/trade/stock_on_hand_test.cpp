@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/default_database.h"
 #include "companydb/trade/stock_fixture.h"
 #include "db/table_ids.h"
@@ -66,12 +67,6 @@ class StockOnHand : public StockTablesTest {
         database->DiplayInventOnHandError(u"I1", warehouse, quantity, inWarehouse, 0, allow);
     return String(shortStock ? u"short" : u"enough") + (allow ? u"+allowed" : u"");
   }
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(StockOnHand, TheFiguresFollowTheRulesOfEachService) {

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kDraws = 8;
 
-struct RegistryShutdown {
-  ~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-};
-
 struct Semaphore {
   const char* name;
   int32_t id;
@@ -45,7 +41,7 @@ const Semaphore kSemaphores[] = {
 };
 
 TEST(EDocumentSemaphores, AnotherProcessHoldingTheRowKeepsThemOut) {
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   company.Connect(db);
@@ -120,7 +116,7 @@ std::vector<std::string> DrawInTwoProcesses(const test::NumberingCompany& compan
 }
 
 TEST(TradeDraws, TwoProcessesNeverDrawTheSameJournalNumberOrBatchCode) {
-  RegistryShutdown shutdown;
+  test::RegistryShutdown shutdown;
   test::NumberingCompany company;
   const String folder = company.installation.DataFolder();
   {

@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "companydb/answers.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/packed_days.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
@@ -18,9 +20,8 @@
 namespace brennic {
 namespace {
 
-constexpr uint32_t Day(int year, int month, int day) { return PackDateRec(year, month, day); }
-
-String BoolText(bool value) { return value ? u"true" : u"false"; }
+using test::BoolText;
+using test::Day;
 
 // Whatever the process's decimal separator.
 String PercentText(double percent) {
@@ -93,11 +94,7 @@ class VatPercents : public test::PlannedCompanyTest {
   FixedClock clock{DateRecToDate(Day(2024, 8, 1))};
 };
 
-struct Question {
-  const char* asked;
-  std::function<String()> answer;
-  const char16_t* expected;
-};
+using test::Question;
 
 TEST_F(VatPercents, ACodesPercentDependsOnTheDateAndTheAccountsAndLedgerCodesCarryTheirCodes) {
   SetClock(&clock);

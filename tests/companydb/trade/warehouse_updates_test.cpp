@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/answers.h"
 #include "companydb/default_database.h"
 #include "companydb/trade/stock_fixture.h"
 #include "foundation/batch_breakdown_list.h"
@@ -69,12 +70,6 @@ class WarehouseUpdates : public StockTablesTest {
     }
     return text;
   }
-};
-
-struct Case {
-  const char* what;
-  std::function<String()> run;
-  String expected;
 };
 
 TEST_F(WarehouseUpdates, EachUpdateChangesWhatItsRuleSays) {
