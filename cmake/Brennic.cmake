@@ -45,7 +45,7 @@ endfunction()
 # test that each pays for the program's start again.
 # BRENNIC_TEST_DIRS (a list, empty for all) keeps a build to the test programs it names: the
 # optimised CI build runs only the record manager's and the upgrade's.
-set(BRENNIC_TEST_SHARDS 6 CACHE STRING "Processes that share one test program's tests")
+set(BRENNIC_TEST_SHARDS 8 CACHE STRING "Processes that share one test program's tests")
 function(brennic_test dir)
   if(BRENNIC_TEST_DIRS AND NOT dir IN_LIST BRENNIC_TEST_DIRS)
     return()

@@ -12,13 +12,16 @@ git clone -q --no-hardlinks . "$work/brennic"
 mkdir -p "$work/ccache"
 log="$work/test.log"
 start=$SECONDS
-status=0
+# Each phase's time as it ends; the whole log at the end.
+set +e
 (cd "$work/brennic" && CCACHE_DIR="$work/ccache" CCACHE_BASEDIR="$work" \
-  taskset -c "$cores" bash scripts/test.sh) >"$log" 2>&1 || status=$?
+  taskset -c "$cores" bash scripts/test.sh) 2>&1 | tee "$log" |
+  grep --line-buffered '^brennic-time:'
+status=${PIPESTATUS[0]}
+set -e
 total=$((SECONDS - start))
 tail -n 40 "$log"
 echo "----"
-grep '^brennic-time:' "$log" | sed 's/^brennic-time: //' || true
 echo "whole test command on cores $cores, cold: ${total} s (exit $status)"
 ninja_sum() {
   # Each line of .ninja_log: start and end in milliseconds, mtime, output, command hash; a step
