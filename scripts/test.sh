@@ -11,8 +11,14 @@ phase() {
   "$@"
   echo "brennic-time: $name $((SECONDS - start)) s"
 }
+# A shard of a sanitizer test program grows to about a gigabyte and the upgrade's tests fork
+# copies of themselves: no more tests at once than the machine has cores and two gigabytes each.
+memory_gb=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
+test_jobs=$(( memory_gb / 2 < $(nproc) ? memory_gb / 2 : $(nproc) ))
+[ "$test_jobs" -ge 1 ] || test_jobs=1
+export test_jobs
 phase setup bash scripts/setup.sh
 phase "sanitizer build" bash scripts/build.sh
-phase "sanitizer tests" bash -c 'cd build && ctest --output-on-failure -j "$(nproc)" --timeout 900'
+phase "sanitizer tests" bash -c 'cd build && ctest --output-on-failure -j "$test_jobs" --timeout 900'
 phase "optimised build" bash scripts/build-release.sh
-phase "optimised tests" bash -c 'cd build-opt && ctest --output-on-failure -j "$(nproc)" --timeout 900'
+phase "optimised tests" bash -c 'cd build-opt && ctest --output-on-failure -j "$test_jobs" --timeout 900'
