@@ -87,7 +87,9 @@ function(brennic_test_entries name dir)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${apart}"
                          PROPERTIES TIMEOUT 600)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 600)
+    # The process-level tests run the whole upgrade many times over: on a loaded or small machine
+    # they need longer than a unit test.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 1800)
     brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
   endif()
 endfunction()
