@@ -68,7 +68,9 @@ void SplitAmountAtCeiling(double q, double unitValue, double amount, double part
   const double k = 1 + percent / 100;
   out.ceiling = 0;
   if (IsZeroAmount(percent) || IsZeroAmount(q)) return;
-  out.ceiling = q * unitValue;
+  // The ceiling takes the amount's sign whatever the quantity's, so that a credit with a negative
+  // quantity mirrors its sale as one with a positive quantity does.
+  out.ceiling = std::fabs(q * unitValue);
   if (amount < 0) out.ceiling = -out.ceiling;
   // By size, so that a credit mirrors its sale (with signs, every credit under the ceiling split).
   if (std::fabs(out.ceiling) >= std::fabs(amount)) {
@@ -98,7 +100,9 @@ bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,
   if (IsZeroAmount(percent) || IsZeroAmount(exemptPerUnit)) return false;
   const double f = 1 + percent / 100;
   const double g = amountWithTax;
-  double m = exemptPerUnit * quantity;
+  // The exempt total takes the line's sign whatever the quantity's (a credit line may carry a
+  // negative quantity or a positive one).
+  double m = std::fabs(exemptPerUnit * quantity);
   if (g < 0) m = -m;
   // By size, so that a credit line mirrors its sale (with signs, every credit would be exempt).
   if (std::fabs(g) <= std::fabs(m)) {

@@ -33,8 +33,9 @@ struct TAmountSplit {
   double y1 = 0;
   double y2 = 0;
 };
-// Splits amount at the ceiling q * unitValue with the percentage percent. With percent or q zero
-// only ceiling is set (to 0); the other members keep what the caller put in them.
+// Splits amount at the ceiling q * unitValue (its size, with the amount's sign) with the
+// percentage percent. With percent or q zero only ceiling is set (to 0); the other members keep
+// what the caller put in them.
 void SplitAmountAtCeiling(double q, double unitValue, double amount, double part, double percent,
                           double x1, double x2, TAmountSplit& out);
 
@@ -48,7 +49,8 @@ struct TExemptTaxSplit {
   double exemptTotal = 0;
 };
 // With percent or exemptPerUnit a zero amount nothing is written and the answer is false. A line
-// whose amount is no larger in size than the exempt total is exempt as a whole.
+// whose amount is no larger in size than the exempt total is exempt as a whole; the exempt total
+// takes the amount's sign whatever the quantity's.
 // amountWithTax is the net amount with VAT, curAmount the gross amount in the line's currency;
 // the discounts are scaled in place.
 bool SplitExemptTaxAmount(double exemptPerUnit, double quantity, double percent,

@@ -4,8 +4,11 @@
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/so_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/trade/stock_rows.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/transaction_scope.h"
+#include "records/base/scope_guards.h"
 
 namespace brennic {
 namespace {
@@ -19,15 +22,26 @@ void TvqDefaultDatabase::UpdateLeikbreytirInvoicePayment(int32_t headId, int32_t
                                                          const String& leikbreytirTransactionId) {
   TvqTable& payments = tables::SORUPaymentTable(*this);
   TvqField* memo = payments.vqFieldByName(u"GiftCardTransactionIdMemo", true);
+  // The shared table serves other callers, which read it with the memo field as they left it.
+  const bool memoWasActive = memo->Active();
+  const RestoreOnExit restoreMemo([memo, memoWasActive] {
+    try {
+      memo->SetActive(memoWasActive);
+    } catch (...) {
+      // Switching a calculated field back is bookkeeping; the payments' own outcome stands.
+    }
+  });
   memo->SetActive(true);
   const lookups::Key head{Variant::Integer(headId)};
   events::ScopedRange range(payments, kPaymentsByHeadIndex, head, head);
-  for (payments.First(); !payments.Eof(); payments.Next()) {
-    if (lookups::FieldInteger(payments, u"PaymentType") != paymentType) continue;
-    payments.Edit();
-    memo->SetAsString(leikbreytirTransactionId);
-    payments.Post();
-  }
+  // The head's payments carry one transaction id: all of them or none.
+  RunInTransaction(*this, [&] {
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+      if (lookups::FieldInteger(payments, u"PaymentType") != paymentType) continue;
+      payments.Edit();
+      stock::PostOrCancel(payments, [&] { memo->SetAsString(leikbreytirTransactionId); });
+    }
+  });
 }
 
 int32_t TvqDefaultDatabase::FirstUnpostedInvoiceDate(TComboBox_SalesType salesType) {

@@ -79,9 +79,18 @@ String TvqDefaultDatabase::GenerateJobNumberWithSeq(const String& permNo,
     String first(highvalue.size() > 1 ? highvalue.size() - 1 : 0, u'0');
     return permNo + delimiterChar + first + u"1";
   }
-  AnsiStr next;
-  IncNumberText(ToAnsi(found.substr(found.size() - highvalue.size())), next);
-  return permNo + delimiterChar + FromAnsi(next);
+  // Past the highest sequence the next number is one character longer and sorts before the
+  // family's last one, so the search finds the same last number again: count on past every
+  // number that exists instead of answering one the jobs hold.
+  AnsiStr sequence = ToAnsi(found.substr(found.size() - highvalue.size()));
+  String candidate;
+  do {
+    AnsiStr next;
+    IncNumberText(sequence, next);
+    sequence = next;
+    candidate = permNo + delimiterChar + FromAnsi(sequence);
+  } while (jobs.Findkey({Variant::Str(candidate)}));
+  return candidate;
 }
 
 }  // namespace brennic

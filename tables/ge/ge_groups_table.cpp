@@ -360,7 +360,7 @@ void TTableGeGroups::ValidateLocation(TvqDefaultDatabase& company, TValidationMe
 
 void TTableGeGroups::Validate(StringList* warningMessage) {
   TvqTable::Validate(warningMessage);
-  TValidationMessages messages(*this);
+  TValidationMessages messages(*this, TReportedField::kLastFailing);
   TvqDefaultDatabase* company = CompanyOf(*this);
   TvqField* group = vqFieldByName(u"Group");
   const String code = group->GetAsString();

@@ -3,7 +3,6 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/so_tables.h"
 #include "db/field/field.h"
-#include "db/table/data_change_lock.h"
 #include "foundation/packed_dates.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
@@ -22,9 +21,8 @@ constexpr int32_t kPrescription = SalesTypeCode(TComboBox_SalesType::_cbSOPrescr
 void TTableSoHead::DoOnNewRecord() {
   BaseHeadTable::DoOnNewRecord();
   if (InPosting) return;
-  // The defaults are one consistent set (local currency at rate 1, the user's salesperson): the
-  // field reactions would only read the same again, from tables a new head does not need.
-  const DataChangeLock lock(*this);
+  // Each default fires its field's reaction, as a user's entry does: the register's cash
+  // customer brings its name, address, terms and warehouse, the salesperson its defaults.
   TvqDefaultDatabase& company = Company();
   SOHeadObject& head = *fObj;
   head.Exchange()->SetAsFloat(1);

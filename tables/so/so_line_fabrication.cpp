@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -204,12 +205,19 @@ void TTableSoLine::MakeFabrication(int32_t replacedNumber) {
                             false, 0, batch.number, batch.expiry);
     totalCost += cost;
   }
-  std::unique_ptr<TvqTable> items = company.Factory(IDTABLEINITEMS, u"COMPANY");
-  items->SetIndexNumber(so::kItemsByCode);
-  if (items->Findkey({Variant::Str(itemCode)})) {
-    items->Edit();
-    items->vqFieldByName(u"CostPrice")->SetAsFloat(std::fabs(totalCost / runs));
-    items->Post();
+  // Through the company's items table, so that the item's own rules follow the new cost: its
+  // cost with VAT, the prices figured from it, a company that keeps its cost prices fixed.
+  TvqTable& items = tables::InItemsTable(company);
+  items.SetIndexNumber(so::kItemsByCode);
+  if (items.Findkey({Variant::Str(itemCode)})) {
+    items.Edit();
+    try {
+      items.vqFieldByName(u"CostPrice")->SetAsFloat(std::fabs(totalCost / runs));
+      items.Post();
+    } catch (...) {
+      items.Cancel();
+      throw;
+    }
   }
   if (WritesProduct(salesType)) {
     double cost = totalCost;

@@ -104,6 +104,13 @@ TEST_F(VendorLookups, EachLookupAnswersAsThePayablesRulesSay) {
       {"an unknown vendor raises with the vendor's caption and number",
        [&] { return raised([&] { db.VendorExists(u"V404", true); }); },
        NotFound(u"Lánardrottinn", u"V404")},
+      {"the vendor class stores its number right-aligned, and a number as typed finds it",
+       [&] {
+         const bool found = db.VendorExists(u"V1", false);
+         return Answer(found) + u" [" +
+                tables::APVendorTable(db).vqFieldByName(u"Number")->GetAsVariant().AsString() + u"]";
+       },
+       u"True [          V1]"},
       {"an empty vendor number is searched like any other",
        [&] { return raised([&] { db.VendorExists(u"", true); }); }, NotFound(u"Lánardrottinn", u"")},
       {"a vendor by national id", [&] { return Answer(db.VendorBySSNumberExists(u"5101012345", true)); },

@@ -148,6 +148,59 @@ TEST(BusinessRules, SplitExemptTaxAmount) {
   EXPECT_EQ(discount, 10);
 }
 
+// A credit line may carry its minus on the quantity, the amount or both: the exempt total and the
+// ceiling follow the amount's sign whatever the quantity's.
+TEST(BusinessRules, TheExemptTotalAndTheCeilingFollowTheAmountsSign) {
+  struct ExemptCase {
+    const char* name;
+    double quantity;
+    double amount;
+    double exemptTotal;
+    double tax;
+  };
+  const ExemptCase exemptCases[] = {
+      {"credit, quantity negative", -2, -225, -100, -25},
+      {"credit, quantity positive", 2, -225, -100, -25},
+      {"credit, quantity negative, exempt as a whole", -2, -80, -80, 0},
+      {"sale, quantity negative", -2, 225, 100, 25},
+      {"credit, amount at the exempt total", -2, -100, -100, 0},
+  };
+  for (const ExemptCase& c : exemptCases) {
+    SCOPED_TRACE(c.name);
+    double discount = 0, curDiscount = 0;
+    TExemptTaxSplit split;
+    ASSERT_TRUE(SplitExemptTaxAmount(50, c.quantity, 25, c.amount, c.amount, discount,
+                                     curDiscount, split));
+    EXPECT_DOUBLE_EQ(split.exemptTotal, c.exemptTotal);
+    EXPECT_DOUBLE_EQ(split.tax, c.tax);
+    EXPECT_DOUBLE_EQ(split.netAmount, c.amount - c.tax);
+    EXPECT_DOUBLE_EQ(split.curTaxAmount, c.tax);
+  }
+
+  struct CeilingCase {
+    const char* name;
+    double q;
+    double unitValue;
+    double amount;
+    double ceiling;
+    double second;
+  };
+  const CeilingCase ceilingCases[] = {
+      {"credit above the ceiling, q negative", -10, 10, -225, -100, -25},
+      {"credit above the ceiling, q positive", 10, 10, -225, -100, -25},
+      {"credit under the ceiling, q negative", -10, 20, -150, -150, 0},
+      {"sale above the ceiling, q negative", -10, 10, 225, 100, 25},
+  };
+  for (const CeilingCase& c : ceilingCases) {
+    SCOPED_TRACE(c.name);
+    TAmountSplit split;
+    SplitAmountAtCeiling(c.q, c.unitValue, c.amount, c.amount / 5, 25, 8, 4, split);
+    EXPECT_DOUBLE_EQ(split.ceiling, c.ceiling);
+    EXPECT_DOUBLE_EQ(split.second, c.second);
+    EXPECT_DOUBLE_EQ(split.first, c.amount - c.second);
+  }
+}
+
 TEST(BusinessRules, FontDescriptionAndJobInvoiceName) {
   EXPECT_EQ(FontDescription(u" Arial ", 0, 10), "Arial; [Regular]; 10");
   EXPECT_EQ(FontDescription(u"Arial", 1, 8), "Arial; [Bold]; 8");

@@ -28,7 +28,7 @@ class SalesEntries : public test::PlannedCompanyTest {
   SalesEntries()
       : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARSETTLE", u"ARCUST", u"ARLCODES", u"GEPERIOD",
                             u"GECTRLS", u"GECTRLN", u"GEMEMO", u"SOPPLANH", u"CURHEADS", u"SOHEAD",
-                            u"SOLINE", u"USERS", u"GESPERSN", u"SOHMISC", u"GETASKS"}) {
+                            u"SOLINE", u"USERS", u"GESPERSN", u"SOHMISC", u"GETASKS", u"INCPWH"}) {
     InsertRowInto(tables::ARLedgerCodesTable(*database),
                   {{u"CustLedgerCode", Variant::Str(u"L1")}, {u"LedgerDim1", Variant::Str(u"D9")}});
     for (const auto& [number, payer, group] :

@@ -299,6 +299,15 @@ TEST_F(GeGroups, LocationsAndPayCodesNeedWhatTheyName) {
   }
 }
 
+TEST_F(GeGroups, ACollectedRefusalPointsAtTheLastFailingField) {
+  auto bookings = OfKind(27);
+  bookings->Insert();
+  Set(*bookings, u"Dim1", u"M9");
+  Set(*bookings, u"Dim2", u"V9");
+  EXPECT_EQ(NamedField(*bookings), bookings->vqFieldByName(u"Dim2"));  // after Group and Dim1
+  bookings->Cancel();
+}
+
 TEST_F(GeGroups, AGroupIsNamedByItsKindAndCode) {
   auto reasons = OfKind(28);
   reasons->Insert();

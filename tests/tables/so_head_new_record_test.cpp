@@ -9,6 +9,7 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "foundation/process_identity.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
@@ -22,13 +23,16 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kSeriesStart = 100;
+constexpr int32_t kWarehouses = 10;    // "IN-WAREHOUSES"
+constexpr int32_t kRetailUnits = 13;   // the sales registers of retail units
 
 class SoHeadNewRecord : public PlannedTablesTest {
  protected:
   SoHeadNewRecord()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
                            u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL", u"USERCOMP",
-                           u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH"}) {
+                           u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH", u"SOREGSTR",
+                           u"SOCPREG", u"ARPTERM", u"ARPMODE", u"ARDLVRER"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->SetGeCtrlNumber(kCurrencies, 1);
     database->ClearStoreValue();
@@ -94,6 +98,34 @@ TEST_F(SoHeadNewRecord, EachSalesTypeTakesItsOriginNumberAndDate) {
     heads->ReturnSalesTypeCounterNumber(c.salesType);
     EXPECT_EQ(database->GetGeNumbers(c.series), kSeriesStart);
   }
+}
+
+TEST_F(SoHeadNewRecord, ARegistersCashCustomerBringsItsNameAddressTermsAndWarehouse) {
+  database->SetGeCtrlNumber(kRetailUnits, 1);
+  database->SetGeCtrlNumber(kWarehouses, 1);
+  database->ClearStoreValue();
+  AddPlainRow(IDTABLEARPAYMENTTERMS, {{u"Code", Variant::Str(u"30D")}});
+  AddClassRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"STGR")},
+                                   {u"Name", Variant::Str(u"Staðgreiðsla")},
+                                   {u"Address1", Variant::Str(u"Laugavegi 1")},
+                                   {u"PaymentTerm", Variant::Str(u"30D")},
+                                   {u"Warehouse", Variant::Str(u"W7")}});
+  AddPlainRow(IDTABLESOREGISTER, {{u"RegisterId", Variant::Str(u"R1")},
+                                  {u"CashPayCustomer", Variant::Str(u"STGR")},
+                                  {u"SalesDim1", Variant::Str(u"D1")}});
+  AddClassRow(IDTABLESOCOMPUTERSINREGISTER,
+              {{u"ComputerName", Variant::Str(GetTerminalClientName())},
+               {u"RegisterId", Variant::Str(u"R1")}});
+  heads->SetWorkingSalesType(255);
+  heads->Insert();
+  const SOHeadObject& head = *heads->Obj();
+  EXPECT_EQ(Trim(head.Customer()->GetAsString()), u"STGR");
+  EXPECT_EQ(head.CName()->GetAsString(), u"Staðgreiðsla");
+  EXPECT_EQ(head.CAddress1()->GetAsString(), u"Laugavegi 1");
+  EXPECT_EQ(head.PaymentTerm()->GetAsString(), u"30D");
+  EXPECT_EQ(head.Warehouse()->GetAsString(), u"W7");
+  EXPECT_EQ(head.Dim1()->GetAsString(), u"D1");
+  heads->Cancel();
 }
 
 TEST_F(SoHeadNewRecord, ASalesOrderTakesTheCompanysDefaultKindOfInvoice) {

@@ -35,7 +35,7 @@ class SalesLineFabrication : public PlannedTablesTest {
              u"INBMFITM", u"GEPERIOD", u"INUCLINK", u"INUNITS",  u"SOLINE",   u"SOPLINE",
              u"SOHEAD",   u"GETASKS",  u"SOHMISC",  u"GESPERSN", u"SOPHEAD",  u"ARCUST",
              u"GEEMPL",   u"SOTOTALS", u"PJTRANS",  u"PJPJLINE", u"PJJLINE",  u"PJJOB",
-             u"PJJBAL",   u"PJTAXCOD", u"SOLINEX",  u"GELINKS"}) {
+             u"PJJBAL",   u"PJTAXCOD", u"SOLINEX",  u"GELINKS",  u"INPRTRAN"}) {
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"A")}});
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"B")}});
     AddItem(u"KIT", 4, 0);
@@ -196,6 +196,27 @@ TEST_F(SalesLineFabrication, ANewLineFabricatesTheRunsItsQuantityMakes) {
     // 8 of C1 at 10 and 16 of C2 at 1 over the line's 8.
     EXPECT_DOUBLE_EQ(lines->Obj()->CostPrice()->GetAsFloat(), 12);
     EXPECT_FALSE(lines->Fabricating());
+    lines->Cancel();
+  }
+}
+
+// The produced item's new cost goes in as the item's own table stores a cost: with its cost with
+// VAT, and not at all where the company keeps its cost prices fixed.
+TEST_F(SalesLineFabrication, TheProducedItemTakesItsCostAsItsOwnTableStoresIt) {
+  constexpr int32_t kFixedCostPrices = 25781;
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed cost prices" : "cost prices follow");
+    database->SetGeCtrlNumber(kFixedCostPrices, fixed ? 1 : 0);
+    database->ClearStoreValue();
+    TransactionScope transaction(*database);
+    AddKitBill(0);
+    auto lines = NewLine(8);
+    lines->FabricateLine();
+    const auto items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    items->SetIndexNumber(1);
+    ASSERT_TRUE(items->Findkey({Variant::Str(u"KIT")}));
+    EXPECT_DOUBLE_EQ(items->vqFieldByName(u"CostPrice")->GetAsFloat(), fixed ? 0 : 12);
+    EXPECT_DOUBLE_EQ(items->vqFieldByName(u"CostPriceWTax")->GetAsFloat(), fixed ? 0 : 12);
     lines->Cancel();
   }
 }

@@ -45,10 +45,12 @@ TEST_F(ProjectServices, TheNextNumberOfAJobFamilyFollowsItsLastNumberAtOrBeforeT
     for (const char16_t* job : c.jobs) Job(job);
     EXPECT_EQ(database->GenerateJobNumberWithSeq(u"P", u"-", u"9999"), c.expected);
   }
-  // Kept as the suite has it: P-10000 sorts before P-9999, so the next call answers P-10000
-  // again and CreateNewJob meets a duplicate.
+  // P-10000 sorts before P-9999, so the search finds P-9999 again: the numbers that exist are
+  // passed over.
   Job(u"P-10000");
-  EXPECT_EQ(database->GenerateJobNumberWithSeq(u"P", u"-", u"9999"), u"P-10000");
+  EXPECT_EQ(database->GenerateJobNumberWithSeq(u"P", u"-", u"9999"), u"P-10001");
+  Job(u"P-10001");
+  EXPECT_EQ(database->GenerateJobNumberWithSeq(u"P", u"-", u"9999"), u"P-10002");
 }
 
 TEST_F(ProjectServices, ANewJobIsBilledToItsCustomerAndAnExistingNumberIsPassedOver) {
