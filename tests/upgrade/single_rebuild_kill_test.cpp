@@ -87,7 +87,8 @@ class SingleRebuildKill : public SyncTest {
 
 TEST_F(SingleRebuildKill, AtFileSystemCallsOfTheRecordManagerAndTheNextRebuildIsWhole) {
   int fired = 0, journals = 0;
-  for (int nth = 1, runs = 0; runs < 60; nth = nth * 5 / 4 + 1, ++runs) {
+  // Every file-system call of the rebuild in turn: a rebuild of this size makes few.
+  for (int nth = 1; nth <= 400; ++nth) {
     SCOPED_TRACE(nth);
     MakeOldTable();
     const bool killed = RunKilled([nth] { engine::ArmIoFault(engine::IoFault::kCrash, nth, false); });
@@ -96,6 +97,8 @@ TEST_F(SingleRebuildKill, AtFileSystemCallsOfTheRecordManagerAndTheNextRebuildIs
     if (!killed) break;
     ++fired;
   }
+  RecordProperty("kills", fired);
+  RecordProperty("journals_left", journals);
   EXPECT_GE(fired, 10);
   EXPECT_GE(journals, 1) << "no kill left a journal beside the staging copy";
 }
