@@ -22,7 +22,8 @@ bool TvqDatabase::ValidCompanyId(const String& companyId) {
 String TvqDatabase::DataCompanyPath(const String& companyId, bool checkDir) const {
   if (companyId.empty()) FailCompanyPath(u"Company not set.");
   if (!ValidCompanyId(companyId)) FailCompanyPath(u"Invalid company id \"" + companyId + u"\".");
-  const String path = fDirectory + u"COMPANY" + PathDelim + companyId;
+  // Spelled as on the disk ("Company"), so that messages name a path that exists.
+  const String path = ResolvePath(fDirectory + u"COMPANY" + PathDelim + companyId);
   if (checkDir && !DirectoryExists(path)) FailCompanyPath(u"Directory " + path + u" not found.");
   return path;
 }

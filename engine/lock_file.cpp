@@ -3,13 +3,61 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "engine/redo_log.h"
 
 namespace brennic::engine {
+namespace {
+
+std::mutex gLockFreeMutex;
+std::vector<std::string> gLockFreeFolders;  // real paths, each ending in "/"
+
+std::string RealPathOf(const std::string& path) {
+  char buffer[PATH_MAX];
+  return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : std::string();
+}
+
+bool BelowLockFreeFolder(const std::string& native) {
+  const std::lock_guard<std::mutex> hold(gLockFreeMutex);
+  if (gLockFreeFolders.empty()) return false;
+  const size_t slash = native.rfind('/');
+  std::string folder = RealPathOf(slash == std::string::npos ? "." : native.substr(0, slash + 1));
+  if (folder.empty()) return false;
+  folder += '/';
+  for (const std::string& prefix : gLockFreeFolders) {
+    if (folder.compare(0, prefix.size(), prefix) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void KeepLockFilesOutOf(const std::string& nativeFolder) {
+  std::string folder = RealPathOf(nativeFolder);
+  if (folder.empty()) return;  // a folder that is not there holds no file to lock
+  folder += '/';
+  const std::lock_guard<std::mutex> hold(gLockFreeMutex);
+  for (const std::string& known : gLockFreeFolders) {
+    if (known == folder) return;
+  }
+  gLockFreeFolders.push_back(folder);
+}
+
+void ForgetLockFreeFolders() {
+  const std::lock_guard<std::mutex> hold(gLockFreeMutex);
+  gLockFreeFolders.clear();
+}
 
 LockFile::LockFile(const std::string& native) {
+  if (BelowLockFreeFolder(native)) {
+    keptFree_ = true;
+    return;
+  }
   const size_t slash = native.rfind('/');
   const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
   const std::string path = EngineFolderOf(native, true) + "/" + name + ".lck";

@@ -14,6 +14,13 @@
 
 namespace brennic::engine {
 
+// Folders this process only reads (the empty-database templates, which may be shared or on a
+// read-only medium): no lock file and no ".brennic" folder is ever made below them. A file there
+// opens for reading only, also when opened exclusively (nothing of this process writes it, so
+// keeping others out means nothing): its writes and record locks answer 46.
+void KeepLockFilesOutOf(const std::string& nativeFolder);
+void ForgetLockFreeFolders();  // for tests
+
 class LockFile {
  public:
   // When the lock file cannot be created or opened (a folder the user cannot write, a lock file
@@ -25,6 +32,8 @@ class LockFile {
   LockFile& operator=(const LockFile&) = delete;
 
   bool usable() const { return fd_ >= 0; }
+  // Below a folder kept free of lock files.
+  bool keptFree() const { return keptFree_; }
   // In a forked child: lets go of the descriptor inherited from the parent without touching its
   // locks, which stay the parent's (they go when the last descriptor of the open file goes).
   void ForgetInherited();
@@ -47,6 +56,7 @@ class LockFile {
   bool Set(short type, uint64_t offset);
   bool HeldElsewhere(uint64_t offset);
   int fd_ = -1;
+  bool keptFree_ = false;
 };
 
 }  // namespace brennic::engine

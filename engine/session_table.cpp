@@ -119,10 +119,12 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   // Other processes: the open lock of the file's LockFile, which lives as long as the file is
   // in use here (handles, or a transaction's connection).
   // Where no lock file can be had, no process can keep another out: an exclusive open answers 85
-  // and any other opens for reading only (writes answer 46).
+  // and any other opens for reading only (writes answer 46). In a folder kept free of lock files
+  // an exclusive open also reads only.
   FileUse& shared = files_[id];
   if (!shared.lockFile) shared.lockFile = std::make_unique<LockFile>(native);
-  const bool lockless = !shared.lockFile->usable() && !exclusive;
+  const bool lockless =
+      !shared.lockFile->usable() && (!exclusive || shared.lockFile->keptFree());
   if (shared.handles == 0 && !lockless &&
       !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
     if (shared.connections.empty()) files_.erase(id);

@@ -41,6 +41,22 @@ void SwapFirstMarkers(String& text, const String& from, const String& to) {
   }
 }
 
+// A catalogue text may hold a percent sign meant literally ("VSK %", "Umboðslaun % af"): one that
+// ends the text or stands before a blank cannot begin a specifier, so it is doubled rather than
+// failing the whole text. Every text that formatted before formats the same.
+void EscapeLiteralPercents(String& text) {
+  for (size_t at = text.find(u'%'); at != String::npos; at = text.find(u'%', at)) {
+    if (at + 1 < text.size() && text[at + 1] == u'%') {
+      at += 2;
+    } else if (at + 1 == text.size() || text[at + 1] == u' ') {
+      text.insert(at, 1, u'%');
+      at += 2;
+    } else {
+      ++at;
+    }
+  }
+}
+
 // Today's UTC date in the locale's order and the UTC time, as the message log stamps them.
 String LogStamp() {
   return FromAnsi(DateRecToStr(UtcTodayRec()) + " " + TimeRecText(UtcNowTimeRec()));
@@ -57,6 +73,7 @@ String FormatCatalogMessage(const String& text, const FormatArgs& args, int32_t 
   try {
     String work = text;
     SwapFirstMarkers(work, u"%", u"_#");
+    EscapeLiteralPercents(work);
     String result = Format(work, args);
     SwapFirstMarkers(result, u"_#", u"%");
     return result;

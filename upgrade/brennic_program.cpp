@@ -5,6 +5,7 @@
 
 #include "db/owner_name_hash.h"
 #include "documents/edoc/edocument_settings.h"
+#include "engine/lock_file.h"
 #include "foundation/date_texts.h"
 #include "foundation/installation_secrets.h"
 #include "foundation/locale_manager.h"
@@ -87,6 +88,8 @@ bool TBrennicProgram::ParseStartup() {
   TheLocaleManager.SetRuntimeFormattingOptionsAsVQOptions();
   LoadNtpServers();
   SetMessageLogFallbackFolder(paths.ExePath);
+  // The templates are only read, and their folder may be shared or read-only: no lock files there.
+  engine::KeepLockFilesOutOf(NativePath(paths.DataEmptyDBPath));
   // The installation's settings (service hosts, passwords, the cipher key) lie beside the ini
   // file. Without the file, a step that needs one of them stops its company and names it; a file
   // that others may read stops the program.
@@ -177,6 +180,7 @@ bool TBrennicProgram::ReadModes() {
     single = NormalizeDelimiters(single);
     const size_t delimiter = single.find(PathDelim);
     fState.CompanyFilter = single.substr(0, delimiter);
+    fState.CompanyFilterAsGiven = fState.CompanyFilter;
     if (delimiter != String::npos) {
       fState.FileList = ChangeFileExt(single.substr(delimiter + 1, 255), String());
     }
@@ -185,6 +189,7 @@ bool TBrennicProgram::ReadModes() {
   } else {
     String filter;
     if (FindSwitch(fArgs, u"F", &filter)) {
+      fState.CompanyFilterAsGiven = filter;
       fState.CompanyFilter = ReplaceAll(ReplaceAll(filter, u"..", u"*.."), u",", u"*,") + u"*";
     }
     String files;

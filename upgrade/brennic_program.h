@@ -29,6 +29,7 @@ struct TRunState {
   bool CreateAdministrator = false;  // -CU_ADMIN, written without a value
   int32_t TargetSubVersion = -1;
   String CompanyFilter;
+  String CompanyFilterAsGiven;  // the -F or -O company part as the user wrote it, for messages
   String FileList;
   String PosValue;
 };
@@ -66,6 +67,8 @@ class TBrennicProgram {
   bool ConfirmAllCompanies();
   void WriteRunLog() const;
   void ProcessCompany(const String& name);
+  // An error of the run outside any company: its own line, exit code -1.
+  void ReportRunError(const String& text);
   // A stop requested by a signal: the line that says so, once, and exit code -1.
   void ReportStop();
   void MakeWritesDurableAtEnd();

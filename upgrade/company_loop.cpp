@@ -17,6 +17,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_filter.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/data_links.h"
 #include "upgrade/data_update.h"
 #include "upgrade/program_console.h"
 #include "upgrade/progress_handlers.h"
@@ -64,6 +65,7 @@ void TBrennicProgram::ProcessCompanies() {
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
 
   const String companies = ThePathsManager().DataCompanyPath();
+  bool anyCompanyMatched = false;
   for (const DirEntry& entry : ListDirectory(companies, u"*.", EntryKind::Directories)) {
     if (StopRequested()) {
       ReportStop();
@@ -71,6 +73,7 @@ void TBrennicProgram::ProcessCompanies() {
     }
     if (!CompanyInSelection(entry.name, fCompanySelection.get())) continue;
     if (entry.name.size() > kMaxCompanyNameLength) continue;
+    anyCompanyMatched = true;
     if (!FileExists(companies + entry.name + PathDelim + u"GECOMP.DAT")) {
       fRunLog.Add(u" Skipped:" + entry.name);
       continue;
@@ -83,6 +86,18 @@ void TBrennicProgram::ProcessCompanies() {
     }
     if (fState.SystemInfoMode) break;
   }
+  // A mistyped company is not a run that did nothing wrong: a script must learn of it.
+  if (!anyCompanyMatched && !fState.CompanyFilter.empty()) {
+    ReportRunError(u"Error:No company folder in " + companies + u" matches \"" +
+                   fState.CompanyFilterAsGiven + u"\".");
+  }
+}
+
+void TBrennicProgram::ReportRunError(const String& text) {
+  LogLine(text, false);
+  LogLine(String(), true);
+  if (fState.SilentLog) fConsole.WriteError(text);
+  fExitCode = -1;
 }
 
 void TBrennicProgram::ProcessCompany(const String& name) {
@@ -96,6 +111,8 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   }
   String failure;
   try {
+    // Before the company is opened: opening it already writes.
+    CheckLinksStayInsideData(ThePathsManager().DataCompanyPath() + name, ThePathsManager().DataPath);
     TCompanyOpenParams params = CompanyOpenParams(name);
     params.CreateAdministrator = fState.CreateAdministrator;
     std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(params);
@@ -110,9 +127,9 @@ void TBrennicProgram::ProcessCompany(const String& name) {
     failure = FromUtf8(error.what());
   }
   // The company is released by now. -SILENTLOG keeps the console and the log quiet, so the
-  // error also goes to standard error, where it is never lost.
+  // error then goes to standard error, where it is never lost; otherwise the company's line says it.
   LogLine(u"Error:" + failure, true);
-  fConsole.WriteError(u"Error:" + name + u": " + failure);
+  if (fState.SilentLog) fConsole.WriteError(u"Error:" + name + u": " + failure);
   fExitCode = -1;
 }
 
@@ -196,9 +213,14 @@ void TBrennicProgram::ShowTableVersions(TUpgradeCompany& company, const String& 
 }
 
 void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const String& name) {
+  const std::vector<String> files = SelectedTableFiles(name);
+  // A named table that is not there is an error, never "OK." for work that did not run.
+  if (files.empty() && !fState.FileList.empty()) {
+    throw Exception(u"No table file of " + name + u" matches \"" + fState.FileList + u"\".");
+  }
   company.CloseDataSets(true);
   LogLine(String(), true);
-  for (const String& file : SelectedTableFiles(name)) {
+  for (const String& file : files) {
     StopAtSafePoint();
     const TDateTime start = Now();
     const String upper = UpperCase(file);

@@ -1,6 +1,8 @@
 #include "upgrade/table_contents_copy.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "foundation/file_helpers.h"
 #include "foundation/work_with_files.h"
@@ -54,6 +56,42 @@ std::unique_ptr<TPlainSyncTable> OpenExclusive(TvqDatabase& database, const Stri
   return table;
 }
 
+// A copy whose keys are not its template's (a journal of an earlier copy rolled into it, a failed
+// index build) must never replace a table: the table would lose an index without a word.
+void CheckKeysOfTemplate(TvqDatabase& database, const String& templateFolder,
+                         const String& stagingFolder, const String& stagingName,
+                         const String& name) {
+  RunWithSyncErrors(name, [&] {
+    std::unique_ptr<TPlainSyncTable> templ = NewPlainSyncTable(database, templateFolder, name);
+    templ->SetOpenMode(omREADONLY);
+    templ->Open();
+    std::unique_ptr<TPlainSyncTable> copy = NewPlainSyncTable(database, stagingFolder, stagingName);
+    copy->SetOpenMode(omREADONLY);
+    copy->Open();
+    if (copy->IndexSpecs() != templ->IndexSpecs()) {
+      throw Exception(u"The rebuilt copy of " + name + u" does not have the keys of its template " +
+                      templateFolder + name + u"; the table was not replaced.");
+    }
+  });
+}
+
+// A table file that is a symbolic link (one inside the data folder: links out of it stop the
+// company before it opens) is rebuilt where it leads, not replaced by a file of its own.
+String FileTheLinkLeadsTo(const String& path) {
+  std::error_code error;
+  const std::filesystem::path native = NativePath(path);
+  if (!std::filesystem::is_symlink(native, error)) return path;
+  const std::filesystem::path target = std::filesystem::canonical(native, error);
+  return error ? path : FromUtf8(target.string());
+}
+
+// Removes a staging copy and its journal left by a killed rebuild: opened beside a fresh copy of
+// the template, the journal would be rolled back into it.
+void RemoveLeftoverCopy(const String& stagingCopy) {
+  if (FileExists(stagingCopy + u"-journal")) DeleteFileForced(stagingCopy + u"-journal");
+  if (FileExists(stagingCopy)) DeleteFileForced(stagingCopy);
+}
+
 }  // namespace
 
 void SetRebuildStepObserver(TRebuildStepObserver observer) { Observer() = std::move(observer); }
@@ -91,7 +129,8 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
   const String staging = StagingFolderOf(targetFolder);
   const String stagingCopy = ResolvePath(staging + name);
   // The table's file under its own spelling, so that two spellings never stand side by side.
-  const String tableFile = ResolvePath(targetFolder + name);
+  const String tableEntry = ResolvePath(targetFolder + name);
+  const String tableFile = FileTheLinkLeadsTo(tableEntry);
 
   Step("release template");
   WaitForFileReleaseOrRaise(templateFolder + name, name);
@@ -100,6 +139,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
     if (!ForceDirectories(staging)) {
       throw Exception(u"[Sync] Cannot create folder: " + staging);
     }
+    RemoveLeftoverCopy(stagingCopy);
     CopyFileReplacing(templateFolder + name, stagingCopy);
   } else {
     RemoveOwnLeftoverCopy(staging, name);
@@ -111,7 +151,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
   }
   const String stagingName = ExtractFileName(ResolvePath(stagingCopy));
   Step("copy records");
-  if (!CopyTableContents(database, ExtractFileName(tableFile), stagingName, targetFolder, staging,
+  if (!CopyTableContents(database, ExtractFileName(tableEntry), stagingName, targetFolder, staging,
                          rebuild.Handlers, rebuild.CheckVersion)) {
     WaitForFileReleaseOrRaise(staging + stagingName, name);
     DeleteFileForced(staging + stagingName);
@@ -120,6 +160,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
   }
   Step("release table");
   WaitForFileReleaseOrRaise(staging + stagingName, name);
+  CheckKeysOfTemplate(database, templateFolder, staging, stagingName, name);
   WaitForFileReleaseOrRaise(tableFile, name);
   // A journal beside the table means a writer is still at work on it.
   if (FileExists(tableFile + u"-journal")) RaiseTableOpenElsewhere(name);

@@ -9,6 +9,11 @@
 #include "platform/string_functions.h"
 
 namespace brennic {
+namespace {
+
+constexpr char16_t kNothingStepped[] = u"; the company's repairs are done, its steps were not run.";
+
+}  // namespace
 
 void CheckSyncTemplates(const String& templateFolder, const String& companyFolder,
                         const String& fileMask) {
@@ -21,7 +26,7 @@ void CheckSyncTemplates(const String& templateFolder, const String& companyFolde
   }
   if (templates.empty() && ListDirectory(folder, u"*.DAT", EntryKind::Files).empty()) {
     throw Exception(u"The templates of the company tables are missing: " + folder +
-                    u" holds no table file; the company was not upgraded.");
+                    u" holds no table file" + kNothingStepped);
   }
   TTableFieldManager* dictionary = GlobalTableFieldManager();
   for (const DirEntry& entry :
@@ -29,7 +34,7 @@ void CheckSyncTemplates(const String& templateFolder, const String& companyFolde
     if (dictionary != nullptr && !dictionary->TableExists(entry.name)) continue;
     if (templates.count(FoldCaseLatin1(entry.name)) == 0) {
       throw Exception(u"The template of " + entry.name + u" is missing: " + folder +
-                      UpperCase(entry.name) + u"; the company was not upgraded.");
+                      UpperCase(entry.name) + kNothingStepped);
     }
   }
 }

@@ -7,7 +7,8 @@
 
 namespace brennic {
 
-// Throws Exception naming the first missing template: the template folder itself missing or
+// Called after the company's repairs, before its steps. Throws Exception naming the first missing
+// template (and that the repairs ran but no step did): the template folder itself missing or
 // without table files, or a table file of the company folder (one the dictionary knows, matching
 // "*" + fileMask) whose template is not in the folder. Letter case is ignored.
 void CheckSyncTemplates(const String& templateFolder, const String& companyFolder,

@@ -865,6 +865,9 @@ class TvqTable : public DataSetCore,
 
   // --- identity and configuration (table_open.cpp) ---
   String fTableName, fName, fDisplayName, fDataPath, fDirectory, fTableDefFileName, fTableOwner;
+  // The folder as the disk spells it ("Company" for the data area "COMPANY"), for the folder
+  // composed last; messages name a path that exists.
+  mutable String fComposedDirectory, fSpelledDirectory;
   String fFileName;  // directory plus table name of the open file
   int32_t fTableID = 0;
   bool fCountryDependent = false;

@@ -17,6 +17,7 @@
 #include "db/filter/filter_expression.h"
 #include "db/published_field_list.h"
 #include "db/table/table.h"
+#include "platform/filesystem.h"
 #include "db/table/table_internal.h"
 #include "db/table_registry.h"
 #include "db/table_tab_filer.h"
@@ -155,7 +156,14 @@ String TvqTable::Directory() const {
                          kErrNoCompany);
     }
   }
-  return dir;
+  if (dir != fComposedDirectory) {
+    const String spelled = IncludeTrailingPathDelimiter(ResolvePath(dir));
+    // A folder not made yet is spelled again once it exists.
+    if (!DirectoryExists(spelled)) return dir;
+    fComposedDirectory = dir;
+    fSpelledDirectory = spelled;
+  }
+  return fSpelledDirectory;
 }
 
 void TvqTable::SetAllFields(bool value) {

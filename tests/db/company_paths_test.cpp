@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
+#include "db/table/table.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "support/temp_dir.h"
@@ -47,6 +48,23 @@ TEST(CompanyPaths, CheckDirWantsTheFolder) {
             u"Directory " + path + u" not found.- TvqDatabase.DataCompanyPath");
   ASSERT_TRUE(ForceDirectories(path));
   EXPECT_EQ(db.DataCompanyPath(u"0001", true), path);
+}
+
+// Messages name the folder as the disk spells it: "Company" where the data area is "COMPANY".
+TEST(CompanyPaths, AnExistingFolderIsSpelledAsOnTheDisk) {
+  test::TempDir dir;
+  ASSERT_TRUE(ForceDirectories(dir.File(u"Company/Alfa")));
+  TvqDatabase db;
+  db.SetDirectory(dir.Path());
+  db.SetCompany(u"ALFA");
+  EXPECT_EQ(db.DataCompanyPath(u"ALFA", true), dir.File(u"Company/Alfa"));
+  TvqTable table;
+  table.SetDatabase(&db);
+  table.SetDatapath(u"COMPANY");
+  table.UseCompany = true;
+  EXPECT_EQ(table.Directory(), dir.File(u"Company/Alfa/"));
+  db.SetCompany(u"BETA");  // not on the disk: as composed
+  EXPECT_EQ(table.Directory(), dir.File(u"COMPANY/BETA/"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine_codes.h"
+#include "engine/lock_file.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -68,6 +69,31 @@ TEST(EngineLockFile, NoLockIsGrantedWhereTheLockFileCannotBeHad) {
     ::chmod(dir.path().c_str(), 0755);
     RemoveLockFolder(dir.path());
   }
+}
+
+// A folder the process only reads (the templates) gets neither a lock file nor the hidden folder;
+// its files open for reading only, exclusively too.
+TEST(EngineLockFile, AFolderKeptFreeOfLockFilesGetsNone) {
+  EngineTempDir dir;
+  const std::string path = dir.File("L.DAT");
+  EngineClient c;
+  const std::vector<uint32_t> pos = CreateWithPairs(c, path, 2);
+  ASSERT_EQ(pos.size(), 3u);
+  ASSERT_EQ(c.Stop(), 0);
+  RemoveLockFolder(dir.path());
+
+  KeepLockFilesOutOf(dir.path());
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
+  EXPECT_EQ(c.Write(kOpInsert, Pair(3)), kStatusAccessDenied);
+  EXPECT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path, kOpenExclusive), 0);
+  EXPECT_EQ(c.Write(kOpInsert, Pair(3)), kStatusAccessDenied);
+  EXPECT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Stop(), 0);
+  struct stat st;
+  EXPECT_NE(::stat((dir.path() + "/.brennic").c_str(), &st), 0) << "a hidden folder was made";
+  ForgetLockFreeFolders();
 }
 
 }  // namespace

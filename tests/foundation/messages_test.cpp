@@ -56,6 +56,28 @@ TEST_F(MessagesTest, KeepsMarkersWhileFormatting) {
   EXPECT_FALSE(LogExists());
 }
 
+// The field captions of the item, fabrication and group tables end in a percent sign meant
+// literally; a sign that cannot begin a specifier stays a sign, and nothing reaches the log.
+TEST_F(MessagesTest, APercentSignThatBeginsNoSpecifierIsKeptLiterally) {
+  struct Case {
+    const char16_t* text;
+    FormatArgs args;
+    const char16_t* expected;
+  } cases[] = {
+      {u"VSK %", {}, u"VSK %"},
+      {u"Framlegð %", {}, u"Framlegð %"},
+      {u"Lsj mótfrl %", {}, u"Lsj mótfrl %"},
+      {u"% af heild", {}, u"% af heild"},
+      {u"Álagning %s % af %d", {String(u"A"), 5}, u"Álagning A % af 5"},
+      // What formatted before still does.
+      {u"Framl. [1] %%", {}, u"Framl. [1] %"},
+      {u"100%% og %s%%", {String(u"5")}, u"100% og 5%"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatCatalogMessage(c.text, c.args, 3018343), c.expected) << ToUtf8(c.text);
+  EXPECT_FALSE(LogExists());
+}
+
 TEST_F(MessagesTest, BrokenTextGivesErrorTextAndStampedLogLine) {
   const String text = u"%s númer %s á hreyfingar eða tengdur við skrár.";
   const String error = u"E:3024729 \"" + text + u"\"";

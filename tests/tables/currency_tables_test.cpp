@@ -11,6 +11,7 @@
 #include "foundation/packed_dates.h"
 #include "records/base/head_line_fillers.h"
 #include "platform/datetime.h"
+#include "platform/filesystem.h"
 #include "support/raised_message.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -74,8 +75,11 @@ TEST_F(CurrencyTables, EachOpenChoosesTheSharedOrTheCompanysFile) {
     rates->Open();
     EXPECT_EQ(heads->TableName(), s.headFile);
     EXPECT_EQ(rates->TableName(), s.lineFile);
-    EXPECT_EQ(heads->Directory(), installation.DataFolder() + s.folder);
-    EXPECT_EQ(rates->Directory(), installation.DataFolder() + s.folder);
+    // The folder as the disk spells it ("Company" for the area "COMPANY").
+    const String folder =
+        IncludeTrailingPathDelimiter(ResolvePath(installation.DataFolder() + s.folder));
+    EXPECT_EQ(heads->Directory(), folder);
+    EXPECT_EQ(rates->Directory(), folder);
     EXPECT_EQ(heads->TableID(), IDTABLECURRENCYHEADS);
     EXPECT_EQ(rates->TableID(), IDTABLECURRENCYLINES);
     heads->Close();

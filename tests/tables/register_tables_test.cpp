@@ -13,6 +13,7 @@
 #include "db/table_ids.h"
 #include "foundation/locale_manager.h"
 #include "foundation/packed_dates.h"
+#include "platform/filesystem.h"
 #include "platform/datetime.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/system/country_table.h"
@@ -65,7 +66,9 @@ TEST_F(RegisterTables, EachRegisterNamesItsFileAreaAndId) {
     table->SetDatabase(database.get());
     EXPECT_EQ(table->TableName(), c.file);
     EXPECT_EQ(table->TableID(), c.tableId);
-    EXPECT_EQ(table->Directory(), installation.DataFolder() + c.folder);
+    // The folder as the disk spells it ("Company" for the area "COMPANY").
+    EXPECT_EQ(table->Directory(),
+              IncludeTrailingPathDelimiter(ResolvePath(installation.DataFolder() + c.folder)));
     table->SetDatabase(nullptr);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "db/database_error.h"
 #include "db/table_ids.h"
+#include "platform/filesystem.h"
 #include "records/base_tables/message_head_base_table.h"
 #include "records/base_tables/register_base_tables.h"
 #include "records/base_tables/system_base_tables.h"
@@ -126,7 +127,9 @@ TEST_F(TableAreas, EachTableNamesItsFileAreaCountryFolderAndCompany) {
     table->SetDatabase(database.get());
     EXPECT_EQ(table->TableName(), c.file);
     EXPECT_EQ(table->TableID(), c.tableId);
-    EXPECT_EQ(table->Directory(), installation.DataFolder() + c.folder);
+    // The folder as the disk spells it ("Company" for the area "COMPANY").
+    EXPECT_EQ(table->Directory(),
+              IncludeTrailingPathDelimiter(ResolvePath(installation.DataFolder() + c.folder)));
     table->SetDatabase(nullptr);
   }
 }

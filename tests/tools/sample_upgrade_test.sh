@@ -10,6 +10,13 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$sample" "$dir/s" >/dev/null || fail "the sample generator failed"
+# The program keeps LNGErrors.log beside itself: a link of its own in the test folder keeps this
+# run's log apart from every other run's.
+ln "$program" "$dir/brennic" 2>/dev/null || cp "$program" "$dir/brennic" || fail "cannot copy the program"
+program="$dir/brennic"
+# What the generator's own writes left in the template folders; the program must add nothing.
+engine_files() { find "$dir/s/EmptyDB" -name '*.lck' -o -name .brennic | sort; }
+templates_before=$(engine_files)
 # A folder that cannot be made is one clear line and a failure, never "written".
 : > "$dir/plain"
 msg=$("$sample" "$dir/plain/s" 2>&1) && fail "the sample generator wrote below a file: $msg"
@@ -39,4 +46,12 @@ for company in ALFA BETA FORN; do
 done
 case "$info" in *"FileVersion: 00"*) fail "a table file cannot be read: $info" ;; esac
 printf '%s\n' "$info" | grep -q " FileVersion: 95 " || fail "-INFO lists no table file: $info"
+
+# Every table of a company read through its class sets up every field caption.
+rt=$("$program" -U:"$dir/s/vq.ini" -O:ALFA -RT 2>&1) || fail "-O:ALFA -RT failed: $rt"
+# The templates are only read: nothing of the record manager's is left in their folders.
+[ "$(engine_files)" = "$templates_before" ] ||
+  fail "the program left files in the template folders: $(engine_files)"
+# No text the program formatted, in the upgrades or the read test, failed to format.
+[ ! -e "$dir/LNGErrors.log" ] || fail "texts failed to format: $(cat "$dir/LNGErrors.log")"
 exit 0

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "upgrade/program_fixture.h"
 
 namespace brennic {
@@ -109,7 +114,7 @@ TEST(Program, FullRunLogsEachCompanyAndGoesOnAfterAFailure) {
   EXPECT_TRUE(Has(f.console.out, u" Update:DEF OK. ")) << ToUtf8(f.console.out);
   EXPECT_FALSE(Has(f.console.out, u"Skipped")) << ToUtf8(f.console.out);
   EXPECT_FALSE(Has(f.console.out, u"NINECHARS")) << ToUtf8(f.console.out);
-  EXPECT_EQ(f.console.err, u"Error:BAD: Cannot open BAD\n");
+  EXPECT_EQ(f.console.err, u"") << "an error is one line, the company's";
 
   const std::vector<String> log = f.LogLines();
   ASSERT_EQ(log.size(), 6u);
@@ -193,7 +198,8 @@ TEST(Program, CompanyFilterIsALiteralLetterFilter) {
       f.AddCompany(name);
     }
     f.Dictionary();
-    EXPECT_EQ(f.Run({c.filter}), 0) << ToUtf8(c.filter) << ToUtf8(f.console.err);
+    // A filter that matches no company is an error (see NothingDoneIsNeverReportedAsDone).
+    EXPECT_EQ(f.Run({c.filter}), c.visited.empty() ? -1 : 0) << ToUtf8(c.filter);
     EXPECT_THAT(f.services.opened, ::testing::UnorderedElementsAreArray(c.visited))
         << ToUtf8(c.filter);
   }
@@ -233,6 +239,84 @@ TEST(Program, SingleFileModeActsOnTheNamedTableOfOneCompany) {
               ElementsAre(u"close company tables", u"rebuild ARCUST.DAT if versions differ",
                           u"durable"));
   EXPECT_TRUE(f.console.out.starts_with(u" Update:ABC \n Update:ARCUST.DAT OK. ")) << ToUtf8(f.console.out);
+}
+
+// A mistyped company or table is told as an error naming it, never "OK." for work not done.
+TEST(Program, NothingDoneIsNeverReportedAsDone) {
+  struct Case {
+    std::vector<String> args;
+    int32_t exitCode;
+    const char16_t* line;  // a line of the console, or null
+  };
+  const Case cases[] = {
+      {{u"-O:ABC/ARCUST.DAT", u"-RT"}, 0, u" Readtest:ARCUST.DAT OK. "},
+      {{u"-O:ABC"}, 0, u" Update:ARCUST.DAT OK. "},
+      {{u"-O:ABC/NOPE.DAT"}, -1, u" Update:ABC Error:No table file of ABC matches \"NOPE\".\n"},
+      {{u"-O:ABC/ÞÆÖ.DAT", u"-RT"}, -1, u"Error:No table file of ABC matches \"ÞÆÖ\"."},
+      {{u"-O:ABC/../DEF/ARCUST.DAT", u"-RT"}, -1,
+       u"Error:No table file of ABC matches \"../DEF/ARCUST\"."},
+      {{u"-O:ÁBC/ARCUST.DAT"}, -1, u"matches \"ÁBC\".\n"},
+      {{u"-F:Q"}, -1, u"matches \"Q\".\n"},
+      {{u"-F:Q", u"-SILENTLOG"}, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    const String said = c.args.front();
+    ProgramFixture f;
+    FakeCompanyData& abc = f.AddCompany(u"ABC");
+    f.AddCompany(u"DEF");
+    f.Dictionary();
+    f.AddTableFile(u"ABC", u"ARCUST.DAT");
+    f.AddTableFile(u"DEF", u"ARCUST.DAT");
+    EXPECT_EQ(f.Run(c.args), c.exitCode) << ToUtf8(said);
+    if (c.line != nullptr) EXPECT_TRUE(Has(f.console.out, c.line)) << ToUtf8(f.console.out);
+    if (c.exitCode != 0) {
+      EXPECT_FALSE(Has(f.console.out, u"OK.")) << ToUtf8(f.console.out);
+      for (const String& step : abc.journal) {
+        EXPECT_FALSE(Has(step, u"rebuild") || Has(step, u"readtest")) << ToUtf8(step);
+      }
+      const std::vector<String> log = f.LogLines();
+      EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const String& l) {
+        return Has(l, u"Error:");
+      }) || Has(f.console.err, u"Error:")) << ToUtf8(said);
+    }
+  }
+}
+
+// A company file that links out of the data folder stops the company before it is opened, in
+// every mode; a link that stays inside is followed.
+TEST(Program, ACompanyFileLinkedOutOfTheDataFolderStopsTheCompany) {
+  const std::vector<std::vector<String>> modes = {
+      {}, {u"-INFO"}, {u"-O:ABC"}, {u"-O:ABC/ARCUST.DAT", u"-RT"}, {u"-DataVersion:500"}};
+  for (const std::vector<String>& args : modes) {
+    ProgramFixture f;
+    f.AddCompany(u"ABC");
+    f.AddCompany(u"DEF");
+    f.Dictionary();
+    f.AddTableFile(u"ABC", u"ARCUST.DAT");
+    f.AddTableFile(u"DEF", u"APVEND.DAT");
+    const test::TempDir outside;
+    const String outsideFile = outside.File(u"GEPERIOD.DAT");
+    test::WriteBytes(outsideFile, "outside");
+    std::filesystem::create_symlink(NativePath(outsideFile),
+                                    NativePath(f.CompanyFolder(u"ABC") + u"GEPERIOD.DAT"));
+    // DEF's link stays inside the data folder.
+    std::filesystem::create_symlink(NativePath(f.CompanyFolder(u"DEF") + u"APVEND.DAT"),
+                                    NativePath(f.CompanyFolder(u"DEF") + u"APVEND2.DAT"));
+    const String said = args.empty() ? String(u"(upgrade)") : args.front();
+    EXPECT_EQ(f.Run(args), -1) << ToUtf8(said);
+    EXPECT_TRUE(std::find(f.services.opened.begin(), f.services.opened.end(), u"ABC") ==
+                f.services.opened.end()) << ToUtf8(said);
+    EXPECT_TRUE(Has(f.console.out, u" Update:ABC Error:The company's file ") ||
+                Has(f.console.out, u"ABC      GE-DATAVERSIONCONTROL:Error:The company's file "))
+        << ToUtf8(f.console.out);
+    EXPECT_TRUE(Has(f.console.out, u"GEPERIOD.DAT is a link to " + outsideFile))
+        << ToUtf8(f.console.out);
+    if (args.empty() || args.front() == u"-INFO" || args.front() == u"-DataVersion:500") {
+      EXPECT_TRUE(std::find(f.services.opened.begin(), f.services.opened.end(), u"DEF") !=
+                  f.services.opened.end()) << ToUtf8(said);
+    }
+    EXPECT_EQ(test::ReadBytes(outsideFile), "outside");
+  }
 }
 
 TEST(Program, AnOwnerLeftAsItWasIsWipedFromTheConsole) {

@@ -90,7 +90,7 @@ TEST(SyncTemplates, WithoutTheTemplatesEveryCompanyToUpgradeSaysSo) {
   EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
   // ALFA and FORN; BETA has nothing to do.
   for (const char* company : {"ALFA", "FORN"}) {
-    const size_t at = output.find(std::string("Error:") + company + ": ");
+    const size_t at = output.find(std::string(" Update:") + company + " Error:");
     ASSERT_NE(at, std::string::npos) << company << output;
     EXPECT_NE(output.find("holds no table file", at), std::string::npos) << company << output;
   }
