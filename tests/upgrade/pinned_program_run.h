@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,13 +20,18 @@ struct PinnedRun {
   String out;
 };
 
-// What the child does besides the run: inChild first (to arm a fault, wait), onLine after each
-// line the run prints, with its number from 1 (a moment of the run that comes in the same place
-// of every run, on the run's own thread).
+// What the child does besides the run: inChild first (to arm a fault, start a watcher), onLine
+// after each line the run prints, with its number from 1 (on the run's own thread), afterRun once
+// the run has ended.
 struct PinnedRunHooks {
   std::function<void()> inChild;
   std::function<void(int line)> onLine;
+  std::function<void()> afterRun;
 };
+
+// The write calls this process has made so far (the kernel's count, which another thread of the
+// process may read while the run writes).
+int64_t WriteCallsOfThisProcess();
 
 // Starts `brennic -U:<ini>`; index names the output file, so that runs side by side keep theirs.
 PinnedRun StartPinnedRun(const TestInstallation& installation, int index,

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "companydb/thread_databases.h"
 #include "db/database.h"
@@ -105,6 +106,7 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
     console.text += "the run raised\n";
   }
   std::fflush(stdout);
+  if (hooks.afterRun) hooks.afterRun();
   try {
     WriteBytes(run.out, console.text);
   } catch (...) {
@@ -112,6 +114,16 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
   }
   // Without the process's exit work, as a crash would leave what was only in memory.
   ::_exit(code);
+}
+
+int64_t WriteCallsOfThisProcess() {
+  std::ifstream io("/proc/self/io");
+  for (std::string name; io >> name;) {
+    int64_t value = 0;
+    io >> value;
+    if (name == "syscw:") return value;
+  }
+  return -1;
 }
 
 int WaitPinnedRun(const PinnedRun& run, std::string& output) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "support/file_bytes.h"
 #include "upgrade/installation_image.h"
@@ -85,33 +86,46 @@ TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
   EXPECT_TRUE(ReadBytes(copy.Root() + u"brennic.log").empty());
 }
 
-// The signal comes at a line the run prints, sent by the run's own thread to itself, so that each
-// trial stops at the same place of the run however loaded the machine is. The installation then
-// holds what one clean run leaves, every record and every other file.
+// The moment of a signal is counted in the run's write calls, not in milliseconds: a watcher
+// thread of the run sends it once the run has made that many, so that a trial stops at nearly the
+// same place of the run however loaded the machine is. The installation then holds what one clean
+// run leaves, every record and every other file.
 TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
   const PinnedUpgrades upgrades;
-  // One whole run gives the lines over which the moments are spread.
+  // One whole run gives the write calls over which the moments are spread.
   std::string output;
   const TestInstallation timing = CopyOfSharedSampleInstallation();
-  ASSERT_EQ(RunPinned(timing, output), 0) << output;
-  const int lines = static_cast<int>(std::count(output.begin(), output.end(), '\n'));
-  ASSERT_GT(lines, 3) << output;
+  const String countFile = timing.Root() + u"writes";
+  ASSERT_EQ(RunPinned(timing, output,
+                      {.afterRun = [&] {
+                        WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
+                      }}),
+            0)
+      << output;
+  const int64_t span = std::stoll(ReadBytes(countFile));
+  ASSERT_GT(span, 100);
   const int trials = Trials();
   std::mt19937 random(20261218);
   int stopped = 0;
   for (int trial = 0; trial < trials; ++trial) {
-    // One moment in each equal slice of the run's lines.
-    const int slice = std::max(1, lines / trials);
-    const int moment = 1 + trial * slice + static_cast<int>(random() % slice);
+    // Past the start-up (before the handler is in place a signal ends the process as usual),
+    // one moment in each equal slice of the rest of the run.
+    const int64_t first = span / 10, slice = std::max<int64_t>(1, (span - first) / trials);
+    const int64_t moment = first + trial * slice + static_cast<int64_t>(random() % slice);
     const int signal = trial % 2 == 0 ? SIGTERM : SIGINT;
     const bool twice = trial % 3 == 1;
     SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") + (twice ? " twice" : "") +
-                 " at line " + std::to_string(moment) + " of " + std::to_string(lines));
+                 " at write " + std::to_string(moment) + " of " + std::to_string(span));
     const TestInstallation copy = CopyOfSharedSampleInstallation();
-    const int code = RunPinned(copy, output, {.onLine = [=](int line) {
-                                 if (line != moment) return;
-                                 kill(getpid(), signal);
-                                 if (twice) kill(getpid(), signal);
+    const int code = RunPinned(copy, output, {.inChild = [=] {
+                                 std::thread([=] {
+                                   while (WriteCallsOfThisProcess() < moment) usleep(100);
+                                   kill(getpid(), signal);
+                                   if (twice) {
+                                     usleep(20 * 1000);
+                                     kill(getpid(), signal);
+                                   }
+                                 }).detach();
                                }});
     const std::string log = ReadBytes(copy.Root() + u"brennic.log");
     if (code != 0) {
