@@ -1,17 +1,17 @@
 // Booking numbers from the series of their booking type, resource-booking numbers from the
-// booking's control row, giving a number back, the booking types and switches; and two
-// processes that take and give back numbers at once.
+// booking's control row, giving a number back, the booking types and switches; and processes
+// that take and give back numbers at the same moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/numbering_fixture.h"
+#include "companydb/numbering_race.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
 #include "db/enum_values.h"
@@ -28,8 +28,6 @@ namespace {
 using test_support::I;
 using test_support::S;
 using BookingType = TComboBox_EMBookingTypes;
-
-constexpr int kDraws = 30;  // per process
 
 const std::vector<String> kBookingTables{u"EMBOOK", u"EMBOTYPE", u"EMBCTRL"};
 
@@ -156,53 +154,45 @@ TEST(BookingNumbering, TheRefreshFlagNeedsTheControlRow) {
   EXPECT_FALSE(db.IsRefreshBookingPending(f.b1));
 }
 
-// Each child writes the numbers it kept to CHILD_OUT + its index, one a line. "take": kDraws
-// resource-booking numbers of booking B1; "giveback": child 0 takes, child 1 takes and gives
-// each number back at once.
+// Each child draws resource-booking numbers of booking B1 in rounds that start in all children at
+// once, and gives back the number of every third round.
 TEST(BookingNumberingChild, Draw) {
-  bool written = false;
+  bool raced = false;
   {
     TvqDefaultDatabase db;
     if (!test::ConnectChild(db)) GTEST_SKIP() << "started by the two-process tests only";
-    const bool giveBack = std::string(std::getenv("CHILD_KIND")) == "giveback" &&
-                          test::ChildIndex() == 1;
-    std::ofstream out(std::string(std::getenv("CHILD_OUT")) + std::to_string(test::ChildIndex()));
-    for (int i = 0; i < kDraws; ++i) {
+    raced = test::RunRaceRounds([&db](int, bool giveBack) {
       const int32_t number = db.GetNextEMResourceBookingNumber(u"B1", true);
-      if (giveBack) {
-        db.DecNextEMResourceBookingNumber(u"B1", number);
-      } else {
-        out << number << "\n";
-      }
-    }
-    written = out.good();
+      if (giveBack) db.DecNextEMResourceBookingNumber(u"B1", number);
+      return std::to_string(number);
+    });
   }
   ShutdownDatabaseRegistry();
-  std::_Exit(written ? 0 : 3);
+  std::_Exit(raced ? 0 : 3);
 }
 
-class BookingNumberProcesses : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(BookingNumberProcesses, NeverKeepTheSameNumber) {
-  std::set<std::string> numbers;
-  size_t kept = 0;
-  {
-    Bookings f;
-    const std::string out = ToUtf8(f.company.installation.Root()) + "out";
-    ASSERT_TRUE(test::RunChildren(f.company, 2, "BookingNumberingChild.Draw",
-                                  {{"CHILD_KIND", GetParam()}, {"CHILD_OUT", out}}));
-    for (int child = 0; child < 2; ++child) {
-      std::ifstream in(out + std::to_string(child));
-      for (std::string n; in >> n; ++kept) EXPECT_TRUE(numbers.insert(n).second) << n << " kept twice";
-    }
-    EXPECT_EQ(f.ControlRows(), 1);
+// No number is kept twice, and the series ends where the draws leave it: above every kept number,
+// with every number up to it handed out (a number given back while it was the last is drawn again,
+// one given back after another draw is lost, never handed out twice).
+TEST(BookingNumberProcesses, NeverKeepTheSameNumberAndTheSeriesEndsOnTheirDraws) {
+  Bookings f;
+  const String root = f.company.installation.Root();
+  ASSERT_TRUE(test::RunChildren(f.company, test::kRacers, "BookingNumberingChild.Draw",
+                                test::RaceEnvironment(root, test::kRacers)));
+  const test::RaceDraws draws = test::ReadRaceDraws(root, test::kRacers);
+  EXPECT_EQ(draws.draws, test::kRacers * test::kRaceRounds);
+  int keptMost = 0;
+  for (const auto& [number, times] : draws.kept) {
+    EXPECT_EQ(times, 1) << number << " kept " << times << " times";
+    keptMost = std::max(keptMost, std::stoi(number));
   }
-  EXPECT_EQ(numbers.size(), kept);
-  EXPECT_GE(kept, static_cast<size_t>(kDraws));
+  const int32_t last = f.db.GetNextEMResourceBookingNumber(f.b1, false) - 1;
+  EXPECT_GE(last, keptMost);
+  for (int32_t number = 1; number <= last; ++number) {
+    EXPECT_TRUE(draws.drawn.contains(std::to_string(number))) << number << " was never handed out";
+  }
+  EXPECT_EQ(f.ControlRows(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, BookingNumberProcesses, ::testing::Values("take", "giveback"),
-                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace brennic

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <set>
 
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
+#include "companydb/numbering_race.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int32_t kAutoNumbering = 157;
 constexpr int32_t kCurrentNumber = 97;
-constexpr int kChildRequests = 15;  // per process
 
 const std::vector<String> kTables = {u"GEREQUES", u"PJJOB",    u"PJPHASES", u"PJTASKS", u"PJJOBPHA",
                                      u"PJJOBTAS", u"PJTRANS",  u"PJJBAL",   u"PJJLINE", u"PJPJLINE",
@@ -131,25 +129,25 @@ TEST(JobRequestNumbers, ACounterThatCannotGrowIsRefusedRatherThanGivenTwice) {
   EXPECT_EQ(alfa.db.GetGeCtrlString(kCurrentNumber), u"VB99999999");
 }
 
-// Each child begins kChildRequests job requests and writes their numbers to CHILD_OUT + index.
+// Each child begins a job request in every round of the race (all children at once) and cancels
+// it: a drawn number is used all the same.
 TEST(JobRequestChild, Begin) {
-  bool written = false;
+  bool raced = false;
   {
     TvqDefaultDatabase db;
     if (!test::ConnectChild(db)) GTEST_SKIP() << "started by the two-process test only";
     EnsureTableClassesRegistered();
-    std::ofstream out(std::string(std::getenv("CHILD_OUT")) + std::to_string(test::ChildIndex()));
     auto requests = db.Factory<TTableGeRequest>();
     requests->SetRequestType(TComboBox_GeRequestType::_cbRequestTypeJob);
-    for (int i = 0; i < kChildRequests; ++i) {
+    raced = test::RunRaceRounds([&](int, bool) {
       requests->Insert();
-      out << ToUtf8(requests->Obj()->RequestId()->GetAsString()) << "\n";
+      const std::string number = ToUtf8(requests->Obj()->RequestId()->GetAsString());
       requests->Cancel();
-    }
-    written = out.good();
+      return number;
+    });
   }
   ShutdownDatabaseRegistry();
-  std::_Exit(written ? 0 : 3);
+  std::_Exit(raced ? 0 : 3);
 }
 
 TEST(JobRequestNumbers, TwoProcessesNeverGetTheSameNumber) {
@@ -160,15 +158,15 @@ TEST(JobRequestNumbers, TwoProcessesNeverGetTheSameNumber) {
         plan.controlStrings = {{u"PJ-CURRENTAUTOJOBREQUESTNUMBER", u"VB0000"}};
       },
       kTables);
-  const std::string out = ToUtf8(company.installation.Root()) + "out";
-  ASSERT_TRUE(test::RunChildren(company, 2, "JobRequestChild.Begin", {{"CHILD_OUT", out}}));
-  std::set<std::string> numbers;
-  for (int child = 0; child < 2; ++child) {
-    std::ifstream in(out + std::to_string(child));
-    for (std::string n; in >> n;) EXPECT_TRUE(numbers.insert(n).second) << n << " given twice";
-  }
-  EXPECT_EQ(numbers.size(), 2u * kChildRequests);
-  EXPECT_EQ(numbers.count("VB0030"), 1u);
+  const String root = company.installation.Root();
+  ASSERT_TRUE(test::RunChildren(company, test::kRacers, "JobRequestChild.Begin",
+                                test::RaceEnvironment(root, test::kRacers)));
+  const test::RaceDraws draws = test::ReadRaceDraws(root, test::kRacers);
+  for (const auto& [number, times] : draws.drawn) EXPECT_EQ(times, 1) << number << " given twice";
+  EXPECT_EQ(static_cast<int>(draws.drawn.size()), test::kRacers * test::kRaceRounds);
+  // Numbers one to the count of draws, none left out.
+  EXPECT_EQ(draws.drawn.count("VB0001"), 1u);
+  EXPECT_EQ(draws.drawn.count("VB0" + std::to_string(test::kRacers * test::kRaceRounds)), 1u);
 }
 
 // --- calculated fields ---

@@ -11,12 +11,14 @@
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/without_file_privileges.h"
 
 namespace brennic {
 namespace {
 
 using test::TempDir;
 using test::WriteBytes;
+using test::WithoutFilePrivileges;
 
 bool IsHex(const String& text) {
   for (char16_t c : text) {
@@ -132,23 +134,26 @@ TEST(FolderHelpers, DeleteTreeReportsAFolderItCannotRemove) {
 }
 
 TEST(FolderHelpers, DeleteTreeReportsAFileItCannotDelete) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
   TempDir dir;
   ForceDirectories(dir.File(u"tree/locked"));
   WriteBytes(dir.File(u"tree/locked/f.txt"), "x");
   ASSERT_EQ(::chmod(NativePath(dir.File(u"tree/locked")).c_str(), 0555), 0);
+  // The body may run on a thread of its own, where a dialog is not shown but handed on.
   std::vector<String> shown;
-  DialogLogProc = [&](const String& text, int) { shown.push_back(text); };
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(DeleteDirectoryTree(dir.File(u"tree"), false));
-  testing::internal::GetCapturedStderr();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown[0], u"Error: Mistókst að eyða skránni " + dir.File(u"tree/locked/f.txt"));
+  OnNonInteractiveDialog = [&](const String& text, TMsgDlgType type) {
+    if (type == mtError) shown.push_back(text);
+  };
+  ASSERT_TRUE(WithoutFilePrivileges([&] {
+    EXPECT_FALSE(DeleteDirectoryTree(dir.File(u"tree"), false));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], u"Mistókst að eyða skránni " + dir.File(u"tree/locked/f.txt"));
 
-  shown.clear();
-  EXPECT_FALSE(DeleteDirectoryTree(dir.File(u"tree"), true));
-  EXPECT_TRUE(shown.empty());
-  DialogLogProc = nullptr;
+    shown.clear();
+    EXPECT_FALSE(DeleteDirectoryTree(dir.File(u"tree"), true));
+    EXPECT_TRUE(shown.empty());
+  }));
+  OnNonInteractiveDialog = nullptr;
+  EXPECT_TRUE(FileExists(dir.File(u"tree/locked/f.txt")));
   ::chmod(NativePath(dir.File(u"tree/locked")).c_str(), 0755);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/without_file_privileges.h"
 
 namespace brennic {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
+using test::WithoutFilePrivileges;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -135,10 +137,10 @@ TEST_F(IniFileTest, AFailedWriteThrowsNamingTheFile) {
 }
 
 TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   IniFile ini(Ini("[S]\nk=1\n"));
   ASSERT_EQ(::chmod(ToUtf8(fileName).c_str(), 0444), 0);
-  EXPECT_THROW(ini.WriteString(u"S", u"k", u"2"), EInOutError);
+  ASSERT_TRUE(WithoutFilePrivileges(
+      [&] { EXPECT_THROW(ini.WriteString(u"S", u"k", u"2"), EInOutError); }));
   EXPECT_EQ(ReadBytes(fileName), "[S]\nk=1\n");
 }
 

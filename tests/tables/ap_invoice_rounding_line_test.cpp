@@ -148,7 +148,8 @@ TEST_F(APInvoiceRoundingLine, TheDifferenceLineIsCorrectedInPlaceAndGoesAtZero) 
 }
 
 // The line's post writes the head's totals, which a read-only head refuses: the error passes and
-// the temporary line table is detached.
+// the temporary line table is detached. Two things detach it, the difference line's guard and the
+// line table's own destructor; either alone keeps this test green, both gone fail it.
 TEST_F(APInvoiceRoundingLine, AnErrorOfTheLineLeavesNoTemporaryLineTableOnTheHead) {
   MakeHead(u"V1", 100, {99.97});
   auto readOnly = std::make_unique<TTableAPInvoiceHead>();

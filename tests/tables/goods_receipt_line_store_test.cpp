@@ -124,22 +124,29 @@ TEST_F(GoodsReceiptLineStore, BookingFollowsTheLineAndProtectsABookedLine) {
   }
 }
 
-TEST_F(GoodsReceiptLineStore, TheJournalQuantityIsTheSumOfTheOpenItemLines) {
+// Both sums follow every kind of change, the booked flag's too: the receipt quantity counts every
+// open item line, the booked quantity (and the stock beside it) only the booked ones.
+TEST_F(GoodsReceiptLineStore, TheJournalQuantitiesAreTheSumsOfTheOpenAndTheBookedItemLines) {
   for (const char16_t* warehouse : {u"W1", u"W2"}) {
     for (const char16_t* item : {u"I1", u"I2"}) EnsureStockRow(item, warehouse);
   }
   std::mt19937 random(7);
   const auto pick = [&](int n) { return static_cast<int>(random() % n); };
   const String items[] = {u"I1", u"I2"}, warehouses[] = {u"W1", u"W2"};
+  int bookings = 0, unbookings = 0;
   for (const int32_t direction : {0, 1}) {
     SCOPED_TRACE(direction);
     heads.reset();
     lines.reset();
     NewHead({{u"DebCred", Variant::Integer(direction)}});
-    for (int step = 0; step < 40; ++step) {
-      const int action = lines->IsEmpty() ? 0 : pick(4);
+    // A booked line may be changed here: what is checked is that its transaction follows.
+    lines->AllowEditOnBookedToIntrans = true;
+    for (int step = 0; step < 60; ++step) {
+      const int action = lines->IsEmpty() ? 0 : pick(5);
       if (action == 0) {
+        lines->BookToInTrans = pick(2) == 0;
         Line(pick(4) == 0 ? kCostLine : kItemLine, items[pick(2)], warehouses[pick(2)], 1 + pick(5), 10);
+        lines->BookToInTrans = false;
         continue;
       }
       lines->First();
@@ -150,26 +157,45 @@ TEST_F(GoodsReceiptLineStore, TheJournalQuantityIsTheSumOfTheOpenItemLines) {
       } else if (action == 1) {
         EditLine({{u"Quantity", Variant::Double(1 + pick(9))}, {u"Warehouse", Variant::Str(warehouses[pick(2)])}},
                  true);
-      } else {
+      } else if (action == 2) {
         EditLine({{u"InputCode", Variant::Str(items[pick(2)])},
                   {u"LineInputType", Variant::Integer(pick(3) == 0 ? kCostLine : kItemLine)}},
                  true);
+      } else if (lines->Obj()->BookedToIntrans()->GetAsBoolean()) {
+        EditLine({{u"BookedToIntrans", Variant::Boolean(false)}}, true);
+        EXPECT_FALSE(lines->Obj()->BookedToIntrans()->GetAsBoolean()) << "step " << step;
+        ++unbookings;
+      } else {
+        lines->BookToInTrans = true;
+        EditLine({{u"Text", Variant::Str(u"booked")}}, true);
+        lines->BookToInTrans = false;
+        const bool itemLine = lines->Obj()->LineInputType()->GetAsInteger() == kItemLine;
+        EXPECT_EQ(lines->Obj()->BookedToIntrans()->GetAsBoolean(), itemLine) << "step " << step;
+        bookings += itemLine;
       }
     }
-    std::map<String, double> expected;
+    std::map<String, double> expected, booked;
     for (lines->First(); !lines->Eof(); lines->Next()) {
       if (lines->Obj()->LineInputType()->GetAsInteger() != kItemLine) continue;
-      expected[lines->Obj()->InputCode()->GetAsString() + u"/" + lines->Obj()->Warehouse()->GetAsString()] +=
-          (direction == 0 ? 1 : -1) * lines->Obj()->Quantity()->GetAsFloat();
+      const String key = lines->Obj()->InputCode()->GetAsString() + u"/" + lines->Obj()->Warehouse()->GetAsString();
+      const double quantity = (direction == 0 ? 1 : -1) * lines->Obj()->Quantity()->GetAsFloat();
+      expected[key] += quantity;
+      if (lines->Obj()->BookedToIntrans()->GetAsBoolean()) booked[key] += quantity;
     }
     for (const String& item : items) {
       for (const String& warehouse : warehouses) {
-        EXPECT_DOUBLE_EQ(InJournals(item, warehouse), expected[item + u"/" + warehouse]) << ToUtf8(item + warehouse);
+        const String key = item + u"/" + warehouse;
+        EXPECT_DOUBLE_EQ(InJournals(item, warehouse), expected[key]) << ToUtf8(key);
+        EXPECT_DOUBLE_EQ(StockFloat(item, warehouse, u"QuantityBookedInPoJournals"), booked[key]) << ToUtf8(key);
+        EXPECT_DOUBLE_EQ(StockFloat(item, warehouse, u"Quantity"), booked[key]) << ToUtf8(key);
       }
     }
     // The next head starts from empty stock rows.
     for (lines->First(); !lines->Eof();) lines->Delete();
   }
+  // The sequence reached both ways of the flag.
+  EXPECT_GT(bookings, 0);
+  EXPECT_GT(unbookings, 0);
 }
 
 TEST_F(GoodsReceiptLineStore, ChecksByLineType) {

@@ -29,9 +29,11 @@ TEST_F(ResourceSchedules, TheHeadSumsItsBookingsAndLinesTakeItsPeriodGroup) {
   heads->RefreshCalcFields();
   // A float field left unassigned reads 0.
   EXPECT_DOUBLE_EQ(heads->SumField()->GetAsFloat(), 0) << "no lines";
+  // A sum below 0.0001 in size is left unassigned, whichever its sign; from 0.0001 on it shows.
   const struct {
-    double amount, sum;
-  } steps[] = {{2.5, 2.5}, {-2.5, 0}, {3, 3}};
+    double amount, shown;
+  } steps[] = {{2.5, 2.5},          {-2.5, 0},          {0.00009, 0},  {0.00002, 0.00011},
+               {-0.0002, 0},        {-0.00002, -0.00011}, {0.00011, 0}, {3, 3}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.amount);
     lines->Insert();
@@ -39,7 +41,7 @@ TEST_F(ResourceSchedules, TheHeadSumsItsBookingsAndLinesTakeItsPeriodGroup) {
     lines->Obj()->BookingAmount()->SetAsFloat(step.amount);
     lines->Post();
     heads->RefreshCalcFields();
-    EXPECT_DOUBLE_EQ(heads->SumField()->GetAsFloat(), step.sum);
+    EXPECT_NEAR(heads->SumField()->GetAsFloat(), step.shown, 1e-12);
   }
   heads->ActiveDetail(nullptr);
   // The company hands out the full classes.

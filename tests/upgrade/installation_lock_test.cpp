@@ -3,6 +3,7 @@
 #include "upgrade/installation_lock.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -10,8 +11,9 @@
 
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "upgrade/installation_image.h"
 #include "upgrade/installation_row_counts.h"
-#include "upgrade/program_child.h"
+#include "upgrade/pinned_program_run.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -55,27 +57,30 @@ TEST(InstallationLock, TheProgramWritesNothingWhileAnotherRunHoldsTheInstallatio
 
 // Trials from BRENNIC_TWO_RUN_TRIALS (default 3); each starts two runs with seeded delays, 0
 // among them, and wants one run to do all of the work, the other to write nothing and say why,
-// and the rows of one clean run.
+// and the data of one clean run: every record and every other file.
 TEST(InstallationLock, TwoRunsStartedTogetherGiveTheRowsOfOneCleanRun) {
   const char* trialsText = std::getenv("BRENNIC_TWO_RUN_TRIALS");
   const int trials = trialsText != nullptr ? std::atoi(trialsText) : 3;
-  const std::map<String, int> clean = RowCounts(SharedUpgradedSample().after);
+  const PinnedUpgrades upgrades;
   std::mt19937 random(4711);
   for (int trial = 0; trial < trials; ++trial) {
     const int delay = trial == 0 ? 0 : static_cast<int>(random() % 3000);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", second run " + std::to_string(delay) +
                  " ms later");
     const TestInstallation installation = CopyOfSharedSampleInstallation();
-    const ChildRun first = StartProgram(installation, 0, 1),
-                   second = StartProgram(installation, delay, 2);
+    const PinnedRun first = StartPinnedRun(installation, 1),
+                    second = StartPinnedRun(installation, 2, {.inChild = [delay] {
+                                              usleep(static_cast<useconds_t>(delay) * 1000);
+                                            }});
     std::string outputs[2];
-    const int codes[2] = {WaitProgram(first, outputs[0]), WaitProgram(second, outputs[1])};
+    const int codes[2] = {WaitPinnedRun(first, outputs[0]), WaitPinnedRun(second, outputs[1])};
     const int winner = codes[0] == 0 ? 0 : 1, loser = 1 - winner;
     EXPECT_EQ(codes[winner], 0) << outputs[winner];
     EXPECT_EQ(codes[loser], 255) << outputs[loser];
     EXPECT_NE(outputs[loser].find(kBusy), std::string::npos) << outputs[loser];
     EXPECT_EQ(outputs[loser].find("Update:"), std::string::npos) << outputs[loser];
-    EXPECT_EQ(RowCounts(installation), clean);
+    const InstallationImage now = ImageOf(installation);
+    EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
   }
 }
 

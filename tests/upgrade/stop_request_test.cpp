@@ -1,6 +1,6 @@
 // SIGTERM and SIGINT sent to a real run of the program over the sample installation at seeded
 // moments: the run ends at its next safe point with one line and exit code -1, a second signal
-// while it stops changes nothing, and the next run finishes with the rows of one clean run.
+// while it stops changes nothing, and the next run finishes with the data of one clean run.
 // BRENNIC_STOP_TRIALS sets how many moments (default 3).
 #include "upgrade/stop_request.h"
 
@@ -10,15 +10,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "support/file_bytes.h"
-#include "upgrade/installation_row_counts.h"
-#include "upgrade/program_child.h"
+#include "upgrade/installation_image.h"
+#include "upgrade/pinned_program_run.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -86,37 +86,47 @@ TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
   EXPECT_TRUE(ReadBytes(copy.Root() + u"brennic.log").empty());
 }
 
+// The moment of a signal is counted in the run's write calls, not in milliseconds: a watcher
+// thread of the run sends it once the run has made that many, so that a trial stops at nearly the
+// same place of the run however loaded the machine is. The installation then holds what one clean
+// run leaves, every record and every other file.
 TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
-  const std::map<String, int> clean = RowCounts(SharedUpgradedSample().after);
-  // One whole run gives the span over which the moments are spread.
+  const PinnedUpgrades upgrades;
+  // One whole run gives the write calls over which the moments are spread.
   std::string output;
   const TestInstallation timing = CopyOfSharedSampleInstallation();
-  const auto begin = std::chrono::steady_clock::now();
-  ASSERT_EQ(RunProgram({u"-U:" + timing.IniFile()}, output), 0) << output;
-  const int spanMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now() - begin)
-                                          .count());
+  const String countFile = timing.Root() + u"writes";
+  ASSERT_EQ(RunPinned(timing, output,
+                      {.afterRun = [&] {
+                        WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
+                      }}),
+            0)
+      << output;
+  const int64_t span = std::stoll(ReadBytes(countFile));
+  ASSERT_GT(span, 100);
   const int trials = Trials();
   std::mt19937 random(20261218);
   int stopped = 0;
   for (int trial = 0; trial < trials; ++trial) {
     // Past the start-up (before the handler is in place a signal ends the process as usual),
     // one moment in each equal slice of the rest of the run.
-    const int first = spanMs / 10, slice = (spanMs - first) / trials;
-    const int moment = first + trial * slice + static_cast<int>(random() % std::max(1, slice));
+    const int64_t first = span / 10, slice = std::max<int64_t>(1, (span - first) / trials);
+    const int64_t moment = first + trial * slice + static_cast<int64_t>(random() % slice);
     const int signal = trial % 2 == 0 ? SIGTERM : SIGINT;
     const bool twice = trial % 3 == 1;
     SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") + (twice ? " twice" : "") +
-                 " at " + std::to_string(moment) + " of " + std::to_string(spanMs) + " ms");
+                 " at write " + std::to_string(moment) + " of " + std::to_string(span));
     const TestInstallation copy = CopyOfSharedSampleInstallation();
-    const ChildRun run = StartProgram(copy, 0, 1);
-    usleep(static_cast<useconds_t>(moment) * 1000);
-    kill(run.pid, signal);
-    if (twice) {
-      usleep(20 * 1000);
-      kill(run.pid, signal);
-    }
-    const int code = WaitProgram(run, output);
+    const int code = RunPinned(copy, output, {.inChild = [=] {
+                                 std::thread([=] {
+                                   while (WriteCallsOfThisProcess() < moment) usleep(100);
+                                   kill(getpid(), signal);
+                                   if (twice) {
+                                     usleep(20 * 1000);
+                                     kill(getpid(), signal);
+                                   }
+                                 }).detach();
+                               }});
     const std::string log = ReadBytes(copy.Root() + u"brennic.log");
     if (code != 0) {
       ++stopped;
@@ -129,10 +139,9 @@ TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
       EXPECT_NE(log.find("\n " + line), std::string::npos) << log;
       EXPECT_NE(log.find("End:"), std::string::npos) << log;
     }
-    ASSERT_EQ(RunProgram({u"-U:" + copy.IniFile()}, output), 0)
-        << "the run after the stop did not complete:\n"
-        << output;
-    EXPECT_EQ(RowCounts(copy), clean);
+    ASSERT_EQ(RunPinned(copy, output), 0) << "the run after the stop did not complete:\n" << output;
+    const InstallationImage now = ImageOf(copy);
+    EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
   }
   EXPECT_GE(stopped, trials - 1) << "the signals came after the runs had ended";
 }

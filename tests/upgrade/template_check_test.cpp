@@ -10,6 +10,8 @@
 #include "platform/exception.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "upgrade/installation_image.h"
+#include "upgrade/pinned_program_run.h"
 #include "upgrade/real_company_fixture.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -63,6 +65,7 @@ int32_t SubVersion(const TestInstallation& installation, const String& company) 
 }
 
 TEST(SyncTemplates, AMissingTemplateStopsTheCompanyUntilItIsBack) {
+  const PinnedUpgrades upgrades;
   const TestInstallation installation = CopyOfSharedSampleInstallation();
   // A table every company has; one that a company lacks as well cannot be told from one the
   // installation does not use.
@@ -70,7 +73,7 @@ TEST(SyncTemplates, AMissingTemplateStopsTheCompanyUntilItIsBack) {
   const std::string bytes = ReadBytes(file);
   ASSERT_TRUE(std::filesystem::remove(ToUtf8(file)));
   std::string output;
-  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
+  EXPECT_EQ(RunPinned(installation, output), 255) << output;
   EXPECT_NE(output.find("The template of GENUMBER.DAT is missing: " + ToUtf8(file)),
             std::string::npos)
       << output;
@@ -78,9 +81,12 @@ TEST(SyncTemplates, AMissingTemplateStopsTheCompanyUntilItIsBack) {
   EXPECT_EQ(SubVersion(installation, u"ALFA"), 495);
 
   WriteBytes(file, bytes);
-  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 0) << output;
+  EXPECT_EQ(RunPinned(installation, output), 0) << output;
   EXPECT_EQ(SubVersion(installation, u"FORN"), 505);
   EXPECT_EQ(SubVersion(installation, u"ALFA"), 505);
+  // Every record and every other file as one clean run leaves them.
+  const InstallationImage now = ImageOf(installation);
+  EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
 }
 
 TEST(SyncTemplates, WithoutTheTemplatesEveryCompanyToUpgradeSaysSo) {

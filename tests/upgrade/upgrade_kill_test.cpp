@@ -24,109 +24,20 @@
 #include "platform/datetime.h"
 #include "support/file_bytes.h"
 #include "support/pinned_clock.h"
-#include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
-#include "tools/sample/sample_definitions.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
+#include "upgrade/installation_image.h"
 #include "upgrade/program_fixture.h"
 #include "vocabulary/install_vocabulary.h"
 
 namespace brennic {
 namespace {
 
-using test::TableFileReader;
+using test::Differences;
+using test::ImageOf;
+using test::InstallationImage;
 using test::TestInstallation;
-
-// What a table file holds, whatever positions its records got: its layout and its records in
-// byte order.
-struct FileImage {
-  uint16_t recordLength = 0;
-  uint8_t keyCount = 0;
-  uint8_t fileVersion = 0;
-  std::vector<std::vector<uint8_t>> records;
-  bool operator==(const FileImage&) const = default;
-};
-using InstallationImage = std::map<std::string, FileImage>;  // lower-case path below the root
-
-// Fields that each run fills with new random bytes (the users' password salts and hashes and the
-// random password put in their place), and memo chunks that do (the replaced system certificate,
-// exported with new salts): compared only for being filled, a chunk for its length.
-struct RandomFields {
-  const char* file;  // lower-case, below the root
-  const char16_t* table;
-  std::vector<const char16_t*> fields;
-  bool memo = false;  // the bytes after the fixed part
-};
-const RandomFields kRandomFields[] = {
-    {"data/system/users.dat", u"USERS", {u"Password", u"HashedPassword", u"HashedPasswordSalt"}},
-    {"data/company/forn/gecert.dat", u"GECERT", {}, true},
-};
-
-void MaskRandomFields(const std::string& file, std::vector<uint8_t>& record) {
-  for (const RandomFields& random : kRandomFields) {
-    if (file != random.file) continue;
-    const sample::SampleTableDef& table = sample::SampleTable(random.table);
-    for (const char16_t* name : random.fields) {
-      const sample::SampleFieldDef& field = table.Field(name);
-      if (static_cast<size_t>(field.offset + field.size) > record.size()) continue;
-      const auto begin = record.begin() + field.offset;
-      const bool filled = std::any_of(begin, begin + field.size, [](uint8_t b) { return b != 0; });
-      std::fill(begin, begin + field.size, filled ? 1 : 0);
-    }
-    const auto fixed = static_cast<size_t>(table.RecordLength());
-    if (random.memo && record.size() > fixed) std::fill(record.begin() + fixed, record.end(), 1);
-  }
-}
-
-InstallationImage ImageOf(const TestInstallation& installation) {
-  namespace fs = std::filesystem;
-  InstallationImage image;
-  const fs::path root = ToUtf8(installation.Root());
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-       ++it) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory() && name.starts_with(".")) {
-      it.disable_recursion_pending();  // the record manager's own lock and log files
-      continue;
-    }
-    std::string relative = fs::relative(it->path(), root).string();
-    std::transform(relative.begin(), relative.end(), relative.begin(), ::tolower);
-    if (!it->is_regular_file() || !relative.ends_with(".dat")) continue;
-    TableFileReader file(FromUtf8(it->path().string()));
-    FileImage& entry = image[relative];
-    if (file.OpenStatus() != 0) {
-      entry.recordLength = 0xFFFF;  // not a whole table file: never equal to one
-      continue;
-    }
-    const test::StatReply stat = file.Stat();
-    entry.recordLength = stat.recordLength;
-    entry.keyCount = stat.keyCount;
-    entry.fileVersion = stat.fileVersion;
-    if (stat.keyCount > 0) entry.records = file.Records(0);
-    for (std::vector<uint8_t>& record : entry.records) MaskRandomFields(relative, record);
-    std::sort(entry.records.begin(), entry.records.end());
-  }
-  return image;
-}
-
-// The names of the files whose content differs, for the failure message.
-std::string Differences(const InstallationImage& expected, const InstallationImage& actual) {
-  std::string text;
-  for (const auto& [name, file] : expected) {
-    const auto other = actual.find(name);
-    if (other == actual.end()) {
-      text += " missing:" + name;
-    } else if (!(other->second == file)) {
-      text += " differs:" + name + "(" + std::to_string(file.records.size()) + "/" +
-              std::to_string(other->second.records.size()) + " records)";
-    }
-  }
-  for (const auto& [name, file] : actual) {
-    if (!expected.contains(name)) text += " extra:" + name;
-  }
-  return text;
-}
 
 // One run of the program over the installation in a child process, prepared by arm; the child's
 // exit code, or -SIGNAL when it was killed. The child ends without the process's exit work, so
@@ -222,7 +133,8 @@ class UpgradeInterrupted : public ::testing::Test {
       ASSERT_EQ(RunProgram(copy, [] {}), 0)
           << "the run after the fault did not complete:\n" << RunLog(copy);
       const InstallationImage now = ImageOf(copy);
-      EXPECT_TRUE(now == *expected) << Differences(*expected, now);
+      // The table files; the other files the run writes are not compared here yet.
+      EXPECT_TRUE(now.tables == expected->tables) << Differences(*expected, now);
     }
     EXPECT_GE(firedRuns, runs - 1) << "the faults did not reach the run";
   }
