@@ -84,8 +84,13 @@ function(brennic_test_entries name dir)
     brennic_test_shards(${name} shared "${shared}" ${BRENNIC_SHARED_PROCESS_SHARDS} 10000)
   endif()
   if(BRENNIC_ONE_PROCESS_A_TEST_${dir})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${apart}"
-                         PROPERTIES TIMEOUT 600)
+    # One entry a test takes the own-process tests too; only the shared-process ones run apart.
+    if(DEFINED BRENNIC_SHARED_PROCESS_TESTS_${dir})
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${shared}"
+                           PROPERTIES TIMEOUT 1800)
+    else()
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)
+    endif()
   else()
     # The process-level tests run the whole upgrade many times over: on a loaded or small machine
     # they need longer than a unit test.
