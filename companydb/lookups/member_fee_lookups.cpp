@@ -39,9 +39,12 @@ bool PaymentOfTransaction(TvqDefaultDatabase& db, const TvqTable& trans, const S
   }
   if (!db.ARBankServiceClaimPayed(claim, member, false)) return false;
   const TvqTable& paid = tables::ARBankServicePayedClaimsTable(db);
-  if (lookups::FindExact(tables::ARTransTable(db), kTransByOrigin,
-                         {Variant::Integer(kOriginMemberFeeClaimDrop),
-                          Variant::Integer(lookups::FieldInteger(paid, u"RecordId"))})) {
+  // The key names origin and head only: the nearest row answers when it holds both.
+  TvqTable& receivables = tables::ARTransTable(db);
+  receivables.SetIndexNumber(kTransByOrigin);
+  if (receivables.FindNearest({Variant::Integer(kOriginMemberFeeClaimDrop),
+                               Variant::Integer(lookups::FieldInteger(paid, u"RecordId"))},
+                              true)) {
     return false;
   }
   paymentDate = lookups::FieldDateTime(paid, u"PaymentDate");

@@ -17,7 +17,7 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: transactions 1 (SalesType, InvoiceNumber, ...), 17 (Reference, Customer); posted
+// PERSISTENT: transactions 1 (Origin, HeadId, SequenceNumber), 17 (Reference, Customer); posted
 // journal lines 1 Voucher; links 1 (SystemUnit, KeyFrom, KeyTo).
 constexpr int32_t kTransactionsByInvoice = 1;
 constexpr int32_t kTransactionsByReference = 17;
@@ -56,9 +56,9 @@ bool TvqDefaultDatabase::ARCustomerIsFullySettled(const String& customerNumber,
 bool TvqDefaultDatabase::ARTransactionFullySettled(int32_t salesType, int32_t invoiceNumber,
                                                    bool /*raiseIfNot*/) {
   TvqTable& transactions = tables::ARTransTable(*this);
-  // The index's third part is given as 0, the lowest: the first row of the invoice is the one.
-  if (!lookups::FindByPrefix(transactions, kTransactionsByInvoice,
-                             {Variant::Integer(salesType), Variant::Str(IntToStr(invoiceNumber))})) {
+  // The invoice's rows carry its number as their head; the first of them (line 0) is the one.
+  if (!lookups::FindExact(transactions, kTransactionsByInvoice,
+                          {Variant::Integer(salesType), Variant::Integer(invoiceNumber), Variant::Integer(0)})) {
     return false;
   }
   return lookups::FieldFloat(transactions, u"Amount") -

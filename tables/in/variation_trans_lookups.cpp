@@ -14,6 +14,7 @@
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/in/stock_tables.h"
 #include "tables/in/variation_trans_table.h"
+#include "tables/po/journal_line_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 
@@ -240,9 +241,14 @@ void TTableINVariationTrans::LookupDocument() {
       const bool posted = master == IDTABLEPOPOSTEDJHEAD;
       lookups.Origin(posted ? 27 : 26);
       lookups.Type(kGoodsReceiptType);
-      LookupReceiptLine(DocumentTable(posted ? IDTABLEPOPOSTEDJHEAD : IDTABLEPOJHEAD),
-                        DocumentTable(posted ? IDTABLEPOPOSTEDJLINE : IDTABLEPOJLINE), lookups,
-                        recordId, lineId);
+      // Through the line's own look-up class: index 8 takes its second part from inside the
+      // fixed filler, which a table of the bare file does not.
+      TvqTable& lines =
+          posted ? static_cast<TvqTable&>(
+                       Database()->RegisterLookupTable<TTablePPostedOrderJournalLineLookup>())
+                 : Database()->RegisterLookupTable<TTablePOrderJournalLineLookup>();
+      LookupReceiptLine(DocumentTable(posted ? IDTABLEPOPOSTEDJHEAD : IDTABLEPOJHEAD), lines,
+                        lookups, recordId, lineId);
       break;
     }
     default:

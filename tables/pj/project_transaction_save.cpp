@@ -168,9 +168,10 @@ void TTablePJTrans::InternalDelete() {
     const PJTransObject& row = *Obj();
     TvqTable& inTrans = tables::IntransTable(Company());
     inTrans.SetIndexNumber(kInTransByOrigin);
-    if (inTrans.Findkey({Variant::Integer(row.Origin()->GetAsInteger()),
-                         Variant::Integer(row.HeadId()->GetAsInteger()),
-                         Variant::Integer(row.SequenceNumber()->GetAsInteger())})) {
+    const std::optional<int32_t> number = InventoryRowNumber();
+    if (number && inTrans.Findkey({Variant::Integer(row.Origin()->GetAsInteger()),
+                                   Variant::Integer(row.HeadId()->GetAsInteger()),
+                                   Variant::Integer(*number)})) {
       inTrans.Delete();
     }
     UpdateJobBalance(false);

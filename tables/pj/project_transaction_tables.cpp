@@ -109,6 +109,21 @@ std::optional<TransactionMemoPlace> TTablePJTrans::MemoPlace() {
   return LinePlace(fOpenLines, headId, sequence);
 }
 
+std::optional<int32_t> TTablePJTrans::InventoryRowNumber() {
+  const PJTransObject& row = *Obj();
+  const int32_t sequence = row.SequenceNumber()->GetAsInteger();
+  if (row.Origin()->GetAsInteger() != pj::kOriginJobJournal) return sequence;
+  // A job-journal line keys its stock row by its identifier, not by the number the transaction
+  // carries; only open journals hold such rows (a posted line writes none).
+  if (fOpenLines == nullptr || !fOpenLines->Active()) return std::nullopt;
+  fOpenLines->SetIndexNumber(kLinesByHead);
+  if (!fOpenLines->Findkey({Variant::Integer(row.HeadId()->GetAsInteger()),
+                            Variant::Integer(sequence)})) {
+    return std::nullopt;
+  }
+  return fOpenLines->Obj()->LineIdentifier()->GetAsInteger();
+}
+
 void TTablePJTrans::DoLookupFields() {
   TBoundTable::DoLookupFields();
   fCRMPerson->DoOnLookupfields(kCustomerLink, Obj()->CustomerNumber()->GetAsString(), String());

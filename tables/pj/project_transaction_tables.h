@@ -106,6 +106,9 @@ class TTablePJTrans : public TBoundTable<PJTransObject> {
   void RecalcPrices();
   void RecalcCost(double total);
   void TakeNextSequenceNumber();
+  // The SequenceNumber of the row's own inventory row (index 1 with Origin and HeadId); none
+  // when a job-journal row's line is gone.
+  std::optional<int32_t> InventoryRowNumber();
   void SetPricesWithTax();
   void MoveJobBeginning();
   void WriteMemo();

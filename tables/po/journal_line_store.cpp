@@ -349,7 +349,11 @@ void TTablePOrderJournalLine::BookToInventory(bool remove) {
   POrderJournalHeadObject& head = *headObj;
   EditableItems();
   fEditItems->SetIndexNumber(1);
-  fEditItems->Findkey({line.InputCode()->GetAsVariant()});
+  // The look-up may still hold an item that is gone from the file; the editable table would then
+  // stand on another item, whose prices the booking writes.
+  if (!fEditItems->Findkey({line.InputCode()->GetAsVariant()})) {
+    throw Exception(FormatCatalogMessage(u"Finn ekki vörunúmer %s", {line.InputCode()->GetAsString()}, 3040835));
+  }
   const bool mayUpdate = IsPostedLine() || (Company().GetGeCtrlNumber(kCtrlNoUpdateAtCost) == 0 &&
                                             head.POJournalCalcMethod()->GetAsInteger() != 0);
   const int32_t direction = head.DebCred()->GetAsInteger();

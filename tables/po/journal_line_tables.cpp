@@ -3,6 +3,9 @@
 #include "companydb/default_database.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/field/field.h"
+#include "db/field/field_list.h"
+#include "db/field_padding.h"
+#include "db/table/table_internal.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
@@ -28,6 +31,9 @@
 
 namespace brennic {
 namespace {
+
+// LineFixedSeqNumber follows the fixed filler's line flag and memo status bytes.
+constexpr int32_t kFixedNumberInFiller = 2;
 
 // PERSISTENT: the keys of the side tables and the look-up views of InputCode by line type.
 constexpr int32_t kLinksByVendorItemCode = 3;  // VendorItemCode, Vendor, ItemCode
@@ -70,8 +76,14 @@ TvqDefaultDatabase* TTablePOrderJournalLine::CompanyOrNull() const {
   return dynamic_cast<TvqDefaultDatabase*>(Database());
 }
 
+void TTablePOrderJournalLine::SetIndexNumber(int32_t value) {
+  BaseLineTable::SetIndexNumber(value);
+  fFixedNumberKey.Extend(*this);
+}
+
 void TTablePOrderJournalLine::InternalOpen() {
   BaseLineTable::InternalOpen();
+  fFixedNumberKey.Extend(*this);
   TvqDatabase* database = Database();
   if (fTrans == nullptr) {
     fTrans = new TTableINTrans();
@@ -408,6 +420,16 @@ TTablePOrderJournalLineLookup::TTablePOrderJournalLineLookup() {
   SetBoolProp(tbpDoNotCalcFields, true);
 }
 
+void TTablePOrderJournalLineLookup::SetIndexNumber(int32_t value) {
+  TvqTable::SetIndexNumber(value);
+  fFixedNumberKey.Extend(*this);
+}
+
+void TTablePOrderJournalLineLookup::InternalOpen() {
+  TvqTable::InternalOpen();
+  fFixedNumberKey.Extend(*this);
+}
+
 void TTablePOrderJournalLineLookup::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
@@ -419,6 +441,33 @@ TTablePPostedOrderJournalLineLookup::TTablePPostedOrderJournalLineLookup() {
   SetTableDefFileName(u"POJLINE");
   SetTableID(IDTABLEPOPOSTEDJLINE);
   SetBoolProp(tbpIsPostedTable, true);
+}
+
+// --- index 8 ---
+
+TLineFixedNumberKey::TLineFixedNumberKey() = default;
+TLineFixedNumberKey::~TLineFixedNumberKey() = default;
+
+void TLineFixedNumberKey::Extend(TvqTable& lines) {
+  if (!lines.Active() || lines.IndexNumber() != kLinesByReceiptAndFixedNumber) return;
+  TvqFieldList& keys = lines.SetKeyList();
+  if (keys.Count() != 1 || lines.FixedFiller() == nullptr) return;
+  if (!fBytes) {
+    // The receipt's number is a 4-byte integer too: its properties, at the fixed number's bytes.
+    fBytes.reset(MakeBufferField(*keys.Fields(0)->CompareField, u"LineFixedSeqNumber", ifkBuffer));
+    fBytes->SetRecOffset(static_cast<uint16_t>(lines.FixedFiller()->RecOffset() + kFixedNumberInFiller));
+  }
+  keys.Add(MakeBufferField(*fBytes, u"Key1_LineFixedSeqNumber", ifkBuffer));
+  if (lines.RangeStartList().Count() == 1) {
+    TvqField* start = MakeBufferField(*fBytes, u"Startrange1", ifkBuffer);
+    SetFieldLowValue(*start);
+    lines.RangeStartList().Add(start);
+  }
+  if (lines.RangeEndList().Count() == 1) {
+    TvqField* end = MakeBufferField(*fBytes, u"Endrange1", ifkBuffer);
+    SetFieldHighValue(*end);
+    lines.RangeEndList().Add(end);
+  }
 }
 
 }  // namespace brennic

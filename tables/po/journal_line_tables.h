@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "records/base/base_line_table.h"
+#include "tables/po/journal_line_fixed_key.h"
 #include "tables/po/journal_line_link.h"
 
 namespace brennic {
@@ -51,6 +52,7 @@ void SetupPOJournalLineFields(POrderJournalLineObject& line, TvqDefaultDatabase*
 class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink {
  public:
   TTablePOrderJournalLine();
+  void SetIndexNumber(int32_t value) override;
   ~TTablePOrderJournalLine() override;
   POrderJournalLineObject* Obj() const { return fObj; }
   POrderJournalLineObject* LineObj() const override { return fObj; }
@@ -132,6 +134,7 @@ class TTablePOrderJournalLine : public BaseLineTable, public TPoJournalLineLink 
   POrderJournalHeadObject* HeadObj();
 
  private:
+  TLineFixedNumberKey fFixedNumberKey;
   void TakeHeadValues(const POrderJournalHeadObject& head);
   void FollowHeadWarehouse(TTablePOrderJournalHead& head);
   void DimensionsForItem(const POrderJournalHeadObject& head);
@@ -238,13 +241,16 @@ class TTablePOrderJournalLineLookup : public TvqTable {
  public:
   TTablePOrderJournalLineLookup();
   POrderJournalLineObject* Obj() const { return fObj; }
+  void SetIndexNumber(int32_t value) override;
 
  protected:
   void DoCreateFields() override;
+  void InternalOpen() override;
   String ClassName() const override { return u"_TTablePOrderJournalLineLookup"; }
 
  private:
   POrderJournalLineObject* fObj = nullptr;
+  TLineFixedNumberKey fFixedNumberKey;
 };
 
 class TTablePPostedOrderJournalLineLookup : public TTablePOrderJournalLineLookup {

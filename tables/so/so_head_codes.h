@@ -15,7 +15,7 @@ inline constexpr int32_t kPayerPart = 3;
 // The control number "INQUALITYCONTROL".
 inline constexpr int32_t kQualityControl = 25765;
 
-inline constexpr int32_t kByInvoice = 1;  // ARTRANS: Origin, InvoiceNumber
+inline constexpr int32_t kByInvoice = 1;  // ARTRANS: Origin, HeadId (the invoice number), SequenceNumber
 inline constexpr int32_t kByNumber = 1;   // customers and salespersons: index 1 is the number
 
 }  // namespace brennic::so

@@ -173,10 +173,10 @@ TEST_F(FundFeeLookups, ADroppedClaimIsNoPayment) {
   FeeTrans(3, PackDateRec(2024, 3, 10), 502);  // claim not paid
   const int32_t dropped = PaidClaim(501, EncodeDate(2024, 2, 20));
   InsertRowInto(tables::ARTransTable(db),
-                {{u"Origin", I(kOriginMemberFeeClaimDrop)}, {u"InvoiceNumber", S(u"")}});
+                {{u"Origin", I(kOriginMemberFeeClaimDrop)}, {u"HeadId", I(0)}});
   TvqTable& trans = tables::ARTransTable(db);
   trans.Edit();
-  trans.vqFieldByName(u"InvoiceNumber")->SetAsString(IntToStr(dropped));
+  trans.vqFieldByName(u"HeadId")->SetAsInteger(dropped);
   trans.Post();
   EXPECT_EQ(db.ORMemberfeeLastPaymentDate(u"M1", u"I1"), EncodeDate(2024, 1, 10));
   EXPECT_EQ(db.ORMemberfeeLastPaymentDate(u"M1", u""), EncodeDate(2024, 1, 10));

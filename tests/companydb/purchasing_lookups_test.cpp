@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "companydb/answers.h"
+#include "companydb/generated/po_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "records/base/head_line_fillers.h"
 #include "support/raised_message.h"
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
@@ -112,6 +114,51 @@ TEST_F(PurchasingLookups, TheZipCodeTestLeavesTheCountyTableUnfilteredOnTheCount
   EXPECT_FALSE(database->CountyPostCodeExists(u"999", true));
   EXPECT_FALSE(counties.Filtered());
   EXPECT_EQ(counties.FilterCount(), 0);
+}
+
+// Index 8 holds the receipt and the line's fixed number from inside its fixed filler, not its
+// sequence number: lines whose two numbers differ are found by the fixed number alone, open or
+// posted, and a search or range on the receipt alone still takes every line of it.
+TEST_F(PurchasingLookups, ALineIsFoundByItsFixedNumberNotItsSequenceNumber) {
+  for (const int32_t tableId : {IDTABLEPOJLINE, IDTABLEPOPOSTEDJLINE}) {
+    std::unique_ptr<TvqTable> lines = database->Factory(tableId, u"COMPANY");
+    const struct {
+      int32_t sequence;
+      uint32_t fixed;
+    } rows[] = {{5, 9}, {9, 12}};
+    for (const auto& row : rows) {
+      lines->Insert();
+      lines->vqFieldByName(u"HeadId")->SetAsInteger(800);
+      lines->vqFieldByName(u"SequenceNumber")->SetAsInteger(row.sequence);
+      lines->vqFieldByName(u"POJournalFixedNumber")->SetAsInteger(41);
+      SetLineFixedSeqNumber(*lines->FixedFiller(), row.fixed);
+      lines->Post();
+    }
+  }
+  const struct {
+    int32_t lineNumber;
+    bool found;
+  } cases[] = {{9, true}, {12, true}, {5, false}, {7, false}};
+  for (const bool posted : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.lineNumber << (posted ? " posted" : " open"));
+      EXPECT_EQ(database->PoJournalLineExists(41, c.lineNumber, posted, false), c.found);
+    }
+  }
+  TvqTable& posted = tables::PPostedOrderJournalLineTable(*database);
+  posted.SetIndexNumber(8);
+  posted.SetRange({Variant::Integer(41)});
+  int32_t count = 0;
+  for (posted.First(); !posted.Eof(); posted.Next()) ++count;
+  posted.CancelRange();
+  EXPECT_EQ(count, 2);
+  posted.SetRange({Variant::Integer(41), Variant::Integer(10)}, {Variant::Integer(41), Variant::Integer(20)});
+  String inRange;
+  for (posted.First(); !posted.Eof(); posted.Next()) {
+    inRange += posted.vqFieldByName(u"SequenceNumber")->GetAsString() + u";";
+  }
+  posted.CancelRange();
+  EXPECT_EQ(ToUtf8(inRange), "9;");
 }
 
 }  // namespace

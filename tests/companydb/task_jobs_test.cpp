@@ -129,6 +129,8 @@ TEST_F(CompanyServices, AnInvoiceListHoldsTheInvoicesTransactionsOrIsNull) {
   for (const char16_t* invoice : {u"55", u"57", u"55"}) {
     trans.Insert();
     trans.vqFieldByName(u"Origin")->SetAsInteger(2);
+    // A sales invoice's rows carry its number as their head, beside the number's text.
+    trans.vqFieldByName(u"HeadId")->SetAsString(invoice);
     trans.vqFieldByName(u"InvoiceNumber")->SetAsString(invoice);
     trans.Post();
     ids.push_back(trans.vqFieldByName(u"RecordId")->GetAsInteger());

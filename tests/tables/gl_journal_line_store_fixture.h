@@ -31,7 +31,8 @@ class GLJournalLineStoreTest : public PlannedCompanyTest {
              u"APVEND",   u"APLCODES", u"APTRANS",  u"GETAX",    u"GETAXOLD", u"GEDIM1",
              u"GEDIM2",   u"DOFUNDS",  u"USERS",    u"PJJOB",    u"PJLCODES", u"FAASSETS",
              u"FALCODES", u"GEPERIOD", u"GLTRANS",  u"GLABAL",   u"GLEXPTRA", u"GEREFR",
-             u"GEEMPL",   u"INITEMS",  u"ARBSPCLM", u"ARPBSHEA", u"ORLOTTIC", u"ORLTTRAN"}) {
+             u"GEEMPL",   u"INITEMS",  u"ARBSPCLM", u"ARPBSHEA", u"ORLOTTIC", u"ORLTTRAN",
+             u"ARCBAL",   u"APVBAL"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     AddRate(u"EUR", PackDateRec(2024, 1, 1), {.sell = 150, .buy = 140, .cust = 145});

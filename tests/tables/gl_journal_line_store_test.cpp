@@ -264,6 +264,43 @@ TEST_F(GLJournalLineStore, ADeletedCustomerLineGivesBackItsClaimPayment) {
   }
 }
 
+// A posted customer or vendor line takes exactly the ledger rows its posting made, keyed (origin
+// 0, head, line): rows of the next line, of another head and of another origin stay.
+TEST_F(GLJournalLineStore, ADeletedPostedLineTakesExactlyItsOwnCustomerOrVendorRows) {
+  const struct {
+    const char* name;
+    int32_t journalType, tableId;
+    const char16_t* subAccount;
+  } cases[] = {
+      {"customer line", 1, IDTABLEARTRANSACTIONS, u"C1"},
+      {"vendor line", 2, IDTABLEAPTRANSACTIONS, u"V1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenHead<TTableGLPostedJournalLine>(c.journalType);
+    StoreLine(u"2000", {{u"JournalType", I(c.journalType)}, {u"SubAccount", S(c.subAccount)}});
+    const int32_t head = HeadId();
+    const int32_t sequence = lines->Obj()->SequenceNumber()->GetAsInteger();
+    const struct {
+      int32_t origin, head, sequence;
+    } rows[] = {{0, head, sequence}, {0, head, sequence + 1}, {0, head + 1, sequence}, {5, head, sequence}};
+    for (const auto& row : rows) {
+      Add(c.tableId, {{u"Origin", I(row.origin)}, {u"HeadId", I(row.head)},
+                      {u"SequenceNumber", I(row.sequence)}, {u"InvoiceNumber", S(u"77")}});
+    }
+    lines->Delete();
+    auto transactions = database->Factory(c.tableId, u"COMPANY");
+    String left;
+    for (transactions->First(); !transactions->Eof(); transactions->Next()) {
+      left += transactions->vqFieldByName(u"Origin")->GetAsString() + u"/" +
+              IntToStr(transactions->vqFieldByName(u"HeadId")->GetAsInteger() - head) + u"/" +
+              IntToStr(transactions->vqFieldByName(u"SequenceNumber")->GetAsInteger() - sequence) + u";";
+    }
+    EXPECT_EQ(ToUtf8(left), "0/0/1;0/1/0;5/0/0;");
+    while (transactions->First(), !transactions->Eof()) transactions->Delete();
+  }
+}
+
 }  // namespace
 }  // namespace brennic
 

@@ -149,5 +149,56 @@ TEST_F(GoodsReceiptBookingPrices, AFailingMemoWriteLeavesTheBookedLineAndAllItWr
   EXPECT_EQ(database->GetGeMemo(IDTABLEPOPOSTEDJLINE, line->Obj()->HeadId()->GetAsInteger(), 1, 101), u"first\r\n");
 }
 
+TEST_F(GoodsReceiptBookingPrices, AnItemGoneFromTheFileIsRefusedAndTheItemTheTableStoodOnKeepsItsRow) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"Q")}, {u"UnitCode", Variant::Str(u"STK")},
+                          {u"UnitQuantity", Variant::Double(1)}, {u"PurchasePrice", Variant::Double(10)},
+                          {u"CostPrice", Variant::Double(11)}, {u"Purchasefactor", Variant::Double(1)}});
+  EnsureStockRow(u"Q", u"BG1");
+  std::unique_ptr<TTablePOrderJournalHead> receipt = Open<TTablePOrderJournalHead>();
+  std::unique_ptr<TTablePOrderJournalLine> receiptLines = Open<TTablePOrderJournalLine>();
+  InsertRowInto(*receipt, {{u"POJournalFixedNumber", Variant::Integer(kReceiptFixedNumber)},
+                           {u"Vendor", Variant::Str(kReceiptVendor)}, {u"CurrencyCode", Variant::Str(u"ISK")},
+                           {u"Exchange", Variant::Double(1)}, {u"POJournalCalcMethod", Variant::Integer(1)}});
+  receipt->ActiveDetail(receiptLines.get());
+  receiptLines->BookToInTrans = true;
+  const auto line = [&](const char16_t* item, double price) {
+    receiptLines->Insert();
+    for (const auto& [field, value] :
+         {std::pair{u"LineInputType", Variant::Integer(kItemLine)}, {u"InputCode", Variant::Str(item)},
+          {u"Warehouse", Variant::Str(u"BG1")}, {u"UnitCode", Variant::Str(u"STK")},
+          {u"Quantity", Variant::Double(2)}, {u"PurchasePrice", Variant::Double(price)},
+          {u"CostPrice", Variant::Double(price + 15)}, {u"TotalCostAmount", Variant::Double(2 * price + 30)},
+          {u"SelectedPrice1", Variant::Double(2 * price)}}) {
+      SetRaw(*receiptLines, field, value);
+    }
+  };
+  // Booking Q leaves the line's editable items table on Q.
+  line(u"Q", 60);
+  receiptLines->Post();
+  const auto itemRow = [&](const char16_t* code) {
+    std::unique_ptr<TvqTable> items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+    String text;
+    for (items->First(); !items->Eof(); items->Next()) {
+      if (items->vqFieldByName(u"ItemCode")->GetAsString() != code) continue;
+      for (int i = 0; i < items->vqFieldCount(); ++i) text += items->vqFields(i)->GetAsString() + u"|";
+    }
+    return text;
+  };
+  const String q = itemRow(u"Q");
+  ASSERT_FALSE(q.empty());
+  // The line's look-up reads P, then P leaves the file through another table object.
+  line(u"P", 80);
+  ASSERT_EQ(receiptLines->Initemsobj()->ItemCode()->GetAsString(), u"P");
+  std::unique_ptr<TvqTable> items = database->Factory(IDTABLEINITEMS, u"COMPANY");
+  ASSERT_TRUE(items->Locate(u"ItemCode", {Variant::Str(u"P")}));
+  items->Delete();
+  // The booking names the missing item, as for an item the look-up does not find, and writes
+  // no item row.
+  EXPECT_NE(RaisedMessage([&] { receiptLines->Post(); }).find(u"Finn ekki vörunúmer P"), String::npos);
+  receiptLines->Cancel();
+  receipt->ActiveDetail(nullptr);
+  EXPECT_EQ(itemRow(u"Q"), q);
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -211,5 +211,18 @@ TEST_F(GoodsReceiptRules, ANewHeadDrawsTheNextFixedNumberAndTakesTheVendorsDefau
   EXPECT_TRUE(heads->Obj()->Negativ()->GetAsBoolean());
 }
 
+TEST_F(GoodsReceiptRules, AnUnknownVendorGivesTheHeadNoneOfTheVendorTheTableStoodOn) {
+  AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V7")}, {u"Name", Variant::Str(u"Vendor seven")},
+                            {u"CurrencyCode", Variant::Str(u"EUR")}, {u"Dim1", Variant::Str(u"D1")}});
+  NewHead({{u"Vendor", Variant::Str(u"V7")}});
+  ASSERT_EQ(Text(u"VendorName"), u"Vendor seven");
+  heads->Edit();
+  heads->Obj()->Vendor()->SetAsString(u"V9");
+  EXPECT_EQ(Text(u"VendorName"), u"");
+  EXPECT_EQ(Text(u"Dim1"), u"");
+  EXPECT_EQ(heads->VendorObj()->Number()->GetAsString(), u"");
+  heads->Cancel();
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -10,6 +10,7 @@
 #include "foundation/packed_dates.h"
 #include "records/definitions/generated/in_records.h"
 #include "platform/numbers.h"
+#include "records/base/head_line_fillers.h"
 #include "support/format_settings_guard.h"
 #include "support/plain_table.h"
 #include "tables/in/inventory_trans_tables.h"
@@ -72,10 +73,17 @@ TEST_F(OriginDocumentCheck, EachOriginIsHeldAgainstItsDocument) {
   const int32_t line = lines->Obj()->SequenceNumber()->GetAsInteger();
   // A posted goods receipt of fixed number 31, a credit note: its line of 5 is a row of -5.
   InsertRowInto(*OpenPlainTable(database.get(), u"PPOJHEAD"), {{u"POJournalFixedNumber", Variant::Integer(31)}, {u"DebCred", Variant::Integer(1)}});
-  InsertRowInto(*OpenPlainTable(database.get(), u"PPOJLINE"), {{u"POJournalFixedNumber", Variant::Integer(31)},
-                                {u"SequenceNumber", Variant::Integer(1)},
-                                {u"InputCode", Variant::Str(u"I1")},
-                                {u"Quantity", Variant::Double(5)}});
+  // The row names the line by its fixed number (1), not its sequence number (2).
+  {
+    auto receiptLines = OpenPlainTable(database.get(), u"PPOJLINE");
+    receiptLines->Insert();
+    receiptLines->vqFieldByName(u"POJournalFixedNumber")->SetAsInteger(31);
+    receiptLines->vqFieldByName(u"SequenceNumber")->SetAsInteger(2);
+    receiptLines->vqFieldByName(u"InputCode")->SetAsString(u"I1");
+    receiptLines->vqFieldByName(u"Quantity")->SetAsFloat(5);
+    SetLineFixedSeqNumber(*receiptLines->FixedFiller(), 1);
+    receiptLines->Post();
+  }
   const struct {
     const char* name;
     std::function<int32_t()> row;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "companydb/default_database.h"
@@ -189,26 +190,55 @@ TEST_F(ProjectTransactions, AnEarlierRowMovesTheJobsFirstDateBackALaterOneLeaves
   EXPECT_EQ(jobs->vqFieldByName(u"ActualBeginingDate")->GetAsDate(), Day(2024, 2));
 }
 
-TEST_F(ProjectTransactions, DeletingARowTakesTheInventoryRowOfItsOriginHeadAndNumber) {
-  // The journal line's own inventory row is keyed by its line identifier (here 3), the
-  // transaction's by its sequence number (2): only the latter goes.
-  for (int32_t sequence : {2, 3}) {
-    AddRow(u"INTRANS", {{u"Origin", Variant::Integer(20)},
-                        {u"HeadId", Variant::Integer(4)},
-                        {u"SequenceNumber", Variant::Integer(sequence)}});
+TEST_F(ProjectTransactions, DeletingARowTakesOnlyTheInventoryRowItsLineOrNumberKeys) {
+  // Job journal 4 holds line A (number 1, identifier 2) and line B (number 2, identifier 1); each
+  // line's stock row is keyed (8, 4, identifier). Other origins key the row by the number.
+  const struct {
+    int32_t sequence, identifier;
+  } journalLines[] = {{1, 2}, {2, 1}};
+  for (const auto& l : journalLines) {
+    AddRow(u"PJJLINE", {{u"HeadId", Variant::Integer(4)},
+                        {u"SequenceNumber", Variant::Integer(l.sequence)},
+                        {u"LineIdentifier", Variant::Integer(l.identifier)}});
   }
-  auto trans = Open<TTablePJTrans>();
-  trans->Insert();
-  Fill(*trans, {0, 0, 5, 100});
-  trans->Obj()->Origin()->SetAsInteger(20);
-  trans->Obj()->HeadId()->SetAsInteger(4);
-  trans->Obj()->SequenceNumber()->SetAsInteger(2);
-  trans->Post();
-  trans->Delete();
-  auto inTrans = PlainTable(u"INTRANS");
-  inTrans->First();
-  EXPECT_EQ(Rows(u"INTRANS"), 1);
-  EXPECT_EQ(inTrans->vqFieldByName(u"SequenceNumber")->GetAsInteger(), 3);
+  const struct {
+    const char* name;
+    int32_t origin, headId, sequence;
+    const char16_t* left;  // the (Origin/HeadId/SequenceNumber) rows left, in file order
+  } cases[] = {
+      {"job-journal line A takes its own row, not B's", 8, 4, 1, u"8/4/1;13/9/1;13/9/2;"},
+      {"job-journal line B takes its own row, not A's", 8, 4, 2, u"8/4/2;13/9/1;13/9/2;"},
+      {"a job-journal row whose line is gone takes none", 8, 4, 3, u"8/4/1;8/4/2;13/9/1;13/9/2;"},
+      {"a goods-receipt row takes the row of its number", 13, 9, 2, u"8/4/1;8/4/2;13/9/1;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto rows = PlainTable(u"INTRANS");
+      while (rows->First(), !rows->Eof()) rows->Delete();
+    }
+    for (const auto& [origin, head, sequence] : {std::tuple{8, 4, 1}, {8, 4, 2}, {13, 9, 1}, {13, 9, 2}}) {
+      AddRow(u"INTRANS", {{u"Origin", Variant::Integer(origin)},
+                          {u"HeadId", Variant::Integer(head)},
+                          {u"SequenceNumber", Variant::Integer(sequence)}});
+    }
+    auto trans = Open<TTablePJTrans>();
+    trans->Insert();
+    Fill(*trans, {0, 0, 5, 100});
+    trans->Obj()->Origin()->SetAsInteger(c.origin);
+    trans->Obj()->HeadId()->SetAsInteger(c.headId);
+    trans->Obj()->SequenceNumber()->SetAsInteger(c.sequence);
+    trans->Post();
+    trans->Delete();
+    auto inTrans = PlainTable(u"INTRANS");
+    String left;
+    for (inTrans->First(); !inTrans->Eof(); inTrans->Next()) {
+      left += inTrans->vqFieldByName(u"Origin")->GetAsString() + u"/" +
+              inTrans->vqFieldByName(u"HeadId")->GetAsString() + u"/" +
+              inTrans->vqFieldByName(u"SequenceNumber")->GetAsString() + u";";
+    }
+    EXPECT_EQ(ToUtf8(left), ToUtf8(c.left));
+  }
 }
 
 TEST_F(ProjectTransactions, TheMemoIsKeptUnderTheLineOrTheGoodsReceiptRow) {

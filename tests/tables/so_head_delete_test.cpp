@@ -46,7 +46,9 @@ class SoHeadDelete : public PlannedTablesTest {
   }
 
   void AddTransaction(int32_t origin, int32_t invoiceNumber) {
+    // As the posting writes them: the invoice's number is the row's head.
     AddPlainRow(IDTABLEARTRANSACTIONS, {{u"Origin", Variant::Integer(origin)},
+                                 {u"HeadId", Variant::Integer(invoiceNumber)},
                                  {u"InvoiceNumber", Variant::Integer(invoiceNumber)},
                                  {u"Customer", Variant::Str(u"C1")}});
   }

@@ -54,7 +54,9 @@ class SoHeadReceivablesRewrite : public PlannedTablesTest {
                                       {u"TotalAmount", Variant::Double(12000)},
                                       {u"TotalPayerShare", Variant::Double(3600)}});
     for (int32_t seq = 0; seq < 4; ++seq) {
+      // As the posting writes them: the invoice's number is the rows' head.
       AddPlainRow(IDTABLEARTRANSACTIONS, {{u"Origin", Variant::Integer(kPostedInvoiceOrigin)},
+                                          {u"HeadId", Variant::Integer(number)},
                                           {u"InvoiceNumber", Variant::Integer(number)},
                                           {u"SequenceNumber", Variant::Integer(seq)},
                                           {u"Customer", Variant::Str(u"C1")},

@@ -169,7 +169,8 @@ TEST_F(SalesLineBarcodes, WithTheBarCodeSearchOnAnInactiveItemFoundByAliasIsNoIt
 
 TEST_F(SalesLineBarcodes, AnInvoiceKeepsThePaidStateItWasFirstShownWith) {
   InsertRowInto(*database->Factory(IDTABLEARTRANSACTIONS, u"COMPANY"),
-                {{u"Origin", Variant::Integer(3)}, {u"InvoiceNumber", Variant::Str(u"700")},
+                {{u"Origin", Variant::Integer(3)}, {u"HeadId", Variant::Integer(700)},
+                 {u"InvoiceNumber", Variant::Str(u"700")},
                  {u"Amount", Variant::Double(10)}, {u"SettleAmount", Variant::Double(0)}});
   // Stored rows, not a sale: their head has no row.
   for (int32_t invoice : {700, 701}) {

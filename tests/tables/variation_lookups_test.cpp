@@ -136,9 +136,10 @@ TEST_F(VariationLookups, EachMasterTableShowsItsDocumentLine) {
               u"PurchaseOrderDate", 1);
   const int32_t receipt =
       AddDocument(IDTABLEPOPOSTEDJHEAD, {{u"POJournalFixedNumber", Variant::Integer(77)}});
+  // The variation names the line by its fixed number (3), not its sequence number (2).
   AddDocument(IDTABLEPOPOSTEDJLINE,
               {{u"HeadId", Variant::Integer(receipt)},
-               {u"SequenceNumber", Variant::Integer(3)},
+               {u"SequenceNumber", Variant::Integer(2)},
                {u"POJournalFixedNumber", Variant::Integer(77)},
                {u"InputCode", Variant::Str(u"SHIRT")},
                {u"Text", Variant::Str(u"Mottaka")},
@@ -146,7 +147,7 @@ TEST_F(VariationLookups, EachMasterTableShowsItsDocumentLine) {
                {u"PurchasePrice", Variant::Double(5)},
                {u"CostPrice", Variant::Double(6)},
                {u"TotalCostAmount", Variant::Double(60)}},
-              u"InvoiceDate");
+              u"InvoiceDate", 3);
   const struct {
     int32_t master, recordId, lineId;
     const char16_t* lookups;

@@ -75,8 +75,20 @@ void AddRow(std::vector<SampleTableDef>& tables, const std::vector<std::string>&
     for (std::string name : SplitTabs(cols[3], ',')) {
       const bool descending = name.ends_with(" desc");
       if (descending) name.resize(name.size() - 5);
-      index.fields.push_back(table.Field(FromUtf8(name)).name);
+      std::pair<int32_t, int32_t> part{0, 0};
+      if (const size_t plus = name.find('+'); plus != std::string::npos) {
+        const size_t colon = name.find(':', plus);
+        if (colon == std::string::npos) throw Exception(u"a part of a field needs offset:size");
+        part = {std::stoi(name.substr(plus + 1, colon - plus - 1)), std::stoi(name.substr(colon + 1))};
+        name.resize(plus);
+      }
+      const SampleFieldDef& field = table.Field(FromUtf8(name));
+      if (part.second < 0 || part.first < 0 || part.first + part.second > field.size) {
+        throw Exception(u"the part lies outside field " + field.name);
+      }
+      index.fields.push_back(field.name);
       index.descending.push_back(descending);
+      index.parts.push_back(part);
     }
     table.indexes.push_back(std::move(index));
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -23,6 +24,9 @@ struct SampleIndexDef {
   std::vector<String> fields;
   IndexKind kind = IndexKind::kDuplicates;
   std::vector<bool> descending;  // per field; written "Field desc" in the data, empty: none
+  // Per field: the bytes of the segment inside the field as (offset in the field, size), written
+  // "Field+2:4" in the data (an integer held inside a filler); size 0, or empty: the whole field.
+  std::vector<std::pair<int32_t, int32_t>> parts;
 };
 
 // Where an installation keeps a table's files.

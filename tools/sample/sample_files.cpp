@@ -91,8 +91,10 @@ std::vector<uint8_t> IndexSegmentBytes(const SampleTableDef& table, const Sample
     const SampleFieldDef& field = table.Field(index.fields[i]);
     uint16_t flags = kKeyExtendedType;
     uint8_t type = kTypeAutoIncrement;
+    const bool part = i < index.parts.size() && index.parts[i].second > 0;
     if (!autoInc) {
-      auto [keyType, extra] = KeyTypeOf(field.typeCode);
+      // A part of a field holds an integer of its own (a number inside a filler).
+      auto [keyType, extra] = part ? std::pair<uint8_t, uint16_t>{kTypeInteger, 0} : KeyTypeOf(field.typeCode);
       type = keyType;
       flags |= kKeyModifiable | extra;
       if (index.kind == IndexKind::kDuplicates) flags |= kKeyDuplicates;
@@ -100,8 +102,8 @@ std::vector<uint8_t> IndexSegmentBytes(const SampleTableDef& table, const Sample
       if (i < index.descending.size() && index.descending[i]) flags |= kKeyDescending;
     }
     const size_t at = i * kStatSegmentSize;
-    Put16(out, at, static_cast<uint16_t>(field.offset + 1));
-    Put16(out, at + 2, static_cast<uint16_t>(field.size));
+    Put16(out, at, static_cast<uint16_t>(field.offset + (part ? index.parts[i].first : 0) + 1));
+    Put16(out, at + 2, static_cast<uint16_t>(part ? index.parts[i].second : field.size));
     Put16(out, at + 4, flags);
     out[at + 10] = type;
   }

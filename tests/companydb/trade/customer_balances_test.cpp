@@ -170,7 +170,7 @@ TEST_F(CustomerBalances, OpenDebitsAloneAreSettledAndAReferenceSumsItsRows) {
   EXPECT_FALSE(database->ARCustomerIsFullySettled(u"C1", balance));
   EXPECT_DOUBLE_EQ(balance, 13);
   InsertRowInto(tables::ARTransTable(*database),
-                {{u"Origin", Variant::Integer(0)}, {u"InvoiceNumber", Variant::Str(u"500")},
+                {{u"Origin", Variant::Integer(0)}, {u"HeadId", Variant::Integer(500)},
                  {u"JournalDate", Variant::UInt32(Day(2024, 2, 20))},
                  {u"Amount", Variant::Double(10)}, {u"SettleAmount", Variant::Double(10)}});
   EXPECT_TRUE(database->ARTransactionFullySettled(0, 500, true));
