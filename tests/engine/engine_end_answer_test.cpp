@@ -65,7 +65,9 @@ int atCommitPoint = 0;
 int afterFirstCommit = 0;
 void NoteFaultPoint(Fault f) {
   if (f == Fault::kAfterRedoSync) atCommitPoint = IoFaultPointsPassed();
-  if (f == Fault::kBetweenCommits && afterFirstCommit == 0) afterFirstCommit = IoFaultPointsPassed();
+  if (f == Fault::kBetweenCommits && afterFirstCommit == 0) {
+    afterFirstCommit = IoFaultPointsPassed();
+  }
 }
 
 struct Disarmed {

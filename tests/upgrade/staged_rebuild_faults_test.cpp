@@ -129,7 +129,8 @@ using Image = std::vector<std::vector<uint8_t>>;  // every record, in key-0 orde
 // For every fault and seeded moment: a fresh installation (fresh()), a rebuild that the fault
 // interrupts there, the live table whole as before or as rebuilt, then a rebuild to the end that
 // leaves it as one clean rebuild does.
-void InterruptAtSeededMoments(const std::function<void()>& fresh, const std::function<void()>& rebuild,
+void InterruptAtSeededMoments(const std::function<void()>& fresh,
+                              const std::function<void()>& rebuild,
                               const std::function<Image()>& live, const Image& before,
                               bool withSteps, uint32_t seed) {
   fresh();
@@ -141,7 +142,6 @@ void InterruptAtSeededMoments(const std::function<void()>& fresh, const std::fun
       rebuild);
   ASSERT_EQ(clean.code, 0) << "the uninterrupted rebuild failed";
   const Image rebuilt = live();
-
   ASSERT_EQ(rebuilt.size(), before.size());
   std::mt19937 random(seed);
   const int runs = RunsPerFault();
@@ -162,7 +162,8 @@ void InterruptAtSeededMoments(const std::function<void()>& fresh, const std::fun
         EXPECT_EQ(end.code, 0);
       }
       const Image now = live();
-      EXPECT_TRUE(now == before || now == rebuilt) << "the live table is neither as it was nor rebuilt";
+      EXPECT_TRUE(now == before || now == rebuilt)
+          << "the live table is neither as it was nor rebuilt";
       EXPECT_EQ(RunInChild([] {}, rebuild).code, 0) << "the rebuild after the fault";
       EXPECT_TRUE(live() == rebuilt) << "not one clean rebuild's records";
       if (::testing::Test::HasFailure()) return;
@@ -185,7 +186,8 @@ class SingleTableRebuildFaults : public SyncTest {
     for (const DirEntry& e : ListDirectory(Folder() + u"_DATACH_/", u"*", EntryKind::Files)) {
       DeleteFileAt(Folder() + u"_DATACH_/" + e.name);
     }
-    MakeTable(Folder(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(kRecords));
+    MakeTable(Folder(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize),
+              SampleRecords(kRecords));
   }
   void Rebuild() {
     TvqDatabase db;

@@ -1,7 +1,8 @@
 // The whole upgrade of the sample installation interrupted at seeded moments spread over the run
 // (SIGKILL, a disk that fills up, a failing device, a read that fails once or a device that
-// cannot read any more, at the record manager's file-system seam), then run again to the end: every record of every table file equals the result of one
-// uninterrupted run. BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
+// cannot read any more, at the record manager's file-system seam), then run again to the end:
+// every record of every table file equals the result of one uninterrupted run.
+// BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
