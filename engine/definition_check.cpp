@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine_codes.h"
+#include "engine/engine_error.h"
 
 namespace brennic::engine {
 namespace {
@@ -11,18 +12,20 @@ constexpr int64_t kMaxRecordLength = 65535;  // the definition buffer's 16-bit f
 constexpr int64_t kMaxPosition = 0x7FFFFFFF;
 
 // Runs sql and gives its first row's integer columns; false when it cannot run (missing table or
-// column).
+// column). A read that fails is no sign of a foreign file: it throws 2.
 bool Query(sqlite3* db, const std::string& sql, int64_t* out, int columns) {
   sqlite3_stmt* s = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+  bool ok = rc == SQLITE_OK;
   if (ok) {
-    const int rc = sqlite3_step(s);
+    rc = sqlite3_step(s);
     ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
     for (int i = 0; i < columns; ++i) {
       out[i] = rc == SQLITE_ROW ? sqlite3_column_int64(s, i) : 0;
     }
   }
   sqlite3_finalize(s);
+  if ((rc & 0xFF) == SQLITE_IOERR) Fail(kStatusIoError);
   return ok;
 }
 

@@ -19,7 +19,8 @@ struct StoredDefinition {
 
 // True when the stored values are possible and db's tables agree with them: every key table from
 // key_0 to the last key exists with its columns and no other does, and the records' positions lie
-// below the next position. Cheap: no table is read beyond its first and last row.
+// below the next position. Cheap: no table is read beyond its first and last row. Throws
+// EngineError (2) when a read fails.
 bool DefinitionHolds(sqlite3* db, const StoredDefinition& d);
 
 }  // namespace brennic::engine

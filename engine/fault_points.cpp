@@ -15,7 +15,14 @@ int ioArmedNth = 0;
 bool ioPersistent = false;
 bool ioFired = false;
 
+bool readArmed = false;
+int readRemaining = 0;
+int readArmedNth = 0;
+bool readPersistent = false;
+bool readFired = false;
+
 void (*lockWaitNotice)() = nullptr;
+void (*faultPointNotice)(Fault) = nullptr;
 
 int64_t spaceLeft = -1;  // of the armed disk; -1: none
 
@@ -27,6 +34,7 @@ void ArmFault(Fault fault, int countdown) {
 }
 
 void FaultPoint(Fault fault) {
+  if (faultPointNotice) faultPointNotice(fault);
   if (fault != armed || armed == Fault::kNone) return;
   if (--remaining <= 0) std::raise(SIGKILL);
 }
@@ -60,6 +68,26 @@ int IoFaultPoint() {
   }
 }
 
+void ArmReadFault(int nth, bool persistent) {
+  readArmed = nth > 0;
+  readRemaining = nth;
+  readArmedNth = nth;
+  readPersistent = persistent;
+  readFired = false;
+}
+
+bool ReadFaultFired() { return readFired; }
+
+int ReadFaultPointsPassed() { return readArmedNth - readRemaining; }
+
+int ReadFaultPoint() {
+  if (!readArmed) return 0;
+  if (--readRemaining > 0) return 0;
+  readFired = true;
+  if (!readPersistent) readArmed = false;
+  return EIO;
+}
+
 void ArmDiskSpace(int64_t freeBytes) { spaceLeft = freeBytes < 0 ? -1 : freeBytes; }
 
 bool DiskSpaceArmed() { return spaceLeft >= 0; }
@@ -75,6 +103,8 @@ int IoSpacePoint(int64_t growth) {
 }
 
 int64_t DiskSpaceLeft(int64_t real) { return spaceLeft >= 0 && spaceLeft < real ? spaceLeft : real; }
+
+void SetFaultPointNotice(void (*notice)(Fault)) { faultPointNotice = notice; }
 
 void SetLockWaitNotice(void (*notice)()) { lockWaitNotice = notice; }
 

@@ -1,6 +1,7 @@
 // The seam through which tests make the engine fail as the machine would: killed at a chosen step
 // of a commit, or a file-system call (the engine's own and every one SQLite makes through its
-// file layer) failing as on a full disk or a failing device, or the process killed at it.
+// file layer) failing as on a full disk or a failing device, or the process killed at it, or a
+// read failing.
 // Unarmed (always, outside tests) a fault point costs one comparison.
 #pragma once
 
@@ -28,6 +29,15 @@ int IoFaultPointsPassed();
 // At every file-system call that can fail: 0, or the errno the call is to fail with.
 int IoFaultPoint();
 
+// The nth read from now (SQLite's reads of the files and their journals, the redo log's) fails with
+// EIO, as on a device that cannot read a sector; persistent: every one after it fails too. nth 0
+// disarms. Counted apart from the other calls, so that a test can place a read fault among reads.
+void ArmReadFault(int nth, bool persistent);
+bool ReadFaultFired();
+int ReadFaultPointsPassed();
+// At every read that can fail: 0, or the errno the read is to fail with.
+int ReadFaultPoint();
+
 // A disk with freeBytes free from now on: a call through the seam that would grow files beyond
 // that fails with ENOSPC, and truncates, deletes and released reserves give their bytes back, so
 // that freeing room really makes room. Negative: no such disk (the default).
@@ -42,6 +52,10 @@ int64_t DiskSpaceLeft(int64_t real);
 // Routes SQLite's file layer through IoFaultPoint (once per process; the engine calls it before
 // it opens its first file).
 void InstallFaultVfs();
+
+// Tests learn that a commit has reached a fault point (nullptr: nobody listens); called whether
+// or not that point is armed.
+void SetFaultPointNotice(void (*notice)(Fault));
 
 // Tests learn that a call has begun to wait for another process's record lock (nullptr: nobody
 // listens).

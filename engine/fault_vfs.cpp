@@ -1,6 +1,7 @@
 // SQLite's file layer wrapped so that its writes, syncs, truncates and deletes pass the I/O fault
-// point, and, on an armed disk of a given size, what they grow or free passes its space point.
-// Every other method goes straight to the default layer.
+// point, its reads the read fault point, and, on an armed disk of a given size, what they grow or
+// free passes its space point. Every other method goes straight to the default layer (files are
+// never mapped: every read is an xRead).
 #include <sqlite3.h>
 
 #include <sys/stat.h>
@@ -43,6 +44,7 @@ bool Room(sqlite3_file* f, sqlite3_int64 end) {
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+  if (ReadFaultPoint() != 0) return SQLITE_IOERR_READ;
   return Real(f)->pMethods->xRead(Real(f), p, n, at);
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {

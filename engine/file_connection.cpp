@@ -181,7 +181,9 @@ size_t Statement::Size(int column) const {
 FileConnection::FileConnection(const std::string& nativePath, FileIdentity identity)
     : path_(nativePath), identity_(identity) {
   int rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr);
-  if (rc != SQLITE_OK) {
+  // A file we may not write opens read-only; a device that fails to read is no such file, and
+  // its error is answered (a read-only handle would answer 46 for it at the first write).
+  if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_IOERR) {
     sqlite3_close(db_);
     db_ = nullptr;
     rc = sqlite3_open_v2(nativePath.c_str(), &db_, SQLITE_OPEN_READONLY | kOpenFlags, nullptr);
@@ -238,7 +240,7 @@ FileConnection::~FileConnection() {
 }
 
 // Any failure to read the meta row, or a definition that cannot hold, means the file is not one
-// of ours (or is damaged), except a lock held by another process.
+// of ours (or is damaged), except a lock held by another process and a read the device failed.
 void FileConnection::LoadMeta() {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_,
@@ -250,6 +252,7 @@ void FileConnection::LoadMeta() {
   auto fail = [&](int code) {
     sqlite3_finalize(s);
     const int16_t status = StatusFromSqlite(code);
+    if ((code & 0xFF) == SQLITE_IOERR) Fail(kStatusIoError);
     Fail(status == kStatusFileInUse ? status : kStatusNotAnEngineFile);
   };
   if (rc != SQLITE_OK) fail(rc);

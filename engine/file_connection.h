@@ -243,6 +243,13 @@ class FileConnection {
   // Before any call on the file: throws the status of a failed bundle commit whose writes are not
   // committed yet (trying once more to commit them first).
   void CheckFailedBundle();
+  // End Transaction answered 0 for a transaction whose redo log still owes this file its part
+  // (transaction.cpp). Before any call reads or writes the file through this connection, that
+  // part is applied (no other connection of the process may hold a read then); until it can be,
+  // SettleOwedTransaction throws why not, so that no call sees the file without it.
+  void OweLoggedTransaction() { owedByLog_ = true; }
+  bool OwedByLog() const { return owedByLog_; }
+  void SettleOwedTransaction();
   // Before the connection closes: commits its bundle, waiting out other processes' readers a few
   // times; 0, or the status of bundled work that is lost (which the close then answers).
   int16_t FinalCommit();
@@ -348,6 +355,7 @@ class FileConnection {
   std::chrono::steady_clock::time_point bundleStart_;
   int16_t stickyStatus_ = 0;   // of a failed bundle commit, until it is mended or closed
   bool lostBundleKept_ = false;  // redo_ holds the failed bundle's writes
+  bool owedByLog_ = false;  // a redo log still owes the file a transaction that End answered 0
   // Counter changes not yet in meta (see above); nextPosition_ 0 until first needed.
   struct Counters {
     int64_t records = 0;

@@ -282,15 +282,31 @@ std::vector<std::string> ListLogs(const std::string& folder) {
   return logs;
 }
 
-bool ReadLog(const std::string& path, RedoLog& log) {
+enum class LogRead { kWhole, kDamaged, kGone, kUnreadable };
+
+// A log that cannot be read (an I/O error) is not a damaged one: it may be the only record of a
+// transaction that End answered, so it stays for a later open.
+LogRead ReadLog(const std::string& path, RedoLog& log) {
   std::string bytes;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return errno == ENOENT ? LogRead::kGone : LogRead::kUnreadable;
+  bool failed = false;
+  char buf[65536];
+  for (;;) {
+    if (ReadFaultPoint() != 0) {
+      failed = true;
+      break;
+    }
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    bytes.append(buf, n);
+    if (n < sizeof buf) {
+      failed = std::ferror(f) != 0;
+      break;
+    }
   }
-  return Parse(bytes, log);
+  std::fclose(f);
+  if (failed) return LogRead::kUnreadable;
+  return Parse(bytes, log) ? LogRead::kWhole : LogRead::kDamaged;
 }
 
 // The real path of a folder ("" when it cannot be resolved).
@@ -492,13 +508,33 @@ void RemoveRedoLogs(const std::vector<std::string>& paths) {
   }
 }
 
+bool WithdrawRedoLogs(const std::vector<std::string>& paths) {
+  bool withdrawn = true;
+  for (const std::string& p : paths) {
+    struct stat st;
+    const bool there = ::stat(p.c_str(), &st) == 0;
+    if (IoFaultPoint() != 0 || (::unlink(p.c_str()) != 0 && errno != ENOENT)) {
+      withdrawn = false;
+      continue;
+    }
+    if (there && DiskSpaceArmed()) IoSpacePoint(-st.st_size);
+    SyncFolder(FolderOf(p));
+  }
+  return withdrawn;
+}
+
 int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
-    if (!ReadLog(path, log)) {  // damaged: it cannot be replayed
-      ::unlink(path.c_str());
+    const LogRead read = ReadLog(path, log);
+    if (read == LogRead::kUnreadable) {
+      result = kStatusIoError;
+      continue;
+    }
+    if (read != LogRead::kWhole) {  // damaged: it cannot be replayed
+      if (read == LogRead::kDamaged) ::unlink(path.c_str());
       continue;
     }
     // A log that names anything but plain files of its own folder is not ours to replay.
@@ -540,7 +576,10 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
-    if (!ReadLog(path, log) || !AllInFolder(log, realFolder)) continue;
+    const LogRead read = ReadLog(path, log);
+    // Unreadable now: whether it owes this file cannot be told, so the write must not go first.
+    if (read == LogRead::kUnreadable) Fail(kStatusIoError);
+    if (read != LogRead::kWhole || !AllInFolder(log, realFolder)) continue;
     for (const RedoFile& f : log.files) {
       if (!SameFile(f.path, native)) continue;
       try {

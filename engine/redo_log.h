@@ -45,6 +45,10 @@ struct RedoLog {
 // written. Throws EngineError (2, or 18 on a full disk); a partial log is removed.
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
 void RemoveRedoLogs(const std::vector<std::string>& paths);
+// Takes a commit point back before any file committed: removes every copy of the log (each
+// removal passes the I/O fault point) and syncs their folders. True when none is left, so that
+// no open can replay the transaction; false leaves the transaction committed by its log.
+bool WithdrawRedoLogs(const std::vector<std::string>& paths);
 
 // Thrown, before anything is applied, for entries that do not fit the file's definition (record
 // length, key number, position): such a log is never replayed.
@@ -65,7 +69,8 @@ int16_t RecoverFolderOf(const std::string& native);
 
 // Inside a write transaction just begun on db (of the file native): applies what a log left by a
 // crashed process still owes this file, so that no write of another process that had the file
-// open already can come first and strand it. True when something was applied.
+// open already can come first and strand it. True when something was applied; throws EngineError
+// (2) when a log cannot be read.
 bool SettlePendingRedo(sqlite3* db, const std::string& native);
 
 // Whether the file open on db holds the transaction (false when its meta cannot be read).

@@ -248,6 +248,10 @@ void Engine::BeforeAccess(FileConnection& c) {
       }
     }
   }
+  if (c.OwedByLog()) {
+    ReleaseReads(c.identity());
+    c.SettleOwedTransaction();
+  }
   c.CheckFailedBundle();
 }
 

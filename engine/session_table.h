@@ -101,8 +101,10 @@ class Engine {
   // lock bytes that waited for those bundles; 0 or the first failure.
   int16_t CommitPendingWrites();
 
-  // Before c touches its file: other connections' bundles there are committed, so c sees them;
-  // throws the status of c's own failed bundle commit (file_connection.h).
+  // Before c touches its file: other connections' bundles there are committed, so c sees them, and
+  // what a redo log owes the file from a transaction End answered is applied; throws the status
+  // of c's own failed bundle commit, or of that log's part that cannot be applied yet
+  // (file_connection.h).
   void BeforeAccess(FileConnection& c);
   // At the end of every call on c: commits its bundle when expired and keeps the flusher
   // running while a bundle is open.

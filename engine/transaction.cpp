@@ -11,9 +11,13 @@
 // Full disk and failed writes. Nothing that answered 0 is lost without a later status saying so:
 // - Inside a transaction nothing is acknowledged as durable before End. A write that fails
 //   answers its status (18 on a full disk) and leaves the transaction as it was; when SQLite gave
-//   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it. A
-//   failure before the log is synced rolls every file back; after it, each file that could not
-//   commit is finished from the log once the others have committed, or at its next open.
+//   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it.
+// - End's answer says what the files will hold. A failure before the log is synced rolls every
+//   file back and End answers it. After it, a failure of the first file's commit removes the log
+//   again (nothing of the transaction is kept) and End answers it; once a file has committed, or
+//   when the log cannot be removed, the transaction stands and End answers 0: each file that
+//   could not commit is finished from the log at once, or before this process's next call on it,
+//   or at its next open (a call that cannot finish it answers why).
 // - Outside a transaction writes are bundled (file_connection.h) and answer 0 before they are
 //   durable, but only while the reserve of their file system covers what committing them takes
 //   (disk_reserve.h); without it each write commits before it answers. A bundle whose commit
@@ -46,8 +50,12 @@ int64_t NewTransactionId() {
   return id;
 }
 
-// Commits several files atomically; throws before the commit point, returns a status after it.
-int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
+// Commits several files atomically; throws before the commit point and when the first file's
+// commit fails and the commit point can be taken back, so that End answers a failure only when
+// nothing of the transaction is kept. Past that, the transaction stands and End answers 0: a file
+// that could not commit is finished from the log now or, when that fails too, at its next use
+// in this process (owed) or its next open. The files left to the log are returned.
+std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
   RedoLog log;
   log.transactionId = NewTransactionId();
   // A file whose SQLite transaction was given up (a full disk mid-write) fails the whole End
@@ -66,29 +74,34 @@ int16_t CommitThroughRedoLog(const std::vector<FileConnection*>& written) {
   }
   const std::vector<std::string> paths = WriteRedoLog(log);
   FaultPoint(Fault::kAfterRedoSync);
-  std::vector<std::pair<FileConnection*, int16_t>> failed;
+  std::vector<FileConnection*> failed;
+  bool anyCommitted = false;
   for (FileConnection* c : written) {
     try {
       c->CommitUser();
+      anyCommitted = true;
     } catch (const EngineError& e) {
       c->RollbackUser();
-      failed.emplace_back(c, e.status);
+      // Nothing committed yet: without its log the transaction never happened (End rolls the
+      // other files back).
+      if (!anyCommitted && WithdrawRedoLogs(paths)) throw;
+      failed.push_back(c);
     }
     FaultPoint(Fault::kBetweenCommits);
   }
-  // Committed by the log already: a file that failed is finished from it now (once no file of
-  // this transaction holds its lock any more), or at its next open. A file still held by another
-  // process keeps the log for that open.
-  int16_t status = kStatusSuccess;
-  for (const auto& [c, failure] : failed) {
+  // A file that failed is finished from the log now (once no file of this transaction holds its
+  // lock any more), or at its next use or open. A file still held by another process keeps the
+  // log for that open.
+  std::vector<FileConnection*> owed;
+  for (FileConnection* c : failed) {
     RecoverFolderOf(c->path());
-    if (!HoldsTransaction(c->db(), log.transactionId)) status = failure;
+    if (!HoldsTransaction(c->db(), log.transactionId)) owed.push_back(c);
   }
   // The log goes only once no power loss can undo a file's commit.
   for (FileConnection* c : written) SyncFolderOf(c->path());
   FaultPoint(Fault::kBeforeRedoRemove);
-  if (status == kStatusSuccess) RemoveRedoLogs(paths);
-  return status;
+  if (owed.empty()) RemoveRedoLogs(paths);
+  return owed;
 }
 
 }  // namespace
@@ -118,7 +131,13 @@ int16_t Engine::EndTransaction(uint32_t session) {
       written[0]->CommitUser();
       SyncFolderOf(written[0]->path());
     } else if (written.size() > 1) {
-      status = CommitThroughRedoLog(written);
+      // Every connection of this process on a file the log still owes applies it before its
+      // next call, so that none sees the file without the transaction End answered.
+      for (FileConnection* c : CommitThroughRedoLog(written)) {
+        auto use = files_.find(c->identity());
+        if (use == files_.end()) continue;
+        for (FileConnection* other : use->second.connections) other->OweLoggedTransaction();
+      }
     }
   } catch (const EngineError& e) {
     status = e.status;

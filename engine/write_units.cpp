@@ -313,6 +313,31 @@ void FileConnection::CheckFailedBundle() {
   Fail(stickyStatus_);
 }
 
+void FileConnection::SettleOwedTransaction() {
+  if (!owedByLog_) return;
+  EndRead();
+  // A write transaction of this connection began after End, and its begin settled the file.
+  if (inTransaction_ || !sqlite3_get_autocommit(db_)) {
+    owedByLog_ = false;
+    return;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) FailSqlite(rc);
+  try {
+    SettlePendingRedo(db_, path_);
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    FailSqlite(rc);
+  }
+  owedByLog_ = false;
+}
+
 // Commits the kept writes of a failed bundle when nothing else changed the file since the bundle
 // began; once another writer has, they can never be applied and are dropped.
 bool FileConnection::RecommitLostBundle() {

@@ -1,7 +1,8 @@
 // The whole upgrade of the sample installation interrupted at seeded moments spread over the run
-// (SIGKILL, a disk that fills up, a failing device at the record manager's file-system seam),
-// then run again to the end: every record of every table file equals the result of one
-// uninterrupted run. BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
+// (SIGKILL, a disk that fills up, a failing device, a read that fails once or a device that
+// cannot read any more, at the record manager's file-system seam), then run again to the end:
+// every record of every table file equals the result of one uninterrupted run.
+// BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +45,12 @@ using test::TestInstallation;
 // what the run left only in memory is lost as in a crash.
 // fired: the armed fault was reached (a run's count of file-system calls varies a little with
 // the record manager's timed commits, so a moment near the end may lie past a run's last call).
+struct PointsPassed {
+  int io = 0;    // writes, syncs, truncates, renames, deletes
+  int read = 0;  // reads
+};
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
-               int* ioPointsPassed = nullptr, bool* fired = nullptr) {
+               PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
   int channel[2];
   if (::pipe(channel) != 0) return INT_MIN;
   const pid_t child = ::fork();
@@ -61,18 +66,19 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
-    const int report[2] = {engine::IoFaultPointsPassed(), engine::IoFaultFired() ? 1 : 0};
+    const int report[3] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
+                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0};
     (void)!::write(channel[1], report, sizeof report);
     ::_exit(code);
   }
   ::close(channel[1]);
-  int report[2] = {0, 1};  // a child killed by its fault tells nothing: it fired
+  int report[3] = {0, 0, 1};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (ioPointsPassed && told) *ioPointsPassed = report[0];
-  if (fired) *fired = report[1] != 0;
+  if (pointsPassed && told) *pointsPassed = {report[0], report[1]};
+  if (fired) *fired = report[2] != 0;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }
@@ -93,11 +99,17 @@ class UpgradeInterrupted : public ::testing::Test {
     InstallVocabulary();
     clock = new test_support::PinnedClock(EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 0, 0));
     const TestInstallation clean = test::CopyOfSharedSampleInstallation();
-    // Counting run: the seam is armed with a fault it never reaches, so it counts its points.
+    // Counting run: the seam is armed with faults it never reaches, so it counts its points.
     const int code = RunProgram(
-        clean, [] { engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false); }, &ioPoints);
+        clean,
+        [] {
+          engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false);
+          engine::ArmReadFault(INT_MAX, false);
+        },
+        &points);
     ASSERT_EQ(code, 0) << "the uninterrupted run failed:\n" << RunLog(clean);
-    ASSERT_GT(ioPoints, 100);
+    ASSERT_GT(points.io, 100);
+    ASSERT_GT(points.read, 100);
     expected = new InstallationImage(ImageOf(clean));
   }
   static void TearDownTestSuite() {
@@ -112,18 +124,30 @@ class UpgradeInterrupted : public ::testing::Test {
   // end, and the comparison. faultRun checks the interrupted run's exit code.
   void InterruptAtSeededMoments(engine::IoFault fault, bool persistent, uint32_t seed,
                                 const std::function<void(int code)>& faultRun) {
+    InterruptAtSeededMoments(
+        points.io, [=](int moment) { engine::ArmIoFault(fault, moment, persistent); }, seed,
+        faultRun);
+  }
+  // The same for the nth read of the run.
+  void FailAReadAtSeededMoments(bool persistent, uint32_t seed,
+                                const std::function<void(int code)>& faultRun) {
+    InterruptAtSeededMoments(
+        points.read, [=](int moment) { engine::ArmReadFault(moment, persistent); }, seed,
+        faultRun);
+  }
+  void InterruptAtSeededMoments(int pointsOfARun, const std::function<void(int moment)>& arm,
+                                uint32_t seed, const std::function<void(int code)>& faultRun) {
     std::mt19937 random(seed);
     const int runs = RunsPerFault();
     int firedRuns = 0;
     for (int run = 0; run < runs; ++run) {
-      // Spread over the whole run: one moment in each equal slice of its file-system points.
-      const int slice = ioPoints / runs;
+      // Spread over the whole run: one moment in each equal slice of its points.
+      const int slice = pointsOfARun / runs;
       const int moment = 1 + run * slice + static_cast<int>(random() % std::max(1, slice));
-      SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << ioPoints);
+      SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << pointsOfARun);
       const TestInstallation copy = test::CopyOfSharedSampleInstallation();
       bool fired = false;
-      const int code =
-          RunProgram(copy, [&] { engine::ArmIoFault(fault, moment, persistent); }, nullptr, &fired);
+      const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired);
       if (fired) {
         ++firedRuns;
         faultRun(code);
@@ -141,7 +165,7 @@ class UpgradeInterrupted : public ::testing::Test {
 
   static inline test_support::PinnedClock* clock = nullptr;
   static inline InstallationImage* expected = nullptr;
-  static inline int ioPoints = 0;
+  static inline PointsPassed points;
 };
 
 TEST_F(UpgradeInterrupted, KilledAtAnyMomentThenRunAgain) {
@@ -162,6 +186,17 @@ TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
   InterruptAtSeededMoments(engine::IoFault::kIoError, true, 5, [](int code) {
     EXPECT_EQ(code, 0xFF);
   });
+}
+
+// A read that fails once (a sector read again succeeds), and a device that cannot read from some
+// moment on: the run ends with an error, never as if a table were empty or missing, and the next
+// run completes it.
+TEST_F(UpgradeInterrupted, AReadThatFailsOnceThenRunAgain) {
+  FailAReadAtSeededMoments(false, 31, [](int code) { EXPECT_EQ(code, 0xFF); });
+}
+
+TEST_F(UpgradeInterrupted, ADeviceThatCannotReadThenRunAgain) {
+  FailAReadAtSeededMoments(true, 7, [](int code) { EXPECT_EQ(code, 0xFF); });
 }
 
 }  // namespace

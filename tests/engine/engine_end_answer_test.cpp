@@ -1,0 +1,224 @@
+// End Transaction of a transaction over two files answers what the files will hold: a failure
+// only when nothing of the transaction is kept, 0 only when all of it is, whether the failure
+// comes before the redo log's commit point or after it, passes or stays. The fault is put at
+// every file-system call of End in turn; the answer is checked against this process's next read
+// and against what a fresh open finds.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <climits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine_codes.h"
+#include "engine/fault_points.h"
+#include "engine_client.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+#include "support/file_bytes.h"
+
+namespace brennic::test {
+namespace {
+namespace end_answer {  // the test programs are built in unity files
+
+using namespace engine;
+
+constexpr int kFiles = 2;
+constexpr int kBase = 4;
+constexpr int32_t kFirstNew = 100;
+constexpr int32_t kNew = 3;
+
+// Where in End a file-system call lies.
+enum class Phase { kLog, kFirstCommit, kSecondCommit };
+
+const char* NameOf(Phase p) {
+  return p == Phase::kLog ? "log write" : p == Phase::kFirstCommit ? "first file's commit"
+                                                                   : "second file's commit";
+}
+
+// What a fault there answers and leaves, and what the next open finds.
+struct Case {
+  Phase phase;
+  bool persistent;
+  bool endAnswers0;
+  bool logLeft;  // after End, for the next use or open to finish
+};
+const Case kCases[] = {
+    // Before the commit point nothing is kept.
+    {Phase::kLog, false, false, false},
+    {Phase::kLog, true, false, false},
+    // The first file failed, nothing committed: the log is taken back...
+    {Phase::kFirstCommit, false, false, false},
+    // ...unless the device fails on: then it stands, and the files follow at the next open.
+    {Phase::kFirstCommit, true, true, true},
+    // One file committed: the transaction stands; the other is finished from the log at once...
+    {Phase::kSecondCommit, false, true, false},
+    // ...or, while the device fails, at the next use or open.
+    {Phase::kSecondCommit, true, true, true},
+};
+
+// The fault points passed when End reached the commit point and the end of the first file's
+// commit (learnt from the seam's notice).
+int atCommitPoint = 0;
+int afterFirstCommit = 0;
+void NoteFaultPoint(Fault f) {
+  if (f == Fault::kAfterRedoSync) atCommitPoint = IoFaultPointsPassed();
+  if (f == Fault::kBetweenCommits && afterFirstCommit == 0) {
+    afterFirstCommit = IoFaultPointsPassed();
+  }
+}
+
+struct Disarmed {
+  ~Disarmed() {
+    ArmIoFault(IoFault::kNone, 0, false);
+    ArmReadFault(0, false);
+    SetFaultPointNotice(nullptr);
+  }
+};
+
+bool LogLeft(const std::string& folder) {
+  bool found = false;
+  if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name.rfind("redo-", 0) == 0 && name.ends_with(".log")) found = true;
+    }
+    ::closedir(d);
+  }
+  return found;
+}
+
+std::string FileName(int i) { return "F" + std::to_string(i) + ".DAT"; }
+
+class EngineEndAnswer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kFiles; ++i) {
+      EngineClient c;
+      c.client = MakeClientId('E', 'A', 1);
+      const std::string path = templates_.File(FileName(i));
+      ASSERT_EQ(CreateWithPairs(c, path, kBase).size(), kBase + 1u);
+      ASSERT_EQ(c.Stop(), 0);
+      images_.push_back(ReadBytes(FromAnsi(path)));
+    }
+  }
+
+  struct Run {
+    int16_t end = -1;
+    bool logLeft = false;
+    int16_t readWhileFailing = 0;  // of the second file, before the device is sound again
+    int16_t readAfter = -1;        // of the second file, once it is
+    bool readFound = false;
+    int points = 0;  // the seam's calls that End passed
+  };
+
+  // A transaction that inserts kNew records into each file, ended with arm() in force; then, the
+  // fault still armed and once disarmed, a read of the second file by the same session.
+  Run RunEnd(const std::string& folder, int nth, IoFault fault, bool persistent) {
+    for (int i = 0; i < kFiles; ++i) WriteBytes(FromAnsi(folder + "/" + FileName(i)), images_[i]);
+    Run r;
+    Disarmed disarm;
+    std::vector<EngineClient> files(kFiles);
+    for (int i = 0; i < kFiles; ++i) {
+      files[i].client = MakeClientId('E', 'A', 2);
+      EXPECT_EQ(files[i].Open(folder + "/" + FileName(i)), 0);
+    }
+    EXPECT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+    for (int i = 0; i < kFiles; ++i) {
+      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
+        EXPECT_EQ(files[i].Write(kOpInsert, Pair(id, 1)), 0);
+      }
+    }
+    atCommitPoint = afterFirstCommit = 0;
+    SetFaultPointNotice(&NoteFaultPoint);
+    ArmIoFault(fault, nth, persistent);
+    r.end = files[0].Transaction(kOpEndTransaction);
+    r.points = IoFaultPointsPassed();
+    r.logLeft = LogLeft(folder);
+    if (persistent) r.readWhileFailing = files[1].Get(kOpGetEqual, 0, Int32(kFirstNew));
+    ArmIoFault(IoFault::kNone, 0, false);
+    r.readAfter = files[1].Get(kOpGetEqual, 0, Int32(kFirstNew));
+    r.readFound = r.readAfter == 0;
+    for (EngineClient& f : files) f.Close();
+    files[0].Stop();
+    return r;
+  }
+
+  EngineTempDir templates_;
+  std::vector<std::string> images_;
+};
+
+TEST_F(EngineEndAnswer, TheAnswerSaysWhatTheNextOpenFinds) {
+  // A run without a fault counts End's file-system calls and where its phases end.
+  int points = 0, commitPoint = 0, firstCommitEnd = 0;
+  {
+    EngineTempDir dir;
+    const Run clean = RunEnd(dir.path(), INT_MAX, IoFault::kCrash, false);
+    ASSERT_EQ(clean.end, 0);
+    points = clean.points;
+    commitPoint = atCommitPoint;
+    firstCommitEnd = afterFirstCommit;
+  }
+  ASSERT_GT(commitPoint, 0);
+  ASSERT_GT(firstCommitEnd, commitPoint);
+  ASSERT_GT(points, firstCommitEnd);
+
+  std::set<std::pair<Phase, bool>> seen;
+  for (const IoFault fault : {IoFault::kNoSpace, IoFault::kIoError}) {
+    const int16_t failure = fault == IoFault::kNoSpace ? kStatusDiskFull : kStatusIoError;
+    for (const bool persistent : {false, true}) {
+      for (int nth = 1; nth <= points; ++nth) {
+        const Phase phase = nth <= commitPoint      ? Phase::kLog
+                            : nth <= firstCommitEnd ? Phase::kFirstCommit
+                                                    : Phase::kSecondCommit;
+        const std::string trace = std::string(fault == IoFault::kNoSpace ? "ENOSPC" : "EIO") +
+                                  (persistent ? " from" : " once at") + " call " +
+                                  std::to_string(nth) + " of " + std::to_string(points) +
+                                  " (" + NameOf(phase) + ")";
+        SCOPED_TRACE(trace);
+        const Case* expected = nullptr;
+        for (const Case& k : kCases) {
+          if (k.phase == phase && k.persistent == persistent) expected = &k;
+        }
+        ASSERT_NE(expected, nullptr);
+        seen.insert({phase, persistent});
+
+        EngineTempDir dir;
+        const Run r = RunEnd(dir.path(), nth, fault, persistent);
+        EXPECT_EQ(r.end, expected->endAnswers0 ? kStatusSuccess : failure);
+        EXPECT_EQ(r.logLeft, expected->logLeft);
+        // This process never reads the file without what End answered...
+        if (persistent && expected->logLeft) EXPECT_NE(r.readWhileFailing, kStatusSuccess);
+        EXPECT_EQ(r.readFound, r.end == kStatusSuccess) << "read " << r.readAfter;
+        // An open that cannot read the log answers so and leaves it for the next one.
+        if (r.logLeft) {
+          EngineClient unread;
+          unread.client = MakeClientId('E', 'A', 3);
+          ArmReadFault(1, false);
+          EXPECT_EQ(unread.Open(dir.File(FileName(0))), kStatusIoError);
+          ArmReadFault(0, false);
+          unread.Stop();
+          EXPECT_TRUE(LogLeft(dir.path()));
+        }
+        // ...and neither does the next open: the whole transaction exactly when End answered 0.
+        for (int i = 0; i < kFiles; ++i) {
+          const std::set<int32_t> ids = ConsistentIds(dir.File(FileName(i)), trace);
+          for (int32_t id = 1; id <= kBase; ++id) EXPECT_TRUE(ids.count(id)) << FileName(i);
+          for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
+            EXPECT_EQ(ids.count(id) != 0, r.end == kStatusSuccess) << FileName(i) << " id " << id;
+          }
+          EXPECT_EQ(ids.size(), static_cast<size_t>(kBase + (r.end == 0 ? kNew : 0)));
+        }
+        EXPECT_FALSE(LogLeft(dir.path())) << "the next open settles the log";
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size(kCases)) << "every case met";
+}
+
+}  // namespace end_answer
+}  // namespace
+}  // namespace brennic::test
