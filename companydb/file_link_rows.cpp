@@ -68,6 +68,35 @@ void DeleteContent(TvqTable& content, int32_t headId) {
   content.CancelRange();
 }
 
+namespace {
+constexpr int kFurthestReach = 7;  // the first FileDataLink step and 6 further ones
+}  // namespace
+
+DataLinks DataLinksOf(TvqTable& links) {
+  links.CancelRange();
+  if (links.IndexNumber() != kIdIndex) links.SetIndexNumber(kIdIndex);
+  DataLinks dataLinks;
+  for (links.First(); !links.Eof(); links.Next()) {
+    dataLinks[IntOf(links, u"RecordId")] = IntOf(links, u"FileDataLink");
+  }
+  return dataLinks;
+}
+
+bool ContentReachedByOthers(const DataLinks& dataLinks, int32_t holderId,
+                            const std::set<int32_t>& leaving) {
+  for (const auto& [id, first] : dataLinks) {
+    if (first == 0 || leaving.count(id) != 0) continue;
+    int32_t step = first;
+    for (int k = 0; k < kFurthestReach && step != 0; ++k) {
+      if (step == holderId) return true;
+      const auto next = dataLinks.find(step);
+      if (next == dataLinks.end()) break;
+      step = next->second;
+    }
+  }
+  return false;
+}
+
 String FolderText(TvqTable& folders, int32_t pathIndex) {
   if (pathIndex == 0 || !FindById(folders, pathIndex)) return String();
   return TextOf(folders, u"Path");

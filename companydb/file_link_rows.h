@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text.h"
@@ -53,6 +55,15 @@ std::optional<int32_t> HighestFileId(TvqTable& links, const std::vector<Variant>
 void AppendContent(TvqTable& content, int32_t headId, const String& text,
                    size_t pieceSize = kContentPieceSize);
 void DeleteContent(TvqTable& content, int32_t headId);
+// The FileDataLink of every link row by its RecordId (0: the link holds its own content). The
+// walk cancels the range of links.
+using DataLinks = std::unordered_map<int32_t, int32_t>;
+DataLinks DataLinksOf(TvqTable& links);
+// True when a link outside leaving reaches the content rows of holderId: its FileDataLink is
+// holderId, or holderId is reached through at most 6 further FileDataLink steps.
+bool ContentReachedByOthers(const DataLinks& dataLinks, int32_t holderId,
+                            const std::set<int32_t>& leaving);
+
 // The folder row of the text (as written), made when missing; its RecordId.
 int32_t FolderRowId(TvqTable& folders, const String& folder);
 // The folder text of a link's folder row; empty for 0 or a missing row.

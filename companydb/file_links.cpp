@@ -147,8 +147,7 @@ void TvqDefaultDatabase::DeleteGeFileLink(int32_t fileLinkId) {
     FileLinkTables tables(*this, this);
     TvqTable& links = tables.Links();
     if (!FindById(links, fileLinkId)) return;
-    DeleteContent(tables.Content(), fileLinkId);
-    links.Delete();
+    links.Delete();  // the link class keeps content rows another link still reads
   });
 }
 
@@ -157,7 +156,6 @@ void TvqDefaultDatabase::DeleteGeFileLink(int32_t tableId, int32_t tableRecordId
                                           int32_t fileId) {
   FileLinkTables tables(*this, yourDatabase);
   TvqTable& links = tables.Links();
-  TvqTable& content = tables.Content();
   InOneTransaction(tables.Database(), [&] {
     std::vector<Variant> owner{Int(tableId), Int(tableRecordId)};
     if (miscId != -1) owner.push_back(Int(miscId));
@@ -166,10 +164,8 @@ void TvqDefaultDatabase::DeleteGeFileLink(int32_t tableId, int32_t tableRecordId
     links.SetRange(owner);
     try {
       links.First();
-      while (!links.Eof()) {
-        DeleteContent(content, IntOf(links, u"RecordId"));
-        links.Delete();
-      }
+      // The link class keeps content rows another link still reads.
+      while (!links.Eof()) links.Delete();
     } catch (...) {
       links.CancelRange();
       throw;

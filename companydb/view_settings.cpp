@@ -7,6 +7,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/table/table.h"
 
 namespace brennic {
@@ -73,12 +74,16 @@ void TvqDefaultDatabase::SaveViewInfo(int32_t id, const TSaveViewInfo& gridInfo,
                                       const String& userId, int32_t type, int32_t sequenceNumber,
                                       int32_t defHeadId, bool) {
   if (Company().empty()) return;
-  try {
-    const TSaveViewInfo copy = gridInfo;
-    InsertUpdateDefaultRec(type, id, ViewSettingsUser(userId), copy.bytes, sequenceNumber,
-                           defHeadId);
-  } catch (...) {
-  }
+  // A layout that cannot be stored is passed over; inside a caller's transaction its failure
+  // leaves, since the caller's commit would keep a half-stored one.
+  const TSaveViewInfo copy = gridInfo;
+  WriteOrPassOver(
+      *this,
+      [&] {
+        InsertUpdateDefaultRec(type, id, ViewSettingsUser(userId), copy.bytes, sequenceNumber,
+                               defHeadId);
+      },
+      [](const std::exception&) {});
 }
 
 bool TvqDefaultDatabase::HasViewInfo(int32_t id, const String& userId, int32_t type,
@@ -112,7 +117,8 @@ int32_t TvqDefaultDatabase::IndexNumberViewInfo(int32_t id, const String& userId
 
 void TvqDefaultDatabase::DeleteViewInfo(int32_t id, const String& userId, int32_t type,
                                         int32_t sequenceNumber, int32_t defHeadId) {
-  try {
+  // As for a store: passed over only where the rollback discards a half-done delete.
+  WriteOrPassOver(*this, [&] {
     TvqTable& table = tables::GEDefaultRecTable(*this);
     if (!userId.empty()) {
       const String user = userId == kCurrentUserMarker ? UserId : userId;
@@ -133,20 +139,21 @@ void TvqDefaultDatabase::DeleteViewInfo(int32_t id, const String& userId, int32_
         }
       }
     });
-  } catch (...) {
-  }
+  }, [](const std::exception&) {});
 }
 
 void TvqDefaultDatabase::ClearUserViewSettings() {
   if (UserId.empty()) return;
-  try {
-    TvqTable& table = tables::GEDefaultRecTable(*this);
-    OnFixedPartsInRange(table, {Variant::Integer(kGridViewType), Variant::Str(UserId)}, [&] {
-      table.First();
-      while (!table.Eof()) table.Delete();
-    });
-  } catch (...) {
-  }
+  WriteOrPassOver(
+      *this,
+      [&] {
+        TvqTable& table = tables::GEDefaultRecTable(*this);
+        OnFixedPartsInRange(table, {Variant::Integer(kGridViewType), Variant::Str(UserId)}, [&] {
+          table.First();
+          while (!table.Eof()) table.Delete();
+        });
+      },
+      [](const std::exception&) {});
 }
 
 }  // namespace brennic

@@ -1,8 +1,6 @@
 // Links to a file on disk or to a folder: the folder a table's attachments are copied to, where
 // a new link's file is kept, and whether a file or content rows are still used by another link.
 // Folder texts are stored as written; only a look at the disk maps them.
-#include <unordered_map>
-
 #include "companydb/attachments/file_link_helper.h"
 #include "companydb/attachments/file_link_helper_parts.h"
 #include "companydb/default_database.h"
@@ -28,7 +26,6 @@ namespace {
 constexpr int32_t kApInvoiceConnectFolder = 43;
 constexpr int32_t kDefaultAttachmentFolder = 93;
 constexpr int32_t kCopyAttachments = 17713;
-constexpr int kFurthestReach = 7;  // the first FileDataLink step and 6 further ones
 
 }  // namespace
 
@@ -88,25 +85,7 @@ bool TFileLinkHelper::FileNamedByAnotherLink(int32_t fileLinkId, const String& p
 }
 
 bool TFileLinkHelper::ContentReachedByAnotherLink(int32_t fileLinkId) {
-  TvqTable& links = LookupLinks();
-  links.CancelRange();
-  if (links.IndexNumber() != kIdIndex) links.SetIndexNumber(kIdIndex);
-  std::unordered_map<int32_t, int32_t> dataLinkOf;
-  for (links.First(); !links.Eof(); links.Next()) {
-    const int32_t dataLink = IntOf(links, u"FileDataLink");
-    if (dataLink != 0) dataLinkOf[IntOf(links, u"RecordId")] = dataLink;
-  }
-  for (const auto& [id, first] : dataLinkOf) {
-    if (id == fileLinkId) continue;
-    int32_t step = first;
-    for (int k = 0; k < kFurthestReach; ++k) {
-      if (step == fileLinkId) return true;
-      const auto next = dataLinkOf.find(step);
-      if (next == dataLinkOf.end()) break;
-      step = next->second;
-    }
-  }
-  return false;
+  return ContentReachedByOthers(DataLinksOf(LookupLinks()), fileLinkId, {fileLinkId});
 }
 
 }  // namespace brennic

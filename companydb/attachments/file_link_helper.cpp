@@ -303,19 +303,26 @@ AnsiStr TFileLinkHelper::UnzipContent(const String& content) {
   return fZipMaster->UnzipString(ToAnsi(content));
 }
 
-// A changed attachment counts as a change of the customer; this never makes the save fail.
+// A changed attachment counts as a change of the customer. A customer that cannot be found,
+// opened or is locked keeps its stamp and the save goes on; a failed post of the stamp fails the
+// save: the customer's post also writes its person row, and inside the save's transaction a
+// post that failed half-way would be committed with the save.
 void TFileLinkHelper::TouchCustomer(int32_t tableRecordID) const {
+  std::unique_ptr<TvqTable> customers;
   try {
     const TableClassInfo* info = TableClassForTableId(IDTABLEARCUSTOMERS);
     if (info == nullptr || info->create == nullptr) return;
-    const std::unique_ptr<TvqTable> customers = OpenOwnerTable(*info, UsedDatabase());
+    customers = OpenOwnerTable(*info, UsedDatabase());
     if (!customers->Findkey({Int(tableRecordID)})) return;
     if (UsedDatabase().isRecordLocked(*customers, false, true)) return;
+  } catch (...) {
+    return;  // nothing written
+  }
+  WriteRow(*customers, [&] {
     customers->Edit();
     customers->RecordModified()->SetAsDateTime(Now());
     customers->Post();
-  } catch (...) {
-  }
+  });
 }
 
 int32_t TFileLinkHelper::CreateFileLinkCopy(int32_t fileLinkID) {

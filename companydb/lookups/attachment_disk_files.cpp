@@ -10,7 +10,7 @@
 #include "companydb/lookups/range_walks.h"
 #include "companydb/lookups/file_link_record.h"
 #include "db/field/field.h"
-#include "db/one_transaction.h"
+#include "db/passed_over_failure.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "db/table_registry.h"
@@ -70,28 +70,34 @@ GeFileLinkRec ReadGeFileLinkRec(const TvqTable& links) {
 
 bool TvqDefaultDatabase::MoveFileLinkFromDiskToDB(const GeFileLinkRec& theGeFileLinkRec) {
   const GeFileLinkRec& link = theGeFileLinkRec;
+  TBytes bytes;
+  TDateTime created = 0;
   try {
-    TFileLinkHelper helper(this);
     if (!GeFilePathExists(link.PathIndex)) return false;
     const String folder = TextOf(tables::GeFilePathTable(*this), u"Path");
     const String fileName = StoredFileInFolder(folder, link.Filename);
     if (fileName.empty() || !StoredFileExists(fileName)) return false;
-    const TBytes bytes = LoadFileBytes(fileName);
-    const TDateTime created = OwnerRecordCreated(*this, link);
-    // The new attachment is saved before the old link goes, in one transaction: a save that
-    // fails leaves the old link and its file as they were.
-    InOneTransaction(*this, [&] {
-      helper.SaveFileLinkAttachment(
-          AnsiStr(bytes.begin(), bytes.end()), link.Filename, String(), link.TableId,
-          link.TableRecordId, link.MiscId, created, TComboBox_GeFileLinkType::_cbFlDataInDatabase,
-          String(), String(), String(), TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
-          TComboBox_GeFileLinkStatus::_cbGeFsNone, link.Origin, false, link.ShowOnWeb);
-      DeleteGeFileLink(link.TableId, link.TableRecordId, this, link.MiscId, link.FileId);
-    });
-    return true;
+    bytes = LoadFileBytes(fileName);
+    created = OwnerRecordCreated(*this, link);
   } catch (...) {
-    return false;
+    return false;  // nothing written yet
   }
+  // The new attachment is saved before the old link goes, in one transaction: a save that
+  // fails leaves the old link and its file as they were. Inside a caller's transaction the
+  // failure leaves for the caller's rollback, which alone discards the save.
+  TFileLinkHelper helper(this);
+  return WriteOrPassOver(
+      *this,
+      [&] {
+        helper.SaveFileLinkAttachment(
+            AnsiStr(bytes.begin(), bytes.end()), link.Filename, String(), link.TableId,
+            link.TableRecordId, link.MiscId, created,
+            TComboBox_GeFileLinkType::_cbFlDataInDatabase, String(), String(), String(),
+            TComboBox_GeFileLinkDestinationType::_cbFldNotDefined,
+            TComboBox_GeFileLinkStatus::_cbGeFsNone, link.Origin, false, link.ShowOnWeb);
+        DeleteGeFileLink(link.TableId, link.TableRecordId, this, link.MiscId, link.FileId);
+      },
+      [](const std::exception&) {});
 }
 
 void TvqDefaultDatabase::WriteFileLinkDataToFileOnDisk(const String& path, const String& filename,

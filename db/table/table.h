@@ -705,6 +705,8 @@ class TvqTable : public DataSetCore,
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
   [[noreturn]] void RaiseActiveRecordGone(const char16_t* format);
+  // The record just re-read into the read buffer against the range and the engine's conditions.
+  bool StoredRecordInRangeAndConditions();
   // A single insert (1) or delete (-1) changed the record set.
   virtual void RecordSetChanged(int32_t count) {
     if (OnRecordChange) OnRecordChange(*this, count);

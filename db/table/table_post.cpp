@@ -24,6 +24,7 @@
 #include "foundation/network_time.h"
 #include "foundation/time_stamp.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace brennic {
 namespace {
@@ -50,8 +51,10 @@ void StoreStampUserName(const TvqField& field, uint8_t* buffer, const String& us
   const int32_t size = field.GetDataSize();
   if (size <= 0) return;
   uint8_t* at = buffer + field.RecOffset();
-  const size_t count = std::min<size_t>(user.size(), static_cast<size_t>(size - 1));
-  for (size_t i = 0; i < count; ++i) at[i] = static_cast<uint8_t>(user[i]);
+  // The field holds cp1252 bytes, as every text field does: a name with "€" or "Š" keeps them.
+  const AnsiStr bytes = ToAnsi(user);
+  const size_t count = std::min<size_t>(bytes.size(), static_cast<size_t>(size - 1));
+  std::memcpy(at, bytes.data(), count);
   at[count] = 0;
 }
 
@@ -332,9 +335,35 @@ void TvqTable::TakeStampRecordsOff() {
 
 // --- delete ---
 
+bool TvqTable::StoredRecordInRangeAndConditions() {
+  const std::vector<ExtendedTerm> terms = ExtendedTerms();
+  if (terms.empty()) return true;
+  uint8_t* active = ActiveBuffer();
+  const std::vector<uint8_t> shown(active, active + fDatasetRecordBufferSize);
+  std::memcpy(active, fReadRecordBuffer.data(), fRecRecordSize);
+  bool inView = false;
+  try {
+    inView = FilterConditionsPass(terms);
+  } catch (...) {
+    std::memcpy(active, shown.data(), shown.size());
+    throw;
+  }
+  std::memcpy(active, shown.data(), shown.size());
+  return inView;
+}
+
+// A record read ahead that another object has since moved out of the range (or past the
+// conditions) is not deleted: a walk over a range must never delete outside it. The engine's
+// conflict status names it, as for a record changed since it was read.
 void TvqTable::DoBeforeDelete() {
   DataSetCore::DoBeforeDelete();
+  const bool shownInView = FilterConditionsPass(ExtendedTerms());
   InternalSetToRecord(ActiveBuffer());
+  if (!fActiveRecordGone && shownInView && !StoredRecordInRangeAndConditions()) {
+    RaiseDatabaseError(u"Delete error %d in table \"%s\" ",
+                       {int32_t{engine::kStatusConflict}, DirectoryAndName()},
+                       engine::kStatusConflict);
+  }
   LogTableChange(kLogDelete);
   fInDeleteProcess = true;
 }

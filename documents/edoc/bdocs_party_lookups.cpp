@@ -7,6 +7,7 @@
 #include "companydb/generated/ap_tables.h"
 #include "companydb/generated/ar_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "db/passed_over_failure.h"
 #include "db/table/table.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
@@ -124,21 +125,27 @@ bool TBDOCvqDataService::DocumentVendorExists(const IvqBDocsDocument* document,
                      : supplierId;
   const auto* invoice = dynamic_cast<const IvqBDocsInvoice*>(document);
   const TDocPart<IvqParty> party = document->GetSupplierParty();
-  try {
-    TBDocsApInvoiceHelper& helper = BDocInvoiceHelper();
-    result = helper.CreateVendorIfNotExists(vendorNumber, party->GetName(), currency,
-                                            invoice != nullptr ? party->GetCountryCode() : String());
-    if (!result) {
-      if (invoice != nullptr) {
-        helper.CreateVendorFromBDoc(*invoice, vendorNumber);
-      } else if (const auto* note = dynamic_cast<const IvqBDocsCreditNote*>(document)) {
-        helper.CreateVendorFromBDoc(*note, vendorNumber);
-      }
-    }
-  } catch (const std::exception& e) {
-    Log(FromUtf8(e.what()), kAttention, messageLedgerRecId, String());
-    result = false;
-  }
+  // A vendor that cannot be made is logged and passed over only when its rollback discards
+  // what the making wrote: inside a caller's transaction the failure leaves for the caller.
+  WriteOrPassOver(
+      Database(),
+      [&] {
+        TBDocsApInvoiceHelper& helper = BDocInvoiceHelper();
+        result = helper.CreateVendorIfNotExists(
+            vendorNumber, party->GetName(), currency,
+            invoice != nullptr ? party->GetCountryCode() : String());
+        if (!result) {
+          if (invoice != nullptr) {
+            helper.CreateVendorFromBDoc(*invoice, vendorNumber);
+          } else if (const auto* note = dynamic_cast<const IvqBDocsCreditNote*>(document)) {
+            helper.CreateVendorFromBDoc(*note, vendorNumber);
+          }
+        }
+      },
+      [&](const std::exception& e) {
+        Log(FromUtf8(e.what()), kAttention, messageLedgerRecId, String());
+        result = false;
+      });
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "companydb/attachments/file_link_helper.h"
 #include "companydb/attachments/file_link_list.h"
 #include "companydb/default_database.h"
+#include "db/passed_over_failure.h"
 #include "db/table_ids.h"
 #include "documents/edoc/ap_invoice_helper.h"
 #include "documents/edoc/bdocs_data_service.h"
@@ -28,17 +29,22 @@ bool FindOrMakeDocumentVendor(TBDOCvqDataService& service, TvqDefaultDatabase& d
     return true;
   }
   if (database.GetGeCtrlNumberEx(kAutoCreateVendors) != 1) return false;
-  try {
-    vendorNumber = supplierId;
-    if (!IsValidIdNumber(ToAnsi(supplierId)) && IsValidIdNumber(ToAnsi(supplierLegalId))) {
-      vendorNumber = supplierLegalId;
-    }
-    helper.CreateVendorIfNotExists(vendorNumber, document.GetSupplierParty()->GetName(), currency,
-                                   String());
-  } catch (const std::exception& e) {
-    // The row is still written: its own checks decide about a vendor that could not be made.
-    service.Log(FromUtf8(e.what()), kAttention, ledgerRecId, String());
+  vendorNumber = supplierId;
+  if (!IsValidIdNumber(ToAnsi(supplierId)) && IsValidIdNumber(ToAnsi(supplierLegalId))) {
+    vendorNumber = supplierLegalId;
   }
+  // The row is still written: its own checks decide about a vendor that could not be made. That
+  // vendor is passed over only when its rollback discards what the making wrote; inside a
+  // caller's transaction the failure leaves for the caller.
+  WriteOrPassOver(
+      database,
+      [&] {
+        helper.CreateVendorIfNotExists(vendorNumber, document.GetSupplierParty()->GetName(),
+                                       currency, String());
+      },
+      [&](const std::exception& e) {
+        service.Log(FromUtf8(e.what()), kAttention, ledgerRecId, String());
+      });
   return true;
 }
 

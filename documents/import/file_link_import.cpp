@@ -5,6 +5,7 @@
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "documents/import/import_document.h"
 #include "documents/import/imported_vendor_invoice.h"
 #include "documents/import/invoice_import_service.h"
@@ -59,6 +60,9 @@ void TFileLinkHelper::ProcessFileLinkCustomTextData(int32_t fileLinkId,
   if (!employee.empty() && database.GeEmployeeExists(employee, false)) {
     invoice->SetEmployeeAsApprover(employee, TComboBox_APApporvedStatus::_cbApApproved);
   }
+  // Logged and passed over only when this is the outermost transaction, whose rollback discards
+  // a half-made invoice.
+  const bool outermost = RollbackWouldDiscard(database);
   try {
     TransactionScope transaction(database);
     if (origin == Origin::_cbFOWebService) invoice->InvoiceOrigin = kFromWebService;
@@ -70,6 +74,7 @@ void TFileLinkHelper::ProcessFileLinkCustomTextData(int32_t fileLinkId,
     if (cleaned != fileCustomTextData) database.SaveFileLinkCustomTextData(fileLinkId, cleaned);
     transaction.Commit();
   } catch (const std::exception& e) {
+    if (!outermost) throw;
     database.Log(FormatCatalogMessage(u"Tókst ekki að stofna reikning.%s%s",
                                       {String(u"\n"), FromUtf8(e.what())}, kNotCreatedId),
                  TComboBox_vqLogMessageType::_cbvqLogError, 0);

@@ -1,6 +1,7 @@
 #include "records/base_tables/file_link_base_tables.h"
 
 #include "companydb/default_database.h"
+#include "companydb/file_link_rows.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
@@ -71,11 +72,29 @@ void TBaseTableGeFileLink::DoOnCalcFields() {
   }
 }
 
+std::vector<int32_t> TBaseTableGeFileLink::ContentLeftToNoOne(int32_t id) {
+  TBaseTableGeFileLink others;
+  others.SetDatabase(Database());
+  others.SetBoolProp(tbpDoNotCalcFields, true);
+  others.Open();
+  const file_links::DataLinks dataLinks = file_links::DataLinksOf(others);
+  std::vector<int32_t> holders;
+  if (!file_links::ContentReachedByOthers(dataLinks, id, {id})) holders.push_back(id);
+  const int32_t dataLink = vqFieldByName(u"FileDataLink")->GetAsInteger();
+  if (dataLink != 0 && dataLinks.count(dataLink) == 0 &&
+      !file_links::ContentReachedByOthers(dataLinks, dataLink, {id})) {
+    holders.push_back(dataLink);
+  }
+  return holders;
+}
+
 void TBaseTableGeFileLink::InternalDelete() {
   TvqDefaultDatabase& company = CompanyDatabase(*this);
   const int32_t id = RecordId()->GetAsInteger();
   RunInTransaction(company, [&] {
-    company.TableDeleteTransactions(&MakeFileData, 0, {Variant::Integer(id)});
+    for (const int32_t holder : ContentLeftToNoOne(id)) {
+      company.TableDeleteTransactions(&MakeFileData, 0, {Variant::Integer(holder)});
+    }
     company.DeleteGeMemo(TableID(), id, &company, kCustomTextMemo, -1);
     company.DeleteGeMemo(TableID(), id, &company, kRawTextMemo, -1);
     company.DeleteMD5Hash(TComboBox_vqMD5Type::_cbvqMD5FileLink, id);

@@ -3,6 +3,9 @@
 // table id and binds its record definition; the table classes of tables/ge derive from them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "db/table/table.h"
 
 namespace brennic {
@@ -25,11 +28,15 @@ class TBaseTableGeFileLink : public TvqTable {
   void DoCreateFields() override;
   void DoOnCalcFields() override;
   // The link's content rows, its two texts, its digest and the row, in one transaction of the
-  // company database.
+  // company database. Copies point at the link holding the content rows: a holder's rows stay
+  // while a copy reads them, and the last copy of a holder already gone takes them.
   void InternalDelete() override;
   String ClassName() const override { return u"_TBaseTableGeFileLink"; }
 
  private:
+  // The links whose content rows no other link reads once link id is gone: itself, and the
+  // holder it points at when that holder's link is gone already.
+  std::vector<int32_t> ContentLeftToNoOne(int32_t id);
   GeFileLinkObject* fObj = nullptr;
   TvqField *fUrl = nullptr, *fFileCustomTextData = nullptr, *fFileRawTextData = nullptr;
 };

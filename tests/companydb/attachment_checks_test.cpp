@@ -219,6 +219,30 @@ TEST_F(AttachmentChecks, AMoveThatFailsKeepsTheOldLinkAndStoresNothing) {
   EXPECT_TRUE(alfa.Column(tables::GeFileDataTable(alfa.db), u"HeadId").empty());
 }
 
+// Inside a caller's transaction the kernel's rollback of the move's own level keeps the saved
+// copy for the caller's commit: the failure leaves instead, and the caller's rollback takes the
+// copy back.
+TEST_F(AttachmentChecks, AMoveThatFailsInsideACallersTransactionLeavesItToRollBack) {
+  WriteFile(alfa.files.File(u"fullt.pdf"), "%PDF full");
+  const GeFileLinkRec full = LinkTo(u"fullt.pdf");
+  alfa.db.StartTransaction();
+  SetRecordManagerEntry(&RefuseDeletes);
+  bool raised = false;
+  try {
+    alfa.db.MoveFileLinkFromDiskToDB(full);
+  } catch (const Exception&) {
+    raised = true;
+  }
+  SetRecordManagerEntry(nullptr);
+  // The caller keeps what answered and discards what raised.
+  raised ? alfa.db.Rollback() : alfa.db.Commit();
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(alfa.db.TransactionActive());
+  EXPECT_TRUE(LinkExists(full.RecordId));
+  EXPECT_EQ(OwnersLinks(), std::vector<String>{u"fullt.pdf"});
+  EXPECT_TRUE(alfa.Column(tables::GeFileDataTable(alfa.db), u"HeadId").empty());
+}
+
 TEST_F(AttachmentChecks, ANameThatLeavesItsFolderIsRefused) {
   TempDir outside;
   WriteFile(alfa.files.File(u"x.txt"), "inni");

@@ -561,16 +561,26 @@ class Sequence {
     const ModelRow* stored = fModel.ByPos(pos);
     const ModelKey key = stored ? fModel.KeyOf(*stored, fModel.index) : fCurKey;
     const bool outside = stored && fModel.rangeOn && !fModel.InRange(*stored);
+    // Shown inside the view but stored outside it: another object moved it after the read.
+    const auto inView = [this](const ModelRow& row) {
+      return fModel.InRange(row) && fModel.PassesConditions(row);
+    };
+    const bool movedOut = stored && inView(shown) && !inView(*stored);
     const std::string text = "Delete id " + std::to_string(shown.id) + " @" + std::to_string(pos);
     try {
       walker->Delete();
     } catch (const Exception& e) {
-      if (stored) fMismatch = "delete of a stored record failed: " + Narrow(e.Message());
+      if (stored && !movedOut) fMismatch = "delete of a stored record failed: " + Narrow(e.Message());
       fSynced = false;
       return text + " failed";
     }
     if (!stored) {
       fMismatch = "delete of a record that is gone did not fail";
+      fSynced = false;
+      return text;
+    }
+    if (movedOut) {
+      fMismatch = "delete of a record another object moved out of the view did not fail";
       fSynced = false;
       return text;
     }
@@ -669,7 +679,8 @@ class Sequence {
 
   // The second table object changes the file behind the walker's back.
   std::string ForeignOp() {
-    const int what = Pick(1, 3);
+    const int what = Pick(1, 4);
+    if (what == 4) return ForeignMoveOutOfRange();
     if (what == 1 || fModel.rows.empty()) {
       WriterInsert();
       fSynced = false;
@@ -695,6 +706,34 @@ class Sequence {
     writer->Post();
     Remember(row);
     return "other object edits " + Describe(row);
+  }
+
+  // The other object moves the record the walker shows out of the walker's range (a table id
+  // or a name no range reaches), behind the walker's read-ahead.
+  std::string ForeignMoveOutOfRange() {
+    if (fBlank || walker->IsEmpty() || !fModel.rangeOn || fModel.index == 2) return "no move out";
+    const int32_t id = Shown(*walker).id;
+    ModelRow* row = nullptr;
+    for (ModelRow& r : fModel.rows) {
+      if (r.id == id) row = &r;
+    }
+    if (row == nullptr) return "no move out";
+    if (!writer->Findkey({Variant::Integer(id)})) {
+      fMismatch = "other object cannot find id " + std::to_string(id);
+      return "other object Findkey";
+    }
+    fSynced = false;
+    writer->Edit();
+    if (fModel.index == 0) {
+      row->tableId = 4;
+      writer->vqFieldByName(u"TableId")->SetAsInteger(row->tableId);
+    } else {
+      row->name = "E";
+      writer->vqFieldByName(u"Name")->SetAsString(u"E");
+    }
+    writer->Post();
+    Remember(*row);
+    return "other object moves out of the range " + Describe(*row);
   }
 
   // --- the comparison ---

@@ -291,6 +291,33 @@ TEST_F(TablePost, StampsNameTheUserAndTheTimeAndTakenOffOnlyFillEmptyOnes) {
   EXPECT_NEAR(F(*table, u"RecordCreated").GetAsFloat(), later, 1e-8);
 }
 
+// A user stamp is a text field's cp1252 bytes: letters outside Latin-1 keep their own byte, one
+// cp1252 lacks becomes "?", and the cut to the field counts bytes.
+TEST_F(TablePost, AUserStampStoresTheCp1252BytesOfTheName) {
+  CreateStampedTable(Dir());
+  const struct {
+    const char16_t* user;
+    const char16_t* stored;
+  } cases[] = {
+      {u"€ŠŽšž", u"€ŠŽšž"},
+      {u"ÞÓRÐUR", u"ÞÓRÐUR"},
+      {u"ΩMEGA", u"?MEGA"},
+      {u"ŽŠ€ŽŠ€ŽŠ€", u"ŽŠ€ŽŠ€ŽŠ"},  // cut to 8 bytes and a zero
+  };
+  auto table = Open(u"STAMPED.DAT");
+  int32_t id = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.user));
+    db.UserId = c.user;
+    InsertRow(*table, ++id, u"A");
+    auto reader = NewTable(u"STAMPED.DAT");
+    reader->Open();
+    ASSERT_TRUE(reader->Locate(u"RecordId", {Variant::Integer(id)}));
+    EXPECT_EQ(F(*reader, u"RecordCreator").GetAsString(), c.stored);
+    EXPECT_EQ(F(*reader, u"RecordModifier").GetAsString(), String(c.stored).substr(0, 7));
+  }
+}
+
 TEST_F(TablePost, ANewLineGetsItsSequenceNumberWithTheAppendFlagOfItsBuffer) {
   CreateSample(1);
   auto table = Open();

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "db/record_manager_calls.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "support/property_tax_files.h"
@@ -178,6 +181,40 @@ TEST_F(PropertyTaxAllocations, AMonthlyCollisionIsSpreadOverTheNewRows) {
       allocations->Delete();
     }
   }
+}
+
+// The record manager refuses every insert after the first: a save fails half-way.
+int gInsertsLeft = 0;
+int16_t RefuseLaterInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                           uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert && gInsertsLeft-- <= 0) return engine::kStatusIoError;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// A save that fails half-way inside a caller's transaction is not shown and passed over: its own
+// rollback would leave the rows written so far to the caller's commit. It raises, and the
+// caller's rollback takes them back.
+TEST_F(PropertyTaxAllocations, ASaveThatFailsInsideACallersTransactionLeavesItToRollBack) {
+  Store({{u"F100", u"0101010109", 3, 1000}});
+  PropertyTaxFiles files = SmallAssessment(u"2024002");
+  files.d.Lines = {files.d.Lines[0], u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
+                   u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
+                   u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
+  files.g.Lines.resize(1);
+  TFastegjController controller(messages);
+  Process(controller, files);
+  controller.MakeAllocListFromRawData();
+  ASSERT_EQ(Items(controller, TChangeAction::_Insert).size(), 3u);
+  database->StartTransaction();
+  gInsertsLeft = 1;
+  SetRecordManagerEntry(&RefuseLaterInserts);
+  const String raised = RaisedMessage([&] { controller.SaveAllocListToGLFastGD(); });
+  SetRecordManagerEntry(nullptr);
+  // The caller keeps what answered and discards what raised.
+  raised != kNothingRaised ? database->Rollback() : database->Commit();
+  EXPECT_NE(raised, kNothingRaised);
+  EXPECT_FALSE(database->TransactionActive());
+  EXPECT_EQ(StoredRows(), std::vector<String>{u"F100/0101010109/3=1000"});
 }
 
 TEST_F(PropertyTaxAllocations, ThirteenDueDatesRaiseAndNothingCanBeSaved) {

@@ -182,5 +182,29 @@ TEST_F(SoHeadDelete, ThePostingRunLeavesClaimsMiscRowsMemosAndFileLinksToItself)
   }
 }
 
+// A ledger row's file is copied onto other heads as links pointing at the head's own link: the
+// head's delete keeps the rows those copies read, and the last copy takes them with it.
+TEST_F(SoHeadDelete, ItsFileLinksGoButTheContentACopyStillReadsStays) {
+  const int32_t head = AddHead(IDTABLESOHEAD, 0);
+  const int32_t shared =
+      database->CreateGeFileLinkUrl(u"reikningur", u"https://skjol/r-1.pdf", IDTABLESOHEAD, head, 0);
+  const int32_t alone =
+      database->CreateGeFileLinkUrl(u"fylgiskjal", u"https://skjol/f-2.pdf", IDTABLESOHEAD, head, 0);
+  const int32_t copy = AddPlainRow(IDTABLEGEFILELINKS, {{u"TableId", Variant::Integer(IDTABLEAPINVOICEHEAD)},
+                                                        {u"TableRecordId", Variant::Integer(9)},
+                                                        {u"FileId", Variant::Integer(1)},
+                                                        {u"FileDataLink", Variant::Integer(shared)}});
+  ASSERT_EQ(database->LoadFileLinkData(shared), u"https://skjol/r-1.pdf");
+
+  OpenOn<TTableSoHead>(head)->Delete();
+  EXPECT_EQ(Count(IDTABLEGEFILELINKS), 1);  // the copy's link alone
+  EXPECT_EQ(database->LoadFileLinkData(shared), u"https://skjol/r-1.pdf");
+  EXPECT_EQ(database->LoadFileLinkData(alone), u"");
+
+  database->DeleteGeFileLink(copy);
+  EXPECT_EQ(Count(IDTABLEGEFILELINKS), 0);
+  EXPECT_EQ(Count(IDTABLEGEFILEDATA), 0);
+}
+
 }  // namespace
 }  // namespace brennic::test

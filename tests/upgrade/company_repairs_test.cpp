@@ -10,7 +10,10 @@
 
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "foundation/file_helpers.h"
 #include "foundation/installation_secrets.h"
 #include "foundation/packed_dates.h"
@@ -160,6 +163,37 @@ TEST_F(CompanyRepairs, AFailingPackagingSeedIsWrittenToStderrAndDoesNotFailTheCo
   const String stderrText = RunCapturingStderr();
   EXPECT_NE(stderrText.find(u"The packaging reference codes were not added: "), String::npos);
   EXPECT_EQ(database->GetGeCtrlNumber(kRepairCounterId), 26);
+}
+
+// The record manager refuses every insert after the first: the seed fails half-way.
+int gInsertsLeft = 0;
+int16_t RefuseLaterInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                           uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert && gInsertsLeft-- <= 0) return engine::kStatusIoError;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// Inside a caller's transaction the seed's own rollback keeps its first codes for the caller's
+// commit: the failure leaves, and the caller's rollback takes them back.
+TEST_F(CompanyRepairs, APackagingSeedFailingInsideACallersTransactionLeavesItToRollBack) {
+  const size_t before = Values(*Open<TTableCustomPackagingReference>(), u"Code").size();
+  database->StartTransaction();
+  gInsertsLeft = 1;
+  SetRecordManagerEntry(&RefuseLaterInserts);
+  testing::internal::CaptureStderr();
+  bool raised = false;
+  try {
+    SeedPackagingReferences(*database);
+  } catch (const Exception&) {
+    raised = true;
+  }
+  testing::internal::GetCapturedStderr();
+  SetRecordManagerEntry(nullptr);
+  // The caller keeps what answered and discards what raised.
+  raised ? database->Rollback() : database->Commit();
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(database->TransactionActive());
+  EXPECT_EQ(Values(*Open<TTableCustomPackagingReference>(), u"Code").size(), before);
 }
 
 TEST_F(CompanyRepairs, AFailingYearBatchRollsBackKeepsItsCounterAndFailsTheCompany) {

@@ -5,6 +5,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/table_ids.h"
 #include "db/transaction_scope.h"
 #include "foundation/file_helpers.h"
@@ -123,6 +124,8 @@ void AddPackagingReference(TvqTable& references, int32_t packType, const String&
 }
 
 void SeedPackagingReferences(TvqDefaultDatabase& database) {
+  // Passed over only when this is the outermost transaction, whose rollback discards the rows.
+  const bool outermost = RollbackWouldDiscard(database);
   try {
     RunInTransaction(database, [&] {
       const std::unique_ptr<TTableCustomPackagingReference> references =
@@ -135,6 +138,7 @@ void SeedPackagingReferences(TvqDefaultDatabase& database) {
   } catch (const EStepCannotRun&) {
     throw;  // what this build lacks is never swallowed
   } catch (...) {
+    if (!outermost) throw;
     // The codes never fail the company; the next run tries again.
     ConsoleWriteError(u"The packaging reference codes were not added: " +
                       ErrorText(std::current_exception()));

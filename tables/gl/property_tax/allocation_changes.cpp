@@ -7,6 +7,7 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/transaction_scope.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
@@ -305,6 +306,8 @@ bool TFastegjController::MakeAllocChangesListFromRawData() {
 
 void TFastegjController::SaveAllocChangesListToGLFastGD() {
   TvqTable& allocations = *fGLFastGDTable;
+  // Shown and passed over only when this save's rollback discards its rows.
+  const bool outermost = RollbackWouldDiscard(ThreadDatabase());
   try {
     CheckAllocListSavable();
     RunInTransaction(ThreadDatabase(), [&] {
@@ -354,6 +357,7 @@ void TFastegjController::SaveAllocChangesListToGLFastGD() {
     });
   } catch (const Exception& e) {
     allocations.Cancel();
+    if (!outermost) throw;
     fMessages.Error(e.Message());
     return;
   }

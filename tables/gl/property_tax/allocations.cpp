@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/transaction_scope.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
@@ -224,6 +225,8 @@ void TFastegjController::CheckAllocListSavable() const {
 
 void TFastegjController::SaveAllocListToGLFastGD() {
   TvqTable& allocations = *fGLFastGDTable;
+  // Shown and passed over only when this save's rollback discards its rows.
+  const bool outermost = RollbackWouldDiscard(ThreadDatabase());
   try {
     CheckAllocListSavable();
     RunInTransaction(ThreadDatabase(), [&] {
@@ -239,6 +242,7 @@ void TFastegjController::SaveAllocListToGLFastGD() {
     });
   } catch (const Exception& e) {
     allocations.Cancel();
+    if (!outermost) throw;
     fMessages.Error(e.Message());
     return;
   }

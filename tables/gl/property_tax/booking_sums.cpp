@@ -7,6 +7,7 @@
 #include "companydb/generated/system_tables.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/transaction_scope.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
@@ -150,6 +151,8 @@ void TFastegjController::MakeNewCustListFromRawData() {
 
 void TFastegjController::SaveCustListToARCust() {
   TvqDefaultDatabase& company = ThreadDatabase();
+  // Shown and passed over only when this save's rollback discards its rows.
+  const bool outermost = RollbackWouldDiscard(company);
   try {
     if (!CustList) throw Exception(u"Listi nýrra viðskiptamanna hefur ekki verið gerður");
     RunInTransaction(company, [&] {
@@ -167,6 +170,7 @@ void TFastegjController::SaveCustListToARCust() {
     });
   } catch (const Exception& e) {
     fARCustTable->Cancel();
+    if (!outermost) throw;
     fMessages.Error(e.Message());
     return;
   }

@@ -6,6 +6,7 @@
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
@@ -34,10 +35,13 @@ std::vector<Variant> OwnerKey(const String& n0, const TgbrItem& row) {
 // Each register save is all or nothing; a failure shows the warning lead and its text.
 template <class Action>
 bool RunRegisterSave(TFastegjMessageSink& messages, TvqTable& table, Action&& action) {
+  // Shown and passed over only when this save's rollback discards its rows.
+  const bool outermost = RollbackWouldDiscard(ThreadDatabase());
   try {
     RunInTransaction(ThreadDatabase(), action);
   } catch (const Exception& e) {
     table.Cancel();
+    if (!outermost) throw;
     String lead;
     TFastegjController::OwnerHistoryWarningText(lead);
     messages.Error(lead + e.Message());
