@@ -68,8 +68,6 @@ endfunction()
 #   own (they fork, kill or are the child another test starts): one entry a test;
 # - BRENNIC_SHARED_PROCESS_TESTS_<dir>: the tests that share one costly fixture per process (the
 #   upgraded sample installation, made on first use): a few processes of their own, started first;
-# - BRENNIC_ONE_PROCESS_A_TEST_<dir> set: a program whose tests do not yet pass together in one
-#   process keeps one entry a test;
 # - every other test: BRENNIC_TEST_SHARDS shards.
 set(BRENNIC_SHARED_PROCESS_SHARDS 4)
 function(brennic_test_entries name dir)
@@ -83,20 +81,10 @@ function(brennic_test_entries name dir)
     string(APPEND apart ":${shared}")
     brennic_test_shards(${name} shared "${shared}" ${BRENNIC_SHARED_PROCESS_SHARDS} 10000)
   endif()
-  if(BRENNIC_ONE_PROCESS_A_TEST_${dir})
-    # One entry a test takes the own-process tests too; only the shared-process ones run apart.
-    if(DEFINED BRENNIC_SHARED_PROCESS_TESTS_${dir})
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${shared}"
-                           PROPERTIES TIMEOUT 1800)
-    else()
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)
-    endif()
-  else()
-    # The process-level tests run the whole upgrade many times over: on a loaded or small machine
-    # they need longer than a unit test.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 1800)
-    brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
-  endif()
+  # The process-level tests run the whole upgrade many times over: on a loaded or small machine
+  # they need longer than a unit test.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 1800)
+  brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
 endfunction()
 
 # count processes that run the tests filter selects, each its share; cost orders ctest's start.

@@ -24,6 +24,7 @@ const EnumValueSource& Source() {
 }  // namespace
 
 void SetEnumValueSource(const EnumValueSource* source) { gSource = source; }
+const EnumValueSource* CurrentEnumValueSource() { return gSource; }
 
 void EnumValueText(int32_t listType, int32_t value, bool shortText, String& result,
                    bool translate) {

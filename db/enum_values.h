@@ -20,6 +20,8 @@ class EnumValueSource {
 
 // Not owned; null leaves no list known. Set before other threads start.
 void SetEnumValueSource(const EnumValueSource* source);
+// The source set (null when none is), so that one who sets another for a while can put it back.
+const EnumValueSource* CurrentEnumValueSource();
 
 // The value's text, through the enum-text translation hook when translate is set and the text
 // is not empty. Raises nothing for a list or value without text.

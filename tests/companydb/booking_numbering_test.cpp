@@ -14,9 +14,9 @@
 #include "companydb/numbering_race.h"
 #include "companydb/thread_databases.h"
 #include "db/table/table.h"
-#include "db/enum_values.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "support/enum_value_source_guard.h"
 #include "support/field_values.h"
 #include "support/raised_message.h"
 #include "support/row_insert.h"
@@ -52,7 +52,6 @@ struct Bookings {
     b1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}, {u"LabelColor", I(7)},
                                 {u"BookingType", I(3)}});
   }
-  ~Bookings() { SetEnumValueSource(nullptr); }
   int32_t Add(int32_t tableId, test::FieldValues values) {
     return test::InsertRowInto(*db.Factory(tableId, u"COMPANY"), values);
   }
@@ -63,6 +62,7 @@ struct Bookings {
   }
 
   test::RegistryShutdown shutdown;
+  test_support::EnumValueSourceGuard valueLists;
   test::NumberingCompany company;
   TvqDefaultDatabase db;
   int32_t b1 = 0;

@@ -3,6 +3,7 @@
 #include "support/row_insert.h"
 
 #include "companydb/thread_databases.h"
+#include "db/database.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
@@ -64,6 +65,8 @@ CompaniesTest::CompaniesTest() : installation(PlanOf()) {
 CompaniesTest::~CompaniesTest() {
   database.reset();
   ShutdownDatabaseRegistry();
+  // The system database and the dictionary were made for this installation's data folder.
+  ShutdownDatabaseLayer();
 }
 
 void CompaniesTest::AddCompanies(std::initializer_list<const char16_t*> ids) {

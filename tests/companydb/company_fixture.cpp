@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
+#include "db/database.h"
 #include "foundation/logger_manager.h"
 #include "platform/filesystem.h"
 #include "tools/sample/sample_definitions.h"
@@ -34,6 +36,11 @@ CompanyFixture::CompanyFixture() {
   }
   sample::CreateTableFile(DataDir() + u"SYSTEM/CTRLVALU.DAT", Table(u"CTRLVALU"));
   sample::WriteTableTab(DefinitionsDir(), Table(u"CTRLVALU"));
+}
+
+CompanyFixture::~CompanyFixture() {
+  ShutdownDatabaseRegistry();
+  ShutdownDatabaseLayer();
 }
 
 void CompanyFixture::AddControlNumber(const String& key, int32_t number, double floatNumber) {

@@ -21,9 +21,15 @@ struct SystemValueRow {
   String stringValue, intValue, boolValue, floatValue;
 };
 
+// Declared ahead of the test's databases, so that they are gone before it: it then frees what
+// they left in the process for its folder (the registry's databases and event log, the system
+// database and the dictionary).
 class CompanyFixture {
  public:
   CompanyFixture();
+  ~CompanyFixture();
+  CompanyFixture(const CompanyFixture&) = delete;
+  CompanyFixture& operator=(const CompanyFixture&) = delete;
   String DataDir() const { return dir.File(u"Data/"); }
   String DefinitionsDir() const { return dir.File(u"Viewini/DEFAULT/"); }
   String CompanyDir() const { return dir.File(u"Data/COMPANY/ALFA/"); }

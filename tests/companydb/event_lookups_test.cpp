@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "companydb/planned_company_fixture.h"
-#include "db/enum_values.h"
 #include "db/table_ids.h"
 #include "support/field_values.h"
 #include "support/packed_values.h"
@@ -26,7 +25,6 @@ class EventLookups : public PlannedCompanyTest {
                             u"EMHROPSE"}) {
     InstallVocabulary();  // a booking type's message shows its text
   }
-  ~EventLookups() override { SetEnumValueSource(nullptr); }
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
   }

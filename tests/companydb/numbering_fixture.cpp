@@ -37,8 +37,6 @@ void Connect(TvqDefaultDatabase& database, const String& data, const String& def
 
 }  // namespace
 
-RegistryShutdown::~RegistryShutdown() { ShutdownDatabaseRegistry(); }
-
 NumberingCompany::NumberingCompany(const std::function<void(sample::CompanyPlan&)>& adjust,
                                    const std::vector<String>& extraTables)
     : installation(PlanOf(adjust, extraTables)) {}

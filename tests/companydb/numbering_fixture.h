@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "companydb/registry_shutdown.h"
 #include "platform/text.h"
 #include "platform/trace.h"
 #include "support/sample/test_installation.h"
@@ -17,12 +18,6 @@ class TvqDefaultDatabase;
 }
 
 namespace brennic::test {
-
-// Shuts the database registry down when it goes; declared ahead of a test's database, it outlives
-// it.
-struct RegistryShutdown {
-  ~RegistryShutdown();
-};
 
 class NumberingCompany {
  public:

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "support/enum_value_source_guard.h"
 #include "support/row_insert.h"
 #include "support/sample/test_installation.h"
 
@@ -34,6 +35,8 @@ class PlannedCompanyTest : public ::testing::Test {
   // A rate line of the currency's head (made with 2 decimals when missing).
   void AddRate(const String& code, uint32_t packedDate, const Rates& rates);
 
+  // A test that installs value lists finds them gone again at its end.
+  test_support::EnumValueSourceGuard valueLists;
   TestInstallation installation;
   std::unique_ptr<TvqDefaultDatabase> database;
 };

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "companydb/planned_company_fixture.h"
-#include "db/enum_values.h"
 #include "db/table_ids.h"
 #include "support/raised_message.h"
 #include "vocabulary/install_vocabulary.h"
@@ -26,7 +25,6 @@ class ProjectLookups : public PlannedCompanyTest {
     Add(IDTABLEGEREQUEST, {{u"RequestType", Variant::Integer(2)},
                            {u"RequestId", Variant::Str(u"B2")}});
   }
-  ~ProjectLookups() override { SetEnumValueSource(nullptr); }
   void Add(int32_t tableId, FieldValues values) {
     InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
   }

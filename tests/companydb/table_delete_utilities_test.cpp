@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"
+#include "companydb/registry_shutdown.h"
 #include "db/field/field.h"
 #include "records/head_line_tables.h"
 
@@ -52,6 +53,7 @@ class TableDeleteUtilities : public HeadLineTest {
     return head;
   }
 
+  RegistryShutdown shutdown;
   TvqDefaultDatabase company;
   TestLines* ownLines = nullptr;
 };

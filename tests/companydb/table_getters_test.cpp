@@ -61,10 +61,8 @@ class Getters : public ::testing::Test {
     test::CreateSampleTable(company.DefinitionsDir(), u"SAMPLE.DAT", {});
     company.Connect(db);
   }
-  void TearDown() override {
-    for (const char16_t* name : kStandIns) UnregisterTableClass(name);
-    UnregisterTableClass(u"_TTableGLAccount");
-  }
+  // The stand-ins give way to the real classes again.
+  void TearDown() override { RegisterTableClasses(); }
   static int32_t Id(TvqTable& table) { return table.vqFieldByName(u"RecordId")->GetAsInteger(); }
 
   test::CompanyFixture company;

@@ -14,6 +14,7 @@
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
 #include "platform/exception.h"
+#include "support/enum_value_source_guard.h"
 #include "support/scoped_country.h"
 
 namespace brennic {
@@ -46,10 +47,10 @@ class FieldDisplayText : public ::testing::Test {
     FormatSettings.LongMonthNames[2] = u"mars";
     SetEnumValueSource(&fLists);
   }
-  ~FieldDisplayText() override { SetEnumValueSource(nullptr); }
 
   test_support::ScopedCountry fIceland{u"IS"};
   DoorValueList fLists;
+  test_support::EnumValueSourceGuard fVocabulary;  // set back before the lists go
 };
 
 struct DisplayCase {

@@ -1,6 +1,7 @@
 #include "tables/planned_tables_fixture.h"
 
 #include "companydb/thread_databases.h"
+#include "db/database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
@@ -53,6 +54,8 @@ int32_t PlannedTablesTest::AddPlainRow(int32_t tableId, ClassRowValues values,
 PlannedTablesTest::~PlannedTablesTest() {
   database.reset();
   ShutdownDatabaseRegistry();
+  // The system database and the dictionary were made for this installation's data folder.
+  ShutdownDatabaseLayer();
 }
 
 }  // namespace brennic::test

@@ -10,6 +10,7 @@
 
 #include "companydb/default_database.h"
 #include "platform/variant.h"
+#include "support/enum_value_source_guard.h"
 #include "support/sample/test_installation.h"
 
 namespace brennic::test {
@@ -34,6 +35,8 @@ class PlannedTablesTest : public ::testing::Test {
   // as they stand, without the class's checks.
   int32_t AddPlainRow(int32_t tableId, ClassRowValues values, const char16_t* area = u"COMPANY");
 
+  // A test that installs value lists finds them gone again at its end.
+  test_support::EnumValueSourceGuard valueLists;
   TestInstallation installation;
   std::unique_ptr<TvqDefaultDatabase> database;
 };

@@ -12,6 +12,7 @@
 #include "tables/pr/pr_year_table.h"
 #include "upgrade/step_fixture.h"
 #include "db/enum_values.h"
+#include "support/enum_value_source_guard.h"
 #include "vocabulary/install_vocabulary.h"
 
 namespace brennic::test {
@@ -109,7 +110,8 @@ String StatusText(int32_t status, bool shortText) {
 class OrderStatusGroupStep : public ::testing::Test {
  protected:
   void SetUp() override { InstallVocabulary(); }
-  void TearDown() override { SetEnumValueSource(nullptr); }
+
+  test_support::EnumValueSourceGuard valueLists;
 };
 
 TEST_F(OrderStatusGroupStep, AddsTheMissingGroupsOnce) {

@@ -4,12 +4,14 @@
 
 #include "db/fake_field_table.h"
 #include "db/field/field.h"
+#include "support/enum_value_source_guard.h"
 #include "vocabulary/install_vocabulary.h"
 
 namespace brennic {
 namespace {
 
 TEST(CodedField, BooleanFieldShowsTheTextsOfList48) {
+  test_support::EnumValueSourceGuard valueLists;
   InstallVocabulary();
   auto field = MakeBufferField(1023, 1);
   field->SetAsBoolean(false);
@@ -19,6 +21,7 @@ TEST(CodedField, BooleanFieldShowsTheTextsOfList48) {
 }
 
 TEST(CodedField, StoresTheValueOfItsText) {
+  test_support::EnumValueSourceGuard valueLists;
   InstallVocabulary();
   auto field = MakeBufferField(1029, 1);
   field->SetComboKey(3);

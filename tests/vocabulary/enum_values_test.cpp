@@ -6,6 +6,7 @@
 
 #include "db/table_ids.h"
 #include "foundation/messages.h"
+#include "support/enum_value_source_guard.h"
 #include "vocabulary/install_vocabulary.h"
 
 namespace brennic {
@@ -15,6 +16,8 @@ class EnumValues : public ::testing::Test {
  protected:
   void SetUp() override { InstallVocabulary(); }
   void TearDown() override { EnumValueTextTranslateHook = nullptr; }
+
+  test_support::EnumValueSourceGuard valueLists;
 };
 
 String TextOf(int32_t list, int32_t value, bool shortText) {
