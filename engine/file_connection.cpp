@@ -268,7 +268,15 @@ void FileConnection::LoadMeta() {
   stored.keyCount = sqlite3_column_int64(s, 6);
   stored.recordCount = sqlite3_column_int64(s, 10);
   stored.nextPosition = sqlite3_column_int64(s, 11);
-  if (!DefinitionHolds(db_, stored)) fail(SQLITE_NOTADB);
+  bool holds = false;
+  try {
+    holds = DefinitionHolds(db_, stored);
+  } catch (...) {
+    // A read that failed inside the check: the statement must go, or the connection cannot close.
+    sqlite3_finalize(s);
+    throw;
+  }
+  if (!holds) fail(SQLITE_NOTADB);
   meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
   meta_.hasOwner = sqlite3_column_int(s, 8) != 0;
   meta_.ownerMode = sqlite3_column_int(s, 9);
