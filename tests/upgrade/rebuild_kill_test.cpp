@@ -28,20 +28,7 @@ class RebuildKill : public SyncTest {
   }
   // Runs the synchronisation in a child that arm() prepares to die; true when it was killed.
   bool RunKilled(const std::function<void()>& arm) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      arm();
-      try {
-        Sync();
-      } catch (...) {
-        ::_exit(2);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the rebuild failed";
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return RunInChildThatMayBeKilled(arm, [this] { Sync(); });
   }
   // The table is whole, old or new; a later run finishes the rebuild, also when the kill left
   // the staged copy behind (it is ours: the later run makes it again).

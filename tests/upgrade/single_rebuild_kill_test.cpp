@@ -54,20 +54,7 @@ class SingleRebuildKill : public SyncTest {
   }
   // Runs the rebuild in a child that arm() prepares to die; true when it was killed.
   bool RunKilled(const std::function<void()>& arm) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      arm();
-      try {
-        Rebuild();
-      } catch (...) {
-        ::_exit(2);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the rebuild failed";
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return RunInChildThatMayBeKilled(arm, [this] { Rebuild(); });
   }
   bool JournalLeftInStaging() {
     return !ListDirectory(Company() + u"_DATACH_/", u"*-journal", EntryKind::Files).empty();

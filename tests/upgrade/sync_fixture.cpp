@@ -1,5 +1,9 @@
 #include "upgrade/sync_fixture.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "db/record_manager_calls.h"
@@ -148,6 +152,23 @@ TSyncTablesParams SyncTest::Params() {
     messages.push_back(Utf8(msg) + "|" + Utf8(from) + "|" + Utf8(to) + "|" + std::to_string(count));
   };
   return params;
+}
+
+bool RunInChildThatMayBeKilled(const std::function<void()>& arm, const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    arm();
+    try {
+      work();
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the child's work failed";
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace brennic::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,5 +68,9 @@ class SyncTest : public ::testing::Test {
 };
 
 std::string Utf8(const String& text);
+
+// Runs work in a forked child that arm() first prepares to die; true when SIGKILL ended it. A
+// child whose work threw fails the calling test.
+bool RunInChildThatMayBeKilled(const std::function<void()>& arm, const std::function<void()>& work);
 
 }  // namespace brennic::test
