@@ -705,8 +705,6 @@ class TvqTable : public DataSetCore,
   // Moves the file cursor back to the active record and keeps the active buffer.
   void RepositionCurrentRecord();
   [[noreturn]] void RaiseActiveRecordGone(const char16_t* format);
-  // The record just re-read into the read buffer against the range and the engine's conditions.
-  bool StoredRecordInRangeAndConditions();
   // A single insert (1) or delete (-1) changed the record set.
   virtual void RecordSetChanged(int32_t count) {
     if (OnRecordChange) OnRecordChange(*this, count);
@@ -792,6 +790,8 @@ class TvqTable : public DataSetCore,
   std::vector<ExtendedTerm> ExtendedTerms() const;
   int32_t ExtendedTermCount() const { return static_cast<int32_t>(ExtendedTerms().size()); }
   size_t AppendExtendedTerm(uint8_t* at, const ExtendedTerm& term, bool last) const;
+  // The record just re-read into the read buffer against the range and the engine's conditions.
+  bool StoredRecordInRangeAndConditions(const std::vector<ExtendedTerm>& terms);
   bool UserFilterInEffect() const;
   // A range-alike range with no conditions beside it: the first rejected record ends the range.
   bool RangeAlikeUnfiltered() const;

@@ -335,8 +335,7 @@ void TvqTable::TakeStampRecordsOff() {
 
 // --- delete ---
 
-bool TvqTable::StoredRecordInRangeAndConditions() {
-  const std::vector<ExtendedTerm> terms = ExtendedTerms();
+bool TvqTable::StoredRecordInRangeAndConditions(const std::vector<ExtendedTerm>& terms) {
   if (terms.empty()) return true;
   uint8_t* active = ActiveBuffer();
   const std::vector<uint8_t> shown(active, active + fDatasetRecordBufferSize);
@@ -357,9 +356,10 @@ bool TvqTable::StoredRecordInRangeAndConditions() {
 // conflict status names it, as for a record changed since it was read.
 void TvqTable::DoBeforeDelete() {
   DataSetCore::DoBeforeDelete();
-  const bool shownInView = FilterConditionsPass(ExtendedTerms());
+  const std::vector<ExtendedTerm> terms = ExtendedTerms();
+  const bool shownInView = FilterConditionsPass(terms);
   InternalSetToRecord(ActiveBuffer());
-  if (!fActiveRecordGone && shownInView && !StoredRecordInRangeAndConditions()) {
+  if (!fActiveRecordGone && shownInView && !StoredRecordInRangeAndConditions(terms)) {
     RaiseDatabaseError(u"Delete error %d in table \"%s\" ",
                        {int32_t{engine::kStatusConflict}, DirectoryAndName()},
                        engine::kStatusConflict);
