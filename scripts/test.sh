@@ -17,6 +17,16 @@ memory_gb=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
 test_jobs=$(( memory_gb / 2 < $(nproc) ? memory_gb / 2 : $(nproc) ))
 [ "$test_jobs" -ge 1 ] || test_jobs=1
 export test_jobs
+# Each test makes its company folders under $TMPDIR, and creating and syncing those files is most
+# of a test's time on a disk: on a memory file system the tests run about three times faster. The
+# faults they prove are injected or are kills of a process, which a memory file system keeps as a
+# disk does. A caller's own TMPDIR is kept.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print int($4 / 1048576) }')" -ge 4 ]; then
+  TMPDIR="$(mktemp -d /dev/shm/brennic-tests.XXXXXX)"
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 phase setup bash scripts/setup.sh
 phase "sanitizer build" bash scripts/build.sh
 phase "sanitizer tests" bash -c 'cd build && ctest --output-on-failure -j "$test_jobs" --timeout 900'
