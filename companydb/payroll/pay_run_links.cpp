@@ -88,20 +88,22 @@ bool IsUnpaid(int32_t status) { return status == 0 || status == 1; }
 
 struct TransferRow {
   int32_t recordId;
+  TBookmark position;  // a position: nothing to free
   bool unpaid;
 };
 
 // Deletes the unpaid transfers of the range (with the batch line that pays each, which must not
 // delete the transfer itself); the sum of the paid ones that stay. The range is read whole
 // before anything is deleted, so that where a delete leaves the cursor cannot make a transfer
-// count twice.
+// count twice; each unpaid one is then reached by its position, which leaves the table on the
+// index and range its caller set (callers rely on both).
 double DeleteUnpaidTransfers(TvqTable& transfers, TTableGePaymentBatchLine& lines) {
   double paid = 0;
   std::vector<TransferRow> rows;
   for (transfers.First(); !transfers.Eof(); transfers.Next()) {
     const bool unpaid = IsUnpaid(lookups::FieldInteger(transfers, u"Status"));
     if (!unpaid) paid += lookups::FieldFloat(transfers, u"Amount");
-    rows.push_back({lookups::FieldInteger(transfers, u"RecordId"), unpaid});
+    rows.push_back({lookups::FieldInteger(transfers, u"RecordId"), transfers.GetBookmark(), unpaid});
   }
   for (const TransferRow& row : rows) {
     if (!row.unpaid) continue;
@@ -109,7 +111,8 @@ double DeleteUnpaidTransfers(TvqTable& transfers, TTableGePaymentBatchLine& line
       const LinkedRecordsOff own(lines);
       lines.Delete();
     }
-    if (lookups::FindExact(transfers, 0, {Variant::Integer(row.recordId)})) transfers.Delete();
+    transfers.GotoBookmark(row.position);
+    transfers.Delete();
   }
   return paid;
 }

@@ -134,11 +134,11 @@ void TAPInvoiceLineMergeModel::SetTaxAndAmount(const SourceLine& source,
   const IvqDocumentLine& line = *source.line;
   const double amount = line.GetLineExtensionAmount();
   if (line.GetTaxTotalCount() == 0) {
-    // A percent the line gives is taken as it stands; only without one is the category asked.
-    ItemTaxPercent = source.taxPercent > -1 ? source.taxPercent
-                                            : helper.GetTaxPercentByTaxCode(
-                                                  source.taxCategoryId, TComboBox_TaxType::_cbIn,
-                                                  InvoiceDate);
+    // The category is asked first even when the line gives its own percent: without two VAT
+    // percents in force the line is refused either way.
+    ItemTaxPercent =
+        helper.GetTaxPercentByTaxCode(source.taxCategoryId, TComboBox_TaxType::_cbIn, InvoiceDate);
+    if (source.taxPercent > -1) ItemTaxPercent = source.taxPercent;
     InputAmount =
         source.taxCategoryId.empty() ? amount : amount + amount * ItemTaxPercent / 100;
   } else {

@@ -1,15 +1,11 @@
 #include "tables/do/do_supporter_agreements.h"
 
-#include <memory>
-
 #include "companydb/default_database.h"
 #include "companydb/generated/do_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
-#include "db/transaction_scope.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
-#include "platform/variant.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {
@@ -18,7 +14,6 @@ namespace {
 // PERSISTENT: views, control numbers and indexes.
 constexpr int32_t kViewSupporters = 11008;
 constexpr int32_t kAutoDeclarationNumbering = 112;
-constexpr int32_t kMandateNumberIndex = 2;
 // Gift aid in its present form counts from 6 April 2000.
 constexpr uint32_t kEnglandGiftAidStart = PackDateRec(2000, 4, 6);
 constexpr size_t kCardNumberLength = 16;
@@ -111,30 +106,11 @@ void TTableDoSOMandate::DoCreateFields() {
   Obj()->GiveToAccountNumber()->Viewid = IDTABLEGLBANKACCOUNTS;
 }
 
+// The number is proposed here and stored as it stands: one that another row took meanwhile is
+// refused by the unique index of the numbers, never replaced behind the user's back.
 void TTableDoSOMandate::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
   Obj()->StandingOrderNumber()->SetAsInteger(DefaultDatabase(*this).NextDOSOMandateNumber());
-}
-
-void TTableDoSOMandate::InternalPost() {
-  if (State() != dsInsert) {
-    TBoundTable::InternalPost();
-    return;
-  }
-  RunInTransaction(*Database(), [this] {
-    // A table of its own: the shared one may be this very object.
-    TTableDoSOMandate mandates;
-    mandates.SetDatabase(Database());
-    mandates.Open();
-    mandates.SetIndexNumber(kMandateNumberIndex);
-    TvqField& number = *Obj()->StandingOrderNumber();
-    if (mandates.Findkey({Variant::Integer(number.GetAsInteger())})) {
-      mandates.Last();
-      number.SetAsInteger(mandates.Obj()->StandingOrderNumber()->GetAsInteger() + 1);
-    }
-    mandates.Close();
-    TBoundTable::InternalPost();
-  });
 }
 
 void TTableDoSOMandate::Validate(StringList* warningMessage) {

@@ -31,9 +31,6 @@ class TTableDoSOMandate : public TBoundTable<DoSOMandateObject> {
  protected:
   void DoCreateFields() override;
   void DoOnNewRecord() override;
-  // A new mandate whose number another row took meanwhile gets the next free one, in the
-  // transaction of its write.
-  void InternalPost() override;
   String ClassName() const override { return u"_TTableDoSOMandate"; }
 };
 

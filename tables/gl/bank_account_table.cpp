@@ -62,8 +62,10 @@ void TTableGLBankAccount::Validate(StringList* warningMessage) {
   TValidationMessages messages(*this);
   if (OnlySpaces(row.BankAccount()->GetAsString())) {
     messages.Fail(u"Bankareikning má ekki vanta", 3016796, row.BankAccount());
-  } else if (BankAccountChangedOnStoredRow() &&
-             company.GLBankAccountHasTransactions(RecordId()->GetAsInteger())) {
+  }
+  // Its own step: a number emptied on an account with movements is refused for both.
+  if (BankAccountChangedOnStoredRow() &&
+      company.GLBankAccountHasTransactions(RecordId()->GetAsInteger())) {
     messages.Fail(
         u"Númer bankareiknings má ekki breyta, því hreyfingar eru til á þeim bankareikningi.",
         3013828, row.BankAccount());

@@ -136,7 +136,6 @@ void TTableGLBankSettlementLine::TakeOutOfAccountTotals() {
   accounts.SetIndexNumber(kAccountsByRecordId);
   if (!accounts.Findkey({Variant::Integer(Obj()->HeadId()->GetAsInteger())})) return;
   const int32_t origin = Obj()->Origin()->GetAsInteger();
-  if (origin != kLedgerSide && origin != kBankSide) return;
   const double amount = Obj()->Amount()->GetAsFloat();
   const bool marked = Obj()->IsMarkt()->GetAsBoolean();
   GLBankAccountObject& account = *accounts.Obj();
@@ -144,13 +143,14 @@ void TTableGLBankSettlementLine::TakeOutOfAccountTotals() {
     total->SetAsFloat(total->GetAsFloat() - amount);
     if (marked) settled->SetAsFloat(settled->GetAsFloat() - amount);
   };
+  // The account is edited and stored for a line of any origin; only the two sides move totals.
   accounts.Edit();
   if (origin == kLedgerSide) {
     lower(account.TotalLedger(), account.TotalLedgerSettled());
     if (account.SettlementWithoutBankTrans()->GetAsBoolean()) {
       lower(account.TotalBank(), account.TotalBankSettled());
     }
-  } else {
+  } else if (origin == kBankSide) {
     lower(account.TotalBank(), account.TotalBankSettled());
   }
   accounts.Post();

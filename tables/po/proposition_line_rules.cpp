@@ -97,11 +97,14 @@ void TTablePoPropositionLine::RefreshStock() {
       item.SkipInPurchaseOrderSuggestions()->GetAsBoolean());
 }
 
+// The stock row's switch, or the item's when the row's is not set; only a stock row can skip.
 bool TTablePoPropositionLine::StockRowSkipsPropositions(const String& code,
-                                                        const String& warehouse) {
+                                                        const String& warehouse,
+                                                        InItemObject& item) {
   fItemWarehouses->SetIndexNumber(inventory::kStockByItemAndWarehouse);
-  return fItemWarehouses->Findkey({Variant::Str(code), Variant::Str(warehouse)}) &&
-         fItemWarehouses->Obj()->SkipInPurchaseOrderSuggestions()->GetAsBoolean();
+  if (!fItemWarehouses->Findkey({Variant::Str(code), Variant::Str(warehouse)})) return false;
+  return fItemWarehouses->Obj()->SkipInPurchaseOrderSuggestions()->GetAsBoolean() ||
+         item.SkipInPurchaseOrderSuggestions()->GetAsBoolean();
 }
 
 double TTablePoPropositionLine::PurchaseUnitRatio() {
@@ -178,13 +181,16 @@ void TTablePoPropositionLine::ValidateItem(TValidationMessages& messages, InItem
                   {line.UnitCode()->GetText(true), line.UnitCode()->DisplayLabel()}, 3030595,
                   line.UnitCode());
   }
+  // The warehouse checks stand apart: a missing warehouse does not hide the missing stock row.
   if (company.InWarehouseVisible()) {
     if (!company.WarehouseExists(warehouse, false)) {
       messages.Fail(u"Birgðageymsla \"%s\" er ekki til!", {warehouse}, 3018317, line.Warehouse());
-    } else if (!company.ItemExistsInWarehouse(code, warehouse)) {
+    }
+    if (!company.ItemExistsInWarehouse(code, warehouse)) {
       messages.Fail(u"Vörunúmer \"%s\" er ekki til í birgðageymslu \"%s\"!", {code, warehouse},
                     3018318, line.Warehouse());
-    } else if (StockRowSkipsPropositions(code, warehouse)) {
+    }
+    if (StockRowSkipsPropositions(code, warehouse, item)) {
       messages.Fail(u"Hakað er við sleppa á pantanatillögu í birgðageymslu %s", {warehouse},
                     3022047, line.Warehouse());
     }

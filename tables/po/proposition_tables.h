@@ -88,7 +88,8 @@ class TTablePoPropositionLine : public BaseLineTable {
   // Base units in one purchase unit of the line (zero counts as 1).
   double PurchaseUnitRatio();
   double UnitCodeQuantity();
-  bool StockRowSkipsPropositions(const String& code, const String& warehouse);
+  bool StockRowSkipsPropositions(const String& code, const String& warehouse,
+                                 InItemObject& item);
   void TakeEffectiveVendor();
   void ValidateItem(class TValidationMessages& messages, InItemObject& item);
   double LastReceivedQuantity();

@@ -147,5 +147,42 @@ TEST_F(ModuleNames, NamesAndServicesAnswerAsTheirRulesSay) {
   for (const Case& c : cases) EXPECT_EQ(c.answer(), c.expected) << c.what;
 }
 
+// Letters address a supporter as "surname, first middle title"; each part sits in its own place.
+TEST_F(ModuleNames, ASupportersNameIsTheSurnameThenTheOtherNames) {
+  TvqDefaultDatabase& db = *database;
+  struct Case {
+    const char* what;
+    const char16_t* number;
+    const char16_t* surname;
+    const char16_t* first;
+    const char16_t* middle;
+    const char16_t* title;
+    String expected;
+  };
+  const Case cases[] = {
+      {"every part", u"21", u"Jónsdóttir ", u"Anna", u"Björk", u"Dr.", u"Jónsdóttir, Anna Björk Dr."},
+      {"surname and first name", u"22", u"Jónsdóttir", u"Anna", u"", u"", u"Jónsdóttir, Anna"},
+      {"the surname alone, without a comma", u"23", u"Jónsdóttir", u"", u"", u"",
+       u"Jónsdóttir"},
+      {"no surname", u"24", u"", u"Anna", u"", u"Dr.", u"Anna Dr."},
+      {"leading blanks of the other parts go", u"25", u"Jónsdóttir", u"  Anna", u" Björk", u"",
+       u"Jónsdóttir, Anna Björk"},
+  };
+  auto supporters = db.Factory<TTableDoSupporter>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    supporters->Insert();
+    supporters->Obj()->IdNumber()->SetAsString(c.number);
+    supporters->Obj()->SurName()->SetAsString(c.surname);
+    supporters->Obj()->FirstName()->SetAsString(c.first);
+    supporters->Obj()->MiddleName()->SetAsString(c.middle);
+    supporters->Obj()->Title()->SetAsString(c.title);
+    const String stored = supporters->Obj()->IdNumber()->GetAsString();
+    supporters->Post();
+    EXPECT_EQ(db.DoSupporterName(stored), c.expected);
+  }
+  EXPECT_EQ(db.DoSupporterName(u"99"), u"");
+}
+
 }  // namespace
 }  // namespace brennic::test

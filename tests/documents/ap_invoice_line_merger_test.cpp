@@ -11,7 +11,9 @@
 #include "edoc_lookup_fixture.h"
 #include "foundation/packed_dates.h"
 #include "foundation/token_texts.h"
+#include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
@@ -154,6 +156,60 @@ TEST_F(APInvoiceLineMerger, TheAccountFollowsTheLinesVatPercent) {
     EXPECT_EQ(model.Account, c.account);
     EXPECT_EQ(model.SubAccount, c.account);
     EXPECT_EQ(model.InvoiceLineList().size(), 1u);
+  }
+}
+
+// A line that gives its own percent still asks its category first, so a date with fewer than two
+// VAT percents in force refuses it; on a date with them the line's own percent stands.
+TEST_F(APInvoiceLineMerger, ALinesOwnPercentStandsOnlyWhenTheVatPercentsAreInForce) {
+  AddClassRow(IDTABLEGETAXCODES, {{u"Number", Variant::Str(u"V7")},
+                                  {u"Percent", Variant::Double(7)},
+                                  {u"InUse", Variant::Boolean(true)},
+                                  {u"ValidFromDate", Variant::Integer(PackDateRec(2019, 1, 1))}});
+  const struct {
+    const char* name;
+    const char16_t* kind;
+    const char16_t* date;
+    const char16_t* outcome;
+  } cases[] = {
+      {"an invoice line, three percents in force", u"Invoice", u"2025-06-01", u"7 % 107"},
+      {"a credit-note line, three percents in force", u"CreditNote", u"2025-06-01", u"7 % 107"},
+      {"an invoice line, one percent in force", u"Invoice", u"2019-06-01", u"refused"},
+      {"a credit-note line, one percent in force", u"CreditNote", u"2019-06-01", u"refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String kind = c.kind;
+    const bool invoice = kind == u"Invoice";
+    const String tag = invoice ? u"InvoiceLine" : u"CreditNoteLine";
+    const String quantity = invoice ? u"InvoicedQuantity" : u"CreditedQuantity";
+    const String line =
+        u"<cac:" + tag + u"><cbc:ID>1</cbc:ID><cbc:" + quantity + u">2</cbc:" + quantity +
+        u"><cbc:LineExtensionAmount>100</cbc:LineExtensionAmount><cac:Item><cbc:Name>Vara"
+        u"</cbc:Name><cac:SellersItemIdentification><cbc:ID>X</cbc:ID>"
+        u"</cac:SellersItemIdentification><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID>"
+        u"<cbc:Percent>7</cbc:Percent></cac:ClassifiedTaxCategory></cac:Item></cac:" +
+        tag + u">";
+    String text = ReplaceAllText(Document(kind, u"R-1", {}), u"</" + kind + u">",
+                                 line + u"</" + kind + u">");
+    text = ReplaceAllText(text, u"2025-06-01", c.date);
+    TAPInvoiceLineMergeModel model;
+    bool breakdown = false;
+    const String raised = RaisedMessage([&] {
+      if (invoice) {
+        const auto document = ReadUblInvoice(text);
+        model.SetData(kSupplierId, *document, document->GetInvoiceLine(0), u"", breakdown);
+      } else {
+        const auto document = ReadUblCreditNote(text);
+        model.SetData(kSupplierId, *document, document->GetCreditNoteLine(0), u"", breakdown);
+      }
+    });
+    const String outcome =
+        raised == kNothingRaised
+            ? FloatToStr(model.ItemTaxPercent) + u" % " + FloatToStr(model.InputAmount)
+            : raised.find(u"Finn ekki virðisaukaskattsflokka") != String::npos ? u"refused"
+                                                                              : raised;
+    EXPECT_EQ(outcome, c.outcome);
   }
 }
 

@@ -23,7 +23,7 @@ class EDocLookupTest : public EDocDataTest {
   EDocLookupTest()
       : EDocDataTest({BRENNIC_EDOC_TABLES, u"APVEND",  u"GEDEFREC", u"CURHEADS", u"SOHMISC",
                       u"APVBAL",           u"APTRANS", u"APCONTCT", u"USERS",    u"COUNTRY",
-                      u"POSTCODE",         u"GECURHE", u"GETAX",    u"INITEMS",  u"INITMVND",
+                      u"POSTCODE",         u"GECURHE", u"GETAX",    u"GETAXOLD", u"INITEMS",  u"INITMVND",
                       u"INBARCOD",         u"APILBR",  u"GEDIM1",   u"POHEAD",   u"APLCODES",
                       u"APIHEAD",          u"APPIHEAD", u"POJHEAD", u"PPOJHEAD", u"GELINKS",
                       u"APILINE",          u"APPILINE", u"GENUMBER", u"USERCOMP", u"GEPERIOD",

@@ -8,6 +8,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "support/collected_validation.h"
 #include "support/raised_message.h"
 #include "tables/bank_tables_fixture.h"
 #include "tables/gl/bank_account_tables.h"
@@ -115,7 +116,7 @@ TEST_F(BankAccounts, AnAccountWithMovementsKeepsItsNumberAndIsNotDeleted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AddRaw(IDTABLEGEACCOUNTPERIODS, u"COMPANY", {{u"PeriodId", u"2024"}});
-    const int32_t id = AddAccount({{u"BankAccount", u"0101-26-1"}});
+    const int32_t id = AddAccount({{u"BankAccount", u"ísl-26-1"}});
     const String idText = IntToStr(id);
     if (c.movementTable != 0) {
       AddRaw(c.movementTable, u"COMPANY", {{u"HeadId", idText}, {u"SequenceNumber", u"1"}});
@@ -125,9 +126,21 @@ TEST_F(BankAccounts, AnAccountWithMovementsKeepsItsNumberAndIsNotDeleted) {
     auto accounts = Open<TTableGLBankAccount>();
     ASSERT_TRUE(accounts->Findkey({Variant::Integer(id)}));
     accounts->Edit();
-    accounts->Obj()->BankAccount()->SetAsString(u"0101-26-2");
+    accounts->Obj()->BankAccount()->SetAsString(u"ísl-26-2");
     const String refusal = Refusal(*accounts);
+    // Emptied, the number is refused as missing and, with movements, as changed too.
+    accounts->Obj()->BankAccount()->SetAsString(u"");
+    const CollectedValidation emptied = CollectValidation(*database, *accounts);
     accounts->Cancel();
+    const std::vector<String> expected =
+        c.movementTable == 0
+            ? std::vector<String>{u"Bankareikning má ekki vanta"}
+            : std::vector<String>{
+                  u"Bankareikning má ekki vanta",
+                  u"Númer bankareiknings má ekki breyta, því hreyfingar eru til á þeim "
+                  u"bankareikningi."};
+    EXPECT_EQ(CollectedMessages(emptied.text), expected);
+    EXPECT_EQ(emptied.focus, u"BankAccount");
     String deleteText;
     const bool canDelete = accounts->CanDelete(deleteText);
     auto balances = Open<TTableGLBankStatementBalance>();
@@ -144,7 +157,7 @@ TEST_F(BankAccounts, AnAccountWithMovementsKeepsItsNumberAndIsNotDeleted) {
       // A number that only changes letter case is no change.
       ASSERT_TRUE(accounts->Findkey({Variant::Integer(id)}));
       accounts->Edit();
-      accounts->Obj()->BankAccount()->SetAsString(u"0101-26-1");
+      accounts->Obj()->BankAccount()->SetAsString(u"ÍSL-26-1");
       EXPECT_EQ(Refusal(*accounts), u"");
       accounts->Cancel();
     }

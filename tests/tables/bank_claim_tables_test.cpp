@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -12,6 +13,7 @@
 #include "companydb/generated/system_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/field/text_justify.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
@@ -33,7 +35,8 @@ class BankClaimTables : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"ARBSHEAD", u"ARBSLINE", u"ARPBSHEA", u"ARPBSLIN", u"ARBSPCLM",
                             u"ARCLABAT", u"ARBSID", u"ARTRANS", u"CURHEADS", u"GECURHE", u"ARCBAL",
                             u"GEPERIOD", u"ARCUST", u"GEMEMO", u"GEMD5HAS", u"SOPHEAD", u"GLBNKACC",
-                            u"BANKS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
+                            u"BANKS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"USERS", u"GETASKS", u"GESPERSN",
+                            u"SOHMISC", u"ARPTERM"}) {}
 
   static Variant S(const String& text) { return Variant::Str(text); }
   static Variant I(int32_t value) { return Variant::Integer(value); }
@@ -264,16 +267,101 @@ TEST_F(BankClaimTables, DeletingAPaymentSetsThePostedClaimFromTheCapitalStillPai
     const int32_t head = PostedHead(claimNumber, u"0101", u"IB");
     // Another bank's claim of the same number and date, with a payment of its own.
     const int32_t otherBank = PostedHead(claimNumber, u"0515", u"GR");
-    Payment(payments, claimNumber, u"0515", 60);
+    const int32_t otherPayment = Payment(payments, claimNumber, u"0515", 60);
     if (c.otherCapital >= 0) Payment(payments, claimNumber, u"0101", c.otherCapital);
     const int32_t deleted = Payment(payments, claimNumber, u"0101", 70);
     payments.SetIndexNumber(0);
+    // The other bank's payment shows its own claim's mode, not that of the first claim with the
+    // same number and date.
+    ASSERT_TRUE(payments.Findkey({I(otherPayment)}));
+    EXPECT_EQ(payments.vqFieldByName(u"ClaimPaymentMode", true)->GetAsString(), u"GR");
     ASSERT_TRUE(payments.Findkey({I(deleted)}));
     EXPECT_DOUBLE_EQ(payments.vqFieldByName(u"PaidOnCapital", true)->GetAsFloat(), 70);
     EXPECT_EQ(payments.vqFieldByName(u"ClaimPaymentMode", true)->GetAsString(), u"IB");
     payments.Delete();
     EXPECT_EQ(PostedClaimStatus(head), c.statusAfter);
     EXPECT_EQ(PostedClaimStatus(otherBank), 5);
+  }
+}
+
+// A deleted payment takes the stored digest of its file with it, and no other.
+TEST_F(BankClaimTables, DeletingAPaymentRemovesItsDigestOnly) {
+  TvqTable& digests = tables::GeMD5HashTable(*database);
+  const int32_t own = InsertRowInto(digests, {{u"MD5String", S(u"a1")}});
+  const int32_t other = InsertRowInto(digests, {{u"MD5String", S(u"b2")}});
+  TvqTable& payments = tables::ARBankServicePayedClaimsTable(*database);
+  for (const int32_t digest : {0, own}) {
+    SCOPED_TRACE(digest);
+    const int32_t payment = Payment(payments, 40, u"0101", 10);
+    payments.SetIndexNumber(0);
+    ASSERT_TRUE(payments.Findkey({I(payment)}));
+    payments.Edit();
+    payments.vqFieldByName(u"Md5HashID")->SetAsInteger(digest);
+    payments.Post();
+    payments.Delete();
+    std::vector<int32_t> left;
+    digests.SetIndexNumber(0);
+    for (digests.First(); !digests.Eof(); digests.Next()) {
+      left.push_back(digests.vqFieldByName(u"RecordId")->GetAsInteger());
+    }
+    const std::vector<int32_t> expected =
+        digest == 0 ? std::vector<int32_t>{own, other} : std::vector<int32_t>{other};
+    EXPECT_EQ(left, expected);
+  }
+}
+
+// Deleting the line of a claimed invoice's own transaction frees the invoice of the claim.
+TEST_F(BankClaimTables, DeletingAClaimLineReleasesTheInvoiceItClaimed) {
+  struct Case {
+    const char* what;
+    int32_t origin, sequenceNumber, claimStatus;
+    bool released;
+  };
+  const Case cases[] = {
+      {"an invoice's transaction", 3, 0, 2, true},
+      {"another invoice kind's transaction", 11, 0, 2, true},
+      {"a line of an invoice's payment plan", 3, 2, 2, false},
+      {"a transaction of another origin", 5, 0, 2, false},
+      {"a transaction no longer claimed", 3, 0, 0, false},
+  };
+  constexpr uint32_t kInvoiceClaimDate = PackDateRec(2024, 2, 20);
+  InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", S(u"C1")}});
+  int32_t invoiceNumber = 70;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++invoiceNumber;
+    const int32_t transaction = InsertRowInto(
+        tables::ARTransTable(*database),
+        {{u"Origin", I(c.origin)},
+         {u"SequenceNumber", I(c.sequenceNumber)},
+         {u"Customer", S(u"C1")},
+         {u"JournalDate", Variant::UInt32(kClaimDate)},
+         {u"InvoiceNumber", S(IntToStr(invoiceNumber))},
+         {u"Amount", D(100)},
+         {u"ClaimStatus", I(c.claimStatus)}});
+    TvqTable& trans = tables::ARTransTable(*database);
+    trans.SetIndexNumber(0);
+    ASSERT_TRUE(trans.Findkey({I(transaction)}));
+    ASSERT_EQ(trans.vqFieldByName(u"SequenceNumber")->GetAsInteger(), c.sequenceNumber);
+    // The invoice as the customer's transaction names it, of the same customer text.
+    std::unique_ptr<TvqTable> invoices = database->Factory(IDTABLESOPOSTEDHEAD, u"COMPANY");
+    const int32_t invoice =
+        InsertRowInto(*invoices, {{u"SalesType", I(0)},
+                                  {u"Customer", S(trans.vqFieldByName(u"Customer")->GetAsString())},
+                                  {u"InvoiceNumber", I(invoiceNumber)},
+                                  {u"ClaimNumber", I(9)},
+                                  {u"InvoiceClaimDate", Variant::UInt32(kInvoiceClaimDate)}});
+    TTableARBankServiceLine lines;
+    lines.SetDatabase(database.get());
+    lines.Open();
+    InsertRowInto(lines, {{u"HeadId", I(1)}, {u"ARTransactionRecordId", I(transaction)}});
+    lines.Delete();
+    invoices->SetIndexNumber(0);
+    ASSERT_TRUE(invoices->Findkey({I(invoice)}));
+    EXPECT_EQ(invoices->vqFieldByName(u"ClaimNumber")->GetAsInteger(), c.released ? 0 : 9);
+    EXPECT_EQ(invoices->vqFieldByName(u"InvoiceClaimDate")->GetAsInteger(),
+              c.released ? 0 : static_cast<int32_t>(kInvoiceClaimDate));
+    EXPECT_EQ(TransactionClaimStatus(transaction), 0);
   }
 }
 

@@ -2,7 +2,12 @@
 // elsewhere, on a pinned clock), the checks of each, and mandate numbers that stay unique.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "db/database_error.h"
 #include "db/table_ids.h"
+#include "engine/engine_codes.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "support/pinned_clock.h"
@@ -167,22 +172,87 @@ TEST_F(DonationAgreements, ACardIsCheckedWithoutQuotingItsValues) {
   EXPECT_EQ(missing.field, u"SupporterIdNumber");
 }
 
-TEST_F(DonationAgreements, AMandateTakesTheNextNumberWhenItsOwnWasTakenMeanwhile) {
-  std::unique_ptr<TTableDoSOMandate> first = Open<TTableDoSOMandate>();
-  std::unique_ptr<TTableDoSOMandate> second = Open<TTableDoSOMandate>();
-  first->Insert();
-  second->Insert();
-  EXPECT_EQ(first->Obj()->StandingOrderNumber()->GetAsInteger(), 1);
-  EXPECT_EQ(second->Obj()->StandingOrderNumber()->GetAsInteger(), 1);
-  first->Obj()->SupporterIdNumber()->SetAsString(u"S1");
-  second->Obj()->SupporterIdNumber()->SetAsString(u"S1");
-  first->Post();
-  second->Post();
-  EXPECT_EQ(first->Obj()->StandingOrderNumber()->GetAsInteger(), 1);
-  EXPECT_EQ(second->Obj()->StandingOrderNumber()->GetAsInteger(), 2);
+// A mandate keeps the number it was given; one that another row holds is refused by the unique
+// index of the numbers, and nothing is stored for it.
+TEST_F(DonationAgreements, AMandateWhoseNumberIsTakenIsRefusedNotRenumbered) {
+  struct Case {
+    const char* what;
+    int32_t typed;  // 0: the number proposed at new record
+    int32_t stored;  // the new row's number, or 0 when it is refused
+  };
+  const Case cases[] = {
+      {"the next number, taken meanwhile by another new row", 0, 0},
+      {"a typed number another row holds", 1, 0},
+      {"a typed number no row holds", 7, 7},
+      {"the next number after the highest", 0, 8},
+  };
+  std::unique_ptr<TTableDoSOMandate> earlier = Open<TTableDoSOMandate>();
+  earlier->Insert();
+  earlier->Obj()->SupporterIdNumber()->SetAsString(u"S1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<TTableDoSOMandate> mandates = Open<TTableDoSOMandate>();
+    mandates->Insert();
+    Set(*mandates, {{u"SupporterIdNumber", S(u"S1")}});
+    if (c.typed != 0) mandates->Obj()->StandingOrderNumber()->SetAsInteger(c.typed);
+    const int32_t given = mandates->Obj()->StandingOrderNumber()->GetAsInteger();
+    if (earlier->State() == dsInsert) earlier->Post();  // takes the number first
+    int32_t status = 0;
+    try {
+      mandates->Post();
+    } catch (const EvqDatabaseError& error) {
+      status = error.ErrorNumber();
+      mandates->Cancel();
+    }
+    EXPECT_EQ(status, c.stored == 0 ? engine::kStatusDuplicateKey : 0);
+    if (c.stored != 0) {
+      EXPECT_EQ(given, c.stored);
+      EXPECT_EQ(mandates->Obj()->StandingOrderNumber()->GetAsInteger(), c.stored);
+    }
+  }
+  std::unique_ptr<TTableDoSOMandate> stored = Open<TTableDoSOMandate>();
+  std::vector<int32_t> numbers;
+  for (stored->First(); !stored->Eof(); stored->Next()) {
+    numbers.push_back(stored->Obj()->StandingOrderNumber()->GetAsInteger());
+  }
+  EXPECT_EQ(numbers, (std::vector<int32_t>{1, 7, 8}));
+}
+
+TEST_F(DonationAgreements, AMandateNeedsASupporterThatExists) {
   EXPECT_TRUE(Has(ValidateNew<TTableDoSOMandate>({{u"SupporterIdNumber", S(u"S9")}}).text,
                   u"Selected supporter does not exist."));
   EXPECT_TRUE(Has(ValidateNew<TTableDoSOMandate>({}).text, u"Please enter supporter idnumber."));
+}
+
+// With automatic numbering a new declaration takes the string after the highest one stored.
+TEST_F(DonationAgreements, ANewDeclarationIsNumberedOnlyWithAutomaticNumbering) {
+  const Variant start = I(static_cast<int32_t>(PackDateRec(2020, 5, 10)));
+  struct Case {
+    const char* what;
+    int32_t numbering;      // control number 112
+    const char16_t* added;  // a declaration stored before, or null
+    const char16_t* next;
+  };
+  const Case cases[] = {
+      {"no declaration yet", 1, nullptr, u"1"},
+      {"after the first", 1, u"1", u"2"},
+      {"after a string with a number at its end", 1, u"GAD0099", u"GAD0100"},
+      {"without automatic numbering", 0, nullptr, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    database->SetGeCtrlNumber(112, c.numbering);
+    database->ClearStoreValue();
+    if (c.added != nullptr) {
+      Add<TTableDoGADS>({{u"SupporterIdNumber", S(u"S1")},
+                         {u"DeclarationString", S(c.added)},
+                         {u"StartDate", start}});
+    }
+    std::unique_ptr<TTableDoGADS> declarations = Open<TTableDoGADS>();
+    declarations->Insert();
+    EXPECT_EQ(declarations->Obj()->DeclarationString()->GetAsString(), c.next);
+    declarations->Cancel();
+  }
 }
 
 }  // namespace

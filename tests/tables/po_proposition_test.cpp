@@ -11,9 +11,11 @@
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "platform/text.h"
 #include "records/definitions/generated/ap_records.h"
 #include "support/raised_message.h"
 #include "support/row_insert.h"
+#include "tables/in/item_classes.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/po/proposition_tables.h"
 
@@ -31,7 +33,7 @@ class PoPropositions : public PlannedTablesTest {
       : PlannedTablesTest({u"POPROHEA", u"POPROLIN", u"PPOJLINE", u"INITEMS", u"INITMWH",
                            u"INWHOUSE", u"APVEND", u"INITMVND", u"INUCLINK", u"GECTRLN", u"GECTRLS",
                            u"GECTRLU", u"USERS", u"CURHEADS", u"CURLINES", u"INCPWH", u"INVATRAN",
-                           u"INBARCOD", u"INGROUPS"}) {
+                           u"INBARCOD", u"INGROUPS", u"INBMHEAD"}) {
     database->SetGeCtrlNumber(kCtrlWarehouses, 1);
     database->ClearStoreValue();
     Plain(IDTABLEAPVENDORS, {{u"Number", Variant::Str(Justified(u"V1"))}});
@@ -181,6 +183,83 @@ TEST_F(PoPropositions, LinesTakeTheirVendorItemStockAndUnitsAndAreChecked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.run(), c.expected);
+    if (lines->State() != dsBrowse) lines->Cancel();
+  }
+}
+
+// Each check of a stored line, known by a part of its message.
+constexpr std::pair<const char*, const char16_t*> kLineChecks[] = {
+    {"inactive", u"er óvirkt."},
+    {"unit link", u"Ekki er til tenging við eininguna"},
+    {"warehouse", u"Birgðageymsla \""},
+    {"stock row", u"er ekki til í birgðageymslu"},
+    {"row skips", u"pantanatillögu í birgðageymslu"},
+    {"item skips", u"pantanatillögu á vöruspjaldi"},
+    {"class", u"Einungis er hægt"},
+    {"bill", u"er uppskrift sem framleidd"},
+    {"quantity", u"Skrá verður inn magn!"},
+    {"vendor link", u"ekki tengt þessum birgi"},
+};
+
+std::string ChecksFailed(const String& refusal) {
+  std::string failed;
+  for (const auto& [name, part] : kLineChecks) {
+    if (refusal.find(part) == String::npos) continue;
+    if (!failed.empty()) failed += ",";
+    failed += name;
+  }
+  return failed;
+}
+
+// Every check is its own: one failing never hides another that fails too.
+TEST_F(PoPropositions, EachCheckOfAStoredLineStandsOnItsOwn) {
+  database->OnShowValidateErrorEvent = [this](TvqTable*, const String& text) { shown += text; };
+  database->SetGeCtrlNumber(kCtrlItemUnitCodes, 1);
+  database->ClearStoreValue();
+  // An item linked to V1 with one field given, and its stock row in AP when stocked.
+  const Variant yes = Variant::Boolean(true);
+  auto item = [this](const String& code, const char16_t* field, const Variant& value,
+                     bool stocked, bool rowSkips) {
+    Plain(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)}, {field, value}});
+    Plain(IDTABLEINITEMVENDOR,
+          {{u"ItemCode", Variant::Str(code)}, {u"Vendor", Variant::Str(Justified(u"V1"))}});
+    if (!stocked) return;
+    Plain(IDTABLEINITEMWAREHOUSE,
+          {{u"ItemCode", Variant::Str(code)}, {u"Warehouse", Variant::Str(u"AP")},
+           {u"SkipInPurchaseOrderSuggestions", Variant::Boolean(rowSkips)}});
+  };
+  item(u"AUKA", u"Description", Variant::Str(u"án lagers"), false, false);
+  item(u"RADSLEPP", u"Description", Variant::Str(u"sleppt í AP"), true, true);
+  item(u"SPJSLEPP", u"SkipInPurchaseOrderSuggestions", yes, true, false);
+  item(u"VINNA", u"ItemClass", Variant::Integer(2), true, false);
+  item(u"UPPSKR", u"ItemClass", Variant::Integer(inventory::kBillOfMaterialItem), true, false);
+  item(u"OVIRK", u"Inactive", yes, true, false);
+  struct Case {
+    const char16_t* item;
+    const char16_t* warehouse;
+    const char16_t* unit;  // null: the unit the item brings
+    const char* failed;
+  };
+  const Case cases[] = {
+      {u"VARA", u"AP", nullptr, ""},
+      {u"VARA", u"XX", nullptr, "warehouse,stock row"},
+      {u"AUKA", u"AP", nullptr, "stock row"},
+      {u"RADSLEPP", u"AP", nullptr, "row skips"},
+      {u"SPJSLEPP", u"AP", nullptr, "row skips,item skips"},
+      {u"VINNA", u"AP", nullptr, "class"},
+      {u"UPPSKR", u"AP", nullptr, "bill"},
+      {u"OVIRK", u"AP", nullptr, "inactive"},
+      {u"VARA", u"AP", u"PAKKI", "unit link"},
+      {u"VARA", u"AP", u"STK", ""},
+  };
+  Head(Justified(u"V1"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.item) + u" in " + c.warehouse));
+    NewLine(c.item);
+    lines->Obj()->Warehouse()->SetAsString(c.warehouse);
+    if (c.unit != nullptr) lines->Obj()->UnitCode()->SetAsString(c.unit);
+    lines->Obj()->Quantity()->SetAsFloat(1);
+    EXPECT_EQ(ChecksFailed(Refusal()), c.failed);
     if (lines->State() != dsBrowse) lines->Cancel();
   }
 }

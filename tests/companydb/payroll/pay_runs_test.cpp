@@ -202,10 +202,10 @@ class EmployeeBankTransfers : public PayRuns {
     auto batches = database->Factory<TTableGePaymentBatch>();
     batch = test::InsertRowInto(*batches, {{u"BatchType", I(3)}});
   }
-  int32_t Transfer(int32_t status, double amount, bool withLine) {
+  int32_t Transfer(int32_t status, double amount, bool withLine, const char16_t* employee = u"  E1") {
     const int32_t id = Add(u"PrBankTransactionsRecordsTable",
                            {{u"PayRunYear", S(u"2024")}, {u"PayRunNumber", I(5)},
-                            {u"Employee", S(u"  E1")}, {u"Status", I(status)},
+                            {u"Employee", S(employee)}, {u"Status", I(status)},
                             {u"Amount", Variant::Double(amount)}});
     if (withLine) {
       auto lines = database->Factory<TTableGePaymentBatchLine>();
@@ -249,6 +249,41 @@ TEST_F(EmployeeBankTransfers, UnpaidTransfersGoWithTheirLinesAndThePaidAmountIsW
   EXPECT_NE(messages[0].find(u"567 kr og því ekki hægt"), String::npos) << ToUtf8(messages[0]);
   EXPECT_EQ(messages[0].find(u"1234567"), String::npos) << "the digits are grouped";
   EXPECT_TRUE(SwitchOn());
+}
+
+// Each employee's transfers go alone, and the shared transfer table is left on the employee's
+// range of the run's index, which is all a later reader of it sees.
+TEST_F(EmployeeBankTransfers, TwoEmployeesOfOneRunLoseOnlyTheirOwnUnpaidTransfers) {
+  const int32_t paid1 = Transfer(3, 100, false, u"  E1");
+  const int32_t unpaid1 = Transfer(0, 200, true, u"  E1");
+  const int32_t paid2 = Transfer(2, 300, false, u"  E2");
+  const int32_t unpaid2 = Transfer(1, 400, true, u"  E2");
+  const int32_t unpaid2b = Transfer(0, 500, false, u"  E2");
+  const struct {
+    const char16_t* employee;
+    std::vector<int32_t> shown;  // what the shared table holds in view afterwards
+    std::vector<int32_t> left;   // every transfer stored afterwards
+  } steps[] = {
+      {u"  E1", {paid1}, {paid1, paid2, unpaid2, unpaid2b}},
+      {u"  E2", {paid2}, {paid1, paid2}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(ToUtf8(step.employee));
+    database->DeleteEmployeeBankTrans(5, u"2024", step.employee, nullptr);
+    TvqTable& transfers = Table(u"PrBankTransactionsRecordsTable");
+    EXPECT_EQ(static_cast<int>(transfers.IndexNumber()), 8);
+    std::vector<int32_t> shown;
+    for (transfers.First(); !transfers.Eof(); transfers.Next()) {
+      shown.push_back(transfers.vqFieldByName(u"RecordId")->GetAsInteger());
+    }
+    EXPECT_EQ(shown, step.shown);
+    std::vector<int32_t> left;
+    for (const int32_t id : {paid1, unpaid1, paid2, unpaid2, unpaid2b}) {
+      if (Text(u"PrBankTransactionsRecordsTable", id, u"Status") != u"(gone)") left.push_back(id);
+    }
+    EXPECT_EQ(left, step.left);
+  }
+  EXPECT_EQ(Count(u"GePaymentBatchLineTable"), 0);
 }
 
 TEST_F(EmployeeBankTransfers, OnlyUnpaidTransfersOrNoListMeanNoWarning) {

@@ -3,6 +3,7 @@
 // is no hit leaves the price and the discount as they came in.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "companydb/trade/sales_prices_fixture.h"
@@ -28,6 +29,49 @@ const PriceRule kC1ForItemGroup{
     .customer = u"C1", .item = u"", .itemGroup = u"IG1", .itemType = 1, .value = 64};
 const PriceRule kDiscountGroupForC1{
     .customer = u"C1", .item = u"", .itemType = 2, .discountGroup = u"DG1", .value = 72};
+
+// The customer group's rules (the customer C1 is in CG1, the item I1 in IG1 and DG1), one per
+// step of the cascades that reads the group, keyed as that step's index keeps them.
+PriceRule GroupsItem(bool special, double value) {
+  return {.special = special, .customer = u"", .customerGroup = u"CG1", .customerType = 1,
+          .value = value};
+}
+PriceRule GroupFor(bool special, const String& itemGroup, const String& discountGroup,
+                   double value) {
+  const bool byDiscountGroup = !discountGroup.empty();
+  return {.special = special, .customer = u"", .customerGroup = u"CG1", .customerType = 1,
+          .item = u"", .itemGroup = itemGroup, .itemType = byDiscountGroup ? 2 : 1,
+          .discountGroup = discountGroup, .value = value};
+}
+PriceRule CG1ForI1(double price) {
+  PriceRule rule = GroupsItem(true, price);
+  rule.item = u"I1";
+  return rule;
+}
+const PriceRule kCG1ForAllItems = GroupsItem(true, 28);
+const PriceRule kCG1ForIG1 = GroupFor(true, u"IG1", u"", 32);
+const PriceRule kCG1ForDG1 = GroupFor(true, u"", u"DG1", 36);
+const PriceRule kAllForAll{.value = 44};
+const PriceRule kCG1ForIG1Discount = GroupFor(false, u"IG1", u"", 11);
+const PriceRule kCG1ForAllItemGroups = GroupFor(false, u"*", u"", 12);
+const PriceRule kCG1ForDG1Discount = GroupFor(false, u"", u"DG1", 13);
+const PriceRule kCG1ForAllDiscountGroups = GroupFor(false, u"", u"*", 14);
+const PriceRule kAllForAllDiscount{.special = false, .value = 15};
+
+PricingCase SpecialPriceOf(const char* name, std::vector<PriceRule> rules, double price,
+                           bool discountGroupFirst = false) {
+  PricingCase c{.name = name, .rules = std::move(rules)};
+  if (discountGroupFirst) c.settings = {{kDiscountGroupFirst, 1}};
+  c.expected = {.result = PF::_cbSpecial, .unitPrice = price, .unitPriceWithTax = price * 1.25};
+  return c;
+}
+PricingCase DiscountOf(const char* name, std::vector<PriceRule> rules, double percent,
+                       bool discountGroupFirst = false) {
+  PricingCase c{.name = name, .rules = std::move(rules)};
+  if (discountGroupFirst) c.settings = {{kDiscountGroupFirst, 1}};
+  c.expected = {.result = PF::_cbDiscount, .unitPrice = 200, .discount = percent};
+  return c;
+}
 
 const std::vector<PricingCase> kCases = {
     {.name = "TheRuleEndingOnThe10thOnThe5th",
@@ -124,6 +168,23 @@ const std::vector<PricingCase> kCases = {
     {.name = "APriceDiscountOnlyWhenNoSpecialPrice",
      .rules = {Discount(10), kAllItemsForC1},
      .expected = {.result = PF::_cbSpecial, .unitPrice = 48, .unitPriceWithTax = 60}},
+    SpecialPriceOf("TheGroupsItemBeatsTheGroupsAllItems", {kCG1ForAllItems, CG1ForI1(24)}, 24),
+    SpecialPriceOf("TheGroupsAllItemsBeatTheGroupsItemGroup", {kCG1ForIG1, kCG1ForAllItems}, 28),
+    SpecialPriceOf("TheGroupsItemGroupBeforeTheGroupsDiscountGroup", {kCG1ForDG1, kCG1ForIG1},
+                   32),
+    SpecialPriceOf("TheGroupsDiscountGroupFirstUnderTheSetting", {kCG1ForIG1, kCG1ForDG1}, 36,
+                   true),
+    SpecialPriceOf("TheGroupsDiscountGroupBeatsAllForAll", {kAllForAll, kCG1ForDG1}, 36),
+    DiscountOf("TheGroupsItemGroupBeatsTheGroupsAllItemGroups",
+               {kCG1ForAllItemGroups, kCG1ForIG1Discount}, 11),
+    DiscountOf("TheGroupsAllItemGroupsBeatTheGroupsDiscountGroup",
+               {kCG1ForDG1Discount, kCG1ForAllItemGroups}, 12),
+    DiscountOf("TheGroupsDiscountGroupBeatsTheGroupsAllDiscountGroups",
+               {kCG1ForAllDiscountGroups, kCG1ForDG1Discount}, 13),
+    DiscountOf("TheGroupsAllDiscountGroupsBeatAllForAll",
+               {kAllForAllDiscount, kCG1ForAllDiscountGroups}, 14),
+    DiscountOf("TheGroupsAllDiscountGroupsBeforeItsItemGroupUnderTheSetting",
+               {kCG1ForIG1Discount, kCG1ForAllDiscountGroups}, 14, true),
 };
 
 class PriceRuleSearch : public PricingCases {};
