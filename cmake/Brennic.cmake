@@ -82,8 +82,10 @@ function(brennic_test_entries name dir)
     brennic_test_shards(${name} shared "${shared}" ${BRENNIC_SHARED_PROCESS_SHARDS} 10000)
   endif()
   # The process-level tests run the whole upgrade many times over: on a loaded or small machine
-  # they need longer than a unit test.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}" PROPERTIES TIMEOUT 1800)
+  # they need longer than a unit test, and they start ahead of the shards, so that the longest
+  # entries do not run last while the other cores idle.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}"
+                       PROPERTIES TIMEOUT 1800 COST 5000)
   brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
 endfunction()
 
