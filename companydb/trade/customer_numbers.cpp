@@ -110,6 +110,10 @@ void TvqDefaultDatabase::FixCustomerBalanceTable(const StringList* customers) {
       lastCustomer = customer;
     }
     NormaliseCustomer(*transactions);
+    // An entry without a journal date belongs to no month, and no balance read counts it. Adding
+    // it would raise the month's range error halfway through and leave every customer after it
+    // without balances, a rebuild that no second run could finish.
+    if (lookups::FieldInteger(*transactions, u"JournalDate") == 0) continue;
     transactions->UpdateBalance();
   }
 }

@@ -133,7 +133,6 @@ class PoDelivery {
   }
 
   void Run(int32_t requestedArrivalDate) {
-    fLines->LinkMaster(fHeads.get());
     fPostedLines->LinkMaster(fPostedHeads.get());
     const int32_t headId = IntegerOf(fLine, u"HeadId");
     const int32_t seq = IntegerOf(fLine, u"SequenceNumber");
@@ -149,6 +148,9 @@ class PoDelivery {
           FormatCatalogMessage(u"Finn ekki innkaupahaus með auðkenni %s", {IntToStr(headId)},
                                3021362));
     }
+    // Linked only now that the head is found: a linked line table refuses to find a line of
+    // another head than its master's current one, which would stop every order but the first.
+    fLines->LinkMaster(fHeads.get());
     InsertOpenLine(headId, n, requestedArrivalDate);
     const Totals kept = PositionPostedHead();
     InsertPostedLine(kept, n);

@@ -35,7 +35,6 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kSkipGLBooking = 24690;
-constexpr int32_t kMembershipCompanyGroup = 24728;
 
 using test_support::At;
 using test_support::S;

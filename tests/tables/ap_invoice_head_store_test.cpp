@@ -9,6 +9,9 @@
 #include "db/table_ids.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/gl_records.h"
+#include "support/raised_message.h"
+#include "support/refused_write.h"
+#include "tables/ap/ap_codes.h"
 #include "tables/ap/ap_trans_table.h"
 #include "tables/ap_invoice_heads_fixture.h"
 #include "tables/gl/journal_line_table.h"
@@ -243,6 +246,30 @@ TEST_F(APInvoiceHeadStore, AFailedDeleteKeepsTheMemoAndTheLines) {
   EXPECT_TRUE(FindHead(id));
   EXPECT_EQ(Lines(id), 2);
   EXPECT_EQ(database->GetGeMemo(IDTABLEAPINVOICEHEAD, id, kDescriptionMemo, 0), memo);
+}
+
+// The invoice id a failed store drew stays drawn: the failed head is gone and the next head gets
+// the number after it, a gap in the series and never a number given twice.
+TEST_F(APInvoiceHeadStore, AnInvoiceIdDrawnForAFailedStoreIsNotGivenBack) {
+  StoreHead(u"V1", {});
+  const int32_t first = heads->Obj()->InvoiceId()->GetAsInteger();
+  heads->Insert();
+  heads->AssignValueNoChangeEvent(heads->Obj()->Vendor(), Variant::Str(Right12(u"V1")));
+  String raised;
+  {
+    const RefusedWrite refusal(0, RefusedWrite::Of::kInserts);
+    raised = RaisedMessage([&] { heads->Post(); });
+  }
+  EXPECT_NE(raised, kNothingRaised);
+  EXPECT_EQ(database->GetGeNumbers(ap::kInvoiceIdSeries), first + 1);
+  StoreHead(u"V2", {});
+  EXPECT_EQ(heads->Obj()->InvoiceId()->GetAsInteger(), first + 2);
+  auto stored = database->Factory(IDTABLEAPINVOICEHEAD, u"COMPANY");
+  std::vector<int32_t> ids;
+  for (stored->First(); !stored->Eof(); stored->Next()) {
+    ids.push_back(stored->vqFieldByName(u"InvoiceId")->GetAsInteger());
+  }
+  EXPECT_EQ(ids, (std::vector<int32_t>{first, first + 2}));
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ class CrmPersonSources : public CrmPersonTest {
     ids[10] = AddClassRow(IDTABLEGEPERSON, {{u"PersonType", Variant::Integer(10)},
                                             {u"Number", Variant::Str(u"1010")},
                                             {u"FullName", Variant::Str(u"Persóna")}});
+    // Found by its alias, not by its number.
+    ids[18] = AddClassRow(IDTABLEGEPERSON, {{u"PersonType", Variant::Integer(18)},
+                                            {u"Number", Variant::Str(u"1819")},
+                                            {u"AliasNumber", Variant::Str(u"1818")},
+                                            {u"FullName", Variant::Str(u"Samnefni")}});
     ids[14] =
         AddClassRow(IDTABLEEMPARTICIPANTS, {{u"ParticipantName", Variant::Str(u"Þátttakandi")},
                                             {u"ParticipantEmail", Variant::Str(u"t@d.is")}});

@@ -47,6 +47,8 @@ TEST_F(CrmPersonSources, EachLinkTypeFindsItsPartyAndSetsTheReference) {
       {11, u"200", u"", IDTABLEORMEMBER, 11, u"Félagi", u""},
       {14, nullptr, u"", 0, -1, u"Þátttakandi", u""},
       {17, kBornJan5, u"100", IDTABLEARCONTACTS, 17, u"Tengiliður", u""},
+      {18, u"1818", u"", IDTABLEGEPERSON, 18, u"Samnefni", u""},
+      {18, u"1819", u"", IDTABLEGEPERSON, -1, u"", u""},
       {24, kRegistered, u"", IDTABLENATION, -1, u"Skráður", u"Reykjavík"},
       {24, u"9999999999", u"", IDTABLENATION, -1, u"Finnst ekki í þjóðskrá", u""},
       {1, u"9999999999", u"", IDTABLEARCUSTOMERS, -2, u"Finnst ekki í þjóðskrá", u""},

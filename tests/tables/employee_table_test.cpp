@@ -2,8 +2,10 @@
 // values a change tidies, a legal entity's gender, the weekday hours and the checks of Validate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -23,7 +25,8 @@ class Employees : public PlannedTablesTest {
   Employees()
       : PlannedTablesTest({u"GEEMPL", u"COUNTYS", u"ISTARF95", u"GECTRLN", u"GECTRLS",
                            u"INITEMS", u"GEDIM1", u"GEDIM2", u"BANKS", u"PRPTHEAD", u"GEGROUPS",
-                           u"NATION", u"GEMEMO", u"GEDEFREC", u"USERS", u"CURHEADS"}) {}
+                           u"NATION", u"GEMEMO", u"GEDEFREC", u"USERS", u"CURHEADS",
+                           u"DOFUNDS", u"GERULEH"}) {}
 
   void SetUp() override {
     auto employees = Open<TTableGeEmpl>();
@@ -196,12 +199,16 @@ TEST_F(Employees, ThePayrollModuleChecksIdentityDimensionsPayTablesAndPayment) {
   AddRow(*database, u"GEDIM1", {{u"Number", u"D1"}});
   AddRow(*database, u"GEDIM1", {{u"Number", u"D2"}, {u"Closed", u"1"}});
   AddRow(*database, u"GEDIM2", {{u"Number", u"P1"}, {u"Closed", u"1"}});
+  AddRow(*database, u"DOFUNDS", {{u"FundCode", u"V1"}});
+  AddRow(*database, u"DOFUNDS", {{u"FundCode", u"V2"}, {u"Closed", u"1"}});
+  AddRow(*database, u"GERULEH", {{u"IdCode", u"R1"}});
   AddRow(*database, u"BANKS", {{u"Code", u"0101"}});
   AddRow(*database, u"PRPTHEAD", {{u"Number", u"T1"}, {u"IsTitle", u"1"}});
   AddRow(*database, u"PRPTHEAD", {{u"Number", u"T2"}, {u"InUse", u"1"}});
   AddRow(*database, u"PRPTHEAD", {{u"Number", u"T3"}});
   database->SetGeCtrlNumber(2, 1);   // dimension 1
   database->SetGeCtrlNumber(3, 1);   // dimension 2
+  database->SetGeCtrlNumber(4, 1);   // dimension 3
   database->SetGeCtrlNumber(36, 2);  // "PR-CALCULATION"
   database->SetGeCtrlNumber(24965, 1);
   const ModuleCase cases[] = {
@@ -216,6 +223,13 @@ TEST_F(Employees, ThePayrollModuleChecksIdentityDimensionsPayTablesAndPayment) {
        u"Innslegin deild er lokuð fyrir bókun."},
       {"a missing project (3049379)", {{u"Dim2", u"P9"}}, u"Innslegið verkefni er ekki til."},
       {"a closed project (3049380)", {{u"Dim2", u"P1"}}, u"Innslegin verkefni er lokað"},
+      {"a missing third dimension (3049381)", {{u"Dim3", u"V9"}},
+       u"Innslegið viðfangsefni er ekki til.", u"lokað"},
+      {"a closed third dimension (3049382)", {{u"Dim3", u"V2"}},
+       u"Innslegin viðfangsefni er lokað fyrir bókun."},
+      {"an open third dimension", {{u"Dim3", u"V1"}}, u""},
+      {"a calculation rule", {{u"CalcRuleId", u"R1"}}, u""},
+      {"a missing calculation rule", {{u"CalcRuleId", u"R9"}}, u"\"R9\" er ekki til."},
       {"a title pay table (3048024)", {{u"SalaryCode", u"T1"}}, u"af gerðinni fyrirsögn."},
       {"a closed pay table", {{u"SalaryCode", u"T2"}}, u"Athugið að valin launatafla er lokuð"},
       {"a pay table", {{u"SalaryCode", u"T3"}}, u""},
@@ -252,6 +266,35 @@ TEST_F(Employees, ThePayrollModuleChecksIdentityDimensionsPayTablesAndPayment) {
                     {u"BankCode", u"0101"}, {u"BankAccGroup", u"26"},
                     {u"BankAccount", u"123456"}},
                    cases);
+}
+
+// The salary fields go out of sight together and nothing else does.
+TEST_F(Employees, HidingTheSalaryFieldsHidesThemAlone) {
+  auto employees = Open<TTableGeEmpl>();
+  const auto hidden = [&] {
+    std::vector<String> names;
+    for (int i = 0; i < employees->vqFieldCount(); ++i) {
+      const TvqField& field = *employees->vqFields(i);
+      if (!field.VisibleSystemState()) names.push_back(field.FieldName());
+    }
+    return names;
+  };
+  const std::vector<String> before = hidden();
+  employees->HideSalaryFields();
+  std::vector<String> newlyHidden;
+  for (const String& name : hidden()) {
+    if (std::find(before.begin(), before.end(), name) == before.end()) newlyHidden.push_back(name);
+  }
+  std::sort(newlyHidden.begin(), newlyHidden.end());
+  std::vector<String> salaryFields = {
+      u"SalaryCode",     u"Contract",          u"WageGroup",           u"WageStep",
+      u"EducationISCED", u"EducationForJobISCED", u"BankCode",          u"BankAccount",
+      u"BankAccGroup",   u"BankAccOwnerSSnumer", u"BankAccOwnerName",  u"LeavePercent",
+      u"LeaveCode",      u"LeaveBankCode",     u"LeaveBankAccount",    u"LeaveBankAccGroup",
+      u"UseBank2ForFishingPrepay", u"Bank2Code", u"Bank2AccGroup",     u"Bank2Account",
+      u"Bank2AccOwnerSSnumer", u"Bank2AccOwnerName"};
+  std::sort(salaryFields.begin(), salaryFields.end());
+  EXPECT_EQ(newlyHidden, salaryFields);
 }
 
 TEST_F(Employees, ANewEmployeeTakesThePersonFromTheNationalRegistry) {

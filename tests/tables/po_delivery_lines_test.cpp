@@ -2,6 +2,7 @@
 // its delivery fields are on), and of a sales-order line into its own order, over real files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/variation_collection.h"
 #include "platform/datetime.h"
 #include "support/pinned_clock.h"
+#include "support/plain_table.h"
 #include "support/raised_message.h"
 #include "tables/purchase_order_fixture.h"
 
@@ -163,17 +165,62 @@ TEST_F(PoDeliveryLines, VariationItemsCarryTheDeliveredQuantityForTheCallerToo) 
 
 TEST_F(PoDeliveryLines, AMissingOrderedLineOrHeadStopsTheDeliveryWithNothingWritten) {
   database->SetGeCtrlNumber(kPoDeliveryFields, 1);
-  PurchaseOrderLineObject& ordered = Delivered(4);
-  const std::vector<Row> before = LineRows(IDTABLEPOLINE);
-  lines->Edit();
-  ordered.SequenceNumber()->SetAsInteger(9);
-  EXPECT_EQ(ToUtf8(RaisedMessage([&] { CreateDeliveryPoLine(*database, ordered, nullptr, 0); })),
-            ToUtf8(u"Finn ekki innkaupalínu með auðkenni " + IntToStr(HeadId()) +
-                   u" og línuauðkenni 9 #3021361"));
-  lines->Cancel();
-  EXPECT_EQ(LineRows(IDTABLEPOLINE), before);
-  EXPECT_EQ(Rows(IDTABLEPOPHEAD), 0);
-  EXPECT_EQ(Rows(IDTABLEPOPLINE), 0);
+  const int32_t headId = HeadId();
+  const struct {
+    const char* what;
+    std::function<void(PurchaseOrderLineObject&)> lose;  // on the ordered line, before the delivery
+    String message;
+  } cases[] = {
+      {"the line", [](PurchaseOrderLineObject& ordered) { ordered.SequenceNumber()->SetAsInteger(9); },
+       u"Finn ekki innkaupalínu með auðkenni " + IntToStr(headId) + u" og línuauðkenni 9 #3021361"},
+      // The head row goes without the rules of its class, which would take its lines along.
+      {"the head",
+       [&](PurchaseOrderLineObject&) {
+         auto plainHeads = OpenPlainTable(database.get(), u"POHEAD");
+         ASSERT_TRUE(plainHeads->Findkey({Variant::Integer(headId)}));
+         plainHeads->Delete();
+       },
+       u"Finn ekki innkaupahaus með auðkenni " + IntToStr(headId) + u" #3021362"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PurchaseOrderLineObject& ordered = Delivered(4);
+    const std::vector<Row> before = LineRows(IDTABLEPOLINE);
+    lines->Edit();
+    c.lose(ordered);
+    EXPECT_EQ(ToUtf8(RaisedMessage([&] { CreateDeliveryPoLine(*database, ordered, nullptr, 0); })),
+              ToUtf8(c.message));
+    lines->Cancel();
+    EXPECT_EQ(LineRows(IDTABLEPOLINE), before);
+    EXPECT_EQ(Rows(IDTABLEPOPHEAD), 0);
+    EXPECT_EQ(Rows(IDTABLEPOPLINE), 0);
+  }
+}
+
+TEST_F(PoDeliveryLines, ALineOfAnyHeadIsDelivered) {
+  database->SetGeCtrlNumber(kPoDeliveryFields, 1);
+  heads->ActiveDetail(nullptr);
+  auto second = NewHead(u"V1");
+  auto secondLines = Open<TTablePOLine>();
+  second->ActiveDetail(secondLines.get());
+  AddLine(*secondLines, u"A", 6, u"W1");
+  secondLines->First();
+  secondLines->Edit();
+  secondLines->Obj()->QuantityDelivered()->SetAsFloat(3);
+  secondLines->Obj()->PUnitQuantityDelivered()->SetAsFloat(3);
+  secondLines->Post();
+  const int32_t secondId = second->RecordId()->GetAsInteger();
+  const int32_t seq = secondLines->Obj()->SequenceNumber()->GetAsInteger();
+  CreateDeliveryPoLine(*database, *secondLines->Obj(), nullptr, 0);
+  second->ActiveDetail(nullptr);
+  std::vector<Row> open = LineRows(IDTABLEPOLINE);
+  ASSERT_EQ(open.size(), 3u);
+  EXPECT_EQ(std::get<0>(open[2]), secondId);
+  EXPECT_EQ(std::get<1>(open[2]), seq + 1);
+  EXPECT_EQ(std::get<2>(open[2]), 3);
+  const std::vector<Row> posted = LineRows(IDTABLEPOPLINE);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(std::get<2>(posted[0]), 3);
 }
 
 TEST_F(PoDeliveryLines, AnOrderOfTheSameNumberButAnotherVendorGetsAPostedHeadOfItsOwn) {

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "companydb/default_database.h"
+#include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/pinned_clock.h"
 #include "tables/control_settings.h"
+#include "tables/pj/pj_codes.h"
 #include "tables/project_journal_line_fixture.h"
 
 namespace brennic::test {
@@ -138,6 +141,33 @@ TEST_F(JournalLines, NewLinesTakeTheHeadsValuesAndTheNextIdentifiers) {
     EXPECT_EQ(line.LineIdentifier()->GetAsInteger(), expected);
     lines->Post();
     EXPECT_EQ(heads->Obj()->LineIdentifier()->GetAsInteger(), expected);
+  }
+}
+
+// The user Admin works as E1, whose sales person is S1: a new line of a cost journal is sold by
+// S1, a line of a time journal by nobody.
+TEST_F(JournalLines, ACostJournalsNewLineIsSoldByTheUsersSalesPerson) {
+  auto users = database->Factory(IDTABLEUSERS, u"SYSTEM");
+  for (users->First(); !users->Eof(); users->Next()) {
+    if (users->vqFieldByName(u"UserId")->GetAsString() != u"Admin") continue;
+    users->Edit();
+    users->vqFieldByName(u"Employee")->SetAsString(u"E1");
+    users->Post();
+  }
+  InsertRowInto(tables::GeSalesPersonTable(*database),
+                {{u"Number", Variant::Str(u"S1")}, {u"Employee", Variant::Str(u"E1")}});
+  ASSERT_EQ(database->UserSalesPersonNumber(), u"S1");
+  const struct {
+    int32_t journalCode;
+    const char16_t* salesPerson;
+  } cases[] = {{pj::kCostJournal, u"S1"}, {pj::kTimeJournal, u""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.journalCode);
+    OpenJournal(c.journalCode);
+    lines->Insert();
+    EXPECT_EQ(Trim(lines->Obj()->ItemSalesPerson()->GetAsString()), c.salesPerson);
+    lines->Cancel();
+    heads->ActiveDetail(nullptr);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "support/property_tax_files.h"
 #include "support/raised_message.h"
+#include "tables/property_tax_failed_writes.h"
 #include "tables/property_tax_fixture.h"
 #include "tables/property_tax_messages.h"
 
@@ -59,6 +60,15 @@ class PropertyTaxAllocations : public PropertyTaxTest {
     assessments->vqFieldByName(u"Alloc1DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 3, 1)));
     assessments->vqFieldByName(u"Alloc2DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 4, 1)));
     assessments->Post();
+  }
+  // A monthly assessment that puts three new due dates of 100 each on the first payer's asset.
+  static PropertyTaxFiles ThreeMonthlyDueDates() {
+    PropertyTaxFiles files = SmallAssessment(u"2024002");
+    files.d.Lines = {files.d.Lines[0], u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
+                     u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
+                     u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
+    files.g.Lines.resize(1);
+    return files;
   }
   // "asset/payer/month=amount" of the stored allocations, in key order.
   std::vector<String> StoredRows() {
@@ -154,12 +164,7 @@ TEST_F(PropertyTaxAllocations, AMonthlyCollisionIsSpreadOverTheNewRows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Store({{u"F100", u"0101010109", 3, c.stored}});
-    PropertyTaxFiles files = SmallAssessment(u"2024002");
-    files.d.Lines = {files.d.Lines[0],
-                     u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
-                     u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
-                     u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
-    files.g.Lines.resize(1);
+    const PropertyTaxFiles files = ThreeMonthlyDueDates();
     TFastegjController controller(messages);
     Process(controller, files);
     if (c.added.empty()) {
@@ -196,13 +201,8 @@ int16_t RefuseLaterInserts(uint16_t operation, void* block, void* data, uint32_t
 // caller's rollback takes them back.
 TEST_F(PropertyTaxAllocations, ASaveThatFailsInsideACallersTransactionLeavesItToRollBack) {
   Store({{u"F100", u"0101010109", 3, 1000}});
-  PropertyTaxFiles files = SmallAssessment(u"2024002");
-  files.d.Lines = {files.d.Lines[0], u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
-                   u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
-                   u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
-  files.g.Lines.resize(1);
   TFastegjController controller(messages);
-  Process(controller, files);
+  Process(controller, ThreeMonthlyDueDates());
   controller.MakeAllocListFromRawData();
   ASSERT_EQ(Items(controller, TChangeAction::_Insert).size(), 3u);
   database->StartTransaction();
@@ -215,6 +215,45 @@ TEST_F(PropertyTaxAllocations, ASaveThatFailsInsideACallersTransactionLeavesItTo
   EXPECT_NE(raised, kNothingRaised);
   EXPECT_FALSE(database->TransactionActive());
   EXPECT_EQ(StoredRows(), std::vector<String>{u"F100/0101010109/3=1000"});
+}
+
+// Both allocation saves store their list whole or not at all: a monthly assessment's spread
+// (a stored row deleted, three new ones) and a change assessment's re-allocation.
+TEST_F(PropertyTaxAllocations, AnAllocationSaveFailedAtAnyWriteLeavesEveryRecordAsItWas) {
+  Store({{u"F100", u"0101010109", 3, 1000}});
+  TFastegjController controller(messages);
+  Process(controller, ThreeMonthlyDueDates());
+  controller.MakeAllocListFromRawData();
+  EXPECT_EQ(FailEachWriteOf(database.get(), messages,
+                            [&] {
+                              controller.SaveAllocListToGLFastGD();
+                              return controller.fAllocationSavePerformed;
+                            }),
+            4);
+  EXPECT_EQ(StoredRows(), (std::vector<String>{u"F100/0101010109/3=433", u"F100/0101010109/4=433",
+                                               u"F100/0101010109/5=434"}));
+}
+
+TEST_F(PropertyTaxAllocations, AnAllocationChangesSaveFailedAtAnyWriteLeavesEveryRecordAsItWas) {
+  AddInitialAssessment();
+  Store({{u"F100", u"1111111119", 3, 502}, {u"F100", u"1111111119", 4, 500}});
+  PropertyTaxFiles files = SmallAssessment(u"2024003");
+  files.gbr.Lines = {files.gbr.Lines[0], u"2024003;F100;01;1111111119;100;-1;100;;",
+                     u"2024003;F100;01;2222222229;60;1;60;;",
+                     u"2024003;F100;01;3333333339;40;1;40;;"};
+  files.d.Lines.resize(1);
+  files.g.Lines.resize(1);
+  TFastegjController controller(messages);
+  Process(controller, files);
+  controller.AnnotateRawGbr(u"2024001");
+  ASSERT_TRUE(controller.MakeAllocChangesListFromRawData());
+  const int writes = FailEachWriteOf(database.get(), messages, [&] {
+    controller.SaveAllocChangesListToGLFastGD();
+    return controller.fAllocationChangesSavePerformed;
+  });
+  EXPECT_GE(writes, 6);  // at least the leaving payer's two rows out and four new ones
+  EXPECT_EQ(StoredRows(), (std::vector<String>{u"F100/2222222229/3=301", u"F100/2222222229/4=300",
+                                               u"F100/3333333339/3=201", u"F100/3333333339/4=200"}));
 }
 
 TEST_F(PropertyTaxAllocations, ThirteenDueDatesRaiseAndNothingCanBeSaved) {

@@ -12,6 +12,7 @@
 #include "support/pinned_clock.h"
 #include "support/property_tax_files.h"
 #include "support/raised_message.h"
+#include "tables/property_tax_failed_writes.h"
 #include "tables/property_tax_fixture.h"
 #include "tables/property_tax_messages.h"
 #include "tables/validation_refusal.h"
@@ -228,6 +229,22 @@ TEST_F(PropertyTaxRegisters, ALaterAssessmentAddsToTheStoredCharges) {
   EXPECT_FALSE(controller.SaveGbrToGLFastEGTable());
   EXPECT_EQ(Count(IDTABLEGLFASTSK), 3);
   EXPECT_EQ(Count(IDTABLEGLFASTEG), 0);
+}
+
+// The charges register takes an assessment whole or not at all, the first one's new charges
+// and a later one's additions to them alike.
+TEST_F(PropertyTaxRegisters, AChargesSaveFailedAtAnyWriteLeavesEveryRecordAsItWas) {
+  TFastegjController controller(messages);
+  const auto save = [&] { return controller.SaveGToGLFastSkTable(); };
+  Process(controller, SmallAssessment(u"2024001"));
+  EXPECT_EQ(FailEachWriteOf(database.get(), messages, save), 2);  // two new charges
+  PropertyTaxFiles later = SmallAssessment(u"2024003");
+  later.g.Lines.insert(later.g.Lines.begin() + 3, u"2024003;F300;01;3003003009;11010010;7;0;;");
+  Process(controller, later);
+  EXPECT_EQ(FailEachWriteOf(database.get(), messages, save), 3);  // two added to, one new
+  EXPECT_EQ(Rows(IDTABLEGLFASTSK, u"Amount"),
+            (std::vector<String>{u"2024001/F100/0101010109=60000", u"2024001/F200/2002002009=40000",
+                                 u"2024001/F300/3003003009=7"}));
 }
 
 TEST_F(PropertyTaxRegisters, TheStoredAssessmentAnswersItsDueDates) {

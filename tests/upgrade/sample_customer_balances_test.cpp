@@ -10,7 +10,9 @@
 #include "companydb/generated/ar_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "foundation/paths_manager.h"
 #include "platform/string_list.h"
+#include "support/raised_message.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -27,15 +29,19 @@ const bool kEntryStamps = RegisterExpectedChanges({
                  {.which = {{u"RecordId", u"9503"}}, .after = kFromCreation}}},
 });
 
-// The customer's balance rows by period, kind and dimension: every amount column that is not zero.
+// A customer's balance rows (every customer's with an empty customer) by period, kind and
+// dimension: every amount column that is not zero.
 using Columns = std::map<String, double>;
-std::map<String, Columns> BalanceRows(TvqDefaultDatabase& company) {
+std::map<String, Columns> BalanceRows(TvqDefaultDatabase& company,
+                                      const String& customer = sample::kSampleBalanceCustomer) {
   std::map<String, Columns> rows;
   TvqTable& balances = company.GetARCustomerBalanceTable();
   balances.SetIndexNumber(0);
   for (balances.First(); !balances.Eof(); balances.Next()) {
-    if (balances.vqFieldByName(u"Customer")->GetAsString() != sample::kSampleBalanceCustomer) continue;
-    const String key = balances.vqFieldByName(u"AccountPeriod")->GetAsString() + u"/" +
+    const String rowCustomer = balances.vqFieldByName(u"Customer")->GetAsString();
+    if (!customer.empty() && rowCustomer != customer) continue;
+    const String key = (customer.empty() ? rowCustomer + u"/" : String()) +
+                       balances.vqFieldByName(u"AccountPeriod")->GetAsString() + u"/" +
                        balances.vqFieldByName(u"RecordType")->GetAsString() + u"/" +
                        balances.vqFieldByName(u"Dim")->GetAsString();
     Columns& columns = rows[key];
@@ -79,6 +85,22 @@ TEST(SampleCustomerBalances, TheUpgradeStampsOnlyTheEntriesAndTheBalancesRebuild
   customer.Add(sample::kSampleBalanceCustomer);
   forn.FixCustomerBalanceTable(&customer);
   EXPECT_EQ(BalanceRows(forn), expected);
+}
+
+// Rebuilt for every customer, the table starts from its empty file: the ledger's entries give the
+// same rows again, and the entry without a journal date ("S-1", which no month holds) is passed
+// over instead of stopping the rebuild with the customers after it left without balances.
+TEST(SampleCustomerBalances, RebuildingEveryCustomersBalancesGivesTheUpgradedRowsAgain) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  const std::map<String, Columns> upgraded = BalanceRows(forn, u"");
+  ASSERT_FALSE(upgraded.empty());
+  const String savedTemplates = ThePathsManager().DataEmptyDBPath;
+  ThePathsManager().DataEmptyDBPath = copy.Root() + u"EmptyDB/";
+  EXPECT_EQ(RaisedMessage([&] { forn.FixCustomerBalanceTable(nullptr); }), kNothingRaised);
+  ThePathsManager().DataEmptyDBPath = savedTemplates;
+  EXPECT_EQ(BalanceRows(forn, u""), upgraded);
 }
 
 }  // namespace

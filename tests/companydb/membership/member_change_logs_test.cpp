@@ -19,6 +19,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "support/field_values.h"
+#include "support/row_count.h"
 #include "support/pinned_clock.h"
 
 namespace brennic::test {
@@ -28,7 +29,7 @@ using test_support::I;
 using test_support::S;
 
 constexpr int32_t kActiveUnactiveGroup = 24734, kNewMembersGroup = 24725,
-                  kMembershipCompanyGroup = 24728, kNoAutomaticMembership = 24744;
+                  kNoAutomaticMembership = 24744;
 constexpr int32_t kBookingCenter = 4;
 constexpr int32_t kJan1 = static_cast<int32_t>(PackDateRec(2024, 1, 1));
 constexpr int32_t kFeb1 = static_cast<int32_t>(PackDateRec(2024, 2, 1));
@@ -50,13 +51,6 @@ std::vector<std::string> Links(TvqDefaultDatabase& db) {
   return out;
 }
 
-int32_t Rows(TvqTable& table) {
-  table.SetIndexNumber(0);
-  int32_t n = 0;
-  for (table.First(); !table.Eof(); table.Next()) ++n;
-  return n;
-}
-
 String LineDescription(TvqDefaultDatabase& db, int32_t headId, const String& code) {
   return db.ORGetSubGroupDesc(headId, code);
 }
@@ -72,7 +66,7 @@ class MemberChangeLogs : public PlannedCompanyTest {
 
 TEST_F(MemberChangeLogs, MarkingActiveOrInactiveLinksIntoTheDaysSubGroupOnceTheGroupIsSet) {
   database->ORLoggMemberToGroupFromActiveUnactive(u"M1", false, u"");
-  EXPECT_EQ(Rows(tables::ORGroupheadTable(*database)), 0);
+  EXPECT_EQ(CountRows(tables::ORGroupheadTable(*database)), 0);
 
   database->SetGeCtrlString(kActiveUnactiveGroup, u"VO");
   database->ORLoggMemberToGroupFromActiveUnactive(u"M1", false, u"");
@@ -94,9 +88,9 @@ TEST_F(MemberChangeLogs, AFailedLinkTakesBackTheHeadAndSubGroupTheCallInserted) 
   links.BeforePostProcess = [](TvqTable&) { throw Exception(u"disk full"); };
   EXPECT_THROW(database->ORLoggMemberToGroupFromActiveUnactive(u"M1", false, u""), Exception);
   links.BeforePostProcess = nullptr;
-  EXPECT_EQ(Rows(tables::ORGroupheadTable(*database)), 0);
-  EXPECT_EQ(Rows(tables::ORGrouplineTable(*database)), 0);
-  EXPECT_EQ(Rows(links), 0);
+  EXPECT_EQ(CountRows(tables::ORGroupheadTable(*database)), 0);
+  EXPECT_EQ(CountRows(tables::ORGrouplineTable(*database)), 0);
+  EXPECT_EQ(CountRows(links), 0);
 }
 
 TEST_F(MemberChangeLogs, SetupLogsTheNewMemberOnceAndTheMembershipCompanyInOneSubGroup) {

@@ -21,6 +21,7 @@
 #include "records/companies/company_group_tables.h"
 #include "records/companies/company_tables.h"
 #include "support/field_values.h"
+#include "support/row_count.h"
 #include "support/raised_message.h"
 #include "tables/or/group_link_table.h"
 
@@ -39,7 +40,7 @@ StringList ListOf(std::initializer_list<const char16_t*> lines) {
 }
 
 // Every link as "group/sub-group member: description", sorted.
-std::vector<std::string> Links(TvqDefaultDatabase& db) {
+std::vector<std::string> SortedLinks(TvqDefaultDatabase& db) {
   TvqTable& links = tables::ORGrouplinkTable(db);
   std::vector<std::string> out;
   links.SetIndexNumber(1);
@@ -56,13 +57,6 @@ std::vector<std::string> Links(TvqDefaultDatabase& db) {
 bool FindById(TvqTable& table, int32_t id) {
   table.SetIndexNumber(1);
   return table.Findkey({Variant::Integer(id)});
-}
-
-int32_t Rows(TvqTable& table) {
-  table.SetIndexNumber(0);
-  int32_t n = 0;
-  for (table.First(); !table.Eof(); table.Next()) ++n;
-  return n;
 }
 
 // Customers M1, M2, M3 of ALFA; group G1 (type 11, no multiple selection) with sub-groups A and
@@ -140,7 +134,7 @@ TEST_F(MemberGroupMaintenance, ImportsLinkEachNumberOnceAndInOneSubGroupOfAHead)
   };
   for (const Case& c : cases) {
     if (c.alsoInB) Link(g1, b, c.alsoInB, u"");
-    auto start = Links(*database);
+    auto start = SortedLinks(*database);
     int32_t told = 0;
     const auto told1 = [&](TvqTable&, int32_t count) { told += count; };
     EXPECT_EQ(database->OrAddMembersToGroup(&c.list, kMembers, c.checkExists, told1, u"",
@@ -151,7 +145,7 @@ TEST_F(MemberGroupMaintenance, ImportsLinkEachNumberOnceAndInOneSubGroupOfAHead)
     for (const std::string& row : c.removed) std::erase(expected, row);
     expected.insert(expected.end(), c.added.begin(), c.added.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Links(*database), expected) << c.what;
+    EXPECT_EQ(SortedLinks(*database), expected) << c.what;
     EXPECT_GT(told, 0) << c.what;
     // Back to the starting links for the next case.
     TvqTable& links = tables::ORGrouplinkTable(*database);
@@ -170,7 +164,7 @@ TEST_F(MemberGroupMaintenance, AnUnknownGroupTypeRaisesAtTheFirstNumberAndWrites
             }),
             u"Þekki ekki grouptegund 5. Sjá OrAddMembersToGroup");
   EXPECT_FALSE(database->ORGroupExists(5, u"NY", false));
-  EXPECT_EQ(Links(*database), kStart);
+  EXPECT_EQ(SortedLinks(*database), kStart);
   EXPECT_EQ(database->OrAddMembersToGroup(&list, 5, false, {}, u"", u"", u"", u"NY"), 1);
 }
 
@@ -192,7 +186,7 @@ TEST_F(MemberGroupMaintenance, AddingOneNumberNeedsItsGroupSubGroupAndNumber) {
   }
   database->OrAddNumberToGroup(u"M3", kMembers, u"einn", u"A", u"G1");
   EXPECT_EQ(database->OrAddMemberToGroup(kMembers, u"M2;tveir", u"", u"", u"A", u"G1"), 1);
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/A M1: gamalt", "G1/A M2: tveir",
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/A M1: gamalt", "G1/A M2: tveir",
                                                         "G1/A M3: einn", "G2/X M2: "}));
 }
 
@@ -214,13 +208,13 @@ std::vector<std::string> LogRows(TvqDefaultDatabase& db, std::vector<int32_t>* n
 
 TEST_F(MemberGroupMaintenance, MovesAndCopiesAreLoggedWithTheOldAndNewSubGroup) {
   database->OrGroupLinkMoveFromOneToAnother(kMembers, g1, true, {m1InA, m2InX, 99}, b);
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/B M1: gamalt", "G1/B M2: ",
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/B M1: gamalt", "G1/B M2: ",
                                                         "G2/X M2: "}));  // M2 was there
   std::vector<int32_t> newLinks;
   LogRows(*database, &newLinks);
   ASSERT_EQ(newLinks.size(), 1u);
   database->OrGroupLinkMoveFromOneToAnother(kMembers, g2, false, {newLinks[0]}, x);
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/B M1: gamalt", "G1/B M2: ",
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/B M1: gamalt", "G1/B M2: ",
                                                         "G2/X M1: gamalt", "G2/X M2: "}));
   newLinks.clear();
   const std::string m1 = "4 " + std::to_string(customers[0]);
@@ -235,7 +229,7 @@ TEST_F(MemberGroupMaintenance, MovesAndCopiesAreLoggedWithTheOldAndNewSubGroup) 
 
 TEST_F(MemberGroupMaintenance, AMoveThatFailsAtTheThirdLinkWritesNothing) {
   const int32_t m3InA = Link(g1, a, u"M3", u"");
-  const std::vector<std::string> before = Links(*database);
+  const std::vector<std::string> before = SortedLinks(*database);
   TvqTable& log = tables::GeActionLoggTable(*database);
   int32_t posts = 0;
   log.BeforePostProcess = [&posts](TvqTable&) {
@@ -248,8 +242,8 @@ TEST_F(MemberGroupMaintenance, AMoveThatFailsAtTheThirdLinkWritesNothing) {
             }),
             u"[GEACTLOG.DAT] diskur fullur");
   log.BeforePostProcess = nullptr;
-  EXPECT_EQ(Links(*database), before);
-  EXPECT_EQ(Rows(log), 0);
+  EXPECT_EQ(SortedLinks(*database), before);
+  EXPECT_EQ(CountRows(log), 0);
 }
 
 // The links take the customer's Number as the customer table holds it (right-aligned).
@@ -265,15 +259,15 @@ TEST_F(MemberGroupMaintenance, CustomersAreLinkedByRecordIdOnceEach) {
   std::vector<std::string> expected = kStart;
   for (const char16_t* number : {u"M1", u"M2", u"M3"}) expected.push_back(stored(number));
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Links(*database), expected);
+  EXPECT_EQ(SortedLinks(*database), expected);
 }
 
 TEST_F(MemberGroupMaintenance, CopiesGiveTheSecondNumberTheFirstOnesLinks) {
   database->ORGroupLinkCopy(kMembers, u"M2", u"M3");
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/A M1: gamalt", "G1/B M2: ",
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/A M1: gamalt", "G1/B M2: ",
                                                         "G1/B M3: ", "G2/X M2: ", "G2/X M3: "}));
   database->ORGroupLinkCopy(kMembers, u"M1", u"M1");  // once each, not an endless walk
-  EXPECT_EQ(Links(*database).size(), 6u);
+  EXPECT_EQ(SortedLinks(*database).size(), 6u);
 }
 
 TEST_F(MemberGroupMaintenance, DeletesTakeTheNumbersLinksOfOneTypeOrOneGroupOrOneSubGroup) {
@@ -283,20 +277,20 @@ TEST_F(MemberGroupMaintenance, DeletesTakeTheNumbersLinksOfOneTypeOrOneGroupOrOn
   Link(items, v, u"M2", u"");
   Link(4711, v, u"M2", u"");  // its group is gone
   database->DeleteORGroupLink(kMembers, u"M2", *database, true);
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/A M1: gamalt", "V/V1 M2: "}));
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/A M1: gamalt", "V/V1 M2: "}));
   EXPECT_FALSE(dynamic_cast<TTableORGrouplink&>(tables::ORGrouplinkTable(*database)).fDeletingItem);
 
   Link(g1, b, u"M2", u"");
   Link(g2, x, u"M2", u"");
   database->DeleteORGroupLink(kMembers, u"G2", u"M2", nullptr);
   database->DeleteORGroupLink(kMembers, u"G9", u"M2", nullptr);
-  EXPECT_EQ(Links(*database),
+  EXPECT_EQ(SortedLinks(*database),
             (std::vector<std::string>{"G1/A M1: gamalt", "G1/B M2: ", "V/V1 M2: "}));
 
   Link(g1, a, u"M3", u"");
   database->DeleteAllORGroupLink(kMembers, u"G1", u"A");
   database->DeleteAllORGroupLink(kMembers, u"G1", u"Q");
-  EXPECT_EQ(Links(*database), (std::vector<std::string>{"G1/B M2: ", "V/V1 M2: "}));
+  EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/B M2: ", "V/V1 M2: "}));
 
   database->OrGroupDelete(items);
   EXPECT_FALSE(database->ORGroupExists(items));
@@ -306,8 +300,8 @@ TEST_F(MemberGroupMaintenance, AnotherDatabaseGetsTableObjectsOfItsOwn) {
   const std::unique_ptr<TvqDefaultDatabase> other = database->Factory(u"ALFA", true);
   database->DeleteORGroupLink(kMembers, u"M2", *other, false);
   database->DeleteORGroupLink(kMembers, u"G1", u"M1", other.get());
-  EXPECT_EQ(Rows(tables::ORGrouplinkTable(*database)), 0);
-  EXPECT_EQ(Rows(tables::ORGrouplinkTable(*other)), 0);
+  EXPECT_EQ(CountRows(tables::ORGrouplinkTable(*database)), 0);
+  EXPECT_EQ(CountRows(tables::ORGrouplinkTable(*other)), 0);
 }
 
 TEST_F(MemberGroupMaintenance, OnlyTheMembersOwnActionLogRowsAreDeleted) {
@@ -364,20 +358,20 @@ TEST_F(CompanyCustomersIntoAGroup, TheStateChoosesBlockedOrUnblockedCustomersOfT
     Link(g1, b, u"M2", u"");
     Link(g2, x, u"M2", u"");
     Add(c.company, c.state, c.subGroup, c.deleteFirst);
-    EXPECT_EQ(Links(*database), c.links) << ToUtf8(c.company) << " " << c.state;
+    EXPECT_EQ(SortedLinks(*database), c.links) << ToUtf8(c.company) << " " << c.state;
   }
 }
 
 TEST_F(CompanyCustomersIntoAGroup, ACompanyOutsideTheFolderOrOfAnotherUserIsRefused) {
   InsertRowInto(tables::CompanyTable(*database), {{u"CompanyId", S(u"../BETA")}});
   EXPECT_ANY_THROW(Add(u"../BETA", 2, u"A", true));
-  EXPECT_EQ(Links(*database), kStart);
+  EXPECT_EQ(SortedLinks(*database), kStart);
 
   InsertRowInto(tables::CompanyGroupHeadTable(*database), {{u"CompanyGroupId", S(u"CG")}});
   database->UserId = u"jon";
   EXPECT_EQ(RaisedMessage([&] { Add(u"BETA", 2, u"A", true); }),
             u"Notandinn jon hefur ekki aðgang að fyrirtækinu BETA");
-  EXPECT_EQ(Links(*database), kStart);
+  EXPECT_EQ(SortedLinks(*database), kStart);
 }
 
 }  // namespace

@@ -11,11 +11,16 @@
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "platform/string_list.h"
+#include "support/plain_table.h"
+#include "support/raised_message.h"
 
 namespace brennic {
 namespace {
 
 using test::InsertRowInto;
+using test::OpenPlainTable;
+using test::kNothingRaised;
+using test::RaisedMessage;
 
 using test::Day;
 
@@ -57,7 +62,7 @@ class CustomerBalances : public test::PlannedCompanyTest {
  protected:
   CustomerBalances()
       : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARCUST", u"GEPERIOD", u"GECTRLS",
-                            u"CURHEADS"}) {
+                            u"CURHEADS", u"ARLCODES", u"GLJLINE", u"GLJLINEX", u"ARPTERM", u"GLACCNTS"}) {
     InsertRowInto(tables::GeAccountPeriodTable(*database),
                   {{u"PeriodId", Variant::Str(u"2024")},
                    {u"FromDate", Variant::UInt32(Day(2024, 1, 1))},
@@ -139,6 +144,24 @@ TEST_F(CustomerBalances, TheRebuildGivesTheSameRowsTwiceAndForOneCustomerOfTheLi
   EXPECT_EQ(BalanceRows(), first);
 }
 
+// An entry without a journal date belongs to no month: the rebuild passes over it and still
+// gives the customers after it their balances.
+TEST_F(CustomerBalances, TheRebuildPassesOverAnEntryWithoutADate) {
+  Transaction(Day(2024, 1, 25), 10, u"C1");
+  Transaction(Day(2024, 2, 14), 5, u"C3");
+  // Written plainly, as the old data holds it.
+  InsertRowInto(*OpenPlainTable(database.get(), u"ARTRANS"),
+                {{u"Customer", Variant::Str(u"          C2")},
+                 {u"Amount", Variant::Double(100)},
+                 {u"CurAmount", Variant::Double(100)}});
+  StringList customers;
+  for (const char16_t* customer : {u"C1", u"C2", u"C3"}) customers.Add(customer);
+  EXPECT_EQ(RaisedMessage([&] { database->FixCustomerBalanceTable(&customers); }),
+            kNothingRaised);
+  EXPECT_EQ(BalanceRows(), (std::vector<String>{u"          C1|2024|10|0|0|0|0",
+                                                u"          C3|2024|0|5|0|0|0"}));
+}
+
 TEST_F(CustomerBalances, CustomerNumbersCountOnAndAFullCounterIsRefused) {
   struct Case {
     const char16_t* counter;
@@ -150,13 +173,68 @@ TEST_F(CustomerBalances, CustomerNumbersCountOnAndAFullCounterIsRefused) {
     SCOPED_TRACE(String(c.counter).size());
     database->SetGeCtrlString(52, c.counter);
     if (c.next == nullptr) {
-      EXPECT_THROW(database->GetNextArCustomerNumber(), Exception);
+      EXPECT_EQ(RaisedMessage([&] { database->GetNextArCustomerNumber(); }),
+                u"The counter \"AR-CURRENTAUTOCUSTOMERNUMBER\" has reached its largest length of "
+                u"12 characters; no further number can be given.");
       EXPECT_EQ(database->GetGeCtrlString(52), c.counter);
       continue;
     }
     const String number = database->GetNextArCustomerNumber();
     EXPECT_EQ(number.size(), String(c.next) == c.counter ? String(c.counter).size() : 12u);
     EXPECT_EQ(Trim(number), c.next);
+  }
+}
+
+// The unposted journal lines of the customer's ledger account count on the end date alone, not
+// over the range the transactions are summed for.
+TEST_F(CustomerBalances, UnpostedJournalLinesCountOnTheEndDateOnly) {
+  InsertRowInto(tables::ARLedgerCodesTable(*database),
+                {{u"CustLedgerCode", Variant::Str(u"L1")},
+                 {u"LedgerAccount", Variant::Str(u"1200")}});
+  InsertRowInto(tables::ARCustomerTable(*database),
+                {{u"Number", Variant::Str(u"C1")}, {u"LedgerCode", Variant::Str(u"L1")}});
+  Transaction(Day(2024, 3, 8), 1);
+  const uint32_t end = Day(2024, 3, 10);
+  int32_t sequence = 0;
+  // Written plainly: the class's field rules would look for the journal's head.
+  const auto journalLines = OpenPlainTable(database.get(), u"GLJLINE");
+  const auto line = [&](const char16_t* account, uint32_t date, const char16_t* subAccount,
+                        double amount) {
+    InsertRowInto(*journalLines,
+                  {{u"HeadId", Variant::Integer(1)},
+                   {u"SequenceNumber", Variant::Integer(++sequence)},
+                   {u"Account", Variant::Str(account)},
+                   {u"JournalDate", Variant::UInt32(date)},
+                   {u"SubAccount", Variant::Str(subAccount)},
+                   {u"Amount", Variant::Double(amount)},
+                   {u"DebCred", Variant::Integer(amount < 0 ? 1 : 0)},
+                   {u"Dim1", Variant::Str(u"D1")}});
+  };
+  line(u"1200", end, u"C1", 10);               // counts
+  line(u"1200", end, u"   C1", -20);           // counts, its leading blanks dropped
+  line(u"1200", Day(2024, 3, 9), u"C1", 100);  // inside the range, before its end
+  line(u"1200", Day(2024, 3, 11), u"C1", 200); // after the end
+  line(u"1200", end, u"C2", 400);              // another customer
+  line(u"1300", end, u"C1", 800);              // another account
+  const struct {
+    const char* what;
+    bool fromJournals;
+    uint8_t recordType;
+    const char16_t* dim;
+    double debet, credit;
+  } cases[] = {
+      {"without the journals only the transaction", false, 0, u"", 1, 0},
+      {"with them the lines of the end date", true, 0, u"", 11, 20},
+      {"a dimension the lines have", true, 1, u"D1", 10, 20},
+      {"a dimension they do not have", true, 1, u"D2", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    double debet = -1, credit = -1;
+    database->ARCustomerBalance(u"C1", Day(2024, 3, 2), end, c.dim, c.recordType, debet, credit,
+                                c.fromJournals);
+    EXPECT_DOUBLE_EQ(debet, c.debet);
+    EXPECT_DOUBLE_EQ(credit, c.credit);
   }
 }
 

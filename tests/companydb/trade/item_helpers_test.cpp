@@ -308,6 +308,13 @@ TEST_F(ItemHelpers, JournalsVendorsAndReasonCodesAnswerAsTheirRulesSay) {
       {"an unposted stock count", [&] { return yes(database->HasUnpostedInJournal(3)); }, u"yes"},
       {"no count 4", [&] { return yes(database->HasUnpostedInJournal(4)); }, u"no"},
       {"no receipt journals", [&] { return yes(database->HasOpenPoJournals(0)); }, u"no"},
+      {"a receipt of the 10th: before the 11th, before the 10th, at all",
+       [&] {
+         AddRow(IDTABLEPOJHEAD, {{u"ReceivedDate", Variant::Integer(kFeb10)}});
+         return yes(database->HasOpenPoJournals(static_cast<int32_t>(PackDateRec(2024, 2, 11)))) +
+                yes(database->HasOpenPoJournals(kFeb10)) + yes(database->HasOpenPoJournals(0));
+       },
+       u"yesnoyes"},
       {"a reason code that stays out of receipts",
        [&] { return yes(database->InReasonCodeNotMoveToPoJournal(u"R1")); }, u"yes"},
       {"a group of another type",
@@ -391,6 +398,17 @@ TEST_F(ItemHelpers, ItemsAreLinkedToVendorsOnce) {
        [&] { create(u"C3", u"I3", 7); return count(); }, u"2"},
       {"the pair found without a vendor code",
        [&] { return yes(database->VendorItemCodeExistsEx(kV1, u"I2", u"", false)); }, u"yes"},
+      {"with its vendor code, with the other item's",
+       [&] {
+         return yes(database->VendorItemCodeExistsEx(kV1, u"I2", u"C2", false)) +
+                yes(database->VendorItemCodeExistsEx(kV1, u"I2", u"NEW", false));
+       },
+       u"yesno"},
+      {"a missing vendor code raises with the item, vendor and code",
+       [&] {
+         return RaisedMessage([&] { database->VendorItemCodeExistsEx(kV1, u"I2", u"X9", true); });
+       },
+       u"Vara lánardrottins \"I2 [          V1] X9\" er ekki til."},
       {"without a purchase person of the user's employee: the vendor's",
        [&] { return database->PurchasePerson(kV1); }, u"PV"},
       {"no vendor given", [&] { return database->PurchasePerson(u""); }, u""},
