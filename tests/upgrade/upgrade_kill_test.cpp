@@ -1,8 +1,9 @@
 // The whole upgrade of the sample installation interrupted at seeded moments spread over the run
 // (SIGKILL, a disk that fills up, a failing device, a read that fails once or a device that
 // cannot read any more, at the record manager's file-system seam), then run again to the end:
-// every record of every table file equals the result of one uninterrupted run.
-// BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
+// every record of every table file equals the result of one uninterrupted run; and a company of
+// 20 000 work rows killed inside its big steps' transactions. BRENNIC_KILL_RUNS sets how many
+// moments each kind of fault gets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,10 +46,22 @@ using test::TestInstallation;
 // what the run left only in memory is lost as in a crash.
 // fired: the armed fault was reached (a run's count of file-system calls varies a little with
 // the record manager's timed commits, so a moment near the end may lie past a run's last call).
+// commitEnds: the write points passed when each transaction that committed through the redo log
+// had finished (in order), so that a test can place faults inside a chosen transaction.
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
+  std::vector<int> commitEnds;
 };
+
+std::vector<int>* childCommitEnds = nullptr;  // in the child of a counting run
+
+void NoteCommitEnd(engine::Fault fault) {
+  if (fault == engine::Fault::kBeforeRedoRemove && childCommitEnds) {
+    childCommitEnds->push_back(engine::IoFaultPointsPassed());
+  }
+}
+
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
                PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
   int channel[2];
@@ -56,6 +69,11 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
+    std::vector<int> commitEnds;
+    if (pointsPassed) {
+      childCommitEnds = &commitEnds;
+      engine::SetFaultPointNotice(&NoteCommitEnd);
+    }
     arm();
     int code = 1;
     try {
@@ -66,18 +84,24 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
-    const int report[3] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
-                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0};
+    const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
+                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0,
+                           static_cast<int>(commitEnds.size())};
     (void)!::write(channel[1], report, sizeof report);
+    for (const int end : commitEnds) (void)!::write(channel[1], &end, sizeof end);
     ::_exit(code);
   }
   ::close(channel[1]);
-  int report[3] = {0, 0, 1};  // a child killed by its fault tells nothing: it fired
+  int report[4] = {0, 0, 1, 0};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
+  std::vector<int> commitEnds(told ? static_cast<size_t>(report[3]) : 0);
+  for (int& end : commitEnds) {
+    if (::read(channel[0], &end, sizeof end) != sizeof end) end = 0;
+  }
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (pointsPassed && told) *pointsPassed = {report[0], report[1]};
+  if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitEnds)};
   if (fired) *fired = report[2] != 0;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
@@ -139,13 +163,25 @@ class UpgradeInterrupted : public ::testing::Test {
                                 uint32_t seed, const std::function<void(int code)>& faultRun) {
     std::mt19937 random(seed);
     const int runs = RunsPerFault();
-    int firedRuns = 0;
+    // Spread over the whole run: one moment in each equal slice of its points.
+    const int slice = pointsOfARun / runs;
+    std::vector<int> moments;
     for (int run = 0; run < runs; ++run) {
-      // Spread over the whole run: one moment in each equal slice of its points.
-      const int slice = pointsOfARun / runs;
-      const int moment = 1 + run * slice + static_cast<int>(random() % std::max(1, slice));
+      moments.push_back(1 + run * slice + static_cast<int>(random() % std::max(1, slice)));
+    }
+    InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
+  }
+  // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
+  // the end, and the comparison with expected.
+  static void InterruptAt(const TestInstallation& source, const InstallationImage& expected,
+                          int pointsOfARun, const std::vector<int>& moments,
+                          const std::function<void(int moment)>& arm,
+                          const std::function<void(int code)>& faultRun) {
+    const int runs = static_cast<int>(moments.size());
+    int firedRuns = 0;
+    for (const int moment : moments) {
       SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << pointsOfARun);
-      const TestInstallation copy = test::CopyOfSharedSampleInstallation();
+      const TestInstallation copy = TestInstallation::CopyOf(source);
       bool fired = false;
       const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired);
       if (fired) {
@@ -158,7 +194,7 @@ class UpgradeInterrupted : public ::testing::Test {
           << "the run after the fault did not complete:\n" << RunLog(copy);
       const InstallationImage now = ImageOf(copy);
       // The table files; the other files the run writes are not compared here yet.
-      EXPECT_TRUE(now.tables == expected->tables) << Differences(*expected, now);
+      EXPECT_TRUE(now.tables == expected.tables) << Differences(expected, now);
     }
     EXPECT_GE(firedRuns, runs - 1) << "the faults did not reach the run";
   }
@@ -172,6 +208,50 @@ TEST_F(UpgradeInterrupted, KilledAtAnyMomentThenRunAgain) {
   InterruptAtSeededMoments(engine::IoFault::kCrash, false, 20261217, [](int code) {
     EXPECT_EQ(code, -SIGKILL);
   });
+}
+
+// A company of 20 000 work rows (FORN's step rows copied over the tables the converting steps
+// walk; ALFA without benchmark rows): killed inside the longest stretches of file-system calls
+// that end in a commit through the redo log, the big steps' transactions, then run again.
+TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
+  constexpr int kWorkRows = 20000;
+  constexpr size_t kBigTransactions = 4;
+  sample::InstallationPlan plan = sample::SamplePlan({kWorkRows});
+  for (sample::CompanyPlan& company : plan.companies) {
+    if (company.id == u"ALFA") company.spreadRecords = 0;
+  }
+  const TestInstallation large(plan);
+  const TestInstallation clean = TestInstallation::CopyOf(large);
+  PointsPassed counted;
+  ASSERT_EQ(RunProgram(
+                clean, [] { engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false); },
+                &counted),
+            0)
+      << "the uninterrupted run failed:\n" << RunLog(clean);
+  const InstallationImage expectedLarge = ImageOf(clean);
+  struct Stretch {
+    int first = 0;  // the first point of the stretch
+    int points = 0;
+  };
+  std::vector<Stretch> stretches;
+  int last = 0;
+  for (const int end : counted.commitEnds) {
+    stretches.push_back({last + 1, end - last});
+    last = end;
+  }
+  ASSERT_GE(stretches.size(), kBigTransactions);
+  std::sort(stretches.begin(), stretches.end(),
+            [](const Stretch& a, const Stretch& b) { return a.points > b.points; });
+  std::mt19937 random(20261228);
+  std::vector<int> moments;
+  for (int run = 0; run < RunsPerFault(); ++run) {
+    const Stretch& stretch = stretches[static_cast<size_t>(run) % kBigTransactions];
+    moments.push_back(stretch.first + static_cast<int>(random() % std::max(1, stretch.points)));
+  }
+  InterruptAt(
+      large, expectedLarge, counted.io, moments,
+      [](int moment) { engine::ArmIoFault(engine::IoFault::kCrash, moment, false); },
+      [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
 
 // A disk that fills up and stays full: the company that meets it ends with an error (exit code
