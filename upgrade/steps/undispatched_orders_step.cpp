@@ -26,6 +26,9 @@ void Step353UndispatchedOrderQuantities(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
   const std::unique_ptr<TTableSoLine> lines = database.Factory<TTableSoLine>();
   const std::unique_ptr<TTableInItemWarehouse> stock = database.Factory<TTableInItemWarehouse>();
+  // The line's item, warehouse and quantity are stored fields: its looked-up fields (head,
+  // customer, item, ledger) cost most of the walk and feed nothing here.
+  lines->SetBoolProp(tbpDoNotCalcFields, true);
   stock->SetIndexNumber(kItemWarehouseIndex);
   lines->SetIndexNumber(kLinesBySalesTypeIndex);
   lines->SetRange({Variant::Integer(kConfirmedSalesOrder)});
@@ -34,6 +37,7 @@ void Step353UndispatchedOrderQuantities(TStepContext& context) {
   TvqField& stockItem = *stock->vqFieldByName(u"ItemCode");
   TvqField& stockWarehouse = *stock->vqFieldByName(u"Warehouse");
   TvqField& undispatched = *stock->vqFieldByName(u"QuantityUndispatchedSalesOrder");
+  TvqField& lineQuantity = *lines->vqFieldByName(u"Quantity");
   bool onStockRow = false;  // the stock table stands on a row of the previous line
   StartStepPhase(context, kConfirmedOrdersText, lines->GetRecordCount());
   for (lines->First(); !lines->Eof(); lines->Next()) {
@@ -47,8 +51,7 @@ void Step353UndispatchedOrderQuantities(TStepContext& context) {
     }
     if (onStockRow) {
       stock->Edit();
-      undispatched.SetAsFloat(undispatched.GetAsFloat() +
-                              lines->vqFieldByName(u"Quantity")->GetAsFloat());
+      undispatched.SetAsFloat(undispatched.GetAsFloat() + lineQuantity.GetAsFloat());
       stock->Post();
     }
     AdvanceStep(context);
