@@ -25,7 +25,8 @@ TEST(ScaleRows, EverySizeIsSpreadWholeWithLinesAndHeadsInWholeRounds) {
   for (const int records : {0, 1, 37, 999, 10000, 12345, 1000000}) {
     SCOPED_TRACE(records);
     int spread = 0;
-    for (const SampleTableDef& table : SampleTables()) spread += ScaleRowCount(table.tableName, records);
+    for (const SampleTableDef& table : SampleTables())
+      spread += ScaleRowCount(table.tableName, records);
     EXPECT_EQ(spread, records);
     for (const auto& pair : pairs) {
       const int lineRounds = ScaleRowCount(pair.lines, records) / StepRows(pair.lines);

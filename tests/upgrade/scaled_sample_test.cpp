@@ -131,7 +131,8 @@ TEST(ScaledSample, EveryCopyOfAConvertedStepRowIsConvertedAsItsOriginal) {
 // The table of a table id, when the benchmark rows copy it.
 bool CopiedTable(const String& tableId) {
   for (const sample::SampleTableDef& table : sample::SampleTables()) {
-    if (IntToStr(table.tableId) == tableId) return sample::ScaleRowCount(table.tableName, kRecords) > 0;
+    if (IntToStr(table.tableId) == tableId)
+      return sample::ScaleRowCount(table.tableName, kRecords) > 0;
   }
   return false;
 }

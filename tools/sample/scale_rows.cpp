@@ -93,12 +93,11 @@ const SampleFieldDef* IntegerField(const SampleTableDef& table, const char16_t* 
 void CheckScaleKeys(const SampleTableDef& table, const SampleFieldDef* distinct) {
   for (const SampleIndexDef& index : table.indexes) {
     if (index.kind != IndexKind::kUnique) continue;
-    if (distinct && std::find(index.fields.begin(), index.fields.end(), distinct->name) !=
-                        index.fields.end()) {
+    if (distinct &&
+        std::find(index.fields.begin(), index.fields.end(), distinct->name) != index.fields.end()) {
       continue;
     }
-    throw Exception(u"scale rows: the copies of " + table.tableName +
-                    u" would break a unique key");
+    throw Exception(u"scale rows: the copies of " + table.tableName + u" would break a unique key");
   }
 }
 
@@ -161,7 +160,8 @@ std::optional<ScaleTemplates> RecordsOf(int32_t tableId, int records) {
 int64_t ShareOf(const StepScaleTable& table, int records) {
   const int64_t total = records;
   int64_t handedOut = 0;
-  for (const StepScaleTable& t : kStepScaleTables) handedOut += total * t.perMille / kScalePerMilleTotal;
+  for (const StepScaleTable& t : kStepScaleTables)
+    handedOut += total * t.perMille / kScalePerMilleTotal;
   const int64_t remainder = total - handedOut;
   const auto place = static_cast<int64_t>(&table - std::begin(kStepScaleTables));
   return total * table.perMille / kScalePerMilleTotal + (place < remainder ? 1 : 0);
@@ -203,7 +203,8 @@ constexpr size_t kLeftoverTable = 4;  // INTRANS
 int ScaleRowCount(const String& tableName, int records) {
   const StepScaleTable* table = FindStepScaleTable(tableName);
   if (table == nullptr) return 0;
-  if (table->headTable) return static_cast<int>(PairRounds(*table, records) * StepRowCount(table->name));
+  if (table->headTable)
+    return static_cast<int>(PairRounds(*table, records) * StepRowCount(table->name));
   if (const StepScaleTable* lines = LinesOf(tableName)) {
     return static_cast<int>(PairRounds(*lines, records) * StepRowCount(table->name));
   }
@@ -268,7 +269,8 @@ void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int 
     const auto place = static_cast<size_t>(i % roundSize);
     std::vector<uint8_t> row = own.rows[place];
     const int64_t round = i / roundSize + 1;
-    if (own.numbered) SetFieldValue(*own.numbered, row.data(), own.ids[place] + round * own.idStride);
+    if (own.numbered)
+      SetFieldValue(*own.numbered, row.data(), own.ids[place] + round * own.idStride);
     if (distinct) {
       SetFieldValue(*distinct, row.data(), FieldValue(*distinct, row.data()) + round * stride);
     }
@@ -281,8 +283,8 @@ void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int 
       auto of = recordsOf.find(tableId);
       if (of == recordsOf.end()) of = recordsOf.emplace(tableId, RecordsOf(tableId, records)).first;
       const int64_t id = FieldValue(*recordId, own.rows[place].data());
-      if (const std::optional<int64_t> copy = of->second ? of->second->CopyId(id, round)
-                                                         : std::nullopt) {
+      if (const std::optional<int64_t> copy =
+              of->second ? of->second->CopyId(id, round) : std::nullopt) {
         SetFieldValue(*recordId, row.data(), *copy);
       }
     }
