@@ -46,19 +46,21 @@ using test::TestInstallation;
 // what the run left only in memory is lost as in a crash.
 // fired: the armed fault was reached (a run's count of file-system calls varies a little with
 // the record manager's timed commits, so a moment near the end may lie past a run's last call).
-// commitEnds: the write points passed when each transaction that committed through the redo log
-// had finished (in order), so that a test can place faults inside a chosen transaction.
+// commitPoints: for each transaction that committed through the redo log, in order, the write
+// points passed once its log was synced (its commit point) and once its files had committed, so
+// that a test can place faults inside a chosen transaction.
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
-  std::vector<int> commitEnds;
+  std::vector<int> commitPoints;  // synced, committed, synced, committed, ...
 };
 
-std::vector<int>* childCommitEnds = nullptr;  // in the child of a counting run
+std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
 
-void NoteCommitEnd(engine::Fault fault) {
-  if (fault == engine::Fault::kBeforeRedoRemove && childCommitEnds) {
-    childCommitEnds->push_back(engine::IoFaultPointsPassed());
+void NoteCommitPoint(engine::Fault fault) {
+  if ((fault == engine::Fault::kAfterRedoSync || fault == engine::Fault::kBeforeRedoRemove) &&
+      childCommitPoints) {
+    childCommitPoints->push_back(engine::IoFaultPointsPassed());
   }
 }
 
@@ -69,10 +71,10 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    std::vector<int> commitEnds;
+    std::vector<int> commitPoints;
     if (pointsPassed) {
-      childCommitEnds = &commitEnds;
-      engine::SetFaultPointNotice(&NoteCommitEnd);
+      childCommitPoints = &commitPoints;
+      engine::SetFaultPointNotice(&NoteCommitPoint);
     }
     arm();
     int code = 1;
@@ -86,22 +88,22 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     }
     const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
                            engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0,
-                           static_cast<int>(commitEnds.size())};
+                           static_cast<int>(commitPoints.size())};
     (void)!::write(channel[1], report, sizeof report);
-    for (const int end : commitEnds) (void)!::write(channel[1], &end, sizeof end);
+    for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
     ::_exit(code);
   }
   ::close(channel[1]);
   int report[4] = {0, 0, 1, 0};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
-  std::vector<int> commitEnds(told ? static_cast<size_t>(report[3]) : 0);
-  for (int& end : commitEnds) {
-    if (::read(channel[0], &end, sizeof end) != sizeof end) end = 0;
+  std::vector<int> commitPoints(told ? static_cast<size_t>(report[3]) : 0);
+  for (int& point : commitPoints) {
+    if (::read(channel[0], &point, sizeof point) != sizeof point) point = 0;
   }
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitEnds)};
+  if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitPoints)};
   if (fired) *fired = report[2] != 0;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
@@ -211,8 +213,9 @@ TEST_F(UpgradeInterrupted, KilledAtAnyMomentThenRunAgain) {
 }
 
 // A company of 20 000 work rows (FORN's step rows copied over the tables the converting steps
-// walk; ALFA without benchmark rows): killed inside the longest stretches of file-system calls
-// that end in a commit through the redo log, the big steps' transactions, then run again.
+// walk; ALFA without benchmark rows): killed inside the four transactions that write the most
+// when they commit through the redo log, the big steps', before and after their commit point,
+// then run again.
 TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
   constexpr int kWorkRows = 20000;
   constexpr size_t kBigTransactions = 4;
@@ -229,24 +232,31 @@ TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
             0)
       << "the uninterrupted run failed:\n" << RunLog(clean);
   const InstallationImage expectedLarge = ImageOf(clean);
-  struct Stretch {
-    int first = 0;  // the first point of the stretch
-    int points = 0;
+  // A transaction: the points from the previous commit's end to its commit point (its writes
+  // and its log), then its files' commits up to its own end.
+  struct Transaction {
+    int first = 0, synced = 0, committed = 0;
+    int Committing() const { return committed - synced; }
   };
-  std::vector<Stretch> stretches;
+  std::vector<Transaction> transactions;
   int last = 0;
-  for (const int end : counted.commitEnds) {
-    stretches.push_back({last + 1, end - last});
-    last = end;
+  for (size_t i = 0; i + 1 < counted.commitPoints.size(); i += 2) {
+    transactions.push_back({last + 1, counted.commitPoints[i], counted.commitPoints[i + 1]});
+    last = counted.commitPoints[i + 1];
   }
-  ASSERT_GE(stretches.size(), kBigTransactions);
-  std::sort(stretches.begin(), stretches.end(),
-            [](const Stretch& a, const Stretch& b) { return a.points > b.points; });
+  ASSERT_GE(transactions.size(), kBigTransactions);
+  // The big steps' transactions write the most pages when their files commit.
+  std::sort(transactions.begin(), transactions.end(), [](const Transaction& a, const Transaction& b) {
+    return a.Committing() > b.Committing();
+  });
   std::mt19937 random(20261228);
   std::vector<int> moments;
   for (int run = 0; run < RunsPerFault(); ++run) {
-    const Stretch& stretch = stretches[static_cast<size_t>(run) % kBigTransactions];
-    moments.push_back(stretch.first + static_cast<int>(random() % std::max(1, stretch.points)));
+    // Two moments a transaction: one before its commit point, one while its files commit.
+    const Transaction& t = transactions[static_cast<size_t>(run / 2) % kBigTransactions];
+    const int from = run % 2 == 0 ? t.first : t.synced + 1;
+    const int to = run % 2 == 0 ? t.synced : t.committed;
+    moments.push_back(from + static_cast<int>(random() % std::max(1, to - from + 1)));
   }
   InterruptAt(
       large, expectedLarge, counted.io, moments,
