@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
-"""The upgrade at scale: for each size, a sample installation with that many benchmark records,
-then the time of a full upgrade, of `cp -r` of the same folder, and of a plain SQLite program that
-reads every record of the same files and writes them to new files (the floor of a rebuild), with
-the ratios and the upgrade's peak memory. Usage: upgrade_bench.py BUILD_DIR [SIZE ...]"""
+"""The upgrade at scale: for each size, a sample installation with that many benchmark records
+(as many in ALFA's synchronised tables and again as work rows of FORN, which runs every converting
+step from 246), then the time of a full upgrade, of `cp -r` of the same folder, and of a plain
+SQLite program that reads every record of the same files and writes them to new files (the floor
+of a rebuild), with the ratios, the cost per work row and the upgrade's peak memory. With perf on
+the PATH, a second upgrade of the same files runs under `perf record` and the ten steps that took
+the most processor time are listed with their seconds and cost per work row (the time a step waits
+for the disk is not in them). Usage: upgrade_bench.py BUILD_DIR [SIZE ...]"""
 import os
+import re
 import resource
 import shutil
 import sqlite3
@@ -13,7 +18,7 @@ import tempfile
 import time
 
 LIMIT_PER_RECORD_GROWTH = 12  # the largest size costs at most this many times the one before
-LIMIT_OVER_SQLITE = 4         # the upgrade of the largest size against the plain SQLite rebuild
+LIMIT_OVER_SQLITE = 3         # the upgrade of the largest size against the plain SQLite rebuild
 LIMIT_RSS_MB = 256
 
 
@@ -57,6 +62,44 @@ def sqlite_rebuild(root, target):
     return time.monotonic() - before
 
 
+PERF_SAMPLES = 20_000  # about this many samples of a profiled run, at most 250 a second
+# A step's procedure (upgrade/steps/built_steps.h) and the table synchronisation between versions.
+STEP_SYMBOL = re.compile(r"brennic::Step(\d+)\w*$|TCompanyDatabase::(SyncDatabaseTables)$")
+
+
+def slowest_steps(program, ini, work, seconds):
+    """The processor seconds of one upgrade run under perf, and its ten steps with the most of them:
+    [(name, seconds)], a step's time with everything it calls; (0, []) without perf. seconds: how
+    long a run takes."""
+    if shutil.which("perf") is None:
+        return 0, []
+    frequency = max(10, min(250, int(PERF_SAMPLES / max(seconds, 1))))
+    data = os.path.join(work, "perf.data")
+    subprocess.run(["perf", "record", "-q", "-F", str(frequency), "--call-graph", "dwarf,16384",
+                    "-o", data, program, f"-U:{ini}"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    report = subprocess.run(["perf", "report", "-i", data, "--no-inline", "--children", "--stdio",
+                             "-g", "none", "--sort", "symbol", "-F", "overhead_children,sample,symbol"],
+                            check=True, capture_output=True, text=True).stdout
+    os.remove(data)
+    rows = []
+    for line in report.splitlines():
+        # "  54.61%   0  [.] brennic::...::SyncDatabaseTables   -   -"
+        fields = line.split(None, 3)
+        if len(fields) < 4 or not fields[0].endswith("%") or not fields[1].isdigit():
+            continue
+        rows.append((float(fields[0].rstrip("%")), int(fields[1]), fields[3].split("  ")[0].strip()))
+    total = sum(samples for _, samples, _ in rows)  # every sample is some symbol's own
+    steps = {}
+    for children, _, symbol in rows:
+        match = STEP_SYMBOL.search(symbol)
+        if not match:
+            continue
+        name = f"step {match.group(1)}" if match.group(1) else "table synchronisation"
+        steps[name] = max(steps.get(name, 0.0), children / 100 * total / frequency)
+    return total / frequency, sorted(steps.items(), key=lambda item: -item[1])[:10]
+
+
 def measure(build, records):
     work = tempfile.mkdtemp(prefix="brennic-bench.")
     try:
@@ -68,9 +111,12 @@ def measure(build, records):
         target = os.path.join(work, "sqlite")
         os.mkdir(target)
         sqlite_seconds = sqlite_rebuild(os.path.join(work, "copy"), target)
-        upgrade_seconds, rss = run_timed(
-            [os.path.join(build, "upgrade", "brennic"), f"-U:{installation}/vq.ini"])
-        return upgrade_seconds, copy_seconds, sqlite_seconds, rss
+        shutil.rmtree(target)
+        program = os.path.join(build, "upgrade", "brennic")
+        upgrade_seconds, rss = run_timed([program, f"-U:{installation}/vq.ini"])
+        # The copy was only read: the same files as the upgrade's before it ran.
+        steps = slowest_steps(program, os.path.join(work, "copy", "vq.ini"), work, upgrade_seconds)
+        return upgrade_seconds, copy_seconds, sqlite_seconds, rss, steps
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -84,10 +130,16 @@ def main():
           f"{'upg/sqlite':>10} {'us/record':>10} {'max RSS MB':>10}")
     results = []
     for records in sizes:
-        upgrade, copy, floor, rss = measure(build, records)
+        upgrade, copy, floor, rss, (processor, steps) = measure(build, records)
         results.append((records, upgrade, floor, rss))
         print(f"{records:>10} {upgrade:>10.2f} {copy:>9.2f} {floor:>9.2f} {upgrade / copy:>7.1f} "
               f"{upgrade / floor:>10.1f} {upgrade / records * 1e6:>10.1f} {rss:>10.0f}", flush=True)
+        if processor:
+            print(f"{'':>10}   profiled: {processor:.2f} processor s of the run's {upgrade:.2f} s; "
+                  f"the steps that took the most:", flush=True)
+        for name, seconds in steps:
+            print(f"{'':>10}   {name:<24} {seconds:>7.2f} CPU s {seconds / records * 1e6:>8.1f} us/work row",
+                  flush=True)
     verdicts = []
     if len(results) >= 2:
         (small, small_time, _, _), (large, large_time, _, _) = results[-2], results[-1]

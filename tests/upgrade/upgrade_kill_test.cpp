@@ -1,8 +1,9 @@
 // The whole upgrade of the sample installation interrupted at seeded moments spread over the run
 // (SIGKILL, a disk that fills up, a failing device, a read that fails once or a device that
 // cannot read any more, at the record manager's file-system seam), then run again to the end:
-// every record of every table file equals the result of one uninterrupted run.
-// BRENNIC_KILL_RUNS sets how many moments each kind of fault gets.
+// every record of every table file equals the result of one uninterrupted run; and a company of
+// 20 000 work rows killed inside its big steps' transactions. BRENNIC_KILL_RUNS sets how many
+// moments each kind of fault gets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,10 +46,24 @@ using test::TestInstallation;
 // what the run left only in memory is lost as in a crash.
 // fired: the armed fault was reached (a run's count of file-system calls varies a little with
 // the record manager's timed commits, so a moment near the end may lie past a run's last call).
+// commitPoints: for each transaction that committed through the redo log, in order, the write
+// points passed once its log was synced (its commit point) and once its files had committed, so
+// that a test can place faults inside a chosen transaction.
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
+  std::vector<int> commitPoints;  // synced, committed, synced, committed, ...
 };
+
+std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
+
+void NoteCommitPoint(engine::Fault fault) {
+  if ((fault == engine::Fault::kAfterRedoSync || fault == engine::Fault::kBeforeRedoRemove) &&
+      childCommitPoints) {
+    childCommitPoints->push_back(engine::IoFaultPointsPassed());
+  }
+}
+
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
                PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
   int channel[2];
@@ -56,6 +71,11 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
+    std::vector<int> commitPoints;
+    if (pointsPassed) {
+      childCommitPoints = &commitPoints;
+      engine::SetFaultPointNotice(&NoteCommitPoint);
+    }
     arm();
     int code = 1;
     try {
@@ -66,18 +86,24 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
-    const int report[3] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
-                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0};
+    const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
+                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0,
+                           static_cast<int>(commitPoints.size())};
     (void)!::write(channel[1], report, sizeof report);
+    for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
     ::_exit(code);
   }
   ::close(channel[1]);
-  int report[3] = {0, 0, 1};  // a child killed by its fault tells nothing: it fired
+  int report[4] = {0, 0, 1, 0};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
+  std::vector<int> commitPoints(told ? static_cast<size_t>(report[3]) : 0);
+  for (int& point : commitPoints) {
+    if (::read(channel[0], &point, sizeof point) != sizeof point) point = 0;
+  }
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (pointsPassed && told) *pointsPassed = {report[0], report[1]};
+  if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitPoints)};
   if (fired) *fired = report[2] != 0;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
@@ -139,13 +165,25 @@ class UpgradeInterrupted : public ::testing::Test {
                                 uint32_t seed, const std::function<void(int code)>& faultRun) {
     std::mt19937 random(seed);
     const int runs = RunsPerFault();
-    int firedRuns = 0;
+    // Spread over the whole run: one moment in each equal slice of its points.
+    const int slice = pointsOfARun / runs;
+    std::vector<int> moments;
     for (int run = 0; run < runs; ++run) {
-      // Spread over the whole run: one moment in each equal slice of its points.
-      const int slice = pointsOfARun / runs;
-      const int moment = 1 + run * slice + static_cast<int>(random() % std::max(1, slice));
+      moments.push_back(1 + run * slice + static_cast<int>(random() % std::max(1, slice)));
+    }
+    InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
+  }
+  // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
+  // the end, and the comparison with expected.
+  static void InterruptAt(const TestInstallation& source, const InstallationImage& expected,
+                          int pointsOfARun, const std::vector<int>& moments,
+                          const std::function<void(int moment)>& arm,
+                          const std::function<void(int code)>& faultRun) {
+    const int runs = static_cast<int>(moments.size());
+    int firedRuns = 0;
+    for (const int moment : moments) {
       SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << pointsOfARun);
-      const TestInstallation copy = test::CopyOfSharedSampleInstallation();
+      const TestInstallation copy = TestInstallation::CopyOf(source);
       bool fired = false;
       const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired);
       if (fired) {
@@ -158,7 +196,7 @@ class UpgradeInterrupted : public ::testing::Test {
           << "the run after the fault did not complete:\n" << RunLog(copy);
       const InstallationImage now = ImageOf(copy);
       // The table files; the other files the run writes are not compared here yet.
-      EXPECT_TRUE(now.tables == expected->tables) << Differences(*expected, now);
+      EXPECT_TRUE(now.tables == expected.tables) << Differences(expected, now);
     }
     EXPECT_GE(firedRuns, runs - 1) << "the faults did not reach the run";
   }
@@ -172,6 +210,58 @@ TEST_F(UpgradeInterrupted, KilledAtAnyMomentThenRunAgain) {
   InterruptAtSeededMoments(engine::IoFault::kCrash, false, 20261217, [](int code) {
     EXPECT_EQ(code, -SIGKILL);
   });
+}
+
+// A company of 20 000 work rows (FORN's step rows copied over the tables the converting steps
+// walk; ALFA without benchmark rows): killed inside the four transactions that write the most
+// when they commit through the redo log, the big steps', before and after their commit point,
+// then run again.
+TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
+  constexpr int kWorkRows = 20000;
+  constexpr size_t kBigTransactions = 4;
+  sample::InstallationPlan plan = sample::SamplePlan({kWorkRows});
+  for (sample::CompanyPlan& company : plan.companies) {
+    if (company.id == u"ALFA") company.spreadRecords = 0;
+  }
+  const TestInstallation large(plan);
+  const TestInstallation clean = TestInstallation::CopyOf(large);
+  PointsPassed counted;
+  ASSERT_EQ(RunProgram(
+                clean, [] { engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false); },
+                &counted),
+            0)
+      << "the uninterrupted run failed:\n" << RunLog(clean);
+  const InstallationImage expectedLarge = ImageOf(clean);
+  // A transaction: the points from the previous commit's end to its commit point (its writes
+  // and its log), then its files' commits up to its own end.
+  struct Transaction {
+    int first = 0, synced = 0, committed = 0;
+    int Committing() const { return committed - synced; }
+  };
+  std::vector<Transaction> transactions;
+  int last = 0;
+  for (size_t i = 0; i + 1 < counted.commitPoints.size(); i += 2) {
+    transactions.push_back({last + 1, counted.commitPoints[i], counted.commitPoints[i + 1]});
+    last = counted.commitPoints[i + 1];
+  }
+  ASSERT_GE(transactions.size(), kBigTransactions);
+  // The big steps' transactions write the most pages when their files commit.
+  std::sort(transactions.begin(), transactions.end(), [](const Transaction& a, const Transaction& b) {
+    return a.Committing() > b.Committing();
+  });
+  std::mt19937 random(20261228);
+  std::vector<int> moments;
+  for (int run = 0; run < RunsPerFault(); ++run) {
+    // Two moments a transaction: one before its commit point, one while its files commit.
+    const Transaction& t = transactions[static_cast<size_t>(run / 2) % kBigTransactions];
+    const int from = run % 2 == 0 ? t.first : t.synced + 1;
+    const int to = run % 2 == 0 ? t.synced : t.committed;
+    moments.push_back(from + static_cast<int>(random() % std::max(1, to - from + 1)));
+  }
+  InterruptAt(
+      large, expectedLarge, counted.io, moments,
+      [](int moment) { engine::ArmIoFault(engine::IoFault::kCrash, moment, false); },
+      [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
 
 // A disk that fills up and stays full: the company that meets it ends with an error (exit code

@@ -17,6 +17,20 @@
 #include "tables/table_classes.h"
 
 namespace brennic::test {
+
+bool RowHolds(const sample::SampleTableDef& table, const Record& row, const Fields& fields) {
+  for (const auto& [name, text] : fields) {
+    if (FieldText(table, row, name) != text) return false;
+  }
+  return true;
+}
+
+std::string DescribeFields(const Fields& fields) {
+  std::string text;
+  for (const auto& [name, value] : fields) text += " " + ToUtf8(name) + "=" + ToUtf8(value);
+  return text;
+}
+
 namespace {
 
 String TableFolder(const TestInstallation& installation, const sample::SampleTableDef& table,
@@ -65,13 +79,6 @@ std::map<std::string, Record> ByKey(const sample::SampleTableDef& table,
   return keyed;
 }
 
-bool Holds(const sample::SampleTableDef& table, const Record& row, const Fields& fields) {
-  for (const auto& [name, text] : fields) {
-    if (FieldText(table, row, name) != text) return false;
-  }
-  return true;
-}
-
 std::string Describe(const sample::SampleTableDef& table, const Record& row) {
   std::string text;
   for (const sample::SampleFieldDef& f : table.fields) {
@@ -80,12 +87,6 @@ std::string Describe(const sample::SampleTableDef& table, const Record& row) {
     if (value.empty() || value == u"0" || value == u"false") continue;
     text += " " + ToUtf8(f.name) + "=" + ToUtf8(value);
   }
-  return text;
-}
-
-std::string Describe(const Fields& fields) {
-  std::string text;
-  for (const auto& [name, value] : fields) text += " " + ToUtf8(name) + "=" + ToUtf8(value);
   return text;
 }
 
@@ -114,12 +115,12 @@ std::optional<Row> TakeOne(std::vector<Row>& rows, const sample::SampleTableDef&
   auto found = rows.end();
   int count = 0;
   for (auto it = rows.begin(); it != rows.end(); ++it) {
-    if (!Holds(table, record(*it), fields)) continue;
+    if (!RowHolds(table, record(*it), fields)) continue;
     if (count++ == 0) found = it;
   }
   if (count != 1) {
     ADD_FAILURE() << ToUtf8(table.tableName) << ": " << count << " " << what << " rows hold"
-                  << Describe(fields) << ", not one";
+                  << DescribeFields(fields) << ", not one";
     return std::nullopt;
   }
   Row row = *found;
@@ -231,8 +232,8 @@ void ExpectOnly(const TableExpectation& expected, const String& company,
         changes.changed, table, row.which, [](const auto& p) -> const Record& { return p.first; },
         "changed");
     if (!pair) continue;
-    EXPECT_TRUE(Holds(table, pair->second, row.after))
-        << "expected" << Describe(row.after) << ", got" << Describe(table, pair->second);
+    EXPECT_TRUE(RowHolds(table, pair->second, row.after))
+        << "expected" << DescribeFields(row.after) << ", got" << Describe(table, pair->second);
     for (const String& name : row.renewed) {
       EXPECT_NE(ToUtf8(FieldText(table, pair->second, name)),
                 ToUtf8(FieldText(table, pair->first, name)))

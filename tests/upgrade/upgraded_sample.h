@@ -80,6 +80,10 @@ std::vector<Record> RowsWhere(const TestInstallation& installation, const String
 void ExpectRowsKept(const String& table, const String& field, const String& value, size_t rows,
                     const UpgradedSample& run = SharedUpgradedSample());
 
+// Whether every field of fields reads its text in row; the fields as " Name=text" for messages.
+bool RowHolds(const sample::SampleTableDef& table, const Record& row, const Fields& fields);
+std::string DescribeFields(const Fields& fields);
+
 struct ChangedRow {
   Fields which;  // the row before the run: the fields that single it out
   Fields after;  // what those fields hold after it; every other field but the posting stamps

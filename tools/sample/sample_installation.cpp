@@ -111,6 +111,7 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   forn.id = u"FORN";
   forn.subVersion = 246;
   forn.withStepRows = true;
+  forn.scaleRecords = options.records;
   return plan;
 }
 

@@ -16,7 +16,9 @@ namespace brennic::sample {
 struct SampleTableDef;
 
 struct SampleOptions {
-  int records = 0;  // extra GENUMBER rows in ALFA (for benchmarks)
+  // Benchmark rows, twice: in ALFA's GENUMBER and the tables the synchronisation rebuilds, and as
+  // copies of FORN's step rows in the tables the converting steps walk.
+  int records = 0;
 };
 
 // The plan of the full sample installation: ALFA at sub-version 495 with the work rows and the

@@ -56,6 +56,9 @@ struct CompanyPlan {
   bool synchronisationCases = false;
   int records = 0;        // extra GENUMBER rows
   int spreadRecords = 0;  // benchmark rows, spread over GENUMBER and the tables the sync rebuilds
+  // Benchmark rows copied from the step rows over the tables the converting steps walk
+  // (tools/sample/scale_rows.h); with the step rows only.
+  int scaleRecords = 0;
   std::vector<ControlNumber> controlNumbers;  // after the version rows
   std::vector<ControlString> controlStrings;
   std::vector<TableRows> rows;

@@ -10,6 +10,7 @@
 #include "tools/sample/journal_line_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/scale_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -182,11 +183,15 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
     rows = NumberedRows(SampleTable(name), share);
   }
   if (company.withWorkRows) WorkRows(name, rows);
-  if (company.withStepRows) AppendStepRows(name, rows);
+  RecordImages stepRows;
+  if (company.withStepRows) AppendStepRows(name, stepRows);
+  rows.insert(rows.end(), stepRows.begin(), stepRows.end());
   if (company.customerCopyTarget) AppendCustomerCopyTargetRows(name, rows);
   for (const TableRows& extra : company.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
   }
+  // Last: the record manager numbers them after every row that brings its own number.
+  if (company.withStepRows) AppendScaleRows(name, stepRows, company.scaleRecords, rows);
   return rows;
 }
 

@@ -1,7 +1,10 @@
 // Step 353: the quantities of the confirmed sales orders' lines are added to the undispatched
 // quantity of their item-warehouse rows. What is stored is added to, never reset, so the step
 // counts on running once per company.
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -26,6 +29,9 @@ void Step353UndispatchedOrderQuantities(TStepContext& context) {
   TvqDefaultDatabase& database = context.Company.CompanyDatabase();
   const std::unique_ptr<TTableSoLine> lines = database.Factory<TTableSoLine>();
   const std::unique_ptr<TTableInItemWarehouse> stock = database.Factory<TTableInItemWarehouse>();
+  // The line's item, warehouse and quantity are stored fields: its looked-up fields (head,
+  // customer, item, ledger) cost most of the walk and feed nothing here.
+  lines->SetBoolProp(tbpDoNotCalcFields, true);
   stock->SetIndexNumber(kItemWarehouseIndex);
   lines->SetIndexNumber(kLinesBySalesTypeIndex);
   lines->SetRange({Variant::Integer(kConfirmedSalesOrder)});
@@ -34,24 +40,36 @@ void Step353UndispatchedOrderQuantities(TStepContext& context) {
   TvqField& stockItem = *stock->vqFieldByName(u"ItemCode");
   TvqField& stockWarehouse = *stock->vqFieldByName(u"Warehouse");
   TvqField& undispatched = *stock->vqFieldByName(u"QuantityUndispatchedSalesOrder");
-  bool onStockRow = false;  // the stock table stands on a row of the previous line
+  TvqField& lineQuantity = *lines->vqFieldByName(u"Quantity");
+  // Each stock row's quantity is summed in line order as the posts would sum it, and posted once
+  // at the end: a post per line kept one record image per confirmed line in the step's
+  // transaction. Memory grows with the stock rows the lines name, not with the lines.
+  using TKey = std::pair<String, String>;               // item, warehouse
+  std::map<TKey, std::optional<TKey>> stockRowOfLines;  // as the lines spell it; none: no row
+  std::map<TKey, double> quantities;                    // by the stock row's own key
   StartStepPhase(context, kConfirmedOrdersText, lines->GetRecordCount());
   for (lines->First(); !lines->Eof(); lines->Next()) {
-    const String item = lineItem.GetAsString();
-    const String warehouse = lineWarehouse.GetAsString();
-    if (!onStockRow || stockItem.GetAsString() != item ||
-        stockWarehouse.GetAsString() != warehouse) {
-      stock->SetRange({Variant::Str(item), Variant::Str(warehouse)});
+    const TKey lineKey{lineItem.GetAsString(), lineWarehouse.GetAsString()};
+    auto found = stockRowOfLines.find(lineKey);
+    if (found == stockRowOfLines.end()) {
+      stock->SetRange({Variant::Str(lineKey.first), Variant::Str(lineKey.second)});
       stock->First();
-      onStockRow = !stock->Eof();
+      std::optional<TKey> row;
+      if (!stock->Eof()) {
+        row = TKey{stockItem.GetAsString(), stockWarehouse.GetAsString()};
+        quantities.try_emplace(*row, undispatched.GetAsFloat());
+      }
+      found = stockRowOfLines.emplace(lineKey, std::move(row)).first;
     }
-    if (onStockRow) {
-      stock->Edit();
-      undispatched.SetAsFloat(undispatched.GetAsFloat() +
-                              lines->vqFieldByName(u"Quantity")->GetAsFloat());
-      stock->Post();
-    }
+    if (found->second) quantities[*found->second] += lineQuantity.GetAsFloat();
     AdvanceStep(context);
+  }
+  for (const auto& [key, quantity] : quantities) {
+    stock->SetRange({Variant::Str(key.first), Variant::Str(key.second)});
+    stock->First();
+    stock->Edit();
+    undispatched.SetAsFloat(quantity);
+    stock->Post();
   }
 }
 

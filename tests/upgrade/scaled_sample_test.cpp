@@ -1,0 +1,171 @@
+// The sample installation with 10 000 benchmark rows (`brennic-sample --records 10000`) upgraded
+// once: the copies of FORN's step rows that the converting steps walk come out as their originals
+// do in the plain sample, field by field, so that a run at scale measures the same conversions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+#include "support/sample/table_file_reader.h"
+#include "tools/sample/scale_rows.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+constexpr int kRecords = 10000;
+
+const UpgradedSample& ScaledRun() {
+  static const UpgradedSample run(sample::SamplePlan({kRecords}));
+  return run;
+}
+
+// The row with the fields its copies change zeroed: the same for a step row and its copies.
+Record StepRowOf(const sample::SampleTableDef& table, Record row) {
+  for (const String& name : sample::ScaleMovedFields(table.tableName)) {
+    const sample::SampleFieldDef& field = table.Field(name);
+    std::fill_n(row.begin() + field.offset, field.size, uint8_t{0});
+  }
+  return row;
+}
+
+// The rows of before that are copies of the step row that holds fields (that row among them);
+// fails unless the rows that hold fields are copies of one step row.
+std::vector<Record> CopiesOf(const sample::SampleTableDef& table, const std::vector<Record>& before,
+                             const Fields& fields) {
+  std::vector<Record> stepRows;
+  for (const Record& row : before) {
+    if (!RowHolds(table, row, fields)) continue;
+    const Record stepRow = StepRowOf(table, row);
+    if (std::find(stepRows.begin(), stepRows.end(), stepRow) == stepRows.end()) {
+      stepRows.push_back(stepRow);
+    }
+  }
+  if (stepRows.size() != 1) {
+    ADD_FAILURE() << "the rows with" << DescribeFields(fields) << " are copies of "
+                  << stepRows.size() << " step rows, not one";
+    return {};
+  }
+  std::vector<Record> copies;
+  for (const Record& row : before) {
+    if (StepRowOf(table, row) == stepRows[0]) copies.push_back(row);
+  }
+  return copies;
+}
+
+std::string MovedFields(const sample::SampleTableDef& table, const Record& row) {
+  Fields fields;
+  for (const String& name : sample::ScaleMovedFields(table.tableName)) {
+    fields.emplace_back(name, FieldText(table, row, name));
+  }
+  return DescribeFields(fields);
+}
+
+bool Contains(const std::vector<Record>& rows, const Record& row) {
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// A table the converting steps change, and how many of its registered rows must have copies.
+struct ScaledTable {
+  const char16_t* table;
+  const char* steps;
+};
+constexpr ScaledTable kConverted[] = {
+    {u"INSERLTR", "344 and 435: transfer statuses and warranty ends"},
+    {u"SOLINE", "410: the lines of a head that is gone"},
+    {u"SOPHPRS", "258: the prescription heads' totals"},
+    {u"INBARCOD", "437: the rows without a modified stamp"},
+};
+
+TEST(ScaledSample, TheRunUpgradesEveryCompany) {
+  const UpgradedSample& run = ScaledRun();
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(" Update:FORN"), std::string::npos) << run.output;
+}
+
+// Every copy of a step row that a step changes or removes in the plain sample is changed to the
+// same field values, or removed, at scale.
+TEST(ScaledSample, EveryCopyOfAConvertedStepRowIsConvertedAsItsOriginal) {
+  const UpgradedSample& run = ScaledRun();
+  for (const ScaledTable& scaled : kConverted) {
+    SCOPED_TRACE(ToUtf8(scaled.table) + " (" + scaled.steps + ")");
+    ASSERT_GT(sample::ScaleRowCount(scaled.table, kRecords), 0);
+    const TableExpectation expected = ExpectedChanges(scaled.table);
+    const TableChanges changes = ChangesOf(scaled.table, u"FORN", run);
+    const sample::SampleTableDef& table = *changes.table;
+    const std::vector<Record> before = AllRows(run.before, scaled.table);
+    size_t copied = 0;
+    for (const ChangedRow& row : expected.changed) {
+      const std::vector<Record> copies = CopiesOf(table, before, row.which);
+      copied += copies.size() > 1 ? 1 : 0;
+      size_t converted = 0;
+      for (const auto& [was, now] : changes.changed) {
+        if (!Contains(copies, was)) continue;
+        ++converted;
+        for (const auto& [field, value] : row.after) {
+          // The stamps of 437 count on from row to row: each copy gets one of its own.
+          if (field == u"RecordModified" && value != FieldText(table, was, field)) {
+            EXPECT_NE(ToUtf8(FieldText(table, now, field)), ToUtf8(FieldText(table, was, field)))
+                << "no stamp on the copy with" << MovedFields(table, was);
+            continue;
+          }
+          EXPECT_EQ(ToUtf8(FieldText(table, now, field)), ToUtf8(value))
+              << ToUtf8(field) << " of the copy with" << MovedFields(table, was);
+        }
+      }
+      EXPECT_EQ(converted, copies.size()) << "copies of the row with" << DescribeFields(row.which);
+    }
+    for (const Fields& fields : expected.removed) {
+      const std::vector<Record> copies = CopiesOf(table, before, fields);
+      copied += copies.size() > 1 ? 1 : 0;
+      size_t removed = 0;
+      for (const Record& row : changes.removed) removed += Contains(copies, row) ? 1 : 0;
+      EXPECT_EQ(removed, copies.size()) << "copies of the row with" << DescribeFields(fields);
+    }
+    EXPECT_GT(copied, 0u) << "no converted row of the table has a copy";
+  }
+}
+
+// The table of a table id, when the benchmark rows copy it.
+bool CopiedTable(const String& tableId) {
+  for (const sample::SampleTableDef& table : sample::SampleTables()) {
+    if (IntToStr(table.tableId) == tableId)
+      return sample::ScaleRowCount(table.tableName, kRecords) > 0;
+  }
+  return false;
+}
+
+// 434 and 436 link the attachments that memos name to the memo's record: each copy of a record
+// with its memos and links gets its own link, as the original does.
+TEST(ScaledSample, EveryCopiedAttachmentMemoLinksItsOwnRecord) {
+  const UpgradedSample& run = ScaledRun();
+  const TableExpectation expected = ExpectedChanges(u"GEFILELI");
+  ASSERT_FALSE(expected.added.empty());
+  const TableChanges changes = ChangesOf(u"GEFILELI", u"FORN", run);
+  const sample::SampleTableDef& table = *changes.table;
+  for (const Fields& link : expected.added) {
+    Fields shape;  // the link but for its own number and its record's
+    String record, recordTable;
+    for (const auto& [field, value] : link) {
+      if (field == u"TableRecordId") record = value;
+      if (field == u"TableId") recordTable = value;
+      if (field != u"RecordId" && field != u"TableRecordId") shape.emplace_back(field, value);
+    }
+    SCOPED_TRACE("the links like" + DescribeFields(link));
+    std::vector<String> records;
+    for (const Record& row : changes.added) {
+      if (RowHolds(table, row, shape)) records.push_back(FieldText(table, row, u"TableRecordId"));
+    }
+    std::sort(records.begin(), records.end());
+    if (CopiedTable(recordTable)) EXPECT_GT(records.size(), 1u) << "the copies got no link";
+    EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end())
+        << "two links of one record";
+    EXPECT_NE(std::find(records.begin(), records.end(), record), records.end())
+        << "the original lost its link";
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
