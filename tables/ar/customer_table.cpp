@@ -297,7 +297,7 @@ TTableGePersonLink& TTableARCustomer::PersonLinks() {
 }
 
 TBDOCvqDataService& TTableARCustomer::DataService() {
-  if (fDataService == nullptr) fDataService = new TBDOCvqDataService(DefaultDatabase(*this));
+  if (fDataService == nullptr) fDataService = new TBDOCvqDataService();
   return *fDataService;
 }
 
