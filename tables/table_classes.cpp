@@ -133,6 +133,7 @@
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
 #include "tables/so/so_extended_lines.h"
+#include "tables/so/so_misc_table.h"
 // logins, registers and printers
 #include "records/logins/login_tables.h"
 #include "tables/ge/action_logg_table.h"
@@ -566,6 +567,7 @@ void RegisterTableClasses() {
       {u"_TTableSoHead", IDTABLESOHEAD, &NewTable<TTableSoHead>},
       {u"_TTableSoPostedHead", IDTABLESOPOSTEDHEAD, &NewTable<TTableSoPostedHead>},
       {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &NewTable<TTableSoPostedHeadBQ>},
+      {u"_TTableSOMisc", IDTABLESOHEADMISC, &NewTable<TTableSOMisc>},
       {u"_TTablePOHead", IDTABLEPOHEAD, &NewTable<TTablePOHead>},
       {u"_TTablePOPHead", IDTABLEPOPHEAD, &NewTable<TTablePOPHead>},
       {u"_TTablePOLine", IDTABLEPOLINE, &NewTable<TTablePOLine>},

@@ -66,6 +66,7 @@ class TCompanyDatabase : public TUpgradeCompany {
     return brennic::ConversionLeftoversExist(fDatabase->Directory(), fDatabase->Company());
   }
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
+  void RequireCompanyTables(const std::vector<String>& fileNames) override;
 
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override {
@@ -189,6 +190,13 @@ void TCompanyDatabase::SyncDatabaseTables(const String& fileMask,
   params.ForceCopy = false;
   CheckSyncTemplates(params.TemplateFolder, params.TargetFolder, fileMask);
   brennic::SyncDatabaseTables(params);
+}
+
+void TCompanyDatabase::RequireCompanyTables(const std::vector<String>& fileNames) {
+  CheckCompanyTables(
+      IncludeTrailingPathDelimiter(
+          ResolvePath(fDatabase->EmptyDirectory() + u"Company" + PathDelim + u"Default")),
+      CompanyFolderOf(*fDatabase), fileNames);
 }
 
 uint8_t TCompanyDatabase::TableFileVersion(const String& fileName) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/cannot_run_errors.h"
 #include "platform/text.h"
@@ -77,6 +78,9 @@ class TUpgradeCompany {
   virtual bool ConversionLeftoversExist() = 0;
   // Every company table file whose name ends in fileMask (".DAT": all) against its template.
   virtual void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) = 0;
+  // Raises an Exception naming the first of the table files (letter case aside) that the
+  // company folder lacks.
+  virtual void RequireCompanyTables(const std::vector<String>& fileNames) = 0;
 
   // Single-table operations on an upper-cased file name of the company folder. TableFileVersion
   // raises an Exception with the failure's message when the file cannot be read.

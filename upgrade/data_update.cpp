@@ -6,12 +6,14 @@
 //                      program never repairs data that a newer one has upgraded
 //   repairs done ----- RunSystemUpgrades, RunCompanyRepairs, RecoveryCheck
 //   up to date ------- sub-version >= 505: return
-//   locked ----------- ConversionLeftoversExist refusal, LockCompanyForUpdate
-//   version i -------- RunVersion: resync, step, StoreDataVersion(i), CloseDataSets
+//   locked ----------- ConversionLeftoversExist refusal, ResyncVersionTable, LockCompanyForUpdate
+//   version i -------- RunVersion: sync, step, StoreDataVersion(i), CloseDataSets
 //
 // Invariants: the stored sub-version is always the last version whose step completed (or
-// swallowed its failure); the lock is held from LockCompanyForUpdate to the end of the call except
-// while ResyncVersionTable has the version table closed.
+// swallowed its failure); the lock is held from LockCompanyForUpdate to the end of the call. The
+// control-number file, which carries the lock and may have to be rebuilt alone, is synchronised
+// before the lock is taken: once held, the lock is never given up for another program of the
+// suite to take between our steps.
 //
 // Durability (writes outside a transaction may wait in the record manager's bundles, and after a
 // crash a file keeps only a prefix of them, with no order across files): the sub-version of a
@@ -30,6 +32,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "foundation/messages.h"
 #include "foundation/program_version.h"
@@ -96,11 +100,15 @@ class TDataUpdate {
   void ReadDataVersions();
   void CheckNewerRelease();
   bool SyncPending() const;
+  // Runs work with its failures told as those of version.
+  void InVersion(int32_t version, const std::function<void()>& work);
   void RunVersion(int32_t version, bool syncPending);
   void RunStepAndStore(const TStepEntry& entry, int32_t version);
   void ResyncVersionTable();
   void SyncCompanyTables(const String& fileMask);
   void StoreDataVersion(int32_t version);
+  // The tables the steps from version on need, all there.
+  void RequireStepTables(int32_t version);
 
   TUpgradeCompany& fDatabase;
   const TUpgradeHandlers& fHandlers;
@@ -108,6 +116,7 @@ class TDataUpdate {
   int32_t fDataVersion = 0;
   int32_t fSubVersion = 0;
   bool fFullSyncDone = false;
+  bool fStepTablesChecked = false;
 };
 
 void TDataUpdate::Run(bool doRecoveryCheck) {
@@ -125,9 +134,10 @@ void TDataUpdate::Run(bool doRecoveryCheck) {
         u"Verið er að afrita fyrirtækið %s eða gögn tengdum því. Ekki er hægt að halda áfram.",
         {fDatabase.CompanyName()}, 3039742));
   }
+  const int32_t firstVersion = std::max(kFirstStepVersion, fSubVersion + 1);
+  if (syncPending) InVersion(firstVersion, [&] { ResyncVersionTable(); });
   LockCompanyForUpdate(fDatabase);
-  for (int32_t version = std::max(kFirstStepVersion, fSubVersion + 1);
-       version <= CurrentDataVersion(); ++version) {
+  for (int32_t version = firstVersion; version <= CurrentDataVersion(); ++version) {
     StopAtSafePoint();  // every earlier version is stored, nothing of this one has begun
     RunVersion(version, syncPending);
   }
@@ -164,12 +174,24 @@ bool TDataUpdate::SyncPending() const {
   return false;
 }
 
-void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
+void TDataUpdate::InVersion(int32_t version, const std::function<void()>& work) {
   try {
+    work();
+  } catch (const Exception& error) {
+    throw Exception(FormatCatalogMessage(u"Villa við gagnabreytingu %s - þín útgáfa er %s%s",
+                                         {IntToStr(version), IntToStr(fSubVersion), u"\n\n"},
+                                         3029506) +
+                    error.Message());
+  }
+}
+
+void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
+  InVersion(version, [&] {
     if (syncPending) {
-      ResyncVersionTable();
+      fDatabase.CloseDataSets(false);
       SyncCompanyTables(String());
     }
+    RequireStepTables(version);
     const TStepEntry* entry = FindStep(fSteps, version);
     if (entry != nullptr && entry->Run != nullptr) {
       RunStepAndStore(*entry, version);
@@ -177,12 +199,7 @@ void TDataUpdate::RunVersion(int32_t version, bool syncPending) {
       StoreDataVersion(version);
     }
     fDatabase.CloseDataSets(false);
-  } catch (const Exception& error) {
-    throw Exception(FormatCatalogMessage(u"Villa við gagnabreytingu %s - þín útgáfa er %s%s",
-                                         {IntToStr(version), IntToStr(fSubVersion), u"\n\n"},
-                                         3029506) +
-                    error.Message());
-  }
+  });
 }
 
 void TDataUpdate::RunStepAndStore(const TStepEntry& entry, int32_t version) {
@@ -209,6 +226,8 @@ void TDataUpdate::RunStepAndStore(const TStepEntry& entry, int32_t version) {
   fDatabase.Commit();
 }
 
+// Before the lock is taken: a program of the suite that holds it has the file open, so a rebuild
+// of the file fails instead of passing under it, and the lock then refuses the company.
 void TDataUpdate::ResyncVersionTable() {
   const String versionFile = fDatabase.VersionTableFileName();
   fDatabase.CloseVersionTable();
@@ -220,13 +239,23 @@ void TDataUpdate::ResyncVersionTable() {
     throw;
   }
   fDatabase.OpenVersionTable();
-  LockCompanyForUpdate(fDatabase);
 }
 
 void TDataUpdate::SyncCompanyTables(const String& fileMask) {
   if (fFullSyncDone) return;
   fFullSyncDone = fileMask.empty();
   fDatabase.SyncDatabaseTables(fileMask.empty() ? String(u".DAT") : fileMask, fHandlers);
+}
+
+void TDataUpdate::RequireStepTables(int32_t version) {
+  if (fStepTablesChecked) return;
+  fStepTablesChecked = true;
+  std::vector<String> tables;
+  for (const TStepEntry& entry : fSteps) {
+    if (entry.Version < version || entry.Version > CurrentDataVersion()) continue;
+    for (const char16_t* table : entry.Tables) tables.emplace_back(table);
+  }
+  if (!tables.empty()) fDatabase.RequireCompanyTables(tables);
 }
 
 void TDataUpdate::StoreDataVersion(int32_t version) {

@@ -14,6 +14,7 @@
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
+#include "tables/class_added_indexes.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
@@ -57,6 +58,13 @@ bool SameIndex(TvqTable& a, TvqTable& b, int r) {
     }
   }
   return true;
+}
+
+std::vector<String> IndexFieldNames(TvqTable& table, int r) {
+  const TvqFieldList& fields = table.IndexFieldsList(r);
+  std::vector<String> names;
+  for (int s = 0; s < fields.Count(); ++s) names.push_back(fields.Fields(s)->FieldName());
+  return names;
 }
 
 bool HasStringSegment(TvqTable& table, int indexCount) {
@@ -231,9 +239,14 @@ bool TTableSync::CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target,
     ++first;
   }
   if (first >= tCount) {
-    if (cCount > tCount) {
+    // An index the table's class adds on open stays, or each open after a sync would add it again.
+    std::vector<int> surplus;
+    for (int k = cCount - 1; k >= tCount; --k) {
+      if (!IsClassAddedIndex(target.TableID(), IndexFieldNames(target, k))) surplus.push_back(k);
+    }
+    if (!surplus.empty()) {
       ReopenExclusive(target);
-      for (int k = cCount - 1; k >= tCount; --k) target.DropIndex(k);
+      for (const int k : surplus) target.DropIndex(k);
       Message(fParams.Handlers, u"Done dropping index", target.FileName(), String(), 0);
     }
     return false;

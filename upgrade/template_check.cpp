@@ -39,4 +39,19 @@ void CheckSyncTemplates(const String& templateFolder, const String& companyFolde
   }
 }
 
+void CheckCompanyTables(const String& templateFolder, const String& companyFolder,
+                        const std::vector<String>& fileNames) {
+  std::set<String> present;
+  for (const DirEntry& entry :
+       ListDirectory(IncludeTrailingPathDelimiter(companyFolder), u"*.DAT", EntryKind::Files)) {
+    present.insert(FoldCaseLatin1(entry.name));
+  }
+  for (const String& name : fileNames) {
+    if (present.count(FoldCaseLatin1(name)) != 0) continue;
+    throw Exception(u"The table " + UpperCase(name) + u" is missing from the company and from its "
+                    u"templates: " + IncludeTrailingPathDelimiter(templateFolder) +
+                    UpperCase(name) + kNothingStepped);
+  }
+}
+
 }  // namespace brennic

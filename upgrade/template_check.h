@@ -3,6 +3,8 @@
 // company's file out of line (or never made) while the steps run on and store their versions.
 #pragma once
 
+#include <vector>
+
 #include "platform/text.h"
 
 namespace brennic {
@@ -13,5 +15,11 @@ namespace brennic {
 // "*" + fileMask) whose template is not in the folder. Letter case is ignored.
 void CheckSyncTemplates(const String& templateFolder, const String& companyFolder,
                         const String& fileMask);
+
+// Called after the company's synchronisation, which makes every table that has a template:
+// throws Exception naming the first of fileNames that the company folder still lacks (and so
+// the template folder as well). Letter case is ignored.
+void CheckCompanyTables(const String& templateFolder, const String& companyFolder,
+                        const std::vector<String>& fileNames);
 
 }  // namespace brennic

@@ -19,7 +19,9 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ge_records.h"
 #include "tables/po/journal_head_table.h"
+#include "tables/po/journal_line_tables.h"
 #include "tables/ap/invoice_head_table.h"
+#include "tables/ap/invoice_line_breakdown_table.h"
 #include "tables/ap/invoice_line_mapping_table.h"
 #include "tables/ge/ubl_message_tables.h"
 #include "tables/ge/user_notification_tables.h"
@@ -85,7 +87,7 @@ TBDOCvqDataService::~TBDOCvqDataService() {
   FreeOwnTable(fAPInvoiceLineMapping);
   FreeOwnTable(fAPInvHead);
   FreeOwnTable(fAPInvPostedHead);
-  FreeOwnTable(fPOJHeadTable);
+  FreeDocumentTables(fPOJHeadTable, fPOJLineTable, fAPInvLineBreakdown);
   FreeOwnTable(fPOPJHeadTable);
   FreeOwnTable(fSalesOrderHead);
 }

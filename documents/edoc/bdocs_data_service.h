@@ -18,12 +18,14 @@ class TBaseUserNotifier;
 class TBDocsOrderHelper;
 class TFileLinkHelper;
 class TTableAPInvoiceLine;
+class TTableAPInvoiceLineBreakdown;
 struct BDocReadinessLine;
 struct TBDocItemLine;
 class TTableAPInvoiceHead;
 class TTableAPInvoiceLineMapping;
 class TTableAPInvoicePostedHead;
 class TTablePOrderJournalHead;
+class TTablePOrderJournalLine;
 class TTablePPostedOrderJournalHead;
 class TTableSoHead;
 class TTableGeProfileIdentifiers;
@@ -244,7 +246,11 @@ class TBDOCvqDataService : public IBDOCDataService {
   TTableAPInvoiceLineMapping* fAPInvoiceLineMapping = nullptr;
   TTableAPInvoiceHead* fAPInvHead = nullptr;
   TTableAPInvoicePostedHead* fAPInvPostedHead = nullptr;
+  // The goods-receipt head (also read by the look-ups), its lines and the breakdown rows the
+  // goods-receipt insert opens: kept for the next document, bound again to each call's database.
   TTablePOrderJournalHead* fPOJHeadTable = nullptr;
+  TTablePOrderJournalLine* fPOJLineTable = nullptr;
+  TTableAPInvoiceLineBreakdown* fAPInvLineBreakdown = nullptr;
   TTablePPostedOrderJournalHead* fPOPJHeadTable = nullptr;
   TTableSoHead* fSalesOrderHead = nullptr;
   std::unique_ptr<TBDocsApInvoiceHelper> fBDocsInvoiceHelper;

@@ -6,14 +6,22 @@
 
 namespace brennic {
 
+class TTableINItems;
+class TTableInUnits;
 class TvqDefaultDatabase;
 
+// Kept by the data service for its life: its tables are opened on first use and bound again to
+// the database of each call.
 class TBDocsOrderHelper {
  public:
-  explicit TBDocsOrderHelper(TvqDefaultDatabase& database) : fDatabase(database) {}
+  // Null: the calling thread's database.
+  explicit TBDocsOrderHelper(TvqDefaultDatabase* database = nullptr) : fPinnedDatabase(database) {}
+  ~TBDocsOrderHelper();
+  TBDocsOrderHelper(const TBDocsOrderHelper&) = delete;
+  TBDocsOrderHelper& operator=(const TBDocsOrderHelper&) = delete;
 
-  // The company's unit of the UBL unit code, else the item's own unit; empty when neither is
-  // known.
+  // The code of the company's unit of the UBL unit code, else the item's own unit; empty when
+  // neither is known.
   String GetUnitCodeFromUBLUnitCode(const String& theUBLUnitCode, const String& itemCode);
   // Sums over the order's lines of their net amounts (no tax) and of their quantities; 0 for
   // no order.
@@ -21,7 +29,11 @@ class TBDocsOrderHelper {
   static double GetLineQuantity(const IvqBDocsOrder* theBDocOrder);
 
  private:
-  TvqDefaultDatabase& fDatabase;
+  TvqDefaultDatabase& Database();
+
+  TvqDefaultDatabase* fPinnedDatabase = nullptr;
+  TTableInUnits* fInUnitsTable = nullptr;
+  TTableINItems* fInItemsTable = nullptr;
 };
 
 }  // namespace brennic

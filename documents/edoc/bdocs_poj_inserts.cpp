@@ -29,7 +29,7 @@ bool TBDOCvqDataService::InsertBDocPOJCreditNote(const CreditNote& theBDocCredit
 }
 
 TBDocsOrderHelper& TBDOCvqDataService::OrderHelper() {
-  if (!fOrderHelper) fOrderHelper = std::make_unique<TBDocsOrderHelper>(Database());
+  if (!fOrderHelper) fOrderHelper = std::make_unique<TBDocsOrderHelper>(fPinnedDatabase);
   return *fOrderHelper;
 }
 

@@ -12,7 +12,6 @@
 #include "documents/edoc/bdocs_data_service.h"
 #include "documents/edoc/bdocs_shared_values.h"
 #include "documents/edoc/document_dates.h"
-#include "documents/edoc/owned_tables.h"
 #include "documents/edoc/payment_slip_parts.h"
 #include "documents/edoc/received_document_steps.h"
 #include "documents/edoc/stored_invoice_number.h"
@@ -51,21 +50,26 @@ TPOJDocumentInsert::TPOJDocumentInsert(TBDOCvqDataService& service, TvqDefaultDa
       fLedgerRecId(messageLedgerRecId),
       fCreateItems(std::move(createItems)) {}
 
-TPOJDocumentInsert::~TPOJDocumentInsert() {
-  FreeDocumentTables(fHead, fLines, fBreakdown);
-}
-
 void TPOJDocumentInsert::Log(const String& text, int32_t messageType) {
   fService.Log(text, messageType, fLedgerRecId, String());
 }
 
 bool TPOJDocumentInsert::Run() {
-  OpenTableForDatabase<TTablePOrderJournalHead>(&fDatabase, fHead, false);
-  OpenTableForDatabase<TTablePOrderJournalLine>(&fDatabase, fLines, false);
+  fHead = OpenTableForDatabase<TTablePOrderJournalHead>(&fDatabase, fService.fPOJHeadTable, false);
+  fLines = OpenTableForDatabase<TTablePOrderJournalLine>(&fDatabase, fService.fPOJLineTable, false);
   // Opened as the payables insert opens it, though a goods receipt writes no breakdown.
-  OpenTableForDatabase<TTableAPInvoiceLineBreakdown>(&fDatabase, fBreakdown, false);
+  OpenTableForDatabase<TTableAPInvoiceLineBreakdown>(&fDatabase, fService.fAPInvLineBreakdown,
+                                                     false);
   if (fHead->Notes() != nullptr) fHead->Notes()->SetActive(true);
+  // The head is the look-ups' too: between documents it drags no lines along.
   fHead->ActiveDetail(fLines);
+  const RestoreOnExit detach([head = fHead] {
+    try {
+      head->ActiveDetail(nullptr);
+    } catch (...) {
+      // Detaching only clears the link.
+    }
+  });
   fHelper = &fService.BDocInvoiceHelper();
 
   const IvqBDocsDocument& document = fSource.Document();

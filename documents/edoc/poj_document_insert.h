@@ -14,7 +14,6 @@ namespace brennic {
 class TAPDocumentSource;
 class TBDOCvqDataService;
 class TBDocsApInvoiceHelper;
-class TTableAPInvoiceLineBreakdown;
 class TTablePOrderJournalHead;
 class TTablePOrderJournalLine;
 class TvqDefaultDatabase;
@@ -25,7 +24,6 @@ class TPOJDocumentInsert {
   TPOJDocumentInsert(TBDOCvqDataService& service, TvqDefaultDatabase& database,
                      const TAPDocumentSource& source, int32_t messageLedgerRecId,
                      std::function<void()> createItems);
-  ~TPOJDocumentInsert();
   TPOJDocumentInsert(const TPOJDocumentInsert&) = delete;
   TPOJDocumentInsert& operator=(const TPOJDocumentInsert&) = delete;
 
@@ -52,9 +50,9 @@ class TPOJDocumentInsert {
   const int32_t fLedgerRecId;
   // The items the document's lines name, made once the head is posted (under its setting).
   const std::function<void()> fCreateItems;
+  // The service's own tables, bound to the database for this document.
   TTablePOrderJournalHead* fHead = nullptr;
   TTablePOrderJournalLine* fLines = nullptr;
-  TTableAPInvoiceLineBreakdown* fBreakdown = nullptr;
   TBDocsApInvoiceHelper* fHelper = nullptr;
 
   TDateTime fInvoiceDate = 0;

@@ -17,8 +17,7 @@
 #include "tables/ap/ap_codes.h"
 #include "tables/ap/vendor_balance_table.h"
 #include "tables/ap/vendor_table.h"
-#include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -86,7 +85,7 @@ void TTableAPVendor::LookupQualityNotes() {
                               Variant::Integer(RecordId()->GetAsInteger()), Variant::Integer(1)})) {
     return;
   }
-  const auto from = QualityNoteFields(notes);
+  const auto from = TTableSOMisc::QualityNoteFields(notes);
   for (int i = 0; i < kQualityFieldCount; ++i) {
     fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
     fQuality[i]->SetModified(false);
@@ -127,7 +126,7 @@ void TTableAPVendor::InternalPost() {
         note.HeadRecordId()->SetAsInteger(recordId);
         note.SequenceNumber()->SetAsInteger(1);
       }
-      const auto to = QualityNoteFields(note);
+      const auto to = TTableSOMisc::QualityNoteFields(note);
       for (size_t i = 0; i < quality.size(); ++i) to[i]->SetAsVariant(quality[i]);
       notes.Post();
     }
@@ -154,10 +153,10 @@ void TTableAPVendor::DeleteDependents() {
   // Record ids are given out again: a later vendor with this id must not inherit the notes or
   // the memos, so both go whether or not quality control is on now.
   if (fTableSOMisc != nullptr) {
-    DeleteTableSOMisc(*fTableSOMisc, *this);
+    fTableSOMisc->DeleteTableSOMisc(*this);
   } else {
     std::unique_ptr<TTableSOMisc> notes = company.Factory<TTableSOMisc>();
-    DeleteTableSOMisc(*notes, *this);
+    notes->DeleteTableSOMisc(*this);
   }
   company.DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
   company.TableDeleteTransactions(

@@ -15,7 +15,7 @@
 #include "records/definitions/generated/ap_records.h"
 #include "tables/ap/ap_codes.h"
 #include "tables/ap/vendor_balance_table.h"
-#include "tables/so/generated/least_tables.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {

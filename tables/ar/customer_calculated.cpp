@@ -14,10 +14,10 @@
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ar_codes.h"
-#include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_balance_table.h"
 #include "tables/ar/customer_table.h"
 #include "tables/so/generated/least_tables.h"
+#include "tables/so/so_misc_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -104,7 +104,7 @@ void TTableARCustomer::LookupQualityNotes() {
                                Variant::Integer(RecordId()->GetAsInteger()), Variant::Integer(1)})) {
     return;
   }
-  const auto from = QualityNoteFields(notes);
+  const auto from = TTableSOMisc::QualityNoteFields(notes);
   for (int i = 0; i < kQualityFieldCount; ++i) {
     fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
     fQuality[i]->SetModified(false);

@@ -17,7 +17,7 @@
 #include "tables/ge/person_table.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -125,7 +125,7 @@ void TTableARCustomer::DeleteDependents() {
   }
   company.ORDeleteGeActionLoggs(recordId, *Database());
   company.DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
-  if (fQualityNotes != nullptr) DeleteTableSOMisc(*fQualityNotes, *this);
+  if (fQualityNotes != nullptr) fQualityNotes->DeleteTableSOMisc(*this);
 }
 
 }  // namespace brennic

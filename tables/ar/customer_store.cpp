@@ -9,22 +9,21 @@
 #include "db/field/field.h"
 #include "db/transaction_scope.h"
 #include "foundation/date_parsing.h"
-#include "foundation/text_helpers.h"
 #include "foundation/messages.h"
+#include "foundation/text_helpers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ar_codes.h"
-#include "tables/so/so_misc_rows.h"
 #include "tables/ar/customer_copy.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/person_controller.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/member_fee_table.h"
-#include "tables/so/generated/least_tables.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -153,7 +152,7 @@ void TTableARCustomer::StoreQualityNotes(const std::vector<Variant>& values) {
     note.HeadRecordId()->SetAsInteger(RecordId()->GetAsInteger());
     note.SequenceNumber()->SetAsInteger(1);
   }
-  const auto to = QualityNoteFields(note);
+  const auto to = TTableSOMisc::QualityNoteFields(note);
   for (size_t i = 0; i < values.size() && i < kQualityFieldCount; ++i) to[i]->SetAsVariant(values[i]);
   notes.Post();
 }

@@ -22,7 +22,7 @@
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/member_fee_table.h"
-#include "tables/so/generated/least_tables.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -297,7 +297,7 @@ TTableGePersonLink& TTableARCustomer::PersonLinks() {
 }
 
 TBDOCvqDataService& TTableARCustomer::DataService() {
-  if (fDataService == nullptr) fDataService = new TBDOCvqDataService(DefaultDatabase(*this));
+  if (fDataService == nullptr) fDataService = new TBDOCvqDataService();
   return *fDataService;
 }
 

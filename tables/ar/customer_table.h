@@ -115,6 +115,8 @@ class TTableARCustomer : public TTableARCustomerLookup {
   TTableGePerson* fPersons = nullptr;
   TTableGePersonLink* fPersonLinks = nullptr;
   TTableSOMisc* fQualityNotes = nullptr;
+  // Kept for the table's life; it reads the company the calling thread is on at each call, not
+  // the one this table was on when it was made.
   TBDOCvqDataService* fDataService = nullptr;
   // The class method is called instead; kept empty.
   TPersonController* fPersonController = nullptr;

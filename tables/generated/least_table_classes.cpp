@@ -132,7 +132,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY", true, u"EMResourceBookingPricesObject", &NewTable<TTableEMResourceBookingPrices>},
     {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD, u"COMPANY", true, u"ORMemberFeeTransHeadObject", &NewTable<TTableORMemberFeeTransHead>},
     {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, u"COMPANY", true, u"ARINItemCodeObject", &NewTable<TTableARINItemCodes>},
-    {u"_TTableSOMisc", IDTABLESOHEADMISC, u"COMPANY", true, u"SOMiscObject", &NewTable<TTableSOMisc>},
     {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES, u"COMPANY", true, u"MEFundAutomaticCodeObject", &NewTable<TTableMEFundAutomaticCode>},
     {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, u"COMPANY", true, u"PrPensionFundLineObject", &NewTable<TTablePrPensionFundLine>},
     {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, u"COMPANY", true, u"PrLabourUnionLineObject", &NewTable<TTablePrLabourUnionLine>},

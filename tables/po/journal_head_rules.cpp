@@ -22,8 +22,7 @@
 #include "tables/po/journal_head_table.h"
 #include "tables/po/journal_line_tables.h"
 #include "tables/po/purchasing_keys.h"
-#include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -212,12 +211,12 @@ void TTablePOrderJournalHead::TakeVendorDefaults() {
       company.GetGeCtrlNumber(po::kCtrlQualityControl) != 1) {
     return;
   }
-  DeleteTableSOMisc(*fQualityTable, *this);
+  fQualityTable->DeleteTableSOMisc(*this);
   const int32_t vendorTable = fVendors->TableID();
   const int32_t vendorId = vendor.RecordId()->GetAsInteger();
-  if (NeedsQualityCheckingConfirmation(*fQualityTable, vendorTable, vendorId)) {
-    CopyTableSOMiscFromTo(*fQualityTable, vendorTable, vendorId, TableID(),
-                          row.RecordId()->GetAsInteger(), true);
+  if (fQualityTable->NeedsQualityCheckingConfirmation(vendorTable, vendorId)) {
+    fQualityTable->CopyTableSOMiscFromTo(vendorTable, vendorId, TableID(),
+                                         row.RecordId()->GetAsInteger(), true);
   }
   RefreshSOMiscQualityFields();
 }
@@ -292,7 +291,7 @@ void TTablePOrderJournalHead::InternalPost() {
       misc.Obj()->HeadRecordId()->SetAsInteger(recordId);
       misc.Obj()->SequenceNumber()->SetAsInteger(po::kQualitySequence);
     }
-    const std::array<TvqField*, 8> boxes = QualityNoteFields(*misc.Obj());
+    const std::array<TvqField*, 8> boxes = TTableSOMisc::QualityNoteFields(*misc.Obj());
     for (size_t i = 0; i < boxes.size() && i < quality.size(); ++i) {
       boxes[i]->SetAsVariant(quality[i]);
     }
@@ -319,7 +318,7 @@ void TTablePOrderJournalHead::InternalDelete() {
                                       {Variant::Integer(TableID()), Variant::Integer(recordId)});
       DeleteCostInvoices(recordId);
       if (fQualityTable != nullptr && fQualityTable->Active()) {
-        DeleteTableSOMisc(*fQualityTable, *this);
+        fQualityTable->DeleteTableSOMisc(*this);
       }
       if (row.POJournalOrigin()->GetAsInteger() == kOriginEDocument) {
         company.ChangeGeUBLMessageProcessStatus(

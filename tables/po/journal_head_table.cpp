@@ -17,16 +17,16 @@
 #include "records/definitions/generated/gebase_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ap/vendor_lookup_table.h"
-#include "tables/pj/owned_tables.h"
-#include "tables/po/lookup_rows.h"
 #include "tables/ge/general_tables.h"
+#include "tables/pj/owned_tables.h"
 #include "tables/po/cost_invoice_tables.h"
 #include "tables/po/journal_line_link.h"
 #include "tables/po/journal_line_tables.h"
+#include "tables/po/lookup_rows.h"
 #include "tables/po/purchasing_fields.h"
 #include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -194,7 +194,7 @@ void TTablePOrderJournalHead::RefreshSOMiscQualityFields() {
   const bool found = fQualityTable->Findkey({Variant::Integer(TableID()),
                                              Variant::Integer(fObj->RecordId()->GetAsInteger()),
                                              Variant::Integer(po::kQualitySequence)});
-  const std::array<TvqField*, 8> stored = QualityNoteFields(*fQualityTable->Obj());
+  const std::array<TvqField*, 8> stored = TTableSOMisc::QualityNoteFields(*fQualityTable->Obj());
   for (size_t i = 0; i < fQualityFields.size(); ++i) {
     TvqField& field = *fQualityFields[i];
     if (i + 1 == fQualityFields.size()) {

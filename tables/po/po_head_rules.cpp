@@ -17,7 +17,7 @@
 #include "tables/po/po_head_tables.h"
 #include "tables/po/purchasing_keys.h"
 #include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -127,9 +127,9 @@ void TTablePOHead::CopyVendorQualityRows() {
   const int32_t vendorId = VendorObj()->RecordId()->GetAsInteger();
   const bool vendorFound = !fVendors->Obj()->Number()->GetAsString().empty();
   const bool confirm =
-      vendorFound && NeedsQualityCheckingConfirmation(*fQualityRows, IDTABLEAPVENDORS, vendorId);
+      vendorFound && fQualityRows->NeedsQualityCheckingConfirmation(IDTABLEAPVENDORS, vendorId);
   if (State() == dsInsert) {
-    const auto from = QualityNoteFields(*fQualityRows->Obj());
+    const auto from = TTableSOMisc::QualityNoteFields(*fQualityRows->Obj());
     for (int i = 0; i < kQualityCount; ++i) {
       if (confirm) {
         fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
@@ -141,10 +141,10 @@ void TTablePOHead::CopyVendorQualityRows() {
     }
     return;
   }
-  DeleteTableSOMisc(*fQualityRows, *this);
+  fQualityRows->DeleteTableSOMisc(*this);
   if (confirm) {
-    CopyTableSOMiscFromTo(*fQualityRows, IDTABLEAPVENDORS, vendorId, TableID(),
-                          RecordId()->GetAsInteger(), true);
+    fQualityRows->CopyTableSOMiscFromTo(IDTABLEAPVENDORS, vendorId, TableID(),
+                                        RecordId()->GetAsInteger(), true);
   }
   RefreshSOMiscQualityFields();
 }

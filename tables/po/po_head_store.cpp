@@ -18,8 +18,7 @@
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/po/po_head_tables.h"
 #include "tables/po/purchasing_keys.h"
-#include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -148,7 +147,7 @@ void TTablePOHead::StoreMemosAndQuality(const std::array<bool, kTextCount>& text
     row.HeadRecordId()->SetAsInteger(recordId);
     row.SequenceNumber()->SetAsInteger(1);
   }
-  const auto to = QualityNoteFields(row);
+  const auto to = TTableSOMisc::QualityNoteFields(row);
   for (int i = 0; i < kQualityCount; ++i) to[i]->SetAsVariant(quality[i]);
   rows.Post();
 }
@@ -173,7 +172,7 @@ void TTablePOHead::DeleteDependents() {
     company.TableDeleteTransactions(ClassNamed(LineClassName()), kOrderLinesByHead,
                                     {Variant::Integer(recordId)}, this);
   }
-  if (fQualityRows != nullptr) DeleteTableSOMisc(*fQualityRows, *this);
+  if (fQualityRows != nullptr) fQualityRows->DeleteTableSOMisc(*this);
   company.TableDeleteTransactions(ClassNamed(u"_TTableGeFileLink"), kFileLinksByRecord,
                                   {Variant::Integer(TableID()), Variant::Integer(recordId)});
 }

@@ -20,8 +20,7 @@
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/ge/general_tables.h"
 #include "tables/po/purchasing_keys.h"
-#include "tables/so/generated/least_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -248,7 +247,7 @@ void TTablePOHead::RefreshSOMiscQualityFields() {
   const bool found = fQualityRows->Findkey({Variant::Integer(TableID()),
                                             Variant::Integer(RecordId()->GetAsInteger()),
                                             Variant::Integer(1)});
-  const auto from = QualityNoteFields(*fQualityRows->Obj());
+  const auto from = TTableSOMisc::QualityNoteFields(*fQualityRows->Obj());
   for (int i = 0; i < kQualityCount; ++i) {
     if (found) {
       fQuality[i]->SetAsVariant(from[i]->GetAsVariant());

@@ -19,7 +19,7 @@
 #include "tables/so/so_helpers.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -158,7 +158,7 @@ void TTableSoHead::RefreshSOMiscQualityFields(bool isCurrentRecActive) {
     fMisc->SetIndexNumber(kMiscByOwner);
     found = fMisc->Findkey({Variant::Integer(TableID()), Variant::Integer(recordId), Variant::Integer(1)});
   }
-  const auto rowFields = QualityNoteFields(*fMisc->Obj());
+  const auto rowFields = TTableSOMisc::QualityNoteFields(*fMisc->Obj());
   for (size_t i = 0; i < quality.size(); ++i) {
     if (found) {
       quality[i]->SetAsVariant(rowFields[i]->GetAsVariant());

@@ -16,7 +16,7 @@
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -113,11 +113,11 @@ void TTableSoHead::TakeCustomerQualityRows(ARCustomerObject* customer) {
     TakeCustomerQualityFields(customer);
     return;
   }
-  DeleteTableSOMisc(*fMisc, *this);
+  fMisc->DeleteTableSOMisc(*this);
   if (customer == nullptr) return;
   const int32_t customerRecordId = customer->RecordId()->GetAsInteger();
-  if (NeedsQualityCheckingConfirmation(*fMisc, IDTABLEARCUSTOMERS, customerRecordId)) {
-    CopyTableSOMiscFromTo(*fMisc, IDTABLEARCUSTOMERS, customerRecordId, TableID(), recordId, true);
+  if (fMisc->NeedsQualityCheckingConfirmation(IDTABLEARCUSTOMERS, customerRecordId)) {
+    fMisc->CopyTableSOMiscFromTo(IDTABLEARCUSTOMERS, customerRecordId, TableID(), recordId, true);
   }
 }
 

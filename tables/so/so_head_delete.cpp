@@ -31,7 +31,7 @@
 #include "tables/so/payment_tables.h"
 #include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -156,7 +156,7 @@ void TTableSoHead::InternalDelete() {
     company.UpdateEMBookingSaleLinesInvozadEdar(recordId, kUnpostedEventInvoice, 0,
                                                 kNoEventInvoice, false);
   }
-  if (!InPosting && fMisc != nullptr && fMisc->Active()) DeleteTableSOMisc(*fMisc, *this);
+  if (!InPosting && fMisc != nullptr && fMisc->Active()) fMisc->DeleteTableSOMisc(*this);
   BaseHeadTable::InternalDelete();
   transaction.Commit();
 }

@@ -13,12 +13,11 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/customer_lookup_table.h"
-#include "tables/so/generated/least_tables.h"
 #include "tables/so/si/si_json.h"
 #include "tables/so/so_head_calc_fields.h"
 #include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {
@@ -198,7 +197,7 @@ void TTableSoHead::SaveMiscRow(int32_t sequenceNumber, const SoHeadSideChanges& 
   }
   try {
     if (quality) {
-      const auto fields = QualityNoteFields(*misc.Obj());
+      const auto fields = TTableSOMisc::QualityNoteFields(*misc.Obj());
       for (size_t i = 0; i < fields.size(); ++i) PutValue(*fields[i], changes.quality[i]);
     } else {
       for (size_t i = 0; i < changes.misc.size(); ++i) {
@@ -218,8 +217,8 @@ void TTableSoHead::TakeCustomerQualityFields(ARCustomerObject* customer) {
   if (fCalc == nullptr) return;
   const int32_t customerRecordId = customer == nullptr ? 0 : customer->RecordId()->GetAsInteger();
   const bool take = customer != nullptr &&
-                    NeedsQualityCheckingConfirmation(*fMisc, IDTABLEARCUSTOMERS, customerRecordId);
-  const auto rowFields = QualityNoteFields(*fMisc->Obj());
+                    fMisc->NeedsQualityCheckingConfirmation(IDTABLEARCUSTOMERS, customerRecordId);
+  const auto rowFields = TTableSOMisc::QualityNoteFields(*fMisc->Obj());
   for (size_t i = 0; i < fCalc->quality.size(); ++i) {
     TvqField& field = *fCalc->quality[i];
     if (take) {

@@ -21,10 +21,10 @@
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/sales_person_tables.h"
-#include "tables/so/generated/least_tables.h"
 #include "tables/so/so_field_setup.h"
 #include "tables/so/so_head_calc_fields.h"
 #include "tables/so/so_head_codes.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic {
 namespace {

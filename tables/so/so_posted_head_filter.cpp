@@ -14,6 +14,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/class_added_indexes.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic {
@@ -41,7 +42,8 @@ bool TTableSoPostedHead::RangeOnOriginKey(TTableARTrans& trans) {
     // opened again to know it.
     try {
       const auto writable = Company().Factory(IDTABLEARTRANSACTIONS, u"COMPANY");
-      writable->CreateIndex({u"Origin", u"SettledType"}, false, -1, true, true, false, false);
+      writable->CreateIndex(TransactionsByOriginIndex().fields, false, -1, true, true, false,
+                            false);
     } catch (const EvqDatabaseError&) {
       // The engine makes a key only with the file to itself and outside a transaction.
       return false;

@@ -10,6 +10,7 @@
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "platform/variant.h"
+#include "tables/class_added_indexes.h"
 #include "tables/company_table_setup.h"
 #include "tables/so/vehicle_codes.h"
 #include "tables/validation_messages.h"
@@ -222,7 +223,7 @@ void TTableSOVehicleInspectionHead::DoAfterOpen() {
       OpenMode() == omREADONLY) {
     return;
   }
-  CreateIndex({u"VehicleNumber", u"InspectionDate"}, false, kHeadIndexCountBeforeVehicleIndex,
+  CreateIndex(InspectionsByVehicleIndex().fields, false, kHeadIndexCountBeforeVehicleIndex,
               true, true, false, false);
 }
 

@@ -7,6 +7,8 @@
 
 #include "poj_insert_fixture.h"
 #include "companydb/attachments/file_link_list.h"
+#include "companydb/thread_databases.h"
+#include "foundation/process_identity.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
@@ -194,6 +196,41 @@ TEST_F(POJInvoiceInsert, ADocumentWithoutCountedLinesIsAHeadWithItsAttachments) 
   database->LoadFileLink(IDTABLEPOJHEAD, LastHeadRecId(), 0, links.get());
   ASSERT_EQ(links->size(), 1u);
   EXPECT_EQ((*links)[0]->FileData, u"https://x.is/r");
+}
+
+// The goods-receipt lines the database of a call holds open for the service.
+int OpenReceiptLineTables(TvqDatabase& database) {
+  int open = 0;
+  for (int i = 0; i < database.DataSetCount(); ++i) {
+    const auto* table = dynamic_cast<const TvqTable*>(database.GetDataSet(i));
+    if (table != nullptr && table->TableID() == IDTABLEPOJLINE && table->Active()) ++open;
+  }
+  return open;
+}
+
+// One service for documents of two databases of the company, the first freed in between: the
+// service's receipt tables and its unit look-up go to each call's database and stay there for
+// the next document.
+TEST_F(POJInvoiceInsert, TheServiceKeepsItsTablesForTheNextDocumentOnTheDatabaseOfEachCall) {
+  Plan plan;
+  {
+    const std::unique_ptr<TvqDefaultDatabase> other = database->Factory(database->Company(), true);
+    CloseThreadDatabase(CurrentThreadId(), false);
+    RegisterThreadDatabase(other.get());
+    plan.id = u"R-OTHER";
+    ASSERT_TRUE(Insert(plan));
+    EXPECT_EQ(OpenReceiptLineTables(*other), 1);
+    EXPECT_EQ(OpenReceiptLineTables(*database), 0);
+    CloseThreadDatabase(CurrentThreadId(), false);
+  }
+  RegisterThreadDatabase(database.get());
+  for (const char16_t* id : {u"R-1", u"R-2"}) {
+    plan.id = id;
+    ASSERT_TRUE(Insert(plan)) << ToUtf8(id);
+    EXPECT_EQ(OpenReceiptLineTables(*database), 1) << ToUtf8(id);
+  }
+  EXPECT_EQ(Count(IDTABLEPOJHEAD), 3);
+  EXPECT_EQ(JournalLines({u"HeadId"}).size(), 3 * plan.lines.size());
 }
 
 TEST(POJInvoiceInsertArguments, ANilDocumentRaises) {

@@ -16,9 +16,9 @@
 #include "support/row_insert.h"
 #include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
-#include "tables/so/generated/least_tables.h"
 #include "tables/so/si/si_json.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_misc_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic::test {

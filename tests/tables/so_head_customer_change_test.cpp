@@ -12,8 +12,8 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/control_settings.h"
 #include "tables/planned_tables_fixture.h"
-#include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic::test {
 namespace {

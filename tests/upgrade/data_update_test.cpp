@@ -85,17 +85,32 @@ TEST(DataUpdate, SyncRunsBeforeTheFirstPendingStepEvenWhenThatVersionNeedsNone) 
   // 344 is a no-sync version, 345 is not: the whole run synchronises, starting before 344.
   FakeCompanyData data = Company(343);
   EXPECT_EQ(RunUpdate(data, StepTable({344, 345})), u"");
-  const std::vector<String> firstVersion(data.journal.begin(), data.journal.begin() + 19);
+  const std::vector<String> firstVersion(data.journal.begin(), data.journal.begin() + 18);
   EXPECT_THAT(firstVersion,
-              ElementsAre(u"open", u"system upgrades", u"repairs", u"copy check", u"lock", u"close",
-                          u"close datasets", u"sync GECTRLN.DAT", u"open", u"lock", u"sync .DAT",
-                          u"durable", u"start", u"step 344", u"store 344", u"commit",
-                          u"close datasets",
-                          // later versions: only close, reopen and relock
-                          u"close", u"close datasets"));
+              ElementsAre(u"open", u"system upgrades", u"repairs", u"copy check",
+                          // the control-number file alone, before the lock is taken
+                          u"close", u"close datasets", u"sync GECTRLN.DAT", u"open", u"lock",
+                          u"close datasets", u"sync .DAT", u"durable", u"start", u"step 344",
+                          u"store 344", u"commit", u"close datasets",
+                          // later versions: the datasets closed, the version table kept
+                          u"close datasets"));
   EXPECT_EQ(std::count(data.journal.begin(), data.journal.end(), u"sync .DAT"), 1);
   EXPECT_EQ(std::count(data.journal.begin(), data.journal.end(), u"sync GECTRLN.DAT"), 1);
   EXPECT_EQ(data.versionRows[64], 505);
+}
+
+// The lock lives on the version table: closing the table between the lock and the end of the
+// call would give the company to whichever program of the suite locks it next.
+TEST(DataUpdate, TheLockOnceTakenIsHeldToTheEndOfTheCall) {
+  for (const int32_t subVersion : {246, 343, 490, 504}) {
+    FakeCompanyData data = Company(subVersion);
+    EXPECT_EQ(RunUpdate(data, StepTable({344, 401, 505})), u"") << subVersion;
+    const auto lock = std::find(data.journal.begin(), data.journal.end(), u"lock");
+    ASSERT_NE(lock, data.journal.end()) << subVersion;
+    EXPECT_EQ(std::count(lock, data.journal.end(), u"lock"), 1) << subVersion;
+    EXPECT_EQ(std::count(lock, data.journal.end(), u"close"), 1) << subVersion;
+    EXPECT_EQ(data.journal.back(), u"close") << subVersion;
+  }
 }
 
 TEST(DataUpdate, EveryPendingVersionIsStoredInOrder) {

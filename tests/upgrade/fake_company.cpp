@@ -69,6 +69,15 @@ bool FakeCompany::LockVersionRow(int32_t id) {
   return true;
 }
 
+void FakeCompany::RequireCompanyTables(const std::vector<String>& fileNames) {
+  String line = u"tables";
+  for (const String& name : fileNames) {
+    line += u" " + name;
+    if (fData.missingTables.contains(name)) throw Exception(u"missing " + name);
+  }
+  Note(line);
+}
+
 bool FakeCompany::ConversionLeftoversExist() {
   Note(u"copy check");
   return fData.leftovers;

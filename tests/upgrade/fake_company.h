@@ -24,6 +24,7 @@ struct FakeCompanyData {
   std::set<int32_t> unbuiltSteps;                 // ENotBuiltYet
   bool failingCommit = false;                     // Commit raises "commit failed"
   std::map<String, String> readTestFailures;     // file -> the read test's message
+  std::set<String> missingTables;                 // RequireCompanyTables raises on these
   std::vector<String> journal;
 };
 
@@ -57,6 +58,7 @@ class FakeCompany : public TUpgradeCompany {
   void RecoveryCheck() override { Note(u"recovery"); }
   bool ConversionLeftoversExist() override;
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
+  void RequireCompanyTables(const std::vector<String>& fileNames) override;
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override;
   bool ClearTableOwner(const String& fileName) override;

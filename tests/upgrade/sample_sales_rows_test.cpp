@@ -11,8 +11,8 @@ namespace {
 
 // 344: a link to an invoiced inventory transaction gets 1 (out of stock) when the invoice is a
 // debit (type 0) or a reversed credit (4), else 2 (into stock); a link to any other table gets
-// 0. A debit link already at 1, a journal's transaction (no invoice) and a missing transaction
-// keep theirs.
+// 0, and so does a link to a transaction that no numbered invoice made (a journal's, a missing
+// one). A debit link already at 1 keeps it.
 // 435: the serial's warranty end goes to its links (same item and serial) that have none; a link
 // with an end of its own, one of another item and those of a serial without an end keep theirs.
 const bool kSerialLinks = RegisterExpectedChanges({
@@ -26,6 +26,9 @@ const bool kSerialLinks = RegisterExpectedChanges({
              {.which = {{u"Description", u"344 posted line"}}, .after = {{u"IntransStatus", u"0"}}},
              {.which = {{u"Description", u"344 project credit out"}},
               .after = {{u"IntransStatus", u"2"}}},
+             {.which = {{u"Description", u"344 journal"}}, .after = {{u"IntransStatus", u"0"}}},
+             {.which = {{u"Description", u"344 transaction missing"}},
+              .after = {{u"IntransStatus", u"0"}}},
              {.which = {{u"Description", u"435 without end"}},
               .after = {{u"WarrantyEnd", u"31.12.2021"}}},
          }},

@@ -163,15 +163,17 @@ TEST_F(SerialSteps, TransferStatusesFollowTheInvoiceBehindTheLink) {
       {u"REVERSAL-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, reversal), 1, 2},
       {u"DEBIT-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, debit), 1, 1},
       {u"PROJECT-CREDIT-OUT", IDTABLEINTRANSACTIONS, AddTransaction(kProjectInvoice, credit), 1, 2},
-      // Neither in nor out: the status the invoice calls for, whichever it is.
-      {u"DEBIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, debit), 0, 1},
-      {u"CREDIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 0, 2},
-      {u"CREDIT-ODD", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 3, 2},
-      // Stock movements that no numbered invoice made keep what their posting gave them.
-      {u"JOURNAL-IN", IDTABLEINTRANSACTIONS, AddTransaction(kJournal, debit), 2, 2},
-      {u"HEAD-MISSING", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, 99999), 1, 1},
-      {u"NO-NUMBER", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, unnumbered), 1, 1},
-      {u"TRANSACTION-MISSING", IDTABLEINTRANSACTIONS, 99999, 2, 2},
+      // Neither in nor out: only a status of 1 or 2 is turned, so these keep theirs.
+      {u"DEBIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, debit), 0, 0},
+      {u"CREDIT-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 0, 0},
+      {u"CREDIT-ODD", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, credit), 3, 3},
+      // Stock movements that no numbered invoice made carry none.
+      {u"JOURNAL-IN", IDTABLEINTRANSACTIONS, AddTransaction(kJournal, debit), 2, 0},
+      {u"HEAD-MISSING", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, 99999), 1, 0},
+      {u"NO-NUMBER", IDTABLEINTRANSACTIONS, AddTransaction(kSalesInvoice, unnumbered), 1, 0},
+      {u"TRANSACTION-MISSING", IDTABLEINTRANSACTIONS, 99999, 2, 0},
+      {u"JOURNAL-NONE", IDTABLEINTRANSACTIONS, AddTransaction(kJournal, debit), 0, 0},
+      {u"JOURNAL-ODD", IDTABLEINTRANSACTIONS, AddTransaction(kJournal, debit), 3, 0},
       // Links to anything else carry none.
       {u"POSTED-LINE", IDTABLESOPOSTEDLINE, debit, 2, 0},
       {u"OPEN-LINE", IDTABLESOLINE, 1, 1, 0},

@@ -1,11 +1,14 @@
-// A template the table synchronisation needs and cannot find stops the company before its first
-// step, naming the file; the stored sub-version stays, and once the template is back the next
-// run completes.
+// A template the table synchronisation needs and cannot find, or a table a step needs that is
+// missing from the company and its templates, stops the company before its first step, naming
+// the file; the stored sub-version stays, and once the template is back the next run completes.
 #include "upgrade/template_check.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/exception.h"
 #include "support/file_bytes.h"
@@ -66,27 +69,47 @@ int32_t SubVersion(const TestInstallation& installation, const String& company) 
 
 TEST(SyncTemplates, AMissingTemplateStopsTheCompanyUntilItIsBack) {
   const PinnedUpgrades upgrades;
-  const TestInstallation installation = CopyOfSharedSampleInstallation();
-  // A table every company has; one that a company lacks as well cannot be told from one the
-  // installation does not use.
-  const String file = installation.TemplateFolder() + u"GENUMBER.DAT";
-  const std::string bytes = ReadBytes(file);
-  ASSERT_TRUE(std::filesystem::remove(ToUtf8(file)));
-  std::string output;
-  EXPECT_EQ(RunPinned(installation, output), 255) << output;
-  EXPECT_NE(output.find("The template of GENUMBER.DAT is missing: " + ToUtf8(file)),
-            std::string::npos)
-      << output;
-  EXPECT_EQ(SubVersion(installation, u"FORN"), 246);
-  EXPECT_EQ(SubVersion(installation, u"ALFA"), 495);
+  struct Case {
+    const char16_t* table;
+    // What the run prints of each company's failure, followed by the template's path.
+    std::vector<std::pair<const char*, std::string>> stops;
+  };
+  const Case cases[] = {
+      // A table every company has.
+      {u"GENUMBER.DAT",
+       {{"FORN", "The template of GENUMBER.DAT is missing: "},
+        {"ALFA", "The template of GENUMBER.DAT is missing: "}}},
+      // ALFA lacks the file as well, and a later step of its (501) opens it.
+      {u"ORPJHEAD.DAT",
+       {{"FORN", "The template of ORPJHEAD.DAT is missing: "},
+        {"ALFA", "The table ORPJHEAD.DAT is missing from the company and from its templates: "}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.table));
+    const TestInstallation installation = CopyOfSharedSampleInstallation();
+    const String file = installation.TemplateFolder() + c.table;
+    const std::string bytes = ReadBytes(file);
+    ASSERT_TRUE(std::filesystem::remove(ToUtf8(file)));
+    std::string output;
+    EXPECT_EQ(RunPinned(installation, output), 255) << output;
+    for (const auto& [company, message] : c.stops) {
+      const size_t from = output.find(std::string(" Update:") + company + " Error:");
+      ASSERT_NE(from, std::string::npos) << company << output;
+      const std::string failure = output.substr(from, output.find(" Update:", from + 1) - from);
+      EXPECT_NE(failure.find(message + ToUtf8(file)), std::string::npos) << company << output;
+    }
+    // No step has run.
+    EXPECT_EQ(SubVersion(installation, u"FORN"), 246);
+    EXPECT_EQ(SubVersion(installation, u"ALFA"), 495);
 
-  WriteBytes(file, bytes);
-  EXPECT_EQ(RunPinned(installation, output), 0) << output;
-  EXPECT_EQ(SubVersion(installation, u"FORN"), 505);
-  EXPECT_EQ(SubVersion(installation, u"ALFA"), 505);
-  // Every record and every other file as one clean run leaves them.
-  const InstallationImage now = ImageOf(installation);
-  EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
+    WriteBytes(file, bytes);
+    EXPECT_EQ(RunPinned(installation, output), 0) << output;
+    EXPECT_EQ(SubVersion(installation, u"FORN"), 505);
+    EXPECT_EQ(SubVersion(installation, u"ALFA"), 505);
+    // Every record and every other file as one clean run leaves them.
+    const InstallationImage now = ImageOf(installation);
+    EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
+  }
 }
 
 TEST(SyncTemplates, WithoutTheTemplatesEveryCompanyToUpgradeSaysSo) {

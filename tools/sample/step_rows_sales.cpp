@@ -199,7 +199,8 @@ void SalesSerialNumbers(RecordImages& rows) {
 
 // Serial-number transactions, each named by its Description. 344 sets the status that the
 // invoice behind a link to an inventory transaction calls for (1 out of stock for a debit or a
-// reversed credit, 2 into stock otherwise), 0 on links elsewhere; 416 and 435 read the others.
+// reversed credit, 2 into stock otherwise), 0 on links elsewhere and on transactions that no
+// numbered invoice made; 416 and 435 read the others.
 struct SerialLink {
   const char16_t* description;
   const char16_t* item;

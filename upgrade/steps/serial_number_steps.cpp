@@ -1,7 +1,6 @@
 // Steps on the serial-number register and its transactions: the transfer statuses of 344, the
 // invoices of 416 and the warranty ends of 435.
 #include <memory>
-#include <optional>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -62,13 +61,17 @@ void RelinkSerialInvoice(TvqTable& serial, TvqTable& links, TvqTable& postedHead
   }
 }
 
-// The status a link ought to carry, or nullopt when the link's own status stands: a link to an
-// invoiced inventory transaction follows the invoice's sales type, a link to any other table
-// carries none, and an inventory transaction that no numbered invoice made keeps what its
-// posting gave it.
-std::optional<int32_t> ExpectedTransferStatus(TvqTable& links) {
-  if (FieldOf(links, u"LinkToTable").GetAsInteger() != IDTABLEINTRANSACTIONS) return kStatusNone;
-  if (links.vqFieldByName(u"_InvoiceNumber", true)->GetAsInteger() == 0) return std::nullopt;
+// The status a link is given, or its own when it stands: a link to an invoiced inventory
+// transaction follows the invoice's sales type, but only a link already in or out of stock is
+// turned (one at none, or at a status of its own, keeps it); every other link carries none,
+// also one to an inventory transaction that no numbered invoice made (a journal's, one whose
+// invoice or transaction is gone).
+int32_t TransferStatusAfter(TvqTable& links, int32_t stored) {
+  if (FieldOf(links, u"LinkToTable").GetAsInteger() != IDTABLEINTRANSACTIONS ||
+      links.vqFieldByName(u"_InvoiceNumber", true)->GetAsInteger() == 0) {
+    return kStatusNone;
+  }
+  if (stored != kStatusOut && stored != kStatusIn) return stored;
   const int32_t type = links.vqFieldByName(u"_InvoiceNumberType", true)->GetAsInteger();
   return type == kDebitInvoice || type == kReversedCredit ? kStatusOut : kStatusIn;
 }
@@ -83,10 +86,11 @@ void Step344TransferStatuses(TStepContext& context) {
   TvqField& status = FieldOf(*links, u"IntransStatus");
   StartStepPhase(context, kTransferStatusText, links->GetRecordCount());
   for (links->First(); !links->Eof(); links->Next()) {
-    const std::optional<int32_t> expected = ExpectedTransferStatus(*links);
-    if (expected && status.GetAsInteger() != *expected) {
+    const int32_t stored = status.GetAsInteger();
+    const int32_t after = TransferStatusAfter(*links, stored);
+    if (after != stored) {
       links->Edit();
-      status.SetAsInteger(*expected);
+      status.SetAsInteger(after);
       links->Post();
     }
     AdvanceStep(context);

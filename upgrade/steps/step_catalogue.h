@@ -51,6 +51,10 @@ struct TStepEntry {
   // The step copies, renames or re-indexes files, which no transaction can hold: it runs without
   // one (unless it has its own) and must be safe to run again after a crash at any moment.
   bool FileWork = false;
+  // Company table files the step opens and cannot do without. The synchronisation makes a
+  // missing one from its template; one missing from the templates as well stops the company
+  // before its first step, rather than at this step with the earlier versions stored.
+  std::span<const char16_t* const> Tables = {};
 };
 
 // 259 rows, versions 247 to 505.

@@ -12,6 +12,9 @@ constexpr bool kNone = false;
 constexpr bool kFiles = true;  // copies, renames or re-indexes files
 using enum TStepFailure;
 
+// Tables the steps need (see TStepEntry::Tables).
+constexpr const char16_t* kTables501[] = {u"ORPJHEAD.DAT", u"ORGRANT.DAT"};
+
 // Progress texts: phase captions and per-row texts with their message ids.
 constexpr TStepProgressText kTexts252[] = {
     {3037708, u"Birgðahreyfingar...", true},
@@ -175,7 +178,7 @@ constexpr std::array<TStepEntry, 259> kSteps = {{
     {497}, {498},
     {499, u"Packaging codes", &Step499PackagingTableOnThreadDatabase, kNone, Raise},
     {500, u"Certificates", &Step500SystemCertificate, kOwn, Report},
-    {501, u"Members", &Step501MemberJournals, kNone, Raise},
+    {501, u"Members", &Step501MemberJournals, kNone, Raise, {}, false, kTables501},
     {502, u"Passwords", &Step502CollectionAgencyPasswords, kOwn, Swallow},
     {503, u"Countries", &Step503Kosovo, kOwn, Raise},
     {504, u"Packaging codes", &Step504PackagingTable, kNone, Raise},

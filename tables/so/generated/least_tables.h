@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableSOMisc : public TBoundTable<SOMiscObject> {
- public:
-  TTableSOMisc() : TBoundTable(u"COMPANY", IDTABLESOHEADMISC) {}
-
- protected:
-  String ClassName() const override { return u"_TTableSOMisc"; }
-};
-
 class TTableSOVehicleNumberMapping : public TBoundTable<SOVehicleNumberMappingObject> {
  public:
   TTableSOVehicleNumberMapping() : TBoundTable(u"COMPANY", IDTABLESOVEHICLENUMBERMAPPING) {}

@@ -1,6 +1,6 @@
 // The miscellaneous rows a record keeps in SOHMISC: delete, copy and move by owner, and the
 // quality-check question.
-#include "tables/so/so_misc_rows.h"
+#include "tables/so/so_misc_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "companydb/default_database.h"
+#include "companydb/generated/so_tables.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/so_records.h"
 #include "tables/planned_tables_fixture.h"
-#include "tables/so/generated/least_tables.h"
 
 namespace brennic {
 namespace {
@@ -70,12 +71,24 @@ TEST_F(SalesMiscRows, CopyAndMoveKeepOrReplaceTheTargetsRows) {
     int kind;  // 0: copy, 1: copy overwriting, 2: move
     OwnerRows source, target, targetAfter, sourceAfter;
   } cases[] = {
-      {"copy keeps the target's own row", 0, {{1, u"s1"}, {3, u"s3"}}, {{1, u"t1"}},
-       {{1, u"t1"}, {3, u"s3"}}, {{1, u"s1"}, {3, u"s3"}}},
-      {"copy overwriting replaces it", 1, {{1, u"s1"}, {3, u"s3"}}, {{1, u"t1"}},
-       {{1, u"s1"}, {3, u"s3"}}, {{1, u"s1"}, {3, u"s3"}}},
-      {"move replaces the target's row", 2, {{1, u"s1"}, {2, u"s2"}}, {{2, u"t2"}},
-       {{1, u"s1"}, {2, u"s2"}}, {}},
+      {"copy keeps the target's own row",
+       0,
+       {{1, u"s1"}, {3, u"s3"}},
+       {{1, u"t1"}},
+       {{1, u"t1"}, {3, u"s3"}},
+       {{1, u"s1"}, {3, u"s3"}}},
+      {"copy overwriting replaces it",
+       1,
+       {{1, u"s1"}, {3, u"s3"}},
+       {{1, u"t1"}},
+       {{1, u"s1"}, {3, u"s3"}},
+       {{1, u"s1"}, {3, u"s3"}}},
+      {"move replaces the target's row",
+       2,
+       {{1, u"s1"}, {2, u"s2"}},
+       {{2, u"t2"}},
+       {{1, u"s1"}, {2, u"s2"}},
+       {}},
       {"an owner without rows changes nothing", 2, {}, {{2, u"t2"}}, {{2, u"t2"}}, {}},
   };
   int32_t owner = 0;
@@ -86,9 +99,9 @@ TEST_F(SalesMiscRows, CopyAndMoveKeepOrReplaceTheTargetsRows) {
     for (const auto& [sequence, text] : c.target) Add(kPostedHead, to, sequence, text);
     Add(kHead, to, 1, u"other owner");
     if (c.kind == 2) {
-      MoveTableSOMiscFromTo(*misc, kHead, from, kPostedHead, to);
+      misc->MoveTableSOMiscFromTo(kHead, from, kPostedHead, to);
     } else {
-      CopyTableSOMiscFromTo(*misc, kHead, from, kPostedHead, to, c.kind == 1);
+      misc->CopyTableSOMiscFromTo(kHead, from, kPostedHead, to, c.kind == 1);
     }
     EXPECT_EQ(Rows(kPostedHead, to), c.targetAfter);
     EXPECT_EQ(Rows(kHead, from), c.sourceAfter);
@@ -108,7 +121,7 @@ TEST_F(SalesMiscRows, DeleteTakesOnlyTheOwnersRows) {
   auto master = Open<TTableSOMisc>();
   master->SetIndexNumber(1);
   ASSERT_TRUE(master->Findkey({Variant::Integer(kHead), Variant::Integer(9), Variant::Integer(1)}));
-  DeleteTableSOMisc(*misc, *master);
+  misc->DeleteTableSOMisc(*master);
   EXPECT_EQ(Rows(IDTABLESOHEADMISC, owner), OwnerRows{});
   EXPECT_EQ(Rows(IDTABLESOHEADMISC, owner + 1), (OwnerRows{{1, u"c"}}));
   EXPECT_EQ(Rows(kHead, owner), (OwnerRows{{1, u"d"}}));
@@ -128,7 +141,7 @@ TEST_F(SalesMiscRows, AMoveWhoseDuplicateHasNoTargetRowRaises) {
   Add(kHead, 1, 1, u"s1");
   auto failing = database->Factory<DuplicatingMisc>();
   try {
-    MoveTableSOMiscFromTo(*failing, kHead, 1, kPostedHead, 2);
+    failing->MoveTableSOMiscFromTo(kHead, 1, kPostedHead, 2);
     ADD_FAILURE() << "no error";
   } catch (const EvqDatabaseError& e) {
     EXPECT_EQ(e.ErrorNumber(), 5);
@@ -137,17 +150,27 @@ TEST_F(SalesMiscRows, AMoveWhoseDuplicateHasNoTargetRowRaises) {
   EXPECT_EQ(Rows(kHead, 1), (OwnerRows{{1, u"s1"}}));
 }
 
+// The company's table property holds this class, so an owner reaches the operations on the
+// table the company hands out.
+TEST_F(SalesMiscRows, TheCompanysTableIsTheClassWithItsOperations) {
+  Add(kHead, 1, 1, u"", true);
+  QualityControl(1);
+  auto* rows = dynamic_cast<TTableSOMisc*>(&tables::SOMiscTable(*database));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_TRUE(rows->NeedsQualityCheckingConfirmation(kHead, 1));
+}
+
 TEST_F(SalesMiscRows, OnlyASetBoxOfTheQualityRowNeedsConfirmation) {
   Add(kHead, 1, 1, u"", true);   // the quality row, its miscellaneous box set
   Add(kHead, 2, 2, u"", true);   // a box set on another block only
   Add(kHead, 3, 1, u"", false);  // the quality row, nothing set
   QualityControl(1);
-  EXPECT_TRUE(NeedsQualityCheckingConfirmation(*misc, kHead, 1));
-  EXPECT_FALSE(NeedsQualityCheckingConfirmation(*misc, kHead, 2));
-  EXPECT_FALSE(NeedsQualityCheckingConfirmation(*misc, kHead, 3));
-  EXPECT_FALSE(NeedsQualityCheckingConfirmation(*misc, kHead, 4));
+  EXPECT_TRUE(misc->NeedsQualityCheckingConfirmation(kHead, 1));
+  EXPECT_FALSE(misc->NeedsQualityCheckingConfirmation(kHead, 2));
+  EXPECT_FALSE(misc->NeedsQualityCheckingConfirmation(kHead, 3));
+  EXPECT_FALSE(misc->NeedsQualityCheckingConfirmation(kHead, 4));
   QualityControl(0);
-  EXPECT_FALSE(NeedsQualityCheckingConfirmation(*misc, kHead, 1));
+  EXPECT_FALSE(misc->NeedsQualityCheckingConfirmation(kHead, 1));
 }
 
 }  // namespace
