@@ -11,6 +11,7 @@
 #include "db/table/table.h"
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
+#include "tables/in/stock_tables.h"
 
 namespace brennic {
 namespace {
@@ -95,12 +96,13 @@ double TvqDefaultDatabase::InventOnHandInGroup(const String& inGroup, int32_t to
   items->SetRange({Variant::Str(inGroup)});
   const bool unitCodes = InItemUnitCodesVisible();
   const bool defaultWarehouse = Trim(wareHouse).empty();
+  TTableInItemWarehouseLookup& itemWarehouses = RegisterLookupTable<TTableInItemWarehouseLookup>();
   std::unordered_set<String> visited;
   double total = 0;
   for (items->First(); !items->Eof(); items->Next()) {
     const String itemCode = Text(*items, u"ItemCode");
     if (!visited.insert(itemCode).second) continue;
-    const String warehouse = defaultWarehouse ? ItemDefaultWarehouse(itemCode) : wareHouse;
+    const String warehouse = defaultWarehouse ? itemWarehouses.Default(itemCode) : wareHouse;
     const double onHand = InVentOnHandForItem(itemCode, toDate, warehouse);
     const double unit = unitCodes ? 1 : Number(*items, u"UnitQuantity");
     total += std::fabs(unit) >= 0.0001 ? onHand * unit : onHand;

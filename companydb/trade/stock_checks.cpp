@@ -103,9 +103,4 @@ String TvqDefaultDatabase::ItemExistsInOneWarehouse(const String& itemCode) {
   return warehouse;
 }
 
-String TvqDefaultDatabase::ItemDefaultWarehouse(const String& itemCode) {
-  const String only = ItemExistsInOneWarehouse(itemCode);
-  return only.empty() ? GetDefaultWareHouse() : only;
-}
-
 }  // namespace brennic

@@ -7,8 +7,6 @@ bool WarehouseCountsInTotals(const String& warehouse);
 double SumOverWarehouseSelection(TvqTable& rows, const String& itemCode, const String& selection);
 // On hand less back orders plus purchase orders, by the full InVentOnHand.
 double FreeStockOf(const String& itemCode, const String& warehouse);
-// The item's only warehouse, else the database's default warehouse.
-String ItemDefaultWarehouse(const String& itemCode);
 // The warehouse of the user's sales person, else the default warehouse.
 String UserDefaultWarehouse();
 bool MovementBookedPerBatch(const String& batchNumber, int32_t origin, int32_t transactionCode);

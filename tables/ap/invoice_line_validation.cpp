@@ -1,6 +1,8 @@
 // The validation of a purchase invoice line, the VAT line included: for booking its date and
-// the account's posting rules; always the sub-ledger of its type, the amount, text and approver.
+// the account's posting rules; always the sub-ledger of its type, the amount, text, approver
+// and record breakdown.
 #include <cmath>
+#include <memory>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ap_tables.h"
@@ -16,9 +18,11 @@
 #include "foundation/messages.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ap_records.h"
+#include "records/definitions/generated/gl_records.h"
 #include "tables/ap/invoice_account_rules.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ap/tolerant_figures.h"
+#include "tables/gl/input_scheme_tables.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/value_lists.h"
 
@@ -31,6 +35,7 @@ constexpr int32_t kOffsetLine = 2, kJobLine = 3, kAssetLine = 4, kCustomerLine =
 constexpr int32_t kVatLineType = 1, kDim1ByAccountCode = 2;
 constexpr int32_t kCtrlJobNotStarted = 21, kCtrlJobFinished = 22;
 constexpr double kExactZero = 1e-12;
+constexpr int32_t kHeadsByRecordId = 0;
 
 struct ReferenceRule {
   int32_t value;
@@ -320,6 +325,19 @@ class LineChecks {
     if (!approver.empty() && !fCompany.GeEmployeeExists(approver, false)) {
       Refuse(121, fRow.ApprovedBy());
     }
+    const int32_t breakdown = fRow.GLBreakDownRecordId()->GetAsInteger();
+    if (breakdown != 0 && !RecordBreakdownExists(breakdown)) {
+      fMessages.Fail(u"Færsluskiptin er ekki til.", 3053318, fRow.GLBreakDownRecordId());
+    }
+  }
+
+  // A head of the input-scheme file counts only as a record breakdown of its own kind.
+  bool RecordBreakdownExists(int32_t recordId) {
+    std::unique_ptr<TTableGLRecordBreakdownHead> heads =
+        fCompany.Factory<TTableGLRecordBreakdownHead>();
+    heads->SetIndexNumber(kHeadsByRecordId);
+    return heads->Findkey({Variant::Integer(recordId)}) &&
+           heads->Obj()->HeadType()->GetAsInteger() == kRecordBreakdownHeadType;
   }
 
   APInvoiceLineObject& fRow;

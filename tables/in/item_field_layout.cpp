@@ -74,6 +74,7 @@ void TTableINItems::Caption(const char16_t* name, const String& caption) {
 
 void TTableINItems::DoCreateFields() {
   TTableINItemsLookup::DoCreateFields();
+  BindCalcFields();
   HideFields({u"String1Field", u"String2Field", u"String3Field", u"String4Field", u"Double1Field"});
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   SetLookupViews(company);
@@ -88,20 +89,19 @@ void TTableINItems::DoCreateFields() {
       field->OnActivate = [this](TvqField& f) { KeepFieldActive(f); };
     }
   }
-  if (TvqField* medicine = OwnField(u"MedicineInfoText")) {
-    medicine->OnActivate = [this](TvqField& f) { ActivateMedicineInfoSources(f); };
+  if (fMedicineInfoText != nullptr) {
+    fMedicineInfoText->OnActivate = [this](TvqField& f) { ActivateMedicineInfoSources(f); };
   }
   if (company != nullptr) SetFieldDecimals(*company);
   // These values are stored by the post, so entering one makes the record changed.
-  for (const char16_t* name : {u"ExtraDesc1", u"ExtraDesc2", u"OldISBN", u"OldISBNDesc",
-                               u"fFeePercent", u"fFeeDateFrom"}) {
-    if (TvqField* field = OwnField(name)) field->RecordModifiedOnChange = true;
+  for (TvqField* field :
+       {fExtraDesc1, fExtraDesc2, fOldISBN, fOldISBNDesc, fFeePercent, fFeeDateFrom}) {
+    if (field != nullptr) field->RecordModifiedOnChange = true;
   }
   // The field-change rules hear what is entered in the input fields.
-  for (const char16_t* name : {u"Barcode", u"Vendor", u"Warehouse", u"Picture",
-                               u"UnitPrice1WTaxAndHotelStayFee", u"UnitPrice2WTaxAndHotelStayFee",
-                               u"UnitPrice3WTaxAndHotelStayFee"}) {
-    if (TvqField* field = OwnField(name)) field->DataChangeEvent = true;
+  for (TvqField* field : {fBarcode, fVendor, fWarehouse, fPicture, fUnitPrice1WTaxAndHotelStayFee,
+                          fUnitPrice2WTaxAndHotelStayFee, fUnitPrice3WTaxAndHotelStayFee}) {
+    if (field != nullptr) field->DataChangeEvent = true;
   }
 }
 

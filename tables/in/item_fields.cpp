@@ -1,4 +1,5 @@
 // The item's field presentation and its calculated stock, VAT, group and medicine fields.
+#include <array>
 #include <initializer_list>
 
 #include "companydb/default_database.h"
@@ -77,23 +78,63 @@ bool IsHotelStayPrice(const CalcFieldDef& def) {
   return String(def.name).find(u"HotelStayFee") != String::npos;
 }
 
-// The calculated stock figures that one call of the company's stock query fills.
-const char16_t* const kStockFields[] = {
-    u"InventOnHand",         u"InBackorders",         u"InPurchaseOrder",
-    u"InventToHandle",       u"InWOPJournals",        u"QuantityInPoJournals",
-    u"QuantityBookedInPoJournals", u"InWOPJournalsPending"};
-
 bool IsActive(TvqField* field) { return field != nullptr && field->Active(); }
 
 }  // namespace
 
 TvqField* TTableINItems::OwnField(const char16_t* name) { return vqFieldByName(name, true); }
 
+void TTableINItems::BindCalcFields() {
+  fVatPercent = OwnField(u"VatPercent");
+  fInventOnHand = OwnField(u"InventOnHand");
+  fInBackorders = OwnField(u"InBackorders");
+  fInPurchaseOrder = OwnField(u"InPurchaseOrder");
+  fInWOPJournals = OwnField(u"InWOPJournals");
+  fInWOPJournalsPending = OwnField(u"InWOPJournalsPending");
+  fQuantityInPoJournals = OwnField(u"QuantityInPoJournals");
+  fQuantityBookedInPoJournals = OwnField(u"QuantityBookedInPoJournals");
+  fMedicineInfoText = OwnField(u"MedicineInfoText");
+  fBarcode = OwnField(u"Barcode");
+  fVendor = OwnField(u"Vendor");
+  fVendorLastPurchasedFrom = OwnField(u"VendorLastPurchasedFrom");
+  fPriceWithDiscount = OwnField(u"PriceWithDiscount");
+  fWarehouse = OwnField(u"Warehouse");
+  fPicture = OwnField(u"Picture");
+  fInGroupDesc = OwnField(u"InGroupDesc");
+  fGroupName = OwnField(u"GroupName");
+  fSubGroupName = OwnField(u"SubGroupName");
+  fMinInventOnHand = OwnField(u"MinInventOnHandEX");
+  fMaxInventOnHand = OwnField(u"MaxInventOnHandEX");
+  fInventToFabricate = OwnField(u"InventToFabricate");
+  fInventToHandle = OwnField(u"InventToHandle");
+  fMemo = OwnField(u"Memo");
+  fReminderMemo = OwnField(u"ReminderMemo");
+  fExtraDesc1 = OwnField(u"ExtraDesc1");
+  fExtraDesc2 = OwnField(u"ExtraDesc2");
+  fOldISBN = OwnField(u"OldISBN");
+  fOldISBNDesc = OwnField(u"OldISBNDesc");
+  fInBomJournal = OwnField(u"InBomJournal");
+  fItemInRent = OwnField(u"ItemInRent");
+  fHasImage = OwnField(u"HasImage");
+  fGroupSubGroupDesc = OwnField(u"GroupSubGroupDesc");
+  fUnitPrice1WTaxAndHotelStayFee = OwnField(u"UnitPrice1WTaxAndHotelStayFee");
+  fUnitPrice2WTaxAndHotelStayFee = OwnField(u"UnitPrice2WTaxAndHotelStayFee");
+  fUnitPrice3WTaxAndHotelStayFee = OwnField(u"UnitPrice3WTaxAndHotelStayFee");
+  fFeePercent = OwnField(u"fFeePercent");
+  fFeeDateFrom = OwnField(u"fFeeDateFrom");
+}
+
+bool TTableINItems::HotelStayPrices(TvqField* (&prices)[3]) const {
+  prices[0] = fUnitPrice1WTaxAndHotelStayFee;
+  prices[1] = fUnitPrice2WTaxAndHotelStayFee;
+  prices[2] = fUnitPrice3WTaxAndHotelStayFee;
+  return prices[0] != nullptr && prices[1] != nullptr && prices[2] != nullptr;
+}
+
 TvqField& TTableINItems::InventOnHand() {
-  TvqField* field = OwnField(u"InventOnHand");
   // The look-up variant's definition or a table opened without calculated fields has none.
-  if (field == nullptr) return *vqFieldByName(u"InventOnHand");
-  return *field;
+  if (fInventOnHand == nullptr) return *vqFieldByName(u"InventOnHand");
+  return *fInventOnHand;
 }
 
 void TTableINItems::DoCreateCalcFields() {
@@ -118,18 +159,24 @@ void TTableINItems::SetCalcFieldCaptions() {
   for (const CalcFieldDef& def : kLookupFields) caption(def);
 }
 
+std::array<TvqField*, 8> TTableINItems::StockFields() const {
+  return {fInventOnHand,  fInBackorders,         fInPurchaseOrder,
+          fInventToHandle, fInWOPJournals,       fQuantityInPoJournals,
+          fQuantityBookedInPoJournals, fInWOPJournalsPending};
+}
+
 void TTableINItems::SetCalcFieldStates() {
-  for (const char16_t* name : {u"VendorLastPurchasedFrom", u"PriceWithDiscount", u"GroupName",
-                               u"SubGroupName", u"HasImage", u"OldISBN", u"OldISBNDesc"}) {
-    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  for (TvqField* field : {fVendorLastPurchasedFrom, fPriceWithDiscount, fGroupName, fSubGroupName,
+                          fHasImage, fOldISBN, fOldISBNDesc}) {
+    if (field != nullptr) field->SetActive(false);
   }
   // The stock figures query the stock tables on every record read, and reading a stock row may
   // read its item again: they are switched on by the caller that shows or needs them.
-  for (const char16_t* name : kStockFields) {
-    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  for (TvqField* field : StockFields()) {
+    if (field != nullptr) field->SetActive(false);
   }
-  for (const char16_t* name : {u"MinInventOnHandEX", u"MaxInventOnHandEX", u"InventToFabricate"}) {
-    if (TvqField* field = OwnField(name)) field->SetActive(false);
+  for (TvqField* field : {fMinInventOnHand, fMaxInventOnHand, fInventToFabricate}) {
+    if (field != nullptr) field->SetActive(false);
   }
   HideFields({u"VendorLastPurchasedFrom", u"GroupName", u"SubGroupName", u"GroupSubGroupDesc",
               u"PriceWithDiscount", u"UseSpecialPriceCalulation", u"WebCondition"});
@@ -139,8 +186,8 @@ void TTableINItems::SetCalcFieldStates() {
 void TTableINItems::SetStockFieldDecimals() {
   TvqField* sale = OwnField(u"DefaultSaleQuantity");
   const int32_t decimals = sale != nullptr ? sale->Decimals : 0;
-  for (const char16_t* name : kStockFields) {
-    if (TvqField* field = OwnField(name)) field->Decimals = decimals;
+  for (TvqField* field : StockFields()) {
+    if (field != nullptr) field->Decimals = decimals;
   }
 }
 
@@ -161,38 +208,38 @@ void TTableINItems::DoOnCalcFields() {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;
   const String itemCode = CurrentItemCode();
-  if (TvqField* vat = OwnField(u"VatPercent"); IsActive(vat)) {
-    vat->SetAsFloat(company->GetVatPercent(vqFieldByName(u"SalesTaxCode")->GetAsString(),
+  if (IsActive(fVatPercent)) {
+    fVatPercent->SetAsFloat(company->GetVatPercent(vqFieldByName(u"SalesTaxCode")->GetAsString(),
                                            UtcTodayRec()));
   }
   const int32_t itemClass = vqFieldByName(u"ItemClass")->GetAsInteger();
   if (itemClass == inventory::kStockItem || itemClass == inventory::kBillOfMaterialItem) {
     CalcStockFields(*company);
   }
-  if (TvqField* minimum = OwnField(u"MinInventOnHandEX"); IsActive(minimum)) {
-    minimum->SetAsFloat(FindMinInventOnHand(WarehouseRestrictTo));
+  if (IsActive(fMinInventOnHand)) {
+    fMinInventOnHand->SetAsFloat(FindMinInventOnHand(WarehouseRestrictTo));
   }
-  if (TvqField* maximum = OwnField(u"MaxInventOnHandEX"); IsActive(maximum)) {
-    maximum->SetAsFloat(FindMaxInventOnHand(WarehouseRestrictTo));
+  if (IsActive(fMaxInventOnHand)) {
+    fMaxInventOnHand->SetAsFloat(FindMaxInventOnHand(WarehouseRestrictTo));
   }
-  if (TvqField* discounted = OwnField(u"PriceWithDiscount"); IsActive(discounted)) {
+  if (IsActive(fPriceWithDiscount)) {
     const double price = vqFieldByName(u"UnitPrice1WithTax")->GetAsFloat();
-    discounted->SetAsFloat(price - price * vqFieldByName(u"Discount")->GetAsFloat() / 100);
+    fPriceWithDiscount->SetAsFloat(price - price * vqFieldByName(u"Discount")->GetAsFloat() / 100);
   }
-  if (TvqField* group = OwnField(u"InGroupDesc"); IsActive(group)) {
-    group->SetAsString(company->ItemGroupName(vqFieldByName(u"Group")->GetAsString()));
+  if (IsActive(fInGroupDesc)) {
+    fInGroupDesc->SetAsString(company->ItemGroupName(vqFieldByName(u"Group")->GetAsString()));
   }
-  if (TvqField* fabricate = OwnField(u"InventToFabricate");
-      IsActive(fabricate) && itemClass == inventory::kBillOfMaterialItem) {
-    fabricate->SetAsFloat(company->MaxInventToHandleInBom(itemCode, WarehouseRestrictTo));
+  if (IsActive(fInventToFabricate) && itemClass == inventory::kBillOfMaterialItem) {
+    fInventToFabricate->SetAsFloat(company->MaxInventToHandleInBom(itemCode, WarehouseRestrictTo));
   }
-  if (TvqField* bom = OwnField(u"InBomJournal"); IsActive(bom)) {
-    bom->SetAsBoolean(itemClass == inventory::kBillOfMaterialItem && BomInProductionJournal());
-    bom->SetModified(false);
+  if (IsActive(fInBomJournal)) {
+    fInBomJournal->SetAsBoolean(itemClass == inventory::kBillOfMaterialItem &&
+                                BomInProductionJournal());
+    fInBomJournal->SetModified(false);
   }
-  if (TvqField* medicine = OwnField(u"MedicineInfoText"); IsActive(medicine)) {
+  if (IsActive(fMedicineInfoText)) {
     auto text = [&](const char16_t* name) { return vqFieldByName(name)->GetAsString(); };
-    medicine->SetAsString(text(u"ATCGroup").empty()
+    fMedicineInfoText->SetAsString(text(u"ATCGroup").empty()
                               ? String()
                               : text(u"PackageQuantity") + text(u"PackageCode") + u" " +
                                     text(u"StrengthQuantity") + text(u"StrengthCode") + u" [" +
@@ -216,24 +263,23 @@ bool TTableINItems::BomInProductionJournal() {
 
 void TTableINItems::CalcStockFields(TvqDefaultDatabase& company) {
   bool anyActive = false;
-  for (const char16_t* name : kStockFields) anyActive = anyActive || IsActive(OwnField(name));
+  for (TvqField* field : StockFields()) anyActive = anyActive || IsActive(field);
   if (!anyActive) return;
-  const bool lookUpPurchase =
-      IsActive(OwnField(u"InPurchaseOrder")) || IsActive(OwnField(u"InventToHandle"));
+  const bool lookUpPurchase = IsActive(fInPurchaseOrder) || IsActive(fInventToHandle);
   double onHand = 0, backorders = 0, purchaseOrders = 0, inReceipts = 0, booked = 0;
   company.InVentOnHand(CurrentItemCode(), onHand, backorders, purchaseOrders, inReceipts, booked,
                        WarehouseRestrictTo, lookUpPurchase);
-  auto put = [&](const char16_t* name, double value) {
-    if (TvqField* field = OwnField(name); IsActive(field)) field->SetAsFloat(value);
+  auto put = [](TvqField* field, double value) {
+    if (IsActive(field)) field->SetAsFloat(value);
   };
-  put(u"InventOnHand", onHand);
-  put(u"InBackorders", backorders);
-  put(u"InPurchaseOrder", purchaseOrders);
-  put(u"InWOPJournals", company.fTotalInWOPJournalsAfterInventOnHand);
-  put(u"InWOPJournalsPending", company.fTotalInInWOPJournalsPendingAfterInventOnHand);
-  put(u"QuantityInPoJournals", inReceipts);
-  put(u"QuantityBookedInPoJournals", booked);
-  put(u"InventToHandle", onHand - backorders + inReceipts - booked);
+  put(fInventOnHand, onHand);
+  put(fInBackorders, backorders);
+  put(fInPurchaseOrder, purchaseOrders);
+  put(fInWOPJournals, company.fTotalInWOPJournalsAfterInventOnHand);
+  put(fInWOPJournalsPending, company.fTotalInInWOPJournalsPendingAfterInventOnHand);
+  put(fQuantityInPoJournals, inReceipts);
+  put(fQuantityBookedInPoJournals, booked);
+  put(fInventToHandle, onHand - backorders + inReceipts - booked);
 }
 
 }  // namespace brennic

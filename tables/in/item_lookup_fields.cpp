@@ -48,16 +48,16 @@ void TTableINItems::DoLookupFields() {
       PutUnmodified(*field, Variant::Str(company->GetGeMemo(kItemsTableId, recordId, memo.kind, 0)));
     }
   }
-  if (TvqField* reminder = OwnField(u"ReminderMemo"); IsActive(reminder)) {
-    PutUnmodified(*reminder, Variant::Str(company->GetGeMemo(kItemsTableId, recordId, 100, -1,
+  if (IsActive(fReminderMemo)) {
+    PutUnmodified(*fReminderMemo, Variant::Str(company->GetGeMemo(kItemsTableId, recordId, 100, -1,
                                                              TComboBox_GEMemoAction::_cbGeMemoRemaind)));
   }
-  if (TvqField* rent = OwnField(u"ItemInRent"); IsActive(rent)) {
+  if (IsActive(fItemInRent)) {
     const bool rental = Obj()->ItemClass()->GetAsInteger() == kRentalItem;
-    PutUnmodified(*rent, Variant::Boolean(rental && HasUnfinishedRecurringOrder()));
+    PutUnmodified(*fItemInRent, Variant::Boolean(rental && HasUnfinishedRecurringOrder()));
   }
-  if (TvqField* image = OwnField(u"HasImage"); IsActive(image)) {
-    PutUnmodified(*image,
+  if (IsActive(fHasImage)) {
+    PutUnmodified(*fHasImage,
                   Variant::Boolean(!company->GetPicturePath(kItemsTableId, recordId, 0).empty()));
   }
   RefreshHotelStayFeePrices();
@@ -66,8 +66,8 @@ void TTableINItems::DoLookupFields() {
 
 // The last fee row of the item: the nearest row at or below the item's highest possible date.
 void TTableINItems::LookupFacilityFee() {
-  TvqField* percent = OwnField(u"fFeePercent");
-  TvqField* dateFrom = OwnField(u"fFeeDateFrom");
+  TvqField* percent = fFeePercent;
+  TvqField* dateFrom = fFeeDateFrom;
   if (!IsActive(percent) && !IsActive(dateFrom)) return;
   TvqTable& links = Related().Links();
   links.CancelRange();
@@ -90,10 +90,8 @@ void TTableINItems::LookupFacilityFee() {
 
 void TTableINItems::RefreshHotelStayFeePrices() {
   if (fChangingUnitPriceHotelStayFee) return;
-  TvqField* prices[3] = {OwnField(u"UnitPrice1WTaxAndHotelStayFee"),
-                         OwnField(u"UnitPrice2WTaxAndHotelStayFee"),
-                         OwnField(u"UnitPrice3WTaxAndHotelStayFee")};
-  if (prices[0] == nullptr || prices[1] == nullptr || prices[2] == nullptr) return;
+  TvqField* prices[3];
+  if (!HotelStayPrices(prices)) return;
   if (!IsActive(prices[0]) && !IsActive(prices[1]) && !IsActive(prices[2])) return;
   double fee = 0, feeWithTax = 0;
   const String feeItem = Obj()->ExtraFeeItemCode()->GetAsString();

@@ -148,8 +148,8 @@ void TTableINItems::CreateWarehousesFromList() {
 }
 
 void TTableINItems::StoreFacilityFee() {
-  TvqField* percent = OwnField(u"fFeePercent");
-  TvqField* dateFrom = OwnField(u"fFeeDateFrom");
+  TvqField* percent = fFeePercent;
+  TvqField* dateFrom = fFeeDateFrom;
   if (percent == nullptr || dateFrom == nullptr || (!percent->Modified() && !dateFrom->Modified())) {
     return;
   }

@@ -107,11 +107,10 @@ void TTableINItems::QueueEntry(std::unique_ptr<StringList>& list, const String& 
 void TTableINItems::DoFieldChange(TvqField& field) {
   TTableINItemsLookup::DoFieldChange(field);
   if (!Editing(State())) return;
-  const String name = field.FieldName();
   const String value = field.GetAsString();
-  if (name == u"Barcode" && !value.empty()) QueueEntry(fBarcodesCreateList, value);
-  if (name == u"Warehouse" && !value.empty()) QueueEntry(fWarehouseCreateList, value);
-  if (name == u"Vendor") QueueEntry(fVendorCreateList, value);
+  if (&field == fBarcode && !value.empty()) QueueEntry(fBarcodesCreateList, value);
+  if (&field == fWarehouse && !value.empty()) QueueEntry(fWarehouseCreateList, value);
+  if (&field == fVendor) QueueEntry(fVendorCreateList, value);
   TvqField* changed = &field;
   SetHotelStayPriceFromTotal(changed);
   RecalculatePrices(*changed);
@@ -131,10 +130,8 @@ void TTableINItems::SetHotelStayPriceFromTotal(TvqField*& field) {
       item.ExtraFeeItemCode()->GetAsString().empty()) {
     return;
   }
-  TvqField* totals[3] = {OwnField(u"UnitPrice1WTaxAndHotelStayFee"),
-                         OwnField(u"UnitPrice2WTaxAndHotelStayFee"),
-                         OwnField(u"UnitPrice3WTaxAndHotelStayFee")};
-  if (totals[0] == nullptr || totals[1] == nullptr || totals[2] == nullptr) return;
+  TvqField* totals[3];
+  if (!HotelStayPrices(totals)) return;
   for (int32_t level = 0; level < 3; ++level) {
     if (field == &GetUnitPrice(level + 1) || field == &GetUnitPriceWithTax(level + 1)) {
       ShowErrorMessage(u"verð");
@@ -228,9 +225,8 @@ void TTableINItems::PostSideRows(bool inserting, const String& oldGroup) {
       memos.emplace_back(field->GetAsString(), memo.kind);
     }
   }
-  TvqField* picture = OwnField(u"Picture");
-  const bool pictureChanged = picture != nullptr && picture->Modified();
-  const String picturePath = pictureChanged ? picture->GetAsString() : String();
+  const bool pictureChanged = fPicture != nullptr && fPicture->Modified();
+  const String picturePath = pictureChanged ? fPicture->GetAsString() : String();
   if (inserting && company.GetGeCtrlNumber(kBarcodeAllowToGenerate) == 0 &&
       IsValidBarcode(itemCode) && !company.BarCodeExists(itemCode, itemCode, false)) {
     company.CreateBarCode(itemCode, itemCode, 0);

@@ -2,6 +2,7 @@
 // reads items (a scanned bar code finds its item); the full class carries the item rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -73,6 +74,44 @@ class TTableINItems : public TTableINItemsLookup {
   // The calculated quantity on hand in WarehouseRestrictTo (empty: all warehouses); computed only
   // while the field is active, and only for stock and bill-of-material items.
   TvqField& InventOnHand();
+
+  // The calculated and look-up fields, each under its field's name (MinInventOnHand and
+  // MaxInventOnHand are the fields ...EX). Null before the first open, and for the hotel-stay
+  // prices of a company without the fee.
+  TvqField* VatPercent() const { return fVatPercent; }
+  TvqField* InBackorders() const { return fInBackorders; }
+  TvqField* InPurchaseOrder() const { return fInPurchaseOrder; }
+  TvqField* InWOPJournals() const { return fInWOPJournals; }
+  TvqField* InWOPJournalsPending() const { return fInWOPJournalsPending; }
+  TvqField* QuantityInPoJournals() const { return fQuantityInPoJournals; }
+  TvqField* QuantityBookedInPoJournals() const { return fQuantityBookedInPoJournals; }
+  TvqField* MedicineInfoText() const { return fMedicineInfoText; }
+  TvqField* Barcode() const { return fBarcode; }
+  TvqField* Vendor() const { return fVendor; }
+  TvqField* VendorLastPurchasedFrom() const { return fVendorLastPurchasedFrom; }
+  TvqField* PriceWithDiscount() const { return fPriceWithDiscount; }
+  TvqField* Warehouse() const { return fWarehouse; }
+  TvqField* Picture() const { return fPicture; }
+  TvqField* InGroupDesc() const { return fInGroupDesc; }
+  TvqField* GroupName() const { return fGroupName; }
+  TvqField* SubGroupName() const { return fSubGroupName; }
+  TvqField* MinInventOnHand() const { return fMinInventOnHand; }
+  TvqField* MaxInventOnHand() const { return fMaxInventOnHand; }
+  TvqField* InventToFabricate() const { return fInventToFabricate; }
+  TvqField* InventToHandle() const { return fInventToHandle; }
+  TvqField* Memo() const { return fMemo; }
+  TvqField* ReminderMemo() const { return fReminderMemo; }
+  TvqField* ExtraDesc1() const { return fExtraDesc1; }
+  TvqField* ExtraDesc2() const { return fExtraDesc2; }
+  TvqField* OldISBN() const { return fOldISBN; }
+  TvqField* OldISBNDesc() const { return fOldISBNDesc; }
+  TvqField* InBomJournal() const { return fInBomJournal; }
+  TvqField* ItemInRent() const { return fItemInRent; }
+  TvqField* hasImage() const { return fHasImage; }
+  TvqField* GroupSubGroupDesc() const { return fGroupSubGroupDesc; }
+  TvqField* UnitPrice1WTaxAndHotelStayFee() const { return fUnitPrice1WTaxAndHotelStayFee; }
+  TvqField* UnitPrice2WTaxAndHotelStayFee() const { return fUnitPrice2WTaxAndHotelStayFee; }
+  TvqField* UnitPrice3WTaxAndHotelStayFee() const { return fUnitPrice3WTaxAndHotelStayFee; }
   // UnitPrice1, UnitPrice2 or UnitPrice3 for index 1 to 3; error 10013 for another index.
   TvqField& GetUnitPrice(int32_t index);
   // UnitPrice1WithTax, UnitPrice2WithTax or UnitPrice3WithTax; error 10013 for another index.
@@ -225,6 +264,50 @@ class TTableINItems : public TTableINItemsLookup {
   void ApplyItemFilter();
   void FilterItemRecord(bool& accept);
   static bool RangeHoldsRow(TvqTable& table, int32_t index, const std::vector<Variant>& key);
+
+  // The members of the calculated and look-up fields, bound when the fields are made.
+  void BindCalcFields();
+  TvqField* fVatPercent = nullptr;
+  TvqField* fInventOnHand = nullptr;
+  TvqField* fInBackorders = nullptr;
+  TvqField* fInPurchaseOrder = nullptr;
+  TvqField* fInWOPJournals = nullptr;
+  TvqField* fInWOPJournalsPending = nullptr;
+  TvqField* fQuantityInPoJournals = nullptr;
+  TvqField* fQuantityBookedInPoJournals = nullptr;
+  TvqField* fMedicineInfoText = nullptr;
+  TvqField* fBarcode = nullptr;
+  TvqField* fVendor = nullptr;
+  TvqField* fVendorLastPurchasedFrom = nullptr;
+  TvqField* fPriceWithDiscount = nullptr;
+  TvqField* fWarehouse = nullptr;
+  TvqField* fPicture = nullptr;
+  TvqField* fInGroupDesc = nullptr;
+  TvqField* fGroupName = nullptr;
+  TvqField* fSubGroupName = nullptr;
+  TvqField* fMinInventOnHand = nullptr;
+  TvqField* fMaxInventOnHand = nullptr;
+  TvqField* fInventToFabricate = nullptr;
+  TvqField* fInventToHandle = nullptr;
+  TvqField* fMemo = nullptr;
+  TvqField* fReminderMemo = nullptr;
+  TvqField* fExtraDesc1 = nullptr;
+  TvqField* fExtraDesc2 = nullptr;
+  TvqField* fOldISBN = nullptr;
+  TvqField* fOldISBNDesc = nullptr;
+  TvqField* fInBomJournal = nullptr;
+  TvqField* fItemInRent = nullptr;
+  TvqField* fHasImage = nullptr;
+  TvqField* fGroupSubGroupDesc = nullptr;
+  TvqField* fUnitPrice1WTaxAndHotelStayFee = nullptr;
+  TvqField* fUnitPrice2WTaxAndHotelStayFee = nullptr;
+  TvqField* fUnitPrice3WTaxAndHotelStayFee = nullptr;
+  TvqField* fFeePercent = nullptr;
+  TvqField* fFeeDateFrom = nullptr;
+  // The three hotel-stay prices, level 1 first, when all three are there.
+  bool HotelStayPrices(TvqField* (&prices)[3]) const;
+  // The stock figures that one call of the company's stock query fills.
+  std::array<TvqField*, 8> StockFields() const;
 
   std::unique_ptr<TTableItemRelatedTables> fRelated;
   std::unique_ptr<StringList> fBarcodesCreateList, fVendorCreateList, fWarehouseCreateList;

@@ -14,6 +14,7 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
+#include "tables/in/item_lookup_helpers.h"
 #include "tables/in/stock_tables.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -71,7 +72,8 @@ void SetSerialViews(TvqField* itemCode, TvqField* serialNumber) {
 
 }  // namespace
 
-TTableInSerialNumber::TTableInSerialNumber() {
+TTableInSerialNumber::TTableInSerialNumber()
+    : fItemLookup(std::make_unique<TItemsLookupClass>(*this)) {
   SetTableName(u"INSERIAL.DAT");
   SetDatapath(u"COMPANY");
   UseCompany = true;
@@ -91,12 +93,14 @@ void TTableInSerialNumber::DoCreateFields() {
                            fObj->SaleLineIdentifier()}) {
     HideField(hidden);
   }
+  if (Database() != nullptr) fItemLookup->DoCreateFields();
 }
 
 void TTableInSerialNumber::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
   AddLookupField(u"InVoiced", FormatCatalogMessage(u"Reikningsfært", {}, 3040083), ftBoolean, 1,
                  nullptr, false, 0, 0);
+  if (Database() != nullptr) fItemLookup->DoCreateCalcFields(String());
 }
 
 void TTableInSerialNumber::InternalOpen() {
@@ -109,6 +113,7 @@ void TTableInSerialNumber::InternalOpen() {
 
 void TTableInSerialNumber::DoLookupFields() {
   TvqTable::DoLookupFields();
+  if (Database() != nullptr) fItemLookup->DoOnLookupfields(fObj->ItemCode()->GetAsString(), false);
   TvqField* invoiced = vqFieldByName(u"InVoiced", true);
   if (invoiced == nullptr || !invoiced->Active() || fLinks == nullptr) return;
   invoiced->SetAsBoolean(IsInVoiced(*fLinks, fObj->ItemCode()->GetAsString(),
@@ -236,7 +241,8 @@ void TTableInSerialTransActionLookup::DoCreateFields() {
   SetSerialViews(fObj->ItemCode(), fObj->SerialNumber());
 }
 
-TTableInSerialTransAction::TTableInSerialTransAction() {
+TTableInSerialTransAction::TTableInSerialTransAction()
+    : fItemLookup(std::make_unique<TItemsLookupClass>(*this)) {
   SetOpenMode(omNORMAL);
   SetBoolProp(tbpDoNotCalcFields, false);
 }
@@ -253,6 +259,12 @@ void TTableInSerialTransAction::DoCreateCalcFields() {
                  ftInteger, 4, nullptr, false, 35, 0);
   AddLookupField(u"LinkToTableDesc", FormatCatalogMessage(u"Tengt færslu", {}, 3041091),
                  ftString, kLinkDescriptionSize, nullptr, false, 0, 0);
+  if (Database() != nullptr) fItemLookup->DoCreateCalcFields(String());
+}
+
+void TTableInSerialTransAction::DoCreateFields() {
+  TTableInSerialTransActionLookup::DoCreateFields();
+  if (Database() != nullptr) fItemLookup->DoCreateFields();
 }
 
 bool TTableInSerialTransAction::FindPostedHead(int32_t recordId) {
@@ -281,6 +293,7 @@ void TTableInSerialTransAction::SetInvoiceFromPostedHead() {
 
 void TTableInSerialTransAction::DoLookupFields() {
   TvqTable::DoLookupFields();
+  if (Database() != nullptr) fItemLookup->DoOnLookupfields(Obj()->ItemCode()->GetAsString(), false);
   TvqField* linkToTable = vqFieldByName(u"LinkToTable");
   if (!linkToTable->Active() && !vqFieldByName(u"_InvoiceNumber", true)->Active()) return;
   const int32_t linkedTable = linkToTable->GetAsInteger();

@@ -5,23 +5,28 @@
 // transactions table; the register opens its own transactions table for its rules.
 #pragma once
 
+#include <memory>
+
 #include "db/table/table.h"
 
 namespace brennic {
 
 class InSerialNumberObject;
 class InSerialTransactionObject;
+class TItemsLookupClass;
 
 class TTableInSerialTransAction;
 
 // A serial needs an item that exists and a number of its own within the item. A sold serial or
 // one with links cannot be deleted (a placeholder "X" always can). A new warranty end on an
 // edited serial goes to its links that have none, in one transaction with the serial's post.
+// The serial's item shows beside it in the "__IN" fields while ItemLookup is active.
 class TTableInSerialNumber : public TvqTable {
  public:
   TTableInSerialNumber();
   ~TTableInSerialNumber() override;
   InSerialNumberObject* Obj() const { return fObj; }
+  TItemsLookupClass& ItemLookup() const { return *fItemLookup; }
   void Validate(StringList* warningMessage) override;
   bool CanDelete(String& errorText) override;
 
@@ -47,6 +52,7 @@ class TTableInSerialNumber : public TvqTable {
   void CopyWarrantyEndToLinks();
 
   InSerialNumberObject* fObj = nullptr;
+  std::unique_ptr<TItemsLookupClass> fItemLookup;
   TTableInSerialTransAction* fLinks = nullptr;  // made on open; the database frees it should it go first
   bool fInPost = false;
 };
@@ -69,13 +75,16 @@ class TTableInSerialTransActionLookup : public TvqTable {
 // Its calculated fields "_InvoiceNumber" and "_InvoiceNumberType" carry the number and sales
 // type of the posted sales invoice behind a link: a posted sales line (8963) names its head, an
 // inventory transaction (9227) from a sales or project invoice names it through its HeadId.
-// "LinkToTableDesc" names the kind of line the link is to.
+// "LinkToTableDesc" names the kind of line the link is to. The link's item shows in the "__IN"
+// fields while ItemLookup is active.
 class TTableInSerialTransAction : public TTableInSerialTransActionLookup {
  public:
   TTableInSerialTransAction();
   ~TTableInSerialTransAction() override;
+  TItemsLookupClass& ItemLookup() const { return *fItemLookup; }
 
  protected:
+  void DoCreateFields() override;
   void DoCreateCalcFields() override;
   void DoLookupFields() override;
   String ClassName() const override { return u"_TTableInSerialTransAction"; }
@@ -85,6 +94,7 @@ class TTableInSerialTransAction : public TTableInSerialTransActionLookup {
   bool FindPostedHead(int32_t recordId);
   void SetInvoiceFromPostedHead();
 
+  std::unique_ptr<TItemsLookupClass> fItemLookup;
   TvqTable* fPostedHeads = nullptr;  // made on first use; the database frees it should it go first
 };
 

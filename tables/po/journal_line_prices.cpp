@@ -28,7 +28,7 @@ constexpr int32_t kCtrlPurchaseFactor = 17992;  // "POJ-USEPURCHASEFACTORFORCOST
 constexpr int32_t kCtrlGroupProfit = 17437;     // "PO-USEPROFITPERCENTFROMITEMGROUP"
 constexpr int32_t kCtrlOwnRoundingRules = 24852;  // "USEROUNDINGRULE23"
 constexpr int32_t kPostedLinesByItem = 2;
-constexpr int32_t kPriceChangesByItem = 1;  // ItemCode, PriceType, DateChanged
+constexpr int32_t kPriceChangesByLevel = 3;  // PriceType, ItemCode, DateChanged
 constexpr double kFifteenSeconds = 15.0 / 86400;
 constexpr const char16_t* kCostPriceValue = u"COSTPRICE";
 constexpr const char16_t* kPriceValue = u"PRICE";
@@ -391,12 +391,16 @@ double TTablePOrderJournalLine::PostedPriceChange(int levelIndex, const String& 
   const String key = IntToStr(levelIndex) + fieldName + u"\u00ff" + stamp;
   auto cached = fPriceChangeValues.find(key);
   if (cached != fPriceChangeValues.end()) return cached->second;
-  fPriceChanges->SetIndexNumber(kPriceChangesByItem);
-  const bool found = fPriceChanges->FindNearest(
-      {Variant::Str(code), Variant::Integer(levelIndex),
-       Variant::Double(line.RecordCreated()->GetAsFloat() - kFifteenSeconds)}, false);
+  fPriceChanges->SetIndexNumber(kPriceChangesByLevel);
+  // The first row at or after the time counts by its level and item, not by an exact time.
+  fPriceChanges->FindNearest(
+      {Variant::Integer(levelIndex), Variant::Str(code),
+       Variant::Double(line.RecordCreated()->GetAsFloat() - kFifteenSeconds)}, true);
   InPriceTranObject& row = *fPriceChanges->Obj();
-  if (!found || row.PriceType()->GetAsInteger() != levelIndex || row.ItemCode()->GetAsString() != code) return 0;
+  if (fPriceChanges->Eof() || row.PriceType()->GetAsInteger() != levelIndex ||
+      row.ItemCode()->GetAsString() != code) {
+    return 0;
+  }
   if (levelIndex == 0) {
     fPriceChangeValues[IntToStr(0) + kCostPriceValue + u"\u00ff" + stamp] = row.CostPrice()->GetAsFloat();
     fPriceChangeValues[IntToStr(0) + kPriceValue + u"\u00ff" + stamp] = row.Price()->GetAsFloat();

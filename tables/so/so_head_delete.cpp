@@ -47,6 +47,7 @@ constexpr int32_t kDeleteTrace = 24653;  // "SOHEAD-LOGINTERNALDELETE"
 constexpr int32_t kRequestLinks = 148;
 constexpr int32_t kEventBookingOrigin = 10;
 constexpr int32_t kEDINumberWidth = 12;
+constexpr int32_t kEDILogByRecordNumber = 8;  // GEEDIOUT: RecordNumber
 constexpr int32_t kUnpostedEventInvoice =
     static_cast<int32_t>(TComboBox_EMBookingSaleLineInvoiceStatus::_cbEMUnpostedVqInvoice);
 constexpr int32_t kNoEventInvoice = 0;
@@ -201,9 +202,7 @@ void TTableSoHead::DeletePostedSlips() {
   std::unique_ptr<TTableGeEDILogOut> edi = company.Factory<TTableGeEDILogOut>();
   const String number =
       FromAnsi(RightAlignShort(ToAnsi(IntToStr(head.InvoiceNumber()->GetAsInteger())), kEDINumberWidth));
-  const int32_t index = edi->IndexForFields(u"RecordNumber", false);
-  if (index < 0) return;
-  edi->SetIndexNumber(index);
+  edi->SetIndexNumber(kEDILogByRecordNumber);
   if (edi->Findkey({Variant::Str(number)})) edi->Delete();
 }
 

@@ -6,6 +6,9 @@
 #include "db/table_class_registry.h"
 #include "db/table_open_procedures.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/customer_lookup_table.h"
+#include "tables/in/items_table.h"
+#include "tables/in/stock_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_codes.h"
 #include "tables/so/so_line_tables.h"
@@ -76,6 +79,13 @@ void TTableSoLine::HideUnusedFields() {
 
 void TTableSoLine::InternalOpen() {
   BaseLineTable::InternalOpen();
+  // The line reads its item, customer and stock row through the database's shared look-ups,
+  // registered when it opens.
+  if (TvqDatabase* database = Database()) {
+    database->RegisterLookupTable<TTableINItemsLookup>();
+    database->RegisterLookupTable<TTableARCustomerLookup>();
+    database->RegisterLookupTable<TTableInItemWarehouseLookup>();
+  }
   const TTableSoHead* head = AttachedHead();
   if (head == nullptr || !head->Active()) return;
   const int32_t kind = head->WorkingSalesType();

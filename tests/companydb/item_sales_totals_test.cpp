@@ -45,7 +45,8 @@ class ItemSalesTotals : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"INITEMS", u"INBARCOD",
                            u"SOPLINE", u"SOPLINEX", u"SOTOTALS", u"CROLDSAL", u"GEDEFREC",
                            // a sales line lays out its fields by the user's rights and currencies
-                           u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH"}) {
+                           u"USERS", u"CURHEADS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INITMWH", u"INCPWH",
+                           u"ARCUST"}) {
     AddClassRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")}});
     int32_t sequence = 0;
     const std::vector<std::pair<int, int>> days = {{1, 5}, {1, 10}, {1, 20}, {1, 31}, {2, 1},

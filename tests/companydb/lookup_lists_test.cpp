@@ -43,7 +43,7 @@ class LookupLists : public PlannedTablesTest {
  protected:
   LookupLists()
       : PlannedTablesTest({u"GECOMMUN", u"GECSTAT", u"GEGROUPS", u"SOPLINE", u"SOVEINSP", u"GEACTLNK",
-                           u"GECTRLN", u"USERS", u"CURHEADS"}) {}
+                           u"GECTRLN", u"USERS", u"CURHEADS", u"INITEMS", u"ARCUST", u"INITMWH"}) {}
 
   void AddGroup(int32_t type, const String& code, const String& description, int32_t color,
                 const String& size = String()) {

@@ -26,6 +26,10 @@ class APInvoiceLineValidation : public APInvoiceHeadsTest {
     Add(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(Right12(u"C1"))}, {u"Blocked", Variant::Boolean(true)}});
     Add(IDTABLEGEEMPLOYEES, {{u"Number", Variant::Str(Right12(u"E1"))}});
     AddVendor(u"V1", {});
+    // The input schemes and the record breakdowns share one file, told apart by HeadType.
+    auto schemeHeads = database->Factory(IDTABLEGLINPUTSCHEMESHEADS, u"COMPANY");
+    breakdown = InsertRowInto(*schemeHeads, {{u"Code", S(u"SK1")}, {u"HeadType", I(1)}});
+    inputScheme = InsertRowInto(*schemeHeads, {{u"Code", S(u"IS1")}, {u"HeadType", I(0)}});
     heads = OpenHeads();
     heads->Insert();
     heads->AssignValueNoChangeEvent(heads->Obj()->Vendor(), Variant::Str(Right12(u"V1")));
@@ -53,6 +57,7 @@ class APInvoiceLineValidation : public APInvoiceHeadsTest {
   }
 
   test_support::PinnedClock clock;
+  int32_t breakdown = 0, inputScheme = 0;
   std::unique_ptr<TTableAPInvoiceHead> heads;
   std::unique_ptr<TTableAPInvoiceLine> lines;
 };
@@ -86,6 +91,11 @@ TEST_F(APInvoiceLineValidation, EachRuleOfALine) {
        {Coded(101), Coded(102)}},
       {"an unknown approver", {{u"ApprovedBy", Variant::Str(Right12(u"E9"))}}, false,
        {Coded(121)}},
+      {"a record breakdown", {{u"GLBreakDownRecordId", I(breakdown)}}, false, {}},
+      {"an input scheme is no record breakdown", {{u"GLBreakDownRecordId", I(inputScheme)}},
+       false, {u"Færsluskiptin er ekki til."}},
+      {"an unknown record breakdown", {{u"GLBreakDownRecordId", I(inputScheme + 100)}}, false,
+       {u"Færsluskiptin er ekki til."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

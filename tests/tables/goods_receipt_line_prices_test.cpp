@@ -206,3 +206,39 @@ TEST_F(GoodsReceiptLinePrices, AMarginOrMarkupEnteredSetsTheSelectedPrice) {
 
 }  // namespace
 }  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+// A posted line compares its cost with the cost the price log held for its item when the line was
+// made (from 15 seconds before it on), not with the item's cost of today.
+TEST_F(GoodsReceiptLinePrices, APostedLineComparesItsCostWithThePriceLogOfItsTime) {
+  constexpr double kSecond = 1.0 / 86400;
+  Item({{u"ItemCode", Variant::Str(u"A")}, {u"CostPrice", Variant::Double(10)}});
+  Item({{u"ItemCode", Variant::Str(u"B")}, {u"CostPrice", Variant::Double(10)}});
+  AddPlainRow(IDTABLEPOPOSTEDJLINE, {{u"LineInputType", Variant::Integer(kItemLine)},
+                                     {u"InputCode", Variant::Str(u"A")},
+                                     {u"CostPrice", Variant::Double(12)}});
+  auto posted = Open<TTablePPostedOrderJournalLine>();
+  posted->First();
+  const double created = posted->Obj()->RecordCreated()->GetAsFloat();
+  auto logRow = [&](int32_t level, const char16_t* item, double at, double cost) {
+    AddPlainRow(IDTABLEINPRTRAN, {{u"PriceType", Variant::Integer(level)},
+                                  {u"ItemCode", Variant::Str(item)},
+                                  {u"DateChanged", Variant::Double(at)},
+                                  {u"CostPrice", Variant::Double(cost)}});
+  };
+  logRow(0, u"A", created - 20 * kSecond, 4);  // before the window
+  logRow(0, u"A", created + 5 * kSecond, 8);
+  logRow(0, u"B", created, 6);  // another item
+  logRow(1, u"A", created, 3);  // another level
+  posted = Open<TTablePPostedOrderJournalLine>();
+  TvqField* diff = posted->vqFieldByName(u"CostPriceDiff", true);
+  ASSERT_NE(diff, nullptr);
+  diff->SetActive(true);
+  posted->First();
+  EXPECT_NEAR(diff->GetAsFloat(), 50, 1e-9);  // 12 against 8; the item's 10 would give 20
+}
+
+}  // namespace
+}  // namespace brennic::test

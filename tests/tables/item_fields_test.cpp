@@ -101,3 +101,61 @@ TEST_F(ItemFields, TheCompanysPriceLevelsDecideWhichPriceFieldsShow) {
 
 }  // namespace
 }  // namespace brennic::test
+
+namespace brennic::test {
+namespace {
+
+// Each member stands for the field of its name (the stock limits for the fields ...EX).
+TEST_F(ItemFields, EachCalculatedAndLookUpFieldHasItsMember) {
+  using Member = TvqField* (TTableINItems::*)() const;
+  const struct {
+    Member member;
+    const char16_t* field;
+  } cases[] = {
+      {&TTableINItems::VatPercent, u"VatPercent"},
+      {&TTableINItems::InBackorders, u"InBackorders"},
+      {&TTableINItems::InPurchaseOrder, u"InPurchaseOrder"},
+      {&TTableINItems::InWOPJournals, u"InWOPJournals"},
+      {&TTableINItems::InWOPJournalsPending, u"InWOPJournalsPending"},
+      {&TTableINItems::QuantityInPoJournals, u"QuantityInPoJournals"},
+      {&TTableINItems::QuantityBookedInPoJournals, u"QuantityBookedInPoJournals"},
+      {&TTableINItems::MedicineInfoText, u"MedicineInfoText"},
+      {&TTableINItems::Barcode, u"Barcode"},
+      {&TTableINItems::Vendor, u"Vendor"},
+      {&TTableINItems::VendorLastPurchasedFrom, u"VendorLastPurchasedFrom"},
+      {&TTableINItems::PriceWithDiscount, u"PriceWithDiscount"},
+      {&TTableINItems::Warehouse, u"Warehouse"},
+      {&TTableINItems::Picture, u"Picture"},
+      {&TTableINItems::InGroupDesc, u"InGroupDesc"},
+      {&TTableINItems::GroupName, u"GroupName"},
+      {&TTableINItems::SubGroupName, u"SubGroupName"},
+      {&TTableINItems::MinInventOnHand, u"MinInventOnHandEX"},
+      {&TTableINItems::MaxInventOnHand, u"MaxInventOnHandEX"},
+      {&TTableINItems::InventToFabricate, u"InventToFabricate"},
+      {&TTableINItems::InventToHandle, u"InventToHandle"},
+      {&TTableINItems::Memo, u"Memo"},
+      {&TTableINItems::ReminderMemo, u"ReminderMemo"},
+      {&TTableINItems::ExtraDesc1, u"ExtraDesc1"},
+      {&TTableINItems::ExtraDesc2, u"ExtraDesc2"},
+      {&TTableINItems::OldISBN, u"OldISBN"},
+      {&TTableINItems::OldISBNDesc, u"OldISBNDesc"},
+      {&TTableINItems::InBomJournal, u"InBomJournal"},
+      {&TTableINItems::ItemInRent, u"ItemInRent"},
+      {&TTableINItems::hasImage, u"HasImage"},
+      {&TTableINItems::GroupSubGroupDesc, u"GroupSubGroupDesc"},
+      {&TTableINItems::UnitPrice1WTaxAndHotelStayFee, u"UnitPrice1WTaxAndHotelStayFee"},
+      {&TTableINItems::UnitPrice2WTaxAndHotelStayFee, u"UnitPrice2WTaxAndHotelStayFee"},
+      {&TTableINItems::UnitPrice3WTaxAndHotelStayFee, u"UnitPrice3WTaxAndHotelStayFee"},
+  };
+  auto items = Open<TTableINItems>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.field));
+    TvqField* field = ((*items).*c.member)();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field, items->vqFieldByName(c.field, true));
+  }
+  EXPECT_EQ(&items->InventOnHand(), items->vqFieldByName(u"InventOnHand", true));
+}
+
+}  // namespace
+}  // namespace brennic::test

@@ -38,7 +38,7 @@ class ItemQueries : public PlannedTablesTest {
                            u"GEDEFREC", u"USERS", u"INITMWH", u"INTRANS", u"INWHOUSE",
                            u"INITMVND", u"SOLINE", u"SOLINEX", u"CURHEADS", u"GESPERSN",
                            u"GEEMPL", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"GETAXCOD",
-                           u"INVAITWH", u"INVATRAN", u"GETAX"}) {
+                           u"INVAITWH", u"INVATRAN", u"GETAX", u"ARCUST"}) {
     // Stored as they stand: the item's own post would give each a stock row.
     Stored(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                             {u"MinInventOnHand", Variant::Double(3)},

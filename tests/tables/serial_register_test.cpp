@@ -10,6 +10,7 @@
 #include "platform/exception.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/row_insert.h"
+#include "tables/in/item_lookup_helpers.h"
 #include "tables/in/serial_number_tables.h"
 #include "tables/planned_tables_fixture.h"
 
@@ -30,10 +31,12 @@ class SerialRegister : public PlannedTablesTest {
  protected:
   SerialRegister()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INITEMS", u"INBARCOD", u"INSERIAL",
-                           u"INSERLTR", u"INTRANS", u"SOPHEAD", u"USERS", u"CURHEADS"}) {}
+                           u"INSERLTR", u"INTRANS", u"SOPHEAD", u"USERS", u"CURHEADS",
+                           u"INGROUPS"}) {}
 
   void SetUp() override {
-    Row(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"TV")}});
+    Row(IDTABLEINITEMS,
+        {{u"ItemCode", Variant::Str(u"TV")}, {u"Description", Variant::Str(u"Sjónvarp")}});
     Row(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"RADIO")}});
     database->OnShowValidateErrorEvent = [](TvqTable*, const String&) {};
   }
@@ -106,6 +109,28 @@ TEST_F(SerialRegister, TheNewestPostedSaleWithAStockMovementAfterItDecidesInvoic
     ASSERT_TRUE(serials->Findkey({Variant::Str(u"TV"), Variant::Str(c.serial)}));
     EXPECT_EQ(invoiced->GetAsBoolean(), c.invoiced);
     EXPECT_EQ(invoiced->DisplayLabel(), u"Reikningsfært");
+  }
+}
+
+// The item's fields read from INITEMS beside the row, only while the look-up is on.
+template <class T>
+String ShownItem(T& table, bool active) {
+  table.ItemLookup().SetActive(active);
+  table.First();
+  TvqField* code = table.vqFieldByName(u"ItemCode__IN", true);
+  TvqField* description = table.vqFieldByName(u"Description__IN", true);
+  if (code == nullptr || description == nullptr) return u"no item fields";
+  return code->GetAsString() + u"|" + description->GetAsString();
+}
+
+TEST_F(SerialRegister, TheRegisterAndItsLinksShowTheirItem) {
+  Serial(u"S1");
+  AddLink(u"S1", IDTABLESOLINE, 0);
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "on" : "off");
+    const String expected = active ? u"TV|Sjónvarp" : u"|";
+    EXPECT_EQ(ShownItem(*Open<TTableInSerialNumber>(), active), expected);
+    EXPECT_EQ(ShownItem(*Open<TTableInSerialTransAction>(), active), expected);
   }
 }
 

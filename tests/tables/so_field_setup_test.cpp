@@ -24,7 +24,7 @@ class SoFieldSetup : public PlannedTablesTest {
  protected:
   SoFieldSetup()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN", u"SOHMISC",
-                           u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL"}) {}
+                           u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL", u"INITEMS", u"INITMWH"}) {}
 };
 
 struct FieldCase {

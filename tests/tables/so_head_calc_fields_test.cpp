@@ -34,7 +34,7 @@ class SoHeadCalcFields : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD",   u"SOLINE",   u"USERS",
                            u"GEEMPL",  u"INCPWH",  u"CURHEADS", u"GECURHE",  u"USERCOMP",
                            u"GEMEMO",  u"GEMEMOHE", u"GEMEMOLI", u"GELINKS", u"GEFILELI",
-                           u"GEGROUPS", u"INITEMS", u"INBARCOD"}) {
+                           u"GEGROUPS", u"INITEMS", u"INBARCOD", u"INITMWH"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
     AddBareCustomer(*database, u"C1");

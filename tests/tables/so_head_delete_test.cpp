@@ -10,6 +10,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "support/bare_customer.h"
 #include "support/raised_message.h"
@@ -32,7 +33,7 @@ class SoHeadDelete : public PlannedTablesTest {
                            u"ARTRANS", u"SORUPAY", u"SORUPPAY", u"SOPAAUTH", u"GEFILEDA", u"GEFILEPA",
                            u"GEMEMOHE", u"GEMEMOLI", u"ARGHEAD", u"ARGLINE", u"ARBSHEAD", u"ARBSLINE",
                            u"GEEDIOUT", u"ARCBAL", u"ARSETTLE", u"GEPERIOD", u"CURHEADS", u"GECURHE",
-                           u"GEMD5HAS"}) {
+                           u"GEMD5HAS", u"INITEMS", u"INITMWH"}) {
     AddBareCustomer(*database, u"C1");
     AddBareCustomer(*database, u"C2");
   }
@@ -129,6 +130,37 @@ TEST_F(SoHeadDelete, APostedInvoiceTakesItsGiroSlipOnlyWhenCustomerAndDateAreIts
       std::unique_ptr<TvqTable> rows = database->Factory(id, u"COMPANY");
       for (rows->First(); !rows->Eof();) rows->Delete();
     }
+  }
+}
+
+// The EDI log names an invoice by its number as text; only a posted invoice's delete takes it.
+TEST_F(SoHeadDelete, APostedInvoiceTakesItsEdiLogRowAndNoOther) {
+  const struct {
+    const char* what;
+    bool posted;
+    const char16_t* left;  // record numbers of the log rows after the delete
+  } cases[] = {
+      {"a posted invoice's row goes", true, u"6|15|"},
+      {"an open invoice leaves its row", false, u"5|6|15|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char16_t* number : {u"5", u"6", u"15"}) {
+      AddClassRow(IDTABLEGEEDILOGOUT, {{u"TypeOfEDI", Variant::Integer(1)},
+                                       {u"RecordNumber", Variant::Str(number)}});
+    }
+    if (c.posted) {
+      OpenOn<TTableSoPostedHead>(AddHead(IDTABLESOPOSTEDHEAD, 5))->Delete();
+    } else {
+      OpenOn<TTableSoHead>(AddHead(IDTABLESOHEAD, 5))->Delete();
+    }
+    std::unique_ptr<TvqTable> log = database->Factory(IDTABLEGEEDILOGOUT, u"COMPANY");
+    String left;
+    for (log->First(); !log->Eof(); log->Next()) {
+      left += Trim(log->vqFieldByName(u"RecordNumber")->GetAsString()) + u"|";
+    }
+    EXPECT_EQ(left, c.left);
+    for (log->First(); !log->Eof();) log->Delete();
   }
 }
 

@@ -26,7 +26,7 @@ class SoHeadLedgerCodes : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"USERCOMP", u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH",
-                           u"ARPTERM", u"ARPMODE", u"GEGROUPS", u"ARLCODES", u"ARCUSTPM"}) {
+                           u"ARPTERM", u"ARPMODE", u"GEGROUPS", u"ARLCODES", u"ARCUSTPM", u"INITEMS", u"INITMWH"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->SetGeCtrlNumber(kMunicipalAccounting, 1);
     database->SetGeCtrlNumber(kMultiCustLedgerCodes, 1);

@@ -43,7 +43,7 @@ class SoHeadLineChecks : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"SOLINEX", u"USERS", u"GEEMPL",
                            u"INCPWH", u"GEPERIOD", u"CURHEADS", u"GECURHE", u"ARTRANS", u"ARCBAL",
                            u"SORUPAY", u"SORUPM", u"ARPTERM", u"ARPMODE", u"ARDLVRER", u"INITEMS",
-                           u"INBARCOD", u"GEDIM1", u"USERCOMP", u"INSERLTR", u"INSERIAL"}),
+                           u"INBARCOD", u"GEDIM1", u"USERCOMP", u"INSERLTR", u"INSERIAL", u"INITMWH"}),
         clock(EncodeDate(2024, 3, 15) + 0.5, 0, "UTC0") {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();

@@ -432,7 +432,7 @@ class SalesLineHeads : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"USERS", u"GEEMPL", u"CURHEADS", u"INITEMS",
                            u"INBARCOD", u"SOHEAD", u"SOLINE", u"SOPHEAD", u"SOPLINE", u"SOPHBQ",
-                           u"SOPLBQ", u"SOHEADDB", u"SOLINEDB", u"SOPHPRS", u"SOPLPRS"}) {}
+                           u"SOPLBQ", u"SOHEADDB", u"SOLINEDB", u"SOPHPRS", u"SOPLPRS", u"INITMWH"}) {}
 };
 
 TEST_F(SalesLineHeads, EachLineClassOpensAHeadOfItsOwnHeadClass) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <typeinfo>
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
@@ -11,6 +12,9 @@
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/raised_message.h"
+#include "tables/ar/customer_lookup_table.h"
+#include "tables/in/items_table.h"
+#include "tables/in/stock_tables.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
@@ -50,6 +54,20 @@ class SalesLineLookups : public PlannedTablesTest {
     return items;
   }
 };
+
+TEST_F(SalesLineLookups, OpeningALineTableRegistersTheItemCustomerAndStockLookups) {
+  auto registered = [this](const std::type_info& lookup) {
+    for (int i = 0; i < database->DataSetCount(); ++i) {
+      auto* table = dynamic_cast<TvqTable*>(database->GetDataSet(i));
+      if (table != nullptr && typeid(*table) == lookup) return true;
+    }
+    return false;
+  };
+  const auto lines = Open<TTableSoPostedLine>();
+  EXPECT_TRUE(registered(typeid(TTableINItemsLookup)));
+  EXPECT_TRUE(registered(typeid(TTableARCustomerLookup)));
+  EXPECT_TRUE(registered(typeid(TTableInItemWarehouseLookup)));
+}
 
 TEST_F(SalesLineLookups, EachViewReadsItsOwnFileAndWritesNothing) {
   AddLine<TTableSoLine>(7, u"OPEN");

@@ -21,7 +21,7 @@ class SoPostedBQLines : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"GENUMBER", u"ARCUST",
                            u"GESPERSN", u"SOHMISC", u"GETASKS", u"SOPHBQ", u"SOPLBQ", u"SOPLBQEX", u"USERS",
                            u"GEEMPL", u"USERCOMP", u"CURHEADS", u"GECURHE", u"INCPWH",
-                           u"GEMEMO"}) {}
+                           u"GEMEMO", u"INITEMS", u"INITMWH"}) {}
 };
 
 TEST_F(SoPostedBQLines, EveryLineShowsItsOwnHeadsMarkingAndOrderNumber) {

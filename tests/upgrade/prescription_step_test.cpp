@@ -29,8 +29,8 @@ namespace {
 const std::vector<String> kStepTables = {
     u"SOPHPRS", u"SOPLPRS", u"ARCUST",  u"GESPERSN", u"SOHMISC", u"GETASKS",
     u"USERS",   u"INCPWH",  u"CURHEADS", u"GECURHE", u"USERCOMP", u"GEEMPL",
-    // every line read shows values of its extended row
-    u"SOLINEX"};
+    // every line read shows values of its extended row; its look-ups open with it
+    u"SOLINEX", u"INITEMS", u"INITMWH"};
 
 std::unique_ptr<TvqTable> HeadsOf(StepInstallation& company) {
   return company.database.Factory(IDTABLESOPOSTEDHEADPRESCRIPTION, u"COMPANY");

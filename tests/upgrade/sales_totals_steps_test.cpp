@@ -40,7 +40,8 @@ class SalesTotalsSteps : public ::testing::Test {
  protected:
   SalesTotalsSteps()
       : alfa(AlfaAt(251),
-             {u"SOTOTALS", u"SOPLINE", u"SOPLINEX", u"INTRANS", u"CURHEADS", u"USERS", u"INITEMS"}) {
+             {u"SOTOTALS", u"SOPLINE", u"SOPLINEX", u"INTRANS", u"CURHEADS", u"USERS", u"INITEMS",
+              u"ARCUST", u"INITMWH"}) {
     savedTemplates = ThePathsManager().DataEmptyDBPath;
     ThePathsManager().DataEmptyDBPath = alfa.installation.Root() + u"EmptyDB/";
   }

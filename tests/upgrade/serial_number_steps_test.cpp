@@ -25,7 +25,8 @@ class SerialSteps : public ::testing::Test {
  protected:
   SerialSteps()
       : alfa(AlfaAt(415), {u"USERS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"INTRANS", u"ARCUST",
-                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"INCPWH"}),
+                           u"GESPERSN", u"SOHMISC", u"GETASKS", u"INCPWH", u"INITEMS",
+                           u"CURHEADS"}),
         serials(alfa.database.Factory<TTableInSerialNumber>()),
         links(alfa.database.Factory<TTableInSerialTransAction>()) {
     alfa.database.SetSystemCtrlIntNumber(0x7000, 505);  // the users are not this test's concern

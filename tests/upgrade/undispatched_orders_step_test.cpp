@@ -22,7 +22,7 @@ TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
   // The step reads the lines through their class, which asks each line's item about serial
   // numbers and variations and shows values of its extended row.
   StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"SOLINEX", u"INITMWH", u"INGROUPS", u"USERS",
-                                      u"CURHEADS", u"INITEMS"});
+                                      u"CURHEADS", u"INITEMS", u"ARCUST"});
   const auto stock = alfa.database.Factory<TTableInItemWarehouse>();
   const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");  // stored rows, not sales
   const struct {
@@ -71,7 +71,7 @@ TEST(UndispatchedOrderStep, ConfirmedOrderLinesAddToTheirStockRows) {
 // hand, so no item file goes out.
 TEST(UndispatchedOrderStep, AMedicinesRowGainsOnlyItsOrderQuantityAndSendsNoPharmacyFile) {
   StepInstallation alfa(AlfaAt(352), {u"SOLINE", u"SOLINEX", u"INITMWH", u"INGROUPS", u"INITEMS", u"USERS", u"CURHEADS",
-                                      u"GEDEFREC"});
+                                      u"GEDEFREC", u"ARCUST"});
   const auto groups = alfa.database.Factory<TTableInGroup>();
   alfa.AddRow(*groups, {{u"GroupId", u"Lyf"}});
   // Stored as it stands: the item's own stock and price rows are not what the step reads.

@@ -52,7 +52,7 @@ void AddUsers(StepInstallation& alfa) {
 TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
   StepInstallation alfa(sample::InstallationOfReleaseBefore440(), AlfaAt(415),
                         {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD", u"ARCUST",
-                         u"GESPERSN", u"SOHMISC", u"GETASKS"});
+                         u"GESPERSN", u"SOHMISC", u"GETASKS", u"INITEMS"});
   AddUsers(alfa);
   ASSERT_EQ(alfa.database.GetSystemCtrlIntNumber(kReleaseStamp), 439);
   alfa.Run(416);
@@ -73,7 +73,7 @@ TEST(UserMailStep, OldReleasesGetSslVersionsAndLoseTheirPopSettings) {
 
 TEST(UserMailStep, ANewerReleaseLeavesTheUsers) {
   StepInstallation alfa(AlfaAt(415), {u"USERS", u"VQMENUS", u"INSERIAL", u"INSERLTR", u"SOPHEAD",
-                                      u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS"});
+                                      u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"INITEMS"});
   AddUsers(alfa);
   alfa.database.SetSystemCtrlIntNumber(kReleaseStamp, 440);
   alfa.Run(416);

@@ -36,7 +36,7 @@ class OrSubscriptions : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
                             u"SOPHEAD", u"SOPLINE", u"SOPLINEX", u"GEDEFREC", u"ARCUST", u"GESPERSN",
                             u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE",
-                            u"ARDLVRER"}),
+                            u"ARDLVRER", u"INITEMS", u"INITMWH"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),
                   {{u"Number", S(u"H1")}, {u"IssueNext", S(u"202406")}});

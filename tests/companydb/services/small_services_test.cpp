@@ -35,7 +35,9 @@ class SmallServices : public test::PayrollTablesTest {
  protected:
   SmallServices()
       : PayrollTablesTest({u"BANKS", u"GENUMBER", u"MEFUNDAU", u"INSERIAL", u"INSERLTR",
-                           u"INITBHWH", u"INBATCH", u"ORGRPPAL", u"ORPJHEAD"}) {}
+                           // the serial tables show their item's fields
+                           u"INITEMS", u"USERS", u"CURHEADS", u"INITBHWH", u"INBATCH",
+                           u"ORGRPPAL", u"ORPJHEAD"}) {}
   void TearDown() override { RegisterTableClasses(); }
 
   void SetCompanyIdNumber(const char16_t* number) {

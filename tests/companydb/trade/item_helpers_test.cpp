@@ -38,7 +38,7 @@ class ItemHelpers : public PlannedCompanyTest {
                             u"INITMWH", u"INWHOUSE", u"INTRANS", u"INBMHEAD", u"INBMLINE",
                             u"GETAX", u"GETAXOLD", u"GECURHE", u"GECURLI", u"CURHEADS",
                             u"CURLINES", u"POJHEAD", u"POJLINE", u"INITMVND", u"APVEND",
-                            u"GEGROUPS", u"SOLINE", u"SOPLINE", u"SOLINEX", u"SOPLINEX", u"POLINE", u"INPLATLI",
+                            u"GEGROUPS", u"ARCUST", u"SOLINE", u"SOPLINE", u"SOLINEX", u"SOPLINEX", u"POLINE", u"INPLATLI",
                             u"INJHEAD", u"INJLINE", u"INBOMJLI", u"INBOMJLF", u"INBOMPPH",
                             u"INBOMPPL", u"INBOMPPF", u"GEDEFREC", u"GEMEMO", u"GENUMBER", u"INITBHWH",
                             u"INBATCH", u"INVAITWH", u"INCPWH", u"USERS", u"GEPPERSN", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"GELINKS", u"INGROUPS",

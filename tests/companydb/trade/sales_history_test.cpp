@@ -37,10 +37,11 @@ TvqSaleInfo Asked() {
 class SalesHistory : public PlannedTablesTest {
  protected:
   // A sales line lays out its fields by the company's settings, the user's rights and currencies,
-  // and asks its item whether it keeps serial numbers or variations.
+  // and asks its item whether it keeps serial numbers or variations; it opens with the item,
+  // customer and stock-row look-ups.
   SalesHistory()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"SOPLINE", u"SOTOTALS", u"USERS",
-                           u"CURHEADS", u"INITEMS",
+                           u"CURHEADS", u"INITEMS", u"ARCUST", u"INITMWH",
                            // a posted line shows values of its extended row
                            u"SOPLINEX"}) {}
 

@@ -120,6 +120,14 @@ TEST_F(StockOnHand, TheFiguresFollowTheRulesOfEachService) {
          return FloatToStr(database->InventOnHandInGroup(u"G", kDay, u"A")) + u"," +
                 FloatToStr(database->InventOnHandInGroup(u"G", kDay, u" "));
        }, u"70,65"},
+      {"the default warehouse handler picks the warehouse of an item in several", [this] {
+         database->SetGeCtrlString(58, u"B");
+         const auto saved = database->OnGetDefaultWarehouse;
+         database->OnGetDefaultWarehouse = [] { return String(u"A"); };
+         const String answer = FloatToStr(database->InventOnHandInGroup(u"G", kDay, u""));
+         database->OnGetDefaultWarehouse = saved;
+         return answer;
+       }, u"70"},
       {"the only warehouse of an item", [this] {
          return database->ItemExistsInOneWarehouse(u"DATED") + u"|" +
                 database->ItemExistsInOneWarehouse(u"I1") + u"|" +
