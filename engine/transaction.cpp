@@ -69,6 +69,7 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     f.path = c->path();
     f.changeCountBefore = c->changeCountBefore();
     c->ReadCounters(f.recordCount, f.nextPosition, f.changeCount);
+    f.spilled = c->SpilledRedo();
     f.entries = *c->Redo();
     log.files.push_back(std::move(f));
   }
