@@ -4,6 +4,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/fault_points.h"
 #include "engine/file_connection.h"
 #include "engine/redo_log.h"
 #include "engine/redo_spill.h"
@@ -143,6 +144,7 @@ void FileConnection::JoinTransaction(bool noWait) {
 }
 
 void FileConnection::SpillRedo() {
+  FaultPoint(Fault::kRedoSpill);
   if (!spill_) spill_ = std::make_unique<RedoSpill>(path_);
   spill_->Append(redo_);
   redo_.clear();
