@@ -158,6 +158,7 @@ void Engine::FinishTransaction(uint32_t session, Session& s) {
   std::vector<std::shared_ptr<FileConnection>> files = std::move(s.transaction.files);
   s.transaction = Transaction{};
   ReleaseSessionLocks(session, true);
+  DropWholeFileHolds(session);
   for (auto& c : files) {
     c->RollbackUser();  // nothing left to undo when it committed
     DropIfUnused(s, c);
