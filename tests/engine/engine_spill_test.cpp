@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -111,6 +112,15 @@ int16_t WriteTheTransaction(std::vector<EngineClient>& files) {
   return 0;
 }
 
+// The files prepared, opened for session and the whole transaction written, left open.
+void PrepareAndWrite(const EngineTempDir& dir, uint8_t session, std::vector<EngineClient>& files) {
+  Prepare(dir);
+  files = OpenFiles(dir, session);
+  ASSERT_EQ(files.size(), size_t{kFiles});
+  ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+  ASSERT_EQ(WriteTheTransaction(files), 0);
+}
+
 // Every record of the file, read on key 0 by a session of its own (after checking that every key
 // walks the record count).
 Records ReadAll(const std::string& path) {
@@ -124,6 +134,21 @@ Records ReadAll(const std::string& path) {
     out[IdOf(r.Record())] = r.Record();
   }
   r.Stop();
+  return out;
+}
+
+// Every record of the file as a session sees it, through a handle of its own that it closes
+// again (inside its transaction too).
+Records ReadAllAs(const std::string& path, const std::array<uint8_t, 16>& client) {
+  EngineClient r;
+  r.client = client;
+  Records out;
+  EXPECT_EQ(r.Open(path), 0) << path;
+  for (int16_t st = r.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN)); st == 0;
+       st = r.Get(kOpGetNext, 0)) {
+    out[IdOf(r.Record())] = r.Record();
+  }
+  EXPECT_EQ(r.Close(), 0);
   return out;
 }
 
@@ -205,16 +230,17 @@ TEST(EngineSpill, EveryRecordOfBothFilesAfterEndOrAbort) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     EngineTempDir dir;
-    Prepare(dir);
-    std::vector<EngineClient> files = OpenFiles(dir, 1);
-    ASSERT_EQ(files.size(), size_t{kFiles});
-    ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
-    ASSERT_EQ(WriteTheTransaction(files), 0);
+    std::vector<EngineClient> files;
+    ASSERT_NO_FATAL_FAILURE(PrepareAndWrite(dir, 1, files));
     // Each connection has spilled, and holds far more on disk than it may keep in memory.
     const std::vector<std::string> spills = EngineFiles(dir, "spill-");
     ASSERT_EQ(spills.size(), size_t{kFiles});
     for (const std::string& s : spills) {
       EXPECT_GT(SizeOf(dir.path() + "/.brennic/" + s), 20 * kSpillBound) << s;
+    }
+    // What went to the spills is still what the transaction reads.
+    for (int i = 0; i < kFiles; ++i) {
+      EXPECT_TRUE(ReadAllAs(dir.File(FileName(i)), files[0].client) == After(i)) << i;
     }
     {
       std::unique_ptr<OutsideReader> reader;
@@ -340,6 +366,23 @@ TEST(EngineSpillFaults, AFailedSpillFailsOnlyItsWriteAndTheTransactionGoesOn) {
       EXPECT_TRUE(ReadAll(dir.File(FileName(i))) == expected[i]) << "file " << i;
     }
   }
+}
+
+// The disk fills while End streams the spilled entries into the log: End answers it, and
+// nothing of the transaction is kept, no spill and no part of a log.
+TEST(EngineSpillFaults, ADiskThatFillsWhileTheLogIsStreamedCommitsNothing) {
+  SpillBound bound(kSpillBound);
+  Disarmed disarm;
+  EngineTempDir dir;
+  std::vector<EngineClient> files;
+  ASSERT_NO_FATAL_FAILURE(PrepareAndWrite(dir, 5, files));
+  ArmDiskSpace(int64_t{3} << 19);  // more than the first write of the log, less than the log
+  EXPECT_EQ(files[0].Transaction(kOpEndTransaction), kStatusDiskFull);
+  ArmDiskSpace(-1);
+  files[0].Stop();
+  EXPECT_EQ(EngineFiles(dir, "spill-"), std::vector<std::string>{});
+  EXPECT_EQ(EngineFiles(dir, "redo-"), std::vector<std::string>{});
+  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(StateOf(ReadAll(dir.File(FileName(i))), i), "before");
 }
 
 // --- killed (own process: the transaction runs in a forked child) ---
