@@ -573,13 +573,12 @@ class LogWriter {
 
 std::vector<std::string> WriteRedoLog(const RedoLog& log) {
   // Each folder's copy names only the files of that folder: recovery touches nothing else.
-  std::map<std::string, RedoLog> parts;
+  // (The files are not copied: their entries in memory may be megabytes each.)
+  std::map<std::string, std::vector<const RedoFile*>> parts;
   for (const RedoFile& f : log.files) {
     std::string folder = RealFolder(FolderOf(f.path));
     if (folder.empty()) folder = FolderOf(f.path);
-    RedoLog& part = parts[EngineFolderOf(folder + "/", true)];
-    part.transactionId = log.transactionId;
-    part.files.push_back(f);
+    parts[EngineFolderOf(folder + "/", true)].push_back(&f);
   }
   std::vector<std::string> written;
   char name[40];
@@ -592,10 +591,11 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
     LogWriter out(temp);
     out.Add(std::string(kMagic, sizeof kMagic));
     std::string head;
-    Put(head, static_cast<uint64_t>(part.transactionId), 8);
-    Put(head, part.files.size(), 4);
+    Put(head, static_cast<uint64_t>(log.transactionId), 8);
+    Put(head, part.size(), 4);
     out.Add(head);
-    for (const RedoFile& f : part.files) {
+    for (const RedoFile* file : part) {
+      const RedoFile& f = *file;
       if (static_cast<uint64_t>(f.spilled.size) + f.entries.size() > UINT32_MAX) {
         out.Abandon(EIO);
         break;

@@ -70,7 +70,8 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     f.changeCountBefore = c->changeCountBefore();
     c->ReadCounters(f.recordCount, f.nextPosition, f.changeCount);
     f.spilled = c->SpilledRedo();
-    f.entries = *c->Redo();
+    // The connection needs its entries no more: past the log it commits or is finished from it.
+    f.entries = std::move(*c->Redo());
     log.files.push_back(std::move(f));
   }
   const std::vector<std::string> paths = WriteRedoLog(log);
