@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,12 +269,12 @@ std::vector<std::string> ListLogs(const std::string& folder) {
     if (name.rfind("redo-", 0) != 0) continue;
     const std::string path = folder + "/" + name;
     if (EndsWith(name, ".log")) logs.push_back(path);
-    // A log that was still being written when its process died; a live writer renames its own
-    // within moments, so only an old one is garbage.
+    // A log that was still being written when its process died. A live writer holds its flock
+    // however long a large log takes to write and sync; a young one may not hold it yet.
     struct stat st;
     if (EndsWith(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
         ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
-      ::unlink(path.c_str());
+      RemoveUnlessHeld(path);
     }
   }
   ::closedir(d);
@@ -473,6 +474,8 @@ class LogWriter {
   explicit LogWriter(const std::string& temp) : temp_(temp) {
     fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) err_ = errno;
+    // Held until it is renamed, so that no open takes it for a dead process's garbage.
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
   }
   ~LogWriter() {
     if (fd_ >= 0) ::close(fd_);
@@ -523,9 +526,9 @@ class LogWriter {
   int Finish(const std::string& path) {
     Flush();
     Step([&] { return ::fsync(fd_) == 0; });
+    Step([&] { return ::rename(temp_.c_str(), path.c_str()) == 0; });  // still held
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    Step([&] { return ::rename(temp_.c_str(), path.c_str()) == 0; });
     if (err_ != 0) {
       IoSpacePoint(-done_);
       ::unlink(temp_.c_str());

@@ -68,14 +68,18 @@ void RemoveAbandonedSpills(const std::string& native) {
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
     if (name.rfind(kSpillPrefix, 0) != 0) continue;
-    const std::string path = folder + "/" + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    // Whoever holds it is alive; once we hold it, its writer is gone and it can never be read.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
-    ::close(fd);
+    RemoveUnlessHeld(folder + "/" + name);
   }
   ::closedir(d);
+}
+
+bool RemoveUnlessHeld(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  // Whoever holds it is alive; once we hold it, its writer is gone and it can never be read.
+  const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 }  // namespace brennic::engine

@@ -42,5 +42,7 @@ class RedoSpill {
 
 // Removes the spill files of the engine folder of native's folder that no live process holds.
 void RemoveAbandonedSpills(const std::string& native);
+// Removes the file at path unless a live process holds its flock (its writer); whether it did.
+bool RemoveUnlessHeld(const std::string& path);
 
 }  // namespace brennic::engine

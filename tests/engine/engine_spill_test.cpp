@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -283,6 +284,42 @@ TEST(EngineSpill, AnOpenRemovesOnlyTheSpillsOfDeadProcesses) {
   EXPECT_EQ(files[0].Transaction(kOpEndTransaction), 0);
   files[0].Stop();
   for (int i = 0; i < kFiles; ++i) EXPECT_EQ(StateOf(ReadAll(dir.File(FileName(i))), i), "after");
+}
+
+// A temporary log is garbage only once it is old and no live writer holds it: a large log can
+// take longer than that to write and sync.
+TEST(EngineSpill, AnOpenRemovesATemporaryLogOnlyWhenItIsOldAndItsWriterGone) {
+  struct Case {
+    const char* name;
+    bool old;
+    bool held;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"old, its writer gone", true, false, true},
+      {"old, its writer still syncing it", true, true, false},
+      {"young, its writer about to take it", false, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EngineTempDir dir;
+    Prepare(dir);
+    const std::string temp = dir.path() + "/.brennic/redo-00000000000000ab.log.tmp";
+    WriteBytes(FromAnsi(temp), std::string(1000, 'L'));
+    if (k.old) {
+      const timespec times[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+    }
+    const int writer = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    if (k.held) ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    EngineClient opener;
+    opener.client = MakeClientId('S', 'T', 1);
+    ASSERT_EQ(opener.Open(dir.File(FileName(0))), 0);
+    EXPECT_EQ(::access(temp.c_str(), F_OK) != 0, k.removed);
+    ::close(writer);
+    opener.Stop();
+  }
 }
 
 // --- a spill that fails (own process: the seam is armed) ---
