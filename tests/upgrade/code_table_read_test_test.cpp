@@ -10,6 +10,7 @@
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "support/file_bytes.h"
+#include "support/text_contains.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/ge_event_log_table.h"
 #include "tables/table_classes.h"
@@ -17,10 +18,6 @@
 
 namespace brennic::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class AlfaOf {
  public:

@@ -12,15 +12,12 @@
 #include "db/table_class_registry.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
+#include "support/text_contains.h"
 #include "tables/table_classes.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 struct SampleTableCase {
   const char16_t* file;

@@ -6,15 +6,12 @@
 
 #include "support/file_bytes.h"
 #include "support/sample/table_file_reader.h"
+#include "support/text_contains.h"
 #include "tools/sample/sample_definitions.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
   // Besides the person that follows a customer's address, which the customer's post in step

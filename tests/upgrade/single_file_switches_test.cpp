@@ -4,14 +4,11 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/text_contains.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // The currency heads and lines of a company that keeps no currency tables of its own live in
 // COMMON/IS: the read test of GECURHE and GECURLI reads those, so it fails when they are damaged.

@@ -7,6 +7,7 @@
 
 #include "db/table_ids.h"
 #include "support/sample/table_file_reader.h"
+#include "support/text_contains.h"
 #include "tools/sample/sample_definitions.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -14,10 +15,6 @@ namespace brennic::test {
 namespace {
 
 constexpr int32_t kStampMemo = 100;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(TimeClockFiles, TheOpenAndPostedStampFilesPassTheReadTest) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
