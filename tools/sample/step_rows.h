@@ -38,6 +38,10 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 // A coupon price discount and a special price with their breaks, a mix-and-match offer, ledger
 // codes per warehouse and for job accounting, a payer share and a prescription usage text.
 void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows);
+// The memo texts of the price discount and the special price, and the purchase ledger code.
+inline constexpr char kSampleDiscountMemo[] = "Gildir med kodanum VOR24";
+inline constexpr char kSampleSpecialPriceMemo[] = "Samid vid VERDK1";
+inline constexpr char16_t kSamplePurchaseLedgerCode[] = u"VERDINN";
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
@@ -295,6 +299,9 @@ inline constexpr int kCarLongTextCount = 5;
 // as the suite's other programs write them.
 const std::string& SampleHealthInsuranceSettings();
 const std::string& SampleInvoiceSIInformation();
+// PERSISTENT: the misc id of a sales head's health-insurance information; the first posted
+// prescription head carries SampleInvoiceSIInformation() under it too.
+inline constexpr int32_t kSampleHeadSIInformationMemo = 304;
 
 // The property-tax assessment 2024001 (its GLFASTAL RecordId) and its five raw files, kept as
 // blobs of that row: id string and bytes.
