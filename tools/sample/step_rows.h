@@ -140,11 +140,14 @@ void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows);
 // Lines of those receipts: the booked item line of the hand-made one (kSampleBookedReceiptQuantity
 // of kSampleReceivedItem, counted in its stock row), its cost and account lines; the posted
 // receipt's item line (its SequenceNumber and line fixed number) that received kSampleReceivedSerial.
+// Every line's fixed number differs from its SequenceNumber.
 inline constexpr char16_t kSampleReceivedItem[] = u"MOTTVARA";
 inline constexpr char16_t kSampleReceivedSerialItem[] = u"MOTTRAD";
 inline constexpr char16_t kSampleReceivedSerial[] = u"MR-2001";
 inline constexpr double kSampleBookedReceiptQuantity = 10;
 inline constexpr int32_t kSamplePostedReceiptLine = 1;
+inline constexpr int32_t kSamplePostedReceiptLineFixed = 3;
+inline constexpr int32_t kSampleBookedReceiptLineFixed = 2;  // the booked line's (SequenceNumber 1)
 void AppendGoodsReceiptLineStepRows(const String& tableName, RecordImages& rows);
 // Purchase orders (their RecordIds): an open order whose line 1 is on order for
 // kSampleOrderedQuantity of the item in AP (the stock row's quantity on purchase orders) and is
