@@ -132,6 +132,10 @@ inline constexpr int32_t kSampleHandReceipt = 13801;
 inline constexpr int32_t kSampleEDocReceipt = 13802;
 inline constexpr int32_t kSamplePostedReceipt = 13803;
 inline constexpr int32_t kSampleEDocReceiptMessage = 13811;
+// Two received messages (their RecordIds), an invoice and a credit note, not yet made into goods
+// receipts: the e-document import makes its receipts of them.
+inline constexpr int32_t kSampleReceivedInvoiceMessage = 17416;
+inline constexpr int32_t kSampleReceivedCreditMessage = 17417;
 inline constexpr int32_t kSampleBookedCostInvoice = 13821;
 inline constexpr int32_t kSampleEDocCostInvoice = 13831;
 inline constexpr int32_t kSampleLastReceiptNumber = 56;
