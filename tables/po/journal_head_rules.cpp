@@ -309,10 +309,13 @@ void TTablePOrderJournalHead::InternalDelete() {
       company.DeleteGeMemo(TableID(), recordId, Database(), -1, -1);
       company.TableDeleteTransactions(&NewTable<TTableGeFileLink>, kFileLinksByRecord,
                                       {Variant::Integer(TableID()), Variant::Integer(recordId)});
+      // Bound to this head: a line deleted on its own writes its head's line counters through
+      // another copy of the head, whose row this delete then no longer matches.
       if (!DetailActive()) {
         company.TableDeleteTransactions(IsPosted() ? &NewTable<TTablePPostedOrderJournalLine>
                                                    : &NewTable<TTablePOrderJournalLine>,
-                                        po::kJournalLinesByHead, {Variant::Integer(recordId)});
+                                        po::kJournalLinesByHead, {Variant::Integer(recordId)},
+                                        this);
       }
       company.TableDeleteTransactions(&NewTable<TTableSOMisc>, po::kQualityRowsByOwner,
                                       {Variant::Integer(TableID()), Variant::Integer(recordId)});

@@ -197,6 +197,20 @@ TEST_F(GoodsReceiptRules, AnOpenReceiptWithABookedLineIsNotDeletedNorAnythingOfI
   EXPECT_EQ(database->GetGeMemo(IDTABLEPOJHEAD, head, 300, 0).substr(0, 4), u"kept");
 }
 
+// A head deleted without its line table attached deletes its lines itself, each line counted off
+// the head being deleted rather than off another copy of it.
+TEST_F(GoodsReceiptRules, AnOpenReceiptDeletedWithoutItsLineTableTakesItsLinesAlong) {
+  const int32_t head = NewHead({});
+  Line(kItemLine, u"I1", u"A", 2, 10);
+  Line(kCostLine, u"F1", u"", 0, 5);
+  ASSERT_EQ(Count(IDTABLEPOJLINE), u"2");
+  auto alone = Open<TTablePOrderJournalHead>();
+  alone->SetIndexNumber(0);
+  ASSERT_TRUE(alone->Findkey({Variant::Integer(head)}));
+  alone->Delete();
+  EXPECT_EQ(Count(IDTABLEPOJHEAD) + Count(IDTABLEPOJLINE), u"00");
+}
+
 TEST_F(GoodsReceiptRules, ANewHeadDrawsTheNextFixedNumberAndTakesTheVendorsDefaults) {
   database->SetGeCtrlNumber(24628, 41);  // "POJOURNALFIXEDNUMBER"
   AddClassRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"V7")}, {u"Name", Variant::Str(u"Vendor seven")},

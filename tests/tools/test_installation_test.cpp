@@ -187,6 +187,10 @@ TEST(TestInstallation, APlanNamingAFileItDoesNotWriteIsRefused) {
        })},
       {"control values without CTRLVALU",
        alfa([](InstallationPlan& p, CompanyPlan&) { p.systemValues = {{.key = u"K"}}; })},
+      {"installation rows of a table outside the plan",
+       alfa([&](InstallationPlan& p, CompanyPlan&) { p.rows = {rows(u"USERS")}; })},
+      {"installation rows of a company table",
+       alfa([&](InstallationPlan& p, CompanyPlan&) { p.rows = {rows(u"GECTRLN")}; })},
   };
   for (const Case& c : cases) {
     EXPECT_THROW(TestInstallation installation(c.plan), Exception) << c.what;

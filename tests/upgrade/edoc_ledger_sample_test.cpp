@@ -6,6 +6,7 @@
 
 #include "companydb/default_database.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -36,7 +37,10 @@ TEST(EDocLedgerSample, TheMessagesReadBackWholeAndTheUnprocessedComeInStatusOrde
   for (const auto& head : service.GetUnprosessedMessages()) {
     unprocessed.push_back(head->MessageRecordID);
   }
-  EXPECT_EQ(unprocessed, (std::vector<int32_t>{7401, 7402, 7403, 7404, 7405, 7406}));
+  // Last the two received messages that no receipt has been made of yet.
+  EXPECT_EQ(unprocessed, (std::vector<int32_t>{7401, 7402, 7403, 7404, 7405, 7406,
+                                               sample::kSampleReceivedInvoiceMessage,
+                                               sample::kSampleReceivedCreditMessage}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Goods receipts written from a received invoice (origin 4) and a credit note in the old company,
-// then the upgrade: the receipts and their lines stay as the imports wrote them, the invoice's
-// with the ledger row's file.
+// Goods receipts written from the old company's received invoice and credit note (origin 4; the
+// sample's messages kSampleReceivedInvoiceMessage and kSampleReceivedCreditMessage), then the
+// upgrade: the receipts and their lines stay as the imports wrote them, the invoice's with the
+// ledger row's file, and deleting a receipt hands its message back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -18,11 +20,14 @@
 #include "documents/ubl_payables_documents.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
+#include "platform/variant.h"
 #include "support/row_insert.h"
 #include "support/sample/table_file_reader.h"
+#include "tables/po/journal_head_table.h"
+#include "tables/po/journal_line_tables.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_installation.h"
-#include "tools/sample/stamped_rows.h"
+#include "tools/sample/step_rows.h"
 #include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/enumerations/enumerated_types.h"
@@ -30,8 +35,8 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kReceiptLedgerRow = 17416;
-constexpr int32_t kCreditLedgerRow = 17417;
+constexpr int32_t kReceiptLedgerRow = sample::kSampleReceivedInvoiceMessage;
+constexpr int32_t kCreditLedgerRow = sample::kSampleReceivedCreditMessage;
 constexpr char16_t kLineType[] = u"77";
 constexpr char16_t kBarCode[] = u"5690000174170";
 
@@ -59,21 +64,6 @@ String CreditNoteText() {
   plan.lines[0].taxAmount = 0;
   plan.payable = 100;
   return UblDocumentText(plan, false);
-}
-
-sample::InstallationPlan ReceiptPlan() {
-  sample::InstallationPlan plan = sample::SamplePlan();
-  for (sample::CompanyPlan& company : plan.companies) {
-    if (company.id != u"FORN") continue;
-    sample::RecordImages ledger;
-    for (const int32_t id : {kReceiptLedgerRow, kCreditLedgerRow}) {
-      ledger.push_back(sample::StampedRow(u"GEUBLHE", kReceived, u"Dora", id)
-                           .Text(u"MessageId", u"UBL-" + IntToStr(id))
-                           .Bytes());
-    }
-    company.rows.push_back({u"GEUBLHE", ledger});
-  }
-  return plan;
 }
 
 void InsertReceipt(const TestInstallation& installation) {
@@ -106,11 +96,18 @@ void InsertReceipt(const TestInstallation& installation) {
       !service.InsertBDocPOJCreditNote(ReadUblCreditNote(CreditNoteText()), kCreditLedgerRow)) {
     throw std::runtime_error("a receipt was not inserted");
   }
+  // As the import's caller marks a message that became a receipt.
+  for (const int32_t message : {kReceiptLedgerRow, kCreditLedgerRow}) {
+    if (!service.ChangeMessageProcessStatus(
+            message, TComboBox_GeUBLMessageProcessStatus::_cbUBLMsgStatusProcessed)) {
+      throw std::runtime_error("a message was not marked");
+    }
+  }
   RegisterThreadDatabase(nullptr);
 }
 
 const UpgradedSample& ReceiptRun() {
-  static const UpgradedSample run(ReceiptPlan(), InsertReceipt);
+  static const UpgradedSample run(sample::SamplePlan(), InsertReceipt);
   return run;
 }
 
@@ -144,6 +141,46 @@ TEST(EDocReceiptSample, TheReceiptComesThroughTheUpgradeWithTheLedgersFile) {
   ASSERT_EQ(creditLines.size(), 1u);
   EXPECT_EQ(Trim(FieldText(sample::SampleTable(u"POJLINE"), creditLines[0], u"InputCode")),
             kLineType);
+}
+
+// The messages are marked processed once their receipts are made; deleting the upgraded receipt
+// of the invoice, with its line, sets its message back to received, and leaves the credit
+// note's.
+TEST(EDocReceiptSample, DeletingTheUpgradedReceiptSetsItsMessageBackToReceived) {
+  ASSERT_EQ(ReceiptRun().exitCode, 0) << ReceiptRun().output;
+  const TestInstallation copy = TestInstallation::CopyOf(ReceiptRun().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  const auto status = [&forn](int32_t message) {
+    std::unique_ptr<TvqTable> messages = forn.Factory(IDTABLEGEUBLHEAD, u"COMPANY");
+    messages->SetIndexNumber(0);
+    EXPECT_TRUE(messages->Findkey({Variant::Integer(message)})) << message;
+    return messages->vqFieldByName(u"MessageProcessStatus")->GetAsInteger();
+  };
+  using Status = TComboBox_GeUBLMessageProcessStatus;
+  constexpr int32_t kReceivedStatus = static_cast<int32_t>(Status::_cbUBLMsgStatusReceived);
+  constexpr int32_t kProcessed = static_cast<int32_t>(Status::_cbUBLMsgStatusProcessed);
+  ASSERT_EQ(status(kReceiptLedgerRow), kProcessed);
+  ASSERT_EQ(status(kCreditLedgerRow), kProcessed);
+
+  const std::vector<Record> receipts =
+      RowsWhere(copy, u"POJHEAD", u"OriginRecordId", IntToStr(kReceiptLedgerRow));
+  ASSERT_EQ(receipts.size(), 1u);
+  const auto heads = forn.Factory<TTablePOrderJournalHead>();
+  heads->TotalCost()->SetActive(true);
+  heads->SetIndexNumber(0);
+  const int32_t receipt =
+      StrToInt(FieldText(sample::SampleTable(u"POJHEAD"), receipts[0], u"RecordId"));
+  ASSERT_TRUE(heads->Findkey({Variant::Integer(receipt)}));
+  heads->Delete();
+  const auto lines = forn.Factory<TTablePOrderJournalLine>();
+  lines->SetIndexNumber(0);
+  lines->SetRange({Variant::Integer(receipt)});
+  lines->First();
+  EXPECT_TRUE(lines->Eof());
+  lines->CancelRange();
+  EXPECT_EQ(status(kReceiptLedgerRow), kReceivedStatus);
+  EXPECT_EQ(status(kCreditLedgerRow), kProcessed);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The lines of the old company's goods receipts through the upgrade: the serial link of the posted
 // line loses its transfer status (344) and takes the serial's warranty end (435); the lines, their
-// transactions and stock rows keep their bytes. On the upgraded company the posted line is found
-// by its fixed numbers, and the booked open line is deleted only while booking, with its
-// transaction and the counts of its stock row.
+// transactions and stock rows keep their bytes. On the upgraded company a line is found by its
+// receipt's and its own fixed numbers, which differ from its SequenceNumber, also by the check of
+// the posted line's transaction; and the booked open line is deleted only while booking, with its transaction
+// and the counts of its stock row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/variant.h"
 #include "records/definitions/generated/ap_records.h"
 #include "support/raised_message.h"
+#include "tables/in/inventory_trans_tables.h"
 #include "tables/po/journal_line_tables.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
@@ -76,20 +78,41 @@ class UpgradedGoodsReceiptLines : public ::testing::Test {
   TvqDefaultDatabase forn;
 };
 
-TEST_F(UpgradedGoodsReceiptLines, ThePostedLineIsFoundByItsReceiptAndLineFixedNumbers) {
+// Every line's fixed number differs from its SequenceNumber: a look-up by the place misses.
+TEST_F(UpgradedGoodsReceiptLines, ALineIsFoundByItsReceiptAndLineFixedNumbers) {
+  constexpr int32_t kPosted = 54, kOpen = 55;
   const struct {
     int32_t fixedNumber, lineNumber;
     bool posted, found;
   } cases[] = {
-      {54, sample::kSamplePostedReceiptLine, true, true},
-      {54, sample::kSamplePostedReceiptLine + 1, true, false},
-      {55, sample::kSamplePostedReceiptLine, true, false},
-      {55, 3, false, true},
+      {kPosted, sample::kSamplePostedReceiptLineFixed, true, true},
+      {kPosted, sample::kSamplePostedReceiptLine, true, false},  // its SequenceNumber
+      {kOpen, sample::kSamplePostedReceiptLineFixed, true, false},
+      {kOpen, sample::kSampleBookedReceiptLineFixed, false, true},
+      {kOpen, 5, false, true},
+      {kOpen, 3, false, false},  // the SequenceNumber of the line whose fixed number is 5
+      {kOpen, sample::kSampleBookedReceiptLineFixed, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fixedNumber << "/" << c.lineNumber << " " << c.posted);
     EXPECT_EQ(forn.PoJournalLineExists(c.fixedNumber, c.lineNumber, c.posted, false), c.found);
   }
+}
+
+// The check of a transaction against its origin document finds the posted receipt's line
+// through the fixed number its transaction (origin 27) names, and so reports nothing.
+TEST_F(UpgradedGoodsReceiptLines, ThePostedReceiptsTransactionFindsItsLine) {
+  TTableINTrans transactions;
+  transactions.SetDatabase(&forn);
+  transactions.IntegrityCheckActive = true;
+  transactions.Open();
+  int checked = 0;
+  for (transactions.First(); !transactions.Eof(); transactions.Next()) {
+    if (transactions.vqFieldByName(u"Origin")->GetAsInteger() != 27) continue;
+    ++checked;
+    EXPECT_EQ(ToUtf8(transactions.vqFieldByName(u"IntegrityErrorMsg", true)->GetAsString()), "");
+  }
+  EXPECT_EQ(checked, 1);
 }
 
 TEST_F(UpgradedGoodsReceiptLines, TheBookedLineGoesOnlyWhileBookingAndTakesItsStockWithIt) {
@@ -99,7 +122,7 @@ TEST_F(UpgradedGoodsReceiptLines, TheBookedLineGoesOnlyWhileBookingAndTakesItsSt
   ASSERT_TRUE(lines->Obj()->BookedToIntrans()->GetAsBoolean());
 
   const String refusal = RaisedMessage([&] { lines->Delete(); });
-  EXPECT_NE(refusal.find(u"[55,1] er skráð inn á lager. Ekki má fella hana."), String::npos)
+  EXPECT_NE(refusal.find(u"[55,2] er skráð inn á lager. Ekki má fella hana."), String::npos)
       << ToUtf8(refusal);
   EXPECT_EQ(OpenReceiptTransactions(), 1);
   EXPECT_EQ(Stock(u"Quantity"), sample::kSampleBookedReceiptQuantity);
@@ -107,8 +130,8 @@ TEST_F(UpgradedGoodsReceiptLines, TheBookedLineGoesOnlyWhileBookingAndTakesItsSt
   lines->InBookingProcess = true;
   lines->Delete();
   lines->InBookingProcess = false;
-  EXPECT_FALSE(forn.PoJournalLineExists(55, 1, false, false));
-  EXPECT_TRUE(forn.PoJournalLineExists(55, 2, false, false));
+  EXPECT_FALSE(forn.PoJournalLineExists(55, sample::kSampleBookedReceiptLineFixed, false, false));
+  EXPECT_TRUE(forn.PoJournalLineExists(55, 4, false, false));
   EXPECT_EQ(OpenReceiptTransactions(), 0);
   for (const char16_t* field : {u"Quantity", u"QuantityInPoJournals", u"QuantityBookedInPoJournals"}) {
     SCOPED_TRACE(ToUtf8(field));

@@ -1,12 +1,18 @@
 // The old sample company's posted prescription invoices (tools/sample/step_rows_prescriptions.cpp)
 // through the upgrade: 258 rebuilds the two heads' totals from their lines by the head total
 // rules, worked out here by hand; the lines, their extended rows and memos, the heads' misc rows
-// and memo, the customers and the sales person keep their bytes, and no stock transaction or
-// sales totals row is written for them.
+// and their two memos (a text and the health-insurance information), the customers and the sales
+// person keep their bytes, and no stock transaction or sales totals row is written for them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "platform/variant.h"
+#include "tables/so/prescription_tables.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -58,13 +64,31 @@ TEST(SamplePrescriptionRows, TheLinesAndWhatHangsOnTheInvoicesComeThroughByteEqu
   } kept[] = {
       {u"SOLINEX", u"TheriakDoctor", u"LAEKNIR1", 4},
       {u"GEMEMO", u"TableId", IntToStr(IDTABLESOPOSTEDLINEPRESCRIPTION), 1},
-      {u"GEMEMO", u"TableId", IntToStr(IDTABLESOPOSTEDHEADPRESCRIPTION), 1},
+      {u"GEMEMO", u"TableId", IntToStr(IDTABLESOPOSTEDHEADPRESCRIPTION), 2},
       {u"SOHMISC", u"TableId", IntToStr(IDTABLESOPOSTEDHEADPRESCRIPTION), 2},
       {u"ARCUST", u"Name", u"Lyfjakaupandi", 2},
       {u"GESPERSN", u"Number", u"LYF", 1},
       {u"INITEMS", u"ItemCode", sample::kSamplePrescriptionFeeItem, 1},
   };
   for (const auto& k : kept) ExpectRowsKept(k.table, k.field, k.value, k.rows);
+}
+
+// The first head's health-insurance information reads back through the heads' class on the
+// upgraded company; the second head has none.
+TEST(SamplePrescriptionRows, TheFirstHeadShowsItsHealthInsuranceInformation) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  const auto heads = forn.Factory<TTableSOPostedHeadPrescription>();
+  heads->vqFieldByName(u"HasSIInformation", true)->SetActive(true);
+  heads->SetIndexNumber(0);
+  const String information = FromUtf8(sample::SampleInvoiceSIInformation());
+  for (const auto& [head, memo] : {std::pair{0, information}, std::pair{1, String()}}) {
+    SCOPED_TRACE(head);
+    ASSERT_TRUE(heads->Findkey({Variant::Integer(sample::kSamplePrescriptionHeads[head])}));
+    EXPECT_EQ(heads->vqFieldByName(u"HasSIInformation", true)->GetAsBoolean(), !memo.empty());
+    EXPECT_EQ(heads->SIInfoMemo(), memo);
+  }
 }
 
 TEST(SamplePrescriptionRows, NoStockTransactionTotalsRowOrExtraLineIsWritten) {

@@ -1,17 +1,22 @@
 // The price rules and offers of the old sample company through the upgrade: no step converts
-// them, the upgraded rows read back through their classes as they were written and pass their
-// rules again, and the sales-price search finds the special price.
+// them or their memos and ledger codes, the upgraded rows read back through their classes as
+// they were written and pass their rules again, and the sales-price search finds the special
+// price.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "platform/numbers.h"
 #include "tables/in/ledger_code_tables.h"
 #include "tables/in/mix_and_match_tables.h"
 #include "tables/in/price_rule_tables.h"
 #include "tables/in/sales_side_tables.h"
+#include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -22,10 +27,12 @@ using PF = TComboBox_PriceFromType;
 class SamplePriceOffers : public ::testing::Test {
  protected:
   void SetUp() override { ConnectToCompany(forn, copy, u"FORN"); }
-  // The first row of the class's table on index 0 whose field holds the text.
+  // The first row of the class's table on index 0 whose field holds the text; with its
+  // calculated and look-up fields when asked.
   template <class T>
-  std::unique_ptr<T> RowWith(const char16_t* field, const String& value) {
+  std::unique_ptr<T> RowWith(const char16_t* field, const String& value, bool shown = false) {
     auto table = forn.Factory<T>();
+    if (shown) table->ActivateAllCalcFields(false, true);
     for (table->First(); !table->Eof(); table->Next()) {
       if (table->vqFieldByName(field)->GetAsString() == value) return table;
     }
@@ -82,6 +89,34 @@ TEST_F(SamplePriceOffers, TheRulesReadBackThroughTheirClassesAndPassTheirChecks)
     EXPECT_NO_THROW(row->Validate(nullptr));
     row->Cancel();
   }
+}
+
+// Each rule shows the memo page the older release kept under the rule's RecordId.
+TEST_F(SamplePriceOffers, EachRuleShowsItsMemo) {
+  auto discount = RowWith<TTableInPriceDiscount>(u"CouponCode", u"VOR24", true);
+  auto price = RowWith<TTableInSpecialPrice>(u"Item", u"VERD2", true);
+  for (const auto& [rule, text] : {std::pair<TvqTable*, const char*>{discount.get(),
+                                                                     sample::kSampleDiscountMemo},
+                                   {price.get(), sample::kSampleSpecialPriceMemo}}) {
+    SCOPED_TRACE(ToUtf8(rule->TableName()));
+    TvqField* memo = rule->vqFieldByName(u"Memo", true);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(ToUtf8(memo->GetAsString()), text);
+  }
+}
+
+TEST(SamplePriceOfferRows, TheRuleMemosAndTheLedgerCodesComeThroughByteEqual) {
+  const struct {
+    const char16_t* table;
+    const char16_t* field;
+    String value;
+  } kept[] = {
+      {u"GEMEMO", u"TableId", IntToStr(IDTABLEINPRICEDISCOUNT)},
+      {u"GEMEMO", u"TableId", IntToStr(IDTABLEINSPECIALPRICE)},
+      {u"INPLCODE", u"PurchaseLedgerCode", sample::kSamplePurchaseLedgerCode},
+      {u"INSLCODE", u"SalesLedgerCode", u"SV1"},
+  };
+  for (const auto& k : kept) ExpectRowsKept(k.table, k.field, k.value, 1);
 }
 
 TEST_F(SamplePriceOffers, TheSalesPriceSearchFindsTheSpecialPrice) {

@@ -20,6 +20,11 @@ void CheckPlan(const InstallationPlan& plan) {
   if (!plan.systemValues.empty() && !PlanHasTable(plan, u"CTRLVALU")) {
     throw Exception(u"control values without the file CTRLVALU");
   }
+  for (const TableRows& extra : plan.rows) {
+    if (SampleTable(extra.table).area == TableArea::kCompany || !PlanHasTable(plan, extra.table)) {
+      throw Exception(u"the installation has no file " + extra.table);
+    }
+  }
   for (const CompanyPlan& company : plan.companies) CheckCompanyPlan(company, plan);
 }
 

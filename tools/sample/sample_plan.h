@@ -74,6 +74,8 @@ struct InstallationPlan {
   // dictionary); empty: every table of the definitions.
   std::vector<String> tables;
   std::vector<SystemValue> systemValues;
+  // Extra rows of the system and common tables, after the rows the plan writes anyway.
+  std::vector<TableRows> rows;
   std::vector<String> systemLeftovers;  // empty files in Data/SYSTEM/
   // Menu/ holds "vqMain.Mnu" and "vqMenu-PjJournal.Mnu", and VQMENUS lists them as "vqMain" and
   // "vqPj" with "vqOld", whose file is missing.

@@ -254,6 +254,9 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
     SystemValues(rows, plan);
   }
   if (PlanHasStepRows(plan)) AppendInstallationStepRows(name, rows);
+  for (const TableRows& extra : plan.rows) {
+    if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
+  }
   return rows;
 }
 

@@ -29,6 +29,22 @@ inline constexpr const char16_t* kPrescriptionStepTables[] = {
     u"ARCUST", u"GESPERSN", u"INITEMS", u"SOPHPRS", u"SOPLPRS", u"SOLINEX", u"SOHMISC", u"GEMEMO"};
 CompanyPlan CompanyWithPrescriptionStepRows(const String& id, int32_t subVersion);
 
+// Variants on which steps change rows that the full sample gives them none to change. Each has
+// one company and every table; its repairs are done (the batch counters at their last batches),
+// so that what the run changes is the steps' work.
+//
+// Company kOldCompany at 251: the pharmacy link's transactions (AppendPharmacySalesStepRows) with
+// the sales totals already built (SO-NEWINVOICELOOK on), so that 438 leaves the totals 252 adds;
+// and 2017 as the last account period and payroll year, which 389 follows with 2018.
+inline constexpr char16_t kOldCompany[] = u"GAMALT";
+InstallationPlan OldCompanyPlan();
+// Release stamp 439 and users with the old mail settings; company kOldUsersCompany at 415, whose
+// first step is 416 and so runs before the stamp moves on.
+inline constexpr char16_t kOldUsersCompany[] = u"NOTENDUR";
+InstallationPlan OldMailSettingsPlan();
+// The same users under release stamp 503; the company at 469, whose first step is 470.
+InstallationPlan RemoteDesktopSwitchPlan();
+
 // An installation last upgraded by a release older than 440 (release stamp VQ-VERSION 439),
 // without companies.
 InstallationPlan InstallationOfReleaseBefore440();

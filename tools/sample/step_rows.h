@@ -38,6 +38,10 @@ void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);
 // A coupon price discount and a special price with their breaks, a mix-and-match offer, ledger
 // codes per warehouse and for job accounting, a payer share and a prescription usage text.
 void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows);
+// The memo texts of the price discount and the special price, and the purchase ledger code.
+inline constexpr char kSampleDiscountMemo[] = "Gildir med kodanum VOR24";
+inline constexpr char kSampleSpecialPriceMemo[] = "Samid vid VERDK1";
+inline constexpr char16_t kSamplePurchaseLedgerCode[] = u"VERDINN";
 void AppendRegisterPaymentStepRows(const String& tableName, RecordImages& rows);
 void AppendBackorderStepRows(const String& tableName, RecordImages& rows);
 void AppendPropertyTaxStepRows(const String& tableName, RecordImages& rows);
@@ -128,6 +132,10 @@ inline constexpr int32_t kSampleHandReceipt = 13801;
 inline constexpr int32_t kSampleEDocReceipt = 13802;
 inline constexpr int32_t kSamplePostedReceipt = 13803;
 inline constexpr int32_t kSampleEDocReceiptMessage = 13811;
+// Two received messages (their RecordIds), an invoice and a credit note, not yet made into goods
+// receipts: the e-document import makes its receipts of them.
+inline constexpr int32_t kSampleReceivedInvoiceMessage = 17416;
+inline constexpr int32_t kSampleReceivedCreditMessage = 17417;
 inline constexpr int32_t kSampleBookedCostInvoice = 13821;
 inline constexpr int32_t kSampleEDocCostInvoice = 13831;
 inline constexpr int32_t kSampleLastReceiptNumber = 56;
@@ -136,11 +144,14 @@ void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows);
 // Lines of those receipts: the booked item line of the hand-made one (kSampleBookedReceiptQuantity
 // of kSampleReceivedItem, counted in its stock row), its cost and account lines; the posted
 // receipt's item line (its SequenceNumber and line fixed number) that received kSampleReceivedSerial.
+// Every line's fixed number differs from its SequenceNumber.
 inline constexpr char16_t kSampleReceivedItem[] = u"MOTTVARA";
 inline constexpr char16_t kSampleReceivedSerialItem[] = u"MOTTRAD";
 inline constexpr char16_t kSampleReceivedSerial[] = u"MR-2001";
 inline constexpr double kSampleBookedReceiptQuantity = 10;
 inline constexpr int32_t kSamplePostedReceiptLine = 1;
+inline constexpr int32_t kSamplePostedReceiptLineFixed = 3;
+inline constexpr int32_t kSampleBookedReceiptLineFixed = 2;  // the booked line's (SequenceNumber 1)
 void AppendGoodsReceiptLineStepRows(const String& tableName, RecordImages& rows);
 // Purchase orders (their RecordIds): an open order whose line 1 is on order for
 // kSampleOrderedQuantity of the item in AP (the stock row's quantity on purchase orders) and is
@@ -295,6 +306,9 @@ inline constexpr int kCarLongTextCount = 5;
 // as the suite's other programs write them.
 const std::string& SampleHealthInsuranceSettings();
 const std::string& SampleInvoiceSIInformation();
+// PERSISTENT: the misc id of a sales head's health-insurance information; the first posted
+// prescription head carries SampleInvoiceSIInformation() under it too.
+inline constexpr int32_t kSampleHeadSIInformationMemo = 304;
 
 // The property-tax assessment 2024001 (its GLFASTAL RecordId) and its five raw files, kept as
 // blobs of that row: id string and bytes.

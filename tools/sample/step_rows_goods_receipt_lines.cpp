@@ -1,11 +1,11 @@
 // The lines of the old company's goods receipts: under the hand-made receipt an item line booked
 // to stock (its origin-26 transaction, and the stock row counting it on hand, in receipts and as
 // booked), a cost line and an account line; under the posted receipt an item line with its
-// origin-27 transaction and the serial number it received. The serial's link to the posted line
+// origin-27 transaction and the serial number it received. Each line's fixed number differs from
+// its SequenceNumber; the transactions name the line by its fixed number, as booking writes them. The serial's link to the posted line
 // was stored with the transfer status "into stock" and without a warranty end: 344 clears the
 // status (a link to a receipt line carries none) and 435 gives it the serial's warranty end.
 #include <cstdint>
-#include <cstring>
 
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
@@ -62,7 +62,9 @@ void ReceiptItemWarehouses(RecordImages& rows) {
 }
 
 struct ReceiptLine {
-  int32_t headId, fixedNumber, sequence, inputType;
+  // The line's fixed number stays while its place (SequenceNumber) moves: every line here has
+  // been moved, so that a look-up by the wrong number misses.
+  int32_t headId, fixedNumber, sequence, lineFixedNumber, inputType;
   const char16_t* inputCode;
   double quantity, amount, costPrice;
   bool booked;
@@ -70,14 +72,15 @@ struct ReceiptLine {
 // The hand-made receipt in euros at 150 with the landed-cost rate 180.84; the posted one in ISK
 // at the rate 1.25.
 constexpr ReceiptLine kOpenLines[] = {
-    {kSampleHandReceipt, kOpenFixedNumber, 1, kItemLine, kSampleReceivedItem,
-     kSampleBookedReceiptQuantity, 1000, 18084, true},
-    {kSampleHandReceipt, kOpenFixedNumber, 2, kCostLine, kSampleFreightCostType, 0, 20, 0, false},
-    {kSampleHandReceipt, kOpenFixedNumber, 3, kAccountLine, u"7110", 0, 5, 0, false},
+    {kSampleHandReceipt, kOpenFixedNumber, 1, kSampleBookedReceiptLineFixed, kItemLine,
+     kSampleReceivedItem, kSampleBookedReceiptQuantity, 1000, 18084, true},
+    {kSampleHandReceipt, kOpenFixedNumber, 2, 4, kCostLine, kSampleFreightCostType, 0, 20, 0,
+     false},
+    {kSampleHandReceipt, kOpenFixedNumber, 3, 5, kAccountLine, u"7110", 0, 5, 0, false},
 };
-constexpr ReceiptLine kPostedLine = {kSamplePostedReceipt, kPostedFixedNumber,
-                                     kSamplePostedReceiptLine, kItemLine,
-                                     kSampleReceivedSerialItem, 1, 100, 125, true};
+constexpr ReceiptLine kPostedLine = {
+    kSamplePostedReceipt, kPostedFixedNumber, kSamplePostedReceiptLine,
+    kSamplePostedReceiptLineFixed, kItemLine, kSampleReceivedSerialItem, 1, 100, 125, true};
 
 std::vector<uint8_t> ReceiptLineRow(const char16_t* table, const ReceiptLine& l) {
   SampleRecord line = ReceiptStamped(table);
@@ -103,9 +106,7 @@ std::vector<uint8_t> ReceiptLineRow(const char16_t* table, const ReceiptLine& l)
         .Float(u"TaxPercent", 24);
   }
   std::vector<uint8_t> row = line.Bytes();
-  const uint32_t fixed = static_cast<uint32_t>(l.sequence);
-  const size_t at = static_cast<size_t>(SampleTable(table).Field(u"FixedFiller").offset);
-  std::memcpy(row.data() + at + kLineFixedSeqNumberAt, &fixed, sizeof fixed);
+  PutLineFixedNumber(table, row, static_cast<uint32_t>(l.lineFixedNumber));
   return row;
 }
 
@@ -121,7 +122,7 @@ std::vector<uint8_t> Transaction(int32_t origin, const ReceiptLine& l) {
   return ReceiptStamped(u"INTRANS")
       .Integer(u"Origin", origin)
       .Integer(u"HeadId", l.fixedNumber)
-      .Float(u"SequenceNumber", l.sequence)
+      .Float(u"SequenceNumber", l.lineFixedNumber)
       .Text(u"ItemCode", l.inputCode)
       .Text(u"Warehouse", kWarehouse)
       .Date(u"JournalDate", 2024, 3, 4)

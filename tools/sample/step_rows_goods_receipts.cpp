@@ -1,9 +1,9 @@
 // The goods receipts of the old company: an open receipt entered by hand (origin 0) in euros with
 // its costs, bank and interest percentages and three cost invoices (one booked as a vendor
 // invoice, one left out of the landed cost), an open receipt made from an e-document (origin 4)
-// with a booked cost invoice, a posted receipt with its cost invoice, the ledger accounts whose
-// VAT the cost types take, and the counter the receipts' fixed numbers were drawn from. No step
-// converts them.
+// with a booked cost invoice, a posted receipt with its cost invoice, two received messages not
+// yet made into receipts, the ledger accounts whose VAT the cost types take, and the counter the
+// receipts' fixed numbers were drawn from. No step converts them.
 #include <string>
 
 #include "platform/datetime.h"
@@ -176,6 +176,11 @@ void AppendGoodsReceiptStepRows(const String& tableName, RecordImages& rows) {
                        .Integer(u"MessageProcessStatus", kProcessedMessage)
                        .Integer(u"MessageDestination", kToGoodsReceipts)
                        .Bytes());
+    for (const int32_t message : {kSampleReceivedInvoiceMessage, kSampleReceivedCreditMessage}) {
+      rows.push_back(ReceiptStamped(u"GEUBLHE", message)
+                         .Text(u"MessageId", u"UBL-" + IntToStr(message))
+                         .Bytes());
+    }
   } else if (tableName == u"GECTRLN") {
     rows.push_back(ControlNumberRow(u"POJOURNALFIXEDNUMBER", kSampleLastReceiptNumber));
   }

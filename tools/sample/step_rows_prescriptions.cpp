@@ -2,8 +2,9 @@
 // them from the lines. The lines carry warehouses, a payer share by percent and one by amount,
 // and own shares as the line post works them out, so that storing a line again changes none of
 // its bytes; the first item has a dispensing fee of its own, which a posted invoice never gains
-// as a line. The lines' extended rows, a line memo and a head memo, the heads' misc rows, their
-// customers and the sales person come through unchanged.
+// as a line. The lines' extended rows, a line memo, the first head's text and health-insurance
+// information memos, the heads' misc rows, their customers and the sales person come through
+// unchanged.
 #include <cstdint>
 #include <cstring>
 
@@ -207,6 +208,8 @@ void PrescriptionMemos(RecordImages& rows) {
                              "Taka med mat\r\n", kLineMemoPage));
   rows.push_back(OldMemoPage(IDTABLESOPOSTEDHEADPRESCRIPTION, kPrescriptionHeads[0].recordId,
                              kHeadText1, "Afgreitt i apoteki\r\n"));
+  rows.push_back(OldMemoPage(IDTABLESOPOSTEDHEADPRESCRIPTION, kPrescriptionHeads[0].recordId,
+                             kSampleHeadSIInformationMemo, SampleInvoiceSIInformation()));
 }
 
 constexpr TableRowsOf kPrescriptionCompanyRows[] = {

@@ -1,8 +1,9 @@
 // Rows for the price rules and offers of the item tables: a price discount with a coupon code
 // and a special price of the priced customer for the second priced item, each with two quantity
-// breaks, a mix-and-match offer of both priced items, a sales ledger code per warehouse, a
-// job-accounting ledger code, a payer share and a prescription usage text. No step converts
-// these tables.
+// breaks and a memo each, a mix-and-match offer of both priced items, a purchase ledger code, a
+// sales ledger code per warehouse, a job-accounting ledger code, a payer share and a
+// prescription usage text. No step converts these tables.
+#include "db/table_ids.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/stamped_rows.h"
@@ -17,6 +18,7 @@ constexpr int32_t kSpecialPrice = 9142;
 constexpr int32_t kFirstBreak = 9151;
 constexpr int32_t kOffer = 9161;
 constexpr int32_t kPayerShare = 9171;
+constexpr int32_t kRuleMemo = 100;  // PERSISTENT: the misc id of a price rule's memo
 
 void QuantityBreaks(RecordImages& rows) {
   const struct {
@@ -47,6 +49,13 @@ void OfferLines(RecordImages& rows) {
                        .Float(u"Quantity", 1)
                        .Bytes());
   }
+}
+
+void RuleMemos(RecordImages& rows) {
+  rows.push_back(OldMemoPage(IDTABLEINPRICEDISCOUNT, kCouponDiscount, kRuleMemo,
+                             std::string(kSampleDiscountMemo) + "\r\n"));
+  rows.push_back(OldMemoPage(IDTABLEINSPECIALPRICE, kSpecialPrice, kRuleMemo,
+                             std::string(kSampleSpecialPriceMemo) + "\r\n"));
 }
 
 }  // namespace
@@ -81,6 +90,15 @@ void AppendPriceOfferStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"INMMLINE") {
     OfferLines(rows);
     return;
+  } else if (tableName == u"GEMEMO") {
+    RuleMemos(rows);
+    return;
+  } else if (tableName == u"INPLCODE") {
+    record.Text(u"PurchaseLedgerCode", kSamplePurchaseLedgerCode)
+        .Text(u"Description", u"Innkaup verdvara")
+        .Text(u"PurchaseAccountVSK", u"2100")
+        .Text(u"PurchaseAccountNoVSK", u"2110")
+        .Text(u"InventoryAccount", u"1500");
   } else if (tableName == u"INSLCOWH") {
     record.Text(u"SalesLedgerCode", u"VERDSALA")
         .Text(u"Description", u"Sala i lager 2")
