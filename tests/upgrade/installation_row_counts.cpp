@@ -2,6 +2,8 @@
 // (installation_image.h).
 #include "upgrade/installation_row_counts.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -102,6 +104,8 @@ InstallationImage ImageOf(const TestInstallation& installation) {
     entry.keyCount = stat.keyCount;
     entry.fileVersion = stat.fileVersion;
     if (stat.keyCount > 0) entry.records = file.Records(0);
+    // An image that leaves records out cannot tell a changed value from none.
+    EXPECT_EQ(entry.records.size(), stat.recordCount) << relative << ": records not all read";
     for (std::vector<uint8_t>& record : entry.records) MaskRandomFields(relative, record);
     std::sort(entry.records.begin(), entry.records.end());
   }

@@ -52,8 +52,10 @@ std::vector<std::vector<uint8_t>> TableFileReader::Records(int8_t keyNumber) {
   EXPECT_EQ(fStatus, 0) << "file not open";
   std::vector<std::vector<uint8_t>> records;
   std::vector<uint8_t> record(kLargestRecord);
-  std::fill(std::begin(fKey.bytes), std::end(fKey.bytes), 0);  // the smallest key
-  for (uint16_t op = kOpGetGreaterOrEqual;; op = kOpGetNext) {
+  // The key's first entry by place, not by value: zero bytes are not the smallest value of a
+  // signed or descending segment, and a get from them would pass over the records below it.
+  for (uint16_t op = kOpGetByPercentage;; op = kOpGetNext) {
+    if (op == kOpGetByPercentage) std::fill_n(record.begin(), 4, 0);
     uint32_t length = static_cast<uint32_t>(record.size());
     const int16_t status =
         CallBtrieve(op, fBlock.bytes, record.data(), length, fKey.bytes, keyNumber, fId);

@@ -25,9 +25,10 @@ class TableFileReader {
   TableFileReader& operator=(const TableFileReader&) = delete;
 
   int16_t OpenStatus() const { return fStatus; }
-  // Each fails the test when the file is not open.
+  // Each fails the test when the file is not open. Records: every record of the file, from the
+  // smallest key.
   StatReply Stat();
-  std::vector<std::vector<uint8_t>> Records(int8_t keyNumber = 0);  // from the smallest key
+  std::vector<std::vector<uint8_t>> Records(int8_t keyNumber = 0);
   // Get Equal with a single no-wait lock on the record whose text key is text; the status. The
   // lock is let go at once when it was taken.
   int16_t TryLock(int8_t keyNumber, const String& text);
