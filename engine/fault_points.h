@@ -9,15 +9,7 @@
 
 namespace brennic::engine {
 
-// kRedoSpill: a connection is about to spill its redo entries (redo_spill.h).
-enum class Fault {
-  kNone,
-  kRedoWrite,
-  kAfterRedoSync,
-  kBetweenCommits,
-  kBeforeRedoRemove,
-  kRedoSpill
-};
+enum class Fault { kNone, kRedoWrite, kAfterRedoSync, kBetweenCommits, kBeforeRedoRemove };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.
 void ArmFault(Fault fault, int countdown);
