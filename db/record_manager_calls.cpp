@@ -72,6 +72,15 @@ void CloseFile(TPositionBlock& block, TTableClientID& clientId) {
   CallBtrieve(kOpClose, block.bytes, data, length, key.bytes, 0, clientId);
 }
 
+// A one-shot access reports a missing file or record by its result, but a device that failed
+// to read or write is no answer: taken for "no such record", a company's owner record that could
+// not be read would open the company as if it had none.
+void RaiseWhenTheDeviceFailed(int16_t status, const String& fileName) {
+  if (status == kStatusIoError || status == kStatusDiskFull) {
+    RaiseDatabaseError(u"Error reading or writing \"%s\" (%d).", {fileName, status}, status);
+  }
+}
+
 // The default session of the calling thread, as the one-shot record access uses it.
 TTableClientID OneShotClientId() {
   TTableClientID id;
@@ -255,10 +264,13 @@ bool ReadFileRecord(uint16_t operation, const String& fileName, int8_t keyNumber
                     uint32_t dataLength, KeyBufferType keyBuffer) {
   TTableClientID clientId = OneShotClientId();
   TPositionBlock block;
-  if (OpenFile(block, fileName, kOpenReadOnly, clientId) != 0) return false;
+  const int16_t opened = OpenFile(block, fileName, kOpenReadOnly, clientId);
+  RaiseWhenTheDeviceFailed(opened, fileName);
+  if (opened != 0) return false;
   const int16_t status = CallBtrieve(operation, block.bytes, dataBuffer, dataLength,
                                      keyBuffer.bytes, keyNumber, clientId);
   CloseFile(block, clientId);
+  RaiseWhenTheDeviceFailed(status, fileName);
   return status == 0;
 }
 
@@ -266,7 +278,9 @@ bool UpdateFileRecord(const String& fileName, int8_t keyNumber, KeyBufferType ke
                       const void* data, uint32_t dataLength) {
   TTableClientID clientId = OneShotClientId();
   TPositionBlock block;
-  if (OpenFile(block, fileName, kOpenNormal, clientId) != 0) return false;
+  const int16_t opened = OpenFile(block, fileName, kOpenNormal, clientId);
+  RaiseWhenTheDeviceFailed(opened, fileName);
+  if (opened != 0) return false;
   static constexpr uint32_t kReadBufferSize = 8192;
   auto record = std::make_unique<uint8_t[]>(kReadBufferSize);
   uint32_t length = kReadBufferSize;
@@ -279,6 +293,7 @@ bool UpdateFileRecord(const String& fileName, int8_t keyNumber, KeyBufferType ke
                          keyNumber, clientId);
   }
   CloseFile(block, clientId);
+  RaiseWhenTheDeviceFailed(status, fileName);
   return status == 0;
 }
 

@@ -79,7 +79,8 @@ using FileReleasePause = void (*)(int milliseconds);
 FileReleasePause SetFileReleasePause(FileReleasePause pause);
 
 // One get on a file that no table has open, under the default session of the calling thread.
-// The file is opened read-only and closed whatever happens; true when the get returned 0.
+// The file is opened read-only and closed whatever happens; true when the get returned 0. A device
+// that failed (an I/O error, a full disk) raises EvqDatabaseError, here and in UpdateFileRecord.
 bool ReadFileRecord(uint16_t operation, const String& fileName, int8_t keyNumber, void* dataBuffer,
                     uint32_t dataLength, KeyBufferType keyBuffer);
 // Reads the record with Get Equal on the key and writes data over it. The length written is the

@@ -251,6 +251,53 @@ TEST(OneShotRecordAccess, ReadOpensReadOnlyAndAlwaysCloses) {
   EXPECT_TRUE(fake.Calls().empty());
 }
 
+// A device that fails is never taken for a missing file or record; the file is closed all the
+// same.
+TEST(OneShotRecordAccess, ADeviceThatFailsRaisesInsteadOfAnsweringNoRecord) {
+  struct Case {
+    const char* name;
+    uint16_t failingOperation;
+    int16_t status;
+    std::vector<uint16_t> expectedCalls;  // of a read
+  };
+  const Case cases[] = {
+      {"open cannot read", kOpOpen, kStatusIoError, {kOpOpen}},
+      {"get cannot read", kOpGetGreaterOrEqual, kStatusIoError,
+       {kOpOpen, kOpGetGreaterOrEqual, kOpClose}},
+      {"get on a full disk", kOpGetGreaterOrEqual, kStatusDiskFull,
+       {kOpOpen, kOpGetGreaterOrEqual, kOpClose}},
+  };
+  KeyBufferType key;
+  uint8_t data[16] = {};
+  for (const Case& c : cases) {
+    test::FakeEngine fake;
+    fake.answer = [&](const test::EngineCall& call, uint8_t*, uint32_t*) {
+      return static_cast<int16_t>(call.operation == c.failingOperation ? c.status : 0);
+    };
+    EXPECT_THROW(ReadFileRecord(kOpGetGreaterOrEqual, u"GECTRLS.DAT", 1, data, sizeof data, key),
+                 EvqDatabaseError)
+        << c.name;
+    EXPECT_EQ(fake.Operations(), c.expectedCalls) << c.name;
+  }
+  const Case updates[] = {
+      {"open cannot read", kOpOpen, kStatusIoError, {kOpOpen}},
+      {"read cannot read", kOpGetEqual, kStatusIoError, {kOpOpen, kOpGetEqual, kOpClose}},
+      {"update on a full disk", kOpUpdate, kStatusDiskFull,
+       {kOpOpen, kOpGetEqual, kOpUpdate, kOpClose}},
+      {"update cannot write", kOpUpdate, kStatusIoError,
+       {kOpOpen, kOpGetEqual, kOpUpdate, kOpClose}},
+  };
+  for (const Case& c : updates) {
+    test::FakeEngine fake;
+    fake.answer = [&](const test::EngineCall& call, uint8_t*, uint32_t*) {
+      return static_cast<int16_t>(call.operation == c.failingOperation ? c.status : 0);
+    };
+    EXPECT_THROW(UpdateFileRecord(u"GECTRLS.DAT", 1, key, data, sizeof data), EvqDatabaseError)
+        << c.name;
+    EXPECT_EQ(fake.Operations(), c.expectedCalls) << c.name;
+  }
+}
+
 TEST(OneShotRecordAccess, UpdateNeverWritesPastTheCallersData) {
   test::FakeEngine fake;
   uint32_t updateLength = 0;

@@ -3,7 +3,7 @@
 // cannot read any more, at the record manager's file-system seam), then run again to the end:
 // every record of every table file equals the result of one uninterrupted run; and a company of
 // 20 000 work rows killed inside its big steps' transactions. BRENNIC_KILL_RUNS sets how many
-// moments each kind of fault gets.
+// moments each kind of fault gets; BRENNIC_KILL_AT runs the seeded tests at that one moment.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,6 +171,8 @@ class UpgradeInterrupted : public ::testing::Test {
     for (int run = 0; run < runs; ++run) {
       moments.push_back(1 + run * slice + static_cast<int>(random() % std::max(1, slice)));
     }
+    // To run again the one moment that a failure's trace names.
+    if (const char* moment = std::getenv("BRENNIC_KILL_AT")) moments = {std::atoi(moment)};
     InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
   }
   // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
