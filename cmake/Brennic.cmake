@@ -65,7 +65,8 @@ endfunction()
 
 # A test program's ctest entries:
 # - BRENNIC_OWN_PROCESS_TESTS_<dir>: a GoogleTest filter of the tests that need a process of their
-#   own (they fork, kill or are the child another test starts): one entry a test;
+#   own (they fork, kill or are the child another test starts): one entry a test, run with the
+#   environment BRENNIC_OWN_PROCESS_ENVIRONMENT_<dir> (a list of NAME=VALUE) when it is set;
 # - BRENNIC_SHARED_PROCESS_TESTS_<dir>: the tests that share one costly fixture per process (the
 #   upgraded sample installation, made on first use): a few processes of their own, started first;
 # - every other test: BRENNIC_TEST_SHARDS shards.
@@ -84,8 +85,12 @@ function(brennic_test_entries name dir)
   # The process-level tests run the whole upgrade many times over: on a loaded or small machine
   # they need longer than a unit test, and they start ahead of the shards, so that the longest
   # entries do not run last while the other cores idle.
+  set(environment "")
+  if(DEFINED BRENNIC_OWN_PROCESS_ENVIRONMENT_${dir})
+    set(environment ENVIRONMENT "${BRENNIC_OWN_PROCESS_ENVIRONMENT_${dir}}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${own}"
-                       PROPERTIES TIMEOUT 1800 COST 5000)
+                       PROPERTIES TIMEOUT 1800 COST 5000 ${environment})
   brennic_test_shards(${name} shard "-${apart}" ${BRENNIC_TEST_SHARDS} 1000)
 endfunction()
 
