@@ -27,7 +27,8 @@ namespace {
 const bool kReceiptSerialLink = RegisterExpectedChanges({
     {.table = u"INSERLTR",
      .changed = {{.which = {{u"Description", u"Vorumottaka 54"}},
-                  .after = {{u"IntransStatus", u"0"}, {u"WarrantyEnd", u"04.03.2026"}}}}},
+                  .after = {{u"IntransStatus", u"0"}, {u"WarrantyEnd", u"04.03.2026"}}}},
+     .steps = {344, 435}},
 });
 
 TEST(SampleGoodsReceiptLineRows, TheLinesTheirTransactionsAndStockRowsComeThroughByteEqual) {
