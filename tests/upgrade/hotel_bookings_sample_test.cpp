@@ -52,7 +52,7 @@ std::vector<Fields> IndexRowsOfStep286() {
 }
 
 const bool kBookingIndex = RegisterExpectedChanges({
-    {.table = u"EMBINDEX", .added = IndexRowsOfStep286()},
+    {.table = u"EMBINDEX", .added = IndexRowsOfStep286(), .steps = {286}},
 });
 
 // "ok" for a consistent booking, else its findings.

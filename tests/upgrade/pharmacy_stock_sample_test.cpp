@@ -20,9 +20,9 @@ const String kOrdered = FloatToStr(sample::kSamplePharmacyStockOrdered);
 // (the data test compares every other field byte for byte).
 const bool kMedicineStock = RegisterExpectedChanges({
     {.table = u"INITMWH",
-     .changed = {{.which = {{u"ItemCode", sample::kSamplePharmacyStockItem},
-                            {u"Warehouse", u"AP"}},
-                  .after = {{u"QuantityUndispatchedSalesOrder", kOrdered}}}}},
+     .changed = {{.which = {{u"ItemCode", sample::kSamplePharmacyStockItem}, {u"Warehouse", u"AP"}},
+                  .after = {{u"QuantityUndispatchedSalesOrder", kOrdered}}}},
+     .steps = {353}},
 });
 
 TEST(SamplePharmacyStock, TheMedicinesRowGainsOnlyItsOrderQuantityAndNoItemFileIsWritten) {

@@ -25,7 +25,7 @@ ChangedRow Replaced(const char16_t* seq) {
 }
 
 const bool kCertificates = RegisterExpectedChanges({
-    {.table = u"GECERT", .changed = {Replaced(u"1"), Replaced(u"2")}},
+    {.table = u"GECERT", .changed = {Replaced(u"1"), Replaced(u"2")}, .steps = {500}},
 });
 
 // The certificate FORN stores after the run, read from its rows as another program would.

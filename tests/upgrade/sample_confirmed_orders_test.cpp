@@ -37,7 +37,8 @@ const bool kUndispatched = RegisterExpectedChanges({
      .changed = {{.which = {{u"ItemCode", kItem}, {u"Warehouse", u"AP"}},
                   .after = {{u"QuantityUndispatchedSalesOrder", u"6.5"}}},
                  {.which = {{u"ItemCode", kItem}, {u"Warehouse", u"BR"}},
-                  .after = {{u"QuantityUndispatchedSalesOrder", u"2.5"}}}}},
+                  .after = {{u"QuantityUndispatchedSalesOrder", u"2.5"}}}},
+     .steps = {353}},
 });
 
 // 438, in the posted lines' key order (head, sequence): 26111/1 opens the May row of AP and
@@ -46,19 +47,22 @@ const bool kUndispatched = RegisterExpectedChanges({
 // the last sale stays 26111/1's, and counts its own head.
 const bool kTotals = RegisterExpectedChanges({
     {.table = u"SOTOTALS",
-     .added = {
-         SalesTotalsFields({u"201905", kItem, u"         500", u"JON", u"AP", u"15.05.2019",
-                            u"400", u"0", u"2", u"1220", u"1525", u"0", u"3", u"750", u"2",
-                            u"2"}),
-         SalesTotalsFields({u"201905", kItem, u"         500", u"JON", u"BR", u"20.05.2019",
-                            u"400", u"5", u"1", u"380", u"475", u"20", u"1", u"250", u"0", u"0"}),
-         SalesTotalsFields({u"201905", kItem, u"         600", u"GUDRUN", u"AP", u"28.05.2019",
-                            u"400", u"0", u"3", u"1200", u"1500", u"0", u"3", u"780", u"1",
-                            u"1"}),
-         SalesTotalsFields({u"201906", kItem, u"         600", u"GUDRUN", u"AP", u"02.06.2019",
-                            u"400", u"0", u"-1", u"-400", u"-500", u"0", u"-1", u"-260", u"0",
-                            u"0"}),
-     }},
+     .added =
+         {
+             SalesTotalsFields({u"201905", kItem, u"         500", u"JON", u"AP", u"15.05.2019",
+                                u"400", u"0", u"2", u"1220", u"1525", u"0", u"3", u"750", u"2",
+                                u"2"}),
+             SalesTotalsFields({u"201905", kItem, u"         500", u"JON", u"BR", u"20.05.2019",
+                                u"400", u"5", u"1", u"380", u"475", u"20", u"1", u"250", u"0",
+                                u"0"}),
+             SalesTotalsFields({u"201905", kItem, u"         600", u"GUDRUN", u"AP", u"28.05.2019",
+                                u"400", u"0", u"3", u"1200", u"1500", u"0", u"3", u"780", u"1",
+                                u"1"}),
+             SalesTotalsFields({u"201906", kItem, u"         600", u"GUDRUN", u"AP", u"02.06.2019",
+                                u"400", u"0", u"-1", u"-400", u"-500", u"0", u"-1", u"-260", u"0",
+                                u"0"}),
+         },
+     .steps = {438}},
 });
 
 double Number(const sample::SampleTableDef& table, const Record& row, const char16_t* field) {

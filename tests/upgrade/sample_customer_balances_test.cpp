@@ -26,7 +26,8 @@ const Fields kFromCreation = {{u"RecordModified", u"737060/43200000"},
 const bool kEntryStamps = RegisterExpectedChanges({
     {.table = u"ARTRANS",
      .changed = {{.which = {{u"RecordId", u"9502"}}, .after = kFromCreation},
-                 {.which = {{u"RecordId", u"9503"}}, .after = kFromCreation}}},
+                 {.which = {{u"RecordId", u"9503"}}, .after = kFromCreation}},
+     .steps = {437}},
 });
 
 // A customer's balance rows (every customer's with an empty customer) by period, kind and

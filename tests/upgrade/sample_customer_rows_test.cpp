@@ -23,12 +23,15 @@ const bool kCustomers = RegisterExpectedChanges({
     {.table = u"ARCUST",
      .changed = {AccountingCostFromEan(sample::kSampleEanCustomer, u"5690000000024"),
                  // The stale bare number is put right by the store.
-                 AccountingCostFromEan(u"5", u"5690000000031"),
-                 // 437: the creation stamp (4.3.2019 12:00, day 737122 of the stamps' count)
-                 // becomes the modified stamp.
-                 {.which = {{u"Number", Justified(u"4")}},
-                  .after = {{u"RecordModified", u"737122/43200000"},
-                            {u"RecordModifier", u"Anna"}}}}},
+                 AccountingCostFromEan(u"5", u"5690000000031")},
+     .steps = {315}},
+    {.table = u"ARCUST",
+     .changed =
+         {// 437: the creation stamp (4.3.2019 12:00, day 737122 of the stamps' count)
+          // becomes the modified stamp.
+          {.which = {{u"Number", Justified(u"4")}},
+           .after = {{u"RecordModified", u"737122/43200000"}, {u"RecordModifier", u"Anna"}}}},
+     .steps = {437}},
     // The person takes the customer's whole address, the lines it lacks emptied.
     {.table = u"GEPERSON",
      .changed = {{.which = {{u"PersonType", u"10"}, {u"Number", Justified(u"2")}},
@@ -36,7 +39,8 @@ const bool kCustomers = RegisterExpectedChanges({
                             {u"Address2", u""},
                             {u"ZipCode", u"101"},
                             {u"City", u"Reykjavik"},
-                            {u"CountryCode", u"IS"}}}}},
+                            {u"CountryCode", u"IS"}}}},
+     .steps = {315}},
 });
 
 TEST(SampleCustomerRows, TheCompanyNamedForTheCopiesKeepsItsCustomersByteEqual) {

@@ -21,7 +21,8 @@ const bool kUblFileNames = RegisterExpectedChanges({
     {.table = u"UBLHEADS",
      .changed = {{.which = {{u"IdCode", u"INV"}}, .after = {{u"XMLFileName", u"reikningur.xml"}}},
                  {.which = {{u"IdCode", u"CRN"}}, .after = {{u"XMLFileName", u"kredit.xml"}}},
-                 {.which = {{u"IdCode", u"SLS"}}, .after = {{u"XMLFileName", u""}}}}},
+                 {.which = {{u"IdCode", u"SLS"}}, .after = {{u"XMLFileName", u""}}}},
+     .steps = {294}},
 });
 
 // Step 469: the retired code moves into Code and is emptied, over a code already there; the
@@ -31,7 +32,8 @@ const bool kEdiCodes = RegisterExpectedChanges({
      .changed = {{.which = {{u"Description", u"Tvitekinn kodi"}},
                   .after = {{u"NOT_USED_Code", u""}, {u"Code", u"K20"}}},
                  {.which = {{u"Description", u"Rangt snid"}},
-                  .after = {{u"NOT_USED_Code", u""}, {u"Code", u"E30"}}}}},
+                  .after = {{u"NOT_USED_Code", u""}, {u"Code", u"E30"}}}},
+     .steps = {469}},
 });
 
 // Steps 434 and 436 add the folders they do not find (the folder table numbers them on from the
@@ -44,7 +46,8 @@ const bool kFolders = RegisterExpectedChanges({
      .added = {{{u"RecordId", u"502"}, {u"Path", u"C:\\Skjol\\"}},
                {{u"RecordId", u"503"}, {u"Path", u"D:"}},
                {{u"RecordId", u"504"}, {u"Path", u"\\\\thjonn\\gogn\\"}},
-               {{u"RecordId", u"505"}, {u"Path", u"C:\\Reikningar\\"}}}},
+               {{u"RecordId", u"505"}, {u"Path", u"C:\\Reikningar\\"}}},
+     .steps = {434, 436}},
 });
 
 Fields Link(const char16_t* recordId, const char16_t* tableId, const char16_t* tableRecordId,
@@ -89,6 +92,8 @@ const bool kFileLinks = RegisterExpectedChanges({
      .changed = {{.which = {{u"RecordId", u"604"}}, .after = kFirstUncreated},
                  {.which = {{u"RecordId", u"605"}}, .after = kFromCreation},
                  {.which = {{u"RecordId", u"606"}}, .after = kSecondUncreated}},
+     .steps = {437}},
+    {.table = u"GEFILELI",
      .added = {DiskLink(u"608", u"8960", u"7001", u"1", u"502", u"tilbod 7001.pdf"),
                DiskLink(u"609", u"8962", u"7002", u"1", u"503", u"reikningur.pdf"),
                DiskLink(u"610", u"8962", u"7006", u"4", u"501", u"nyr.pdf"),
@@ -106,7 +111,8 @@ const bool kFileLinks = RegisterExpectedChanges({
                StoredFile(u"622", u"8713", u"7304", u"1", u"INV-1.pdf"),
                WebLink(u"623", u"8713", u"7304", u"2", u"Vefskjal", u"38"),
                StoredFile(u"624", u"8713", u"7305", u"1", u"INV-7.pdf"),
-               WebLink(u"625", u"8713", u"7306", u"1", u"Skjal")}},
+               WebLink(u"625", u"8713", u"7306", u"1", u"Skjal")},
+     .steps = {434, 436}},
 });
 
 // The content of the web links and of the stored files: one row each.
@@ -121,7 +127,8 @@ const bool kFileContents = RegisterExpectedChanges({
                {{u"HeadId", u"622"}},
                {{u"HeadId", u"623"}},
                {{u"HeadId", u"624"}},
-               {{u"HeadId", u"625"}}}},
+               {{u"HeadId", u"625"}}},
+     .steps = {436}},
 });
 
 // Step 437 where the table has a key on RecordModified already, and in a common table. The
@@ -130,24 +137,30 @@ const bool kStamps = RegisterExpectedChanges({
     {.table = u"PJJLINE",
      .changed =
          {{.which = {{u"HeadId", u"7502"}, {u"SequenceNumber", u"1"}}, .after = kFirstUncreated},
-          {.which = {{u"HeadId", u"7502"}, {u"SequenceNumber", u"2"}}, .after = kFromCreation}}},
+          {.which = {{u"HeadId", u"7502"}, {u"SequenceNumber", u"2"}}, .after = kFromCreation}},
+     .steps = {437}},
     {.table = u"CURHEADS",
      .changed = {{.which = {{u"CurrencyCode", u"EUR"}}, .after = kFirstUncreated},
-                 {.which = {{u"CurrencyCode", u"USD"}}, .after = kFromCreation}}},
+                 {.which = {{u"CurrencyCode", u"USD"}}, .after = kFromCreation}},
+     .steps = {437}},
 });
 
 // Step 437 on tables whose classes have posting rules: it posts through plain tables, so only the
 // two stamp fields change.
 const bool kPlainStamps = RegisterExpectedChanges({
     {.table = u"INITEMS",
-     .changed = {{.which = {{u"ItemCode", u"STIMPILL"}}, .after = kFirstUncreated}}},
+     .changed = {{.which = {{u"ItemCode", u"STIMPILL"}}, .after = kFirstUncreated}},
+     .steps = {437}},
     {.table = u"ARCUST",
-     .changed = {{.which = {{u"Number", u"      STIMPL"}}, .after = kFirstUncreated}}},
+     .changed = {{.which = {{u"Number", u"      STIMPL"}}, .after = kFirstUncreated}},
+     .steps = {437}},
     {.table = u"ARTRANS",
-     .changed = {{.which = {{u"InvoiceNumber", u"S-1"}}, .after = kFirstUncreated}}},
+     .changed = {{.which = {{u"InvoiceNumber", u"S-1"}}, .after = kFirstUncreated}},
+     .steps = {437}},
     {.table = u"SOLINE",
      .changed = {{.which = {{u"HeadId", u"1"}, {u"SequenceNumber", u"90"}},
-                  .after = kFirstUncreated}}},
+                  .after = kFirstUncreated}},
+     .steps = {437}},
 });
 
 }  // namespace

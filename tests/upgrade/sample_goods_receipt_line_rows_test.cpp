@@ -27,7 +27,8 @@ namespace {
 const bool kReceiptSerialLink = RegisterExpectedChanges({
     {.table = u"INSERLTR",
      .changed = {{.which = {{u"Description", u"Vorumottaka 54"}},
-                  .after = {{u"IntransStatus", u"0"}, {u"WarrantyEnd", u"04.03.2026"}}}}},
+                  .after = {{u"IntransStatus", u"0"}, {u"WarrantyEnd", u"04.03.2026"}}}},
+     .steps = {344, 435}},
 });
 
 TEST(SampleGoodsReceiptLineRows, TheLinesTheirTransactionsAndStockRowsComeThroughByteEqual) {
@@ -49,6 +50,7 @@ TEST(SampleGoodsReceiptLineRows, TheLinesTheirTransactionsAndStockRowsComeThroug
       {u"INITMWH", u"ItemCode", sample::kSampleReceivedSerialItem, 1},
       {u"INITEMS", u"ItemCode", sample::kSampleReceivedItem, 1},
       {u"INSERIAL", u"SerialNumber", sample::kSampleReceivedSerial, 1},
+      {u"INPRTRAN", u"ItemCode", sample::kSampleReceivedSerialItem, 3},
   };
   for (const auto& s : shared) ExpectRowsKept(s.table, s.field, s.value, s.rows);
   ExpectOnly(ExpectedChanges(u"INSERLTR"));
@@ -113,6 +115,31 @@ TEST_F(UpgradedGoodsReceiptLines, ThePostedReceiptsTransactionFindsItsLine) {
     EXPECT_EQ(ToUtf8(transactions.vqFieldByName(u"IntegrityErrorMsg", true)->GetAsString()), "");
   }
   EXPECT_EQ(checked, 1);
+}
+
+// The received items have no purchase-unit rate (PurchaseUnitQuantity 0): a line unit is one stock
+// unit, so the per-stock-unit figures are the line's own.
+TEST_F(UpgradedGoodsReceiptLines, AnItemWithoutAPurchaseUnitRateCountsOneStockUnitALineUnit) {
+  auto lines = forn.Factory<TTablePOrderJournalLine>();
+  lines->SetIndexNumber(0);
+  ASSERT_TRUE(lines->Findkey({Variant::Integer(sample::kSampleHandReceipt), Variant::Integer(1)}));
+  EXPECT_EQ(lines->vqFieldByName(u"InputUnitCodeCostPrice", true)->GetAsFloat(),
+            lines->Obj()->CostPrice()->GetAsFloat());
+  EXPECT_EQ(lines->vqFieldByName(u"UnitCodeAmountPrice", true)->GetAsFloat(),
+            lines->Obj()->AmountInput()->GetAsFloat());
+}
+
+// A posted line's cost change is against the cost its receipt recorded in the price-change log
+// (the first change of level 0 from 15 seconds before the line was entered), not against an older
+// change nor the item's cost price (0 here, which would read as a change of 100%).
+TEST_F(UpgradedGoodsReceiptLines, APostedLinesCostChangeIsAgainstTheCostItsReceiptRecorded) {
+  auto lines = forn.Factory<TTablePPostedOrderJournalLine>();
+  lines->SetIndexNumber(0);
+  ASSERT_TRUE(lines->Findkey({Variant::Integer(sample::kSamplePostedReceipt),
+                              Variant::Integer(sample::kSamplePostedReceiptLine)}));
+  EXPECT_DOUBLE_EQ(
+      lines->vqFieldByName(u"CostPriceDiff", true)->GetAsFloat(),
+      (sample::kSamplePostedLineCost / sample::kSamplePostedLineRecordedCost - 1) * 100);
 }
 
 TEST_F(UpgradedGoodsReceiptLines, TheBookedLineGoesOnlyWhileBookingAndTakesItsStockWithIt) {

@@ -20,7 +20,8 @@ const bool kPricedItems = RegisterExpectedChanges({
     {.table = u"INITEMS",
      .changed = {{.which = {{u"ItemCode", u"VERD1"}}, .after = kStampedFromCreation},
                  {.which = {{u"ItemCode", u"VERD2"}}, .after = kStampedFromCreation},
-                 {.which = {{u"ItemCode", u"VGJALD"}}, .after = kStampedFromCreation}}},
+                 {.which = {{u"ItemCode", u"VGJALD"}}, .after = kStampedFromCreation}},
+     .steps = {437}},
 });
 
 TEST(SampleItemPrices, TheUpgradedItemsServeTheUnitAndFeeServices) {

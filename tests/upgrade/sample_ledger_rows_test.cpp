@@ -28,12 +28,16 @@ TableExpectation Added(const char16_t* table, std::vector<Fields> rows) {
 // record ids 1, 2 and 3. A number of no account (also one that only starts like an account's
 // number) and an empty field stay; so does the funds' incoming account, another field.
 const bool kBankAccountIds = RegisterExpectedChanges({
-    Changed(u"DOFUNDS", {{.which = {{u"FundCode", u"F1"}}, .after = {{u"GLBankAccount", u"2"}}},
-                         {.which = {{u"FundCode", u"F2"}}, .after = {{u"GLBankAccount", u"1"}}}}),
-    Changed(u"ARBSID", {{.which = {{u"ID", u"1"}}, .after = {{u"BankAccount", u"3"}}}}),
-    Changed(u"GLBSMEB",
-            {{.which = {{u"BankAccount", u"0101-26-001122"}}, .after = {{u"BankAccount", u"1"}}},
-             {.which = {{u"BankAccount", u"0515-26-334455"}}, .after = {{u"BankAccount", u"2"}}}}),
+    OfSteps({254},
+            Changed(u"DOFUNDS",
+                    {{.which = {{u"FundCode", u"F1"}}, .after = {{u"GLBankAccount", u"2"}}},
+                     {.which = {{u"FundCode", u"F2"}}, .after = {{u"GLBankAccount", u"1"}}}})),
+    OfSteps({293},
+            Changed(u"ARBSID", {{.which = {{u"ID", u"1"}}, .after = {{u"BankAccount", u"3"}}}})),
+    OfSteps({378}, Changed(u"GLBSMEB", {{.which = {{u"BankAccount", u"0101-26-001122"}},
+                                         .after = {{u"BankAccount", u"1"}}},
+                                        {.which = {{u"BankAccount", u"0515-26-334455"}},
+                                         .after = {{u"BankAccount", u"2"}}}})),
 });
 
 // 300: the codes at 25.5 % go to 24 %, those at 7 % (within 0.0001) to 11 %; in the description
@@ -61,7 +65,10 @@ Fields History(const char16_t* number, const char16_t* validFrom, const char16_t
 }
 
 const bool kVat2015 = RegisterExpectedChanges({
-    Changed(u"GETAX",
+    OfSteps(
+        {300},
+        Changed(
+            u"GETAX",
             {{.which = {{u"Number", u"1"}}, .after = ConvertedCode(u"24", u"Útskattur 24%")},
              {.which = {{u"Number", u"2"}}, .after = ConvertedCode(u"24", u"Útskattur 24% og 24%")},
              {.which = {{u"Number", u"3"}}, .after = ConvertedCode(u"11", u"Innskattur 11%")},
@@ -70,18 +77,20 @@ const bool kVat2015 = RegisterExpectedChanges({
              {.which = {{u"Number", u"9"}}, .after = ConvertedCode(u"11", u"Vsk 11")},
              {.which = {{u"Number", u"A"}},
               .after = ConvertedCode(u"11", u"Gisting 11% (áður 17 % frá 2007)")},
-             {.which = {{u"Number", u"B"}}, .after = ConvertedCode(u"24", u"Útskattur 24")}}),
-    Added(u"GETAXOLD", {History(u"1", u"01.01.2000", u"Útskattur 25,5%", u"25.5", u"2710"),
-                        History(u"2", u"01.01.2010", u"Útskattur 25.5% og 25,5%", u"25.5", u"2711"),
-                        History(u"2", u"01.01.2000", u"Útskattur 24,5%", u"24.5", u"2711"),
-                        History(u"3", u"01.03.2007", u"Innskattur 7,0%", u"7", u"2712"),
-                        History(u"4", u"01.01.2000", u"Matur 7%", u"7.00005", u"2713"),
-                        History(u"5", u"01.01.2011", u"Bækur 7.0 prósent", u"7", u"2714"),
-                        History(u"5", u"01.01.2000", u"Bækur 14", u"14", u"2714"),
-                        History(u"9", u"01.01.2012", u"Vsk 7", u"7", u"2718"),
-                        History(u"A", u"01.01.2013", u"Gisting 7,00% (áður 17 % frá 2007)", u"7",
-                                u"2719"),
-                        History(u"B", u"01.01.2014", u"Útskattur 25.50", u"25.5", u"2720")}),
+             {.which = {{u"Number", u"B"}}, .after = ConvertedCode(u"24", u"Útskattur 24")}})),
+    OfSteps(
+        {300},
+        Added(u"GETAXOLD",
+              {History(u"1", u"01.01.2000", u"Útskattur 25,5%", u"25.5", u"2710"),
+               History(u"2", u"01.01.2010", u"Útskattur 25.5% og 25,5%", u"25.5", u"2711"),
+               History(u"2", u"01.01.2000", u"Útskattur 24,5%", u"24.5", u"2711"),
+               History(u"3", u"01.03.2007", u"Innskattur 7,0%", u"7", u"2712"),
+               History(u"4", u"01.01.2000", u"Matur 7%", u"7.00005", u"2713"),
+               History(u"5", u"01.01.2011", u"Bækur 7.0 prósent", u"7", u"2714"),
+               History(u"5", u"01.01.2000", u"Bækur 14", u"14", u"2714"),
+               History(u"9", u"01.01.2012", u"Vsk 7", u"7", u"2718"),
+               History(u"A", u"01.01.2013", u"Gisting 7,00% (áður 17 % frá 2007)", u"7", u"2719"),
+               History(u"B", u"01.01.2014", u"Útskattur 25.50", u"25.5", u"2720")})),
 });
 
 // 460: keys 01, 03 (mapped at priority 5 only) and 04 get a mapping of priority 0 to the
@@ -100,9 +109,9 @@ Fields Mapping(const char16_t* key, const char16_t* account, const char16_t* dim
 }
 
 const bool kBankTransactionMappings = RegisterExpectedChanges({
-    Added(u"GLBTMAP",
-          {Mapping(u"01", u"7810", u"D1", u"D2", u"D3"), Mapping(u"03", u"7830", u"D1", u"", u""),
-           Mapping(u"04", u"", u"", u"", u"")}),
+    OfSteps({460}, Added(u"GLBTMAP", {Mapping(u"01", u"7810", u"D1", u"D2", u"D3"),
+                                      Mapping(u"03", u"7830", u"D1", u"", u""),
+                                      Mapping(u"04", u"", u"", u"", u"")})),
 });
 
 // 475: of the invoices dated 1.4.2021 and 1.6.2022 (in the periods 2021 and 2022); those of
@@ -123,15 +132,18 @@ ChangedRow Ledger(const char16_t* headId, const char16_t* sequence, Fields after
 }
 
 const bool kPayablesPostings = RegisterExpectedChanges({
-    Changed(
-        u"GLTRANS",
-        {Ledger(u"10", u"2",
-                {{u"SubAccount", u"V10"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-1"}}),
-         Ledger(u"10", u"3", {{u"InvoiceNumber", u"R-100"}}),
-         Ledger(u"10", u"5",
-                {{u"SubAccount", u"Z1"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-2"}}),
-         Ledger(u"12", u"1", {{u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-8"}}),
-         Ledger(u"20", u"2", {{u"InvoiceNumber", u"R-200"}})}),
+    OfSteps(
+        {475},
+        Changed(
+            u"GLTRANS",
+            {Ledger(
+                 u"10", u"2",
+                 {{u"SubAccount", u"V10"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-1"}}),
+             Ledger(u"10", u"3", {{u"InvoiceNumber", u"R-100"}}),
+             Ledger(u"10", u"5",
+                    {{u"SubAccount", u"Z1"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-2"}}),
+             Ledger(u"12", u"1", {{u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-8"}}),
+             Ledger(u"20", u"2", {{u"InvoiceNumber", u"R-200"}})})),
 });
 
 // 488 changes nothing as the driver runs it: its vendor, open invoice and employees stay.
@@ -179,19 +191,21 @@ std::vector<TableExpectation> FieldMoves() {
     std::vector<ChangedRow> rows = {CarItem(u"CAR-1", u"4711"), CarItem(u"CAR-2", u"-12")};
     if (table == String(u"GECAR001")) rows.push_back(CarItem(u"CAR-10", u"88"));
     if (table == String(u"GECAR002")) rows.push_back(CarItem(u"CAR-11", u"99"));
-    moves.push_back(Changed(table, rows));
+    moves.push_back(OfSteps({284}, Changed(table, rows)));
   }
-  moves.push_back(
+  moves.push_back(OfSteps(
+      {305},
       Changed(u"FAASSETS",
               {TextMoved(u"Number", u"E-1", u"NotUsed_SerialNumber", u"SerialNumber", u"NR-1"),
-               TextMoved(u"Number", u"E-2", u"NotUsed_SerialNumber", u"SerialNumber", u"NR-2")}));
+               TextMoved(u"Number", u"E-2", u"NotUsed_SerialNumber", u"SerialNumber", u"NR-2")})));
   for (const char16_t* table :
        {u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH", u"PRDEDUCT", u"PRBATRAN"}) {
-    moves.push_back(BatchNumbersMoved(table));
+    moves.push_back(OfSteps({306}, BatchNumbersMoved(table)));
   }
-  moves.push_back(AccountingCostFromEanIn(u"ARCUST", u"5690000000017", true));
-  moves.push_back(AccountingCostFromEanIn(u"ARITMRCV", u"5690000000017"));
-  moves.push_back(Changed(u"APILMAP", {ToAccountsPayable(u"V30"), ToAccountsPayable(u"V31")}));
+  moves.push_back(OfSteps({315}, AccountingCostFromEanIn(u"ARCUST", u"5690000000017", true)));
+  moves.push_back(OfSteps({315}, AccountingCostFromEanIn(u"ARITMRCV", u"5690000000017")));
+  moves.push_back(
+      OfSteps({337}, Changed(u"APILMAP", {ToAccountsPayable(u"V30"), ToAccountsPayable(u"V31")})));
   return moves;
 }
 

@@ -13,43 +13,9 @@
 namespace brennic::test {
 namespace {
 
-std::vector<Fields> RowsOfIds(const std::vector<int32_t>& ids) {
-  std::vector<Fields> rows;
-  for (int32_t id : ids) rows.push_back({{u"ActionId", IntToStr(id)}});
-  return rows;
-}
-
 // The heads' record ids follow from the order of the writes: the batch's vqMain (1) goes with
 // the import, whose vqMain takes the free 1 again and vqPj 2; the rebuilt vqMain is 3.
-std::vector<Fields> MenuLinks() {
-  std::vector<Fields> links;
-  for (Fields& link : RowsOfIds(StandardMenuIds())) {
-    link.emplace_back(u"TemplateRecordId", u"3");
-    links.push_back(std::move(link));
-  }
-  for (Fields& link : RowsOfIds({0x10010, 0x17000, 0x17001, 0x10011})) {
-    link.emplace_back(u"TemplateRecordId", u"2");
-    links.push_back(std::move(link));
-  }
-  return links;
-}
-
-const bool kMenus = RegisterExpectedChanges({
-    {.table = u"ACTTEMPL",
-     .added = {{{u"TemplateId", u"1000"},
-                {u"TemplateName", u"vq Aðalvalmynd"},
-                {u"TemplateUserId", u""},
-                {u"SequenceNumber", u"0"},
-                {u"MenuId", u"vqMain"},
-                {u"TemplateType", u"1"},
-                {u"TemplateSystemType", u"1"}},
-               {{u"TemplateId", u"1000"},
-                {u"TemplateName", u"Verkbókhald"},
-                {u"SequenceNumber", u"1"},
-                {u"MenuId", u"vqPj"}}}},
-    {.table = u"ACTIONS", .added = RowsOfIds(StandardMenuIds())},
-    {.table = u"ACTELINK", .added = MenuLinks()},
-});
+const bool kMenus = RegisterExpectedChanges(StoredMenus(u"3", u"2"));
 
 TEST(SampleMenus, TheStoredDigestIsTheStandardMenuFilesAndTheRunSaysNothingOfMenus) {
   const UpgradedSample& run = SharedUpgradedSample();

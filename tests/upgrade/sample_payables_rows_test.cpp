@@ -40,7 +40,7 @@ TableExpectation MappingToPayables() {
   return expectation;
 }
 
-const bool kMappingMoves = RegisterExpectedChanges({MappingToPayables()});
+const bool kMappingMoves = RegisterExpectedChanges({OfSteps({337}, MappingToPayables())});
 
 TEST(SamplePayablesRows, AnUpgradedMappingPassesItsChecksUnlessItsVendorIsGone) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);

@@ -49,7 +49,8 @@ Fields SecondHeadRebuilt() {
 const bool kPrescriptions = RegisterExpectedChanges({
     {.table = u"SOPHPRS",
      .changed = {{.which = {{u"RecordId", HeadId(0)}}, .after = FirstHeadRebuilt()},
-                 {.which = {{u"RecordId", HeadId(1)}}, .after = SecondHeadRebuilt()}}},
+                 {.which = {{u"RecordId", HeadId(1)}}, .after = SecondHeadRebuilt()}},
+     .steps = {258}},
 });
 
 TEST(SamplePrescriptionRows, TheLinesAndWhatHangsOnTheInvoicesComeThroughByteEqual) {

@@ -21,12 +21,16 @@ const Fields kSharedEanCost = {{u"AccountingCost", u"5690000000031"},
 const bool kReceivers = RegisterExpectedChanges({
     {.table = u"ARITMRCV",
      .changed = {{.which = {{u"Number", u"3"}}, .after = kSharedEanCost},
-                 {.which = {{u"Number", u"4"}}, .after = kSharedEanCost},
-                 {.which = {{u"Number", u"5"}}, .after = kFromCreation2015},
-                 {.which = {{u"Number", u"6"}}, .after = kFirstUncreated}}},
+                 {.which = {{u"Number", u"4"}}, .after = kSharedEanCost}},
+     .steps = {315}},
+    {.table = u"ARITMRCV",
+     .changed = {{.which = {{u"Number", u"5"}}, .after = kFromCreation2015},
+                 {.which = {{u"Number", u"6"}}, .after = kFirstUncreated}},
+     .steps = {437}},
     {.table = u"ARCONTCT",
      .changed = {{.which = {{u"Number", u"1"}}, .after = kFromCreation2015},
-                 {.which = {{u"Number", u"2"}}, .after = kFirstUncreated}}},
+                 {.which = {{u"Number", u"2"}}, .after = kFirstUncreated}},
+     .steps = {437}},
 });
 
 }  // namespace

@@ -81,10 +81,12 @@ const bool kRepairs = RegisterExpectedChanges({
     // FORN's own (empty) report links are replaced by the update folder's files.
     {.table = u"IDRLINKS",
      .added = {{{u"PeriodId", u"2023"}, {u"RSKNumber", u"4.01"}},
-               {{u"PeriodId", u"2024"}, {u"RSKNumber", u"4.01"}}}},
+               {{u"PeriodId", u"2024"}, {u"RSKNumber", u"4.01"}}},
+     .steps = {486}},
     {.table = u"IDALINKS",
      .added = {{{u"PeriodId", u"2023"}, {u"RSKNumber", u"4.01"}},
-               {{u"PeriodId", u"2024"}, {u"RSKNumber", u"4.01"}}}},
+               {{u"PeriodId", u"2024"}, {u"RSKNumber", u"4.01"}}},
+     .steps = {486}},
 });
 
 }  // namespace

@@ -42,16 +42,19 @@ const bool kSalesHistory = RegisterExpectedChanges({
     {.table = u"SOPLINE",
      .changed = {PostedLine(u"6", u"737043"), PostedLine(u"7", u"737069"),
                  PostedLine(u"8", u"737230"), PostedLine(u"9", u"737368"),
-                 PostedLine(u"10", u"737405")}},
+                 PostedLine(u"10", u"737405")},
+     .steps = {437}},
     {.table = u"SOLINE",
      .changed = {{.which = {{u"HeadId", u"1"}, {u"SequenceNumber", u"50"}},
-                  .after = StampedFromCreation(u"737413")}}},
+                  .after = StampedFromCreation(u"737413")}},
+     .steps = {437}},
     {.table = u"SOTOTALS",
      .added = {TotalsRow(u"201812", kOwnCustomer, u"15.12.2018", u"1", u"250", u"140"),
                TotalsRow(u"201901", kOwnCustomer, u"10.01.2019", u"3", u"750", u"420"),
                TotalsRow(u"201906", kOtherCustomer, u"20.06.2019", u"5", u"1250", u"700"),
                TotalsRow(u"201911", kOtherCustomer, u"05.11.2019", u"2", u"500", u"280"),
-               TotalsRow(u"201912", kOwnCustomer, u"12.12.2019", u"4", u"1000", u"560")}},
+               TotalsRow(u"201912", kOwnCustomer, u"12.12.2019", u"4", u"1000", u"560")},
+     .steps = {438}},
 });
 
 struct Windows {

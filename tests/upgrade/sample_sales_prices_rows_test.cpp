@@ -19,8 +19,12 @@ const Fields kStamped = {{u"RecordModified", u"729719/2000"}, {u"RecordModifier"
 
 // Every other field of the rows keeps its bytes, and the rule rows keep theirs whole.
 const bool kPricedCustomerAndItem = RegisterExpectedChanges({
-    {.table = u"ARCUST", .changed = {{.which = {{u"Number", u"      VERDK1"}}, .after = kStamped}}},
-    {.table = u"INITEMS", .changed = {{.which = {{u"ItemCode", u"VERD3"}}, .after = kStamped}}},
+    {.table = u"ARCUST",
+     .changed = {{.which = {{u"Number", u"      VERDK1"}}, .after = kStamped}},
+     .steps = {437}},
+    {.table = u"INITEMS",
+     .changed = {{.which = {{u"ItemCode", u"VERD3"}}, .after = kStamped}},
+     .steps = {437}},
 });
 
 TEST(SampleSalesPrices, TheUpgradedRulesPriceTheCustomersItem) {

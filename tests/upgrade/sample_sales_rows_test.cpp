@@ -29,9 +29,12 @@ const bool kSerialLinks = RegisterExpectedChanges({
              {.which = {{u"Description", u"344 journal"}}, .after = {{u"IntransStatus", u"0"}}},
              {.which = {{u"Description", u"344 transaction missing"}},
               .after = {{u"IntransStatus", u"0"}}},
-             {.which = {{u"Description", u"435 without end"}},
-              .after = {{u"WarrantyEnd", u"31.12.2021"}}},
-         }},
+         },
+     .steps = {344}},
+    {.table = u"INSERLTR",
+     .changed = {{.which = {{u"Description", u"435 without end"}},
+                  .after = {{u"WarrantyEnd", u"31.12.2021"}}}},
+     .steps = {435}},
 });
 
 // 416: per serial its links to posted sales lines, newest first. A credit, return or reversal
@@ -50,7 +53,8 @@ const bool kSerialInvoices = RegisterExpectedChanges({
              // The credit 1004 (newest) clears invoice 1002, then the sale 1001 is above nothing.
              {.which = {{u"SerialNumber", u"SER-RETURNED-THEN-SOLD"}},
               .after = {{u"InvoiceNumber", u"1001"}, {u"DateOfSale", u"01.02.2019"}}},
-         }},
+         },
+     .steps = {416}},
 });
 
 // 353: the confirmed orders' lines (sales type 7) add their quantity to what is stored, also the
@@ -63,12 +67,14 @@ const bool kSalesOrders = RegisterExpectedChanges({
      .changed = {{.which = {{u"ItemCode", u"A1"}, {u"Warehouse", u"AP"}},
                   .after = {{u"QuantityUndispatchedSalesOrder", u"15"}}},
                  {.which = {{u"ItemCode", u"A1"}, {u"Warehouse", u"BR"}},
-                  .after = {{u"QuantityUndispatchedSalesOrder", u"4.5"}}}}},
+                  .after = {{u"QuantityUndispatchedSalesOrder", u"4.5"}}}},
+     .steps = {353}},
     {.table = u"SOLINE",
      .removed = {{{u"HeadId", u"9001"}, {u"SequenceNumber", u"1"}},
                  {{u"HeadId", u"9001"}, {u"SequenceNumber", u"2"}},
                  {{u"HeadId", u"9001"}, {u"SequenceNumber", u"3"}},
-                 {{u"HeadId", u"9005"}, {u"SequenceNumber", u"1"}}}},
+                 {{u"HeadId", u"9005"}, {u"SequenceNumber", u"1"}}},
+     .steps = {410}},
 });
 
 // One totals row of customer 500 (right-justified, as customer numbers are stored) and
@@ -120,7 +126,8 @@ const bool kSalesTotals = RegisterExpectedChanges({
          // Head 12 and the pair 12/B2 were counted by line 12/1.
          {u"201904", u"B2", u"Torvane", u"02.04.2019", u"6", u"0", u"2", u"30", u"30", u"0", u"2",
           u"12", u"0", u"0"},
-     })},
+     }),
+     .steps = {438}},
 });
 
 }  // namespace

@@ -43,64 +43,84 @@ const bool kControlValues = RegisterExpectedChanges({
     {.table = u"GECTRLN",
      .changed =
          {// The driver stores every version up to 505.
-          {.which = Key(u"GE-DATAVERSIONCONTROL"), .after = {{u"Number", u"505"}}},
-          // 496: a fishing trip switches the seamen's module off.
-          {.which = Key(u"PR-USESEAMENSMODULE"), .after = {{u"Number", u"0"}}},
-          // 438: the sales totals were marked not built; the rebuild marks them.
-          {.which = Key(u"SO-NEWINVOICELOOK"), .after = {{u"Number", u"1"}}}},
+          {.which = Key(u"GE-DATAVERSIONCONTROL"), .after = {{u"Number", u"505"}}}},
      .added =
          {// The company batches: the year fixes (25), then the farm links (26).
-          Number(u"DATACHECKER", u"26"),
-          // 286 and 342.
-          Number(u"EM-USEBOOKINGINDEX", u"1"), Number(u"EM-USENEWHOTELWIZARD", u"1"),
-          // 311.
-          Number(u"GL-TPNEWWS", u"1"),
-          // 409: PJ-TEXTFROMPHASEDESC is 1.
-          Number(u"PJ-JOURNALLINEDESCRIPTIONBEHAVIOR", u"1"),
-          // 438: the four switches were 0 (no rows).
-          Number(u"IN-USENEWITEMVIEW", u"1"), Number(u"PJ-USEJOBJOURNALVERSION2", u"1"),
-          Number(u"PJ-PRINTTIMEJOURNALVERSION2", u"1"),
-          Number(u"PJ-PRINTCOSTJOURNALVERSION2", u"1"),
-          // 496; the key is cut to the field's 40 characters.
-          Number(u"PR-FISHERMANPAYROLLBEHAVIOURACTIVEINCOMP", u"1"),
-          // 501: FORN has grants.
-          Number(u"OR-USEJOURNALSINMEMBERSYSTEM", u"1")}},
+          Number(u"DATACHECKER", u"26")}},
+    // 496: a fishing trip switches the seamen's module off; the key is cut to the field's 40
+    // characters.
+    {.table = u"GECTRLN",
+     .changed = {{.which = Key(u"PR-USESEAMENSMODULE"), .after = {{u"Number", u"0"}}}},
+     .added = {Number(u"PR-FISHERMANPAYROLLBEHAVIOURACTIVEINCOMP", u"1")},
+     .steps = {496}},
+    // 438: the sales totals were marked not built, the rebuild marks them; the four switches
+    // were 0 (no rows).
+    {.table = u"GECTRLN",
+     .changed = {{.which = Key(u"SO-NEWINVOICELOOK"), .after = {{u"Number", u"1"}}}},
+     .added = {Number(u"IN-USENEWITEMVIEW", u"1"), Number(u"PJ-USEJOBJOURNALVERSION2", u"1"),
+               Number(u"PJ-PRINTTIMEJOURNALVERSION2", u"1"),
+               Number(u"PJ-PRINTCOSTJOURNALVERSION2", u"1")},
+     .steps = {438}},
+    // 286 and 342.
+    {.table = u"GECTRLN",
+     .added = {Number(u"EM-USEBOOKINGINDEX", u"1"), Number(u"EM-USENEWHOTELWIZARD", u"1")},
+     .steps = {286, 342}},
+    {.table = u"GECTRLN", .added = {Number(u"GL-TPNEWWS", u"1")}, .steps = {311}},
+    // 409: PJ-TEXTFROMPHASEDESC is 1.
+    {.table = u"GECTRLN",
+     .added = {Number(u"PJ-JOURNALLINEDESCRIPTIONBEHAVIOR", u"1")},
+     .steps = {409}},
+    // 501: FORN has grants.
+    {.table = u"GECTRLN", .added = {Number(u"OR-USEJOURNALSINMEMBERSYSTEM", u"1")}, .steps = {501}},
+    // 361: the second retired host, compared lower-cased, becomes the second new host.
     {.table = u"GECTRLS",
      .changed =
-         {// 361: the second retired host, compared lower-cased, becomes the second new host.
-          {.which = Key(u"PRRSKWSURL"),
+         {{.which = Key(u"PRRSKWSURL"),
+           .after =
+               {{u"Text",
+                 u"https://new2.tax.sample.invalid/ws/Stadgreidsla/StadgreidslaService.svc"}}}},
+     .steps = {361}},
+    // 481: the first retired host becomes the first new one.
+    {.table = u"GECTRLS",
+     .changed =
+         {{.which = Key(u"PR-RSK201WebServiceURL"),
            .after = {{u"Text",
-                      u"https://new2.tax.sample.invalid/ws/Stadgreidsla/StadgreidslaService.svc"}}},
-          // 481: the first retired host becomes the first new one.
-          {.which = Key(u"PR-RSK201WebServiceURL"),
-           .after = {{u"Text",
-                      u"https://new1.tax.sample.invalid/ws/Gagnaskil/GagnaskilService.svc"}}},
-          // 468: a plain company mail password becomes cipher text.
-          {.which = Key(u"EMAIL-PASSWORD"), .after = {{u"Text", kFornMailCipher}}},
-          // 270, and 337 again.
-          {.which = Key(u"WSKbIOBSPAYMENTSYSTEMURL"),
+                      u"https://new1.tax.sample.invalid/ws/Gagnaskil/GagnaskilService.svc"}}}},
+     .steps = {481}},
+    // 468: a plain company mail password becomes cipher text.
+    {.table = u"GECTRLS",
+     .changed = {{.which = Key(u"EMAIL-PASSWORD"), .after = {{u"Text", kFornMailCipher}}}},
+     .steps = {468}},
+    // 270, and 337 again.
+    {.table = u"GECTRLS",
+     .changed =
+         {{.which = Key(u"WSKbIOBSPAYMENTSYSTEMURL"),
            .after = {{u"Text",
                       String(kBanks) +
                           u"/Payments/20051201/IcelandicOnlineBankingPaymentsService.asmx"}}}},
-     .added =
-         {// 265.
-          Text(u"PR-LIPUBLISHINGSYSTEMPAYSLIPTYPE", u"BIRTINGARKERFI_VIGOR"),
-          // 270.
-          Text(u"WSKbIOBSSTATEMENTSYSTEMURL",
-               String(kBanks) +
-                   u"/Statements/20051201/IcelandicOnlineBankingStatementsService.asmx"),
-          Text(u"WSKbIOBSCOLLECTSYSTEMURL",
-               String(kBanks) + u"/Claims/20051201/IcelandicOnlineBankingClaimsService.asmx"),
-          Text(u"WSKBPUBLISHINGSYSTEMURL", String(kBanks) + u"/Documents/Birtingur/Birtingur.asmx"),
-          // 311.
-          Text(u"GL-TPVATREPORTWSURL-NEW",
-               u"https://vat.sample.invalid/virdisaukaskattur/skil/VSKService"),
-          // 499 and 504.
-          Text(u"CR-JSONURL",
-               u"https://www.tax.sample.invalid/media/tollamal/"
-               u"vidmidunartafla_umbuda_01012025.json"),
-          // 502.
-          Text(u"PR-COLLECTIONENITYPASSWORDSENCYPTED", u"true")}},
+     .added = {Text(u"WSKbIOBSSTATEMENTSYSTEMURL",
+                    String(kBanks) +
+                        u"/Statements/20051201/IcelandicOnlineBankingStatementsService.asmx"),
+               Text(u"WSKbIOBSCOLLECTSYSTEMURL",
+                    String(kBanks) + u"/Claims/20051201/IcelandicOnlineBankingClaimsService.asmx"),
+               Text(u"WSKBPUBLISHINGSYSTEMURL",
+                    String(kBanks) + u"/Documents/Birtingur/Birtingur.asmx")},
+     .steps = {270, 337}},
+    {.table = u"GECTRLS",
+     .added = {Text(u"PR-LIPUBLISHINGSYSTEMPAYSLIPTYPE", u"BIRTINGARKERFI_VIGOR")},
+     .steps = {265}},
+    {.table = u"GECTRLS",
+     .added = {Text(u"GL-TPVATREPORTWSURL-NEW",
+                    u"https://vat.sample.invalid/virdisaukaskattur/skil/VSKService")},
+     .steps = {311}},
+    {.table = u"GECTRLS",
+     .added = {Text(u"CR-JSONURL",
+                    u"https://www.tax.sample.invalid/media/tollamal/"
+                    u"vidmidunartafla_umbuda_01012025.json")},
+     .steps = {499, 504}},
+    {.table = u"GECTRLS",
+     .added = {Text(u"PR-COLLECTIONENITYPASSWORDSENCYPTED", u"true")},
+     .steps = {502}},
     // The installation batches 2, 4 and 6, the digest of the imported standard menu file
     // (sample_menu_rows_test.cpp), the markers of the password conversions and the release
     // stamp 505 of this program (5.0.5).
@@ -132,7 +152,8 @@ const bool kUserSettings = RegisterExpectedChanges({
                UserColour(u"GE-OLDMENUBACKGROUNDCOLOR", u"ANNA", u"12480016"),
                UserColour(u"GE-OLDMENUBACKGROUNDCOLOR", u"BJORN", u"10251598"),
                UserColour(u"GE-BACKGROUNDCOLOR", u"CARL", u"6053472"),
-               UserColour(u"GE-OLDMENUBACKGROUNDCOLOR", u"CARL", u"13924352")}},
+               UserColour(u"GE-OLDMENUBACKGROUNDCOLOR", u"CARL", u"13924352")},
+     .steps = {461}},
 });
 
 // 395 posts the stamps shorter than a day again (E1 to E4). Their bytes do not change, and the
@@ -162,8 +183,11 @@ const bool kGrantPayments = RegisterExpectedChanges({
      .changed = {TaxBases(u"1", u"5e+05", u"4e+05", u"3e+05"),
                  TaxBases(u"2", u"-5e+05", u"-4e+05", u"-1e+05"),
                  TaxBases(u"3", u"3e+05", u"0", u"0"), TaxBases(u"4", u"0", u"9e+05", u"1e+05"),
-                 TaxBases(u"5", u"0", u"0", u"3e+05")}},
-    {.table = u"ORGRPPAL", .changed = {TaxBases(u"1", u"5e+05", u"4e+05", u"1100000")}},
+                 TaxBases(u"5", u"0", u"0", u"3e+05")},
+     .steps = {362}},
+    {.table = u"ORGRPPAL",
+     .changed = {TaxBases(u"1", u"5e+05", u"4e+05", u"1100000")},
+     .steps = {362}},
 });
 
 // 477: S1 is found by its code and gets every copied field (not Comment and Owner); S2 is
@@ -192,7 +216,8 @@ const bool kShips = RegisterExpectedChanges({
                 {u"EveryFishingTripAsPeriod", u"false"},
                 {u"EngineSize", u"640"},
                 {u"Comment", u""}},
-               {{u"Code", u"1010"}, {u"Name", u"Forn Veidi"}}}},
+               {{u"Code", u"1010"}, {u"Name", u"Forn Veidi"}}},
+     .steps = {477}},
 });
 
 Fields StatusGroup(const char16_t* status, const char16_t* description, const char16_t* colour,
@@ -214,7 +239,8 @@ const bool kGroups = RegisterExpectedChanges({
                StatusGroup(u"1", u"Sent", u"32896", u"219"),
                StatusGroup(u"3", u"Afgreitt", u"32768", u"189"),
                StatusGroup(u"4", u"Í bið", u"8421504", u"220"),
-               StatusGroup(u"5", u"Hætt við", u"255", u"61")}},
+               StatusGroup(u"5", u"Hætt við", u"255", u"61")},
+     .steps = {476}},
 });
 
 // FORN's typed groups after the run, read through their class on a copy of the upgraded files:
@@ -256,12 +282,14 @@ const bool kUsers = RegisterExpectedChanges({
                   .renewed = kHashed},
                  {.which = {{u"UserId", u"BJORN"}},
                   .after = {{u"SMTPSSLVersion", u"1"}},
-                  .renewed = kHashed}}},
+                  .renewed = kHashed}},
+     .steps = {468}},
     // 502: L2 has no password.
     {.table = u"PRCOLENT",
      .changed = {{.which = {{u"Code", u"L1"}},
                   .after = {{u"WebServicePassword", u""},
-                            {u"EncryptedPassword", kFornAgencyCipher}}}}},
+                            {u"EncryptedPassword", kFornAgencyCipher}}}},
+     .steps = {502}},
 });
 
 // 503 (ALFA) adds Kosovo; FORN's 503 finds it and writes the same values. 437 (FORN) stamps the
@@ -277,13 +305,16 @@ const bool kCountries = RegisterExpectedChanges({
     {.table = u"COUNTRY",
      .changed = {StampedCountry(u"IS", u"1000"), StampedCountry(u"DK", u"2000"),
                  StampedCountry(u"NO", u"3000")},
+     .steps = {437}},
+    {.table = u"COUNTRY",
      .added = {{{u"LocalName", u"Kósóvo"},
                 {u"EnglishName", u"Kosovo"},
                 {u"ISO2", u"XK"},
                 {u"ESBCode", u"99"},
                 {u"CurrencyCode", u"EUR"},
                 {u"IceStatAccomodationGrouping", u"Önnur Evrópulönd"},
-                {u"CCode2", u"A"}}}},
+                {u"CCode2", u"A"}}},
+     .steps = {503}},
 });
 
 std::vector<Record> UpgradedRows(const sample::SampleTableDef& table) {

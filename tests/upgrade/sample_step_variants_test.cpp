@@ -1,27 +1,29 @@
-// The sample's variants (tools/sample/sample_variants.h) upgraded by the program, at the level of
-// their rows: on each, steps that the full sample gives nothing to change change rows, and the
-// tables they write hold what they made of them and nothing else. (Every table of the full
-// sample is checked so by sample_upgrade_data_test.cpp.)
-//
-// Two steps change no row through the program, on any installation: 480 asks for the company's
-// batch counter at exactly 10 and 488 for it below 20, and the repairs the driver runs before the
-// steps leave it at 25 or more (or, with their batches done as here, at 26).
+// Which rows each migration step changes, and on which plan. The full sample's rows are those
+// the data-level tests register as the steps' work (upgraded_sample.h); the variants of the
+// sample (tools/sample/sample_variants.h) give rows to the steps that the full sample gives none
+// to change, and the tables those steps write hold what they made of them and nothing else.
+// (Every table of the full sample is checked so by sample_upgrade_data_test.cpp.) A step that
+// no plan can give a row to change says why below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tools/sample/sample_variants.h"
+#include "upgrade/standard_menu_ids.h"
+#include "upgrade/steps/step_catalogue.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
 
 struct VariantCase {
-  const char* steps;  // the steps whose rows the variant is for
+  std::vector<int32_t> steps;  // the steps whose rows the variant is for
   const char* plan;
   std::function<sample::InstallationPlan()> make;
   const char16_t* company;
@@ -83,26 +85,80 @@ TableExpectation UsersClosingOnDisconnect() {
           .changed = {user(u"Admin", u"-1"), user(u"GUDRUN", u"-1"), user(u"HALLI", u"5")}};
 }
 
+// The menu steps on an installation without action templates, its company one version before
+// the step.
+sample::InstallationPlan MenuStepsPlanAt(int32_t subVersion) {
+  sample::InstallationPlan plan = sample::MenuStepsPlan();
+  plan.companies.front().subVersion = subVersion;
+  return plan;
+}
+
 const std::vector<VariantCase>& Cases() {
   static const std::vector<VariantCase> cases = {
-      {"252, 389", "OldCompanyPlan", sample::OldCompanyPlan, sample::kOldCompany,
+      {{252, 389},
+       "OldCompanyPlan",
+       sample::OldCompanyPlan,
+       sample::kOldCompany,
        {PharmacySalesTotals(),
         {.table = u"INTRANS"},
         {.table = u"GEPERIOD",
-         .added = {{{u"PeriodId", u"2018"},
-                    {u"FromDate", u"01.01.2018"},
-                    {u"ToDate", u"31.12.2018"}}}},
+         .added =
+             {{{u"PeriodId", u"2018"}, {u"FromDate", u"01.01.2018"}, {u"ToDate", u"31.12.2018"}}}},
         {.table = u"PRYEAR",
          .added = {{{u"Year", u"2018"},
                     {u"Tryggingagjaldsprosenta", u"6.85"},
                     {u"TryggingagjaldsprFra1Juli2009", u"6.85"},
                     {u"FinancialSectorTaxPercentage", u"5.5"}}}}}},
-      {"416", "OldMailSettingsPlan", sample::OldMailSettingsPlan, sample::kOldUsersCompany,
+      {{416, 467},
+       "OldMailSettingsPlan",
+       sample::OldMailSettingsPlan,
+       sample::kOldUsersCompany,
        {UsersWithoutOldMailSettings()}},
-      {"470", "RemoteDesktopSwitchPlan", sample::RemoteDesktopSwitchPlan,
-       sample::kOldUsersCompany, {UsersClosingOnDisconnect()}},
+      {{470},
+       "RemoteDesktopSwitchPlan",
+       sample::RemoteDesktopSwitchPlan,
+       sample::kOldUsersCompany,
+       {UsersClosingOnDisconnect()}},
+      {{342},
+       "BookingIndexOffPlan",
+       sample::BookingIndexOffPlan,
+       sample::kSwitchesCompany,
+       {{.table = u"GECTRLN",
+         .changed = {{.which = {{u"Key", u"EM-USEBOOKINGINDEX"}}, .after = {{u"Number", u"1"}}},
+                     {.which = {{u"Key", u"GE-DATAVERSIONCONTROL"}},
+                      .after = {{u"Number", u"505"}}}},
+         // 409 (PJ-TEXTFROMPHASEDESC is not 1) and 438 (the four switches and the totals built).
+         .added = {{{u"Key", u"PJ-JOURNALLINEDESCRIPTIONBEHAVIOR"}, {u"Number", u"0"}},
+                   {{u"Key", u"IN-USENEWITEMVIEW"}, {u"Number", u"1"}},
+                   {{u"Key", u"PJ-USEJOBJOURNALVERSION2"}, {u"Number", u"1"}},
+                   {{u"Key", u"PJ-PRINTTIMEJOURNALVERSION2"}, {u"Number", u"1"}},
+                   {{u"Key", u"PJ-PRINTCOSTJOURNALVERSION2"}, {u"Number", u"1"}},
+                   {{u"Key", u"SO-NEWINVOICELOOK"}, {u"Number", u"1"}}}}}},
+      {{504},
+       "PackagingTablePlan",
+       sample::PackagingTablePlan,
+       sample::kSwitchesCompany,
+       {{.table = u"GECTRLS",
+         .added = {{{u"Key", u"CR-JSONURL"},
+                    {u"Text",
+                     u"https://www.tax.sample.invalid/media/tollamal/"
+                     u"vidmidunartafla_umbuda_01012025.json"}}}}}},
+      // The step imports the menu files and builds the standard menu again, as the changed-menu
+      // repair does on the full sample.
+      {{462}, "MenuStepsPlan", sample::MenuStepsPlan, u"ALFA", StoredMenus(u"3", u"2")},
+      {{493},
+       "MenuStepsPlanAt492",
+       [] { return MenuStepsPlanAt(492); },
+       u"ALFA",
+       StoredMenus(u"3", u"2")},
   };
   return cases;
+}
+
+std::string StepsText(const std::vector<int32_t>& steps) {
+  std::string text;
+  for (int32_t step : steps) text += (text.empty() ? "" : ", ") + std::to_string(step);
+  return text;
 }
 
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.plan; }
@@ -116,15 +172,90 @@ TEST_P(SampleStepVariants, TheStepsTablesHoldWhatTheyMadeOfThemAndNothingElse) {
   for (const TableExpectation& expected : c.expected) {
     ExpectOnly(expected, c.company, run);
     // Which rows each step changes on which plan.
-    std::printf("steps %s, plan %s: %s %zu changed, %zu added, %zu removed\n", c.steps, c.plan,
-                ToUtf8(expected.table).c_str(), expected.changed.size(), expected.added.size(),
-                expected.removed.size());
+    std::printf("steps %s, plan %s: %s %zu changed, %zu added, %zu removed\n",
+                StepsText(c.steps).c_str(), c.plan, ToUtf8(expected.table).c_str(),
+                expected.changed.size(), expected.added.size(), expected.removed.size());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SampleStepVariants, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<VariantCase>& info) {
                            return std::string(info.param.plan);
+                         });
+
+// The steps with a procedure that change no row on any plan, and why.
+const std::map<int32_t, const char*>& StepsWithoutRows() {
+  static const std::map<int32_t, const char*> steps = {
+      {391,
+       "it copies the empty template of the tax-form table for a company without the file: "
+       "a file, no rows"},
+      {395,
+       "it posts the short time-clock stamps again unchanged: the stamp table's post "
+       "computes no stored field and leaves the memo as it is, and an unchanged edit is not "
+       "written"},
+      // The batch counter (DATACHECKER) of a company is 25 or more once the repairs before the
+      // steps are done: the year fixes store 25 and the farm links 26.
+      {480,
+       "it asks for the company's batch counter at exactly 10, and the repairs before the "
+       "steps leave it at 25 or more"},
+      {488,
+       "it asks for the company's batch counter below 20, and the repairs before the steps "
+       "leave it at 25 or more"},
+  };
+  return steps;
+}
+
+// Steps whose work a later step does again on every plan that runs them, so that no plan shows
+// their rows apart from the later step's; their checks fail only with the rule they share.
+const std::map<int32_t, const char*>& StepsRedoneLater() {
+  static const std::map<int32_t, const char*> steps = {
+      {462, "493 runs the same procedure and makes the templates when 462 has not"},
+      {499, "504 writes the same packaging-table address to the company's settings"},
+  };
+  return steps;
+}
+
+std::vector<int32_t> StepsWithProcedures() {
+  std::vector<int32_t> versions;
+  for (const TStepEntry& entry : StepCatalogue()) {
+    if (entry.Run != nullptr) versions.push_back(entry.Version);
+  }
+  return versions;
+}
+
+class EveryConvertingStep : public ::testing::TestWithParam<int32_t> {};
+
+// Each step's rows on the full sample are those the data-level tests register as its work; the
+// variants' steps are checked by SampleStepVariants above.
+TEST_P(EveryConvertingStep, ChangesRowsOnSomePlanOrCannot) {
+  const int32_t step = GetParam();
+  const auto without = StepsWithoutRows().find(step);
+  if (without != StepsWithoutRows().end()) {
+    EXPECT_TRUE(ExpectedChangesOfStep(step).empty());
+    std::printf("step %d changes no row on any plan: %s\n", step, without->second);
+    return;
+  }
+  bool listed = false;
+  for (const TableExpectation& expected : ExpectedChangesOfStep(step)) {
+    listed = true;
+    ExpectMade(expected);
+    std::printf("step %d, plan SamplePlan: %s %zu changed, %zu added, %zu removed\n", step,
+                ToUtf8(expected.table).c_str(), expected.changed.size(), expected.added.size(),
+                expected.removed.size());
+  }
+  for (const VariantCase& c : Cases()) {
+    if (std::find(c.steps.begin(), c.steps.end(), step) == c.steps.end()) continue;
+    listed = true;
+    std::printf("step %d, plan %s: see Steps/SampleStepVariants.*/%s\n", step, c.plan, c.plan);
+  }
+  const auto redone = StepsRedoneLater().find(step);
+  if (redone != StepsRedoneLater().end()) std::printf("step %d: %s\n", step, redone->second);
+  EXPECT_TRUE(listed) << "no plan gives step " << step << " a row to change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, EveryConvertingStep, ::testing::ValuesIn(StepsWithProcedures()),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return "Step" + std::to_string(info.param);
                          });
 
 }  // namespace

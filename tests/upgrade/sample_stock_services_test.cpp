@@ -22,10 +22,12 @@ constexpr int32_t kWarehousesInUse = 10;  // control number "IN-WAREHOUSES"
 const bool kStockRows = RegisterExpectedChanges({
     {.table = u"INITMWH",
      .changed = {{.which = {{u"ItemCode", kItem}, {u"Warehouse", u"AP"}},
-                  .after = {{u"QuantityUndispatchedSalesOrder", u"2"}}}}},
+                  .after = {{u"QuantityUndispatchedSalesOrder", u"2"}}}},
+     .steps = {353}},
     {.table = u"INSERLTR",
      .changed = {{.which = {{u"Description", u"Seld á reikningi 1010"}},
-                  .after = {{u"WarrantyEnd", u"10.03.2021"}}}}},
+                  .after = {{u"WarrantyEnd", u"10.03.2021"}}}},
+     .steps = {435}},
     {.table = u"SOTOTALS",
      .added = {{{u"Period", u"201903"},
                 {u"ItemCode", kItem},
@@ -40,7 +42,8 @@ const bool kStockRows = RegisterExpectedChanges({
                 {u"Quantity", u"1"},
                 {u"CostAmount", u"45"},
                 {u"CustSalespeInvoiceCount", u"1"},
-                {u"ItemCodeInvoiceCount", u"1"}}}},
+                {u"ItemCodeInvoiceCount", u"1"}}},
+     .steps = {438}},
 });
 
 struct OnHand {

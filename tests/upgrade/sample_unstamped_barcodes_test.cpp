@@ -25,7 +25,8 @@ ChangedRow Stamped(const char16_t* barCode) {
 const bool kUnstampedBarcodes = RegisterExpectedChanges({
     {.table = u"INBARCOD",
      .changed = {Stamped(sample::kSampleEanBarcode), Stamped(sample::kSampleInternalBarcode),
-                 Stamped(sample::kSampleLocationBarcode)}},
+                 Stamped(sample::kSampleLocationBarcode)},
+     .steps = {437}},
 });
 
 TEST(SampleUnstampedBarcodes, TheStampStepKeepsCodesTheRulesRefuseAndTheirLocationHead) {

@@ -29,7 +29,8 @@ const Fields kItemStampFromCreation = {{u"RecordModified", u"733896/43200000"},
 const bool kUnstampedItems = RegisterExpectedChanges({
     {.table = u"INITEMS",
      .changed = {{.which = {{u"ItemCode", kSampleUnstockedItem}}, .after = kItemStampFromCreation},
-                 {.which = {{u"ItemCode", kSampleStockedItem}}, .after = kItemStampFromCreation}}},
+                 {.which = {{u"ItemCode", kSampleStockedItem}}, .after = kItemStampFromCreation}},
+     .steps = {437}},
 });
 
 // The item's stock rows as "warehouse quantity" pairs.

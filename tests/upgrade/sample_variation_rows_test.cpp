@@ -21,7 +21,8 @@ constexpr int32_t kSalesHeads = 8960;
 
 const bool kOrphanVariationLine = RegisterExpectedChanges({
     {.table = u"SOLINE",
-     .removed = {{{u"HeadId", u"15711"}, {u"SequenceNumber", u"1"}, {u"ItemCode", u"PEYSA"}}}},
+     .removed = {{{u"HeadId", u"15711"}, {u"SequenceNumber", u"1"}, {u"ItemCode", u"PEYSA"}}},
+     .steps = {410}},
 });
 
 // The variation stock rows of the item as "colour size quantity backorders;".

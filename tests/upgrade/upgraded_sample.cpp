@@ -1,11 +1,12 @@
 #include "upgrade/upgraded_sample.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <map>
@@ -222,10 +223,10 @@ void ExpectRowsKept(const String& table, const String& field, const String& valu
   EXPECT_EQ(RowsWhere(run.after, table, field, value), was);
 }
 
-void ExpectOnly(const TableExpectation& expected, const String& company,
-                const UpgradedSample& run) {
-  SCOPED_TRACE(ToUtf8(expected.table));
-  TableChanges changes = ChangesOf(expected.table, company, run);
+namespace {
+
+// Takes every expected change out of changes, failing the test for each the run did not make.
+void TakeExpected(const TableExpectation& expected, TableChanges& changes, bool otherFieldsKept) {
   const sample::SampleTableDef& table = *changes.table;
   for (const ChangedRow& row : expected.changed) {
     const auto pair = TakeOne(
@@ -240,7 +241,7 @@ void ExpectOnly(const TableExpectation& expected, const String& company,
           << ToUtf8(table.tableName) << "." << ToUtf8(name) << " kept in"
           << Describe(table, pair->first);
     }
-    ExpectOtherFieldsKept(table, pair->first, pair->second, row);
+    if (otherFieldsKept) ExpectOtherFieldsKept(table, pair->first, pair->second, row);
   }
   for (const Fields& fields : expected.added) {
     TakeOne(
@@ -251,6 +252,23 @@ void ExpectOnly(const TableExpectation& expected, const String& company,
         changes.removed, table, fields, [](const Record& r) -> const Record& { return r; },
         "removed");
   }
+}
+
+}  // namespace
+
+void ExpectMade(const TableExpectation& expected, const String& company,
+                const UpgradedSample& run) {
+  SCOPED_TRACE(ToUtf8(expected.table));
+  TableChanges changes = ChangesOf(expected.table, company, run);
+  TakeExpected(expected, changes, false);
+}
+
+void ExpectOnly(const TableExpectation& expected, const String& company,
+                const UpgradedSample& run) {
+  SCOPED_TRACE(ToUtf8(expected.table));
+  TableChanges changes = ChangesOf(expected.table, company, run);
+  const sample::SampleTableDef& table = *changes.table;
+  TakeExpected(expected, changes, true);
   for (const auto& [before, after] : changes.changed) {
     ADD_FAILURE() << "changed, not expected:" << Describe(table, before) << " ->"
                   << Describe(table, after);
@@ -293,6 +311,19 @@ std::vector<TableExpectation>& Registered() {
 bool RegisterExpectedChanges(std::vector<TableExpectation> expectations) {
   for (TableExpectation& e : expectations) Registered().push_back(std::move(e));
   return true;
+}
+
+TableExpectation OfSteps(std::vector<int32_t> steps, TableExpectation expectation) {
+  expectation.steps = std::move(steps);
+  return expectation;
+}
+
+std::vector<TableExpectation> ExpectedChangesOfStep(int32_t step) {
+  std::vector<TableExpectation> found;
+  for (const TableExpectation& e : Registered()) {
+    if (std::find(e.steps.begin(), e.steps.end(), step) != e.steps.end()) found.push_back(e);
+  }
+  return found;
 }
 
 TableExpectation ExpectedChanges(const String& table) {

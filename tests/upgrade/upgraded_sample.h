@@ -97,10 +97,20 @@ struct TableExpectation {
   std::vector<ChangedRow> changed;
   std::vector<Fields> added;    // each new row by the fields it must hold
   std::vector<Fields> removed;  // each row gone, by fields of the row before
+  // The migration steps whose work these changes are; none for the driver's, the repairs' and
+  // the installation batches' own.
+  std::vector<int32_t> steps = {};
 };
 // Fails the test unless the run made exactly these changes to the table's rows.
 void ExpectOnly(const TableExpectation& expected, const String& company = u"FORN",
                 const UpgradedSample& run = SharedUpgradedSample());
+// Fails the test unless the run made these changes among others (each changed row by its `which`
+// and `after` fields, each added or removed row once).
+void ExpectMade(const TableExpectation& expected, const String& company = u"FORN",
+                const UpgradedSample& run = SharedUpgradedSample());
+
+// The expectation as the work of steps.
+TableExpectation OfSteps(std::vector<int32_t> steps, TableExpectation expectation);
 
 // A sales totals row by the texts its fields hold (the customer right-justified, as stored).
 struct SalesTotalsRow {
@@ -116,5 +126,7 @@ Fields SalesTotalsFields(const SalesTotalsRow& row);
 bool RegisterExpectedChanges(std::vector<TableExpectation> expectations);
 // Every table's expectations joined into one; a table without any has none.
 TableExpectation ExpectedChanges(const String& table);
+// The registered expectations that name step among their steps, in the order registered.
+std::vector<TableExpectation> ExpectedChangesOfStep(int32_t step);
 
 }  // namespace brennic::test

@@ -45,6 +45,14 @@ InstallationPlan OldMailSettingsPlan();
 // The same users under release stamp 503; the company at 469, whose first step is 470.
 InstallationPlan RemoteDesktopSwitchPlan();
 
+// Company kSwitchesCompany at 341 with the booking index switched off (EM-USEBOOKINGINDEX 0),
+// which 342 switches on; 286, which switches it on too, lies behind it.
+inline constexpr char16_t kSwitchesCompany[] = u"ROFAR";
+InstallationPlan BookingIndexOffPlan();
+// The company kSwitchesCompany at 503, whose only step is 504: no 499 writes the packaging
+// table's address before it.
+InstallationPlan PackagingTablePlan();
+
 // An installation last upgraded by a release older than 440 (release stamp VQ-VERSION 439),
 // without companies.
 InstallationPlan InstallationOfReleaseBefore440();

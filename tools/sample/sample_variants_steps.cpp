@@ -86,4 +86,14 @@ InstallationPlan RemoteDesktopSwitchPlan() {
   return plan;
 }
 
+InstallationPlan BookingIndexOffPlan() {
+  CompanyPlan company = CompanyAt(kSwitchesCompany, 341);
+  company.controlNumbers.push_back({u"EM-USEBOOKINGINDEX", 0});
+  return RepairedInstallation(String(), std::move(company));
+}
+
+InstallationPlan PackagingTablePlan() {
+  return RepairedInstallation(String(), CompanyAt(kSwitchesCompany, 503));
+}
+
 }  // namespace brennic::sample

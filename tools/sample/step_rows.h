@@ -152,6 +152,10 @@ inline constexpr double kSampleBookedReceiptQuantity = 10;
 inline constexpr int32_t kSamplePostedReceiptLine = 1;
 inline constexpr int32_t kSamplePostedReceiptLineFixed = 3;
 inline constexpr int32_t kSampleBookedReceiptLineFixed = 2;  // the booked line's (SequenceNumber 1)
+// The posted line's cost price, the cost its price change recorded and an older change's.
+inline constexpr double kSamplePostedLineCost = 125;
+inline constexpr double kSamplePostedLineRecordedCost = 100;
+inline constexpr double kSamplePostedLineEarlierCost = 80;
 void AppendGoodsReceiptLineStepRows(const String& tableName, RecordImages& rows);
 // Purchase orders (their RecordIds): an open order whose line 1 is on order for
 // kSampleOrderedQuantity of the item in AP (the stock row's quantity on purchase orders) and is

@@ -2,9 +2,13 @@
 // to stock (its origin-26 transaction, and the stock row counting it on hand, in receipts and as
 // booked), a cost line and an account line; under the posted receipt an item line with its
 // origin-27 transaction and the serial number it received. Each line's fixed number differs from
-// its SequenceNumber; the transactions name the line by its fixed number, as booking writes them. The serial's link to the posted line
-// was stored with the transfer status "into stock" and without a warranty end: 344 clears the
-// status (a link to a receipt line carries none) and 435 gives it the serial's warranty end.
+// its SequenceNumber; the transactions name the line by its fixed number, as booking writes them.
+// The serial's link to the posted line was stored with the transfer status "into stock" and without
+// a warranty end: 344 clears the status (a link to a receipt line carries none) and 435 gives it
+// the serial's warranty end. The items leave PurchaseUnitQuantity at zero, which the lines count as
+// one unit. The price-change log holds the cost the posted receipt recorded for its item, seconds
+// after the line was entered, besides an older change of the same level and a change of another
+// level.
 #include <cstdint>
 
 #include "platform/datetime.h"
@@ -78,9 +82,16 @@ constexpr ReceiptLine kOpenLines[] = {
      false},
     {kSampleHandReceipt, kOpenFixedNumber, 3, 5, kAccountLine, u"7110", 0, 5, 0, false},
 };
-constexpr ReceiptLine kPostedLine = {
-    kSamplePostedReceipt, kPostedFixedNumber, kSamplePostedReceiptLine,
-    kSamplePostedReceiptLineFixed, kItemLine, kSampleReceivedSerialItem, 1, 100, 125, true};
+constexpr ReceiptLine kPostedLine = {kSamplePostedReceipt,
+                                     kPostedFixedNumber,
+                                     kSamplePostedReceiptLine,
+                                     kSamplePostedReceiptLineFixed,
+                                     kItemLine,
+                                     kSampleReceivedSerialItem,
+                                     1,
+                                     100,
+                                     kSamplePostedLineCost,
+                                     true};
 
 std::vector<uint8_t> ReceiptLineRow(const char16_t* table, const ReceiptLine& l) {
   SampleRecord line = ReceiptStamped(table);
@@ -162,11 +173,37 @@ void SerialLinks(RecordImages& rows) {
                      .Bytes());
 }
 
+// PERSISTENT: Origin 3 is a goods-receipt journal.
+constexpr int32_t kPriceChangeOfReceipt = 3;
+
+void PriceChanges(RecordImages& rows) {
+  const double entered = EncodeDate(2024, 3, 6) + 0.5;  // the posted line's RecordCreated
+  const struct {
+    int32_t priceType;
+    double changed, costPrice, price;
+  } changes[] = {
+      {0, EncodeDate(2024, 3, 1) + 0.5, kSamplePostedLineEarlierCost, 150},
+      {0, entered + 5.0 / 86400, kSamplePostedLineRecordedCost, 200},
+      {1, entered - 1, 90, 180},
+  };
+  for (const auto& c : changes) {
+    rows.push_back(ReceiptStamped(u"INPRTRAN")
+                       .Integer(u"Origin", kPriceChangeOfReceipt)
+                       .Integer(u"POJournalFixedNumber", kPostedFixedNumber)
+                       .Text(u"ItemCode", kSampleReceivedSerialItem)
+                       .TimeStamp(u"DateChanged", c.changed)
+                       .Integer(u"PriceType", c.priceType)
+                       .Float(u"CostPrice", c.costPrice)
+                       .Float(u"Price", c.price)
+                       .Bytes());
+  }
+}
+
 constexpr TableRowsOf kReceiptCompanyRows[] = {
     {u"INITEMS", ReceiptItems},        {u"INITMWH", ReceiptItemWarehouses},
     {u"POJLINE", OpenLines},           {u"PPOJLINE", ReceiptPostedLines},
     {u"INTRANS", ReceiptTransactions}, {u"INSERIAL", SerialNumbers},
-    {u"INSERLTR", SerialLinks},
+    {u"INSERLTR", SerialLinks},        {u"INPRTRAN", PriceChanges},
 };
 
 }  // namespace
