@@ -215,6 +215,42 @@ TEST_F(MemberHistories, MembershipPeriodsAreCheckedForDatesAndNumbers) {
   }
 }
 
+TEST_F(MemberHistories, ADeletedMeetingPeriodKeepsOnlyTheLinesOfObsoleteMeetings) {
+  const int32_t live = InsertRowInto(tables::ORMeetingHeadTable(*database),
+                                     {{u"MeetingNumber", I(1)}, {u"Obsolete", Variant::Boolean(false)}});
+  const int32_t obsolete = InsertRowInto(tables::ORMeetingHeadTable(*database),
+                                         {{u"MeetingNumber", I(2)}, {u"Obsolete", Variant::Boolean(true)}});
+  TvqTable& lines = tables::ORMeetingLineTable(*database);
+  int32_t sequence = 0;
+  for (const auto& [head, application] :
+       {std::pair{live, 5}, std::pair{obsolete, 5}, std::pair{live, 6}}) {
+    InsertRowInto(lines, {{u"HeadId", I(head)}, {u"SequenceNumber", I(++sequence)},
+                          {u"ApplicationNumber", I(application)}});
+  }
+  const struct {
+    const char* what;
+    int32_t type;
+    int32_t leftOfFive;
+  } cases[] = {{"another type leaves the lines", 3, 2}, {"type 16 takes the live meeting's", 16, 1}};
+  int day = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto periods = Open<TTableORMemberShip>();
+    InsertRowInto(*periods, {{u"Member", S(u"M1")},
+                             {u"DateFrom", D(2020, 1, ++day)},
+                             {u"MembershipType", I(c.type)},
+                             {u"ApplicationNumber", I(5)}});
+    periods->Delete();
+    int32_t ofFive = 0, others = 0;
+    lines.Refresh();
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+      ++(lines.vqFieldByName(u"ApplicationNumber")->GetAsInteger() == 5 ? ofFive : others);
+    }
+    EXPECT_EQ(ofFive, c.leftOfFive);
+    EXPECT_EQ(others, 1);
+  }
+}
+
 class AcceptedApplications : public MemberHistories {
  protected:
   AcceptedApplications() {
