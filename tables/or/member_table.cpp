@@ -125,11 +125,10 @@ void TTableORMember::CopyFromNationalRegistry() {
 void TTableORMember::PadBankField(TvqField& field, size_t width) {
   if (DefaultDatabase(*this).SystemCountry() != _scIceland) return;
   const String value = RemoveChar(field.GetAsString(), u' ');
-  if (value.empty() || value.size() >= width) {
-    if (!value.empty() && value != field.GetAsString()) field.SetAsString(value);
-    return;
-  }
-  field.SetAsString(String(width - value.size(), u'0') + value);
+  // A longer value stays as it was typed.
+  if (value.empty() || value.size() > width) return;
+  const String padded = String(width - value.size(), u'0') + value;
+  if (padded != field.GetAsString()) field.SetAsString(padded);
 }
 
 void TTableORMember::InternalDelete() {
