@@ -181,6 +181,9 @@
 #include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
 #include "tables/or/mem_education_table.h"
+#include "tables/or/career_tables.h"
+#include "tables/or/member_table.h"
+#include "tables/or/membership_tables.h"
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
@@ -445,6 +448,13 @@ void RegisterTableClasses() {
       {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
+      // The members are the customer file's rows: their ids name the customer class.
+      {u"_TTableORMember", 0, &NewTable<TTableORMember>},
+      // The views first: the ids name the full classes, registered after them.
+      {u"_TTableORMemCareerLookup", 0, &NewTable<TTableORMemCareerLookup>},
+      {u"_TTableORMemCareer", IDTABLEORMEMCAREER, &NewTable<TTableORMemCareer>},
+      {u"_TTableORMemberShipLookup", 0, &NewTable<TTableORMemberShipLookup>},
+      {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, &NewTable<TTableORMemberShip>},
       // Default records, tokens, menus and OAuth client settings.
       {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &NewTable<TTableGEDefaultRec>},
       {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &NewTable<TTableGEDefaultRecHead>},

@@ -26,8 +26,10 @@ constexpr int32_t kCareerByMemberAndDateTo = 3;
 constexpr int32_t kOnlyCreateCareerFromFelagsgjald = 24880;  // "OR-ONLYCREATECAREERFROMFELAGSGJALD"
 constexpr int32_t kActiveUnactiveDefaultMonths = 24711;      // "OR-ACTIVEUNACTIVEDEFAULTMONTHS"
 
+// Numbers kept right-justified match the bare number a caller gives, and the stored one.
 bool SameText(const TvqTable& table, const char16_t* field, const String& value) {
-  return CompareTextIcelandic(lookups::FieldText(table, field), value) == 0;
+  return CompareTextIcelandic(TrimLeftChar(lookups::FieldText(table, field), u' '),
+                              TrimLeftChar(value, u' ')) == 0;
 }
 
 String DisplayText(const TvqTable& table, const char16_t* field) {

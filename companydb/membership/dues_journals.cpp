@@ -27,6 +27,7 @@
 #include "tables/ar/workplace_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/or/member_journal_tables.h"
+#include "tables/or/member_table.h"
 
 namespace brennic {
 namespace {
@@ -37,7 +38,7 @@ using lookups::FieldInteger;
 using lookups::FieldText;
 
 // The class of the member rows (registry row 10569).
-using MemberTable = TTableARCustomer;
+using MemberTable = TTableORMember;
 
 // PERSISTENT: index numbers of the journal tables and the member rows.
 constexpr int32_t kHeadById = 0;

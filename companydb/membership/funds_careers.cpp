@@ -16,6 +16,7 @@
 #include "records/base/scope_guards.h"
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ar/workplace_tables.h"
+#include "tables/or/career_tables.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic {

@@ -20,6 +20,7 @@ class TvqTable;
 class TvqDefaultDatabase;
 class TTableARCustomer;
 class TTableARCustomerLookup;
+class TTableORMember;
 class TTableARWorkPlaceLookup;
 class TTableORWorkOrganisation;
 class TTableCRProspect;
@@ -78,7 +79,7 @@ class TCRMPerson {
   friend class CrmPersonLookup;
   TvqDefaultDatabase& Company() const;
   TTableARCustomerLookup* OpenCustomerTable();
-  TTableARCustomer* OpenMemberTable();
+  TTableORMember* OpenMemberTable();
   TTableCRProspect* OpenProspectTable();
   TTableDoSupporter* OpenSupporterTable();
   TTableGeEmplLookup* OpenEmployeeTable();
@@ -95,7 +96,7 @@ class TCRMPerson {
   TvqTable& fTable;
   bool fActive = false;
   std::array<TvqField*, kCrmPersonFieldCount> fFields{};
-  TTableARCustomer* fTableOrMember = nullptr;
+  TTableORMember* fTableOrMember = nullptr;
   TTableARCustomerLookup* fTableArCustomer = nullptr;
   TTableARWorkPlaceLookup* fTableARWorkPlace = nullptr;
   TTableORWorkOrganisation* fTableORWorkOrganisation = nullptr;

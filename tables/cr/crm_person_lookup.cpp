@@ -21,6 +21,7 @@
 #include "platform/string_functions.h"
 #include "tables/ar/customer_lookup_table.h"
 #include "tables/ar/customer_table.h"
+#include "tables/or/member_table.h"
 #include "tables/system/register_tables.h"
 
 namespace brennic {

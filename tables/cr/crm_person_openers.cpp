@@ -17,6 +17,7 @@
 #include "tables/ge/employee_lookup_table.h"
 #include "tables/ge/person_table.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/or/member_table.h"
 #include "tables/system/register_tables.h"
 
 namespace brennic {
@@ -56,15 +57,14 @@ TTableARCustomerLookup* TCRMPerson::OpenCustomerTable() {
   return OpenOnHost(fTable, fTableArCustomer);
 }
 
-TTableARCustomer* TCRMPerson::OpenMemberTable() {
+TTableORMember* TCRMPerson::OpenMemberTable() {
   if (fTableOrMember != nullptr) return fTableOrMember;
   OpenOnHost(fTable, fTableOrMember);
   if (TCrmMemberExtras* extras = MemberExtras()) extras->ActivateMemberExtras();
   return fTableOrMember;
 }
 
-// The member table class gives its extras once it is built; the customer class stands in for it
-// until then and has none.
+// The member table class gives its extras once they are built; until then it has none.
 TCrmMemberExtras* TCRMPerson::MemberExtras() {
   return dynamic_cast<TCrmMemberExtras*>(fTableOrMember);
 }

@@ -16,6 +16,7 @@
 #include "tables/ge/action_logg_table.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/or/membership_tables.h"
 
 namespace brennic {
 namespace {

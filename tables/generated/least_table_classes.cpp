@@ -94,8 +94,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePRFishermenRanks", IDTABLEPRFISHERMENRANKS, u"COMPANY", true, u"PrFishermenRanksObject", &NewTable<TTablePRFishermenRanks>},
     {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES, u"COMPANY", true, u"PRCatchDivPercentagesObject", &NewTable<TTablePrCatchDivPercentages>},
     {u"_TTablePrPayTableLine", IDTABLEPRPAYTABLELINE, u"COMPANY", true, u"PrPayTableLineObject", &NewTable<TTablePrPayTableLine>},
-    {u"_TTableORMemCareer", IDTABLEORMEMCAREER, u"COMPANY", true, u"ORMemberCareerHistoryObject", &NewTable<TTableORMemCareer>},
-    {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, u"COMPANY", true, u"ORMembershipPeriodObject", &NewTable<TTableORMemberShip>},
     {u"_TTableORJournalHead", IDTABLEORJOURNALHEAD, u"COMPANY", true, u"ORJournalHeadObject", &NewTable<TTableORJournalHead>},
     {u"_TTableORGraduation", IDTABLEORGRADUA, u"COMPANY", true, u"ORGraduationObject", &NewTable<TTableORGraduation>},
     {u"_TTableORInstitution", IDTABLEORINSTIT, u"COMPANY", true, u"ORInstitutionObject", &NewTable<TTableORInstitution>},

@@ -18,7 +18,8 @@ namespace brennic::test {
       u"SOHMISC", u"GETASKS", u"ARCBAL", u"GEPROFID", u"ARTRANS", u"GEACTLNK", u"POSTCODE", u"ORJHEAD",    \
       u"ORJLINE", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT", u"CRATLNK", u"ORMEMCAH", \
       u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG",         \
-      u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"LOHEADS", u"LOLINES", u"INBARCOD", u"INITEMS"
+      u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"LOHEADS", u"LOLINES", u"INBARCOD", u"INITEMS",  \
+      u"GEMISC"
 
 class CustomerTablesTest : public PlannedTablesTest {
  protected:

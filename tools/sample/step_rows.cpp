@@ -41,6 +41,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendVehicleInspectionStepRows(tableName, rows);
   AppendPurchasingCodeStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
+  AppendMemberStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);

@@ -102,6 +102,8 @@ inline constexpr char16_t kSampleOwnIdCustomerId[] = u"0501802399";  // born 5 J
 inline constexpr char16_t kSampleBornProspect[] = u"6602";
 inline constexpr char16_t kSampleSupporter[] = u"7001";
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows);
+// The members, their careers, membership periods and education (step_rows_members.cpp).
+void AppendMemberStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";

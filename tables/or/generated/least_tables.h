@@ -161,22 +161,6 @@ class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObje
   String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
 };
 
-class TTableORMemCareer : public TBoundTable<ORMemberCareerHistoryObject> {
- public:
-  TTableORMemCareer() : TBoundTable(u"COMPANY", IDTABLEORMEMCAREER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemCareer"; }
-};
-
-class TTableORMemberShip : public TBoundTable<ORMembershipPeriodObject> {
- public:
-  TTableORMemberShip() : TBoundTable(u"COMPANY", IDTABLEORMEMBERSHIP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberShip"; }
-};
-
 class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
  public:
   TTableORJournalHead() : TBoundTable(u"COMPANY", IDTABLEORJOURNALHEAD) {}

@@ -14,6 +14,7 @@
 #include "db/table/table.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "support/field_values.h"
@@ -34,7 +35,8 @@ int32_t Day(int year, int month, int day) {
 
 class FundsCareers : public PlannedCompanyTest {
  protected:
-  FundsCareers() : PlannedCompanyTest({u"DOFUNDS", u"ORMEMCAH", u"ARWORKPL", u"ORMEMEDU"}) {}
+  FundsCareers()
+      : PlannedCompanyTest({u"DOFUNDS", u"ORMEMCAH", u"ARWORKPL", u"ORMEMEDU", u"CURHEADS"}) {}
 
   void Fund(const char16_t* code, const char16_t* membershipNumbers) {
     InsertRowInto(tables::DoFundTable(*database),
@@ -184,7 +186,8 @@ TEST_F(FundsCareers, CareerRowsAndWorkplacesOfAMember) {
 
   ORMemberCareerHistoryObject* current = db.ORMemberCurrentMemberCareer(u"M1");
   ASSERT_NE(current, nullptr);
-  EXPECT_EQ(current->Company()->GetAsString(), u"C2");
+  // The career keeps the employer right-justified.
+  EXPECT_EQ(Trim(current->Company()->GetAsString()), u"C2");
   EXPECT_NE(db.ORMemberCurrentMemberCareer(u"M2"), nullptr);
   for (const char16_t* nobody : {u"M0", u"M15", u"M9"}) {
     EXPECT_EQ(db.ORMemberCurrentMemberCareer(nobody), nullptr) << ToUtf8(nobody);

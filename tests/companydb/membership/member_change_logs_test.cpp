@@ -58,7 +58,8 @@ String LineDescription(TvqDefaultDatabase& db, int32_t headId, const String& cod
 class MemberChangeLogs : public PlannedCompanyTest {
  protected:
   MemberChangeLogs()
-      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORMEMCAH", u"ORMEMSHP"}),
+      : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORMEMCAH", u"ORMEMSHP",
+                            u"CURHEADS"}),
         clock(EncodeDate(2024, 3, 5) + EncodeTime(10, 0, 0, 0)) {}
 
   test_support::PinnedClock clock;

@@ -1,0 +1,50 @@
+// The old company's members, career rows, membership periods and education rows through the
+// upgrade: no step converts them, so every row keeps its bytes, and the upgraded rows read
+// through the member classes.
+#include <gtest/gtest.h>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "platform/string_functions.h"
+#include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/or_records.h"
+#include "tables/or/career_tables.h"
+#include "tables/or/member_table.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+TEST(SampleMemberRows, TheUpgradeKeepsTheMembersAndTheirHistories) {
+  for (const char16_t* table : {u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU"}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, 2u);
+  }
+  ExpectRowsKept(u"ARCUST", u"Name", u"Lokaður Félagi", 1);
+  ExpectRowsKept(u"ARCUST", u"Name", u"Látinn Félagi", 1);
+}
+
+TEST(SampleMemberRows, TheUpgradedRowsReadThroughTheMemberClasses) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  auto members = forn.Factory<TTableORMember>();
+  members->SetIndexNumber(1);
+  ASSERT_TRUE(members->Findkey({Variant::Str(u"7102")}));
+  EXPECT_TRUE(members->Obj()->Dead()->GetAsBoolean());
+  EXPECT_FALSE(members->IsActive()->GetAsBoolean());
+  auto careers = forn.Factory<TTableORMemCareer>();
+  careers->SetIndexNumber(1);
+  careers->SetRange({Variant::Str(u"7101")}, {Variant::Str(u"7101")});
+  int open = 0;
+  for (careers->First(); !careers->Eof(); careers->Next()) {
+    if (careers->Obj()->DateTo()->GetAsDate() == 0) ++open;
+  }
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(Trim(forn.ORMemberShipExists(u"501")), u"7101");
+}
+
+}  // namespace
+}  // namespace brennic::test
