@@ -57,8 +57,8 @@ void TTablePrPayTableHead::DoCreateCalcFields() {
                  nullptr, false, 0, 0);
 }
 
-void TTablePrPayTableHead::DoOnCalcFields() {
-  BaseHeadTable::DoOnCalcFields();
+void TTablePrPayTableHead::DoLookupFields() {
+  BaseHeadTable::DoLookupFields();
   if (fClosedRecord != nullptr && fClosedRecord->Active()) {
     fClosedRecord->SetAsBoolean(fObj->InUse()->GetAsBoolean());
   }

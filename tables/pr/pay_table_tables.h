@@ -25,7 +25,9 @@ class TTablePrPayTableHead : public BaseHeadTable {
   const TableClassInfo* DetailTableClass() const override;
 
  protected:
-  void DoOnCalcFields() override;
+  // The closed flag is an added look-up field: the kernel fills those here, also when the table
+  // has no calculated field of its own.
+  void DoLookupFields() override;
   // The lines go with the head, in one transaction.
   void InternalDelete() override;
   void DoCreateFields() override;
