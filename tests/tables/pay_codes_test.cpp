@@ -181,7 +181,12 @@ TEST_F(PayCodes, TheTemplateOfSystemCodesMustBeThere) {
   Fill(*general, {{u"Code", sample::kSampleTemplatePayCode}, {u"SystemCode", u"True"},
                   {u"PaymentCodeType", u"1"}});
   {
-    // Without a country the folder of every country's templates would be read.
+    // Without a country the folder above the countries' would be read, and a template there
+    // taken for the installation's.
+    const String payroll = ResolvePath(installation.Root() + u"EmptyDB/Company/IS/Payroll/");
+    const String above = installation.Root() + u"EmptyDB/Company/Payroll/";
+    ASSERT_TRUE(ForceDirectories(above));
+    ASSERT_TRUE(CopyFileAt(payroll + u"PRGENPC.DAT", above + u"PRGENPC.DAT", true));
     test_support::ScopedCountry none(u"XX");
     ASSERT_EQ(TheLocaleManager.SystemCountryStringId(), u"");
     const String raised = Refusal(*general);
