@@ -224,6 +224,9 @@
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/payroll_payment_tables.h"
 #include "tables/pr/other_pay_code_table.h"
+#include "tables/pr/pay_code_tables.h"
+#include "tables/pr/pay_table_tables.h"
+#include "tables/pr/payment_code_account_table.h"
 // The time clock's stamps and the event bookings the migration steps walk.
 #include "tables/ge/edi_log_out_table.h"
 #include "tables/ge/employee_contact_table.h"
@@ -767,6 +770,16 @@ void RegisterTableClasses() {
       {u"_TTablePrDeduction", IDTABLEPRDEDUCTION, &NewTable<TTablePrDeduction>},
       {u"_TTablePrBankTransactionsRecords", IDTABLEPRBANKTRANSACTIONRECORDS,
        &NewTable<TTablePrBankTransactionsRecords>},
+      {u"_TTablePrGeneralPaymentCode", IDTABLEPRGENERALPAYMENTCODES,
+       &NewTable<TTablePrGeneralPaymentCode>},
+      {u"_TTablePrPenLabPaymentCode", IDTABLEPRPENLABPAYMENTCODES,
+       &NewTable<TTablePrPenLabPaymentCode>},
+      {u"_TTablePrPaymentCodeAccount", IDTABLEPRPAYMENTCODEACCOUNT,
+       &NewTable<TTablePrPaymentCodeAccount>},
+      {u"_TTablePrPayTableHead", IDTABLEPRPAYTABLEHEAD, &NewTable<TTablePrPayTableHead>},
+      {u"_TTablePrPayTableLine", IDTABLEPRPAYTABLELINE, &NewTable<TTablePrPayTableLine>},
+      {u"_TTablePrTrgjaldDimension1", IDTABLEPRTRGJALDDIMENSION1,
+       &NewTable<TTablePrTrgjaldDimension1>},
       {u"_TTableAPInvoiceLineMapping", IDTABLEAPINVOICELINEMAPPING,
        &NewTable<TTableAPInvoiceLineMapping>},
       // The time clock's stamps and the event bookings the migration steps walk.

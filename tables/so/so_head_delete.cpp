@@ -44,7 +44,7 @@ constexpr int32_t kLinksByKeyFrom = 6;   // GELINKS: KeyFrom
 constexpr int32_t kLinksByKind = 3;      // GELINKS: SystemUnit, KeyFrom
 constexpr int32_t kLinesByHead = 0;      // slip lines: HeadId, SequenceNumber
 constexpr int32_t kDeleteTrace = 24653;  // "SOHEAD-LOGINTERNALDELETE"
-constexpr int32_t kRequestLinks = 148;
+constexpr int32_t kDeleteRequestLinks = 148;
 constexpr int32_t kEventBookingOrigin = 10;
 constexpr int32_t kEDINumberWidth = 12;
 constexpr int32_t kEDILogByRecordNumber = 8;  // GEEDIOUT: RecordNumber
@@ -184,7 +184,7 @@ void TTableSoHead::DeleteInvoiceRecords(bool posted) {
   if (posted) DeletePostedSlips();
   if (InPosting) return;
   DeleteRange(LinksTable(), kLinksByKeyFrom, {Variant::Str(InvoiceDebugText(recordId, posted))});
-  if (company.GetGeCtrlNumber(kRequestLinks) == 1) {
+  if (company.GetGeCtrlNumber(kDeleteRequestLinks) == 1) {
     const auto kind = static_cast<int32_t>(TComboBox_GeLinksSystemUnit::_cbGeLinkSoLineToGeRequest);
     DeleteRange(LinksTable(), kLinksByKind, {Variant::Integer(kind), Variant::Str(IntToStr(recordId))});
   }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kZero = 0.0001;
 constexpr int32_t kSizeScale = 200;
-constexpr int32_t kItemsByAlias = 8, kCustomersByNumber = 1;
+constexpr int32_t kLookupItemsByAlias = 8, kCustomersByNumber = 1;
 // PERSISTENT: customer item codes by (Customer, ItemCode).
 constexpr int32_t kCodesByItem = 2;
 
@@ -44,7 +44,7 @@ InItemObject& TTableSoLine::Initemsobj() {
   items.SetIndexNumber(so::kItemsByCode);
   bool found = items.Findkey({Variant::Str(code)});
   if (!found && !code.empty() && items.LookupInBarcode()) {
-    items.SetIndexNumber(kItemsByAlias);
+    items.SetIndexNumber(kLookupItemsByAlias);
     found = items.Findkey({Variant::Str(code)}) && !items.Obj()->Inactive()->GetAsBoolean();
   }
   // Every miss empties the lookup: a line with an unknown code must not read another item.

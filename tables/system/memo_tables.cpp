@@ -12,7 +12,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the lines' index on (HeadId, SequenceNumber).
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kMemoLinesByHead = 0;
 
 using system_tables::InCountryFolder;
 
@@ -31,7 +31,7 @@ void TTableMemoHead::InternalDelete() {
     RunInTransaction(*Database(), [this] {
       const TableClassInfo* lines = DetailTableClass();
       if (lines == nullptr) throw Exception(u"the line table class of " + ClassName() + u" is not built yet");
-      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kLinesByHead,
+      DefaultDatabase(*this).TableDeleteTransactions(lines->create, kMemoLinesByHead,
                                                      {RecordId()->GetAsVariant()});
       TTableBaseMemoHead::InternalDelete();
     });

@@ -10,12 +10,13 @@
 namespace brennic::test {
 namespace {
 
-sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables) {
+sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables,
+                               bool withTemplates) {
   sample::InstallationPlan plan;
   plan.tables = {u"GECOMP"};
   for (const char16_t* table : tables) plan.tables.emplace_back(table);
   plan.companies.emplace_back().id = u"ALFA";
-  plan.templates = false;
+  plan.templates = withTemplates;
   return plan;
 }
 
@@ -30,8 +31,9 @@ int32_t StoreRow(TvqTable& table,
 
 }  // namespace
 
-PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tables)
-    : installation(PlanOf(tables)) {
+PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tables,
+                                     bool withTemplates)
+    : installation(PlanOf(tables, withTemplates)) {
   EnsureTableClassesRegistered();
   database = std::make_unique<TvqDefaultDatabase>();
   database->SetDirectory(installation.DataFolder());

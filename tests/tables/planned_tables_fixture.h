@@ -17,7 +17,9 @@ namespace brennic::test {
 
 class PlannedTablesTest : public ::testing::Test {
  protected:
-  explicit PlannedTablesTest(std::initializer_list<const char16_t*> tables);
+  // withTemplates: the installation also has its empty-database folder (EmptyDB/).
+  explicit PlannedTablesTest(std::initializer_list<const char16_t*> tables,
+                             bool withTemplates = false);
   ~PlannedTablesTest() override;
 
   // A new open table of the class on the database.

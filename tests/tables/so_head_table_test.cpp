@@ -20,6 +20,7 @@
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_misc_table.h"
 
 namespace brennic::test {
 namespace {

@@ -91,6 +91,22 @@ TEST_F(CompanyRepairs, ACompanyAtCounterZeroGetsTheRowsOf2025AndItsFarmLinksOnce
   EXPECT_EQ(Values(*accounts, u"PeriodId"), (std::vector<String>{u"2023", u"2024"}));
 }
 
+// With the first time in payroll finished (control number 43), the period of 2025 the fixes add
+// opens the payroll year 2025 at once, with no rates; the fixes then give that year its own.
+TEST_F(CompanyRepairs, ThePayrollYearThePeriodOpensEndsWithTheRatesOf2025) {
+  database->SetGeCtrlNumber(43, 1);
+  RunCapturingStderr();
+  auto years = Open<TTablePrYear>();
+  EXPECT_EQ(Values(*years, u"Year"), (std::vector<String>{u"2023", u"2024", u"2025"}));
+  EXPECT_DOUBLE_EQ(Float(*years, u"2025", u"Tryggingagjaldsprosenta"), 6.35);
+  EXPECT_DOUBLE_EQ(Float(*years, u"2025", u"TryggingagjaldsprFra1Juli2009"), 6.35);
+  EXPECT_DOUBLE_EQ(Float(*years, u"2025", u"FinancialSectorTaxPercentage"), 5.5);
+  // As the fixes leave it, the row passes the year's own rules.
+  years->Edit();
+  EXPECT_NO_THROW(years->Validate(nullptr));
+  years->Cancel();
+}
+
 TEST_F(CompanyRepairs, WithoutAPeriod2024ThereIsNoPeriod2025ButTheOtherRowsAndTheCounter) {
   Empty(*Open<TTableGeAccountPeriod>());
   RunCapturingStderr();

@@ -82,6 +82,11 @@ void WriteTemplates(const String& folder, const InstallationPlan& plan) {
     WriteTableFile(TableFile(update, SampleTable(name)), SampleTable(name),
                    UpdateTemplateRows(name));
   }
+  if (PlanHasTable(plan, u"PRGENPC")) {
+    const String payroll = MakeFolder(folder, u"EmptyDB/Company/IS/Payroll");
+    WriteTableFile(TableFile(payroll, SampleTable(u"PRGENPC")), SampleTable(u"PRGENPC"),
+                   PayCodeTemplateRows());
+  }
 }
 
 void WriteTableDefinitions(const String& folder, const InstallationPlan& plan) {

@@ -269,6 +269,30 @@ RecordImages UpdateTemplateRows(const String& name) {
   return rows;
 }
 
+RecordImages PayCodeTemplateRows() {
+  struct TemplateCode {
+    const char16_t* code;
+    const char16_t* description;
+    int32_t type;
+  };
+  static constexpr TemplateCode kCodes[] = {
+      {kSampleTemplatePayCode, u"Dagvinna", kSampleTemplatePayCodeType},
+      {u"102", u"Yfirvinna", 1},
+      {u"150", u"Orlof", 2},
+  };
+  RecordImages rows;
+  const SampleTableDef& t = SampleTable(u"PRGENPC");
+  for (const TemplateCode& code : kCodes) {
+    rows.push_back(SampleRecord(t)
+                       .Text(u"Code", code.code)
+                       .Text(u"Description", code.description)
+                       .Integer(u"PaymentCodeType", code.type)
+                       .Flag(u"SystemCode", true)
+                       .Bytes());
+  }
+  return rows;
+}
+
 RecordImages NumberedRows(const SampleTableDef& table, int count) {
   RecordImages rows;
   for (int i = 1; i <= count; ++i) {

@@ -72,14 +72,6 @@ class TTablePrPostedJournalLine : public TBoundTable<PrJournalLineObject> {
   String ClassName() const override { return u"_TTablePrPostedJournalLine"; }
 };
 
-class TTablePrPayTableHead : public TBoundTable<PrPayTableHeadObject> {
- public:
-  TTablePrPayTableHead() : TBoundTable(u"COMPANY", IDTABLEPRPAYTABLEHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPayTableHead"; }
-};
-
 class TTablePrOpeningSaldoHead : public TBoundTable<PrOpeningSaldoHeadObject> {
  public:
   TTablePrOpeningSaldoHead() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOHEAD) {}
@@ -216,14 +208,6 @@ class TTablePrEmployeeExtraJob : public TBoundTable<PrEmployeeExtraJobObject> {
   String ClassName() const override { return u"_TTablePrEmployeeExtraJob"; }
 };
 
-class TTablePrPaymentCodeAccount : public TBoundTable<PrPaymentCodeAccountObject> {
- public:
-  TTablePrPaymentCodeAccount() : TBoundTable(u"COMPANY", IDTABLEPRPAYMENTCODEACCOUNT) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPaymentCodeAccount"; }
-};
-
 class TTablePrPayRun : public TBoundTable<PrPayRunObject> {
  public:
   TTablePrPayRun() : TBoundTable(u"COMPANY", IDTABLEPRPAYRUN) {}
@@ -246,22 +230,6 @@ class TTablePrPostedPayRunJournal : public TBoundTable<PrPostedPayRunJournalObje
 
  protected:
   String ClassName() const override { return u"_TTablePrPostedPayRunJournal"; }
-};
-
-class TTablePrGeneralPaymentCode : public TBoundTable<PrGeneralPaymentCodeObject> {
- public:
-  TTablePrGeneralPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPRGENERALPAYMENTCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrGeneralPaymentCode"; }
-};
-
-class TTablePrPenLabPaymentCode : public TBoundTable<PrPenLabPaymentCodeObject> {
- public:
-  TTablePrPenLabPaymentCode() : TBoundTable(u"COMPANY", IDTABLEPRPENLABPAYMENTCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPenLabPaymentCode"; }
 };
 
 class TTablePrPensionFundHead : public TBoundTable<PrPensionFundHeadObject> {
@@ -350,14 +318,6 @@ class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObje
 
  protected:
   String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
-};
-
-class TTablePrPayTableLine : public TBoundTable<PrPayTableLineObject> {
- public:
-  TTablePrPayTableLine() : TBoundTable(u"COMPANY", IDTABLEPRPAYTABLELINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPayTableLine"; }
 };
 
 class TTablePrPensionFundLine : public TBoundTable<PrPensionFundLineObject> {

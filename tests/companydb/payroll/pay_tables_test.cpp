@@ -25,8 +25,9 @@ String DateText(uint32_t date) { return FromAnsi(DateRecToStr(date)); }
 class PayTables : public test::PlannedCompanyTest {
  protected:
   PayTables()
+      // A line's pay code brings its description from the general pay codes.
       : PlannedCompanyTest({u"PRPTHEAD", u"PRPTLINE", u"GEEMPL", u"PREMPWP", u"GECTRLN", u"GEDEFREC", u"GEDEFHEA", u"NATION",
-                            u"GEMEMO"}) {
+                            u"GEMEMO", u"PRGENPC"}) {
     // Versions of T1 from 1 January and 1 July, with neighbours of other numbers on both sides.
     Head(u"T0", Day(2024, 9, 1));
     january = Head(u"T1", Day(2024, 1, 1));
