@@ -152,7 +152,8 @@ void TTableEMBooking::CalcCourseFields() {
   const String group = Field(courses, u"Group");
   SetIfActive(CourseName(), Field(courses, u"Description"));
   SetIfActive(CourseGroupNumber(), group);
-  if (!group.empty()) SetIfActive(CourseGroupName(), company.GeGroupsName(kGroupEMCoursesGroup, group));
+  if (!group.empty())
+    SetIfActive(CourseGroupName(), company.GeGroupsName(kGroupEMCoursesGroup, group));
 }
 
 // The customer's commission percentage; 0 without a customer or when none of its figures is on.
@@ -218,11 +219,10 @@ void TTableEMBooking::CalcAmounts(double commissionPercent) {
     if (LatestDepositDate()->Active()) LatestDepositDate()->SetAsDateTime(latest);
   }
   double total = 0, totalCur = 0;
-  if (balance ||
-      AnyActive({TotalAmount(), TotalCurAmount(), InvoicedAmount(), InvoicedCurAmount(),
-                 OpenInvoicedAmount(), OpenInvoicedCurAmount(), DueDateCount(),
-                 DueDateSplitAmount(), DueDateSplitCurAmount(), TotalCommissionAmount(),
-                 TotalCommissionCurAmount()})) {
+  if (balance || AnyActive({TotalAmount(), TotalCurAmount(), InvoicedAmount(), InvoicedCurAmount(),
+                            OpenInvoicedAmount(), OpenInvoicedCurAmount(), DueDateCount(),
+                            DueDateSplitAmount(), DueDateSplitCurAmount(), TotalCommissionAmount(),
+                            TotalCommissionCurAmount()})) {
     double invoiced = 0, openInvoiced = 0, invoicedCur = 0, openInvoicedCur = 0;
     company.GetEMBookingAmountInfo(number, total, invoiced, openInvoiced, invoicedCur,
                                    openInvoicedCur);

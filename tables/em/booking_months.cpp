@@ -39,7 +39,8 @@ std::vector<TBookingMonth> SplitBookingMonths(TDateTime dateFrom, TDateTime date
   return months;
 }
 
-void WriteBookingMonths(TvqDefaultDatabase& company, int32_t bookingRecordId, TDateTime dateFrom, TDateTime dateTo) {
+void WriteBookingMonths(TvqDefaultDatabase& company, int32_t bookingRecordId, TDateTime dateFrom,
+                        TDateTime dateTo) {
   const std::vector<TBookingMonth> months = SplitBookingMonths(dateFrom, dateTo);
   if (months.empty()) return;
   std::unique_ptr<TvqTable> rows = company.Factory(MonthsClass());

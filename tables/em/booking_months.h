@@ -22,7 +22,8 @@ struct TBookingMonth {
 std::vector<TBookingMonth> SplitBookingMonths(TDateTime dateFrom, TDateTime dateTo);
 // Writes the booking's rows with BookingRecordId, each through a fresh object of the registered
 // class on database (the caller's transaction holds them).
-void WriteBookingMonths(TvqDefaultDatabase& company, int32_t bookingRecordId, TDateTime dateFrom, TDateTime dateTo);
+void WriteBookingMonths(TvqDefaultDatabase& company, int32_t bookingRecordId, TDateTime dateFrom,
+                        TDateTime dateTo);
 // Deletes the booking's rows, found by BookingRecordId on index 2.
 void DeleteBookingMonths(TvqDefaultDatabase& company, int32_t bookingRecordId);
 

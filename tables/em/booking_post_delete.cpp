@@ -93,9 +93,8 @@ void TTableEMBooking::InternalPost() {
   const bool editing = State() == dsEdit;
   RunInTransaction(*Database(), [&] {
     LogPost();
-    const bool maxChanged =
-        editing && OldValue(*row.MaxParticipants()).AsInteger() !=
-                       row.MaxParticipants()->GetAsInteger();
+    const bool maxChanged = editing && OldValue(*row.MaxParticipants()).AsInteger() !=
+                                           row.MaxParticipants()->GetAsInteger();
     if (BookingConfirmedStatus()->Modified()) {
       row.ConfirmationStatus()->SetAsInteger(BookingConfirmedStatus()->GetAsBoolean() ? 2 : 1);
     }
@@ -112,9 +111,8 @@ void TTableEMBooking::InternalPost() {
         company.UpdateEMResourceBookingPricesExchange(row.BookingNumber()->GetAsString(), code,
                                                       exchange, oldCode, oldExchange);
       }
-      periodChanged =
-          OldValue(*row.DateFrom()).AsDouble() != row.DateFrom()->GetAsDateTime() ||
-          OldValue(*row.DateTo()).AsDouble() != row.DateTo()->GetAsDateTime();
+      periodChanged = OldValue(*row.DateFrom()).AsDouble() != row.DateFrom()->GetAsDateTime() ||
+                      OldValue(*row.DateTo()).AsDouble() != row.DateTo()->GetAsDateTime();
     }
     TvqTable::InternalPost();
     // Written with the booking's own RecordId, so that its delete finds them again.

@@ -56,7 +56,7 @@ struct TypeSetUp {
   std::vector<std::pair<const char16_t*, Label>> labels;
 };
 
-#define DUE_DATE_AND_BALANCE                                                                   \
+#define DUE_DATE_AND_BALANCE                                                                  \
   u"DueDateCount", u"DueDateSplitAmount", u"DueDateSplitCurAmount", u"DueDate1", u"DueDate2", \
       u"DueDate3", u"BalanceAmount", u"BalanceCurAmount"
 
@@ -153,12 +153,16 @@ void TTableEMBooking::DoCreateFields() {
   row.LabelColor()->FieldOptions = foColorCombox;
   row.ArCustNumber()->StringRJust = true;
   row.BookingNumber()->StringTailMin = true;
-  const std::pair<TvqField*, int32_t> views[] = {
-      {row.ParentEventBookingNumber(), IDTABLEEMBOOKING}, {row.LocationID(), IDTABLEEMLOCATION},
-      {row.CampaignId(), IDTABLECRMCAMPAIGNS},              {row.ItemCode(), IDTABLEINITEMS},
-      {row.Courses(), IDTABLEEMCOURSES},                  {row.ArCustNumber(), IDTABLEARCUSTOMERS},
-      {row.SalesPerson(), IDTABLEGESALESPERSONS},          {row.CurrencyCode(), IDTABLECURRENCYHEADS},
-      {row.BookingTypeCode(), IDTABLEEMBOOKINGTYPE},      {row.Group(), IDTABLEGEGROUPS}};
+  const std::pair<TvqField*, int32_t> views[] = {{row.ParentEventBookingNumber(), IDTABLEEMBOOKING},
+                                                 {row.LocationID(), IDTABLEEMLOCATION},
+                                                 {row.CampaignId(), IDTABLECRMCAMPAIGNS},
+                                                 {row.ItemCode(), IDTABLEINITEMS},
+                                                 {row.Courses(), IDTABLEEMCOURSES},
+                                                 {row.ArCustNumber(), IDTABLEARCUSTOMERS},
+                                                 {row.SalesPerson(), IDTABLEGESALESPERSONS},
+                                                 {row.CurrencyCode(), IDTABLECURRENCYHEADS},
+                                                 {row.BookingTypeCode(), IDTABLEEMBOOKINGTYPE},
+                                                 {row.Group(), IDTABLEGEGROUPS}};
   for (const auto& [field, view] : views) field->Viewid = view;
   row.Group()->SubViewid = kGroupEMEventType;
   HideField(ChangeLogDescription());
@@ -175,8 +179,8 @@ void TTableEMBooking::DoCreateFields() {
     NotVisible(row.Exchange());
   }
   for (TvqField* unused : {row.NOT_USED1(), row.NOT_USED2(), row.NOT_USED3()}) HideField(unused);
-  for (TvqField* never : {row.EventType(), row.Options(), row.ShowTimeAs(),
-                          row.ResourcesInvoiced()}) {
+  for (TvqField* never :
+       {row.EventType(), row.Options(), row.ShowTimeAs(), row.ResourcesInvoiced()}) {
     NotVisible(never);
   }
   SetUpFieldsByBookingType();
@@ -199,8 +203,8 @@ void TTableEMBooking::DoOnNewRecord() {
   EMBookingObject& row = *fObj;
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const TDateTime today = Date();
-  for (TvqField* date : {row.DateFrom(), row.DateTo(), row.RegistrationDateBegin(),
-                         row.RegistrationDateEnd()}) {
+  for (TvqField* date :
+       {row.DateFrom(), row.DateTo(), row.RegistrationDateBegin(), row.RegistrationDateEnd()}) {
     date->SetAsDateTime(today);
   }
   row.Status()->SetAsInteger(0);
@@ -230,8 +234,8 @@ void TTableEMBooking::DoFieldChange(TvqField& field) {
       row.ParentEventBookingNumber()->SetAsString(String());
     }
   } else if (&field == row.BookingType()) {
-    row.BookingTypeCode()->SetAsString(company.GetDefaultEMBookingTypeCode(
-        static_cast<BT>(row.BookingType()->GetAsInteger())));
+    row.BookingTypeCode()->SetAsString(
+        company.GetDefaultEMBookingTypeCode(static_cast<BT>(row.BookingType()->GetAsInteger())));
   } else if (&field == row.Courses()) {
     row.Name()->SetAsString(company.EMCourseName(row.Courses()->GetAsString()));
   } else if (&field == row.ArCustNumber()) {
@@ -341,9 +345,10 @@ void TTableEMBooking::Validate(StringList* warningMessage) {
   // Two messages for one condition, as the system gives them.
   if (row.PaymentType()->GetAsInteger() == kChargeToAccount &&
       !company.ARCustomerExists(text(customer), false, false)) {
-    failOnFirst(u"Það þarf að velja skuldunaut ef greiðslutegund er setja á reikning "
-                u"viðskiptamanns",
-                3027139, customer);
+    failOnFirst(
+        u"Það þarf að velja skuldunaut ef greiðslutegund er setja á reikning "
+        u"viðskiptamanns",
+        3027139, customer);
     TvqField* focus = firstFailed ? firstFailed : customer;
     messages.FailFormatted(
         FormatNotExistsMessage(FormatCatalogMessage(u"Skuldunautur", {}, 3018199), customerNumber),

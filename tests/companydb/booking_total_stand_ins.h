@@ -44,8 +44,10 @@ void RegisterStandInClass(const char16_t* name, int32_t tableId) {
 
 // The three stand-ins in the registry; RegisterTableClasses() drops them again.
 inline void RegisterTotalStandIns() {
-  RegisterStandInClass<ResourceBookingWithTotals>(u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING);
-  RegisterStandInClass<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES);
+  RegisterStandInClass<ResourceBookingWithTotals>(u"_TTableEMResourceBooking",
+                                                  IDTABLEEMRESOURCEBOOKING);
+  RegisterStandInClass<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines",
+                                               IDTABLEEMBOOKINGSALELINES);
   RegisterStandInClass<PricesWithTax>(u"_TTableEMPrice", IDTABLEEMPRICE);
 }
 

@@ -54,39 +54,50 @@ class BookingFigures : public EventBookingTest {
  public:
   BookingFigures() {
     RegisterTotalStandIns();
-    InsertRow<TTableARCustomer>(*database, {{u"Number", S(u"K1")}, {u"Name", S(u"Anna")},
+    InsertRow<TTableARCustomer>(*database, {{u"Number", S(u"K1")},
+                                            {u"Name", S(u"Anna")},
                                             {u"Address1", S(u"Gata 1")},
                                             {u"CountryCode", S(u"IS")},
                                             {u"CommissionPercent", Variant::Double(10)}});
-    e1 = Add(IDTABLEEMBOOKING,
-             {{u"BookingNumber", S(u"E1")}, {u"Name", S(u"Árshátíð")},
-              {u"ArCustNumber", Variant::Str(CustomerNumberAsKept(u"K1"))}, {u"CurrencyCode", S(u"EUR")},
-              {u"DueDate1", Variant::Date(EncodeDate(2026, 2, 1))},
-              {u"DueDate3", Variant::Date(EncodeDate(2026, 4, 1))},
-              {u"ReservedResources", I(3)}, {u"AllocatedResources", I(2)},
-              {u"DateFrom", Variant::Date(EncodeDate(2026, 1, 20) + 0.25)},
-              {u"DateTo", Variant::Date(EncodeDate(2026, 1, 22) + 0.5)}});
-    Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"H1")}, {u"CurrencyCode", S(u"USD")},
-                           {u"ReservedResources", I(2)}, {u"AllocatedResources", I(2)}});
+    e1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"E1")},
+                                {u"Name", S(u"Árshátíð")},
+                                {u"ArCustNumber", Variant::Str(CustomerNumberAsKept(u"K1"))},
+                                {u"CurrencyCode", S(u"EUR")},
+                                {u"DueDate1", Variant::Date(EncodeDate(2026, 2, 1))},
+                                {u"DueDate3", Variant::Date(EncodeDate(2026, 4, 1))},
+                                {u"ReservedResources", I(3)},
+                                {u"AllocatedResources", I(2)},
+                                {u"DateFrom", Variant::Date(EncodeDate(2026, 1, 20) + 0.25)},
+                                {u"DateTo", Variant::Date(EncodeDate(2026, 1, 22) + 0.5)}});
+    Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"H1")},
+                           {u"CurrencyCode", S(u"USD")},
+                           {u"ReservedResources", I(2)},
+                           {u"AllocatedResources", I(2)}});
     Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"G1")}, {u"CurrencyCode", S(u"GBP")}});
     const int32_t unnumbered = Add(IDTABLEEMBOOKING, {{u"Name", S(u"Án númers")}});
     Add(IDTABLEEMBOOKINGCONTROL, {{u"EventBookingRecordId", I(unnumbered)}, {u"Count", I(5)}});
-    Add(IDTABLEEMRESOURCEGROUP, {{u"GroupId", S(u"COMM")}, {u"OwnerRecordId", I(kOwner)},
+    Add(IDTABLEEMRESOURCEGROUP, {{u"GroupId", S(u"COMM")},
+                                 {u"OwnerRecordId", I(kOwner)},
                                  {u"AllowCommission", Variant::Boolean(true)}});
-    Add(IDTABLEEMRESOURCEBOOKING,
-        {{u"BookingNumber", S(u"E1")}, {u"GroupId", S(u"COMM")},
-         {u"ResourceOwnerRecId", I(kOwner)}, {u"NumberOfResourcesReserved", I(2)}});
-    Add(IDTABLEEMBOOKINGSALELINES,
-        {{u"BookingRecordId", I(e1)}, {u"InvoiceStatus", I(0)}, {u"Quantity", Variant::Double(3)},
-         {u"ItemPriceWithTax", Variant::Double(100)}});
-    Add(IDTABLEARTRANSACTIONS, {{u"Reference", S(u"E1")}, {u"ARRecordType", I(0)},
+    Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"E1")},
+                                   {u"GroupId", S(u"COMM")},
+                                   {u"ResourceOwnerRecId", I(kOwner)},
+                                   {u"NumberOfResourcesReserved", I(2)}});
+    Add(IDTABLEEMBOOKINGSALELINES, {{u"BookingRecordId", I(e1)},
+                                    {u"InvoiceStatus", I(0)},
+                                    {u"Quantity", Variant::Double(3)},
+                                    {u"ItemPriceWithTax", Variant::Double(100)}});
+    Add(IDTABLEARTRANSACTIONS, {{u"Reference", S(u"E1")},
+                                {u"ARRecordType", I(0)},
                                 {u"Amount", Variant::Double(-400)},
                                 {u"CurAmount", Variant::Double(-4)},
                                 {u"JournalDate", Variant::Date(EncodeDate(2026, 1, 10))}});
-    const int32_t account = Add(IDTABLEGLBANKACCOUNTS,
-                                {{u"BankCode", S(u"515")}, {u"BankAccGroup", S(u"1")},
-                                 {u"BankAccount", S(u"1234")}, {u"BankAccountName", S(u"Sjóður")},
-                                 {u"IBANNumber", S(u"IS00")}, {u"SWIFTCode", S(u"BANKISRE")}});
+    const int32_t account = Add(IDTABLEGLBANKACCOUNTS, {{u"BankCode", S(u"515")},
+                                                        {u"BankAccGroup", S(u"1")},
+                                                        {u"BankAccount", S(u"1234")},
+                                                        {u"BankAccountName", S(u"Sjóður")},
+                                                        {u"IBANNumber", S(u"IS00")},
+                                                        {u"SWIFTCode", S(u"BANKISRE")}});
     database->SetGeCtrlString(25652, u"DKK");
     database->SetGeCtrlString(25653, u"EUR");
     database->SetGeCtrlNumber(25889, account);
@@ -139,39 +150,43 @@ TEST_F(BookingFigures, FiguresOfTheBooking) {
        [](BookingFigures& t) { return t.Figure(BT::_cbEMEtUndefined, u"", u"Count"); }, 0},
       {"the event table's total comes from the resource bookings",
        [=](BookingFigures& t) { return t.Figure(event, u"E1", u"TotalAmount"); }, 2000},
-      {"... in currency too", [=](BookingFigures& t) { return t.Figure(event, u"E1", u"TotalCurAmount"); },
-       20},
+      {"... in currency too",
+       [=](BookingFigures& t) { return t.Figure(event, u"E1", u"TotalCurAmount"); }, 20},
       {"commission is the customer's share of the base",
        [=](BookingFigures& t) { return t.Figure(event, u"E1", u"TotalCommissionAmount"); }, 200},
-      {"due dates 1 and 3 make two", [=](BookingFigures& t) { return t.Figure(event, u"E1", u"DueDateCount"); },
-       2},
+      {"due dates 1 and 3 make two",
+       [=](BookingFigures& t) { return t.Figure(event, u"E1", u"DueDateCount"); }, 2},
       {"each instalment half the total",
        [=](BookingFigures& t) { return t.Figure(event, u"E1", u"DueDateSplitAmount"); }, 1000},
       {"another table's total is the sale lines'",
        [=](BookingFigures& t) { return t.Figure(other, u"E1", u"TotalAmount"); }, 300},
       {"... with no total in currency",
        [=](BookingFigures& t) { return t.Figure(other, u"E1", u"TotalCurAmount"); }, 0},
-      {"... no commission", [=](BookingFigures& t) { return t.Figure(other, u"E1", u"TotalCommissionAmount"); },
-       0},
-      {"... no due dates", [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DueDateCount"); }, 0},
+      {"... no commission",
+       [=](BookingFigures& t) { return t.Figure(other, u"E1", u"TotalCommissionAmount"); }, 0},
+      {"... no due dates",
+       [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DueDateCount"); }, 0},
       {"... and minus the deposits in currency as balance",
        [=](BookingFigures& t) { return t.Figure(other, u"E1", u"BalanceCurAmount"); }, -4},
-      {"deposits", [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DepositAmount"); }, 400},
+      {"deposits", [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DepositAmount"); },
+       400},
       {"balance alone: total less deposits",
        [=](BookingFigures& t) {
          return t.Figure(other, u"E1", u"BalanceAmount", {u"BalanceAmount"});
        },
        -100},
       {"... while the total stays empty",
-       [=](BookingFigures& t) { return t.Figure(other, u"E1", u"TotalAmount", {u"BalanceAmount"}); },
+       [=](BookingFigures& t) {
+         return t.Figure(other, u"E1", u"TotalAmount", {u"BalanceAmount"});
+       },
        0},
       {"... and so do the deposits",
        [=](BookingFigures& t) {
          return t.Figure(other, u"E1", u"DepositAmount", {u"BalanceAmount"});
        },
        0},
-      {"days with fractions", [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DayCount"); },
-       2.25},
+      {"days with fractions",
+       [=](BookingFigures& t) { return t.Figure(other, u"E1", u"DayCount"); }, 2.25},
       {"3 reserved and 2 allocated are unallocated",
        [=](BookingFigures& t) { return t.Figure(other, u"E1", u"Unallocated", {u"Count"}); }, 1},
       {"equal counts are not",
@@ -207,9 +222,9 @@ TEST_F(BookingFigures, AFigureWhoseFieldIsOffAsksNoService) {
   Add(IDTABLEEMCOURSES, {{u"Courses", S(u"NAM")}, {u"Description", S(u"Námskeið")}});
   Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"S1")}, {u"Courses", S(u"NAM")}});
   RegisterStandInClass<CountedTable<TTableEMBookingControl>>(u"_TTableEMBookingControl",
-                                                              IDTABLEEMBOOKINGCONTROL);
+                                                             IDTABLEEMBOOKINGCONTROL);
   RegisterStandInClass<CountedTable<TTableEMWaitingList>>(u"_TTableEMWaitingList",
-                                                           IDTABLEEMWAITINGLIST);
+                                                          IDTABLEEMWAITINGLIST);
   RegisterStandInClass<CountedTable<TTableEMCourses>>(u"_TTableEMCourses", IDTABLEEMCOURSES);
   const struct Case {
     const char16_t* figure;

@@ -18,19 +18,17 @@ namespace brennic::test {
 class EventBookingTest : public PlannedCompanyTest {
  public:
   EventBookingTest()
-      : PlannedCompanyTest({u"EMBOOK",   u"EMBCTRL",  u"EMPART",   u"EMPRICE",  u"GEACTLOG",
-                            u"EMRBOOK",  u"EMBSOL",   u"EMBOOKMO", u"EMROOMUS", u"EMBSCH",
-                            u"GEMEMO",   u"GEACTLNK", u"GEFILELI", u"EMWAITLS", u"EMRES",
-                            u"GEREQUES", u"ARCUST",   u"EMBOTYPE", u"EMCOURSE", u"CRCAMPGN",
-                            u"INITEMS",  u"GEGROUPS", u"GESPERSN", u"CURHEADS", u"EMLOCAT",
-                            u"GENUMBER", u"GLBNKACC", u"ARTRANS",  u"SOHEAD",   u"SOPHEAD",
-                            u"EMRGROUP", u"EMRGOWN",  u"USERS",    u"GEEVLOG",  u"EMRESPRI",
-                            u"PJTRANS",  u"EMHRBOOK", u"SOHMISC",  u"GETASKS",  u"ARCBAL",
-                            u"CURLINES", u"INBARCOD", u"EMRBPRIC", u"GEFILEDA",
-                            u"GEMD5HAS", u"PJPJLINE", u"PJJOB",    u"PJJBAL",   u"PJTAXCOD",
-                            u"INTRANS",  u"INCPWH",   u"PJJLINE",  u"PJPHASES", u"PJJOBPHA",
-                            u"GEDEFREC", u"GEEMPL",   u"NATION",   u"GEMEMOHE", u"GEMEMOLI",
-                            u"GELINKS"}) {}
+      : PlannedCompanyTest(
+            {u"EMBOOK",   u"EMBCTRL",  u"EMPART",   u"EMPRICE",  u"GEACTLOG", u"EMRBOOK",
+             u"EMBSOL",   u"EMBOOKMO", u"EMROOMUS", u"EMBSCH",   u"GEMEMO",   u"GEACTLNK",
+             u"GEFILELI", u"EMWAITLS", u"EMRES",    u"GEREQUES", u"ARCUST",   u"EMBOTYPE",
+             u"EMCOURSE", u"CRCAMPGN", u"INITEMS",  u"GEGROUPS", u"GESPERSN", u"CURHEADS",
+             u"EMLOCAT",  u"GENUMBER", u"GLBNKACC", u"ARTRANS",  u"SOHEAD",   u"SOPHEAD",
+             u"EMRGROUP", u"EMRGOWN",  u"USERS",    u"GEEVLOG",  u"EMRESPRI", u"PJTRANS",
+             u"EMHRBOOK", u"SOHMISC",  u"GETASKS",  u"ARCBAL",   u"CURLINES", u"INBARCOD",
+             u"EMRBPRIC", u"GEFILEDA", u"GEMD5HAS", u"PJPJLINE", u"PJJOB",    u"PJJBAL",
+             u"PJTAXCOD", u"INTRANS",  u"INCPWH",   u"PJJLINE",  u"PJPHASES", u"PJJOBPHA",
+             u"GEDEFREC", u"GEEMPL",   u"NATION",   u"GEMEMOHE", u"GEMEMOLI", u"GELINKS"}) {}
 
   using PlannedCompanyTest::database;
 

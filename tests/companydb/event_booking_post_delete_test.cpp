@@ -38,12 +38,13 @@ class BookingPostDelete : public EventBookingTest {
     Dependents(ev5, u"EV5");
   }
   int32_t Booking(const char16_t* number, int32_t type) {
-    return Add(IDTABLEEMBOOKING,
-               {{u"BookingNumber", S(number)}, {u"BookingType", I(type)},
-                {u"MaxParticipants", I(10)}, {u"CurrencyCode", S(u"EUR")},
-                {u"Exchange", Variant::Double(120)},
-                {u"DateFrom", Variant::Date(EncodeDate(2026, 1, 20))},
-                {u"DateTo", Variant::Date(EncodeDate(2026, 3, 10))}});
+    return Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(number)},
+                                  {u"BookingType", I(type)},
+                                  {u"MaxParticipants", I(10)},
+                                  {u"CurrencyCode", S(u"EUR")},
+                                  {u"Exchange", Variant::Double(120)},
+                                  {u"DateFrom", Variant::Date(EncodeDate(2026, 1, 20))},
+                                  {u"DateTo", Variant::Date(EncodeDate(2026, 3, 10))}});
   }
   void Dependents(int32_t id, const char16_t* number) {
     Add(IDTABLEEMBOOKINGCONTROL, {{u"EventBookingRecordId", I(id)}, {u"Count", I(10)}});
@@ -59,9 +60,11 @@ class BookingPostDelete : public EventBookingTest {
     Add(IDTABLEEMRESOURCEBOOKINGPRICES, {{u"BookingNumber", S(number)},
                                          {u"CurrencyCode", S(u"EUR")},
                                          {u"Exchange", Variant::Double(120)}});
-    Add(IDTABLEEMBOOKINGSALELINES, {{u"BookingRecordId", I(id)}, {u"CurrencyCode", S(u"EUR")},
+    Add(IDTABLEEMBOOKINGSALELINES, {{u"BookingRecordId", I(id)},
+                                    {u"CurrencyCode", S(u"EUR")},
                                     {u"Exchange", Variant::Double(100)}});
-    Add(IDTABLEEMBOOKINGSALELINES, {{u"BookingRecordId", I(id)}, {u"CurrencyCode", S(u"ISK")},
+    Add(IDTABLEEMBOOKINGSALELINES, {{u"BookingRecordId", I(id)},
+                                    {u"CurrencyCode", S(u"ISK")},
                                     {u"Exchange", Variant::Double(1)}});
     Add(IDTABLEEMBOOKINGMONTHS, {{u"BookingRecordId", I(id)}, {u"Month", I(1)}});
     Add(IDTABLEEMHOTELROOMUSAGE, {{u"BookingNumber", S(number)}});
@@ -144,7 +147,8 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
   } cases[] = {
       {"editing only the name refreshes, re-prices and moves nothing",
        [](BookingPostDelete& t) {
-         t.Edit(BT::_cbEMEtEvent, u"EV5", [](EMBookingObject& b) { b.Name()->SetAsString(u"Nýtt"); });
+         t.Edit(BT::_cbEMEtEvent, u"EV5",
+                [](EMBookingObject& b) { b.Name()->SetAsString(u"Nýtt"); });
        },
        [=](BookingPostDelete& t) {
          EXPECT_EQ(t.Column(IDTABLEEMBOOKINGSALELINES, u"Exchange"), untouchedLines);
@@ -192,6 +196,19 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
          t.Edit(BT::_cbEMEtEvent, u"EV5",
                 [](EMBookingObject& b) { b.MaxParticipants()->SetAsInteger(10); });
          EXPECT_EQ(t.Column(IDTABLEEMPARTICIPANTS, u"BookingStatus"), Repeat(u"0", 10));
+       }},
+      {"a confirmation entered in the mirror field is stored in the row",
+       [](BookingPostDelete& t) {
+         auto bookings = t.Bookings(BT::_cbEMEtHotelBooking);
+         bookings->BookingConfirmedStatus()->SetActive(true);
+         ASSERT_TRUE(t.Find(*bookings, u"H3"));
+         bookings->Edit();
+         bookings->BookingConfirmedStatus()->SetAsBoolean(true);
+         bookings->Post();
+       },
+       [](BookingPostDelete& t) {
+         EXPECT_EQ(t.Column(IDTABLEEMBOOKING, u"ConfirmationStatus"),
+                   (std::vector<String>{u"0", u"2"}));
        }},
       {"the delete leaves no row of the booking and lets its resources go",
        [](BookingPostDelete& t) {

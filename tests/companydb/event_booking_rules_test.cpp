@@ -67,13 +67,17 @@ class BookingRules : public EventBookingTest {
     for (const auto& [number, name, type, blocked] :
          {std::tuple{u"K1", u"Anna", 0, false}, std::tuple{u"K2", u"Birgir", 2, false},
           std::tuple{u"K3", u"Dóra", 0, true}}) {
-      InsertRow<TTableARCustomer>(*database, {{u"Number", S(number)}, {u"Name", S(name)},
-                                              {u"Phone", S(u"5551234")}, {u"RecType", I(type)},
+      InsertRow<TTableARCustomer>(*database, {{u"Number", S(number)},
+                                              {u"Name", S(name)},
+                                              {u"Phone", S(u"5551234")},
+                                              {u"RecType", I(type)},
                                               {u"Blocked", Variant::Boolean(blocked)}});
     }
     Add(IDTABLEEMCOURSES, {{u"Courses", S(u"NAM")}, {u"Description", S(u"Námskeið í C")}});
   }
-  CollectedValidation Collect(TTableEMBooking& table) { return CollectValidation(*database, table); }
+  CollectedValidation Collect(TTableEMBooking& table) {
+    return CollectValidation(*database, table);
+  }
   String LocalCurrency() { return database->LocalCurrency(); }
 };
 
@@ -158,10 +162,8 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
        [today](TTableEMBooking& t) { t.Obj()->ConfirmationDeadline()->SetAsDateTime(today); },
        messages({})},
       {"a confirmed hotel booking needs no deadline", BT::_cbEMEtHotelBooking,
-       [](TTableEMBooking& t) { t.BookingConfirmedStatus()->SetAsBoolean(true); },
-       messages({})},
-      {"charge to account without a customer: two messages for one condition",
-       BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.BookingConfirmedStatus()->SetAsBoolean(true); }, messages({})},
+      {"charge to account without a customer: two messages for one condition", BT::_cbEMEtEvent,
        [](TTableEMBooking& t) {
          t.Obj()->PaymentType()->SetAsInteger(3);
          t.Obj()->ArCustNumber()->SetAsString(u"K9");
@@ -194,8 +196,7 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
        },
        field(u"Name", u"")},
       {"two addresses separated by a semicolon pass", BT::_cbEMEtEvent,
-       [](TTableEMBooking& t) { t.Obj()->Email()->SetAsString(u"a@b.is;c@d.is"); },
-       messages({})},
+       [](TTableEMBooking& t) { t.Obj()->Email()->SetAsString(u"a@b.is;c@d.is"); }, messages({})},
       {"a broken address is refused with its text", BT::_cbEMEtEvent,
        [](TTableEMBooking& t) { t.Obj()->Email()->SetAsString(u"a@b.is;ekki"); },
        messages({u"Netfangið a@b.is;ekki er ekki löglegt."})},
