@@ -354,7 +354,11 @@ void TTableEMBooking::Validate(StringList* warningMessage) {
         FormatNotExistsMessage(FormatCatalogMessage(u"Skuldunautur", {}, 3018199), customerNumber),
         focus);
   }
-  if (BookingType == BT::_cbEMEtHotelBooking && !BookingConfirmedStatus()->GetAsBoolean()) {
+  // The mirror holds the confirmation only while it is active; otherwise the row itself does.
+  TvqField* mirror = BookingConfirmedStatus();
+  const bool confirmed = mirror->Active() ? mirror->GetAsBoolean()
+                                          : row.ConfirmationStatus()->GetAsInteger() == kConfirmed;
+  if (BookingType == BT::_cbEMEtHotelBooking && !confirmed) {
     TvqField* deadline = row.ConfirmationDeadline();
     const int32_t day = WholeDay(deadline->GetAsDateTime());
     if (day == kNoDay || day == kNoDayOld) {

@@ -162,7 +162,13 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
        [today](TTableEMBooking& t) { t.Obj()->ConfirmationDeadline()->SetAsDateTime(today); },
        messages({})},
       {"a confirmed hotel booking needs no deadline", BT::_cbEMEtHotelBooking,
-       [](TTableEMBooking& t) { t.BookingConfirmedStatus()->SetAsBoolean(true); }, messages({})},
+       [](TTableEMBooking& t) {
+         t.BookingConfirmedStatus()->SetActive(true);
+         t.BookingConfirmedStatus()->SetAsBoolean(true);
+       },
+       messages({})},
+      {"... nor one confirmed in the row while the mirror is off", BT::_cbEMEtHotelBooking,
+       [](TTableEMBooking& t) { t.Obj()->ConfirmationStatus()->SetAsInteger(2); }, messages({})},
       {"charge to account without a customer: two messages for one condition", BT::_cbEMEtEvent,
        [](TTableEMBooking& t) {
          t.Obj()->PaymentType()->SetAsInteger(3);
