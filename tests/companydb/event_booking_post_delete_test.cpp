@@ -11,9 +11,11 @@
 #include "db/field/field.h"
 #include "platform/variant.h"
 #include "records/definitions/generated/em_records.h"
+#include "records/definitions/generated/ge_records.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/ge/ge_event_log_table.h"
 
 namespace brennic::test {
 namespace {
@@ -127,6 +129,13 @@ class BookingPostDelete : public EventBookingTest {
     bookings->LinkBookingSalesLines(nullptr);
   }
   int Series(const char16_t* key) { return database->GetGeNumbersEx(key); }
+  // The texts of the event log, in record order.
+  std::vector<String> Logged() {
+    auto log = database->Factory<TTableGeEventLog>();
+    std::vector<String> texts;
+    for (log->First(); !log->Eof(); log->Next()) texts.push_back(log->Obj()->Text()->GetAsString());
+    return texts;
+  }
 
   void TestBody() override {}
 
@@ -151,6 +160,7 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
                 [](EMBookingObject& b) { b.Name()->SetAsString(u"Nýtt"); });
        },
        [=](BookingPostDelete& t) {
+         EXPECT_EQ(t.Logged(), std::vector<String>{});
          EXPECT_EQ(t.Column(IDTABLEEMBOOKINGSALELINES, u"Exchange"), untouchedLines);
          EXPECT_EQ(t.Column(IDTABLEEMRESOURCEBOOKINGPRICES, u"Exchange"), Repeat(u"120", 1));
        }},
@@ -197,6 +207,21 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
                 [](EMBookingObject& b) { b.MaxParticipants()->SetAsInteger(10); });
          EXPECT_EQ(t.Column(IDTABLEEMPARTICIPANTS, u"BookingStatus"), Repeat(u"0", 10));
        }},
+      {"a changed period is logged with the old dates",
+       [](BookingPostDelete& t) {
+         t.Edit(BT::_cbEMEtEvent, u"EV5", [](EMBookingObject& b) {
+           b.DateTo()->SetAsDateTime(EncodeDate(2026, 3, 11) + 0.5);
+         });
+       },
+       [](BookingPostDelete& t) {
+         const std::vector<String> logged = t.Logged();
+         ASSERT_EQ(logged.size(), 1u);
+         EXPECT_EQ(logged[0].rfind(u"Edit booking <EV5>, 20.01.2026 00:00:00 - 10.03.2026 "
+                                   u"00:00:00 -> ",
+                                   0),
+                   0u)
+             << ToUtf8(logged[0]);
+       }},
       {"a confirmation entered in the mirror field is stored in the row",
        [](BookingPostDelete& t) {
          auto bookings = t.Bookings(BT::_cbEMEtHotelBooking);
@@ -222,6 +247,7 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
          }
          EXPECT_EQ(t.Column(IDTABLEEMRESOURCE, u"BookingRecId"), Repeat(u"-1", 1));
          EXPECT_EQ(t.Series(u"EM-EventBookingNumber"), 4) << "the latest number is given back";
+         EXPECT_EQ(t.Logged(), std::vector<String>{u"Deleting EMBooking no. EV5"});
        }},
       {"a refused job-request delete leaves everything in place",
        [](BookingPostDelete& t) {
