@@ -47,6 +47,8 @@ TBookingIndexUtils::TBookingIndexUtils() {
   fTableEMBookingIndex = database.Factory<TTableEMBookingIndex>();
   fTableEMResourceBooking = database.Factory<TTableEMResourceBooking>();
   fTableEMBooking = database.Factory<TTableEMBooking>();
+  // The index reads only stored fields: no row read may run the booking's figures.
+  fTableEMBooking->SetBoolProp(tbpDoNotCalcFields, true);
   fTableEMResourceGroupOwner = database.Factory<TTableEMResourceGroupOwner>();
 }
 

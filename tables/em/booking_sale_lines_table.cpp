@@ -2,6 +2,8 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "foundation/icelandic_collation.h"
+#include "tables/em/booking_table.h"
 #include "tables/em/pending_calc_fields.h"
 
 namespace brennic {
@@ -9,6 +11,14 @@ namespace brennic {
 bool TTableEMBookingSaleLines::CanDelete(String& errorText) {
   return DefaultDatabase(*this).EMBookingSaleLines_CanDelete(RecordId()->GetAsInteger(),
                                                              errorText);
+}
+
+void TTableEMBookingSaleLines::RefreshLineFields(TTableEMBooking& booking) {
+  EMBookingObject& head = *booking.Obj();
+  if (CompareTextIcelandic(Obj()->CurrencyCode()->GetAsString(),
+                           head.CurrencyCode()->GetAsString()) == 0) {
+    Obj()->Exchange()->SetAsFloat(head.Exchange()->GetAsFloat());
+  }
 }
 
 void TTableEMBookingSaleLines::DoCreateCalcFields() {

@@ -9,12 +9,16 @@
 
 namespace brennic {
 
+class TTableEMBooking;
+
 class TTableEMBookingSaleLines : public TBoundTable<EMBookingSaleslinesObject> {
  public:
   TTableEMBookingSaleLines() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGSALELINES) {}
   using TBoundTable::CanDelete;
   bool CanDelete(String& errorText) override;
   TvqField* NetAmountWithTax() const { return fNetAmountWithTax; }
+  // A line in the booking's currency takes over the booking's rate; the caller edits and posts.
+  void RefreshLineFields(TTableEMBooking& booking);
 
  protected:
   void DoCreateCalcFields() override;

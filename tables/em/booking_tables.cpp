@@ -8,13 +8,6 @@
 
 namespace brennic {
 
-TTableEMBooking::TTableEMBooking() { SetUpCompanyTable(*this, IDTABLEEMBOOKING); }
-
-void TTableEMBooking::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
-}
-
 TTableEMResourceBooking::TTableEMResourceBooking() {
   SetUpCompanyTable(*this, IDTABLEEMRESOURCEBOOKING);
 }

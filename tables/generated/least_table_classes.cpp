@@ -118,6 +118,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, u"COMPANY", true, u"OrTaxCardObject", &NewTable<TTableOrTaxCardSpouse>},
     {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE, u"COMPANY", true, u"OrTaxCardAccumulateObject", &NewTable<TTableOrTaxCardAccumulate>},
     {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
+    {u"_TTableEMBookingMonths", IDTABLEEMBOOKINGMONTHS, u"COMPANY", true, u"EMBookingMonthsObject", &NewTable<TTableEMBookingMonths>},
     {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, u"COMPANY", true, u"EMRoomUsageObject", &NewTable<TTableEMHotelroomUsage>},
     {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, u"COMPANY", true, u"EMHotelroomPricesObject", &NewTable<TTableEMHotelroomPrices>},
     {u"_TTableEMResourcePrices", IDTABLEEMRESOURCEPRICES, u"COMPANY", true, u"EMResourcePricesObject", &NewTable<TTableEMResourcePrices>},

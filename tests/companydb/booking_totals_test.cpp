@@ -19,6 +19,7 @@
 #include "platform/exception.h"
 #include "records/definitions/generated/em_records.h"
 #include "support/field_values.h"
+#include "companydb/booking_total_stand_ins.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
@@ -33,37 +34,6 @@ using test_support::S;
 
 constexpr int32_t kOwner = 7;
 
-// Stand-ins that fill the calculated fields from stored ones: a resource booking's totals are
-// 1 000 and 10 per reserved resource, a sale line's net amount is quantity times price with tax,
-// a price row's price with tax 100 per unit.
-class ResourceBookingWithTotals : public TTableEMResourceBooking {
- protected:
-  void DoOnCalcFields() override {
-    const double count = Obj()->NumberOfResourcesReserved()->GetAsFloat();
-    if (TotalAmountWithTax()->Active()) TotalAmountWithTax()->SetAsFloat(count * 1000);
-    if (TotalCurAmountWithTax()->Active()) TotalCurAmountWithTax()->SetAsFloat(count * 10);
-  }
-};
-class SaleLinesWithNetAmount : public TTableEMBookingSaleLines {
- protected:
-  void DoOnCalcFields() override {
-    if (!NetAmountWithTax()->Active()) return;
-    NetAmountWithTax()->SetAsFloat(Obj()->Quantity()->GetAsFloat() *
-                                   Obj()->ItemPriceWithTax()->GetAsFloat());
-  }
-};
-class PricesWithTax : public TTableEMPrice {
- protected:
-  void DoOnCalcFields() override {
-    if (PriceWithTax()->Active()) PriceWithTax()->SetAsFloat(Obj()->Quantity()->GetAsFloat() * 100);
-  }
-};
-
-template <class T>
-void StandIn(const char16_t* name, int32_t tableId) {
-  RegisterTableClass({name, tableId, [] { return static_cast<TvqTable*>(new T()); }});
-}
-
 // Booking B1 (record id 1) with resource bookings in a group with commission and one without,
 // three lines on unposted invoice 1, one on posted invoice 1 and one not invoiced; booking B2
 // with a line of its own; deposits referencing B1.
@@ -75,9 +45,7 @@ class BookingTotals : public PlannedCompanyTest {
                             u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
                             u"SOHMISC", u"GETASKS", u"USERS"}) {
     EnsureTableClassesRegistered();
-    StandIn<ResourceBookingWithTotals>(u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING);
-    StandIn<SaleLinesWithNetAmount>(u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES);
-    StandIn<PricesWithTax>(u"_TTableEMPrice", IDTABLEEMPRICE);
+    RegisterTotalStandIns();
     b1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}});
     b2 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B2")}});
     Add(IDTABLEEMBOOKINGCONTROL, {{u"EventBookingRecordId", I(b1)}});

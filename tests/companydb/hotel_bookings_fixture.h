@@ -17,7 +17,7 @@ class HotelBookingsTest : public PlannedCompanyTest {
   HotelBookingsTest()
       : PlannedCompanyTest({u"EMRGOWN", u"EMRGROUP", u"EMRES", u"EMBOOK", u"EMRBOOK", u"EMROOMUS",
                             u"EMWAITLS", u"EMHROPSE", u"EMHRPRIC", u"EMHRBOOK", u"EMBINDEX",
-                            u"GEMEMO", u"EMLOCAT"}) {
+                            u"GEMEMO", u"EMLOCAT", u"EMBOOKMO"}) {
     using test_support::I;
     using test_support::S;
     h1 = Add(IDTABLEEMRESOURCEGROUPOwner,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/table/table.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
@@ -52,7 +53,9 @@ class BookingIndexStep : public ::testing::Test {
       Set(*owners, u"OwnerType", Variant::Integer(1));
       owners->Post();
     }
-    const auto bookings = alfa.database.Factory<TTableEMBooking>();
+    // Stored rows, the step's input: a booking table's own defaults and field rules would ask
+    // registers this company does not hold.
+    const auto bookings = alfa.database.Factory(IDTABLEEMBOOKING, u"COMPANY");
     const struct {
       const char16_t* number;
       int32_t type;

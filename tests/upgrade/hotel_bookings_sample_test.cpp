@@ -1,14 +1,20 @@
 // The hotel bookings of the old sample company through the upgrade: step 286 indexes every day
 // of each booking and resource booking, and the booking check then walks that index. The stay of
 // 14:00 to 12:00 agrees with its rows; the booking that says 5 rooms where its group booking
-// holds 2 gets only that line. Before the upgrade (the index off) no index line appears.
+// holds 2 gets only that line. Before the upgrade (the index off) no index line appears. The
+// bookings of the other types get no index rows; after the upgrade their figures read back through
+// the booking class, and the seminar's delete takes every row of it along.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table_ids.h"
 #include "platform/datetime.h"
+#include "records/definitions/generated/em_records.h"
+#include "tables/em/booking_table.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -78,6 +84,57 @@ TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
   const String wrong = Check(after, u"HB2");
   EXPECT_EQ(wrong.rfind(kWrongReserved, 0), 0u) << ToUtf8(wrong);
   EXPECT_EQ(wrong.find(u'\n'), String::npos) << ToUtf8(wrong);
+}
+
+TEST(HotelBookingsSample, TheOtherBookingsReadTheirFiguresAndTheSeminarGoesWithItsRows) {
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase company;
+  ConnectToCompany(company, upgraded, u"FORN");
+  using BT = TComboBox_EMBookingTypes;
+  const auto read = [&](BT type, const char16_t* number, const char16_t* figure) {
+    auto bookings = company.Factory<TTableEMBooking>();
+    bookings->Close();
+    bookings->BookingType = type;
+    bookings->Open();
+    bookings->vqFieldByName(figure, true)->SetActive(true);
+    bookings->SetIndexNumber(1);
+    EXPECT_TRUE(bookings->Findkey({Variant::Str(number)})) << ToUtf8(number);
+    return bookings->vqFieldByName(figure, true)->GetAsString();
+  };
+  EXPECT_EQ(read(BT::_cbEMEtEvent, u"EV1", u"DueDateCount"), u"3");
+  EXPECT_EQ(read(BT::_cbEMEtEvent, u"EV1", u"Count"), u"1");
+  EXPECT_EQ(read(BT::_cbEMEtSeminar, u"SEM1", u"Count"), u"2");
+  EXPECT_EQ(read(BT::_cbEMEtSeminar, u"SEM1", u"BookingHasWaitingList"), u"1");
+  EXPECT_EQ(read(BT::_cbEMEtSeminar, u"SEM1", u"ChangeLogDescription"), u"SEM1;Viðburður SEM1");
+
+  const String seminarId = u"7843";
+  auto bookings = company.Factory<TTableEMBooking>();
+  bookings->SetIndexNumber(1);
+  ASSERT_TRUE(bookings->Findkey({Variant::Str(u"SEM1")}));
+  // A course with students is refused to a user; the delete itself asks nothing.
+  String refusal;
+  EXPECT_FALSE(bookings->CanDelete(refusal));
+  EXPECT_EQ(refusal, u"Námskeiðið inniheldur nemendur");
+  bookings->Delete();
+  const struct {
+    const char16_t* table;
+    const char16_t* field;
+    String value;
+  } dependents[] = {
+      {u"EMBOOK", u"BookingNumber", u"SEM1"},
+      {u"EMBCTRL", u"EventBookingRecordId", seminarId},
+      {u"EMPART", u"EventBookingRecordId", seminarId},
+      {u"EMPRICE", u"EventBookingRecordId", seminarId},
+      {u"EMBSOL", u"BookingRecordId", seminarId},
+      {u"EMBSCH", u"EventBookingRecordId", seminarId},
+      {u"EMBOOKMO", u"BookingRecordId", seminarId},
+      {u"EMWAITLS", u"BookingNumber", u"SEM1"},
+  };
+  for (const auto& d : dependents) {
+    EXPECT_TRUE(RowsWhere(upgraded, d.table, d.field, d.value).empty()) << ToUtf8(d.table);
+  }
+  EXPECT_EQ(RowsWhere(upgraded, u"EMPART", u"EventBookingRecordId", u"7844").size(), 1u);
+  EXPECT_EQ(RowsWhere(upgraded, u"EMBSOL", u"BookingRecordId", u"7845").size(), 1u);
 }
 
 }  // namespace

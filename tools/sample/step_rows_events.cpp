@@ -2,7 +2,12 @@
 // reads what it built: two hotels, a room type with a room option selection at the first, a
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
 // booking and allocated room, and a booking whose reserved count (5) disagrees with its one
-// group booking of 2 rooms.
+// group booking of 2 rooms. Bookings of the other types, which the booking index leaves out: a
+// seminar with its course, control row, two participants, a price, two open sale lines, a
+// schedule row, three month rows and a waiting-list row; an event with three due dates, a control
+// row and a participant; a conference with a line already invoiced; a job request.
+#include <memory>
+#include <tuple>
 #include <utility>
 
 #include "platform/datetime.h"
@@ -35,6 +40,94 @@ void Hotels(RecordImages& rows) {
                        .Text(u"Name", u"Hotel")
                        .Integer(u"OwnerType", 1)
                        .Bytes());
+  }
+}
+
+// Record ids and numbers of the bookings of the other types.
+constexpr int32_t kSeminar = 7843;
+constexpr int32_t kEvent = 7844;
+constexpr int32_t kConference = 7845;
+constexpr int32_t kJobRequest = 7846;
+
+void OtherBooking(RecordImages& rows, int32_t id, const String& number, int32_t type, int fromMonth,
+                  int fromDay, int toMonth, int toDay) {
+  SampleRecord booking(SampleTable(u"EMBOOK"));
+  booking.Integer(u"RecordId", id)
+      .TimeStamp(u"RecordCreated", kCreated)
+      .Text(u"RecordCreator", u"Palli")
+      .Text(u"BookingNumber", number)
+      .Text(u"Name", u"Viðburður " + number)
+      .Integer(u"BookingType", type)
+      .Integer(u"MaxParticipants", 10)
+      .Text(u"CurrencyCode", u"ISK")
+      .Float(u"Exchange", 1)
+      .Float(u"DateFrom", EncodeDate(2016, fromMonth, fromDay))
+      .Float(u"DateTo", EncodeDate(2016, toMonth, toDay) + 0.5);
+  if (type == 1) booking.Text(u"Courses", u"NAM1");
+  if (type == 2) {
+    for (const auto& [due, month] :
+         {std::pair{u"DueDate1", 4}, std::pair{u"DueDate2", 5}, std::pair{u"DueDate3", 6}}) {
+      booking.Date(due, 2016, month, 1);
+    }
+  }
+  rows.push_back(booking.Bytes());
+}
+
+void OtherBookings(RecordImages& rows) {
+  OtherBooking(rows, kSeminar, u"SEM1", 1, 1, 20, 3, 10);
+  OtherBooking(rows, kEvent, u"EV1", 2, 3, 1, 3, 5);
+  OtherBooking(rows, kConference, u"CF1", 4, 4, 1, 4, 2);
+  OtherBooking(rows, kJobRequest, u"JR1", 5, 5, 1, 5, 1);
+}
+
+// The rows that hang on the seminar and the event, each with a record id of its own.
+void BookingDetails(const String& tableName, RecordImages& rows) {
+  const auto row = [&](int32_t id) {
+    auto record = std::make_unique<SampleRecord>(SampleTable(tableName));
+    record->Integer(u"RecordId", id);
+    return record;
+  };
+  if (tableName == u"EMBCTRL") {
+    rows.push_back(
+        row(7861)->Integer(u"EventBookingRecordId", kSeminar).Integer(u"Count", 2).Bytes());
+    rows.push_back(
+        row(7862)->Integer(u"EventBookingRecordId", kEvent).Integer(u"Count", 1).Bytes());
+  } else if (tableName == u"EMPART") {
+    for (const auto& [id, booking, line] :
+         {std::tuple{7863, kSeminar, 1}, std::tuple{7864, kSeminar, 2},
+          std::tuple{7865, kEvent, 1}}) {
+      rows.push_back(
+          row(id)->Integer(u"EventBookingRecordId", booking).Integer(u"LineId", line).Bytes());
+    }
+  } else if (tableName == u"EMPRICE") {
+    rows.push_back(
+        row(7866)->Integer(u"EventBookingRecordId", kSeminar).Text(u"PriceId", u"P1").Bytes());
+  } else if (tableName == u"EMBSOL") {
+    for (const auto& [id, booking, status] :
+         {std::tuple{7867, kSeminar, 0}, std::tuple{7868, kSeminar, 0},
+          std::tuple{7869, kConference, 2}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"BookingRecordId", booking)
+                         .Integer(u"InvoiceStatus", status)
+                         .Float(u"Quantity", 1)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMBSCH") {
+    rows.push_back(
+        row(7870)->Integer(u"EventBookingRecordId", kSeminar).Float(u"LineId", 1).Bytes());
+  } else if (tableName == u"EMBOOKMO") {
+    for (const auto& [id, month, start, end] :
+         {std::tuple{7871, 1, 20, 255}, std::tuple{7872, 2, 0, 255}, std::tuple{7873, 3, 0, 10}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"Year", 2016)
+                         .Integer(u"Month", month)
+                         .Integer(u"StartDay", start)
+                         .Integer(u"EndDay", end)
+                         .Integer(u"BookingRecordId", kSeminar)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMWAITLS") {
+    rows.push_back(row(7874)->Text(u"BookingNumber", u"SEM1").Bytes());
   }
 }
 
@@ -105,6 +198,7 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"EMBOOK") {
     Booking(rows, 7841, u"HB1", kStayFrom, kStayTo, 1, 1);
     Booking(rows, 7842, u"HB2", kWrongFrom, kWrongTo, 5, 0);
+    OtherBookings(rows);
   } else if (tableName == u"EMRBOOK") {
     ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, 0, 1);
     ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 0);
@@ -112,6 +206,8 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"EMHRBOOK") {
     RoomBooking(rows, 7851, kStayGroup, 1, kStayFrom, kStayTo);
     RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
+  } else {
+    BookingDetails(tableName, rows);
   }
 }
 

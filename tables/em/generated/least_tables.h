@@ -104,6 +104,14 @@ class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
   String ClassName() const override { return u"_TTableEMBookingControl"; }
 };
 
+class TTableEMBookingMonths : public TBoundTable<EMBookingMonthsObject> {
+ public:
+  TTableEMBookingMonths() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGMONTHS) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableEMBookingMonths"; }
+};
+
 class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
  public:
   TTableEMHotelroomUsage() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMUSAGE) {}

@@ -1,0 +1,251 @@
+// The event booking's field set-up by booking type, its new-row defaults, field changes and the
+// checks before a store.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "companydb/event_booking_fixture.h"
+#include "db/database.h"
+#include "db/field/field.h"
+#include "records/definitions/generated/em_records.h"
+#include "support/collected_validation.h"
+#include "support/raised_message.h"
+#include "tables/ar/customer_table.h"
+
+namespace brennic::test {
+namespace {
+
+using BT = TComboBox_EMBookingTypes;
+using test_support::I;
+using test_support::S;
+
+bool Visible(TTableEMBooking& table, const char16_t* field) {
+  return table.vqFieldByName(field, true)->VisibleSystemState();
+}
+
+TEST_F(EventBookingTest, FieldsAreShownAndNamedByTheTablesBookingType) {
+  const struct Case {
+    BT type;
+    const char16_t* notVisible;
+    const char16_t* hidden;
+    const char16_t* labelled;
+    const char16_t* label;
+    const char16_t* shown;
+  } cases[] = {
+      {BT::_cbEMEtSeminar, u"ArCustNumber", u"DepositAmount", u"MaxParticipants", u"Sætafjöldi",
+       u"Courses"},
+      {BT::_cbEMEtHotelBooking, u"Courses", u"DueDate2", u"MasterResourceGroupOwnerNumber",
+       u"Hótel", u"ArCustNumber"},
+      {BT::_cbEMEtConference, u"CustomerName", u"BalanceAmount", u"Count", u"Fjöldi skráður",
+       u"ParentEventBookingNumber"},
+      {BT::_cbEMEtEvent, u"RoomCount", u"ClosedForRegistrationOnWeb", u"MaxParticipants",
+       u"Hámarksfjöldi", u"DepositAmount"},
+      {BT::_cbEMEtJobRequest, u"ItemCode", u"CourseGroupName", u"Count", u"Fjöldi skráður",
+       u"BalanceAmount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto bookings = Bookings(c.type);
+    EXPECT_FALSE(Visible(*bookings, c.notVisible));
+    EXPECT_FALSE(Visible(*bookings, c.hidden));
+    EXPECT_TRUE(Visible(*bookings, c.shown));
+    EXPECT_EQ(bookings->vqFieldByName(c.labelled, true)->DisplayLabel(), c.label);
+    EXPECT_FALSE(Visible(*bookings, u"NOT_USED1"));
+    EXPECT_FALSE(Visible(*bookings, u"ChangeLogDescription"));
+    EXPECT_TRUE(bookings->Unallocated()->Active());
+  }
+}
+
+// A booking table in insert state with the number B1, a customer K1 (record type 0), K2 (record
+// type 2) and K3 (blocked), a course NAM and a booking type code EVT.
+class BookingRules : public EventBookingTest {
+ public:
+  BookingRules() {
+    // Through the customers' class, which keeps the number right-justified as the booking does.
+    for (const auto& [number, name, type, blocked] :
+         {std::tuple{u"K1", u"Anna", 0, false}, std::tuple{u"K2", u"Birgir", 2, false},
+          std::tuple{u"K3", u"Dóra", 0, true}}) {
+      InsertRow<TTableARCustomer>(*database, {{u"Number", S(number)},
+                                              {u"Name", S(name)},
+                                              {u"Phone", S(u"5551234")},
+                                              {u"RecType", I(type)},
+                                              {u"Blocked", Variant::Boolean(blocked)}});
+    }
+    Add(IDTABLEEMCOURSES, {{u"Courses", S(u"NAM")}, {u"Description", S(u"Námskeið í C")}});
+  }
+  CollectedValidation Collect(TTableEMBooking& table) {
+    return CollectValidation(*database, table);
+  }
+  String LocalCurrency() { return database->LocalCurrency(); }
+};
+
+TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
+  using Set = std::function<void(TTableEMBooking&)>;
+  using Check = std::function<void(BookingRules&, TTableEMBooking&)>;
+  const auto messages = [](std::vector<String> expected) -> Check {
+    return [expected](BookingRules& test, TTableEMBooking& table) {
+      EXPECT_EQ(CollectedMessages(test.Collect(table).text), expected);
+    };
+  };
+  const auto field = [](const char16_t* name, const String& expected) -> Check {
+    return [name, expected](BookingRules&, TTableEMBooking& table) {
+      EXPECT_EQ(table.vqFieldByName(name, true)->GetAsString(), expected) << ToUtf8(name);
+    };
+  };
+  const TDateTime today = EncodeDate(2026, 1, 15);
+  const struct Case {
+    const char* what;
+    BT type;
+    Set set;
+    Check check;
+  } cases[] = {
+      {"a new hotel booking seats -1 and names no sales person", BT::_cbEMEtHotelBooking,
+       [](TTableEMBooking&) {},
+       [](BookingRules&, TTableEMBooking& t) {
+         EXPECT_EQ(t.Obj()->MaxParticipants()->GetAsInteger(), -1);
+         EXPECT_EQ(t.Obj()->SalesPerson()->GetAsString(), u"");
+       }},
+      {"any other new booking: today in the four dates, status 0, the local currency",
+       BT::_cbEMEtEvent, [](TTableEMBooking&) {},
+       [today](BookingRules& test, TTableEMBooking& t) {
+         EMBookingObject& row = *t.Obj();
+         for (TvqField* date : {row.DateFrom(), row.DateTo(), row.RegistrationDateBegin(),
+                                row.RegistrationDateEnd()}) {
+           EXPECT_EQ(date->GetAsDateTime(), today) << ToUtf8(date->FieldName());
+         }
+         EXPECT_EQ(row.Status()->GetAsInteger(), 0);
+         EXPECT_EQ(row.CurrencyCode()->GetAsString(), test.LocalCurrency());
+         EXPECT_EQ(row.MaxParticipants()->GetAsInteger(), 0);
+       }},
+      {"DateFrom set after DateTo moves DateTo", BT::_cbEMEtEvent,
+       [today](TTableEMBooking& t) { t.Obj()->DateFrom()->SetAsDateTime(today + 3.5); },
+       [today](BookingRules&, TTableEMBooking& t) {
+         EXPECT_EQ(t.Obj()->DateTo()->GetAsDateTime(), today + 3.5);
+       }},
+      {"DateTo set before DateFrom is moved back to it", BT::_cbEMEtEvent,
+       [today](TTableEMBooking& t) { t.Obj()->DateTo()->SetAsDateTime(today - 2); },
+       [today](BookingRules&, TTableEMBooking& t) {
+         EXPECT_EQ(t.Obj()->DateTo()->GetAsDateTime(), today);
+       }},
+      {"a parent equal to the number is cleared at entry", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->ParentEventBookingNumber()->SetAsString(u"b1"); },
+       field(u"ParentEventBookingNumber", u"")},
+      {"... and refused at validation", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) {
+         t.SkipDoFieldChange = true;
+         t.Obj()->ParentEventBookingNumber()->SetAsString(u"B1");
+       },
+       messages({u"Yfirbókunarnúmer má ekki vera sama og bókunarnúmer.",
+                 u"Yfirbókunarnúmer er ekki til."})},
+      {"a seminar needs its course", BT::_cbEMEtSeminar, [](TTableEMBooking&) {},
+       messages({u"Það verður að velja námskeið."})},
+      {"a seminar's course must exist", BT::_cbEMEtSeminar,
+       [](TTableEMBooking& t) { t.Obj()->Courses()->SetAsString(u"XX"); },
+       messages({u"Námskeið XX er ekki til."})},
+      {"the course names the booking", BT::_cbEMEtSeminar,
+       [](TTableEMBooking& t) { t.Obj()->Courses()->SetAsString(u"NAM"); },
+       field(u"Name", u"Námskeið í C")},
+      {"an undefined table needs no course", BT::_cbEMEtUndefined, [](TTableEMBooking&) {},
+       messages({})},
+      {"an unconfirmed hotel booking needs a deadline", BT::_cbEMEtHotelBooking,
+       [](TTableEMBooking&) {},
+       messages({u"Slá þarf inn staðfestingarfrest, þar sem bókun er ekki staðfest"})},
+      {"... not before today", BT::_cbEMEtHotelBooking,
+       [today](TTableEMBooking& t) { t.Obj()->ConfirmationDeadline()->SetAsDateTime(today - 1); },
+       messages({u"Staðfestingarfrestur er liðinn, veldu aðra dagsetningu"})},
+      {"... and not after the start day", BT::_cbEMEtHotelBooking,
+       [today](TTableEMBooking& t) { t.Obj()->ConfirmationDeadline()->SetAsDateTime(today + 1); },
+       messages({u"Staðfestingardagsetning má ekki vera eftir upphafsdagsetningu bókunar"})},
+      {"today's deadline on today's start passes", BT::_cbEMEtHotelBooking,
+       [today](TTableEMBooking& t) { t.Obj()->ConfirmationDeadline()->SetAsDateTime(today); },
+       messages({})},
+      {"a confirmed hotel booking needs no deadline", BT::_cbEMEtHotelBooking,
+       [](TTableEMBooking& t) {
+         t.BookingConfirmedStatus()->SetActive(true);
+         t.BookingConfirmedStatus()->SetAsBoolean(true);
+       },
+       messages({})},
+      {"... nor one confirmed in the row while the mirror is off", BT::_cbEMEtHotelBooking,
+       [](TTableEMBooking& t) { t.Obj()->ConfirmationStatus()->SetAsInteger(2); }, messages({})},
+      {"charge to account without a customer: two messages for one condition", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) {
+         t.Obj()->PaymentType()->SetAsInteger(3);
+         t.Obj()->ArCustNumber()->SetAsString(u"K9");
+       },
+       messages({u"Skuldunautur K9 er ekki til.",
+                 u"Það þarf að velja skuldunaut ef greiðslutegund er setja á reikning "
+                 u"viðskiptamanns",
+                 u"Skuldunautur \"K9\" er ekki til."})},
+      {"a customer of record type 2 exists but is no receivables customer", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) {
+         t.Obj()->PaymentType()->SetAsInteger(3);
+         t.Obj()->ArCustNumber()->SetAsString(u"K2");
+       },
+       messages({u"Það þarf að velja skuldunaut ef greiðslutegund er setja á reikning "
+                 u"viðskiptamanns",
+                 u"Skuldunautur \"K2\" er ekki til."})},
+      {"a blocked customer", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->ArCustNumber()->SetAsString(u"K3"); },
+       messages({u"Skuldunautur K3 er lokaður."})},
+      {"the customer's name, e-mail and phone are copied", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->ArCustNumber()->SetAsString(u"K1"); },
+       [](BookingRules&, TTableEMBooking& t) {
+         EXPECT_EQ(t.Obj()->Name()->GetAsString(), u"Anna");
+         EXPECT_EQ(t.Obj()->Phone()->GetAsString(), u"5551234");
+       }},
+      {"with SkipDoFieldChange the customer copies nothing", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) {
+         t.SkipDoFieldChange = true;
+         t.Obj()->ArCustNumber()->SetAsString(u"K1");
+       },
+       field(u"Name", u"")},
+      {"two addresses separated by a semicolon pass", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->Email()->SetAsString(u"a@b.is;c@d.is"); }, messages({})},
+      {"a broken address is refused with its text", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->Email()->SetAsString(u"a@b.is;ekki"); },
+       messages({u"Netfangið a@b.is;ekki er ekki löglegt."})},
+      {"registration closing before it opens", BT::_cbEMEtEvent,
+       [today](TTableEMBooking& t) {
+         t.SkipDoFieldChange = true;
+         t.Obj()->RegistrationDateEnd()->SetAsDateTime(today - 1);
+       },
+       messages({u"Opnun bókunar frá má ekki koma fyrir seinna en lokun bókunar."})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bookings = Bookings(c.type);
+    bookings->Insert();
+    bookings->Obj()->BookingNumber()->SetAsString(u"B1");
+    c.set(*bookings);
+    c.check(*this, *bookings);
+    bookings->Cancel();
+  }
+}
+
+TEST_F(BookingRules, RaisingAtOnceGivesTheFirstOfTheTwoMessages) {
+  auto bookings = Bookings(BT::_cbEMEtEvent);
+  bookings->Insert();
+  bookings->Obj()->BookingNumber()->SetAsString(u"B1");
+  bookings->Obj()->PaymentType()->SetAsInteger(3);
+  bookings->Obj()->ArCustNumber()->SetAsString(u"K2");
+  const String raised = RaisedMessage([&] { bookings->Validate(nullptr); });
+  EXPECT_NE(raised.find(u"greiðslutegund"), String::npos) << ToUtf8(raised);
+  EXPECT_EQ(raised.find(u"\"K2\""), String::npos) << ToUtf8(raised);
+  bookings->Cancel();
+}
+
+TEST_F(BookingRules, TheFocusGoesToTheFirstFailedField) {
+  auto bookings = Bookings(BT::_cbEMEtHotelBooking);
+  bookings->Insert();
+  bookings->Obj()->BookingNumber()->SetAsString(u"B1");
+  bookings->Obj()->ItemCode()->SetAsString(u"V9");
+  EXPECT_EQ(Collect(*bookings).focus, u"ItemCode");
+  bookings->Obj()->Group()->SetAsString(u"G9");
+  EXPECT_EQ(Collect(*bookings).focus, u"Group");
+  bookings->Cancel();
+}
+
+}  // namespace
+}  // namespace brennic::test
