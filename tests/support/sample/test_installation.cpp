@@ -1,7 +1,12 @@
 #include "support/sample/test_installation.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/case_fold.h"
 #include "platform/exception.h"
@@ -35,8 +40,61 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
 
 }  // namespace
 
+// The installations of the last plans this process wrote, as the generator left them: the tests
+// of one fixture ask for the same plan one after another, and a copy of its files costs a small
+// part of writing them through the record manager again. Few are kept, for the memory file
+// system the tests' folders are on.
+class WrittenPlans {
+ public:
+  ~WrittenPlans() {
+    // A forked child that ends through exit() must not remove the folders of its parent.
+    if (::getpid() != fOwner) {
+      for (auto& written : fWritten) (void)written.release();
+    }
+  }
+
+  // Root()'s files become those of plan, written or copied; plan as completed already.
+  static void Install(const sample::InstallationPlan& plan, const String& root) {
+    static WrittenPlans plans;
+    const std::lock_guard<std::mutex> lock(plans.fMutex);
+    plans.CopyFiles(plans.Of(plan), root);
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+
+  const TestInstallation& Of(const sample::InstallationPlan& plan) {
+    const auto found = std::find_if(fWritten.begin(), fWritten.end(),
+                                    [&plan](const auto& written) { return written->fPlan == plan; });
+    if (found != fWritten.end()) {
+      std::rotate(found, found + 1, fWritten.end());  // the most recent last
+      return *fWritten.back();
+    }
+    std::unique_ptr<TestInstallation> written(new TestInstallation(plan, TestInstallation::WriteTag{}));
+    if (fWritten.size() == kKept) fWritten.erase(fWritten.begin());
+    fWritten.push_back(std::move(written));
+    return *fWritten.back();
+  }
+
+  // Every file, the lock folders the writing left too, so that the copy holds what a write
+  // would have left.
+  static void CopyFiles(const TestInstallation& from, const String& root) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ToUtf8(from.Root())), fs::path(ToUtf8(root)),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  const pid_t fOwner = ::getpid();
+  std::mutex fMutex;
+  std::vector<std::unique_ptr<TestInstallation>> fWritten;
+};
+
 TestInstallation::TestInstallation(const sample::InstallationPlan& plan)
     : fPlan(WithGroupCompanions(plan)) {
+  WrittenPlans::Install(fPlan, Root());
+}
+
+TestInstallation::TestInstallation(const sample::InstallationPlan& plan, WriteTag) : fPlan(plan) {
   sample::WriteInstallation(Root(), fPlan);
 }
 
