@@ -6,7 +6,6 @@
 #include "db/field/field.h"
 #include "db/field/field_table.h"
 #include "platform/numbers.h"
-#include "platform/string_functions.h"
 
 namespace brennic {
 
@@ -16,7 +15,7 @@ TvqFieldList::~TvqFieldList() { Clear(); }
 
 int TvqFieldList::Add(TvqField* field) {
   fFields.push_back(field);
-  fNames[UpperCase(field->FieldName())] = field;
+  fNames[field->FieldName()] = field;
   if (fUseActiveFieldList) {
     field->InternalActivationHandler = [this](TvqField& changed) { ActivationChanged(changed); };
     JoinActive(field);
@@ -27,7 +26,7 @@ int TvqFieldList::Add(TvqField* field) {
 void TvqFieldList::Delete(int index) {
   TvqField* field = Fields(index);
   LeaveActive(field);
-  const auto named = fNames.find(UpperCase(field->FieldName()));
+  const auto named = fNames.find(field->FieldName());
   if (named != fNames.end() && named->second == field) fNames.erase(named);
   fFields.erase(fFields.begin() + index);
   if (!fIsObjLink) delete field;
@@ -49,7 +48,7 @@ void TvqFieldList::ClearFields() {
 }
 
 TvqField* TvqFieldList::FindField(const String& name) const {
-  const auto found = fNames.find(UpperCase(name));
+  const auto found = fNames.find(name);
   return found == fNames.end() ? nullptr : found->second;
 }
 

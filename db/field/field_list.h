@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ascii_case_blind.h"
 #include "platform/text.h"
 
 namespace brennic {
@@ -68,7 +69,7 @@ class TvqFieldList {
   DataSetCore* fDataset = nullptr;
   std::vector<TvqField*> fFields;
   std::vector<TvqField*> fActiveFields;
-  std::unordered_map<String, TvqField*> fNames;
+  std::unordered_map<String, TvqField*, AsciiCaseBlindHash, AsciiCaseBlindEqual> fNames;
   int32_t fActiveFieldsDataSize = 0;
   int32_t fFillerSize = 0;
   bool fIsObjLink = false;

@@ -1,8 +1,8 @@
 // The test programs' main (tests/support/test_main.cpp) under ctest's shards: a test of a shard
 // that starts this program again as its child, with a filter naming one test, must have that test
-// run and not the child's share of a one-test list. The test builds the case itself (a process
-// that is the second of two shards, whose test starts the program for one test), so that it
-// proves the main's rule however it is run.
+// run and not the child's share of a one-test list; and the tests of one suite run in one shard.
+// The tests build the cases themselves (processes that are the shards of a filter, whose test
+// starts the program for one test), so that they prove the main's rules however they are run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,7 +41,7 @@ int RunThisProgram(const std::string& filter, const Environment& environment) {
 // The file the innermost child writes; unset outside the test's children.
 const char* Marker() { return std::getenv("SHARD_CHILD_MARKER"); }
 
-// The first test of the two-shard process, so that the next one falls to the second shard.
+// A test of the suite before the one that starts the child.
 TEST(ShardedChild, TakesTheFirstShardsPlace) {
   if (Marker() == nullptr) GTEST_SKIP() << "started by the shard test only";
 }
@@ -60,14 +60,44 @@ TEST(ShardedChild, WritesTheMarker) {
 TEST(TestMainShards, AChildThatATestOfAShardStartsRunsTheTestItsFilterNames) {
   test::TempDir dir;
   const std::string marker = ToUtf8(dir.File(u"marker"));
-  ASSERT_EQ(RunThisProgram("ShardedChild.TakesTheFirstShardsPlace:"
-                           "ShardedChild.StartsTheProgramAgainForOneTest",
-                           {{"GTEST_TOTAL_SHARDS", "2"},
-                            {"GTEST_SHARD_INDEX", "1"},
-                            {"SHARD_CHILD_MARKER", marker}}),
-            0);
+  // Whichever of the two shards runs the suite.
+  for (const char* shard : {"0", "1"}) {
+    ASSERT_EQ(RunThisProgram("ShardedChild.TakesTheFirstShardsPlace:"
+                             "ShardedChild.StartsTheProgramAgainForOneTest",
+                             {{"GTEST_TOTAL_SHARDS", "2"},
+                              {"GTEST_SHARD_INDEX", shard},
+                              {"SHARD_CHILD_MARKER", marker}}),
+              0);
+  }
   EXPECT_TRUE(std::filesystem::exists(marker))
       << "the child of the shard's test ran no test: it took the shard's place as well";
+}
+
+// Each adds the process it runs in to the marker file.
+TEST(SuiteShardsChild, FirstNotesItsProcess) {
+  if (Marker() == nullptr) GTEST_SKIP() << "started by the shard test only";
+  std::ofstream(Marker(), std::ios::app) << ::getpid() << "\n";
+}
+
+TEST(SuiteShardsChild, SecondNotesItsProcess) {
+  if (Marker() == nullptr) GTEST_SKIP() << "started by the shard test only";
+  std::ofstream(Marker(), std::ios::app) << ::getpid() << "\n";
+}
+
+TEST(TestMainShards, TheTestsOfOneSuiteRunOnceInOneShard) {
+  test::TempDir dir;
+  const std::string marker = ToUtf8(dir.File(u"marker"));
+  for (const char* shard : {"0", "1", "2"}) {
+    ASSERT_EQ(RunThisProgram("SuiteShardsChild.*", {{"GTEST_TOTAL_SHARDS", "3"},
+                                                    {"GTEST_SHARD_INDEX", shard},
+                                                    {"SHARD_CHILD_MARKER", marker}}),
+              0);
+  }
+  std::ifstream noted(marker);
+  std::vector<std::string> processes;
+  for (std::string line; std::getline(noted, line);) processes.push_back(line);
+  ASSERT_EQ(processes.size(), 2u) << "each test of the suite runs in exactly one shard";
+  EXPECT_EQ(processes[0], processes[1]) << "the suite's tests were parted over the shards";
 }
 
 }  // namespace

@@ -43,16 +43,19 @@ int RunPinned(const TestInstallation& installation, std::string& output,
               const PinnedRunHooks& hooks = {});
 
 // While it lives: the clock pinned for the runs (and the vocabulary they print), and the image of
-// one clean run over a fresh copy of the shared sample, for the runs of the test to equal.
+// one clean run over a fresh copy of the shared sample, for the runs of the test to equal, with
+// the write calls that run made (to place a moment in a run without another whole run).
 class PinnedUpgrades {
  public:
   PinnedUpgrades();
   ~PinnedUpgrades();
   const InstallationImage& Clean() const { return fClean; }
+  int64_t CleanRunWrites() const { return fCleanRunWrites; }
 
  private:
   test_support::PinnedClock fClock;
   InstallationImage fClean;
+  int64_t fCleanRunWrites = -1;
 };
 
 }  // namespace brennic::test

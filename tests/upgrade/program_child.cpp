@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "companydb/thread_databases.h"
 #include "db/database.h"
@@ -15,6 +16,7 @@
 #include "platform/datetime.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
 #include "upgrade/pinned_program_run.h"
@@ -142,10 +144,16 @@ int RunPinned(const TestInstallation& installation, std::string& output,
 PinnedUpgrades::PinnedUpgrades() : fClock(EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 0, 0)) {
   InstallVocabulary();
   const TestInstallation clean = CopyOfSharedSampleInstallation();
+  // Outside the installation, whose image holds only what the run left.
+  const TempDir counts;
+  const String countFile = counts.File(u"writes");
   std::string output;
-  const int code = RunPinned(clean, output);
+  const int code = RunPinned(clean, output, {.afterRun = [&] {
+                               WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
+                             }});
   EXPECT_EQ(code, 0) << "the clean run failed:\n" << output;
   fClean = ImageOf(clean);
+  if (FileExists(countFile)) fCleanRunWrites = std::stoll(ReadBytes(countFile));
 }
 
 PinnedUpgrades::~PinnedUpgrades() {

@@ -91,18 +91,10 @@ TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
 // same place of the run however loaded the machine is. The installation then holds what one clean
 // run leaves, every record and every other file.
 TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
+  // The clean run gives the write calls over which the moments are spread.
   const PinnedUpgrades upgrades;
-  // One whole run gives the write calls over which the moments are spread.
   std::string output;
-  const TestInstallation timing = CopyOfSharedSampleInstallation();
-  const String countFile = timing.Root() + u"writes";
-  ASSERT_EQ(RunPinned(timing, output,
-                      {.afterRun = [&] {
-                        WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
-                      }}),
-            0)
-      << output;
-  const int64_t span = std::stoll(ReadBytes(countFile));
+  const int64_t span = upgrades.CleanRunWrites();
   ASSERT_GT(span, 100);
   const int trials = Trials();
   std::mt19937 random(20261218);

@@ -19,17 +19,23 @@ using RecordImages = std::vector<std::vector<uint8_t>>;
 struct TableRows {
   String table;  // physical name: "APVEND"
   RecordImages rows;
+
+  bool operator==(const TableRows&) const = default;
 };
 
 struct ControlNumber {  // a GECTRLN row
   String key;
   int32_t number = 0;
   double floatNumber = 0;
+
+  bool operator==(const ControlNumber&) const = default;
 };
 
 struct ControlString {  // a GECTRLS row
   String key;
   String text;
+
+  bool operator==(const ControlString&) const = default;
 };
 
 // A CTRLVALU row of SYSTEM; its values are texts ("VQ-VERSION" with intValue "520").
@@ -37,6 +43,8 @@ struct SystemValue {
   String key = {};
   String user = {}, computer = {}, company = {};
   String stringValue = {}, intValue = {}, floatValue = {}, boolValue = {};
+
+  bool operator==(const SystemValue&) const = default;
 };
 
 struct CompanyPlan {
@@ -66,6 +74,8 @@ struct CompanyPlan {
   // A "_Recovery_" folder holding a "Done_" + file name copy of each table with the rows given
   // (APVEND and ARVCARD are the ones the recovery check compares).
   std::optional<std::vector<TableRows>> recovery;
+
+  bool operator==(const CompanyPlan&) const = default;
 };
 
 struct InstallationPlan {
@@ -84,6 +94,8 @@ struct InstallationPlan {
   bool menuDigestStored = false;
   bool templates = true;                // EmptyDB/
   bool tableDefinitions = true;         // Viewini/DEFAULT/*.TAB
+
+  bool operator==(const InstallationPlan&) const = default;
 };
 
 }  // namespace brennic::sample

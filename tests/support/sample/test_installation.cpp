@@ -1,7 +1,13 @@
 #include "support/sample/test_installation.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/case_fold.h"
 #include "platform/exception.h"
@@ -35,8 +41,88 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
 
 }  // namespace
 
+// The installations of the last plans this process wrote, as the generator left them: the tests
+// of one fixture ask for the same plan one after another, and a copy of its files costs a small
+// part of writing them through the record manager again. Few are kept, and no more bytes than
+// the memory file system the tests' folders are on can spare for every test process at once
+// (the newest is kept whatever its size).
+class WrittenPlans {
+ public:
+  ~WrittenPlans() {
+    // A forked child that ends through exit() must not remove the folders of its parent.
+    if (::getpid() != fOwner) {
+      for (Written& written : fWritten) (void)written.installation.release();
+    }
+  }
+
+  // Root()'s files become those of plan, written or copied; plan as completed already.
+  static void Install(const sample::InstallationPlan& plan, const String& root) {
+    static WrittenPlans plans;
+    const std::lock_guard<std::mutex> lock(plans.fMutex);
+    CopyFiles(plans.Of(plan), root);
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  static constexpr uintmax_t kKeptBytes = 256u << 20;
+
+  struct Written {
+    std::unique_ptr<TestInstallation> installation;
+    uintmax_t bytes = 0;
+  };
+
+  const TestInstallation& Of(const sample::InstallationPlan& plan) {
+    const auto found = std::find_if(fWritten.begin(), fWritten.end(), [&plan](const Written& w) {
+      return w.installation->fPlan == plan;
+    });
+    if (found != fWritten.end()) {
+      std::rotate(found, found + 1, fWritten.end());  // the most recent last
+      return *fWritten.back().installation;
+    }
+    Written written;
+    written.installation.reset(new TestInstallation(plan, TestInstallation::WriteTag{}));
+    written.bytes = BytesIn(written.installation->Root());
+    fWritten.push_back(std::move(written));
+    while (fWritten.size() > 1 && (fWritten.size() > kKept || KeptBytes() > kKeptBytes)) {
+      fWritten.erase(fWritten.begin());
+    }
+    return *fWritten.back().installation;
+  }
+
+  uintmax_t KeptBytes() const {
+    uintmax_t bytes = 0;
+    for (const Written& written : fWritten) bytes += written.bytes;
+    return bytes;
+  }
+
+  static uintmax_t BytesIn(const String& folder) {
+    namespace fs = std::filesystem;
+    uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ToUtf8(folder))) {
+      if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+  }
+
+  // Every file, the lock folders the writing left too, so that the copy holds what a write
+  // would have left.
+  static void CopyFiles(const TestInstallation& from, const String& root) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ToUtf8(from.Root())), fs::path(ToUtf8(root)),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  const pid_t fOwner = ::getpid();
+  std::mutex fMutex;
+  std::vector<Written> fWritten;
+};
+
 TestInstallation::TestInstallation(const sample::InstallationPlan& plan)
     : fPlan(WithGroupCompanions(plan)) {
+  WrittenPlans::Install(fPlan, Root());
+}
+
+TestInstallation::TestInstallation(const sample::InstallationPlan& plan, WriteTag) : fPlan(plan) {
   sample::WriteInstallation(Root(), fPlan);
 }
 

@@ -14,7 +14,9 @@
 //   test::HeldResource lock = test::HoldCompanyLock(installation.CompanyFolder(u"ALFA"));
 //
 // Tests that only read the full sample installation share SharedSampleInstallation(); a test
-// that changes files takes CopyOfSharedSampleInstallation() or writes a plan of its own.
+// that changes files takes CopyOfSharedSampleInstallation() or writes a plan of its own. A plan
+// equal to one of the last few that the process wrote is not written again: the installation is
+// a copy of the files that writing it left, in a folder of its own.
 // Construction throws Exception (from the generator) or std::runtime_error.
 #pragma once
 
@@ -56,6 +58,9 @@ class TestInstallation {
  private:
   struct CopyTag {};
   TestInstallation(const TestInstallation& other, CopyTag);
+  struct WriteTag {};
+  TestInstallation(const sample::InstallationPlan& plan, WriteTag);
+  friend class WrittenPlans;
 
   TempDir fDir;
   sample::InstallationPlan fPlan;
