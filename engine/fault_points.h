@@ -9,7 +9,15 @@
 
 namespace brennic::engine {
 
-enum class Fault { kNone, kRedoWrite, kAfterRedoSync, kBetweenCommits, kBeforeRedoRemove };
+// kRedoSpill: a connection is about to spill its redo entries (redo_spill.h).
+enum class Fault {
+  kNone,
+  kRedoWrite,
+  kAfterRedoSync,
+  kBetweenCommits,
+  kBeforeRedoRemove,
+  kRedoSpill
+};
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.
 void ArmFault(Fault fault, int countdown);
