@@ -216,32 +216,38 @@ struct Limits {
   }
 };
 
+// Passes the meta row of the file open on db to take (nothing without one). A read that fails
+// throws EngineError: a file whose meta is taken for empty would have its log passed over.
+template <typename Take>
+void ReadMeta(sqlite3* db, const char* sql, Take take) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) take(s);
+  sqlite3_finalize(s);
+  Check(rc);
+}
+
 Limits LimitsOf(sqlite3* db) {
   Limits l;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT record_length, file_flags, key_count FROM meta WHERE id = 1",
-                         -1, &s, nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW) {
-    l.recordLength = sqlite3_column_int64(s, 0);
-    l.variable = (sqlite3_column_int64(s, 1) & kFileVariableLength) != 0;
-    l.keyCount = sqlite3_column_int64(s, 2);
-  }
-  sqlite3_finalize(s);
+  ReadMeta(db, "SELECT record_length, file_flags, key_count FROM meta WHERE id = 1",
+           [&](sqlite3_stmt* s) {
+             l.recordLength = sqlite3_column_int64(s, 0);
+             l.variable = (sqlite3_column_int64(s, 1) & kFileVariableLength) != 0;
+             l.keyCount = sqlite3_column_int64(s, 2);
+           });
   if (l.recordLength < 1) throw RefusedRedo{};
   return l;
 }
 
-// last_transaction and change_count of the file open on db.
+// last_transaction and change_count of the file open on db (0 without a meta row).
 void ReadMarks(sqlite3* db, int64_t& last, int64_t& changes) {
-  sqlite3_stmt* s = nullptr;
   last = changes = 0;
-  if (sqlite3_prepare_v2(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1", -1, &s,
-                         nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW) {
-    last = sqlite3_column_int64(s, 0);
-    changes = sqlite3_column_int64(s, 1);
-  }
-  sqlite3_finalize(s);
+  ReadMeta(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1",
+           [&](sqlite3_stmt* s) {
+             last = sqlite3_column_int64(s, 0);
+             changes = sqlite3_column_int64(s, 1);
+           });
 }
 
 // Applies f inside db's write transaction when the file still lacks the transaction and nothing
@@ -259,11 +265,15 @@ bool EndsWith(const std::string& n, const char* tail) {
   return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
 }
 
-// The complete logs of folder (garbage of a log write that died long ago is removed).
+// The complete logs of folder (garbage of a log write that died long ago is removed). A folder
+// that cannot be read throws EngineError (2): only a missing one holds no log.
 std::vector<std::string> ListLogs(const std::string& folder) {
   std::vector<std::string> logs;
   DIR* d = ::opendir(folder.c_str());
-  if (!d) return logs;
+  if (!d) {
+    if (errno == ENOENT || errno == ENOTDIR) return logs;
+    Fail(kStatusIoError);
+  }
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
     if (name.rfind("redo-", 0) != 0) continue;
@@ -351,7 +361,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 // Settles one file of a log: true when it holds the transaction afterwards or can never get it.
 int16_t SettleFile(int64_t txid, const RedoFile& f) {
   struct stat st;
-  if (::stat(f.path.c_str(), &st) != 0) return kStatusSuccess;  // removed since: nothing to do
+  // Removed since: nothing to do. A file that cannot be looked at may still owe the log.
+  if (::stat(f.path.c_str(), &st) != 0) return errno == ENOENT ? kStatusSuccess : kStatusIoError;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
@@ -646,7 +657,13 @@ int16_t RecoverFolderOf(const std::string& native) {
   // Entries a killed process spilled belong to a transaction that never reached its log.
   RemoveAbandonedSpills(native);
   const std::string realFolder = RealFolder(FolderOf(native));
-  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+  std::vector<std::string> logs;
+  try {
+    logs = ListLogs(EngineFolderOf(native, false));
+  } catch (const EngineError& e) {
+    return e.status;
+  }
+  for (const std::string& path : logs) {
     RedoLog log;
     OpenFd file;
     const LogRead read = ReadLog(path, log, file);
@@ -688,7 +705,11 @@ namespace brennic::engine {
 
 bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
   int64_t last, changes;
-  ReadMarks(db, last, changes);
+  try {
+    ReadMarks(db, last, changes);
+  } catch (const EngineError&) {
+    return false;
+  }
   return last == transactionId;
 }
 

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -566,6 +567,73 @@ TEST(EngineSpillKill, ALogDamagedAfterTheKillIsNeverApplied) {
   WriteBytes(FromAnsi(log), bytes);
   ::unlink(dir.File("committed").c_str());  // the damaged log commits nothing
   ExpectAllOrNone(dir, "damaged log");
+}
+
+// The records of the file as SQLite holds them, read outside the engine (whose opens would
+// replay a log first).
+int64_t RecordsHeld(const std::string& path) {
+  sqlite3* db = nullptr;
+  int64_t n = -1;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW) {
+    n = sqlite3_column_int64(s, 0);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return n;
+}
+
+// A log left by a kill past its commit point is replayed by the next open while a read fails at
+// any moment of that open, once or from then on: the open answers 2, or 0 with both files
+// holding the transaction, never 0 without it; and once reads work, both files hold it.
+TEST(EngineSpillKill, AReadThatFailsWhileALogIsReplayedNeverOpensWithoutTheTransaction) {
+  // The log names its files by their paths: each run gets the folder as the kill left it back
+  // in place.
+  EngineTempDir dir, kept;
+  Prepare(dir);
+  ASSERT_TRUE(RunInChild(dir, [] { ArmFault(Fault::kAfterRedoSync, 1); }));
+  ASSERT_EQ(EngineFiles(dir, "redo-").size(), 1u);
+  namespace fs = std::filesystem;
+  const auto copyFolder = [](const std::string& from, const std::string& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+  };
+  copyFolder(dir.path(), kept.path());
+  // The open of one file with the nth read failing (INT_MAX: none); its answer and the reads
+  // it passed.
+  const auto openWithReadFault = [&](int nth, bool persistent, int& reads) {
+    copyFolder(kept.path(), dir.path());
+    EngineClient c;
+    c.client = MakeClientId('S', 'O', 1);
+    ArmReadFault(nth, persistent);
+    const int16_t st = c.Open(dir.File(FileName(0)));
+    reads = ReadFaultPointsPassed();
+    ArmReadFault(0, false);
+    c.Stop();
+    return st;
+  };
+  int replayReads = 0;
+  ASSERT_EQ(openWithReadFault(INT_MAX, false, replayReads), 0);
+  ASSERT_GT(replayReads, 20) << "the replay reads the log in many steps";
+  for (const bool persistent : {false, true}) {
+    for (const int nth : Spread(1, replayReads, 40)) {
+      const std::string trace = std::string(persistent ? "reads fail from read " : "read ") +
+                                std::to_string(nth) + " of " + std::to_string(replayReads);
+      int reads = 0;
+      const int16_t open = openWithReadFault(nth, persistent, reads);
+      EXPECT_TRUE(open == 0 || open == kStatusIoError) << trace << ": " << open;
+      if (open == 0) {
+        for (int i = 0; i < kFiles; ++i) {
+          EXPECT_EQ(RecordsHeld(dir.File(FileName(i))), static_cast<int64_t>(After(i).size()))
+              << trace << ", file " << i;
+        }
+      }
+      ExpectAllOrNone(dir, trace);
+      if (HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace spill
