@@ -323,6 +323,15 @@ TEST(EngineSpill, AnOpenRemovesATemporaryLogOnlyWhenItIsOldAndItsWriterGone) {
   }
 }
 
+// n of the moments in [from, to], evenly spread.
+std::vector<int> Spread(int from, int to, int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n && from <= to; ++i) {
+    out.push_back(from + static_cast<int>(static_cast<int64_t>(to - from) * i / std::max(1, n - 1)));
+  }
+  return out;
+}
+
 // --- a spill that fails (own process: the seam is armed) ---
 
 // The fault is armed when the nth spill of the transaction begins, so that it meets that spill.
@@ -347,6 +356,7 @@ struct Disarmed {
   ~Disarmed() {
     SetFaultPointNotice(nullptr);
     ArmIoFault(IoFault::kNone, 0, false);
+    ArmReadFault(0, false);
     ArmDiskSpace(-1);
   }
 };
@@ -423,6 +433,51 @@ TEST(EngineSpillFaults, ADiskThatFillsWhileTheLogIsStreamedCommitsNothing) {
   for (int i = 0; i < kFiles; ++i) EXPECT_EQ(StateOf(ReadAll(dir.File(FileName(i))), i), "before");
 }
 
+// A read that fails while End reads the spills back into the log or commits the files, once or
+// from then on: End answers 0 only when both files hold the transaction, and an error only when
+// neither does, once reads work again. The second file cannot commit at End, so that it gets the
+// transaction from the log and the log is checked too.
+TEST(EngineSpillFaults, AReadThatFailsInEndIsAnsweredAndEachFileHoldsAllOrNone) {
+  SpillBound bound(kSpillBound);
+  Disarmed disarm;
+  // End with the nth read from its start failing (INT_MAX: none): its answer and its reads.
+  const auto endWithReadFault = [](const EngineTempDir& dir, int nth, bool persistent,
+                                   int& reads) {
+    std::vector<EngineClient> files;
+    PrepareAndWrite(dir, 6, files);
+    if (files.empty()) return int16_t{-1};
+    OutsideReader reader(dir.File(FileName(1)));
+    ArmReadFault(nth, persistent);
+    const int16_t st = files[0].Transaction(kOpEndTransaction);
+    reads = ReadFaultPointsPassed();
+    ArmReadFault(0, false);
+    files[0].Stop();
+    return st;
+  };
+  int endReads = 0;
+  {
+    EngineTempDir dir;
+    ASSERT_EQ(endWithReadFault(dir, INT_MAX, false, endReads), 0);
+  }
+  ASSERT_GT(endReads, 10) << "End reads the spills back in many steps";
+  for (const bool persistent : {false, true}) {
+    for (const int nth : Spread(1, endReads, 20)) {
+      const std::string trace = std::string(persistent ? "reads fail from read " : "read ") +
+                                std::to_string(nth) + " of End's " + std::to_string(endReads);
+      EngineTempDir dir;
+      int reads = 0;
+      const int16_t end = endWithReadFault(dir, nth, persistent, reads);
+      EXPECT_TRUE(end == 0 || end == kStatusIoError) << trace << ": " << end;
+      for (int i = 0; i < kFiles; ++i) {
+        EXPECT_EQ(StateOf(ReadAll(dir.File(FileName(i))), i), end == 0 ? "after" : "before")
+            << trace << ", file " << i;
+      }
+      EXPECT_EQ(EngineFiles(dir, "spill-"), std::vector<std::string>{}) << trace;
+      if (HasFailure()) return;
+    }
+  }
+}
+
 // --- killed (own process: the transaction runs in a forked child) ---
 
 // The child notes that End passed its commit point by creating this file.
@@ -480,15 +535,6 @@ void ExpectAllOrNone(const EngineTempDir& dir, const std::string& trace) {
   for (const std::string& log : EngineFiles(dir, "redo-")) {
     EXPECT_TRUE(log.ends_with(".tmp")) << trace << ": " << log;
   }
-}
-
-// n of the moments in [from, to], evenly spread.
-std::vector<int> Spread(int from, int to, int n) {
-  std::vector<int> out;
-  for (int i = 0; i < n && from <= to; ++i) {
-    out.push_back(from + static_cast<int>(static_cast<int64_t>(to - from) * i / std::max(1, n - 1)));
-  }
-  return out;
 }
 
 int MomentsPerPhase() {
