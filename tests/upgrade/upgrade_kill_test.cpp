@@ -3,7 +3,8 @@
 // cannot read any more, at the record manager's file-system seam), then run again to the end:
 // every record of every table file equals the result of one uninterrupted run; and a company of
 // 20 000 work rows killed inside its big steps' transactions. BRENNIC_KILL_RUNS sets how many
-// moments each kind of fault gets; BRENNIC_KILL_AT runs the seeded tests at that one moment.
+// moments each kind of fault gets; BRENNIC_KILL_AT runs the seeded tests at those moments
+// ("17" or "17,230,999").
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,9 @@ void NoteCommitPoint(engine::Fault fault) {
   }
 }
 
+// Far beyond a run's time on a loaded machine.
+constexpr unsigned kRunHangsAfterSeconds = 600;
+
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
                PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
   int channel[2];
@@ -71,6 +76,9 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
+    // A run that hangs ends as killed by SIGALRM, and its moment is named, instead of holding
+    // the test until the test runner gives up on it without a word on where it hung.
+    ::alarm(kRunHangsAfterSeconds);
     std::vector<int> commitPoints;
     if (pointsPassed) {
       childCommitPoints = &commitPoints;
@@ -171,8 +179,14 @@ class UpgradeInterrupted : public ::testing::Test {
     for (int run = 0; run < runs; ++run) {
       moments.push_back(1 + run * slice + static_cast<int>(random() % std::max(1, slice)));
     }
-    // To run again the one moment that a failure's trace names.
-    if (const char* moment = std::getenv("BRENNIC_KILL_AT")) moments = {std::atoi(moment)};
+    // To run again the moments that a failure's trace names ("17" or "17,230,999").
+    if (const char* at = std::getenv("BRENNIC_KILL_AT")) {
+      moments.clear();
+      std::istringstream list(at);
+      for (std::string moment; std::getline(list, moment, ',');) {
+        moments.push_back(std::stoi(moment));
+      }
+    }
     InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
   }
   // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
