@@ -381,6 +381,7 @@ bool FileConnection::RecommitLostBundle() {
   if (done) {
     lostBundleKept_ = false;
     redo_.clear();
+    FaultPoint(Fault::kBundleRecommitted);
   }
   return done;
 }

@@ -51,6 +51,8 @@ using test::TestInstallation;
 // commitPoints: for each transaction that committed through the redo log, in order, the write
 // points passed once its log was synced (its commit point) and once its files had committed, so
 // that a test can place faults inside a chosen transaction.
+// gotOver: after the fault fired, the record manager committed again the writes of a bundle whose
+// commit it had failed (a passing fault that leaves nothing to answer).
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
@@ -58,11 +60,18 @@ struct PointsPassed {
 };
 
 std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
+// In the child: the record manager committed again the writes of a bundle whose commit had failed
+// after the armed fault fired.
+bool childGotOverFault = false;
 
-void NoteCommitPoint(engine::Fault fault) {
+void NoteFaultPoint(engine::Fault fault) {
   if ((fault == engine::Fault::kAfterRedoSync || fault == engine::Fault::kBeforeRedoRemove) &&
       childCommitPoints) {
     childCommitPoints->push_back(engine::IoFaultPointsPassed());
+  }
+  if (fault == engine::Fault::kBundleRecommitted &&
+      (engine::IoFaultFired() || engine::ReadFaultFired())) {
+    childGotOverFault = true;
   }
 }
 
@@ -70,7 +79,8 @@ void NoteCommitPoint(engine::Fault fault) {
 constexpr unsigned kRunHangsAfterSeconds = 600;
 
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
-               PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
+               PointsPassed* pointsPassed = nullptr, bool* fired = nullptr,
+               bool* gotOver = nullptr) {
   int channel[2];
   if (::pipe(channel) != 0) return INT_MIN;
   const pid_t child = ::fork();
@@ -80,10 +90,8 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     // the test until the test runner gives up on it without a word on where it hung.
     ::alarm(kRunHangsAfterSeconds);
     std::vector<int> commitPoints;
-    if (pointsPassed) {
-      childCommitPoints = &commitPoints;
-      engine::SetFaultPointNotice(&NoteCommitPoint);
-    }
+    if (pointsPassed) childCommitPoints = &commitPoints;
+    engine::SetFaultPointNotice(&NoteFaultPoint);
     arm();
     int code = 1;
     try {
@@ -94,8 +102,9 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
+    const bool firedHere = engine::IoFaultFired() || engine::ReadFaultFired();
     const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
-                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0,
+                           firedHere ? (childGotOverFault ? 2 : 1) : 0,
                            static_cast<int>(commitPoints.size())};
     (void)!::write(channel[1], report, sizeof report);
     for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
@@ -113,6 +122,7 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   ::waitpid(child, &status, 0);
   if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitPoints)};
   if (fired) *fired = report[2] != 0;
+  if (gotOver) *gotOver = report[2] == 2;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }
@@ -200,9 +210,17 @@ class UpgradeInterrupted : public ::testing::Test {
     for (const int moment : moments) {
       SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << pointsOfARun);
       const TestInstallation copy = TestInstallation::CopyOf(source);
-      bool fired = false;
-      const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired);
-      if (fired) {
+      bool fired = false, gotOver = false;
+      const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired, &gotOver);
+      if (fired && gotOver && code == 0) {
+        // The record manager committed the failed bundle again (a read that works again), so
+        // nothing was lost and nothing is left to answer: the run did all its work.
+        ++firedRuns;
+        const InstallationImage done = ImageOf(copy);
+        EXPECT_TRUE(done.tables == expected.tables)
+            << "a run that got over its fault and answered 0 left work undone:\n"
+            << Differences(expected, done);
+      } else if (fired) {
         ++firedRuns;
         faultRun(code);
       } else {
@@ -296,7 +314,7 @@ TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
 
 // A read that fails once (a sector read again succeeds), and a device that cannot read from some
 // moment on: the run ends with an error, never as if a table were empty or missing, and the next
-// run completes it.
+// run completes it (or the record manager got over the read, see InterruptAt).
 TEST_F(UpgradeInterrupted, AReadThatFailsOnceThenRunAgain) {
   FailAReadAtSeededMoments(false, 31, [](int code) { EXPECT_EQ(code, 0xFF); });
 }
