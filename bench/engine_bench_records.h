@@ -3,12 +3,17 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/collating_sequence.h"
 #include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 
 namespace brennic::bench {
 
@@ -40,6 +45,37 @@ inline uint32_t WriteFileSpec(uint8_t* data) {
   std::memcpy(s, acs.data(), acs.size());
   return static_cast<uint32_t>(16 + 32 + acs.size());
 }
+
+// Ends the bench program when a step it cannot go on without fails.
+inline void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::exit(1);
+  }
+}
+
+// One handle of a bench session, with the buffers BTRCALLID takes; the handles of one session
+// share its two letters.
+struct BenchHandle {
+  std::array<uint8_t, 16> id{};
+  std::array<uint8_t, 129> block{};
+  std::array<uint8_t, 255> key{};
+  std::vector<uint8_t> data = std::vector<uint8_t>(8192);
+  uint32_t length = 0;
+  BenchHandle(char a, char b) {
+    id[12] = static_cast<uint8_t>(a);
+    id[13] = static_cast<uint8_t>(b);
+  }
+  int16_t Call(uint16_t op, int8_t k = 0) {
+    return BTRCALLID(op, block.data(), data.data(), &length, key.data(), 255, k, id.data());
+  }
+  void Open(const std::string& path) {
+    key.fill(0);
+    std::memcpy(key.data(), path.c_str(), path.size());
+    length = 0;
+    Check(Call(engine::kOpOpen, 0) == 0, "open");
+  }
+};
 
 inline void FillRecord(uint8_t* r, int32_t id) {
   std::memset(r, 0, kRecordSize);

@@ -37,32 +37,8 @@ using namespace brennic::bench;
 constexpr int kFilterOffset = 24;  // Get Next Extended keeps records whose byte 24 is 7
 constexpr uint8_t kFilterValue = 7;
 
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::exit(1);
-  }
-}
-
-struct Client {
-  std::array<uint8_t, 16> id{};
-  std::array<uint8_t, 129> block{};
-  std::array<uint8_t, 255> key{};
-  std::vector<uint8_t> data = std::vector<uint8_t>(8192);
-  uint32_t length = 0;
-  Client() {
-    id[12] = 'V';
-    id[13] = 'S';
-  }
-  int16_t Call(uint16_t op, int8_t k = 0) {
-    return BTRCALLID(op, block.data(), data.data(), &length, key.data(), 255, k, id.data());
-  }
-  void Open(const std::string& path) {
-    key.fill(0);
-    std::memcpy(key.data(), path.c_str(), path.size());
-    length = 0;
-    Check(Call(kOpOpen, 0) == 0, "open");
-  }
+struct Client : BenchHandle {
+  Client() : BenchHandle('V', 'S') {}
 };
 
 void CreateEngineFile(const std::string& path) {

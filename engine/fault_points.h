@@ -9,7 +9,19 @@
 
 namespace brennic::engine {
 
-enum class Fault { kNone, kRedoWrite, kAfterRedoSync, kBetweenCommits, kBeforeRedoRemove };
+// kRedoSpill: a connection is about to spill its redo entries (redo_spill.h).
+// kBundleRecommitted: the writes of a bundle whose commit failed have just been committed again
+// from their redo entries, so nothing of the failure is left (a test learns that a passing fault
+// was got over).
+enum class Fault {
+  kNone,
+  kRedoWrite,
+  kAfterRedoSync,
+  kBetweenCommits,
+  kBeforeRedoRemove,
+  kRedoSpill,
+  kBundleRecommitted
+};
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.
 void ArmFault(Fault fault, int countdown);

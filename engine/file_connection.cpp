@@ -8,6 +8,7 @@
 #include "engine/definition_check.h"
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/redo_spill.h"
 
 namespace brennic::engine {
 namespace {

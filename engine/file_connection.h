@@ -31,7 +31,10 @@
 // again from their redo entries at once (RecommitLostBundle), so a failed operation still leaves
 // no trace and a write that answered 0 is still kept or its loss answered.
 // Inside a user transaction (JoinTransaction) the SQLite transaction lasts until the session's
-// End or Abort (transaction.cpp), and every change is also kept as redo entries.
+// End or Abort (transaction.cpp), and every change is also kept as redo entries. Those go to the
+// connection's spill file (redo_spill.h) at the start of an operation once the entries in memory
+// reach BundleLimits::maxTransactionRedoBytes; a spill that fails fails that operation before it
+// writes anything, so the transaction stays as it was. Commit and rollback remove the spill.
 // States: Idle --BeginOperation--> InBundle --CommitBundle--> Idle;
 //         Idle --JoinTransaction--> Joined --BeginOperation--> InUser --CommitUser/RollbackUser-->
 //         Idle; InBundle --commit fails--> Failed --RecommitLostBundle--> Idle.
@@ -107,6 +110,7 @@
 #include "engine/bundle_limits.h"
 #include "engine/disk_reserve.h"
 #include "engine/key_codec.h"
+#include "engine/redo_log.h"
 
 namespace brennic::engine {
 
@@ -171,6 +175,7 @@ enum class Sql {
 };
 
 class FileConnection;
+class RedoSpill;
 
 // A prepared statement for the length of one use: reset and unbound when it ends.
 class Statement {
@@ -273,8 +278,10 @@ class FileConnection {
   bool HasWriteTransaction() const { return inTransaction_; }
   void CommitUser();    // throws EngineError; the transaction is over either way
   void RollbackUser();  // never throws
-  // The redo entries of the open user transaction or bundle, or nullptr outside one.
+  // The redo entries of the open user transaction or bundle, or nullptr outside one. Those of a
+  // user transaction that were spilled come first, in SpilledRedo.
   std::string* Redo() { return inTransaction_ ? &redo_ : nullptr; }
+  RedoExtent SpilledRedo() const;
   // false when SQLite gave up the write transaction on its own (a full disk mid-statement).
   bool TransactionIntact() const;
   int64_t changeCountBefore() const { return changeCountBefore_; }
@@ -378,6 +385,9 @@ class FileConnection {
   bool noWait_ = false;
   std::string redo_;
   size_t operationRedoStart_ = 0;
+  std::unique_ptr<RedoSpill> spill_;  // of the user transaction, once it spilled
+  void SpillRedo();
+  void DropSpill();
   void RegisterHeldTable();
   void FinalizeHeldInserts();  // and sizes the held state for meta_'s keys
   void ForgetHeld();

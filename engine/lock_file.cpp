@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -73,14 +74,14 @@ void LockFile::ForgetInherited() {
   fd_ = -1;
 }
 
-bool LockFile::Set(short type, uint64_t offset) {
+bool LockFile::Set(short type, uint64_t offset, uint64_t length) {
   if (fd_ < 0) return false;
   struct flock fl;
   std::memset(&fl, 0, sizeof fl);
   fl.l_type = type;
   fl.l_whence = SEEK_SET;
   fl.l_start = static_cast<off_t>(offset);
-  fl.l_len = 1;
+  fl.l_len = static_cast<off_t>(length);
   return ::fcntl(fd_, F_OFD_SETLK, &fl) == 0;
 }
 
@@ -90,6 +91,26 @@ void LockFile::DowngradeToShared() { Set(F_RDLCK, 0); }
 
 bool LockFile::TryRecord(uint32_t position) { return Set(F_WRLCK, position); }
 void LockFile::ReleaseRecord(uint32_t position) { Set(F_UNLCK, position); }
+
+namespace {
+
+constexpr uint64_t kRecordBytesEnd = uint64_t{1} << 32;
+
+}  // namespace
+
+// One lock over the range: the kernel takes it whole or not at all, and replaces this
+// descriptor's own record locks inside it.
+bool LockFile::TryAllRecords() { return Set(F_WRLCK, 1, kRecordBytesEnd - 1); }
+
+// Only the gaps between the kept bytes are unlocked, so a kept byte is never free for a moment.
+void LockFile::ReleaseAllRecordsBut(const std::vector<uint32_t>& keep) {
+  uint64_t from = 1;
+  for (uint32_t position : keep) {
+    if (position > from) Set(F_UNLCK, from, position - from);
+    from = std::max<uint64_t>(from, uint64_t{position} + 1);
+  }
+  if (from < kRecordBytesEnd) Set(F_UNLCK, from, kRecordBytesEnd - from);
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brennic::engine {
 
@@ -43,6 +44,11 @@ class LockFile {
 
   bool TryRecord(uint32_t position);
   void ReleaseRecord(uint32_t position);
+  // Every record byte (1 .. 2^32 - 1) at once; false, taking none, while another process holds
+  // any of them.
+  bool TryAllRecords();
+  // Releases every record byte but those of keep (ascending), which stay held throughout.
+  void ReleaseAllRecordsBut(const std::vector<uint32_t>& keep);
   // Whether another process holds the record's lock.
   bool RecordHeldElsewhere(uint32_t position) { return HeldElsewhere(position); }
   // The place first in line for the record; false while another process has it.
@@ -53,7 +59,7 @@ class LockFile {
   bool OpenElsewhere() { return HeldElsewhere(0); }
 
  private:
-  bool Set(short type, uint64_t offset);
+  bool Set(short type, uint64_t offset, uint64_t length = 1);
   bool HeldElsewhere(uint64_t offset);
   int fd_ = -1;
   bool keptFree_ = false;

@@ -7,6 +7,12 @@
 // ended stays until no bundle on the file is open (ReleaseAcrossProcesses).
 // Lifetimes: a new single lock replaces the handle's previous one; Unlock, the holder's own
 // update or delete, Close, and (for locks taken inside a transaction) End/Abort release them.
+// A transaction that changed more records of a file than BundleLimits::maxTransactionRecordLocks
+// holds every record of it instead, in this process (wholeFileHolds_) and in the LockFile (one
+// lock over all record bytes), until it ends: its locks no longer grow with its size. Another
+// session or process then finds every record of the file locked, as it would a changed one.
+// While a file is held whole no record byte of it is released; at the end only the bytes of the
+// locks that outlive the transaction stay.
 // A wait on a holder in this process can never end (the work of this process is serialised):
 // it answers 78 at once. A wait on another process polls up to kLockWaitMs, outside the get's
 // read (GetWithLockWaits), first in line for the record once no other process is: a process
@@ -16,6 +22,9 @@
 #include <cstring>
 #include <thread>
 
+#include <algorithm>
+
+#include "engine/bundle_limits.h"
 #include "engine/engine_codes.h"
 #include "engine/fault_points.h"
 #include "engine/session_table.h"
@@ -73,7 +82,9 @@ void Engine::ReleaseLocks(const Owner& owner, const std::function<bool(const Rec
     if (list.empty()) {
       locksByRecord_.erase(r);
       auto u = files_.find(record.first);
-      if (u != files_.end() && u->second.lockFile) ReleaseAcrossProcesses(u->second, record.second);
+      if (u != files_.end() && u->second.lockFile) {
+        ReleaseAcrossProcesses(record.first, u->second, record.second);
+      }
     }
   }
   if (o->second.empty()) locksByOwner_.erase(o);
@@ -92,7 +103,8 @@ bool BundleOpen(const std::vector<FileConnection*>& connections) {
 
 // The bundle may hold the change made under the lock; a process that locked the record before
 // it commits would read the record as it was.
-void Engine::ReleaseAcrossProcesses(FileUse& u, uint32_t position) {
+void Engine::ReleaseAcrossProcesses(const FileIdentity& file, FileUse& u, uint32_t position) {
+  if (wholeFileHolds_.count(file)) return;  // the byte stays the whole file's
   if (BundleOpen(u.connections)) {
     u.releaseAfterCommit.push_back(position);
   } else {
@@ -101,7 +113,7 @@ void Engine::ReleaseAcrossProcesses(FileUse& u, uint32_t position) {
 }
 
 void Engine::SettleReleases(const FileIdentity& file, FileUse& u) {
-  if (u.releaseAfterCommit.empty() || !u.lockFile) return;
+  if (u.releaseAfterCommit.empty() || !u.lockFile || wholeFileHolds_.count(file)) return;
   if (BundleOpen(u.connections) && u.lockFile->OpenElsewhere()) {
     ReleaseReads(file);
     for (FileConnection* c : u.connections) c->CommitBundle();
@@ -146,6 +158,13 @@ int16_t Engine::LockRecord(Handle& h, uint32_t position, uint16_t bias) {
       }
     }
     processHolds = !r->second.empty();
+  }
+  if (const std::optional<uint32_t> whole = WholeFileHolder(record.first)) {
+    if (*whole != h.session) {
+      NoteRecordConflict({record.first, position, *whole, kImplicit, false, true}, h.keyNumber);
+      return wait ? kStatusDeadlock : kStatusRecordInUse;
+    }
+    processHolds = true;
   }
   if (!processHolds) {
     LockFile* lf = files_[record.first].lockFile.get();
@@ -228,7 +247,7 @@ void Engine::DropWaitedLock() {
   if (!lockWaited_) return;
   const RecordKey record{lockWaited_->file, lockWaited_->position};
   lockWaited_.reset();
-  if (locksByRecord_.count(record)) return;
+  if (locksByRecord_.count(record) || wholeFileHolds_.count(record.first)) return;
   auto u = files_.find(record.first);
   if (u != files_.end() && u->second.lockFile) u->second.lockFile->ReleaseRecord(record.second);
 }
@@ -257,6 +276,11 @@ int16_t Engine::Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_
 int16_t Engine::CheckWritable(const Handle& h) {
   if (!h.hasRecord) return kStatusSuccess;
   const RecordKey record{h.file->identity(), h.position};
+  const std::optional<uint32_t> whole = WholeFileHolder(record.first);
+  if (whole && *whole != h.session) {
+    NoteRecordConflict({record.first, h.position, *whole, kImplicit, false, true}, h.keyNumber);
+    return kStatusRecordInUse;
+  }
   auto r = locksByRecord_.find(record);
   if (r != locksByRecord_.end() && !r->second.empty()) {
     for (const RecordLock& l : r->second) {
@@ -267,6 +291,7 @@ int16_t Engine::CheckWritable(const Handle& h) {
     }
     return kStatusSuccess;  // this process holds the cross-process lock
   }
+  if (whole) return kStatusSuccess;
   LockFile* lf = files_[record.first].lockFile.get();
   if (lf && lf->RecordHeldElsewhere(h.position)) {
     conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
@@ -280,16 +305,61 @@ void Engine::AfterWrite(Handle& h, bool inserted) {
   const RecordKey record{h.file->identity(), position};
   if (inserted) return;  // no lock can be on a new position
   // The implicit lock comes first, so the record's byte is never free in between.
-  if (sessions_[h.session].transaction.active && !FindLock({h.session, kImplicit}, record)) {
+  if (sessions_[h.session].transaction.active && !WholeFileHolder(record.first) &&
+      !FindLock({h.session, kImplicit}, record)) {
     // Taken like any lock so other processes see it; a failure only means another process has
     // it too, which its own writes cannot override while this transaction holds the file.
     if (!locksByRecord_.count(record)) {
       if (LockFile* lf = files_[record.first].lockFile.get()) lf->TryRecord(position);
     }
     AddLock({record.first, position, h.session, kImplicit, false, true});
+    MaybeHoldWholeFile(h.session, record.first);
   }
   ReleaseLocks({h.session, h.token.slot},
                [&](const RecordLock& l) { return l.position == position; });
+}
+
+std::optional<uint32_t> Engine::WholeFileHolder(const FileIdentity& file) const {
+  auto w = wholeFileHolds_.find(file);
+  if (w == wholeFileHolds_.end()) return std::nullopt;
+  return w->second;
+}
+
+void Engine::MaybeHoldWholeFile(uint32_t session, const FileIdentity& file) {
+  int64_t& count = sessions_[session].transaction.implicitLocks[file];
+  if (++count < CurrentBundleLimits().maxTransactionRecordLocks) return;
+  auto u = files_.find(file);
+  LockFile* lf = u == files_.end() ? nullptr : u->second.lockFile.get();
+  // Another process holds a record of the file: the records stay held one by one, and the whole
+  // file is tried again after as many more.
+  if (lf && lf->usable() && !lf->TryAllRecords()) {
+    count = 0;
+    return;
+  }
+  wholeFileHolds_[file] = session;
+  ReleaseLocks({session, kImplicit}, [&](const RecordLock& l) { return l.file == file; });
+}
+
+void Engine::DropWholeFileHolds(uint32_t session) {
+  for (auto w = wholeFileHolds_.begin(); w != wholeFileHolds_.end();) {
+    if (w->second != session) {
+      ++w;
+      continue;
+    }
+    const FileIdentity file = w->first;
+    w = wholeFileHolds_.erase(w);
+    auto u = files_.find(file);
+    if (u == files_.end() || !u->second.lockFile) continue;
+    // No bundle of this process can be open on the file: the transaction wrote it until now.
+    std::vector<uint32_t> keep = u->second.releaseAfterCommit;
+    for (auto r = locksByRecord_.lower_bound({file, 0});
+         r != locksByRecord_.end() && r->first.first == file; ++r) {
+      keep.push_back(r->first.second);
+    }
+    if (lockWaited_ && lockWaited_->file == file) keep.push_back(lockWaited_->position);
+    std::sort(keep.begin(), keep.end());
+    u->second.lockFile->ReleaseAllRecordsBut(keep);
+  }
 }
 
 }  // namespace brennic::engine

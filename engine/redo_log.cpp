@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -15,6 +17,8 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/redo_spill.h"
+#include "engine/redo_stream.h"
 #include "platform/trace.h"
 
 namespace brennic::engine {
@@ -33,37 +37,23 @@ void PutBytes(std::string& s, const std::string& b) {
   s += b;
 }
 
-struct Reader {
-  const std::string& s;
-  size_t at = 0;
-  bool ok = true;
-  uint64_t Get(int bytes) {
-    if (at + bytes > s.size()) {
-      ok = false;
-      return 0;
-    }
-    uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(s[at + i]);
-    at += bytes;
-    return v;
-  }
-  std::string Bytes() {
-    const size_t n = Get(4);
-    if (!ok || at + n > s.size()) {
-      ok = false;
-      return {};
-    }
-    std::string b = s.substr(at, n);
-    at += n;
-    return b;
-  }
-};
+constexpr uint64_t kChecksumStart = 0xCBF29CE484222325ull;  // FNV-1a
 
-uint64_t Checksum(const char* p, size_t n) {
-  uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+uint64_t Checksum(uint64_t h, const char* p, size_t n) {
   for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(p[i])) * 0x100000001B3ull;
   return h;
 }
+
+// An open descriptor, closed when it goes.
+struct OpenFd {
+  int fd = -1;
+  OpenFd() = default;
+  OpenFd(const OpenFd&) = delete;
+  OpenFd& operator=(const OpenFd&) = delete;
+  ~OpenFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 std::string FolderOf(const std::string& native) {
   const size_t slash = native.rfind('/');
@@ -78,42 +68,46 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
-std::string Serialize(const RedoLog& log) {
-  std::string s(kMagic, sizeof kMagic);
-  Put(s, static_cast<uint64_t>(log.transactionId), 8);
-  Put(s, log.files.size(), 4);
-  for (const RedoFile& f : log.files) {
-    PutBytes(s, f.path);
-    Put(s, static_cast<uint64_t>(f.changeCountBefore), 8);
-    Put(s, static_cast<uint64_t>(f.recordCount), 8);
-    Put(s, static_cast<uint64_t>(f.nextPosition), 8);
-    Put(s, static_cast<uint64_t>(f.changeCount), 8);
-    PutBytes(s, f.entries);
-  }
-  Put(s, Checksum(s.data(), s.size()), 8);
+// The part of the log before a file's entries.
+std::string FileHeader(const RedoFile& f) {
+  std::string s;
+  PutBytes(s, f.path);
+  Put(s, static_cast<uint64_t>(f.changeCountBefore), 8);
+  Put(s, static_cast<uint64_t>(f.recordCount), 8);
+  Put(s, static_cast<uint64_t>(f.nextPosition), 8);
+  Put(s, static_cast<uint64_t>(f.changeCount), 8);
+  Put(s, static_cast<uint64_t>(f.spilled.size) + f.entries.size(), 4);
   return s;
 }
 
-bool Parse(const std::string& s, RedoLog& log) {
-  if (s.size() < sizeof kMagic + 8 || std::memcmp(s.data(), kMagic, sizeof kMagic) != 0) {
+// Reads the log of the open fd, size bytes long, whose checksum its caller has checked: every
+// file's entries stay in the log, as extents of fd.
+bool Parse(int fd, int64_t size, RedoLog& log) {
+  static const std::string kNothing;
+  RedoStream in({fd, 0, size - 8}, kNothing);
+  char magic[sizeof kMagic];
+  if (!in.Read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
     return false;
   }
-  Reader sum{s, s.size() - 8};
-  if (sum.Get(8) != Checksum(s.data(), s.size() - 8)) return false;
-  Reader r{s, sizeof kMagic};
-  log.transactionId = static_cast<int64_t>(r.Get(8));
-  const size_t n = r.Get(4);
-  for (size_t i = 0; i < n && r.ok; ++i) {
+  uint64_t id = 0, n = 0;
+  if (!in.Get(8, id) || !in.Get(4, n)) return false;
+  log.transactionId = static_cast<int64_t>(id);
+  for (uint64_t i = 0; i < n; ++i) {
     RedoFile f;
-    f.path = r.Bytes();
-    f.changeCountBefore = static_cast<int64_t>(r.Get(8));
-    f.recordCount = static_cast<int64_t>(r.Get(8));
-    f.nextPosition = static_cast<int64_t>(r.Get(8));
-    f.changeCount = static_cast<int64_t>(r.Get(8));
-    f.entries = r.Bytes();
+    uint64_t before = 0, records = 0, next = 0, changes = 0, length = 0;
+    if (!in.Bytes(f.path) || !in.Get(8, before) || !in.Get(8, records) || !in.Get(8, next) ||
+        !in.Get(8, changes) || !in.Get(4, length)) {
+      return false;
+    }
+    f.changeCountBefore = static_cast<int64_t>(before);
+    f.recordCount = static_cast<int64_t>(records);
+    f.nextPosition = static_cast<int64_t>(next);
+    f.changeCount = static_cast<int64_t>(changes);
+    f.spilled = {fd, in.FileOffset(), static_cast<int64_t>(length)};
+    if (!in.Skip(length)) return false;
     log.files.push_back(std::move(f));
   }
-  return r.ok;
+  return true;
 }
 
 using Args = std::vector<std::pair<const std::string*, int64_t>>;
@@ -179,27 +173,32 @@ struct RedoEntry {
 
 // Calls visit for every entry until it answers false; false then, or when entries are damaged.
 template <typename Visit>
-bool ForEachEntry(const std::string& entries, Visit visit) {
-  Reader r{entries};
-  while (r.ok && r.at < entries.size()) {
-    RedoEntry e;
-    e.type = static_cast<uint8_t>(r.Get(1));
+bool ForEachEntry(RedoStream& in, Visit visit) {
+  RedoEntry e;
+  while (!in.AtEnd()) {
+    if (!in.ok()) return false;
+    uint64_t type = 0, key = 0, pos = 0, version = 0;
+    if (!in.Get(1, type)) return false;
+    e.type = static_cast<uint8_t>(type);
+    e.key = 0;
+    e.version = 0;
+    e.bytes.clear();
+    bool ok = true;
     if (e.type == kRecord) {
-      e.pos = static_cast<int64_t>(r.Get(4));
-      e.version = static_cast<int64_t>(r.Get(8));
-      e.bytes = r.Bytes();
+      ok = in.Get(4, pos) && in.Get(8, version) && in.Bytes(e.bytes);
     } else if (e.type == kRecordDelete) {
-      e.pos = static_cast<int64_t>(r.Get(4));
+      ok = in.Get(4, pos);
     } else if (e.type == kKeyInsert || e.type == kKeyDelete) {
-      e.key = static_cast<int>(r.Get(1));
-      e.pos = static_cast<int64_t>(r.Get(4));
-      e.bytes = r.Bytes();
+      ok = in.Get(1, key) && in.Get(4, pos) && in.Bytes(e.bytes);
     } else {
       return false;
     }
-    if (!r.ok || !visit(e)) return false;
+    e.key = static_cast<int>(key);
+    e.pos = static_cast<int64_t>(pos);
+    e.version = static_cast<int64_t>(version);
+    if (!ok || !visit(e)) return false;
   }
-  return r.ok;
+  return in.ok();
 }
 
 // What the file's definition allows of a redo entry.
@@ -217,32 +216,38 @@ struct Limits {
   }
 };
 
+// Passes the meta row of the file open on db to take (nothing without one). A read that fails
+// throws EngineError: a file whose meta is taken for empty would have its log passed over.
+template <typename Take>
+void ReadMeta(sqlite3* db, const char* sql, Take take) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) take(s);
+  sqlite3_finalize(s);
+  Check(rc);
+}
+
 Limits LimitsOf(sqlite3* db) {
   Limits l;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT record_length, file_flags, key_count FROM meta WHERE id = 1",
-                         -1, &s, nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW) {
-    l.recordLength = sqlite3_column_int64(s, 0);
-    l.variable = (sqlite3_column_int64(s, 1) & kFileVariableLength) != 0;
-    l.keyCount = sqlite3_column_int64(s, 2);
-  }
-  sqlite3_finalize(s);
+  ReadMeta(db, "SELECT record_length, file_flags, key_count FROM meta WHERE id = 1",
+           [&](sqlite3_stmt* s) {
+             l.recordLength = sqlite3_column_int64(s, 0);
+             l.variable = (sqlite3_column_int64(s, 1) & kFileVariableLength) != 0;
+             l.keyCount = sqlite3_column_int64(s, 2);
+           });
   if (l.recordLength < 1) throw RefusedRedo{};
   return l;
 }
 
-// last_transaction and change_count of the file open on db.
+// last_transaction and change_count of the file open on db (0 without a meta row).
 void ReadMarks(sqlite3* db, int64_t& last, int64_t& changes) {
-  sqlite3_stmt* s = nullptr;
   last = changes = 0;
-  if (sqlite3_prepare_v2(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1", -1, &s,
-                         nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW) {
-    last = sqlite3_column_int64(s, 0);
-    changes = sqlite3_column_int64(s, 1);
-  }
-  sqlite3_finalize(s);
+  ReadMeta(db, "SELECT last_transaction, change_count FROM meta WHERE id = 1",
+           [&](sqlite3_stmt* s) {
+             last = sqlite3_column_int64(s, 0);
+             changes = sqlite3_column_int64(s, 1);
+           });
 }
 
 // Applies f inside db's write transaction when the file still lacks the transaction and nothing
@@ -260,22 +265,26 @@ bool EndsWith(const std::string& n, const char* tail) {
   return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
 }
 
-// The complete logs of folder (garbage of a log write that died long ago is removed).
+// The complete logs of folder (garbage of a log write that died long ago is removed). A folder
+// that cannot be read throws EngineError (2): only a missing one holds no log.
 std::vector<std::string> ListLogs(const std::string& folder) {
   std::vector<std::string> logs;
   DIR* d = ::opendir(folder.c_str());
-  if (!d) return logs;
+  if (!d) {
+    if (errno == ENOENT || errno == ENOTDIR) return logs;
+    Fail(kStatusIoError);
+  }
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
     if (name.rfind("redo-", 0) != 0) continue;
     const std::string path = folder + "/" + name;
     if (EndsWith(name, ".log")) logs.push_back(path);
-    // A log that was still being written when its process died; a live writer renames its own
-    // within moments, so only an old one is garbage.
+    // A log that was still being written when its process died. A live writer holds its flock
+    // however long a large log takes to write and sync; a young one may not hold it yet.
     struct stat st;
     if (EndsWith(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
         ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
-      ::unlink(path.c_str());
+      RemoveUnlessHeld(path);
     }
   }
   ::closedir(d);
@@ -285,28 +294,35 @@ std::vector<std::string> ListLogs(const std::string& folder) {
 enum class LogRead { kWhole, kDamaged, kGone, kUnreadable };
 
 // A log that cannot be read (an I/O error) is not a damaged one: it may be the only record of a
-// transaction that End answered, so it stays for a later open.
-LogRead ReadLog(const std::string& path, RedoLog& log) {
-  std::string bytes;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT ? LogRead::kGone : LogRead::kUnreadable;
-  bool failed = false;
-  char buf[65536];
-  for (;;) {
-    if (ReadFaultPoint() != 0) {
-      failed = true;
-      break;
+// transaction that End answered, so it stays for a later open. The log is read in a stream: its
+// checksum first, over all of it, then its files' headers; their entries are read from fd when
+// they are applied.
+LogRead ReadLog(const std::string& path, RedoLog& log, OpenFd& file) {
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file.fd < 0) return errno == ENOENT ? LogRead::kGone : LogRead::kUnreadable;
+  struct stat st;
+  if (::fstat(file.fd, &st) != 0) return LogRead::kUnreadable;
+  const int64_t size = st.st_size;
+  if (size < static_cast<int64_t>(sizeof kMagic) + 8) return LogRead::kDamaged;
+  try {
+    static const std::string kNothing;
+    RedoStream body({file.fd, 0, size - 8}, kNothing);
+    uint64_t sum = kChecksumStart;
+    char buf[65536];
+    for (int64_t left = size - 8; left > 0;) {
+      const size_t n = static_cast<size_t>(std::min<int64_t>(left, sizeof buf));
+      if (!body.Read(buf, n)) return LogRead::kDamaged;
+      sum = Checksum(sum, buf, n);
+      left -= static_cast<int64_t>(n);
     }
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    bytes.append(buf, n);
-    if (n < sizeof buf) {
-      failed = std::ferror(f) != 0;
-      break;
-    }
+    RedoStream tail({file.fd, size - 8, 8}, kNothing);
+    uint64_t stored = 0;
+    if (!tail.Get(8, stored)) return LogRead::kDamaged;
+    if (stored != sum) return LogRead::kDamaged;
+    return Parse(file.fd, size, log) ? LogRead::kWhole : LogRead::kDamaged;
+  } catch (const EngineError&) {
+    return LogRead::kUnreadable;
   }
-  std::fclose(f);
-  if (failed) return LogRead::kUnreadable;
-  return Parse(bytes, log) ? LogRead::kWhole : LogRead::kDamaged;
 }
 
 // The real path of a folder ("" when it cannot be resolved).
@@ -345,7 +361,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 // Settles one file of a log: true when it holds the transaction afterwards or can never get it.
 int16_t SettleFile(int64_t txid, const RedoFile& f) {
   struct stat st;
-  if (::stat(f.path.c_str(), &st) != 0) return kStatusSuccess;  // removed since: nothing to do
+  // Removed since: nothing to do. A file that cannot be looked at may still owe the log.
+  if (::stat(f.path.c_str(), &st) != 0) return errno == ENOENT ? kStatusSuccess : kStatusIoError;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
@@ -387,14 +404,20 @@ void AppendKey(std::string& log, bool insert, int key, const std::string& encode
   PutBytes(log, encoded);
 }
 
-void ApplyRedoEntries(sqlite3* db, const std::string& entries) {
+namespace {
+
+void ApplyEntries(sqlite3* db, const RedoExtent& spilled, const std::string& entries) {
   const Limits limits = LimitsOf(db);
   // Every entry is checked before the first is applied, so a refused log changes nothing.
-  if (!ForEachEntry(entries, [&](const RedoEntry& e) { return limits.Fits(e); })) {
-    throw RefusedRedo{};
+  {
+    RedoStream check(spilled, entries);
+    if (!ForEachEntry(check, [&](const RedoEntry& e) { return limits.Fits(e); })) {
+      throw RefusedRedo{};
+    }
   }
   ReplayStatements statements(db);
-  ForEachEntry(entries, [&](const RedoEntry& e) {
+  RedoStream in(spilled, entries);
+  const bool whole = ForEachEntry(in, [&](const RedoEntry& e) {
     const std::string table = "key_" + std::to_string(e.key);
     switch (e.type) {
       case kRecord:
@@ -414,6 +437,14 @@ void ApplyRedoEntries(sqlite3* db, const std::string& entries) {
     }
     return true;
   });
+  // The bytes checked a moment ago could not be read again: nothing of them may commit.
+  if (!whole) Fail(kStatusIoError);
+}
+
+}  // namespace
+
+void ApplyRedoEntries(sqlite3* db, const std::string& entries) {
+  ApplyEntries(db, RedoExtent{}, entries);
 }
 
 void CountAfterRedo(sqlite3* db) {
@@ -425,7 +456,7 @@ void CountAfterRedo(sqlite3* db) {
 }
 
 void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
-  ApplyRedoEntries(db, f.entries);
+  ApplyEntries(db, f.spilled, f.entries);
   Run(db,
       "UPDATE meta SET record_count = ?1, next_position = ?2, change_count = ?3,"
       " last_transaction = ?4 WHERE id = 1",
@@ -443,15 +474,125 @@ std::string EngineFolderOf(const std::string& native, bool create) {
   return folder;
 }
 
+namespace {
+
+// Writes a log under its temporary name through a buffer, the checksum following every byte, so
+// that a log of any size is written with one buffer in memory. Each step passes the I/O fault
+// point as SQLite's own file calls do, and each write the kill point of the log write. The first
+// failure stops it; Finish then removes what was written.
+class LogWriter {
+ public:
+  explicit LogWriter(const std::string& temp) : temp_(temp) {
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) err_ = errno;
+    // Held until it is renamed, so that no open takes it for a dead process's garbage.
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+  }
+  ~LogWriter() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LogWriter(const LogWriter&) = delete;
+  LogWriter& operator=(const LogWriter&) = delete;
+
+  void Add(const char* p, size_t n) {
+    sum_ = Checksum(sum_, p, n);
+    while (n > 0 && err_ == 0) {
+      const size_t k = std::min(n, kBufferBytes - buffer_.size());
+      buffer_.append(p, k);
+      p += k;
+      n -= k;
+      if (buffer_.size() == kBufferBytes) Flush();
+    }
+  }
+  void Add(const std::string& s) { Add(s.data(), s.size()); }
+  // The file's entries, streamed from its spill and then from memory.
+  void AddEntries(const RedoFile& f) {
+    if (err_ != 0) return;
+    try {
+      RedoStream in(f.spilled, f.entries);
+      char chunk[65536];
+      for (uint64_t left = static_cast<uint64_t>(f.spilled.size) + f.entries.size(); left > 0;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(left, sizeof chunk));
+        if (!in.Read(chunk, n)) {
+          err_ = EIO;
+          return;
+        }
+        Add(chunk, n);
+        left -= n;
+      }
+    } catch (const EngineError&) {  // the spill could not be read
+      err_ = EIO;
+    }
+  }
+  void AddChecksum() {
+    std::string s;
+    Put(s, sum_, 8);
+    Add(s);
+  }
+  void Abandon(int err) {
+    if (err_ == 0) err_ = err;
+  }
+  // Flushes, syncs and renames to path: 0, or the errno of the first failure (the temporary file
+  // is removed then).
+  int Finish(const std::string& path) {
+    Flush();
+    Step([&] { return ::fsync(fd_) == 0; });
+    Step([&] { return ::rename(temp_.c_str(), path.c_str()) == 0; });  // still held
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (err_ != 0) {
+      IoSpacePoint(-done_);
+      ::unlink(temp_.c_str());
+    }
+    return err_;
+  }
+
+ private:
+  static constexpr size_t kBufferBytes = size_t{1} << 20;
+
+  template <typename Call>
+  void Step(Call call) {
+    if (err_ != 0) return;
+    if ((err_ = IoFaultPoint()) != 0) return;
+    if (!call()) err_ = errno ? errno : EIO;
+  }
+  void Flush() {
+    size_t at = 0;
+    while (err_ == 0 && at < buffer_.size()) {
+      FaultPoint(Fault::kRedoWrite);
+      const auto want = static_cast<int64_t>(buffer_.size() - at);
+      if ((err_ = IoSpacePoint(want)) != 0) break;
+      ssize_t n = 0;
+      Step([&] {
+        n = ::write(fd_, buffer_.data() + at, buffer_.size() - at);
+        return n > 0;
+      });
+      const int64_t wrote = n > 0 ? n : 0;
+      IoSpacePoint(wrote - want);  // what the write did not take is free again
+      at += static_cast<size_t>(wrote);
+      done_ += wrote;
+    }
+    buffer_.clear();
+  }
+
+  std::string temp_;
+  int fd_ = -1;
+  int err_ = 0;
+  int64_t done_ = 0;
+  uint64_t sum_ = kChecksumStart;
+  std::string buffer_;
+};
+
+}  // namespace
+
 std::vector<std::string> WriteRedoLog(const RedoLog& log) {
   // Each folder's copy names only the files of that folder: recovery touches nothing else.
-  std::map<std::string, RedoLog> parts;
+  // (The files are not copied: their entries in memory may be megabytes each.)
+  std::map<std::string, std::vector<const RedoFile*>> parts;
   for (const RedoFile& f : log.files) {
     std::string folder = RealFolder(FolderOf(f.path));
     if (folder.empty()) folder = FolderOf(f.path);
-    RedoLog& part = parts[EngineFolderOf(folder + "/", true)];
-    part.transactionId = log.transactionId;
-    part.files.push_back(f);
+    parts[EngineFolderOf(folder + "/", true)].push_back(&f);
   }
   std::vector<std::string> written;
   char name[40];
@@ -459,38 +600,26 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
                 static_cast<unsigned long long>(log.transactionId));
   // Written under a temporary name and renamed once synced, so a ".log" is always complete.
   for (const auto& [folder, part] : parts) {
-    const std::string bytes = Serialize(part);
     const std::string path = folder + name;
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    size_t done = 0;
-    int err = ok ? 0 : errno;
-    // Each step passes the I/O fault point as SQLite's own file calls do.
-    auto step = [&](auto call) {
-      if (!ok) return;
-      if ((err = IoFaultPoint()) != 0) {
-        ok = false;
-      } else if (!call()) {
-        err = errno;
-        ok = false;
+    LogWriter out(temp);
+    out.Add(std::string(kMagic, sizeof kMagic));
+    std::string head;
+    Put(head, static_cast<uint64_t>(log.transactionId), 8);
+    Put(head, part.size(), 4);
+    out.Add(head);
+    for (const RedoFile* file : part) {
+      const RedoFile& f = *file;
+      if (static_cast<uint64_t>(f.spilled.size) + f.entries.size() > UINT32_MAX) {
+        out.Abandon(EIO);
+        break;
       }
-    };
-    while (ok && done < bytes.size()) {
-      FaultPoint(Fault::kRedoWrite);
-      if (ok && (err = IoSpacePoint(static_cast<int64_t>(bytes.size() - done))) != 0) ok = false;
-      step([&] {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) done += static_cast<size_t>(n);
-        return n > 0;
-      });
+      out.Add(FileHeader(f));
+      out.AddEntries(f);
     }
-    step([&] { return ::fsync(fd) == 0; });
-    if (fd >= 0) ::close(fd);
-    step([&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
-    if (!ok) {
-      IoSpacePoint(-static_cast<int64_t>(done));
-      ::unlink(temp.c_str());
+    out.AddChecksum();
+    const int err = out.Finish(path);
+    if (err != 0) {
       RemoveRedoLogs(written);
       Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
     }
@@ -525,10 +654,19 @@ bool WithdrawRedoLogs(const std::vector<std::string>& paths) {
 
 int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
+  // Entries a killed process spilled belong to a transaction that never reached its log.
+  RemoveAbandonedSpills(native);
   const std::string realFolder = RealFolder(FolderOf(native));
-  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+  std::vector<std::string> logs;
+  try {
+    logs = ListLogs(EngineFolderOf(native, false));
+  } catch (const EngineError& e) {
+    return e.status;
+  }
+  for (const std::string& path : logs) {
     RedoLog log;
-    const LogRead read = ReadLog(path, log);
+    OpenFd file;
+    const LogRead read = ReadLog(path, log, file);
     if (read == LogRead::kUnreadable) {
       result = kStatusIoError;
       continue;
@@ -567,7 +705,11 @@ namespace brennic::engine {
 
 bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
   int64_t last, changes;
-  ReadMarks(db, last, changes);
+  try {
+    ReadMarks(db, last, changes);
+  } catch (const EngineError&) {
+    return false;
+  }
   return last == transactionId;
 }
 
@@ -576,7 +718,8 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
     RedoLog log;
-    const LogRead read = ReadLog(path, log);
+    OpenFd file;
+    const LogRead read = ReadLog(path, log, file);
     // Unreadable now: whether it owes this file cannot be told, so the write must not go first.
     if (read == LogRead::kUnreadable) Fail(kStatusIoError);
     if (read != LogRead::kWhole || !AllInFolder(log, realFolder)) continue;

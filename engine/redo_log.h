@@ -2,10 +2,13 @@
 //
 // Protocol (transaction.cpp runs it; recovery runs at every open):
 //   1. Every write inside a user transaction appends its physical change to its connection's
-//      entries (AppendRecord / AppendRecordDelete / AppendKey).
+//      entries (AppendRecord / AppendRecordDelete / AppendKey); past a bound the connection spills
+//      them to a file of its own (redo_spill.h), so that a transaction of any size keeps little in
+//      memory.
 //   2. At End each file's meta gets last_transaction = the transaction id (still uncommitted),
 //      and the log (all files: path, meta before and after, entries) is written and synced into
-//      ".brennic/" of every folder involved. The sync is the commit point.
+//      ".brennic/" of every folder involved, streamed from the spills and the entries in memory
+//      (one checksum over all of it). The sync is the commit point.
 //   3. Each file commits through SQLite and its folder is synced (SyncFolderOf); then the logs
 //      are removed.
 // A crash before 2 completes leaves no valid log (checksum) and every file rolls back through its
@@ -13,6 +16,8 @@
 // still shows the state before the transaction (change_count = the logged one, other
 // last_transaction), skips files that already have it, and removes the log when every file is
 // settled. Replay is idempotent (rows are written whole, deletes of missing rows do nothing).
+// Recovery streams a log too: a first pass checks the checksum of the whole log, a second that
+// every entry of a file fits it, and only the third applies them, entry by entry.
 #pragma once
 
 #include <sqlite3.h>
@@ -27,12 +32,22 @@ void AppendRecord(std::string& log, uint32_t pos, int64_t version, const std::st
 void AppendRecordDelete(std::string& log, uint32_t pos);
 void AppendKey(std::string& log, bool insert, int key, const std::string& encoded, uint32_t pos);
 
+// Entries kept in a file: bytes [offset, offset + size) of the descriptor fd, which its owner
+// keeps open while the extent is read (a connection's spill, a log being replayed).
+struct RedoExtent {
+  int fd = -1;
+  int64_t offset = 0;
+  int64_t size = 0;
+};
+
 struct RedoFile {
   std::string path;  // native
   int64_t changeCountBefore = 0;
   int64_t recordCount = 0;  // meta after the transaction
   int64_t nextPosition = 0;
   int64_t changeCount = 0;
+  // The file's entries: those of spilled, then those of entries.
+  RedoExtent spilled;
   std::string entries;
 };
 
@@ -42,7 +57,8 @@ struct RedoLog {
 };
 
 // Writes and syncs the log into ".brennic/" of every folder of its files; returns the paths
-// written. Throws EngineError (2, or 18 on a full disk); a partial log is removed.
+// written. Throws EngineError (2, or 18 on a full disk); a partial log is removed. The format
+// holds at most 4 GiB of entries per file (2 beyond that).
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
 void RemoveRedoLogs(const std::vector<std::string>& paths);
 // Takes a commit point back before any file committed: removes every copy of the log (each

@@ -179,6 +179,8 @@ class Engine {
     bool active = false;
     bool noWait = false;
     std::vector<std::shared_ptr<FileConnection>> files;
+    // Per file: the records it holds locked implicitly, counted towards the whole file's hold.
+    std::map<FileIdentity, int64_t> implicitLocks;
   };
   struct Session {
     std::map<FileIdentity, std::shared_ptr<FileConnection>> files;
@@ -199,7 +201,16 @@ class Engine {
   void ReleaseLocks(const Owner& owner, const std::function<bool(const RecordLock&)>& match);
   // Every lock of the session's handles (or only those taken in its transaction).
   void ReleaseSessionLocks(uint32_t session, bool onlyTransaction);
-  void ReleaseAcrossProcesses(FileUse& u, uint32_t position);
+  void ReleaseAcrossProcesses(const FileIdentity& file, FileUse& u, uint32_t position);
+  // A transaction that changed many records of a file holds all of them (record_locks.cpp).
+  // The session whose transaction holds every record of file, if any.
+  std::optional<uint32_t> WholeFileHolder(const FileIdentity& file) const;
+  // After the session's transaction took its nth implicit lock on file: from the bound on, it
+  // holds the whole file instead, when no other process holds a record of it.
+  void MaybeHoldWholeFile(uint32_t session, const FileIdentity& file);
+  // At the end of the session's transaction: each file it held whole keeps only the locks that
+  // outlive it.
+  void DropWholeFileHolds(uint32_t session);
   // Frees the bytes of releaseAfterCommit once no bundle is open; while another process has the
   // file open it commits the bundles first, so a waiter there is not kept waiting for their age.
   void SettleReleases(const FileIdentity& file, FileUse& u);
@@ -222,6 +233,7 @@ class Engine {
   std::map<FileIdentity, FileUse> files_;
   std::map<RecordKey, std::vector<RecordLock>> locksByRecord_;
   std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
+  std::map<FileIdentity, uint32_t> wholeFileHolds_;           // file -> session
   std::thread flusher_;
   std::condition_variable wake_;
   LockConflict conflict_;

@@ -69,7 +69,9 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     f.path = c->path();
     f.changeCountBefore = c->changeCountBefore();
     c->ReadCounters(f.recordCount, f.nextPosition, f.changeCount);
-    f.entries = *c->Redo();
+    f.spilled = c->SpilledRedo();
+    // The connection needs its entries no more: past the log it commits or is finished from it.
+    f.entries = std::move(*c->Redo());
     log.files.push_back(std::move(f));
   }
   const std::vector<std::string> paths = WriteRedoLog(log);
@@ -157,6 +159,7 @@ void Engine::FinishTransaction(uint32_t session, Session& s) {
   std::vector<std::shared_ptr<FileConnection>> files = std::move(s.transaction.files);
   s.transaction = Transaction{};
   ReleaseSessionLocks(session, true);
+  DropWholeFileHolds(session);
   for (auto& c : files) {
     c->RollbackUser();  // nothing left to undo when it committed
     DropIfUnused(s, c);

@@ -4,10 +4,17 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/fault_points.h"
 #include "engine/file_connection.h"
 #include "engine/redo_log.h"
+#include "engine/redo_spill.h"
 
 namespace brennic::engine {
+namespace {
+
+BundleLimits limits;
+
+}  // namespace
 
 void FileConnection::BeginOperation(bool unguarded, bool held) {
   CheckFailedBundle();
@@ -42,6 +49,9 @@ void FileConnection::BeginOperation(bool unguarded, bool held) {
     int64_t records, next;
     ReadCounters(records, next, changeCountBefore_);
     if (!userTransaction_) StartCover();
+  }
+  if (userTransaction_ && static_cast<int64_t>(redo_.size()) >= limits.maxTransactionRedoBytes) {
+    SpillRedo();
   }
   if (!held) redoFlushed_ = redo_.size();
   operationRedoStart_ = redo_.size();
@@ -94,12 +104,6 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
   }
 }
 
-namespace {
-
-BundleLimits limits;
-
-}  // namespace
-
 const BundleLimits& CurrentBundleLimits() { return limits; }
 void SetBundleLimits(const BundleLimits& l) { limits = l; }
 
@@ -136,6 +140,20 @@ void FileConnection::JoinTransaction(bool noWait) {
   userTransaction_ = true;
   noWait_ = noWait;
   redo_.clear();
+  DropSpill();
+}
+
+void FileConnection::SpillRedo() {
+  FaultPoint(Fault::kRedoSpill);
+  if (!spill_) spill_ = std::make_unique<RedoSpill>(path_);
+  spill_->Append(redo_);
+  redo_.clear();
+}
+
+void FileConnection::DropSpill() { spill_.reset(); }
+
+RedoExtent FileConnection::SpilledRedo() const {
+  return spill_ ? spill_->Extent() : RedoExtent{};
 }
 
 bool FileConnection::TransactionIntact() const {
@@ -146,6 +164,7 @@ void FileConnection::CommitUser() {
   EndRead();
   userTransaction_ = false;
   redo_.clear();
+  DropSpill();
   highestPosition_ = 0;
   if (!inTransaction_) return;
   if (!TransactionIntact()) {
@@ -174,6 +193,7 @@ void FileConnection::RollbackUser() {
   EndRead();
   userTransaction_ = false;
   redo_.clear();
+  DropSpill();
   if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -361,6 +381,7 @@ bool FileConnection::RecommitLostBundle() {
   if (done) {
     lostBundleKept_ = false;
     redo_.clear();
+    FaultPoint(Fault::kBundleRecommitted);
   }
   return done;
 }

@@ -110,6 +110,16 @@ void ChildHold() {
   ::_exit(0);
 }
 
+// Tries to lock one record without waiting; exits with the answer.
+void ChildTryLock() {
+  EngineClient c;
+  c.client = MakeClientId('C', 'T', 1);
+  if (const int16_t st = c.Open(Env("ENGINE_FILE"))) ::_exit(200 + st % 50);
+  const int16_t st = c.GetDirectLocked(static_cast<uint32_t>(std::stoul(Env("ENGINE_LOCK"))),
+                                       kBiasSingleNoWait);
+  ::_exit(st);
+}
+
 // Holds an open transaction with one insert on the file.
 void ChildWriter() {
   EngineClient c;
@@ -288,6 +298,7 @@ TEST(EngineChild, Run) {
   if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
   if (role == "hold") ChildHold();
   if (role == "open") ChildOpen();
+  if (role == "try-lock") ChildTryLock();
   if (role == "writer") ChildWriter();
   if (role == "insert-and-exit") ChildInsertAndExit();
   if (role == "transaction") ChildTransaction();
@@ -334,6 +345,11 @@ class EngineProcessTest : public ::testing::Test {
     EXPECT_TRUE(WaitForFile(ready));
     return pid;
   }
+  int LockInChild(uint32_t position) {
+    return Wait(Spawn({{"ENGINE_ROLE", "try-lock"},
+                       {"ENGINE_FILE", path},
+                       {"ENGINE_LOCK", std::to_string(position)}}));
+  }
   int OpenInChild(int8_t mode) {
     return Wait(Spawn(
         {{"ENGINE_ROLE", "open"}, {"ENGINE_FILE", path}, {"ENGINE_MODE", std::to_string(mode)}}));
@@ -356,6 +372,83 @@ TEST_F(EngineProcessTest, RecordLocksReachOtherProcessesAndDieWithTheirHolder) {
   EXPECT_EQ(LockDirect(1, kBiasSingleNoWait), 0);
   ASSERT_EQ(c.GetDirect(pos[1], 0), 0);
   EXPECT_EQ(c.Write(kOpUpdate, Pair(1, 5)), 0);
+}
+
+// A transaction that changed more records of a file than it holds locked one by one holds every
+// record of the file, to other sessions and processes, until it ends; then only the locks that
+// outlive it stay. While another process holds a record of the file, the changed records stay
+// locked one by one.
+TEST_F(EngineProcessTest, ATransactionThatChangedManyRecordsHoldsTheWholeFile) {
+  struct Bound {
+    Bound() { SetBundleLimits({.maxTransactionRecordLocks = 4}); }
+    ~Bound() { SetBundleLimits({}); }
+  } bound;
+  std::map<int32_t, uint32_t> at;  // id -> position
+  for (int32_t id = 1; id <= 3; ++id) at[id] = pos[id];
+  for (int32_t id = 4; id <= 12; ++id) {
+    ASSERT_EQ(c.Write(kOpInsert, Pair(id)), 0);
+    at[id] = c.Position();
+  }
+  ASSERT_EQ(c.Close(), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  EngineClient keeper, other, mine;
+  keeper.client = MakeClientId('W', 'K', 1);
+  other.client = MakeClientId('W', 'O', 1);
+  mine.client = c.client;  // c's session, another handle
+  for (EngineClient* e : {&keeper, &other, &mine}) ASSERT_EQ(e->Open(path), 0);
+  ASSERT_EQ(keeper.GetDirectLocked(at[12], kBiasSingleNoWait), 0);  // outlives the transaction
+  // The answer of a lock on the record, taken and let go again.
+  auto lockIn = [&](EngineClient& e, int32_t id) {
+    const int16_t st = e.GetDirectLocked(at[id], kBiasSingleNoWait);
+    e.length = 0;
+    if (st == 0) e.Call(kOpUnlock, 0);
+    return st;
+  };
+  auto update = [&](int32_t from, int32_t to) {
+    for (int32_t id = from; id <= to; ++id) {
+      ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(id)), 0);
+      ASSERT_EQ(c.Write(kOpUpdate, Pair(id, 7)), 0);
+    }
+  };
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  update(1, 3);
+  EXPECT_EQ(lockIn(other, 5), 0) << "below the bound each changed record is held alone";
+  EXPECT_EQ(LockInChild(at[5]), 0);
+  EXPECT_EQ(lockIn(other, 1), kStatusRecordInUse);
+  EXPECT_EQ(LockInChild(at[1]), kStatusRecordInUse);
+  update(4, 4);
+  for (int32_t id : {1, 5, 11}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(lockIn(other, id), kStatusRecordInUse) << "another session";
+    EXPECT_EQ(LockInChild(at[id]), kStatusRecordInUse) << "another process";
+    EXPECT_EQ(lockIn(mine, id), 0) << "the transaction's own session";
+  }
+  update(5, 8);  // held whole, changing more takes nothing more
+  EXPECT_EQ(lockIn(other, 10), kStatusRecordInUse);
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  for (int32_t id : {1, 5, 11}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(lockIn(other, id), 0);
+    EXPECT_EQ(LockInChild(at[id]), 0);
+  }
+  EXPECT_EQ(LockInChild(at[12]), kStatusRecordInUse) << "the keeper's lock stayed throughout";
+  EXPECT_EQ(lockIn(other, 12), kStatusRecordInUse);
+
+  // Another process holds record 11: the file cannot be held whole.
+  const pid_t holder = Hold(kOpenNormal, at[11]);
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  update(1, 6);
+  EXPECT_EQ(lockIn(other, 9), 0) << "the records stay held one by one";
+  EXPECT_EQ(LockInChild(at[9]), 0);
+  for (int32_t id : {1, 4, 6}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(lockIn(other, id), kStatusRecordInUse);
+    EXPECT_EQ(LockInChild(at[id]), kStatusRecordInUse);
+  }
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(LockInChild(at[1]), 0);
+  Kill(holder);
+  for (EngineClient* e : {&keeper, &other, &mine}) e->Stop();
 }
 
 TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {

@@ -3,7 +3,8 @@
 // cannot read any more, at the record manager's file-system seam), then run again to the end:
 // every record of every table file equals the result of one uninterrupted run; and a company of
 // 20 000 work rows killed inside its big steps' transactions. BRENNIC_KILL_RUNS sets how many
-// moments each kind of fault gets; BRENNIC_KILL_AT runs the seeded tests at that one moment.
+// moments each kind of fault gets; BRENNIC_KILL_AT runs the seeded tests at those moments
+// ("17" or "17,230,999").
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ using test::TestInstallation;
 // commitPoints: for each transaction that committed through the redo log, in order, the write
 // points passed once its log was synced (its commit point) and once its files had committed, so
 // that a test can place faults inside a chosen transaction.
+// gotOver: after the fault fired, the record manager committed again the writes of a bundle whose
+// commit it had failed (a passing fault that leaves nothing to answer).
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
@@ -56,26 +60,38 @@ struct PointsPassed {
 };
 
 std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
+// In the child: the record manager committed again the writes of a bundle whose commit had failed
+// after the armed fault fired.
+bool childGotOverFault = false;
 
-void NoteCommitPoint(engine::Fault fault) {
+void NoteFaultPoint(engine::Fault fault) {
   if ((fault == engine::Fault::kAfterRedoSync || fault == engine::Fault::kBeforeRedoRemove) &&
       childCommitPoints) {
     childCommitPoints->push_back(engine::IoFaultPointsPassed());
   }
+  if (fault == engine::Fault::kBundleRecommitted &&
+      (engine::IoFaultFired() || engine::ReadFaultFired())) {
+    childGotOverFault = true;
+  }
 }
 
+// Far beyond a run's time on a loaded machine.
+constexpr unsigned kRunHangsAfterSeconds = 600;
+
 int RunProgram(const TestInstallation& installation, const std::function<void()>& arm,
-               PointsPassed* pointsPassed = nullptr, bool* fired = nullptr) {
+               PointsPassed* pointsPassed = nullptr, bool* fired = nullptr,
+               bool* gotOver = nullptr) {
   int channel[2];
   if (::pipe(channel) != 0) return INT_MIN;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
+    // A run that hangs ends as killed by SIGALRM, and its moment is named, instead of holding
+    // the test until the test runner gives up on it without a word on where it hung.
+    ::alarm(kRunHangsAfterSeconds);
     std::vector<int> commitPoints;
-    if (pointsPassed) {
-      childCommitPoints = &commitPoints;
-      engine::SetFaultPointNotice(&NoteCommitPoint);
-    }
+    if (pointsPassed) childCommitPoints = &commitPoints;
+    engine::SetFaultPointNotice(&NoteFaultPoint);
     arm();
     int code = 1;
     try {
@@ -86,8 +102,9 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     } catch (...) {
       code = 2;
     }
+    const bool firedHere = engine::IoFaultFired() || engine::ReadFaultFired();
     const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
-                           engine::IoFaultFired() || engine::ReadFaultFired() ? 1 : 0,
+                           firedHere ? (childGotOverFault ? 2 : 1) : 0,
                            static_cast<int>(commitPoints.size())};
     (void)!::write(channel[1], report, sizeof report);
     for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
@@ -105,6 +122,7 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   ::waitpid(child, &status, 0);
   if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitPoints)};
   if (fired) *fired = report[2] != 0;
+  if (gotOver) *gotOver = report[2] == 2;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
 }
@@ -171,8 +189,14 @@ class UpgradeInterrupted : public ::testing::Test {
     for (int run = 0; run < runs; ++run) {
       moments.push_back(1 + run * slice + static_cast<int>(random() % std::max(1, slice)));
     }
-    // To run again the one moment that a failure's trace names.
-    if (const char* moment = std::getenv("BRENNIC_KILL_AT")) moments = {std::atoi(moment)};
+    // To run again the moments that a failure's trace names ("17" or "17,230,999").
+    if (const char* at = std::getenv("BRENNIC_KILL_AT")) {
+      moments.clear();
+      std::istringstream list(at);
+      for (std::string moment; std::getline(list, moment, ',');) {
+        moments.push_back(std::stoi(moment));
+      }
+    }
     InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
   }
   // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
@@ -186,9 +210,17 @@ class UpgradeInterrupted : public ::testing::Test {
     for (const int moment : moments) {
       SCOPED_TRACE(testing::Message() << "at point " << moment << " of " << pointsOfARun);
       const TestInstallation copy = TestInstallation::CopyOf(source);
-      bool fired = false;
-      const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired);
-      if (fired) {
+      bool fired = false, gotOver = false;
+      const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired, &gotOver);
+      if (fired && gotOver && code == 0) {
+        // The record manager committed the failed bundle again (a read that works again), so
+        // nothing was lost and nothing is left to answer: the run did all its work.
+        ++firedRuns;
+        const InstallationImage done = ImageOf(copy);
+        EXPECT_TRUE(done.tables == expected.tables)
+            << "a run that got over its fault and answered 0 left work undone:\n"
+            << Differences(expected, done);
+      } else if (fired) {
         ++firedRuns;
         faultRun(code);
       } else {
@@ -282,7 +314,7 @@ TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
 
 // A read that fails once (a sector read again succeeds), and a device that cannot read from some
 // moment on: the run ends with an error, never as if a table were empty or missing, and the next
-// run completes it.
+// run completes it (or the record manager got over the read, see InterruptAt).
 TEST_F(UpgradeInterrupted, AReadThatFailsOnceThenRunAgain) {
   FailAReadAtSeededMoments(false, 31, [](int code) { EXPECT_EQ(code, 0xFF); });
 }
