@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "companydb/event_booking_fixture.h"
+#include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "records/definitions/generated/em_records.h"
@@ -59,7 +61,7 @@ TEST_F(EventBookingTest, FieldsAreShownAndNamedByTheTablesBookingType) {
 }
 
 // A booking table in insert state with the number B1, a customer K1 (record type 0), K2 (record
-// type 2) and K3 (blocked), a course NAM and a booking type code EVT.
+// type 2) and K3 (blocked), a course NAM, a booking type code EVT, and the user's sales person S1.
 class BookingRules : public EventBookingTest {
  public:
   BookingRules() {
@@ -74,6 +76,16 @@ class BookingRules : public EventBookingTest {
                                               {u"Blocked", Variant::Boolean(blocked)}});
     }
     Add(IDTABLEEMCOURSES, {{u"Courses", S(u"NAM")}, {u"Description", S(u"Námskeið í C")}});
+    // The user Admin works as E1, sold for by S1. The sales person goes in through the class
+    // that keeps Employee right-justified: the look-up by employee keys it so, and a row stored
+    // through a plain table of the file is never found.
+    database->GetUserByUserId(String());
+    TvqTable& users = tables::UsersTable(*database);
+    users.Edit();
+    users.vqFieldByName(u"Employee")->SetAsString(u"E1");
+    users.Post();
+    InsertRowInto(tables::GeSalesPersonTable(*database),
+                  {{u"Number", S(u"S1")}, {u"Employee", S(u"E1")}});
   }
   CollectedValidation Collect(TTableEMBooking& table) {
     return CollectValidation(*database, table);
@@ -220,6 +232,23 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
     bookings->Obj()->BookingNumber()->SetAsString(u"B1");
     c.set(*bookings);
     c.check(*this, *bookings);
+    bookings->Cancel();
+  }
+}
+
+TEST_F(BookingRules, EveryNewBookingButAHotelIsSoldByTheUsersSalesPerson) {
+  ASSERT_EQ(database->UserSalesPersonNumber(), u"S1");
+  const struct {
+    BT type;
+    const char16_t* salesPerson;
+  } cases[] = {{BT::_cbEMEtUndefined, u"S1"},  {BT::_cbEMEtSeminar, u"S1"},
+               {BT::_cbEMEtEvent, u"S1"},      {BT::_cbEMEtHotelBooking, u""},
+               {BT::_cbEMEtConference, u"S1"}, {BT::_cbEMEtJobRequest, u"S1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto bookings = Bookings(c.type);
+    bookings->Insert();
+    EXPECT_EQ(bookings->Obj()->SalesPerson()->GetAsString(), c.salesPerson);
     bookings->Cancel();
   }
 }
