@@ -20,13 +20,13 @@ namespace brennic::test {
 namespace {
 
 // 01.01.2019 12:00 by Gudrun, the rows' creation.
-const Fields kFromCreation = {{u"RecordModified", u"737060/43200000"},
-                              {u"RecordModifier", u"Gudrun"}};
+const Fields kEntryFromCreation = {{u"RecordModified", u"737060/43200000"},
+                                   {u"RecordModifier", u"Gudrun"}};
 
 const bool kEntryStamps = RegisterExpectedChanges({
     {.table = u"ARTRANS",
-     .changed = {{.which = {{u"RecordId", u"9502"}}, .after = kFromCreation},
-                 {.which = {{u"RecordId", u"9503"}}, .after = kFromCreation}},
+     .changed = {{.which = {{u"RecordId", u"9502"}}, .after = kEntryFromCreation},
+                 {.which = {{u"RecordId", u"9503"}}, .after = kEntryFromCreation}},
      .steps = {437}},
 });
 

@@ -53,6 +53,14 @@ InstallationPlan BookingIndexOffPlan();
 // table's address before it.
 InstallationPlan PackagingTablePlan();
 
+// Company kDepartmentRatesCompany at 504, its year fixes still to run (batch counter 24), which
+// keeps its social-security tax rates per department (GE-DIM1 and PR-DIFFERENTTRYGGGJPROSENTA
+// at 1): period and payroll year 2024, the year without rates of its own, and one department-rate
+// row (PRTRGD1) of department kRateDepartment in 2024.
+inline constexpr char16_t kDepartmentRatesCompany[] = u"DEILDIR";
+inline constexpr char16_t kRateDepartment[] = u"D10";
+InstallationPlan DepartmentRatesPlan();
+
 // An installation last upgraded by a release older than 440 (release stamp VQ-VERSION 439),
 // without companies.
 InstallationPlan InstallationOfReleaseBefore440();
