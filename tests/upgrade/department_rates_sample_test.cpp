@@ -1,6 +1,7 @@
 // A company that keeps its social-security tax rates per department, through the upgrade: the
-// year fixes give payroll year 2025 every company's rates, the department-rate row stays as it
-// was, and afterwards the classes check the rates on the department rows and not on the years.
+// period 2025 the year fixes add opens payroll year 2025 (the first time in payroll is finished),
+// the fixes give that year every company's rates, the department-rate row stays as it was, and
+// afterwards the classes check the rates on the department rows and not on the years.
 #include <gtest/gtest.h>
 
 #include "companydb/default_database.h"

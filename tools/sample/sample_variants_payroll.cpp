@@ -12,8 +12,12 @@ InstallationPlan DepartmentRatesPlan() {
   CompanyPlan& company = plan.companies.emplace_back();
   company.id = kDepartmentRatesCompany;
   company.subVersion = 504;
-  company.controlNumbers = {
-      {u"DATACHECKER", 24}, {u"GE-DIM1", 1}, {u"PR-DIFFERENTTRYGGGJPROSENTA", 1}};
+  // The first time in payroll finished: the period 2025 that the year fixes add opens its payroll
+  // year at once, which the fixes then give its rates.
+  company.controlNumbers = {{u"DATACHECKER", 24},
+                            {u"GE-DIM1", 1},
+                            {u"PR-DIFFERENTTRYGGGJPROSENTA", 1},
+                            {u"PR-FIRSTTIMEINPAYROLLFINISHED", 1}};
   company.rows.push_back(
       {u"GEPERIOD",
        {UnstampedRow(u"GEPERIOD")
