@@ -81,6 +81,10 @@ void DictionaryTable::Open(bool writable) {
   fWritable = writable;
 }
 
+void DictionaryTable::EndHold() {
+  if (fHolds > 0 && --fHolds == 0) Close();
+}
+
 void DictionaryTable::Close() {
   if (!fOpen) return;
   uint8_t none[1] = {};

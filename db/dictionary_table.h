@@ -38,6 +38,11 @@ class DictionaryTable {
   void Open(bool writable);
   void Close();
   bool Active() const { return fOpen; }
+  // While a hold lasts the table stays open between calls (ClosesOnExit leaves it open); the last
+  // hold's end closes it.
+  void Hold() { ++fHolds; }
+  void EndHold();
+  bool Held() const { return fHolds > 0; }
 
   DictionaryRecord NewRecord() const { return DictionaryRecord(fRecordBufferSize, 0); }
   // Walks the records whose first `given` key segments equal those of probe, in key order; each
@@ -73,14 +78,17 @@ class DictionaryTable {
   KeyBufferType fKey;
   bool fOpen = false;
   bool fWritable = false;
+  int fHolds = 0;
 };
 
 // Closes a dictionary table when the scope ends, also when an exception leaves: between calls the
-// dictionary's tables stay closed.
+// dictionary's tables stay closed, unless a hold keeps them open.
 class ClosesOnExit {
  public:
   explicit ClosesOnExit(DictionaryTable& table) : fTable(table) {}
-  ~ClosesOnExit() { fTable.Close(); }
+  ~ClosesOnExit() {
+    if (!fTable.Held()) fTable.Close();
+  }
   ClosesOnExit(const ClosesOnExit&) = delete;
   ClosesOnExit& operator=(const ClosesOnExit&) = delete;
 

@@ -137,6 +137,16 @@ bool TTableFieldManager::TableExists(const String& tableName) {
   return tables.FindKey(2, probe, 1, row);
 }
 
+TTableFieldManager::HeldOpen::HeldOpen(TTableFieldManager* manager) {
+  if (manager == nullptr) return;
+  fTable = manager->fTableTableDef.get();
+  fTable->Hold();
+}
+
+TTableFieldManager::HeldOpen::~HeldOpen() {
+  if (fTable != nullptr) fTable->EndHold();
+}
+
 void TTableFieldManager::LoadAll() {
   std::vector<int32_t> ids;
   {

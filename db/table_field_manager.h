@@ -54,6 +54,20 @@ class TTableFieldManager {
   // TABLEDEF has a row of that table (file) name.
   bool TableExists(const String& tableName);
 
+  // Keeps TABLEDEF open from one look-up to the next while it lives: a pass over a folder's tables
+  // asks for each of them, and an open of the file costs more than the look-up. Only for passes
+  // that leave the SYSTEM folder's files in place (nothing rebuilds or replaces TABLEDEF).
+  class HeldOpen {
+   public:
+    explicit HeldOpen(TTableFieldManager* manager);
+    ~HeldOpen();
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+
+   private:
+    DictionaryTable* fTable = nullptr;
+  };
+
   String DisplayName(int32_t tableId);
   String FieldDisplayLabel(int32_t tableId, const String& fieldName);
   const TTableFieldItem* FieldProperties(int32_t tableId, const String& fieldName);

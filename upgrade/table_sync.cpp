@@ -10,6 +10,7 @@
 #include "db/database_helper.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/table_field_manager.h"
 #include "foundation/work_with_files.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -128,6 +129,15 @@ TTableSync::~TTableSync() {
 
 int32_t TTableSync::SyncDatabaseTables() {
   int32_t count = 0;
+  // Each table's open and the validation of each file name look it up in the dictionary. The
+  // dictionary stays open through the pass unless the pass is over the dictionary's own folder,
+  // whose files a rebuild would replace beneath the open handle.
+  TTableFieldManager* dictionary = GlobalTableFieldManager();
+  const bool overDictionary =
+      dictionary != nullptr &&
+      SameFileName(IncludeTrailingPathDelimiter(dictionary->DataDirectory() + u"SYSTEM"),
+                   fParams.TargetFolder);
+  const TTableFieldManager::HeldOpen lookUps(overDictionary ? nullptr : dictionary);
   for (const DirEntry& entry :
        ListDirectory(fParams.TemplateFolder, u"*" + fParams.FileMask, EntryKind::Files)) {
     StopAtSafePoint();  // between tables: each is whole, in its old or its new form

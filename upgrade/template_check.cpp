@@ -29,6 +29,7 @@ void CheckSyncTemplates(const String& templateFolder, const String& companyFolde
                     u" holds no table file" + kNothingStepped);
   }
   TTableFieldManager* dictionary = GlobalTableFieldManager();
+  const TTableFieldManager::HeldOpen lookUps(dictionary);
   for (const DirEntry& entry :
        ListDirectory(IncludeTrailingPathDelimiter(companyFolder), mask, EntryKind::Files)) {
     if (dictionary != nullptr && !dictionary->TableExists(entry.name)) continue;

@@ -5,7 +5,10 @@
 
 #include "db/database.h"
 #include "db/database_error.h"
+#include "db/engine_file.h"
+#include "db/record_manager_calls.h"
 #include "db/table_tab_filer.h"
+#include "engine/engine_codes.h"
 #include "foundation/process_identity.h"
 #include "platform/filesystem.h"
 #include "support/dictionary_fixture.h"
@@ -80,6 +83,32 @@ TEST_F(Dictionary, GivesAFieldListInOffsetOrderWithTheTablesNames) {
   EXPECT_EQ(int{records[1].OffsetOfField}, 4);  // packed members are copied to compare
   EXPECT_EQ(int{records[1].SizeOfField}, 41);
   EXPECT_FALSE(m.TableFieldRecList(kVendors, records));
+}
+
+// A pass over a folder's tables keeps TABLEDEF open from one look-up to the next: it still answers
+// what the file holds now, and lets the file go when the pass ends.
+TEST_F(Dictionary, AHoldKeepsTheTableListOpenAnsweringWhatTheFileHoldsUntilItEnds) {
+  TTableFieldManager& m = Manager();
+  const String tableList = dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT";
+  TTableClientID other;
+  AcquireClientId(other);
+  {
+    const TTableFieldManager::HeldOpen pass(&m);
+    EXPECT_TRUE(m.TableExists(u"ARCUST.DAT"));
+    EXPECT_FALSE(m.TableExists(u"APVEND.DAT"));
+    fixture.AddTable(kVendors, u"APVEND.DAT", u"Lánardrottnar", 0);
+    EXPECT_TRUE(m.TableExists(u"APVEND.DAT"));
+    const test::OpenEngineFile whileHeld(tableList, other, engine::kOpenExclusive);
+    EXPECT_EQ(whileHeld.status(), engine::kStatusFileInUse);
+  }
+  {
+    const test::OpenEngineFile afterwards(tableList, other, engine::kOpenExclusive);
+    EXPECT_EQ(afterwards.status(), 0);
+  }
+  // Without a hold each look-up lets the file go again.
+  EXPECT_TRUE(m.TableExists(u"ARCUST.DAT"));
+  const test::OpenEngineFile afterALookUp(tableList, other, engine::kOpenExclusive);
+  EXPECT_EQ(afterALookUp.status(), 0);
 }
 
 TEST_F(Dictionary, LoadAllLoadsEveryListedTable) {
