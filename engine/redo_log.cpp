@@ -275,8 +275,9 @@ std::vector<std::string> ListLogs(const std::string& folder) {
     Fail(kStatusIoError);
   }
   while (dirent* e = ::readdir(d)) {
+    // The folder also holds a lock file for each table: those are passed over without a copy.
+    if (std::strncmp(e->d_name, "redo-", 5) != 0) continue;
     const std::string name = e->d_name;
-    if (name.rfind("redo-", 0) != 0) continue;
     const std::string path = folder + "/" + name;
     if (EndsWith(name, ".log")) logs.push_back(path);
     // A log that was still being written when its process died. A live writer holds its flock
@@ -656,13 +657,14 @@ int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
   // Entries a killed process spilled belong to a transaction that never reached its log.
   RemoveAbandonedSpills(native);
-  const std::string realFolder = RealFolder(FolderOf(native));
   std::vector<std::string> logs;
   try {
     logs = ListLogs(EngineFolderOf(native, false));
   } catch (const EngineError& e) {
     return e.status;
   }
+  if (logs.empty()) return result;
+  const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : logs) {
     RedoLog log;
     OpenFd file;
@@ -715,8 +717,10 @@ bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
 
 bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   bool applied = false;
+  const std::vector<std::string> logs = ListLogs(EngineFolderOf(native, false));
+  if (logs.empty()) return applied;
   const std::string realFolder = RealFolder(FolderOf(native));
-  for (const std::string& path : ListLogs(EngineFolderOf(native, false))) {
+  for (const std::string& path : logs) {
     RedoLog log;
     OpenFd file;
     const LogRead read = ReadLog(path, log, file);

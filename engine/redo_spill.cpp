@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
@@ -66,9 +67,9 @@ void RemoveAbandonedSpills(const std::string& native) {
   DIR* d = ::opendir(folder.c_str());
   if (!d) return;
   while (dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
-    if (name.rfind(kSpillPrefix, 0) != 0) continue;
-    RemoveUnlessHeld(folder + "/" + name);
+    // Beside the lock file of each table: passed over without a copy of its name.
+    if (std::strncmp(e->d_name, kSpillPrefix, sizeof kSpillPrefix - 1) != 0) continue;
+    RemoveUnlessHeld(folder + "/" + e->d_name);
   }
   ::closedir(d);
 }
