@@ -139,12 +139,13 @@ bool TTableFieldManager::TableExists(const String& tableName) {
 
 TTableFieldManager::HeldOpen::HeldOpen(TTableFieldManager* manager) {
   if (manager == nullptr) return;
-  fTable = manager->fTableTableDef.get();
-  fTable->Hold();
+  fTables.push_back(manager->fTableTableDef.get());
+  if (manager->FieldDefHasVersionIndex()) fTables.push_back(manager->fTableFieldDef.get());
+  for (DictionaryTable* table : fTables) table->Hold();
 }
 
 TTableFieldManager::HeldOpen::~HeldOpen() {
-  if (fTable != nullptr) fTable->EndHold();
+  for (DictionaryTable* table : fTables) table->EndHold();
 }
 
 void TTableFieldManager::LoadAll() {

@@ -54,9 +54,11 @@ class TTableFieldManager {
   // TABLEDEF has a row of that table (file) name.
   bool TableExists(const String& tableName);
 
-  // Keeps TABLEDEF open from one look-up to the next while it lives: a pass over a folder's tables
-  // asks for each of them, and an open of the file costs more than the look-up. Only for passes
-  // that leave the SYSTEM folder's files in place (nothing rebuilds or replaces TABLEDEF).
+  // Keeps TABLEDEF, and FIELDDEF once it has its version key, open from one look-up to the next
+  // while it lives: a pass over a folder's tables asks for each of them, and an open of a file
+  // costs more than the look-up. FIELDDEF without that key stays closed between calls, so that
+  // whichever process adds the key can have the file to itself. Only for passes that leave the
+  // SYSTEM folder's files in place (nothing rebuilds or replaces a dictionary file).
   class HeldOpen {
    public:
     explicit HeldOpen(TTableFieldManager* manager);
@@ -65,7 +67,7 @@ class TTableFieldManager {
     HeldOpen& operator=(const HeldOpen&) = delete;
 
    private:
-    DictionaryTable* fTable = nullptr;
+    std::vector<DictionaryTable*> fTables;
   };
 
   String DisplayName(int32_t tableId);
@@ -108,6 +110,7 @@ class TTableFieldManager {
   void ClearTableLists();
   void LoadTableFields(TTableFieldCollection& list, int32_t rangeValue);
   void EnsureFieldDefVersionIndex();
+  bool FieldDefHasVersionIndex();
   void DropCacheFile(int32_t tableId);
   bool FindFieldSetting(int32_t tableId, int32_t rangeValue, const String& company,
                         const String& user, const String& fieldName, std::vector<uint8_t>& row);

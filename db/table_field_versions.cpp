@@ -52,6 +52,20 @@ void TTableFieldManager::EnsureFieldDefVersionIndex() {
   fields.Open(false);
 }
 
+// Probing is no use of the dictionary: a file that cannot be read now answers no, and the look-up
+// that needs it reports its error as without the probe.
+bool TTableFieldManager::FieldDefHasVersionIndex() {
+  DictionaryTable& fields = *fTableFieldDef;
+  try {
+    if (!fields.Exists()) return false;
+    ClosesOnExit closes(fields);
+    fields.Open(false);
+    return fields.KeyCount() > kKeysBeforeVersionKey;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void TTableFieldManager::LoadTableFields(TTableFieldCollection& list, int32_t rangeValue) {
   (void)rangeValue;  // the stored rows do not depend on it; the list is kept per range value
   if (TableDefCacheEnabled() && FileExists(TableDefCacheFileName(list.TableId()))) {

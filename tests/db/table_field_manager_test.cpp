@@ -85,30 +85,42 @@ TEST_F(Dictionary, GivesAFieldListInOffsetOrderWithTheTablesNames) {
   EXPECT_FALSE(m.TableFieldRecList(kVendors, records));
 }
 
-// A pass over a folder's tables keeps TABLEDEF open from one look-up to the next: it still answers
-// what the file holds now, and lets the file go when the pass ends.
-TEST_F(Dictionary, AHoldKeepsTheTableListOpenAnsweringWhatTheFileHoldsUntilItEnds) {
+// A pass over a folder's tables keeps TABLEDEF, and FIELDDEF once it has its version key, open
+// from one look-up to the next: they still answer what the files hold now, and the files are let
+// go when the pass ends. FIELDDEF without the key stays free for whoever adds it.
+TEST_F(Dictionary, AHoldKeepsTheDictionaryOpenAnsweringWhatTheFilesHoldUntilItEnds) {
   TTableFieldManager& m = Manager();
   const String tableList = dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT";
+  const String fieldList = dir.Path() + u"SYSTEM" + PathDelim + u"FIELDDEF.DAT";
   TTableClientID other;
   AcquireClientId(other);
+  auto inUse = [&](const String& file) {
+    const test::OpenEngineFile exclusive(file, other, engine::kOpenExclusive);
+    return exclusive.status() == engine::kStatusFileInUse;
+  };
   {
     const TTableFieldManager::HeldOpen pass(&m);
     EXPECT_TRUE(m.TableExists(u"ARCUST.DAT"));
     EXPECT_FALSE(m.TableExists(u"APVEND.DAT"));
     fixture.AddTable(kVendors, u"APVEND.DAT", u"Lánardrottnar", 0);
     EXPECT_TRUE(m.TableExists(u"APVEND.DAT"));
-    const test::OpenEngineFile whileHeld(tableList, other, engine::kOpenExclusive);
-    EXPECT_EQ(whileHeld.status(), engine::kStatusFileInUse);
+    EXPECT_TRUE(inUse(tableList));
+    ASSERT_NE(m.GetTableFieldList(kCustomers, 0), nullptr);  // adds FIELDDEF's version key
+    EXPECT_FALSE(inUse(fieldList));
   }
+  EXPECT_FALSE(inUse(tableList));
   {
-    const test::OpenEngineFile afterwards(tableList, other, engine::kOpenExclusive);
-    EXPECT_EQ(afterwards.status(), 0);
+    const TTableFieldManager::HeldOpen pass(&m);
+    fixture.AddField(test::SampleField{kVendors, u"RecordId", 1004, 0, 4});
+    EXPECT_EQ(NamesOf(kVendors), (std::vector<String>{u"RecordId"}));
+    EXPECT_TRUE(inUse(fieldList));
+    EXPECT_TRUE(inUse(tableList));
   }
+  EXPECT_FALSE(inUse(tableList));
+  EXPECT_FALSE(inUse(fieldList));
   // Without a hold each look-up lets the file go again.
   EXPECT_TRUE(m.TableExists(u"ARCUST.DAT"));
-  const test::OpenEngineFile afterALookUp(tableList, other, engine::kOpenExclusive);
-  EXPECT_EQ(afterALookUp.status(), 0);
+  EXPECT_FALSE(inUse(tableList));
 }
 
 TEST_F(Dictionary, LoadAllLoadsEveryListedTable) {
