@@ -139,12 +139,14 @@ bool TTableFieldManager::TableExists(const String& tableName) {
 
 TTableFieldManager::HeldOpen::HeldOpen(TTableFieldManager* manager) {
   if (manager == nullptr) return;
+  fManagerAlive = manager->fAlive;
   fTables.push_back(manager->fTableTableDef.get());
   if (manager->FieldDefHasVersionIndex()) fTables.push_back(manager->fTableFieldDef.get());
   for (DictionaryTable* table : fTables) table->Hold();
 }
 
 TTableFieldManager::HeldOpen::~HeldOpen() {
+  if (fManagerAlive.expired()) return;
   for (DictionaryTable* table : fTables) table->EndHold();
 }
 

@@ -68,6 +68,7 @@ class TTableFieldManager {
 
    private:
     std::vector<DictionaryTable*> fTables;
+    std::weak_ptr<const bool> fManagerAlive;  // a manager replaced meanwhile closed its tables
   };
 
   String DisplayName(int32_t tableId);
@@ -120,6 +121,7 @@ class TTableFieldManager {
   String fCompany, fUser;
   std::map<int64_t, std::unique_ptr<TTableFieldCollection>> fColMap;
   std::map<int32_t, String> fDisplayNameMap;
+  std::shared_ptr<const bool> fAlive = std::make_shared<const bool>(true);
 };
 
 // The program's version number (major * 100 + minor * 10 + release) and build; tests may set

@@ -123,6 +123,22 @@ TEST_F(Dictionary, AHoldKeepsTheDictionaryOpenAnsweringWhatTheFilesHoldUntilItEn
   EXPECT_FALSE(inUse(tableList));
 }
 
+// The program may replace its dictionary while a pass holds the old one: the hold then has
+// nothing left to let go.
+TEST_F(Dictionary, AHoldOutlivesTheManagerItHeld) {
+  auto replaced = std::make_unique<TTableFieldManager>(dir.Path(), String(), String());
+  {
+    const TTableFieldManager::HeldOpen pass(replaced.get());
+    EXPECT_TRUE(replaced->TableExists(u"ARCUST.DAT"));
+    replaced.reset();
+  }
+  TTableClientID other;
+  AcquireClientId(other);
+  const test::OpenEngineFile exclusive(dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT", other,
+                                       engine::kOpenExclusive);
+  EXPECT_EQ(exclusive.status(), 0);
+}
+
 TEST_F(Dictionary, LoadAllLoadsEveryListedTable) {
   fixture.AddTable(kVendors, u"APVEND.DAT", u"");
   TTableFieldManager& m = Manager();
