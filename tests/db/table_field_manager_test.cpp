@@ -24,6 +24,13 @@ constexpr int32_t kVendors = 8704;    // APVEND
 constexpr int32_t kTransactions = 8196;
 constexpr int32_t kJournalLines = 8194;
 
+// Another session of this process, given back at the end.
+struct OtherSession {
+  OtherSession() { AcquireClientId(id); }
+  ~OtherSession() { ReleaseClientId(id); }
+  TTableClientID id;
+};
+
 class Dictionary : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,10 +99,9 @@ TEST_F(Dictionary, AHoldKeepsTheDictionaryOpenAnsweringWhatTheFilesHoldUntilItEn
   TTableFieldManager& m = Manager();
   const String tableList = dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT";
   const String fieldList = dir.Path() + u"SYSTEM" + PathDelim + u"FIELDDEF.DAT";
-  TTableClientID other;
-  AcquireClientId(other);
+  const OtherSession other;
   auto inUse = [&](const String& file) {
-    const test::OpenEngineFile exclusive(file, other, engine::kOpenExclusive);
+    const test::OpenEngineFile exclusive(file, other.id, engine::kOpenExclusive);
     return exclusive.status() == engine::kStatusFileInUse;
   };
   {
@@ -132,10 +138,9 @@ TEST_F(Dictionary, AHoldOutlivesTheManagerItHeld) {
     EXPECT_TRUE(replaced->TableExists(u"ARCUST.DAT"));
     replaced.reset();
   }
-  TTableClientID other;
-  AcquireClientId(other);
-  const test::OpenEngineFile exclusive(dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT", other,
-                                       engine::kOpenExclusive);
+  const OtherSession other;
+  const test::OpenEngineFile exclusive(dir.Path() + u"SYSTEM" + PathDelim + u"TABLEDEF.DAT",
+                                       other.id, engine::kOpenExclusive);
   EXPECT_EQ(exclusive.status(), 0);
 }
 
