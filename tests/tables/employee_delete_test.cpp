@@ -17,6 +17,8 @@
 #include "tables/ge/employee_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/pr/generated/least_tables.h"
+#include "tables/pr/pay_settings_tables.h"
+#include "tables/pr/tax_card_tables.h"
 #include "tables/table_classes.h"
 
 namespace brennic::test {

@@ -13,7 +13,7 @@
 #include "foundation/string_cipher.h"
 #include "platform/filesystem.h"
 #include "platform/trace.h"
-#include "tables/pr/payroll_tables.h"
+#include "tables/pr/collector_tables.h"
 #include "tools/sample/sample_certificates.h"
 #include "upgrade/certificates/cert_utilities.h"
 #include "upgrade/certificates/certificate.h"
