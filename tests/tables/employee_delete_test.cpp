@@ -164,6 +164,15 @@ TEST_F(EmployeeDelete, ADeleteTakesTheEmployeesOwnRowsAndMemoPages) {
   EXPECT_EQ(database->GetGeMemo(IDTABLEGEEMPLOYEES, otherId, 100, 100), u"Minnispunktur E2\r\n");
 }
 
+TEST_F(EmployeeDelete, AnEmployeeWithAPaidMonthOfPostPaidTaxesStays) {
+  AddRow(u"_TTablePrEftiragreiddirSkattar",
+         {{u"Employee", Variant::Str(Stored(u"E1"))}, {u"MarchPaid", Variant::Double(12)}});
+  auto employees = E1();
+  EXPECT_NE(RaisedMessage([&] { employees->Delete(); }).find(u"\"Greitt\""), String::npos);
+  EXPECT_EQ(RowCount(u"_TTablePrEftiragreiddirSkattar"), 1);
+  EXPECT_EQ(RowCount(u"_TTableGeEmpl"), 2);
+}
+
 // The tenth table of the delete refuses its row.
 class RefusingAbsence : public TTablePrEmployeeAbsence {
  public:
