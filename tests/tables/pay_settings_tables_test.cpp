@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companydb/database_cache.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/messages.h"
@@ -177,6 +178,14 @@ TEST_F(PaySettingsTables, EstimatedSalariesAndTheGuaranteedWageHoldTheirAmounts)
                                  u"Upphæð má ekki vera negatíf. #3011386"}));
   EXPECT_EQ(collected.focus, u"Year");
   EXPECT_EQ(salaries->MonthField(12)->FieldName(), u"DesemberIncomeTaxBase");
+  for (const int32_t month : {0, 13}) {
+    try {
+      salaries->MonthField(month);
+      ADD_FAILURE() << "month " << month << " has a field";
+    } catch (const EvqDatabaseError& e) {
+      EXPECT_EQ(e.ErrorNumber(), 10013);
+    }
+  }
 
   auto wages = Open<TTablePrKauptrygging>();
   ExpectRefusals(*wages,
