@@ -37,6 +37,12 @@
 #include "tables/system/users_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/pr/payroll_tables.h"
+#include "tables/pr/collector_tables.h"
+#include "tables/pr/employee_fund_links.h"
+#include "tables/pr/opening_balance_tables.h"
+#include "tables/pr/pay_settings_tables.h"
+#include "tables/pr/pension_union_tables.h"
+#include "tables/pr/tax_card_tables.h"
 #include "tables/system/country_table.h"
 // The number series.
 #include "tables/ge/number_series_table.h"
@@ -313,6 +319,41 @@ void RegisterTableClasses() {
       {u"_TTablePrFishingTrips", IDTABLEPRFISHINGTRIPS, &NewTable<TTablePrFishingTrips>},
       {u"_TTablePrKauptrygging", IDTABLEPRKAUPTRYGGING, &NewTable<TTablePrKauptrygging>},
       {u"_TTablePrCollectorEntity", IDTABLEPRCOLLECTORENTITY, &NewTable<TTablePrCollectorEntity>},
+      {u"_TTablePrCollectorPensionLabour", IDTABLEPRCOLLECTORPENSIONLABOUR,
+       &NewTable<TTablePrCollectorPensionLabour>},
+      {u"_TTablePrPensionFundHead", IDTABLEPRPENSIONFUNDHEAD, &NewTable<TTablePrPensionFundHead>},
+      {u"_TTablePrPensionFundLine", IDTABLEPRPENSIONFUNDLINE, &NewTable<TTablePrPensionFundLine>},
+      {u"_TTablePrLabourUnionHead", IDTABLEPRLABOURUNIONHEAD, &NewTable<TTablePrLabourUnionHead>},
+      {u"_TTablePrLabourUnionLine", IDTABLEPRLABOURUNIONLINE, &NewTable<TTablePrLabourUnionLine>},
+      {u"_TTablePrEmployeePensionFunds", IDTABLEPREMPLOYEEPENSIONFUND,
+       &NewTable<TTablePrEmployeePensionFunds>},
+      {u"_TTablePrEmployeeLabourUnions", IDTABLEPREMPLOYEELABOURUNION,
+       &NewTable<TTablePrEmployeeLabourUnions>},
+      {u"_TTablePrSkattkort", IDTABLEPRSKATTKORT, &NewTable<TTablePrSkattkort>},
+      {u"_TTablePrSkattkortMaka", IDTABLEPRSKATTKORTMAKA, &NewTable<TTablePrSkattkortMaka>},
+      {u"_TTablePrUppsafnadSkattkort", IDTABLEPRUPPSAFNADSKATTKORT,
+       &NewTable<TTablePrUppsafnadSkattkort>},
+      {u"_TTablePrEmployeeTax", IDTABLEPREMPLOYEETAX, &NewTable<TTablePrEmployeeTax>},
+      {u"_TTablePrEftiragreiddirSkattar", IDTABLEPREFTIRAGREIDDIRSKATTAR,
+       &NewTable<TTablePrEftiragreiddirSkattar>},
+      {u"_TTablePrMedlag", IDTABLEPREMPLOYEEMEDLAG, &NewTable<TTablePrMedlag>},
+      {u"_TTablePrFixedPaymentCodes", IDTABLEPRFIXEDPAYMENTCODES,
+       &NewTable<TTablePrFixedPaymentCodes>},
+      {u"_TTablePrEmployeeWorkPeriod", IDTABLEPREMPLOYEEWORKPERIOD,
+       &NewTable<TTablePrEmployeeWorkPeriod>},
+      {u"_TTablePrEmployeeAbsence", IDTABLEPREMPLOYEEABSENCE, &NewTable<TTablePrEmployeeAbsence>},
+      {u"_TTablePrEstimatedSalaries", IDTABLEPRESTIMATEDSALARIES,
+       &NewTable<TTablePrEstimatedSalaries>},
+      {u"_TTablePrOpeningSaldoHead", IDTABLEPROPENINGSALDOHEAD,
+       &NewTable<TTablePrOpeningSaldoHead>},
+      {u"_TTablePrOpeningSaldoLine", IDTABLEPROPENINGSALDOLINE,
+       &NewTable<TTablePrOpeningSaldoLine>},
+      {u"_TTablePrOpeningSaldoTrgjald", IDTABLEPROPENINGSALDOTRGJALD,
+       &NewTable<TTablePrOpeningSaldoTrgjald>},
+      {u"_TTablePrOpeningSaldoLeave", IDTABLEPROPENINGSALDOLEAVE,
+       &NewTable<TTablePrOpeningSaldoLeave>},
+      {u"_TTablePrOpeningSaldoOther", IDTABLEPROPENINGSALDOOTHER,
+       &NewTable<TTablePrOpeningSaldoOther>},
       {u"_TTableORPostedJournalHead", IDTABLEORPOSTEDJOURNALHEAD,
        &NewTable<TTableORPostedJournalHead>},
       {u"_TTableORGrant", IDTABLEORGRANT, &NewTable<TTableORGrant>},

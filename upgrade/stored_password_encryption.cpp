@@ -7,7 +7,7 @@
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
 #include "foundation/string_cipher.h"
-#include "tables/pr/payroll_tables.h"
+#include "tables/pr/collector_tables.h"
 #include "tables/system/users_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/password_crypto.h"

@@ -1,6 +1,5 @@
-// Payroll tables of the company that the upgrade reads or converts: fishing trips, the
-// guaranteed-wage table of seamen and the collection agencies (fields reached by name), and the
-// company's ships, which the shared ship register is checked against.
+// Payroll tables of the company that the upgrade reads: fishing trips (fields reached by name) and
+// the company's ships, which the shared ship register is checked against.
 #pragma once
 
 #include "db/table/table.h"
@@ -13,23 +12,6 @@ class TTablePrFishingTrips : public TvqTable {
 
  protected:
   String ClassName() const override { return u"_TTablePrFishingTrips"; }
-};
-
-class TTablePrKauptrygging : public TvqTable {
- public:
-  TTablePrKauptrygging();
-
- protected:
-  String ClassName() const override { return u"_TTablePrKauptrygging"; }
-};
-
-// Index 1 is (EntityType, Code).
-class TTablePrCollectorEntity : public TvqTable {
- public:
-  TTablePrCollectorEntity();
-
- protected:
-  String ClassName() const override { return u"_TTablePrCollectorEntity"; }
 };
 
 class PRShipsObject;

@@ -17,6 +17,8 @@
 #include "tables/ge/employee_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/pr/generated/least_tables.h"
+#include "tables/pr/pay_settings_tables.h"
+#include "tables/pr/tax_card_tables.h"
 #include "tables/table_classes.h"
 
 namespace brennic::test {
@@ -160,6 +162,15 @@ TEST_F(EmployeeDelete, ADeleteTakesTheEmployeesOwnRowsAndMemoPages) {
   }
   EXPECT_FALSE(database->HasGeMemo(IDTABLEGEEMPLOYEES, employeeId, -1, -1));
   EXPECT_EQ(database->GetGeMemo(IDTABLEGEEMPLOYEES, otherId, 100, 100), u"Minnispunktur E2\r\n");
+}
+
+TEST_F(EmployeeDelete, AnEmployeeWithAPaidMonthOfPostPaidTaxesStays) {
+  AddRow(u"_TTablePrEftiragreiddirSkattar",
+         {{u"Employee", Variant::Str(Stored(u"E1"))}, {u"MarchPaid", Variant::Double(12)}});
+  auto employees = E1();
+  EXPECT_NE(RaisedMessage([&] { employees->Delete(); }).find(u"\"Greitt\""), String::npos);
+  EXPECT_EQ(RowCount(u"_TTablePrEftiragreiddirSkattar"), 1);
+  EXPECT_EQ(RowCount(u"_TTableGeEmpl"), 2);
 }
 
 // The tenth table of the delete refuses its row.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -13,7 +15,7 @@
 #include "foundation/string_cipher.h"
 #include "platform/filesystem.h"
 #include "platform/trace.h"
-#include "tables/pr/payroll_tables.h"
+#include "tables/pr/collector_tables.h"
 #include "tools/sample/sample_certificates.h"
 #include "upgrade/certificates/cert_utilities.h"
 #include "upgrade/certificates/certificate.h"
@@ -119,6 +121,21 @@ TEST(CollectionAgencyPasswordStep, PlainPasswordsBecomeCipherTextOnce) {
   EXPECT_EQ(alfa.database.GetGeCtrlString(28711), u"true");
   alfa.Run(502);
   EXPECT_EQ(AgencyField(alfa.database, u"EncryptedPassword"), cipher);
+}
+
+// Every agency is converted, also one whose user name the class's own checks would refuse.
+TEST(CollectionAgencyPasswordStep, EveryAgencyKeepsOnlyItsCipherText) {
+  StepInstallation alfa(AgencyCompany(), {u"PRCOLENT"});
+  alfa.Run(502);
+  const auto entities = alfa.database.Factory<TTablePrCollectorEntity>();
+  std::vector<std::pair<String, String>> passwords;
+  for (entities->First(); !entities->Eof(); entities->Next()) {
+    EXPECT_EQ(entities->vqFieldByName(u"WebServicePassword")->GetAsString(), u"");
+    passwords.emplace_back(entities->vqFieldByName(u"Code")->GetAsString(),
+                           Decrypted(entities->vqFieldByName(u"EncryptedPassword")->GetAsString()));
+  }
+  EXPECT_EQ(passwords, (std::vector<std::pair<String, String>>{{u"L001", u"sample-agency-pw"},
+                                                               {u"L002", u"sample-agency-pw2"}}));
 }
 
 TEST(CollectionAgencyPasswordStep, AMissingCipherKeyStopsTheCompany) {

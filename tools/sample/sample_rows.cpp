@@ -89,6 +89,14 @@ void WorkRows(const String& name, RecordImages& rows) {
                        .Text(u"Name", u"Lifeyrissjodur syni")
                        .Text(u"WebServicePassword", u"sample-agency-pw")
                        .Bytes());
+    // A user name with an inner blank, which the class's checks refuse: the conversion posts
+    // without them.
+    rows.push_back(SampleRecord(t)
+                       .Text(u"Code", u"L002")
+                       .Text(u"Name", u"Stettarfelag syni")
+                       .Text(u"WebServiceUserName", u"notandi tvo")
+                       .Text(u"WebServicePassword", u"sample-agency-pw2")
+                       .Bytes());
   } else if (name == u"ORGRANT") {
     rows.push_back(SampleRecord(t)
                        .Text(u"FundCode", u"F1")

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "tables/pr/pay_settings_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"

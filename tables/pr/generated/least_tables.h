@@ -72,132 +72,12 @@ class TTablePrPostedJournalLine : public TBoundTable<PrJournalLineObject> {
   String ClassName() const override { return u"_TTablePrPostedJournalLine"; }
 };
 
-class TTablePrOpeningSaldoHead : public TBoundTable<PrOpeningSaldoHeadObject> {
- public:
-  TTablePrOpeningSaldoHead() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrOpeningSaldoHead"; }
-};
-
-class TTablePrOpeningSaldoLeave : public TBoundTable<PrOpeningSaldoLeaveObject> {
- public:
-  TTablePrOpeningSaldoLeave() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOLEAVE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrOpeningSaldoLeave"; }
-};
-
-class TTablePrOpeningSaldoOther : public TBoundTable<PrOpeningSaldoOtherObject> {
- public:
-  TTablePrOpeningSaldoOther() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOOTHER) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrOpeningSaldoOther"; }
-};
-
-class TTablePrSkattkort : public TBoundTable<PrSkattkortObject> {
- public:
-  TTablePrSkattkort() : TBoundTable(u"COMPANY", IDTABLEPRSKATTKORT) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrSkattkort"; }
-};
-
-class TTablePrSkattkortMaka : public TBoundTable<PrSkattkortMakaObject> {
- public:
-  TTablePrSkattkortMaka() : TBoundTable(u"COMPANY", IDTABLEPRSKATTKORTMAKA) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrSkattkortMaka"; }
-};
-
-class TTablePrUppsafnadSkattkort : public TBoundTable<PrUppsafnadSkattkortObject> {
- public:
-  TTablePrUppsafnadSkattkort() : TBoundTable(u"COMPANY", IDTABLEPRUPPSAFNADSKATTKORT) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrUppsafnadSkattkort"; }
-};
-
-class TTablePrEmployeeTax : public TBoundTable<PrEmployeeTaxObject> {
- public:
-  TTablePrEmployeeTax() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEETAX) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeeTax"; }
-};
-
-class TTablePrEstimatedSalaries : public TBoundTable<PrEstimatedSalariesObject> {
- public:
-  TTablePrEstimatedSalaries() : TBoundTable(u"COMPANY", IDTABLEPRESTIMATEDSALARIES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEstimatedSalaries"; }
-};
-
-class TTablePrEftiragreiddirSkattar : public TBoundTable<PrEftiragreiddirSkattarObject> {
- public:
-  TTablePrEftiragreiddirSkattar() : TBoundTable(u"COMPANY", IDTABLEPREFTIRAGREIDDIRSKATTAR) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEftiragreiddirSkattar"; }
-};
-
 class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentObject> {
  public:
   TTablePrLeaveHoursAdjustment() : TBoundTable(u"COMPANY", IDTABLEPRLEAVEHOURSADJUSTMENT) {}
 
  protected:
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
-};
-
-class TTablePrMedlag : public TBoundTable<PrEmployeeMedlagObject> {
- public:
-  TTablePrMedlag() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEMEDLAG) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrMedlag"; }
-};
-
-class TTablePrEmployeeWorkPeriod : public TBoundTable<PrEmployeeWorkPeriodObject> {
- public:
-  TTablePrEmployeeWorkPeriod() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEWORKPERIOD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeeWorkPeriod"; }
-};
-
-class TTablePrEmployeeAbsence : public TBoundTable<PrEmployeeAbsenceObject> {
- public:
-  TTablePrEmployeeAbsence() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEABSENCE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeeAbsence"; }
-};
-
-class TTablePrFixedPaymentCodes : public TBoundTable<PrFixedPaymentCodesObject> {
- public:
-  TTablePrFixedPaymentCodes() : TBoundTable(u"COMPANY", IDTABLEPRFIXEDPAYMENTCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrFixedPaymentCodes"; }
-};
-
-class TTablePrEmployeePensionFunds : public TBoundTable<PrEmployeePensionFundsObject> {
- public:
-  TTablePrEmployeePensionFunds() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEPENSIONFUND) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeePensionFunds"; }
-};
-
-class TTablePrEmployeeLabourUnions : public TBoundTable<PrEmployeeLabourUnionsObject> {
- public:
-  TTablePrEmployeeLabourUnions() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEELABOURUNION) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeeLabourUnions"; }
 };
 
 class TTablePrEmployeeExtraJob : public TBoundTable<PrEmployeeExtraJobObject> {
@@ -232,22 +112,6 @@ class TTablePrPostedPayRunJournal : public TBoundTable<PrPostedPayRunJournalObje
   String ClassName() const override { return u"_TTablePrPostedPayRunJournal"; }
 };
 
-class TTablePrPensionFundHead : public TBoundTable<PrPensionFundHeadObject> {
- public:
-  TTablePrPensionFundHead() : TBoundTable(u"COMPANY", IDTABLEPRPENSIONFUNDHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPensionFundHead"; }
-};
-
-class TTablePrLabourUnionHead : public TBoundTable<PrLabourUnionHeadObject> {
- public:
-  TTablePrLabourUnionHead() : TBoundTable(u"COMPANY", IDTABLEPRLABOURUNIONHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrLabourUnionHead"; }
-};
-
 class TTablePrKaupSkra : public TBoundTable<PRKaupSkraObject> {
  public:
   TTablePrKaupSkra() : TBoundTable(u"COMPANY", IDTABLEPRKAUPSKRA) {}
@@ -270,14 +134,6 @@ class TTablePrPostedPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
 
  protected:
   String ClassName() const override { return u"_TTablePrPostedPaySlipLine"; }
-};
-
-class TTablePrOpeningSaldoTrgjald : public TBoundTable<PrOpeningSaldoTrgjaldObject> {
- public:
-  TTablePrOpeningSaldoTrgjald() : TBoundTable(u"COMPANY", IDTABLEPROPENINGSALDOTRGJALD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrOpeningSaldoTrgjald"; }
 };
 
 class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
@@ -318,22 +174,6 @@ class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObje
 
  protected:
   String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
-};
-
-class TTablePrPensionFundLine : public TBoundTable<PrPensionFundLineObject> {
- public:
-  TTablePrPensionFundLine() : TBoundTable(u"COMPANY", IDTABLEPRPENSIONFUNDLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPensionFundLine"; }
-};
-
-class TTablePrLabourUnionLine : public TBoundTable<PrLabourUnionLineObject> {
- public:
-  TTablePrLabourUnionLine() : TBoundTable(u"COMPANY", IDTABLEPRLABOURUNIONLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrLabourUnionLine"; }
 };
 
 }  // namespace brennic

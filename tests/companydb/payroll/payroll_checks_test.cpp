@@ -176,7 +176,7 @@ class PayrollChecks : public test::PlannedCompanyTest {
                             u"PRFISTRP", u"PRPIHEAD", u"PRKAUPS", u"PRPELAPC", u"PROTHPC",
                             u"PRPCACC", u"PREMPLAB", u"PREMPPEN", u"PRLABHE", u"PRKAUPTR",
                             u"PROSLEAV", u"PROSOTHR", u"PROSTRGS", u"PRPSLINE", u"PRPPSLIN",
-                            u"GECTRLN"}) {}
+                            u"GECTRLN",  u"GEEMPL"}) {}
 
   void Insert(const ExistsCase& c) {
     TvqTable& table = database->TableOfProperty(c.property);

@@ -7,6 +7,7 @@
 #include "db/field/field.h"
 #include "records/definitions/generated/pr_records.h"
 #include "tables/pr/generated/least_tables.h"
+#include "tables/pr/tax_card_tables.h"
 
 namespace brennic {
 namespace {
@@ -82,7 +83,8 @@ TEST_F(PensionUnionTax, AMissingPayCodeOrFundRaisesItsNotFoundText) {
   AddEmployeeFund(u"E1", u"L1", u"");
   EXPECT_EQ(ToUtf8(RaisedText([&] { Find(u"E1"); })), "Code \"NOCODE\" er ekki til.");
   AddEmployeeFund(u"E2", u"GONE", u"");
-  EXPECT_EQ(ToUtf8(RaisedText([&] { Find(u"E2"); })), "Number \"GONE\" er ekki til.");
+  // The link stores the fund number right-justified, and the text names it as stored.
+  EXPECT_EQ(ToUtf8(RaisedText([&] { Find(u"E2"); })), "Number \"  GONE\" er ekki til.");
   EXPECT_EQ(ToUtf8(RaisedText([&] {
               database->PrPenLabPaymCodeHasSettings(u"NOCODE", Type::_cbPLSameign,
                                                     PaidBy::_cbPrPaidByEmployee);
