@@ -229,6 +229,23 @@ TEST_F(PayrollEntries, ALineNeedsAKnownCodeAndAPayTableUnlessItsCodeTakesNone) {
         u"Deild D9 finnst ekki #3043113"}});
 }
 
+TEST_F(PayrollEntries, ALinesExtraJobIsOneOfItsHeadsEmployee) {
+  AddPlainRow(IDTABLEPRGENERALPAYMENTCODES, {{u"Code", S(u"200")}, {u"EnterType", I(2)}});
+  AddPlainRow(IDTABLEPREMPLOYEEEXTRAJOB, {{u"Employee", Employee(u"E1")}, {u"ExtraJobID", I(5)}});
+  AddPlainRow(IDTABLEPREMPLOYEEEXTRAJOB, {{u"Employee", Employee(u"E2")}, {u"ExtraJobID", I(6)}});
+  const int32_t entry = AddEntry(IDTABLEPRPAYMENTINFOHEAD, u"E1", 3, u"2024");
+  auto entries = Open<TTablePrPaymentInfoHead>();
+  entries->SetIndexNumber(0);
+  ASSERT_TRUE(entries->Findkey({I(entry)}));
+  auto lines = Open<TTablePrPaymentInfoLine>();
+  lines->ActiveMaster(entries.get(), true);
+  ExpectRefusals(*lines,
+                 {{"his own job", {{u"GeneralPaymentCode", u"200"}, {u"ExtraJobID", u"5"}}, u""},
+                  {"another's job", {{u"GeneralPaymentCode", u"200"}, {u"ExtraJobID", u"6"}},
+                   u"Aukastarf með þessu auðkenni er ekki skráð á launþegann . #3047617"}});
+  lines->ActiveMaster(nullptr, false);
+}
+
 TEST_F(PayrollEntries, ALineTakesTheRateOfThePayTableValidAtItsEndDate) {
   AddPlainRow(IDTABLEPRGENERALPAYMENTCODES,
               {{u"Code", S(u"100")}, {u"Description", S(u"Dagvinna")}});
