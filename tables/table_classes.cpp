@@ -228,7 +228,15 @@
 #include "tables/ge/payment_batch_line_table.h"
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
-#include "tables/pr/payroll_payment_tables.h"
+#include "tables/pr/bank_transfer_tables.h"
+#include "tables/pr/deduction_table.h"
+#include "tables/pr/employee_subtraction_table.h"
+#include "tables/pr/pay_run_tables.h"
+#include "tables/pr/pay_slip_tables.h"
+#include "tables/pr/payroll_entry_tables.h"
+#include "tables/pr/payroll_journal_tables.h"
+#include "tables/pr/salary_statement_tables.h"
+#include "tables/pr/small_payroll_registers.h"
 #include "tables/pr/other_pay_code_table.h"
 #include "tables/pr/pay_code_tables.h"
 #include "tables/pr/pay_table_tables.h"
@@ -811,6 +819,34 @@ void RegisterTableClasses() {
       {u"_TTablePrDeduction", IDTABLEPRDEDUCTION, &NewTable<TTablePrDeduction>},
       {u"_TTablePrBankTransactionsRecords", IDTABLEPRBANKTRANSACTIONRECORDS,
        &NewTable<TTablePrBankTransactionsRecords>},
+      {u"_TTablePrBankTransDetails", IDTABLEPRBANKTRANSDETAILS, &NewTable<TTablePrBankTransDetails>},
+      {u"_TTablePrEmployeeSubtraction", IDTABLEPREMPLOYEESUBTRACTION,
+       &NewTable<TTablePrEmployeeSubtraction>},
+      {u"_TTablePrPaymentInfoHead", IDTABLEPRPAYMENTINFOHEAD, &NewTable<TTablePrPaymentInfoHead>},
+      {u"_TTablePrPostedPaymentInfoHead", IDTABLEPRPOSTEDPAYMENTINFOHEAD,
+       &NewTable<TTablePrPostedPaymentInfoHead>},
+      {u"_TTablePrPaymentInfoLine", IDTABLEPRPAYMENTINFOLINE, &NewTable<TTablePrPaymentInfoLine>},
+      {u"_TTablePrPaySlipHead", IDTABLEPRPAYSLIPHEAD, &NewTable<TTablePrPaySlipHead>},
+      {u"_TTablePrPostedPaySlipHead", IDTABLEPRPOSTEDPAYSLIPHEAD,
+       &NewTable<TTablePrPostedPaySlipHead>},
+      {u"_TTablePrPaySlipLine", IDTABLEPRPAYSLIPLINE, &NewTable<TTablePrPaySlipLine>},
+      {u"_TTablePrPayRun", IDTABLEPRPAYRUN, &NewTable<TTablePrPayRun>},
+      {u"_TTablePrRsk201", IDTABLEPRRSK201, &NewTable<TTablePrRsk201>},
+      {u"_TTablePrVoidPaySlips", IDTABLEPRVOIDPAYSLIPS, &NewTable<TTablePrVoidPaySlips>},
+      {u"_TTablePrProject", IDTABLEPRPROJECTS, &NewTable<TTablePrProject>},
+      {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB,
+       &NewTable<TTablePrEmployeeExtraJob>},
+      {u"_TTablePrJournalHead", IDTABLEPRJOURNALHEAD, &NewTable<TTablePrJournalHead>},
+      {u"_TTablePrPostedJournalHead", IDTABLEPRPOSTEDJOURNALHEAD,
+       &NewTable<TTablePrPostedJournalHead>},
+      {u"_TTablePrJournalLine", IDTABLEPRJOURNALLINE, &NewTable<TTablePrJournalLine>},
+      {u"_TTablePrPostedJournalLine", IDTABLEPRPOSTEDJOURNALLINE,
+       &NewTable<TTablePrPostedJournalLine>},
+      {u"_TTablePrPayRunJournal", IDTABLEPRPAYRUNJOURNAL, &NewTable<TTablePrPayRunJournal>},
+      {u"_TTablePrPostedPayRunJournal", IDTABLEPRPOSTEDPAYRUNJOURNAL,
+       &NewTable<TTablePrPostedPayRunJournal>},
+      {u"_TTablePrPostedPaySlipLine", IDTABLEPRPOSTEDPAYSLIPLINE,
+       &NewTable<TTablePrPostedPaySlipLine>},
       {u"_TTablePrGeneralPaymentCode", IDTABLEPRGENERALPAYMENTCODES,
        &NewTable<TTablePrGeneralPaymentCode>},
       {u"_TTablePrPenLabPaymentCode", IDTABLEPRPENLABPAYMENTCODES,

@@ -10,7 +10,7 @@
 #include "db/table/table.h"
 #include "platform/numbers.h"
 #include "records/values/generated/value_objects.h"
-#include "tables/pr/generated/least_tables.h"
+#include "tables/pr/pay_run_tables.h"
 
 namespace brennic {
 namespace {

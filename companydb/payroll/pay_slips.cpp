@@ -6,7 +6,7 @@
 #include "companydb/generated/pr_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "db/table/table.h"
-#include "tables/pr/generated/least_tables.h"
+#include "tables/pr/pay_slip_tables.h"
 
 namespace brennic {
 namespace {

@@ -40,8 +40,12 @@ String PayTableDateText(uint32_t date) {
 
 bool TvqDefaultDatabase::PrPayTableHeadExists(const String& number, uint32_t toDate,
                                               bool raiseIfNot) {
-  const bool found = NearestHeadOf(tables::PrPayTableHeadTable(*this), number,
-                                   {Variant::Str(number), Variant::UInt32(toDate)});
+  TvqTable& heads = tables::PrPayTableHeadTable(*this);
+  // Before the number's first version the search can come to rest on a later one of the same
+  // number (the last number of the file): a version from after toDate is not valid then.
+  const bool found =
+      NearestHeadOf(heads, number, {Variant::Str(number), Variant::UInt32(toDate)}) &&
+      static_cast<uint32_t>(lookups::FieldDate(heads, u"FromDate")) <= toDate;
   if (!found && raiseIfNot) {
     throw Exception(FormatCatalogMessage(u"Launatafla %s %s er ekki til",
                                          {FormatArg(number), FormatArg(PayTableDateText(toDate))},

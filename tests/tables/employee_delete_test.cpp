@@ -39,7 +39,8 @@ class EmployeeDelete : public PlannedTablesTest {
              u"PRSKORTM", u"PRUSKORT", u"PREMPTAX", u"PRESEMPL", u"PREGRSKT", u"PRLEHADJ",
              u"PREMPML",  u"PREMPWP",  u"PREMPAB",  u"PRFXDPC",  u"PREMPPEN", u"PREMPLAB",
              u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK", u"GEDEFREC", u"NATION",
-             u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH"}) {}
+             u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH",   u"PRPSLINE", u"PRPPSLIN",
+             u"PRPILINE"}) {}
 
   void SetUp() override {
     employeeId = AddEmployee(u"E1");

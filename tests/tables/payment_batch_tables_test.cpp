@@ -35,8 +35,8 @@ std::ostream& operator<<(std::ostream& out, const Counts& c) {
 class PaymentBatches : public PlannedTablesTest {
  protected:
   PaymentBatches()
-      : PlannedTablesTest({u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRBATRAN", u"PRDEDUCT",
-                           u"ORLTTRAN", u"GEMEMO", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
+      : PlannedTablesTest({u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRBATRAN", u"PRBATRDE",
+                           u"PRDEDUCT", u"ORLTTRAN", u"GEMEMO", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
 
   static TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 

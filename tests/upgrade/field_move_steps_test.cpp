@@ -18,7 +18,8 @@
 #include "tables/ge/car_system_items_tables.h"
 #include "tables/ge/payment_batch_table.h"
 #include "tables/or/grant_payment_tables.h"
-#include "tables/pr/payroll_payment_tables.h"
+#include "tables/pr/bank_transfer_tables.h"
+#include "tables/pr/deduction_table.h"
 #include "tables/system/message_tables.h"
 #include "upgrade/step_fixture.h"
 

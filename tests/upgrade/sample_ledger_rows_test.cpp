@@ -198,9 +198,19 @@ std::vector<TableExpectation> FieldMoves() {
       Changed(u"FAASSETS",
               {TextMoved(u"Number", u"E-1", u"NotUsed_SerialNumber", u"SerialNumber", u"NR-1"),
                TextMoved(u"Number", u"E-2", u"NotUsed_SerialNumber", u"SerialNumber", u"NR-2")})));
-  for (const char16_t* table :
-       {u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH", u"PRDEDUCT", u"PRBATRAN"}) {
+  for (const char16_t* table : {u"GEPAYBAT", u"ORBATRAN", u"ORGRPAHE", u"ORGRPPAH"}) {
     moves.push_back(OfSteps({306}, BatchNumbersMoved(table)));
+  }
+  // The payroll rows also move without their checks: a deduction dated in the past whose
+  // employee is gone, and a transfer whose two detail rows stay as they are.
+  const struct {
+    const char16_t *table, *batch;
+  } payrollRows[] = {{u"PRDEDUCT", u"NR-5"}, {u"PRBATRAN", u"NR-6"}};
+  for (const auto& payroll : payrollRows) {
+    TableExpectation moved = BatchNumbersMoved(payroll.table);
+    moved.changed.push_back(TextMoved(u"NotUsed_BatchNumber", payroll.batch, u"NotUsed_BatchNumber",
+                                   u"BatchNumber", payroll.batch));
+    moves.push_back(OfSteps({306}, moved));
   }
   moves.push_back(OfSteps({315}, AccountingCostFromEanIn(u"ARCUST", u"5690000000017", true)));
   moves.push_back(OfSteps({315}, AccountingCostFromEanIn(u"ARITMRCV", u"5690000000017")));

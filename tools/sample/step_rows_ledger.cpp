@@ -451,6 +451,40 @@ void BatchNumbers(const String& table, RecordImages& rows) {
   }
 }
 
+// Payroll rows 306 posts through their classes without their checks: a deduction dated a year
+// back whose employee is gone, and a bank transfer (record 7901) with two detail rows that stay.
+constexpr int32_t kTransferWithDetails = 7901;
+
+void PayrollBatchNumbers(const String& table, RecordImages& rows) {
+  BatchNumbers(table, rows);
+  SampleRecord row = UnstampedRow(table);
+  if (table == u"PRDEDUCT") {
+    row.Text(u"Employee", u"       HORFINN")
+        .Text(u"PaymentCode", u"990")
+        .Date(u"Date", 2025, 12, 1)
+        .Float(u"Amount", 2500)
+        .Text(u"NotUsed_BatchNumber", u"NR-5");
+  } else {
+    row.Integer(u"RecordId", kTransferWithDetails)
+        .Text(u"Employee", u"          E7")
+        .Float(u"Amount", 300)
+        .Text(u"NotUsed_BatchNumber", u"NR-6");
+  }
+  rows.push_back(row.Bytes());
+}
+
+void BankTransferDetails(const String& table, RecordImages& rows) {
+  for (int32_t sequence : {1, 2}) {
+    rows.push_back(UnstampedRow(table)
+                       .Integer(u"HeadId", kTransferWithDetails)
+                       .Integer(u"SequenceNumber", sequence)
+                       .Integer(u"LineId", sequence)
+                       .Text(u"PaymentCode", u"10" + FromUtf8(std::to_string(sequence)))
+                       .Float(u"Amount", 100.0 * sequence + 50)
+                       .Bytes());
+  }
+}
+
 void PaymentBatchLines(const String& table, RecordImages& rows) {
   const struct {
     int32_t sequence, status;
@@ -535,8 +569,9 @@ constexpr TableRowsEntry kTableRows[] = {
     {u"ORBATRAN", BatchNumbers},
     {u"ORGRPAHE", BatchNumbers},
     {u"ORGRPPAH", BatchNumbers},
-    {u"PRDEDUCT", BatchNumbers},
-    {u"PRBATRAN", BatchNumbers},
+    {u"PRDEDUCT", PayrollBatchNumbers},
+    {u"PRBATRAN", PayrollBatchNumbers},
+    {u"PRBATRDE", BankTransferDetails},
     {u"ARCUST", AccountingCosts},
     {u"ARITMRCV", AccountingCosts},
     {u"APILMAP", LineMappings},

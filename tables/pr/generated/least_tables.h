@@ -8,70 +8,6 @@
 
 namespace brennic {
 
-class TTablePrPostedPaySlipHead : public TBoundTable<PrPaySlipHeadObject> {
- public:
-  TTablePrPostedPaySlipHead() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYSLIPHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPostedPaySlipHead"; }
-};
-
-class TTablePrPostedPaymentInfoHead : public TBoundTable<PrPostedPaymentInfoHeadObject> {
- public:
-  TTablePrPostedPaymentInfoHead() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYMENTINFOHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPostedPaymentInfoHead"; }
-};
-
-class TTablePrPaySlipHead : public TBoundTable<PrPaySlipHeadObject> {
- public:
-  TTablePrPaySlipHead() : TBoundTable(u"COMPANY", IDTABLEPRPAYSLIPHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPaySlipHead"; }
-};
-
-class TTablePrPaymentInfoHead : public TBoundTable<PrPaymentInfoHeadObject> {
- public:
-  TTablePrPaymentInfoHead() : TBoundTable(u"COMPANY", IDTABLEPRPAYMENTINFOHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPaymentInfoHead"; }
-};
-
-class TTablePrVoidPaySlips : public TBoundTable<PrVoidPaySlipsObject> {
- public:
-  TTablePrVoidPaySlips() : TBoundTable(u"COMPANY", IDTABLEPRVOIDPAYSLIPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrVoidPaySlips"; }
-};
-
-class TTablePrRsk201 : public TBoundTable<PrRSK201Object> {
- public:
-  TTablePrRsk201() : TBoundTable(u"COMPANY", IDTABLEPRRSK201) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrRsk201"; }
-};
-
-class TTablePrJournalLine : public TBoundTable<PrJournalLineObject> {
- public:
-  TTablePrJournalLine() : TBoundTable(u"COMPANY", IDTABLEPRJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrJournalLine"; }
-};
-
-class TTablePrPostedJournalLine : public TBoundTable<PrJournalLineObject> {
- public:
-  TTablePrPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPostedJournalLine"; }
-};
-
 class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentObject> {
  public:
   TTablePrLeaveHoursAdjustment() : TBoundTable(u"COMPANY", IDTABLEPRLEAVEHOURSADJUSTMENT) {}
@@ -80,60 +16,12 @@ class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentOb
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
 };
 
-class TTablePrEmployeeExtraJob : public TBoundTable<PrEmployeeExtraJobObject> {
- public:
-  TTablePrEmployeeExtraJob() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEEXTRAJOB) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrEmployeeExtraJob"; }
-};
-
-class TTablePrPayRun : public TBoundTable<PrPayRunObject> {
- public:
-  TTablePrPayRun() : TBoundTable(u"COMPANY", IDTABLEPRPAYRUN) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPayRun"; }
-};
-
-class TTablePrPayRunJournal : public TBoundTable<PrPayRunJournalObject> {
- public:
-  TTablePrPayRunJournal() : TBoundTable(u"COMPANY", IDTABLEPRPAYRUNJOURNAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPayRunJournal"; }
-};
-
-class TTablePrPostedPayRunJournal : public TBoundTable<PrPostedPayRunJournalObject> {
- public:
-  TTablePrPostedPayRunJournal() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYRUNJOURNAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPostedPayRunJournal"; }
-};
-
 class TTablePrKaupSkra : public TBoundTable<PRKaupSkraObject> {
  public:
   TTablePrKaupSkra() : TBoundTable(u"COMPANY", IDTABLEPRKAUPSKRA) {}
 
  protected:
   String ClassName() const override { return u"_TTablePrKaupSkra"; }
-};
-
-class TTablePrPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
- public:
-  TTablePrPaySlipLine() : TBoundTable(u"COMPANY", IDTABLEPRPAYSLIPLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPaySlipLine"; }
-};
-
-class TTablePrPostedPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
- public:
-  TTablePrPostedPaySlipLine() : TBoundTable(u"COMPANY", IDTABLEPRPOSTEDPAYSLIPLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrPostedPaySlipLine"; }
 };
 
 class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {

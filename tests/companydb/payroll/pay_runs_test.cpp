@@ -30,9 +30,9 @@ class PayRuns : public test::PayrollTablesTest {
  protected:
   PayRuns()
       : PayrollTablesTest({u"PRPAYRUN", u"PRFISTRP", u"PRFISTPP", u"PRDEDUCT", u"PRBATRAN",
-                           u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRPSLINE", u"PRPPSLIN",
+                           u"PRBATRDE", u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRPSLINE", u"PRPPSLIN",
                            u"PRPSHEAD", u"PRPPSHEA", u"GEMEMO", u"GEDEFREC", u"GECTRLN",
-                           u"GECTRLS"}) {}
+                           u"GECTRLS", u"GEEMPL", u"PRGENPC", u"PRPIHEAD", u"PRPILINE"}) {}
 
   String Text(const char16_t* property, int32_t id, const char16_t* field) {
     TvqTable& table = Table(property);
