@@ -7,19 +7,10 @@
 
 namespace brennic {
 
-TTablePrFishingTrips::TTablePrFishingTrips() { SetUpCompanyTable(*this, IDTABLEPRFISHINGTRIPS); }
-
 TTablePrKauptrygging::TTablePrKauptrygging() { SetUpCompanyTable(*this, IDTABLEPRKAUPTRYGGING); }
 
 TTablePrCollectorEntity::TTablePrCollectorEntity() {
   SetUpCompanyTable(*this, IDTABLEPRCOLLECTORENTITY);
-}
-
-TTablePrShips::TTablePrShips() { SetUpCompanyTable(*this, IDTABLEPRSHIPS); }
-
-void TTablePrShips::DoCreateFields() {
-  TvqTable::DoCreateFields();
-  BindRecordObject(*this, fObj);
 }
 
 }  // namespace brennic

@@ -4,16 +4,10 @@
 #pragma once
 
 #include "db/table/table.h"
+#include "tables/pr/fishing_trip_table.h"
+#include "tables/pr/ship_tables.h"
 
 namespace brennic {
-
-class TTablePrFishingTrips : public TvqTable {
- public:
-  TTablePrFishingTrips();
-
- protected:
-  String ClassName() const override { return u"_TTablePrFishingTrips"; }
-};
 
 class TTablePrKauptrygging : public TvqTable {
  public:
@@ -30,22 +24,6 @@ class TTablePrCollectorEntity : public TvqTable {
 
  protected:
   String ClassName() const override { return u"_TTablePrCollectorEntity"; }
-};
-
-class PRShipsObject;
-
-// PRSHIPS.DAT: index 2 is Code.
-class TTablePrShips : public TvqTable {
- public:
-  TTablePrShips();
-  PRShipsObject* Obj() const { return fObj; }
-
- protected:
-  void DoCreateFields() override;
-  String ClassName() const override { return u"_TTablePrShips"; }
-
- private:
-  PRShipsObject* fObj = nullptr;
 };
 
 }  // namespace brennic

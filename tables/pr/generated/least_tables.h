@@ -248,14 +248,6 @@ class TTablePrLabourUnionHead : public TBoundTable<PrLabourUnionHeadObject> {
   String ClassName() const override { return u"_TTablePrLabourUnionHead"; }
 };
 
-class TTablePrKaupSkra : public TBoundTable<PRKaupSkraObject> {
- public:
-  TTablePrKaupSkra() : TBoundTable(u"COMPANY", IDTABLEPRKAUPSKRA) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrKaupSkra"; }
-};
-
 class TTablePrPaySlipLine : public TBoundTable<PrPaySlipLineObject> {
  public:
   TTablePrPaySlipLine() : TBoundTable(u"COMPANY", IDTABLEPRPAYSLIPLINE) {}
@@ -288,14 +280,6 @@ class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
   String ClassName() const override { return u"_TTablePrFishingTrPp"; }
 };
 
-class TTablePrCrew : public TBoundTable<PRCrewObject> {
- public:
-  TTablePrCrew() : TBoundTable(u"COMPANY", IDTABLEPRCREW) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCrew"; }
-};
-
 class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
  public:
   TTablePrCrewPp() : TBoundTable(u"COMPANY", IDTABLEPRCREWPP) {}
@@ -304,20 +288,20 @@ class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
   String ClassName() const override { return u"_TTablePrCrewPp"; }
 };
 
-class TTablePRFishermenRanks : public TBoundTable<PrFishermenRanksObject> {
- public:
-  TTablePRFishermenRanks() : TBoundTable(u"COMPANY", IDTABLEPRFISHERMENRANKS) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePRFishermenRanks"; }
-};
-
 class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObject> {
  public:
   TTablePrCatchDivPercentages() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVPERCENTAGES) {}
 
  protected:
   String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
+};
+
+class TTablePrCatchDivision : public TBoundTable<PRCatchDivisionObject> {
+ public:
+  TTablePrCatchDivision() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVISION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrCatchDivision"; }
 };
 
 class TTablePrPensionFundLine : public TBoundTable<PrPensionFundLineObject> {
