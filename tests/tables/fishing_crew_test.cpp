@@ -190,6 +190,29 @@ TEST_F(FishingCrew, ARowsDatesAndDaysFollowItsTripItsFishermanAndItsStatus) {
   }
 }
 
+// Later checks keep the field of an earlier one, except the subscription days, which take it.
+TEST_F(FishingCrew, ACollectedRefusalPointsAtTheFirstFieldButTheSubscriptionDaysTakeIt) {
+  auto trips = TripOnTest();
+  auto crew = Open<TTablePrCrew>();
+  crew->LinkMaster(trips.get());
+  const struct {
+    TypedFieldValues typed;
+    const char16_t* focus;
+  } cases[] = {
+      {{{u"Employee", u"2"}, {u"FishermenRank", u"Q"}, {u"RegisteredDays", u"3"}},
+       u"FishermenRank"},
+      {{{u"Employee", u"2"}, {u"FishermenRank", u"H"}, {u"DateTo", u"09.03.2024"}},
+       u"VideoDays"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.focus));
+    crew->Insert();
+    Fill(*crew, c.typed);
+    EXPECT_EQ(CollectValidation(*database, *crew).focus, c.focus);
+    crew->Cancel();
+  }
+}
+
 TEST_F(FishingCrew, TheDefaultsLeaveTheDateThatIsBeingChanged) {
   auto trips = TripOnTest();
   auto crew = Open<TTablePrCrew>();

@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "companydb/generated/pr_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/messages.h"
 #include "records/definitions/generated/pr_records.h"
+#include "support/collected_validation.h"
 #include "support/field_values.h"
 #include "support/raised_message.h"
 #include "support/refused_write.h"
@@ -17,6 +19,7 @@
 #include "tables/pr/crew_tables.h"
 #include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/pr/fishing_trip_table.h"
+#include "tables/pr/generated/least_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
@@ -156,6 +159,19 @@ TEST_F(FishingTrips, ANewTripTakesTheNextNumberAndTheChosenShipsNameAndFactor) {
   trips->Obj()->PayRunRefreshPending()->SetAsBoolean(true);
   EXPECT_TRUE(trips->EditAllowed());
   trips->Cancel();
+}
+
+// Each check of a trip reports its own field: a refusal points at the last that failed.
+TEST_F(FishingTrips, ACollectedRefusalPointsAtTheLastFailedFieldAndTheCompanyHandsOutTheDetails) {
+  auto trips = Open<TTablePrFishingTrips>();
+  trips->Insert();
+  Fill(*trips, {{u"DateFrom", u"05.03.2024"}});
+  EXPECT_EQ(CollectValidation(*database, *trips).focus, u"FishingMethod");
+  trips->Cancel();
+  EXPECT_NE(dynamic_cast<TTablePrFishingTripCost*>(&tables::PrFishingTripCostTable(*database)),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TTablePrCatchDivision*>(&tables::PRCatchDivisionTable(*database)),
+            nullptr);
 }
 
 struct TripDeleteCase {
