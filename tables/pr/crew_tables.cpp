@@ -3,8 +3,10 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/pr_tables.h"
+#include "db/database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "db/transaction_scope.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
@@ -25,6 +27,8 @@ constexpr int32_t kCrewStatusList = 480;
 constexpr int32_t kCatchPartTypeList = 516;
 constexpr int32_t kAboard = 0, kAshore = 1, kSick = 2, kAbsent = 3, kStandIn = 4;
 constexpr int32_t kCtrlCrewDateFromLastFishingTrip = 24917;
+// PERSISTENT: the key of the crew by trip and employee.
+constexpr int32_t kCrewByTripAndEmployee = 4;
 // PERSISTENT: employee Status values.
 constexpr int32_t kEmployeeInactive = 1, kEmployeeLeft = 2;
 
@@ -72,6 +76,24 @@ class TCrewRuleWrites {
 }  // namespace
 
 TTablePrCrew::TTablePrCrew() { SetUpCompanyTable(*this, IDTABLEPRCREW); }
+
+TTablePrCrew::~TTablePrCrew() {
+  TvqDatabase* database = Database();
+  if (fCrewLookUp != nullptr && !(database != nullptr && database->Destroying())) {
+    delete fCrewLookUp;
+  }
+  fCrewLookUp = nullptr;
+}
+
+bool TTablePrCrew::FindCrewRow(int32_t tripId, const String& employee, int32_t& recordId) {
+  if (fCrewLookUp == nullptr) {
+    OpenTableForDatabase(Database(), fCrewLookUp, false);
+    fCrewLookUp->SetIndexNumber(kCrewByTripAndEmployee);
+  }
+  if (!fCrewLookUp->Findkey({Variant::Integer(tripId), Variant::Str(employee)})) return false;
+  recordId = fCrewLookUp->Obj()->RecordId()->GetAsInteger();
+  return true;
+}
 
 void TTablePrCrew::DoCreateFields() {
   TvqTable::DoCreateFields();
@@ -170,7 +192,10 @@ void TTablePrCrew::ApplyCrewDateDefaults(TCrewDateChanging changing) {
     }
   }
   const String employee = crew.Employee()->GetAsString();
-  if (company.GeEmployeeExists(employee, false)) {
+  // The services below read the company's crew table: when that is this table, halfway through
+  // a change of its own row, they would post the row unfinished, so it takes nothing from them.
+  const bool companyCrewTable = &tables::PrCrewTable(company) == this;
+  if (!companyCrewTable && company.GeEmployeeExists(employee, false)) {
     if (company.GetGeCtrlNumber(kCtrlCrewDateFromLastFishingTrip) == 1 && master != nullptr &&
         crew.CrewStatus()->GetAsInteger() != kSick) {
       const uint32_t from = CrewDate(crew.DateFrom());
@@ -287,9 +312,9 @@ void TTablePrCrew::Validate(StringList* warningMessage) {
       checks.On(crew.Employee(), u"Sjómaður %s er óvirkur", {FormatArg(shownEmployee)}, 3029645);
     } else if (employeeStatus == kEmployeeLeft) {
       checks.On(crew.Employee(), u"Sjómaður %s er hættur", {FormatArg(shownEmployee)}, 3029646);
-    } else if (company.PRCrewExists(crew.FishingTripID()->GetAsInteger(), employee, false) &&
-               tables::PrCrewTable(company).vqFieldByName(u"RecordId")->GetAsInteger() !=
-                   crew.RecordId()->GetAsInteger()) {
+    } else if (int32_t other = 0;
+               FindCrewRow(crew.FishingTripID()->GetAsInteger(), employee, other) &&
+               other != crew.RecordId()->GetAsInteger()) {
       checks.On(crew.Employee(),
                 u"Sjómaðurinn %s er þegar skráður í áhöfn fyrir þessa veiðiferð",
                 {FormatArg(shownEmployee)}, 3029940);
@@ -361,7 +386,7 @@ void TTablePrCrew::InternalPost() {
   }
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const String employee = fObj->Employee()->GetAsString();
-  if (company.PRCrewExists(fObj->FishingTripID()->GetAsInteger(), employee, false)) {
+  if (int32_t other = 0; FindCrewRow(fObj->FishingTripID()->GetAsInteger(), employee, other)) {
     throw Exception(FormatCatalogMessage(
         u"Sjómaðurinn %s - %s er þegar skráður í áhöfn fyrir þessa veiðiferð",
         {FormatArg(fObj->Employee()->GetText(true)), FormatArg(company.EmployeeName(employee))},

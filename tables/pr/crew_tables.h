@@ -1,6 +1,8 @@
 // The crew of a fishing trip (PRCREW.DAT: index 2 on FishingTripID, index 4 on FishingTripID
 // and Employee) with the day counts their pay is reckoned on, kept consistent with their dates;
 // and the plain crew data by fisherman and ship (PRCREWDA.DAT).
+//
+// The crew table owns fCrewLookUp, a second cursor on its own file for the duplicate checks.
 #pragma once
 
 #include "db/table/table.h"
@@ -20,6 +22,7 @@ struct TCrewDateChanging {
 class TTablePrCrew : public TvqTable {
  public:
   TTablePrCrew();
+  ~TTablePrCrew() override;
   PRCrewObject* Obj() const { return fObj; }
   void Validate(StringList* warningMessage) override;
 
@@ -56,8 +59,14 @@ class TTablePrCrew : public TvqTable {
  private:
   void ApplyStatus();
   void SetDays(TvqField* field, int32_t days);
+  // The crew row of the trip and employee through a cursor of this table's own: the company's
+  // crew table, which the look-up services read, may be this very table in the middle of an
+  // insert. recordId: the row's.
+  bool FindCrewRow(int32_t tripId, const String& employee, int32_t& recordId);
 
   PRCrewObject* fObj = nullptr;
+  // Opened on the first duplicate check and freed with the table.
+  TTablePrCrew* fCrewLookUp = nullptr;
   TCrewDateChanging fChanging;
   // Set while the rules write fields themselves: those writes start no rules of their own.
   bool fApplyingRules = false;

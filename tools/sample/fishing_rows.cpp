@@ -1,5 +1,7 @@
 #include "tools/sample/fishing_rows.h"
 
+#include <algorithm>
+
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 
@@ -77,7 +79,10 @@ void AppendFishingRows(const String& name, RecordImages& rows) {
   }
 }
 
-void AppendFishingCodeRows(const String& name, RecordImages& rows) {
+void AppendFishingCodeRows(const String& name, const InstallationPlan& plan, RecordImages& rows) {
+  const bool withWorkRows = std::any_of(plan.companies.begin(), plan.companies.end(),
+                                        [](const CompanyPlan& c) { return c.withWorkRows; });
+  if (!withWorkRows) return;
   if (name == u"LANDHARB") {
     rows.push_back(SampleRecord(SampleTable(name))
                        .Text(u"Code", u"H1")

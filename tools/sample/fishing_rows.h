@@ -14,7 +14,9 @@ inline constexpr int32_t kSampleFishingTripId = 9001;
 
 // Appends the rows of tableName; other tables are left alone.
 void AppendFishingRows(const String& tableName, RecordImages& rows);
-// The shared code lists' rows (landing harbours, fishing methods).
-void AppendFishingCodeRows(const String& tableName, RecordImages& rows);
+// The shared code lists' rows (landing harbours, fishing methods) the trip names, for a plan
+// with a company that holds the work rows; none otherwise.
+void AppendFishingCodeRows(const String& tableName, const InstallationPlan& plan,
+                           RecordImages& rows);
 
 }  // namespace brennic::sample

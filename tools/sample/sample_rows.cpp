@@ -248,7 +248,7 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
   } else if (name == u"CTRLVALU") {
     SystemValues(rows, plan);
   }
-  AppendFishingCodeRows(name, rows);
+  AppendFishingCodeRows(name, plan, rows);
   if (PlanHasStepRows(plan)) AppendInstallationStepRows(name, rows);
   for (const TableRows& extra : plan.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
