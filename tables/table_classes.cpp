@@ -43,6 +43,9 @@
 #include "tables/pr/pay_settings_tables.h"
 #include "tables/pr/pension_union_tables.h"
 #include "tables/pr/tax_card_tables.h"
+#include "tables/pr/crew_tables.h"
+#include "tables/pr/fishermen_rank_tables.h"
+#include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/system/country_table.h"
 // The number series.
 #include "tables/ge/number_series_table.h"
@@ -657,6 +660,14 @@ void RegisterTableClasses() {
        &NewTable<TTableSOComputersInRegister>},
       // The company tables the shared code tables are checked against.
       {u"_TTablePrShips", IDTABLEPRSHIPS, &NewTable<TTablePrShips>},
+      // The catch-share registers, fishing trips, their costs and crews.
+      {u"_TTablePRFishermenRanks", IDTABLEPRFISHERMENRANKS, &NewTable<TTablePRFishermenRanks>},
+      {u"_TTablePrKaupSkra", IDTABLEPRKAUPSKRA, &NewTable<TTablePrKaupSkra>},
+      {u"_TTablePrShipDivPercentages", IDTABLEPRSHIPDIVPERCENTAGES,
+       &NewTable<TTablePrShipDivPercentages>},
+      {u"_TTablePrFishingTripCost", IDTABLEPRFISHINGTRIPCOST, &NewTable<TTablePrFishingTripCost>},
+      {u"_TTablePrCrew", IDTABLEPRCREW, &NewTable<TTablePrCrew>},
+      {u"_TTablePrCrewData", IDTABLEPRCREWDAT, &NewTable<TTablePrCrewData>},
       // File links, their folders and content, and picture links.
       {u"_TTableGeFileLink", IDTABLEGEFILELINKS, &NewTable<TTableGeFileLink>},
       {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &NewTable<TTableGeFilePath>},

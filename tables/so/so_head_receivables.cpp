@@ -18,6 +18,7 @@
 #include "records/definitions/generated/so_records.h"
 #include "tables/ar/ledger_codes_table.h"
 #include "tables/so/generated/least_tables.h"
+#include "tables/so/so_misc_table.h"
 #include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_helpers.h"

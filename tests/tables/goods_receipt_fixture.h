@@ -17,6 +17,11 @@
 
 namespace brennic::test {
 
+// PERSISTENT: company settings of the receipt's price calculation.
+inline constexpr int32_t kCtrlSelection1 = 17158;
+inline constexpr int32_t kCtrlTolerance1 = 17159;
+inline constexpr int32_t kCtrlBasis = 17990;
+
 class GoodsReceiptTest : public PlannedTablesTest {
  protected:
   // PERSISTENT: LineInputType of item and cost lines.

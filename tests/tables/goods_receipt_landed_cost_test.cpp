@@ -20,9 +20,6 @@ namespace brennic::test {
 namespace {
 
 // PERSISTENT: company settings of the price calculation and the price log's receipt origin.
-constexpr int32_t kCtrlSelection1 = 17158;
-constexpr int32_t kCtrlTolerance1 = 17159;
-constexpr int32_t kCtrlBasis = 17990;
 constexpr int32_t kCtrlPriceDecimals = 17165;
 constexpr int32_t kFixedNumber = 81;
 constexpr char16_t kVendor[] = u"          V7";

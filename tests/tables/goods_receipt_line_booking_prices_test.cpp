@@ -9,6 +9,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "records/definitions/generated/in_records.h"
 #include "support/raised_message.h"
 #include "tables/goods_receipt_fixture.h"
 

@@ -11,9 +11,6 @@ namespace brennic::test {
 namespace {
 
 // PERSISTENT: company settings of the price calculation.
-constexpr int32_t kCtrlSelection1 = 17158;
-constexpr int32_t kCtrlTolerance1 = 17159;
-constexpr int32_t kCtrlBasis = 17990;
 constexpr int32_t kCtrlSpreadByWeight = 18007;
 constexpr int32_t kCtrlPurchaseFactor = 17992;
 

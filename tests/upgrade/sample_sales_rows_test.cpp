@@ -79,7 +79,7 @@ const bool kSalesOrders = RegisterExpectedChanges({
 
 // One totals row of customer 500 (right-justified, as customer numbers are stored) and
 // warehouse AP, its texts as the table holds them.
-struct TotalsRow {
+struct SalesTotalsRow {
   const char16_t* period;
   const char16_t* item;
   const char16_t* salesPerson;
@@ -89,9 +89,9 @@ struct TotalsRow {
   const char16_t *invoiceCount, *itemInvoiceCount;
 };
 
-std::vector<Fields> TotalsRows(std::initializer_list<TotalsRow> rows) {
+std::vector<Fields> TotalsRows(std::initializer_list<SalesTotalsRow> rows) {
   std::vector<Fields> fields;
-  for (const TotalsRow& r : rows) {
+  for (const SalesTotalsRow& r : rows) {
     fields.push_back(SalesTotalsFields(
         {r.period, r.item, u"         500", r.salesPerson, u"AP", r.lastDate, r.lastPrice,
          r.lastDiscount, r.lastQuantity, r.netAmount, r.netAmountWithTax, r.discount, r.quantity,

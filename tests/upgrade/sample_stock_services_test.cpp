@@ -13,7 +13,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr char16_t kItem[] = u"LAGERVARA";
+constexpr char16_t kStockItem[] = u"LAGERVARA";
 constexpr int32_t kWarehousesInUse = 10;  // control number "IN-WAREHOUSES"
 
 // 353: the confirmed order line adds its 2 to the counted warehouse's row, and nothing else of
@@ -21,7 +21,7 @@ constexpr int32_t kWarehousesInUse = 10;  // control number "IN-WAREHOUSES"
 // 438: the posted line of invoice 1010 (head 5) is summed into the rebuilt sales totals.
 const bool kStockRows = RegisterExpectedChanges({
     {.table = u"INITMWH",
-     .changed = {{.which = {{u"ItemCode", kItem}, {u"Warehouse", u"AP"}},
+     .changed = {{.which = {{u"ItemCode", kStockItem}, {u"Warehouse", u"AP"}},
                   .after = {{u"QuantityUndispatchedSalesOrder", u"2"}}}},
      .steps = {353}},
     {.table = u"INSERLTR",
@@ -30,7 +30,7 @@ const bool kStockRows = RegisterExpectedChanges({
      .steps = {435}},
     {.table = u"SOTOTALS",
      .added = {{{u"Period", u"201903"},
-                {u"ItemCode", kItem},
+                {u"ItemCode", kStockItem},
                 {u"Customer", u"         500"},
                 {u"SalesPerson", u"JON"},
                 {u"Warehouse", u"AP"},
@@ -52,7 +52,7 @@ struct OnHand {
 
 OnHand FullOnHand(TvqDefaultDatabase& database) {
   OnHand figures;
-  database.InVentOnHand(kItem, figures.quantity, figures.backOrders, figures.purchaseOrders,
+  database.InVentOnHand(kStockItem, figures.quantity, figures.backOrders, figures.purchaseOrders,
                         figures.journals, figures.booked, u"", false);
   return figures;
 }
@@ -64,19 +64,19 @@ TEST(SampleStockServices, StockSerialAndTotalsAnswerAfterTheUpgrade) {
     ConnectToCompany(forn, copy, u"FORN");
     // 10 in AP and 5 in BR, which is left out of the totals while warehouses are in use.
     EXPECT_EQ(FullOnHand(forn).quantity, 10);
-    EXPECT_EQ(forn.InVentOnHandTotal(kItem, u""), 15);
+    EXPECT_EQ(forn.InVentOnHandTotal(kStockItem, u""), 15);
 
     // After 28.02.2019 the sale of 1 and a receipt of 3 into AP.
     const int32_t endOfFebruary = static_cast<int32_t>(PackDateRec(2019, 2, 28));
-    EXPECT_EQ(forn.InVentOnHandForItem(kItem, endOfFebruary, u""), 13);
-    EXPECT_EQ(forn.InVentOnHandForItem(kItem, endOfFebruary, u"AP"), 8);
-    EXPECT_EQ(forn.InVentOnHandForItem(kItem, endOfFebruary, u"BR"), 5);
-    EXPECT_EQ(forn.InVentOnHandForItem(kItem, 0, u""), 15);
+    EXPECT_EQ(forn.InVentOnHandForItem(kStockItem, endOfFebruary, u""), 13);
+    EXPECT_EQ(forn.InVentOnHandForItem(kStockItem, endOfFebruary, u"AP"), 8);
+    EXPECT_EQ(forn.InVentOnHandForItem(kStockItem, endOfFebruary, u"BR"), 5);
+    EXPECT_EQ(forn.InVentOnHandForItem(kStockItem, 0, u""), 15);
 
     TSerialNumberCollection serials;
     forn.LoadInSerialTrans(IDTABLESOPOSTEDLINE, 5, 1, serials);
     ASSERT_EQ(serials.Count(), 1);
-    EXPECT_EQ(serials.GetSerialNumberItem(0).ItemCode, kItem);
+    EXPECT_EQ(serials.GetSerialNumberItem(0).ItemCode, kStockItem);
     EXPECT_EQ(serials.GetSerialNumberItem(0).SerialNumber, u"LV-1001");
     EXPECT_EQ(serials.GetSerialNumberItem(0).WarrantyEnd,
               static_cast<int32_t>(PackDateRec(2021, 3, 10)));
@@ -85,7 +85,7 @@ TEST(SampleStockServices, StockSerialAndTotalsAnswerAfterTheUpgrade) {
     forn.SetGeCtrlNumber(kWarehousesInUse, 0);
     forn.ClearStoreValue();
     EXPECT_EQ(FullOnHand(forn).quantity, 15);
-    EXPECT_EQ(forn.InVentOnHandTotal(kItem, u""), 15);
+    EXPECT_EQ(forn.InVentOnHandTotal(kStockItem, u""), 15);
   }
   ShutdownDatabaseRegistry();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/exception.h"
 #include "tools/sample/deposit_rows.h"
+#include "tools/sample/fishing_rows.h"
 #include "tools/sample/general_rows.h"
 #include "tools/sample/journal_line_rows.h"
 #include "tools/sample/sample_definitions.h"
@@ -70,19 +71,13 @@ void Periods(RecordImages& rows, const String& table) {
 void WorkRows(const String& name, RecordImages& rows) {
   AppendDepositRows(name, rows);
   AppendGeneralRows(name, rows);
+  AppendFishingRows(name, rows);
   AppendJournalLineRows(name, rows);
   const SampleTableDef& t = SampleTable(name);
   if (name == u"GEPERIOD" || name == u"PRYEAR") {
     Periods(rows, name);
   } else if (name == u"IDRLINKS" || name == u"IDALINKS") {
     rows.push_back(SampleRecord(t).Text(u"PeriodId", u"2023").Text(u"RSKNumber", u"4.01").Bytes());
-  } else if (name == u"PRFISTRP") {
-    rows.push_back(SampleRecord(t)
-                       .Text(u"TripNumber", u"1")
-                       .Text(u"Ship", u"1010")
-                       .Date(u"DateFrom", 2024, 3, 1)
-                       .Date(u"DateTo", 2024, 3, 9)
-                       .Bytes());
   } else if (name == u"PRCOLENT") {
     rows.push_back(SampleRecord(t)
                        .Text(u"Code", u"L001")
@@ -261,6 +256,7 @@ RecordImages InstallationTableRows(const String& name, const InstallationPlan& p
   } else if (name == u"CTRLVALU") {
     SystemValues(rows, plan);
   }
+  AppendFishingCodeRows(name, plan, rows);
   if (PlanHasStepRows(plan)) AppendInstallationStepRows(name, rows);
   for (const TableRows& extra : plan.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());

@@ -16,28 +16,12 @@ class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentOb
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
 };
 
-class TTablePrKaupSkra : public TBoundTable<PRKaupSkraObject> {
- public:
-  TTablePrKaupSkra() : TBoundTable(u"COMPANY", IDTABLEPRKAUPSKRA) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrKaupSkra"; }
-};
-
 class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
  public:
   TTablePrFishingTrPp() : TBoundTable(u"COMPANY", IDTABLEPRFISHINGTRPP) {}
 
  protected:
   String ClassName() const override { return u"_TTablePrFishingTrPp"; }
-};
-
-class TTablePrCrew : public TBoundTable<PRCrewObject> {
- public:
-  TTablePrCrew() : TBoundTable(u"COMPANY", IDTABLEPRCREW) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCrew"; }
 };
 
 class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
@@ -48,20 +32,20 @@ class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
   String ClassName() const override { return u"_TTablePrCrewPp"; }
 };
 
-class TTablePRFishermenRanks : public TBoundTable<PrFishermenRanksObject> {
- public:
-  TTablePRFishermenRanks() : TBoundTable(u"COMPANY", IDTABLEPRFISHERMENRANKS) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePRFishermenRanks"; }
-};
-
 class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObject> {
  public:
   TTablePrCatchDivPercentages() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVPERCENTAGES) {}
 
  protected:
   String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
+};
+
+class TTablePrCatchDivision : public TBoundTable<PRCatchDivisionObject> {
+ public:
+  TTablePrCatchDivision() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVISION) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrCatchDivision"; }
 };
 
 }  // namespace brennic

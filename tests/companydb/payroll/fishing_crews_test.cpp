@@ -21,8 +21,8 @@ class FishingCrews : public test::PayrollTablesTest {
  protected:
   FishingCrews()
       : PayrollTablesTest({u"PRCREW", u"PRFISTRP", u"PRFISTPP", u"PRRANKS", u"PRDEDUCT",
-                            u"PRCDVPCT", u"SHIPS", u"GEDIM1", u"GEEMPL", u"GEMEMO", u"GEDEFREC",
-                            u"GEDEFHEA", u"NATION", u"GECTRLN", u"PRGENPC"}) {}
+                           u"PRCDVPCT", u"SHIPS", u"PRSHIPS", u"GEDIM1", u"GEEMPL", u"GEMEMO",
+                           u"GEDEFREC", u"GEDEFHEA", u"NATION", u"GECTRLN", u"PRGENPC"}) {}
 
   int32_t Trip(const char16_t* number, const char16_t* ship, uint32_t from, uint32_t vacationEnd) {
     return Add(u"PrFishingTripsTable", {{u"TripNumber", S(number)}, {u"Ship", S(ship)},
