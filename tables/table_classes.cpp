@@ -35,6 +35,7 @@
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
+#include "tables/or/grant_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/system/country_table.h"
@@ -184,6 +185,7 @@
 #include "tables/or/career_tables.h"
 #include "tables/or/member_table.h"
 #include "tables/or/membership_tables.h"
+#include "tables/or/fund_table.h"
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
@@ -458,6 +460,7 @@ void RegisterTableClasses() {
       {u"_TTableORMemCareer", IDTABLEORMEMCAREER, &NewTable<TTableORMemCareer>},
       {u"_TTableORMemberShipLookup", 0, &NewTable<TTableORMemberShipLookup>},
       {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, &NewTable<TTableORMemberShip>},
+      {u"_TTableOrFund", IDTABLEDOFUNDS, &NewTable<TTableOrFund>},
       // Default records, tokens, menus and OAuth client settings.
       {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &NewTable<TTableGEDefaultRec>},
       {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &NewTable<TTableGEDefaultRecHead>},

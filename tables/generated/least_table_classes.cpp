@@ -50,7 +50,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrEmployeePensionFunds", IDTABLEPREMPLOYEEPENSIONFUND, u"COMPANY", true, u"PrEmployeePensionFundsObject", &NewTable<TTablePrEmployeePensionFunds>},
     {u"_TTablePrEmployeeLabourUnions", IDTABLEPREMPLOYEELABOURUNION, u"COMPANY", true, u"PrEmployeeLabourUnionsObject", &NewTable<TTablePrEmployeeLabourUnions>},
     {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB, u"COMPANY", true, u"PrEmployeeExtraJobObject", &NewTable<TTablePrEmployeeExtraJob>},
-    {u"_TTableOrFund", IDTABLEDOFUNDS, u"COMPANY", true, u"DoFundObject", &NewTable<TTableOrFund>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},

@@ -41,14 +41,6 @@ class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
   String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
 };
 
-class TTableOrFund : public TBoundTable<DoFundObject> {
- public:
-  TTableOrFund() : TBoundTable(u"COMPANY", IDTABLEDOFUNDS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFund"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
