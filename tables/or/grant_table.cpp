@@ -76,8 +76,10 @@ void TTableORGrant::DoCreateFields() {
   grant.Group()->SubViewid = kGrantGroupSubView;
   fFundName = vqFieldByName(u"FundName", true);
   fFundName->SetDisplayLabel(FormatCatalogMessage(u"Nafn sjóðs", {}, 3027885));
+  // The memos are read only for a user who shows them: the rows alone cost no memo reads.
   for (int i = 0; i < kDescriptionCount; ++i) {
     fDescriptions[i] = vqFieldByName(kGrantDescriptions[i].name, true);
+    fDescriptions[i]->SetActive(false);
   }
   for (TvqField* travel :
        {grant.AllowsTravelCost(), grant.AmountPerUnitOfTravel(), grant.StaticTravelAmount()}) {
@@ -113,16 +115,14 @@ void TTableORGrant::DoOnNewRecord() {
   }
 }
 
-void TTableORGrant::DoOnCalcFields() {
-  TBoundTable::DoOnCalcFields();
-  if (fFundName != nullptr && fFundName->Active()) {
-    fFundName->SetAsString(DefaultDatabase(*this).OrFundName(Obj()->FundCode()->GetAsString()));
-  }
-}
-
 void TTableORGrant::DoLookupFields() {
   TBoundTable::DoLookupFields();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
+  // The fund's name is a look-up field as the descriptions are: the table has no other
+  // calculated fields, so it is filled with them.
+  if (fFundName != nullptr && fFundName->Active()) {
+    fFundName->SetAsString(company.OrFundName(Obj()->FundCode()->GetAsString()));
+  }
   const int32_t recordId = Obj()->RecordId()->GetAsInteger();
   for (int i = 0; i < kDescriptionCount; ++i) {
     TvqField* description = fDescriptions[i];

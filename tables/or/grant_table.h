@@ -33,7 +33,6 @@ class TTableORGrant : public TBoundTable<ORGrantObject> {
   TvqField* DescriptionByName(const String& name) const;
 
  protected:
-  void DoOnCalcFields() override;
   void DoOnNewRecord() override;
   // The row and its memos are written or deleted together in the table's own transaction.
   void InternalDelete() override;
