@@ -186,6 +186,7 @@
 #include "tables/or/member_table.h"
 #include "tables/or/membership_tables.h"
 #include "tables/or/fund_table.h"
+#include "tables/or/tax_card_tables.h"
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
@@ -461,6 +462,12 @@ void RegisterTableClasses() {
       {u"_TTableORMemberShipLookup", 0, &NewTable<TTableORMemberShipLookup>},
       {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, &NewTable<TTableORMemberShip>},
       {u"_TTableOrFund", IDTABLEDOFUNDS, &NewTable<TTableOrFund>},
+      {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE,
+       &NewTable<TTableOrTaxCardAccumulate>},
+      {u"_TTableOrTaxCard", IDTABLEORTAXCARD, &NewTable<TTableOrTaxCard>},
+      {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, &NewTable<TTableOrTaxCardSpouse>},
+      {u"_TTableOrTaxCalculation", IDTABLEORTAXCALCULATION, &NewTable<TTableOrTaxCalculation>},
+      {u"_TTableORMemberTax", IDTABLEORMEMBERTAX, &NewTable<TTableORMemberTax>},
       // Default records, tokens, menus and OAuth client settings.
       {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &NewTable<TTableGEDefaultRec>},
       {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &NewTable<TTableGEDefaultRecHead>},

@@ -321,30 +321,6 @@ class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
   String ClassName() const override { return u"_TTableORLotteryTickets"; }
 };
 
-class TTableOrTaxCard : public TBoundTable<OrTaxCardObject> {
- public:
-  TTableOrTaxCard() : TBoundTable(u"COMPANY", IDTABLEORTAXCARD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCard"; }
-};
-
-class TTableOrTaxCardSpouse : public TBoundTable<OrTaxCardObject> {
- public:
-  TTableOrTaxCardSpouse() : TBoundTable(u"COMPANY", IDTABLEORTAXCARDSPOUSE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCardSpouse"; }
-};
-
-class TTableOrTaxCardAccumulate : public TBoundTable<OrTaxCardAccumulateObject> {
- public:
-  TTableOrTaxCardAccumulate() : TBoundTable(u"COMPANY", IDTABLEORTAXCARDACCUMULATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCardAccumulate"; }
-};
-
 class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject> {
  public:
   TTableORMemberFeeTransHead() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANSHEAD) {}
