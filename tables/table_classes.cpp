@@ -185,6 +185,7 @@
 #include "tables/or/career_tables.h"
 #include "tables/or/member_table.h"
 #include "tables/or/membership_tables.h"
+#include "tables/or/fund_code_tables.h"
 #include "tables/or/fund_table.h"
 #include "tables/or/tax_card_tables.h"
 // The user companies, user groups, rights and API keys.
@@ -462,6 +463,9 @@ void RegisterTableClasses() {
       {u"_TTableORMemberShipLookup", 0, &NewTable<TTableORMemberShipLookup>},
       {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, &NewTable<TTableORMemberShip>},
       {u"_TTableOrFund", IDTABLEDOFUNDS, &NewTable<TTableOrFund>},
+      {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, &NewTable<TTableOrFundTrans>},
+      {u"_TTableOrFundGroup", IDTABLEDOFUNDGROUPS, &NewTable<TTableOrFundGroup>},
+      {u"_TTableOrGrantDenial", IDTABLEORGRANTDENIAL, &NewTable<TTableOrGrantDenial>},
       {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE,
        &NewTable<TTableOrTaxCardAccumulate>},
       {u"_TTableOrTaxCard", IDTABLEORTAXCARD, &NewTable<TTableOrTaxCard>},

@@ -2,12 +2,17 @@
 // with ledger rows in both, so that a fund or grant can be booked in either.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <vector>
 
 #include "companydb/planned_company_fixture.h"
 #include "companydb/setting_ids.h"
 #include "db/table_ids.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
+#include "support/collected_validation.h"
 #include "support/field_values.h"
 #include "support/row_insert.h"
 
@@ -47,6 +52,17 @@ class MemberFundsTest : public PlannedCompanyTest {
     return InsertRowInto(*db.Factory(tableId, u"COMPANY"), values);
   }
   static String Id(int32_t recordId) { return IntToStr(recordId); }
+  // The refusal holds one message for each part, each part in one of them, and points at focus
+  // (when given); no parts: nothing was refused.
+  static void ExpectRefusal(const CollectedValidation& refusal,
+                            const std::vector<const char16_t*>& parts, const char16_t* focus) {
+    EXPECT_EQ(CollectedMessages(refusal.text).size(), parts.size()) << ToUtf8(refusal.text);
+    for (const char16_t* part : parts) {
+      EXPECT_NE(refusal.text.find(part), String::npos) << ToUtf8(part) << "\n"
+                                                       << ToUtf8(refusal.text);
+    }
+    if (focus != nullptr) EXPECT_EQ(refusal.focus, focus);
+  }
 
   int32_t alfaBank = 0, betaBank = 0;
 };

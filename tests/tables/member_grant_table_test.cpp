@@ -133,12 +133,7 @@ TEST_F(MemberGrants, ChecksRefuseInOrderAndPointAtTheLastFailingField) {
     for (const auto& [field, value] : c.values) grants->vqFieldByName(field)->SetAsVariant(value);
     const CollectedValidation refusal = CollectValidation(*database, *grants);
     grants->Cancel();
-    EXPECT_EQ(CollectedMessages(refusal.text).size(), c.messages.size()) << ToUtf8(refusal.text);
-    for (const char16_t* part : c.messages) {
-      EXPECT_NE(refusal.text.find(part), String::npos) << ToUtf8(part) << "\n"
-                                                       << ToUtf8(refusal.text);
-    }
-    if (c.focus != nullptr) EXPECT_EQ(refusal.focus, c.focus);
+    ExpectRefusal(refusal, c.messages, c.focus);
   }
 }
 

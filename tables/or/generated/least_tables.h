@@ -217,22 +217,6 @@ class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
   String ClassName() const override { return u"_TTableORLotteryDraw"; }
 };
 
-class TTableOrFundGroup : public TBoundTable<DoFundGroupObject> {
- public:
-  TTableOrFundGroup() : TBoundTable(u"COMPANY", IDTABLEDOFUNDGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFundGroup"; }
-};
-
-class TTableOrGrantDenial : public TBoundTable<ORGrantDenialCodeObject> {
- public:
-  TTableOrGrantDenial() : TBoundTable(u"COMPANY", IDTABLEORGRANTDENIAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrGrantDenial"; }
-};
-
 class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
  public:
   TTableORFeeType() : TBoundTable(u"COMPANY", IDTABLEORFEETYPE) {}
@@ -303,14 +287,6 @@ class TTableDoMediaType : public TBoundTable<DoMediaObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoMediaType"; }
-};
-
-class TTableOrFundTrans : public TBoundTable<DoTransObject> {
- public:
-  TTableOrFundTrans() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFundTrans"; }
 };
 
 class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
