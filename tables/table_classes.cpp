@@ -35,6 +35,7 @@
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
+#include "tables/or/grant_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/pr/collector_tables.h"
@@ -193,6 +194,9 @@
 #include "tables/or/career_tables.h"
 #include "tables/or/member_table.h"
 #include "tables/or/membership_tables.h"
+#include "tables/or/fund_code_tables.h"
+#include "tables/or/fund_table.h"
+#include "tables/or/tax_card_tables.h"
 // The user companies, user groups, rights and API keys.
 #include "tables/ge/file_link_tables.h"
 #include "tables/ge/image_link_table.h"
@@ -510,6 +514,16 @@ void RegisterTableClasses() {
       {u"_TTableORMemCareer", IDTABLEORMEMCAREER, &NewTable<TTableORMemCareer>},
       {u"_TTableORMemberShipLookup", 0, &NewTable<TTableORMemberShipLookup>},
       {u"_TTableORMemberShip", IDTABLEORMEMBERSHIP, &NewTable<TTableORMemberShip>},
+      {u"_TTableOrFund", IDTABLEDOFUNDS, &NewTable<TTableOrFund>},
+      {u"_TTableOrFundTrans", IDTABLEDOTRANSACTIONS, &NewTable<TTableOrFundTrans>},
+      {u"_TTableOrFundGroup", IDTABLEDOFUNDGROUPS, &NewTable<TTableOrFundGroup>},
+      {u"_TTableOrGrantDenial", IDTABLEORGRANTDENIAL, &NewTable<TTableOrGrantDenial>},
+      {u"_TTableOrTaxCardAccumulate", IDTABLEORTAXCARDACCUMULATE,
+       &NewTable<TTableOrTaxCardAccumulate>},
+      {u"_TTableOrTaxCard", IDTABLEORTAXCARD, &NewTable<TTableOrTaxCard>},
+      {u"_TTableOrTaxCardSpouse", IDTABLEORTAXCARDSPOUSE, &NewTable<TTableOrTaxCardSpouse>},
+      {u"_TTableOrTaxCalculation", IDTABLEORTAXCALCULATION, &NewTable<TTableOrTaxCalculation>},
+      {u"_TTableORMemberTax", IDTABLEORMEMBERTAX, &NewTable<TTableORMemberTax>},
       // Default records, tokens, menus and OAuth client settings.
       {u"_TTableGEDefaultRec", IDTABLEGEDEFAULTRECORDS, &NewTable<TTableGEDefaultRec>},
       {u"_TTableGEDefaultRecHead", IDTABLEGEDEFAULTRECORDSHEAD, &NewTable<TTableGEDefaultRecHead>},

@@ -26,7 +26,7 @@ namespace {
 constexpr int32_t kAllowNotStarted = 21, kAllowFinished = 22;
 constexpr int32_t kNotStarted = 0, kFinished = 3;
 constexpr int32_t kDimensionMandatory[] = {25050, 25051, 25052};
-constexpr int32_t kRequestOpen = 0, kRequestInProgress = 1, kRequestInvoiced = 8;
+constexpr int32_t kValidatedRequestOpen = 0, kValidatedRequestInProgress = 1, kValidatedRequestInvoiced = 8;
 constexpr int32_t kUnitsByCode = 1;
 
 const char16_t kSuffix[] = u".  Dagbók: %s Lína: %s";
@@ -214,11 +214,11 @@ void JournalLineChecks::CheckRequest() {
   }
   TvqTable& requests = tables::GeRequestTable(company);
   const int32_t status = requests.vqFieldByName(u"Status")->GetAsInteger();
-  if (status != kRequestOpen && status != kRequestInProgress) {
+  if (status != kValidatedRequestOpen && status != kValidatedRequestInProgress) {
     Fail(u"Verkbeiðni %s er ekki með stöðuna \"Í vinnslu\".  Dagbók: %s Lína: %s", {request},
          3044412, row.JobRequestId());
   }
-  if (status == kRequestInvoiced) {
+  if (status == kValidatedRequestInvoiced) {
     Fail(u"Verkbeiðni %s er með stöðuna \"Reikningsfærð\".  Dagbók: %s Lína: %s", {request},
          3053703, row.JobRequestId());
   }

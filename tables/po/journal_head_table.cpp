@@ -37,7 +37,7 @@ constexpr int32_t kMiscQualityNote = 7;
 constexpr int32_t kHiddenQualityBox = 5;  // QualityCheckBox6
 // Look-up views of the head's fields.
 constexpr int32_t kViewCountries = 12033, kViewPurchasePersons = 10270, kViewWarehouses = 9221,
-                  kViewDim1 = 10242, kViewDim2 = 10243, kViewDim3 = 10244;
+                  kHeadViewDim1 = 10242, kHeadViewDim2 = 10243, kHeadViewDim3 = 10244;
 
 constexpr const char16_t* kQualityNames[] = {
     u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3",   u"QualityCheckBox4",
@@ -125,9 +125,9 @@ void TTablePOrderJournalHead::DoCreateFields() {
                {row.CurrencyCode(), IDTABLECURRENCYHEADS},
                {row.PurchasePerson(), kViewPurchasePersons},
                {row.Warehouse(), kViewWarehouses},
-               {row.Dim1(), kViewDim1},
-               {row.Dim2(), kViewDim2},
-               {row.Dim3(), kViewDim3}};
+               {row.Dim1(), kHeadViewDim1},
+               {row.Dim2(), kHeadViewDim2},
+               {row.Dim3(), kHeadViewDim3}};
   for (const auto& view : views) view.field->Viewid = view.view;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (company == nullptr) return;

@@ -17,7 +17,7 @@
 #include "support/raised_message.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/pj/job_table.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/grant_table.h"
 
 namespace brennic::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "tables/donation_tables_fixture.h"
 #include "tables/ge/location_tables.h"
 #include "tables/gl/bank_account_tables.h"
+#include "tables/or/fund_code_tables.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic::test {

@@ -13,8 +13,14 @@ namespace {
 sample::InstallationPlan PlanOf(std::initializer_list<const char16_t*> tables,
                                bool withTemplates) {
   sample::InstallationPlan plan;
+  // The system values too: a table class may read the data's program version when it opens.
   plan.tables = {u"GECOMP"};
-  for (const char16_t* table : tables) plan.tables.emplace_back(table);
+  bool systemValues = false;
+  for (const char16_t* table : tables) {
+    plan.tables.emplace_back(table);
+    systemValues = systemValues || plan.tables.back() == u"CTRLVALU";
+  }
+  if (!systemValues) plan.tables.emplace_back(u"CTRLVALU");
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = withTemplates;
   return plan;

@@ -9,7 +9,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "support/scoped_country.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/grant_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "upgrade/step_fixture.h"
 

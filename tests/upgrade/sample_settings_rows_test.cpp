@@ -16,6 +16,9 @@
 #include "support/sample/table_file_reader.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/ge/users_control_values_table.h"
+#include "tables/or/fund_code_tables.h"
+#include "tables/or/grant_table.h"
+#include "tables/or/tax_card_tables.h"
 #include "tools/sample/sample_variants.h"
 #include "upgrade/step_fixture.h"
 #include "upgrade/upgraded_sample.h"
@@ -258,6 +261,43 @@ TEST(SampleSettingsRows, TheKeptGroupsAnswerThroughTheirClass) {
     reasons->SetIndexNumber(1);
     ASSERT_TRUE(reasons->Findkey({Variant::Integer(28), Variant::Str(u"0")}));
     EXPECT_EQ(Trim(reasons->MemoText()->GetAsString()), u"Skyring astaedu");
+  }
+  ShutdownDatabaseRegistry();
+}
+
+// FORN's fund rows after the run, read through their classes on a copy of the upgraded files:
+// the grants and fund transactions show their fund's and grant's names, and the member's own
+// and spouse's cards, alike in dates, each pass against their own file.
+TEST(SampleSettingsRows, TheMemberFundRowsAnswerThroughTheirClasses) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  {
+    TvqDefaultDatabase forn;
+    ConnectToCompany(forn, copy, u"FORN");
+    const auto grants = forn.Factory<TTableORGrant>();
+    grants->FundName()->SetActive(true);
+    grants->SetIndexNumber(1);
+    ASSERT_TRUE(grants->Findkey({Variant::Str(u"F6"), Variant::Str(u"G1")}));
+    EXPECT_EQ(grants->FundName()->GetAsString(), u"Sjukrasjodur");
+    const auto transactions = forn.Factory<TTableOrFundTrans>();
+    transactions->FundName()->SetActive(true);
+    transactions->GrantName()->SetActive(true);
+    transactions->Refresh();
+    transactions->First();
+    ASSERT_FALSE(transactions->Eof());
+    EXPECT_EQ(transactions->FundName()->GetAsString(), u"Sjukrasjodur");
+    EXPECT_EQ(transactions->GrantName()->GetAsString(), u"Styrkur 2016");
+    const auto cardsPass = [&](TTableOrTaxCard& cards) {
+      int passed = 0;
+      for (cards.First(); !cards.Eof(); cards.Next()) {
+        cards.Edit();
+        cards.Validate(nullptr);  // raises on a refusal
+        cards.Cancel();
+        ++passed;
+      }
+      return passed;
+    };
+    EXPECT_EQ(cardsPass(*forn.Factory<TTableOrTaxCard>()), 2);
+    EXPECT_EQ(cardsPass(*forn.Factory<TTableOrTaxCardSpouse>()), 2);
   }
   ShutdownDatabaseRegistry();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/field/text_justify.h"
 #include "db/table_ids.h"
 #include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_definitions.h"
@@ -192,6 +193,93 @@ void PostedPaymentLines(RecordImages& rows) {
                {{1, u"G0", 2016, 5, 1, 0, 2000000}, {2, u"G1", 2016, 5, 1, 2, 2000000}});
 }
 
+// The grants' fund F6 with its group, a fund booked in another company, a denial code, the tax
+// cards of a member and his spouse with the allowance carried over, and fund transactions of a
+// grant and of a batch: no step touches them, so they come out of the upgrade as they went in.
+constexpr int kMemberNumberWidth = 20, kCustomerNumberWidth = 40;
+
+void MemberFundGroups(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"DOFUNDGR")
+                     .Text(u"GroupId", u"FG1")
+                     .Text(u"Description", u"Styrktarsjodir")
+                     .Bytes());
+}
+
+void MemberFunds(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"DOFUNDS")
+                     .Text(u"FundCode", u"F6")
+                     .Text(u"Name", u"Sjukrasjodur")
+                     .Text(u"FundGroup", u"FG1")
+                     .Text(u"GLIncomeAccount", u"3100")
+                     .Text(u"Dim1", u"D30")
+                     .Date(u"GrantPeriodFrom", 2016, 1, 1)
+                     .Date(u"GrantPeriodTo", 2016, 12, 31)
+                     .Bytes());
+  rows.push_back(UnstampedRow(u"DOFUNDS")
+                     .Text(u"FundCode", u"F7")
+                     .Text(u"Name", u"Orlofssjodur")
+                     .Text(u"FundvqCompany", u"BETA")
+                     .Text(u"IncomeAccvqCompany", u"3200")
+                     .Text(u"DimvqCompany", u"D1")
+                     .Text(u"AllMembersAreActiveCustomer", u"1001,1002")
+                     .Bytes());
+}
+
+void MemberGrantDenialCodes(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"ORGRANTD")
+                     .Text(u"DenialCode", u"S1")
+                     .Text(u"Description", u"Umsokn barst of seint")
+                     .Bytes());
+}
+
+void MemberTaxCards(RecordImages& rows, const char16_t* table) {
+  rows.push_back(UnstampedRow(table)
+                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Date(u"DateFrom", 2016, 1, 1)
+                     .Date(u"DateTo", 2016, 6, 30)
+                     .Float(u"Percent", 50)
+                     .Date(u"UsedDateTo", 2016, 3, 31)
+                     .Bytes());
+  rows.push_back(UnstampedRow(table)
+                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Date(u"DateFrom", 2016, 7, 1)
+                     .Float(u"Percent", 100)
+                     .Bytes());
+}
+
+void OwnTaxCards(RecordImages& rows) { MemberTaxCards(rows, u"ORTAXCAR"); }
+void SpouseTaxCards(RecordImages& rows) { MemberTaxCards(rows, u"ORTAXCSP"); }
+
+void CarriedTaxAllowances(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"ORTAXCAC")
+                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Text(u"Year", u"2016")
+                     .Float(u"Amount", 120000)
+                     .Float(u"SpouseAmount", 60000)
+                     .Bytes());
+}
+
+void MemberFundTransactions(RecordImages& rows) {
+  rows.push_back(UnstampedRow(u"DOTRANS")
+                     .Integer(u"HeadId", 7)
+                     .Integer(u"SequenceNumber", 1)
+                     .Date(u"ReceivingDate", 2016, 5, 1)
+                     .Text(u"Fund", u"F6")
+                     .Text(u"Grant", u"G1")
+                     .Float(u"Amount", -2000000)
+                     .Bytes());
+  rows.push_back(UnstampedRow(u"DOTRANS")
+                     .Integer(u"HeadId", 7)
+                     .Integer(u"SequenceNumber", 2)
+                     .Date(u"ReceivingDate", 2016, 5, 2)
+                     .Text(u"Fund", u"F6")
+                     .Float(u"Amount", 150000)
+                     .Integer(u"BatchId", 3)
+                     .Text(u"BatchCustomer", RightJustified(u"1001", kCustomerNumberWidth))
+                     .Integer(u"BatchWorkplaceId", 7)
+                     .Bytes());
+}
+
 // 477: a ship the shared register has under its code and one it lacks.
 void CompanyShips(RecordImages& rows) {
   rows.push_back(UnstampedRow(u"PRSHIPS")
@@ -366,6 +454,10 @@ constexpr TableRowsOf kSettingsCompanyRows[] = {
     {u"GECTRLU", UserSettings},           {u"GETCTRNS", TimeClockStamps},
     {u"GEMEMO", TimeClockMemo},           {u"ORGRANT", Grants},
     {u"ORGRPALI", OpenPaymentLines},      {u"ORGRPPAL", PostedPaymentLines},
+    {u"DOFUNDGR", MemberFundGroups},      {u"DOFUNDS", MemberFunds},
+    {u"ORGRANTD", MemberGrantDenialCodes}, {u"ORTAXCAR", OwnTaxCards},
+    {u"ORTAXCSP", SpouseTaxCards},        {u"ORTAXCAC", CarriedTaxAllowances},
+    {u"DOTRANS", MemberFundTransactions},
     {u"PRSHIPS", CompanyShips},           {u"GEDIM1", SettingsDepartments},
     {u"GEGROUPS", SettingsGroups},        {u"PRFISTRP", FishingTrips},
     {u"PRKAUPTR", GuaranteedWages},       {u"PRCOLENT", CollectionAgencies},

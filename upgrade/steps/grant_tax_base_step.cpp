@@ -11,7 +11,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/variant.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/grant_table.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
 #include "upgrade/steps/step_fields.h"

@@ -41,14 +41,6 @@ class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
   String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
 };
 
-class TTableOrFund : public TBoundTable<DoFundObject> {
- public:
-  TTableOrFund() : TBoundTable(u"COMPANY", IDTABLEDOFUNDS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFund"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
@@ -225,22 +217,6 @@ class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
   String ClassName() const override { return u"_TTableORLotteryDraw"; }
 };
 
-class TTableOrFundGroup : public TBoundTable<DoFundGroupObject> {
- public:
-  TTableOrFundGroup() : TBoundTable(u"COMPANY", IDTABLEDOFUNDGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFundGroup"; }
-};
-
-class TTableOrGrantDenial : public TBoundTable<ORGrantDenialCodeObject> {
- public:
-  TTableOrGrantDenial() : TBoundTable(u"COMPANY", IDTABLEORGRANTDENIAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrGrantDenial"; }
-};
-
 class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
  public:
   TTableORFeeType() : TBoundTable(u"COMPANY", IDTABLEORFEETYPE) {}
@@ -313,44 +289,12 @@ class TTableDoMediaType : public TBoundTable<DoMediaObject> {
   String ClassName() const override { return u"_TTableDoMediaType"; }
 };
 
-class TTableOrFundTrans : public TBoundTable<DoTransObject> {
- public:
-  TTableOrFundTrans() : TBoundTable(u"COMPANY", IDTABLEDOTRANSACTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrFundTrans"; }
-};
-
 class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
  public:
   TTableORLotteryTickets() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTICKETS) {}
 
  protected:
   String ClassName() const override { return u"_TTableORLotteryTickets"; }
-};
-
-class TTableOrTaxCard : public TBoundTable<OrTaxCardObject> {
- public:
-  TTableOrTaxCard() : TBoundTable(u"COMPANY", IDTABLEORTAXCARD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCard"; }
-};
-
-class TTableOrTaxCardSpouse : public TBoundTable<OrTaxCardObject> {
- public:
-  TTableOrTaxCardSpouse() : TBoundTable(u"COMPANY", IDTABLEORTAXCARDSPOUSE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCardSpouse"; }
-};
-
-class TTableOrTaxCardAccumulate : public TBoundTable<OrTaxCardAccumulateObject> {
- public:
-  TTableOrTaxCardAccumulate() : TBoundTable(u"COMPANY", IDTABLEORTAXCARDACCUMULATE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableOrTaxCardAccumulate"; }
 };
 
 class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject> {
