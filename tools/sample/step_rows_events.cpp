@@ -159,7 +159,6 @@ void ResourceBooking(RecordImages& rows, int32_t id, const String& booking, cons
                      .Float(u"DateFrom", from)
                      .Float(u"DateTo", to)
                      .Integer(u"NumberOfResourcesReserved", reserved)
-                     .Integer(u"ResourceLinkNumber", room.empty() ? -1 : 1)
                      .Integer(u"ResourceLinkMasterRecId", master)
                      .Integer(u"ResourceLinkCount", links)
                      .Bytes());
@@ -200,9 +199,10 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     Booking(rows, 7842, u"HB2", kWrongFrom, kWrongTo, 5, 0);
     OtherBookings(rows);
   } else if (tableName == u"EMRBOOK") {
-    ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, 0, 1);
+    // A group booking is linked under none (-1), its rooms under it.
+    ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, -1, 1);
     ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 0);
-    ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, 0, 0);
+    ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, -1, 0);
   } else if (tableName == u"EMHRBOOK") {
     RoomBooking(rows, 7851, kStayGroup, 1, kStayFrom, kStayTo);
     RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
