@@ -282,6 +282,13 @@ TEST_F(ResourceBookingRules, TheMasterLinkFollowsTheBookingAndGivesItsHandlerBac
     details->LinkMaster(nullptr);
   }
   EXPECT_EQ(earlierRuns, 2) << "the earlier handler runs after the link's own";
+  {
+    auto details = Bookings();
+    auto shortLived = database->Factory<TTableEMBooking>();
+    details->LinkMaster(shortLived.get());
+    shortLived.reset();
+    EXPECT_EQ(details->MasterTable(), nullptr) << "a freed booking is no master";
+  }
   earlierRuns = 0;
   bookings->First();
   EXPECT_EQ(earlierRuns, 1) << "the earlier handler is back alone";
