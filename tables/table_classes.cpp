@@ -256,6 +256,7 @@
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
 #include "tables/em/event_price_table.h"
+#include "tables/em/resource_group_tables.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
 #include "tables/so/sales_balance_table.h"
@@ -897,6 +898,12 @@ void RegisterTableClasses() {
       {u"_TTableEMPrice", IDTABLEEMPRICE, &NewTable<TTableEMPrice>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
        &NewTable<TTableEMResourceGroupOwner>},
+      {u"_TTableEMBookingType", IDTABLEEMBOOKINGTYPE, &NewTable<TTableEMBookingType>},
+      {u"_TTableEMMasterGroup", IDTABLEEMMASTERGROUP, &NewTable<TTableEMMasterGroup>},
+      {u"_TTableEMMasterGroupLinks", IDTABLEEMMASTERGROUPLINKS,
+       &NewTable<TTableEMMasterGroupLinks>},
+      {u"_TTableEMResourceBookingPrices", IDTABLEEMRESOURCEBOOKINGPRICES,
+       &NewTable<TTableEMResourceBookingPrices>},
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &NewTable<TTableEMBookingIndex>},
       {u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES,
        &NewTable<TTableEMBookingSaleLines>},

@@ -46,6 +46,7 @@ TBookingIndexUtils::TBookingIndexUtils() {
   TvqDefaultDatabase& database = ThreadDatabase();
   fTableEMBookingIndex = database.Factory<TTableEMBookingIndex>();
   fTableEMResourceBooking = database.Factory<TTableEMResourceBooking>();
+  fTableEMResourceBooking->SetBoolProp(tbpDoNotCalcFields, true);
   fTableEMBooking = database.Factory<TTableEMBooking>();
   // The index reads only stored fields: no row read may run the booking's figures.
   fTableEMBooking->SetBoolProp(tbpDoNotCalcFields, true);

@@ -116,9 +116,13 @@ TTableEMBooking::TTableEMBooking() {
   ChangeLogEntryNameField = u"ChangeLogDescription";
 }
 
-// The registered details have no master link to take back yet; they are only forgotten. A
-// database that is being destroyed frees the owned tables itself.
+// A resource-booking table linked to this one lets go of it first, so that it never reaches
+// back into a freed master; the other registered details are only forgotten. A database that is
+// being destroyed frees the owned tables itself.
 TTableEMBooking::~TTableEMBooking() {
+  if (fLinkedResourceBooking && fLinkedResourceBooking->MasterTable() == this) {
+    fLinkedResourceBooking->LinkMaster(nullptr);
+  }
   fLinkedParticipants = nullptr;
   fLinkedResourceBooking = nullptr;
   fLinkedSaleLines = nullptr;

@@ -28,7 +28,8 @@ class EventBookingTest : public PlannedCompanyTest {
              u"EMHRBOOK", u"SOHMISC",  u"GETASKS",  u"ARCBAL",   u"CURLINES", u"INBARCOD",
              u"EMRBPRIC", u"GEFILEDA", u"GEMD5HAS", u"PJPJLINE", u"PJJOB",    u"PJJBAL",
              u"PJTAXCOD", u"INTRANS",  u"INCPWH",   u"PJJLINE",  u"PJPHASES", u"PJJOBPHA",
-             u"GEDEFREC", u"GEEMPL",   u"NATION",   u"GEMEMOHE", u"GEMEMOLI", u"GELINKS"}) {}
+             u"GEDEFREC", u"GEEMPL",   u"NATION",   u"GEMEMOHE", u"GEMEMOLI", u"GELINKS",
+             u"EMHROPSE"}) {}
 
   using PlannedCompanyTest::database;
 

@@ -247,7 +247,11 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
          }
          EXPECT_EQ(t.Column(IDTABLEEMRESOURCE, u"BookingRecId"), Repeat(u"-1", 1));
          EXPECT_EQ(t.Series(u"EM-EventBookingNumber"), 4) << "the latest number is given back";
-         EXPECT_EQ(t.Logged(), std::vector<String>{u"Deleting EMBooking no. EV5"});
+         // Each resource booking of the cascade logs its own delete.
+         EXPECT_EQ(t.Logged(), (std::vector<String>{
+                                   u"Deleting EMBooking no. EV5",
+                                   u"Deleting EMResourceBooking no EV5, type <SAL,>, quantity 0",
+                                   u"Deleting EMResourceBooking no EV5, type <MAT,>, quantity 0"}));
        }},
       {"a refused job-request delete leaves everything in place",
        [](BookingPostDelete& t) {

@@ -23,6 +23,12 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMResource", u"EMRES.DAT", 11355},
       {u"_TTableEMResourceGroup", u"EMRGROUP.DAT", 11357},
       {u"_TTableEMResourceBookingPeriods", u"EMRBOPER.DAT", 11393},
+      {u"_TTableEMResourceGroupOwner", u"EMRGOWN.DAT", 11358},
+      {u"_TTableEMBookingType", u"EMBOTYPE.DAT", 11359},
+      {u"_TTableEMMasterGroup", u"EMMGROUP.DAT", 11360},
+      {u"_TTableEMMasterGroupLinks", u"EMMLINK.DAT", 11361},
+      {u"_TTableEMResourceBooking", u"EMRBOOK.DAT", 11356},
+      {u"_TTableEMResourceBookingPrices", u"EMRBPRIC.DAT", 11395},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

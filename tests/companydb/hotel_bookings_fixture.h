@@ -61,8 +61,8 @@ class HotelBookingsTest : public PlannedCompanyTest {
                {{u"BookingNumber", S(booking)}, {u"GroupId", S(group)}, {u"ResourceCode", S(room)},
                 {u"ResourceOwnerRecId", I(owner == -1 ? h1 : owner)},
                 {u"DateFrom", Variant::Date(from)}, {u"DateTo", Variant::Date(to)},
-                {u"ResourceLinkNumber", I(isGroup ? -1 : 1)},
-                {u"ResourceLinkMasterRecId", I(master)},
+                // A group booking is linked under none.
+                {u"ResourceLinkMasterRecId", I(isGroup ? -1 : master)},
                 {u"NumberOfResourcesReserved", I(reserved)}});
   }
 

@@ -107,7 +107,7 @@ TEST_F(HotelStays, RoomsOfABookingCountOnlyRoomTypes) {
   const int32_t group =
       ResourceBooking(u"B1", u"DBL", u"", At(2026, 6, 9), At(2026, 6, 12), 0, -1, 2);
   Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"B1")}, {u"GroupId", S(u"SAL")},
-                                 {u"ResourceOwnerRecId", I(h1)}, {u"ResourceLinkNumber", I(-1)},
+                                 {u"ResourceOwnerRecId", I(h1)}, {u"ResourceLinkMasterRecId", I(-1)},
                                  {u"NumberOfResourcesReserved", I(5)}});
   String room;
   EXPECT_EQ(db.GetEMBookingDefaultRoom(u"B1", room), u"");

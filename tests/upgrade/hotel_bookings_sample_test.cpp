@@ -6,6 +6,7 @@
 // the booking class, and the seminar's delete takes every row of it along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/datetime.h"
 #include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_table.h"
+#include "tables/em/booking_tables.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -39,7 +41,8 @@ String DateBytes(TDateTime value) {
 
 // Step 286: one row a day for HB1's group booking (7831), its room (7832) and the booking itself
 // from 10 January 14:00 (the 10th and the 11th; the 12th at 14:00 is after 12:00), and for HB2's
-// group booking (7833) and HB2 from 10 January 00:00 to 11 January 00:00 (both days).
+// group booking (7833) and HB2 from 10 January 00:00 to 11 January 00:00 (both days), and for
+// the course owner's resource booking (7834) on 1 March.
 std::vector<Fields> IndexRowsOfStep286() {
   const TDateTime stay = EncodeDate(2016, 1, 10) + 14.0 / 24, night = EncodeDate(2016, 1, 10);
   std::vector<Fields> rows;
@@ -50,6 +53,10 @@ std::vector<Fields> IndexRowsOfStep286() {
                     {u"DateIndex", stayDay}});
     rows.push_back({{u"ResourceBookingRecId", u"7833"}, {u"DateIndex", nightDay}});
   }
+  // The course owner's resource booking of 1 March 00:00: every owner is walked.
+  rows.push_back({{u"ResourceOwnerRecId", u"7803"},
+                  {u"ResourceBookingRecId", u"7834"},
+                  {u"DateIndex", DateBytes(EncodeDate(2016, 3, 1))}});
   for (int day = 0; day < 2; ++day) {  // the bookings' own rows, after the more particular ones
     rows.push_back({{u"BookingNumber", u"HB1"}, {u"DateIndex", DateBytes(stay + day)}});
     rows.push_back({{u"BookingNumber", u"HB2"}, {u"DateIndex", DateBytes(night + day)}});
@@ -84,6 +91,51 @@ TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
   const String wrong = Check(after, u"HB2");
   EXPECT_EQ(wrong.rfind(kWrongReserved, 0), 0u) << ToUtf8(wrong);
   EXPECT_EQ(wrong.find(u'\n'), String::npos) << ToUtf8(wrong);
+}
+
+// The kinds step 286 gave the rows; the group booking's delete in the upgraded company lowers
+// its booking's allocated count by its links and takes its own price row, leaving the one of
+// its hotel-room booking.
+TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows) {
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase company;
+  ConnectToCompany(company, upgraded, u"FORN");
+  std::vector<String> kinds;
+  {
+    auto index = company.Factory(IDTABLEEMBOOKINGINDEX, u"COMPANY");
+    for (index->First(); !index->Eof(); index->Next()) {
+      const String id = index->vqFieldByName(u"ResourceBookingRecId")->GetAsString();
+      if (id == u"0") continue;
+      const String kind = id + u":" + index->vqFieldByName(u"IndexBookingType")->GetAsString();
+      if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+    }
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<String>{u"7831:2", u"7832:1", u"7833:2", u"7834:2"}));
+
+  const auto allocated = [&] {
+    auto bookings = company.Factory(IDTABLEEMBOOKING, u"COMPANY");
+    bookings->SetIndexNumber(1);
+    EXPECT_TRUE(bookings->Findkey({Variant::Str(u"HB1")}));
+    return bookings->vqFieldByName(u"AllocatedResources")->GetAsInteger();
+  };
+  const auto prices = [&] {
+    std::vector<String> rows;
+    auto table = company.Factory(IDTABLEEMRESOURCEBOOKINGPRICES, u"COMPANY");
+    for (table->First(); !table->Eof(); table->Next()) {
+      rows.push_back(table->vqFieldByName(u"ResourceBookingRecID")->GetAsString() + u"/" +
+                     table->vqFieldByName(u"SubResourceBookingRecID")->GetAsString());
+    }
+    return rows;
+  };
+  ASSERT_EQ(allocated(), 1);
+  ASSERT_EQ(prices(), (std::vector<String>{u"7831/0", u"7831/7851"}));
+  auto resourceBookings = company.Factory<TTableEMResourceBooking>();
+  ASSERT_TRUE(resourceBookings->GotoRecord(7831));
+  resourceBookings->Delete();
+  EXPECT_EQ(allocated(), 0) << "its one link";
+  EXPECT_EQ(prices(), std::vector<String>{u"7831/7851"});
+  EXPECT_FALSE(resourceBookings->GotoRecord(7831));
 }
 
 TEST(HotelBookingsSample, TheOtherBookingsReadTheirFiguresAndTheSeminarGoesWithItsRows) {

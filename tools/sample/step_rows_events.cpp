@@ -1,8 +1,10 @@
 // The hotel bookings of the old company, for the booking-index step and the booking check that
 // reads what it built: two hotels, a room type with a room option selection at the first, a
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
-// booking and allocated room, and a booking whose reserved count (5) disagrees with its one
-// group booking of 2 rooms. Bookings of the other types, which the booking index leaves out: a
+// booking and allocated room, its room 101 and two price rows (the group booking's own and its
+// hotel-room booking's), and a booking whose reserved count (5) disagrees with its one group
+// booking of 2 rooms; a course owner with a resource booking. Bookings of the
+// other types, which the booking index leaves out: a
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
 // row and a participant; a conference with a line already invoiced; a job request.
@@ -21,10 +23,13 @@ namespace {
 // Record ids of their own, clear of the other groups' rows in the same tables.
 constexpr int32_t kHotel = 7801;
 constexpr int32_t kSecondHotel = 7802;
+constexpr int32_t kCourseOwner = 7803;
 constexpr int32_t kRoomOption = 7811;
 constexpr int32_t kStayGroup = 7831;
 constexpr int32_t kStayRoom = 7832;
 constexpr int32_t kWrongGroup = 7833;
+constexpr int32_t kCourseResource = 7834;
+constexpr int32_t kStayRoomBooking = 7851;
 
 const TDateTime kStayFrom = EncodeDate(2016, 1, 10) + 14.0 / 24;
 const TDateTime kStayTo = EncodeDate(2016, 1, 12) + 12.0 / 24;
@@ -41,6 +46,12 @@ void Hotels(RecordImages& rows) {
                        .Integer(u"OwnerType", 1)
                        .Bytes());
   }
+  SampleRecord courses(SampleTable(u"EMRGOWN"));
+  rows.push_back(courses.Integer(u"RecordId", kCourseOwner)
+                     .Text(u"Number", u"C1")
+                     .Text(u"Name", u"Námskeið")
+                     .Integer(u"OwnerType", 2)
+                     .Bytes());
 }
 
 // Record ids and numbers of the bookings of the other types.
@@ -149,17 +160,16 @@ void Booking(RecordImages& rows, int32_t id, const String& number, TDateTime fro
 
 void ResourceBooking(RecordImages& rows, int32_t id, const String& booking, const String& room,
                      TDateTime from, TDateTime to, int32_t reserved, int32_t master,
-                     int32_t links) {
+                     int32_t links, int32_t owner = kHotel, const String& group = u"DBL") {
   SampleRecord resource(SampleTable(u"EMRBOOK"));
   rows.push_back(resource.Integer(u"RecordId", id)
                      .Text(u"BookingNumber", booking)
-                     .Text(u"GroupId", u"DBL")
+                     .Text(u"GroupId", group)
                      .Text(u"ResourceCode", room)
-                     .Integer(u"ResourceOwnerRecId", kHotel)
+                     .Integer(u"ResourceOwnerRecId", owner)
                      .Float(u"DateFrom", from)
                      .Float(u"DateTo", to)
                      .Integer(u"NumberOfResourcesReserved", reserved)
-                     .Integer(u"ResourceLinkNumber", room.empty() ? -1 : 1)
                      .Integer(u"ResourceLinkMasterRecId", master)
                      .Integer(u"ResourceLinkCount", links)
                      .Bytes());
@@ -200,12 +210,34 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     Booking(rows, 7842, u"HB2", kWrongFrom, kWrongTo, 5, 0);
     OtherBookings(rows);
   } else if (tableName == u"EMRBOOK") {
-    ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, 0, 1);
+    // A group booking is linked under none (-1), its rooms under it.
+    ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, -1, 1);
     ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 0);
-    ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, 0, 0);
+    ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, -1, 0);
+    // A resource booking at the course owner, which the booking index walks too; its booking
+    // number names no booking, so that no booking's figures read it.
+    ResourceBooking(rows, kCourseResource, u"CRS1", u"", EncodeDate(2016, 3, 1),
+                    EncodeDate(2016, 3, 1), 1, -1, 0, kCourseOwner, u"SAL");
   } else if (tableName == u"EMHRBOOK") {
-    RoomBooking(rows, 7851, kStayGroup, 1, kStayFrom, kStayTo);
+    RoomBooking(rows, kStayRoomBooking, kStayGroup, 1, kStayFrom, kStayTo);
     RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
+  } else if (tableName == u"EMRES") {
+    SampleRecord room(SampleTable(u"EMRES"));
+    rows.push_back(room.Integer(u"RecordId", 7812)
+                       .Text(u"Number", u"101")
+                       .Text(u"Group", u"DBL")
+                       .Integer(u"OwnerRecordId", kHotel)
+                       .Bytes());
+  } else if (tableName == u"EMRBPRIC") {
+    // The group booking's own price row and the one of its hotel-room booking.
+    for (const auto& [id, sub] : {std::pair{7881, 0}, std::pair{7882, kStayRoomBooking}}) {
+      SampleRecord price(SampleTable(u"EMRBPRIC"));
+      rows.push_back(price.Integer(u"RecordId", id)
+                         .Text(u"BookingNumber", u"HB1")
+                         .Integer(u"ResourceBookingRecID", kStayGroup)
+                         .Integer(u"SubResourceBookingRecID", sub)
+                         .Bytes());
+    }
   } else {
     BookingDetails(tableName, rows);
   }

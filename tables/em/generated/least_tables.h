@@ -32,14 +32,6 @@ class TTableEMLocation : public TBoundTable<EMLocationObject> {
   String ClassName() const override { return u"_TTableEMLocation"; }
 };
 
-class TTableEMBookingType : public TBoundTable<EMBookingTypeObject> {
- public:
-  TTableEMBookingType() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGTYPE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMBookingType"; }
-};
-
 class TTableEMHotelroomOptionsSelection : public TBoundTable<HotelroomOptionSelectionObject> {
  public:
   TTableEMHotelroomOptionsSelection() : TBoundTable(u"COMPANY", IDTABLEEMHOTEROOMOPTIONSSELECTION) {}
@@ -142,14 +134,6 @@ class TTableEMResourceAvailability : public TBoundTable<EMResourceAvailabilityOb
 
  protected:
   String ClassName() const override { return u"_TTableEMResourceAvailability"; }
-};
-
-class TTableEMResourceBookingPrices : public TBoundTable<EMResourceBookingPricesObject> {
- public:
-  TTableEMResourceBookingPrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEBOOKINGPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceBookingPrices"; }
 };
 
 class TTableEMCourseSemester : public TBoundTable<EMCourseSemesterObject> {

@@ -1,0 +1,298 @@
+// The resource booking's new-row postfix, its checks, the counters it keeps in its booking, its
+// delete with everything that hangs on the row (all of it or nothing), and its master link.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "companydb/booking_total_stand_ins.h"
+#include "companydb/event_booking_fixture.h"
+#include "db/field/field.h"
+#include "platform/exception.h"
+#include "records/definitions/generated/em_records.h"
+#include "support/collected_validation.h"
+#include "support/raised_message.h"
+#include "tables/em/booking_tables.h"
+#include "tables/ge/ge_memo_table.h"
+#include "tables/table_classes.h"
+
+namespace brennic::test {
+namespace {
+
+using BT = TComboBox_EMBookingTypes;
+using test_support::I;
+using test_support::S;
+
+// A memo table whose deletes fail while the switch is on.
+bool failResourceBookingMemoDeletes = false;
+class MemosFailingDelete : public TTableGEMemo {
+ protected:
+  void InternalDelete() override {
+    if (failResourceBookingMemoDeletes) throw Exception(u"memo delete refused");
+    TTableGEMemo::InternalDelete();
+  }
+};
+
+// Booking B1 (an event, 10 reserved, 4 confirmed, 5 allocated) whose counter of resource
+// bookings stands at 6, at hotel H1 with room type DBL and room 101.
+class ResourceBookingRules : public EventBookingTest {
+ public:
+  ResourceBookingRules() {
+    h1 = Add(IDTABLEEMRESOURCEGROUPOwner, {{u"Number", S(u"H1")}, {u"OwnerType", I(1)}});
+    Add(IDTABLEEMRESOURCEGROUP, {{u"GroupId", S(u"DBL")},
+                                 {u"OwnerRecordId", I(h1)},
+                                 {u"ResourceType", I(1)}});
+    Add(IDTABLEEMRESOURCE,
+        {{u"Number", S(u"101")}, {u"Group", S(u"DBL")}, {u"OwnerRecordId", I(h1)}});
+    b1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")},
+                                {u"BookingType", I(2)},
+                                {u"DateFrom", Variant::Date(kFrom)},
+                                {u"DateTo", Variant::Date(kTo)},
+                                {u"ReservedResources", I(10)},
+                                {u"ConfirmedResources", I(4)},
+                                {u"AllocatedResources", I(5)}});
+    Add(IDTABLEEMBOOKINGCONTROL,
+        {{u"EventBookingRecordId", I(b1)}, {u"CurrentResourceBookingNumber", I(6)}});
+  }
+  int32_t Row(const char16_t* postfix, const char16_t* room, int32_t reserved, int32_t links) {
+    return Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"B1")},
+                                          {u"BookingNumberPostfix", S(postfix)},
+                                          {u"GroupId", S(u"DBL")},
+                                          {u"ResourceCode", S(room)},
+                                          {u"ResourceOwnerRecId", I(h1)},
+                                          {u"DateFrom", Variant::Date(kFrom)},
+                                          {u"DateTo", Variant::Date(kTo)},
+                                          {u"NumberOfResourcesReserved", I(reserved)},
+                                          {u"NumberOfResourcesConfirmed", I(reserved)},
+                                          {u"ResourceLinkMasterRecId", I(-1)},
+                                          {u"ResourceLinkCount", I(links)}});
+  }
+  std::unique_ptr<TTableEMResourceBooking> Bookings(bool incPostfix = false) {
+    auto table = std::make_unique<TTableEMResourceBooking>();
+    table->IncBookingNumberPostfix = incPostfix;
+    table->BookingNumber = u"B1";
+    table->SetDatabase(database.get());
+    table->Open();
+    return table;
+  }
+  void DeleteRow(int32_t recordId, bool incPostfix, bool prices = true) {
+    auto table = Bookings(incPostfix);
+    table->DeleteResourceBookingPrices = prices;
+    ASSERT_TRUE(table->GotoRecord(recordId));
+    table->Delete();
+  }
+  int32_t Counter() {
+    return database->GetNextEMResourceBookingNumber(u"B1", false) - 1;
+  }
+  // Reserved, confirmed and allocated of B1.
+  std::vector<int32_t> Counts() {
+    std::unique_ptr<TvqTable> table = database->Factory(IDTABLEEMBOOKING, u"COMPANY");
+    table->SetIndexNumber(1);
+    if (!table->Findkey({S(u"B1")})) return {};
+    return {table->vqFieldByName(u"ReservedResources")->GetAsInteger(),
+            table->vqFieldByName(u"ConfirmedResources")->GetAsInteger(),
+            table->vqFieldByName(u"AllocatedResources")->GetAsInteger()};
+  }
+  int Rows(int32_t tableId, int32_t index, const std::vector<Variant>& key) {
+    std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
+    table->SetIndexNumber(index);
+    table->SetRange(key, key);
+    int count = 0;
+    for (table->First(); !table->Eof(); table->Next()) ++count;
+    return count;
+  }
+  std::vector<String> Collected(TvqTable& table) {
+    return CollectedMessages(CollectValidation(*database, table).text);
+  }
+
+  const TDateTime kFrom = EncodeDate(2026, 2, 1) + 14.0 / 24;
+  const TDateTime kTo = EncodeDate(2026, 2, 3) + 12.0 / 24;
+  int32_t h1 = 0, b1 = 0;
+};
+
+TEST_F(ResourceBookingRules, PostfixChecksCountersAndDelete) {
+  const struct {
+    const char* name;
+    std::function<void(ResourceBookingRules&)> check;
+  } cases[] = {
+      {"a new row reads the next postfix without drawing it",
+       [](ResourceBookingRules& t) {
+         auto table = t.Bookings(true);
+         table->Insert();
+         EXPECT_EQ(table->Obj()->BookingNumberPostfix()->GetAsString(), u"007");
+         EXPECT_EQ(table->Obj()->ResourceLinkMasterRecId()->GetAsInteger(), -1);
+         EXPECT_EQ(table->Obj()->MaxResourceLinkCount()->GetAsInteger(), -1);
+         table->Cancel();
+         EXPECT_EQ(t.Counter(), 6);
+       }},
+      {"deleting the last-numbered row gives its number back, an earlier one does not",
+       [](ResourceBookingRules& t) {
+         const int32_t earlier = t.Row(u"005", u"", 0, 0);
+         const int32_t last = t.Row(u"006", u"", 0, 0);
+         t.DeleteRow(earlier, true);
+         EXPECT_EQ(t.Counter(), 6);
+         t.DeleteRow(last, true);
+         EXPECT_EQ(t.Counter(), 5);
+       }},
+      {"deleting a group booking lowers the booking's counts, allocated by its link count",
+       [](ResourceBookingRules& t) {
+         const std::vector<int32_t> before = t.Counts();
+         t.DeleteRow(t.Row(u"001", u"", 2, 3), false);
+         EXPECT_EQ(t.Counts(), (std::vector<int32_t>{before[0] - 2, before[1] - 2, before[2] - 3}));
+       }},
+      {"deleting a single room leaves the allocated count",
+       [](ResourceBookingRules& t) {
+         const std::vector<int32_t> before = t.Counts();
+         t.DeleteRow(t.Row(u"001", u"101", 1, 3), false);
+         EXPECT_EQ(t.Counts(), (std::vector<int32_t>{before[0] - 1, before[1] - 1, before[2]}));
+       }},
+      {"a hotel booking without changes leaves the booking alone, others always ask",
+       [](ResourceBookingRules& t) {
+         const int32_t row = t.Row(u"001", u"", 0, 0);
+         for (BT type : {BT::_cbEMEtHotelBooking, BT::_cbEMEtEvent}) {
+           auto table = t.Bookings();
+           table->BookingType = type;
+           ASSERT_TRUE(table->GotoRecord(row));
+           table->Edit();
+           table->Obj()->BookingNumber()->SetAsString(u"GONE");
+           const String raised = RaisedMessage([&] { table->UpdateMasterBookingCounters(0, 0, 0); });
+           EXPECT_EQ(raised.find(u"Finn ekki bókun númer GONE") != String::npos,
+                     type != BT::_cbEMEtHotelBooking)
+               << ToUtf8(raised);
+           table->Cancel();
+         }
+       }},
+      {"a group booking written through the class counts as rooms of its booking",
+       [](ResourceBookingRules& t) {
+         const int32_t before = t.database->EMBookingRoomCount(u"B1");
+         auto table = t.Bookings();
+         table->Insert();
+         table->Obj()->BookingNumber()->SetAsString(u"B1");
+         table->Obj()->GroupId()->SetAsString(u"DBL");
+         table->Obj()->ResourceOwnerRecId()->SetAsInteger(t.h1);
+         table->Obj()->NumberOfResourcesReserved()->SetAsInteger(2);
+         table->Post();
+         EXPECT_EQ(t.database->EMBookingRoomCount(u"B1"), before + 2);
+       }},
+      {"one resource is booked once; equal dates pass",
+       [](ResourceBookingRules& t) {
+         for (const auto& [reserved, refused] :
+              {std::pair{2, true}, std::pair{1, false}, std::pair{0, false}}) {
+           auto table = t.Bookings();
+           table->Insert();
+           table->Obj()->BookingNumber()->SetAsString(u"B1");
+           table->Obj()->BookingNumberPostfix()->SetAsString(u"001");
+           table->Obj()->GroupId()->SetAsString(u"DBL");
+           table->Obj()->ResourceOwnerRecId()->SetAsInteger(t.h1);
+           table->Obj()->ResourceCode()->SetAsString(u"101");
+           table->Obj()->DateFrom()->SetAsDateTime(t.kFrom);
+           table->Obj()->DateTo()->SetAsDateTime(t.kFrom);
+           table->Obj()->NumberOfResourcesReserved()->SetAsInteger(reserved);
+           EXPECT_EQ(t.Collected(*table),
+                     refused ? std::vector<String>{u"Það er ekki hægt að bóka mörg eintök af sama "
+                                                   u"forða"}
+                             : std::vector<String>{})
+               << reserved;
+           table->Cancel();
+         }
+       }},
+  };
+  // In this order on one company: the postfix cases leave its counter at 5.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(*this);
+  }
+}
+
+// The price rows of a hotel-room booking go with that booking, not with its resource booking.
+TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
+  for (const bool prices : {true, false}) {
+    SCOPED_TRACE(prices ? "with its price rows" : "without its price rows");
+    const int32_t row = Row(u"001", u"", 1, 1);
+    const int32_t room = Add(IDTABLEEMHOTELROOMBOOKINGS, {{u"ResourceBookingRecId", I(row)}});
+    for (int32_t sub : {0, 0, room}) {
+      Add(IDTABLEEMRESOURCEBOOKINGPRICES,
+          {{u"ResourceBookingRecID", I(row)}, {u"SubResourceBookingRecID", I(sub)}});
+    }
+    // Rows after them, so that the next round's record ids are new ones.
+    Row(u"002", u"", 0, 0);
+    Add(IDTABLEEMHOTELROOMBOOKINGS, {{u"ResourceBookingRecId", I(0)}});
+    DeleteRow(row, false, prices);
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(0)}), prices ? 0 : 2);
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(room)}), 1);
+    EXPECT_EQ(Rows(IDTABLEEMHOTELROOMBOOKINGS, 1, {I(row)}), 0);
+  }
+}
+
+TEST_F(ResourceBookingRules, AFailedMemoDeleteLeavesEverything) {
+  RegisterStandInClass<MemosFailingDelete>(u"_TTableGEMemo", IDTABLEGEMEMO);
+  struct Restore {
+    ~Restore() {
+      failResourceBookingMemoDeletes = false;
+      RegisterTableClasses();
+    }
+  } restore;
+  const int32_t row = Row(u"006", u"", 2, 3);
+  Add(IDTABLEEMHOTELROOMBOOKINGS, {{u"ResourceBookingRecId", I(row)}});
+  Add(IDTABLEEMRESOURCEBOOKINGPRICES,
+      {{u"ResourceBookingRecID", I(row)}, {u"SubResourceBookingRecID", I(0)}});
+  Add(IDTABLEGEMEMO, {{u"TableId", I(IDTABLEEMRESOURCEBOOKING)}, {u"TableRecordId", I(row)}});
+  failResourceBookingMemoDeletes = true;
+  auto table = Bookings(true);
+  ASSERT_TRUE(table->GotoRecord(row));
+  EXPECT_NE(RaisedMessage([&] { table->Delete(); }).find(u"memo delete refused"), String::npos);
+  failResourceBookingMemoDeletes = false;
+
+  auto again = Bookings();
+  EXPECT_TRUE(again->GotoRecord(row));
+  EXPECT_EQ(Rows(IDTABLEEMHOTELROOMBOOKINGS, 1, {I(row)}), 1);
+  EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(0)}), 1);
+  EXPECT_EQ(Counts(), (std::vector<int32_t>{10, 4, 5}));
+  EXPECT_EQ(Counter(), 6);
+}
+
+TEST_F(ResourceBookingRules, TheMasterLinkFollowsTheBookingAndGivesItsHandlerBack) {
+  Row(u"001", u"", 1, 1);
+  const int32_t room = Row(u"002", u"101", 1, 0);
+  {
+    auto edit = Bookings();
+    ASSERT_TRUE(edit->GotoRecord(room));
+    edit->Edit();
+    edit->Obj()->ResourceLinkMasterRecId()->SetAsInteger(room - 1);
+    edit->Post();
+  }
+  auto bookings = database->Factory<TTableEMBooking>();
+  int earlierRuns = 0;
+  bookings->InternalAfterScroll = [&](TvqTable&) { ++earlierRuns; };
+  bookings->First();
+  earlierRuns = 0;
+  const struct {
+    bool onlyOwner;
+    int rows;
+  } cases[] = {{false, 2}, {true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.onlyOwner ? "rows linked under none" : "every row of the booking");
+    auto details = Bookings();
+    details->OnlyResourceOwner = c.onlyOwner;
+    details->LinkMaster(bookings.get());
+    int rows = 0;
+    for (details->First(); !details->Eof(); details->Next()) ++rows;
+    EXPECT_EQ(rows, c.rows);
+    details->LinkMaster(nullptr);
+  }
+  EXPECT_EQ(earlierRuns, 2) << "the earlier handler runs after the link's own";
+  {
+    auto details = Bookings();
+    auto shortLived = database->Factory<TTableEMBooking>();
+    details->LinkMaster(shortLived.get());
+    shortLived.reset();
+    EXPECT_EQ(details->MasterTable(), nullptr) << "a freed booking is no master";
+  }
+  earlierRuns = 0;
+  bookings->First();
+  EXPECT_EQ(earlierRuns, 1) << "the earlier handler is back alone";
+}
+
+}  // namespace
+}  // namespace brennic::test
