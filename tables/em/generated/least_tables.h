@@ -72,30 +72,6 @@ class TTableEMInvoices : public TBoundTable<EMInvoiceHeadObject> {
   String ClassName() const override { return u"_TTableEMInvoices"; }
 };
 
-class TTableEMBookingSchedule : public TBoundTable<EMBookingScheduleObject> {
- public:
-  TTableEMBookingSchedule() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGSCHEDULE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMBookingSchedule"; }
-};
-
-class TTableEMWaitingList : public TBoundTable<EMWaitingListObject> {
- public:
-  TTableEMWaitingList() : TBoundTable(u"COMPANY", IDTABLEEMWAITINGLIST) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMWaitingList"; }
-};
-
-class TTableEMResourceLink : public TBoundTable<EMResourceLinkObject> {
- public:
-  TTableEMResourceLink() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceLink"; }
-};
-
 class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
  public:
   TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
@@ -128,44 +104,12 @@ class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
   String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
 };
 
-class TTableEMResourcePrices : public TBoundTable<EMResourcePricesObject> {
- public:
-  TTableEMResourcePrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourcePrices"; }
-};
-
-class TTableEMResourceAvailability : public TBoundTable<EMResourceAvailabilityObject> {
- public:
-  TTableEMResourceAvailability() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEAVAILABILITY) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceAvailability"; }
-};
-
 class TTableEMResourceBookingPrices : public TBoundTable<EMResourceBookingPricesObject> {
  public:
   TTableEMResourceBookingPrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEBOOKINGPRICES) {}
 
  protected:
   String ClassName() const override { return u"_TTableEMResourceBookingPrices"; }
-};
-
-class TTableEMCourseSemester : public TBoundTable<EMCourseSemesterObject> {
- public:
-  TTableEMCourseSemester() : TBoundTable(u"COMPANY", IDTABLEEMCOURSESEMESTER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMCourseSemester"; }
-};
-
-class TTableEMCourseMaterial : public TBoundTable<EMCourseMaterialObject> {
- public:
-  TTableEMCourseMaterial() : TBoundTable(u"COMPANY", IDTABLEEMCOURSEMATERIAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMCourseMaterial"; }
 };
 
 }  // namespace brennic
