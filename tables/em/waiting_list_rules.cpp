@@ -3,6 +3,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "db/field/field.h"
 #include "foundation/messages.h"
+#include "platform/string_functions.h"
 #include "tables/em/waiting_list_table.h"
 #include "tables/validation_messages.h"
 
@@ -21,7 +22,8 @@ void TTableEMWaitingList::Validate(StringList* warningMessage) {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   const String ownerNumber = fOwnerNumber != nullptr ? fOwnerNumber->GetAsString() : String();
   const int32_t owner = company.EMGetResourceGroupOwnerRecId(ownerNumber);
-  const String customer = o.Customer()->GetAsString();
+  // Kept right-justified: named without its leading spaces.
+  const String customer = Trim(o.Customer()->GetAsString());
   const String group = o.ResourceGroupID()->GetAsString();
   const String resource = o.ResourceCode()->GetAsString();
   TValidationMessages messages(*this);
@@ -41,7 +43,7 @@ void TTableEMWaitingList::Validate(StringList* warningMessage) {
   }
   if (customer.empty()) {
     fail(FormatCatalogMessage(u"Nauðsynlegt er að skrá skuldunaut.", {}, 3037626), o.Customer());
-  } else if (!company.CustomerExists(customer, false)) {
+  } else if (!company.CustomerExists(o.Customer()->GetAsString(), false)) {
     fail(FormatCatalogMessage(u"Skuldunautur %s er ekki til.", {FormatArg(customer)}, 3031377),
          o.Customer());
   } else if (tables::ARCustomerTable(company).vqFieldByName(u"Blocked")->GetAsBoolean()) {
