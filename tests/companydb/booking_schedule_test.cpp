@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companydb/event_booking_fixture.h"
+#include "companydb/generated/em_tables.h"
 #include "db/field/field.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
@@ -143,6 +144,12 @@ TEST_F(BookingSchedule, ALineShowsItsBookingCourseGreyAndTheResourcesOfOwnerZero
   EXPECT_EQ(lines->LabelColor()->GetAsInteger(), 8421504);
   // A text field keeps no trailing line feeds.
   EXPECT_EQ(lines->CourseInfo()->GetAsString(), u"Aðrir:\nLítill salur\n\nSalir:\nStóri salur");
+  // The shared tables it walked are given back whole.
+  for (TvqTable* shared :
+       {&tables::EMResourceGroupTable(*database), &tables::EMResourceBookingTable(*database)}) {
+    EXPECT_FALSE(shared->RangeStartActive() || shared->RangeEndActive());
+    EXPECT_EQ(shared->FilterCount(), 0);
+  }
 }
 
 // Unlinking gives the booking back the handler it had, so that its other followers go on.

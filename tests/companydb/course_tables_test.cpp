@@ -10,6 +10,7 @@
 #include "db/field/field.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "platform/datetime.h"
 #include "platform/exception.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
@@ -32,7 +33,7 @@ class Courses : public PlannedCompanyTest {
   Courses()
       : PlannedCompanyTest({u"EMCOURSE", u"EMCOUMAT", u"EMCOUSEM", u"EMCOUSTU", u"GEMEMO",
                             u"EMBOTYPE", u"EMLOCAT", u"INITEMS", u"GEGROUPS", u"GEEMPL",
-                            u"USERS", u"CURHEADS", u"CURLINES", u"INBARCOD"}) {}
+                            u"USERS", u"CURHEADS", u"CURLINES", u"INBARCOD", u"GEPERSON"}) {}
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
   }
@@ -284,6 +285,90 @@ TEST_F(Courses, AStudentIsOnACourseOnceAndItsOwnRowPostsUnchanged) {
   EXPECT_EQ(RaisedMessage([&] { students->Post(); }), kNothingRaised);
   EXPECT_EQ(students->Obj()->Student()->GetAsString(), u"200");
   EXPECT_EQ(students->Obj()->Result()->GetAsString(), u"Staðið");
+}
+
+TEST_F(Courses, MaterialAndSemesterRowsNeedAKnownCourseAndSemesterNamingTheLastField) {
+  AddCourse(u"NAM");
+  Add(IDTABLEGEGROUPS, {{u"GroupType", I(21)}, {u"Group", S(u"V26")}});
+  Add(IDTABLEGEGROUPS, {{u"GroupType", I(20)}, {u"Group", S(u"H26")}});
+  Add(IDTABLEINITEMS, {{u"ItemCode", S(u"BOK")}});
+  const struct Case {
+    const char16_t *course, *semester, *item;
+    std::vector<String> material;
+    std::vector<String> semesters;
+    const char16_t* focus;
+  } cases[] = {
+      {u"NAM", u"V26", u"BOK", {}, {}, u""},
+      {u"", u"V26", u"BOK", {u"Skrá þarf inn námskeið"}, {u"Skrá þarf inn námskeið"}, u"Course"},
+      {u"ANN", u"V26", u"BOK", {u"Námskeið er ekki til."}, {u"Námskeið er ekki til."}, u"Course"},
+      {u"NAM", u"", u"BOK", {u"Skrá þarf inn misseri."}, {u"Skrá þarf inn misseri."}, u"Group"},
+      // A group of another type is no semester.
+      {u"NAM", u"H26", u"BOK", {u"Misseri er ekki til."}, {u"Misseri er ekki til."}, u"Group"},
+      {u"", u"H26", u"", {u"Skrá þarf inn námskeið", u"Misseri er ekki til.",
+                          u"Verður að slá inn vörunúmer."},
+       {u"Skrá þarf inn námskeið", u"Misseri er ekki til."}, u"ItemCode"},
+      {u"NAM", u"V26", u"ENGIN", {u"Vörunúmer er ekki til."}, {}, u"ItemCode"},
+  };
+  auto material = Open<TTableEMCourseMaterial>();
+  auto semesters = Open<TTableEMCourseSemester>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.course) + "/" + ToUtf8(c.semester) + "/" + ToUtf8(c.item));
+    material->Insert();
+    material->Obj()->Course()->SetAsString(c.course);
+    material->Obj()->Group()->SetAsString(c.semester);
+    material->Obj()->ItemCode()->SetAsString(c.item);
+    const CollectedValidation collected = CollectValidation(*database, *material);
+    EXPECT_EQ(CollectedMessages(collected.text), c.material);
+    if (!c.material.empty()) EXPECT_EQ(collected.focus, c.focus);
+    material->Cancel();
+    semesters->Insert();
+    semesters->Obj()->Course()->SetAsString(c.course);
+    semesters->Obj()->Group()->SetAsString(c.semester);
+    EXPECT_EQ(CollectedMessages(CollectValidation(*database, *semesters).text), c.semesters);
+    semesters->Cancel();
+  }
+}
+
+TEST_F(Courses, AMaterialRowShowsItsCoursesSemesterFactsWhenTheyExist) {
+  auto courses = Open<TTableEMCourses>();
+  courses->Insert();
+  courses->Obj()->Courses()->SetAsString(u"NAM");
+  courses->Obj()->Description()->SetAsString(u"Námskeið í C");
+  courses->Obj()->Supervisor()->SetAsString(u"E1");
+  courses->Post();
+  Add(IDTABLEGEGROUPS, {{u"GroupType", I(21)}, {u"Group", S(u"V26")},
+                        {u"Tala1", Variant::Double(EncodeDate(2026, 1, 12))}});
+  Add(IDTABLEEMCOURSESEMESTER, {{u"Course", S(u"NAM")}, {u"Group", S(u"V26")},
+                                {u"Participants", I(14)}});
+  for (const auto& [course, semester] : {std::pair{u"NAM", u"V26"}, std::pair{u"NAM", u"H26"},
+                                         std::pair{u"ANN", u"V26"}}) {
+    Add(IDTABLEEMCOURSEMATERIAL, {{u"Course", S(course)}, {u"Group", S(semester)}});
+  }
+  const struct {
+    const char16_t *course, *semester, *description, *supervisor;
+    int32_t students;
+    TDateTime from;
+  } expected[] = {
+      {u"NAM", u"V26", u"Námskeið í C", u"E1", 14, EncodeDate(2026, 1, 12)},
+      {u"NAM", u"H26", u"Námskeið í C", u"E1", 0, 0},
+      {u"ANN", u"V26", u"", u"", 0, EncodeDate(2026, 1, 12)},
+  };
+  auto material = Open<TTableEMCourseMaterial>();
+  for (TvqField* field : {material->CourseDescription(), material->SupervisorNumber(),
+                          material->SupervisorName()}) {
+    field->SetActive(true);
+  }
+  material->First();
+  for (const auto& e : expected) {
+    SCOPED_TRACE(ToUtf8(e.course) + "/" + ToUtf8(e.semester));
+    ASSERT_FALSE(material->Eof());
+    EXPECT_EQ(material->Obj()->Course()->GetAsString(), e.course);
+    EXPECT_EQ(material->CourseDescription()->GetAsString(), e.description);
+    EXPECT_EQ(material->SupervisorNumber()->GetAsString(), e.supervisor);
+    EXPECT_EQ(material->Students()->GetAsInteger(), e.students);
+    EXPECT_EQ(material->CourseDateFrom()->GetAsDateTime(), e.from);
+    material->Next();
+  }
 }
 
 }  // namespace
