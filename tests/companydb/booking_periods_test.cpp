@@ -207,9 +207,7 @@ TEST_F(BookingPeriods, ARowNeedsItsValidityDatesInOrderAndAShareBetweenNoneAndAW
     rows.vqFieldByName(u"ValidDateFrom")->SetAsFloat(c.from);
     rows.vqFieldByName(u"ValidDateTo")->SetAsFloat(c.to);
     rows.vqFieldByName(u"PeriodRatio")->SetAsFloat(c.ratio);
-    const CollectedValidation collected = CollectValidation(*database, rows);
-    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
-    if (!c.messages.empty()) EXPECT_EQ(collected.focus, c.focus);
+    ExpectCollected(*database, rows, c.messages, c.focus);
     rows.Cancel();
   }
 }

@@ -40,16 +40,9 @@ class Courses : public PlannedCompanyTest {
   void AddSeminarType() {
     Add(IDTABLEEMBOOKINGTYPE, {{u"Code", S(u"SEM")}, {u"BookingType", I(1)}});
   }
-  template <class T>
-  std::unique_ptr<T> Open() {
-    auto table = std::make_unique<T>();
-    table->SetDatabase(database.get());
-    table->Open();
-    return table;
-  }
   // A course with the extra texts given (empty ones left out), posted through its class.
   int32_t AddCourse(const char16_t* number, std::vector<String> texts = {}) {
-    auto courses = Open<TTableEMCourses>();
+    auto courses = database->Factory<TTableEMCourses>();
     courses->Insert();
     courses->Obj()->Courses()->SetAsString(number);
     for (size_t i = 0; i < texts.size(); ++i) Extra(*courses, i)->SetAsString(texts[i]);
@@ -79,7 +72,7 @@ TEST_F(Courses, ANewCourseIsActiveWithTheSeminarBookingTypeOrFailsWithoutOne) {
   for (const bool seminarType : {false, true}) {
     SCOPED_TRACE(seminarType);
     if (seminarType) AddSeminarType();
-    auto courses = Open<TTableEMCourses>();
+    auto courses = database->Factory<TTableEMCourses>();
     courses->Insert();
     EXPECT_TRUE(courses->Obj()->Active()->GetAsBoolean());
     EXPECT_EQ(courses->Obj()->BookingType()->GetAsString(), seminarType ? u"SEM" : u"");
@@ -110,7 +103,7 @@ TEST_F(Courses, ACourseIsRefusedForAMissingNumberAndUnknownCodesNamingTheLastFie
       {u"", u"", u"ENGIN", u"SEM",
        {u"Skrá þarf inn námskeið", u"Vörunúmer er ekki til."}, u"ItemCode"},
   };
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.number) + "/" + ToUtf8(c.location) + "/" + ToUtf8(c.item));
     courses->Insert();
@@ -118,9 +111,7 @@ TEST_F(Courses, ACourseIsRefusedForAMissingNumberAndUnknownCodesNamingTheLastFie
     courses->Obj()->LocationId()->SetAsString(c.location);
     courses->Obj()->ItemCode()->SetAsString(c.item);
     courses->Obj()->BookingType()->SetAsString(c.bookingType);
-    const CollectedValidation collected = CollectValidation(*database, *courses);
-    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
-    if (!c.messages.empty()) EXPECT_EQ(collected.focus, c.focus);
+    ExpectCollected(*database, *courses, c.messages, c.focus);
     courses->Cancel();
   }
 }
@@ -130,7 +121,7 @@ TEST_F(Courses, OnlyTheEditedExtraTextsAreWrittenAndAnEmptyOneRemovesItsMemo) {
   const int32_t course = AddCourse(u"NAM", {u"Lýsing", u"Einn", u"Tveir", u"Þrír", u"Fjórir"});
   ASSERT_EQ(Memos(course), (std::vector<String>{u"Lýsing\r\n", u"Einn\r\n", u"Tveir\r\n",
                                                 u"Þrír\r\n", u"Fjórir\r\n"}));
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   for (size_t i = 0; i < TTableEMCourses::kExtraTextCount; ++i) Extra(*courses, i)->SetActive(true);
   courses->SetIndexNumber(1);
   ASSERT_TRUE(courses->Findkey({S(u"NAM")}));
@@ -180,7 +171,7 @@ TEST_F(Courses, AMemoWriteThatFailsLeavesTheCourseAndItsMemosAsTheyWere) {
     courses.Cancel();
   }
   company.reset();
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   courses->SetIndexNumber(1);
   ASSERT_TRUE(courses->Findkey({S(u"NAM")}));
   EXPECT_EQ(courses->Obj()->Description()->GetAsString(), u"");
@@ -200,7 +191,7 @@ TEST_F(Courses, ADeletedCourseTakesItsMaterialSemestersMemosAndStudentsButNoOthe
     Add(IDTABLEEMCOURSESTUDENTS, {{u"Course", I(course)}, {u"Student", S(u"100")}});
     Add(IDTABLEEMCOURSESTUDENTS, {{u"Course", I(course)}, {u"Student", S(u"200")}});
   }
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   courses->SetIndexNumber(1);
   ASSERT_TRUE(courses->Findkey({S(u"NAM")}));
   courses->Delete();
@@ -230,7 +221,7 @@ TEST_F(Courses, ADeletedCourseTakesItsMaterialSemestersMemosAndStudentsButNoOthe
 }
 
 TEST_F(Courses, TheWeeklySlotsRunFromSundayToSaturday) {
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   const struct {
     int day;
     const char16_t *from, *to;
@@ -250,7 +241,7 @@ TEST_F(Courses, TheWeeklySlotsRunFromSundayToSaturday) {
 }
 
 TEST_F(Courses, AStudentIsOnACourseOnceAndItsOwnRowPostsUnchanged) {
-  auto students = Open<TTableEMCourseStudents>();
+  auto students = database->Factory<TTableEMCourseStudents>();
   const struct Case {
     int32_t course;
     const char16_t* student;
@@ -309,17 +300,15 @@ TEST_F(Courses, MaterialAndSemesterRowsNeedAKnownCourseAndSemesterNamingTheLastF
        {u"Skrá þarf inn námskeið", u"Misseri er ekki til."}, u"ItemCode"},
       {u"NAM", u"V26", u"ENGIN", {u"Vörunúmer er ekki til."}, {}, u"ItemCode"},
   };
-  auto material = Open<TTableEMCourseMaterial>();
-  auto semesters = Open<TTableEMCourseSemester>();
+  auto material = database->Factory<TTableEMCourseMaterial>();
+  auto semesters = database->Factory<TTableEMCourseSemester>();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.course) + "/" + ToUtf8(c.semester) + "/" + ToUtf8(c.item));
     material->Insert();
     material->Obj()->Course()->SetAsString(c.course);
     material->Obj()->Group()->SetAsString(c.semester);
     material->Obj()->ItemCode()->SetAsString(c.item);
-    const CollectedValidation collected = CollectValidation(*database, *material);
-    EXPECT_EQ(CollectedMessages(collected.text), c.material);
-    if (!c.material.empty()) EXPECT_EQ(collected.focus, c.focus);
+    ExpectCollected(*database, *material, c.material, c.focus);
     material->Cancel();
     semesters->Insert();
     semesters->Obj()->Course()->SetAsString(c.course);
@@ -330,7 +319,7 @@ TEST_F(Courses, MaterialAndSemesterRowsNeedAKnownCourseAndSemesterNamingTheLastF
 }
 
 TEST_F(Courses, AMaterialRowShowsItsCoursesSemesterFactsWhenTheyExist) {
-  auto courses = Open<TTableEMCourses>();
+  auto courses = database->Factory<TTableEMCourses>();
   courses->Insert();
   courses->Obj()->Courses()->SetAsString(u"NAM");
   courses->Obj()->Description()->SetAsString(u"Námskeið í C");
@@ -353,7 +342,7 @@ TEST_F(Courses, AMaterialRowShowsItsCoursesSemesterFactsWhenTheyExist) {
       {u"NAM", u"H26", u"Námskeið í C", u"E1", 0, 0},
       {u"ANN", u"V26", u"", u"", 0, EncodeDate(2026, 1, 12)},
   };
-  auto material = Open<TTableEMCourseMaterial>();
+  auto material = database->Factory<TTableEMCourseMaterial>();
   for (TvqField* field : {material->CourseDescription(), material->SupervisorNumber(),
                           material->SupervisorName()}) {
     field->SetActive(true);

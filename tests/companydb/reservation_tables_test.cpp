@@ -51,13 +51,6 @@ class Reservations : public PlannedCompanyTest {
     Add(IDTABLEEMRESOURCERERVATION,
         {{u"ReservationRecId", I(head)}, {u"GroupId", S(group)}, {u"ResourceCode", S(resource)}});
   }
-  template <class T>
-  std::unique_ptr<T> Open() {
-    auto table = std::make_unique<T>();
-    table->SetDatabase(database.get());
-    table->Open();
-    return table;
-  }
   // The ReservationRecId of every line in the lines' current view.
   static std::vector<int32_t> Heads(TvqTable& lines) {
     std::vector<int32_t> found;
@@ -78,7 +71,7 @@ TEST_F(Reservations, AHeadNeedsAnExistingCustomer) {
       {u"", {u"Nauðsynlegt að fylla út skuldunaut"}},
       {u"K9", {u"Skuldunauturinn \"K9\" er ekki til"}},
   };
-  auto reservations = Open<TTableEMReservation>();
+  auto reservations = database->Factory<TTableEMReservation>();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.customer));
     reservations->Insert();
@@ -102,11 +95,11 @@ TEST_F(Reservations, LinesAreCheckedAndDescribedUnderTheLinkedHeadsOwnerOrOwnerZ
       {true, u"ALM", u"", {u"Forðaflokkurinn ALM er ekki til."}, u"", u""},
       {true, u"   ", u"", {u"Skrá þarf forðaflokk."}, u"", u""},
   };
-  auto reservations = Open<TTableEMReservation>();
+  auto reservations = database->Factory<TTableEMReservation>();
   ASSERT_TRUE(reservations->Findkey({I(heads[0])}));
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.linked << " " << ToUtf8(c.group));
-    auto lines = Open<TTableEMResourceReservation>();
+    auto lines = database->Factory<TTableEMResourceReservation>();
     lines->ResourceGroupDescription()->SetActive(true);
     lines->ResourceDescription()->SetActive(true);
     if (c.linked) lines->LinkMaster(reservations.get());
@@ -126,10 +119,10 @@ TEST_F(Reservations, LinesAreCheckedAndDescribedUnderTheLinkedHeadsOwnerOrOwnerZ
 
 // Unlinking gives the head back the handler it had, so that its other followers go on.
 TEST_F(Reservations, UnlinkedLinesStopFollowingTheHeadWhileItsEarlierHandlerGoesOn) {
-  auto reservations = Open<TTableEMReservation>();
+  auto reservations = database->Factory<TTableEMReservation>();
   std::string trail;
   reservations->InternalAfterScroll = [&](TvqTable&) { trail += "H"; };
-  auto lines = Open<TTableEMResourceReservation>();
+  auto lines = database->Factory<TTableEMResourceReservation>();
   lines->LinkMaster(reservations.get());
   EXPECT_EQ(reservations->LineDetail(), lines.get());
   ASSERT_TRUE(reservations->Findkey({I(heads[0])}));

@@ -64,13 +64,6 @@ class ResourcePeriods : public PlannedCompanyTest {
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
   }
-  template <class T>
-  std::unique_ptr<T> Open() {
-    auto table = std::make_unique<T>();
-    table->SetDatabase(database.get());
-    table->Open();
-    return table;
-  }
   // A new row of owner and group with the split period set as a user would.
   static void NewRow(TEMResourcePeriodTable& rows, int32_t owner, const char16_t* group,
                      const char16_t* resource, TDateTime from, TDateTime to) {
@@ -108,8 +101,8 @@ TEST_F(ResourcePeriods, PeriodsOfOneOwnerAndGroupMayTouchButNotOverlapWhateverTh
       {kPeriodsOwner, u"SVIT", u"101", InJune(2), InJune(3), false},
       {8, u"HERB", u"101", InJune(2), InJune(3), false},
   };
-  auto availability = Open<TTableEMResourceAvailability>();
-  auto prices = Open<TTableEMResourcePrices>();
+  auto availability = database->Factory<TTableEMResourceAvailability>();
+  auto prices = database->Factory<TTableEMResourcePrices>();
   for (TEMResourcePeriodTable* rows :
        {static_cast<TEMResourcePeriodTable*>(availability.get()),
         static_cast<TEMResourcePeriodTable*>(prices.get())}) {
@@ -125,7 +118,7 @@ TEST_F(ResourcePeriods, PeriodsOfOneOwnerAndGroupMayTouchButNotOverlapWhateverTh
 }
 
 TEST_F(ResourcePeriods, AStoredRowIsNoOverlapOfItselfAndItsEditedPeriodIsStoredByThePost) {
-  auto availability = Open<TTableEMResourceAvailability>();
+  auto availability = database->Factory<TTableEMResourceAvailability>();
   ASSERT_TRUE(availability->Findkey({I(stored[IDTABLEEMRESOURCEAVAILABILITY])}));
   EXPECT_EQ(availability->FromDate()->GetAsDateTime(), InJune(1));
   EXPECT_NEAR(availability->FromTime()->GetAsDateTime(), 14.0 / 24, 1e-9);
@@ -152,8 +145,8 @@ TEST_F(ResourcePeriods, AvailabilityNeedsALaterEndButAPriceMayHoldForOneMoment) 
       {InJune(10), InJune(11), {}, {}},
       {0, 0, {kFromMissing, kToMissing, kLater}, {kFromMissing, kToMissing}},
   };
-  auto availability = Open<TTableEMResourceAvailability>();
-  auto prices = Open<TTableEMResourcePrices>();
+  auto availability = database->Factory<TTableEMResourceAvailability>();
+  auto prices = database->Factory<TTableEMResourcePrices>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " " << c.to);
     NewRow(*availability, kPeriodsOwner, u"HERB", u"", c.from, c.to);
@@ -170,7 +163,7 @@ TEST_F(ResourcePeriods, AvailabilityNeedsALaterEndButAPriceMayHoldForOneMoment) 
 }
 
 TEST_F(ResourcePeriods, APriceRowShowsItsItemAndTakesItsPriceWhenTheItemChanges) {
-  auto prices = Open<TTableEMResourcePrices>();
+  auto prices = database->Factory<TTableEMResourcePrices>();
   prices->ItemDescription()->SetActive(true);
   prices->ItemValueField(TTableEMResourcePrices::kUnitPrice1WithTax)->SetActive(true);
   prices->GroupDescription()->SetActive(true);
@@ -195,7 +188,7 @@ TEST_F(ResourcePeriods, ThePriceSelectionHidesTheSecondAndThirdPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selection);
     database->SetGeCtrlNumber(9, c.selection);
-    auto prices = Open<P>();
+    auto prices = database->Factory<P>();
     const auto visible = [&](P::ItemValue value) {
       return (prices->ItemValueField(value)->SystemState() & SystemStateBit(sfsNOTVisible)) == 0;
     };
@@ -221,7 +214,7 @@ TEST_F(ResourcePeriods, ALinkNamesAGroupOfItsOwnerAndOptionallyOneOfItsResources
       {u"   ", u"999", kPeriodsOwner, {u"Skrá þarf flokk forða.", u"Forði 999 er ekki til."},
        u"ResourceCode"},
   };
-  auto links = Open<TTableEMResourceLink>();
+  auto links = database->Factory<TTableEMResourceLink>();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.group) + "/" + ToUtf8(c.resource));
     links->Insert();
@@ -229,9 +222,7 @@ TEST_F(ResourcePeriods, ALinkNamesAGroupOfItsOwnerAndOptionallyOneOfItsResources
     links->Obj()->ResourceGroupId()->SetAsString(c.group);
     links->Obj()->ResourceCode()->SetAsString(c.resource);
     links->Obj()->ResourceOwnerRecId()->SetAsInteger(c.owner);
-    const CollectedValidation collected = CollectValidation(*database, *links);
-    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
-    if (!c.messages.empty()) EXPECT_EQ(collected.focus, c.focus);
+    ExpectCollected(*database, *links, c.messages, c.focus);
     links->Cancel();
   }
 }

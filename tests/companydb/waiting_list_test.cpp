@@ -156,9 +156,7 @@ TEST_F(WaitingList, EachRuleSpeaksInTheTablesModeAndTheDatesGiveTheFocusToAnEarl
     rows->Obj()->ResourceCode()->SetAsString(u"101");
     rows->Obj()->ResourceGroupCount()->SetAsInteger(1);
     c.change(*rows);
-    const CollectedValidation collected = CollectValidation(*database, *rows);
-    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
-    if (!c.messages.empty()) EXPECT_EQ(collected.focus, c.focus);
+    ExpectCollected(*database, *rows, c.messages, c.focus);
     rows->Cancel();
   }
 }
