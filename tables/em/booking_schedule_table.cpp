@@ -12,7 +12,6 @@
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/variant.h"
-#include "records/base/scope_guards.h"
 #include "tables/em/booking_table.h"
 #include "tables/validation_messages.h"
 
