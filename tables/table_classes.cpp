@@ -128,7 +128,11 @@
 #include "tables/cr/crm_lead_table.h"
 #include "tables/cr/crm_sample_head_table.h"
 #include "tables/cr/crm_sample_line_table.h"
+#include "tables/em/booking_schedule_tables.h"
 #include "tables/em/course_tables.h"
+#include "tables/em/reservation_tables.h"
+#include "tables/em/resource_period_tables.h"
+#include "tables/em/waiting_list_table.h"
 #include "tables/ge/activity_tables.h"
 #include "tables/ge/change_history_tables.h"
 #include "tables/ge/communication_tables.h"
@@ -644,6 +648,19 @@ void RegisterTableClasses() {
        &NewTable<TTableORMemberApplicationGroup>},
       {u"_TTableEMCourses", IDTABLEEMCOURSES, &NewTable<TTableEMCourses>},
       {u"_TTableEMCourseStudents", IDTABLEEMCOURSESTUDENTS, &NewTable<TTableEMCourseStudents>},
+      {u"_TTableEMCourseMaterial", IDTABLEEMCOURSEMATERIAL, &NewTable<TTableEMCourseMaterial>},
+      {u"_TTableEMCourseSemester", IDTABLEEMCOURSESEMESTER, &NewTable<TTableEMCourseSemester>},
+      {u"_TTableEMBookingSchedule", IDTABLEEMBOOKINGSCHEDULE, &NewTable<TTableEMBookingSchedule>},
+      {u"_TTableEMParticipantsSchedule", IDTABLEEMPARTICIPANTSSCHEDULE,
+       &NewTable<TTableEMParticipantsSchedule>},
+      {u"_TTableEMWaitingList", IDTABLEEMWAITINGLIST, &NewTable<TTableEMWaitingList>},
+      {u"_TTableEMReservation", IDTABLEEMRERVATION, &NewTable<TTableEMReservation>},
+      {u"_TTableEMResourceReservation", IDTABLEEMRESOURCERERVATION,
+       &NewTable<TTableEMResourceReservation>},
+      {u"_TTableEMResourceLink", IDTABLEEMRESOURCELINK, &NewTable<TTableEMResourceLink>},
+      {u"_TTableEMResourceAvailability", IDTABLEEMRESOURCEAVAILABILITY,
+       &NewTable<TTableEMResourceAvailability>},
+      {u"_TTableEMResourcePrices", IDTABLEEMRESOURCEPRICES, &NewTable<TTableEMResourcePrices>},
       {u"_TTableSoHead", IDTABLESOHEAD, &NewTable<TTableSoHead>},
       {u"_TTableSoPostedHead", IDTABLESOPOSTEDHEAD, &NewTable<TTableSoPostedHead>},
       {u"_TTableSoPostedHeadBQ", IDTABLESOPOSTEDHEADBQ, &NewTable<TTableSoPostedHeadBQ>},

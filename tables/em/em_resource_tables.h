@@ -105,11 +105,17 @@ class TTableEMResourceGroup : public TEMCachedTable<EMResourceGroupObject> {
   TvqField* fParentGroupDescription = nullptr;
 };
 
+// The slots of a day in a booking-period group; the rules are in booking_period_rules.cpp.
 class TTableEMResourceBookingPeriods : public TEMCachedTable<EMResourceBookingPeriodsObject> {
  public:
   TTableEMResourceBookingPeriods();
+  void Validate(StringList* warningMessage) override;
+  // Kept for the callers that pass the groups table; the rows follow no master.
+  void LinkMaster(TvqTable* /*tableMaster*/) {}
 
  protected:
+  void DoCreateFields() override;
+  void DoFieldChange(TvqField& field) override;
   void MarkCacheDirty(TvqDatabaseCache& cache) override;
   String ClassName() const override { return u"_TTableEMResourceBookingPeriods"; }
 };

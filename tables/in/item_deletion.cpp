@@ -6,6 +6,7 @@
 #include "db/transaction_scope.h"
 #include "records/base/scope_guards.h"
 #include "tables/ar/generated/least_tables.h"
+#include "tables/em/course_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/ge/image_link_table.h"

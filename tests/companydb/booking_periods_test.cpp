@@ -2,6 +2,8 @@
 // calculation times, descriptions and the next slot start.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/planned_company_fixture.h"
@@ -9,7 +11,9 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "platform/datetime.h"
+#include "support/collected_validation.h"
 #include "support/field_values.h"
+#include "tables/em/em_resource_tables.h"
 
 namespace brennic::test {
 namespace {
@@ -141,6 +145,83 @@ TEST_F(BookingPeriods, CalculationTimesReplaceOnlyTheTimesThatMatchASlot) {
   TDateTime from = kMay1 + Hour(8), to = kMay1 + Hour(12);
   EXPECT_FALSE(database->GetResourceBookingPeriodCalcMappingDates(u"ENGIN", from, to));
   EXPECT_EQ(from, kMay1 + Hour(8));
+}
+
+TEST_F(BookingPeriods, TheMappedTimesAloneGiveTheShareOfADayRoundedToOneDecimal) {
+  const struct Case {
+    TDateTime fromMapping, toMapping;
+    double ratio;
+  } cases[] = {
+      {0, Hour(12), 0.5},
+      {Hour(8), Hour(16), 0.3},  // a third of a day
+      {Hour(22), Hour(6), -0.7},
+      {Hour(6), Hour(6) + 1, 1},
+  };
+  TTableEMResourceBookingPeriods rows;
+  rows.SetDatabase(database.get());
+  rows.Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fromMapping << " " << c.toMapping);
+    rows.Insert();
+    rows.vqFieldByName(u"TimeFromCalcMapping")->SetAsFloat(c.fromMapping);
+    rows.vqFieldByName(u"TimeToCalcMapping")->SetAsFloat(c.toMapping);
+    EXPECT_NEAR(rows.vqFieldByName(u"PeriodRatio")->GetAsFloat(), c.ratio, 1e-9);
+    // The slot's own times say where it lies, not how much it counts for.
+    rows.vqFieldByName(u"PeriodRatio")->SetAsFloat(0.7);
+    rows.vqFieldByName(u"TimeFrom")->SetAsFloat(Hour(1));
+    rows.vqFieldByName(u"TimeTo")->SetAsFloat(Hour(23));
+    EXPECT_NEAR(rows.vqFieldByName(u"PeriodRatio")->GetAsFloat(), 0.7, 1e-9);
+    rows.Cancel();
+  }
+}
+
+TEST_F(BookingPeriods, ARowNeedsItsValidityDatesInOrderAndAShareBetweenNoneAndAWholeDay) {
+  const char16_t* const kFromMissing = u"Nauðsynlegt að skrá tímabil frá.";
+  const char16_t* const kToMissing = u"Nauðsynlegt að skrá tímabil til.";
+  const char16_t* const kOrder = u"Tímabil til verður að vera seinna en tímabil frá";
+  const char16_t* const kShare = u"Hlutfall af degi verður að vera á bilinu 0.0 - 1.0";
+  const struct Case {
+    TDateTime from, to;
+    double ratio;
+    std::vector<String> messages;
+    const char16_t* focus;
+  } cases[] = {
+      {kMay1, kMay1 + 1, 0.5, {}, u"(none)"},
+      {kMay1, kMay1 + 1, 1, {}, u"(none)"},
+      {kMay1, kMay1 + 1, 0, {}, u"(none)"},
+      {kMay1, kMay1, 0.5, {kOrder}, u"ValidDateFrom"},
+      {kMay1 + 1, kMay1, 0.5, {kOrder}, u"ValidDateFrom"},
+      {0, kMay1, 0.5, {kFromMissing}, u"ValidDateFrom"},
+      {kMay1, 0, 0.5, {kToMissing, kOrder}, u"ValidDateTo"},
+      {0, 0, 0.5, {kFromMissing, kToMissing, kOrder}, u"ValidDateFrom"},
+      {kMay1, kMay1 + 1, -0.1, {kShare}, u"ValidDateFrom"},
+      {kMay1, kMay1 + 1, 1.1, {kShare}, u"ValidDateFrom"},
+      {kMay1, 0, 2, {kToMissing, kOrder, kShare}, u"ValidDateTo"},
+  };
+  TTableEMResourceBookingPeriods rows;
+  rows.SetDatabase(database.get());
+  rows.Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " " << c.to << " " << c.ratio);
+    rows.Insert();
+    rows.vqFieldByName(u"ValidDateFrom")->SetAsFloat(c.from);
+    rows.vqFieldByName(u"ValidDateTo")->SetAsFloat(c.to);
+    rows.vqFieldByName(u"PeriodRatio")->SetAsFloat(c.ratio);
+    ExpectCollected(*database, rows, c.messages, c.focus);
+    rows.Cancel();
+  }
+}
+
+TEST_F(BookingPeriods, ADeletedPeriodRowIsNoLongerCounted) {
+  double days = 0;
+  database->GetResourceBookingCalculatedPeriod(u"DAGAR", kMay1 + Hour(8), kMay1 + Hour(17), days);
+  ASSERT_NEAR(days, 1, 1e-9);
+  TvqTable& rows = tables::EMResourceBookingPeriodsTable(*database);
+  rows.SetIndexNumber(0);
+  ASSERT_TRUE(rows.Findkey({I(afternoon)}));
+  rows.Delete();
+  database->GetResourceBookingCalculatedPeriod(u"DAGAR", kMay1 + Hour(8), kMay1 + Hour(17), days);
+  EXPECT_NEAR(days, 0.5, 1e-9);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tables/ar/customer_table.h"
 #include "tables/em/course_tables.h"
 #include "tables/em/generated/least_tables.h"
+#include "tables/em/waiting_list_table.h"
 #include "tables/table_classes.h"
 
 namespace brennic::test {

@@ -1,4 +1,5 @@
-// The table classes of the event log and the database cache as the registry hands them out.
+// The table classes of the event log, the database cache and the event module as the registry
+// hands them out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +30,18 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMMasterGroupLinks", u"EMMLINK.DAT", 11361},
       {u"_TTableEMResourceBooking", u"EMRBOOK.DAT", 11356},
       {u"_TTableEMResourceBookingPrices", u"EMRBPRIC.DAT", 11395},
+      {u"_TTableEMCourses", u"EMCOURSE.DAT", 11375},
+      {u"_TTableEMCourseMaterial", u"EMCOUMAT.DAT", 11397},
+      {u"_TTableEMCourseSemester", u"EMCOUSEM.DAT", 11398},
+      {u"_TTableEMCourseStudents", u"EMCOUSTU.DAT", 11399},
+      {u"_TTableEMBookingSchedule", u"EMBSCH.DAT", 11386},
+      {u"_TTableEMParticipantsSchedule", u"EMPARSCH.DAT", 11389},
+      {u"_TTableEMWaitingList", u"EMWAITLS.DAT", 11396},
+      {u"_TTableEMReservation", u"EMRESV.DAT", 11387},
+      {u"_TTableEMResourceReservation", u"EMRRESV.DAT", 11388},
+      {u"_TTableEMResourceLink", u"EMRLINK.DAT", 11390},
+      {u"_TTableEMResourceAvailability", u"EMRESAVA.DAT", 11391},
+      {u"_TTableEMResourcePrices", u"EMRESPRI.DAT", 11392},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

@@ -2,6 +2,8 @@
 // them: every message and the field the table attributes them to.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -41,6 +43,15 @@ inline CollectedValidation CollectValidation(TvqDatabase& database, TvqTable& ta
   table.OnThrowValidateMessage = nullptr;
   database.OnShowValidateErrorEvent = nullptr;
   return collected;
+}
+
+// Fails the test unless the table's Validate collects exactly messages (each without its value),
+// attributed to the field named focus when there are any.
+inline void ExpectCollected(TvqDatabase& database, TvqTable& table,
+                            const std::vector<String>& messages, const String& focus) {
+  const CollectedValidation collected = CollectValidation(database, table);
+  EXPECT_EQ(CollectedMessages(collected.text), messages);
+  if (!messages.empty()) EXPECT_EQ(collected.focus, focus);
 }
 
 }  // namespace brennic::test

@@ -16,6 +16,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendProjectTransactionStepRows(tableName, rows);
   AppendItemPriceStepRows(tableName, rows);
   AppendEventStepRows(tableName, rows);
+  AppendEventScheduleStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
   AppendBankRuleStepRows(tableName, rows);

@@ -32,6 +32,9 @@ void AppendItemPriceStepRows(const String& tableName, RecordImages& rows);
 void AppendCrmStepRows(const String& tableName, RecordImages& rows);
 void AppendItemPriceInstallationRows(const String& tableName, RecordImages& rows);
 void AppendEventStepRows(const String& tableName, RecordImages& rows);
+// Courses, schedules, waiting list, reservations, resource periods and booking periods
+// (step_rows_event_schedules.cpp).
+void AppendEventScheduleStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);

@@ -64,30 +64,6 @@ class TTableEMInvoices : public TBoundTable<EMInvoiceHeadObject> {
   String ClassName() const override { return u"_TTableEMInvoices"; }
 };
 
-class TTableEMBookingSchedule : public TBoundTable<EMBookingScheduleObject> {
- public:
-  TTableEMBookingSchedule() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGSCHEDULE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMBookingSchedule"; }
-};
-
-class TTableEMWaitingList : public TBoundTable<EMWaitingListObject> {
- public:
-  TTableEMWaitingList() : TBoundTable(u"COMPANY", IDTABLEEMWAITINGLIST) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMWaitingList"; }
-};
-
-class TTableEMResourceLink : public TBoundTable<EMResourceLinkObject> {
- public:
-  TTableEMResourceLink() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCELINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceLink"; }
-};
-
 class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
  public:
   TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
@@ -118,38 +94,6 @@ class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
 
  protected:
   String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
-};
-
-class TTableEMResourcePrices : public TBoundTable<EMResourcePricesObject> {
- public:
-  TTableEMResourcePrices() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourcePrices"; }
-};
-
-class TTableEMResourceAvailability : public TBoundTable<EMResourceAvailabilityObject> {
- public:
-  TTableEMResourceAvailability() : TBoundTable(u"COMPANY", IDTABLEEMRESOURCEAVAILABILITY) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceAvailability"; }
-};
-
-class TTableEMCourseSemester : public TBoundTable<EMCourseSemesterObject> {
- public:
-  TTableEMCourseSemester() : TBoundTable(u"COMPANY", IDTABLEEMCOURSESEMESTER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMCourseSemester"; }
-};
-
-class TTableEMCourseMaterial : public TBoundTable<EMCourseMaterialObject> {
- public:
-  TTableEMCourseMaterial() : TBoundTable(u"COMPANY", IDTABLEEMCOURSEMATERIAL) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMCourseMaterial"; }
 };
 
 }  // namespace brennic

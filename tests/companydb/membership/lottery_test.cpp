@@ -19,7 +19,7 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-Variant Double(double value) { return Variant::Double(value); }
+Variant LotteryDouble(double value) { return Variant::Double(value); }
 
 constexpr int32_t kPayment = 0, kPrize = 1, kReversal = 6, kDeactivation = 3;
 
@@ -45,8 +45,8 @@ class Lottery : public PlannedCompanyTest {
                                                            {u"LotteryTicket", S(ticket)},
                                                            {u"TransactionType", I(type)},
                                                            {u"LotteryDrawId", S(draw)},
-                                                           {u"Amount", Double(amount)},
-                                                           {u"CurAmount", Double(curAmount)},
+                                                           {u"Amount", LotteryDouble(amount)},
+                                                           {u"CurAmount", LotteryDouble(curAmount)},
                                                            {u"PaymentStatus", I(status)}});
   }
   void Ticket(const char16_t* number, const char16_t* member, const char16_t* description) {

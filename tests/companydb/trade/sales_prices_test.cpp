@@ -24,7 +24,7 @@ const PriceRule kForeignSpecial{.customer = u"C1", .item = u"I1", .value = 2, .c
 const PriceRule kDiscount10{.special = false, .customer = u"C1", .item = u"I1", .value = 10};
 const PriceItem kNoDiscountItem{.allowDiscount = false};
 
-const std::vector<PricingCase> kCases = {
+const std::vector<PricingCase> kSalesPriceCases = {
     {.name = "RateZeroIsReadAsOne",
      .rules = {kForeignSpecial},
      .sale = {.exchange = 0},
@@ -138,7 +138,7 @@ class SalesPriceResolution : public PricingCases {};
 
 TEST_P(SalesPriceResolution, SettlesAsItsRulesSay) { RunCase(); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SalesPriceResolution, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SalesPriceResolution, ::testing::ValuesIn(kSalesPriceCases),
                          PricingCaseName);
 
 using SalesPrices = SalesPricesTest;

@@ -1,0 +1,101 @@
+// The course catalogue and the event tables around bookings of the old sample company through the
+// upgrade: every row reads back through its class as before, the course shows its five extra
+// texts, and the booking-period cache counts the same days from the slot rows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
+#include "platform/datetime.h"
+#include "platform/numbers.h"
+#include "platform/variant.h"
+#include "tables/em/course_tables.h"
+#include "upgrade/upgraded_sample.h"
+
+namespace brennic::test {
+namespace {
+
+// Each row of the class's table on index 0 as "name=text" of every stored field.
+std::vector<String> RowsThroughClass(TvqDefaultDatabase& company, const char16_t* className) {
+  const TableClassInfo* info = FindTableClassByName(className);
+  EXPECT_NE(info, nullptr) << ToUtf8(className);
+  std::vector<String> rows;
+  if (info == nullptr) return rows;
+  auto table = company.Factory(info->create);
+  for (table->First(); !table->Eof(); table->Next()) {
+    String row;
+    for (int i = 0; i < table->vqFieldCount(); ++i) {
+      row += table->vqFields(i)->FieldName() + u"=" + table->vqFields(i)->GetAsString() + u";";
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
+  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase before, after;
+  ConnectToCompany(before, original, u"FORN");
+  ConnectToCompany(after, upgraded, u"FORN");
+  const struct {
+    const char16_t* className;
+    size_t atLeast;
+  } tables[] = {
+      {u"_TTableEMCourses", 1},           {u"_TTableEMCourseMaterial", 1},
+      {u"_TTableEMCourseSemester", 2},    {u"_TTableEMCourseStudents", 2},
+      {u"_TTableEMBookingSchedule", 2},   {u"_TTableEMParticipantsSchedule", 2},
+      {u"_TTableEMWaitingList", 3},       {u"_TTableEMReservation", 1},
+      {u"_TTableEMResourceReservation", 2}, {u"_TTableEMResourceAvailability", 2},
+      {u"_TTableEMResourcePrices", 2},    {u"_TTableEMResourceLink", 1},
+      {u"_TTableEMResourceBookingPeriods", 3},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(ToUtf8(t.className));
+    const std::vector<String> rows = RowsThroughClass(after, t.className);
+    EXPECT_GE(rows.size(), t.atLeast);
+    EXPECT_EQ(rows, RowsThroughClass(before, t.className));
+  }
+
+  auto courses = after.Factory<TTableEMCourses>();
+  for (size_t i = 0; i < TTableEMCourses::kExtraTextCount; ++i) {
+    (i == 0 ? courses->ExtraDesc() : courses->ExtraText(i))->SetActive(true);
+  }
+  courses->SetIndexNumber(1);
+  ASSERT_TRUE(courses->Findkey({Variant::Str(u"NAM1")}));
+  EXPECT_EQ(courses->ExtraDesc()->GetAsString(), u"Lysing");
+  for (size_t i = 1; i < TTableEMCourses::kExtraTextCount; ++i) {
+    EXPECT_EQ(courses->ExtraText(i)->GetAsString(), u"Texti " + IntToStr(static_cast<int>(i)));
+  }
+}
+
+TEST(EventSchedulesSample, ThePeriodCacheCountsTheSameDaysAfterTheUpgrade) {
+  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase before, after;
+  ConnectToCompany(before, original, u"FORN");
+  ConnectToCompany(after, upgraded, u"FORN");
+  const TDateTime day = EncodeDate(2016, 3, 1);
+  const struct {
+    TDateTime from, to;
+    double days;
+  } cases[] = {
+      {day + 8.0 / 24, day + 17.0 / 24, 1},
+      {day + 13.0 / 24, day + 22.0 / 24, 0.8},
+      {day + 8.0 / 24, day + 1 + 12.0 / 24, 1.8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    double counted = -1, countedBefore = -1;
+    EXPECT_TRUE(after.GetResourceBookingCalculatedPeriod(u"DAGAR", c.from, c.to, counted));
+    EXPECT_TRUE(before.GetResourceBookingCalculatedPeriod(u"DAGAR", c.from, c.to, countedBefore));
+    EXPECT_NEAR(counted, c.days, 1e-9);
+    EXPECT_NEAR(counted, countedBefore, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace brennic::test
