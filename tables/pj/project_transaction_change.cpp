@@ -23,7 +23,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: control number 76 sells the sale quantity instead of the worked one.
-constexpr int32_t kSaleQuantityApart = 76;
+constexpr int32_t kProjectTransSaleQuantityApart = 76;
 constexpr int32_t kInHouseJob = 3;
 
 // Each empty dimension of the row takes the source's.
@@ -69,7 +69,7 @@ void TTablePJTrans::DoFieldChange(TvqField& field) {
     row.UnitCode()->SetAsString(pj::Text(item.UnitCode()));
     FillEmptyDimensions(row, *fItems);
   } else if (&field == row.Quantity()) {
-    if (company.GetGeCtrlNumber(kSaleQuantityApart) == 0) {
+    if (company.GetGeCtrlNumber(kProjectTransSaleQuantityApart) == 0) {
       row.SaleQuantity()->SetAsFloat(pj::Float(row.Quantity()));
     }
   } else if (&field == row.PhaseId()) {
@@ -131,7 +131,7 @@ void TTablePJTrans::RecalcPrices() {
                                 pj::Float(row.Quantity()), price, withTax, discount, payerShare,
                                 usePayerShare, TComboBox_PriceGroup::_cbPrice1);
   row.UnitAmount()->SetAsFloat(price);
-  const double quantity = company.GetGeCtrlNumber(kSaleQuantityApart) == 1
+  const double quantity = company.GetGeCtrlNumber(kProjectTransSaleQuantityApart) == 1
                               ? pj::Float(row.SaleQuantity())
                               : pj::Float(row.Quantity());
   const double total = RoundToDecimals(2, price * quantity);

@@ -23,7 +23,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kRequestsSubView = 1;
+constexpr int32_t kProjectTransRequestsSubView = 1;
 constexpr int32_t kJobTypeList = 63, kItemClassList = 31;
 constexpr int32_t kExtraInfoStrings[] = {18001, 18002, 18006};
 
@@ -132,7 +132,7 @@ void TTablePJTrans::DoCreateFields() {
       {row.ItemSalesPerson(), IDTABLEGESALESPERSONS},
   };
   for (const auto& view : views) view.field->Viewid = view.view;
-  row.JobRequestId()->SubViewid = kRequestsSubView;
+  row.JobRequestId()->SubViewid = kProjectTransRequestsSubView;
   row.EmployeeNumber()->StringRJust = true;
   row.CustomerNumber()->StringRJust = true;
   const struct {

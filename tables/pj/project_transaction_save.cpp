@@ -23,7 +23,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kGoodsReceiptNumbers = 12;  // the control number of goods-receipt rows
-constexpr int32_t kInTransByOrigin = 1;       // INTRANS (Origin, HeadId, SequenceNumber)
+constexpr int32_t kProjectTransInTransByOrigin = 1;  // INTRANS (Origin, HeadId, SequenceNumber)
 constexpr int32_t kBalanceRecordTypes[] = {0, 1};
 
 // PERSISTENT: the drive units of value list 62.
@@ -167,7 +167,7 @@ void TTablePJTrans::InternalDelete() {
   RunInTransaction(*Database(), [&] {
     const PJTransObject& row = *Obj();
     TvqTable& inTrans = tables::IntransTable(Company());
-    inTrans.SetIndexNumber(kInTransByOrigin);
+    inTrans.SetIndexNumber(kProjectTransInTransByOrigin);
     const std::optional<int32_t> number = InventoryRowNumber();
     if (number && inTrans.Findkey({Variant::Integer(row.Origin()->GetAsInteger()),
                                    Variant::Integer(row.HeadId()->GetAsInteger()),

@@ -21,6 +21,7 @@
 #include "tables/so/so_head_codes.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_helpers.h"
+#include "tables/so/so_misc_table.h"
 #include "tables/so/so_sales_types.h"
 
 namespace brennic {
