@@ -14,6 +14,7 @@
 #include "db/field/field.h"
 #include "foundation/text_helpers.h"
 #include "platform/numbers.h"
+#include "records/definitions/generated/so_records.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/ge/ge_groups_table.h"
 #include "tables/planned_tables_fixture.h"

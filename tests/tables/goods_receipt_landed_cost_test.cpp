@@ -20,9 +20,9 @@ namespace brennic::test {
 namespace {
 
 // PERSISTENT: company settings of the price calculation and the price log's receipt origin.
-constexpr int32_t kCtrlSelection1 = 17158;
-constexpr int32_t kCtrlTolerance1 = 17159;
-constexpr int32_t kCtrlBasis = 17990;
+constexpr int32_t kLandedCostCtrlSelection1 = 17158;
+constexpr int32_t kLandedCostCtrlTolerance1 = 17159;
+constexpr int32_t kLandedCostCtrlBasis = 17990;
 constexpr int32_t kCtrlPriceDecimals = 17165;
 constexpr int32_t kFixedNumber = 81;
 constexpr char16_t kVendor[] = u"          V7";
@@ -34,8 +34,10 @@ struct LineFigures {
 class GoodsReceiptLandedCost : public GoodsReceiptTest {
  protected:
   GoodsReceiptLandedCost() {
-    for (const auto& [number, value] :
-         {std::pair{kCtrlSelection1, 2}, {kCtrlTolerance1, 500}, {kCtrlBasis, 0}, {kCtrlPriceDecimals, 0}}) {
+    for (const auto& [number, value] : {std::pair{kLandedCostCtrlSelection1, 2},
+                                        {kLandedCostCtrlTolerance1, 500},
+                                        {kLandedCostCtrlBasis, 0},
+                                        {kCtrlPriceDecimals, 0}}) {
       database->SetGeCtrlNumber(number, value);
     }
     database->ClearStoreValue();

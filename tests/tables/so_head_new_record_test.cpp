@@ -11,6 +11,7 @@
 #include "foundation/packed_dates.h"
 #include "foundation/process_identity.h"
 #include "platform/datetime.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/pinned_clock.h"

@@ -19,7 +19,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int kRecords = 300;
+constexpr int kRebuildKillRecords = 300;
 
 class SingleRebuildKill : public SyncTest {
  protected:
@@ -34,7 +34,7 @@ class SingleRebuildKill : public SyncTest {
     if (FileExists(Company() + u"SAMPLE.DAT")) DeleteFileForced(Company() + u"SAMPLE.DAT");
     TableLayout old = SampleLayout({{IdSegment()}});
     old.fields = ResizedSampleLayout(kSampleRecordSize).fields;
-    MakeTable(Company(), u"SAMPLE.DAT", old, SampleRecords(kRecords));
+    MakeTable(Company(), u"SAMPLE.DAT", old, SampleRecords(kRebuildKillRecords));
   }
   // What `-O:COMP\SAMPLE.DAT` does to the table.
   void Rebuild() {
@@ -62,10 +62,10 @@ class SingleRebuildKill : public SyncTest {
   // Whole after the kill; after the next rebuild every record and the template's keys.
   void ExpectWholeThenRebuilt() {
     FileContent now = Read(Company() + u"SAMPLE.DAT");
-    ASSERT_EQ(now.records.size(), static_cast<size_t>(kRecords));
+    ASSERT_EQ(now.records.size(), static_cast<size_t>(kRebuildKillRecords));
     ASSERT_NO_THROW(Rebuild());
     now = Read(Company() + u"SAMPLE.DAT");
-    EXPECT_EQ(now.records, SampleRecords(kRecords));
+    EXPECT_EQ(now.records, SampleRecords(kRebuildKillRecords));
     EXPECT_EQ(now.keyDefinitions, templateKeys) << "the rebuilt table lacks a key of its template";
   }
 
@@ -117,7 +117,7 @@ TEST_F(SingleRebuildKill, ALinkedTableIsRebuiltWhereItLeads) {
   Rebuild();
   EXPECT_TRUE(std::filesystem::is_symlink(NativePath(Company() + u"SAMPLE.DAT")));
   const FileContent now = Read(shared + u"REAL.DAT");
-  EXPECT_EQ(now.records, SampleRecords(kRecords));
+  EXPECT_EQ(now.records, SampleRecords(kRebuildKillRecords));
   EXPECT_EQ(now.keyDefinitions, templateKeys);
 }
 

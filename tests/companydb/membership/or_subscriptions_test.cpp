@@ -24,11 +24,11 @@ namespace {
 
 using test_support::I;
 using test_support::S;
-Variant B(bool value) { return Variant::Boolean(value); }
+Variant SubscriptionBool(bool value) { return Variant::Boolean(value); }
 
 constexpr int32_t kBuildType = 20610;
 constexpr int32_t kSubscriber = 10;
-const int32_t kToday = P(2024, 6, 15);
+const int32_t kSubscriptionToday = P(2024, 6, 15);
 
 class OrSubscriptions : public PlannedCompanyTest {
  protected:
@@ -64,8 +64,8 @@ class OrSubscriptions : public PlannedCompanyTest {
     const int32_t feeId = InsertRowInto(tables::ORMemberFeeTable(db),
                                         {{u"FeeHeadNumber", S(u"H1")},
                                          {u"Member", Variant::Str(u"C" + n)},
-                                         {u"IsDisabled", B(fee.disabled)},
-                                         {u"IsFreeOfCharge", B(fee.free)},
+                                         {u"IsDisabled", SubscriptionBool(fee.disabled)},
+                                         {u"IsFreeOfCharge", SubscriptionBool(fee.free)},
                                          {u"DateFrom", I(fee.from)},
                                          {u"DateTo", I(fee.to)}});
     auto& links = dynamic_cast<TTableGePersonLink&>(tables::GePersonLinkTable(db));
@@ -77,7 +77,7 @@ class OrSubscriptions : public PlannedCompanyTest {
                           {u"ToNumber", Variant::Str(u"S" + n)},
                           {u"ExtraLinkNumber", S(u"H1")},
                           {u"ORMemFeeRecordId", I(feeId)},
-                          {u"Inactive", B(link.inactive)},
+                          {u"Inactive", SubscriptionBool(link.inactive)},
                           {u"DateFrom", I(link.from)},
                           {u"DateTo", I(link.to)},
                           {u"IssueFrom", S(link.issueFrom)},
@@ -109,7 +109,7 @@ TEST_F(OrSubscriptions, ASubscriptionIsActiveWhenItsFeeAndLinkAre) {
       {"disabled though free", false, {.disabled = true, .free = true}, {}, false},
       {"link inactive", false, {}, {.inactive = true}, false},
       {"link starts tomorrow", false, {}, {.from = P(2024, 6, 16)}, false},
-      {"link ends today", false, {}, {.to = kToday}, true},
+      {"link ends today", false, {}, {.to = kSubscriptionToday}, true},
       {"by issue the fee dates do not count", true, {.to = P(2024, 5, 31)}, {}, true},
       {"by issue the link dates do not count", true, {}, {.to = P(2024, 5, 31)}, true},
       {"first issue is the next", true, {}, {.issueFrom = u"202406"}, true},

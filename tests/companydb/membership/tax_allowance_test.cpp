@@ -19,7 +19,7 @@ namespace {
 
 using test_support::S;
 using test_support::I;
-Variant D(double value) { return Variant::Double(value); }
+Variant AllowanceDouble(double value) { return Variant::Double(value); }
 
 // 36500 a month to June is 1200 a day; 73000 a month from July is 2400 a day.
 constexpr MonthlyTaxAllowances kMonthly{36500, 73000};
@@ -72,13 +72,13 @@ class TaxAllowance : public PlannedCompanyTest {
       }
       for (const auto& [field, value] :
            FieldValues{{u"Ar", S(year)},
-                       {u"Personuafslattur0106", D(kMonthly.januaryToJune)},
-                       {u"Personuafslattur0712", D(kMonthly.julyToDecember)},
-                       {u"Nytingarhlutfall", D(80)},
+                       {u"Personuafslattur0106", AllowanceDouble(kMonthly.januaryToJune)},
+                       {u"Personuafslattur0712", AllowanceDouble(kMonthly.julyToDecember)},
+                       {u"Nytingarhlutfall", AllowanceDouble(80)},
                        {u"SkattThrepFyrirStyrki", I(bracket)},
-                       {u"SkattprosentaThrep1", D(31.45)},
-                       {u"SkattprosentaThrep2", D(37.95)},
-                       {u"SkattprosentaThrep3", D(46.25)}}) {
+                       {u"SkattprosentaThrep1", AllowanceDouble(31.45)},
+                       {u"SkattprosentaThrep2", AllowanceDouble(37.95)},
+                       {u"SkattprosentaThrep3", AllowanceDouble(46.25)}}) {
         parameters.vqFieldByName(field)->SetAsVariant(value);
       }
       parameters.Post();
@@ -88,15 +88,15 @@ class TaxAllowance : public PlannedCompanyTest {
     InsertRowInto(cards, {{u"Member", S(member)},
                           {u"DateFrom", I(from)},
                           {u"DateTo", I(to)},
-                          {u"Percent", D(percent)}});
+                          {u"Percent", AllowanceDouble(percent)}});
   }
   void Paid(TvqTable& lines, const char16_t* member, int32_t date, double own, double spouse) {
     InsertRowInto(lines, {{u"HeadId", I(1)},
                           {u"SequenceNumber", I(++fSequence)},
                           {u"MemberNumber", S(member)},
                           {u"PaymentDate", I(date)},
-                          {u"PersonalAllowanceAmount", D(own)},
-                          {u"SpouseAllowanceAmount", D(spouse)}});
+                          {u"PersonalAllowanceAmount", AllowanceDouble(own)},
+                          {u"SpouseAllowanceAmount", AllowanceDouble(spouse)}});
   }
 
  private:
@@ -121,8 +121,8 @@ TEST_F(TaxAllowance, TheAllowanceLeftCountsCardsCarriedOverAndUsed) {
   Card(tables::OrTaxCardSpouseTable(db), u"M1", P(2024, 3, 1), 0, 50);
   InsertRowInto(tables::OrTaxCardAccumulateTable(db), {{u"Member", S(u"M1")},
                                                        {u"Year", S(u"2024")},
-                                                       {u"Amount", D(10000)},
-                                                       {u"SpouseAmount", D(5000)}});
+                                                       {u"Amount", AllowanceDouble(10000)},
+                                                       {u"SpouseAmount", AllowanceDouble(5000)}});
   Paid(tables::ORGrantPaymentLineTable(db), u"M1", P(2024, 2, 10), 20000, 3000);
   Paid(tables::ORGrantPostedPaymentLineTable(db), u"M1", P(2024, 3, 5), 5000, 1500);
   Paid(tables::ORGrantPaymentLineTable(db), u"M1", P(2023, 12, 20), 99999, 999);
