@@ -4,11 +4,56 @@ function(brennic_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
+  brennic_unity_groups(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
   brennic_precompile(${name} ${dir})
+endfunction()
+
+# A target's unity batches are made per folder: each folder's sources, in name order, are dealt
+# into as few batches of at most BRENNIC_UNITY_BATCH_SIZE as hold them. A source added to a folder
+# regroups only that folder's batches, so the file-local names that meet in a batch are those of
+# neighbours in one folder. The batches are dealt once the whole tree is read, so that the sources
+# a target is given after it is made (target_sources) are batched too.
+function(brennic_unity_groups target)
+  if(NOT BRENNIC_UNITY_BUILD)
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD_MODE GROUP)
+  # A deferred call reads its arguments when it runs: the target's name is put in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+                            CALL brennic_unity_deal [[${target}]])")
+endfunction()
+
+function(brennic_unity_deal target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(folders "")
+  foreach(source IN LISTS sources)
+    get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${target_dir}")
+    get_filename_component(folder "${source}" DIRECTORY)
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    list(APPEND folders ${key})
+    list(APPEND "in_${key}" "${source}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(SORT "in_${key}")
+    list(LENGTH "in_${key}" count)
+    math(EXPR batches "(${count} + ${BRENNIC_UNITY_BATCH_SIZE} - 1) / ${BRENNIC_UNITY_BATCH_SIZE}")
+    math(EXPR per "(${count} + ${batches} - 1) / ${batches}")
+    set(index 0)
+    foreach(source IN LISTS "in_${key}")
+      math(EXPR batch "${index} / ${per}")
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP
+                   "${key}_${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
 endfunction()
 
 # The headers a target precompiles: the standard library's everywhere, and above it the widest
@@ -56,6 +101,7 @@ function(brennic_test dir)
   endif()
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${sources})
+  brennic_unity_groups(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} brennic_test_support brennic_test_main GTest::gtest
                         GTest::gmock)

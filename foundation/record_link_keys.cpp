@@ -24,12 +24,12 @@ String TableFileName(int32_t tableId) {
   return Resolver()(tableId);
 }
 
-String Padded(int32_t value, int width) { return FromAnsi(IntToZeroPad(value, width)); }
+String LinkKeyPadded(int32_t value, int width) { return FromAnsi(IntToZeroPad(value, width)); }
 
 String YearMonthDay(TDateTime date) {
   int year, month, day;
   DecodeDate(date, year, month, day);
-  return IntToStr(year) + Padded(month, 2) + Padded(day, 2);
+  return IntToStr(year) + LinkKeyPadded(month, 2) + LinkKeyPadded(day, 2);
 }
 
 }  // namespace

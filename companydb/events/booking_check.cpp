@@ -19,10 +19,10 @@ namespace brennic {
 namespace {
 
 using events::kAllocatedRoomsIndex;
+using events::kResourceTypeHotelRoom;
 
 constexpr int32_t kUseBookingIndex = 25773;  // "EM-USEBOOKINGINDEX"
-constexpr int32_t kHotelBooking = 3;          // PERSISTENT: TComboBox_EMBookingTypes
-constexpr int32_t kResourceTypeHotelRoom = 1;
+constexpr int32_t kHotelBooking = 3;         // PERSISTENT: TComboBox_EMBookingTypes
 constexpr int32_t kResourceBookingsOfHotelIndex = 2;  // BookingNumber, ResourceOwnerRecId
 constexpr int32_t kHotelRoomBookingsIndex = 1;        // ResourceBookingRecId
 constexpr int32_t kIndexRowsOfResourceBooking = 9;    // ResourceBookingRecId, DateIndex

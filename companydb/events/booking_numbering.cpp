@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_control_row.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -14,6 +15,8 @@
 
 namespace brennic {
 namespace {
+
+using events::ControlRowKey;
 
 struct TBookingNumberSeries {
   int32_t bookingType;  // PERSISTENT: TComboBox_EMBookingTypes
@@ -37,10 +40,6 @@ std::optional<TBookingNumberSeries> SeriesOf(int32_t bookingType) {
     if (series.bookingType == bookingType) return series;
   }
   return std::nullopt;
-}
-
-SettingKey ControlRowKey(int32_t bookingRecID) {
-  return {{u"EventBookingRecordId", IntToStr(bookingRecID)}};
 }
 
 // Lowers the counter by one under its row's waiting lock, only while it still holds givenBack:

@@ -27,12 +27,13 @@
 namespace brennic {
 namespace {
 
+using events::kNoInvoice;
+using events::kParticipantsByNumber;
+using events::kParticipantsOfBooking;
 using lookups::FieldDate;
 using lookups::FieldDateTime;
 using lookups::FieldInteger;
 using lookups::FieldText;
-using events::kNoInvoice;
-using events::kParticipantsOfBooking;
 
 constexpr int32_t kCourseBooking = 1;        // _cbEMEtSeminar
 constexpr int32_t kGuestBooking = 3;         // its participants are guests
@@ -41,7 +42,6 @@ constexpr int32_t kPostedInvoice = 2;
 constexpr int32_t kDiscountAsAmount = 1;
 constexpr int32_t kCourseParticipantType = 24932;  // "EM-COURSEPARTICIPANTTYPE"
 constexpr int32_t kFirstParticipant = 2;
-constexpr int32_t kParticipantsByNumber = 6;
 constexpr int32_t kSaleLinesByOrigin = 5;
 constexpr int32_t kTransactionsByCustomerInvoice = 13;
 

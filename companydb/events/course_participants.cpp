@@ -3,12 +3,15 @@
 #include <bitset>
 
 #include "companydb/default_database.h"
+#include "companydb/events/booking_control_row.h"
 #include "companydb/events/booking_indexes.h"
 #include "companydb/events/call_database_table.h"
 #include "companydb/events/participant_fields.h"
 #include "companydb/events/range_walk.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
+#include "companydb/lookups/not_found_captions.h"
+#include "companydb/row_fields.h"
 #include "companydb/row_locking.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -16,31 +19,25 @@
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "foundation/stock_messages.h"
-#include "companydb/lookups/not_found_captions.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 
 namespace brennic {
 namespace {
 
+using events::ControlRowKey;
+using events::kParticipantsByNumber;
+using events::kParticipantsOfBooking;
 using lookups::FieldInteger;
 using lookups::FieldText;
-using events::kParticipantsOfBooking;
 
 constexpr int32_t kParticipantsInPlaceOrder = 3;
-constexpr int32_t kParticipantsByNumber = 6;
 constexpr int32_t kCourseFinished = 2;  // the booking's Status
 constexpr int32_t kRegistered = 0;      // the participant's BookingStatus
 constexpr int32_t kOnWaitingList = 1;
 
-Variant I(int32_t value) { return Variant::Integer(value); }
-
-SettingKey ControlRowKey(int32_t bookingRecId) {
-  return {{u"EventBookingRecordId", IntToStr(bookingRecId)}};
-}
-
 lookups::Key ParticipantKey(int32_t bookingRecId, int32_t type, const String& number) {
-  return {I(bookingRecId), I(type), Variant::Str(number)};
+  return {Int(bookingRecId), Int(type), Variant::Str(number)};
 }
 
 // The booking by record id, raising when it is missing; refuses a finished course with messageId.
@@ -57,7 +54,7 @@ template <class Accept>
 int32_t CountParticipants(TvqDefaultDatabase& db, int32_t bookingRecId, Accept&& counted) {
   TvqTable& participants = tables::EMParticipantsTable2(db);
   int32_t count = 0;
-  events::WalkRange(participants, kParticipantsOfBooking, {I(bookingRecId)}, {I(bookingRecId)},
+  events::WalkRange(participants, kParticipantsOfBooking, {Int(bookingRecId)}, {Int(bookingRecId)},
                     [&] {
                       if (counted(participants)) ++count;
                       return true;
@@ -211,8 +208,8 @@ int32_t TvqDefaultDatabase::ChangeParticipantBookingStatus(int32_t bookingRecId)
   TvqTable& participants = tables::EMParticipantsTable2(*this);
   RunInTransaction(*this, [&] {
     int32_t place = 0;
-    events::WalkRange(participants, kParticipantsInPlaceOrder, {I(bookingRecId)},
-                      {I(bookingRecId)}, [&] {
+    events::WalkRange(participants, kParticipantsInPlaceOrder, {Int(bookingRecId)},
+                      {Int(bookingRecId)}, [&] {
                         ++place;
                         TvqField& status = *participants.vqFieldByName(u"BookingStatus");
                         int32_t wanted = status.GetAsInteger();

@@ -15,12 +15,12 @@ namespace brennic {
 namespace {
 
 using events::kResourceBookingOfBookingIndex;
+using events::kResourceTypeHotelRoom;
 
 constexpr int32_t kUsageOfBookingIndex = 1;  // BookingNumber, HotelId, RoomNumber, CheckinTime
 constexpr int32_t kUsageOfRoomIndex = 2;     // HotelId, RoomNumber, CheckinTime
 constexpr int32_t kRoomsOfBookingIndex = 12;  // BookingNumber, -1 (group) or 1.. (room)
 constexpr int32_t kGroupBookingLink = -1;
-constexpr int32_t kResourceTypeHotelRoom = 1;  // PERSISTENT: TComboBox_EMResourceGroupType
 
 bool IsOpenStay(const TvqTable& usage) {
   return lookups::FieldDateTime(usage, u"CheckoutTime") >= OpenStayDate();

@@ -38,6 +38,7 @@ constexpr int32_t kWorkPlacesByCustomerAndNumber = 1;
 constexpr int32_t kEducationByMemberAndDate = 1;
 
 using membership::S;
+using membership::SameMember;
 
 AnsiStr MembershipKey(const String& number) { return IcelandicSortKeyShort(ToAnsi(Trim(number))); }
 
@@ -53,10 +54,6 @@ bool ListServes(const String& list, const String& number) {
     if (comma == String::npos) return false;
     start = comma + 1;
   }
-}
-
-bool SameMember(const String& a, const String& b) {
-  return CompareTextIcelandic(TrimLeftChar(a, u' '), TrimLeftChar(b, u' ')) == 0;
 }
 
 // The member's last career row on key 1 (the last at or before the member), or null.

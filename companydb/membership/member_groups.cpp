@@ -48,10 +48,7 @@ constexpr int32_t kInUseForPointRulesMessage = 3047629;
 
 using membership::I;
 using membership::S;
-
-bool SameMember(const String& a, const String& b) {
-  return CompareTextIcelandic(TrimLeftChar(a, u' '), TrimLeftChar(b, u' ')) == 0;
-}
+using membership::SameMember;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/row_locking.h"
+#include "tables/ge/control_number_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "records/keys/control_keys.h"

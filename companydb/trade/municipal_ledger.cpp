@@ -33,7 +33,7 @@ String InstitutionOf(const String& dim1Code) {
   return dim1Code.substr(0, 2);
 }
 
-bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
+bool SameMunicipalText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
 // The claim the errors of one search name, and the errors themselves.
 class ClaimErrors {
@@ -113,7 +113,7 @@ String TvqDefaultDatabase::GLSveitGetArLedgerCodeFromPostedClaim(int32_t claimNb
       if (lineCode.empty()) {
         errors.Raise(u"ArTrans-færsla númer %s inniheldur engan bókunarflokk.", {id}, 3043386);
       }
-      if (!code.empty() && !SameText(code, lineCode)) {
+      if (!code.empty() && !SameMunicipalText(code, lineCode)) {
         errors.Raise(u"Margræðni: Kröfulínur vitna í ArTrans-færslur sem innihalda tvo "
                      u"mismunandi bókunarflokka: %s og %s",
                      {code, lineCode}, 3043387);
@@ -135,9 +135,9 @@ String TvqDefaultDatabase::GLSveitGetArLedgerCodeFromPostedClaim(int32_t claimNb
   String found;
   bool matched = false;
   for (codes.First(); !codes.Eof(); codes.Next()) {
-    if (!SameText(FieldText(codes, u"BSSID"), claimId)) continue;
+    if (!SameMunicipalText(FieldText(codes, u"BSSID"), claimId)) continue;
     const String code = FieldText(codes, u"CustLedgerCode");
-    if (matched && !SameText(found, code)) {
+    if (matched && !SameMunicipalText(found, code)) {
       errors.Raise(u"Margræðni: Engar kröfulínur, reyndi að finna útfrá auðkenni, en auðkennið "
                    u"\"%s\" er bæði tengt bókunarflokki \"%s\" og \"%s\"",
                    {claimId, found, code}, 3044976);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int32_t kBatchOnlyAtGoodsReceipt = 24645;  // IN-BATCHUSEONLYINPURCHASEINGGOODS
 constexpr int32_t kCountingSkipsBatch = 24654;       // IN-BATCHWHENCOUNTINGSKIPBATCH
-constexpr int32_t kStockItem = 0;
-constexpr int32_t kBillOfMaterialItem = 4;
+constexpr int32_t kWarehouseStockItem = 0;
+constexpr int32_t kWarehouseBillOfMaterialItem = 4;
 // Transaction origins (TComboBox_Origin).
 constexpr int32_t kSOInvoice = 3, kSOOpenInvoice = 7, kINBOMFabricate = 16, kPOJournal = 26,
                   kPOPostedJournal = 27, kInUndispatchedSalesOrder = 44, kInPrescription = 50;
@@ -40,7 +40,7 @@ void AddTo(TvqTable& table, const char16_t* name, double quantity) {
 }
 
 bool IsStockClass(int32_t itemClass) {
-  return itemClass == kStockItem || itemClass == kBillOfMaterialItem;
+  return itemClass == kWarehouseStockItem || itemClass == kWarehouseBillOfMaterialItem;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct TBDocItemLine {
 
 namespace {
 
-constexpr size_t kItemCodeLength = 20;
+constexpr size_t kCreatedItemCodeLength = 20;
 
 double VendorItemPrice(const TBDocItemLine& item) {
   if (const TDocPart<IvqPrice> price = item.line.GetPrice()) return price->GetPriceAmount();
@@ -76,9 +76,10 @@ void TBDOCvqDataService::CreateItemOfLine(const IvqBDocsDocument& document,
   const double price = VendorItemPrice(item);
   const String poJType = helper.GetInvoiceLinePOjType(Destination::_cbUBLDePOPurchaseOrders,
                                                       item.emptyItemDefault, vendor);
-  const String code = item.sellersItemId.size() > kItemCodeLength
-                          ? item.sellersItemId.substr(item.sellersItemId.size() - kItemCodeLength)
-                          : item.sellersItemId;
+  const String code =
+      item.sellersItemId.size() > kCreatedItemCodeLength
+          ? item.sellersItemId.substr(item.sellersItemId.size() - kCreatedItemCodeLength)
+          : item.sellersItemId;
   String linkedItem;
   if (VendorItemCodeExists(vendor, code, linkedItem) || !poJType.empty() || code.empty()) return;
   TransactionScope transaction(database);

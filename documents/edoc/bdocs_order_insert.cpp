@@ -26,7 +26,7 @@ namespace {
 
 // PERSISTENT: the head's kind, its origin and the item receivers' accounting-cost type.
 constexpr int32_t kBackOrder = 1;
-constexpr int32_t kFromEDocument = 15;
+constexpr int32_t kOrderFromEDocument = 15;
 constexpr int32_t kByAccountingCost = 1;
 constexpr int32_t kReceiversOfCustomer = 1;
 constexpr size_t kCustomerNumberLength = 10;
@@ -81,7 +81,7 @@ void FillHead(TBDOCvqDataService& service, TvqDefaultDatabase& database, TTableS
   const TDocPart<IvqBDocsOrderParty> buyer = order.GetBuyerCustomerParty();
   head.UBLCreated()->SetAsBoolean(true);
   head.SalesType()->SetAsInteger(kBackOrder);
-  head.Origin()->SetAsInteger(kFromEDocument);
+  head.Origin()->SetAsInteger(kOrderFromEDocument);
   head.OriginRecordId()->SetAsInteger(ledgerRecId);
   head.Customer()->SetAsString(CustomerOf(service, *buyer));
   const TDateTime issued = StoredDocumentDate(order.GetIssueDate());

@@ -14,7 +14,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the log's message type and the control key.
-constexpr int32_t kAttention = 1;
+constexpr int32_t kReceivedAttention = 1;
 constexpr char16_t kAutoCreateVendors[] = u"AP-AutoCreateOnNewInvoice";
 constexpr int32_t kNoMiscId = 0;
 
@@ -43,7 +43,7 @@ bool FindOrMakeDocumentVendor(TBDOCvqDataService& service, TvqDefaultDatabase& d
                                        currency, String());
       },
       [&](const std::exception& e) {
-        service.Log(FromUtf8(e.what()), kAttention, ledgerRecId, String());
+        service.Log(FromUtf8(e.what()), kReceivedAttention, ledgerRecId, String());
       });
   return true;
 }

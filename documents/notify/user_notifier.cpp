@@ -25,7 +25,7 @@ using NotifyType = TComboBox_GeUserNotification;
 constexpr int32_t kNotificationByRecordId = 0;
 constexpr int32_t kNotificationCount = 1;
 constexpr int32_t kNotificationByType = 2;
-constexpr int32_t kSubscriptionByNotification = 2;
+constexpr int32_t kNotifierSubscriptionByNotification = 2;
 constexpr int32_t kNotifyTypeList = 1033;
 
 void Trace(const String& text) { TraceText(TraceLevel::Debug, text); }
@@ -233,7 +233,7 @@ bool TvqUserNotifier::HasNotification() {
 bool TvqUserNotifier::HasSubscribers(int32_t notifyRecId) {
   if (notifyRecId <= 0) return false;
   TTableGeUserNotifySubscribe& subscriptions = Subscriptions();
-  subscriptions.SetIndexNumber(kSubscriptionByNotification);
+  subscriptions.SetIndexNumber(kNotifierSubscriptionByNotification);
   subscriptions.SetRange(Variant::Integer(notifyRecId));
   RestoreOnExit cancelRange([&subscriptions] { subscriptions.CancelRange(); });
   subscriptions.First();

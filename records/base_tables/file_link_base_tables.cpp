@@ -21,7 +21,7 @@ constexpr int32_t kRawTextMemo = 102;
 constexpr int32_t kWebLink = 3;  // FileLinkType
 constexpr int32_t kOriginList = 1112, kDestinationTypeList = 1093, kStatusList = 1114;
 
-TvqDefaultDatabase& CompanyDatabase(const TvqTable& table) {
+TvqDefaultDatabase& FileLinkCompanyDatabase(const TvqTable& table) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(table.Database());
   if (company == nullptr) throw Exception(u"The file links need a company database");
   return *company;
@@ -59,7 +59,7 @@ void TBaseTableGeFileLink::DoCreateFields() {
 void TBaseTableGeFileLink::DoOnCalcFields() {
   TvqTable::DoOnCalcFields();
   if (!fUrl->Active() && !fFileCustomTextData->Active() && !fFileRawTextData->Active()) return;
-  TvqDefaultDatabase& company = CompanyDatabase(*this);
+  TvqDefaultDatabase& company = FileLinkCompanyDatabase(*this);
   const int32_t id = RecordId()->GetAsInteger();
   if (fUrl->Active() && fObj->FileLinkType()->GetAsInteger() == kWebLink) {
     fUrl->SetAsString(company.LoadFileLinkData(id));
@@ -89,7 +89,7 @@ std::vector<int32_t> TBaseTableGeFileLink::ContentLeftToNoOne(int32_t id) {
 }
 
 void TBaseTableGeFileLink::InternalDelete() {
-  TvqDefaultDatabase& company = CompanyDatabase(*this);
+  TvqDefaultDatabase& company = FileLinkCompanyDatabase(*this);
   const int32_t id = RecordId()->GetAsInteger();
   RunInTransaction(company, [&] {
     for (const int32_t holder : ContentLeftToNoOne(id)) {

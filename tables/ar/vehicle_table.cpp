@@ -13,8 +13,8 @@ namespace {
 constexpr int32_t kVehicleSeries = 177;  // "AR-VEHICLE"
 constexpr int32_t kMemoMiscId = 100;
 constexpr int32_t kMemoPageId = 0;
-constexpr int32_t kAllMemos = -1;
-constexpr int32_t kMemoAction = 1;
+constexpr int32_t kVehicleAllMemos = -1;
+constexpr int32_t kVehicleMemoAction = 1;
 constexpr int32_t kMemoTextSize = 2001;
 
 }  // namespace
@@ -50,7 +50,7 @@ void TTableARVehicle::InternalPost() {
   TBoundTable::InternalPost();
   if (memoChanged) {
     DefaultDatabase(*this).InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId,
-                                              kMemoPageId, memo, kMemoAction, Database());
+                                              kMemoPageId, memo, kVehicleMemoAction, Database());
   }
 }
 
@@ -59,7 +59,7 @@ void TTableARVehicle::InternalDelete() {
   const int32_t recordId = RecordId()->GetAsInteger();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   RunInTransaction(*Database(), [&] {
-    company.DeleteGeMemo(TableID(), recordId, Database(), kAllMemos, kAllMemos);
+    company.DeleteGeMemo(TableID(), recordId, Database(), kVehicleAllMemos, kVehicleAllMemos);
     TBoundTable::InternalDelete();
   });
 }

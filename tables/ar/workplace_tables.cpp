@@ -29,7 +29,7 @@ constexpr int32_t kGroupNameSize = 30;
 constexpr char16_t kMustBeFilled[] = u"\"%s\" þarf að fylla út.";
 constexpr int32_t kMustBeFilledId = 3022742;
 
-TvqDefaultDatabase* CompanyOf(const TvqTable& table) {
+TvqDefaultDatabase* WorkplaceCompany(const TvqTable& table) {
   return dynamic_cast<TvqDefaultDatabase*>(table.Database());
 }
 
@@ -95,7 +95,7 @@ void TTableARWorkPlace::DoCreateFields() {
 }
 
 void TTableARWorkPlace::ActivateMemberCount() {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = WorkplaceCompany(*this);
   if (company == nullptr) return;
   fCountMap.clear();
   TvqTable& careers = tables::ORMemCareerTable(*company);
@@ -114,7 +114,7 @@ void TTableARWorkPlace::ActivateMemberCount() {
 
 void TTableARWorkPlace::DoLookupFields() {
   TTableARWorkPlaceLookup::DoLookupFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = WorkplaceCompany(*this);
   if (company == nullptr || fCustomerName == nullptr) return;
   ARWorkPlaceObject& row = *Obj();
   if (fCustomerName->Active()) {
@@ -128,7 +128,7 @@ void TTableARWorkPlace::DoLookupFields() {
 }
 
 void TTableARWorkPlace::InternalDelete() {
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = WorkplaceCompany(*this);
   const int32_t recordId = RecordId()->GetAsInteger();
   const std::vector<Variant> key{Variant::Str(Obj()->Customer()->GetAsString()),
                                  Variant::Str(Obj()->Number()->GetAsString())};
@@ -178,7 +178,7 @@ void TTableARWorkPlaceDivision::DoCreateFields() {
 
 void TTableARWorkPlaceDivision::DoLookupFields() {
   TBoundTable::DoLookupFields();
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = WorkplaceCompany(*this);
   if (company == nullptr || fCustomerName == nullptr) return;
   ARWorkPlaceDivisionObject& row = *Obj();
   const String customer = row.Customer()->GetAsString();
@@ -235,7 +235,7 @@ void TTableARCustMemCount::DoLookupFields() {
   if (fPaying->Active()) fPaying->SetAsInteger(paying);
   if (fNonPaying->Active()) fNonPaying->SetAsInteger(nonPaying);
   if (fTotal->Active()) fTotal->SetAsInteger(paying + nonPaying);
-  TvqDefaultDatabase* company = CompanyOf(*this);
+  TvqDefaultDatabase* company = WorkplaceCompany(*this);
   if (fGroupName->Active() && company != nullptr) {
     fGroupName->SetAsString(company->CustomerGroupName(row.Group()->GetAsString()));
   }

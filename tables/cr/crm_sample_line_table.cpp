@@ -24,25 +24,25 @@ namespace {
 // PERSISTENT: the views of customers and of the parties of every link type, and the link types
 // the lookups tell apart.
 constexpr int32_t kCustomerView = 8448;
-constexpr int32_t kPartyView = 13568;
+constexpr int32_t kSampleLinePartyView = 13568;
 constexpr int32_t kCustomerParty = 1, kWorkplaceParty = 5, kMemberParty = 11;
-constexpr int32_t kLinesOfSample = 1;         // (SampleRecordId, LineId)
+constexpr int32_t kSampleLinesOfSample = 1;  // (SampleRecordId, LineId)
 constexpr int32_t kSamplesById = 0;
 constexpr int32_t kMembershipsByMember = 2;   // (Member, DateTo)
 constexpr int32_t kApplicationsByNumber = 1;
 
-struct CalcFieldDef {
+struct SampleLineCalcField {
   const char16_t* name;
   int32_t size;
   const char16_t* caption;
   int32_t captionId;
 };
-constexpr CalcFieldDef kSampleFields[] = {
+constexpr SampleLineCalcField kSampleFields[] = {
     {u"Sample", 21, u"Úrtak", 3021935},
     {u"SampleDescription", 61, u"Úrtaklýsing", 3021936},
     {u"SampleCampaignId", 21, u"Herferð", 3021937},
 };
-constexpr CalcFieldDef kLookupFields[] = {
+constexpr SampleLineCalcField kLookupFields[] = {
     {u"MemberShipNumber", 13, u"Félaganúmer", 3027195},
     {u"AppNeedAttachment1", 2, u"Vantar skjal 1", 3027196},
     {u"AppNeedAttachment2", 2, u"Vantar skjal 2", 3027197},
@@ -58,7 +58,7 @@ TTableCRSampleLine::TTableCRSampleLine()
     : TBoundTable(u"COMPANY", IDTABLECRSAMPLELINE),
       fCRMPerson(std::make_unique<TCRMPerson>(*this)),
       fCRMCustomer(std::make_unique<TCRMPerson>(*this)) {
-  SetSeqNumberIndexNumber(kLinesOfSample);
+  SetSeqNumberIndexNumber(kSampleLinesOfSample);
 }
 
 TTableCRSampleLine::~TTableCRSampleLine() {
@@ -85,7 +85,7 @@ void TTableCRSampleLine::ActiveMaster(TTableCRSampleHead* head) {
 // Ranged on the sample's lines (the file's first index is the record id).
 void TTableCRSampleLine::AfterMasterScroll() {
   if (fTableCRSampleHeadMaster == nullptr) return;
-  SetIndexNumber(kLinesOfSample);
+  SetIndexNumber(kSampleLinesOfSample);
   const Variant head = Variant::Integer(fTableCRSampleHeadMaster->Obj()->RecordId()->GetAsInteger());
   SetRange({head}, {head});
   First();
@@ -95,11 +95,11 @@ void TTableCRSampleLine::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
   fCRMPerson->DoCreateCalcFields(String(), String());
   fCRMCustomer->DoCreateCalcFields(u"Customer", FormatCatalogMessage(u"Skuldun.", {}, 3023022));
-  for (const CalcFieldDef& def : kSampleFields) {
+  for (const SampleLineCalcField& def : kSampleFields) {
     AddLookupField(def.name, FormatCatalogMessage(def.caption, {}, def.captionId), ftString,
                    def.size, nullptr, false, 0, 0);
   }
-  for (const CalcFieldDef& def : kLookupFields) {
+  for (const SampleLineCalcField& def : kLookupFields) {
     AddLookupField(def.name, FormatCatalogMessage(def.caption, {}, def.captionId), ftString,
                    def.size, nullptr, false, 0, 0);
   }
@@ -119,7 +119,7 @@ void TTableCRSampleLine::DoCreateFields() {
   }
   row.Customer()->StringRJust = true;
   row.Customer()->Viewid = kCustomerView;
-  row.Member()->Viewid = kPartyView;
+  row.Member()->Viewid = kSampleLinePartyView;
   for (TvqField* party : {row.Customer(), row.Member(), row.MemberType()}) {
     party->LookupChangeField = true;
   }

@@ -19,7 +19,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the platform's default-colour value a row's LabelColor starts with.
-constexpr int32_t kDefaultLabelColor = 536870912;
+constexpr int32_t kCommunicationDefaultLabelColor = 536870912;
 // Look-up views of the party and the employee.
 constexpr int32_t kPartyView = 8448;
 constexpr int32_t kEmployeeView = 10250;
@@ -128,7 +128,7 @@ void TTableGECommunication::InternalOpen() {
 
 void TTableGECommunication::DoOnNewRecord() {
   TvqTable::DoOnNewRecord();
-  fObj->LabelColor()->SetAsInteger(kDefaultLabelColor);
+  fObj->LabelColor()->SetAsInteger(kCommunicationDefaultLabelColor);
   fObj->MemberType()->SetAsInteger(fWorkingType);
   fObj->Member()->SetAsString(WorkingMember);
   fObj->Date()->SetAsDateTime(CurrentClock().NowLocal());

@@ -8,6 +8,7 @@
 #include "records/definitions/generated/ge_records.h"
 #include "tables/company_table_setup.h"
 #include "tables/ge/ge_codes.h"
+#include "tables/ge/ge_groups_layout.h"
 #include "tables/ge/ge_helpers.h"
 
 namespace brennic {
@@ -17,10 +18,8 @@ namespace {
 constexpr int32_t kViewEmployees = 10250;
 constexpr int32_t kViewPostCodes = 12032;
 constexpr int32_t kViewCountries = 12033;
-constexpr int32_t kViewItems = 9216;
 constexpr int32_t kViewCounties = 12043;
 constexpr int32_t kViewOccupations = 12052;
-constexpr int32_t kViewDim1 = 10242;
 constexpr int32_t kViewBanks = 12042;
 constexpr int32_t kViewPayTables = 9996;
 constexpr int32_t kViewKauptrygging = 10022;

@@ -27,10 +27,10 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: where a group keeps its memo, and the memo's size as the table defines it.
-constexpr int32_t kMemoMiscId = 100;
-constexpr int32_t kMemoPageId = 100;
-constexpr int32_t kMemoTextSize = 2001;
-constexpr int32_t kMemoAction = 1;
+constexpr int32_t kGroupsMemoMiscId = 100;
+constexpr int32_t kGroupsMemoPageId = 100;
+constexpr int32_t kGroupsMemoTextSize = 2001;
+constexpr int32_t kGroupsMemoAction = 1;
 constexpr int32_t kGroupKindsList = 451;
 // The colour values "none" and "default".
 constexpr int32_t kColorNone = 536870911;
@@ -98,7 +98,7 @@ void TTableGeGroups::DoCreateFields() {
 void TTableGeGroups::DoCreateCalcFields() {
   TvqTable::DoCreateCalcFields();
   AddLookupField(u"MemoText", FormatCatalogMessage(u"Athugasemd", {}, 3050271), ftString,
-                 kMemoTextSize, nullptr, false, 0, 0);
+                 kGroupsMemoTextSize, nullptr, false, 0, 0);
 }
 
 void TTableGeGroups::InternalOpen() {
@@ -256,8 +256,8 @@ void TTableGeGroups::DoLookupFields() {
   TvqTable::DoLookupFields();
   TvqDefaultDatabase* company = CompanyOf(*this);
   if (fMemoText == nullptr || !fMemoText->Active() || company == nullptr) return;
-  fMemoText->SetAsString(
-      company->GetGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId));
+  fMemoText->SetAsString(company->GetGeMemo(TableID(), RecordId()->GetAsInteger(),
+                                            kGroupsMemoMiscId, kGroupsMemoPageId));
   fMemoText->SetModified(false);
 }
 
@@ -276,8 +276,8 @@ void TTableGeGroups::InternalPost() {
   fDrawnCode.clear();
   // Outside the post: a failing memo write leaves the row posted and reaches the caller.
   if (memoChanged && company != nullptr) {
-    company->InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kMemoMiscId, kMemoPageId,
-                                memo, kMemoAction, Database());
+    company->InsertUpdateGeMemo(TableID(), RecordId()->GetAsInteger(), kGroupsMemoMiscId,
+                                kGroupsMemoPageId, memo, kGroupsMemoAction, Database());
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // PERSISTENT: the key the lines are numbered on (HeadId, SequenceNumber), the head key the
 // archive is written on, and the archive files with the definitions they are read by.
-constexpr int32_t kLinesByHeadIndex = 0;
+constexpr int32_t kReceptionLinesByHeadIndex = 0;
 constexpr int32_t kArchiveHeadIndex = 1;
 constexpr const char16_t* kHeadArchiveFile = u"GEREHEADARCHIVE.DAT";
 constexpr const char16_t* kLineArchiveFile = u"GERELINEARCHIVE.DAT";
@@ -78,7 +78,7 @@ TTableGeReceiveLine::TTableGeReceiveLine() : TTableGeReceiveLine(IDTABLEGERECEIV
 
 TTableGeReceiveLine::TTableGeReceiveLine(int32_t tableId)
     : TLayoutSourceTable(u"COMPANY", tableId) {
-  SetSeqNumberIndexNumber(kLinesByHeadIndex);
+  SetSeqNumberIndexNumber(kReceptionLinesByHeadIndex);
 }
 
 TTableGEPostedReceiveLine::TTableGEPostedReceiveLine()
@@ -173,7 +173,7 @@ void TTableGeReceiveHead::ArchiveReception() {
   TTableGeReceiveLine& lines = *fRCLine;
   TTableGeReceiveLine& archive = *fRCLineArchive;
   KeepCreationStamps(archive);
-  lines.SetIndexNumber(kLinesByHeadIndex);
+  lines.SetIndexNumber(kReceptionLinesByHeadIndex);
   lines.SetRange({RecordId()->GetAsVariant()});
   for (lines.First(); !lines.Eof(); lines.Next()) {
     CopyRowForArchive(lines, archive, true);
@@ -187,7 +187,7 @@ void TTableGeReceiveHead::ArchiveReception() {
 
 void TTableGeReceiveHead::DeleteReceptionLines() {
   TTableGeReceiveLine& lines = *LineTable;
-  lines.SetIndexNumber(kLinesByHeadIndex);
+  lines.SetIndexNumber(kReceptionLinesByHeadIndex);
   lines.SetRange({RecordId()->GetAsVariant()});
   for (lines.First(); !lines.Eof();) lines.Delete();
   lines.CancelRange();

@@ -16,8 +16,8 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the views the fields look up.
-constexpr int32_t kViewPostCodes = 12032;
-constexpr int32_t kViewCountries = 12033;
+constexpr int32_t kSharesViewPostCodes = 12032;
+constexpr int32_t kSharesViewCountries = 12033;
 constexpr int32_t kViewBanks = 12042;
 constexpr int32_t kAmountStringSize = 150;
 constexpr int32_t kHeadSearchIndex = 1;
@@ -34,8 +34,8 @@ void TTableGeSharesHead::DoCreateFields() {
   BaseHeadTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   fObj->Shareholder()->Viewid = ge::kViewCustomers;
-  fObj->ZipCode()->Viewid = kViewPostCodes;
-  fObj->CountryCode()->Viewid = kViewCountries;
+  fObj->ZipCode()->Viewid = kSharesViewPostCodes;
+  fObj->CountryCode()->Viewid = kSharesViewCountries;
   fObj->BankCode()->Viewid = kViewBanks;
 }
 

@@ -27,7 +27,7 @@ constexpr int32_t kTransTypeDescSize = 31;
 constexpr int32_t kPaymentCodeSize = 4;
 constexpr int32_t kTransTypeDim1Size = 12;
 // The memo delete's "every memo and page of the record".
-constexpr int32_t kAllMemos = -1;
+constexpr int32_t kTimeClockAllMemos = -1;
 
 // The display labels' message ids, which differ between the open and the completed stamps.
 struct StampLabelIds {
@@ -221,7 +221,8 @@ void TTableGEOpenTimeClock::InternalDelete() {
   const int32_t recordId = RecordId()->GetAsInteger();
   RunInTransaction(*Database(), [&] {
     if (company != nullptr) {
-      company->DeleteGeMemo(IDTABLEGEOPENTIMECLOCK, recordId, Database(), kAllMemos, kAllMemos);
+      company->DeleteGeMemo(IDTABLEGEOPENTIMECLOCK, recordId, Database(), kTimeClockAllMemos,
+                            kTimeClockAllMemos);
     }
     TvqTable::InternalDelete();
   });

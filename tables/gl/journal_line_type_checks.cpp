@@ -119,7 +119,7 @@ String PaddedBank(TypeContext& c) {
 }
 String VendorId(TypeContext& c) { return c.found ? c.Text(c.Vendor(u"SSNumber")) : String(); }
 String Reference(TypeContext& c) { return c.Text(c.line.OCRPaymentReference()); }
-TvqField* OnReference(TypeContext& c) { return c.line.OCRPaymentReference(); }
+TvqField* OnPaymentReference(TypeContext& c) { return c.line.OCRPaymentReference(); }
 TvqField* OnBank(TypeContext& c) { return c.line.OCRBank(); }
 TvqField* OnAccType(TypeContext& c) { return c.line.OCRBankAccType(); }
 TvqField* OnAccount(TypeContext& c) { return c.line.OCRBankAccount(); }
@@ -134,7 +134,7 @@ bool CompanyAccType(TypeContext& c) {
 
 constexpr Rule kRefIsVendorId = {[](TypeContext& c) { return Reference(c) != VendorId(c); },
                                  u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins %s",
-                                 0, OnReference, ArgS};
+                                 0, OnPaymentReference, ArgS};
 constexpr Rule kBankEmpty = {[](TypeContext& c) { return Empty(c, c.line.OCRBank()); },
                              u"Banka í OCR má ekki vanta", 3000896, OnBank, NoArgs};
 bool BankUnknown(TypeContext& c) {
@@ -161,9 +161,10 @@ constexpr Rule kSlipType1[] = {
        return CompanyAccType(c) &&
               Reference(c) != c.company.CurrentGeCompanyObject().SSNumber()->GetAsString();
      },
-     u"Í tilvísun/kennitala í OCR skal vera kennitala fyrirtækisins", 3000900, OnReference, NoArgs},
+     u"Í tilvísun/kennitala í OCR skal vera kennitala fyrirtækisins", 3000900, OnPaymentReference,
+     NoArgs},
     {[](TypeContext& c) { return !CompanyAccType(c) && Reference(c) != VendorId(c); },
-     kRefIsVendorId.text, 0, OnReference, ArgS},
+     kRefIsVendorId.text, 0, OnPaymentReference, ArgS},
     kSlipEmpty,
     kBankEmpty,
     kBankUnknown,
@@ -174,7 +175,7 @@ constexpr Rule kSlipType1[] = {
 };
 constexpr Rule kSlipType2[] = {
     {[](TypeContext& c) { return Reference(c).empty(); }, u"Tilvísun/kennitala í OCR má ekki vanta",
-     3000903, OnReference, NoArgs},
+     3000903, OnPaymentReference, NoArgs},
     kSlipEmpty,
     kBankEmpty,
     kBankUnknown,
@@ -183,7 +184,8 @@ constexpr Rule kSlipType2[] = {
 };
 constexpr Rule kSlipType3[] = {
     {[](TypeContext& c) { return Reference(c) != VendorId(c); },
-     u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins", 3000895, OnReference, NoArgs},
+     u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins", 3000895, OnPaymentReference,
+     NoArgs},
     kSlipEmpty,
     kBankEmpty,
     kBankUnknown,

@@ -14,7 +14,8 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kRowsByFabrication = 2;  // PERSISTENT: INBMFITM index 2 leads with FabricationNumber
+constexpr int32_t kRunRowsByFabrication =
+    2;  // PERSISTENT: INBMFITM index 2 leads with FabricationNumber
 
 }  // namespace
 
@@ -84,7 +85,7 @@ double TTableInBOMFabricateItems::UpdateAmounts(int32_t fabricationNumber, doubl
       // The update's own error is the one to report.
     }
   });
-  SetIndexNumber(kRowsByFabrication);
+  SetIndexNumber(kRunRowsByFabrication);
   const Variant key = Variant::Integer(fabricationNumber);
   SetRange({key}, {key});
   // The cost is always summed: the produced item is received at what its components cost.

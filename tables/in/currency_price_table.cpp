@@ -14,14 +14,14 @@ namespace {
 
 // PERSISTENT: the view of the currency table.
 constexpr int32_t kViewCurrencies = 12046;
-constexpr int kLevels = 3;
+constexpr int kCurrencyPriceLevels = 3;
 
-const char16_t* const kWithTaxNames[kLevels] = {u"UnitPrice1WithTax", u"UnitPrice2WithTax",
-                                                u"UnitPrice3WithTax"};
+const char16_t* const kWithTaxNames[kCurrencyPriceLevels] = {
+    u"UnitPrice1WithTax", u"UnitPrice2WithTax", u"UnitPrice3WithTax"};
 const struct {
   const char16_t* text;
   int32_t id;
-} kWithTaxCaptions[kLevels] = {
+} kWithTaxCaptions[kCurrencyPriceLevels] = {
     {u"Verð 1 m/VSK", 3034466}, {u"Verð 2 m/VSK", 3034467}, {u"Verð 3 m/VSK", 3034468}};
 
 using inventory::CompanyOf;
@@ -39,7 +39,7 @@ TvqField* TTableInCurrencyPrice::PriceWithoutTax(int level) const {
 
 void TTableInCurrencyPrice::DoCreateCalcFields() {
   TBoundTable::DoCreateCalcFields();
-  for (int i = 0; i < kLevels; ++i) {
+  for (int i = 0; i < kCurrencyPriceLevels; ++i) {
     AddLookupField(kWithTaxNames[i],
                    FormatCatalogMessage(kWithTaxCaptions[i].text, {}, kWithTaxCaptions[i].id),
                    ftFloat, 8, nullptr, false, 0, 0);
@@ -50,7 +50,7 @@ void TTableInCurrencyPrice::DoCreateFields() {
   TBoundTable::DoCreateFields();
   Obj()->CurrencyCode()->Viewid = kViewCurrencies;
   TvqDefaultDatabase* company = CompanyOf(*this);
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kCurrencyPriceLevels; ++level) {
     for (TvqField* field : {PriceWithoutTax(level), PriceWithTax(level)}) {
       if (company != nullptr) company->SetAmountDecimals(field, false);
       field->FieldOptions = foSumKindAVG;
@@ -74,7 +74,7 @@ void TTableInCurrencyPrice::DoFieldChange(TvqField& field) {
     return;
   }
   if (fRecomputing) return;
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kCurrencyPriceLevels; ++level) {
     if (&field == PriceWithTax(level)) {
       // The price set here does not compute the shown one again.
       const double price = field.GetAsFloat() / (1 + ItemVatPercent() / 100);
@@ -95,7 +95,7 @@ void TTableInCurrencyPrice::DoLookupFields() {
   fRecomputing = true;
   RestoreOnExit clear([this] { fRecomputing = false; });
   double factor = 0;  // read once, and only for an active field
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kCurrencyPriceLevels; ++level) {
     TvqField* withTax = PriceWithTax(level);
     if (!withTax->Active()) continue;
     if (factor == 0) factor = 1 + ItemVatPercent() / 100;

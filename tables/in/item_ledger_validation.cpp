@@ -22,7 +22,7 @@ namespace brennic {
 namespace {
 
 constexpr int32_t kLedgerCodeRows = 1;  // PERSISTENT: index 1 of both ledger-code tables
-const String kLineFeed = u"\n";
+const String kItemLedgerLineFeed = u"\n";
 
 String Text(const TvqField* field) { return field->GetAsString(); }
 bool FilledWithoutBlanks(const String& text) { return !RemoveChar(text, u' ').empty(); }
@@ -53,11 +53,12 @@ void TItemValidation::SalesLedgerRows() {
     const String customerCode = RowText(*rows, u"CustomerLedgerCode");
     if (customerCode.empty()) {
       messages.Fail(u"Villa í sölubókunarflokki %s%sVantar að tilgreina bókunarflokk skuldunauta.",
-                    {code, kLineFeed}, 3006410, focus);
+                    {code, kItemLedgerLineFeed}, 3006410, focus);
     } else if (!company.CustomerLedgerCodeExists(customerCode, false)) {
-      messages.Fail(u"Villa í sölubókunarflokki %s%sInnsleginn bókunarflokkur skuldunauta er "
-                    u"ekki til.",
-                    {code, kLineFeed}, 3006411, focus);
+      messages.Fail(
+          u"Villa í sölubókunarflokki %s%sInnsleginn bókunarflokkur skuldunauta er "
+          u"ekki til.",
+          {code, kItemLedgerLineFeed}, 3006411, focus);
     }
     if (IsNonZeroAmount(salesPercent)) {
       SalesAccountWithVat(code, customerCode, RowText(*rows, u"SalesAccountVSK"));
@@ -70,7 +71,8 @@ void TItemValidation::SalesLedgerRows() {
 void TItemValidation::SalesAccountWithVat(const String& code, const String& customerCode,
                                           const String& account) {
   TvqField* focus = item.SalesLedgerCode();
-  const FormatArgs where = {code, customerCode, kLineFeed, kLineFeed, kLineFeed};
+  const FormatArgs where = {code, customerCode, kItemLedgerLineFeed, kItemLedgerLineFeed,
+                            kItemLedgerLineFeed};
   const String prefix =
       u"Villa í sölubókunarflokki %s sem er tengdur bókunarflokki skuldunauta %s%s%s";
   if (account.empty()) {
@@ -108,7 +110,12 @@ void TItemValidation::SalesAccountWithVat(const String& code, const String& cust
 void TItemValidation::SalesAccountWithoutVat(const String& code, const String& customerCode,
                                              const String& account) {
   TvqField* focus = item.SalesLedgerCode();
-  const FormatArgs where = {code, customerCode, kLineFeed, kLineFeed, kLineFeed, kLineFeed};
+  const FormatArgs where = {code,
+                            customerCode,
+                            kItemLedgerLineFeed,
+                            kItemLedgerLineFeed,
+                            kItemLedgerLineFeed,
+                            kItemLedgerLineFeed};
   const String prefix =
       u"Villa í sölubókunarflokki %s sem er tengdur bókunarflokki skuldunauta %s%s%s";
   if (!FilledWithoutBlanks(account)) {
@@ -174,15 +181,18 @@ void TItemValidation::PurchaseLedgerRows(bool withVatCode) {
   const bool any = ForEachLedgerRow(*rows, code, [&] {
     const String vendorCode = RowText(*rows, u"VendorLedgerCode");
     if (vendorCode.empty()) {
-      messages.Fail(u"Villa í innkaupabókunarflokki %s%sVantar að tilgreina bókunarflokk "
-                    u"lánardrottna.",
-                    {code, kLineFeed}, withVatCode ? 3006425 : 3006433, focus);
+      messages.Fail(
+          u"Villa í innkaupabókunarflokki %s%sVantar að tilgreina bókunarflokk "
+          u"lánardrottna.",
+          {code, kItemLedgerLineFeed}, withVatCode ? 3006425 : 3006433, focus);
     } else if (!company.VendorLedgerCodeExists(vendorCode, false)) {
-      messages.Fail(u"Villa í innkaupabókunarflokki %s%sInnsleginn bókunarflokkur lánardrottna "
-                    u"er ekki til.",
-                    {code, kLineFeed}, withVatCode ? 3006426 : 3006434, focus);
+      messages.Fail(
+          u"Villa í innkaupabókunarflokki %s%sInnsleginn bókunarflokkur lánardrottna "
+          u"er ekki til.",
+          {code, kItemLedgerLineFeed}, withVatCode ? 3006426 : 3006434, focus);
     }
-    const FormatArgs where = {code, vendorCode, kLineFeed, kLineFeed, kLineFeed};
+    const FormatArgs where = {code, vendorCode, kItemLedgerLineFeed, kItemLedgerLineFeed,
+                              kItemLedgerLineFeed};
     const String account = RowText(*rows, withVatCode ? u"PurchaseAccountVSK"
                                                       : u"PurchaseAccountNoVSK");
     const char16_t* kind = withVatCode ? u"með" : u"án";

@@ -26,10 +26,12 @@ constexpr int32_t kLastCostMethod = 3;
 constexpr int32_t kStockItem = 0, kBomItem = 4;
 constexpr int32_t kTransactionsByItem = 2;
 
-String Text(const TvqField* field) { return field->GetAsString(); }
-bool Filled(const TvqField* field) { return !Text(field).empty(); }
+String ItemText(const TvqField* field) { return field->GetAsString(); }
+bool Filled(const TvqField* field) { return !ItemText(field).empty(); }
 // Filled once the blanks are taken out.
-bool FilledWithoutBlanks(const TvqField* field) { return !RemoveChar(Text(field), u' ').empty(); }
+bool ItemFilledWithoutBlanks(const TvqField* field) {
+  return !RemoveChar(ItemText(field), u' ').empty();
+}
 bool Same(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
 }  // namespace
@@ -52,7 +54,7 @@ void TItemValidation::NumberRules() {
   const String selection = table.ValidateForSelection(*item.ItemCode(), focus);
   if (!selection.empty()) messages.FailFormatted(selection, item.ItemCode());
   const bool aliasUnique = company.GetGeCtrlNumber(kAliasItemCodeUnique) == 1;
-  const String code = Text(item.ItemCode());
+  const String code = ItemText(item.ItemCode());
   if (code.empty()) {
     messages.Fail(u"Slá verður inn vörunúmer.", 3006403, item.ItemCode());
   } else {
@@ -64,7 +66,7 @@ void TItemValidation::NumberRules() {
       messages.Fail(u"Röng tegund vöru.", 3006404, item.ItemClass());
     }
   }
-  const String alias = Text(item.AliasItemCode());
+  const String alias = ItemText(item.AliasItemCode());
   if (!aliasUnique || alias.empty()) return;
   if (company.ItemCodeExists(alias, false) && FoundAnotherItem()) {
     messages.Fail(u"Leitarnúmerið %s er til sem vörunúmer á annarri vöru.", {alias}, 3038579,
@@ -84,7 +86,7 @@ TvqTable* TItemValidation::TaxCode(const String& code) {
 void TItemValidation::SalesVatRules() {
   if (country != _scUSA) {
     TvqField* field = item.SalesTaxCode();
-    TvqTable* code = Filled(field) ? TaxCode(Text(field)) : nullptr;
+    TvqTable* code = Filled(field) ? TaxCode(ItemText(field)) : nullptr;
     if (!Filled(field)) {
       messages.Fail(u"VSK flokk fyrir sölu verður að fylla út.", 3006405, field);
     } else if (code == nullptr) {
@@ -142,7 +144,7 @@ void TItemValidation::RangeRules() {
 // Cost method and class stay as they were once the item has stock movements.
 void TItemValidation::MovementRules() {
   if (table.State() != dsEdit) return;
-  const String code = Text(item.ItemCode());
+  const String code = ItemText(item.ItemCode());
   if (!company.ItemExists(code, false) ||
       !company.TableHasTransactions(&NewTable<TTableINTransLookup>, kTransactionsByItem,
                                     {Variant::Str(code)})) {
@@ -161,7 +163,7 @@ void TItemValidation::MovementRules() {
 void TItemValidation::SettingRules() {
   for (TvqField* rule : {item.PriceRoundingRule1(), item.PriceRoundingRule2(),
                          item.PriceRoundingRule3()}) {
-    if (FilledWithoutBlanks(rule) && !company.GeRoundingRuleExists(Text(rule), false)) {
+    if (ItemFilledWithoutBlanks(rule) && !company.GeRoundingRuleExists(ItemText(rule), false)) {
       messages.Fail(u"Verðafrúningsregla er ekki til.", 3020433, rule);
     }
   }
@@ -179,11 +181,11 @@ void TItemValidation::SettingRules() {
 
 void TItemValidation::AttachmentRule(TvqField* field, const TCatalogText& unknown,
                                      const TCatalogText& ownNumber) {
-  const String attached = Text(field);
+  const String attached = ItemText(field);
   if (attached.empty()) return;
   if (!company.ItemCodeExists(attached, false)) {
     messages.Fail(unknown.text, {attached}, unknown.id, field);
-  } else if (Same(attached, Text(item.ItemCode()))) {
+  } else if (Same(attached, ItemText(item.ItemCode()))) {
     messages.Fail(ownNumber.text, {attached}, ownNumber.id, field);
   }
 }

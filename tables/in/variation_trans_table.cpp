@@ -21,7 +21,7 @@ namespace {
 
 // PERSISTENT: the kinds of variation transaction that move stock.
 constexpr int32_t kBackOrder = 2, kGoodsReceipt = 12, kStockMovement = 13;
-constexpr int32_t kStockByItemAndWarehouse = 1;
+constexpr int32_t kVariationStockByItemAndWarehouse = 1;
 constexpr int32_t kVariationStockByRow = 1;
 
 double Number(TvqField* field) { return field->GetAsFloat(); }
@@ -50,7 +50,7 @@ bool TTableINVariationTrans::FindVariationRow(int32_t stockRow) {
 
 int32_t TTableINVariationTrans::StockRowOf(const String& item, const String& warehouse) {
   auto& stockRows = Database()->RegisterLookupTable<TTableInItemWarehouseLookup>();
-  stockRows.SetIndexNumber(kStockByItemAndWarehouse);
+  stockRows.SetIndexNumber(kVariationStockByItemAndWarehouse);
   if (!stockRows.Findkey({Variant::Str(item), Variant::Str(warehouse)})) {
     throw Exception(
         FormatCatalogMessage(u"Vörunúmer \"%s\" í ", {item}, 3021392) +

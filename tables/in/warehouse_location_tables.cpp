@@ -15,7 +15,7 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the views of the items, the customers' item codes and the bar codes.
-constexpr int32_t kViewItems = 9216, kViewCustomerItemCodes = 8510, kViewBarCodes = 9225;
+constexpr int32_t kLocationViewItems = 9216, kViewCustomerItemCodes = 8510, kViewBarCodes = 9225;
 
 using inventory::CompanyOf;
 
@@ -58,7 +58,7 @@ void TTableInWhLocationLine::DoCreateFields() {
   BaseLineTable::DoCreateFields();
   BindRecordObject(*this, fObj);
   fObj->Customer()->StringRJust = true;
-  fObj->ItemCode()->Viewid = kViewItems;
+  fObj->ItemCode()->Viewid = kLocationViewItems;
   RestrictLookup(*fObj->CustItemCode(), kViewCustomerItemCodes, fObj->Customer());
   RestrictLookup(*fObj->Barcode(), kViewBarCodes, fObj->ItemCode());
 }

@@ -23,15 +23,15 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: the look-up tables the fields show and the misc rows' index.
-constexpr int32_t kViewMembers = 10569, kViewInstitutions = 10610, kViewCourses = 10608,
+constexpr int32_t kEducationViewMembers = 10569, kViewInstitutions = 10610, kViewCourses = 10608,
                   kViewGraduations = 10609, kViewPostCodes = 12032, kViewCountries = 12033,
-                  kViewCustomersAndMembers = 10649, kViewCustomers = 8448;
-constexpr int32_t kCustomerLink = 1;
+                  kViewCustomersAndMembers = 10649, kEducationViewCustomers = 8448;
+constexpr int32_t kEducationCustomerLink = 1;
 constexpr int32_t kByCode = 1;
 constexpr int32_t kMiscByRecord = 1;  // TableId, HeadRecordId, SequenceNumber
 constexpr int32_t kGradeDecimals = 1;
 constexpr int32_t kGradeCount = 10;
-constexpr char16_t kNotFound[] = u"\"%s\" er ekki til.";
+constexpr char16_t kEducationNotFound[] = u"\"%s\" er ekki til.";
 
 // Whether the code's row is found on index 1 of the table, opened on first use.
 template <class Table>
@@ -93,7 +93,7 @@ void TTableORMemEducation::DoCreateFields() {
   BindRecordObject(*this, fObj);
   ORMemberEducationHistoryObject& row = *fObj;
   row.Member()->StringRJust = true;
-  row.Member()->Viewid = kViewMembers;
+  row.Member()->Viewid = kEducationViewMembers;
   row.Member()->LookupChangeField = true;
   row.Institution()->Viewid = kViewInstitutions;
   row.Course()->Viewid = kViewCourses;
@@ -101,7 +101,7 @@ void TTableORMemEducation::DoCreateFields() {
   row.ZipCode()->Viewid = kViewPostCodes;
   row.CountryCode()->Viewid = kViewCountries;
   row.MasterSSNumber()->Viewid = kViewCustomersAndMembers;
-  row.CompanySSNumber()->Viewid = kViewCustomers;
+  row.CompanySSNumber()->Viewid = kEducationViewCustomers;
   fCRMPerson->DoCreateFields();
   auto calc = [this](const char16_t* name) { return vqFieldByName(name, true); };
   fCourseDesc = calc(u"CourseDesc");
@@ -138,7 +138,7 @@ void TTableORMemEducation::DoLookupFields() {
   TvqTable::DoLookupFields();
   if (fObj == nullptr) return;
   const String member = fObj->Member()->GetAsString();
-  fCRMPerson->DoOnLookupfields(kCustomerLink, member, String());
+  fCRMPerson->DoOnLookupfields(kEducationCustomerLink, member, String());
   if (fLastORDateTo != nullptr && fLastORDateTo->Active()) {
     if (ORJournalLineObject* line = DefaultDatabase(*this).ORLastJournalLine(member)) {
       fLastORDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
@@ -194,9 +194,10 @@ void TTableORMemEducation::Validate(StringList* warningMessage) {
   ORMemberEducationHistoryObject& row = *fObj;
   TValidationMessages messages(*this);
   auto notFound = [&](TvqField* field, int32_t messageId) {
-    messages.FailFormatted(field->DisplayLabel() + u" " +
-                               FormatCatalogMessage(kNotFound, {field->GetText(true)}, messageId),
-                           field);
+    messages.FailFormatted(
+        field->DisplayLabel() + u" " +
+            FormatCatalogMessage(kEducationNotFound, {field->GetText(true)}, messageId),
+        field);
   };
   if (!company.ORMemberExists(row.Member()->GetAsString(), false)) {
     notFound(row.Member(), 3022766);

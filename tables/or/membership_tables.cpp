@@ -28,8 +28,8 @@ namespace brennic {
 namespace {
 
 // PERSISTENT: look-up tables, kinds and codes the periods store.
-constexpr int32_t kViewMembers = 10569, kViewApplicationGroups = 10640;
-constexpr int32_t kCustomerLink = 1;
+constexpr int32_t kMembershipViewMembers = 10569, kViewApplicationGroups = 10640;
+constexpr int32_t kMembershipCustomerLink = 1;
 constexpr int32_t kStatusAccepted = 4;
 constexpr int32_t kFollowUpType = 3;
 constexpr int32_t kMeetingApplicationType = 16;
@@ -50,7 +50,7 @@ void TTableORMemberShipLookup::DoCreateFields() {
   TBoundTable::DoCreateFields();
   ORMembershipPeriodObject& row = *Obj();
   row.Member()->StringRJust = true;
-  row.Member()->Viewid = kViewMembers;
+  row.Member()->Viewid = kMembershipViewMembers;
   row.Member()->LookupChangeField = true;
   row.MembershipType()->FieldOptions = foMembership;
   row.MembershipStatus()->FieldOptions = foMembershipApplication;
@@ -107,7 +107,7 @@ void TTableORMemberShip::DoLookupFields() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   ORMembershipPeriodObject& row = *Obj();
   const String member = row.Member()->GetAsString();
-  fCRMPerson->DoOnLookupfields(kCustomerLink, member, String());
+  fCRMPerson->DoOnLookupfields(kMembershipCustomerLink, member, String());
   if (fCareerDateFrom != nullptr && fCareerDateFrom->Active()) {
     TTableORMemCareer& careers = *OpenTableForDatabase(Database(), fCareers, true);
     careers.SetIndexNumber(kCareersByMember);

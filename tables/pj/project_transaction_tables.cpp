@@ -30,7 +30,7 @@ constexpr int32_t kLinesByHead = 0;    // PJJLINE, PJPJLINE (HeadId, SequenceNum
 constexpr int32_t kCustomerLink = 1;
 constexpr int32_t kOriginPostedJournal = 20;
 constexpr int32_t kGoodsReceiptMemoNumber = 1;
-constexpr int32_t kRequestInvoiced = 8;
+constexpr int32_t kProjectTransRequestInvoiced = 8;
 
 // Positions table on key by index when its row stands on another key; a miss leaves an empty
 // record.
@@ -159,7 +159,7 @@ void TTablePJTrans::Validate(StringList* warningMessage) {
   TvqDefaultDatabase& company = Company();
   if (RecordId()->GetAsInteger() == 0 && company.PjJobRequestExists(request, false) &&
       tables::GeRequestTable(company).vqFieldByName(u"Status")->GetAsInteger() ==
-          kRequestInvoiced) {
+          kProjectTransRequestInvoiced) {
     messages.Fail(
         u"Verkbeiðni %s er reikningsfærð og því ekki hægt að bæta við kostnaði eða tíma.",
         {request}, 3054047, row.JobRequestId());

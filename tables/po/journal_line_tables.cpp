@@ -37,7 +37,7 @@ constexpr int32_t kFixedNumberInFiller = 2;
 
 // PERSISTENT: the keys of the side tables and the look-up views of InputCode by line type.
 constexpr int32_t kLinksByVendorItemCode = 3;  // VendorItemCode, Vendor, ItemCode
-constexpr int32_t kCostTypesByCode = 1;
+constexpr int32_t kJournalLineCostTypesByCode = 1;
 constexpr int32_t kItemsView = 9216;
 constexpr int32_t kCostTypesView = 9495;
 constexpr int32_t kAccountsView = 8192;
@@ -237,7 +237,7 @@ POjTypeObject* TTablePOrderJournalLine::POjTypeObj() {
   POjTypeObject& type = *fCostTypes->Obj();
   const String code = fObj->InputCode()->GetAsString();
   if (!code.empty() && SameCode(type.POType()->GetAsString(), code)) return &type;
-  fCostTypes->SetIndexNumber(kCostTypesByCode);
+  fCostTypes->SetIndexNumber(kJournalLineCostTypesByCode);
   if (!fCostTypes->Findkey({Variant::Str(code)})) fCostTypes->ClearRecordBuffer();
   return &type;
 }

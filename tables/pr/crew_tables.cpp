@@ -11,6 +11,7 @@
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "foundation/text_helpers.h"
+#include "platform/string_functions.h"
 #include "platform/exception.h"
 #include "platform/string_list.h"
 #include "records/base_tables/bind_record_object.h"

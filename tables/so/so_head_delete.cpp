@@ -42,7 +42,7 @@ constexpr int32_t kOpenInvoiceOrigin = 7;
 constexpr int32_t kByHead = 1;           // register payments and claims: HeadId
 constexpr int32_t kLinksByKeyFrom = 6;   // GELINKS: KeyFrom
 constexpr int32_t kLinksByKind = 3;      // GELINKS: SystemUnit, KeyFrom
-constexpr int32_t kLinesByHead = 0;      // slip lines: HeadId, SequenceNumber
+constexpr int32_t kHeadDeleteLinesByHead = 0;  // slip lines: HeadId, SequenceNumber
 constexpr int32_t kDeleteTrace = 24653;  // "SOHEAD-LOGINTERNALDELETE"
 constexpr int32_t kDeleteRequestLinks = 148;
 constexpr int32_t kEventBookingOrigin = 10;
@@ -98,7 +98,8 @@ void DeleteSlip(TvqDefaultDatabase& company, int32_t number, const char16_t* num
     return;
   }
   std::unique_ptr<Line> lines = company.Factory<Line>();
-  DeleteRange(*lines, kLinesByHead, {Variant::Integer(heads->vqFieldByName(u"RecordId")->GetAsInteger())});
+  DeleteRange(*lines, kHeadDeleteLinesByHead,
+              {Variant::Integer(heads->vqFieldByName(u"RecordId")->GetAsInteger())});
   heads->Delete();
 }
 

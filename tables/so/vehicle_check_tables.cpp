@@ -20,7 +20,7 @@ namespace {
 
 // PERSISTENT: the memo kinds of the rows.
 constexpr int32_t kCodeCommentsMemo = 101;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kVehicleCheckLinesByHead = 0;
 constexpr int32_t kHeadIndexCountBeforeVehicleIndex = 9;
 constexpr int32_t kInspectionRemarkList = 1082;
 
@@ -274,8 +274,8 @@ void TTableSOVehicleInspectionHead::InternalDelete() {
   const int32_t recordId = RecordId()->GetAsInteger();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   RunInTransaction(*Database(), [&] {
-    company.TableDeleteTransactions(&NewTable<TTableSOVehicleInspectionLine>, kLinesByHead,
-                                    {Variant::Integer(recordId)});
+    company.TableDeleteTransactions(&NewTable<TTableSOVehicleInspectionLine>,
+                                    kVehicleCheckLinesByHead, {Variant::Integer(recordId)});
     company.DeleteGeFileLink(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
     company.DeleteGeMemo(TableID(), recordId, Database(), so::kAllMemos, so::kAllMemos);
     BaseHeadTable::InternalDelete();

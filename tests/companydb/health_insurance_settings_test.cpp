@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kSettingsKind = 200;
 
 // Company ALFA with its company row and memo table.
-struct Alfa {
-  Alfa() : company({}, {u"GEMEMO", u"GECOMP"}) { company.Connect(db); }
+struct InsuranceAlfa {
+  InsuranceAlfa() : company({}, {u"GEMEMO", u"GECOMP"}) { company.Connect(db); }
   int32_t Owner() { return db.CurrentGeCompanyObject().RecordId()->GetAsInteger(); }
   String Stored() { return db.LoadGeMemo(IDTABLEGECOMPANY, Owner(), kSettingsKind); }
   std::vector<String> Pages() {
@@ -181,7 +181,7 @@ struct RoundTripCase {
 class StoredSettings : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(StoredSettings, AreWrittenBackByteForByte) {
-  Alfa alfa;
+  InsuranceAlfa alfa;
   const String text = GetParam().text();
   auto read = JsonToObject<TSISettings>(text);
   ASSERT_NE(read, nullptr);
@@ -219,7 +219,7 @@ struct DefaultsCase {
 class UnreadableSettings : public ::testing::TestWithParam<DefaultsCase> {};
 
 TEST_P(UnreadableSettings, GiveTheDefaults) {
-  Alfa alfa;
+  InsuranceAlfa alfa;
   if (GetParam().stored != nullptr) alfa.Store(GetParam().stored);
   TraceLines trace;
   auto settings = alfa.db.SISettings();
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredSettings, UnwritableSettingsRaiseAndLeaveTheRowsOnlyNullRemovesThem) {
-  Alfa alfa;
+  InsuranceAlfa alfa;
   const String text = EverythingSet();
   alfa.Store(text);
   const std::vector<String> pages = alfa.Pages();

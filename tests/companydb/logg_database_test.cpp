@@ -12,6 +12,7 @@
 #include "companydb/database_log_callback.h"
 #include "companydb/default_database.h"
 #include "companydb/event_installation.h"
+#include "companydb/repeated_text.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -68,11 +69,7 @@ class LoggDatabase_ : public ::testing::Test {
   TvqDefaultDatabase& main = *owner;
 };
 
-String Repeat(const String& unit, size_t count) {
-  String text;
-  for (size_t i = 0; i < count; ++i) text += unit;
-  return text;
-}
+using test::Repeat;
 
 TEST_F(LoggDatabase_, ARowHoldsTheArgumentsAndOnlyALongTextGoesToFullText) {
   const String icelandic = u"þæöðáéíóúý";

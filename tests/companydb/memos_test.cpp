@@ -9,6 +9,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/numbering_fixture.h"
+#include "companydb/repeated_text.h"
 #include "companydb/thread_databases.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -24,17 +25,17 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kTable = 2000;  // any owner table id
-constexpr int32_t kRecord = 7;
-constexpr int32_t kKind = 3;
+constexpr int32_t kMemoTable = 2000;  // any owner table id
+constexpr int32_t kMemoRecord = 7;
+constexpr int32_t kMemoKind = 3;
 constexpr int32_t kMemoUniqueIdCounter = 25088;  // "SO-VQPOSMEMOUNIQUEID"
 constexpr int kDraws = 30;                       // per process
 
 std::vector<uint8_t> MemoRowWithUniqueId(int32_t pageId, int32_t uniqueId) {
   return sample::SampleRecord(sample::SampleTable(u"GEMEMO"))
-      .Integer(u"TableId", kTable)
-      .Integer(u"TableRecordId", kRecord)
-      .Integer(u"MiscId", kKind)
+      .Integer(u"TableId", kMemoTable)
+      .Integer(u"TableRecordId", kMemoRecord)
+      .Integer(u"MiscId", kMemoKind)
       .Integer(u"PageId", pageId)
       .Integer(u"MemoUniqueID", uniqueId)
       .Bytes();
@@ -47,7 +48,7 @@ struct Alfa {
     company.Connect(db);
   }
   int32_t PageLength(int32_t kind, int32_t page) {
-    return static_cast<int32_t>(db.GetGeMemo(kTable, kRecord, kind, page).size());
+    return static_cast<int32_t>(db.GetGeMemo(kMemoTable, kMemoRecord, kind, page).size());
   }
 
   test::RegistryShutdown shutdown;
@@ -55,32 +56,28 @@ struct Alfa {
   TvqDefaultDatabase db;
 };
 
-String Repeat(const String& unit, size_t count) {
-  String text;
-  for (size_t i = 0; i < count; ++i) text += unit;
-  return text;
-}
+using test::Repeat;
 
 TEST(Memos, ASavedMemoIsCutIntoPagesOf2000AndReadBackWhole) {
   Alfa alfa;
   const String text = Repeat(u"Þórður á ", 500);  // 4,500 units, outside ASCII
-  alfa.db.SaveGeMemo(kTable, kRecord, kKind, text, u"Athugasemd", 1);
-  EXPECT_EQ(alfa.db.GeMemoCount(kTable, kRecord, kKind), 3);
-  EXPECT_EQ(alfa.db.GetLastPageID(kTable, kRecord, kKind), 2);
-  EXPECT_EQ(alfa.PageLength(kKind, 0), 2000);
-  EXPECT_EQ(alfa.PageLength(kKind, 1), 2000);
-  EXPECT_EQ(alfa.PageLength(kKind, 2), 500);
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, kRecord, kKind), text);
-  EXPECT_EQ(alfa.db.GeMemoPageName(kTable, kRecord, kKind, 2), u"Athugasemd");
+  alfa.db.SaveGeMemo(kMemoTable, kMemoRecord, kMemoKind, text, u"Athugasemd", 1);
+  EXPECT_EQ(alfa.db.GeMemoCount(kMemoTable, kMemoRecord, kMemoKind), 3);
+  EXPECT_EQ(alfa.db.GetLastPageID(kMemoTable, kMemoRecord, kMemoKind), 2);
+  EXPECT_EQ(alfa.PageLength(kMemoKind, 0), 2000);
+  EXPECT_EQ(alfa.PageLength(kMemoKind, 1), 2000);
+  EXPECT_EQ(alfa.PageLength(kMemoKind, 2), 500);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, kMemoRecord, kMemoKind), text);
+  EXPECT_EQ(alfa.db.GeMemoPageName(kMemoTable, kMemoRecord, kMemoKind, 2), u"Athugasemd");
 
-  alfa.db.SaveGeMemo(kTable, kRecord, kKind, u"stutt", u"", 0);  // replaces every page
-  EXPECT_EQ(alfa.db.GeMemoCount(kTable, kRecord, kKind), 1);
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, kRecord, kKind), u"stutt");
+  alfa.db.SaveGeMemo(kMemoTable, kMemoRecord, kMemoKind, u"stutt", u"", 0);  // replaces every page
+  EXPECT_EQ(alfa.db.GeMemoCount(kMemoTable, kMemoRecord, kMemoKind), 1);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, kMemoRecord, kMemoKind), u"stutt");
 
-  alfa.db.SaveGeMemo(kTable, kRecord, kKind, u"", u"", 0);
-  EXPECT_EQ(alfa.db.GeMemoCount(kTable, kRecord, kKind), 0);
-  EXPECT_EQ(alfa.db.GetLastPageID(kTable, kRecord, kKind), 0);
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, kRecord, kKind), u"");
+  alfa.db.SaveGeMemo(kMemoTable, kMemoRecord, kMemoKind, u"", u"", 0);
+  EXPECT_EQ(alfa.db.GeMemoCount(kMemoTable, kMemoRecord, kMemoKind), 0);
+  EXPECT_EQ(alfa.db.GetLastPageID(kMemoTable, kMemoRecord, kMemoKind), 0);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, kMemoRecord, kMemoKind), u"");
 }
 
 int16_t RefuseInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
@@ -92,12 +89,13 @@ int16_t RefuseInserts(uint16_t operation, void* block, void* data, uint32_t* len
 TEST(Memos, ASaveThatFailsAfterTheDeleteLeavesTheOldPages) {
   Alfa alfa;
   const String old = Repeat(u"g", 2500);
-  alfa.db.SaveGeMemo(kTable, kRecord, kKind, old, u"", 0);
+  alfa.db.SaveGeMemo(kMemoTable, kMemoRecord, kMemoKind, old, u"", 0);
   SetRecordManagerEntry(&RefuseInserts);
-  EXPECT_THROW(alfa.db.SaveGeMemo(kTable, kRecord, kKind, u"nýtt", u"", 0), EvqDatabaseError);
+  EXPECT_THROW(alfa.db.SaveGeMemo(kMemoTable, kMemoRecord, kMemoKind, u"nýtt", u"", 0),
+               EvqDatabaseError);
   SetRecordManagerEntry(nullptr);
   EXPECT_FALSE(alfa.db.TransactionActive());
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, kRecord, kKind), old);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, kMemoRecord, kMemoKind), old);
 }
 
 struct OnePageCase {
@@ -110,11 +108,11 @@ class OnePageWrite : public ::testing::TestWithParam<OnePageCase> {};
 
 TEST_P(OnePageWrite, StoresTheTextWithALineEndOrDeletesABlankOne) {
   Alfa alfa;
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 4, u"fyrir", 0, &alfa.db);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 4, u"fyrir", 0, &alfa.db);
   // Through the event the table layer calls.
-  alfa.db.OnPutGeMemo(kTable, kRecord, kKind, 4, GetParam().text, u"Síða", 2, nullptr);
-  EXPECT_EQ(alfa.db.HasGeMemo(kTable, kRecord, kKind, 4), !GetParam().stored.empty());
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, 4), GetParam().stored);
+  alfa.db.OnPutGeMemo(kMemoTable, kMemoRecord, kMemoKind, 4, GetParam().text, u"Síða", 2, nullptr);
+  EXPECT_EQ(alfa.db.HasGeMemo(kMemoTable, kMemoRecord, kMemoKind, 4), !GetParam().stored.empty());
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, 4), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,45 +126,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Memos, AnotherDatabaseIsWrittenThroughATableOfItsOwn) {
   Alfa alfa;
   std::unique_ptr<TvqDefaultDatabase> other = alfa.db.Factory(u"ALFA", true);
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 0, u"annar\n", 0, other.get());
-  EXPECT_EQ(other->GetGeMemo(kTable, kRecord, kKind, 0), u"annar\n");
-  alfa.db.DeleteGeMemo(kTable, kRecord, other.get(), kKind, 0);
-  EXPECT_FALSE(alfa.db.HasGeMemo(kTable, kRecord, kKind, 0));
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0, u"annar\n", 0, other.get());
+  EXPECT_EQ(other->GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0), u"annar\n");
+  alfa.db.DeleteGeMemo(kMemoTable, kMemoRecord, other.get(), kMemoKind, 0);
+  EXPECT_FALSE(alfa.db.HasGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0));
 }
 
 TEST(Memos, ReadingByActionJoinsTheMatchingPagesWithTwoLineFeeds) {
   Alfa alfa;
   const auto print = TComboBox_GEMemoAction::_cbGEMemoPrintWithLine;
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 0, u"núll\n", 1, nullptr);
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 1, u"eitt\n", 0, nullptr);
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 2, u"tvö\n", 1, nullptr);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, -1, print), u"núll\n\n\ntvö\n");
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, 2, print), u"tvö\n");
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, 1, print), u"");
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0, u"núll\n", 1, nullptr);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 1, u"eitt\n", 0, nullptr);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 2, u"tvö\n", 1, nullptr);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, -1, print), u"núll\n\n\ntvö\n");
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, 2, print), u"tvö\n");
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, 1, print), u"");
 }
 
 TEST(Memos, CopiesReplaceOrCombineTheTargetPages) {
   Alfa alfa;
   constexpr int32_t kTarget = 8;
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 0, u"A\n", u"frá", 1, nullptr);
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind + 1, 0, u"C\n", 0, nullptr);
-  alfa.db.InsertUpdateGeMemo(kTable, kTarget, kKind, 0, u"B\n", 0, nullptr);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0, u"A\n", u"frá", 1, nullptr);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind + 1, 0, u"C\n", 0, nullptr);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kTarget, kMemoKind, 0, u"B\n", 0, nullptr);
 
-  alfa.db.CopyGeMemo(kTable, kRecord, kKind, -1, kTable, kTarget, -1, nullptr, nullptr, u"", true);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kTarget, kKind, 0), u"A\nB\n");
-  EXPECT_EQ(alfa.db.GeMemoPageName(kTable, kTarget, kKind, 0), u"frá");
+  alfa.db.CopyGeMemo(kMemoTable, kMemoRecord, kMemoKind, -1, kMemoTable, kTarget, -1, nullptr,
+                     nullptr, u"", true);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kTarget, kMemoKind, 0), u"A\nB\n");
+  EXPECT_EQ(alfa.db.GeMemoPageName(kMemoTable, kTarget, kMemoKind, 0), u"frá");
 
   // Every kind of the record, each replacing the target's page.
-  alfa.db.CopyGeMemo(kTable, kRecord, -1, -1, kTable, kTarget, -1, nullptr, nullptr, u"nafn",
-                     false);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kTarget, kKind, 0), u"A\n");
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kTarget, kKind + 1, 0), u"C\n");
-  EXPECT_EQ(alfa.db.GeMemoPageName(kTable, kTarget, kKind, 0), u"nafn");
+  alfa.db.CopyGeMemo(kMemoTable, kMemoRecord, -1, -1, kMemoTable, kTarget, -1, nullptr, nullptr,
+                     u"nafn", false);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kTarget, kMemoKind, 0), u"A\n");
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kTarget, kMemoKind + 1, 0), u"C\n");
+  EXPECT_EQ(alfa.db.GeMemoPageName(kMemoTable, kTarget, kMemoKind, 0), u"nafn");
 
   // One page into another kind; combining plays no part.
-  alfa.db.CopyGeMemo(kTable, kRecord, kKind + 1, 0, kTable, kTarget, kKind, nullptr, nullptr,
-                     u"", true);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kTarget, kKind, 0), u"C\n");
+  alfa.db.CopyGeMemo(kMemoTable, kMemoRecord, kMemoKind + 1, 0, kMemoTable, kTarget, kMemoKind,
+                     nullptr, nullptr, u"", true);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kTarget, kMemoKind, 0), u"C\n");
 }
 
 // Lines as the memo pages keep them: "\r\n" between, blanks at a line's end and start, an empty
@@ -175,21 +174,23 @@ const String kLines = u"Fyrsta lína  \r\nÞórður á Ísafirði\r\n\r\n  inndr
 
 TEST(Memos, LinesKeepTheirEndsAndBlanksThroughWritesCopiesAndPageCuts) {
   Alfa alfa;
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 0, kLines, 0, nullptr);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, kRecord, kKind, 0), kLines);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0, kLines, 0, nullptr);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0), kLines);
 
-  alfa.db.CopyGeMemo(kTable, kRecord, kKind, 0, kTable, 8, kKind, nullptr, nullptr, u"", false);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 8, kKind, 0), kLines);
-  alfa.db.CopyGeMemo(kTable, kRecord, -1, -1, kTable, 8, -1, nullptr, nullptr, u"", true);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 8, kKind, 0), kLines + kLines);
+  alfa.db.CopyGeMemo(kMemoTable, kMemoRecord, kMemoKind, 0, kMemoTable, 8, kMemoKind, nullptr,
+                     nullptr, u"", false);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, 8, kMemoKind, 0), kLines);
+  alfa.db.CopyGeMemo(kMemoTable, kMemoRecord, -1, -1, kMemoTable, 8, -1, nullptr, nullptr, u"",
+                     true);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, 8, kMemoKind, 0), kLines + kLines);
 
   // A page cut between "\r" and "\n": the pages join again to the same text, also when copied.
   const String cut = Repeat(u"ð", 1999) + u"\r\n" + kLines;
-  alfa.db.SaveGeMemo(kTable, 9, kKind, cut, u"", 0);
-  EXPECT_EQ(alfa.db.GetGeMemo(kTable, 9, kKind, 1).substr(0, 1), u"\n");
-  alfa.db.CopyGeMemo(kTable, 9, -1, -1, kTable, 10, -1, nullptr, nullptr, u"", false);
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, 9, kKind), cut);
-  EXPECT_EQ(alfa.db.LoadGeMemo(kTable, 10, kKind), cut);
+  alfa.db.SaveGeMemo(kMemoTable, 9, kMemoKind, cut, u"", 0);
+  EXPECT_EQ(alfa.db.GetGeMemo(kMemoTable, 9, kMemoKind, 1).substr(0, 1), u"\n");
+  alfa.db.CopyGeMemo(kMemoTable, 9, -1, -1, kMemoTable, 10, -1, nullptr, nullptr, u"", false);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, 9, kMemoKind), cut);
+  EXPECT_EQ(alfa.db.LoadGeMemo(kMemoTable, 10, kMemoKind), cut);
 }
 
 struct DeleteCase {
@@ -202,23 +203,25 @@ class DeleteForms : public ::testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeleteForms, RemoveOnlyWhatTheyName) {
   Alfa alfa;
-  const std::vector<std::pair<int32_t, int32_t>> pages = {{kKind, 0}, {kKind, 1}, {kKind + 1, 0}};
+  const std::vector<std::pair<int32_t, int32_t>> pages = {
+      {kMemoKind, 0}, {kMemoKind, 1}, {kMemoKind + 1, 0}};
   for (const auto& [kind, page] : pages) {
-    alfa.db.InsertUpdateGeMemo(kTable, kRecord, kind, page, u"x", 0, nullptr);
+    alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kind, page, u"x", 0, nullptr);
   }
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord + 1, kKind, 0, u"x", 0, nullptr);
-  alfa.db.DeleteGeMemo(kTable, kRecord, &alfa.db, GetParam().miscId, GetParam().pageId);
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord + 1, kMemoKind, 0, u"x", 0, nullptr);
+  alfa.db.DeleteGeMemo(kMemoTable, kMemoRecord, &alfa.db, GetParam().miscId, GetParam().pageId);
   std::vector<bool> left;
-  for (const auto& [kind, page] : pages) left.push_back(alfa.db.HasGeMemo(kTable, kRecord, kind, page));
-  left.push_back(alfa.db.HasGeMemo(kTable, kRecord + 1, kKind, 0));
+  for (const auto& [kind, page] : pages)
+    left.push_back(alfa.db.HasGeMemo(kMemoTable, kMemoRecord, kind, page));
+  left.push_back(alfa.db.HasGeMemo(kMemoTable, kMemoRecord + 1, kMemoKind, 0));
   EXPECT_EQ(left, GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteForms,
     ::testing::Values(DeleteCase{"EveryMemoOfTheRecord", -1, -1, {false, false, false, true}},
-                      DeleteCase{"EveryPageOfTheKind", kKind, -1, {false, false, true, true}},
-                      DeleteCase{"OnePage", kKind, 1, {true, false, true, true}}),
+                      DeleteCase{"EveryPageOfTheKind", kMemoKind, -1, {false, false, true, true}},
+                      DeleteCase{"OnePage", kMemoKind, 1, {true, false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoSettings, AreKeptOnTheCompanyRowAndRemovedByAnEmptyText) {
@@ -251,12 +254,12 @@ TEST(MemoSettings, TheSynchronisationSettingsHangOnCompanyRowOne) {
 
 TEST(MemoExists, PageZeroAcceptsAnyPageOfTheKindOnly) {
   Alfa alfa;
-  alfa.db.InsertUpdateGeMemo(kTable, kRecord, kKind, 2, u"x", 0, nullptr);
-  EXPECT_TRUE(alfa.db.GeMemoExists(kTable, kRecord, kKind, 0));
-  EXPECT_TRUE(alfa.db.GeMemoExists(kTable, kRecord, kKind, 2));
-  EXPECT_FALSE(alfa.db.GeMemoExists(kTable, kRecord, kKind, 1));
-  EXPECT_FALSE(alfa.db.GeMemoExists(kTable, kRecord, kKind - 1, 0));
-  EXPECT_FALSE(alfa.db.GeMemoExists(kTable, kRecord, kKind + 1, 0));
+  alfa.db.InsertUpdateGeMemo(kMemoTable, kMemoRecord, kMemoKind, 2, u"x", 0, nullptr);
+  EXPECT_TRUE(alfa.db.GeMemoExists(kMemoTable, kMemoRecord, kMemoKind, 0));
+  EXPECT_TRUE(alfa.db.GeMemoExists(kMemoTable, kMemoRecord, kMemoKind, 2));
+  EXPECT_FALSE(alfa.db.GeMemoExists(kMemoTable, kMemoRecord, kMemoKind, 1));
+  EXPECT_FALSE(alfa.db.GeMemoExists(kMemoTable, kMemoRecord, kMemoKind - 1, 0));
+  EXPECT_FALSE(alfa.db.GeMemoExists(kMemoTable, kMemoRecord, kMemoKind + 1, 0));
 }
 
 TEST(MemoUniqueId, AFirstCounterStartsAboveTheIdsInUse) {
@@ -283,14 +286,14 @@ TEST(MemoPages, APostWithIncPageIdTakesThePageAfterTheRecordsLastOfItsKind) {
     int32_t page;
   };
   // A kind with pages continues after the highest; a kind without starts at 1.
-  const Case cases[] = {{kKind, 5}, {kKind, 6}, {kKind + 1, 1}, {kKind - 1, 1}};
+  const Case cases[] = {{kMemoKind, 5}, {kMemoKind, 6}, {kMemoKind + 1, 1}, {kMemoKind - 1, 1}};
   auto memos = alfa.db.Factory<TTableGEMemo>();
   memos->fIncPageID = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     memos->Insert();
-    memos->Obj()->TableId()->SetAsInteger(kTable);
-    memos->Obj()->TableRecordId()->SetAsInteger(kRecord);
+    memos->Obj()->TableId()->SetAsInteger(kMemoTable);
+    memos->Obj()->TableRecordId()->SetAsInteger(kMemoRecord);
     memos->Obj()->MiscId()->SetAsInteger(c.kind);
     memos->Post();
     EXPECT_EQ(memos->Obj()->PageId()->GetAsInteger(), c.page);

@@ -34,7 +34,7 @@ class CapturedTrace : public TraceSink {
   int lines = 0;
 };
 
-constexpr int kBase = 3;
+constexpr int kRedoBase = 3;
 constexpr int32_t kLogged = 77;  // the id of the record the log inserts
 
 KeySchema PairSchema() {
@@ -72,7 +72,7 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     ::mkdir(other.c_str(), 0755);
     for (const std::string& f : {here, there, opened}) {
       EngineClient w;
-      ASSERT_EQ(CreateWithPairs(w, f, kBase).size(), kBase + 1u);
+      ASSERT_EQ(CreateWithPairs(w, f, kRedoBase).size(), kRedoBase + 1u);
       ASSERT_EQ(w.Stop(), 0);
     }
   }
@@ -97,7 +97,7 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     const bool has = r.Get(kOpGetEqual, 0, Int32(kLogged)) == 0;
     StatReply s;
     EXPECT_EQ(r.Stat(s), 0);
-    EXPECT_EQ(s.recordCount, kBase + (has ? 1u : 0u)) << "the count follows the records";
+    EXPECT_EQ(s.recordCount, kRedoBase + (has ? 1u : 0u)) << "the count follows the records";
     r.Stop();
     return has;
   }

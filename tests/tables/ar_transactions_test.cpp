@@ -30,7 +30,7 @@ namespace {
 using test::Day;
 using test::InsertRowInto;
 
-constexpr int32_t kGroupSettledId = 50;
+constexpr int32_t kArGroupSettledId = 50;
 
 // Pins the clock for one test and gives the system clock back.
 class PinnedClock {
@@ -93,7 +93,7 @@ class CustomerTransactions : public test::PlannedCompanyTest {
   }
   void Settlement(int32_t group, int32_t origin, int32_t linkTo, double amount) {
     InsertRowInto(database->GetARSettledTable(),
-                  {{u"SettlementId", Variant::Integer(kGroupSettledId)},
+                  {{u"SettlementId", Variant::Integer(kArGroupSettledId)},
                    {u"GroupID", Variant::Integer(group)},
                    {u"OriginId", Variant::Integer(origin)},
                    {u"LinkToRecordId", Variant::Integer(linkTo)},
@@ -217,8 +217,8 @@ TEST_F(CustomerTransactions, ARowWithoutACurrencyIsStoredInTheLocalCurrencyAtRat
 TEST_F(CustomerTransactions, AChangedSettlementDissolvesItsGroupUnlessTheTableIsSettling) {
   for (const bool settling : {false, true}) {
     SCOPED_TRACE(settling);
-    const int32_t invoice = Settled(60, 2, kGroupSettledId);
-    const int32_t payment = Settled(-60, 2, kGroupSettledId);
+    const int32_t invoice = Settled(60, 2, kArGroupSettledId);
+    const int32_t payment = Settled(-60, 2, kArGroupSettledId);
     Settlement(7, payment, invoice, -60);
     Settlement(7, invoice, payment, 60);
     trans->SetIsSettling(settling);
@@ -237,8 +237,8 @@ TEST_F(CustomerTransactions, AChangedSettlementDissolvesItsGroupUnlessTheTableIs
 }
 
 TEST_F(CustomerTransactions, AFailingDissolveUndoesTheRowItsBalancesAndItsMemo) {
-  const int32_t invoice = Settled(60, 2, kGroupSettledId, u"", Day(2024, 3, 1));
-  const int32_t payment = Settled(-60, 2, kGroupSettledId, u"", Day(2024, 3, 2));
+  const int32_t invoice = Settled(60, 2, kArGroupSettledId, u"", Day(2024, 3, 1));
+  const int32_t payment = Settled(-60, 2, kArGroupSettledId, u"", Day(2024, 3, 2));
   Settlement(7, payment, invoice, -60);
   Settlement(7, invoice, payment, 60);
   const std::vector<String> balances = MarchBalances();
@@ -308,14 +308,14 @@ TEST_F(CustomerTransactions, DaysPastDueCountToTodayOrToTheLastPaymentOfASettled
                  {u"Amount", Variant::Double(100)},
                  {u"SettleAmount", Variant::Double(settledType == 2 ? 100 : 0)},
                  {u"SettledType", Variant::Integer(settledType)},
-                 {u"SettledId", Variant::Integer(settledType == 2 ? kGroupSettledId : 0)}});
+                 {u"SettledId", Variant::Integer(settledType == 2 ? kArGroupSettledId : 0)}});
   };
   invoice(u"1", Day(2024, 6, 10), 0);
   const int32_t paid = invoice(u"2", Day(2024, 6, 1), 2);
   invoice(u"3", Day(2024, 7, 1), 0);
   invoice(u"5", 0, 0);  // no due date: counted from the journal date
-  const int32_t early = Settled(-40, 2, kGroupSettledId, u"", Day(2024, 6, 3));
-  const int32_t last = Settled(-60, 2, kGroupSettledId, u"", Day(2024, 6, 6));
+  const int32_t early = Settled(-40, 2, kArGroupSettledId, u"", Day(2024, 6, 3));
+  const int32_t last = Settled(-60, 2, kArGroupSettledId, u"", Day(2024, 6, 6));
   Settlement(7, paid, early, 40);
   Settlement(7, paid, last, 60);
   struct Case {

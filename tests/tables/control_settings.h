@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "companydb/setting_ids.h"
+
 namespace brennic::test {
 
 // PERSISTENT: control numbers.
-inline constexpr int32_t kGeDim1 = 2, kGeDim2 = 3, kGeDim3 = 4;  // the dimensions in use
+// The dimensions in use: kGeDim1 and kGeDim2 of companydb/setting_ids.h, and the third.
+inline constexpr int32_t kGeDim3 = 4;
 inline constexpr int32_t kCurrencies = 5;
 inline constexpr int32_t kPriceLevels = 9;  // 0 one level, 1 two, 2 three
 inline constexpr int32_t kWarehouses = 10;

@@ -18,7 +18,7 @@
 namespace brennic::test {
 namespace {
 
-constexpr int32_t kAutoNumbering = 104;
+constexpr int32_t kSupporterAutoNumbering = 104;
 constexpr int32_t kCurrentNumber = 55;
 
 class DonationSupporters : public DonationTablesTest {
@@ -55,7 +55,7 @@ class DonationSupporters : public DonationTablesTest {
 };
 
 TEST_F(DonationSupporters, ANewSupporterIsNumberedFromTheCounterWrittenBackAtOnce) {
-  database->SetGeCtrlNumber(kAutoNumbering, 1);
+  database->SetGeCtrlNumber(kSupporterAutoNumbering, 1);
   struct Case {
     const char16_t *stored, *next;
   };

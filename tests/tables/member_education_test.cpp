@@ -25,7 +25,9 @@ namespace {
 using test_support::I;
 using test_support::S;
 
-Variant D(int year, int month, int day) { return Variant::UInt32(PackDateRec(year, month, day)); }
+Variant EducationDate(int year, int month, int day) {
+  return Variant::UInt32(PackDateRec(year, month, day));
+}
 
 class MemberEducation : public PlannedCompanyTest {
  protected:
@@ -64,19 +66,23 @@ TEST_F(MemberEducation, RowsAreCheckedForTheMemberDatesCourseAndGraduation) {
        {{u"Member", S(u"X9")}},
        {label(u"Member") + u" \"X9\" er ekki til."}},
       {"no start date", {{u"Member", S(u"M1")}}, {u"\"" + label(u"DateFrom") + u"\" þarf að fylla út."}},
-      {"an open end", {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)}}, {}},
+      {"an open end", {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)}}, {}},
       {"an end on the start",
-       {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)}, {u"DateTo", D(2020, 1, 1)}},
+       {{u"Member", S(u"M1")},
+        {u"DateFrom", EducationDate(2020, 1, 1)},
+        {u"DateTo", EducationDate(2020, 1, 1)}},
        {}},
       {"an end before the start",
-       {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 2)}, {u"DateTo", D(2020, 1, 1)}},
+       {{u"Member", S(u"M1")},
+        {u"DateFrom", EducationDate(2020, 1, 2)},
+        {u"DateTo", EducationDate(2020, 1, 1)}},
        {u"\"" + label(u"DateFrom") + u"\" má ekki vera stærri en \"" + label(u"DateTo") + u"\""}},
       {"a known course and graduation",
-       {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)}, {u"Course", S(u"C1")},
+       {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)}, {u"Course", S(u"C1")},
         {u"Graduation", S(u"G1")}},
        {}},
       {"a course and a graduation that do not exist: two errors in one raise",
-       {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)}, {u"Course", S(u"C9")},
+       {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)}, {u"Course", S(u"C9")},
         {u"Graduation", S(u"G9")}},
        {label(u"Course") + u" \"C9\" er ekki til.", label(u"Graduation") + u" \"G9\" er ekki til."}},
   };
@@ -102,7 +108,7 @@ TEST_F(MemberEducation, NumbersBringNamesAndCodesBringTheirDescriptions) {
   EXPECT_EQ(row.CompanyName()->GetAsString(), u"Skólinn hf.");
   rows->Cancel();
 
-  InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)},
+  InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)},
                         {u"Course", S(u"C1")}, {u"Graduation", S(u"G1")},
                         {u"Institution", S(u"S1")}});
   const struct {
@@ -133,8 +139,10 @@ TEST_F(MemberEducation, NumbersBringNamesAndCodesBringTheirDescriptions) {
 
 TEST_F(MemberEducation, ADeletedRowTakesItsMiscValuesAlong) {
   auto rows = Open();
-  const int32_t gone = InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", D(2020, 1, 1)}});
-  const int32_t kept = InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", D(2021, 1, 1)}});
+  const int32_t gone =
+      InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)}});
+  const int32_t kept =
+      InsertRowInto(*rows, {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2021, 1, 1)}});
   TvqTable& misc = tables::GeMiscTable(*database);
   for (const auto& [tableId, recordId] : {std::pair{IDTABLEORMEMEDUCATION, gone},
                                           std::pair{IDTABLEORMEMEDUCATION, gone},

@@ -54,20 +54,20 @@ class ProjectCodeTables : public ProjectTablesTest {
   }
 };
 
-struct Value {
+struct CodeFieldValue {
   const char16_t* field;
   Variant value;
 };
 
-void Fill(TvqTable& table, std::initializer_list<Value> values) {
+void FillCodeRow(TvqTable& table, std::initializer_list<CodeFieldValue> values) {
   table.Insert();
-  for (const Value& v : values) table.vqFieldByName(v.field)->SetAsVariant(v.value);
+  for (const CodeFieldValue& v : values) table.vqFieldByName(v.field)->SetAsVariant(v.value);
 }
 
 TEST_F(ProjectCodeTables, ATaxCodeNamesAJobOrAnEmployeeOnAPhaseAndItsRates) {
   const struct {
     const char* name;
-    std::initializer_list<Value> values;
+    std::initializer_list<CodeFieldValue> values;
     const char* collected;
     const char* focus;
   } cases[] = {
@@ -105,14 +105,14 @@ TEST_F(ProjectCodeTables, ATaxCodeNamesAJobOrAnEmployeeOnAPhaseAndItsRates) {
   auto codes = Open<TTablePjTaxCodes>();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill(*codes, c.values);
+    FillCodeRow(*codes, c.values);
     const Collected collected = Collect(*codes);
     EXPECT_EQ(Joined(collected), c.collected);
     EXPECT_EQ(FocusName(collected), c.focus);
     codes->Cancel();
   }
   // Raised at once, the first message is the refusal.
-  Fill(*codes, {{u"JobNumber", Variant::Str(u"J9")}, {u"Employee", Variant::Str(u"E9")}});
+  FillCodeRow(*codes, {{u"JobNumber", Variant::Str(u"J9")}, {u"Employee", Variant::Str(u"E9")}});
   const String raised = RaisedMessage([&] { codes->Validate(nullptr); });
   EXPECT_NE(raised.find(u"Verknúmer er ekki til."), String::npos) << ToUtf8(raised);
   EXPECT_EQ(raised.find(u"Starfsmaður er ekki til."), String::npos) << ToUtf8(raised);
@@ -123,7 +123,7 @@ TEST_F(ProjectCodeTables, ALedgerCodeNamesItsAccountItemAndInHouseCosting) {
   const struct {
     const char* name;
     bool municipal;
-    std::initializer_list<Value> values;
+    std::initializer_list<CodeFieldValue> values;
     const char* collected;
   } cases[] = {
       {"a plain code", false,
@@ -171,7 +171,7 @@ TEST_F(ProjectCodeTables, ALedgerCodeNamesItsAccountItemAndInHouseCosting) {
     SCOPED_TRACE(c.name);
     database->SetGeCtrlNumber(kMunicipalAccounting, c.municipal ? 1 : 0);
     auto codes = Open<TTablePjLedgerCodes>();
-    Fill(*codes, c.values);
+    FillCodeRow(*codes, c.values);
     EXPECT_EQ(Joined(Collect(*codes)), c.collected);
     codes->Cancel();
   }
@@ -195,10 +195,10 @@ TEST_F(ProjectCodeTables, MunicipalAccountingShowsTheCostFieldsInsteadOfTheAccou
 
 TEST_F(ProjectCodeTables, AGroupNeedsItsCode) {
   auto groups = Open<TTablePJGroups>();
-  Fill(*groups, {{u"GroupId", Variant::Str(u"  ")}});
+  FillCodeRow(*groups, {{u"GroupId", Variant::Str(u"  ")}});
   EXPECT_EQ(Joined(Collect(*groups)), "Slá verður inn verkflokk.|");
   groups->Cancel();
-  Fill(*groups, {{u"GroupId", Variant::Str(u"G1")}});
+  FillCodeRow(*groups, {{u"GroupId", Variant::Str(u"G1")}});
   EXPECT_EQ(Joined(Collect(*groups)), "");
   groups->Cancel();
 }

@@ -96,7 +96,7 @@ class PropertyTaxAllocations : public PropertyTaxTest {
     }
     return rows;
   }
-  CollectedMessages messages;
+  PropertyTaxMessages messages;
 };
 
 TEST_F(PropertyTaxAllocations, TextsAreShortenedToFortyCharacters) {
@@ -119,7 +119,7 @@ TEST_F(PropertyTaxAllocations, TextsAreShortenedToFortyCharacters) {
     SCOPED_TRACE(c.name);
     PropertyTaxFiles files = SmallAssessment(u"2024001");
     files.f.Lines[1] = u"2024001;F100;" + String(c.asset) + u";;;;;;";
-    CollectedMessages sink;
+    PropertyTaxMessages sink;
     TFastegjController controller(sink);
     Process(controller, files);
     controller.MakeAllocListFromRawData();
@@ -328,7 +328,7 @@ TEST_F(PropertyTaxAllocations, AChangeAssessmentReallocatesWhatLeavingPayersHad)
       // An entering payer elsewhere makes it a change assessment.
       files.gbr.Lines.push_back(u"2024003;F700;01;7777777779;0;1;0;;");
     }
-    CollectedMessages sink;
+    PropertyTaxMessages sink;
     TFastegjController controller(sink);
     Process(controller, files);
     controller.AnnotateRawGbr(u"2024001");

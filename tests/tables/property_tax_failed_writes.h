@@ -33,7 +33,7 @@ inline std::vector<std::vector<uint8_t>> PropertyTaxRecords(TvqDatabase* databas
 // Runs the save with its first write refused, then its second, and so on, until a run goes
 // through: each failed run must show one error, answer false and leave every record as it was.
 // Returns the writes the save that went through made.
-inline int FailEachWriteOf(TvqDatabase* database, CollectedMessages& messages,
+inline int FailEachWriteOf(TvqDatabase* database, PropertyTaxMessages& messages,
                            const std::function<bool()>& save) {
   const std::vector<std::vector<uint8_t>> before = PropertyTaxRecords(database);
   for (int n = 0;; ++n) {

@@ -39,7 +39,7 @@ bool Contains(const std::vector<String>& texts, const String& part) {
 }
 
 TEST_F(PropertyTaxImport, TheFilesBecomeItemsWithTheirConversions) {
-  CollectedMessages messages;
+  PropertyTaxMessages messages;
   TFastegjController controller(messages);
   Process(controller, SmallAssessment(u"2024001"));
   EXPECT_TRUE(messages.warnings.empty());
@@ -143,7 +143,7 @@ TEST_F(PropertyTaxImport, EachFileVariationGivesItsListsAndWarnings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CollectedMessages messages;
+    PropertyTaxMessages messages;
     TFastegjController controller(messages);
     PropertyTaxFiles files = SmallAssessment(u"2024001");
     c.change(files);
@@ -178,7 +178,7 @@ TEST_F(PropertyTaxImport, PayerChangesOfALaterAssessmentAreMadeConsecutive) {
                                 u";A;02;3;100;-1;100;;", u";C;01;4;100;0;100;;"}) {
       files.gbr.Lines.push_back(c.number + String(row));
     }
-    CollectedMessages messages;
+    PropertyTaxMessages messages;
     TFastegjController controller(messages);
     Process(controller, files);
     EXPECT_EQ(AssetOrder(controller), c.order);
@@ -237,7 +237,7 @@ TEST_F(PropertyTaxImport, AMalformedFileRaisesAndLeavesEveryListEmpty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CollectedMessages messages;
+    PropertyTaxMessages messages;
     TFastegjController controller(messages);
     Process(controller, SmallAssessment(u"2024001"));
     PropertyTaxFiles files = SmallAssessment(u"2024001");

@@ -7,7 +7,7 @@
 
 namespace brennic::test {
 
-struct CollectedMessages : TFastegjMessageSink {
+struct PropertyTaxMessages : TFastegjMessageSink {
   void Information(const String& text) override { information.push_back(text); }
   void Warning(const String& text) override { warnings.push_back(text); }
   void Error(const String& text) override { errors.push_back(text); }

@@ -55,7 +55,7 @@ class PropertyTaxRegisters : public PropertyTaxTest {
     }
     return rows;
   }
-  CollectedMessages messages;
+  PropertyTaxMessages messages;
 };
 
 TEST_F(PropertyTaxRegisters, BookingSumsAreOneLinePerRevenueGroupAndSumToZero) {
@@ -185,7 +185,7 @@ TEST_F(PropertyTaxRegisters, TheOwnerRegisterFollowsThePayerChanges) {
     PropertyTaxFiles files = SmallAssessment(u"2024002");
     files.gbr.Lines.resize(1);
     for (const char16_t* change : c.changes) files.gbr.Lines.push_back(u"2024002" + String(change));
-    CollectedMessages sink;
+    PropertyTaxMessages sink;
     TFastegjController controller(sink);
     Process(controller, files);
     EXPECT_EQ(controller.SaveGbrToGLFastEGTable(), c.saved);

@@ -53,7 +53,7 @@ class PropertyTaxStorage : public PropertyTaxTest {
   }
 
   TempDir folder;
-  CollectedMessages messages;
+  PropertyTaxMessages messages;
 };
 
 void ExpectSameLists(const PropertyTaxFiles& a, const PropertyTaxFiles& b) {

@@ -37,7 +37,7 @@ struct LedgerRow {
   Posting posting;
 };
 
-struct Line {
+struct PostingLine {
   int32_t type;
   String account, text, reference;
   double amount;
@@ -59,7 +59,7 @@ class PayablesPostingsStep : public ::testing::Test {
   }
 
   // A posted invoice of vendor V1, number INV1, voucher B1, with its lines (department D).
-  void AddInvoice(uint32_t date, const std::vector<Line>& lines) {
+  void AddInvoice(uint32_t date, const std::vector<PostingLine>& lines) {
     auto heads = alfa.database.Factory<TTableAPInvoicePostedHead>();
     auto lineTable = alfa.database.Factory<TTableAPInvoicePostedLine>();
     alfa.AddRow(*heads, {{u"Vendor", u"V1"}, {u"InvoiceNumber", u"INV1"}, {u"Voucher", u"B1"},
@@ -71,7 +71,7 @@ class PayablesPostingsStep : public ::testing::Test {
     storedVendor = heads->vqFieldByName(u"Vendor")->GetAsString();
     storedVoucher = heads->vqFieldByName(u"Voucher")->GetAsString();
     lineTable->ActiveMaster(heads.get(), true);
-    for (const Line& line : lines) {
+    for (const PostingLine& line : lines) {
       lineTable->Append();
       auto field = [&](const char16_t* name) { return lineTable->vqFieldByName(name); };
       field(u"InvoiceDate")->SetAsDate(date);

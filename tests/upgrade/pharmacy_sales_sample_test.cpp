@@ -21,7 +21,7 @@ namespace {
 
 // Period, item, customer, sales person, warehouse, quantity, cost amount, net amount, net amount
 // with tax, last date, last price, last quantity, invoice count, item invoice count.
-using TotalsRow = std::tuple<int32_t, String, String, String, String, double, double, double,
+using PharmacyTotalsRow = std::tuple<int32_t, String, String, String, String, double, double, double,
                              double, String, double, double, int32_t, int32_t>;
 
 sample::CompanyPlan OldCompanyWithStepRows() {
@@ -30,10 +30,10 @@ sample::CompanyPlan OldCompanyWithStepRows() {
   return company;
 }
 
-std::vector<TotalsRow> Totals(TvqDefaultDatabase& database) {
+std::vector<PharmacyTotalsRow> Totals(TvqDefaultDatabase& database) {
   const auto totals = database.Factory<TTableSOTotals>();
   totals->SetIndexNumber(1);
-  std::vector<TotalsRow> rows;
+  std::vector<PharmacyTotalsRow> rows;
   for (totals->First(); !totals->Eof(); totals->Next()) {
     const SOTotalsObject& row = *totals->Obj();
     rows.emplace_back(row.Period()->GetAsInteger(), row.ItemCode()->GetAsString(),
@@ -61,7 +61,7 @@ TEST(PharmacySalesSample, TheLinksTransactionsOfTheSampleBecomeItsSalesTotals) {
   const String item = sample::kSamplePharmacyItem;
   const String link = sample::kSamplePharmacyLinkText;
   EXPECT_EQ(Totals(company.database),
-            (std::vector<TotalsRow>{
+            (std::vector<PharmacyTotalsRow>{
                 {201903, u"A1", u"         500", link, u"AP", 2, 60, 100, 100, u"25.03.2019", 30, 2,
                  0, 0},
                 {201903, item, sample::kSamplePharmacyCustomer, link, u"AP", 3, 90, 135, 135,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "companydb/default_database.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "platform/variant.h"
 #include "tables/gl/bank_account_tables.h"
@@ -13,10 +14,6 @@
 
 namespace brennic {
 namespace {
-
-String TextOf(TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 void AddMapping(TvqTable& mappings, TvqTable& key) {
   auto set = [&](const char16_t* name, const String& value) {

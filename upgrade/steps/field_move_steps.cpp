@@ -22,7 +22,7 @@
 namespace brennic {
 namespace {
 
-constexpr size_t kPhaseText = 0;
+constexpr size_t kFieldMovePhaseText = 0;
 constexpr int32_t kByNumberIndex = 1;  // customers: Number; item receivers: Customer, Number
 
 template <class... Tables>
@@ -42,7 +42,7 @@ int32_t RecordCount(const std::vector<std::unique_ptr<TvqTable>>& tables) {
 void MoveWithProgress(TStepContext& context, const std::vector<std::unique_ptr<TvqTable>>& tables,
                       const TFieldMove& move, const char16_t* rowText,
                       const TFieldMoveHook& onMoved = {}) {
-  StartStepPhase(context, kPhaseText, RecordCount(tables));
+  StartStepPhase(context, kFieldMovePhaseText, RecordCount(tables));
   const auto advance = [&](TvqTable& table) {
     AdvanceStep(context, table.vqFieldByName(rowText)->GetAsString());
   };

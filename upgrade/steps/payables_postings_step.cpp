@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "companydb/default_database.h"
+#include "companydb/row_fields.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
@@ -23,10 +24,6 @@
 
 namespace brennic {
 namespace {
-
-String TextOf(TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsString();
-}
 
 bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 

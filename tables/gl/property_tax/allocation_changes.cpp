@@ -21,7 +21,7 @@
 namespace brennic {
 namespace {
 
-bool NotZero(double percent) { return std::fabs(percent) >= 0.0001; }
+using property_tax::NotZero;
 String Plain(double amount) { return Format(u"%.0f", {amount}); }
 
 bool SamePlace(const TAllocItem& a, const TAllocItem& b) {

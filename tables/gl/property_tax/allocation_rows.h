@@ -1,6 +1,7 @@
 // The GLFASTGD rows of the allocations as the controller reads and writes them.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -25,5 +26,10 @@ void ForEachStoredAllocation(TvqTable& allocations, int32_t index,
                              const std::function<void(TvqTable&)>& visit);
 // Whole numbers with digit grouping.
 String WholeAmountText(double amount);
+
+namespace property_tax {
+// A tax share in percent counts from a ten-thousandth of a percent.
+inline bool NotZero(double percent) { return std::fabs(percent) >= 0.0001; }
+}  // namespace property_tax
 
 }  // namespace brennic

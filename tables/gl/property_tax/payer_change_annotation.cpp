@@ -13,7 +13,7 @@
 namespace brennic {
 namespace {
 
-bool NotZero(double percent) { return std::fabs(percent) >= 0.0001; }
+using property_tax::NotZero;
 
 void SetAside(TgbrItem& row, TSkipReason reason) {
   row.SkipThisSpecialLine = true;

@@ -19,7 +19,7 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kDebugModeSwitch = 24613;  // "DELPHIDEBUGMODE"
+constexpr int32_t kPropertyTaxDebugModeSwitch = 24613;  // "DELPHIDEBUGMODE"
 
 String YearText(int year) { return Format(u"%.4d", {year % 10000}); }
 
@@ -50,7 +50,7 @@ void TTableGLFastAL::DoCreateFields() {
 // later step relies on: the number stays empty and the row is refused.
 String TTableGLFastAL::NextAssessmentNumber() {
   int year = DateRecParts(UtcTodayRec()).Year;
-  if (DefaultDatabase(*this).GetGeCtrlNumber(kDebugModeSwitch) == 1) --year;
+  if (DefaultDatabase(*this).GetGeCtrlNumber(kPropertyTaxDebugModeSwitch) == 1) --year;
   const String y = YearText(year);
   fTableGLFastALLookup = DefaultDatabase(*this).Factory<TTableGLFastAL>();
   TTableGLFastAL& lookup = *fTableGLFastALLookup;

@@ -25,7 +25,7 @@ namespace {
 using test_support::At;
 
 constexpr int32_t kApplicationGroupTableId = 10640;
-constexpr int32_t kIsBookingCenter = 24720;
+constexpr int32_t kServicesIsBookingCenter = 24720;
 
 using test_support::S;
 using test_support::I;
@@ -156,7 +156,7 @@ TEST_F(MemberServices, BookingCenterByTypeOrSwitch) {
   for (const auto& [type, flag, expected] :
        {std::tuple{0, 0, false}, {3, 0, false}, {4, 0, true}, {0, 1, true}}) {
     db.SetGeCtrlNumber(kMemberSystemType, type);
-    db.SetGeCtrlNumber(kIsBookingCenter, flag);
+    db.SetGeCtrlNumber(kServicesIsBookingCenter, flag);
     EXPECT_EQ(db.UseMembershipCompanyForBooking(), expected) << type << " " << flag;
   }
 }

@@ -73,7 +73,7 @@ PricingCase DiscountOf(const char* name, std::vector<PriceRule> rules, double pe
   return c;
 }
 
-const std::vector<PricingCase> kCases = {
+const std::vector<PricingCase> kPriceRuleCases = {
     {.name = "TheRuleEndingOnThe10thOnThe5th",
      .rules = {Special(80, 10), Special(96, 20)},
      .expected = {.result = PF::_cbSpecial, .unitPrice = 80, .unitPriceWithTax = 100}},
@@ -191,7 +191,8 @@ class PriceRuleSearch : public PricingCases {};
 
 TEST_P(PriceRuleSearch, FindsTheRuleItsCascadeReachesFirst) { RunCase(); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PriceRuleSearch, ::testing::ValuesIn(kCases), PricingCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, PriceRuleSearch, ::testing::ValuesIn(kPriceRuleCases),
+                         PricingCaseName);
 
 }  // namespace
 }  // namespace brennic::test
