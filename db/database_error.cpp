@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/status_names.h"
+#include "engine/engine_codes.h"
 
 namespace brennic {
 namespace {
@@ -51,6 +52,12 @@ void RaiseFieldFunctionError(const String& operation, const ErrorField& field,
 
 void RaiseFieldNotFound(const String& fieldName) {
   RaiseDatabaseError(u"Field not found %s", {fieldName}, kErrFieldError);
+}
+
+bool IsDeviceFailure(const std::exception& error) {
+  const auto* database = dynamic_cast<const EvqDatabaseError*>(&error);
+  return database != nullptr && (database->ErrorNumber() == engine::kStatusIoError ||
+                                 database->ErrorNumber() == engine::kStatusDiskFull);
 }
 
 }  // namespace brennic

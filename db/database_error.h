@@ -38,6 +38,10 @@ class EvqDatabaseError : public EDatabaseError {
   int32_t fErrorNumber;
 };
 
+// The record manager could not read or write the device (an I/O error, a full disk): a failure of
+// the books' storage, which no caller may take for an answer about the data.
+bool IsDeviceFailure(const std::exception& error);
+
 // A table could not go back to a remembered position.
 class EvqInvalidBookmarkError : public EvqDatabaseError {
  public:

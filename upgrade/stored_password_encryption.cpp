@@ -3,6 +3,7 @@
 
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
@@ -93,6 +94,7 @@ int32_t TvqPasswordCrypto::EncryptPRCollectionEntityPasswords(TvqDefaultDatabase
   } catch (const EStepCannotRun&) {
     throw;
   } catch (const Exception& error) {
+    if (IsDeviceFailure(error)) throw;  // the books' storage failed: no failure of the step's own
     throw Exception(error.Message());
   }
 }

@@ -193,6 +193,23 @@ TEST(DataUpdate, SwallowingStepIsStoredButNeverSwallowsAMissingPiece) {
   EXPECT_EQ(unbuilt.versionRows[64], 501);
 }
 
+// A device that could not read or write (status 2, 18) is no failure of the step's own: a
+// swallowing step that meets it stops the company, and the next run does the step again.
+TEST(DataUpdate, ASwallowingStepNeverSwallowsAFailedDevice) {
+  const struct {
+    int16_t status;
+    bool swallowed;
+  } cases[] = {{2, false}, {18, false}, {4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    FakeCompanyData data = Company(504);
+    data.deviceFailures = {{505, c.status}};
+    const String failure = RunUpdate(data, StepTable({505}, {505}, {505}));
+    EXPECT_EQ(failure.empty(), c.swallowed) << ToUtf8(failure);
+    EXPECT_EQ(data.versionRows[64], c.swallowed ? 505 : 504);
+  }
+}
+
 // The stored version never reaches the disk before the step's writes: inside the step's
 // transaction, or after the step's writes were made durable.
 TEST(DataUpdate, TheVersionIsStoredWithTheStepOrAfterItsWritesAreDurable) {

@@ -1,5 +1,7 @@
 #include "upgrade/fake_company.h"
 
+#include "db/database_error.h"
+
 #include "platform/numbers.h"
 #include "upgrade/steps/step_catalogue.h"
 
@@ -110,6 +112,9 @@ void FakeCompany::RunStep(int32_t version) {
   Note(u"step " + IntToStr(version));
   if (fData.unbuiltSteps.contains(version)) throw ENotBuiltYet(u"not built");
   if (fData.failingSteps.contains(version)) throw Exception(u"step " + IntToStr(version) + u" failed");
+  if (const auto device = fData.deviceFailures.find(version); device != fData.deviceFailures.end()) {
+    throw EvqDatabaseError(u"device failed in step " + IntToStr(version), nullptr, device->second);
+  }
 }
 
 void FakeStep(TStepContext& context) {

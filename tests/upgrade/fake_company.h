@@ -21,6 +21,7 @@ struct FakeCompanyData {
   String lockHeldBy;  // non-empty: the lock fails with this text
   bool leftovers = false;
   std::set<int32_t> failingSteps;                 // Exception "step <v> failed"
+  std::map<int32_t, int16_t> deviceFailures;      // step -> the record manager's status it meets
   std::set<int32_t> unbuiltSteps;                 // ENotBuiltYet
   bool failingCommit = false;                     // Commit raises "commit failed"
   std::map<String, String> readTestFailures;     // file -> the read test's message

@@ -1,6 +1,7 @@
 // Running one row of the step table: its transaction, the stored version and its failure rule.
 #include <functional>
 
+#include "db/database_error.h"
 #include "platform/exception.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/step_catalogue.h"
@@ -36,9 +37,11 @@ class TStepTransaction {
   bool fOpen = true;
 };
 
-// The row's failure rule over a failure of the procedure itself: true when it is swallowed.
+// The row's failure rule over a failure of the procedure itself: true when it is swallowed. A
+// device that failed to read or write is never the step's own failure: swallowed, the step would
+// stay undone for good while the run reported success.
 bool SwallowedFailure(const TStepEntry& entry, TStepContext& context, const Exception& error) {
-  if (entry.Failure == TStepFailure::Raise) return false;
+  if (entry.Failure == TStepFailure::Raise || IsDeviceFailure(error)) return false;
   if (entry.Failure == TStepFailure::Report && context.ReportLine) {
     context.ReportLine(u"Villa: " + error.Message());
   }
