@@ -320,9 +320,9 @@ void TTableORJournalHead::DeleteLines(int32_t recordId) {
   crm::DeleteAllInRange(lines);
 }
 
-// A head whose own post or delete is running is left alone: the line's reset then belongs to it.
+// A head whose own post is running is left alone: the line's reset then belongs to it.
 void TTableORJournalHead::EditFromLine() {
-  if (InPostProcess() || InDeleteProcess()) return;
+  if (InPostProcess()) return;
   if (State() == dsEdit || State() == dsInsert) {
     fMasterInEditMode = true;
   } else {
@@ -331,7 +331,7 @@ void TTableORJournalHead::EditFromLine() {
 }
 
 void TTableORJournalHead::PostFromLine() {
-  if (InPostProcess() || InDeleteProcess()) return;
+  if (InPostProcess()) return;
   Post();
   if (fMasterInEditMode) {
     fMasterInEditMode = false;
