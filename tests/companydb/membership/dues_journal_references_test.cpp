@@ -12,6 +12,7 @@
 #include "companydb/numbering_fixture.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "support/process_barrier.h"
 #include "support/raised_message.h"
 #include "tables/or/journal_head_table.h"
 
@@ -27,7 +28,8 @@ void ReferenceCounter(sample::CompanyPlan& plan, const char16_t* reference) {
   plan.controlStrings = {{u"OR-CURRENTREFERENCE", reference}};
 }
 
-// Each child makes kHeads heads and writes their references to CHILD_OUT + its index.
+// Each child makes kHeads heads, each drawn when both children have met at CHILD_BARRIER, and
+// writes their references to CHILD_OUT + its index.
 constexpr int kHeads = 15;
 
 TEST(DuesJournalReferenceChild, Create) {
@@ -36,11 +38,13 @@ TEST(DuesJournalReferenceChild, Create) {
     TvqDefaultDatabase db;
     if (!ConnectChild(db)) GTEST_SKIP() << "started by the two-process test only";
     std::ofstream out(std::string(std::getenv("CHILD_OUT")) + std::to_string(ChildIndex()));
+    ProcessBarrier barrier(std::getenv("CHILD_BARRIER"));
     {
       TTableORJournalHead heads;
       heads.SetDatabase(&db);
       heads.Open();
       for (int i = 0; i < kHeads; ++i) {
+        if (!barrier.Wait()) break;
         heads.Insert();
         out << ToUtf8(heads.Obj()->Reference()->GetAsString()) << "\n";
         heads.Post();
@@ -56,7 +60,10 @@ TEST(DuesJournalReferences, TwoProcessesCreatingHeadsNeverShareAReference) {
   NumberingCompany company([](sample::CompanyPlan& plan) { ReferenceCounter(plan, u"SK000"); },
                            kHeadTables);
   const std::string out = ToUtf8(company.installation.Root()) + "out";
-  ASSERT_TRUE(RunChildren(company, 2, "DuesJournalReferenceChild.Create", {{"CHILD_OUT", out}}));
+  const std::string barrier = ToUtf8(company.installation.Root()) + "heads.barrier";
+  ProcessBarrier::Create(barrier, 2);
+  ASSERT_TRUE(RunChildren(company, 2, "DuesJournalReferenceChild.Create",
+                          {{"CHILD_OUT", out}, {"CHILD_BARRIER", barrier}}));
   std::set<std::string> references;
   for (int child = 0; child < 2; ++child) {
     std::ifstream in(out + std::to_string(child));
