@@ -54,6 +54,7 @@ String NextAccountNumber(const String& text, const String& key) {
 size_t SpecialVoucherNumberMaxLength(int32_t ctrlString) {
   switch (ctrlString) {
     case 2: case 52: case 53: case 55:
+    case 24731:  // "OR-CURRENTREFERENCE", the remittance journals' reference
       return 12;
     case 56:
       return 6;

@@ -37,6 +37,9 @@
 #include "tables/system/users_table.h"
 #include "tables/or/grant_table.h"
 #include "tables/or/member_journal_tables.h"
+#include "tables/or/journal_head_table.h"
+#include "tables/or/journal_line_table.h"
+#include "tables/or/journal_rule_tables.h"
 #include "tables/pr/payroll_tables.h"
 #include "tables/pr/collector_tables.h"
 #include "tables/pr/employee_fund_links.h"
@@ -376,6 +379,12 @@ void RegisterTableClasses() {
        &NewTable<TTablePrOpeningSaldoOther>},
       {u"_TTableORPostedJournalHead", IDTABLEORPOSTEDJOURNALHEAD,
        &NewTable<TTableORPostedJournalHead>},
+      {u"_TTableORJournalHead", IDTABLEORJOURNALHEAD, &NewTable<TTableORJournalHead>},
+      {u"_TTableORJournalLine", IDTABLEORJOURNALLINE, &NewTable<TTableORJournalLine>},
+      {u"_TTableORJournalCalcRules", IDTABLEORJOURNALCALCRULES,
+       &NewTable<TTableORJournalCalcRules>},
+      {u"_TTableORSALMappings", IDTABLEORSALMAPPINGS, &NewTable<TTableORSALMappings>},
+      {u"_TTableORMonthsPayed", IDTABLEORMONTHSPAYED, &NewTable<TTableORMonthsPayed>},
       {u"_TTableORGrant", IDTABLEORGRANT, &NewTable<TTableORGrant>},
       {u"_TBaseTableCountry", 0, &NewTable<TBaseTableCountry>},
       {u"_TTableCountry", IDTABLECOUNTRY, &NewTable<TTableCountry>},

@@ -26,6 +26,7 @@
 #include "tables/ar/generated/least_tables.h"
 #include "tables/ar/workplace_tables.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/or/journal_head_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/or/member_table.h"
 

@@ -31,6 +31,7 @@ class DeleteGuards : public PlannedCompanyTest {
  protected:
   DeleteGuards()
       : PlannedCompanyTest({u"ARTRANS",  u"GEACTLNK", u"GEPERIOD", u"ORJLINE",  u"ORPJLINE",
+                            u"DOFUNDS",  u"ORJHEAD",  u"ORPJHEAD",
                             u"CURHEADS", u"ARCBAL",   u"ARCUST",   u"PJTRANS",  u"PJJBAL",
                             u"PJTAXCOD", u"INTRANS",  u"INITEMS",  u"GEEMPL",   u"INCPWH",
                             u"PJJLINE",  u"PJPJLINE", u"PJJOB",    u"ORGRPALI", u"ORGRPPAL",

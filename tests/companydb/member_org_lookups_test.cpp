@@ -42,7 +42,7 @@ class MemberOrgLookups : public PlannedCompanyTest {
  protected:
   MemberOrgLookups()
       : PlannedCompanyTest({u"ARCUST", u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORJHEAD",
-                            u"ORJLINE", u"ORMEMCAH", u"ORMEMSHP", u"GEGROUPS", u"GETRTYP",
+                            u"ORJLINE", u"DOFUNDS", u"ORPJHEAD", u"ORMEMCAH", u"ORMEMSHP", u"GEGROUPS", u"GETRTYP",
                             u"IDBXMLH", u"STETTARF", u"MEMBCOMP", u"GEDEFREC", u"GEDEFHEA"}) {
     TvqDefaultDatabase& db = *database;
     headId =

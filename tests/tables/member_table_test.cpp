@@ -53,7 +53,7 @@ class Members : public PlannedCompanyTest {
                             u"CRPROSP",  u"ORMEMFEE", u"ORFEEHEA", u"ORFEEHIS", u"GEPERSON",
                             u"GEPERLNK", u"NATION",   u"SOHMISC",  u"GETASKS",  u"ARCBAL",
                             u"GEPROFID", u"ARTRANS",  u"GEACTLNK", u"POSTCODE", u"ORJHEAD",
-                            u"ORJLINE",  u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT",
+                            u"ORJLINE",  u"DOFUNDS", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT",
                             u"CRATLNK",  u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE",
                             u"ORGRLINK", u"ORGRHEAD", u"ORGRLINE", u"GEACTLOG", u"GEPERIOD",
                             u"ARPTERM",  u"ARSETTLE", u"LOHEADS",  u"LOLINES",  u"INBARCOD",

@@ -1265,7 +1265,7 @@ constexpr std::u16string_view kORMervikLogObjectFields[] = {
     u"JorunalLinePosted",
     u"JorunalLineId",
 };
-constexpr BoundTableClass kORMervikLogObjectBoundBy[] = {{u"_TTableORMervikLog", {}}};
+constexpr BoundTableClass kORMervikLogObjectBoundBy[] = {{u"_TTableORVornakLog", {}}};
 
 constexpr std::u16string_view kORReportSampleObjectFields[] = {
     u"RecordId",

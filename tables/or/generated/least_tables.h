@@ -105,14 +105,6 @@ class TTableMeAllergies : public TBoundTable<MeAllergiesObject> {
   String ClassName() const override { return u"_TTableMeAllergies"; }
 };
 
-class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
- public:
-  TTableORJournalLine() : TBoundTable(u"COMPANY", IDTABLEORJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORJournalLine"; }
-};
-
 class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
  public:
   TTableORPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEORPOSTEDJOURNALLINE) {}
@@ -151,14 +143,6 @@ class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObje
 
  protected:
   String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
-};
-
-class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
- public:
-  TTableORJournalHead() : TBoundTable(u"COMPANY", IDTABLEORJOURNALHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORJournalHead"; }
 };
 
 class TTableORGraduation : public TBoundTable<ORGraduationObject> {
@@ -207,6 +191,14 @@ class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
 
  protected:
   String ClassName() const override { return u"_TTableIDBXMLHead"; }
+};
+
+class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
+ public:
+  TTableORVornakLog() : TBoundTable(u"COMPANY", IDTABLEORORVIKLOG) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORVornakLog"; }
 };
 
 class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {

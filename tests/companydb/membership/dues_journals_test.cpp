@@ -49,7 +49,8 @@ class DuesJournals : public PlannedCompanyTest {
  protected:
   DuesJournals()
       : PlannedCompanyTest({u"ARCUST", u"ARWORKPL", u"NATION", u"GEPERIOD", u"GLTRANS", u"ORJHEAD",
-                            u"ORPJHEAD", u"ORJLINE", u"ORPJLINE", u"CURHEADS", u"GLABAL"}),
+                            u"ORPJHEAD", u"ORJLINE", u"DOFUNDS", u"ORPJLINE", u"CURHEADS", u"GLABAL",
+                            u"IDBXMLH", u"GEMEMO", u"GEMD5HAS", u"ORJKLOG"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   void Customer(const char16_t* number, int32_t recType) {
