@@ -214,7 +214,8 @@ void TTableORGrouplink::DoCreateCalcFields() {
 void TTableORGrouplink::DoCreateFields() {
   TBoundTable::DoCreateFields();
   ORGroupLinkObject& link = *Obj();
-  link.Member()->StringLJust = true;
+  // Member keeps the number as the linked party's file writes it (prospect and customer numbers
+  // right-justified): justifying it here would move the keys off the links already stored.
   if (fGroupType == kItemGroupType) {
     fItems->DoCreateFields();
     fItemsGroup->DoCreateFields();

@@ -145,10 +145,13 @@ const LinkCase kLinkCases[] = {
        links->AfterPostDelete = [](TvqTable&) { throw Exception(u"injected"); };
        const String raised = RaisedMessage([&] { links->Delete(); });
        EXPECT_NE(raised.find(u"injected"), String::npos) << ToUtf8(raised);
-       EXPECT_FALSE(links->NOTLoggDelete);
        EXPECT_EQ(stampOf(), before);
        EXPECT_EQ(t.LogRows(), 0);
        EXPECT_EQ(t.Links(), 1);
+       links->NOTLoggDelete = true;
+       links->Refresh();
+       EXPECT_NE(RaisedMessage([&] { links->Delete(); }), kNothingRaised);
+       EXPECT_FALSE(links->NOTLoggDelete) << "a failed delete resets the switch too";
        links->AfterPostDelete = nullptr;
        links->Refresh();
        links->Delete();

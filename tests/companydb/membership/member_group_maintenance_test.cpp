@@ -17,7 +17,6 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/exception.h"
-#include "platform/string_functions.h"
 #include "platform/string_list.h"
 #include "records/companies/company_group_tables.h"
 #include "records/companies/company_tables.h"
@@ -260,9 +259,8 @@ TEST_F(MemberGroupMaintenance, CustomersAreLinkedByRecordIdOnceEach) {
   database->OrMemberMoveToGroupLink(kMembers, g3, {customers[0], customers[2]}, q);
   const auto stored = [&](const char16_t* number) {
     EXPECT_TRUE(database->ORMemberExists(number, false));
-    // The links keep numbers left-justified.
     return "G3/Q " +
-           ToUtf8(Trim(tables::ARCustomerTable(*database).vqFieldByName(u"Number")->GetAsString())) +
+           ToUtf8(tables::ARCustomerTable(*database).vqFieldByName(u"Number")->GetAsString()) +
            ": ";
   };
   std::vector<std::string> expected = kStart;
