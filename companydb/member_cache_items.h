@@ -17,7 +17,8 @@ struct TMemberCacheItem {
   String SubgroupsFromGroup1;
   String LatestEducationDesc;
   bool OrMemberFee = false;
-  int32_t MemberAge = 0;
+  // Whole years plus the remaining months as hundredths (5.03): a fraction, so not an integer.
+  double MemberAge = 0;
   String MembershipNumber;
   double LastJobRatio = 0;
   int32_t MemberStartYear = 0;

@@ -194,6 +194,7 @@
 #include "tables/in/customer_items_table.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
+#include "tables/or/group_head_table.h"
 #include "tables/or/group_line_table.h"
 #include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
@@ -517,6 +518,7 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationHead", IDTABLEORAPPLICATIONHEAD, &NewTable<TTableORApplicationHead>},
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
+      {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, &NewTable<TTableORGrouphead>},
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
       {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},

@@ -23,7 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/string_list.h"
 #include "tables/ge/action_logg_table.h"
-#include "tables/or/generated/least_tables.h"
+#include "tables/or/group_head_table.h"
 #include "tables/or/group_link_table.h"
 #include "vocabulary/value_lists.h"
 

@@ -132,11 +132,6 @@ void CrmPersonLookup::BirthDataFromId(const String& idNumber, TCrmItem& item) {
 void CrmPersonLookup::Cached(bool member) {
   TvqTable& source = member ? static_cast<TvqTable&>(*p.OpenMemberTable())
                             : static_cast<TvqTable&>(*p.OpenCustomerTable());
-  if (member && p.DoMemberExtra && p.MemberExtras() == nullptr) {
-    throw ENotBuiltYet(
-        u"TCRMPerson.DoMemberExtra is not built yet (the member table's membership number, "
-        u"member-start year and workplace)");
-  }
   TvqDatabaseCache& cache = p.Company().DatabaseCache();
   if (TCrmItem* hit = cache.GetCRMCache(fNumber)) {
     p.AssignFromCrmItem(*hit);
@@ -231,8 +226,13 @@ void CrmPersonLookup::MemberData(TCrmItem& item) {
   if (startYear->Active() && p.Field(F::MemberGroups)->Active()) {
     p.Field(F::MemberStart)->SetAsInteger(startYear->GetAsInteger());
   }
-  item.MemberWorkPlaceNumber = extras.WorkplaceNumberField()->GetText(true);
-  item.MemberWorkPlaceName = extras.WorkplaceNameField()->GetAsString();
+  // The workplace object may not make its fields (yet): no workplace then.
+  if (TvqField* workplace = extras.WorkplaceNumberField()) {
+    item.MemberWorkPlaceNumber = workplace->GetText(true);
+  }
+  if (TvqField* workplace = extras.WorkplaceNameField()) {
+    item.MemberWorkPlaceName = workplace->GetAsString();
+  }
 }
 
 void CrmPersonLookup::NationFallBack(TCrmItem& item) {

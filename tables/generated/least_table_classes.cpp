@@ -20,7 +20,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMINItemLink", IDTABLERECMINITEMLINK, u"COMPANY", true, u"RecMInItemLinkObject", &NewTable<TTableRecMINItemLink>},
     {u"_TTableRecMAPVendorLink", IDTABLERECMAPVENDORLINK, u"COMPANY", true, u"RecMAPVendorLinkObject", &NewTable<TTableRecMAPVendorLink>},
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &NewTable<TTableRecMUserLink>},
-    {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, u"COMPANY", true, u"ORGroupheadObject", &NewTable<TTableORGrouphead>},
     {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, u"COMPANY", true, u"ORLTTransObject", &NewTable<TTableORLotteryTrans>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},
     {u"_TTableORFeeHead", IDTABLEORFEEHEAD, u"COMPANY", true, u"ORFeeHeaObject", &NewTable<TTableORFeeHead>},

@@ -17,6 +17,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/ge/action_logg_table.h"
 #include "tables/or/member_fee_table.h"
+#include "tables/or/member_lookup_fields.h"
 #include "tables/or/member_workplace.h"
 
 namespace brennic {
@@ -45,7 +46,9 @@ String NationText(TvqTable& nations, const char16_t* name) {
 
 }  // namespace
 
-TTableORMember::TTableORMember() : fMemberWorkplace(std::make_unique<TMemberWorkplace>(*this)) {
+TTableORMember::TTableORMember()
+    : fMemberWorkplace(std::make_unique<TMemberWorkplace>(*this)),
+      fLookups(std::make_unique<TLookups>(*this)) {
   WorkingWithType = kMember;
 }
 
@@ -53,24 +56,6 @@ TTableORMember::~TTableORMember() {
   crm::FreeOwned(fActionLog, Database());
   crm::FreeOwned(fFees, Database());
   crm::FreeOwned(fOtherMembers, Database());
-}
-
-void TTableORMember::DoCreateCalcFields() {
-  TTableARCustomer::DoCreateCalcFields();
-  AddLookupField(u"IsActive", FormatCatalogMessage(u"Virkur", {}, 3026333), ftBoolean, 1, nullptr,
-                 false, 0, 0);
-  fMemberWorkplace->DoCreateCalcFields();
-}
-
-void TTableORMember::DoCreateFields() {
-  TTableARCustomer::DoCreateFields();
-  fIsActive = vqFieldByName(u"IsActive", true);
-  fMemberWorkplace->DoCreateFields();
-}
-
-void TTableORMember::DoOnCalcFields() {
-  TTableARCustomer::DoOnCalcFields();
-  if (fIsActive != nullptr) fIsActive->SetAsBoolean(!Obj()->Blocked()->GetAsBoolean());
 }
 
 void TTableORMember::DoFieldChange(TvqField& field) {

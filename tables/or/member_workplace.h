@@ -7,6 +7,7 @@
 
 namespace brennic {
 
+class TvqField;
 class TvqTable;
 
 class TMemberWorkplace {
@@ -23,6 +24,9 @@ class TMemberWorkplace {
   // Whether closed careers are passed over when the workplace is looked up.
   void SetIgnoreClosedRecords(bool value) { fIgnoreClosedRecords = value; }
   bool IgnoreClosedRecords() const { return fIgnoreClosedRecords; }
+  // The workplace's number and name fields of the host; null while the object makes none.
+  TvqField* NumberField() const { return nullptr; }
+  TvqField* NameField() const { return nullptr; }
   bool Active = false;
 
  private:

@@ -3,9 +3,7 @@
 // off both, and leaves every other detail of the trip following it.
 #pragma once
 
-#include <functional>
-#include <utility>
-
+#include "records/base/registered_detail_link.h"
 #include "tables/pr/fishing_trip_table.h"
 
 namespace brennic {
@@ -14,33 +12,6 @@ namespace brennic {
 void RangeOnFishingTrip(TvqTable& detail, int32_t tripRecordId);
 
 template <class Detail, void (TTablePrFishingTrips::*Register)(Detail*)>
-class TFishingTripLink {
- public:
-  TFishingTripLink(Detail& detail, std::function<void(TvqTable&)> afterMasterScroll)
-      : fDetail(detail), fLink(std::move(afterMasterScroll)) {}
-  ~TFishingTripLink() { Link(nullptr); }
-  TFishingTripLink(const TFishingTripLink&) = delete;
-  TFishingTripLink& operator=(const TFishingTripLink&) = delete;
-
-  TTablePrFishingTrips* Master() const {
-    return static_cast<TTablePrFishingTrips*>(fLink.Master());
-  }
-  // The linked trip again changes nothing; null unlinks.
-  void Link(TTablePrFishingTrips* trip) {
-    TTablePrFishingTrips* current = Master();
-    if (trip == current) return;
-    if (current != nullptr) {
-      (current->*Register)(nullptr);
-      fLink.Unlink();
-    }
-    if (trip == nullptr) return;
-    fLink.Link(trip->DetailLinks());
-    (trip->*Register)(&fDetail);
-  }
-
- private:
-  Detail& fDetail;
-  TDetailLink fLink;
-};
+using TFishingTripLink = TRegisteredDetailLink<TTablePrFishingTrips, Detail, Register>;
 
 }  // namespace brennic

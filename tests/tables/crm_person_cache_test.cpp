@@ -1,13 +1,15 @@
 // Customers and members of the CRM person object: one read per number through the CRM cache,
-// the rows CreateIfNotExist makes or raises, the member extras that are not built yet, and the
+// the rows CreateIfNotExist makes or raises, the member extras the member table gives, and the
 // attribute texts with the failure that leaves nothing half made in the cache.
 #include <gtest/gtest.h>
 
 #include "companydb/database_cache.h"
 #include "companydb/member_cache_items.h"
 #include "foundation/cannot_run_errors.h"
+#include "foundation/packed_dates.h"
 #include "foundation/text_helpers.h"
 #include "platform/exception.h"
+#include "platform/string_functions.h"
 #include "tables/ar/customer_lookup_table.h"
 #include "tables/crm_person_fixture.h"
 
@@ -85,9 +87,15 @@ TEST_F(CrmPersonCache, CreateIfNotExistRaisesAMemberOnlyRowToCustomerAndMember) 
   }
 }
 
-TEST_F(CrmPersonCache, MemberExtrasAreNotBuiltYet) {
+TEST_F(CrmPersonCache, AMembersExtrasComeFromTheMemberTable) {
+  AddClassRow(IDTABLEORMEMBERSHIP,
+              {{u"Member", Variant::Str(u"200")},
+               {u"DateFrom", Variant::Integer(static_cast<int32_t>(PackDateRec(2020, 1, 1)))},
+               {u"MembershipNumber", Variant::Str(u"F-200")}});
   auto host = Host(true, true);
-  EXPECT_THROW(host->Look(11, u"200"), ENotBuiltYet);
+  host->Look(11, u"200");
+  // Stored right-justified by the membership class.
+  EXPECT_EQ(Trim(host->Text(F::MembershipNumberLooup)), u"F-200");
   host->Look(1, u"100");
   EXPECT_EQ(host->Text(F::Name), u"Jón") << "a customer look-up is not held back";
 }

@@ -40,7 +40,7 @@ class EmployeeDelete : public PlannedTablesTest {
              u"PREMPML",  u"PREMPWP",  u"PREMPAB",  u"PRFXDPC",  u"PREMPPEN", u"PREMPLAB",
              u"PREMPEXJ", u"GEEMPLCT", u"PRPCACC",  u"ORGRLINK", u"GEDEFREC", u"NATION",
              u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH",   u"PRPSLINE", u"PRPPSLIN",
-             u"PRPILINE"}) {}
+             u"PRPILINE", u"ORGRHEAD", u"ARCUST"}) {}
 
   void SetUp() override {
     employeeId = AddEmployee(u"E1");

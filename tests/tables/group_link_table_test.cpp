@@ -13,7 +13,8 @@ namespace {
 
 class GroupLinks : public PlannedTablesTest {
  protected:
-  GroupLinks() : PlannedTablesTest({u"ORGRLINK"}) {}
+  GroupLinks()
+      : PlannedTablesTest({u"ORGRLINK", u"ORGRHEAD", u"ORGRLINE", u"ARCUST", u"GEACTLOG"}) {}
 
   void AddLink(TTableORGrouplink& links, const char16_t* member) {
     links.Insert();

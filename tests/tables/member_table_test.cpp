@@ -30,6 +30,7 @@
 #include "support/sample/held_resource.h"
 #include "support/scoped_country.h"
 #include "tables/or/member_field_events.h"
+#include "tables/member_table_files.h"
 #include "tables/or/member_table.h"
 #include "tables/system/register_tables.h"
 
@@ -49,15 +50,7 @@ constexpr int32_t kActiveUnactiveGroup = 24734;
 class Members : public PlannedCompanyTest {
  protected:
   Members()
-      : PlannedCompanyTest({u"ARCUST",   u"CURHEADS", u"GEDEFREC", u"GEMEMO",   u"GENUMBER",
-                            u"CRPROSP",  u"ORMEMFEE", u"ORFEEHEA", u"ORFEEHIS", u"GEPERSON",
-                            u"GEPERLNK", u"NATION",   u"SOHMISC",  u"GETASKS",  u"ARCBAL",
-                            u"GEPROFID", u"ARTRANS",  u"GEACTLNK", u"POSTCODE", u"ORJHEAD",
-                            u"ORJLINE",  u"DOFUNDS", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT",
-                            u"CRATLNK",  u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE",
-                            u"ORGRLINK", u"ORGRHEAD", u"ORGRLINE", u"GEACTLOG", u"GEPERIOD",
-                            u"ARPTERM",  u"ARSETTLE", u"LOHEADS",  u"LOLINES",  u"INBARCOD",
-                            u"INITEMS",  u"GEMD5HAS"}) {}
+      : PlannedCompanyTest({BRENNIC_MEMBER_TABLE_FILES}) {}
 
   std::unique_ptr<TTableORMember> Open() { return database->Factory<TTableORMember>(); }
 

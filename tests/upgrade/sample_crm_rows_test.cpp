@@ -28,13 +28,14 @@ TEST(SampleCrmRows, TheUpgradeKeepsTheProspectItsRowsAndThePayerShares) {
   // INPAYERS also holds the shares the sales-price and price-offer rows give their customer's
   // items.
   // CRPROSP and CRATLNK also hold the prospect and the customer attributes the CRM person reads.
+  // The group files hold the member groups too: their rows are counted with the members'.
   const struct {
     const char16_t* table;
     size_t rows;
   } kept[] = {{u"CRPROSP", 2},  {u"CRCONTCT", 1}, {u"CRATLNK", 5},  {u"CRATTRHE", 3},
               {u"CRATTRLI", 4}, {u"CRSAMPHE", 1}, {u"CRSAMPLI", 2}, {u"CRCAMPGN", 1},
-              {u"CRCMTYPE", 1}, {u"CRGROUPS", 1}, {u"CROLDSAL", 1}, {u"ORGRHEAD", 1},
-              {u"ORGRLINK", 1}, {u"ARPAYERG", 1}, {u"INPAYERS", 3}};
+              {u"CRCMTYPE", 1}, {u"CRGROUPS", 1}, {u"CROLDSAL", 1}, {u"ARPAYERG", 1},
+              {u"INPAYERS", 3}};
   for (const auto& [table, rows] : kept) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);

@@ -9,6 +9,8 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
 #include "tables/or/career_tables.h"
+#include "tables/or/group_head_table.h"
+#include "tables/or/group_line_table.h"
 #include "tables/or/member_table.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -24,6 +26,32 @@ TEST(SampleMemberRows, TheUpgradeKeepsTheMembersAndTheirHistories) {
   }
   ExpectRowsKept(u"ARCUST", u"Name", u"Lokaður Félagi", 1);
   ExpectRowsKept(u"ARCUST", u"Name", u"Látinn Félagi", 1);
+  // The member and item groups beside the CRM group: heads, sub-groups, links.
+  for (const auto& [table, rows] :
+       {std::pair{u"ORGRHEAD", 3u}, std::pair{u"ORGRLINE", 2u}, std::pair{u"ORGRLINK", 4u}}) {
+    SCOPED_TRACE(ToUtf8(table));
+    const TableChanges changes = ChangesOf(table);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_EQ(changes.unchanged, rows);
+  }
+}
+
+TEST(SampleMemberRows, TheUpgradedMemberGroupCountsItsDeadAndItsMissingMember) {
+  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase forn;
+  ConnectToCompany(forn, copy, u"FORN");
+  auto lines = forn.Factory<TTableORGroupline>();
+  lines->vqFieldByName(u"Count", true)->SetActive(true);
+  lines->SetShowCountBreakDown(true);
+  lines->SetIndexNumber(2);
+  auto heads = forn.Factory<TTableORGrouphead>();
+  heads->SetIndexNumber(1);
+  ASSERT_TRUE(heads->Findkey({Variant::Integer(11), Variant::Str(u"FELAGAR")}));
+  ASSERT_TRUE(lines->Findkey({heads->Obj()->RecordId()->GetAsVariant(), Variant::Str(u"A")}));
+  EXPECT_EQ(lines->vqFieldByName(u"Count", true)->GetAsInteger(), 2);
+  EXPECT_EQ(lines->vqFieldByName(u"DeadCount", true)->GetAsInteger(), 1);
+  EXPECT_EQ(lines->vqFieldByName(u"InactiveCount", true)->GetAsInteger(), 1);
+  EXPECT_EQ(lines->vqFieldByName(u"ActiveCount", true)->GetAsInteger(), 0);
 }
 
 TEST(SampleMemberRows, TheUpgradedRowsReadThroughTheMemberClasses) {

@@ -1,7 +1,8 @@
 // The organisation's members and their histories in the old company: a blocked member and a dead
 // one, career rows with an ended and an open period at the sample employer's workplace, membership
-// periods of which one holds a membership number, and education rows. No step converts them; the
-// upgrade keeps their bytes.
+// periods of which one holds a membership number, and education rows; a member group with a
+// sub-group that links the dead member and a number the customer file lacks, and an item group
+// with a sub-group of one item. No step converts them; the upgrade keeps their bytes.
 #include "platform/datetime.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/stamped_rows.h"
@@ -88,6 +89,55 @@ void Educations(RecordImages& rows) {
                      .Bytes());
 }
 
+// PERSISTENT: the group types of members and of items.
+constexpr int32_t kMemberGroupType = 11, kItemGroupType = 12;
+constexpr char16_t kNotACustomer[] = u"7199";
+
+void GroupHeads(RecordImages& rows) {
+  rows.push_back(MemberStamped(u"ORGRHEAD", kMemberRows)
+                     .Text(u"Group", u"FELAGAR")
+                     .Text(u"Description", u"Félagahópar")
+                     .Flag(u"IsActive", true)
+                     .Integer(u"GroupType", kMemberGroupType)
+                     .Bytes());
+  rows.push_back(MemberStamped(u"ORGRHEAD", kMemberRows + 1)
+                     .Text(u"Group", u"VORUR")
+                     .Text(u"Description", u"Vöruhópar")
+                     .Flag(u"IsActive", true)
+                     .Integer(u"GroupType", kItemGroupType)
+                     .Bytes());
+}
+
+// A sub-group row has no RecordId: its LineId names it.
+void SubGroups(RecordImages& rows) {
+  for (int32_t i = 0; i < 2; ++i) {
+    rows.push_back(StampedRow(u"ORGRLINE", kMembersStamped, u"Dóra")
+                       .Integer(u"HeadId", kMemberRows + i)
+                       .Integer(u"SequenceNumber", 1)
+                       .Integer(u"LineId", kMemberRows + i)
+                       .Text(u"SubGroup", i == 0 ? u"A" : u"V1")
+                       .Text(u"Description", i == 0 ? u"Almennir" : u"Vörur 1")
+                       .Bytes());
+  }
+}
+
+// Links name member numbers as the member rows do, items by their codes.
+void GroupLinks(RecordImages& rows) {
+  const struct {
+    int32_t group;
+    String member;
+  } links[] = {{0, Justified(kDeadMember)}, {0, Justified(kNotACustomer)}, {1, u"VERD1"}};
+  int32_t sequence = 0;
+  for (const auto& link : links) {
+    rows.push_back(MemberStamped(u"ORGRLINK", kMemberRows + sequence)
+                       .Integer(u"HeadId", kMemberRows + link.group)
+                       .Integer(u"SequenceNumber", ++sequence)
+                       .Integer(u"LineId", kMemberRows + link.group)
+                       .Text(u"Member", link.member)
+                       .Bytes());
+  }
+}
+
 }  // namespace
 
 void AppendMemberStepRows(const String& tableName, RecordImages& rows) {
@@ -99,6 +149,12 @@ void AppendMemberStepRows(const String& tableName, RecordImages& rows) {
     Memberships(rows);
   } else if (tableName == u"ORMEMEDU") {
     Educations(rows);
+  } else if (tableName == u"ORGRHEAD") {
+    GroupHeads(rows);
+  } else if (tableName == u"ORGRLINE") {
+    SubGroups(rows);
+  } else if (tableName == u"ORGRLINK") {
+    GroupLinks(rows);
   }
 }
 

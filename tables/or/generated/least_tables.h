@@ -9,14 +9,6 @@
 
 namespace brennic {
 
-class TTableORGrouphead : public TBoundTable<ORGroupheadObject> {
- public:
-  TTableORGrouphead() : TBoundTable(u"COMPANY", IDTABLEORGROUPHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrouphead"; }
-};
-
 class TTableORLotteryTrans : public TBoundTable<ORLTTransObject> {
  public:
   TTableORLotteryTrans() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTRANS) {}

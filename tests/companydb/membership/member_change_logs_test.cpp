@@ -59,7 +59,7 @@ class MemberChangeLogs : public PlannedCompanyTest {
  protected:
   MemberChangeLogs()
       : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ORMEMCAH", u"ORMEMSHP",
-                            u"CURHEADS"}),
+                            u"CURHEADS", u"ARCUST"}),
         clock(EncodeDate(2024, 3, 5) + EncodeTime(10, 0, 0, 0)) {}
 
   test_support::PinnedClock clock;

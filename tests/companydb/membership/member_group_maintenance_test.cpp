@@ -65,7 +65,8 @@ class MemberGroupMaintenance : public PlannedCompanyTest {
  protected:
   MemberGroupMaintenance()
       : PlannedCompanyTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"GEACTLOG", u"ARCUST",
-                            u"COMPANY", u"COGRHEAD", u"COGRLINE", u"COGRLINK", u"USERS"}) {
+                            u"COMPANY", u"COGRHEAD", u"COGRLINE", u"COGRLINK", u"USERS",
+                            u"ORPORULE", u"GEMEMO", u"INITEMS", u"INGROUPS"}) {
     for (const char16_t* number : {u"M1", u"M2", u"M3"}) customers.push_back(Customer(*database, number, 1, false));
     g1 = Head(u"G1", false);
     g2 = Head(u"G2", true);
@@ -201,7 +202,9 @@ std::vector<std::string> LogRows(TvqDefaultDatabase& db, std::vector<int32_t>* n
                    std::to_string(log.vqFieldByName(u"ActionType")->GetAsInteger()) + "/" +
                    std::to_string(log.vqFieldByName(u"ActionSubType")->GetAsInteger()) + " " +
                    ToUtf8(log.vqFieldByName(u"Detail")->GetAsString()));
-    if (newLinks) newLinks->push_back(log.vqFieldByName(u"LinkLineId")->GetAsInteger());
+    // A removal's row names no link.
+    const int32_t linkId = log.vqFieldByName(u"LinkLineId")->GetAsInteger();
+    if (newLinks && linkId != 0) newLinks->push_back(linkId);
   }
   return rows;
 }
@@ -219,7 +222,8 @@ TEST_F(MemberGroupMaintenance, MovesAndCopiesAreLoggedWithTheOldAndNewSubGroup) 
   newLinks.clear();
   const std::string m1 = "4 " + std::to_string(customers[0]);
   EXPECT_EQ(LogRows(*database, &newLinks),
-            (std::vector<std::string>{m1 + " 4/5 G1/A -> G1/B", m1 + " 4/4 G1/B -> G2/X"}));
+            (std::vector<std::string>{m1 + " 4/6 G1/A", m1 + " 4/5 G1/A -> G1/B",
+                                      m1 + " 4/4 G1/B -> G2/X"}));
   TvqTable& links = tables::ORGrouplinkTable(*database);
   for (const int32_t id : newLinks) {
     ASSERT_TRUE(FindById(links, id));
@@ -248,11 +252,14 @@ TEST_F(MemberGroupMaintenance, AMoveThatFailsAtTheThirdLinkWritesNothing) {
 
 // The links take the customer's Number as the customer table holds it (right-aligned).
 TEST_F(MemberGroupMaintenance, CustomersAreLinkedByRecordIdOnceEach) {
-  database->OrMemberMoveToGroupLink(kMembers, g1, {customers[1], 999, customers[0]}, a);
-  database->OrMemberMoveToGroupLink(kMembers, g1, {customers[0], customers[2]}, a);
+  // A group that lets M2 be in a second of its sub-groups.
+  const int32_t g3 = Head(u"G3", true);
+  const int32_t q = Line(g3, u"Q");
+  database->OrMemberMoveToGroupLink(kMembers, g3, {customers[1], 999, customers[0]}, q);
+  database->OrMemberMoveToGroupLink(kMembers, g3, {customers[0], customers[2]}, q);
   const auto stored = [&](const char16_t* number) {
     EXPECT_TRUE(database->ORMemberExists(number, false));
-    return "G1/A " +
+    return "G3/Q " +
            ToUtf8(tables::ARCustomerTable(*database).vqFieldByName(u"Number")->GetAsString()) +
            ": ";
   };
