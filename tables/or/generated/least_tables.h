@@ -137,22 +137,6 @@ class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
   String ClassName() const override { return u"_TTableORMeetingLine"; }
 };
 
-class TTableORGrantPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
- public:
-  TTableORGrantPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPAYMENTLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrantPaymentLine"; }
-};
-
-class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
- public:
-  TTableORGrantPostedPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPOSTEDPAYMENTLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
-};
-
 class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
  public:
   TTableORJournalHead() : TBoundTable(u"COMPANY", IDTABLEORJOURNALHEAD) {}
