@@ -208,5 +208,55 @@ TEST_F(GrantApplicationHeads, AWorkPointIdIsStoredAsJsonAndReadBackWhole) {
   EXPECT_EQ(workPoint->GetAsString(), u"W12");
 }
 
+TEST_F(GrantApplicationHeads, ADeleteTakesTheMemosFileLinksLinesAndSubGroupLinesOfItsRowOnly) {
+  const int32_t kept = NewHead(1), deleted = NewHead(1);
+  for (int32_t id : {kept, deleted}) {
+    database->InsertUpdateGeMemo(IDTABLEORAPPLICATIONHEAD, id, kWebMessageMemo, 0, u"Boð", 0,
+                                 nullptr);
+    Plain(IDTABLEGEFILELINKS,
+          {{u"TableId", I(IDTABLEORAPPLICATIONHEAD)}, {u"TableRecordId", I(id)}});
+    Plain(IDTABLEORAPPLICATIONLINE, {{u"HeadId", I(id)}, {u"SequenceNumber", I(1)}});
+    Plain(IDTABLEORAPPLICATIONSUBGROUPLINE, {{u"HeadId", I(id)}, {u"SequenceNumber", I(1)}});
+  }
+  ToHead(deleted);
+  heads->Delete();
+  const auto rowsOf = [&](int32_t tableId, const char16_t* field, int32_t id) {
+    auto table = database->Factory(tableId, u"COMPANY");
+    int32_t count = 0;
+    for (table->First(); !table->Eof(); table->Next()) {
+      if (table->vqFieldByName(field)->GetAsInteger() == id) ++count;
+    }
+    return count;
+  };
+  for (int32_t id : {kept, deleted}) {
+    SCOPED_TRACE(id == kept ? "kept" : "deleted");
+    const int32_t expected = id == kept ? 1 : 0;
+    EXPECT_EQ(Memo(id, kWebMessageMemo).empty(), expected == 0);
+    EXPECT_EQ(rowsOf(IDTABLEGEFILELINKS, u"TableRecordId", id), expected);
+    EXPECT_EQ(rowsOf(IDTABLEORAPPLICATIONLINE, u"HeadId", id), expected);
+    EXPECT_EQ(rowsOf(IDTABLEORAPPLICATIONSUBGROUPLINE, u"HeadId", id), expected);
+  }
+}
+
+TEST_F(GrantApplicationHeads, UnreadCommunicationIsAnyMessageOfTheRowNotReadByStaff) {
+  database->SetGeCtrlNumber(25046, 1);
+  heads = database->Factory<TTableORApplicationHead>();
+  const int32_t id = NewHead(1), other = NewHead(1);
+  const auto message = [&](int32_t recordId, bool read) {
+    Plain(IDTABLEGEMESSAGEHEAD, {{u"TableId", I(IDTABLEORAPPLICATIONHEAD)},
+                                 {u"TableRecordId", I(recordId)},
+                                 {u"ReadByStaff", Variant::Boolean(read)}});
+  };
+  message(id, true);
+  message(other, false);
+  TvqField* unread = heads->Calc(u"UnreadCommunication");
+  ToHead(id);
+  EXPECT_FALSE(unread->GetAsBoolean());
+  message(id, false);
+  ToHead(other);
+  ToHead(id);
+  EXPECT_TRUE(unread->GetAsBoolean());
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -27,7 +27,8 @@ class GrantApplicationTables : public PlannedCompanyTest {
   GrantApplicationTables()
       : PlannedCompanyTest({u"ORAPHEAD", u"ORAPLINE", u"ORAPSUBL", u"DOFUNDS", u"ORGRANT",
                             u"GENUMBER", u"GEMEMO", u"GEMISC", u"GEFILELI", u"ARCUST",
-                            u"ORGRPPAL", u"ORGRPALI"}),
+                            u"ORGRPPAL", u"ORGRPALI", u"GEMESSHE", u"GEFILEDA",
+                            u"GEMD5HAS"}),
         clock(EncodeDate(2024, 3, 15) + EncodeTime(12, 0, 0, 0)) {
     using test_support::S;
     InstallVocabulary();
