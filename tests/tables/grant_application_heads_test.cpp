@@ -54,6 +54,26 @@ TEST_F(GrantApplicationHeads, FieldChangesAndThePostFollowTheRules) {
          EXPECT_NE(t.Stored(id)->Obj()->ApplicationNumber()->GetAsInteger(), 41);
          t.database->SetGeCtrlNumber(kNumbersPerFund, 0);
        }},
+      {"a grant change goes to the lines and the member to the sub-group lines, total kept",
+       [](T& t, int32_t id) {
+         t.Plain(IDTABLEORAPPLICATIONLINE, {{u"HeadId", I(id)},
+                                            {u"SequenceNumber", I(1)},
+                                            {u"Grant", S(u"G1")},
+                                            {u"PaymentAmount", Variant::Double(70)}});
+         t.Plain(IDTABLEORAPPLICATIONSUBGROUPLINE, {{u"HeadId", I(id)}, {u"SequenceNumber", I(1)}});
+         t.Edit(id, [](auto& h) { h.Grant()->SetAsString(u"GP"); });
+         auto lines = t.database->Factory(IDTABLEORAPPLICATIONLINE, u"COMPANY");
+         lines->SetIndexNumber(0);
+         ASSERT_TRUE(lines->Findkey({I(id), I(1)}));
+         EXPECT_EQ(lines->vqFieldByName(u"Grant")->GetAsString(), u"GP");
+         EXPECT_EQ(lines->vqFieldByName(u"FundCode")->GetAsString(), u"F1");
+         auto subGroups = t.database->Factory(IDTABLEORAPPLICATIONSUBGROUPLINE, u"COMPANY");
+         subGroups->SetIndexNumber(0);
+         ASSERT_TRUE(subGroups->Findkey({I(id), I(1)}));
+         EXPECT_EQ(subGroups->vqFieldByName(u"Member")->GetAsString(),
+                   t.Stored(id)->Obj()->Member()->GetAsString());
+         EXPECT_DOUBLE_EQ(t.Stored(id)->Obj()->TotalAmount()->GetAsFloat(), 0);
+       }},
       {"a fund without the grant: grant and period cleared",
        [](T& t, int32_t id) {
          t.Edit(id, [](auto& h) { h.Grant()->SetAsString(u"GP"); });
