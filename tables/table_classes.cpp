@@ -195,6 +195,7 @@
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
 #include "tables/or/group_head_table.h"
+#include "tables/or/application_subgroup_line_table.h"
 #include "tables/or/group_line_table.h"
 #include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
@@ -242,6 +243,7 @@
 #include "tables/ge/payment_batch_line_link_table.h"
 #include "tables/ge/payment_batch_line_table.h"
 #include "tables/ge/payment_batch_table.h"
+#include "tables/or/grant_payment_lines.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/bank_transfer_tables.h"
 #include "tables/pr/deduction_table.h"
@@ -519,6 +521,8 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
       {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, &NewTable<TTableORGrouphead>},
+      {u"_TTableORApplicationSubGroupLine", IDTABLEORAPPLICATIONSUBGROUPLINE,
+       &NewTable<TTableORApplicationSubGroupLine>},
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
       {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
@@ -870,6 +874,10 @@ void RegisterTableClasses() {
        &NewTable<TTableORGrantPaymentHead>},
       {u"_TTableORGrantPostedPaymentHead", IDTABLEORGRANTPOSTEDPAYMENTHEAD,
        &NewTable<TTableORGrantPostedPaymentHead>},
+      {u"_TTableORGrantPaymentLine", IDTABLEORGRANTPAYMENTLINE,
+       &NewTable<TTableORGrantPaymentLine>},
+      {u"_TTableORGrantPostedPaymentLine", IDTABLEORGRANTPOSTEDPAYMENTLINE,
+       &NewTable<TTableORGrantPostedPaymentLine>},
       {u"_TTablePrDeduction", IDTABLEPRDEDUCTION, &NewTable<TTablePrDeduction>},
       {u"_TTablePrBankTransactionsRecords", IDTABLEPRBANKTRANSACTIONRECORDS,
        &NewTable<TTablePrBankTransactionsRecords>},

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "db/table/table.h"
 #include "records/base/detail_link.h"
 
 namespace brennic {
@@ -38,5 +39,12 @@ class TRegisteredDetailLink {
   Detail& fDetail;
   TDetailLink fLink;
 };
+
+// Ranges detail on the index keyed by its head's RecordId and goes to its first row.
+inline void RangeOnHeadRecord(TvqTable& detail, int32_t indexNumber, int32_t headRecordId) {
+  detail.SetIndexNumber(indexNumber);
+  detail.SetRange({Variant::Integer(headRecordId)});
+  detail.First();
+}
 
 }  // namespace brennic

@@ -43,8 +43,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMResourceOptions", IDTABLEEMROOMOPTIONS, u"COMPANY", true, u"EMResourceOptionsObject", &NewTable<TTableEMResourceOptions>},
     {u"_TTableEMHotelroomBookings", IDTABLEEMHOTELROOMBOOKINGS, u"COMPANY", true, u"EMHotelRoomBookingObject", &NewTable<TTableEMHotelroomBookings>},
     {u"_TTableEMInvoices", IDTABLEEMINVOICES, u"COMPANY", true, u"EMInvoiceHeadObject", &NewTable<TTableEMInvoices>},
-    {u"_TTableORGrantPaymentLine", IDTABLEORGRANTPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPaymentLine>},
-    {u"_TTableORGrantPostedPaymentLine", IDTABLEORGRANTPOSTEDPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPostedPaymentLine>},
     {u"_TTablePrFishingTrPp", IDTABLEPRFISHINGTRPP, u"COMPANY", true, u"PRFishingTrPpObject", &NewTable<TTablePrFishingTrPp>},
     {u"_TTablePrCrewPp", IDTABLEPRCREWPP, u"COMPANY", true, u"PRCrewPpObject", &NewTable<TTablePrCrewPp>},
     {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES, u"COMPANY", true, u"PRCatchDivPercentagesObject", &NewTable<TTablePrCatchDivPercentages>},

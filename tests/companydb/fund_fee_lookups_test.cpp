@@ -46,7 +46,8 @@ class FundFeeLookups : public PlannedCompanyTest {
       : PlannedCompanyTest({u"DOFUNDS", u"ORGRANT", u"ORAPHEAD", u"ORMEMFEE", u"ORMEMFTR",
                             u"ARBSPCLM", u"ARTRANS", u"ORELBALL", u"ORELHEAD", u"ORELVOTR",
                             u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"GEMEMO",
-                            u"GEPERLNK", u"GEPERSON", u"ORFEEHEA", u"DOFUNDGR"}) {}
+                            u"GEPERLNK", u"GEPERSON", u"ORFEEHEA", u"DOFUNDGR",
+                            u"GENUMBER"}) {}
 
   int32_t Fee(const char16_t* member, const char16_t* payer, uint32_t from, uint32_t to,
               bool disabled = false, double interval = 1) {

@@ -72,7 +72,8 @@ class MembershipRules : public PlannedCompanyTest {
   MembershipRules()
       : PlannedCompanyTest({u"ORLTDRAW", u"DOFUNDS", u"ORGRANT", u"ORGRHEAD", u"ORGRLINE",
                             u"ORGRLINK", u"ORMEMSHP", u"ARCUST", u"ORAPHEAD", u"STETTARF",
-                            u"MEMBCOMP", u"CURHEADS", u"GEDEFREC", u"GEDEFHEA"}) {}
+                            u"MEMBCOMP", u"CURHEADS", u"GEDEFREC", u"GEDEFHEA",
+                            u"GENUMBER"}) {}
 
   void Draw(const char16_t* id, TDateTime date, double amount, double curAmount = 0) {
     InsertRowInto(tables::ORLotteryDrawTable(*database),

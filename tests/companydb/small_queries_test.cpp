@@ -47,7 +47,8 @@ class SmallQueries : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"GEDEFREC", u"COUNTRY", u"GECONSCO", u"ORAPHEAD", u"GEEMPL",
                             u"EMRGROUP", u"INITEMS", u"GECARDTY", u"GECALTYP", u"GESALDOH",
                             u"ARCUST", u"ORMEMEDU", u"ORCOURSE", u"GEMEMO", u"NATION",
-                            u"INITMWH", u"INWHOUSE", u"GECTRLN", u"USERS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"INBARCOD"}) {}
+                            u"INITMWH", u"INWHOUSE", u"GECTRLN", u"USERS", u"INSLCODE", u"INPLCODE", u"CURLINES", u"INCPWH", u"INBARCOD",
+                            u"GENUMBER"}) {}
 
   // Inserts one row through a table object of its own and answers its record id.
   template <class T>

@@ -65,7 +65,7 @@ class PersonHost : public Base {
       u"COUNTRY", u"ARWORKPL", u"ORWRKORG", u"EMPART", u"CRATTRHE", u"CRATTRLI", u"CRCAMPGN", \
       u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT", u"GECREASO", u"GEDATETX", \
       u"GEGROUPS", u"ARCOLLEC", u"ARCOLLIN", u"CRSAMPHE", u"CRSAMPLI", u"ORAPHEAD", u"CROLDSAL", \
-      u"CRCONTCT", u"CRCMTYPE"
+      u"CRCONTCT", u"CRCMTYPE", u"ORGRANT"
 
 class CrmPersonTest : public CustomerTablesTest {
  protected:

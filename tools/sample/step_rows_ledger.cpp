@@ -431,6 +431,9 @@ void AssetSerialNumbers(const String& table, RecordImages& rows) {
 // The first payment batch (record 7801) is in progress with two lines, one of them paid
 // (PaymentBatchLines): 306 moves its number and leaves its counts and status.
 constexpr int32_t kPaymentBatchInProgress = 7801;
+// The first grant payment batch, open and posted, counts three lines, two paid and one in error,
+// and is in progress: 306 moves its number and leaves its counters and batch status.
+constexpr int32_t kGrantBatchInProgress = 7811;
 
 void BatchNumbers(const String& table, RecordImages& rows) {
   bool first = true;
@@ -443,6 +446,15 @@ void BatchNumbers(const String& table, RecordImages& rows) {
           .Integer(u"BatchStatus", 1)
           .Integer(u"BatchType", 3)
           .Float(u"TotalAmount", 300);
+    }
+    if ((table == u"ORGRPAHE" || table == u"ORGRPPAH") && first) {
+      row.Integer(u"RecordId", kGrantBatchInProgress)
+          .Integer(u"PaymentCount", 3)
+          .Integer(u"PaidCount", 2)
+          .Integer(u"ErrorCount", 1)
+          .Integer(u"BookedCount", 0)
+          .Integer(u"BatchStatus", 1)
+          .Float(u"TotalAmount", 450);
     }
     first = false;
     rows.push_back(row.Text(u"NotUsed_BatchNumber", move.source)

@@ -155,12 +155,17 @@ struct PaymentLine {
   double amount;
 };
 
+// The lines take turns through the statuses a batch counts (unpaid, in error, paid, booked):
+// 362 edits the lines through their class and leaves every status as it was.
+constexpr int32_t kSamplePaymentLineStatuses[] = {0, 1, 3, 4};
+
 void PaymentLines(RecordImages& rows, const char16_t* table, int headId,
                   std::initializer_list<PaymentLine> lines) {
   for (const PaymentLine& l : lines) {
     rows.push_back(UnstampedRow(table)
                        .Integer(u"HeadId", headId)
                        .Integer(u"SequenceNumber", l.sequence)
+                       .Integer(u"Status", kSamplePaymentLineStatuses[l.sequence % 4])
                        .Text(u"FundCode", u"F6")
                        .Text(u"Grant", l.grant)
                        .Date(u"PaymentDate", l.year, l.month, l.day)

@@ -121,22 +121,6 @@ class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
   String ClassName() const override { return u"_TTableORMeetingLine"; }
 };
 
-class TTableORGrantPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
- public:
-  TTableORGrantPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPAYMENTLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrantPaymentLine"; }
-};
-
-class TTableORGrantPostedPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
- public:
-  TTableORGrantPostedPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPOSTEDPAYMENTLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGrantPostedPaymentLine"; }
-};
-
 class TTableORGraduation : public TBoundTable<ORGraduationObject> {
  public:
   TTableORGraduation() : TBoundTable(u"COMPANY", IDTABLEORGRADUA) {}

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "companydb/generated/ar_tables.h"
@@ -82,7 +83,7 @@ class GrantApplications : public PlannedCompanyTest {
  public:
   GrantApplications()
       : PlannedCompanyTest({u"ARCUST", u"DOFUNDS", u"ORGRANT", u"ORAPHEAD", u"ORAPLINE",
-                            u"ORGRPALI", u"ORGRPPAL",
+                            u"ORGRPALI", u"ORGRPPAL", u"GENUMBER", u"GEMEMO", u"ORAPSUBL", u"GEFILELI",
                             // what a customer's delete takes with it
                             u"ARTRANS", u"GEACTLNK", u"ARITMRCV", u"ARCONTCT", u"CRATLNK",
                             u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK",
@@ -383,7 +384,9 @@ TEST_F(GrantApplications, TheManagerIsAskedForTheAlignedMemberLeavingOutTheAppli
 
 TEST_F(GrantApplications, AMissingMemberRaisesItsLookupTextAndRaisingStandInsAreFreed) {
   const int32_t stranger = Head(u"M9", 1000);
-  const String notFound = RaisedMessage([&] { database->ORMemberExists(u"M9", true); });
+  // The application keeps its member right-justified, as the look-up is asked for it.
+  const String stored = Application(stranger).Member()->GetAsString();
+  const String notFound = RaisedMessage([&] { database->ORMemberExists(stored, true); });
   String error, warning;
   EXPECT_EQ(ToUtf8(RaisedMessage([&] { Accept(stranger, error, warning); })), ToUtf8(notFound));
 
@@ -495,17 +498,21 @@ TEST_F(CreditApplications, ACreditHasTheHeadAndEveryLineNegatedNeitherApprovedNo
   EXPECT_EQ(head.Status()->GetAsInteger(), 0);
   EXPECT_NE(head.ApplicationNumber()->GetAsInteger(), 41);
   EXPECT_EQ(ToUtf8(head.Purpose()->GetAsString()), "Nám");
-  EXPECT_EQ(ToUtf8(head.Member()->GetAsString()), "M1");
+  EXPECT_EQ(ToUtf8(head.Member()->GetAsString()), "          M1");
 
   const auto lines = database->Factory<TTableORApplicationLine>();
   lines->SetIndexNumber(0);
   lines->SetRange({I(credit)}, {I(credit)});
   int32_t n = 0;
+  std::set<int32_t> lineIds;
   for (lines->First(); !lines->Eof(); lines->Next()) {
     ++n;
     SCOPED_TRACE(n);
     EXPECT_EQ(lines->vqFieldByName(u"PaymentAmount")->GetAsFloat(), -100.0 * n);
-    EXPECT_EQ(lines->vqFieldByName(u"LineId")->GetAsInteger(), 0);
+    // A new line without an id of its own is given the next one by the line class.
+    const int32_t lineId = lines->vqFieldByName(u"LineId")->GetAsInteger();
+    EXPECT_NE(lineId, 0);
+    EXPECT_TRUE(lineIds.insert(lineId).second) << lineId;
     EXPECT_FALSE(lines->vqFieldByName(u"PaymentApproved")->GetAsBoolean());
     EXPECT_FALSE(lines->vqFieldByName(u"PaymentPaid")->GetAsBoolean());
   }
