@@ -17,7 +17,7 @@ namespace {
 // PERSISTENT: the fund settings of the slots (control strings 24704 + 2(i-1) and 24705 + 2(i-1)).
 constexpr int32_t kFirstSlotFundCode = 24704, kFirstSlotHeading = 24705;
 constexpr int32_t kUseMembershipCompanyInFunds = 25917;
-constexpr int32_t kFundsByCode = 1;
+constexpr int32_t kJournalFundsByCode = 1;
 
 bool SlotInRange(int32_t index) { return index >= 1 && index <= kJournalFundSlots; }
 
@@ -83,7 +83,7 @@ void TTableORJournalHead::FundsFromFundTable(TvqDefaultDatabase& company) {
   ClearFunds();
   const String membershipCompany = Obj()->MembershipCompany()->GetAsString();
   const auto funds = company.Factory<TTableOrFund>();
-  funds->SetIndexNumber(kFundsByCode);
+  funds->SetIndexNumber(kJournalFundsByCode);
   int32_t slot = 1;
   for (funds->First(); !funds->Eof() && slot <= kJournalFundSlots; funds->Next()) {
     const String code = funds->Obj()->FundCode()->GetAsString();
