@@ -161,30 +161,6 @@ class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
   String ClassName() const override { return u"_TTableORJournalHead"; }
 };
 
-class TTableORGraduation : public TBoundTable<ORGraduationObject> {
- public:
-  TTableORGraduation() : TBoundTable(u"COMPANY", IDTABLEORGRADUA) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGraduation"; }
-};
-
-class TTableORInstitution : public TBoundTable<ORInstitutionObject> {
- public:
-  TTableORInstitution() : TBoundTable(u"COMPANY", IDTABLEORINSTIT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORInstitution"; }
-};
-
-class TTableORWorkOrganisation : public TBoundTable<ORWorkOrganisationObject> {
- public:
-  TTableORWorkOrganisation() : TBoundTable(u"COMPANY", IDTABLEORWORKORGANISATION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORWorkOrganisation"; }
-};
-
 class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
  public:
   TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
@@ -217,28 +193,12 @@ class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
   String ClassName() const override { return u"_TTableORLotteryDraw"; }
 };
 
-class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
- public:
-  TTableORFeeType() : TBoundTable(u"COMPANY", IDTABLEORFEETYPE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeType"; }
-};
-
 class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
  public:
   TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
 
  protected:
   String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
-};
-
-class TTableORMemberFeeTrans : public TBoundTable<ORMemberFeeTransObject> {
- public:
-  TTableORMemberFeeTrans() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeTrans"; }
 };
 
 class TTableORMemberFeeSetup : public TBoundTable<ORMemberFeeSetupObject> {
@@ -273,14 +233,6 @@ class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
   String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
-class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesObject> {
- public:
-  TTableORMemberPointCalcRules() : TBoundTable(u"COMPANY", IDTABLEORMEMBERPOINTCALRULES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberPointCalcRules"; }
-};
-
 class TTableDoMediaType : public TBoundTable<DoMediaObject> {
  public:
   TTableDoMediaType() : TBoundTable(u"COMPANY", IDTABLEDOMEDIATYPE) {}
@@ -295,14 +247,6 @@ class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORLotteryTickets"; }
-};
-
-class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject> {
- public:
-  TTableORMemberFeeTransHead() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANSHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeTransHead"; }
 };
 
 class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {
