@@ -197,6 +197,7 @@
 #include "tables/or/course_tables.h"
 #include "tables/or/course_weight_table.h"
 #include "tables/or/fee_transaction_tables.h"
+#include "tables/or/lottery_tables.h"
 #include "tables/or/mem_education_table.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/member_table.h"
@@ -527,6 +528,11 @@ void RegisterTableClasses() {
       {u"_TTableORMemberFeeTrans", IDTABLEORMEMBERFEETRANS, &NewTable<TTableORMemberFeeTrans>},
       {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD,
        &NewTable<TTableORMemberFeeTransHead>},
+      {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, &NewTable<TTableORLotteryTickets>},
+      {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, &NewTable<TTableORLotteryTrans>},
+      {u"_TTableORLotteryDraw", IDTABLEORLOTTERYDRAW, &NewTable<TTableORLotteryDraw>},
+      {u"_TTableORLotteryDrawGroup", IDTABLEORLOTTERYDRAWGROUP,
+       &NewTable<TTableORLotteryDrawGroup>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
       // The members are the customer file's rows: their ids name the customer class.
       {u"_TTableORMember", 0, &NewTable<TTableORMember>},

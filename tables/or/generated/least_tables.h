@@ -17,14 +17,6 @@ class TTableORGrouphead : public TBoundTable<ORGroupheadObject> {
   String ClassName() const override { return u"_TTableORGrouphead"; }
 };
 
-class TTableORLotteryTrans : public TBoundTable<ORLTTransObject> {
- public:
-  TTableORLotteryTrans() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTRANS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryTrans"; }
-};
-
 class TTableORFeeHead : public TBoundTable<ORFeeHeaObject> {
  public:
   TTableORFeeHead() : TBoundTable(u"COMPANY", IDTABLEORFEEHEAD) {}
@@ -185,14 +177,6 @@ class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
   String ClassName() const override { return u"_TTableIDBXMLHead"; }
 };
 
-class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
- public:
-  TTableORLotteryDraw() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYDRAW) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryDraw"; }
-};
-
 class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
  public:
   TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
@@ -239,14 +223,6 @@ class TTableDoMediaType : public TBoundTable<DoMediaObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoMediaType"; }
-};
-
-class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
- public:
-  TTableORLotteryTickets() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTICKETS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryTickets"; }
 };
 
 class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {
