@@ -196,6 +196,7 @@
 #include "tables/or/course_table.h"
 #include "tables/or/course_tables.h"
 #include "tables/or/course_weight_table.h"
+#include "tables/or/fee_head_tables.h"
 #include "tables/or/fee_transaction_tables.h"
 #include "tables/or/lottery_tables.h"
 #include "tables/or/mem_education_table.h"
@@ -528,6 +529,9 @@ void RegisterTableClasses() {
       {u"_TTableORMemberFeeTrans", IDTABLEORMEMBERFEETRANS, &NewTable<TTableORMemberFeeTrans>},
       {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD,
        &NewTable<TTableORMemberFeeTransHead>},
+      {u"_TTableORFeeHead", IDTABLEORFEEHEAD, &NewTable<TTableORFeeHead>},
+      {u"_TTableORFeeHeadIssue", IDTABLEORFEEHEADISSUE, &NewTable<TTableORFeeHeadIssue>},
+      {u"_TTableORMemberFeeSetup", IDTABLEORMEMBERFEESETUP, &NewTable<TTableORMemberFeeSetup>},
       {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, &NewTable<TTableORLotteryTickets>},
       {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, &NewTable<TTableORLotteryTrans>},
       {u"_TTableORLotteryDraw", IDTABLEORLOTTERYDRAW, &NewTable<TTableORLotteryDraw>},

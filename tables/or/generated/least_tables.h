@@ -17,22 +17,6 @@ class TTableORGrouphead : public TBoundTable<ORGroupheadObject> {
   String ClassName() const override { return u"_TTableORGrouphead"; }
 };
 
-class TTableORFeeHead : public TBoundTable<ORFeeHeaObject> {
- public:
-  TTableORFeeHead() : TBoundTable(u"COMPANY", IDTABLEORFEEHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeHead"; }
-};
-
-class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
- public:
-  TTableORFeeHeadIssue() : TBoundTable(u"COMPANY", IDTABLEORFEEHEADISSUE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
@@ -183,14 +167,6 @@ class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsOb
 
  protected:
   String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
-};
-
-class TTableORMemberFeeSetup : public TBoundTable<ORMemberFeeSetupObject> {
- public:
-  TTableORMemberFeeSetup() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEESETUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeSetup"; }
 };
 
 class TTableORElectionHead : public TBoundTable<ORElectionHeadObject> {
