@@ -199,6 +199,11 @@
 #include "tables/or/group_line_table.h"
 #include "tables/or/group_link_table.h"
 #include "tables/or/course_table.h"
+#include "tables/or/course_tables.h"
+#include "tables/or/course_weight_table.h"
+#include "tables/or/fee_head_tables.h"
+#include "tables/or/fee_transaction_tables.h"
+#include "tables/or/lottery_tables.h"
 #include "tables/or/mem_education_table.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/member_table.h"
@@ -526,6 +531,27 @@ void RegisterTableClasses() {
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},
       {u"_TTableORGrouplink", IDTABLEORGROUPLINK, &NewTable<TTableORGrouplink>},
       {u"_TTableORCourse", IDTABLEORCOURSE, &NewTable<TTableORCourse>},
+      {u"_TTableORGraduation", IDTABLEORGRADUA, &NewTable<TTableORGraduation>},
+      {u"_TTableORInstitution", IDTABLEORINSTIT, &NewTable<TTableORInstitution>},
+      {u"_TTableORMemberPointsTrans", IDTABLEORMEMBERPOINTSTRANS,
+       &NewTable<TTableORMemberPointsTrans>},
+      {u"_TTableORMemberPointCalcRules", IDTABLEORMEMBERPOINTCALRULES,
+       &NewTable<TTableORMemberPointCalcRules>},
+      {u"_TTableORWorkOrganisation", IDTABLEORWORKORGANISATION,
+       &NewTable<TTableORWorkOrganisation>},
+      {u"_TTableORFeeType", IDTABLEORFEETYPE, &NewTable<TTableORFeeType>},
+      {u"_TTableORCourseWeight", IDTABLEORCOURSEWEIGHT, &NewTable<TTableORCourseWeight>},
+      {u"_TTableORMemberFeeTrans", IDTABLEORMEMBERFEETRANS, &NewTable<TTableORMemberFeeTrans>},
+      {u"_TTableORMemberFeeTransHead", IDTABLEORMEMBERFEETRANSHEAD,
+       &NewTable<TTableORMemberFeeTransHead>},
+      {u"_TTableORFeeHead", IDTABLEORFEEHEAD, &NewTable<TTableORFeeHead>},
+      {u"_TTableORFeeHeadIssue", IDTABLEORFEEHEADISSUE, &NewTable<TTableORFeeHeadIssue>},
+      {u"_TTableORMemberFeeSetup", IDTABLEORMEMBERFEESETUP, &NewTable<TTableORMemberFeeSetup>},
+      {u"_TTableORLotteryTickets", IDTABLEORLOTTERYTICKETS, &NewTable<TTableORLotteryTickets>},
+      {u"_TTableORLotteryTrans", IDTABLEORLOTTERYTRANS, &NewTable<TTableORLotteryTrans>},
+      {u"_TTableORLotteryDraw", IDTABLEORLOTTERYDRAW, &NewTable<TTableORLotteryDraw>},
+      {u"_TTableORLotteryDrawGroup", IDTABLEORLOTTERYDRAWGROUP,
+       &NewTable<TTableORLotteryDrawGroup>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
       // The members are the customer file's rows: their ids name the customer class.
       {u"_TTableORMember", 0, &NewTable<TTableORMember>},

@@ -13,6 +13,7 @@
 #include "records/base/scope_guards.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"
+#include "tables/or/fee_head_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
 

@@ -16,6 +16,7 @@
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/employee_lookup_table.h"
 #include "tables/ge/person_table.h"
+#include "tables/or/course_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/or/member_table.h"
 #include "tables/system/register_tables.h"

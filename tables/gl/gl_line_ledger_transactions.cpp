@@ -22,6 +22,7 @@
 #include "tables/gl/gl_codes.h"
 #include "tables/gl/gl_transactions.h"
 #include "tables/gl/journal_line_table.h"
+#include "tables/or/fee_transaction_tables.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic {

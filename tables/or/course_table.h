@@ -1,24 +1,28 @@
-// The courses: ORCOURSE.DAT in the company folder, index 1 by course. Binds ORCourseObject; the
-// rules come with the member-organisation module.
+// The courses of the members' education register (ORCOURSE.DAT, index 1 by course). A course
+// names its education-history report; its miscellaneous rows go with it.
 #pragma once
 
-#include "db/table/table.h"
+#include "records/base_tables/bound_table.h"
+#include "records/definitions/generated/or_records.h"
 
 namespace brennic {
 
-class ORCourseObject;
+class TTableGeMisc;
 
-class TTableORCourse : public TvqTable {
+class TTableORCourse : public TBoundTable<ORCourseObject> {
  public:
   TTableORCourse();
-  ORCourseObject* Obj() const { return fObj; }
+  ~TTableORCourse() override;
+  void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
+  // The course's miscellaneous rows and the course in one transaction.
+  void InternalDelete() override;
   String ClassName() const override { return u"_TTableORCourse"; }
 
  private:
-  ORCourseObject* fObj = nullptr;
+  TTableGeMisc* fTableGeMisc = nullptr;
 };
 
 }  // namespace brennic

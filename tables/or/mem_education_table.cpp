@@ -16,6 +16,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/ge/term_tables.h"
 #include "tables/or/course_table.h"
+#include "tables/or/course_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/validation_messages.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "companydb/generated/or_tables.h"
 #include "db/field/field.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
@@ -241,7 +242,8 @@ TEST_F(GLJournalLineChange, ALotteryPrizeLineTakesTheFirstUnpaidPrizeAndItsDraw)
     int32_t status;
   } prizes[] = {{u"2024011", 100, 2}, {u"2024012", 750, 0}, {u"2024013", 900, 0}};
   for (const auto& prize : prizes) {
-    Add(IDTABLEORLOTTERYTRANS, {{u"Member", S(u"M1")},
+    // Through the class, which stores the member right-justified as the ticket shows it.
+    InsertRowInto(tables::ORLotteryTransTable(*database), {{u"Member", S(u"M1")},
                                 {u"LotteryTicket", S(u"T1")},
                                 {u"TransactionType", I(1)},
                                 {u"LotteryDrawId", S(prize.draw)},

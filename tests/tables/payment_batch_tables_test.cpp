@@ -36,7 +36,8 @@ class PaymentBatches : public PlannedTablesTest {
  protected:
   PaymentBatches()
       : PlannedTablesTest({u"GEPAYBAT", u"GEPAYBAL", u"GEPAYLNK", u"PRBATRAN", u"PRBATRDE",
-                           u"PRDEDUCT", u"ORLTTRAN", u"GEMEMO", u"GEDEFREC", u"GECTRLN", u"GECTRLS"}) {}
+                           u"PRDEDUCT", u"ORLTTRAN", u"ARCUST", u"GEMEMO", u"GEDEFREC",
+                           u"GECTRLN", u"GECTRLS"}) {}
 
   static TvqField& F(TvqTable& table, const char16_t* name) { return *table.vqFieldByName(name); }
 

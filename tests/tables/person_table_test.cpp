@@ -17,6 +17,7 @@
 #include "companydb/generated/system_tables.h"
 #include "records/definitions/generated/or_records.h"
 #include "tables/ar/customer_table.h"
+#include "tables/or/fee_head_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/ge/person_table.h"
 #include "tables/ge/record_link_tables.h"

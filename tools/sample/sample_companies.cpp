@@ -28,6 +28,9 @@ FileShape SynchronisationShape(const SampleTableDef& table) {
     shape.indexes = table.indexes;  // two surplus indexes
     shape.indexes.push_back({2, {u"UniqueID"}, IndexKind::kDuplicates});
     shape.indexes.push_back({3, {u"Psw"}, IndexKind::kDuplicates});
+  } else if (name == u"ORMEMFTR") {
+    shape.indexes = table.indexes;  // the index by campaign and member an older open added
+    shape.indexes.push_back({22, {u"CampaignId", u"Member"}, IndexKind::kDuplicates});
   } else if (name == u"GECTRLU") {
     shape.fileVersion = 0x70;  // an older format
   }

@@ -9,30 +9,6 @@
 
 namespace brennic {
 
-class TTableORLotteryTrans : public TBoundTable<ORLTTransObject> {
- public:
-  TTableORLotteryTrans() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTRANS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryTrans"; }
-};
-
-class TTableORFeeHead : public TBoundTable<ORFeeHeaObject> {
- public:
-  TTableORFeeHead() : TBoundTable(u"COMPANY", IDTABLEORFEEHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeHead"; }
-};
-
-class TTableORFeeHeadIssue : public TBoundTable<ORFeeHeadIssueObject> {
- public:
-  TTableORFeeHeadIssue() : TBoundTable(u"COMPANY", IDTABLEORFEEHEADISSUE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeHeadIssue"; }
-};
-
 class TTableDoAppealFundLink : public TBoundTable<DOAppealFundObject> {
  public:
   TTableDoAppealFundLink() : TBoundTable(u"COMPANY", IDTABLEDOAPPEALFUNDLINKS) {}
@@ -121,30 +97,6 @@ class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
   String ClassName() const override { return u"_TTableORMeetingLine"; }
 };
 
-class TTableORGraduation : public TBoundTable<ORGraduationObject> {
- public:
-  TTableORGraduation() : TBoundTable(u"COMPANY", IDTABLEORGRADUA) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORGraduation"; }
-};
-
-class TTableORInstitution : public TBoundTable<ORInstitutionObject> {
- public:
-  TTableORInstitution() : TBoundTable(u"COMPANY", IDTABLEORINSTIT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORInstitution"; }
-};
-
-class TTableORWorkOrganisation : public TBoundTable<ORWorkOrganisationObject> {
- public:
-  TTableORWorkOrganisation() : TBoundTable(u"COMPANY", IDTABLEORWORKORGANISATION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORWorkOrganisation"; }
-};
-
 class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
  public:
   TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
@@ -169,52 +121,12 @@ class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
   String ClassName() const override { return u"_TTableIDBXMLHead"; }
 };
 
-class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
- public:
-  TTableORVornakLog() : TBoundTable(u"COMPANY", IDTABLEORORVIKLOG) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORVornakLog"; }
-};
-
-class TTableORLotteryDraw : public TBoundTable<ORLTDrawObject> {
- public:
-  TTableORLotteryDraw() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYDRAW) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryDraw"; }
-};
-
-class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
- public:
-  TTableORFeeType() : TBoundTable(u"COMPANY", IDTABLEORFEETYPE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORFeeType"; }
-};
-
 class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
  public:
   TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
 
  protected:
   String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
-};
-
-class TTableORMemberFeeTrans : public TBoundTable<ORMemberFeeTransObject> {
- public:
-  TTableORMemberFeeTrans() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeTrans"; }
-};
-
-class TTableORMemberFeeSetup : public TBoundTable<ORMemberFeeSetupObject> {
- public:
-  TTableORMemberFeeSetup() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEESETUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeSetup"; }
 };
 
 class TTableORElectionHead : public TBoundTable<ORElectionHeadObject> {
@@ -241,36 +153,12 @@ class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
   String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
-class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesObject> {
- public:
-  TTableORMemberPointCalcRules() : TBoundTable(u"COMPANY", IDTABLEORMEMBERPOINTCALRULES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberPointCalcRules"; }
-};
-
 class TTableDoMediaType : public TBoundTable<DoMediaObject> {
  public:
   TTableDoMediaType() : TBoundTable(u"COMPANY", IDTABLEDOMEDIATYPE) {}
 
  protected:
   String ClassName() const override { return u"_TTableDoMediaType"; }
-};
-
-class TTableORLotteryTickets : public TBoundTable<ORLotteryTicketObject> {
- public:
-  TTableORLotteryTickets() : TBoundTable(u"COMPANY", IDTABLEORLOTTERYTICKETS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORLotteryTickets"; }
-};
-
-class TTableORMemberFeeTransHead : public TBoundTable<ORMemberFeeTransHeadObject> {
- public:
-  TTableORMemberFeeTransHead() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANSHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberFeeTransHead"; }
 };
 
 class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {

@@ -142,9 +142,11 @@ class Deactivation : public Lottery {
     InsertRowInto(tables::ARCustomerTable(*database), {{u"Number", S(u"M1")}, {u"Name", S(u"Jón")}});
     Ticket(u"T1", u"M1", u"Fyrsti");
     Ticket(u"T2", u"M1", u"Annar");
+    // Member numbers are stored right-justified, as the ticket's class holds them.
     InsertRowInto(tables::ORMemberFeeTable(*database),
-                  {{u"Member", S(u"M1")}, {u"LotteryTicket", S(u"T1")}});
+                  {{u"Member", S(kHolder)}, {u"LotteryTicket", S(u"T1")}});
   }
+  static constexpr const char16_t* kHolder = u"          M1";
 };
 
 TEST_F(Deactivation, DeletesTheFeeRecordsTheDeactivationAndClearsTheTicket) {
@@ -152,7 +154,7 @@ TEST_F(Deactivation, DeletesTheFeeRecordsTheDeactivationAndClearsTheTicket) {
   for (const char16_t* number : {u"T1", u"T2"}) {  // T2 has no member fee
     SCOPED_TRACE(ToUtf8(number));
     db.ORLotteryDeactivateTicket(number);
-    EXPECT_FALSE(db.ORLotteryTicketMemFeeExists(u"M1", number));
+    EXPECT_FALSE(db.ORLotteryTicketMemFeeExists(kHolder, number));
     ASSERT_TRUE(db.ORLotteryTicketExists(number, false));
     TvqTable& tickets = tables::OrLotteryTicketsTable(db);
     EXPECT_EQ(ToUtf8(tickets.vqFieldByName(u"Member")->GetAsString()), "");
@@ -165,7 +167,7 @@ TEST_F(Deactivation, DeletesTheFeeRecordsTheDeactivationAndClearsTheTicket) {
   EXPECT_EQ(trans.vqFieldByName(u"TransactionType")->GetAsInteger(), kDeactivation);
   EXPECT_EQ(ToUtf8(trans.vqFieldByName(u"LotteryTicket")->GetAsString()), "T1");
   EXPECT_EQ(ToUtf8(trans.vqFieldByName(u"Text")->GetAsString()), "Miði óvirkjaður - Jón");
-  EXPECT_EQ(ToUtf8(trans.vqFieldByName(u"Member")->GetAsString()), "M1");
+  EXPECT_EQ(trans.vqFieldByName(u"Member")->GetAsString(), kHolder);
   EXPECT_EQ(ToUtf8(trans.vqFieldByName(u"Agency")->GetAsString()), "UMB");
   EXPECT_EQ(trans.vqFieldByName(u"Exchange")->GetAsFloat(), 1.0);
   EXPECT_EQ(ToUtf8(trans.vqFieldByName(u"CurrencyCode")->GetAsString()),
@@ -182,10 +184,10 @@ TEST_F(Deactivation, AnUnknownTicketRaisesAndAFailedPostChangesNothing) {
             "[ORLOTTIC.DAT] disk full");
   tickets.BeforePostProcess = nullptr;
   tickets.Cancel();
-  EXPECT_TRUE(db.ORLotteryTicketMemFeeExists(u"M1", u"T1"));
+  EXPECT_TRUE(db.ORLotteryTicketMemFeeExists(kHolder, u"T1"));
   EXPECT_EQ(RowCount(tables::ORLotteryTransTable(db)), 0);
   ASSERT_TRUE(db.ORLotteryTicketExists(u"T1", false));
-  EXPECT_EQ(ToUtf8(tickets.vqFieldByName(u"Member")->GetAsString()), "M1");
+  EXPECT_EQ(tickets.vqFieldByName(u"Member")->GetAsString(), kHolder);
   EXPECT_EQ(ToUtf8(tickets.vqFieldByName(u"Description")->GetAsString()), "Fyrsti");
 }
 

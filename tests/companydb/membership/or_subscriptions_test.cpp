@@ -17,6 +17,7 @@
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "tables/ge/record_link_tables.h"
+#include "tables/or/fee_head_tables.h"
 #include "tables/or/generated/least_tables.h"
 
 namespace brennic::test {
@@ -36,7 +37,7 @@ class OrSubscriptions : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
                             u"SOPHEAD", u"SOPLINE", u"SOPLINEX", u"GEDEFREC", u"ARCUST", u"GESPERSN",
                             u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE",
-                            u"ARDLVRER", u"INITEMS", u"INITMWH"}),
+                            u"ARDLVRER", u"INITEMS", u"INITMWH", u"GEGROUPS"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),
                   {{u"Number", S(u"H1")}, {u"IssueNext", S(u"202406")}});
