@@ -47,6 +47,7 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORMemberMovements", IDTABLEORMEMBERMOVEMENTS, u"COMPANY", true, u"ORMemberMovementsObject", &NewTable<TTableORMemberMovements>},
     {u"_TTableORMeetingPerson", IDTABLEORMEETINGPERSON, u"COMPANY", true, u"ORMeetingPersonObject", &NewTable<TTableORMeetingPerson>},
     {u"_TTableIDBXMLHead", IDITABLESBIBXMLSKILAGREINARHEAD, u"COMPANY", true, u"XMLSkilagreinarHeadObject", &NewTable<TTableIDBXMLHead>},
+    {u"_TTableORVornakLog", IDTABLEORORVIKLOG, u"COMPANY", true, u"ORMervikLogObject", &NewTable<TTableORVornakLog>},
     {u"_TTableORApplicationSubGroups", IDTABLEORAPPLICATIONSUBGROUPS, u"COMPANY", true, u"ORApplicationSubGroupsObject", &NewTable<TTableORApplicationSubGroups>},
     {u"_TTableORElectionHead", IDTABLEORELECTIONHEAD, u"COMPANY", true, u"ORElectionHeadObject", &NewTable<TTableORElectionHead>},
     {u"_TTableORElectionBallot", IDTABLEORELECTIONBALLOT, u"COMPANY", true, u"ORElectionBallotObject", &NewTable<TTableORElectionBallot>},

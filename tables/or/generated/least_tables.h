@@ -121,6 +121,14 @@ class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
   String ClassName() const override { return u"_TTableIDBXMLHead"; }
 };
 
+class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
+ public:
+  TTableORVornakLog() : TBoundTable(u"COMPANY", IDTABLEORORVIKLOG) {}
+
+ protected:
+  String ClassName() const override { return u"_TTableORVornakLog"; }
+};
+
 class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
  public:
   TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
