@@ -2,10 +2,12 @@
 # Times the README's test command as CI may meet it: a fresh clone of this checkout's HEAD, an
 # empty compiler cache and two cores (taskset -c 0,1). Prints the wall time of each build and each
 # test run and of the whole; the clone and its cache are removed afterwards.
-#   bash scripts/ci-time.sh [CORES]      CORES: the CPU list for taskset, "0,1" unless given
+#   bash scripts/ci-time.sh [CORES [LOG]]  CORES: the CPU list for taskset, "0,1" unless given;
+#                                          LOG: where to keep the whole log of the run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores="${1:-0,1}"
+keep_log="${2:-}"
 work="$(mktemp -d /tmp/brennic-ci-time.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 git clone -q --no-hardlinks . "$work/brennic"
@@ -21,6 +23,7 @@ status=${PIPESTATUS[0]}
 set -e
 total=$((SECONDS - start))
 tail -n 40 "$log"
+[ -z "$keep_log" ] || cp "$log" "$keep_log"
 echo "----"
 echo "whole test command on cores $cores, cold: ${total} s (exit $status)"
 ninja_sum() {

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int32_t kVqCrypto = 28675;
 
-void NoPause(int) {}
-
 struct UserRow {
   String userId, name, hash, salt;
   bool operator==(const UserRow&) const = default;
@@ -31,9 +29,6 @@ struct UserRow {
 
 class PasswordCrypto : public test::RepairsTest {
  protected:
-  PasswordCrypto() { SetFileReleasePause(&NoPause); }
-  ~PasswordCrypto() override { SetFileReleasePause(nullptr); }
-
   String LiveFolder() const { return DataDir() + u"SYSTEM/"; }
   String WorkFolder() const { return LiveFolder() + u"_DATACH_/"; }
   String TemplateFile() const { return dir.File(u"EmptyDB/System/USERS.DAT"); }

@@ -16,8 +16,6 @@
 namespace brennic::test {
 namespace {
 
-void NoPause(int) {}
-
 // The file at path opened by the record manager for reading, closed again when it goes.
 class FileProbe {
  public:
@@ -83,14 +81,12 @@ std::vector<RecordBytes> SampleRecords(int n, uint16_t recordLength) {
 }
 
 SyncTest::SyncTest() {
-  SetFileReleasePause(&NoPause);
   ForceDirectories(Templates());
   ForceDirectories(Company());
   FullUpgradeMarker = false;
 }
 
 SyncTest::~SyncTest() {
-  SetFileReleasePause(nullptr);
   FullUpgradeMarker = false;
 }
 
