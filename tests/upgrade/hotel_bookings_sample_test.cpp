@@ -42,7 +42,8 @@ String DateBytes(TDateTime value) {
 // Step 286: one row a day for HB1's group booking (7831), its room (7832) and the booking itself
 // from 10 January 14:00 (the 10th and the 11th; the 12th at 14:00 is after 12:00), and for HB2's
 // group booking (7833) and HB2 from 10 January 00:00 to 11 January 00:00 (both days), and for
-// the course owner's resource booking (7834) on 1 March.
+// the course owner's resource booking (7834) on 1 March; the reversed resource booking (7835)
+// gets none.
 std::vector<Fields> IndexRowsOfStep286() {
   const TDateTime stay = EncodeDate(2016, 1, 10) + 14.0 / 24, night = EncodeDate(2016, 1, 10);
   std::vector<Fields> rows;
@@ -55,6 +56,7 @@ std::vector<Fields> IndexRowsOfStep286() {
   }
   // The course owner's resource booking of 1 March 00:00: every owner is walked.
   rows.push_back({{u"ResourceOwnerRecId", u"7803"},
+                  {u"BookingRecID", u"-1"},  // CRS1 names no booking
                   {u"ResourceBookingRecId", u"7834"},
                   {u"DateIndex", DateBytes(EncodeDate(2016, 3, 1))}});
   for (int day = 0; day < 2; ++day) {  // the bookings' own rows, after the more particular ones
@@ -65,7 +67,12 @@ std::vector<Fields> IndexRowsOfStep286() {
 }
 
 const bool kBookingIndex = RegisterExpectedChanges({
-    {.table = u"EMBINDEX", .added = IndexRowsOfStep286(), .steps = {286}},
+    {.table = u"EMBINDEX",
+     .added = IndexRowsOfStep286(),
+     // The room's day of 12 January from a longer stay; nothing of 7835, which ends before
+     // it starts.
+     .removed = {{{u"RecordId", u"7836"}}},
+     .steps = {286}},
 });
 
 // "ok" for a consistent booking, else its findings.

@@ -3,7 +3,8 @@
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
 // booking and allocated room, its room 101 and two price rows (the group booking's own and its
 // hotel-room booking's), and a booking whose reserved count (5) disagrees with its one group
-// booking of 2 rooms; a course owner with a resource booking. Bookings of the
+// booking of 2 rooms; a course owner with a resource booking; a resource booking whose period
+// ends before it starts; an index row of a day the room's stay no longer covers. Bookings of the
 // other types, which the booking index leaves out: a
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
@@ -29,6 +30,7 @@ constexpr int32_t kStayGroup = 7831;
 constexpr int32_t kStayRoom = 7832;
 constexpr int32_t kWrongGroup = 7833;
 constexpr int32_t kCourseResource = 7834;
+constexpr int32_t kReversedResource = 7835;
 constexpr int32_t kStayRoomBooking = 7851;
 
 const TDateTime kStayFrom = EncodeDate(2016, 1, 10) + 14.0 / 24;
@@ -218,6 +220,26 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     // number names no booking, so that no booking's figures read it.
     ResourceBooking(rows, kCourseResource, u"CRS1", u"", EncodeDate(2016, 3, 1),
                     EncodeDate(2016, 3, 1), 1, -1, 0, kCourseOwner, u"SAL");
+    // A period whose end comes before its start: the index makes no day of it.
+    ResourceBooking(rows, kReversedResource, u"RV1", u"", EncodeDate(2016, 2, 20),
+                    EncodeDate(2016, 2, 18), 1, -1, 0);
+  } else if (tableName == u"EMBINDEX") {
+    // A day of the room's booking from a build when its stay was a night longer.
+    SampleRecord stale(SampleTable(u"EMBINDEX"));
+    rows.push_back(stale.Integer(u"RecordId", 7836)
+                       .Integer(u"ResourceOwnerRecId", kHotel)
+                       .Integer(u"IndexBookingType", 1)
+                       .Text(u"BookingNumber", u"HB1")
+                       .Integer(u"BookingRecID", 7841)
+                       .Integer(u"ResourceBookingRecId", kStayRoom)
+                       .Text(u"GroupId", u"DBL")
+                       .Text(u"ResourceCode", u"101")
+                       .Float(u"DateFrom", kStayFrom)
+                       .Float(u"DateTo", kStayTo + 1)
+                       .Float(u"DateIndex", kStayFrom + 2)
+                       .Integer(u"Reserved", 0)
+                       .Text(u"ResourceOwnerNumber", u"H1")
+                       .Bytes());
   } else if (tableName == u"EMHRBOOK") {
     RoomBooking(rows, kStayRoomBooking, kStayGroup, 1, kStayFrom, kStayTo);
     RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
