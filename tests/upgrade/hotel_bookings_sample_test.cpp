@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "companydb/default_database.h"
@@ -17,6 +18,7 @@
 #include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/resource_group_tables.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -143,6 +145,33 @@ TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows)
   EXPECT_EQ(allocated(), 0) << "its one link";
   EXPECT_EQ(prices(), std::vector<String>{u"7831/7851"});
   EXPECT_FALSE(resourceBookings->GotoRecord(7831));
+}
+
+// The master group with its two links and a booking type of each kind come through the upgrade
+// as they were (no step registers them) and read through their classes.
+TEST(HotelBookingsSample, TheMasterGroupAndTheBookingTypesReadThroughTheirClasses) {
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase company;
+  ConnectToCompany(company, upgraded, u"FORN");
+  const auto rows = [&](auto table, std::initializer_list<const char16_t*> fields) {
+    std::vector<String> result;
+    for (table->First(); !table->Eof(); table->Next()) {
+      String row;
+      for (const char16_t* field : fields) {
+        row += (row.empty() ? u"" : u" ") + table->vqFieldByName(field)->GetAsString();
+      }
+      result.push_back(row);
+    }
+    return result;
+  };
+  EXPECT_EQ(rows(company.Factory<TTableEMMasterGroup>(),
+                 {u"GroupId", u"Description", u"Color", u"OwnerRecordId"}),
+            std::vector<String>{u"ALLT Öll herbergi 255 7801"});
+  EXPECT_EQ(rows(company.Factory<TTableEMMasterGroupLinks>(),
+                 {u"MasterResourceGroupRecId", u"ResourceGroupRecId"}),
+            (std::vector<String>{u"7820 7821", u"7820 7822"}));
+  EXPECT_EQ(rows(company.Factory<TTableEMBookingType>(), {u"Code", u"BookingType"}),
+            (std::vector<String>{u"NAM 1", u"VID 2", u"GIST 3", u"RAD 4", u"VERK 5"}));
 }
 
 TEST(HotelBookingsSample, TheOtherBookingsReadTheirFiguresAndTheSeminarGoesWithItsRows) {
