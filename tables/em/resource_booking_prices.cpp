@@ -8,6 +8,7 @@
 #include "db/field/field.h"
 #include "foundation/amounts.h"
 #include "platform/datetime.h"
+#include "platform/numbers.h"
 #include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_tables.h"
 #include "tables/ge/ge_helpers.h"
@@ -188,7 +189,8 @@ void TTableEMResourceBooking::DoFieldChange(TvqField& field) {
                                          row.ResourceOwnerRecId()->GetAsInteger(), false);
   };
   if (&field == row.GroupId()) {
-    if (row.LabelColor()->GetAsInteger() == 0 && groupFound()) {
+    // Read through its text: an empty colour counts as none, however the file stores it.
+    if (StrToIntDef(row.LabelColor()->GetAsString(), 0) == 0 && groupFound()) {
       TakeGroupDefaults();
     }
     InitPricesFromPricelist();

@@ -14,6 +14,7 @@
 #include "db/table_class_registry.h"
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "records/definitions/generated/em_records.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_tables.h"
@@ -265,6 +266,43 @@ TEST_F(ResourceBookingPrices, PricesAndTheirLines) {
   }
 }
 
+TEST_F(ResourceBookingPrices, AChangedGroupOrPeriodKeepsTheRowInOrder) {
+  const struct {
+    const char* name;
+    std::function<void(TTableEMResourceBooking&)> change;
+    const char16_t* field;
+    double expected;
+  } cases[] = {
+      {"a row without colour takes its new group's",
+       [](TTableEMResourceBooking& row) { Set(row, u"GroupId", S(u"BARE")); }, u"LabelColor",
+       0x112233},
+      {"a row with a colour keeps it",
+       [](TTableEMResourceBooking& row) {
+         Set(row, u"LabelColor", I(5));
+         Set(row, u"GroupId", S(u"BARE"));
+       },
+       u"LabelColor", 5},
+      {"an end on a day before the start moves to the start's day at its own time",
+       [](TTableEMResourceBooking& row) { Set(row, u"DateTo", Variant::Date(PriceMay(1, 9) - 3)); },
+       u"DateTo", PriceMay(1, 9)},
+      {"an end before the start on the same day becomes the start",
+       [](TTableEMResourceBooking& row) { Set(row, u"DateTo", Variant::Date(PriceMay(1, 9))); },
+       u"DateTo", PriceMay(1, 14)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto table = At(Row());
+    table->Edit();
+    c.change(*table);
+    TvqField* field = table->vqFieldByName(c.field, true);
+    // The colour is stored as its text in this company's dictionary.
+    const double value = String(c.field) == u"LabelColor" ? StrToIntDef(field->GetAsString(), -1)
+                                                          : field->GetAsDateTime();
+    EXPECT_NEAR(value, c.expected, 1e-9);
+    table->Cancel();
+  }
+}
+
 TEST_F(ResourceBookingPrices, APostFailingAtThePriceLinesLeavesEverything) {
   RegisterStandInClass<PriceLinesFailingPost>(u"_TTableEMResourceBookingPrices",
                                               IDTABLEEMRESOURCEBOOKINGPRICES);
@@ -359,8 +397,9 @@ TEST_F(ResourceBookingPrices, DisplayValues) {
        [](ResourceBookingPrices& t) {
          const int32_t row = t.Row();
          t.Add(IDTABLEGEGROUPS, {{u"GroupType", I(66)}, {u"Group", S(u"2")}, {u"Color", I(77)}});
-         const int32_t request = t.Add(
-             IDTABLEGEREQUEST, {{u"RequestType", I(1)}, {u"RequestId", S(u"B1")}, {u"Status", I(2)}});
+         const int32_t request =
+             t.Add(IDTABLEGEREQUEST,
+                   {{u"RequestType", I(1)}, {u"RequestId", S(u"B1")}, {u"Status", I(2)}});
          const auto colour = [&] {
            auto table = t.Table();
            table->DisplayGeRequestColor = true;
