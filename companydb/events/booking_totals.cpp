@@ -30,18 +30,20 @@ constexpr int32_t kSaleLineReadLimit = 5;
 // Record types of customer transactions that are no deposit.
 constexpr int32_t kNotDepositTypes[] = {2, 3};
 
-// Switches calculated fields on for a walk and off again on every way out.
+// Switches calculated fields on for a walk and gives each the state it had on every way out, so
+// that a field its table keeps on stays on.
 class ScopedCalcFields {
  public:
   ScopedCalcFields(TvqTable& table, std::initializer_list<const char16_t*> names) {
     for (const char16_t* name : names) {
       TvqField* field = table.vqFieldByName(name, true);
+      fWereActive.push_back(field->Active());
       field->SetActive(true);
       fFields.push_back(field);
     }
   }
   ~ScopedCalcFields() {
-    for (TvqField* field : fFields) field->SetActive(false);
+    for (size_t i = 0; i < fFields.size(); ++i) fFields[i]->SetActive(fWereActive[i]);
   }
   ScopedCalcFields(const ScopedCalcFields&) = delete;
   ScopedCalcFields& operator=(const ScopedCalcFields&) = delete;
@@ -50,6 +52,7 @@ class ScopedCalcFields {
 
  private:
   std::vector<TvqField*> fFields;
+  std::vector<bool> fWereActive;
 };
 
 // The record id of the booking, -1 when it does not exist.

@@ -1,5 +1,8 @@
 #include "tables/em/booking_index.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "companydb/default_database.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
@@ -14,15 +17,32 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kByResourceBookingIndex = 3;  // of the booking index
-constexpr int32_t kByBookingNumberIndex = 4;    // of the booking index
+// PERSISTENT: keys of the booking index.
+constexpr int32_t kByResourceBookingIndex = 3;
+constexpr int32_t kByBookingNumberIndex = 4;
+constexpr int32_t kBookingKindDaysIndex = 6;      // (BookingNumber, IndexBookingType, DateIndex)
+constexpr int32_t kResourceBookingDaysIndex = 9;  // (ResourceBookingRecId, DateIndex)
 constexpr int32_t kResourceBookingsByDateIndex = 3;
 constexpr int32_t kBookingsByTypeOwnerAndDateIndex = 21;
+constexpr int32_t kBookingKind = 0;     // _cbEMIbtBooking
 constexpr int32_t kHotelBooking = 3;    // TComboBox_EMBookingTypes _cbEMEtHotelBooking
 constexpr int32_t kOwnerTypeHotel = 1;  // _cbEMOwnerTypeHotel
 
 String PeriodText(const String& bookingNumber, TvqField& dateFrom, TvqField& dateTo) {
   return bookingNumber + u" " + dateFrom.GetAsString() + u" - " + dateTo.GetAsString();
+}
+
+// The days the index makes for a period: one a day from its start, at the start's time of day,
+// none when it ends before it starts.
+std::vector<TDateTime> IndexDays(TDateTime dateFrom, TDateTime dateTo) {
+  std::vector<TDateTime> days;
+  for (TDateTime day = dateFrom; day <= dateTo; day += 1) days.push_back(day);
+  return days;
+}
+
+TComboBox_EMIndexBookingType ResourceBookingKind(const String& resourceCode) {
+  return resourceCode.empty() ? TComboBox_EMIndexBookingType::_cbEMIbtResourceGroupBooking
+                              : TComboBox_EMIndexBookingType::_cbEMIbtResourceBooking;
 }
 
 void Count(int32_t inserted, int32_t& insertCount, int32_t& updateCount) {
@@ -42,8 +62,12 @@ void TTableEMBookingIndex::DoCreateFields() {
   BindRecordObject(*this, fObj);
 }
 
-TBookingIndexUtils::TBookingIndexUtils() {
-  TvqDefaultDatabase& database = ThreadDatabase();
+TBookingIndexUtils::TBookingIndexUtils() { Open(ThreadDatabase()); }
+
+TBookingIndexUtils::TBookingIndexUtils(TvqDefaultDatabase& owner) { Open(owner); }
+
+void TBookingIndexUtils::Open(TvqDefaultDatabase& database) {
+  fDatabase = &database;
   fTableEMBookingIndex = database.Factory<TTableEMBookingIndex>();
   fTableEMResourceBooking = database.Factory<TTableEMResourceBooking>();
   fTableEMResourceBooking->SetBoolProp(tbpDoNotCalcFields, true);
@@ -81,11 +105,19 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
 }
 
 void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo,
+                                        int32_t ownerRecId) {
+  int32_t insertCount = 0;
+  int32_t updateCount = 0;
+  RebuildIndexes(dateFromFrom, dateFromTo, ownerRecId, insertCount, updateCount);
+}
+
+void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo,
                                         int32_t ownerRecId, int32_t& insertCount,
                                         int32_t& updateCount) {
   insertCount = 0;
   updateCount = 0;
-  TvqDefaultDatabase& database = ThreadDatabase();
+  TvqDefaultDatabase& database = *fDatabase;
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
   String ownerNumber = database.GetEMMasterResourceGroupOwnerNumber(ownerRecId, kOwnerTypeHotel);
   TTableEMResourceBooking& resourceBookings = *fTableEMResourceBooking;
   resourceBookings.SetIndexNumber(kResourceBookingsByDateIndex);
@@ -101,14 +133,15 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
         break;
       }
       const String resourceCode = resource.ResourceCode()->GetAsString();
+      const int32_t recordId = resource.RecordId()->GetAsInteger();
+      index.SetIndexNumber(kResourceBookingDaysIndex);
+      index.SetRange({Variant::Integer(recordId)}, {Variant::Integer(recordId)});
+      DeleteDaysOutside(resource.DateFrom()->GetAsDateTime(), resource.DateTo()->GetAsDateTime());
       const int32_t inserted = InsertUpdateIndex(
-          ownerRecId, ownerNumber,
-          resourceCode.empty() ? TComboBox_EMIndexBookingType::_cbEMIbtResourceGroupBooking
-                               : TComboBox_EMIndexBookingType::_cbEMIbtResourceBooking,
-          bookingNumber, database.GetEMBookingID(bookingNumber),
-          resource.RecordId()->GetAsInteger(), resource.GroupId()->GetAsString(), resourceCode,
-          resource.DateFrom()->GetAsDateTime(), resource.DateTo()->GetAsDateTime(),
-          resource.NumberOfResourcesReserved()->GetAsInteger());
+          ownerRecId, ownerNumber, ResourceBookingKind(resourceCode), bookingNumber,
+          database.GetEMBookingID(bookingNumber), resource.RecordId()->GetAsInteger(),
+          resource.GroupId()->GetAsString(), resourceCode, resource.DateFrom()->GetAsDateTime(),
+          resource.DateTo()->GetAsDateTime(), resource.NumberOfResourcesReserved()->GetAsInteger());
       Count(inserted, insertCount, updateCount);
     }
     Tick(String(), true);
@@ -125,6 +158,11 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
     for (; !bookings.Eof(); bookings.Next()) {
       const String bookingNumber = booking.BookingNumber()->GetAsString();
       if (!Tick(PeriodText(bookingNumber, *booking.DateFrom(), *booking.DateTo()), false)) break;
+      const std::vector<Variant> kindZero = {Variant::Str(bookingNumber),
+                                             Variant::Integer(kBookingKind)};
+      index.SetIndexNumber(kBookingKindDaysIndex);
+      index.SetRange(kindZero, kindZero);
+      DeleteDaysOutside(booking.DateFrom()->GetAsDateTime(), booking.DateTo()->GetAsDateTime());
       const int32_t inserted = InsertUpdateIndex(
           ownerRecId, ownerNumber, TComboBox_EMIndexBookingType::_cbEMIbtBooking, bookingNumber,
           booking.RecordId()->GetAsInteger(), 0, String(), String(),
@@ -143,8 +181,9 @@ int32_t TBookingIndexUtils::InsertUpdateIndex(int32_t ownerRecId, const String& 
                                               TDateTime dateTo, int32_t reserved) {
   TTableEMBookingIndex& index = *fTableEMBookingIndex;
   const EMBookingIndexObject& row = *index.Obj();
+  index.CancelRange();
   int32_t count = 0;
-  for (TDateTime day = dateFrom; day <= dateTo; day += 1) {
+  for (const TDateTime day : IndexDays(dateFrom, dateTo)) {
     bool found = false;
     const int32_t kind = static_cast<int32_t>(indexBookingType);
     if (indexBookingType == TComboBox_EMIndexBookingType::_cbEMIbtBooking) {
@@ -177,6 +216,67 @@ int32_t TBookingIndexUtils::InsertUpdateIndex(int32_t ownerRecId, const String& 
     index.Post();
   }
   return count;
+}
+
+int32_t TBookingIndexUtils::InsertUpdateIndex(const EMResourceBookingObject& resourceBookingObj) {
+  const EMResourceBookingObject& row = resourceBookingObj;
+  const int32_t ownerRecId = row.ResourceOwnerRecId()->GetAsInteger();
+  const String bookingNumber = row.BookingNumber()->GetAsString();
+  const String resourceCode = row.ResourceCode()->GetAsString();
+  return InsertUpdateIndex(
+      ownerRecId, fDatabase->GetEMMasterResourceGroupOwnerNumber(ownerRecId, kOwnerTypeHotel),
+      ResourceBookingKind(resourceCode), bookingNumber, fDatabase->GetEMBookingID(bookingNumber),
+      row.RecordId()->GetAsInteger(), row.GroupId()->GetAsString(), resourceCode,
+      row.DateFrom()->GetAsDateTime(), row.DateTo()->GetAsDateTime(),
+      row.NumberOfResourcesReserved()->GetAsInteger());
+}
+
+int32_t TBookingIndexUtils::InsertUpdateIndex(const EMBookingObject& bookingObj) {
+  const String ownerNumber = bookingObj.MasterResourceGroupOwnerNumber()->GetAsString();
+  return InsertUpdateIndex(
+      fDatabase->GetEMMasterResourceGroupOwnerId(ownerNumber, kOwnerTypeHotel, false), ownerNumber,
+      TComboBox_EMIndexBookingType::_cbEMIbtBooking, bookingObj.BookingNumber()->GetAsString(),
+      bookingObj.RecordId()->GetAsInteger(), 0, String(), String(),
+      bookingObj.DateFrom()->GetAsDateTime(), bookingObj.DateTo()->GetAsDateTime(), 0);
+}
+
+void TBookingIndexUtils::DeleteBookingIndexes(const String& bookingNumber) {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  const std::vector<Variant> kindZero = {Variant::Str(bookingNumber),
+                                         Variant::Integer(kBookingKind)};
+  index.SetIndexNumber(kBookingKindDaysIndex);
+  index.SetRange(kindZero, kindZero);
+  DeleteRangeRows();
+}
+
+void TBookingIndexUtils::DeleteResourceBookingIndexes(int32_t resourceBookingRecId) {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  index.SetIndexNumber(kResourceBookingDaysIndex);
+  index.SetRange({Variant::Integer(resourceBookingRecId)},
+                 {Variant::Integer(resourceBookingRecId)});
+  DeleteRangeRows();
+}
+
+void TBookingIndexUtils::DeleteRangeRows() {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  index.First();
+  while (!index.Eof()) index.Delete();
+  index.CancelRange();
+}
+
+void TBookingIndexUtils::DeleteDaysOutside(TDateTime dateFrom, TDateTime dateTo) {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  const std::vector<TDateTime> days = IndexDays(dateFrom, dateTo);
+  index.First();
+  while (!index.Eof()) {
+    const TDateTime day = index.Obj()->DateIndex()->GetAsDateTime();
+    if (std::find(days.begin(), days.end(), day) == days.end()) {
+      index.Delete();
+    } else {
+      index.Next();
+    }
+  }
+  index.CancelRange();
 }
 
 }  // namespace brennic

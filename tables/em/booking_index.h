@@ -15,7 +15,10 @@
 namespace brennic {
 
 class EMBookingIndexObject;
+class EMBookingObject;
+class EMResourceBookingObject;
 class TTableEMBooking;
+class TvqDefaultDatabase;
 class TTableEMResourceBooking;
 class TTableEMResourceGroupOwner;
 
@@ -43,16 +46,20 @@ class TBookingIndexUtils {
 
   // Opens the four tables on the calling thread's company database.
   TBookingIndexUtils();
+  // Opens the four tables on that company database.
+  explicit TBookingIndexUtils(TvqDefaultDatabase& owner);
   ~TBookingIndexUtils();
   TBookingIndexUtils(const TBookingIndexUtils&) = delete;
   TBookingIndexUtils& operator=(const TBookingIndexUtils&) = delete;
 
   // Every owner, each in a transaction of its own, for the bookings and resource bookings whose
-  // DateFrom lies in the window. Nothing is deleted: rows already there only get their Reserved
-  // refreshed. The counts add up every owner's rows.
+  // DateFrom lies in the window. Rows already there only get their Reserved refreshed; a walked
+  // booking's rows of days it no longer covers go, so that a shortened stay frees its rooms.
+  // The counts add up every owner's rows.
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo);
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t& insertCount,
                       int32_t& updateCount);
+  void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t ownerRecId);
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t ownerRecId,
                       int32_t& insertCount, int32_t& updateCount);
 
@@ -64,6 +71,17 @@ class TBookingIndexUtils {
                             int32_t resourceBookingRecId, const String& groupId,
                             const String& resourceCode, TDateTime dateFrom, TDateTime dateTo,
                             int32_t reserved);
+  // The same for the row a resource-booking table stands on (kind 1 with a resource, else 2)
+  // and for the row of an event-booking table (kind 0, under the hotel its owner number names).
+  int32_t InsertUpdateIndex(const EMResourceBookingObject& resourceBookingObj);
+  int32_t InsertUpdateIndex(const EMBookingObject& bookingObj);
+
+  // The booking's own rows (kind 0), and every row of a resource booking; in the caller's
+  // transaction.
+  void DeleteBookingIndexes(const String& bookingNumber);
+  void DeleteResourceBookingIndexes(int32_t resourceBookingRecId);
+  // Whether the index is in use is a company setting, not this utility's to tell.
+  static bool IndexExists() { return false; }
 
   TOnSplash OnTick;
   TOnInteger OnSetTickCount;
@@ -72,12 +90,18 @@ class TBookingIndexUtils {
   void SetTickCount(int32_t count) { fTickCount = count; }
 
  private:
+  void Open(TvqDefaultDatabase& database);
   bool Tick(const String& text, bool finishTheRun) const;
+  void DeleteRangeRows();
+  // Deletes the rows of the range set on the index whose day is not one the index makes for
+  // the period.
+  void DeleteDaysOutside(TDateTime dateFrom, TDateTime dateTo);
 
   std::unique_ptr<TTableEMBookingIndex> fTableEMBookingIndex;
   std::unique_ptr<TTableEMResourceBooking> fTableEMResourceBooking;
   std::unique_ptr<TTableEMBooking> fTableEMBooking;
   std::unique_ptr<TTableEMResourceGroupOwner> fTableEMResourceGroupOwner;
+  TvqDefaultDatabase* fDatabase = nullptr;
   int32_t fTickCount = 0;
 };
 

@@ -3,7 +3,9 @@
 // resource-group owners, the hotels ("EMRGOWN", resource_owner_table.cpp).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "db/table/table.h"
@@ -14,6 +16,11 @@ namespace brennic {
 
 class EMResourceBookingObject;
 class EMResourceGroupOwnerObject;
+class TItemPriceInfo;
+
+// A Windows colour (red in the low byte) with each byte c made c - c/255*80, rounded half to even
+// and kept in 0..255: how a row not yet confirmed or not wholly allocated shows.
+int32_t DarkenedLabelColor(int32_t color);
 
 // A resource booking: one named resource (for a hotel a room) or, with ResourceCode empty, a
 // number of unnamed resources of a group, for an event booking over a period. Index 0 is
@@ -22,9 +29,8 @@ class EMResourceGroupOwnerObject;
 // ResourceLinkMasterRecId), -1 there on the rows linked under none.
 //
 // The side tables are made on first use only, so that a table that is only read stays cheap and
-// writes nothing. The calculated display values and the price rules come with the booking
-// screens; of the calculated fields the totals with tax are off until a service switches them on
-// (tables/em/pending_calc_fields.h), the others stay empty.
+// writes nothing. Of the calculated fields the totals with tax are off until a service switches
+// them on; every calculated or looked-up value is computed only while its field is active.
 class TTableEMResourceBooking : public TvqTable {
  public:
   TTableEMResourceBooking();
@@ -32,6 +38,10 @@ class TTableEMResourceBooking : public TvqTable {
   EMResourceBookingObject* Obj() const { return fObj; }
   TvqField* TotalAmountWithTax() const { return fTotalAmountWithTax; }
   TvqField* TotalCurAmountWithTax() const { return fTotalCurAmountWithTax; }
+
+  // The three unit prices and their totals from the group's price list, each when active;
+  // nothing for a hotel row, a row without group or a row without both dates.
+  void InitPricesFromPricelist();
 
   // Fixed by the table's user before opening.
   TComboBox_EMBookingTypes BookingType = TComboBox_EMBookingTypes::_cbEMEtUndefined;
@@ -83,10 +93,36 @@ class TTableEMResourceBooking : public TvqTable {
   void DoCreateFields() override;
   void DoOnCalcFields() override;
   void DoOnNewRecord() override;
+  void DoFieldChange(TvqField& field) override;
+  void DoLookupFields() override;
   void InternalDelete() override;
+  void InternalPost() override;
   String ClassName() const override { return u"_TTableEMResourceBooking"; }
 
  private:
+  // The event booking of the row, read from the company's booking table.
+  struct TRowBooking {
+    bool found = false;
+    int32_t recordId = 0;
+    String name, description, currencyCode;
+    double exchange = 1;
+    int32_t labelColor = 0, confirmationStatus = 0;
+  };
+  TRowBooking RowBooking();
+  // The calendar options, colour and price switches of the group the company's group table
+  // stands on.
+  void TakeGroupDefaults();
+  bool AnyManualPrice() const;
+  void ComputePrices();
+  // Carries a price set by hand into the others, unless a carry is already under way.
+  void CarryManualPrice(bool& manualFlag, const std::function<void()>& carry);
+  void PostWithDependents();
+  void RewritePriceLines(const TRowBooking& booking, const TItemPriceInfo* info, bool manualLine);
+  void ComputeDisplayValues();
+  int32_t JobStatusColor();
+  int32_t RequestStatusColor();
+  String JobCaption(const String& reservedText, const String& rowNumber);
+
   void SetUpFieldsByBookingType();
   void MasterAfterScroll(TvqTable& master);
   void DeleteWithDependents();
@@ -98,6 +134,21 @@ class TTableEMResourceBooking : public TvqTable {
   EMResourceBookingObject* fObj = nullptr;
   TvqField* fTotalAmountWithTax = nullptr;
   TvqField* fTotalCurAmountWithTax = nullptr;
+  TvqField* fUnitPriceWithTax = nullptr;
+  TvqField* fCostPriceWithTax = nullptr;
+  TvqField* fCurAmountWithTax = nullptr;
+  TvqField* fTotalCostPriceWithTax = nullptr;
+  TvqField* fExtraDesc[3] = {};
+  // The price state of the table object, not of the record: set by a price changed by hand,
+  // kept when an edit is cancelled.
+  bool fUnitPriceWithTaxManuallyChanged = false;
+  bool fCostPriceWithTaxManuallyChanged = false;
+  bool fCurAmountManuallyChanged = false;
+  bool fInManuallyChangingPrice = false;
+  // While the row is written the lookup hook does nothing.
+  bool fInInternalPost = false;
+  // Request status to colour, from the general groups of the request statuses; filled once.
+  std::unique_ptr<std::map<int32_t, int32_t>> fGeRequestStatusColors;
   TTableEMBooking* fMasterTable = nullptr;
   std::unique_ptr<TAfterScrollLink> fMasterLink;
   // Owned, unless the database frees them first on its own destruction.

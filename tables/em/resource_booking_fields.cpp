@@ -1,5 +1,5 @@
-// The resource booking's calculated and looked-up fields and its field set-up. Their values come
-// with the booking screens; only the totals with tax are guarded until then.
+// The resource booking's calculated and looked-up fields and its field set-up; their values are
+// computed in resource_booking_display.cpp and resource_booking_prices.cpp.
 #include <utility>
 
 #include "companydb/default_database.h"
@@ -10,7 +10,6 @@
 #include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_tables.h"
 #include "tables/em/calc_field_defs.h"
-#include "tables/em/pending_calc_fields.h"
 #include "tables/ge/ge_helpers.h"
 
 namespace brennic {
@@ -74,6 +73,17 @@ void TTableEMResourceBooking::DoCreateFields() {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   fTotalAmountWithTax = vqFieldByName(u"TotalAmountWithTax", true);
   fTotalCurAmountWithTax = vqFieldByName(u"TotalCurAmountWithTax", true);
+  fUnitPriceWithTax = vqFieldByName(u"UnitPriceWithTax", true);
+  fCostPriceWithTax = vqFieldByName(u"CostPriceWithTax", true);
+  fCurAmountWithTax = vqFieldByName(u"CurAmountWithTax", true);
+  fTotalCostPriceWithTax = vqFieldByName(u"TotalCostPriceWithTax", true);
+  // A price typed in carries into the others (DoFieldChange).
+  for (TvqField* price : {fUnitPriceWithTax, fCostPriceWithTax, fCurAmountWithTax}) {
+    price->DataChangeEvent = true;
+  }
+  fExtraDesc[0] = vqFieldByName(u"ExtraDesc", true);
+  fExtraDesc[1] = vqFieldByName(u"ExtraDesc2", true);
+  fExtraDesc[2] = vqFieldByName(u"ExtraDesc3", true);
   fTotalAmountWithTax->SetActive(false);
   fTotalCurAmountWithTax->SetActive(false);
   vqFieldByName(u"ResourceGroupDescription", true)->SetActive(false);
@@ -99,11 +109,6 @@ void TTableEMResourceBooking::DoCreateFields() {
     counted->DisplayFormat = u"###,##0";
   }
   SetUpFieldsByBookingType();
-}
-
-void TTableEMResourceBooking::DoOnCalcFields() {
-  TvqTable::DoOnCalcFields();
-  RaiseIfPendingCalcFieldOn(ClassName(), {fTotalAmountWithTax, fTotalCurAmountWithTax});
 }
 
 }  // namespace brennic

@@ -20,8 +20,9 @@ namespace {
 // PERSISTENT: the key the request and job side tables read by.
 constexpr int32_t kSideTableIndex = 1;
 
+// The phase's name is a calculated field of the request and job classes, none of a plain table.
 void SwitchOnPhaseName(TvqTable& table) {
-  if (TvqField* phase = table.vqFieldByName(u"PhaseName", false)) phase->SetActive(true);
+  if (auto* phase = dynamic_cast<TvqField*>(table.FindField(u"PhaseName"))) phase->SetActive(true);
   table.SetIndexNumber(kSideTableIndex);
 }
 

@@ -1,5 +1,5 @@
-// Stand-ins of the event tables whose calculated totals are not built yet, for the tests of the
-// services and figures that read them.
+// Stand-ins of the event tables whose calculated totals the tests of the services and figures
+// that read them set themselves (those of the sale lines and prices are not built yet).
 #pragma once
 
 #include "db/field/field.h"
@@ -16,7 +16,8 @@ namespace brennic::test {
 // a price row's price with tax 100 per unit.
 class ResourceBookingWithTotals : public TTableEMResourceBooking {
  protected:
-  void DoOnCalcFields() override {
+  // In place of the price lookups, which would ask price lists these companies do not hold.
+  void DoLookupFields() override {
     const double count = Obj()->NumberOfResourcesReserved()->GetAsFloat();
     if (TotalAmountWithTax()->Active()) TotalAmountWithTax()->SetAsFloat(count * 1000);
     if (TotalCurAmountWithTax()->Active()) TotalCurAmountWithTax()->SetAsFloat(count * 10);

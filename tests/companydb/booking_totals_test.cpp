@@ -14,7 +14,6 @@
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
-#include "foundation/cannot_run_errors.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/em_records.h"
@@ -43,7 +42,7 @@ class BookingTotals : public PlannedCompanyTest {
       : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL", u"ARTRANS",
                             u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST", u"ARCBAL",
                             u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
-                            u"SOHMISC", u"GETASKS", u"USERS"}) {
+                            u"SOHMISC", u"GETASKS", u"USERS", u"EMRBPRIC", u"EMRESPRI"}) {
     EnsureTableClassesRegistered();
     RegisterTotalStandIns();
     b1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}});
@@ -180,14 +179,22 @@ TEST_F(BookingTotals, DepositsAreTheBookingsPaymentsOtherThanRecordTypesTwoAndTh
   }
 }
 
-TEST_F(BookingTotals, CalculatedTotalsNotYetBuiltRaiseAndAreSwitchedOffAgain) {
+// The class's own totals: B1's resource bookings have no price lines and no period, so no price.
+// The walk gives each total the state it found.
+TEST_F(BookingTotals, TheClassesOwnTotalsAreReadAndGivenTheirStateBack) {
   RegisterTableClasses();  // the classes of this build, without the stand-ins
-  double t = 0, c = 0, ct = 0, cc = 0;
-  EXPECT_THROW(database->GetEMBookingPrices(u"B1", t, c, ct, cc), ENotBuiltYet);
   auto& bookings =
       dynamic_cast<TTableEMResourceBooking&>(tables::EMResourceBookingTable2(*database));
-  EXPECT_FALSE(bookings.TotalAmountWithTax()->Active());
-  EXPECT_FALSE(bookings.TotalCurAmountWithTax()->Active());
+  for (const bool keptOn : {false, true}) {
+    SCOPED_TRACE(keptOn ? "kept on by its table" : "off");
+    bookings.TotalAmountWithTax()->SetActive(keptOn);
+    double t = -1, c = -1, ct = -1, cc = -1;
+    EXPECT_FALSE(database->GetEMBookingPrices(u"B1", t, c, ct, cc));
+    EXPECT_EQ((std::vector<double>{t, c, ct, cc}), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(bookings.TotalAmountWithTax()->Active(), keptOn);
+    EXPECT_FALSE(bookings.TotalCurAmountWithTax()->Active());
+  }
+  bookings.TotalAmountWithTax()->SetActive(false);
   EXPECT_EQ(database->GetEMBookingSaleLinesTotal(u"B1", true, true), 820);
 }
 

@@ -15,6 +15,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "platform/string_functions.h"
 #include "platform/numbers.h"
 #include "support/field_values.h"
@@ -36,7 +37,8 @@ class ModuleNames : public PlannedCompanyTest {
  protected:
   ModuleNames()
       : PlannedCompanyTest({u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"DOSUPPRT", u"DOTRANS", u"DOGADS",
-                            u"PRGENPC", u"EMRBOOK", u"GEEMPL", u"GEDEFREC", u"NATION", u"GEMEMO"}) {
+                            u"PRGENPC", u"EMRBOOK", u"GEEMPL", u"GEDEFREC", u"NATION", u"GEMEMO",
+                            u"EMBOOK"}) {
     TvqDefaultDatabase& db = *database;
     InsertRow<TTableCustCode>(db, {{u"CustNumber", S(u"0101")}, {u"Description", S(u"Hestar")}});
     InsertRow<TTableDoSupporter>(db, {{u"IdNumber", S(u"7")}, {u"Email", S(u"a@b.is")}});
@@ -56,11 +58,14 @@ class ModuleNames : public PlannedCompanyTest {
                      {u"FritokuretturMultiplier", Variant::Double(p.multiplier)},
                      {u"FritokuretturUsed", Variant::Boolean(p.used)}});
     }
+    // The booking whose counters a guest's link keeps.
+    InsertRowInto(*db.Factory(IDTABLEEMBOOKING, u"COMPANY"), {{u"BookingNumber", S(u"B1")}});
     for (const auto& [room, guests] : {std::pair{u"101", 1}, {u"102", 0}}) {
-      InsertRowInto(tables::EMResourceBookingTable(db), {{u"BookingNumber", S(u"B1")},
-                                                         {u"ResourceOwnerRecId", I(7)},
-                                                         {u"ResourceCode", S(room)},
-                                                         {u"ResourceLinkCount", I(guests)}});
+      InsertRowInto(*db.Factory(IDTABLEEMRESOURCEBOOKING, u"COMPANY"),
+                    {{u"BookingNumber", S(u"B1")},
+                     {u"ResourceOwnerRecId", I(7)},
+                     {u"ResourceCode", S(room)},
+                     {u"ResourceLinkCount", I(guests)}});
     }
     employee = InsertRowInto(tables::GeEmployeeTable(db), {{u"Number", S(u"E1")}});
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "companydb/booking_total_stand_ins.h"
@@ -14,6 +15,7 @@
 #include "support/collected_validation.h"
 #include "support/raised_message.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/resource_group_tables.h"
 #include "tables/ge/ge_memo_table.h"
 #include "tables/table_classes.h"
 
@@ -222,6 +224,36 @@ TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
     EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(0)}), prices ? 0 : 2);
     EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(room)}), 1);
     EXPECT_EQ(Rows(IDTABLEEMHOTELROOMBOOKINGS, 1, {I(row)}), 0);
+  }
+}
+
+// A price row holds what its writer gives, even values no other table would take: the rules
+// belong to the resource-booking post that writes it.
+TEST_F(ResourceBookingRules, APriceRowIsWrittenAsItsWriterGivesIt) {
+  auto prices = database->Factory<TTableEMResourceBookingPrices>();
+  prices->Insert();
+  const std::vector<std::pair<const char16_t*, Variant>> values = {
+                              {u"BookingNumber", S(u"NONE")},
+                              {u"ResourceBookingRecID", I(999)},
+                              {u"SubResourceBookingRecID", I(-5)},
+                              {u"PriceWithTax", Variant::Double(-10)},
+                              {u"DateFrom", Variant::Date(kTo)},
+                              {u"DateTo", Variant::Date(kFrom)},
+                              {u"ItemCode", S(u"NO-SUCH-ITEM")},
+                              {u"Exchange", Variant::Double(0)}};
+  std::vector<String> given;
+  for (const auto& [name, value] : values) {
+    prices->vqFieldByName(name)->SetAsVariant(value);
+    given.push_back(prices->vqFieldByName(name)->GetAsString());
+  }
+  EXPECT_EQ(Collected(*prices), std::vector<String>{});
+  prices->Post();
+  auto again = database->Factory<TTableEMResourceBookingPrices>();
+  again->SetIndexNumber(1);
+  ASSERT_TRUE(again->Findkey({I(999), I(-5)}));
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(again->vqFieldByName(values[i].first)->GetAsString(), given[i])
+        << ToUtf8(values[i].first);
   }
 }
 

@@ -1,15 +1,20 @@
 // The booking index built whole from the hotels' bookings and resource bookings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "db/field/field.h"
-#include "db/table_ids.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_tables.h"
 #include "upgrade/booking_days.h"
@@ -44,7 +49,7 @@ std::vector<String> IndexRows(TvqDefaultDatabase& database) {
 }
 
 class BookingIndexStep : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     const auto owners = alfa.database.Factory<TTableEMResourceGroupOwner>();
     for (const char16_t* hotel : {u"H1", u"H2"}) {
@@ -75,7 +80,7 @@ class BookingIndexStep : public ::testing::Test {
       Set(*bookings, u"DateTo", Variant::Date(row.to));
       bookings->Post();
     }
-    const auto resourceBookings = alfa.database.Factory<TTableEMResourceBooking>();
+    const auto resourceBookings = alfa.database.Factory(IDTABLEEMRESOURCEBOOKING, u"COMPANY");
     const struct {
       const char16_t* booking;
       const char16_t* group;
@@ -143,6 +148,191 @@ TEST_F(BookingIndexStep, TheAllHotelsRebuildCountsTheRowsOfEveryHotel) {
   bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max(), inserted, updated);
   EXPECT_EQ(inserted, 0);
   EXPECT_EQ(updated, 4) << "each booking and resource booking of both hotels";
+}
+
+// Changes made after a first build of the index, and the rows a second build leaves. The rows
+// of the first build are those of IndexesEveryDayOfEachHotelsBookingsOnceAndSwitchesTheIndexOn.
+class BookingIndexRebuild;
+struct RebuildCase {
+  const char* name;
+  std::function<void(BookingIndexRebuild&)> change;
+  std::vector<String> rows;
+  int32_t inserted, updated;
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.name; }
+
+class BookingIndexRebuild : public BookingIndexStep,
+                            public ::testing::WithParamInterface<RebuildCase> {
+ public:
+  void Change(int32_t tableId, int32_t index, const Variant& key, const char16_t* field,
+              const Variant& value) {
+    const auto table = alfa.database.Factory(tableId, u"COMPANY");
+    table->SetIndexNumber(index);
+    ASSERT_TRUE(table->Findkey({key}));
+    table->Edit();
+    Set(*table, field, value);
+    table->Post();
+  }
+};
+
+TEST_P(BookingIndexRebuild, ASecondBuildFollowsTheBookingsAsTheyAreNow) {
+  TBookingIndexUtils bookingIndex;
+  const double end = std::numeric_limits<double>::max();
+  bookingIndex.RebuildIndexes(0, end);
+  GetParam().change(*this);
+  int32_t inserted = -1;
+  int32_t updated = -1;
+  bookingIndex.RebuildIndexes(0, end, inserted, updated);
+  EXPECT_EQ(IndexRows(alfa.database), GetParam().rows);
+  EXPECT_EQ(inserted, GetParam().inserted);
+  EXPECT_EQ(updated, GetParam().updated);
+}
+
+// An index row of a resource booking that no longer exists: no walk reaches it.
+void AddRowOfAGoneResourceBooking(BookingIndexStep& t) {
+  const auto index = t.alfa.database.Factory<TTableEMBookingIndex>();
+  index->Append();
+  Set(*index, u"ResourceOwnerRecId", Variant::Integer(1));
+  Set(*index, u"IndexBookingType", Variant::Integer(1));
+  Set(*index, u"ResourceBookingRecId", Variant::Integer(77));
+  Set(*index, u"DateIndex", Variant::Date(January(20)));
+  index->Post();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookingIndexRebuild,
+    ::testing::Values(
+        RebuildCase{"a shortened resource booking loses the days it no longer covers, other "
+                    "bookings keep theirs",
+                    [](BookingIndexRebuild& t) {
+                      AddRowOfAGoneResourceBooking(t);
+                      t.Change(IDTABLEEMRESOURCEBOOKING, 0, Variant::Integer(1), u"DateTo",
+                               Variant::Date(January(10)));
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/0 B1(1) 0   10.01 00:00 0 H1",
+                     u"1/0 B1(1) 0   11.01 00:00 0 H1", u"1/0 B1(1) 0   12.01 00:00 0 H1",
+                     u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+                     u"2/0 B3(3) 0   11.01 14:00 0 H2", u"1/1 (0) 77   20.01 00:00 0 "},
+                    0,
+                    4},
+        RebuildCase{"a shortened hotel booking loses its last day",
+                    [](BookingIndexRebuild& t) {
+                      t.Change(IDTABLEEMBOOKING, 1, Variant::Str(u"B1"), u"DateTo",
+                               Variant::Date(January(11)));
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+                     u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+                     u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+                     u"2/0 B3(3) 0   11.01 14:00 0 H2"},
+                    0,
+                    4},
+        RebuildCase{"a changed count reaches every row of the resource booking",
+                    [](BookingIndexRebuild& t) {
+                      t.Change(IDTABLEEMRESOURCEBOOKING, 0, Variant::Integer(1),
+                               u"NumberOfResourcesReserved", Variant::Integer(4));
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 4 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 4 H1",
+                     u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+                     u"1/0 B1(1) 0   12.01 00:00 0 H1", u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2",
+                     u"2/0 B3(3) 0   10.01 14:00 0 H2", u"2/0 B3(3) 0   11.01 14:00 0 H2"},
+                    0,
+                    4},
+        RebuildCase{"a period turned back to front keeps no row and counts as an update",
+                    [](BookingIndexRebuild& t) {
+                      t.Change(IDTABLEEMRESOURCEBOOKING, 0, Variant::Integer(2), u"DateTo",
+                               Variant::Date(January(4)));
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+                     u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+                     u"1/0 B1(1) 0   12.01 00:00 0 H1", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+                     u"2/0 B3(3) 0   11.01 14:00 0 H2"},
+                    0,
+                    4}),
+    [](const ::testing::TestParamInfo<RebuildCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
+
+// A tick answering false ends the first hotel's resource-booking pass at once; its hotel
+// bookings are still walked and written, and what was written is kept.
+TEST_F(BookingIndexStep, ATickAnsweringFalseEndsOnlyThatPass) {
+  TBookingIndexUtils bookingIndex;
+  int ticks = 0;
+  std::vector<String> told;
+  bookingIndex.OnTick = [&](const String& text, bool finishTheRun) {
+    if (!finishTheRun) told.push_back(text);
+    return finishTheRun || ++ticks != 1;
+  };
+  bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max());
+  EXPECT_EQ(
+      IndexRows(alfa.database),
+      (std::vector<String>{u"1/1 B1(0) 1 OLD  10.01 00:00 9 ", u"1/0 B1(1) 0   10.01 00:00 0 H1",
+                           u"1/0 B1(1) 0   11.01 00:00 0 H1", u"1/0 B1(1) 0   12.01 00:00 0 H1",
+                           u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+                           u"2/0 B3(3) 0   11.01 14:00 0 H2"}));
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(told[0].rfind(u"B1 ", 0), 0u) << ToUtf8(told[0]);
+}
+
+std::vector<String> Sorted(std::vector<String> rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// The rows of one record are those the whole build makes for it.
+TEST_F(BookingIndexStep, TheRecordFormsIndexAsTheWholeBuildDoes) {
+  TBookingIndexUtils bookingIndex(alfa.database);
+  {
+    const auto index = alfa.database.Factory<TTableEMBookingIndex>();
+    index->First();
+    while (!index->Eof()) index->Delete();
+  }
+  bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max());
+  const std::vector<String> built = Sorted(IndexRows(alfa.database));
+  const auto index = alfa.database.Factory<TTableEMBookingIndex>();
+  index->First();
+  while (!index->Eof()) index->Delete();
+
+  const auto resourceBookings = alfa.database.Factory<TTableEMResourceBooking>();
+  int32_t inserted = 0;
+  for (resourceBookings->First(); !resourceBookings->Eof(); resourceBookings->Next()) {
+    inserted += bookingIndex.InsertUpdateIndex(*resourceBookings->Obj());
+  }
+  const auto bookings = alfa.database.Factory<TTableEMBooking>();
+  bookings->SetBoolProp(tbpDoNotCalcFields, true);
+  for (bookings->First(); !bookings->Eof(); bookings->Next()) {
+    if (bookings->Obj()->BookingType()->GetAsInteger() != 3) continue;  // hotel bookings only
+    inserted += bookingIndex.InsertUpdateIndex(*bookings->Obj());
+  }
+  EXPECT_EQ(Sorted(IndexRows(alfa.database)), built);
+  EXPECT_EQ(inserted, static_cast<int32_t>(built.size()));
+}
+
+TEST_F(BookingIndexStep, TheDeletesTakeOnlyTheirOwnRows) {
+  const struct {
+    const char* name;
+    std::function<void(TBookingIndexUtils&)> remove;
+    std::vector<String> left;
+  } cases[] = {
+      {"a booking's own rows; its resource bookings' rows stay",
+       [](TBookingIndexUtils& utils) { utils.DeleteBookingIndexes(u"B1"); },
+       {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+        u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+        u"2/0 B3(3) 0   11.01 14:00 0 H2"}},
+      {"every row of one resource booking",
+       [](TBookingIndexUtils& utils) { utils.DeleteResourceBookingIndexes(1); },
+       {u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+        u"1/0 B1(1) 0   12.01 00:00 0 H1", u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2",
+        u"2/0 B3(3) 0   10.01 14:00 0 H2", u"2/0 B3(3) 0   11.01 14:00 0 H2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBookingIndexUtils bookingIndex;
+    bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max());
+    c.remove(bookingIndex);
+    EXPECT_EQ(Sorted(IndexRows(alfa.database)), Sorted(c.left));
+  }
+  EXPECT_FALSE(TBookingIndexUtils::IndexExists());
 }
 
 TEST(BookingIndexStepFailure, ATableItCannotOpenStopsTheCompanyWithTheIndexOff) {

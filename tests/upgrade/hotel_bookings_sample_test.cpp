@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "companydb/default_database.h"
@@ -17,6 +18,7 @@
 #include "records/definitions/generated/em_records.h"
 #include "tables/em/booking_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/resource_group_tables.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -42,7 +44,8 @@ String DateBytes(TDateTime value) {
 // Step 286: one row a day for HB1's group booking (7831), its room (7832) and the booking itself
 // from 10 January 14:00 (the 10th and the 11th; the 12th at 14:00 is after 12:00), and for HB2's
 // group booking (7833) and HB2 from 10 January 00:00 to 11 January 00:00 (both days), and for
-// the course owner's resource booking (7834) on 1 March.
+// the course owner's resource booking (7834) on 1 March; the reversed resource booking (7835)
+// gets none.
 std::vector<Fields> IndexRowsOfStep286() {
   const TDateTime stay = EncodeDate(2016, 1, 10) + 14.0 / 24, night = EncodeDate(2016, 1, 10);
   std::vector<Fields> rows;
@@ -55,6 +58,7 @@ std::vector<Fields> IndexRowsOfStep286() {
   }
   // The course owner's resource booking of 1 March 00:00: every owner is walked.
   rows.push_back({{u"ResourceOwnerRecId", u"7803"},
+                  {u"BookingRecID", u"-1"},  // CRS1 names no booking
                   {u"ResourceBookingRecId", u"7834"},
                   {u"DateIndex", DateBytes(EncodeDate(2016, 3, 1))}});
   for (int day = 0; day < 2; ++day) {  // the bookings' own rows, after the more particular ones
@@ -65,7 +69,12 @@ std::vector<Fields> IndexRowsOfStep286() {
 }
 
 const bool kBookingIndex = RegisterExpectedChanges({
-    {.table = u"EMBINDEX", .added = IndexRowsOfStep286(), .steps = {286}},
+    {.table = u"EMBINDEX",
+     .added = IndexRowsOfStep286(),
+     // The room's day of 12 January from a longer stay; nothing of 7835, which ends before
+     // it starts.
+     .removed = {{{u"RecordId", u"7836"}}},
+     .steps = {286}},
 });
 
 // "ok" for a consistent booking, else its findings.
@@ -136,6 +145,33 @@ TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows)
   EXPECT_EQ(allocated(), 0) << "its one link";
   EXPECT_EQ(prices(), std::vector<String>{u"7831/7851"});
   EXPECT_FALSE(resourceBookings->GotoRecord(7831));
+}
+
+// The master group with its two links and a booking type of each kind come through the upgrade
+// as they were (no step registers them) and read through their classes.
+TEST(HotelBookingsSample, TheMasterGroupAndTheBookingTypesReadThroughTheirClasses) {
+  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TvqDefaultDatabase company;
+  ConnectToCompany(company, upgraded, u"FORN");
+  const auto rows = [&](auto table, std::initializer_list<const char16_t*> fields) {
+    std::vector<String> result;
+    for (table->First(); !table->Eof(); table->Next()) {
+      String row;
+      for (const char16_t* field : fields) {
+        row += (row.empty() ? u"" : u" ") + table->vqFieldByName(field)->GetAsString();
+      }
+      result.push_back(row);
+    }
+    return result;
+  };
+  EXPECT_EQ(rows(company.Factory<TTableEMMasterGroup>(),
+                 {u"GroupId", u"Description", u"Color", u"OwnerRecordId"}),
+            std::vector<String>{u"ALLT Öll herbergi 255 7801"});
+  EXPECT_EQ(rows(company.Factory<TTableEMMasterGroupLinks>(),
+                 {u"MasterResourceGroupRecId", u"ResourceGroupRecId"}),
+            (std::vector<String>{u"7820 7821", u"7820 7822"}));
+  EXPECT_EQ(rows(company.Factory<TTableEMBookingType>(), {u"Code", u"BookingType"}),
+            (std::vector<String>{u"NAM 1", u"VID 2", u"GIST 3", u"RAD 4", u"VERK 5"}));
 }
 
 TEST(HotelBookingsSample, TheOtherBookingsReadTheirFiguresAndTheSeminarGoesWithItsRows) {

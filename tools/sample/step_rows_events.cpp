@@ -1,9 +1,11 @@
 // The hotel bookings of the old company, for the booking-index step and the booking check that
-// reads what it built: two hotels, a room type with a room option selection at the first, a
+// reads what it built: two hotels, room types DBL and SGL of the first linked under one master
+// group, with a room option selection of DBL, a booking type of each kind, a
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
 // booking and allocated room, its room 101 and two price rows (the group booking's own and its
 // hotel-room booking's), and a booking whose reserved count (5) disagrees with its one group
-// booking of 2 rooms; a course owner with a resource booking. Bookings of the
+// booking of 2 rooms; a course owner with a resource booking; a resource booking whose period
+// ends before it starts; an index row of a day the room's stay no longer covers. Bookings of the
 // other types, which the booking index leaves out: a
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
@@ -25,10 +27,12 @@ constexpr int32_t kHotel = 7801;
 constexpr int32_t kSecondHotel = 7802;
 constexpr int32_t kCourseOwner = 7803;
 constexpr int32_t kRoomOption = 7811;
+constexpr int32_t kMasterGroup = 7820;
 constexpr int32_t kStayGroup = 7831;
 constexpr int32_t kStayRoom = 7832;
 constexpr int32_t kWrongGroup = 7833;
 constexpr int32_t kCourseResource = 7834;
+constexpr int32_t kReversedResource = 7835;
 constexpr int32_t kStayRoomBooking = 7851;
 
 const TDateTime kStayFrom = EncodeDate(2016, 1, 10) + 14.0 / 24;
@@ -193,12 +197,44 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"EMRGOWN") {
     Hotels(rows);
   } else if (tableName == u"EMRGROUP") {
-    SampleRecord group(SampleTable(u"EMRGROUP"));
-    rows.push_back(group.Integer(u"RecordId", 7821)
-                       .Text(u"GroupId", u"DBL")
+    for (const auto& [id, code] : {std::pair{7821, u"DBL"}, std::pair{7822, u"SGL"}}) {
+      SampleRecord group(SampleTable(u"EMRGROUP"));
+      rows.push_back(group.Integer(u"RecordId", id)
+                         .Text(u"GroupId", code)
+                         .Integer(u"OwnerRecordId", kHotel)
+                         .Integer(u"ResourceType", 1)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMMGROUP") {
+    SampleRecord master(SampleTable(u"EMMGROUP"));
+    rows.push_back(master.Integer(u"RecordId", kMasterGroup)
+                       .Text(u"GroupId", u"ALLT")
+                       .Text(u"Description", u"Öll herbergi")
+                       .Integer(u"Color", 255)
+                       .Flag(u"Owned", true)
                        .Integer(u"OwnerRecordId", kHotel)
-                       .Integer(u"ResourceType", 1)
                        .Bytes());
+  } else if (tableName == u"EMMLINK") {
+    for (const auto& [id, group] : {std::pair{7813, 7821}, std::pair{7814, 7822}}) {
+      SampleRecord link(SampleTable(u"EMMLINK"));
+      rows.push_back(link.Integer(u"RecordId", id)
+                         .Integer(u"MasterResourceGroupRecId", kMasterGroup)
+                         .Integer(u"ResourceGroupRecId", group)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMBOTYPE") {
+    // One booking type of each kind, seminar to job request.
+    for (const auto& [id, code, kind] :
+         {std::tuple{7815, u"NAM", 1}, std::tuple{7816, u"VID", 2}, std::tuple{7817, u"GIST", 3},
+          std::tuple{7818, u"RAD", 4}, std::tuple{7819, u"VERK", 5}}) {
+      SampleRecord type(SampleTable(u"EMBOTYPE"));
+      rows.push_back(type.Integer(u"RecordId", id)
+                         .Text(u"Code", code)
+                         .Text(u"Description", u"Tegund " + String(code))
+                         .Integer(u"BookingType", kind)
+                         .Flag(u"UseParticipants", kind != 3)
+                         .Bytes());
+    }
   } else if (tableName == u"EMHROPSE") {
     SampleRecord option(SampleTable(u"EMHROPSE"));
     rows.push_back(option.Integer(u"RecordId", kRoomOption)
@@ -218,6 +254,26 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     // number names no booking, so that no booking's figures read it.
     ResourceBooking(rows, kCourseResource, u"CRS1", u"", EncodeDate(2016, 3, 1),
                     EncodeDate(2016, 3, 1), 1, -1, 0, kCourseOwner, u"SAL");
+    // A period whose end comes before its start: the index makes no day of it.
+    ResourceBooking(rows, kReversedResource, u"RV1", u"", EncodeDate(2016, 2, 20),
+                    EncodeDate(2016, 2, 18), 1, -1, 0);
+  } else if (tableName == u"EMBINDEX") {
+    // A day of the room's booking from a build when its stay was a night longer.
+    SampleRecord stale(SampleTable(u"EMBINDEX"));
+    rows.push_back(stale.Integer(u"RecordId", 7836)
+                       .Integer(u"ResourceOwnerRecId", kHotel)
+                       .Integer(u"IndexBookingType", 1)
+                       .Text(u"BookingNumber", u"HB1")
+                       .Integer(u"BookingRecID", 7841)
+                       .Integer(u"ResourceBookingRecId", kStayRoom)
+                       .Text(u"GroupId", u"DBL")
+                       .Text(u"ResourceCode", u"101")
+                       .Float(u"DateFrom", kStayFrom)
+                       .Float(u"DateTo", kStayTo + 1)
+                       .Float(u"DateIndex", kStayFrom + 2)
+                       .Integer(u"Reserved", 0)
+                       .Text(u"ResourceOwnerNumber", u"H1")
+                       .Bytes());
   } else if (tableName == u"EMHRBOOK") {
     RoomBooking(rows, kStayRoomBooking, kStayGroup, 1, kStayFrom, kStayTo);
     RoomBooking(rows, 7852, kWrongGroup, 2, kWrongFrom, kWrongTo);
