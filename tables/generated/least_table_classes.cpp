@@ -49,8 +49,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableORGrantPostedPaymentLine", IDTABLEORGRANTPOSTEDPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPostedPaymentLine>},
     {u"_TTablePrFishingTrPp", IDTABLEPRFISHINGTRPP, u"COMPANY", true, u"PRFishingTrPpObject", &NewTable<TTablePrFishingTrPp>},
     {u"_TTablePrCrewPp", IDTABLEPRCREWPP, u"COMPANY", true, u"PRCrewPpObject", &NewTable<TTablePrCrewPp>},
-    {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES, u"COMPANY", true, u"PRCatchDivPercentagesObject", &NewTable<TTablePrCatchDivPercentages>},
-    {u"_TTablePrCatchDivision", IDTABLEPRCATCHDIVISION, u"COMPANY", true, u"PRCatchDivisionObject", &NewTable<TTablePrCatchDivision>},
     {u"_TTableORJournalHead", IDTABLEORJOURNALHEAD, u"COMPANY", true, u"ORJournalHeadObject", &NewTable<TTableORJournalHead>},
     {u"_TTableORGraduation", IDTABLEORGRADUA, u"COMPANY", true, u"ORGraduationObject", &NewTable<TTableORGraduation>},
     {u"_TTableORInstitution", IDTABLEORINSTIT, u"COMPANY", true, u"ORInstitutionObject", &NewTable<TTableORInstitution>},

@@ -15,10 +15,10 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/pr_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/pr/catch_division_tables.h"
 #include "tables/pr/crew_tables.h"
 #include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/pr/fishing_trip_detail_link.h"
-#include "tables/pr/generated/least_tables.h"
 #include "tables/pr/reported_field_checks.h"
 
 namespace brennic {
@@ -74,7 +74,8 @@ TTablePrFishingTrips::TTablePrFishingTrips() { SetUpCompanyTable(*this, IDTABLEP
 TTablePrFishingTrips::~TTablePrFishingTrips() {
   if (fCrew != nullptr) fCrew->LinkMaster(nullptr);
   if (fCosts != nullptr) fCosts->LinkMaster(nullptr);
-  fCatchDivisions = nullptr;  // its link, if any, is let go with the detail list
+  // A division does not follow the trip's scrolls, so it is not in the detail list.
+  if (fCatchDivisions != nullptr) fCatchDivisions->LinkMaster(nullptr);
 }
 
 bool TTablePrFishingTrips::EditAllowed() const {

@@ -15,6 +15,7 @@
 namespace brennic {
 
 class PRFishingTripsObject;
+class TTablePrCatchDivision;
 class TTablePrCrew;
 class TTablePrFishingTripCost;
 
@@ -33,9 +34,11 @@ class TTablePrFishingTrips : public TvqTable {
 
   // Each stores (null: clears) the reference to the linked detail of its kind.
   void LinkCrewLineDetail(TTablePrCrew* tableDetails) { fCrew = tableDetails; }
-  void LinkCatchDivisionLineDetail(TvqTable* tableDetails) { fCatchDivisions = tableDetails; }
+  void LinkCatchDivisionLineDetail(TTablePrCatchDivision* tableDetails) {
+    fCatchDivisions = tableDetails;
+  }
   void LinkFishingTripCost(TTablePrFishingTripCost* tableDetails) { fCosts = tableDetails; }
-  TvqTable* LinkedCatchDivisions() const { return fCatchDivisions; }
+  TTablePrCatchDivision* LinkedCatchDivisions() const { return fCatchDivisions; }
   // The hand-linked details follow the trip through this list.
   TDetailLinks& DetailLinks() { return fDetailLinks; }
   TController* FishingTripController() const { return fFishingTripController.get(); }
@@ -60,7 +63,7 @@ class TTablePrFishingTrips : public TvqTable {
 
   PRFishingTripsObject* fObj = nullptr;
   TTablePrCrew* fCrew = nullptr;
-  TvqTable* fCatchDivisions = nullptr;
+  TTablePrCatchDivision* fCatchDivisions = nullptr;
   TTablePrFishingTripCost* fCosts = nullptr;
   TDetailLinks fDetailLinks{*this};
   std::unique_ptr<TController> fFishingTripController;

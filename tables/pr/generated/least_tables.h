@@ -32,20 +32,4 @@ class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
   String ClassName() const override { return u"_TTablePrCrewPp"; }
 };
 
-class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObject> {
- public:
-  TTablePrCatchDivPercentages() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVPERCENTAGES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
-};
-
-class TTablePrCatchDivision : public TBoundTable<PRCatchDivisionObject> {
- public:
-  TTablePrCatchDivision() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVISION) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCatchDivision"; }
-};
-
 }  // namespace brennic
