@@ -45,6 +45,7 @@
 #include "tables/pr/pension_union_tables.h"
 #include "tables/pr/tax_card_tables.h"
 #include "tables/pr/catch_division_tables.h"
+#include "tables/pr/catch_landing_tables.h"
 #include "tables/pr/catch_table.h"
 #include "tables/pr/crew_tables.h"
 #include "tables/pr/fishermen_rank_tables.h"
@@ -707,6 +708,9 @@ void RegisterTableClasses() {
       {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES,
        &NewTable<TTablePrCatchDivPercentages>},
       {u"_TTablePrCatch", IDTABLEPRCATCH, &NewTable<TTablePrCatch>},
+      // Catch landings and their lines.
+      {u"_TTablePrCatchHead", IDTABLEPRCATCHHEAD, &NewTable<TTablePrCatchHead>},
+      {u"_TTablePrCatchLine", IDTABLEPRCATCHLINE, &NewTable<TTablePrCatchLine>},
       // File links, their folders and content, and picture links.
       {u"_TTableGeFileLink", IDTABLEGEFILELINKS, &NewTable<TTableGeFileLink>},
       {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &NewTable<TTableGeFilePath>},
