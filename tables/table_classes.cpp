@@ -48,6 +48,7 @@
 #include "tables/pr/catch_landing_tables.h"
 #include "tables/pr/catch_table.h"
 #include "tables/pr/crew_tables.h"
+#include "tables/pr/fishing_prepayment_table.h"
 #include "tables/pr/fishermen_rank_tables.h"
 #include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/system/country_table.h"
@@ -703,6 +704,9 @@ void RegisterTableClasses() {
       {u"_TTablePrFishingTripCost", IDTABLEPRFISHINGTRIPCOST, &NewTable<TTablePrFishingTripCost>},
       {u"_TTablePrCrew", IDTABLEPRCREW, &NewTable<TTablePrCrew>},
       {u"_TTablePrCrewData", IDTABLEPRCREWDAT, &NewTable<TTablePrCrewData>},
+      // Fishing prepayments and their crews.
+      {u"_TTablePrFishingTrPp", IDTABLEPRFISHINGTRPP, &NewTable<TTablePrFishingTrPp>},
+      {u"_TTablePrCrewPp", IDTABLEPRCREWPP, &NewTable<TTablePrCrewPp>},
       // Catch divisions with their catches and wage-scale percentage rows.
       {u"_TTablePrCatchDivision", IDTABLEPRCATCHDIVISION, &NewTable<TTablePrCatchDivision>},
       {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES,

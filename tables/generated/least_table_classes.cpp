@@ -47,8 +47,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMInvoices", IDTABLEEMINVOICES, u"COMPANY", true, u"EMInvoiceHeadObject", &NewTable<TTableEMInvoices>},
     {u"_TTableORGrantPaymentLine", IDTABLEORGRANTPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPaymentLine>},
     {u"_TTableORGrantPostedPaymentLine", IDTABLEORGRANTPOSTEDPAYMENTLINE, u"COMPANY", true, u"ORGrantPaymentLineObject", &NewTable<TTableORGrantPostedPaymentLine>},
-    {u"_TTablePrFishingTrPp", IDTABLEPRFISHINGTRPP, u"COMPANY", true, u"PRFishingTrPpObject", &NewTable<TTablePrFishingTrPp>},
-    {u"_TTablePrCrewPp", IDTABLEPRCREWPP, u"COMPANY", true, u"PRCrewPpObject", &NewTable<TTablePrCrewPp>},
     {u"_TTableORJournalHead", IDTABLEORJOURNALHEAD, u"COMPANY", true, u"ORJournalHeadObject", &NewTable<TTableORJournalHead>},
     {u"_TTableORGraduation", IDTABLEORGRADUA, u"COMPANY", true, u"ORGraduationObject", &NewTable<TTableORGraduation>},
     {u"_TTableORInstitution", IDTABLEORINSTIT, u"COMPANY", true, u"ORInstitutionObject", &NewTable<TTableORInstitution>},

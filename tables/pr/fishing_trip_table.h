@@ -11,6 +11,7 @@
 
 #include "db/table/table.h"
 #include "records/base/detail_link.h"
+#include "tables/pr/fishing_period_rules.h"
 
 namespace brennic {
 
@@ -58,7 +59,7 @@ class TTablePrFishingTrips : public TvqTable {
   String ClassName() const override { return u"_TTablePrFishingTrips"; }
 
  private:
-  void DeleteDetailRows(TvqTable* linked, TvqTable* (*create)(), int32_t recordId);
+  TFishingPeriodFields Period() const;
   void LiftLandingDates();
 
   PRFishingTripsObject* fObj = nullptr;
@@ -68,8 +69,6 @@ class TTablePrFishingTrips : public TvqTable {
   TDetailLinks fDetailLinks{*this};
   std::unique_ptr<TController> fFishingTripController;
   TvqField* fLandingHarbourName = nullptr;
-  TvqField* fFishingMethodDescription = nullptr;
-  TvqField* fFishingDaysCount = nullptr;
 };
 
 }  // namespace brennic

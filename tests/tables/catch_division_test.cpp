@@ -391,5 +391,42 @@ TEST_F(CatchDivisions, ADeletedTripTakesItsDivisionsWithTheirCatchesAndPercentag
   }
 }
 
+// The catches hook the division's scrolls; a division registers with its trip but is ranged only
+// when asked.
+TEST_F(CatchDivisions, CatchesFollowTheirDivisionsScrollsAndADivisionWaitsToBeRangedOnItsTrip) {
+  const int32_t trip = AddTrip(false);
+  const int32_t first = AddFullDivision(trip);
+  const int32_t second = AddDivision(trip, 1, 1);
+  AddPlainRow(IDTABLEPRCATCH, {{u"CatchDivisionID", I(second)}, {u"FishType", S(u"ÞOR")}});
+  const int32_t otherTrip = AddTrip(false);
+  AddDivision(otherTrip, 1, 1);
+  auto trips = TripOn(trip);
+  auto divisions = Open<TTablePrCatchDivision>();
+  int ownScrolls = 0;
+  divisions->InternalAfterScroll = [&ownScrolls](TvqTable&) { ++ownScrolls; };
+  divisions->LinkMaster(trips.get());
+  EXPECT_EQ(trips->LinkedCatchDivisions(), divisions.get());
+  auto catches = Open<TTablePrCatch>();
+  catches->LinkMaster(divisions.get(), trip);
+  divisions->SetIndexNumber(0);
+  ASSERT_TRUE(divisions->Findkey({I(first)}));
+  divisions->First();
+  EXPECT_EQ(catches->Obj()->CatchDivisionID()->GetAsInteger(), first);
+  divisions->Next();
+  ASSERT_EQ(divisions->Obj()->RecordId()->GetAsInteger(), second);
+  EXPECT_EQ(catches->Obj()->CatchDivisionID()->GetAsInteger(), second);
+  EXPECT_GT(ownScrolls, 0) << "the division's own handler still runs";
+
+  // The trip's scrolls move no division until it is ranged.
+  trips->SetIndexNumber(0);
+  ASSERT_TRUE(trips->Findkey({I(otherTrip)}));
+  EXPECT_EQ(divisions->Obj()->RecordId()->GetAsInteger(), second);
+  divisions->AfterMasterScroll(*trips);
+  EXPECT_EQ(divisions->Obj()->FishingTripID()->GetAsInteger(), otherTrip);
+  catches->LinkMaster(nullptr, trip);
+  divisions->LinkMaster(nullptr);
+  EXPECT_EQ(trips->LinkedCatchDivisions(), nullptr);
+}
+
 }  // namespace
 }  // namespace brennic::test

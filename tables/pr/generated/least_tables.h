@@ -16,20 +16,4 @@ class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentOb
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
 };
 
-class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
- public:
-  TTablePrFishingTrPp() : TBoundTable(u"COMPANY", IDTABLEPRFISHINGTRPP) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrFishingTrPp"; }
-};
-
-class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
- public:
-  TTablePrCrewPp() : TBoundTable(u"COMPANY", IDTABLEPRCREWPP) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCrewPp"; }
-};
-
 }  // namespace brennic
