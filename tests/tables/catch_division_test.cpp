@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "companydb/generated/pr_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/messages.h"
@@ -426,6 +427,10 @@ TEST_F(CatchDivisions, CatchesFollowTheirDivisionsScrollsAndADivisionWaitsToBeRa
   catches->LinkMaster(nullptr, trip);
   divisions->LinkMaster(nullptr);
   EXPECT_EQ(trips->LinkedCatchDivisions(), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePrCatch*>(&tables::PrCatchTable(*database)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePrCatchDivPercentages*>(
+                &tables::PRCatchDivPercentagesTable(*database)),
+            nullptr);
 }
 
 }  // namespace

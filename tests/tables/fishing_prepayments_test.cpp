@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "companydb/generated/pr_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/messages.h"
@@ -120,6 +121,8 @@ TEST_F(FishingPrepayments, ANewPrepaymentTakesTheNextNumberAndItsNameFromThePayr
   prepayments->Obj()->DateFrom()->SetAsInteger(PpDay(3, 5));
   EXPECT_EQ(prepayments->Obj()->DateTo()->GetAsInteger(), PpDay(3, 6));
   prepayments->Cancel();
+  EXPECT_NE(dynamic_cast<TTablePrFishingTrPp*>(&tables::PrFishingPrepayTable(*database)), nullptr);
+  EXPECT_NE(dynamic_cast<TTablePrCrewPp*>(&tables::PrCrewPpTable(*database)), nullptr);
 }
 
 struct PrepaymentCheckCase {
