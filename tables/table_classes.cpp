@@ -47,7 +47,11 @@
 #include "tables/pr/pay_settings_tables.h"
 #include "tables/pr/pension_union_tables.h"
 #include "tables/pr/tax_card_tables.h"
+#include "tables/pr/catch_division_tables.h"
+#include "tables/pr/catch_landing_tables.h"
+#include "tables/pr/catch_table.h"
 #include "tables/pr/crew_tables.h"
+#include "tables/pr/fishing_prepayment_table.h"
 #include "tables/pr/fishermen_rank_tables.h"
 #include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/system/country_table.h"
@@ -741,6 +745,17 @@ void RegisterTableClasses() {
       {u"_TTablePrFishingTripCost", IDTABLEPRFISHINGTRIPCOST, &NewTable<TTablePrFishingTripCost>},
       {u"_TTablePrCrew", IDTABLEPRCREW, &NewTable<TTablePrCrew>},
       {u"_TTablePrCrewData", IDTABLEPRCREWDAT, &NewTable<TTablePrCrewData>},
+      // Fishing prepayments and their crews.
+      {u"_TTablePrFishingTrPp", IDTABLEPRFISHINGTRPP, &NewTable<TTablePrFishingTrPp>},
+      {u"_TTablePrCrewPp", IDTABLEPRCREWPP, &NewTable<TTablePrCrewPp>},
+      // Catch divisions with their catches and wage-scale percentage rows.
+      {u"_TTablePrCatchDivision", IDTABLEPRCATCHDIVISION, &NewTable<TTablePrCatchDivision>},
+      {u"_TTablePrCatchDivPercentages", IDTABLEPRCATCHDIVPERCENTAGES,
+       &NewTable<TTablePrCatchDivPercentages>},
+      {u"_TTablePrCatch", IDTABLEPRCATCH, &NewTable<TTablePrCatch>},
+      // Catch landings and their lines.
+      {u"_TTablePrCatchHead", IDTABLEPRCATCHHEAD, &NewTable<TTablePrCatchHead>},
+      {u"_TTablePrCatchLine", IDTABLEPRCATCHLINE, &NewTable<TTablePrCatchLine>},
       // File links, their folders and content, and picture links.
       {u"_TTableGeFileLink", IDTABLEGEFILELINKS, &NewTable<TTableGeFileLink>},
       {u"_TTableGeFilePath", IDTABLEGEFILEPATHS, &NewTable<TTableGeFilePath>},

@@ -12,14 +12,14 @@
 
 namespace brennic {
 
-void StepBackFishingTripNumber(TvqDefaultDatabase& company, int32_t tripNumber) {
+void StepBackFishingNumber(TvqDefaultDatabase& company, int32_t counter, int32_t number) {
   TvqTable& table = tables::GeControlNumbersTable(company);
-  const SettingKey key = KeyOf(GetGeCtrlNumberKey(kCtrlCurrentFishingTripNumber));
+  const SettingKey key = KeyOf(GetGeCtrlNumberKey(counter));
   if (!FindSettingRow(table, key)) return;
-  EditLockedRow(table, key, [tripNumber](TvqTable& row) {
-    TvqField& number = SettingField(row, u"Number");
-    if (number.GetAsInteger() != tripNumber) return false;
-    number.SetAsInteger(std::max(0, tripNumber - 1));
+  EditLockedRow(table, key, [number](TvqTable& row) {
+    TvqField& field = SettingField(row, u"Number");
+    if (field.GetAsInteger() != number) return false;
+    field.SetAsInteger(std::max(0, number - 1));
     return true;
   });
 }

@@ -11,10 +11,12 @@
 
 #include "db/table/table.h"
 #include "records/base/detail_link.h"
+#include "tables/pr/fishing_period_rules.h"
 
 namespace brennic {
 
 class PRFishingTripsObject;
+class TTablePrCatchDivision;
 class TTablePrCrew;
 class TTablePrFishingTripCost;
 
@@ -33,9 +35,11 @@ class TTablePrFishingTrips : public TvqTable {
 
   // Each stores (null: clears) the reference to the linked detail of its kind.
   void LinkCrewLineDetail(TTablePrCrew* tableDetails) { fCrew = tableDetails; }
-  void LinkCatchDivisionLineDetail(TvqTable* tableDetails) { fCatchDivisions = tableDetails; }
+  void LinkCatchDivisionLineDetail(TTablePrCatchDivision* tableDetails) {
+    fCatchDivisions = tableDetails;
+  }
   void LinkFishingTripCost(TTablePrFishingTripCost* tableDetails) { fCosts = tableDetails; }
-  TvqTable* LinkedCatchDivisions() const { return fCatchDivisions; }
+  TTablePrCatchDivision* LinkedCatchDivisions() const { return fCatchDivisions; }
   // The hand-linked details follow the trip through this list.
   TDetailLinks& DetailLinks() { return fDetailLinks; }
   TController* FishingTripController() const { return fFishingTripController.get(); }
@@ -55,18 +59,16 @@ class TTablePrFishingTrips : public TvqTable {
   String ClassName() const override { return u"_TTablePrFishingTrips"; }
 
  private:
-  void DeleteDetailRows(TvqTable* linked, TvqTable* (*create)(), int32_t recordId);
+  TFishingPeriodFields Period() const;
   void LiftLandingDates();
 
   PRFishingTripsObject* fObj = nullptr;
   TTablePrCrew* fCrew = nullptr;
-  TvqTable* fCatchDivisions = nullptr;
+  TTablePrCatchDivision* fCatchDivisions = nullptr;
   TTablePrFishingTripCost* fCosts = nullptr;
   TDetailLinks fDetailLinks{*this};
   std::unique_ptr<TController> fFishingTripController;
   TvqField* fLandingHarbourName = nullptr;
-  TvqField* fFishingMethodDescription = nullptr;
-  TvqField* fFishingDaysCount = nullptr;
 };
 
 }  // namespace brennic

@@ -19,6 +19,7 @@
 #include "tables/pr/crew_tables.h"
 #include "tables/pr/fishing_trip_cost_table.h"
 #include "tables/pr/fishing_trip_table.h"
+#include "tables/pr/catch_division_tables.h"
 #include "tables/pr/generated/least_tables.h"
 #include "tables/validation_refusal.h"
 
@@ -44,7 +45,8 @@ void PrintTo(const TripDetailCounts& c, std::ostream* os) {
 class FishingTrips : public PlannedTablesTest {
  protected:
   FishingTrips()
-      : PlannedTablesTest({u"PRFISTRP", u"PRCREW", u"PRCATDIV", u"PRFTCOST", u"PRSHIPS", u"SHIPS",
+      : PlannedTablesTest({u"PRFISTRP", u"PRCREW", u"PRCATDIV", u"PRCDVPCT", u"PRCATCH", u"PRFTCOST",
+                           u"PRSHIPS", u"SHIPS",
                            u"GEGROUPS", u"GECTRLN", u"GECTRLS", u"USERS"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
@@ -195,11 +197,11 @@ TEST_F(FishingTrips, ADeletedTripTakesItsDetailsAndStepsTheCounterBackWhenItWasT
     auto trips = Open<TTablePrFishingTrips>();
     auto crew = Open<TTablePrCrew>();
     auto costs = Open<TTablePrFishingTripCost>();
-    auto divisions = database->Factory(IDTABLEPRCATCHDIVISION, u"COMPANY");
+    auto divisions = Open<TTablePrCatchDivision>();
     if (c.detailsLinked) {
       crew->LinkMaster(trips.get());
       costs->LinkMaster(trips.get());
-      trips->LinkCatchDivisionLineDetail(divisions.get());
+      divisions->LinkMaster(trips.get());
     }
     trips->SetIndexNumber(0);
     ASSERT_TRUE(trips->Findkey({I(deleted)}));

@@ -30,6 +30,88 @@ void CrewRow(RecordImages& rows, const char16_t* employee, int32_t status) {
                      .Bytes());
 }
 
+// The catches behind the trip's division, and its landing's lines: 10 and 20 of cod at 100.
+constexpr double kSampleCatchQuantities[] = {10, 20};
+constexpr double kSampleCatchPrice = 100;
+
+void AppendCatchRows(const String& name, RecordImages& rows) {
+  const SampleTableDef& t = SampleTable(name);
+  if (name == u"PRCATDIV") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"RecordId", kSampleCatchDivisionId)
+                       .Integer(u"FishingTripID", kSampleFishingTripId)
+                       .Text(u"CustomerName", u"Fiskkaup")
+                       .Float(u"TotalQuantity", 30)
+                       .Float(u"TotalValue", 3000)
+                       .Float(u"DivisionValuePercent", 70)
+                       .Float(u"DivisionPercent", 30)
+                       .Float(u"DivisionSickPercent", 30)
+                       .Bytes());
+  } else if (name == u"PRCATCH") {
+    for (double quantity : kSampleCatchQuantities) {
+      rows.push_back(SampleRecord(t)
+                         .Integer(u"CatchDivisionID", kSampleCatchDivisionId)
+                         .Integer(u"FishingTripID", kSampleFishingTripId)
+                         .Date(u"LandingDate", 2024, 3, 9)
+                         .Text(u"FishType", u"TOR")
+                         .Float(u"Quantity", quantity)
+                         .Float(u"Price", kSampleCatchPrice)
+                         .Bytes());
+    }
+  } else if (name == u"PRCDVPCT") {
+    for (const char16_t* wageScale : {u"K1", u"K2"}) {
+      rows.push_back(SampleRecord(t)
+                         .Integer(u"FishingTripRecID", kSampleFishingTripId)
+                         .Integer(u"CatchDivisionRecID", kSampleCatchDivisionId)
+                         .Text(u"KaupskraId", wageScale)
+                         .Text(u"LsjLeid", u"L1")
+                         .Float(u"TotalQuantity", 30)
+                         .Text(u"TotalValue", u"3000")
+                         .Float(u"DivisionValuePercent", 70)
+                         .Float(u"DivisionPercent", 30)
+                         .Bytes());
+    }
+  } else if (name == u"PRFTCOST") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"FishingTripID", kSampleFishingTripId)
+                       .Text(u"CostGroup", u"OLIA")
+                       .Date(u"Date", 2024, 3, 9)
+                       .Float(u"Amount", 12000)
+                       .Bytes());
+  } else if (name == u"PRFISTPP") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"RecordId", kSampleFishingPrepaymentId)
+                       .Text(u"FishingPpNumber", u"1")
+                       .Text(u"Ship", u"1010")
+                       .Date(u"DateFrom", 2024, 3, 1)
+                       .Date(u"DateTo", 2024, 3, 11)
+                       .Text(u"FishingMethod", u"V1")
+                       .Date(u"PayDay", 2024, 3, 15)
+                       .Bytes());
+  } else if (name == u"PRCATCHH") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"RecordId", kSampleCatchLandingId)
+                       .Text(u"Ship", u"1010")
+                       .Date(u"DateOfCatch", 2024, 3, 9)
+                       .Text(u"LandingHarbour", u"H1")
+                       .Text(u"FishingMethod", u"V1")
+                       .Float(u"Value", 3000)
+                       .Bytes());
+  } else if (name == u"PRCATCHL") {
+    int32_t sequence = 0;
+    for (double quantity : kSampleCatchQuantities) {
+      rows.push_back(SampleRecord(t)
+                         .Integer(u"HeadId", kSampleCatchLandingId)
+                         .Integer(u"SequenceNumber", ++sequence)
+                         .Text(u"FishType", u"TOR")
+                         .Float(u"VolumeInKg", quantity)
+                         .Float(u"PriceOfKG", kSampleCatchPrice)
+                         .Float(u"Value", quantity * kSampleCatchPrice)
+                         .Bytes());
+    }
+  }
+}
+
 }  // namespace
 
 void AppendFishingRows(const String& name, RecordImages& rows) {
@@ -45,6 +127,7 @@ void AppendFishingRows(const String& name, RecordImages& rows) {
                        .Date(u"VacationEndDate", 2024, 3, 11)
                        .Text(u"LandingHarbour", u"H1")
                        .Text(u"FishingMethod", u"V1")
+                       .Flag(u"MultiPercentages", true)
                        .Bytes());
   } else if (name == u"PRSHIPS") {
     rows.push_back(SampleRecord(t)
@@ -76,6 +159,22 @@ void AppendFishingRows(const String& name, RecordImages& rows) {
   } else if (name == u"PRCREW") {
     CrewRow(rows, u"901", 0);
     CrewRow(rows, u"902", 2);
+  } else if (name == u"PRCREWPP") {
+    rows.push_back(SampleRecord(t)
+                       .Integer(u"FishingPpID", kSampleFishingPrepaymentId)
+                       .Text(u"Employee", StoredEmployee(u"901"))
+                       .Text(u"FishermenRank", u"H")
+                       .Date(u"DateFrom", 2024, 3, 1)
+                       .Date(u"DateTo", 2024, 3, 11)
+                       .Text(u"RegisteredDays", u"11")
+                       .Text(u"OtherDays", u"0")
+                       .Text(u"VideoDays", u"11")
+                       .Text(u"FoodDays", u"11")
+                       .Text(u"RefundFoodDays", u"11")
+                       .Text(u"SeamenDays", u"11")
+                       .Bytes());
+  } else {
+    AppendCatchRows(name, rows);
   }
 }
 
@@ -87,6 +186,11 @@ void AppendFishingCodeRows(const String& name, const InstallationPlan& plan, Rec
     rows.push_back(SampleRecord(SampleTable(name))
                        .Text(u"Code", u"H1")
                        .Text(u"Description", u"Reykjavik")
+                       .Bytes());
+  } else if (name == u"FISHTYPE") {
+    rows.push_back(SampleRecord(SampleTable(name))
+                       .Text(u"Code", u"TOR")
+                       .Text(u"Description", u"Thorskur")
                        .Bytes());
   } else if (name == u"FISHMETH") {
     rows.push_back(SampleRecord(SampleTable(name))

@@ -16,36 +16,4 @@ class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentOb
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
 };
 
-class TTablePrFishingTrPp : public TBoundTable<PRFishingTrPpObject> {
- public:
-  TTablePrFishingTrPp() : TBoundTable(u"COMPANY", IDTABLEPRFISHINGTRPP) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrFishingTrPp"; }
-};
-
-class TTablePrCrewPp : public TBoundTable<PRCrewPpObject> {
- public:
-  TTablePrCrewPp() : TBoundTable(u"COMPANY", IDTABLEPRCREWPP) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCrewPp"; }
-};
-
-class TTablePrCatchDivPercentages : public TBoundTable<PRCatchDivPercentagesObject> {
- public:
-  TTablePrCatchDivPercentages() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVPERCENTAGES) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCatchDivPercentages"; }
-};
-
-class TTablePrCatchDivision : public TBoundTable<PRCatchDivisionObject> {
- public:
-  TTablePrCatchDivision() : TBoundTable(u"COMPANY", IDTABLEPRCATCHDIVISION) {}
-
- protected:
-  String ClassName() const override { return u"_TTablePrCatchDivision"; }
-};
-
 }  // namespace brennic
