@@ -121,22 +121,6 @@ class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
   String ClassName() const override { return u"_TTableORPostedJournalLine"; }
 };
 
-class TTableORMeetingHead : public TBoundTable<ORMeetingHeadObject> {
- public:
-  TTableORMeetingHead() : TBoundTable(u"COMPANY", IDTABLEORMEETINGHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingHead"; }
-};
-
-class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
- public:
-  TTableORMeetingLine() : TBoundTable(u"COMPANY", IDTABLEORMEETINGLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingLine"; }
-};
-
 class TTableORGrantPaymentLine : public TBoundTable<ORGrantPaymentLineObject> {
  public:
   TTableORGrantPaymentLine() : TBoundTable(u"COMPANY", IDTABLEORGRANTPAYMENTLINE) {}
@@ -193,14 +177,6 @@ class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
   String ClassName() const override { return u"_TTableORMemberMovements"; }
 };
 
-class TTableORMeetingPerson : public TBoundTable<ORMeetingPersonObject> {
- public:
-  TTableORMeetingPerson() : TBoundTable(u"COMPANY", IDTABLEORMEETINGPERSON) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingPerson"; }
-};
-
 class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
  public:
   TTableIDBXMLHead() : TBoundTable(u"COMPANY", IDITABLESBIBXMLSKILAGREINARHEAD) {}
@@ -247,30 +223,6 @@ class TTableORMemberFeeSetup : public TBoundTable<ORMemberFeeSetupObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORMemberFeeSetup"; }
-};
-
-class TTableORElectionHead : public TBoundTable<ORElectionHeadObject> {
- public:
-  TTableORElectionHead() : TBoundTable(u"COMPANY", IDTABLEORELECTIONHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionHead"; }
-};
-
-class TTableORElectionBallot : public TBoundTable<ORElectionBallotObject> {
- public:
-  TTableORElectionBallot() : TBoundTable(u"COMPANY", IDTABLEORELECTIONBALLOT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionBallot"; }
-};
-
-class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
- public:
-  TTableORElectionVoter() : TBoundTable(u"COMPANY", IDTABLEORELECTIONVOTER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
 class TTableORMemberPointCalcRules : public TBoundTable<ORMemberPointCalcRulesObject> {
