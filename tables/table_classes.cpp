@@ -143,6 +143,7 @@
 #include "tables/ge/table_property_table.h"
 #include "tables/ge/task_tables.h"
 #include "tables/or/member_application_group_table.h"
+#include "tables/or/application_group_tables.h"
 #include "tables/or/election_tables.h"
 #include "tables/or/meeting_tables.h"
 #include "tables/so/so_head_tables.h"
@@ -648,6 +649,8 @@ void RegisterTableClasses() {
       {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, &NewTable<TTableCROldSalesHistory>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
        &NewTable<TTableORMemberApplicationGroup>},
+      {u"_TTableORApplicationSubGroups", IDTABLEORAPPLICATIONSUBGROUPS,
+       &NewTable<TTableORApplicationSubGroups>},
       {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, &NewTable<TTableORMeetingHead>},
       {u"_TTableORMeetingLine", IDTABLEORMEETINGLINE, &NewTable<TTableORMeetingLine>},
       {u"_TTableORMeetingPerson", IDTABLEORMEETINGPERSON, &NewTable<TTableORMeetingPerson>},

@@ -57,7 +57,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableIDBXMLHead", IDITABLESBIBXMLSKILAGREINARHEAD, u"COMPANY", true, u"XMLSkilagreinarHeadObject", &NewTable<TTableIDBXMLHead>},
     {u"_TTableORLotteryDraw", IDTABLEORLOTTERYDRAW, u"COMPANY", true, u"ORLTDrawObject", &NewTable<TTableORLotteryDraw>},
     {u"_TTableORFeeType", IDTABLEORFEETYPE, u"COMPANY", true, u"ORFeeTypeObject", &NewTable<TTableORFeeType>},
-    {u"_TTableORApplicationSubGroups", IDTABLEORAPPLICATIONSUBGROUPS, u"COMPANY", true, u"ORApplicationSubGroupsObject", &NewTable<TTableORApplicationSubGroups>},
     {u"_TTableORMemberFeeTrans", IDTABLEORMEMBERFEETRANS, u"COMPANY", true, u"ORMemberFeeTransObject", &NewTable<TTableORMemberFeeTrans>},
     {u"_TTableORMemberFeeSetup", IDTABLEORMEMBERFEESETUP, u"COMPANY", true, u"ORMemberFeeSetupObject", &NewTable<TTableORMemberFeeSetup>},
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},

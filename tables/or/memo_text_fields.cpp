@@ -48,13 +48,6 @@ std::vector<TChangedMemoText> TMemoTextFields::Changed() const {
   return changed;
 }
 
-bool TMemoTextFields::AnyModified() const {
-  for (TvqField* field : fFields) {
-    if (field != nullptr && field->Modified()) return true;
-  }
-  return false;
-}
-
 void TMemoTextFields::PostWithTexts(TvqDefaultDatabase& company, TvqDatabase& database,
                                     int32_t action, const std::function<void()>& post,
                                     const std::function<TMemoPlace(size_t)>& place) const {

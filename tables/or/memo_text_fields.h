@@ -68,8 +68,6 @@ class TMemoTextFields {
                      const std::function<TMemoPlace(size_t)>& place) const;
   TvqField* Field(size_t index) const { return index < fFields.size() ? fFields[index] : nullptr; }
   int32_t MiscId(size_t index) const { return fSpecs[index].miscId; }
-  // A change of a memo field counts as a change of the row.
-  bool AnyModified() const;
 
  private:
   void Load(TvqDefaultDatabase& company, size_t index, const TMemoPlace& place);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tools/sample/sample_variants.h"
+#include "tools/sample/step_rows.h"
 #include "upgrade/standard_menu_ids.h"
 #include "upgrade/steps/step_catalogue.h"
 #include "upgrade/upgraded_sample.h"

@@ -43,6 +43,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendPurchasingCodeStepRows(tableName, rows);
   AppendCrmPersonStepRows(tableName, rows);
   AppendMemberStepRows(tableName, rows);
+  AppendElectionMeetingStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);

@@ -107,6 +107,9 @@ inline constexpr char16_t kSampleSupporter[] = u"7001";
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows);
 // The members, their careers, membership periods and education (step_rows_members.cpp).
 void AppendMemberStepRows(const String& tableName, RecordImages& rows);
+// A ballot with a question, its option and a voter, and a meeting with two lines
+// (step_rows_elections_meetings.cpp).
+void AppendElectionMeetingStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";

@@ -201,14 +201,6 @@ class TTableORFeeType : public TBoundTable<ORFeeTypeObject> {
   String ClassName() const override { return u"_TTableORFeeType"; }
 };
 
-class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
- public:
-  TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
-};
-
 class TTableORMemberFeeTrans : public TBoundTable<ORMemberFeeTransObject> {
  public:
   TTableORMemberFeeTrans() : TBoundTable(u"COMPANY", IDTABLEORMEMBERFEETRANS) {}

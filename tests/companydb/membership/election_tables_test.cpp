@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "companydb/planned_company_fixture.h"
@@ -15,6 +16,7 @@
 #include "platform/exception.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
+#include "support/format_settings_guard.h"
 #include "support/pinned_clock.h"
 #include "support/row_count.h"
 #include "tables/or/election_tables.h"
@@ -198,13 +200,23 @@ TEST_F(Elections, AVoterIsRegisteredOncePerBallotAndLoggedWithTheBallotsCaption)
 }
 
 TEST_F(Elections, TheVoterHashIsMD5OfTheMemberNumberAndTheSalt) {
+  // The digests computed apart from the program: md5("10012345"), md5("1000,25").
+  const struct Case {
+    double salt;
+    const char16_t* hash;
+  } cases[] = {{12345, u"677d361f3c71177b7f97f7ab28ab3e42"},
+               {0.25, u"bd8254123c97cd18db4960bebdd6a189"}};
+  test_support::FormatSettingsGuard settings;
+  test_support::UseIcelandicSeparators();
   auto voters = database->Factory<TTableORElectionVoter>();
-  voters->Insert();
-  voters->Obj()->Number()->SetAsString(u"100");
-  voters->Obj()->VoterSalt()->SetAsFloat(12345);
-  // md5("10012345"), computed apart from the program.
-  EXPECT_EQ(voters->VoterHash(), u"677d361f3c71177b7f97f7ab28ab3e42");
-  voters->Cancel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.salt);
+    voters->Insert();
+    voters->Obj()->Number()->SetAsString(u"100");
+    voters->Obj()->VoterSalt()->SetAsFloat(c.salt);
+    EXPECT_EQ(voters->VoterHash(), c.hash);
+    voters->Cancel();
+  }
 }
 
 TEST_F(Elections, RemovingAVoterRemovesOnlyTheAnswersHisHashLinks) {
@@ -270,6 +282,24 @@ TEST_F(Elections, AVotersRefusalLeavesTheBallotAndAllItsRows) {
   EXPECT_EQ(CountRows(*database->Factory(IDTABLEORELECTIONHEAD, u"COMPANY")), 1);
   EXPECT_EQ(CountRows(*database->Factory(IDTABLEORELECTIONLINE, u"COMPANY")), 1);
   EXPECT_EQ(CountRows(*database->Factory(IDTABLEORELECTIONVOTER, u"COMPANY")), 1);
+}
+
+TEST_F(Elections, DeleteActivePollTakesOnlyTheBallotsVotersOfType11) {
+  for (const auto& [ballot, type] : {std::pair{later, kElectionVoterType}, std::pair{later, 5},
+                                     std::pair{open, kElectionVoterType}}) {
+    Add(IDTABLEORELECTIONVOTER, {{u"BallotId", Variant::Str(ballot)}, {u"Number", S(u"100")},
+                                 {u"VoterType", I(type)}});
+  }
+  auto ballots = database->Factory<TTableORElectionBallot>();
+  ASSERT_TRUE(ballots->Findkey({Variant::Integer(StrToInt(later))}));
+  ballots->DeleteActivePoll();
+  std::vector<std::pair<String, int32_t>> left;
+  auto voters = database->Factory(IDTABLEORELECTIONVOTER, u"COMPANY");
+  for (voters->First(); !voters->Eof(); voters->Next()) {
+    left.emplace_back(voters->vqFieldByName(u"BallotId")->GetAsString(),
+                      voters->vqFieldByName(u"VoterType")->GetAsInteger());
+  }
+  EXPECT_EQ(left, (std::vector<std::pair<String, int32_t>>{{later, 5}, {open, kElectionVoterType}}));
 }
 
 TEST_F(Elections, DeletingABallotTakesItsQuestionsOptionsVotersAndTextsAlong) {
