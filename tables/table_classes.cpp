@@ -150,6 +150,9 @@
 #include "tables/ge/table_property_table.h"
 #include "tables/ge/task_tables.h"
 #include "tables/or/member_application_group_table.h"
+#include "tables/or/application_group_tables.h"
+#include "tables/or/election_tables.h"
+#include "tables/or/meeting_tables.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_line_variants.h"
@@ -691,6 +694,18 @@ void RegisterTableClasses() {
       {u"_TTableCROldSalesHistory", IDTABLECRMOLDSALESHISTORY, &NewTable<TTableCROldSalesHistory>},
       {u"_TTableORMemberApplicationGroup", IDTABLEORMEMBERAPPLICATIONGROUP,
        &NewTable<TTableORMemberApplicationGroup>},
+      {u"_TTableORApplicationSubGroups", IDTABLEORAPPLICATIONSUBGROUPS,
+       &NewTable<TTableORApplicationSubGroups>},
+      {u"_TTableORMeetingHead", IDTABLEORMEETINGHEAD, &NewTable<TTableORMeetingHead>},
+      {u"_TTableORMeetingLine", IDTABLEORMEETINGLINE, &NewTable<TTableORMeetingLine>},
+      {u"_TTableORMeetingPerson", IDTABLEORMEETINGPERSON, &NewTable<TTableORMeetingPerson>},
+      {u"_TTableORElectionBallot", IDTABLEORELECTIONBALLOT, &NewTable<TTableORElectionBallot>},
+      {u"_TTableORElectionHead", IDTABLEORELECTIONHEAD, &NewTable<TTableORElectionHead>},
+      {u"_TTableORElectionLine", IDTABLEORELECTIONLINE, &NewTable<TTableORElectionLine>},
+      {u"_TTableORElectionAnswer", IDTABLEORELECTIONANSWER, &NewTable<TTableORElectionAnswer>},
+      {u"_TTableORElectionVoter", IDTABLEORELECTIONVOTER, &NewTable<TTableORElectionVoter>},
+      {u"_TTableORElectionVoterAnswerLink", IDTABLEORELECTIONVOTERANSWERLINK,
+       &NewTable<TTableORElectionVoterAnswerLink>},
       {u"_TTableEMCourses", IDTABLEEMCOURSES, &NewTable<TTableEMCourses>},
       {u"_TTableEMCourseStudents", IDTABLEEMCOURSESTUDENTS, &NewTable<TTableEMCourseStudents>},
       {u"_TTableEMCourseMaterial", IDTABLEEMCOURSEMATERIAL, &NewTable<TTableEMCourseMaterial>},

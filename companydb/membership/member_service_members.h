@@ -27,7 +27,10 @@ String GetORMembershipApplicationMemoText(const String& applicationGroup, int32_
 // empty without a dictionary. member is not consulted.
 String GetORMembershipApplicationResultString(const std::map<int32_t, String>* apptypes,
                                               const String& member);
-// Judged at checkDate, or at the network time when checkDate is zero.
+// The time the ballot rules judge by: the installation's time servers, or the local clock when
+// none is configured (no server is built in).
+TDateTime BallotClock();
+// Judged at checkDate, or at BallotClock when checkDate is zero.
 bool BallotIsOpen(const String& ballotId, TDateTime checkDate);
 bool BallotHasStarted(const String& ballotId);
 String GetLastORMeetingModerator();

@@ -25,12 +25,11 @@ constexpr int32_t kAcceptTextMemo = 101;
 constexpr int32_t kDenialTextMemo = 102;
 constexpr int32_t kBallotOpen = 1;
 
-// The time a ballot is judged at: an explicit one, or the installation's time servers.
-TDateTime BallotTime(TDateTime checkDate) {
-  return std::fabs(checkDate) <= 1e-12 ? GetNetworkTime(NtpServerList) : checkDate;
-}
-
 }  // namespace
+
+TDateTime TvqDefaultDatabase::BallotClock() {
+  return NtpServerList.empty() ? Now() : GetNetworkTime(NtpServerList);
+}
 
 String TvqDefaultDatabase::GetORMemberShipApplicationTypeDescription(
     const String& applicationGroup) {
@@ -80,7 +79,7 @@ bool TvqDefaultDatabase::BallotIsOpen(const String& ballotId, TDateTime checkDat
   if (!ORElectionBallotExists(ballotId, false)) return false;
   TvqTable& ballots = tables::ORElectionBallotTable(*this);
   if (FieldInteger(ballots, u"Status") != kBallotOpen) return false;
-  const TDateTime time = BallotTime(checkDate);
+  const TDateTime time = std::fabs(checkDate) <= 1e-12 ? BallotClock() : checkDate;
   return FieldDateTime(ballots, u"DateFrom") <= time && time < FieldDateTime(ballots, u"DateTo");
 }
 
@@ -88,7 +87,7 @@ bool TvqDefaultDatabase::BallotHasStarted(const String& ballotId) {
   if (!ORElectionBallotExists(ballotId, false)) return false;
   TvqTable& ballots = tables::ORElectionBallotTable(*this);
   if (FieldInteger(ballots, u"Status") == 0) return false;
-  return FieldDateTime(ballots, u"DateFrom") <= BallotTime(0);
+  return FieldDateTime(ballots, u"DateFrom") <= BallotClock();
 }
 
 String TvqDefaultDatabase::GetLastORMeetingModerator() {

@@ -20,6 +20,7 @@
 #include "tables/ge/action_logg_table.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/or/meeting_tables.h"
 #include "tables/or/member_field_events.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/value_lists.h"

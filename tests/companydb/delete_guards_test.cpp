@@ -36,7 +36,8 @@ class DeleteGuards : public PlannedCompanyTest {
                             u"PJTAXCOD", u"INTRANS",  u"INITEMS",  u"GEEMPL",   u"INCPWH",
                             u"PJJLINE",  u"PJPJLINE", u"PJJOB",    u"ORGRPALI", u"ORGRPPAL",
                             u"ORAPHEAD", u"ORGRANT",  u"ORMEETHE", u"ORMEETLI", u"EMBOOK",
-                            u"EMRBOOK",  u"EMBSOL",   u"EMPART",   u"USERS",    u"GEDEFREC"}) {}
+                            u"EMRBOOK",  u"EMBSOL",   u"EMPART",   u"USERS",    u"GEDEFREC",
+                            u"ORMEMSHP", u"GENUMBER", u"GEGROUPS"}) {}
   TvqDefaultDatabase& db() { return *database; }
   int32_t Add(int32_t tableId, FieldValues values) {
     return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);

@@ -42,7 +42,7 @@ class MemberHistories : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ARCUST", u"ORMEMCAH", u"ORMEMSHP", u"ARWORKPL", u"ARWORKPD",
                             u"GEACTLOG", u"GEMEMO", u"ORMEAPGR", u"ORMEETHE", u"ORMEETLI",
                             u"ORJLINE", u"ORPJLINE", u"ORJHEAD", u"ORPJHEAD", u"NATION",
-                            u"GEPERSON", u"CRPROSP", u"ORMEMFEE", u"GEDEFREC"}) {
+                            u"GEPERSON", u"CRPROSP", u"ORMEMFEE", u"GEDEFREC", u"GENUMBER", u"GEGROUPS"}) {
     for (const char16_t* number : {u"M1", u"M2", u"C1"}) {
       InsertRowInto(tables::ARCustomerTable(*database),
                     {{u"Number", S(number)}, {u"Name", S(u"Nafn ")}, {u"RecType", I(2)}});

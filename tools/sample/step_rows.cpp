@@ -44,6 +44,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendCrmPersonStepRows(tableName, rows);
   AppendMemberStepRows(tableName, rows);
   AppendDuesJournalStepRows(tableName, rows);
+  AppendElectionMeetingStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);

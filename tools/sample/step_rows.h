@@ -110,6 +110,9 @@ void AppendMemberStepRows(const String& tableName, RecordImages& rows);
 // An open dues-remittance journal with its lines, a calculation rule, a SAL mapping and a
 // member's months paid (step_rows_dues_journals.cpp).
 void AppendDuesJournalStepRows(const String& tableName, RecordImages& rows);
+// A ballot with a question, its option and a voter, and a meeting with two lines
+// (step_rows_elections_meetings.cpp).
+void AppendElectionMeetingStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";

@@ -1375,6 +1375,7 @@ constexpr BoundTableClass kORElectionHeadObjectBoundBy[] = {{u"_TTableORElection
 constexpr std::u16string_view kORElectionLineObjectFields[] = {
     u"HeadId",
     u"SequenceNumber",
+    u"FixedFiller",
     u"LineId",
     u"RecordCreator",
     u"RecordCreated",

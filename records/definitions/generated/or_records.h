@@ -1467,12 +1467,13 @@ class ORElectionLineObject : public TFieldsBaseObject {
   ORElectionLineObject() : TFieldsBaseObject(ClassDefinition()) {}
   TvqField* HeadId() const { return Slot(0); }
   TvqField* SequenceNumber() const { return Slot(1); }
-  TvqField* LineId() const { return Slot(2); }
-  TvqField* RecordCreator() const { return Slot(3); }
-  TvqField* RecordCreated() const { return Slot(4); }
-  TvqField* RecordModifier() const { return Slot(5); }
-  TvqField* RecordModified() const { return Slot(6); }
-  TvqField* Answer() const { return Slot(7); }
+  TvqField* FixedFiller() const { return Slot(2); }
+  TvqField* LineId() const { return Slot(3); }
+  TvqField* RecordCreator() const { return Slot(4); }
+  TvqField* RecordCreated() const { return Slot(5); }
+  TvqField* RecordModifier() const { return Slot(6); }
+  TvqField* RecordModified() const { return Slot(7); }
+  TvqField* Answer() const { return Slot(8); }
 };
 
 class ORElectionAnswerObject : public TFieldsBaseObject {

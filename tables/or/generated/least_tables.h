@@ -81,36 +81,12 @@ class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
   String ClassName() const override { return u"_TTableORPostedJournalLine"; }
 };
 
-class TTableORMeetingHead : public TBoundTable<ORMeetingHeadObject> {
- public:
-  TTableORMeetingHead() : TBoundTable(u"COMPANY", IDTABLEORMEETINGHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingHead"; }
-};
-
-class TTableORMeetingLine : public TBoundTable<ORMeetingLineObject> {
- public:
-  TTableORMeetingLine() : TBoundTable(u"COMPANY", IDTABLEORMEETINGLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingLine"; }
-};
-
 class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
  public:
   TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
 
  protected:
   String ClassName() const override { return u"_TTableORMemberMovements"; }
-};
-
-class TTableORMeetingPerson : public TBoundTable<ORMeetingPersonObject> {
- public:
-  TTableORMeetingPerson() : TBoundTable(u"COMPANY", IDTABLEORMEETINGPERSON) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMeetingPerson"; }
 };
 
 class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
@@ -127,38 +103,6 @@ class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
 
  protected:
   String ClassName() const override { return u"_TTableORVornakLog"; }
-};
-
-class TTableORApplicationSubGroups : public TBoundTable<ORApplicationSubGroupsObject> {
- public:
-  TTableORApplicationSubGroups() : TBoundTable(u"COMPANY", IDTABLEORAPPLICATIONSUBGROUPS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORApplicationSubGroups"; }
-};
-
-class TTableORElectionHead : public TBoundTable<ORElectionHeadObject> {
- public:
-  TTableORElectionHead() : TBoundTable(u"COMPANY", IDTABLEORELECTIONHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionHead"; }
-};
-
-class TTableORElectionBallot : public TBoundTable<ORElectionBallotObject> {
- public:
-  TTableORElectionBallot() : TBoundTable(u"COMPANY", IDTABLEORELECTIONBALLOT) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionBallot"; }
-};
-
-class TTableORElectionVoter : public TBoundTable<ORElectionVoterObject> {
- public:
-  TTableORElectionVoter() : TBoundTable(u"COMPANY", IDTABLEORELECTIONVOTER) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORElectionVoter"; }
 };
 
 class TTableDoMediaType : public TBoundTable<DoMediaObject> {

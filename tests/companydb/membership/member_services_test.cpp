@@ -45,7 +45,7 @@ class MemberServices : public PlannedCompanyTest {
  protected:
   MemberServices()
       : PlannedCompanyTest(
-            {u"ORMEAPGR", u"ORELBALL", u"ORMEETHE", u"INITBHWH", u"GEMEMO", u"GECOMP"}) {
+            {u"ORMEAPGR", u"ORELBALL", u"ORMEETHE", u"INITBHWH", u"GEMEMO", u"GECOMP", u"GENUMBER"}) {
     SetTimeServerClient(&timeServer);
     NtpServerList = u"time.test";
   }
