@@ -76,6 +76,11 @@ void TRecordLookupHelper::SetActive(bool value) {
   for (int i = 0; i < fObject->Count(); ++i) fObject->Fields(i)->SetActive(value);
 }
 
+void TRecordLookupHelper::SetVisible(bool value) {
+  if (fObject == nullptr) return;
+  for (int i = 0; i < fObject->Count(); ++i) fObject->Fields(i)->SetVisible(value);
+}
+
 void TRecordLookupHelper::CopyFrom(const TvqTable& source) {
   for (int i = 0; i < fObject->Count(); ++i) {
     TvqField* to = fObject->Fields(i);

@@ -32,6 +32,8 @@ class TRecordLookupHelper {
   bool Active() const { return fActive; }
   // Also the Active state of every bound field, so inactive ones are neither computed nor read.
   void SetActive(bool value);
+  // Shows or hides every bound field (from DoCreateFields on).
+  void SetVisible(bool value);
 
  protected:
   TRecordLookupHelper(TvqTable& host, const char16_t* suffix);

@@ -151,6 +151,8 @@ void TTableORGrouplink::SetUpForGroupInput() {
   if (Obj() == nullptr) return;
   Obj()->Member()->SetDisplayLabel(FormatCatalogMessage(u"Vöruflokkur", {}, 3030526));
   Obj()->Member()->Viewid = IDTABLEINGROUPS;
+  fItemsGroup->SetVisible(true);
+  fItems->SetVisible(false);
 }
 
 void TTableORGrouplink::AfterMasterScroll(TvqTable&) {
@@ -219,6 +221,7 @@ void TTableORGrouplink::DoCreateFields() {
   if (fGroupType == kItemGroupType) {
     fItems->DoCreateFields();
     fItemsGroup->DoCreateFields();
+    fItemsGroup->SetVisible(false);
   } else if (fGroupType != kNoGroupType) {
     fCRMPerson->DoCreateFields();
     fMemberWorkplace->DoCreateFields();

@@ -1,7 +1,7 @@
 // The member-group links over real table files: the existence check by group type, the
 // duplicate and multiple-selection checks with their exact texts, the log row of a member's
 // removal and its switch, the stamp of a linked customer, all undone by a failed delete, and a
-// link table following its head.
+// link table following its head, and an item-group input showing the item groups' look-ups.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -184,6 +184,57 @@ const LinkCase kLinkCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkCaseRunner, ::testing::ValuesIn(kLinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The visible and the hidden ones among the table's look-up fields that end with suffix.
+struct SuffixFields {
+  int visible = 0, hidden = 0;
+};
+SuffixFields FieldsEndingWith(TvqTable& table, const String& suffix) {
+  SuffixFields counted;
+  for (int i = 0; i < table.FieldCount(); ++i) {
+    const String& name = table.Fields(i)->FieldName();
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    ++(table.Fields(i)->Visible() ? counted.visible : counted.hidden);
+  }
+  return counted;
+}
+
+// An item-group link table shows the items' look-ups; set up for entering item groups, it shows
+// the item groups' look-ups instead, hides the items', and Member looks up the item groups.
+class ItemGroupLinks : public PlannedTablesTest {
+ protected:
+  ItemGroupLinks()
+      : PlannedTablesTest({u"ORGRLINK", u"ORGRHEAD", u"ORGRLINE", u"INITEMS",  u"INGROUPS",
+                           u"USERS",    u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"GEMEMO",
+                           u"GEDEFREC", u"CURHEADS", u"CURLINES", u"INBARCOD", u"INSLCODE",
+                           u"INPLCODE", u"GETAX",    u"GETAXCOD", u"INITMWH",  u"INWHOUSE",
+                           u"INCPWH"}) {}
+};
+
+TEST_F(ItemGroupLinks, EnteringItemGroupsShowsTheGroupLookupsInsteadOfTheItems) {
+  auto links = Open<TTableORGrouplink>();
+  links->CloseAndFreeFields();
+  links->SetGroupType(TTableORGrouplink::kItemGroupType);
+  links->Open();
+  const SuffixFields itemsBefore = FieldsEndingWith(*links, u"__IN");
+  const SuffixFields groupsBefore = FieldsEndingWith(*links, u"__IG");
+  ASSERT_GT(itemsBefore.visible, 0);
+  EXPECT_EQ(itemsBefore.hidden, 0);
+  ASSERT_GT(groupsBefore.hidden, 0);
+  EXPECT_EQ(groupsBefore.visible, 0);
+
+  links->SetUpForGroupInput();
+  const SuffixFields items = FieldsEndingWith(*links, u"__IN");
+  const SuffixFields groups = FieldsEndingWith(*links, u"__IG");
+  EXPECT_EQ(items.visible, 0);
+  EXPECT_EQ(items.hidden, itemsBefore.visible);
+  EXPECT_EQ(groups.visible, groupsBefore.hidden);
+  EXPECT_EQ(groups.hidden, 0);
+  EXPECT_EQ(ToUtf8(links->DisplayName()), "Vöruflokkar í hóp");
+  EXPECT_EQ(ToUtf8(links->Obj()->Member()->DisplayLabel()), "Vöruflokkur");
+  EXPECT_EQ(links->Obj()->Member()->Viewid, IDTABLEINGROUPS);
+}
 
 }  // namespace
 }  // namespace brennic::test
