@@ -84,8 +84,8 @@ TEST(RecordDefinitionCounts, LeadingGroupsAndFields) {
                                                    {LeadingGroup::kLine, 94},
                                                    {LeadingGroup::kNone, 27}};
   EXPECT_EQ(groups, expected);
-  EXPECT_EQ(listedFields, 11729u);
-  EXPECT_EQ(slots, 16492u);
+  EXPECT_EQ(listedFields, 11730u);
+  EXPECT_EQ(slots, 16493u);
 }
 
 TEST(RecordDefinitionCounts, TableNamesAreDistinctAndNoClassNamesAFieldTwice) {
