@@ -1,5 +1,6 @@
 // The sub-group lines of a grant application (ORAPSUBL.DAT, index 0 = HeadId, SequenceNumber):
-// the application split over member subgroups. HeadId and Member are written by the head.
+// the application split over its sub-groups, each line a sub-group, a description and an amount.
+// A new line on a linked table takes the application's record id and member.
 //
 // Ownership: the linked head is not owned.
 #pragma once
@@ -11,7 +12,6 @@
 
 namespace brennic {
 
-
 class TTableORApplicationSubGroupLine : public TBoundTable<ORApplicationSubGroupLineObject> {
  public:
   TTableORApplicationSubGroupLine();
@@ -20,9 +20,14 @@ class TTableORApplicationSubGroupLine : public TBoundTable<ORApplicationSubGroup
   TTableORApplicationHead* Master() const { return fHeadLink.Master(); }
   // Ranges the lines on the linked head and goes to the first.
   void AfterMasterScroll(TvqTable& dataSet);
+  void Validate(StringList* warningMessage) override;
 
  protected:
   String ClassName() const override { return u"_TTableORApplicationSubGroupLine"; }
+  void DoCreateFields() override;
+  void DoOnNewRecord() override;
+  // A changed sub-group fills an empty description with the sub-group's name.
+  void DoFieldChange(TvqField& field) override;
 
  private:
   TRegisteredDetailLink<TTableORApplicationHead, TTableORApplicationSubGroupLine, &TTableORApplicationHead::SetApplicationSubGroupLineTable> fHeadLink{

@@ -7,8 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "platform/string_functions.h"
 #include "support/raised_message.h"
 #include "tables/grant_applications_fixture.h"
+#include "tables/or/application_subgroup_line_table.h"
 
 namespace brennic::test {
 namespace {
@@ -171,6 +173,24 @@ TEST_F(GrantApplicationLines, ChecksGuardsAndAMissingHead) {
   EXPECT_NE(raised.find(u"No recordid with no: " + IntToStr(headId + 70)), String::npos)
       << ToUtf8(raised);
   orphan->Cancel();
+}
+
+// A new sub-group line takes the record id and the member of the application its table follows,
+// and nothing while it follows none.
+TEST_F(GrantApplicationTables, ANewSubGroupLineTakesTheRecordIdAndMemberOfItsApplication) {
+  const int32_t headId = NewHead(0);
+  auto lines = database->Factory<TTableORApplicationSubGroupLine>();
+  lines->LinkMaster(heads.get());
+  ToHead(headId);
+  lines->Insert();
+  EXPECT_EQ(lines->Obj()->HeadId()->GetAsInteger(), headId);
+  EXPECT_EQ(Trim(lines->Obj()->Member()->GetAsString()), u"M1");
+  lines->Cancel();
+  lines->LinkMaster(nullptr);
+  lines->Insert();
+  EXPECT_EQ(lines->Obj()->HeadId()->GetAsInteger(), 0);
+  EXPECT_EQ(Trim(lines->Obj()->Member()->GetAsString()), u"");
+  lines->Cancel();
 }
 
 }  // namespace

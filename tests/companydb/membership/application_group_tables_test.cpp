@@ -1,5 +1,6 @@
 // Application groups: one code per group, and either a customer group and an association or a
-// job title that no other job-title group has; sub-groups need a code.
+// job title that no other job-title group has; sub-groups need a code; an application's sub-group
+// line needs a sub-group that exists and an amount, and takes its description from the sub-group.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "support/collected_validation.h"
 #include "support/field_values.h"
 #include "tables/or/application_group_tables.h"
+#include "tables/or/application_subgroup_line_table.h"
 #include "tables/or/member_application_group_table.h"
 
 namespace brennic::test {
@@ -23,7 +25,8 @@ using test_support::S;
 class ApplicationGroups : public PlannedCompanyTest {
  protected:
   ApplicationGroups()
-      : PlannedCompanyTest({u"ORMEAPGR", u"ORASUBGR", u"ARGROUPS", u"GEGROUPS", u"GEMEMO"}) {
+      : PlannedCompanyTest({u"ORMEAPGR", u"ORASUBGR", u"ARGROUPS", u"GEGROUPS", u"GEMEMO",
+                            u"ORAPSUBL", u"CURHEADS", u"GEDEFREC"}) {
     Add(8449, {{u"GroupId", S(u"K1")}});
     Add(IDTABLEGEGROUPS, {{u"GroupType", I(41)}, {u"Group", S(u"F1")}});
     Group(u"NY", false, u"", u"K1", u"F1");
@@ -116,6 +119,53 @@ TEST_F(ApplicationGroups, ASubGroupNeedsACode) {
   subGroups->Obj()->ApplSupgroup()->SetAsString(u" ");
   ExpectCollected(*database, *subGroups, {u"Fylla þarf út \"" + label + u"\"."}, u"ApplSupgroup");
   subGroups->Cancel();
+}
+
+// The sub-group SG1 "Ferðir"; a line of SG1 or of the unknown SG9, with an amount.
+TEST_F(ApplicationGroups, ASubGroupLineNeedsAKnownSubGroupAndAnAmountThatIsNotZero) {
+  Add(IDTABLEORAPPLICATIONSUBGROUPS, {{u"ApplSupgroup", S(u"SG1")}, {u"Description", S(u"Ferðir")}});
+  auto lines = database->Factory<TTableORApplicationSubGroupLine>();
+  const String subGroup = lines->Obj()->ApplSupgroup()->DisplayLabel();
+  const String amount = lines->Obj()->Amount()->DisplayLabel();
+  const struct Case {
+    const char16_t* subGroupCode;
+    double amount;
+    std::vector<String> messages;
+    const char16_t* focus;
+  } cases[] = {
+      {u"SG1", 1500, {}, u""},
+      {u"SG1", 0, {amount + u" má ekki vera 0."}, u"Amount"},
+      {u"SG1", 0.00005, {amount + u" má ekki vera 0."}, u"Amount"},
+      {u"SG9", 1500, {u"\"" + subGroup + u"\" \"SG9\" er ekki til."}, u"ApplSupgroup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.subGroupCode) + " " + std::to_string(c.amount));
+    lines->Insert();
+    lines->Obj()->ApplSupgroup()->SetAsString(c.subGroupCode);
+    lines->Obj()->Amount()->SetAsFloat(c.amount);
+    ExpectCollected(*database, *lines, c.messages, c.focus);
+    lines->Cancel();
+  }
+}
+
+TEST_F(ApplicationGroups, AChangedSubGroupFillsOnlyAnEmptyDescription) {
+  Add(IDTABLEORAPPLICATIONSUBGROUPS, {{u"ApplSupgroup", S(u"SG1")}, {u"Description", S(u"Ferðir")}});
+  auto lines = database->Factory<TTableORApplicationSubGroupLine>();
+  lines->Insert();
+  lines->Obj()->ApplSupgroup()->SetAsString(u"SG1");
+  EXPECT_EQ(lines->Obj()->Description()->GetAsString(), u"Ferðir");
+  lines->Obj()->ApplSupgroup()->SetAsString(u"SG9");
+  EXPECT_EQ(lines->Obj()->Description()->GetAsString(), u"Ferðir") << "a description kept";
+  lines->Cancel();
+  lines->Insert();
+  lines->Obj()->Description()->SetAsString(u"Námskeið");
+  lines->Obj()->ApplSupgroup()->SetAsString(u"SG1");
+  EXPECT_EQ(lines->Obj()->Description()->GetAsString(), u"Námskeið") << "a typed description";
+  lines->Cancel();
+  lines->Insert();
+  lines->Obj()->ApplSupgroup()->SetAsString(u"SG9");
+  EXPECT_EQ(lines->Obj()->Description()->GetAsString(), u"") << "an unknown sub-group";
+  lines->Cancel();
 }
 
 }  // namespace
