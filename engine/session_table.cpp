@@ -35,7 +35,8 @@ bool IdentityOf(const std::string& native, FileIdentity& id) {
 // only lets go of its copies of the lock files' descriptors: they share the parent's lock
 // records, which would otherwise outlive the parent's own release of them while the child lives.
 // The fork cannot deadlock with the flusher: the flusher works only while it holds the mutex, and
-// never waits without bound while it does (a busy SQLite lock answers within kBusyTimeoutMs).
+// never waits without bound while it does (a busy SQLite lock answers within kBusyTimeoutMs), and
+// the call that starts the flusher returns only once the thread's start-up is past.
 Engine* Engine::instance_ = nullptr;
 
 Engine& Engine::Instance() {
@@ -334,11 +335,17 @@ void Engine::AfterCall(FileConnection* c) {
   }
   if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
+    // A thread's start-up takes the C library's and the sanitizers' own locks, and a process
+    // that forks meanwhile hands them to its child held: the child's first thread or allocation
+    // would wait for ever. The call returns only once the flusher runs the engine's code, where
+    // a fork meets it waiting for the engine's mutex, which the fork's own handler holds.
+    while (!flusherRunning_.load(std::memory_order_acquire)) std::this_thread::yield();
   }
 }
 
 // Commits bundles and ends held reads that nobody else ends because their session has gone quiet.
 void Engine::FlusherLoop() {
+  flusherRunning_.store(true, std::memory_order_release);
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     wake_.wait_for(lock, kReadHoldMax);

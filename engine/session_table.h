@@ -22,6 +22,7 @@
 // session: BeginTransaction, Enlist, EndTransaction, AbortTransaction (transaction.cpp).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -235,6 +236,8 @@ class Engine {
   std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::map<FileIdentity, uint32_t> wholeFileHolds_;           // file -> session
   std::thread flusher_;
+  // Set by the flusher once it runs the engine's code: the thread's start-up is past.
+  std::atomic<bool> flusherRunning_{false};
   std::condition_variable wake_;
   LockConflict conflict_;
   // Within one call: the record whose lock another process holds (LockRecord), its byte once the

@@ -48,6 +48,37 @@ TEST(EngineFork, AChildStartsWithAnEngineOfItsOwnWhileTheParentsBundleWaits) {
   EXPECT_EQ(s.recordCount, 30u) << "the parent's writes are all there, once";
 }
 
+// A process forks at once after the call that started its flusher: the child still gets an
+// engine of its own (a fork that met the new thread inside its start-up handed the child the C
+// library's and the sanitizers' locks held, and the child hung at its own first thread).
+TEST(EngineFork, AForkRightAfterTheFlusherStartedLeavesTheChildAnEngineOfItsOwn) {
+  EngineTempDir dir;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // This process's engine is new: its first bundle starts its flusher.
+      ::alarm(40);
+      EngineClient first;
+      if (CreateWithPairs(first, dir.File("FIRST" + std::to_string(round) + ".DAT"), 0).empty()) {
+        ::_exit(11);
+      }
+      if (first.Write(kOpInsert, Pair(7)) != 0) ::_exit(12);
+      const pid_t grandchild = ::fork();
+      if (grandchild == 0) {
+        ::_exit(ChildWork(first, dir.File("SECOND" + std::to_string(round) + ".DAT")));
+      }
+      int status = 0;
+      if (::waitpid(grandchild, &status, 0) != grandchild) ::_exit(13);
+      ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "100 + 14: the grandchild hung";
+  }
+}
+
 // A child that lives on after the parent closed the file (or died) keeps none of the parent's
 // cross-process locks alive: they are the parent's alone.
 TEST(EngineFork, AParentsOpenLockEndsWithItsCloseWhileAForkedChildLives) {
