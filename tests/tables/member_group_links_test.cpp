@@ -192,9 +192,7 @@ struct SuffixFields {
 SuffixFields FieldsEndingWith(TvqTable& table, const String& suffix) {
   SuffixFields counted;
   for (int i = 0; i < table.FieldCount(); ++i) {
-    const String& name = table.Fields(i)->FieldName();
-    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-      continue;
+    if (!table.Fields(i)->FieldName().ends_with(suffix)) continue;
     ++(table.Fields(i)->Visible() ? counted.visible : counted.hidden);
   }
   return counted;
