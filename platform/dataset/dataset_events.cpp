@@ -2,8 +2,8 @@
 // dataset core.
 #include <algorithm>
 
+#include "platform/ascii_case_blind.h"
 #include "platform/dataset/dataset.h"
-#include "platform/string_functions.h"
 
 namespace brennic {
 
@@ -109,9 +109,10 @@ void DataSetCore::RemoveField(TField* field) {
 }
 
 TField* DataSetCore::FindField(const String& name) const {
-  const String upper = UpperCase(name);
+  // Every open binds its fields by name through here: no upper-case copies per comparison.
+  const AsciiCaseBlindEqual same;
   for (TField* field : fFields) {
-    if (UpperCase(field->FieldName()) == upper) return field;
+    if (same(field->FieldName(), name)) return field;
   }
   return nullptr;
 }
