@@ -265,9 +265,11 @@ bool EndsWith(const std::string& n, const char* tail) {
   return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
 }
 
-// The complete logs of folder (garbage of a log write that died long ago is removed). A folder
-// that cannot be read throws EngineError (2): only a missing one holds no log.
-std::vector<std::string> ListLogs(const std::string& folder) {
+// The complete logs of folder (garbage of a log write that died long ago is removed, and so are
+// the spill files of dead processes when asked: one pass over a folder that holds a lock file for
+// each table). A folder that cannot be read throws EngineError (2): only a missing one holds no
+// log.
+std::vector<std::string> ListLogs(const std::string& folder, bool removeAbandonedSpills = false) {
   std::vector<std::string> logs;
   DIR* d = ::opendir(folder.c_str());
   if (!d) {
@@ -276,7 +278,10 @@ std::vector<std::string> ListLogs(const std::string& folder) {
   }
   while (dirent* e = ::readdir(d)) {
     // The folder also holds a lock file for each table: those are passed over without a copy.
-    if (std::strncmp(e->d_name, "redo-", 5) != 0) continue;
+    if (std::strncmp(e->d_name, "redo-", 5) != 0) {
+      if (removeAbandonedSpills && IsSpillName(e->d_name)) RemoveUnlessHeld(folder + "/" + e->d_name);
+      continue;
+    }
     const std::string name = e->d_name;
     const std::string path = folder + "/" + name;
     if (EndsWith(name, ".log")) logs.push_back(path);
@@ -656,10 +661,9 @@ bool WithdrawRedoLogs(const std::vector<std::string>& paths) {
 int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
   // Entries a killed process spilled belong to a transaction that never reached its log.
-  RemoveAbandonedSpills(native);
   std::vector<std::string> logs;
   try {
-    logs = ListLogs(EngineFolderOf(native, false));
+    logs = ListLogs(EngineFolderOf(native, false), true);
   } catch (const EngineError& e) {
     return e.status;
   }

@@ -62,16 +62,8 @@ void RedoSpill::Append(const std::string& entries) {
   size_ += static_cast<int64_t>(entries.size());
 }
 
-void RemoveAbandonedSpills(const std::string& native) {
-  const std::string folder = EngineFolderOf(native, false);
-  DIR* d = ::opendir(folder.c_str());
-  if (!d) return;
-  while (dirent* e = ::readdir(d)) {
-    // Beside the lock file of each table: passed over without a copy of its name.
-    if (std::strncmp(e->d_name, kSpillPrefix, sizeof kSpillPrefix - 1) != 0) continue;
-    RemoveUnlessHeld(folder + "/" + e->d_name);
-  }
-  ::closedir(d);
+bool IsSpillName(const char* name) {
+  return std::strncmp(name, kSpillPrefix, sizeof kSpillPrefix - 1) == 0;
 }
 
 bool RemoveUnlessHeld(const std::string& path) {

@@ -6,7 +6,7 @@
 // the redo log (redo_log.h). A spill file is never a log: recovery never reads it. It is the
 // connection's while its descriptor holds an exclusive flock on it; a file nobody holds belongs
 // to a process that died and goes at the next open of a file of the folder
-// (RemoveAbandonedSpills). Commit and Abort remove it.
+// (the recovery pass of redo_log.h). Commit and Abort remove it.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +40,8 @@ class RedoSpill {
   int64_t written_ = 0;  // the bytes the file takes on the disk (partial appends too)
 };
 
-// Removes the spill files of the engine folder of native's folder that no live process holds.
-void RemoveAbandonedSpills(const std::string& native);
+// Whether an entry of the engine folder is a spill file.
+bool IsSpillName(const char* name);
 // Removes the file at path unless a live process holds its flock (its writer); whether it did.
 bool RemoveUnlessHeld(const std::string& path);
 
