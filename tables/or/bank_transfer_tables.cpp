@@ -25,13 +25,13 @@ struct BankLinkJournalField {
 
 constexpr BankLinkJournalField
     kBankLinkJournalFields[TTableORJournalBankTransLink::kJournalFieldCount] = {
-    {u"JournalCustomer", u"Launagreiðandi", 3025788, ftString, 13, u"Customer"},
-    {u"JournalCustomerName", u"Nafn", 3025789, ftString, 31, u"CustomerName"},
-    {u"JournalMembershipCompany", u"Aðildarfélag", 3025790, ftString, 5, u"MembershipCompany"},
-    {u"JournalTotalAmount", u"Samtals upphæð", 3025791, ftFloat, 8, u"TotalAmount"},
-    {u"JournalDateFrom", u"Tímabil frá", 3025792, ftDate, 4, u"DateFrom"},
-    {u"JournalDateTo", u"Tímabil til", 3025793, ftDate, 4, u"DateTo"},
-    {u"JournalLinkBatchID", u"Tengd skilagrein", 3027501, ftInteger, 4, u"LinkBatchId"},
+        {u"JournalCustomer", u"Launagreiðandi", 3025788, ftString, 13, u"Customer"},
+        {u"JournalCustomerName", u"Nafn", 3025789, ftString, 31, u"CustomerName"},
+        {u"JournalMembershipCompany", u"Aðildarfélag", 3025790, ftString, 5, u"MembershipCompany"},
+        {u"JournalTotalAmount", u"Samtals upphæð", 3025791, ftFloat, 8, u"TotalAmount"},
+        {u"JournalDateFrom", u"Tímabil frá", 3025792, ftDate, 4, u"DateFrom"},
+        {u"JournalDateTo", u"Tímabil til", 3025793, ftDate, 4, u"DateTo"},
+        {u"JournalLinkBatchID", u"Tengd skilagrein", 3027501, ftInteger, 4, u"LinkBatchId"},
 };
 
 void CopyBankLinkJournalValue(TvqField& target, const TvqField& source) {

@@ -1,6 +1,8 @@
 // The bank transfers and their journal links over real table files: a transfer shows its
 // membership company's name while the field is in use, and a link shows the values of the
 // posted journal its batch id names, read through the company's shared posted-head table.
+#include "tables/or/bank_transfer_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,6 @@
 #include "platform/numbers.h"
 #include "support/field_values.h"
 #include "support/row_insert.h"
-#include "tables/or/bank_transfer_tables.h"
 #include "tables/or/member_journal_tables.h"
 
 namespace brennic::test {
@@ -40,8 +41,7 @@ String TypedText(const TvqField& field) {
 
 class BankTransferTables : public PlannedCompanyTest {
  protected:
-  BankTransferTables()
-      : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP"}) {
+  BankTransferTables() : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP"}) {
     InsertRowInto(tables::MembershipCompanyTable(*database),
                   {{u"Number", S(u"VR")}, {u"Description", S(u"Verslunarfélagið")}});
     for (int32_t batch : {70, 71}) {
@@ -61,7 +61,8 @@ class BankTransferTables : public PlannedCompanyTest {
 TEST_F(BankTransferTables, ATransferShowsItsMembershipCompanysNameOnlyWhileTheFieldIsInUse) {
   auto transfers = database->Factory<TTableORBankTransactionsRecords>();
   for (const char16_t* company : {u"VR", u"XX"}) {
-    InsertRowInto(*transfers, {{u"MembershipCompany", S(company)}, {u"Amount", Variant::Double(5)}});
+    InsertRowInto(*transfers,
+                  {{u"MembershipCompany", S(company)}, {u"Amount", Variant::Double(5)}});
   }
   struct Case {
     bool active;
@@ -122,8 +123,13 @@ TEST_F(BankTransferTables, ALinkShowsThePostedJournalItsBatchIdNamesAndMovesTheS
     EXPECT_EQ(shared.vqFieldByName(u"BatchId")->GetAsInteger(), c.sharedBatchAfter);
     // Each field read by its own type; an empty field reads as the type's empty value.
     const std::array<String, TTableORJournalBankTransLink::kJournalFieldCount> shown = {
-        u"5001", u"Launagreiðandi hf.", u"VR", FloatToStr(1234.5),
-        IntToStr(BankLinkDay(2024, 5, 1)), IntToStr(BankLinkDay(2024, 5, 31)), u"61"};
+        u"5001",
+        u"Launagreiðandi hf.",
+        u"VR",
+        FloatToStr(1234.5),
+        IntToStr(BankLinkDay(2024, 5, 1)),
+        IntToStr(BankLinkDay(2024, 5, 31)),
+        u"61"};
     const std::array<String, TTableORJournalBankTransLink::kJournalFieldCount> empty = {
         u"", u"", u"", u"0", u"0", u"0", u"0"};
     for (size_t i = 0; i < TTableORJournalBankTransLink::kJournalFieldCount; ++i) {
