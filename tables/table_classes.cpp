@@ -35,6 +35,7 @@
 #include "tables/pr/pr_year_table.h"
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
+#include "tables/or/bank_transfer_tables.h"
 #include "tables/or/grant_table.h"
 #include "tables/or/member_journal_tables.h"
 #include "tables/or/journal_head_table.h"
@@ -926,6 +927,8 @@ void RegisterTableClasses() {
        &NewTable<TTableGePaymentBatchLineLink>},
       {u"_TTableORBankTransactionsRecords", IDTABLEORBANKTRANSACTIONSRECORDS,
        &NewTable<TTableORBankTransactionsRecords>},
+      {u"_TTableORJournalBankTransLink", IDTABLEORJOURNALBANKTRANSLINK,
+       &NewTable<TTableORJournalBankTransLink>},
       {u"_TTableORGrantPaymentHead", IDTABLEORGRANTPAYMENTHEAD,
        &NewTable<TTableORGrantPaymentHead>},
       {u"_TTableORGrantPostedPaymentHead", IDTABLEORGRANTPOSTEDPAYMENTHEAD,

@@ -1,20 +1,20 @@
 // Whether a person meets the membership rules of a fund, the amount a grant suggests for an
 // application, and whether the company's dues journals are made into general-ledger journals. The
-// rules themselves are checked by the journal utilities of the member-organisation subsystem,
-// reached through the database's factory.
+// rules themselves are checked by the dues-journal utilities of the member-organisation
+// subsystem, unless a factory set on the database makes another object.
 #include "companydb/default_database.h"
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/lookups/or_journal_utils.h"
 #include "foundation/amounts.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
 #include "foundation/token_texts.h"
 #include "platform/ini_file.h"
 #include "platform/string_functions.h"
+#include "tables/or/journal_utils.h"
 
 namespace brennic {
 namespace {
@@ -60,9 +60,7 @@ void TvqDefaultDatabase::SetOrJournalUtilsFactory(OrJournalUtilsFactory factory)
 }
 
 std::unique_ptr<TOrJournalUtils> TvqDefaultDatabase::CreateOrJournalUtils() {
-  if (!fOrJournalUtilsFactory) {
-    throw ENotBuiltYet(u"TOrJournalUtils.CheckORMembershipRules is not built yet");
-  }
+  if (!fOrJournalUtilsFactory) return std::make_unique<TDuesJournalUtils>();
   return fOrJournalUtilsFactory();
 }
 

@@ -1,7 +1,7 @@
 // The journal utilities of the member-organisation subsystem (TOrJournalUtils) as the company
 // database reaches them: whether a person's posted remittance history meets a fund's membership
-// rules. The subsystem that keeps the journals provides the object through the database's
-// factory (SetOrJournalUtilsFactory); until it does, asking for one raises "not built yet".
+// rules. The database makes the dues-journal utilities (tables/or/journal_utils.h) unless a
+// factory is set (SetOrJournalUtilsFactory).
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "companydb/generated/or_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
 #include "companydb/membership/group_row_values.h"
+#include "companydb/membership/membership_number_list.h"
 #include "db/database_error.h"
 #include "db/table/table.h"
 #include "foundation/icelandic_collation.h"
@@ -39,22 +40,6 @@ constexpr int32_t kEducationByMemberAndDate = 1;
 
 using membership::S;
 using membership::SameMember;
-
-AnsiStr MembershipKey(const String& number) { return IcelandicSortKeyShort(ToAnsi(Trim(number))); }
-
-// Whole items only: "2" is not served by the list "12,3" (a substring match would say it is).
-bool ListServes(const String& list, const String& number) {
-  if (list.empty() || number.empty()) return true;
-  const AnsiStr wanted = MembershipKey(number);
-  size_t start = 0;
-  while (true) {
-    const size_t comma = list.find(u',', start);
-    const String item = list.substr(start, comma == String::npos ? String::npos : comma - start);
-    if (MembershipKey(item) == wanted) return true;
-    if (comma == String::npos) return false;
-    start = comma + 1;
-  }
-}
 
 // The member's last career row on key 1 (the last at or before the member), or null.
 TvqTable* CurrentCareer(TvqDefaultDatabase& database, const String& member) {
@@ -93,7 +78,7 @@ String TvqDefaultDatabase::ORMemberShipFundSetup(int32_t index, const String& me
   int32_t count = 0;
   // The current row is the fund itself, so its list is read here rather than searched again.
   for (funds.First(); !funds.Eof() && count <= kFundSlots; funds.Next()) {
-    if (!ListServes(FieldText(funds, u"MembershipNumber"), memberShipCompany)) continue;
+    if (!MembershipListServes(FieldText(funds, u"MembershipNumber"), memberShipCompany)) continue;
     if (++count == index) return FieldText(funds, u"FundCode");
   }
   return String();
@@ -112,7 +97,8 @@ String TvqDefaultDatabase::GetORFundHeading(const String& fund) {
 bool TvqDefaultDatabase::ORDoFundValidInJournal(const String& fund,
                                                 const String& membershipNumber) {
   if (!DoFundExists(fund, false)) return false;
-  return ListServes(FieldText(tables::DoFundTable(*this), u"MembershipNumber"), membershipNumber);
+  return MembershipListServes(FieldText(tables::DoFundTable(*this), u"MembershipNumber"),
+                              membershipNumber);
 }
 
 std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::ORMainCompanyDatabase() {

@@ -28,7 +28,6 @@ using grant_payments::kBatchNotSent;
 using grant_payments::kBatchFinished;
 using grant_payments::kBatchCancelled;
 using grant_payments::kBatchBooked;
-using grant_payments::kLinesByHead;
 
 constexpr int32_t kApplicationLinesByLineId = 1;
 constexpr int32_t kPaymentCustomerLink = 1;
@@ -97,7 +96,7 @@ TTableORGrantPaymentLine::TTableORGrantPaymentLine()
 
 TTableORGrantPaymentLine::TTableORGrantPaymentLine(int32_t tableId)
     : TBoundTable(u"COMPANY", tableId), fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(grant_payments::kLinesByHead);
 }
 
 TTableORGrantPaymentLine::~TTableORGrantPaymentLine() {
@@ -109,7 +108,8 @@ TTableORGrantPaymentLine::~TTableORGrantPaymentLine() {
 
 void TTableORGrantPaymentLine::AfterMasterScroll(TvqTable&) {
   if (TTableORGrantPaymentHead* head = Master()) {
-    RangeOnHeadRecord(*this, kLinesByHead, head->Obj()->RecordId()->GetAsInteger());
+    RangeOnHeadRecord(*this, grant_payments::kLinesByHead,
+                      head->Obj()->RecordId()->GetAsInteger());
   }
 }
 

@@ -18,7 +18,6 @@ namespace {
 using grant_payments::kBatchStatusList;
 using grant_payments::kBatchNotSent;
 using grant_payments::kBatchCancelled;
-using grant_payments::kLinesByHead;
 
 void DeleteEveryRangedLine(TvqTable& lines) {
   for (lines.First(); !lines.Eof() && !lines.IsEmpty(); lines.First()) lines.Delete();
@@ -115,7 +114,7 @@ void TTableORGrantPaymentHead::DeleteLines() {
   // Linked for the duration, so that its deletes see the head being deleted.
   own->LinkMaster(this);
   RestoreOnExit unlink([&] { own->LinkMaster(nullptr); });
-  own->SetIndexNumber(kLinesByHead);
+  own->SetIndexNumber(grant_payments::kLinesByHead);
   own->SetRange({Variant::Integer(Obj()->RecordId()->GetAsInteger())});
   DeleteEveryRangedLine(*own);
 }
@@ -130,8 +129,5 @@ void TTableORGrantPostedPaymentHead::DoCreateFields() {
   BindRecordObject(*this, fPostedObj);
   HideField(fPostedObj->NotUsed_BatchNumber());
 }
-
-TTableORBankTransactionsRecords::TTableORBankTransactionsRecords()
-    : TBoundTable(u"COMPANY", IDTABLEORBANKTRANSACTIONSRECORDS) {}
 
 }  // namespace brennic

@@ -1,7 +1,7 @@
 // The members' system's payments through the banks: the grant payment heads, open (ORGRPAHE.DAT)
-// and posted (ORGRPPAH.DAT), and the bank-transfer records (ORBATRAN.DAT). A head is one batch of
-// one fund sent to the bank; it counts its lines (PaymentCount) and its paid, failed and booked
-// lines, from which its BatchStatus follows (the lines keep the counters, grant_payment_lines.h).
+// and posted (ORGRPPAH.DAT). A head is one batch of one fund sent to the bank; it counts its lines
+// (PaymentCount) and its paid, failed and booked lines, from which its BatchStatus follows (the
+// lines keep the counters, grant_payment_lines.h).
 //
 // Ownership: the linked line table is set by the line's own LinkMaster and not owned; the head
 // unlinks it when it is freed.
@@ -80,14 +80,6 @@ class TTableORGrantPostedPaymentHead : public TTableORGrantPaymentHead {
 
  private:
   ORGrantPostedPaymentHeadObject* fPostedObj = nullptr;
-};
-
-class TTableORBankTransactionsRecords : public TBoundTable<ORBankTransactionsRecordsObject> {
- public:
-  TTableORBankTransactionsRecords();
-
- protected:
-  String ClassName() const override { return u"_TTableORBankTransactionsRecords"; }
 };
 
 }  // namespace brennic

@@ -34,16 +34,24 @@ TvqField* TTableORJournalHead::GetFundId(int32_t index) const {
 
 TvqField* TTableORJournalHead::GetFundHeadText(int32_t index) const {
   if (!SlotInRange(index)) {
-    RaiseDatabaseError(u"Index \"%d\" out of range for field FundHeadText", {index},
-                       kErrRangeError, Obj()->FundId1());
+    RaiseDatabaseError(u"Index \"%d\" out of range for field FundHeadText", {index}, kErrRangeError,
+                       Obj()->FundId1());
   }
   return vqFields(FieldNumber(Obj()->FundHeadText1()) + 2 * (index - 1));
 }
 
-int32_t TTableORJournalHead::FundIndex(const String& fundCode) const {
+int32_t TTableORJournalHead::FundSlot(const String& fundCode, bool stopAtEmptySlot) const {
   for (int32_t slot = 1; slot <= kJournalFundSlots; ++slot) {
-    if (CompareTextIcelandic(GetFundId(slot)->GetAsString(), fundCode) == 0) return slot;
+    const String slotFund = GetFundId(slot)->GetAsString();
+    if (stopAtEmptySlot && slotFund.empty()) return -1;
+    if (CompareTextIcelandic(slotFund, fundCode) == 0) return slot;
   }
+  return -1;
+}
+
+int32_t TTableORJournalHead::FundIndex(const String& fundCode) const {
+  const int32_t slot = FundSlot(fundCode, false);
+  if (slot > 0) return slot;
   throw Exception(FormatCatalogMessage(u"Finn ekki sjóð %s í skilagreina %s",
                                        {fundCode, IntToStr(Obj()->BatchId()->GetAsInteger())},
                                        3039562));
@@ -69,8 +77,7 @@ void TTableORJournalHead::LoadFunds(TvqDefaultDatabase* database) {
   }
   for (int32_t slot = 1; slot <= kJournalFundSlots; ++slot) {
     GetFundId(slot)->SetAsString(company.GetGeCtrlString(kFirstSlotFundCode + 2 * (slot - 1)));
-    GetFundHeadText(slot)->SetAsString(
-        company.GetGeCtrlString(kFirstSlotHeading + 2 * (slot - 1)));
+    GetFundHeadText(slot)->SetAsString(company.GetGeCtrlString(kFirstSlotHeading + 2 * (slot - 1)));
   }
   if (company.GetGeCtrlNumber(kUseMembershipCompanyInFunds) == 1) {
     FundsFromFundTable(company);

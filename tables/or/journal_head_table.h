@@ -46,6 +46,9 @@ class TTableORJournalHead : public TBoundTable<ORJournalHeadObject> {
   TvqField* GetFundHeadText(int32_t index) const;
   // The first slot whose fund code equals fundCode; raises when no slot carries it.
   int32_t FundIndex(const String& fundCode) const;
+  // The same, -1 when no slot carries it; with stopAtEmptySlot the first empty slot ends the
+  // search.
+  int32_t FundSlot(const String& fundCode, bool stopAtEmptySlot) const;
   // Fills the ten slots from the fund settings (null: empties them).
   void LoadFunds(TvqDefaultDatabase* database);
   String LookupCustomerName();

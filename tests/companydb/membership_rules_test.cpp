@@ -18,7 +18,6 @@
 #include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/date_texts.h"
 #include "foundation/packed_dates.h"
 #include "foundation/paths_manager.h"
@@ -188,7 +187,6 @@ TEST_F(MembershipRules, TheRulesAreCheckedBetweenTheFundsDates) {
                 {{u"SSNumber", S(u"5501012020")}, {u"Code", S(u"7")}});
   InsertRowInto(tables::MembershipCompanyTable(db),
                 {{u"Number", S(u"MC7")}, {u"LaborUnionNumber", I(7)}});
-  EXPECT_THROW(db.ORCheckMembershipRules(u"0101302989", u"F6"), ENotBuiltYet);
   RecordedCheck record;
   db.SetOrJournalUtilsFactory([&] { return std::make_unique<RecordingJournalUtils>(record); });
   EXPECT_TRUE(db.ORCheckMembershipRules(u"0101302989", u"F6"));

@@ -1,6 +1,7 @@
 // An open dues-remittance journal of the old company: a head with all ten fund slots named, two
 // lines with amounts in several slots and subgroups of both input groups, a calculation rule, a
-// SAL mapping and a member's months paid. No step converts them; the upgrade keeps their bytes.
+// SAL mapping and a member's months paid; and a posted head of the same kind (batch 9101), which
+// a bank transfer's link names. No step converts them; the upgrade keeps their bytes.
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "tools/sample/sample_record.h"
@@ -11,15 +12,16 @@ namespace brennic::sample {
 namespace {
 
 constexpr int32_t kJournalRows = 12101;  // RecordId of the first row of each table
+constexpr int32_t kPostedDuesJournalBatch = 9101;
 const TDateTime kJournalStamped = EncodeDate(2023, 12, 4) + 0.5;
 
 SampleRecord JournalStamped(const char16_t* table, int32_t recordId) {
   return StampedRow(table, kJournalStamped, u"Dóra", recordId);
 }
 
-void Head(RecordImages& rows) {
-  SampleRecord head = JournalStamped(u"ORJHEAD", kJournalRows);
-  head.Integer(u"BatchId", 0)
+void Head(RecordImages& rows, const char16_t* table, int32_t batchId) {
+  SampleRecord head = JournalStamped(table, kJournalRows);
+  head.Integer(u"BatchId", batchId)
       .Date(u"JournalDate", 2023, 12, 4)
       .Date(u"DateFrom", 2023, 11, 1)
       .Date(u"DateTo", 2023, 11, 30)
@@ -69,7 +71,9 @@ void Lines(RecordImages& rows) {
 
 void AppendDuesJournalStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"ORJHEAD") {
-    Head(rows);
+    Head(rows, u"ORJHEAD", 0);
+  } else if (tableName == u"ORPJHEAD") {
+    Head(rows, u"ORPJHEAD", kPostedDuesJournalBatch);
   } else if (tableName == u"ORJLINE") {
     Lines(rows);
   } else if (tableName == u"ORJCALC") {

@@ -463,6 +463,18 @@ void BatchNumbers(const String& table, RecordImages& rows) {
   }
 }
 
+// The first bank transfer's links to dues journals: one to the posted journal of batch 9101
+// (step_rows_dues_journals.cpp), one to a batch no journal has. No step converts them.
+void BankTransferLinks(const String& table, RecordImages& rows) {
+  for (const int32_t batch : {9101, 9199}) {
+    rows.push_back(UnstampedRow(table)
+                       .Integer(u"BankTransRecordId", 1)
+                       .Integer(u"JournalBatchID", batch)
+                       .Text(u"JournalFundCode", u"S1")
+                       .Bytes());
+  }
+}
+
 // Payroll rows 306 posts through their classes without their checks: a deduction dated a year
 // back whose employee is gone, and a bank transfer (record 7901) with two detail rows that stay.
 constexpr int32_t kTransferWithDetails = 7901;
@@ -579,6 +591,7 @@ constexpr TableRowsEntry kTableRows[] = {
     {u"GEPAYBAT", BatchNumbers},
     {u"GEPAYBAL", PaymentBatchLines},
     {u"ORBATRAN", BatchNumbers},
+    {u"ORBALINK", BankTransferLinks},
     {u"ORGRPAHE", BatchNumbers},
     {u"ORGRPPAH", BatchNumbers},
     {u"PRDEDUCT", PayrollBatchNumbers},

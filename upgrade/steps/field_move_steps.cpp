@@ -11,6 +11,7 @@
 #include "tables/fa/fixed_assets_table.h"
 #include "tables/ge/car_system_items_tables.h"
 #include "tables/ge/payment_batch_table.h"
+#include "tables/or/bank_transfer_tables.h"
 #include "tables/or/grant_payment_tables.h"
 #include "tables/pr/bank_transfer_tables.h"
 #include "tables/pr/deduction_table.h"

@@ -1,0 +1,92 @@
+// The dues-journal utilities: what the rest of the system asks of the remittance journals. A
+// journal being entered may duplicate an unposted or posted one; a member's posted journal lines
+// make a payment history, from which the fund's membership rules, the membership company the
+// member paid to last and whether an employer paid for a member follow. Dates are packed.
+//
+// Ownership: the six journal tables of Init and the fund controller are owned; the database is
+// the caller's and must outlive the object.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "companydb/lookups/or_journal_utils.h"
+#include "platform/text.h"
+
+namespace brennic {
+
+class TFundInfoList;
+class TORFundController;
+class TTableORJournalHead;
+class TTableORJournalLine;
+
+class TDuesJournalUtils : public TOrJournalUtils {
+ public:
+  // The progress events of the export: a false answer asks it to stop.
+  using TOnSplash = std::function<bool(const String& message, bool finishTheRun)>;
+  using TOnInteger = std::function<void(int32_t value)>;
+
+  TDuesJournalUtils();
+  ~TDuesJournalUtils() override;
+
+  // Opens the posted head and line look-ups, the unposted head and line look-ups and the
+  // unposted head and line, in that order, none of them with look-ups or calculated fields.
+  void Init(TvqDefaultDatabase& database) override;
+
+  // Whether another journal of the employer, membership company and period (text "YYYYMM", at
+  // any workplace) has the total of the journal being entered (currentJournalRecordId), and with
+  // checkTheJournalLines the same lines; unposted ones first when checkUnposted. errorString
+  // tells which; a period that is no such text raises 3022693.
+  bool ORJournalExists(String& errorString, const String& employer, const String& workplace,
+                       const String& period, const String& membershipCompany, double totalAmount,
+                       int32_t currentJournalRecordId, bool checkTheJournalLines,
+                       bool checkUnposted);
+  // The member's posted payments of lines overlapping dateFrom..dateTo, per line period, fund,
+  // employer and fund type, sorted; funds and exceptionCustomers are selection texts (empty:
+  // all, none). A line of an excepted employer counts once, with its first non-zero slot.
+  std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(const String& ssNumber,
+                                                           const String& funds, int32_t dateFrom,
+                                                           int32_t dateTo,
+                                                           const String& exceptionCustomers);
+  bool CheckORMembershipRules(const String& ssNumber, const String& fundCodes, int32_t dateFrom,
+                              int32_t dateTo) override;
+  // Retired and disabled members are active; without fundCode the first holiday-home fund's
+  // rules count (none: active).
+  bool MemberActiveInVacationFund(const String& member, const String& fundCode);
+  // Whether the member's latest posted payment of the last six months went to membComp.
+  bool IsMemberInMembershipCompany(const String& ssNumber, const String& membComp);
+  bool HasCustomerPaidForMember(const String& customerNumber, const String& memberNumber,
+                                const String& fundCode, int32_t dateFrom, int32_t dateTo);
+  // The slot of fundCode on head, searched up to the first empty slot; -1 when absent.
+  static int32_t FundIndex(const String& fundCode, const TTableORJournalHead& head);
+
+  TORFundController& TheORFundController();
+  TOnSplash OnTick;
+  TOnInteger OnSetTickCount;
+
+ private:
+  TvqDefaultDatabase& Database() const;
+  // Calls onLine for each of the member's posted lines that overlaps dateFrom..dateTo, with the
+  // posted head look-up on its head and reading only the fields the history uses in scans; true
+  // as soon as onLine answers true.
+  bool WalkPostedLinesOf(const String& member, int32_t dateFrom, int32_t dateTo,
+                         const std::function<bool()>& onLine);
+  // Whether every line of the candidate has its counterpart among the current journal's lines.
+  bool LinesMatch(TTableORJournalHead& candidate, TTableORJournalLine& candidateLines,
+                  int32_t currentJournalRecordId);
+  bool ScanForDuplicate(TTableORJournalHead& heads, TTableORJournalLine& lines, bool posted,
+                        double totalAmount, int32_t currentJournalRecordId,
+                        bool checkTheJournalLines, String& errorString);
+
+  TvqDefaultDatabase* fDatabase = nullptr;
+  std::unique_ptr<TTableORJournalHead> fTableORPostedJournalHeadLookup;
+  std::unique_ptr<TTableORJournalLine> fTableORPostedJournalLineLookup;
+  std::unique_ptr<TTableORJournalHead> fTableORJournalHeadLookup;
+  std::unique_ptr<TTableORJournalLine> fTableORJournalLineLookup;
+  std::unique_ptr<TTableORJournalHead> fTableORJournalHead;
+  std::unique_ptr<TTableORJournalLine> fTableORJournalLine;
+  std::unique_ptr<TORFundController> fORFundController;
+};
+
+}  // namespace brennic
