@@ -1,8 +1,8 @@
 // Company ALFA with a course booking, a hotel booking and the parties their participants name:
 // customers K1 (Anna, discount 10) and K2 (Birgir, discount 0), the course NAM, the sales person
-// S1 (the company's course sales person; course participants are customers), the seminar SEM
-// (two seats, open) and FIN (finished), and the hotel booking HOT of hotel H1 with rooms 101 and
-// 102 (two guests each, none yet).
+// S1 (the company's course sales person; course participants are customers), the seminars SEM
+// ("Viðburður", two seats, open) and FIN ("Lokið", finished) of the course, and the hotel booking
+// HOT ("Hótel") of hotel H1 with rooms 101 and 102 (two guests each, none yet).
 #pragma once
 
 #include <cstdint>
@@ -39,15 +39,18 @@ class ParticipantTest : public EventBookingTest {
     database->SetGeCtrlNumber(24932, 1);
     database->SetGeCtrlString(24925, u"S1");
     seminar = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"SEM")},
+                                     {u"Name", S(u"Viðburður")},
                                      {u"BookingType", I(1)},
                                      {u"MaxParticipants", I(2)},
                                      {u"Courses", S(u"NAM")}});
     finished = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"FIN")},
+                                      {u"Name", S(u"Lokið")},
                                       {u"BookingType", I(1)},
                                       {u"Status", I(2)},
                                       {u"Courses", S(u"NAM")}});
     hotelId = Add(IDTABLEEMRESOURCEGROUPOwner, {{u"Number", S(u"H1")}, {u"OwnerType", I(1)}});
     hotel = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"HOT")},
+                                   {u"Name", S(u"Hótel")},
                                    {u"BookingType", I(3)},
                                    {u"MasterResourceGroupOwnerNumber", S(u"H1")}});
     for (const char16_t* room : {u"101", u"102"}) {

@@ -8,6 +8,9 @@
 
 #include "companydb/participant_fixture.h"
 #include "db/field/field.h"
+#include "platform/datetime.h"
+#include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "support/collected_validation.h"
 
 namespace brennic::test {
@@ -250,6 +253,55 @@ TEST_F(ParticipantRules, TheTableFollowsItsBookingAndKeepsTheScrollChain) {
   EXPECT_EQ(shown(), (std::vector<String>{u"K1"}));
   EXPECT_EQ(scrolled, 1);
   EXPECT_EQ(table.MasterTable(), bookings.get());
+}
+
+// A participant shows its booking's name, course, dates and status, a guest the dates of its
+// room's resource booking, and its remarks and booking number read back as stored.
+TEST_F(ParticipantRules, TheRowShowsItsBookingCourseRoomAndRemarks) {
+  Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"HOT")},
+                                 {u"ResourceOwnerRecId", I(hotelId)},
+                                 {u"ResourceCode", S(u"201")},
+                                 {u"DateFrom", Variant::Date(EncodeDate(2026, 2, 3))},
+                                 {u"DateTo", Variant::Date(EncodeDate(2026, 2, 5))},
+                                 {u"MaxResourceLinkCount", I(2)}});
+  const struct {
+    BT type;
+    const char16_t* booking;
+    const char16_t* room;
+    String shown;
+  } cases[] = {
+      {BT::_cbEMEtSeminar, u"SEM", u"", u"SEM|Viðburður|NAM|Námskeið í C|0|Athugasemd"},
+      {BT::_cbEMEtSeminar, u"FIN", u"", u"FIN|Lokið|NAM|Námskeið í C|2|Athugasemd"},
+      {BT::_cbEMEtHotelBooking, u"HOT", u"201", u"HOT|Hótel|||0|Athugasemd|46056|46058"},
+  };
+  database->SetGeCtrlNumber(24932, P::kFreeText);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.booking));
+    TTableEMParticipants& table = Participants(c.type, c.booking);
+    for (TvqField* field : {table.BookingNumber(), table.BookingName(), table.CourseNumber(),
+                            table.CourseName(), table.MasterBookingStatus(), table.ExtraDesc(),
+                            table.BookingDateFrom(), table.BookingDateTo()}) {
+      field->SetActive(true);
+    }
+    table.Insert();
+    table.Obj()->ParticipantsType()->SetAsInteger(P::kFreeText);
+    table.Obj()->ParticipantName()->SetAsString(u"Gestur");
+    table.Obj()->Resource()->SetAsString(c.room);
+    table.ExtraDesc()->SetAsString(u"Athugasemd");
+    table.Post();
+    table.Refresh();
+    ASSERT_FALSE(table.Eof());
+    String shown = table.BookingNumber()->GetAsString() + u"|" +
+                   table.BookingName()->GetAsString() + u"|" +
+                   table.CourseNumber()->GetAsString() + u"|" + table.CourseName()->GetAsString() +
+                   u"|" + table.MasterBookingStatus()->GetAsString() + u"|" +
+                   Trim(table.ExtraDesc()->GetAsString());
+    if (*c.room) {
+      shown += u"|" + IntToStr(static_cast<int64_t>(table.BookingDateFrom()->GetAsDateTime())) +
+               u"|" + IntToStr(static_cast<int64_t>(table.BookingDateTo()->GetAsDateTime()));
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 }  // namespace
