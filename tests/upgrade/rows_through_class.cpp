@@ -18,7 +18,11 @@ std::vector<String> RowsThroughClass(TvqDefaultDatabase& company, const char16_t
   for (table->First(); !table->Eof(); table->Next()) {
     String row;
     for (int i = 0; i < table->vqFieldCount(); ++i) {
-      row += table->vqFields(i)->FieldName() + u"=" + table->vqFields(i)->GetAsString() + u";";
+      const TvqField& field = *table->vqFields(i);
+      // A flag's text comes from a value list that may have no texts; its value is what counts.
+      const String text =
+          field.IsBoolean() ? String(field.GetAsBoolean() ? u"1" : u"0") : field.GetAsString();
+      row += field.FieldName() + u"=" + text + u";";
     }
     rows.push_back(row);
   }

@@ -14,7 +14,8 @@ class TvqDefaultDatabase;
 
 namespace brennic::test {
 
-// Each row of the class's table on index 0 as "name=text;" of every field the class shows.
+// Each row of the class's table on index 0 as "name=text;" of every field the class shows, a
+// flag as 1 or 0.
 std::vector<String> RowsThroughClass(TvqDefaultDatabase& company, const char16_t* className);
 
 struct ClassRows {
