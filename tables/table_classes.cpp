@@ -278,7 +278,9 @@
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/em_code_tables.h"
 #include "tables/em/event_price_table.h"
+#include "tables/em/participants_table.h"
 #include "tables/em/resource_group_tables.h"
 // The sales totals.
 #include "tables/so/so_totals_table.h"
@@ -991,6 +993,12 @@ void RegisterTableClasses() {
       {u"_TTableEMBooking", IDTABLEEMBOOKING, &NewTable<TTableEMBooking>},
       {u"_TTableEMResourceBooking", IDTABLEEMRESOURCEBOOKING, &NewTable<TTableEMResourceBooking>},
       {u"_TTableEMPrice", IDTABLEEMPRICE, &NewTable<TTableEMPrice>},
+      {u"_TTableEMParticipants", IDTABLEEMPARTICIPANTS, &NewTable<TTableEMParticipants>},
+      {u"_TTableEMPriceSetup", IDTABLEEMPRICESETUP, &NewTable<TTableEMPriceSetup>},
+      {u"_TTableEMVoucher", IDTABLEEMVOUCHER, &NewTable<TTableEMVoucher>},
+      {u"_TTableEMVouchers", IDTABLEEMVOUCHERS, &NewTable<TTableEMVouchers>},
+      {u"_TTableEMLocation", IDTABLEEMLOCATION, &NewTable<TTableEMLocation>},
+      {u"_TTableEMSpecialNeeds", IDTABLEEMSPECIALNEEDS, &NewTable<TTableEMSpecialNeeds>},
       {u"_TTableEMResourceGroupOwner", IDTABLEEMRESOURCEGROUPOwner,
        &NewTable<TTableEMResourceGroupOwner>},
       {u"_TTableEMBookingType", IDTABLEEMBOOKINGTYPE, &NewTable<TTableEMBookingType>},

@@ -1,5 +1,6 @@
-// The links of hotel guests to the rooms of a resource booking: a guest leaving a room lowers its
-// link count; linking is done by the booking screens, not here.
+// The links of hotel guests to the rooms of a resource booking: the room's ResourceLinkCount is
+// its number of guests, raised when a guest is put in the room and lowered (never below 0) when
+// one leaves, so that the room's guest limit can be checked against it.
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "companydb/lookups/lookup_shapes.h"
@@ -7,8 +8,29 @@
 #include "db/table/table.h"
 
 namespace brennic {
+namespace {
 
-bool TvqDefaultDatabase::LinkGuestToRoom(const String&, int32_t, const String&) { return false; }
+// Rewrites the positioned resource booking's guest count; the edit is cancelled on an error.
+void StoreGuestCount(TvqTable& bookings, int32_t links) {
+  bookings.Edit();
+  try {
+    bookings.vqFieldByName(u"ResourceLinkCount")->SetAsInteger(links);
+    bookings.Post();
+  } catch (...) {
+    bookings.Cancel();
+    throw;
+  }
+}
+
+}  // namespace
+
+bool TvqDefaultDatabase::LinkGuestToRoom(const String& bookingNumber, int32_t hotelId,
+                                         const String& roomId) {
+  if (!EMResourceBookingExists(bookingNumber, hotelId, roomId, false)) return false;
+  TvqTable& bookings = tables::EMResourceBookingTable(*this);
+  StoreGuestCount(bookings, lookups::FieldInteger(bookings, u"ResourceLinkCount") + 1);
+  return true;
+}
 
 void TvqDefaultDatabase::UnlinkGuestFromRoom(const String& bookingNumber, int32_t hotelId,
                                              const String& roomId) {
@@ -16,14 +38,7 @@ void TvqDefaultDatabase::UnlinkGuestFromRoom(const String& bookingNumber, int32_
   TvqTable& bookings = tables::EMResourceBookingTable(*this);
   const int32_t links = lookups::FieldInteger(bookings, u"ResourceLinkCount");
   if (links <= 0) return;
-  bookings.Edit();
-  try {
-    bookings.vqFieldByName(u"ResourceLinkCount")->SetAsInteger(links - 1);
-    bookings.Post();
-  } catch (...) {
-    bookings.Cancel();
-    throw;
-  }
+  StoreGuestCount(bookings, links - 1);
 }
 
 }  // namespace brennic

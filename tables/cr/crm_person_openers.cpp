@@ -14,6 +14,7 @@
 #include "tables/cr/crm_person.h"
 #include "tables/do/do_supporter_table.h"
 #include "tables/em/generated/least_tables.h"
+#include "tables/em/participants_table.h"
 #include "tables/ge/employee_lookup_table.h"
 #include "tables/ge/person_table.h"
 #include "tables/or/course_tables.h"

@@ -23,6 +23,7 @@
 #include "tables/em/booking_tables.h"
 #include "tables/em/em_resource_tables.h"
 #include "tables/em/generated/least_tables.h"
+#include "tables/em/participants_table.h"
 #include "tables/validation_messages.h"
 
 namespace brennic {

@@ -40,7 +40,7 @@ class BookingTotals : public PlannedCompanyTest {
  protected:
   BookingTotals()
       : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL", u"ARTRANS",
-                            u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"CURHEADS", u"ARCUST", u"ARCBAL",
+                            u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"EMPRICES", u"CURHEADS", u"ARCUST", u"ARCBAL",
                             u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
                             u"SOHMISC", u"GETASKS", u"USERS", u"EMRBPRIC", u"EMRESPRI"}) {
     EnsureTableClassesRegistered();

@@ -43,11 +43,14 @@ class CourseParticipants : public PlannedCompanyTest {
   CourseParticipants()
       : PlannedCompanyTest({u"EMBOOK", u"EMBCTRL", u"EMPART", u"EMCOURSE", u"EMCOUSEM",
                             u"INITEMS", u"INBARCOD", u"GETAX", u"GETAXOLD", u"EMBSOL", u"SOPHEAD",
-                            u"ARTRANS", u"EMPRICE", u"GEACTLOG", u"CRPROSP", u"CURHEADS",
+                            u"ARTRANS", u"EMPRICE", u"EMPRICES", u"GEACTLOG", u"CRPROSP", u"CURHEADS",
                             u"CURLINES", u"GECURHE", u"GECURLI", u"GESPERSN", u"SOHMISC", u"GETASKS",
                             u"USERS",
                             // a prospect's post looks for a customer and mirrors the prospect
-                            u"ARCUST", u"GEPERSON", u"GEPERLNK"}) {
+                            u"ARCUST", u"GEPERSON", u"GEPERLNK",
+                            // a participant's number is looked up, and a missing customer made,
+                            // from the national register
+                            u"NATION"}) {
     InstallVocabulary();
     Add(IDTABLEGETAXCODES, {{u"Number", S(u"S25")}, {u"Percent", Variant::Double(25)}});
     Add(IDTABLEINITEMS, {{u"ItemCode", S(u"KURS")}, {u"SalesTaxCode", S(u"S25")},

@@ -1,7 +1,8 @@
 // Company ALFA with every table an event booking reads or takes along: its control row,
 // participants, prices, resource bookings, sale lines, months, hotel-room usage, schedule, memos,
 // activity and file links, waiting list, resources and job requests, and the registers its checks
-// and figures look up. The clock stands on 15 January 2026, 10:00 (UTC).
+// and figures and its participants' person look-ups look up. The clock stands on 15 January 2026,
+// 10:00 (UTC).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,11 @@ class EventBookingTest : public PlannedCompanyTest {
              u"EMRBPRIC", u"GEFILEDA", u"GEMD5HAS", u"PJPJLINE", u"PJJOB",    u"PJJBAL",
              u"PJTAXCOD", u"INTRANS",  u"INCPWH",   u"PJJLINE",  u"PJPHASES", u"PJJOBPHA",
              u"GEDEFREC", u"GEEMPL",   u"NATION",   u"GEMEMOHE", u"GEMEMOLI", u"GELINKS",
-             u"EMHROPSE"}) {}
+             u"EMHROPSE", u"EMPRICES",
+             // the person look-ups of the participants
+             u"ARGROUPS", u"POSTCODE", u"CRPROSP", u"GEPERSON", u"GEPERLNK", u"ORMEMFEE",
+             u"ARCONTCT", u"CRATLNK", u"GEPROFID", u"ARINCODE", u"ORMEMSHP", u"ORGRLINK",
+             u"ORGRHEAD", u"DOSUPPRT", u"CRATTRHE", u"CRATTRLI", u"APVEND", u"GEMISC", u"COUNTRY", u"ARWORKPL"}) {}
 
   using PlannedCompanyTest::database;
 

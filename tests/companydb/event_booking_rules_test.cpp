@@ -61,7 +61,8 @@ TEST_F(EventBookingTest, FieldsAreShownAndNamedByTheTablesBookingType) {
 }
 
 // A booking table in insert state with the number B1, a customer K1 (record type 0), K2 (record
-// type 2) and K3 (blocked), a course NAM, a booking type code EVT, and the user's sales person S1.
+// type 2) and K3 (blocked), a course NAM, the place 7, a booking type code EVT, and the user's sales
+// person S1.
 class BookingRules : public EventBookingTest {
  public:
   BookingRules() {
@@ -76,6 +77,7 @@ class BookingRules : public EventBookingTest {
                                               {u"Blocked", Variant::Boolean(blocked)}});
     }
     Add(IDTABLEEMCOURSES, {{u"Courses", S(u"NAM")}, {u"Description", S(u"Námskeið í C")}});
+    Add(IDTABLEEMLOCATION, {{u"LocationId", I(7)}, {u"Description", S(u"Salur")}});
     // The user Admin works as E1, sold for by S1. The sales person goes in through the class
     // that keeps Employee right-justified: the look-up by employee keys it so, and a row stored
     // through a plain table of the file is never found.
@@ -161,6 +163,11 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
        field(u"Name", u"Námskeið í C")},
       {"an undefined table needs no course", BT::_cbEMEtUndefined, [](TTableEMBooking&) {},
        messages({})},
+      {"a location that names no place of the register", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->LocationID()->SetAsInteger(8); },
+       messages({u"Staðsetning er ekki til."})},
+      {"a location of the register", BT::_cbEMEtEvent,
+       [](TTableEMBooking& t) { t.Obj()->LocationID()->SetAsInteger(7); }, messages({})},
       {"an unconfirmed hotel booking needs a deadline", BT::_cbEMEtHotelBooking,
        [](TTableEMBooking&) {},
        messages({u"Slá þarf inn staðfestingarfrest, þar sem bókun er ekki staðfest"})},

@@ -21,8 +21,8 @@ class EventLookups : public PlannedCompanyTest {
  protected:
   EventLookups()
       : PlannedCompanyTest({u"EMRGROUP", u"EMRGOWN", u"EMBOOK", u"EMRBOOK", u"EMHRBOOK",
-                            u"EMHROPTS", u"EMPRICE", u"GEPERSON", u"EMBOTYPE", u"EMPART",
-                            u"EMHROPSE"}) {
+                            u"EMHROPTS", u"EMPRICE", u"EMPRICES", u"GEPERSON", u"EMBOTYPE",
+                            u"EMPART", u"EMHROPSE", u"ARCUST", u"NATION"}) {
     InstallVocabulary();  // a booking type's message shows its text
   }
   int32_t Add(int32_t tableId, FieldValues values) {

@@ -42,6 +42,13 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMResourceLink", u"EMRLINK.DAT", 11390},
       {u"_TTableEMResourceAvailability", u"EMRESAVA.DAT", 11391},
       {u"_TTableEMResourcePrices", u"EMRESPRI.DAT", 11392},
+      {u"_TTableEMParticipants", u"EMPART.DAT", 11347},
+      {u"_TTableEMPrice", u"EMPRICE.DAT", 11348},
+      {u"_TTableEMPriceSetup", u"EMPRICES.DAT", 11349},
+      {u"_TTableEMVoucher", u"EMVHER.DAT", 11350},
+      {u"_TTableEMVouchers", u"EMVHERS.DAT", 11351},
+      {u"_TTableEMLocation", u"EMLOCAT.DAT", 11352},
+      {u"_TTableEMSpecialNeeds", u"EMSNEED.DAT", 11353},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

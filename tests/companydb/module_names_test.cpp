@@ -124,8 +124,21 @@ TEST_F(ModuleNames, NamesAndServicesAnswerAsTheirRulesSay) {
                 Answer(db.PrGeneralPaymentCodeFritokuretturMultiplier(u"XX") == 0.0f);
        },
        u"TrueTrue"},
-      {"linking a guest answers False and changes nothing",
-       [&] { return Answer(db.LinkGuestToRoom(u"B1", 7, u"102")) + Guests(u"102"); }, u"False0"},
+      {"linking a guest raises the room's guest count and answers True; leaving lowers it",
+       [&] {
+         String answer = Answer(db.LinkGuestToRoom(u"B1", 7, u"102"));
+         answer += Guests(u"102");
+         db.UnlinkGuestFromRoom(u"B1", 7, u"102");
+         return answer + Guests(u"102");
+       },
+       u"True10"},
+      {"linking a guest to a room the booking does not hold answers False and changes nothing",
+       [&] {
+         String answer = Answer(db.LinkGuestToRoom(u"B1", 8, u"102"));
+         answer += Answer(db.LinkGuestToRoom(u"B1", 7, u"103"));
+         return answer + Guests(u"102");
+       },
+       u"FalseFalse0"},
       {"unlinking twice from a room with one guest leaves 0",
        [&] {
          db.UnlinkGuestFromRoom(u"B1", 7, u"101");

@@ -136,8 +136,9 @@ class CrmPersonSources : public CrmPersonTest {
                                             {u"Number", Variant::Str(u"1819")},
                                             {u"AliasNumber", Variant::Str(u"1818")},
                                             {u"FullName", Variant::Str(u"Samnefni")}});
+    // Only a person source here: the participant class's post would want the row's booking.
     ids[14] =
-        AddClassRow(IDTABLEEMPARTICIPANTS, {{u"ParticipantName", Variant::Str(u"Þátttakandi")},
+        AddPlainRow(IDTABLEEMPARTICIPANTS, {{u"ParticipantName", Variant::Str(u"Þátttakandi")},
                                             {u"ParticipantEmail", Variant::Str(u"t@d.is")}});
     ids[17] = AddClassRow(IDTABLEARCONTACTS, {{u"Customer", Variant::Str(u"100")},
                                               {u"Number", Variant::Str(kBornJan5)},

@@ -7,33 +7,15 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
-#include "db/table/table.h"
-#include "db/table_class_registry.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "tables/em/course_tables.h"
+#include "upgrade/rows_through_class.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
-
-// Each row of the class's table on index 0 as "name=text" of every stored field.
-std::vector<String> RowsThroughClass(TvqDefaultDatabase& company, const char16_t* className) {
-  const TableClassInfo* info = FindTableClassByName(className);
-  EXPECT_NE(info, nullptr) << ToUtf8(className);
-  std::vector<String> rows;
-  if (info == nullptr) return rows;
-  auto table = company.Factory(info->create);
-  for (table->First(); !table->Eof(); table->Next()) {
-    String row;
-    for (int i = 0; i < table->vqFieldCount(); ++i) {
-      row += table->vqFields(i)->FieldName() + u"=" + table->vqFields(i)->GetAsString() + u";";
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
@@ -41,24 +23,17 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");
   ConnectToCompany(after, upgraded, u"FORN");
-  const struct {
-    const char16_t* className;
-    size_t atLeast;
-  } tables[] = {
-      {u"_TTableEMCourses", 1},           {u"_TTableEMCourseMaterial", 1},
-      {u"_TTableEMCourseSemester", 2},    {u"_TTableEMCourseStudents", 2},
-      {u"_TTableEMBookingSchedule", 2},   {u"_TTableEMParticipantsSchedule", 2},
-      {u"_TTableEMWaitingList", 3},       {u"_TTableEMReservation", 1},
-      {u"_TTableEMResourceReservation", 2}, {u"_TTableEMResourceAvailability", 2},
-      {u"_TTableEMResourcePrices", 2},    {u"_TTableEMResourceLink", 1},
-      {u"_TTableEMResourceBookingPeriods", 3},
-  };
-  for (const auto& t : tables) {
-    SCOPED_TRACE(ToUtf8(t.className));
-    const std::vector<String> rows = RowsThroughClass(after, t.className);
-    EXPECT_GE(rows.size(), t.atLeast);
-    EXPECT_EQ(rows, RowsThroughClass(before, t.className));
-  }
+  ExpectSameRowsThroughClasses(
+      before, after,
+      {
+          {u"_TTableEMCourses", 1},           {u"_TTableEMCourseMaterial", 1},
+          {u"_TTableEMCourseSemester", 2},    {u"_TTableEMCourseStudents", 2},
+          {u"_TTableEMBookingSchedule", 2},   {u"_TTableEMParticipantsSchedule", 2},
+          {u"_TTableEMWaitingList", 3},       {u"_TTableEMReservation", 1},
+          {u"_TTableEMResourceReservation", 2}, {u"_TTableEMResourceAvailability", 2},
+          {u"_TTableEMResourcePrices", 2},    {u"_TTableEMResourceLink", 1},
+          {u"_TTableEMResourceBookingPeriods", 3},
+      });
 
   auto courses = after.Factory<TTableEMCourses>();
   for (size_t i = 0; i < TTableEMCourses::kExtraTextCount; ++i) {

@@ -17,6 +17,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendItemPriceStepRows(tableName, rows);
   AppendEventStepRows(tableName, rows);
   AppendEventScheduleStepRows(tableName, rows);
+  AppendEventParticipantStepRows(tableName, rows);
   AppendSettlementStepRows(tableName, rows);
   AppendCrmStepRows(tableName, rows);
   AppendBankRuleStepRows(tableName, rows);

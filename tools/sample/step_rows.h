@@ -35,6 +35,9 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows);
 // Courses, schedules, waiting list, reservations, resource periods and booking periods
 // (step_rows_event_schedules.cpp).
 void AppendEventScheduleStepRows(const String& tableName, RecordImages& rows);
+// Participants, prices and price setups, locations, vouchers and special needs
+// (step_rows_event_participants.cpp).
+void AppendEventParticipantStepRows(const String& tableName, RecordImages& rows);
 void AppendSettlementStepRows(const String& tableName, RecordImages& rows);
 void AppendBankRuleStepRows(const String& tableName, RecordImages& rows);
 void AppendSalesPriceStepRows(const String& tableName, RecordImages& rows);

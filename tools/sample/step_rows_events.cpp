@@ -246,9 +246,10 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     Booking(rows, 7842, u"HB2", kWrongFrom, kWrongTo, 5, 0);
     OtherBookings(rows);
   } else if (tableName == u"EMRBOOK") {
-    // A group booking is linked under none (-1), its rooms under it.
+    // A group booking is linked under none (-1), its rooms under it; a room's link count is its
+    // guests (the two participants of step_rows_event_participants.cpp).
     ResourceBooking(rows, kStayGroup, u"HB1", u"", kStayFrom, kStayTo, 1, -1, 1);
-    ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 0);
+    ResourceBooking(rows, kStayRoom, u"HB1", u"101", kStayFrom, kStayTo, 0, kStayGroup, 2);
     ResourceBooking(rows, kWrongGroup, u"HB2", u"", kWrongFrom, kWrongTo, 2, -1, 0);
     // A resource booking at the course owner, which the booking index walks too; its booking
     // number names no booking, so that no booking's figures read it.

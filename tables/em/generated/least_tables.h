@@ -8,30 +8,6 @@
 
 namespace brennic {
 
-class TTableEMParticipants : public TBoundTable<EMParticipantsObject> {
- public:
-  TTableEMParticipants() : TBoundTable(u"COMPANY", IDTABLEEMPARTICIPANTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMParticipants"; }
-};
-
-class TTableEMPriceSetup : public TBoundTable<EMPriceSetupObject> {
- public:
-  TTableEMPriceSetup() : TBoundTable(u"COMPANY", IDTABLEEMPRICESETUP) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMPriceSetup"; }
-};
-
-class TTableEMLocation : public TBoundTable<EMLocationObject> {
- public:
-  TTableEMLocation() : TBoundTable(u"COMPANY", IDTABLEEMLOCATION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMLocation"; }
-};
-
 class TTableEMHotelroomOptionsSelection : public TBoundTable<HotelroomOptionSelectionObject> {
  public:
   TTableEMHotelroomOptionsSelection() : TBoundTable(u"COMPANY", IDTABLEEMHOTEROOMOPTIONSSELECTION) {}
