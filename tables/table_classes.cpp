@@ -277,6 +277,8 @@
 #include "tables/em/booking_index.h"
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
+#include "tables/em/event_invoice_tables.h"
+#include "tables/em/hotel_memo_page_types.h"
 #include "tables/em/event_price_table.h"
 #include "tables/em/resource_group_tables.h"
 // The sales totals.
@@ -999,6 +1001,10 @@ void RegisterTableClasses() {
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &NewTable<TTableEMBookingIndex>},
       {u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES,
        &NewTable<TTableEMBookingSaleLines>},
+      {u"_TTableEMInvoices", IDTABLEEMINVOICES, &NewTable<TTableEMInvoices>},
+      {u"_TTableEMInvoiceLines", IDTABLEEMINVOICELINES, &NewTable<TTableEMInvoiceLines>},
+      {u"_TTableEMHotelMemoPageTypes", IDTABLEEMHOTELMEMOPAGETYPES,
+       &NewTable<TTableEMHotelMemoPageTypes>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},

@@ -37,7 +37,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableEMHotelroomOptionsSelection", IDTABLEEMHOTEROOMOPTIONSSELECTION, u"COMPANY", true, u"HotelroomOptionSelectionObject", &NewTable<TTableEMHotelroomOptionsSelection>},
     {u"_TTableEMResourceOptions", IDTABLEEMROOMOPTIONS, u"COMPANY", true, u"EMResourceOptionsObject", &NewTable<TTableEMResourceOptions>},
     {u"_TTableEMHotelroomBookings", IDTABLEEMHOTELROOMBOOKINGS, u"COMPANY", true, u"EMHotelRoomBookingObject", &NewTable<TTableEMHotelroomBookings>},
-    {u"_TTableEMInvoices", IDTABLEEMINVOICES, u"COMPANY", true, u"EMInvoiceHeadObject", &NewTable<TTableEMInvoices>},
     {u"_TTableORMemberMovements", IDTABLEORMEMBERMOVEMENTS, u"COMPANY", true, u"ORMemberMovementsObject", &NewTable<TTableORMemberMovements>},
     {u"_TTableIDBXMLHead", IDITABLESBIBXMLSKILAGREINARHEAD, u"COMPANY", true, u"XMLSkilagreinarHeadObject", &NewTable<TTableIDBXMLHead>},
     {u"_TTableORVornakLog", IDTABLEORORVIKLOG, u"COMPANY", true, u"ORMervikLogObject", &NewTable<TTableORVornakLog>},

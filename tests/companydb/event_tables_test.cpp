@@ -42,6 +42,10 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMResourceLink", u"EMRLINK.DAT", 11390},
       {u"_TTableEMResourceAvailability", u"EMRESAVA.DAT", 11391},
       {u"_TTableEMResourcePrices", u"EMRESPRI.DAT", 11392},
+      {u"_TTableEMBookingSaleLines", u"EMBSOL.DAT", 11370},
+      {u"_TTableEMInvoices", u"EMIVHE.DAT", 11372},
+      {u"_TTableEMInvoiceLines", u"EMIVHELI.DAT", 11373},
+      {u"_TTableEMHotelMemoPageTypes", u"EMHMEMTY.DAT", 11374},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

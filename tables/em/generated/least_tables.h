@@ -56,14 +56,6 @@ class TTableEMHotelroomBookings : public TBoundTable<EMHotelRoomBookingObject> {
   String ClassName() const override { return u"_TTableEMHotelroomBookings"; }
 };
 
-class TTableEMInvoices : public TBoundTable<EMInvoiceHeadObject> {
- public:
-  TTableEMInvoices() : TBoundTable(u"COMPANY", IDTABLEEMINVOICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMInvoices"; }
-};
-
 class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
  public:
   TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
