@@ -279,6 +279,7 @@
 #include "tables/em/booking_tables.h"
 #include "tables/em/event_invoice_tables.h"
 #include "tables/em/hotel_memo_page_types.h"
+#include "tables/em/hotel_room_tables.h"
 #include "tables/em/event_price_table.h"
 #include "tables/em/resource_group_tables.h"
 // The sales totals.
@@ -1005,6 +1006,12 @@ void RegisterTableClasses() {
       {u"_TTableEMInvoiceLines", IDTABLEEMINVOICELINES, &NewTable<TTableEMInvoiceLines>},
       {u"_TTableEMHotelMemoPageTypes", IDTABLEEMHOTELMEMOPAGETYPES,
        &NewTable<TTableEMHotelMemoPageTypes>},
+      {u"_TTableEMHotelroomOptionsSelection", IDTABLEEMHOTEROOMOPTIONSSELECTION,
+       &NewTable<TTableEMHotelroomOptionsSelection>},
+      {u"_TTableEMIncludedRoomOptions", IDTABLEEMINCLUDEDHOTELROOMOPTIONS,
+       &NewTable<TTableEMIncludedRoomOptions>},
+      {u"_TTableEMRoomOptionsLinks", IDTABLEEMROOMOPTIONSLINKS, &NewTable<TTableEMRoomOptionsLinks>},
+      {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, &NewTable<TTableEMHotelroomPrices>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},

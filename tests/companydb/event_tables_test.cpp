@@ -46,6 +46,10 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMInvoices", u"EMIVHE.DAT", 11372},
       {u"_TTableEMInvoiceLines", u"EMIVHELI.DAT", 11373},
       {u"_TTableEMHotelMemoPageTypes", u"EMHMEMTY.DAT", 11374},
+      {u"_TTableEMHotelroomOptionsSelection", u"EMHROPSE.DAT", 11362},
+      {u"_TTableEMIncludedRoomOptions", u"EMHINOPS.DAT", 11363},
+      {u"_TTableEMRoomOptionsLinks", u"EMHROPLN.DAT", 11365},
+      {u"_TTableEMHotelroomPrices", u"EMHRPRIC.DAT", 11367},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

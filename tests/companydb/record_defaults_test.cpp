@@ -19,8 +19,8 @@
 namespace brennic {
 namespace {
 
-struct Alfa {
-  Alfa()
+struct DefaultsAlfa {
+  DefaultsAlfa()
       : company({}, {u"NATION", u"GEDIM1", u"VQMENUS", u"INBARCOD", u"INITEMS", u"GEDEFREC", u"GEVERSIO"}) {
     // Logged on as the administrator, so the default-record keeper is installed too.
     db.LogOn(company.installation.TableDefinitionFolder(), company.installation.DataFolder(),
@@ -40,7 +40,7 @@ struct Alfa {
 Variant Str(const String& text) { return Variant::Str(text); }
 
 TEST(CoreLookups, NationNumbersAreSearchedAsGivenAndBlanksAreMissing) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   alfa.AddRow(tables::NationTable(alfa.db), {{u"PersIdNumber", Str(u"0101302989")},
                                              {u"Name", Str(u"Jón Jónsson")}});
   EXPECT_TRUE(alfa.db.NationNumberExists(u"0101302989", true));
@@ -56,7 +56,7 @@ TEST(CoreLookups, NationNumbersAreSearchedAsGivenAndBlanksAreMissing) {
 }
 
 TEST(CoreLookups, ADepartmentsVatExemptionIsItsOwnAndAMissingOneHasNone) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   alfa.AddRow(tables::GEDim1Table(alfa.db),
               {{u"Number", Str(u"10")}, {u"SkipVAT", Variant::Boolean(true)}});
   alfa.AddRow(tables::GEDim1Table(alfa.db), {{u"Number", Str(u"20")}});
@@ -67,7 +67,7 @@ TEST(CoreLookups, ADepartmentsVatExemptionIsItsOwnAndAMissingOneHasNone) {
 }
 
 TEST(CoreLookups, PriceVisibilityFollowsTheInventoryPriceSelection) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   struct Row {
     int32_t selection;
     bool price1, price2, price3, price4;
@@ -87,7 +87,7 @@ TEST(CoreLookups, PriceVisibilityFollowsTheInventoryPriceSelection) {
 }
 
 TEST(CoreLookups, TheRemoteServiceNeedsAllFourSettings) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   const int32_t settings[] = {26320, 26321, 26322, 26324};
   for (const int32_t setting : settings) alfa.db.SetGeCtrlString(setting, u"x");
   EXPECT_TRUE(alfa.db.SkarfurApiInitialized());
@@ -100,7 +100,7 @@ TEST(CoreLookups, TheRemoteServiceNeedsAllFourSettings) {
 }
 
 TEST(CoreLookups, AMenuIsOkWhenItsFileIsInTheMenuFolderInAnyLetterCase) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   // An empty menus table gets the main menu's row ("vqMain.Mnu") when it opens.
   TvqTable& menus = tables::VqMenusTable(alfa.db);
   EXPECT_TRUE(alfa.db.OnlyOnevqMenu());
@@ -117,7 +117,7 @@ TEST(CoreLookups, AMenuIsOkWhenItsFileIsInTheMenuFolderInAnyLetterCase) {
 }
 
 TEST(CoreLookups, TheNewestOrdinaryBarcodeWinsOverANewerExtraOne) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   TvqTable& barcodes = tables::InBarCodeTable(alfa.db);
   auto add = [&](const String& item, const String& code, bool extra, double created) {
     alfa.AddRow(barcodes, {{u"ItemCode", Str(item)},
@@ -136,7 +136,7 @@ TEST(CoreLookups, TheNewestOrdinaryBarcodeWinsOverANewerExtraOne) {
 }
 
 TEST(RecordDefaults, AKeptDefaultStartsTheNextNewRowAndIsComparedWhole) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   std::unique_ptr<TTableGEDim1> departments = alfa.db.Factory<TTableGEDim1>();
   int32_t result = -1;
   alfa.db.OnDefaultRecord(departments.get(), odr_RecordDefault, result);
@@ -171,7 +171,7 @@ TEST(RecordDefaults, AKeptDefaultStartsTheNextNewRowAndIsComparedWhole) {
 }
 
 TEST(Versions, AVersionIsAddedOnceAndTheLastRowIsTheLatest) {
-  Alfa alfa;
+  DefaultsAlfa alfa;
   EXPECT_EQ(alfa.db.GetLatestVersion(), u"");
   alfa.db.InsertVersion(u"520", 46000);
   alfa.db.InsertVersion(u"520", 46000);

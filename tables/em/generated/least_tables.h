@@ -32,14 +32,6 @@ class TTableEMLocation : public TBoundTable<EMLocationObject> {
   String ClassName() const override { return u"_TTableEMLocation"; }
 };
 
-class TTableEMHotelroomOptionsSelection : public TBoundTable<HotelroomOptionSelectionObject> {
- public:
-  TTableEMHotelroomOptionsSelection() : TBoundTable(u"COMPANY", IDTABLEEMHOTEROOMOPTIONSSELECTION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomOptionsSelection"; }
-};
-
 class TTableEMResourceOptions : public TBoundTable<EMResourceOptionsObject> {
  public:
   TTableEMResourceOptions() : TBoundTable(u"COMPANY", IDTABLEEMROOMOPTIONS) {}
@@ -78,14 +70,6 @@ class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
 
  protected:
   String ClassName() const override { return u"_TTableEMHotelroomUsage"; }
-};
-
-class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
- public:
-  TTableEMHotelroomPrices() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
 };
 
 }  // namespace brennic
