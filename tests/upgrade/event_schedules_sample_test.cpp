@@ -52,6 +52,9 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
       {u"_TTableEMResourceReservation", 2}, {u"_TTableEMResourceAvailability", 2},
       {u"_TTableEMResourcePrices", 2},    {u"_TTableEMResourceLink", 1},
       {u"_TTableEMResourceBookingPeriods", 3},
+      {u"_TTableEMHotelroomOptionsSelection", 1}, {u"_TTableEMIncludedRoomOptions", 1},
+      {u"_TTableEMRoomOptionsLinks", 1},  {u"_TTableEMHotelroomPrices", 2},
+      {u"_TTableEMBookingSaleLines", 3},
   };
   for (const auto& t : tables) {
     SCOPED_TRACE(ToUtf8(t.className));

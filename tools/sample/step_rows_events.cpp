@@ -1,6 +1,7 @@
 // The hotel bookings of the old company, for the booking-index step and the booking check that
 // reads what it built: two hotels, room types DBL and SGL of the first linked under one master
-// group, with a room option selection of DBL, a booking type of each kind, a
+// group, with a room option selection of DBL (its link, an included option and two price
+// periods), a booking type of each kind, a
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
 // booking and allocated room, its room 101 and two price rows (the group booking's own and its
 // hotel-room booking's), and a booking whose reserved count (5) disagrees with its one group
@@ -240,6 +241,30 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     rows.push_back(option.Integer(u"RecordId", kRoomOption)
                        .Text(u"RoomTypeId", u"DBL")
                        .Integer(u"HotelId", kHotel)
+                       .Text(u"Description", u"Tveggja manna")
+                       .Integer(u"MaxGuests", 2)
+                       .Bytes());
+  } else if (tableName == u"EMHRPRIC") {
+    // The selection's two price periods, the second starting on the day the first ends.
+    for (const auto& [id, from, to] :
+         {std::tuple{7814, EncodeDate(2016, 1, 1), EncodeDate(2016, 6, 1)},
+          std::tuple{7815, EncodeDate(2016, 6, 1), EncodeDate(2017, 1, 1)}}) {
+      SampleRecord price(SampleTable(u"EMHRPRIC"));
+      rows.push_back(price.Integer(u"RecordId", id)
+                         .Integer(u"HotelroomOptionsSelectionRecId", kRoomOption)
+                         .Float(u"FromDate", from)
+                         .Float(u"ToDate", to)
+                         .Text(u"ItemCode", u"GIST")
+                         .Bytes());
+    }
+  } else if (tableName == u"EMHROPLN" || tableName == u"EMHINOPS") {
+    // The selection's link and its included option.
+    const bool link = tableName == u"EMHROPLN";
+    SampleRecord row(SampleTable(tableName));
+    rows.push_back(row.Integer(u"RecordId", link ? 7816 : 7817)
+                       .Integer(link ? u"HotelroomOptionsSelectionRecId" : u"HotelroomOptSelRecId",
+                                kRoomOption)
+                       .Integer(link ? u"SelectionDetailRecId" : u"HotelRoomOptionId", 1)
                        .Bytes());
   } else if (tableName == u"EMBOOK") {
     Booking(rows, 7841, u"HB1", kStayFrom, kStayTo, 1, 1);
