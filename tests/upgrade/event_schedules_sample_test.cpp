@@ -12,6 +12,8 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "records/definitions/generated/em_records.h"
+#include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/course_tables.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -54,7 +56,7 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
       {u"_TTableEMResourceBookingPeriods", 3},
       {u"_TTableEMHotelroomOptionsSelection", 1}, {u"_TTableEMIncludedRoomOptions", 1},
       {u"_TTableEMRoomOptionsLinks", 1},  {u"_TTableEMHotelroomPrices", 2},
-      {u"_TTableEMBookingSaleLines", 3},
+      {u"_TTableEMBookingSaleLines", 5},  {u"_TTableEMInvoices", 2},
   };
   for (const auto& t : tables) {
     SCOPED_TRACE(ToUtf8(t.className));
@@ -62,6 +64,20 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
     EXPECT_GE(rows.size(), t.atLeast);
     EXPECT_EQ(rows, RowsThroughClass(before, t.className));
   }
+
+  // The event's lines on the event invoices show the invoices' numbers and their totals.
+  auto lines = after.Factory<TTableEMBookingSaleLines>();
+  for (TvqField* figure : {lines->InvoiceNumber(), lines->NetAmountWithTax(), lines->Total()}) {
+    figure->SetActive(true);
+  }
+  std::vector<String> invoiced;
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    if (lines->Obj()->InvoiceStatus()->GetAsInteger() < 3) continue;
+    invoiced.push_back(lines->InvoiceNumber()->GetAsString() + u" " +
+                       lines->NetAmountWithTax()->GetAsString() + u" " +
+                       lines->Total()->GetAsString());
+  }
+  EXPECT_EQ(invoiced, (std::vector<String>{u"9001 2480 2000", u"9002 2480 2000"}));
 
   auto courses = after.Factory<TTableEMCourses>();
   for (size_t i = 0; i < TTableEMCourses::kExtraTextCount; ++i) {

@@ -10,7 +10,8 @@
 // other types, which the booking index leaves out: a
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
-// row and a participant; a conference with a line already invoiced; a job request.
+// row, a participant and two sale lines on its event invoices (unposted and posted, the second
+// in euros); a conference with a line already invoiced; a job request.
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -126,6 +127,34 @@ void BookingDetails(const String& tableName, RecordImages& rows) {
                          ->Integer(u"BookingRecordId", booking)
                          .Integer(u"InvoiceStatus", status)
                          .Float(u"Quantity", 1)
+                         .Bytes());
+    }
+    // The event's lines on its two event invoices: a local one on the unposted, a line in euros
+    // on the posted.
+    for (const auto& [id, head, status, currency, rate] :
+         {std::tuple{7893, 7891, 3, u"ISK", 1.0}, std::tuple{7894, 7892, 4, u"EUR", 150.0}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"BookingRecordId", kEvent)
+                         .Integer(u"SoHeadRecId", head)
+                         .Integer(u"InvoiceStatus", status)
+                         .Text(u"CurrencyCode", currency)
+                         .Float(u"Exchange", rate)
+                         .Float(u"Quantity", 2)
+                         .Float(u"ItemPrice", 1000)
+                         .Float(u"ItemPriceWithTax", 1240)
+                         .Float(u"ItemPriceForeign", 1000 / rate)
+                         .Float(u"ItemPriceForeignWithTax", 1240 / rate)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMIVHE") {
+    for (const auto& [id, number, posted] :
+         {std::tuple{7891, 9001, u"0"}, std::tuple{7892, 9002, u"1"}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"InvoiceNumber", number)
+                         .Text(u"BookingNumber", u"EV1")
+                         .Text(u"Posted", posted)
+                         .Text(u"CurrencyCode", u"ISK")
+                         .Float(u"Exchange", 1)
                          .Bytes());
     }
   } else if (tableName == u"EMBSCH") {
