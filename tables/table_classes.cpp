@@ -1012,6 +1012,10 @@ void RegisterTableClasses() {
        &NewTable<TTableEMIncludedRoomOptions>},
       {u"_TTableEMRoomOptionsLinks", IDTABLEEMROOMOPTIONSLINKS, &NewTable<TTableEMRoomOptionsLinks>},
       {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, &NewTable<TTableEMHotelroomPrices>},
+      {u"_TTableEMResourceOptions", IDTABLEEMROOMOPTIONS, &NewTable<TTableEMResourceOptions>},
+      {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, &NewTable<TTableEMHotelroomUsage>},
+      {u"_TTableEMHotelroomBookings", IDTABLEEMHOTELROOMBOOKINGS,
+       &NewTable<TTableEMHotelroomBookings>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},

@@ -4,6 +4,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
+#include "db/table_open_procedures.h"
 #include "platform/format.h"
 #include "tables/em/calc_field_defs.h"
 #include "tables/em/hotel_room_tables.h"

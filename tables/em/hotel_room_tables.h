@@ -1,12 +1,15 @@
 // The price setups of hotel rooms: a room option selection ("EMHROPSE", one room type of one
 // hotel) owns its included options ("EMHINOPS"), its links ("EMHROPLN") and its price periods
 // ("EMHRPRIC"), which name the item whose prices are the room prices. A selection goes with all
-// it owns in one transaction, and not at all while a resource booking is priced by it.
+// it owns in one transaction, and not at all while a resource booking is priced by it. The named
+// room options ("EMHROPTS"), the rooms' usage times ("EMROOMUS") and the hotel-room bookings
+// ("EMHRBOOK": the rooms of a resource booking, owning their resource booking price rows).
 #pragma once
 
 #include <cstdint>
 
 #include "db/table_ids.h"
+#include "platform/variant.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/em_records.h"
 
@@ -91,6 +94,54 @@ class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
 
  private:
   TvqField* fCalc[kPriceFieldCount] = {};
+};
+
+class TTableEMResourceOptions : public TBoundTable<EMResourceOptionsObject> {
+ public:
+  TTableEMResourceOptions() : TBoundTable(u"COMPANY", IDTABLEEMROOMOPTIONS) {}
+  TvqField* ItemDescription() const { return fItemDescription; }
+  void Validate(StringList* warningMessage) override;
+
+ protected:
+  void DoCreateCalcFields() override;
+  void DoCreateFields() override;
+  void DoOnCalcFields() override;
+  String PhysicalTableName() const override { return u"EMHROPTS.DAT"; }
+  String ClassName() const override { return u"_TTableEMResourceOptions"; }
+
+ private:
+  TvqField* fItemDescription = nullptr;
+};
+
+class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
+ public:
+  TTableEMHotelroomUsage() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMUSAGE) {}
+
+ protected:
+  String PhysicalTableName() const override { return u"EMROOMUS.DAT"; }
+  String ClassName() const override { return u"_TTableEMHotelroomUsage"; }
+};
+
+// The rooms of a resource booking priced by a room option selection. Its delete takes its own
+// resource booking price rows along unless the caller switches that off.
+class TTableEMHotelroomBookings : public TBoundTable<EMHotelRoomBookingObject> {
+ public:
+  TTableEMHotelroomBookings() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMBOOKINGS) {}
+  TvqField* ChangeLogDescription() const { return fChangeLogDescription; }
+  bool DeleteResourceBookingPrices = true;
+
+ protected:
+  void DoCreateCalcFields() override;
+  void DoCreateFields() override;
+  void DoOnCalcFields() override;
+  void InternalPost() override;
+  void InternalDelete() override;
+  String PhysicalTableName() const override { return u"EMHRBOOK.DAT"; }
+  String ClassName() const override { return u"_TTableEMHotelroomBookings"; }
+
+ private:
+  Variant StoredValue(TvqField& field);
+  TvqField* fChangeLogDescription = nullptr;
 };
 
 }  // namespace brennic

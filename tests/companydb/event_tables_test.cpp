@@ -50,6 +50,9 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMIncludedRoomOptions", u"EMHINOPS.DAT", 11363},
       {u"_TTableEMRoomOptionsLinks", u"EMHROPLN.DAT", 11365},
       {u"_TTableEMHotelroomPrices", u"EMHRPRIC.DAT", 11367},
+      {u"_TTableEMResourceOptions", u"EMHROPTS.DAT", 11364},
+      {u"_TTableEMHotelroomUsage", u"EMROOMUS.DAT", 11368},
+      {u"_TTableEMHotelroomBookings", u"EMHRBOOK.DAT", 11369},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

@@ -32,22 +32,6 @@ class TTableEMLocation : public TBoundTable<EMLocationObject> {
   String ClassName() const override { return u"_TTableEMLocation"; }
 };
 
-class TTableEMResourceOptions : public TBoundTable<EMResourceOptionsObject> {
- public:
-  TTableEMResourceOptions() : TBoundTable(u"COMPANY", IDTABLEEMROOMOPTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceOptions"; }
-};
-
-class TTableEMHotelroomBookings : public TBoundTable<EMHotelRoomBookingObject> {
- public:
-  TTableEMHotelroomBookings() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMBOOKINGS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomBookings"; }
-};
-
 class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
  public:
   TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
@@ -62,14 +46,6 @@ class TTableEMBookingMonths : public TBoundTable<EMBookingMonthsObject> {
 
  protected:
   String ClassName() const override { return u"_TTableEMBookingMonths"; }
-};
-
-class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
- public:
-  TTableEMHotelroomUsage() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMUSAGE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomUsage"; }
 };
 
 }  // namespace brennic
