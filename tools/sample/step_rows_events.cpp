@@ -11,7 +11,8 @@
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
 // row, a participant and two sale lines on its event invoices (unposted and posted, the second
-// in euros); a conference with a line already invoiced; a job request.
+// in euros); a conference with a line already invoiced; a job request. The room price item with
+// its class-7 hotel-stay fee item, and an item with an attachment item.
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -221,11 +223,42 @@ void RoomBooking(RecordImages& rows, int32_t id, int32_t group, int32_t rooms, T
                      .Bytes());
 }
 
+// The room price item with its class-7 hotel-stay fee item, and a breakfast item with the item
+// a sale line of it brings along.
+void EventItems(RecordImages& rows) {
+  constexpr int32_t kHotelStayFeeClass = 7;  // PERSISTENT: ItemClass
+  struct Item {
+    const char16_t* code;
+    const char16_t* description;
+    int32_t itemClass;
+    double price, priceWithTax;
+    const char16_t* fee;
+    const char16_t* attachment;
+  };
+  for (const Item& item : {Item{u"GIST", u"Gisting", 0, 10000, 11100, u"GISTGJ", u""},
+                           Item{u"GISTGJ", u"Gistinattagjald", kHotelStayFeeClass, 300, 300, u"",
+                                u""},
+                           Item{u"MORG", u"Morgunverdur", 0, 2000, 2220, u"", u"MORGV"},
+                           Item{u"MORGV", u"Kaffi", 0, 500, 555, u"", u""}}) {
+    rows.push_back(StampedRow(u"INITEMS", kCreated, u"Palli")
+                       .Text(u"ItemCode", item.code)
+                       .Text(u"Description", item.description)
+                       .Integer(u"ItemClass", item.itemClass)
+                       .Float(u"UnitPrice1", item.price)
+                       .Float(u"UnitPrice1WithTax", item.priceWithTax)
+                       .Text(u"ExtraFeeItemCode", item.fee)
+                       .Text(u"AttachmentItemCode", item.attachment)
+                       .Bytes());
+  }
+}
+
 }  // namespace
 
 void AppendEventStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"EMRGOWN") {
     Hotels(rows);
+  } else if (tableName == u"INITEMS") {
+    EventItems(rows);
   } else if (tableName == u"EMRGROUP") {
     for (const auto& [id, code] : {std::pair{7821, u"DBL"}, std::pair{7822, u"SGL"}}) {
       SampleRecord group(SampleTable(u"EMRGROUP"));
