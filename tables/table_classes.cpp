@@ -279,6 +279,9 @@
 #include "tables/em/booking_sale_lines_table.h"
 #include "tables/em/booking_tables.h"
 #include "tables/em/em_code_tables.h"
+#include "tables/em/event_invoice_tables.h"
+#include "tables/em/hotel_memo_page_types.h"
+#include "tables/em/hotel_room_tables.h"
 #include "tables/em/event_price_table.h"
 #include "tables/em/participants_table.h"
 #include "tables/em/resource_group_tables.h"
@@ -1010,6 +1013,20 @@ void RegisterTableClasses() {
       {u"_TTableEMBookingIndex", IDTABLEEMBOOKINGINDEX, &NewTable<TTableEMBookingIndex>},
       {u"_TTableEMBookingSaleLines", IDTABLEEMBOOKINGSALELINES,
        &NewTable<TTableEMBookingSaleLines>},
+      {u"_TTableEMInvoices", IDTABLEEMINVOICES, &NewTable<TTableEMInvoices>},
+      {u"_TTableEMInvoiceLines", IDTABLEEMINVOICELINES, &NewTable<TTableEMInvoiceLines>},
+      {u"_TTableEMHotelMemoPageTypes", IDTABLEEMHOTELMEMOPAGETYPES,
+       &NewTable<TTableEMHotelMemoPageTypes>},
+      {u"_TTableEMHotelroomOptionsSelection", IDTABLEEMHOTEROOMOPTIONSSELECTION,
+       &NewTable<TTableEMHotelroomOptionsSelection>},
+      {u"_TTableEMIncludedRoomOptions", IDTABLEEMINCLUDEDHOTELROOMOPTIONS,
+       &NewTable<TTableEMIncludedRoomOptions>},
+      {u"_TTableEMRoomOptionsLinks", IDTABLEEMROOMOPTIONSLINKS, &NewTable<TTableEMRoomOptionsLinks>},
+      {u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES, &NewTable<TTableEMHotelroomPrices>},
+      {u"_TTableEMResourceOptions", IDTABLEEMROOMOPTIONS, &NewTable<TTableEMResourceOptions>},
+      {u"_TTableEMHotelroomUsage", IDTABLEEMHOTELROOMUSAGE, &NewTable<TTableEMHotelroomUsage>},
+      {u"_TTableEMHotelroomBookings", IDTABLEEMHOTELROOMBOOKINGS,
+       &NewTable<TTableEMHotelroomBookings>},
       // The sales totals.
       {u"_TTableSOTotals", IDTABLESOTOTALS, &NewTable<TTableSOTotals>},
       {u"_TTableSOBalance", IDTABLESOBALANCE, &NewTable<TTableSOBalance>},

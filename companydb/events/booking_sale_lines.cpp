@@ -59,7 +59,13 @@ TvqTable& SameLineInSecondTable(TvqDefaultDatabase& database, TvqTable& lines) {
 void TvqDefaultDatabase::CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCopyObj,
                                                  const String& itemCode,
                                                  const String& resourceCode) {
-  TvqTable& lines = tables::EMBookingSaleLinesTable2(*this);
+  CreateEMBookingSaleLine(toCopyObj, itemCode, resourceCode,
+                          tables::EMBookingSaleLinesTable2(*this));
+}
+
+void TvqDefaultDatabase::CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCopyObj,
+                                                 const String& itemCode,
+                                                 const String& resourceCode, TvqTable& lines) {
   const EMBookingSaleslinesObject& from = toCopyObj;
   TvqField* const copied[] = {
       from.BookingRecordId(), from.CurrencyCode(), from.Exchange(),   from.SalesPerson(),

@@ -25,6 +25,9 @@ double EMBookingPrice(int32_t bookingRecId, const String& priceId);
 // A copy of the current line of toCopyObj with another item and resource.
 void CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCopyObj, const String& itemCode,
                              const String& resourceCode);
+// The same, appended and posted through lines (a sale-line table on this database).
+void CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCopyObj, const String& itemCode,
+                             const String& resourceCode, TvqTable& lines);
 // The sales person and discount (type 0 percent, 1 amount with tax) of the participant's lines
 // not on an invoice; True when a line changed.
 bool UpdateEMBookingSaleLine(int32_t bookingRecID, int32_t participantRecID,

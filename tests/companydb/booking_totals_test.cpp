@@ -42,7 +42,7 @@ class BookingTotals : public PlannedCompanyTest {
       : PlannedCompanyTest({u"EMBOOK", u"EMRBOOK", u"EMRGROUP", u"EMBSOL", u"EMBCTRL", u"ARTRANS",
                             u"SOHEAD", u"SOPHEAD", u"EMPRICE", u"EMPRICES", u"CURHEADS", u"ARCUST", u"ARCBAL",
                             u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"GEMEMO", u"GESPERSN",
-                            u"SOHMISC", u"GETASKS", u"USERS", u"EMRBPRIC", u"EMRESPRI"}) {
+                            u"SOHMISC", u"GETASKS", u"USERS", u"EMRBPRIC", u"EMRESPRI", u"INITEMS", u"INBARCOD"}) {
     EnsureTableClassesRegistered();
     RegisterTotalStandIns();
     b1 = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}});

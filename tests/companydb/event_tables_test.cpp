@@ -49,6 +49,17 @@ TEST(EventTables, TheRegistryMakesEachClassWithItsFileAreaAndId) {
       {u"_TTableEMVouchers", u"EMVHERS.DAT", 11351},
       {u"_TTableEMLocation", u"EMLOCAT.DAT", 11352},
       {u"_TTableEMSpecialNeeds", u"EMSNEED.DAT", 11353},
+      {u"_TTableEMBookingSaleLines", u"EMBSOL.DAT", 11370},
+      {u"_TTableEMInvoices", u"EMIVHE.DAT", 11372},
+      {u"_TTableEMInvoiceLines", u"EMIVHELI.DAT", 11373},
+      {u"_TTableEMHotelMemoPageTypes", u"EMHMEMTY.DAT", 11374},
+      {u"_TTableEMHotelroomOptionsSelection", u"EMHROPSE.DAT", 11362},
+      {u"_TTableEMIncludedRoomOptions", u"EMHINOPS.DAT", 11363},
+      {u"_TTableEMRoomOptionsLinks", u"EMHROPLN.DAT", 11365},
+      {u"_TTableEMHotelroomPrices", u"EMHRPRIC.DAT", 11367},
+      {u"_TTableEMResourceOptions", u"EMHROPTS.DAT", 11364},
+      {u"_TTableEMHotelroomUsage", u"EMROOMUS.DAT", 11368},
+      {u"_TTableEMHotelroomBookings", u"EMHRBOOK.DAT", 11369},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.className));

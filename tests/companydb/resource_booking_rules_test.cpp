@@ -207,7 +207,8 @@ TEST_F(ResourceBookingRules, PostfixChecksCountersAndDelete) {
   }
 }
 
-// The price rows of a hotel-room booking go with that booking, not with its resource booking.
+// The resource booking's own price rows go only when asked; its hotel-room bookings go always,
+// each taking its own price rows along.
 TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
   for (const bool prices : {true, false}) {
     SCOPED_TRACE(prices ? "with its price rows" : "without its price rows");
@@ -222,7 +223,7 @@ TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
     Add(IDTABLEEMHOTELROOMBOOKINGS, {{u"ResourceBookingRecId", I(0)}});
     DeleteRow(row, false, prices);
     EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(0)}), prices ? 0 : 2);
-    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(room)}), 1);
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(room)}), 0);
     EXPECT_EQ(Rows(IDTABLEEMHOTELROOMBOOKINGS, 1, {I(row)}), 0);
   }
 }

@@ -103,8 +103,8 @@ TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
 }
 
 // The kinds step 286 gave the rows; the group booking's delete in the upgraded company lowers
-// its booking's allocated count by its links and takes its own price row, leaving the one of
-// its hotel-room booking.
+// its booking's allocated count by its links and takes its own price row, and its hotel-room
+// booking goes with it, taking that booking's price row along.
 TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows) {
   const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
   TvqDefaultDatabase company;
@@ -143,7 +143,7 @@ TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows)
   ASSERT_TRUE(resourceBookings->GotoRecord(7831));
   resourceBookings->Delete();
   EXPECT_EQ(allocated(), 0) << "its one link";
-  EXPECT_EQ(prices(), std::vector<String>{u"7831/7851"});
+  EXPECT_EQ(prices(), std::vector<String>{});
   EXPECT_FALSE(resourceBookings->GotoRecord(7831));
 }
 

@@ -1,6 +1,7 @@
 // The hotel bookings of the old company, for the booking-index step and the booking check that
 // reads what it built: two hotels, room types DBL and SGL of the first linked under one master
-// group, with a room option selection of DBL, a booking type of each kind, a
+// group, with a room option selection of DBL (its link, an included option and two price
+// periods), a booking type of each kind, a
 // booking of one room for two nights from 14:00 to 12:00 with its group booking, hotel-room
 // booking and allocated room, its room 101 and two price rows (the group booking's own and its
 // hotel-room booking's), and a booking whose reserved count (5) disagrees with its one group
@@ -9,7 +10,9 @@
 // other types, which the booking index leaves out: a
 // seminar with its course, control row, two participants, a price, two open sale lines, a
 // schedule row, three month rows and a waiting-list row; an event with three due dates, a control
-// row and a participant; a conference with a line already invoiced; a job request.
+// row, a participant and two sale lines on its event invoices (unposted and posted, the second
+// in euros); a conference with a line already invoiced; a job request. The room price item with
+// its class-7 hotel-stay fee item, and an item with an attachment item.
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -127,6 +131,34 @@ void BookingDetails(const String& tableName, RecordImages& rows) {
                          .Float(u"Quantity", 1)
                          .Bytes());
     }
+    // The event's lines on its two event invoices: a local one on the unposted, a line in euros
+    // on the posted.
+    for (const auto& [id, head, status, currency, rate] :
+         {std::tuple{7893, 7891, 3, u"ISK", 1.0}, std::tuple{7894, 7892, 4, u"EUR", 150.0}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"BookingRecordId", kEvent)
+                         .Integer(u"SoHeadRecId", head)
+                         .Integer(u"InvoiceStatus", status)
+                         .Text(u"CurrencyCode", currency)
+                         .Float(u"Exchange", rate)
+                         .Float(u"Quantity", 2)
+                         .Float(u"ItemPrice", 1000)
+                         .Float(u"ItemPriceWithTax", 1240)
+                         .Float(u"ItemPriceForeign", 1000 / rate)
+                         .Float(u"ItemPriceForeignWithTax", 1240 / rate)
+                         .Bytes());
+    }
+  } else if (tableName == u"EMIVHE") {
+    for (const auto& [id, number, posted] :
+         {std::tuple{7891, 9001, u"0"}, std::tuple{7892, 9002, u"1"}}) {
+      rows.push_back(row(id)
+                         ->Integer(u"InvoiceNumber", number)
+                         .Text(u"BookingNumber", u"EV1")
+                         .Text(u"Posted", posted)
+                         .Text(u"CurrencyCode", u"ISK")
+                         .Float(u"Exchange", 1)
+                         .Bytes());
+    }
   } else if (tableName == u"EMBSCH") {
     rows.push_back(
         row(7870)->Integer(u"EventBookingRecordId", kSeminar).Float(u"LineId", 1).Bytes());
@@ -191,11 +223,42 @@ void RoomBooking(RecordImages& rows, int32_t id, int32_t group, int32_t rooms, T
                      .Bytes());
 }
 
+// The room price item with its class-7 hotel-stay fee item, and a breakfast item with the item
+// a sale line of it brings along.
+void EventItems(RecordImages& rows) {
+  constexpr int32_t kHotelStayFeeClass = 7;  // PERSISTENT: ItemClass
+  struct Item {
+    const char16_t* code;
+    const char16_t* description;
+    int32_t itemClass;
+    double price, priceWithTax;
+    const char16_t* fee;
+    const char16_t* attachment;
+  };
+  for (const Item& item : {Item{u"GIST", u"Gisting", 0, 10000, 11100, u"GISTGJ", u""},
+                           Item{u"GISTGJ", u"Gistinattagjald", kHotelStayFeeClass, 300, 300, u"",
+                                u""},
+                           Item{u"MORG", u"Morgunverdur", 0, 2000, 2220, u"", u"MORGV"},
+                           Item{u"MORGV", u"Kaffi", 0, 500, 555, u"", u""}}) {
+    rows.push_back(StampedRow(u"INITEMS", kCreated, u"Palli")
+                       .Text(u"ItemCode", item.code)
+                       .Text(u"Description", item.description)
+                       .Integer(u"ItemClass", item.itemClass)
+                       .Float(u"UnitPrice1", item.price)
+                       .Float(u"UnitPrice1WithTax", item.priceWithTax)
+                       .Text(u"ExtraFeeItemCode", item.fee)
+                       .Text(u"AttachmentItemCode", item.attachment)
+                       .Bytes());
+  }
+}
+
 }  // namespace
 
 void AppendEventStepRows(const String& tableName, RecordImages& rows) {
   if (tableName == u"EMRGOWN") {
     Hotels(rows);
+  } else if (tableName == u"INITEMS") {
+    EventItems(rows);
   } else if (tableName == u"EMRGROUP") {
     for (const auto& [id, code] : {std::pair{7821, u"DBL"}, std::pair{7822, u"SGL"}}) {
       SampleRecord group(SampleTable(u"EMRGROUP"));
@@ -240,6 +303,30 @@ void AppendEventStepRows(const String& tableName, RecordImages& rows) {
     rows.push_back(option.Integer(u"RecordId", kRoomOption)
                        .Text(u"RoomTypeId", u"DBL")
                        .Integer(u"HotelId", kHotel)
+                       .Text(u"Description", u"Tveggja manna")
+                       .Integer(u"MaxGuests", 2)
+                       .Bytes());
+  } else if (tableName == u"EMHRPRIC") {
+    // The selection's two price periods, the second starting on the day the first ends.
+    for (const auto& [id, from, to] :
+         {std::tuple{7814, EncodeDate(2016, 1, 1), EncodeDate(2016, 6, 1)},
+          std::tuple{7815, EncodeDate(2016, 6, 1), EncodeDate(2017, 1, 1)}}) {
+      SampleRecord price(SampleTable(u"EMHRPRIC"));
+      rows.push_back(price.Integer(u"RecordId", id)
+                         .Integer(u"HotelroomOptionsSelectionRecId", kRoomOption)
+                         .Float(u"FromDate", from)
+                         .Float(u"ToDate", to)
+                         .Text(u"ItemCode", u"GIST")
+                         .Bytes());
+    }
+  } else if (tableName == u"EMHROPLN" || tableName == u"EMHINOPS") {
+    // The selection's link and its included option.
+    const bool link = tableName == u"EMHROPLN";
+    SampleRecord row(SampleTable(tableName));
+    rows.push_back(row.Integer(u"RecordId", link ? 7816 : 7817)
+                       .Integer(link ? u"HotelroomOptionsSelectionRecId" : u"HotelroomOptSelRecId",
+                                kRoomOption)
+                       .Integer(link ? u"SelectionDetailRecId" : u"HotelRoomOptionId", 1)
                        .Bytes());
   } else if (tableName == u"EMBOOK") {
     Booking(rows, 7841, u"HB1", kStayFrom, kStayTo, 1, 1);

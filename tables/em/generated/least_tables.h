@@ -8,38 +8,6 @@
 
 namespace brennic {
 
-class TTableEMHotelroomOptionsSelection : public TBoundTable<HotelroomOptionSelectionObject> {
- public:
-  TTableEMHotelroomOptionsSelection() : TBoundTable(u"COMPANY", IDTABLEEMHOTEROOMOPTIONSSELECTION) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomOptionsSelection"; }
-};
-
-class TTableEMResourceOptions : public TBoundTable<EMResourceOptionsObject> {
- public:
-  TTableEMResourceOptions() : TBoundTable(u"COMPANY", IDTABLEEMROOMOPTIONS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMResourceOptions"; }
-};
-
-class TTableEMHotelroomBookings : public TBoundTable<EMHotelRoomBookingObject> {
- public:
-  TTableEMHotelroomBookings() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMBOOKINGS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomBookings"; }
-};
-
-class TTableEMInvoices : public TBoundTable<EMInvoiceHeadObject> {
- public:
-  TTableEMInvoices() : TBoundTable(u"COMPANY", IDTABLEEMINVOICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMInvoices"; }
-};
-
 class TTableEMBookingControl : public TBoundTable<EMBookingControlObject> {
  public:
   TTableEMBookingControl() : TBoundTable(u"COMPANY", IDTABLEEMBOOKINGCONTROL) {}
@@ -54,22 +22,6 @@ class TTableEMBookingMonths : public TBoundTable<EMBookingMonthsObject> {
 
  protected:
   String ClassName() const override { return u"_TTableEMBookingMonths"; }
-};
-
-class TTableEMHotelroomUsage : public TBoundTable<EMRoomUsageObject> {
- public:
-  TTableEMHotelroomUsage() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMUSAGE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomUsage"; }
-};
-
-class TTableEMHotelroomPrices : public TBoundTable<EMHotelroomPricesObject> {
- public:
-  TTableEMHotelroomPrices() : TBoundTable(u"COMPANY", IDTABLEEMHOTELROOMPRICES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableEMHotelroomPrices"; }
 };
 
 }  // namespace brennic

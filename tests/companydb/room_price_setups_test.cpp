@@ -1,0 +1,229 @@
+// The price setups of hotel rooms: the checks of a price period, the prices it shows with and
+// without the hotel-stay fee, a selection's hotel and colour, and the delete of a selection that
+// takes all it owns along or, when one of them refuses, nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "companydb/default_database.h"
+#include "companydb/planned_company_fixture.h"
+#include "db/field/field.h"
+#include "db/table_class_registry.h"
+#include "db/table_ids.h"
+#include "platform/datetime.h"
+#include "platform/exception.h"
+#include "support/collected_validation.h"
+#include "support/field_values.h"
+#include "support/raised_message.h"
+#include "tables/em/hotel_room_tables.h"
+#include "tables/table_classes.h"
+
+namespace brennic::test {
+namespace {
+
+using test_support::I;
+using test_support::S;
+using Price = TTableEMHotelroomPrices;
+
+// A price row that refuses its delete.
+class PricesRefusingDelete : public TTableEMHotelroomPrices {
+ public:
+  using TTableEMHotelroomPrices::CanDelete;
+  bool CanDelete(String& errorText) override {
+    errorText = u"price row kept";
+    return false;
+  }
+};
+
+// Hotel 7 with room type DBL (colour 255); selection 1 of DBL in hotel 7 with a link, an
+// included option and a price row for 1 to 10 June 2026; items R1 (1000/1240 at every level,
+// fee item FEE of class 7 at 200/248) and R2 (the same prices, fee item EXC of class 5).
+class HotelRoomPrices : public PlannedCompanyTest {
+ protected:
+  HotelRoomPrices()
+      : PlannedCompanyTest({u"EMHROPSE", u"EMHINOPS", u"EMHROPLN", u"EMHRPRIC", u"EMRBOOK",
+                            u"EMRGROUP", u"EMRGOWN", u"INITEMS", u"INBARCOD", u"USERS", u"CURHEADS"}) {
+    EnsureTableClassesRegistered();
+    hotel = Add(IDTABLEEMRESOURCEGROUPOwner, {{u"Number", S(u"H7")}, {u"Name", S(u"Hótel Sjö")}});
+    Add(IDTABLEEMRESOURCEGROUP,
+        {{u"GroupId", S(u"DBL")}, {u"OwnerRecordId", I(hotel)}, {u"Color", I(255)}});
+    for (const auto& [item, fee, feeClass] :
+         {std::tuple{u"R1", u"FEE", 7}, std::tuple{u"R2", u"EXC", 5}}) {
+      Add(IDTABLEINITEMS, {{u"ItemCode", S(item)}, {u"ExtraFeeItemCode", S(fee)},
+                           {u"UnitPrice1", Variant::Double(1000)},
+                           {u"UnitPrice1WithTax", Variant::Double(1240)},
+                           {u"UnitPrice2", Variant::Double(1000)},
+                           {u"UnitPrice2WithTax", Variant::Double(1240)},
+                           {u"UnitPrice3", Variant::Double(1000)},
+                           {u"UnitPrice3WithTax", Variant::Double(1240)}});
+      Add(IDTABLEINITEMS, {{u"ItemCode", S(fee)}, {u"ItemClass", I(feeClass)},
+                           {u"UnitPrice1", Variant::Double(200)},
+                           {u"UnitPrice1WithTax", Variant::Double(248)}});
+    }
+    selection = Add(IDTABLEEMHOTEROOMOPTIONSSELECTION,
+                    {{u"RoomTypeId", S(u"DBL")}, {u"HotelId", I(hotel)},
+                     {u"Description", S(u"Tveggja manna")}, {u"MaxGuests", I(2)}});
+    Add(IDTABLEEMROOMOPTIONSLINKS, {{u"HotelroomOptionsSelectionRecId", I(selection)}});
+    Add(IDTABLEEMINCLUDEDHOTELROOMOPTIONS, {{u"HotelroomOptSelRecId", I(selection)}});
+    june = PriceRow(1, 10, u"R1");
+  }
+  ~HotelRoomPrices() override { RegisterTableClasses(); }  // drops a stand-in
+
+  int32_t Add(int32_t tableId, FieldValues values) {
+    return InsertRowInto(*database->Factory(tableId, u"COMPANY"), values);
+  }
+  int32_t PriceRow(int fromDay, int toDay, const char16_t* item) {
+    return Add(IDTABLEEMHOTELROOMPRICES,
+               {{u"HotelroomOptionsSelectionRecId", I(selection)},
+                {u"FromDate", Variant::Date(EncodeDate(2026, 6, fromDay))},
+                {u"ToDate", Variant::Date(EncodeDate(2026, 6, toDay))},
+                {u"ItemCode", S(item)}});
+  }
+  // The collected messages of a new price row of the selection for the June days.
+  std::vector<String> NewRowMessages(int fromDay, int toDay) {
+    auto prices = database->Factory<TTableEMHotelroomPrices>();
+    prices->Insert();
+    prices->Obj()->HotelroomOptionsSelectionRecId()->SetAsInteger(selection);
+    if (fromDay) prices->Obj()->FromDate()->SetAsDateTime(EncodeDate(2026, 6, fromDay));
+    if (toDay) prices->Obj()->ToDate()->SetAsDateTime(EncodeDate(2026, 6, toDay));
+    prices->Obj()->ItemCode()->SetAsString(u"R1");
+    return CollectedMessages(CollectValidation(*database, *prices).text);
+  }
+  size_t Rows(int32_t tableId) {
+    auto table = database->Factory(tableId, u"COMPANY");
+    size_t count = 0;
+    for (table->First(); !table->Eof(); table->Next()) ++count;
+    return count;
+  }
+
+  int32_t hotel = 0, selection = 0, june = 0;
+};
+
+TEST_F(HotelRoomPrices, PeriodsChecksPricesAndSelectionFigures) {
+  const String overlap = u"Dagsetningar á þessari færslu skarast á við aðra færslu";
+  auto prices = database->Factory<TTableEMHotelroomPrices>();
+  // A screen turns on the figures it shows; here all of them.
+  for (int i = 0; i < Price::kPriceFieldCount; ++i) {
+    prices->Price(static_cast<Price::PriceField>(i))->SetActive(true);
+  }
+  auto pricesOf = [&](int32_t recordId) -> TTableEMHotelroomPrices& {
+    prices->SetIndexNumber(0);
+    EXPECT_TRUE(prices->Findkey({I(recordId)}));
+    return *prices;
+  };
+  auto join = [](TvqTable& table, std::initializer_list<TvqField*> fields) {
+    String text;
+    for (TvqField* field : fields) text += (text.empty() ? u"" : u" ") + field->GetAsString();
+    static_cast<void>(table);
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::function<String()> actual;
+    String expected;
+  } cases[] = {
+      {"a period may start on the day another ends",
+       [&] { return String(NewRowMessages(10, 20).empty() ? u"accepted" : u"refused"); },
+       u"accepted"},
+      {"a period that starts before another ends overlaps it",
+       [&] {
+         const auto messages = NewRowMessages(9, 20);
+         return messages.size() == 1 ? messages[0] : String(u"other messages");
+       },
+       overlap},
+      {"a row is never compared with itself",
+       [&] {
+         TTableEMHotelroomPrices& row = pricesOf(june);
+         row.Edit();
+         const String raised = RaisedMessage([&] { row.Validate(nullptr); });
+         row.Cancel();
+         return raised;
+       },
+       kNothingRaised},
+      {"both dates empty give the three period messages together",
+       [&] {
+         String joined;
+         for (const String& m : NewRowMessages(0, 0)) joined += m + u"|";
+         return joined;
+       },
+       u"Nauðsynlegt að skrá tímabil frá.|Nauðsynlegt að skrá tímabil til.|"
+       u"Tímabil til verður að vera seinna en tímabil frá|"},
+      {"a class-7 fee item adds its fee to every price",
+       [&] {
+         TTableEMHotelroomPrices& row = pricesOf(june);
+         return join(row, {row.Price(Price::kUnitPrice1WithHotelStayFee),
+                           row.Price(Price::kUnitPrice3WithTaxWithHotelStayFee),
+                           row.Price(Price::kHotelStayFee), row.Price(Price::kHotelStayFeeWithTax)});
+       },
+       u"1200 1488 200 248"},
+      {"a fee item of another class adds nothing",
+       [&] {
+         TTableEMHotelroomPrices& row = pricesOf(PriceRow(20, 30, u"R2"));
+         return join(row, {row.Price(Price::kUnitPrice1WithHotelStayFee),
+                           row.Price(Price::kUnitPrice1WithTaxWithHotelStayFee),
+                           row.Price(Price::kHotelStayFee)});
+       },
+       u"1000 1240 0"},
+      {"without price levels 2 and 3 their fields are hidden yet computed",
+       [&] {
+         TTableEMHotelroomPrices& row = pricesOf(june);
+         TvqField* second = row.Price(Price::kUnitPrice2WithTaxWithHotelStayFee);
+         return String(second->VisibleSystemState() ? u"shown " : u"hidden ") +
+                second->GetAsString() +
+                (row.Price(Price::kUnitPrice1)->VisibleSystemState() ? u" level 1 shown"
+                                                                     : u" level 1 hidden");
+       },
+       u"hidden 1488 level 1 shown"},
+      {"a selection shows its hotel and its room type's colour",
+       [&] {
+         auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+         selections->LabelColor()->SetActive(true);
+         selections->First();
+         return join(*selections, {selections->HotelName(), selections->LabelColor()});
+       },
+       u"Hótel Sjö 255"},
+      {"a room type without group in the hotel: no hotel name and white",
+       [&] {
+         const int32_t lone = Add(IDTABLEEMHOTEROOMOPTIONSSELECTION,
+                                  {{u"RoomTypeId", S(u"SGL")}, {u"HotelId", I(hotel)}});
+         auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+         selections->LabelColor()->SetActive(true);
+         selections->SetIndexNumber(0);
+         EXPECT_TRUE(selections->Findkey({I(lone)}));
+         return u"[" + selections->HotelName()->GetAsString() + u"] " +
+                selections->LabelColor()->GetAsString();
+       },
+       u"[] 16777215"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.actual(), c.expected);
+  }
+}
+
+TEST_F(HotelRoomPrices, ASelectionGoesWithAllItOwnsOrNotAtAll) {
+  const std::vector<size_t> before{1, 1, 1, 1};
+  auto counts = [&] {
+    return std::vector<size_t>{Rows(IDTABLEEMHOTEROOMOPTIONSSELECTION),
+                               Rows(IDTABLEEMROOMOPTIONSLINKS),
+                               Rows(IDTABLEEMINCLUDEDHOTELROOMOPTIONS),
+                               Rows(IDTABLEEMHOTELROOMPRICES)};
+  };
+  ASSERT_EQ(counts(), before);
+  auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+  RegisterTableClass({u"_TTableEMHotelroomPrices", IDTABLEEMHOTELROOMPRICES,
+                      [] { return static_cast<TvqTable*>(new PricesRefusingDelete()); }});
+  selections->First();
+  EXPECT_NE(RaisedMessage([&] { selections->Delete(); }).find(u"price row kept"), String::npos);
+  EXPECT_EQ(counts(), before);
+
+  RegisterTableClasses();
+  selections->First();
+  selections->Delete();
+  EXPECT_EQ(counts(), (std::vector<size_t>{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace brennic::test
