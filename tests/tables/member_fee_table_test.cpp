@@ -134,6 +134,11 @@ TEST_F(MemberFeeTable, FieldChangesAndTheRecordCheckFollowTheAgreementsRules) {
        {label(fee.Member()) + u" \"999\" er ekki til."}, nullptr},
       {"a member row of any kind is a member outside a fee-head run", {{u"Member", S(u"200")}}, {},
        nullptr},
+      {"the member's payment mode fills an empty one", {}, {},
+       [&] { EXPECT_EQ(fee.PaymentMode()->GetAsString(), u"IB"); }},
+      {"a chosen payment mode stays when the member changes",
+       {{u"PaymentMode", S(u"GK")}, {u"Member", S(u"200")}}, {},
+       [&] { EXPECT_EQ(fee.PaymentMode()->GetAsString(), u"GK"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,6 +150,21 @@ TEST_F(MemberFeeTable, FieldChangesAndTheRecordCheckFollowTheAgreementsRules) {
         CollectedMessages(CollectValidation(*database, *fees).text);
     fees->Cancel();
     EXPECT_EQ(messages, c.messages);
+  }
+}
+
+TEST_F(MemberFeeTable, ChargingByIssueHidesThePeriodFields) {
+  for (const int32_t buildType : {0, 1}) {
+    SCOPED_TRACE(buildType);
+    database->SetGeCtrlNumber(20610, buildType);
+    auto fees = Open<TTableORMemberFee>();
+    ORMemberFeeObject& fee = *fees->Obj();
+    EXPECT_EQ(fee.RateIntervalType()->VisibleSystemState(), buildType == 0);
+    EXPECT_TRUE(fee.LotteryTicket()->VisibleSystemState());
+    EXPECT_FALSE(fee.Payer()->VisibleSystemState());
+    EXPECT_FALSE(fees->ARLinkName()->VisibleSystemState());
+    fees->SetArLinkFieldsActive(true);
+    EXPECT_TRUE(fees->ARLinkName()->VisibleSystemState());
   }
 }
 
