@@ -17,6 +17,7 @@ bool NoDialogUserInterface = false;
 bool DialogStayOnTop = false;
 std::function<void(const String&, TMsgDlgType)> OnNonInteractiveDialog;
 std::function<void(const String&, int)> DialogLogProc;
+std::function<int16_t(const String&, TMsgDlgType, TMsgDlgButtons)> DialogAnswerHook;
 
 namespace {
 
@@ -151,6 +152,7 @@ std::unique_ptr<TMessageDialogForm> CreateStyledMessageDialog(const String& text
 
 int16_t MessageDialog(const String& text, TMsgDlgType type, TMsgDlgButtons buttons,
                       TMsgDlgBtn defaultButton) {
+  if (DialogAnswerHook) return DialogAnswerHook(text, type, buttons);
   if (AutoAnswerDialogs) return AutoAnswer(buttons);
   if (RaiseDialogErrors) {
     TLoggerManager& trace = GetLoggerManager();

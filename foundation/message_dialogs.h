@@ -76,6 +76,10 @@ extern std::function<void(const String& text, TMsgDlgType type)> OnNonInteractiv
 // Told of every dialog that was shown: "Error: "/"Warning: "/"Question: "/"Information: " and
 // the text, with the level 2, 1, 0 or 0.
 extern std::function<void(const String& text, int level)> DialogLogProc;
+// When set, answers every dialog before the routing above: a caller that must decide for the
+// person (a test, a scripted run) gives the modal result here.
+extern std::function<int16_t(const String& text, TMsgDlgType type, TMsgDlgButtons buttons)>
+    DialogAnswerHook;
 
 struct TDialogButton {
   TMsgDlgBtn button;

@@ -104,8 +104,10 @@ std::unique_ptr<StringList> TvqDefaultDatabase::ORMemberIsPayerForAnother(const 
     // A list for every payer with fees, empty when all of them are his own.
     if (!paidFor) paidFor = std::make_unique<StringList>();
     const String feeMember = lookups::FieldText(fees, u"Member");
+    // The fee class keeps Member right-justified and Payer as entered.
     if (feeMember.empty() ||
-        CompareTextIcelandic(feeMember, lookups::FieldText(fees, u"Payer")) == 0 ||
+        CompareTextIcelandic(TrimLeftChar(feeMember, u' '),
+                             TrimLeftChar(lookups::FieldText(fees, u"Payer"), u' ')) == 0 ||
         lookups::FieldBoolean(fees, u"IsDisabled") ||
         lookups::FieldFloat(fees, u"RateIntervalType") == 0) {
       continue;

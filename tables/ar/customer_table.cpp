@@ -276,7 +276,12 @@ TTableARCustomerBalance& TTableARCustomer::Balances() {
 }
 
 TTableORMemberFee& TTableARCustomer::MemberFees() {
-  if (fMemberFees == nullptr) fMemberFees = DefaultDatabase(*this).Factory<TTableORMemberFee>().release();
+  if (fMemberFees == nullptr) {
+    fMemberFees = DefaultDatabase(*this).Factory<TTableORMemberFee>().release();
+    // The customer only renames and deletes fee rows: their person, link and memo fields are
+    // neither shown nor read.
+    fMemberFees->SetBoolProp(tbpDoNotCalcFields, true);
+  }
   return *fMemberFees;
 }
 

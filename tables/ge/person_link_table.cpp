@@ -219,7 +219,11 @@ void TTableGePersonLink::InternalPost() {
     return;
   }
   const bool disabled = FeeDisabled();
-  if (!fMemberFees) fMemberFees = ge::Company(*this).Factory<TTableORMemberFee>().release();
+  if (!fMemberFees) {
+    fMemberFees = ge::Company(*this).Factory<TTableORMemberFee>().release();
+    // Only the flag changes: the fee row's shown fields are not read.
+    fMemberFees->SetBoolProp(tbpDoNotCalcFields, true);
+  }
   RunInTransaction(*Database(), [&] {
     fMemberFees->SetIndexNumber(0);
     if (fMemberFees->Findkey({Variant::Integer(fee)}) &&

@@ -154,6 +154,7 @@ bool TTableORMember::TLookups::HasCommunication(const String& number) {
 
 bool TTableORMember::TLookups::HasFee(const String& number) {
   TTableORMemberFee& rows = *OpenTableForDatabase(host.Database(), fees, true);
+  rows.SetBoolProp(tbpDoNotCalcFields, true);
   rows.SetIndexNumber(kMemberRowsIndex);
   rows.FindNearest({Variant::Str(number)}, false);
   return !rows.Eof() && CompareTextIcelandic(rows.Obj()->Member()->GetAsString(), number) == 0;

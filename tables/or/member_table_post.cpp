@@ -220,6 +220,8 @@ void TTableORMember::WriteActionLog(int32_t type, int32_t subType, const String&
 
 void TTableORMember::DisableFees() {
   TTableORMemberFee& fees = *OpenTableForDatabase(Database(), fFees, false);
+  // Only the flags and the end date change: the fee rows' shown fields are not read.
+  fees.SetBoolProp(tbpDoNotCalcFields, true);
   ORMemberFeeObject& fee = *fees.Obj();
   fees.SetIndexNumber(kFeesByMember);
   fees.SetRange({Variant::Str(Obj()->Number()->GetAsString())});

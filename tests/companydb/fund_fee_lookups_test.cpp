@@ -47,7 +47,8 @@ class FundFeeLookups : public PlannedCompanyTest {
                             u"ARBSPCLM", u"ARTRANS", u"ORELBALL", u"ORELHEAD", u"ORELVOTR",
                             u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"GEMEMO",
                             u"GEPERLNK", u"GEPERSON", u"ORFEEHEA", u"DOFUNDGR",
-                            u"GENUMBER"}) {}
+                            u"GENUMBER", u"NATION", u"ARGROUPS", u"CRATTRHE", u"CRATTRLI",
+                            u"CRATLNK"}) {}
 
   int32_t Fee(const char16_t* member, const char16_t* payer, uint32_t from, uint32_t to,
               bool disabled = false, double interval = 1) {
@@ -200,7 +201,8 @@ TEST_F(FundFeeLookups, APayerForOthersGetsAListANonPayerNone) {
   const std::unique_ptr<StringList> paid = db.ORMemberIsPayerForAnother(u"P 1");
   ASSERT_NE(paid, nullptr);
   ASSERT_EQ(paid->Count(), 1);
-  EXPECT_EQ((*paid)[0], u"C1");
+  // The member as the fee class stores it, right-justified in 12.
+  EXPECT_EQ((*paid)[0], u"          C1");
   EXPECT_EQ(paid->Objects(0), child);
 }
 

@@ -55,7 +55,8 @@ class ServiceNumbers : public PlannedTablesTest {
   ServiceNumbers()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"ARDLVRER", u"ORMEMFEE", u"ARVCARD",
                            u"ARITMRCV", u"SUPPCNTR", u"GEASTAT", u"APVEND", u"CURHEADS",
-                           u"GEDEFREC"}) {}
+                           u"GEDEFREC", u"ARCUST", u"GENUMBER", u"NATION", u"ARGROUPS",
+                           u"CRATTRHE", u"CRATTRLI", u"CRATLNK", u"GEPERLNK"}) {}
   void Barcode(const String& prefix, const String& suffix, int32_t counter) {
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODEPREFIX-POST", prefix);
     database->SetGeCtrlStringEx(u"WS-CARGO-BARCODESUFFIX-POST", suffix);

@@ -31,6 +31,9 @@ class CustomerDelete : public CustomerTablesTest {
       : CustomerTablesTest(tables) {}
   void AddRow(const char16_t* className, const Values& values) {
     auto table = database->Factory(FindTableClassByName(className)->create);
+    // The attribute links here have no heads: a class showing its party's attributes would
+    // refuse to read them.
+    table->SetBoolProp(tbpDoNotCalcFields, true);
     table->Insert();
     for (const auto& [field, value] : values) table->vqFieldByName(field)->SetAsVariant(value);
     table->Post();

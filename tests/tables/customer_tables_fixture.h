@@ -19,7 +19,7 @@ namespace brennic::test {
       u"ORJLINE", u"DOFUNDS", u"ORPJHEAD", u"ORPJLINE", u"ARITMRCV", u"ARCONTCT", u"CRATLNK", u"ORMEMCAH", \
       u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK", u"ORGRHEAD", u"GEACTLOG",         \
       u"GEPERIOD", u"ARPTERM", u"ARSETTLE", u"LOHEADS", u"LOLINES", u"INBARCOD", u"INITEMS",  \
-      u"GEMISC"
+      u"GEMISC", u"ARGROUPS", u"CRATTRHE", u"CRATTRLI"
 
 class CustomerTablesTest : public PlannedTablesTest {
  protected:

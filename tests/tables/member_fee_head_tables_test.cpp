@@ -10,6 +10,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "platform/exception.h"
 #include "platform/text.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
@@ -34,7 +35,9 @@ class MemberFeeHeads : public PlannedCompanyTest {
  protected:
   MemberFeeHeads()
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"ORMEMSET", u"GEGROUPS",
-                            u"GECTRLN"}) {
+                            u"GECTRLN", u"ARCUST", u"GEPERLNK", u"GENUMBER", u"ORMEMFTR",
+                            u"GEDEFREC", u"GEDEFHEA", u"NATION", u"ARGROUPS",
+                            u"CRATTRHE", u"CRATTRLI", u"CRATLNK"}) {
     InsertRowInto(*database->Factory<TTableORFeeHead>(),
                   {{u"Number", S(u"AB")}, {u"Name", S(u"Blaðið")}});
   }
@@ -141,6 +144,28 @@ TEST_F(MemberFeeHeads, AFeeHeadOfMemberFeesStaysItsDeleteTakesTheFeesAndIssues) 
   EXPECT_EQ(Rows(IDTABLEORFEEHEAD), 0);
   EXPECT_EQ(Rows(IDTABLEORFEEHEADISSUE), 0);
   EXPECT_EQ(Rows(IDTABLEORMEMBERFEE), 0);
+}
+
+TEST_F(MemberFeeHeads, TheFirstMemberFeeThatRefusesStopsTheFeeHeadsDeleteAndKeepsEverything) {
+  PostIssue(u"AB", u"202001");
+  // The first fee of the head may go, the second has a fee transaction.
+  auto fees = database->Factory(IDTABLEORMEMBERFEE, u"COMPANY");
+  InsertRowInto(*fees, {{u"FeeHeadNumber", S(u"AB")}, {u"Member", S(u"100")}, {u"BatchKey", S(u"7")}});
+  InsertRowInto(*fees, {{u"FeeHeadNumber", S(u"AB")}, {u"Member", S(u"200")}, {u"BatchKey", S(u"8")}});
+  InsertRowInto(*database->Factory(IDTABLEORMEMBERFEETRANS, u"COMPANY"),
+                {{u"HeadId", I(1)}, {u"BatchKey", S(u"8")}});
+  auto heads = database->Factory<TTableORFeeHead>();
+  heads->SetIndexNumber(1);
+  ASSERT_TRUE(heads->Findkey({S(u"AB")}));
+  try {
+    heads->Delete();
+    ADD_FAILURE() << "the delete went through";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Viðkomandi hefur greiðsluhreyfingar.");
+  }
+  EXPECT_EQ(Rows(IDTABLEORFEEHEAD), 1);
+  EXPECT_EQ(Rows(IDTABLEORFEEHEADISSUE), 1);
+  EXPECT_EQ(Rows(IDTABLEORMEMBERFEE), 2);
 }
 
 }  // namespace

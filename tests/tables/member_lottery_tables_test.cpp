@@ -29,7 +29,8 @@ class MemberLottery : public PlannedCompanyTest {
  protected:
   MemberLottery()
       : PlannedCompanyTest({u"ORLOTTIC", u"ORLTTRAN", u"ORLTDRAW", u"ORLTDWGP", u"ORMEMFEE",
-                            u"ARCUST", u"CURHEADS", u"GEDEFREC", u"GEDEFHEA"}) {
+                            u"ARCUST", u"CURHEADS", u"GEDEFREC", u"GEDEFHEA", u"GENUMBER",
+                            u"ARGROUPS", u"NATION", u"CRATTRHE", u"CRATTRLI", u"CRATLNK"}) {
     TvqDefaultDatabase& db = *database;
     for (const char16_t* member : {u"100", u"200"}) {
       InsertRowInto(tables::ARCustomerTable(db), {{u"Number", S(member)},

@@ -28,7 +28,8 @@ class PersonLinks : public PlannedTablesTest {
   PersonLinks()
       : PlannedTablesTest({u"GEPERSON", u"GEPERLNK", u"GECTRLN", u"GECTRLS", u"GENUMBER",
                            u"GEDEFREC", u"NATION", u"ORMEMFEE", u"ORFEEHEA", u"ORFEEHIS",
-                           u"GEGROUPS", u"GEMEMO"}) {}
+                           u"GEGROUPS", u"GEMEMO", u"ARCUST", u"ARGROUPS", u"CURHEADS",
+                           u"CRATTRHE", u"CRATTRLI", u"CRATLNK"}) {}
 
   int32_t AddFee(bool disabled) {
     auto fees = Open<TTableORMemberFee>();

@@ -19,7 +19,8 @@ TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
   const struct {
     const char16_t* table;
     size_t rows, changed;
-  } cases[] = {{u"GEPERSON", 3, 1}, {u"GEPERLNK", 3, 0}, {u"ORMEMFEE", 1, 0}};
+  // The second fee row is the member's agreement (sample_member_fee_rows_test.cpp).
+  } cases[] = {{u"GEPERSON", 3, 1}, {u"GEPERLNK", 3, 0}, {u"ORMEMFEE", 2, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.table));
     const TableChanges changes = ChangesOf(c.table);
@@ -30,7 +31,7 @@ TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
   }
   TableFileReader fees(SharedUpgradedSample().after.CompanyTableFile(u"FORN", u"ORMEMFEE"));
   const auto rows = fees.Records();
-  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(FieldText(sample::SampleTable(u"ORMEMFEE"), rows[0], u"IsDisabled"), u"false");
 }
 

@@ -46,6 +46,8 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendMemberStepRows(tableName, rows);
   AppendDuesJournalStepRows(tableName, rows);
   AppendElectionMeetingStepRows(tableName, rows);
+  AppendMemberFeeStepRows(tableName, rows);
+  AppendApplicationStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);

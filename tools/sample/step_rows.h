@@ -116,6 +116,12 @@ void AppendDuesJournalStepRows(const String& tableName, RecordImages& rows);
 // A ballot with a question, its option and a voter, and a meeting with two lines
 // (step_rows_elections_meetings.cpp).
 void AppendElectionMeetingStepRows(const String& tableName, RecordImages& rows);
+// The blocked member's fee agreement, a subscription with two issues, and a lottery ticket with
+// a draw (step_rows_member_fees.cpp).
+void AppendMemberFeeStepRows(const String& tableName, RecordImages& rows);
+// A grant application with three payment lines and a sub-group line
+// (step_rows_applications.cpp).
+void AppendApplicationStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";

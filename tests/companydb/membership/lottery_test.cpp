@@ -33,7 +33,11 @@ int32_t RowCount(TvqTable& table) {
 // Member M1 holds tickets T1 to T6. Draws 2024011, 2024012 and 2024031.
 class Lottery : public PlannedCompanyTest {
  protected:
-  Lottery() : PlannedCompanyTest({u"ORLOTTIC", u"ORLTDRAW", u"ORLTTRAN", u"ORMEMFEE", u"ARCUST"}) {
+  // The fee rows are written through their class, which numbers them and shows their members.
+  Lottery()
+      : PlannedCompanyTest({u"ORLOTTIC", u"ORLTDRAW", u"ORLTTRAN", u"ORMEMFEE", u"ARCUST",
+                            u"GENUMBER", u"GEDEFREC", u"CURHEADS", u"NATION", u"ARGROUPS",
+                            u"CRATTRHE", u"CRATTRLI", u"CRATLNK", u"GEPERLNK"}) {
     for (const char16_t* id : {u"2024011", u"2024012", u"2024031"}) {
       InsertRowInto(tables::ORLotteryDrawTable(*database), {{u"LotteryDrawId", S(id)}});
     }

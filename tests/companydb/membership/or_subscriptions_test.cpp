@@ -37,7 +37,9 @@ class OrSubscriptions : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ORFEEHEA", u"ORFEEHIS", u"ORMEMFEE", u"GEPERLNK", u"GEPERSON",
                             u"SOPHEAD", u"SOPLINE", u"SOPLINEX", u"GEDEFREC", u"ARCUST", u"GESPERSN",
                             u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARPMODE",
-                            u"ARDLVRER", u"INITEMS", u"INITMWH", u"GEGROUPS"}),
+                            u"ARDLVRER", u"INITEMS", u"INITMWH", u"GEGROUPS", u"GENUMBER",
+                            u"NATION", u"ARGROUPS", u"CRATTRHE", u"CRATTRLI", u"CRATLNK",
+                            u"CURHEADS"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     InsertRowInto(tables::ORFeeHeadTable(*database),
                   {{u"Number", S(u"H1")}, {u"IssueNext", S(u"202406")}});
