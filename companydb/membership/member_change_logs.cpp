@@ -17,6 +17,7 @@
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "tables/or/membership_period_manager.h"
 
 namespace brennic {
 namespace {
@@ -180,11 +181,14 @@ struct SetupLog {
 void TvqDefaultDatabase::SetORMemberCareerHistoryManagerFactory(
     ORMemberCareerHistoryManagerFactory factory) {
   fORMemberCareerHistoryManagerFactory = std::move(factory);
+  fORMemberCareerHistoryManager.reset();
 }
 
 void TvqDefaultDatabase::SetORMembershipPeriodManagerFactory(
     ORMembershipPeriodManagerFactory factory) {
   fORMembershipPeriodManagerFactory = std::move(factory);
+  // The next use makes its manager from the new factory.
+  fORMembershipPeriodManager.reset();
 }
 
 void TvqDefaultDatabase::ORLoggMemberToGroupFromActiveUnactive(const String& number,
@@ -299,10 +303,11 @@ void TvqDefaultDatabase::ORLoggMemberMemberShip(const String& number, int32_t da
     return;
   }
   if (!fORMembershipPeriodManager) {
-    if (!fORMembershipPeriodManagerFactory) {
-      throw ENotBuiltYet(u"TORMembershipPeriodManager is not built yet");
+    if (fORMembershipPeriodManagerFactory) {
+      fORMembershipPeriodManager = fORMembershipPeriodManagerFactory(*this);
+    } else {
+      fORMembershipPeriodManager = std::make_shared<TORMembershipPeriodTableManager>(*this);
     }
-    fORMembershipPeriodManager = fORMembershipPeriodManagerFactory(*this);
   }
   TORMembershipPeriodManager& manager = *fORMembershipPeriodManager;
   manager.LoadData(number);

@@ -18,6 +18,7 @@
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "records/values/generated/value_objects.h"
 #include "support/field_values.h"
 #include "support/row_count.h"
 #include "support/pinned_clock.h"
@@ -161,14 +162,22 @@ class RecordingCareers : public TORMemberCareerHistoryManager {
                                  u" " + IntToStr(static_cast<int>(percentage)) + u" " +
                                  membershipCompany + u" " + division));
   }
+  ORMemberCareerHistoryValueObject& AddItem(const ORMemberCareerHistoryObject&) override {
+    fCalls.list.push_back("add record");
+    return fItem;
+  }
   void DoExecute() override { fCalls.list.push_back("execute"); }
   int32_t SaveData() override {
     fCalls.list.push_back("save");
     return fCalls.saved;
   }
+  void FixWorkPlace(const String& member) override {
+    fCalls.list.push_back("fix " + ToUtf8(member));
+  }
 
  private:
   Calls& fCalls;
+  ORMemberCareerHistoryValueObject fItem;
 };
 
 class RecordingPeriods : public TORMembershipPeriodManager {
@@ -180,6 +189,10 @@ class RecordingPeriods : public TORMembershipPeriodManager {
     fCalls.list.push_back(ToUtf8(u"add " + member + u" " + IntToStr(dateFrom) + u" " +
                                  IntToStr(dateTo) + u" " + IntToStr(type) + u" " + company));
   }
+  ORMembershipPeriodValueObject& AddItem(const ORMembershipPeriodObject&) override {
+    fCalls.list.push_back("add record");
+    return fItem;
+  }
   void DoExecute() override { fCalls.list.push_back("execute"); }
   int32_t SaveData() override {
     fCalls.list.push_back("save");
@@ -188,6 +201,7 @@ class RecordingPeriods : public TORMembershipPeriodManager {
 
  private:
   Calls& fCalls;
+  ORMembershipPeriodValueObject fItem;
 };
 
 TEST_F(MemberChangeLogs, TheCareerManagerIsMadeOnceAndAnswersWhatItSaved) {
