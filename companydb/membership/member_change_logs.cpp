@@ -12,11 +12,11 @@
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
 #include "companydb/membership/member_group_keys.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "tables/or/career_history_manager.h"
 #include "tables/or/membership_period_manager.h"
 
 namespace brennic {
@@ -280,10 +280,11 @@ int32_t TvqDefaultDatabase::ORLoggMemberCareer(const String& number, const Strin
     return 0;
   }
   if (!fORMemberCareerHistoryManager) {
-    if (!fORMemberCareerHistoryManagerFactory) {
-      throw ENotBuiltYet(u"TORMemberCareerHistoryManager is not built yet");
+    if (fORMemberCareerHistoryManagerFactory) {
+      fORMemberCareerHistoryManager = fORMemberCareerHistoryManagerFactory(*this);
+    } else {
+      fORMemberCareerHistoryManager = std::make_shared<TORMemberCareerHistoryTableManager>(*this);
     }
-    fORMemberCareerHistoryManager = fORMemberCareerHistoryManagerFactory(*this);
   }
   TORMemberCareerHistoryManager& manager = *fORMemberCareerHistoryManager;
   if (!manager.NeedLoadingAndSaving(number, company, workplace, jobTitleCode, dateFrom, dateTo,

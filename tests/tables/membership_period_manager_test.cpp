@@ -72,41 +72,41 @@ TEST_F(MembershipPeriods, TidyingMergesFillsAndLeavesExactlyTheLatestPeriodOpen)
     std::vector<std::string> expected;
   } cases[] = {
       {"a closed period and the open one after it merge into one open period",
-       {{Day(2020, 1, 1), Day(2020, 12, 31), 0, u"A", u"N1"}, {Day(2021, 1, 1), 0, 0, u"A", u"N1"}},
+       {{HistoryDay(2020, 1, 1), HistoryDay(2020, 12, 31), 0, u"A", u"N1"}, {HistoryDay(2021, 1, 1), 0, 0, u"A", u"N1"}},
        {},
        2,
        {"2020-01-01 open t0 A N1"}},
       {"a new open period after a gap keeps the gap and takes the number before it",
-       {{Day(2020, 1, 1), Day(2020, 6, 30), 0, u"", u"N1"}},
-       {{Day(2021, 1, 1), 0}},
+       {{HistoryDay(2020, 1, 1), HistoryDay(2020, 6, 30), 0, u"", u"N1"}},
+       {{HistoryDay(2021, 1, 1), 0}},
        1,
        {"2020-01-01 2020-06-30 t0  N1", "2021-01-01 open t0  N1"}},
       {"open periods of another description both stay open",
-       {{Day(2020, 1, 1), 0, 0, u"A"}},
-       {{Day(2021, 1, 1), 0}},
+       {{HistoryDay(2020, 1, 1), 0, 0, u"A"}},
+       {{HistoryDay(2021, 1, 1), 0}},
        2,
        {"2020-01-01 open t0 A ", "2021-01-01 open t0  "}},
       {"periods of type 3 are neither merged, closed nor opened",
-       {{Day(2019, 1, 1), 0, 3}, {Day(2020, 1, 1), Day(2020, 12, 31), 3},
-        {Day(2021, 1, 1), Day(2021, 12, 31), 3}},
+       {{HistoryDay(2019, 1, 1), 0, 3}, {HistoryDay(2020, 1, 1), HistoryDay(2020, 12, 31), 3},
+        {HistoryDay(2021, 1, 1), HistoryDay(2021, 12, 31), 3}},
        {},
        0,
        {"2019-01-01 open t3  ", "2020-01-01 2020-12-31 t3  ", "2021-01-01 2021-12-31 t3  "}},
       {"with every period closed the latest start opens again",
-       {{Day(2019, 1, 1), Day(2019, 12, 31), 0, u"A"}, {Day(2021, 1, 1), Day(2021, 12, 31), 0, u"B"}},
+       {{HistoryDay(2019, 1, 1), HistoryDay(2019, 12, 31), 0, u"A"}, {HistoryDay(2021, 1, 1), HistoryDay(2021, 12, 31), 0, u"B"}},
        {},
        1,
        {"2019-01-01 2019-12-31 t0 A ", "2021-01-01 open t0 B "}},
       {"a new period inside an open one is dropped unwritten",
-       {{Day(2020, 1, 1), 0}},
-       {{Day(2020, 3, 1), Day(2020, 6, 30)}},
+       {{HistoryDay(2020, 1, 1), 0}},
+       {{HistoryDay(2020, 3, 1), HistoryDay(2020, 6, 30)}},
        1,
        {"2020-01-01 open t0  "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const StoredPeriod& period : c.stored) Store(period, u"M1");
-    Store({Day(2018, 1, 1), Day(2018, 12, 31)}, u"M2");
+    Store({HistoryDay(2018, 1, 1), HistoryDay(2018, 12, 31)}, u"M2");
     TORMembershipPeriodTableManager manager(*database);
     manager.LoadData(u"M1");
     for (const StoredPeriod& period : c.added) {
@@ -121,8 +121,8 @@ TEST_F(MembershipPeriods, TidyingMergesFillsAndLeavesExactlyTheLatestPeriodOpen)
 }
 
 TEST_F(MembershipPeriods, AFailedWriteLeavesEveryRowAsItWas) {
-  Store({Day(2020, 1, 1), Day(2020, 12, 31), 0, u"A", u"N1"});
-  Store({Day(2021, 1, 1), 0, 0, u"A", u"N1"});
+  Store({HistoryDay(2020, 1, 1), HistoryDay(2020, 12, 31), 0, u"A", u"N1"});
+  Store({HistoryDay(2021, 1, 1), 0, 0, u"A", u"N1"});
   const std::vector<std::string> before = Stored();
   TORMembershipPeriodTableManager manager(*database);
   manager.LoadData(u"M1");
@@ -136,11 +136,11 @@ TEST_F(MembershipPeriods, AFailedWriteLeavesEveryRowAsItWas) {
 }
 
 TEST_F(MembershipPeriods, AnItemOfAnotherMemberIsRefusedAndNothingIsAdded) {
-  Store({Day(2020, 1, 1), 0});
+  Store({HistoryDay(2020, 1, 1), 0});
   TORMembershipPeriodTableManager manager(*database);
   manager.LoadData(u"M1");
   try {
-    manager.AddItem(u"M2", static_cast<int32_t>(Day(2021, 1, 1)), 0, 0, u"F1");
+    manager.AddItem(u"M2", static_cast<int32_t>(HistoryDay(2021, 1, 1)), 0, 0, u"F1");
     ADD_FAILURE() << "no exception";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), u"TORMembershipPeriodManager.AddItem");

@@ -13,7 +13,6 @@
 #include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
@@ -205,9 +204,6 @@ class RecordingPeriods : public TORMembershipPeriodManager {
 };
 
 TEST_F(MemberChangeLogs, TheCareerManagerIsMadeOnceAndAnswersWhatItSaved) {
-  EXPECT_THROW(
-      database->ORLoggMemberCareer(u"M1", u"K1", u"W1", u"J1", kFeb1, kDec31, 100, u"C1", u"D"),
-      ENotBuiltYet);
   Calls calls;
   int made = 0;
   database->SetORMemberCareerHistoryManagerFactory([&](TvqDefaultDatabase&) {
