@@ -10,11 +10,13 @@
 #include "companydb/membership/member_history_managers.h"
 #include "db/table/table.h"
 #include "platform/variant.h"
+#include "records/values/base_value_object.h"
 
 namespace brennic {
 
-// The item's values into a new or found row of table, posted; the row is left unchanged on error.
-void PostItemRow(TvqTable& table, const PublishedPropertyList& item, bool insert);
+// The item's values into a new or the current row of table, posted; the row is left unchanged on
+// error.
+void PostItemRow(TvqTable& table, const TBaseValueObject& item, bool insert);
 
 // From the last item to the first on index 0; a row whose record id is gone is passed over. The
 // number of rows written, inserted or deleted. The caller holds the transaction.

@@ -120,6 +120,37 @@ TEST_F(MembershipPeriods, TidyingMergesFillsAndLeavesExactlyTheLatestPeriodOpen)
   }
 }
 
+TEST_F(MembershipPeriods, ARewrittenRowKeepsEveryValueTheTidyingLeavesAlone) {
+  Store({HistoryDay(2020, 1, 1), HistoryDay(2020, 12, 31), 0, u"A", u"N1"});
+  Store({HistoryDay(2021, 1, 1), 0, 0, u"A", u"N1"});
+  TvqTable& rows = Table();
+  rows.SetIndexNumber(1);
+  rows.First();
+  rows.Edit();
+  rows.vqFieldByName(u"ManagedBy")->SetAsString(u"Jón");
+  rows.vqFieldByName(u"Reference")->SetAsString(u"T-7");
+  rows.Post();
+  // Every field of the first row but its end, as text.
+  const auto firstRow = [&] {
+    rows.Refresh();
+    rows.First();
+    std::vector<std::string> values;
+    for (int i = 0; i < rows.vqFieldList().Count(); ++i) {
+      const TvqField& field = *rows.vqFieldList().Fields(i);
+      if (field.FieldName() != u"DateTo") {
+        values.push_back(ToUtf8(field.FieldName() + u"=" + field.GetAsString()));
+      }
+    }
+    return values;
+  };
+  const std::vector<std::string> before = firstRow();
+  TORMembershipPeriodTableManager manager(*database);
+  manager.LoadData(u"M1");
+  manager.DoExecute();
+  ASSERT_EQ(manager.SaveData(), 2);
+  EXPECT_EQ(firstRow(), before);
+}
+
 TEST_F(MembershipPeriods, AFailedWriteLeavesEveryRowAsItWas) {
   Store({HistoryDay(2020, 1, 1), HistoryDay(2020, 12, 31), 0, u"A", u"N1"});
   Store({HistoryDay(2021, 1, 1), 0, 0, u"A", u"N1"});
