@@ -12,11 +12,12 @@
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
 #include "companydb/membership/member_group_keys.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/date_texts.h"
 #include "foundation/messages.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "tables/or/career_history_manager.h"
+#include "tables/or/membership_period_manager.h"
 
 namespace brennic {
 namespace {
@@ -180,11 +181,14 @@ struct SetupLog {
 void TvqDefaultDatabase::SetORMemberCareerHistoryManagerFactory(
     ORMemberCareerHistoryManagerFactory factory) {
   fORMemberCareerHistoryManagerFactory = std::move(factory);
+  fORMemberCareerHistoryManager.reset();
 }
 
 void TvqDefaultDatabase::SetORMembershipPeriodManagerFactory(
     ORMembershipPeriodManagerFactory factory) {
   fORMembershipPeriodManagerFactory = std::move(factory);
+  // The next use makes its manager from the new factory.
+  fORMembershipPeriodManager.reset();
 }
 
 void TvqDefaultDatabase::ORLoggMemberToGroupFromActiveUnactive(const String& number,
@@ -276,10 +280,11 @@ int32_t TvqDefaultDatabase::ORLoggMemberCareer(const String& number, const Strin
     return 0;
   }
   if (!fORMemberCareerHistoryManager) {
-    if (!fORMemberCareerHistoryManagerFactory) {
-      throw ENotBuiltYet(u"TORMemberCareerHistoryManager is not built yet");
+    if (fORMemberCareerHistoryManagerFactory) {
+      fORMemberCareerHistoryManager = fORMemberCareerHistoryManagerFactory(*this);
+    } else {
+      fORMemberCareerHistoryManager = std::make_shared<TORMemberCareerHistoryTableManager>(*this);
     }
-    fORMemberCareerHistoryManager = fORMemberCareerHistoryManagerFactory(*this);
   }
   TORMemberCareerHistoryManager& manager = *fORMemberCareerHistoryManager;
   if (!manager.NeedLoadingAndSaving(number, company, workplace, jobTitleCode, dateFrom, dateTo,
@@ -299,10 +304,11 @@ void TvqDefaultDatabase::ORLoggMemberMemberShip(const String& number, int32_t da
     return;
   }
   if (!fORMembershipPeriodManager) {
-    if (!fORMembershipPeriodManagerFactory) {
-      throw ENotBuiltYet(u"TORMembershipPeriodManager is not built yet");
+    if (fORMembershipPeriodManagerFactory) {
+      fORMembershipPeriodManager = fORMembershipPeriodManagerFactory(*this);
+    } else {
+      fORMembershipPeriodManager = std::make_shared<TORMembershipPeriodTableManager>(*this);
     }
-    fORMembershipPeriodManager = fORMembershipPeriodManagerFactory(*this);
   }
   TORMembershipPeriodManager& manager = *fORMembershipPeriodManager;
   manager.LoadData(number);

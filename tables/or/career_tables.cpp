@@ -214,8 +214,8 @@ void TTableORMemCareer::ForgetCachedMember() {
   const ORMemberCareerHistoryObject& row = *Obj();
   const String member = row.Member()->GetAsString();
   cache.RemMemberCache(member);
-  cache.RemMemberWorkplace(member + u"\t" + row.Company()->GetAsString() + u"\t" +
-                           row.Workplace()->GetAsString());
+  cache.RemMemberWorkplace(TMemberWorkplace::CacheKey(member, row.Company()->GetAsString(),
+                                                     row.Workplace()->GetAsString()));
 }
 
 }  // namespace brennic

@@ -8,21 +8,24 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/or_records.h"
+#include "tables/or/career_history_manager.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/group_head_table.h"
 #include "tables/or/group_line_table.h"
 #include "tables/or/member_table.h"
+#include "tables/or/membership_period_manager.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
 
 TEST(SampleMemberRows, TheUpgradeKeepsTheMembersAndTheirHistories) {
-  for (const char16_t* table : {u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU"}) {
+  for (const auto& [table, rows] :
+       {std::pair{u"ORMEMCAH", 2u}, std::pair{u"ORMEMSHP", 3u}, std::pair{u"ORMEMEDU", 2u}}) {
     SCOPED_TRACE(ToUtf8(table));
     const TableChanges changes = ChangesOf(table);
     EXPECT_TRUE(changes.Empty());
-    EXPECT_EQ(changes.unchanged, 2u);
+    EXPECT_EQ(changes.unchanged, rows);
   }
   ExpectRowsKept(u"ARCUST", u"Name", u"Lokaður Félagi", 1);
   ExpectRowsKept(u"ARCUST", u"Name", u"Látinn Félagi", 1);
@@ -72,6 +75,13 @@ TEST(SampleMemberRows, TheUpgradedRowsReadThroughTheMemberClasses) {
   }
   EXPECT_EQ(open, 1);
   EXPECT_EQ(Trim(forn.ORMemberShipExists(u"501")), u"7101");
+  // The member-history managers load the blocked member's two careers and two periods.
+  TORMemberCareerHistoryTableManager careerHistory(forn);
+  careerHistory.LoadData(u"7101", false, false);
+  EXPECT_EQ(careerHistory.Count(), 2);
+  TORMembershipPeriodTableManager periods(forn);
+  periods.LoadData(u"7101");
+  EXPECT_EQ(periods.Count(), 2);
 }
 
 }  // namespace

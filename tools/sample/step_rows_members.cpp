@@ -1,8 +1,9 @@
 // The organisation's members and their histories in the old company: a blocked member and a dead
 // one, career rows with an ended and an open period at the sample employer's workplace, membership
-// periods of which one holds a membership number, and education rows; a member group with a
-// sub-group that links the dead member and a number the customer file lacks, and an item group
-// with a sub-group of one item. No step converts them; the upgrade keeps their bytes.
+// periods (the blocked member's ended one and numbered open one, the dead member's), and
+// education rows; a member group with a sub-group that links the dead member and a number the
+// customer file lacks, and an item group with a sub-group of one item. No step converts them; the
+// upgrade keeps their bytes.
 #include "platform/datetime.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/stamped_rows.h"
@@ -64,6 +65,11 @@ void Memberships(RecordImages& rows) {
                      .Date(u"DateFrom", 2015, 1, 1)
                      .Text(u"MembershipNumber", Justified(u"501"))
                      .Integer(u"MembershipType", 1)
+                     .Bytes());
+  rows.push_back(MemberStamped(u"ORMEMSHP", kMemberRows + 2)
+                     .Text(u"Member", Justified(kBlockedMember))
+                     .Date(u"DateFrom", 2010, 1, 1)
+                     .Date(u"DateTo", 2014, 12, 31)
                      .Bytes());
   rows.push_back(MemberStamped(u"ORMEMSHP", kMemberRows + 1)
                      .Text(u"Member", Justified(kDeadMember))

@@ -13,11 +13,11 @@
 #include "companydb/setting_ids.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "records/values/generated/value_objects.h"
 #include "support/field_values.h"
 #include "support/row_count.h"
 #include "support/pinned_clock.h"
@@ -161,14 +161,22 @@ class RecordingCareers : public TORMemberCareerHistoryManager {
                                  u" " + IntToStr(static_cast<int>(percentage)) + u" " +
                                  membershipCompany + u" " + division));
   }
+  ORMemberCareerHistoryValueObject& AddItem(const ORMemberCareerHistoryObject&) override {
+    fCalls.list.push_back("add record");
+    return fItem;
+  }
   void DoExecute() override { fCalls.list.push_back("execute"); }
   int32_t SaveData() override {
     fCalls.list.push_back("save");
     return fCalls.saved;
   }
+  void FixWorkPlace(const String& member) override {
+    fCalls.list.push_back("fix " + ToUtf8(member));
+  }
 
  private:
   Calls& fCalls;
+  ORMemberCareerHistoryValueObject fItem;
 };
 
 class RecordingPeriods : public TORMembershipPeriodManager {
@@ -180,6 +188,10 @@ class RecordingPeriods : public TORMembershipPeriodManager {
     fCalls.list.push_back(ToUtf8(u"add " + member + u" " + IntToStr(dateFrom) + u" " +
                                  IntToStr(dateTo) + u" " + IntToStr(type) + u" " + company));
   }
+  ORMembershipPeriodValueObject& AddItem(const ORMembershipPeriodObject&) override {
+    fCalls.list.push_back("add record");
+    return fItem;
+  }
   void DoExecute() override { fCalls.list.push_back("execute"); }
   int32_t SaveData() override {
     fCalls.list.push_back("save");
@@ -188,12 +200,10 @@ class RecordingPeriods : public TORMembershipPeriodManager {
 
  private:
   Calls& fCalls;
+  ORMembershipPeriodValueObject fItem;
 };
 
 TEST_F(MemberChangeLogs, TheCareerManagerIsMadeOnceAndAnswersWhatItSaved) {
-  EXPECT_THROW(
-      database->ORLoggMemberCareer(u"M1", u"K1", u"W1", u"J1", kFeb1, kDec31, 100, u"C1", u"D"),
-      ENotBuiltYet);
   Calls calls;
   int made = 0;
   database->SetORMemberCareerHistoryManagerFactory([&](TvqDefaultDatabase&) {
