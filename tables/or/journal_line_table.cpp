@@ -26,7 +26,7 @@ namespace {
 // PERSISTENT: link types, memo page, keys and look-up tables of the lines.
 constexpr int32_t kMemberLink = 11;
 constexpr int32_t kLineMemoPage = 101;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kJournalLinesByHead = 0;
 constexpr int32_t kLogByPostedLine = 6;
 
 // A calculated field of the line that shows a field of its head.
@@ -58,7 +58,7 @@ constexpr HeadCopy kHeadCopies[] = {
 TTableORJournalLine::TTableORJournalLine()
     : TBoundTable(u"COMPANY", IDTABLEORJOURNALLINE),
       fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kJournalLinesByHead);
 }
 
 TTableORJournalLine::~TTableORJournalLine() {
@@ -195,7 +195,7 @@ TTableORJournalHead* TTableORJournalLine::LinkedMaster() const { return fHead; }
 
 void TTableORJournalLine::AfterMasterScroll(TvqTable&) {
   if (fHead == nullptr) return;
-  SetIndexNumber(kLinesByHead);
+  SetIndexNumber(kJournalLinesByHead);
   SetRange({Variant::Integer(fHead->Obj()->RecordId()->GetAsInteger())});
   First();
   SetFundsDisplayLabel(*fHead);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int32_t kExtraFee = 25736;
 constexpr int32_t kRentalDates = 24637, kDailyRate = 24671, kCustomerItemCodes = 24883;
-const uint32_t kInvoiceDate = PackDateRec(2024, 3, 15);
+const uint32_t kLineValidationInvoiceDate = PackDateRec(2024, 3, 15);
 
 // What one validation run reported: the collected text and its field, and the warnings.
 struct Outcome {
@@ -88,7 +88,7 @@ class SalesLineValidation : public PlannedTablesTest {
     AddClassRow(IDTABLESOHEAD, {{u"Customer", Variant::Str(u"C1")},
                                 {u"Exchange", Variant::Double(1)},
                                 {u"InvoiceNumber", Variant::Integer(5001)},
-                                {u"InvoiceDate", Variant::UInt32(kInvoiceDate)},
+                                {u"InvoiceDate", Variant::UInt32(kLineValidationInvoiceDate)},
                                 {u"Warehouse", Variant::Str(u"AÐAL")}});
     head = Open<TTableSoHead>();
     head->First();
@@ -118,7 +118,7 @@ class SalesLineValidation : public PlannedTablesTest {
     line.ItemCode()->SetAsString(u"A1");
     line.ItemDescription()->SetAsString(u"Vara");
     line.Warehouse()->SetAsString(u"AÐAL");
-    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kInvoiceDate));
+    line.InvoiceDate()->SetAsInteger(static_cast<int32_t>(kLineValidationInvoiceDate));
     if (change) change(line, *lines);
     StringList warnings;
     lines->Validate(&warnings);
