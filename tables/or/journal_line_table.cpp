@@ -17,6 +17,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/or/fund_table.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/ar/customer_lookup_table.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/member_field_events.h"
 
@@ -65,6 +66,7 @@ TTableORJournalLine::~TTableORJournalLine() {
   crm::FreeOwned(fOwnHeads, Database());
   crm::FreeOwned(fFunds, Database());
   crm::FreeOwned(fLog, Database());
+  crm::FreeOwned(fTableORMember, Database());
   LinkMaster(nullptr);
 }
 
