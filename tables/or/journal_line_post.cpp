@@ -3,6 +3,7 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_open_procedures.h"
+#include "db/transaction_scope.h"
 #include "foundation/amounts.h"
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
@@ -25,9 +26,34 @@ constexpr int32_t kMembersByNumber = 1;
 constexpr int32_t kFundsByCode = 1;
 constexpr int32_t kMemberFeeXmlFund = 1;
 
+constexpr int32_t kPostedLineMemoPage = 101;
+constexpr int32_t kPostedLineMemoAction = 1;
+
 bool IsMemberType(int32_t recType) { return recType == 1 || recType == 2; }
 
 }  // namespace
+
+void TTableORJournalLine::InternalPost() {
+  if (InFixMode) {
+    TBoundTable::InternalPost();
+    return;
+  }
+  RunInTransaction(*Database(), [&] {
+    if (fHead != nullptr && !DoSkipLookupAndCalcFields) {
+      fHead->EditFromLine();
+      fHead->Obj()->Status()->SetAsInteger(0);
+      fHead->PostFromLine();
+    }
+    const bool memoModified = fMemoText->Modified();
+    const String memo = fMemoText->GetAsString();
+    TBoundTable::InternalPost();
+    if (memoModified) {
+      DefaultDatabase(*this).InsertUpdateGeMemo(
+          TableID(), Obj()->HeadId()->GetAsInteger(), Obj()->LineId()->GetAsInteger(),
+          kPostedLineMemoPage, memo, kPostedLineMemoAction, Database());
+    }
+  });
+}
 
 // The customer look-up in normal open mode: a re-activation writes the member row.
 TTableARCustomerLookup& TTableORJournalLine::MemberTable() {

@@ -87,6 +87,10 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   // Memos, the head's Status and the outside service's log rows go with the line, in one
   // transaction.
   void InternalDelete() override;
+  // With InFixMode only the record. Otherwise, in one transaction: the record, the linked head's
+  // Status reset and a modified memo (journal_line_post.cpp). The member register updates of a
+  // posted line are not made here yet.
+  void InternalPost() override;
   void InternalOpen() override;
   void DoFieldChange(TvqField& field) override;
   void DoLookupFields() override;

@@ -153,5 +153,31 @@ TEST_F(DuesJournalMemberRegister, ASupporterWhoIsNotAMemberIsMadeOne) {
   }
 }
 
+TEST_F(DuesJournalMemberRegister, ASavedLineResetsItsHeadAndStoresItsMemoUnlessInFixMode) {
+  for (const bool fixMode : {false, true}) {
+    SCOPED_TRACE(fixMode ? "in fix mode" : "saved");
+    auto heads = Heads();
+    heads->Insert();
+    heads->Post();
+    const int32_t head = heads->Obj()->RecordId()->GetAsInteger();
+    heads->Edit();
+    heads->Obj()->Status()->SetAsInteger(5);
+    heads->Post();
+    auto lines = Lines();
+    lines->LinkMaster(heads.get());
+    lines->InFixMode = fixMode;
+    lines->Insert();
+    lines->Obj()->HeadId()->SetAsInteger(head);
+    lines->Obj()->Supporter()->SetAsString(kMember);
+    lines->vqFieldByName(u"MemoText", true)->SetAsString(u"Athugasemd");
+    lines->Post();
+    const int32_t lineId = lines->Obj()->LineId()->GetAsInteger();
+    heads->Refresh();
+    EXPECT_EQ(heads->Obj()->Status()->GetAsInteger(), fixMode ? 5 : 0);
+    EXPECT_EQ(Trim(database->GetGeMemo(IDTABLEORJOURNALLINE, head, lineId, 101)),
+              fixMode ? u"" : u"Athugasemd");
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
