@@ -7,7 +7,7 @@
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "records/definitions/generated/me_records.h"
-#include "tables/or/member_group_tables.h"
+#include "tables/or/me_group_line_tables.h"
 
 namespace brennic {
 namespace {

@@ -37,7 +37,7 @@
 #include "tables/system/users_table.h"
 #include "tables/or/bank_transfer_tables.h"
 #include "tables/or/grant_table.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
 #include "tables/or/journal_rule_tables.h"
@@ -71,7 +71,8 @@
 #include "tables/system/customs_code_tables.h"
 #include "tables/system/depreciation_group_tables.h"
 // The currency, country, bank and register tables.
-#include "tables/or/me_posted_payment_head_table.h"
+#include "tables/or/imported_remittance_tables.h"
+#include "tables/or/me_tables.h"
 #include "tables/system/bank_transfer_setup_table.h"
 #include "tables/system/currency_tables.h"
 #include "tables/system/register_tables.h"
@@ -180,7 +181,7 @@
 #include "tables/in/item_reference_tables.h"
 #include "tables/in/item_vendor_tables.h"
 #include "tables/or/member_fee_table.h"
-#include "tables/or/member_group_tables.h"
+#include "tables/or/me_group_line_tables.h"
 #include "tables/pr/ski_dim3_table.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
@@ -400,6 +401,8 @@ void RegisterTableClasses() {
        &NewTable<TTablePrOpeningSaldoOther>},
       {u"_TTableORPostedJournalHead", IDTABLEORPOSTEDJOURNALHEAD,
        &NewTable<TTableORPostedJournalHead>},
+      {u"_TTableORPostedJournalLine", IDTABLEORPOSTEDJOURNALLINE,
+       &NewTable<TTableORPostedJournalLine>},
       {u"_TTableORJournalHead", IDTABLEORJOURNALHEAD, &NewTable<TTableORJournalHead>},
       {u"_TTableORJournalLine", IDTABLEORJOURNALLINE, &NewTable<TTableORJournalLine>},
       {u"_TTableORJournalCalcRules", IDTABLEORJOURNALCALCRULES,
@@ -493,8 +496,37 @@ void RegisterTableClasses() {
       {u"_TTableCurrencyLine", IDTABLECURRENCYLINES, &NewTable<TTableCurrencyLine>},
       {u"_TTableBank", IDTABLEBANKS, &NewTable<TTableBank>},
       {u"_TTableBATransSetup", IDTABLEBANKTRANSFERSETUP, &NewTable<TTableBATransSetup>},
+      // The member-management module.
+      {u"_TTableMeMember", IDTABLEMEMEMBERS, &NewTable<TTableMeMember>},
+      {u"_TTableMEGroupType", IDTABLEMEGROUPTYPE, &NewTable<TTableMEGroupType>},
+      {u"_TTableMEGroupDataHead", IDTABLEMEGROUPDATAHEAD, &NewTable<TTableMEGroupDataHead>},
+      {u"_TTableMEPaymentHead", IDTABLEMEPAYMENTHEAD, &NewTable<TTableMEPaymentHead>},
+      {u"_TTableMEPaymentLine", IDTABLEMEPAYMENTLINE, &NewTable<TTableMEPaymentLine>},
+      {u"_TTableMEFund", IDTABLEMEFUNDS, &NewTable<TTableMEFund>},
+      {u"_TTableMEPaymentExtraLine", IDTABLEMEPAYMENTEXTRALINE,
+       &NewTable<TTableMEPaymentExtraLine>},
       {u"_TTableMEPostedPaymentHead", IDTABLEMEPOSTEDPAYMENTHEAD,
        &NewTable<TTableMEPostedPaymentHead>},
+      {u"_TTableMEPostedPaymentLine", IDTABLEMEPOSTEDPAYMENTLINE,
+       &NewTable<TTableMEPostedPaymentLine>},
+      {u"_TTableMEPostedPaymentExtraLine", IDTABLEMEPOSTEDPAYMENTEXTRALINE,
+       &NewTable<TTableMEPostedPaymentExtraLine>},
+      {u"_TTableMEFundsGLJournal", IDTABLEMEFUNDSGLJOURNAL, &NewTable<TTableMEFundsGLJournal>},
+      {u"_TTableMEFundAutomaticCode", IDTABLEMEAUTOMATICCODES,
+       &NewTable<TTableMEFundAutomaticCode>},
+      {u"_TTableMEPaymentsContainer", IDTABLEMEPAYMENTCONTAINER,
+       &NewTable<TTableMEPaymentsContainer>},
+      {u"_TTableMeMemberPointsTrans", IDTABLEMEMEMBERPOINTSTRANS,
+       &NewTable<TTableMeMemberPointsTrans>},
+      {u"_TTableMeMemberPointCalcRules", IDTABLEMEMEMBERPOINTCALCRULES,
+       &NewTable<TTableMeMemberPointCalcRules>},
+      {u"_TTableMeAllergies", IDTABLEMEALLERG, &NewTable<TTableMeAllergies>},
+      // The imported remittance reports.
+      {u"_TTableIDBXMLHead", IDITABLESBIBXMLSKILAGREINARHEAD, &NewTable<TTableIDBXMLHead>},
+      {u"_TTableIDBXMLLine", IDITABLESBIBXMLSKILAGREINARLINE, &NewTable<TTableIDBXMLLine>},
+      {u"_TTableIDBXMLLink", IDITABLESBIBXMLPAYMENTSLINKS, &NewTable<TTableIDBXMLLink>},
+      {u"_TTableIDBXMLBreakdown", IDITABLESBIBXMLSKILAGREINARBREAKDOWN,
+       &NewTable<TTableIDBXMLBreakdown>},
       {u"_TTableBankJournal", IDTABLEBANKJOURNAL, &NewTable<TTableBankJournal>},
       {u"_TTableBankTransactionKey", IDTABLEBANKTRANSACTIONKEY,
        &NewTable<TTableBankTransactionKey>},
@@ -827,7 +859,9 @@ void RegisterTableClasses() {
       {u"_TTableInItemUnitCodeLink", IDTABLEINITEMUNITCODELINK, &NewTable<TTableInItemUnitCodeLink>},
       {u"_TTableInWarehouse", IDTABLEINWAREHOUSE, &NewTable<TTableInWarehouse>},
       {u"_TTableORMemberFee", IDTABLEORMEMBERFEE, &NewTable<TTableORMemberFee>},
-      {u"_TTableMEGroupDataLine", IDTABLEMEGROUPDATALINE, &NewTable<TTableMEGroupDataLine>},
+      // The registry names the members' line class for the file's id.
+      {u"_TTableMEGroupDataLine", 0, &NewTable<TTableMEGroupDataLine>},
+      {u"_TTableMEMembersLine", IDTABLEMEGROUPDATALINE, &NewTable<TTableMEMembersLine>},
       {u"_TTableMeNoDate", IDTABLEMENODATE, &NewTable<TTableMeNoDate>},
       {u"_TTableARDeliverer", IDTABLEARDELIVERERS, &NewTable<TTableARDeliverer>},
       {u"_TTableARItemReceiver", IDTABLEARITEMRECEIVER, &NewTable<TTableARItemReceiver>},

@@ -27,7 +27,7 @@
 #include "tables/ar/workplace_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/or/journal_head_table.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 #include "tables/or/member_table.h"
 
 namespace brennic {
@@ -69,8 +69,11 @@ bool AtOrBefore(TvqTable& table, int32_t index, const std::vector<Variant>& key)
   return !table.IsEmpty();
 }
 
+// The heads keep their customer and workplace numbers right-justified: compared without the
+// leading blanks on either side.
 bool SameText(const TvqTable& table, const String& field, const String& value) {
-  return CompareTextIcelandic(FieldText(table, field), value) == 0;
+  return CompareTextIcelandic(TrimLeftChar(FieldText(table, field), u' '),
+                              TrimLeftChar(value, u' ')) == 0;
 }
 
 template <class Heads>

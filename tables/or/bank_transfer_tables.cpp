@@ -8,7 +8,7 @@
 #include "db/table_open_procedures.h"
 #include "foundation/messages.h"
 #include "tables/or/member_field_events.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 
 namespace brennic {
 namespace {

@@ -17,7 +17,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/history_item_rows.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 #include "tables/registered_table.h"
 #include "tables/validation_messages.h"
 

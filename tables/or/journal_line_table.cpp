@@ -17,6 +17,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/or/fund_table.h"
 #include "tables/or/generated/least_tables.h"
+#include "tables/ar/customer_lookup_table.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/member_field_events.h"
 
@@ -26,7 +27,7 @@ namespace {
 // PERSISTENT: link types, memo page, keys and look-up tables of the lines.
 constexpr int32_t kMemberLink = 11;
 constexpr int32_t kLineMemoPage = 101;
-constexpr int32_t kLinesByHead = 0;
+constexpr int32_t kJournalLinesByHead = 0;
 constexpr int32_t kLogByPostedLine = 6;
 
 // A calculated field of the line that shows a field of its head.
@@ -58,13 +59,14 @@ constexpr HeadCopy kHeadCopies[] = {
 TTableORJournalLine::TTableORJournalLine()
     : TBoundTable(u"COMPANY", IDTABLEORJOURNALLINE),
       fCRMPerson(std::make_unique<TCRMPerson>(*this)) {
-  SetSeqNumberIndexNumber(kLinesByHead);
+  SetSeqNumberIndexNumber(kJournalLinesByHead);
 }
 
 TTableORJournalLine::~TTableORJournalLine() {
   crm::FreeOwned(fOwnHeads, Database());
   crm::FreeOwned(fFunds, Database());
   crm::FreeOwned(fLog, Database());
+  crm::FreeOwned(fTableORMember, Database());
   LinkMaster(nullptr);
 }
 
@@ -195,7 +197,7 @@ TTableORJournalHead* TTableORJournalLine::LinkedMaster() const { return fHead; }
 
 void TTableORJournalLine::AfterMasterScroll(TvqTable&) {
   if (fHead == nullptr) return;
-  SetIndexNumber(kLinesByHead);
+  SetIndexNumber(kJournalLinesByHead);
   SetRange({Variant::Integer(fHead->Obj()->RecordId()->GetAsInteger())});
   First();
   SetFundsDisplayLabel(*fHead);

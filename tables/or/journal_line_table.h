@@ -21,6 +21,7 @@
 namespace brennic {
 
 class TCRMPerson;
+class TTableARCustomerLookup;
 class TTableORJournalHead;
 class TTableOrFund;
 class TTableORVornakLog;
@@ -70,12 +71,26 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   TCRMPerson& CRMPerson() { return *fCRMPerson; }
   void Validate(StringList* warningMessage) override;
 
+  // The member register seen from a posted line (journal_line_post.cpp). True when the
+  // Supporter was not yet a member (no customer row, or one of record type other than 1 and 2)
+  // and has now been made one.
+  bool CreateMemberIfNotExists();
+  // True when the line re-activates an inactive member: a blocked member outside the manually
+  // marked groups, a line period starting inside the window of the settings and an amount at
+  // least the minimum; with changeIt the member is unblocked. readOrMember reads the Supporter's
+  // row first (none: false); otherwise the member table's current row is judged.
+  bool DoMemberActiveStatusChange(bool changeIt, bool readOrMember);
+
  protected:
   void DoOnCalcFields() override;
   void DoOnNewRecord() override;
   // Memos, the head's Status and the outside service's log rows go with the line, in one
   // transaction.
   void InternalDelete() override;
+  // With InFixMode only the record. Otherwise, in one transaction: the record, the linked head's
+  // Status reset and a modified memo (journal_line_post.cpp). The member register updates of a
+  // posted line are not made here yet.
+  void InternalPost() override;
   void InternalOpen() override;
   void DoFieldChange(TvqField& field) override;
   void DoLookupFields() override;
@@ -85,6 +100,8 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
 
  private:
   TTableOrFund& Funds();
+  TTableARCustomerLookup& MemberTable();
+  double ReactivationAmount(TvqDefaultDatabase& company);
   // The line's own head table (posted heads for posted lines), opened once without look-ups.
   TTableORJournalHead& OwnHeadTable();
   void SetUpViewFunds(TvqDefaultDatabase& company);
@@ -98,6 +115,7 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   TTableORJournalHead* fHead = nullptr;
   TTableORJournalHead* fOwnHeads = nullptr;
   TTableOrFund* fFunds = nullptr;
+  TTableARCustomerLookup* fTableORMember = nullptr;
   TTableORVornakLog* fLog = nullptr;
   std::unique_ptr<TvqDefaultDatabase> fParentDatabase;
   std::vector<TvqField*> fViewFunds;

@@ -33,7 +33,7 @@ namespace {
 // PERSISTENT: the indexes read: heads by record id and by (employer, workplace, membership
 // company, period); lines by (head, sequence), (head, member) and (member, date).
 constexpr int32_t kJournalHeadsByRecordId = 0, kJournalHeadsByEmployerPeriod = 13;
-constexpr int32_t kJournalLinesByHead = 0, kJournalLinesByHeadAndMember = 2;
+constexpr int32_t kUtilsLinesByHead = 0, kUtilsLinesByHeadAndMember = 2;
 constexpr int32_t kJournalLinesByMemberAndDate = 7;
 // The head kinds a duplicate check passes over (value lists of the journal heads).
 constexpr int32_t kPassedOverHeadType = 1, kPassedOverCreateType = 3;
@@ -274,9 +274,9 @@ bool TDuesJournalUtils::LinesMatch(TTableORJournalHead& candidate,
                                    TTableORJournalLine& candidateLines,
                                    int32_t currentJournalRecordId) {
   TTableORJournalLine& currentLines = *fTableORJournalLine;
-  candidateLines.SetIndexNumber(kJournalLinesByHead);
+  candidateLines.SetIndexNumber(kUtilsLinesByHead);
   candidateLines.SetRange({Variant::Integer(candidate.Obj()->RecordId()->GetAsInteger())});
-  currentLines.SetIndexNumber(kJournalLinesByHeadAndMember);
+  currentLines.SetIndexNumber(kUtilsLinesByHeadAndMember);
   // The current journal's lines without a counterpart are covered by the equal totals.
   for (candidateLines.First(); !candidateLines.Eof(); candidateLines.Next()) {
     if (!currentLines.Findkey({Variant::Integer(currentJournalRecordId),

@@ -5,7 +5,7 @@
 #include "records/base/scope_guards.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/system_records.h"
-#include "tables/or/me_posted_payment_head_table.h"
+#include "tables/or/me_tables.h"
 
 namespace brennic {
 namespace {

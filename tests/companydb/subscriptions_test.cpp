@@ -8,7 +8,7 @@
 #include "platform/datetime.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
-#include "tables/or/member_group_tables.h"
+#include "tables/or/me_group_line_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {

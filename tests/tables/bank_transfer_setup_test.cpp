@@ -6,7 +6,7 @@
 
 #include "db/field/field.h"
 #include "support/raised_message.h"
-#include "tables/or/me_posted_payment_head_table.h"
+#include "tables/or/me_tables.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/system/bank_transfer_setup_table.h"
 

@@ -15,7 +15,7 @@
 #include "platform/numbers.h"
 #include "support/field_values.h"
 #include "support/row_insert.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 
 namespace brennic::test {
 namespace {

@@ -228,12 +228,13 @@ TEST_F(DuesJournalLine, BothFiltersChainedToAnEarlierOneKeepTheIntersection) {
 TEST_F(DuesJournalLine, ALineDeleteThatFailsAtTheHeadsPostChangesNothing) {
   auto heads = Heads();
   const int32_t head = Head(*heads, JournalDay(2024, 6, 30));
-  heads->Edit();
-  heads->Obj()->Status()->SetAsInteger(5);
-  heads->Post();
   auto lines = Lines();
   lines->LinkMaster(heads.get());
   InsertRowInto(*lines, {{u"HeadId", I(head)}, {u"Supporter", S(u"M1")}, {u"LineId", I(4)}});
+  // After the line's own post, which resets the status.
+  heads->Edit();
+  heads->Obj()->Status()->SetAsInteger(5);
+  heads->Post();
   database->InsertUpdateGeMemo(IDTABLEORJOURNALLINE, head, 4, 101, u"texti", 0, database.get());
   auto log = database->Factory(IDTABLEORORVIKLOG, u"COMPANY");
   InsertRowInto(*log, {{u"JorunalLinePosted", I(0)}, {u"JorunalLineId", I(4)}});

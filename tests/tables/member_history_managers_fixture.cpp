@@ -10,9 +10,6 @@
 
 namespace brennic::test {
 
-using test_support::I;
-using test_support::S;
-
 std::string DayText(int32_t date) {
   if (date == 0) return "open";
   const TDateTypeRec parts = DateRecParts(static_cast<uint32_t>(date));
@@ -42,11 +39,15 @@ MemberHistoryManagersTest::MemberHistoryManagersTest()
                           u"ORMEETHE", u"ORMEETLI", u"GEGROUPS", u"ISTARF95"}) {
   for (const char16_t* number : {u"M1", u"M2", u"C1", u"C2"}) {
     InsertRowInto(tables::ARCustomerTable(*database),
-                  {{u"Number", S(number)}, {u"Name", S(u"Nafn")}, {u"RecType", I(2)}});
+                  {{u"Number", test_support::S(number)},
+                   {u"Name", test_support::S(u"Nafn")},
+                   {u"RecType", test_support::I(2)}});
   }
   for (const auto& [workplace, name] : {std::pair{u"W1", u"Verk"}, std::pair{u"W2", u"Verk 2"}}) {
     InsertRowInto(tables::ARWorkPlaceTable(*database),
-                  {{u"Customer", S(u"C1")}, {u"Number", S(workplace)}, {u"Name", S(name)}});
+                  {{u"Customer", test_support::S(u"C1")},
+                   {u"Number", test_support::S(workplace)},
+                   {u"Name", test_support::S(name)}});
   }
 }
 

@@ -130,7 +130,8 @@ TEST(MemberJournalStep, JournalsOrGrantsSwitchJournalsOn) {
     sample::CompanyPlan plan = AlfaAt(500);
     if (c.journals) plan.rows.push_back({u"ORPJHEAD", {Row(u"ORPJHEAD", {})}});
     if (c.grants) plan.rows.push_back({u"ORGRANT", {Row(u"ORGRANT", {{u"FundCode", u"F1"}})}});
-    StepInstallation alfa(plan, {u"ORPJHEAD", u"ORGRANT"});
+    // The posted head class sets its amounts' decimals from the currency heads.
+    StepInstallation alfa(plan, {u"ORPJHEAD", u"ORGRANT", u"CURHEADS"});
     alfa.Run(501);
     EXPECT_EQ(alfa.database.GetGeCtrlNumberExists(24815), c.expected) << c.name;
     if (c.expected) EXPECT_EQ(alfa.database.GetGeCtrlNumber(24815), 1) << c.name;

@@ -4,7 +4,7 @@
 
 #include "companydb/default_database.h"
 #include "tables/or/grant_table.h"
-#include "tables/or/member_journal_tables.h"
+#include "tables/or/posted_journal_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/built_steps.h"
 

@@ -41,60 +41,12 @@ class TTableDoEventType : public TBoundTable<DoEventTypeObject> {
   String ClassName() const override { return u"_TTableDoEventType"; }
 };
 
-class TTableMeMember : public TBoundTable<MEMemberObject> {
- public:
-  TTableMeMember() : TBoundTable(u"COMPANY", IDTABLEMEMEMBERS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableMeMember"; }
-};
-
-class TTableMEGroupType : public TBoundTable<MEGroupTypeObject> {
- public:
-  TTableMEGroupType() : TBoundTable(u"COMPANY", IDTABLEMEGROUPTYPE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableMEGroupType"; }
-};
-
-class TTableMEGroupDataHead : public TBoundTable<MEGroupDataHeadObject> {
- public:
-  TTableMEGroupDataHead() : TBoundTable(u"COMPANY", IDTABLEMEGROUPDATAHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableMEGroupDataHead"; }
-};
-
-class TTableMeAllergies : public TBoundTable<MeAllergiesObject> {
- public:
-  TTableMeAllergies() : TBoundTable(u"COMPANY", IDTABLEMEALLERG) {}
-
- protected:
-  String ClassName() const override { return u"_TTableMeAllergies"; }
-};
-
-class TTableORPostedJournalLine : public TBoundTable<ORJournalLineObject> {
- public:
-  TTableORPostedJournalLine() : TBoundTable(u"COMPANY", IDTABLEORPOSTEDJOURNALLINE) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORPostedJournalLine"; }
-};
-
 class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
  public:
   TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
 
  protected:
   String ClassName() const override { return u"_TTableORMemberMovements"; }
-};
-
-class TTableIDBXMLHead : public TBoundTable<XMLSkilagreinarHeadObject> {
- public:
-  TTableIDBXMLHead() : TBoundTable(u"COMPANY", IDITABLESBIBXMLSKILAGREINARHEAD) {}
-
- protected:
-  String ClassName() const override { return u"_TTableIDBXMLHead"; }
 };
 
 class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
@@ -111,14 +63,6 @@ class TTableDoMediaType : public TBoundTable<DoMediaObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoMediaType"; }
-};
-
-class TTableMEFundAutomaticCode : public TBoundTable<MEFundAutomaticCodeObject> {
- public:
-  TTableMEFundAutomaticCode() : TBoundTable(u"COMPANY", IDTABLEMEAUTOMATICCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableMEFundAutomaticCode"; }
 };
 
 }  // namespace brennic

@@ -50,7 +50,7 @@ class DuesJournals : public PlannedCompanyTest {
   DuesJournals()
       : PlannedCompanyTest({u"ARCUST", u"ARWORKPL", u"NATION", u"GEPERIOD", u"GLTRANS", u"ORJHEAD",
                             u"ORPJHEAD", u"ORJLINE", u"DOFUNDS", u"ORPJLINE", u"CURHEADS", u"GLABAL",
-                            u"IDBXMLH", u"GEMEMO", u"GEMD5HAS", u"ORJKLOG"}),
+                            u"IDBXMLH", u"GEMEMO", u"GEMD5HAS", u"ORJKLOG", u"GENUMBER"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   void Customer(const char16_t* number, int32_t recType) {
