@@ -41,7 +41,12 @@ String TypedText(const TvqField& field) {
 
 class BankTransferTables : public PlannedCompanyTest {
  protected:
-  BankTransferTables() : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP"}) {
+  BankTransferTables() : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP", u"CURHEADS",
+                                           u"ORPJLINE", u"DOFUNDS", u"ARCUST", u"ARWORKPL", u"NATION",
+                                           u"GEMEMO", u"GEMD5HAS", u"IDBXMLH", u"ARTRANS", u"ARSETTLE",
+                                           u"GLPJHEAD", u"GLPJLINE", u"ORJKLOG", u"GENUMBER", u"GEPERIOD",
+                                           u"GEPAYBAL", u"GEPAYLNK", u"BATRSET", u"MEPPHEAD", u"CRATLNK",
+                                           u"ARCONTCT", u"GEFILELI", u"GECTRLN", u"GECTRLS", u"GEDEFREC"}) {
     InsertRowInto(tables::MembershipCompanyTable(*database),
                   {{u"Number", S(u"VR")}, {u"Description", S(u"Verslunarfélagið")}});
     for (int32_t batch : {70, 71}) {
@@ -122,8 +127,10 @@ TEST_F(BankTransferTables, ALinkShowsThePostedJournalItsBatchIdNamesAndMovesTheS
     links->First();
     EXPECT_EQ(shared.vqFieldByName(u"BatchId")->GetAsInteger(), c.sharedBatchAfter);
     // Each field read by its own type; an empty field reads as the type's empty value.
+    // The posted head stores its customer right-justified in 12 places, as the customer register
+    // does, and the link shows it as stored.
     const std::array<String, TTableORJournalBankTransLink::kJournalFieldCount> shown = {
-        u"5001",
+        u"        5001",
         u"Launagreiðandi hf.",
         u"VR",
         FloatToStr(1234.5),
