@@ -426,6 +426,8 @@ constexpr int kStreamingBundleMaxOps = BundleLimits{}.streamingMaxOps;
 constexpr std::chrono::milliseconds kStreamingBundleMaxAge = BundleLimits{}.streamingMaxAge;
 // The longest a read transaction is held across calls; see above.
 constexpr std::chrono::milliseconds kReadHoldMax{50};
+// The most a connection keeps of its file's pages in memory; it never maps the file.
+constexpr int kPageCacheKiB = 32768;
 // How long a statement waits for another process's SQLite lock before the call answers 85.
 constexpr int kBusyTimeoutMs = 1000;
 // How long opening a file waits for another process's commit to end.
