@@ -1,13 +1,18 @@
 // The record manager against plain SQLite on the same records, in one run: 200-byte records with
 // two keys (int32 id, unique; 20-byte zstring name in Icelandic order, duplicates). The plain
 // side uses the engine's own layout (records by position, one table per key holding the key's
-// encoding) with prepared statements in one transaction, so the ratio is the engine's per-call
-// cost over the same storage work. Usage: engine_vs_sqlite_bench [records...] (default 100000
-// 1000000); prints both rates, their ratio and the conditions. ENGINE_BENCH_ONLY=text runs only
-// the measures whose name holds the text (and the inserts).
+// encoding) with prepared statements, the engine's page cache and its durability, so the ratio is
+// the engine's per-call cost over the same storage work. Each measure runs both sides in turn for
+// several rounds, the first side changing from round to round, and prints the median rates, their
+// ratio and each side's peak memory, so that a shared machine's drift falls on both sides alike.
+// Usage: engine_vs_sqlite_bench [records...] (default 200000 1000000). ENGINE_BENCH_ROUNDS=n
+// (default 5; 3 from 1M records) sets the rounds; ENGINE_BENCH_ONLY=text runs only the measures
+// whose name holds the text (and the inserts, which build the files the others read).
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -54,12 +60,6 @@ std::vector<int32_t> ShuffledIds(int n) {
   std::iota(ids.begin(), ids.end(), 1);
   std::shuffle(ids.begin(), ids.end(), std::mt19937(42));
   return ids;
-}
-
-double Seconds(const std::function<void()>& body) {
-  const auto start = std::chrono::steady_clock::now();
-  body();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // --- engine side ---
@@ -147,7 +147,8 @@ struct Db {
   sqlite3* db = nullptr;
   explicit Db(const std::string& path) {
     Check(sqlite3_open(path.c_str(), &db) == SQLITE_OK, "sqlite open");
-    Exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
+    Exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA mmap_size = 0;"
+         " PRAGMA cache_size = -" + std::to_string(kPageCacheKiB));
   }
   ~Db() { sqlite3_close(db); }
   void Exec(const std::string& sql) {
@@ -166,8 +167,9 @@ const char* kPlainSchema =
     "CREATE TABLE key_1(k BLOB NOT NULL, pos INTEGER NOT NULL, PRIMARY KEY (k, pos))"
     " WITHOUT ROWID;";
 
-void PlainInsert(const std::string& path, const std::vector<int32_t>& ids,
-                 const KeySchema& schema) {
+// Commits every `perTransaction` records, as the engine commits its bundles.
+void PlainInsert(const std::string& path, const std::vector<int32_t>& ids, const KeySchema& schema,
+                 size_t perTransaction) {
   std::filesystem::remove(path);
   Db d(path);
   d.Exec(kPlainSchema);
@@ -179,6 +181,7 @@ void PlainInsert(const std::string& path, const std::vector<int32_t>& ids,
   std::string enc;
   int64_t pos = 0;
   for (int32_t id : ids) {
+    if (pos > 0 && static_cast<size_t>(pos) % perTransaction == 0) d.Exec("COMMIT; BEGIN IMMEDIATE");
     FillRecord(r, id);
     ++pos;
     sqlite3_bind_int64(rec, 1, pos);
@@ -275,18 +278,62 @@ const char* FileSystemOf(const std::string& dir) {
   }
 }
 
-// Best of `runs` timings of each side; rates in operations a second.
-void Row(const char* what, int n, int ops, int runs, const std::function<void()>& engine,
+// The process's peak resident memory since the last reset, in MB (the kernel's high-water mark).
+// The reset starts from what the process holds now, so the heap first gives back what it freed.
+void ResetPeakMemory() {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0;
+}
+
+struct SideRun {
+  double seconds = 0;
+  double peakMb = 0;
+};
+
+SideRun Timed(const std::function<void()>& body) {
+  ResetPeakMemory();
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {seconds, PeakMemoryMb()};
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Both sides `rounds` times, in turn; rates in operations a second from the median times.
+void Row(const char* what, int n, int ops, int rounds, const std::function<void()>& engine,
          const std::function<void()>& plain) {
   const char* only = std::getenv("ENGINE_BENCH_ONLY");
-  // The inserts build the files that the other measures read.
   if (only && !std::strstr(what, only) && std::strncmp(what, "insert", 6) != 0) return;
-  double e = 1e300, p = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    e = std::min(e, Seconds(engine));
-    p = std::min(p, Seconds(plain));
+  std::vector<double> e, p;
+  double ePeak = 0, pPeak = 0;
+  for (int i = 0; i < rounds; ++i) {
+    const bool engineFirst = i % 2 == 0;
+    const SideRun first = Timed(engineFirst ? engine : plain);
+    const SideRun second = Timed(engineFirst ? plain : engine);
+    const SideRun& er = engineFirst ? first : second;
+    const SideRun& pr = engineFirst ? second : first;
+    e.push_back(er.seconds);
+    p.push_back(pr.seconds);
+    ePeak = std::max(ePeak, er.peakMb);
+    pPeak = std::max(pPeak, pr.peakMb);
   }
-  std::printf("%-34s %9d %12.0f %12.0f %7.2f\n", what, n, ops / e, ops / p, p / e);
+  const double em = Median(e), pm = Median(p);
+  std::printf("%-36s %9d %11.0f %11.0f %6.2f %8.0f %8.0f\n", what, n, ops / em, ops / pm, pm / em,
+              ePeak, pPeak);
   std::fflush(stdout);
 }
 
@@ -295,42 +342,49 @@ void Row(const char* what, int n, int ops, int runs, const std::function<void()>
 int main(int argc, char** argv) {
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {100000, 1000000};
+  if (sizes.empty()) sizes = {200000, 1000000};
+  const char* roundsText = std::getenv("ENGINE_BENCH_ROUNDS");
   std::string pattern = (std::filesystem::temp_directory_path() / "engine-vs-XXXXXX").string();
   const std::string dir = ::mkdtemp(pattern.data());
   std::printf("record size %d, keys int32 unique + zstring(20) duplicates (Icelandic order)\n",
               kRecordSize);
-  std::printf("journal DELETE, synchronous FULL, cache 64 MB, SQLite %s, folder %s (%s)\n",
-              sqlite3_libversion(), dir.c_str(), FileSystemOf(dir));
+  std::printf("both sides: journal DELETE, synchronous FULL, page cache %d KiB a connection,"
+              " no memory-mapped reads; SQLite %s; folder %s (%s)\n",
+              kPageCacheKiB, sqlite3_libversion(), dir.c_str(), FileSystemOf(dir));
   std::printf("engine bundles outside transactions: %d operations or %lld ms, a sole writer's"
-              " %d or %lld ms; engine reads mapped; plain SQLite: prepared statements in one"
-              " transaction\n",
+              " %d or %lld ms, each at most %lld MiB pending; plain SQLite: prepared statements,"
+              " a transaction of %d records where the engine bundles, else one of all records\n",
               kBundleMaxOps, static_cast<long long>(kBundleMaxAge.count()), kStreamingBundleMaxOps,
-              static_cast<long long>(kStreamingBundleMaxAge.count()));
-  std::printf("%-34s %9s %12s %12s %7s\n", "measure", "records", "engine/s", "plain/s", "ratio");
+              static_cast<long long>(kStreamingBundleMaxAge.count()),
+              static_cast<long long>(BundleLimits{}.maxPendingBytes >> 20), kBundleMaxOps);
+  std::printf("rates are medians of alternating rounds; peak is the process's resident high-water"
+              " mark during a side's runs\n");
+  std::printf("%-36s %9s %11s %11s %6s %8s %8s\n", "measure", "records", "engine/s", "plain/s",
+              "ratio", "peak MB", "plain MB");
   for (int n : sizes) {
     const std::vector<int32_t> ids = ShuffledIds(n);
     const std::string eng = dir + "/E.DAT", plain = dir + "/P.db";
-    const int reads = n >= 1000000 ? 1 : 2;
+    const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : n >= 1000000 ? 3 : 5;
     CreateEngineFile(eng);
     const KeySchema schema = FileConnection(eng, {}).meta().schema;
-    Row("insert outside a transaction", n, n, 1, [&] { EngineInsert(eng, ids, false); },
-        [&] { PlainInsert(plain, ids, schema); });
-    Row("insert in one transaction", n, n, 1, [&] { EngineInsert(eng, ids, true); },
-        [&] { PlainInsert(plain, ids, schema); });
+    const auto all = static_cast<size_t>(n);
+    Row("insert outside a transaction", n, n, rounds, [&] { EngineInsert(eng, ids, false); },
+        [&] { PlainInsert(plain, ids, schema, kBundleMaxOps); });
+    Row("insert in one transaction", n, n, rounds, [&] { EngineInsert(eng, ids, true); },
+        [&] { PlainInsert(plain, ids, schema, all); });
     for (int k = 0; k < 2; ++k) {
       const std::string what = "get next, key " + std::to_string(k);
-      Row(what.c_str(), n, n, reads, [&] { Check(EngineScan(eng, k) == n, "scan count"); },
+      Row(what.c_str(), n, n, rounds, [&] { Check(EngineScan(eng, k) == n, "scan count"); },
           [&] { Check(PlainScan(plain, k, false) == n, "plain scan count"); });
     }
     const int lookups = std::min(n, 200000);
-    Row("get equal, random key 0", n, lookups, reads,
+    Row("get equal, random key 0", n, lookups, rounds,
         [&] { EngineGetEqual(eng, n, lookups); },
         [&] { PlainGetEqual(plain, n, lookups, schema); });
     int matches = 0;
-    Row("get next extended vs plain scan", n, n, reads, [&] { matches = EngineExtended(eng); },
+    Row("get next extended vs plain scan", n, n, rounds, [&] { matches = EngineExtended(eng); },
         [&] { Check(PlainScan(plain, 0, true) == matches, "filter count"); });
-    Row("copy: get next + insert vs INSERT..SELECT", n, n, 1,
+    Row("copy: get next + insert vs INSERT..SELECT", n, n, rounds,
         [&] {
           const std::string target = dir + "/COPY.DAT";
           CreateEngineFile(target);

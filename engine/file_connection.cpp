@@ -19,8 +19,8 @@ constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
 // Pages are read into the connection's cache, never mapped: a mapped page stays resident while the
 // connection lives, so a copy of a large table grew the process by the table's size. The cache's
 // bound keeps a copy's memory the same whatever the size of its tables.
-constexpr const char* kConnectionPragmas =
-    "PRAGMA synchronous = FULL; PRAGMA cache_size = -32768; PRAGMA mmap_size = 0";
+const std::string kConnectionPragmas = "PRAGMA synchronous = FULL; PRAGMA cache_size = -" +
+                                       std::to_string(kPageCacheKiB) + "; PRAGMA mmap_size = 0";
 
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
@@ -207,7 +207,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     FinalizeHeldInserts();
     RegisterHeldTable();
-    sqlite3_exec(db_, kConnectionPragmas, nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* ps = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK &&
         sqlite3_step(ps) == SQLITE_ROW) {

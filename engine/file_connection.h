@@ -69,7 +69,9 @@
 // takes them in order. A held insert has no savepoint: it writes nothing to SQLite, and a failure
 // before its held entries are added takes back its redo entries. No duplicate can hide in them: a unique key's held values are all above
 // what the index held and above each other. highest_ is read inside the bundle and kept only while
-// every write since went through HoldInsert; any other write unit flushes and forgets it. Held
+// every write since was an Insert: one that is not held raises it to its own unique values
+// (RaiseHighest), so that inserts out of order do not read it again each time; any other write
+// unit flushes and forgets it. Held
 // entries are flushed before anything reads or writes the file through this connection (every
 // Statement, BeginOperation of any other write) and before the bundle commits, so every read,
 // of this connection or any other, sees every insert that answered 0. A flush that fails is an
@@ -230,8 +232,9 @@ class FileConnection {
 
   // unguarded: the operation's first write is the only one that can be refused without harm
   // (see Unguarded operations above); taken only in a bundle. held: the operation is a
-  // HoldInsert; any other flushes the held inserts first.
-  void BeginOperation(bool unguarded = false, bool held = false);
+  // HoldInsert; any other flushes the held inserts first. insert: the operation inserts one
+  // record, so what is known of the unique keys' highest values stays known.
+  void BeginOperation(bool unguarded = false, bool held = false, bool insert = false);
   void EndOperation(bool ok, int16_t failure = 0);
   bool HasBundle() const { return inTransaction_; }
   // The bundle has reached its limits (the streaming ones once StreamBundle ran).
@@ -302,6 +305,8 @@ class FileConnection {
   bool CanHoldInsert(const uint8_t* record);
   // Inside the held write unit, after AllocatePosition.
   void HoldInsert(uint32_t position, const std::string& record);
+  // After unique key k's index took encoding, outside HoldInsert.
+  void RaiseHighest(int k, const std::string& encoding);
   bool HasHeld() const { return !heldRecords_.empty(); }
   // Writes the held inserts. On a failure the bundle is lost (LoseBundle) and committed again
   // from its redo entries at once (the bundle is then over), or the status is thrown.
@@ -426,6 +431,8 @@ constexpr int kStreamingBundleMaxOps = BundleLimits{}.streamingMaxOps;
 constexpr std::chrono::milliseconds kStreamingBundleMaxAge = BundleLimits{}.streamingMaxAge;
 // The longest a read transaction is held across calls; see above.
 constexpr std::chrono::milliseconds kReadHoldMax{50};
+// The most a connection keeps of its file's pages in memory; it never maps the file.
+constexpr int kPageCacheKiB = 32768;
 // How long a statement waits for another process's SQLite lock before the call answers 85.
 constexpr int kBusyTimeoutMs = 1000;
 // How long opening a file waits for another process's commit to end.

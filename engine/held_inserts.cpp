@@ -145,6 +145,16 @@ void FileConnection::FinalizeHeldInserts() {
   highestKnown_ = false;
 }
 
+// A value left higher than the index's highest (a later delete, a rolled-back operation) only keeps
+// an insert from being held; one left lower would let a duplicate be held.
+void FileConnection::RaiseHighest(int k, const std::string& encoding) {
+  if (!highestKnown_ || static_cast<size_t>(k) >= highest_.size()) return;
+  if (!highestPresent_[k] || BlobLess(highest_[k], encoding)) {
+    highest_[k] = encoding;
+    highestPresent_[k] = true;
+  }
+}
+
 bool FileConnection::CanHoldInsert(const uint8_t* record) {
   if (!inTransaction_ || userTransaction_ || stickyStatus_ != 0) return false;
   // Offsets into redo_ are 32-bit.

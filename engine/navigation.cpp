@@ -33,27 +33,24 @@ Sql QueryOf(uint16_t op) {
 
 // The record a key query's row (k, pos, ver, data) names: locked when asked, made the currency
 // and returned. A damaged record moves the place onto its index entry, so a scan goes on past it.
-int16_t Found(Handle& h, Call& c, sqlite3_stmt* row) {
+int16_t Found(Handle& h, Call& c, sqlite3_stmt* statement) {
   const int k = c.keyNumber;
-  const auto position = static_cast<uint32_t>(sqlite3_column_int64(row, 1));
-  const auto* key = static_cast<const uint8_t*>(sqlite3_column_blob(row, 0));
-  const auto keySize = static_cast<size_t>(sqlite3_column_bytes(row, 0));
-  StoredRecord stored;
-  if (!ReadIndexed(row, h.file->meta(), k, stored)) {
+  const KeyRow row = ReadKeyRow(statement);
+  if (!IndexedHolds(row, h.file->meta(), k)) {
     h.keyNumber = k;
     h.positioned = true;
     h.hasRecord = false;
-    h.position = position;
-    h.key.assign(reinterpret_cast<const char*>(key), keySize);
+    h.position = row.position;
+    h.key.assign(reinterpret_cast<const char*>(row.key), row.keySize);
     return kStatusIoError;
   }
   if (c.lockBias) {
-    if (int16_t st = Engine::Instance().LockRecord(h, position, c.lockBias)) return st;
+    if (int16_t st = Engine::Instance().LockRecord(h, row.position, c.lockBias)) return st;
   }
-  // The entry's key is the record's own (ReadIndexed): no need to encode it again.
-  SetCurrencyAt(h, k, position, sqlite3_column_int64(row, 2), key, keySize);
-  ReturnKey(h, c, k, stored.bytes);
-  return ReturnRecord(c, stored.bytes, stored.size);
+  // The entry's key is the record's own (IndexedHolds): no need to encode it again.
+  SetCurrencyAt(h, k, row.position, row.version, row.key, row.keySize);
+  ReturnKey(h, c, k, row.record.bytes);
+  return ReturnRecord(c, row.record.bytes, row.record.size);
 }
 
 // Get Next inside a held read, on the connection's live cursor (file_connection.h).

@@ -36,6 +36,7 @@ void InsertKeys(Handle& h, const std::string& record, uint32_t position, int k) 
     throw;
   }
   if (std::string* redo = f.Redo()) AppendKey(*redo, true, k, enc, position);
+  if (!f.meta().schema.keys[k].duplicates) f.RaiseHighest(k, enc);
 }
 
 void DeleteKey(FileConnection& f, const std::string& enc, uint32_t position, int k) {
@@ -161,7 +162,7 @@ int16_t OpInsert(Handle& h, Call& c) {
         position = NewPosition(f);
         f.HoldInsert(position, record);
       },
-      held || InsertCanGoUnguarded(m), held);
+      held || InsertCanGoUnguarded(m), held, true);
   h.lastWritten = position;
   std::memcpy(c.data, record.data(), record.size());  // the assigned autoincrement values
   if (c.keyNumber >= 0 && keyCount > 0) {

@@ -24,15 +24,30 @@ StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta)
   return r;
 }
 
-bool ReadIndexed(sqlite3_stmt* row, const FileMeta& meta, int k, StoredRecord& out) {
-  out = {static_cast<const uint8_t*>(sqlite3_column_blob(row, 3)),
-         static_cast<size_t>(sqlite3_column_bytes(row, 3))};
-  if (!Fits(out, meta)) return false;
+KeyRow ReadKeyRow(sqlite3_stmt* row) {
+  KeyRow r;
+  // Each blob before its size, as SQLite asks.
+  r.key = static_cast<const uint8_t*>(sqlite3_column_blob(row, 0));
+  r.keySize = static_cast<size_t>(sqlite3_column_bytes(row, 0));
+  r.position = static_cast<uint32_t>(sqlite3_column_int64(row, 1));
+  r.version = sqlite3_column_int64(row, 2);
+  r.record.bytes = static_cast<const uint8_t*>(sqlite3_column_blob(row, 3));
+  r.record.size = static_cast<size_t>(sqlite3_column_bytes(row, 3));
+  return r;
+}
+
+bool IndexedHolds(const KeyRow& row, const FileMeta& meta, int k) {
+  if (!Fits(row.record, meta)) return false;
   thread_local std::string enc;  // no allocation a record
-  EncodeRecordKey(meta.schema, k, out.bytes, enc);
-  const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
-  return enc.size() == size && (enc.empty() || std::memcmp(enc.data(),
-                                                           sqlite3_column_blob(row, 0), size) == 0);
+  EncodeRecordKey(meta.schema, k, row.record.bytes, enc);
+  return enc.size() == row.keySize &&
+         (enc.empty() || std::memcmp(enc.data(), row.key, row.keySize) == 0);
+}
+
+bool ReadIndexed(sqlite3_stmt* row, const FileMeta& meta, int k, StoredRecord& out) {
+  const KeyRow r = ReadKeyRow(row);
+  out = r.record;
+  return IndexedHolds(r, meta, k);
 }
 
 StoredRecord IndexedRecord(const Statement& s, const FileMeta& meta, int k) {

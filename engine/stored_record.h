@@ -18,8 +18,21 @@ struct StoredRecord {
 // The record in column of s; throws 2 when its size is not a record length of the file.
 StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta);
 
-// The record of a key query's row (k, pos, ver, data), checked, and checked to be the record its
-// index entry names: false when it does not fit or its key k is not the entry's key.
+// The columns of a key query's row (k, pos, ver, data), each read once.
+struct KeyRow {
+  const uint8_t* key = nullptr;
+  size_t keySize = 0;
+  uint32_t position = 0;
+  int64_t version = 0;
+  StoredRecord record;
+};
+KeyRow ReadKeyRow(sqlite3_stmt* row);
+
+// Whether row's record fits the file's definition and is the record its index entry names (its
+// key k is the entry's key).
+bool IndexedHolds(const KeyRow& row, const FileMeta& meta, int k);
+
+// The record of a key query's row, checked as IndexedHolds checks it: false when it does not hold.
 bool ReadIndexed(sqlite3_stmt* row, const FileMeta& meta, int k, StoredRecord& out);
 inline bool ReadIndexed(const Statement& s, const FileMeta& meta, int k, StoredRecord& out) {
   return ReadIndexed(s.raw(), meta, k, out);

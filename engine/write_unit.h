@@ -6,10 +6,11 @@
 
 namespace brennic::engine {
 
-// unguarded, held: as FileConnection::BeginOperation.
+// unguarded, held, insert: as FileConnection::BeginOperation.
 template <typename Body>
-void WriteUnit(FileConnection& f, Body body, bool unguarded = false, bool held = false) {
-  f.BeginOperation(unguarded, held);
+void WriteUnit(FileConnection& f, Body body, bool unguarded = false, bool held = false,
+               bool insert = false) {
+  f.BeginOperation(unguarded, held, insert);
   try {
     body();
   } catch (const EngineError& e) {

@@ -16,11 +16,11 @@ BundleLimits limits;
 
 }  // namespace
 
-void FileConnection::BeginOperation(bool unguarded, bool held) {
+void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
   CheckFailedBundle();
   if (!held) {
     FlushHeld();
-    highestKnown_ = false;
+    if (!insert) highestKnown_ = false;
   }
   if (readOnlyFile_) Fail(kStatusAccessDenied);
   // A user transaction that SQLite gave up takes no more writes: they would commit on their own.

@@ -158,6 +158,40 @@ TEST_F(EngineBundleTest, ADuplicateOfAHeldValueIsRefusedAndTheHeldInsertsStay) {
   reader.Stop();
 }
 
+// With two unique keys an insert can be above one key's highest value and below the other's, so
+// it is written at once; a later insert of its value on the first key is a duplicate all the same
+// and must not be held. Each case is one bundle of inserts (id, value) and their answers.
+TEST_F(EngineBundleTest, AnInsertWrittenOutOfOrderStillKeepsItsDuplicateFromBeingHeld) {
+  FileSpecBuilder spec = PairSpec();
+  spec.keys[1][0].flags = 0;  // the value is unique too
+  struct Insert {
+    int32_t id, value;
+    int16_t status;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Insert> inserts;
+  };
+  const std::vector<Case> cases = {
+      {"id met again", {{1, 10, 0}, {5, 2, 0}, {5, 20, kStatusDuplicateKey}, {6, 21, 0}}},
+      {"value met again", {{10, 1, 0}, {2, 5, 0}, {20, 5, kStatusDuplicateKey}, {21, 6, 0}}},
+  };
+  for (const Case& c : cases) {
+    const std::string file = dir.File(std::string("U") + c.name[0] + ".DAT");
+    ASSERT_EQ(writer.Create(file, spec), 0) << c.name;
+    ASSERT_EQ(writer.Open(file), 0) << c.name;
+    int64_t kept = 0;
+    for (const Insert& i : c.inserts) {
+      EXPECT_EQ(writer.Write(kOpInsert, Pair(i.id, i.value), -1), i.status)
+          << c.name << ": " << i.id << ", " << i.value;
+      kept += i.status == 0 ? 1 : 0;
+    }
+    ASSERT_EQ(writer.Close(), 0) << c.name;
+    EXPECT_EQ(CommittedRecords(file), kept) << c.name;
+    EXPECT_EQ(ConsistentIds(file, c.name).size(), static_cast<size_t>(kept)) << c.name;
+  }
+}
+
 // A held insert whose entry meets a damaged index when it is written has answered 0: its bundle is
 // committed again from its redo entries, and nothing is lost.
 TEST_F(EngineBundleTest, AHeldInsertThatCannotBeWrittenAsHeldIsStillKept) {
