@@ -14,9 +14,6 @@
 namespace brennic::engine {
 namespace {
 
-// The most memory one operation's savepoint journal takes before SQLite moves it to a file.
-constexpr int kSavepointJournalInMemoryBytes = 4 << 20;
-
 sqlite3_vfs* base = nullptr;
 sqlite3_vfs faultVfs;
 
@@ -138,12 +135,6 @@ void InstallFaultVfs() {
     // Before SQLite initialises: memory statistics would take a global mutex at every allocation
     // and nothing reads them. Refused (harmlessly) when SQLite is running already.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    // Each operation inside a transaction runs in a savepoint whose journal of the pages it
-    // changes SQLite keeps in memory only up to 64 KiB; past that the journal becomes a temporary
-    // file that stays one until the transaction ends, and an upgrade step's long transaction then
-    // writes every page its operations touch there once more. One operation's journal is what the
-    // memory holds: it is emptied when the operation ends, and calls run one at a time.
-    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSavepointJournalInMemoryBytes);
     base = sqlite3_vfs_find(nullptr);
     faultVfs = *base;
     faultVfs.iVersion = base->iVersion;
