@@ -1,6 +1,7 @@
 #include "tables/or/journal_utils.h"
 
 #include <climits>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "companydb/generated/do_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
@@ -25,6 +27,7 @@
 #include "tables/or/fund_info_list.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
+#include "tables/or/me_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
@@ -152,7 +155,50 @@ std::unique_ptr<TTableORJournalLine> NewJournalLines(bool posted) {
 }  // namespace
 
 TDuesJournalUtils::TDuesJournalUtils() = default;
-TDuesJournalUtils::~TDuesJournalUtils() = default;
+
+TDuesJournalUtils::~TDuesJournalUtils() {
+  // The accessors' tables outlive this object with the database, which must not clear these
+  // variables once they are gone.
+  for (TvqTable* table : std::initializer_list<TvqTable*>{
+           fTableMePostedPaymentsHeadLookup, fTableMePostedPaymentsLineLookup,
+           fTableMePostedPaymentsExtraLineLookup, fTableMePaymentsHeadLookup,
+           fTableMePaymentsLineLookup, fTableMePaymentsExtraLineLookup, fTableMEFundAutomaticCode,
+           fTableMEFund}) {
+    if (table != nullptr) ForgetTableVariable(table);
+  }
+}
+
+TTableMEPostedPaymentHead& TDuesJournalUtils::TableMePostedPaymentHeadLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePostedPaymentsHeadLookup, false);
+}
+
+TTableMEPostedPaymentLine& TDuesJournalUtils::TableMePostedPaymentLineLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePostedPaymentsLineLookup, false);
+}
+
+TTableMEPostedPaymentExtraLine& TDuesJournalUtils::TableMePostedPaymentExtraLineLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePostedPaymentsExtraLineLookup, false);
+}
+
+TTableMEPaymentHead& TDuesJournalUtils::TableMePaymentHeadLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePaymentsHeadLookup, false);
+}
+
+TTableMEPaymentLine& TDuesJournalUtils::TableMePaymentLineLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePaymentsLineLookup, false);
+}
+
+TTableMEPaymentExtraLine& TDuesJournalUtils::TableMePaymentExtraLineLookup() {
+  return *OpenTableForDatabase(&Database(), fTableMePaymentsExtraLineLookup, false);
+}
+
+TTableMEFundAutomaticCode& TDuesJournalUtils::TableMEFundAutomaticCode() {
+  return *OpenTableForDatabase(&Database(), fTableMEFundAutomaticCode, false);
+}
+
+TTableMEFund& TDuesJournalUtils::TableMEFund() {
+  return *OpenTableForDatabase(&Database(), fTableMEFund, false);
+}
 
 TvqDefaultDatabase& TDuesJournalUtils::Database() const {
   if (fDatabase == nullptr) throw Exception(u"TOrJournalUtils: Init must come first");

@@ -3,8 +3,9 @@
 // make a payment history, from which the fund's membership rules, the membership company the
 // member paid to last and whether an employer paid for a member follow. Dates are packed.
 //
-// Ownership: the six journal tables of Init and the fund controller are owned; the database is
-// the caller's and must outlive the object.
+// Ownership: the six journal tables of Init and the fund controller are owned; the member-file
+// tables of the accessors are the database's, which frees them with its open tables. The database
+// is the caller's and must outlive the object.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,14 @@ namespace brennic {
 
 class TFundInfoList;
 class TORFundController;
+class TTableMEFund;
+class TTableMEFundAutomaticCode;
+class TTableMEPaymentExtraLine;
+class TTableMEPaymentHead;
+class TTableMEPaymentLine;
+class TTableMEPostedPaymentExtraLine;
+class TTableMEPostedPaymentHead;
+class TTableMEPostedPaymentLine;
 class TTableORJournalHead;
 class TTableORJournalLine;
 
@@ -61,6 +70,17 @@ class TDuesJournalUtils : public TOrJournalUtils {
   // The slot of fundCode on head, searched up to the first empty slot; -1 when absent.
   static int32_t FundIndex(const String& fundCode, const TTableORJournalHead& head);
 
+  // The member file's payment journals and funds, each opened on the database the first time it
+  // is asked for and the same table afterwards.
+  TTableMEPostedPaymentHead& TableMePostedPaymentHeadLookup();
+  TTableMEPostedPaymentLine& TableMePostedPaymentLineLookup();
+  TTableMEPostedPaymentExtraLine& TableMePostedPaymentExtraLineLookup();
+  TTableMEPaymentHead& TableMePaymentHeadLookup();
+  TTableMEPaymentLine& TableMePaymentLineLookup();
+  TTableMEPaymentExtraLine& TableMePaymentExtraLineLookup();
+  TTableMEFundAutomaticCode& TableMEFundAutomaticCode();
+  TTableMEFund& TableMEFund();
+
   TORFundController& TheORFundController();
   TOnSplash OnTick;
   TOnInteger OnSetTickCount;
@@ -87,6 +107,14 @@ class TDuesJournalUtils : public TOrJournalUtils {
   std::unique_ptr<TTableORJournalHead> fTableORJournalHead;
   std::unique_ptr<TTableORJournalLine> fTableORJournalLine;
   std::unique_ptr<TORFundController> fORFundController;
+  TTableMEPostedPaymentHead* fTableMePostedPaymentsHeadLookup = nullptr;
+  TTableMEPostedPaymentLine* fTableMePostedPaymentsLineLookup = nullptr;
+  TTableMEPostedPaymentExtraLine* fTableMePostedPaymentsExtraLineLookup = nullptr;
+  TTableMEPaymentHead* fTableMePaymentsHeadLookup = nullptr;
+  TTableMEPaymentLine* fTableMePaymentsLineLookup = nullptr;
+  TTableMEPaymentExtraLine* fTableMePaymentsExtraLineLookup = nullptr;
+  TTableMEFundAutomaticCode* fTableMEFundAutomaticCode = nullptr;
+  TTableMEFund* fTableMEFund = nullptr;
 };
 
 }  // namespace brennic

@@ -3,6 +3,8 @@
 // rules of a fund that the company database checks through them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
 #include "tables/or/journal_utils.h"
+#include "tables/or/me_tables.h"
 
 namespace brennic::test {
 namespace {
@@ -51,7 +54,8 @@ class DuesJournalUtils : public PlannedCompanyTest {
                             u"ARCUST",   u"ARWORKPL", u"NATION",   u"GEMEMO",   u"MEMBCOMP",
                             u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"GELINKS",  u"ORMEMSHP",
                             u"CRATLNK",  u"ARCONTCT", u"GENUMBER", u"ORJKLOG",  u"STETTARF",
-                            u"ORJCALC"}),
+                            u"ORJCALC",  u"MEPHEAD",  u"MEPLINE",  u"MEPLEXT",  u"MEPPHEAD",
+                            u"MEPPLINE", u"MEPPLEXT", u"MEFUNDS",  u"MEFUNDAU"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   template <class T>
@@ -338,6 +342,33 @@ TEST_F(DuesJournalUtils, AFundsSlotEndsAtTheFirstEmptySlot) {
     EXPECT_EQ(heads->FundSlot(c.fund, false), c.headSlot);
     heads->Cancel();
   }
+}
+
+TEST_F(DuesJournalUtils, TheMemberFileTablesOpenOnceOnTheDatabaseAndOutliveTheUtilities) {
+  {
+    auto utils = Utils();
+    const std::vector<std::pair<const char*, std::function<TvqTable&()>>> accessors = {
+        {"posted heads", [&]() -> TvqTable& { return utils->TableMePostedPaymentHeadLookup(); }},
+        {"posted lines", [&]() -> TvqTable& { return utils->TableMePostedPaymentLineLookup(); }},
+        {"posted extra lines",
+         [&]() -> TvqTable& { return utils->TableMePostedPaymentExtraLineLookup(); }},
+        {"heads", [&]() -> TvqTable& { return utils->TableMePaymentHeadLookup(); }},
+        {"lines", [&]() -> TvqTable& { return utils->TableMePaymentLineLookup(); }},
+        {"extra lines", [&]() -> TvqTable& { return utils->TableMePaymentExtraLineLookup(); }},
+        {"automatic codes", [&]() -> TvqTable& { return utils->TableMEFundAutomaticCode(); }},
+        {"funds", [&]() -> TvqTable& { return utils->TableMEFund(); }},
+    };
+    for (const auto& [name, accessor] : accessors) {
+      SCOPED_TRACE(name);
+      TvqTable& first = accessor();
+      EXPECT_TRUE(first.Active());
+      EXPECT_EQ(first.Database(), database.get());
+      EXPECT_EQ(&accessor(), &first);
+    }
+  }
+  // The tables stay with the database, which frees them after the utilities are gone without
+  // reaching back into them (the address sanitizer sees a write into the freed utilities).
+  database.reset();
 }
 
 }  // namespace
