@@ -15,6 +15,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "records/definitions/generated/em_records.h"
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
@@ -106,12 +107,49 @@ class SaleLineRules : public PlannedCompanyTest {
   int32_t booking = 0;
 };
 
-TEST_F(SaleLineRules, PricesDiscountsAndFiguresFollowTheEditedField) {
+TEST_F(SaleLineRules, PricesDiscountsFiguresFeesInvoicesAndChecksFollowTheirRules) {
+  const auto items = [&] {
+    String joined;
+    for (const String& item : StoredItems()) joined += (joined.empty() ? u"" : u" ") + item;
+    return joined;
+  };
+  const int32_t invoice = Add(IDTABLEEMINVOICES, {{u"InvoiceNumber", I(4711)}});
+  const auto invoiceNumberOf = [&](int32_t head) {
+    auto lines = database->Factory<TTableEMBookingSaleLines>();
+    lines->InvoiceNumber()->SetActive(true);
+    lines->Insert();
+    lines->Obj()->InvoiceStatus()->SetAsInteger(3);
+    lines->Obj()->SoHeadRecId()->SetAsInteger(head);
+    lines->Post();
+    return IntToStr(lines->InvoiceNumber()->GetAsInteger());
+  };
+  const String refusal = u"Afsláttarprósenta er ekki gild.  Verður að vera milli 0 og 100";
+  const auto checkOfPercent = [&](double percent) -> String {
+    auto l = NewLine();
+    l->Obj()->ItemCode()->SetAsString(u"ROOM");
+    l->Obj()->ItemDiscountPercent()->SetAsFloat(percent);
+    const String raised = RaisedMessage([&] { l->Validate(nullptr); });
+    if (raised == kNothingRaised) return u"passes";
+    return raised.find(refusal) != String::npos ? String(u"refused") : raised;
+  };
   struct Case {
     const char* what;
     std::function<String()> actual;
     const char16_t* expected;
   } cases[] = {
+      // First: the stored lines are all the fee cases' own.
+      {"a hotel stay added on 31 December 2011 brings no fee line",
+       [&] {
+         PostLine(u"STAY", EncodeDate(2011, 12, 31) + 0.9);
+         return items();
+       },
+       u"STAY"},
+      {"one added on 1 January 2012 brings its fee line",
+       [&] {
+         PostLine(u"STAY", EncodeDate(2012, 1, 1));
+         return items();
+       },
+       u"STAY STAY FEE"},
       {"a discount amount with VAT gives the percentage and the amount without VAT",
        [&] {
          auto l = NewLine();
@@ -194,46 +232,19 @@ TEST_F(SaleLineRules, PricesDiscountsAndFiguresFollowTheEditedField) {
          return Values(*l, {u"CurItemDiscount", u"CurItemDiscountWithTax"});
        },
        u"20 24,8"},
+      {"an invoiced line shows its event invoice's number", [&] { return invoiceNumberOf(invoice); },
+       u"4711"},
+      {"and 0 when its event invoice no longer exists",
+       [&] { return invoiceNumberOf(invoice + 50); }, u"0"},
+      {"a discount percent of 0 passes the check", [&] { return checkOfPercent(0.0); }, u"passes"},
+      {"of 100 passes", [&] { return checkOfPercent(100.0); }, u"passes"},
+      {"of 100.01 is refused", [&] { return checkOfPercent(100.01); }, u"refused"},
+      {"of -0.01 is refused", [&] { return checkOfPercent(-0.01); }, u"refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.actual(), c.expected);
   }
-}
-
-TEST_F(SaleLineRules, TheInvoiceNumberComesFromAnEventInvoiceThatExists) {
-  const int32_t invoice = Add(IDTABLEEMINVOICES, {{u"InvoiceNumber", I(4711)}});
-  auto lines = database->Factory<TTableEMBookingSaleLines>();
-  lines->InvoiceNumber()->SetActive(true);
-  for (const auto& [head, expected] : {std::pair{invoice, 4711}, std::pair{invoice + 50, 0}}) {
-    SCOPED_TRACE(head);
-    lines->Insert();
-    lines->Obj()->InvoiceStatus()->SetAsInteger(3);
-    lines->Obj()->SoHeadRecId()->SetAsInteger(head);
-    lines->Post();
-    EXPECT_EQ(lines->InvoiceNumber()->GetAsInteger(), expected);
-  }
-}
-
-TEST_F(SaleLineRules, ADiscountPercentMustLieFrom0To100) {
-  const String refusal = u"Afsláttarprósenta er ekki gild.  Verður að vera milli 0 og 100";
-  for (const auto& [percent, refused] : {std::pair{0.0, false}, std::pair{100.0, false},
-                                         std::pair{100.01, true}, std::pair{-0.01, true}}) {
-    SCOPED_TRACE(percent);
-    auto l = NewLine();
-    l->Obj()->ItemCode()->SetAsString(u"ROOM");
-    l->Obj()->ItemDiscountPercent()->SetAsFloat(percent);
-    const String raised = RaisedMessage([&] { l->Validate(nullptr); });
-    EXPECT_EQ(raised.find(refusal) != String::npos, refused) << ToUtf8(raised);
-    EXPECT_EQ(raised == kNothingRaised, !refused);
-  }
-}
-
-TEST_F(SaleLineRules, AHotelStayBringsItsFeeLineFrom2012On) {
-  PostLine(u"STAY", EncodeDate(2011, 12, 31) + 0.9);
-  EXPECT_EQ(StoredItems(), (std::vector<String>{u"STAY"}));
-  PostLine(u"STAY", EncodeDate(2012, 1, 1));
-  EXPECT_EQ(StoredItems(), (std::vector<String>{u"STAY", u"STAY", u"FEE"}));
 }
 
 TEST_F(SaleLineRules, AFailingFeeLineLeavesNoLineStored) {
