@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "companydb/event_booking_fixture.h"
 #include "companydb/generated/em_tables.h"
@@ -79,8 +81,9 @@ class ParticipantTest : public EventBookingTest {
     return *participants;
   }
   // Inserts a participant of the kind and number with the more fields set after it.
+  // The more fields are a vector so that a test may keep them for a later call.
   int32_t AddParticipant(TTableEMParticipants& table, int32_t kind, const char16_t* number,
-                         FieldValues more = {}) {
+                         const std::vector<std::pair<const char16_t*, Variant>>& more = {}) {
     table.Insert();
     table.Obj()->ParticipantsType()->SetAsInteger(kind);
     table.Obj()->Participants()->SetAsString(number);

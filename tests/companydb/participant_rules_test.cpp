@@ -61,7 +61,9 @@ TEST_F(ParticipantRules, DefaultsFieldChangesAndChecks) {
       }
     };
   };
-  const auto stored = [](const char16_t* number, FieldValues more = {}) -> Step {
+  // The fields are copied: a braced list's elements live only as long as the case's expression.
+  const auto stored = [](const char16_t* number,
+                         std::vector<std::pair<const char16_t*, Variant>> more = {}) -> Step {
     return [number, more](ParticipantRules& test, TTableEMParticipants& t) {
       test.AddParticipant(t, P::kCustomer, number, more);
     };
