@@ -13,6 +13,9 @@ namespace brennic::engine {
 // kBundleRecommitted: the writes of a bundle whose commit failed have just been committed again
 // from their redo entries, so nothing of the failure is left (a test learns that a passing fault
 // was got over).
+// kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
+// was finished from the log instead, so End answers success (a test learns that the fault was got
+// over).
 enum class Fault {
   kNone,
   kRedoWrite,
@@ -20,7 +23,8 @@ enum class Fault {
   kBetweenCommits,
   kBeforeRedoRemove,
   kRedoSpill,
-  kBundleRecommitted
+  kBundleRecommitted,
+  kFinishedFromLog
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

@@ -99,6 +99,7 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     RecoverFolderOf(c->path());
     if (!HoldsTransaction(c->db(), log.transactionId)) owed.push_back(c);
   }
+  if (!failed.empty()) FaultPoint(Fault::kFinishedFromLog);
   // The log goes only once no power loss can undo a file's commit.
   for (FileConnection* c : written) SyncFolderOf(c->path());
   FaultPoint(Fault::kBeforeRedoRemove);

@@ -52,7 +52,8 @@ using test::TestInstallation;
 // points passed once its log was synced (its commit point) and once its files had committed, so
 // that a test can place faults inside a chosen transaction.
 // gotOver: after the fault fired, the record manager committed again the writes of a bundle whose
-// commit it had failed (a passing fault that leaves nothing to answer).
+// commit it had failed, or finished a file whose commit failed from its transaction's synced log
+// (a passing fault that leaves nothing to answer).
 struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
@@ -60,8 +61,8 @@ struct PointsPassed {
 };
 
 std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
-// In the child: the record manager committed again the writes of a bundle whose commit had failed
-// after the armed fault fired.
+// In the child: the record manager committed again the writes of a bundle whose commit had failed,
+// or finished a file from its transaction's log, after the armed fault fired.
 bool childGotOverFault = false;
 
 void NoteFaultPoint(engine::Fault fault) {
@@ -69,7 +70,7 @@ void NoteFaultPoint(engine::Fault fault) {
       childCommitPoints) {
     childCommitPoints->push_back(engine::IoFaultPointsPassed());
   }
-  if (fault == engine::Fault::kBundleRecommitted &&
+  if ((fault == engine::Fault::kBundleRecommitted || fault == engine::Fault::kFinishedFromLog) &&
       (engine::IoFaultFired() || engine::ReadFaultFired())) {
     childGotOverFault = true;
   }
@@ -213,8 +214,9 @@ class UpgradeInterrupted : public ::testing::Test {
       bool fired = false, gotOver = false;
       const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired, &gotOver);
       if (fired && gotOver && code == 0) {
-        // The record manager committed the failed bundle again (a read that works again), so
-        // nothing was lost and nothing is left to answer: the run did all its work.
+        // The record manager committed the failed bundle again (a read that works again) or
+        // finished the failed file from its transaction's log, so nothing was lost and nothing is
+        // left to answer: the run did all its work.
         ++firedRuns;
         const InstallationImage done = ImageOf(copy);
         EXPECT_TRUE(done.tables == expected.tables)
