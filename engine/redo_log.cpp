@@ -279,7 +279,9 @@ std::vector<std::string> ListLogs(const std::string& folder, bool removeAbandone
   while (dirent* e = ::readdir(d)) {
     // The folder also holds a lock file for each table: those are passed over without a copy.
     if (std::strncmp(e->d_name, "redo-", 5) != 0) {
-      if (removeAbandonedSpills && IsSpillName(e->d_name)) RemoveUnlessHeld(folder + "/" + e->d_name);
+      if (removeAbandonedSpills && IsSpillName(e->d_name)) {
+        RemoveUnlessHeld(folder + "/" + e->d_name);
+      }
       continue;
     }
     const std::string name = e->d_name;

@@ -41,12 +41,13 @@ String TypedText(const TvqField& field) {
 
 class BankTransferTables : public PlannedCompanyTest {
  protected:
-  BankTransferTables() : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP", u"CURHEADS",
-                                           u"ORPJLINE", u"DOFUNDS", u"ARCUST", u"ARWORKPL", u"NATION",
-                                           u"GEMEMO", u"GEMD5HAS", u"IDBXMLH", u"ARTRANS", u"ARSETTLE",
-                                           u"GLPJHEAD", u"GLPJLINE", u"ORJKLOG", u"GENUMBER", u"GEPERIOD",
-                                           u"GEPAYBAL", u"GEPAYLNK", u"BATRSET", u"MEPPHEAD", u"CRATLNK",
-                                           u"ARCONTCT", u"GEFILELI", u"GECTRLN", u"GECTRLS", u"GEDEFREC"}) {
+  BankTransferTables()
+      : PlannedCompanyTest({u"ORBATRAN", u"ORBALINK", u"ORPJHEAD", u"MEMBCOMP", u"CURHEADS",
+                            u"ORPJLINE", u"DOFUNDS",  u"ARCUST",   u"ARWORKPL", u"NATION",
+                            u"GEMEMO",   u"GEMD5HAS", u"IDBXMLH",  u"ARTRANS",  u"ARSETTLE",
+                            u"GLPJHEAD", u"GLPJLINE", u"ORJKLOG",  u"GENUMBER", u"GEPERIOD",
+                            u"GEPAYBAL", u"GEPAYLNK", u"BATRSET",  u"MEPPHEAD", u"CRATLNK",
+                            u"ARCONTCT", u"GEFILELI", u"GECTRLN",  u"GECTRLS",  u"GEDEFREC"}) {
     InsertRowInto(tables::MembershipCompanyTable(*database),
                   {{u"Number", S(u"VR")}, {u"Description", S(u"Verslunarfélagið")}});
     for (int32_t batch : {70, 71}) {
