@@ -142,9 +142,9 @@ void TTableEMBookingSaleLines::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
   EMBookingSaleslinesObject& row = *Obj();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
-  if (fMasterTable != nullptr) {
-    EMBookingObject& booking = *fMasterTable->Obj();
-    row.BookingRecordId()->SetAsInteger(fMasterTable->RecordId()->GetAsInteger());
+  if (MasterTable() != nullptr) {
+    EMBookingObject& booking = *MasterTable()->Obj();
+    row.BookingRecordId()->SetAsInteger(MasterTable()->RecordId()->GetAsInteger());
     row.Customer()->SetAsString(booking.ArCustNumber()->GetAsString());
   }
   row.CurrencyCode()->SetAsString(company.LocalCurrency());
@@ -160,27 +160,16 @@ void TTableEMBookingSaleLines::DoOnNewRecord() {
 }
 
 void TTableEMBookingSaleLines::LinkMaster(TTableEMBooking* tableMaster) {
-  if (tableMaster == fMasterTable) return;
-  if (fMasterTable != nullptr) {
-    fMasterTable->LinkBookingSalesLines(nullptr);
-    fMasterLink.reset();
-    fMasterTable = nullptr;
-  }
-  if (tableMaster == nullptr) return;
-  fMasterTable = tableMaster;
-  tableMaster->LinkBookingSalesLines(this);
-  fMasterLink = std::make_unique<TAfterScrollLink>();
-  fMasterLink->Link(tableMaster, [this](TvqTable& master) { MasterAfterScroll(master); });
-  MasterAfterScroll(*tableMaster);
+  if (fMasterLink.Link(tableMaster) && tableMaster != nullptr) MasterAfterScroll(*tableMaster);
 }
 
 void TTableEMBookingSaleLines::MasterAfterScroll(TvqTable& master) {
-  if (fMasterTable != nullptr && Active()) {
+  if (MasterTable() != nullptr && Active()) {
     const Variant booking = Variant::Integer(master.RecordId()->GetAsInteger());
     SetRange({booking}, {booking});
     First();
   }
-  if (fMasterLink) fMasterLink->RunPrevious(master);
+  fMasterLink.RunPrevious(master);
 }
 
 }  // namespace brennic

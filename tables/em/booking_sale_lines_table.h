@@ -14,13 +14,13 @@
 
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
+#include "records/base/registered_scroll_link.h"
 #include "records/definitions/generated/em_records.h"
+#include "tables/em/booking_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
-class TAfterScrollLink;
-class TTableEMBooking;
 
 class TTableEMBookingSaleLines : public TBoundTable<EMBookingSaleslinesObject> {
  public:
@@ -43,7 +43,7 @@ class TTableEMBookingSaleLines : public TBoundTable<EMBookingSaleslinesObject> {
   // Makes the booking table this table's master (null unlinks): the master's rows range this
   // table, whose current index must begin with BookingRecordId, on their lines.
   void LinkMaster(TTableEMBooking* tableMaster);
-  TTableEMBooking* MasterTable() const { return fMasterTable; }
+  TTableEMBooking* MasterTable() const { return fMasterLink.Master(); }
   // A line in the booking's currency takes over the booking's rate; the caller edits and posts.
   void RefreshLineFields(TTableEMBooking& booking);
 
@@ -102,8 +102,9 @@ class TTableEMBookingSaleLines : public TBoundTable<EMBookingSaleslinesObject> {
   void CreateExtraLine(const String& itemCode);
 
   TvqField* fCalc[kCalcFieldCount] = {};
-  TTableEMBooking* fMasterTable = nullptr;
-  std::unique_ptr<TAfterScrollLink> fMasterLink;
+  TRegisteredScrollLink<TTableEMBooking, TTableEMBookingSaleLines,
+                        &TTableEMBooking::LinkBookingSalesLines>
+      fMasterLink{*this, [this](TvqTable& master) { MasterAfterScroll(master); }};
   bool fInDiscountChange = false;
   // The item numbers of the lines whose writes led to this one: an attachment chain that comes
   // back to one of them stops there.

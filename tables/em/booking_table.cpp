@@ -121,8 +121,15 @@ TTableEMBooking::TTableEMBooking() {
 // back into a freed master; the other registered details are only forgotten. A database that is
 // being destroyed frees the owned tables itself.
 TTableEMBooking::~TTableEMBooking() {
+  // A registered detail would otherwise keep this booking as its master after it is gone.
   if (fLinkedResourceBooking && fLinkedResourceBooking->MasterTable() == this) {
     fLinkedResourceBooking->LinkMaster(nullptr);
+  }
+  if (fLinkedParticipants && fLinkedParticipants->MasterTable() == this) {
+    fLinkedParticipants->LinkMaster(nullptr);
+  }
+  if (fLinkedSaleLines && fLinkedSaleLines->MasterTable() == this) {
+    fLinkedSaleLines->LinkMaster(nullptr);
   }
   fLinkedParticipants = nullptr;
   fLinkedResourceBooking = nullptr;

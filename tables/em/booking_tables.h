@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "db/table/table.h"
-#include "records/base/after_scroll_link.h"
+#include "records/base/registered_scroll_link.h"
 #include "tables/em/booking_table.h"
 
 namespace brennic {
@@ -67,7 +67,7 @@ class TTableEMResourceBooking : public TvqTable {
   bool UpdateResourceBookingPricesTable = false;
 
   // Side tables on this table's database, made and opened on first use.
-  TTableEMBooking* MasterTable() const { return fMasterTable; }
+  TTableEMBooking* MasterTable() const { return fMasterLink.Master(); }
   TvqTable& TheEMHotelRoomUsageTable();
   TvqTable& TheEMResourceBookingPricesTable();
   TvqTable& GeRequestTable();
@@ -149,8 +149,9 @@ class TTableEMResourceBooking : public TvqTable {
   bool fInInternalPost = false;
   // Request status to colour, from the general groups of the request statuses; filled once.
   std::unique_ptr<std::map<int32_t, int32_t>> fGeRequestStatusColors;
-  TTableEMBooking* fMasterTable = nullptr;
-  std::unique_ptr<TAfterScrollLink> fMasterLink;
+  TRegisteredScrollLink<TTableEMBooking, TTableEMResourceBooking,
+                        &TTableEMBooking::LinkMResourceBooking>
+      fMasterLink{*this, [this](TvqTable& master) { MasterAfterScroll(master); }};
   // Owned, unless the database frees them first on its own destruction.
   TvqTable* fHotelRoomUsage = nullptr;
   TvqTable* fPrices = nullptr;

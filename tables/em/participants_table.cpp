@@ -85,22 +85,11 @@ TTableEMParticipants::~TTableEMParticipants() {
 }
 
 void TTableEMParticipants::LinkMaster(TTableEMBooking* tableMaster) {
-  if (tableMaster == fMasterTable) return;
-  if (fMasterTable != nullptr) {
-    fMasterLink.reset();
-    fMasterTable->LinkParticipants(nullptr);
-    fMasterTable = nullptr;
-  }
-  if (tableMaster == nullptr) return;
-  fMasterTable = tableMaster;
-  tableMaster->LinkParticipants(this);
-  fMasterLink = std::make_unique<TAfterScrollLink>();
-  fMasterLink->Link(tableMaster, [this](TvqTable& master) { MasterAfterScroll(master); });
-  MasterAfterScroll(*tableMaster);
+  if (fMasterLink.Link(tableMaster) && tableMaster != nullptr) MasterAfterScroll(*tableMaster);
 }
 
 void TTableEMParticipants::MasterAfterScroll(TvqTable& master) {
-  if (Active() && State() == dsBrowse && fMasterTable != nullptr) {
+  if (Active() && State() == dsBrowse && MasterTable() != nullptr) {
     if (IndexNumber() != kParticipantsOfBooking && IndexNumber() != kParticipantsOfBookingByLine) {
       SetIndexNumber(kParticipantsOfBooking);
     }
@@ -108,7 +97,7 @@ void TTableEMParticipants::MasterAfterScroll(TvqTable& master) {
     SetRange({booking}, {booking});
     First();
   }
-  if (fMasterLink) fMasterLink->RunPrevious(master);
+  fMasterLink.RunPrevious(master);
 }
 
 void TTableEMParticipants::DoCreateCalcFields() {
@@ -299,12 +288,12 @@ void TTableEMParticipants::DoOnNewRecord() {
   EMParticipantsObject& row = *Obj();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   int32_t bookingId = 0;
-  if (fMasterTable != nullptr) {
-    bookingId = fMasterTable->vqFieldByName(u"RecordId")->GetAsInteger();
+  if (MasterTable() != nullptr) {
+    bookingId = MasterTable()->vqFieldByName(u"RecordId")->GetAsInteger();
     row.EventBookingRecordId()->SetAsInteger(bookingId);
     if (OnlySpaces(row.ParticipantCountryCode()->GetAsString())) {
       row.ParticipantCountryCode()->SetAsString(
-          fMasterTable->vqFieldByName(u"CountryCode")->GetAsString());
+          MasterTable()->vqFieldByName(u"CountryCode")->GetAsString());
     }
   }
   row.PayerType()->SetAsInteger(kParticipantPays);
@@ -320,8 +309,8 @@ void TTableEMParticipants::DoOnNewRecord() {
         company.GetEMParticipantDefaultName(static_cast<int32_t>(BookingType)) + u" " +
         IntToStr(counted + 1));
   }
-  if (fMasterTable == nullptr) return;
-  const int32_t maximum = fMasterTable->vqFieldByName(u"MaxParticipants")->GetAsInteger();
+  if (MasterTable() == nullptr) return;
+  const int32_t maximum = MasterTable()->vqFieldByName(u"MaxParticipants")->GetAsInteger();
   if (maximum > 0 && counted >= maximum &&
       row.BookingStatus()->GetAsInteger() != kRegisteredNeverWaiting) {
     row.BookingStatus()->SetAsInteger(kWaiting);

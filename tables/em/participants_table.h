@@ -17,14 +17,14 @@
 
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
+#include "records/base/registered_scroll_link.h"
 #include "records/definitions/generated/em_records.h"
+#include "tables/em/booking_table.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
 
-class TAfterScrollLink;
 class TCRMPerson;
-class TTableEMBooking;
 class TTableGeActionLogg;
 
 // Indexes 1 and 2 begin with EventBookingRecordId.
@@ -41,7 +41,7 @@ class TTableEMParticipants : public TBoundTable<EMParticipantsObject> {
   ~TTableEMParticipants() override;
 
   TComboBox_EMBookingTypes BookingType = TComboBox_EMBookingTypes::_cbEMEtUndefined;
-  TTableEMBooking* MasterTable() const { return fMasterTable; }
+  TTableEMBooking* MasterTable() const { return fMasterLink.Master(); }
   // Follows the booking (null: lets go of it); the range of its current row applies at once.
   void LinkMaster(TTableEMBooking* tableMaster);
   TCRMPerson& CRMParticipant() { return *fCRMParticipant; }
@@ -91,8 +91,8 @@ class TTableEMParticipants : public TBoundTable<EMParticipantsObject> {
   void TakeTypedPersonData();
   void DeleteActionLogRows(int32_t bookingId, int32_t participantId);
 
-  TTableEMBooking* fMasterTable = nullptr;
-  std::unique_ptr<TAfterScrollLink> fMasterLink;
+  TRegisteredScrollLink<TTableEMBooking, TTableEMParticipants, &TTableEMBooking::LinkParticipants>
+      fMasterLink{*this, [this](TvqTable& master) { MasterAfterScroll(master); }};
   std::unique_ptr<TCRMPerson> fCRMParticipant, fCRMPayer;
   TTableGeActionLogg* fActionLog = nullptr;
   TvqField *fBookingName = nullptr, *fCourseName = nullptr, *fCourseNumber = nullptr,

@@ -16,22 +16,11 @@ constexpr int32_t kLinkedUnderNone = -1;
 }  // namespace
 
 void TTableEMResourceBooking::LinkMaster(TTableEMBooking* tableMaster) {
-  if (tableMaster == fMasterTable) return;
-  if (fMasterTable != nullptr) {
-    fMasterTable->LinkMResourceBooking(nullptr);
-    fMasterLink.reset();
-    fMasterTable = nullptr;
-  }
-  if (tableMaster == nullptr) return;
-  fMasterTable = tableMaster;
-  tableMaster->LinkMResourceBooking(this);
-  fMasterLink = std::make_unique<TAfterScrollLink>();
-  fMasterLink->Link(tableMaster, [this](TvqTable& master) { MasterAfterScroll(master); });
-  MasterAfterScroll(*tableMaster);
+  if (fMasterLink.Link(tableMaster) && tableMaster != nullptr) MasterAfterScroll(*tableMaster);
 }
 
 void TTableEMResourceBooking::MasterAfterScroll(TvqTable& master) {
-  if (State() == dsBrowse && fMasterTable != nullptr) {
+  if (State() == dsBrowse && MasterTable() != nullptr) {
     const Variant number =
         Variant::Str(master.vqFieldByName(u"BookingNumber", true)->GetAsString());
     SetIndexNumber(kResourceBookingsOfBooking);
@@ -43,7 +32,7 @@ void TTableEMResourceBooking::MasterAfterScroll(TvqTable& master) {
     }
     First();
   }
-  if (fMasterLink) fMasterLink->RunPrevious(master);
+  fMasterLink.RunPrevious(master);
 }
 
 }  // namespace brennic

@@ -79,11 +79,11 @@ void TTableEMBookingSaleLines::DoOnCalcFields() {
   }
   if (Color()->Active()) {
     const String group = row.ResourceGroupId()->GetAsString();
-    if (fMasterTable == nullptr || group.empty()) {
+    if (MasterTable() == nullptr || group.empty()) {
       Color()->SetAsInteger(kSaleLineWhite);
     } else {
       const String owner =
-          fMasterTable->vqFieldByName(u"MasterResourceGroupOwnerNumber", true)->GetAsString();
+          MasterTable()->vqFieldByName(u"MasterResourceGroupOwnerNumber", true)->GetAsString();
       const int32_t ownerRecId = company.EMResourceGroupOwnerRecId(owner, false);
       if (ownerRecId != 0 && company.EMResourceGroupExists(group, ownerRecId, false)) {
         Color()->SetAsInteger(

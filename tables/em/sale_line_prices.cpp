@@ -29,8 +29,8 @@ TTableEMBookingSaleLines::TCurrencyAndRate TTableEMBookingSaleLines::BookingCurr
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   TCurrencyAndRate result;
   TvqTable* booking = nullptr;
-  if (fMasterTable != nullptr) {
-    booking = fMasterTable;
+  if (MasterTable() != nullptr) {
+    booking = MasterTable();
   } else {
     const int32_t recordId = Obj()->BookingRecordId()->GetAsInteger();
     if (recordId != 0 && company.EMBookingExists(recordId, false)) {
@@ -169,14 +169,14 @@ void TTableEMBookingSaleLines::DoFieldChange(TvqField& field) {
     const String code = UpperCase(row.CurrencyCode()->GetAsString());
     row.CurrencyCode()->SetAsString(code);
     const bool masterCurrency =
-        fMasterTable != nullptr &&
-        CompareTextIcelandic(code, fMasterTable->vqFieldByName(u"CurrencyCode", true)
+        MasterTable() != nullptr &&
+        CompareTextIcelandic(code, MasterTable()->vqFieldByName(u"CurrencyCode", true)
                                        ->GetAsString()) == 0;
     // The local currency's selling rate is 1 by definition (a rate is divided by the local
     // currency's own): no rate row is read for it.
     double rate = 1;
     if (masterCurrency) {
-      rate = fMasterTable->vqFieldByName(u"Exchange", true)->GetAsFloat();
+      rate = MasterTable()->vqFieldByName(u"Exchange", true)->GetAsFloat();
     } else if (!company.IsLocalCurrency(code)) {
       rate = company.CurrencyRateSell(code, UtcTodayRec());
     }
