@@ -8,6 +8,7 @@
 // Usage: engine_vs_sqlite_bench [records...] (default 200000 1000000). ENGINE_BENCH_ROUNDS=n
 // (default 5; 3 from 1M records) sets the rounds; ENGINE_BENCH_ONLY=text runs only the measures
 // whose name holds the text (and the inserts, which build the files the others read).
+// ENGINE_BENCH_LAYOUT_PROBE=1 adds rows for a layout with the record image in each key's table.
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -167,16 +168,29 @@ const char* kPlainSchema =
     "CREATE TABLE key_1(k BLOB NOT NULL, pos INTEGER NOT NULL, PRIMARY KEY (k, pos))"
     " WITHOUT ROWID;";
 
-// Commits every `perTransaction` records, as the engine commits its bundles.
+// The layout probe: each key's table also holds the record image, so that a key-order scan reads
+// its key's table alone, in order, with no look-up into the records for every entry. Not the
+// engine's layout; it shows what such a file format would gain on reads and pay on inserts.
+const char* kImageInKeySchema =
+    "CREATE TABLE records(pos INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL);"
+    "CREATE TABLE key_0(k BLOB NOT NULL, pos INTEGER NOT NULL, data BLOB NOT NULL,"
+    " PRIMARY KEY (k)) WITHOUT ROWID;"
+    "CREATE TABLE key_1(k BLOB NOT NULL, pos INTEGER NOT NULL, data BLOB NOT NULL,"
+    " PRIMARY KEY (k, pos)) WITHOUT ROWID;";
+
+// Commits every `perTransaction` records, as the engine commits its bundles. imageInKey: the
+// layout probe's schema, each key entry carrying the record image as well.
 void PlainInsert(const std::string& path, const std::vector<int32_t>& ids, const KeySchema& schema,
-                 size_t perTransaction) {
+                 size_t perTransaction, bool imageInKey = false) {
   std::filesystem::remove(path);
   Db d(path);
-  d.Exec(kPlainSchema);
+  d.Exec(imageInKey ? kImageInKeySchema : kPlainSchema);
   d.Exec("BEGIN IMMEDIATE");
   sqlite3_stmt* rec = d.Prepare("INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)");
-  sqlite3_stmt* key[2] = {d.Prepare("INSERT INTO key_0(k, pos) VALUES (?1, ?2)"),
-                          d.Prepare("INSERT INTO key_1(k, pos) VALUES (?1, ?2)")};
+  const std::string keyColumns =
+      imageInKey ? "(k, pos, data) VALUES (?1, ?2, ?3)" : "(k, pos) VALUES (?1, ?2)";
+  sqlite3_stmt* key[2] = {d.Prepare("INSERT INTO key_0" + keyColumns),
+                          d.Prepare("INSERT INTO key_1" + keyColumns)};
   uint8_t r[kRecordSize];
   std::string enc;
   int64_t pos = 0;
@@ -192,6 +206,7 @@ void PlainInsert(const std::string& path, const std::vector<int32_t>& ids, const
       EncodeRecordKey(schema, k, r, enc);
       sqlite3_bind_blob(key[k], 1, enc.data(), static_cast<int>(enc.size()), SQLITE_STATIC);
       sqlite3_bind_int64(key[k], 2, pos);
+      if (imageInKey) sqlite3_bind_blob(key[k], 3, r, kRecordSize, SQLITE_STATIC);
       Check(sqlite3_step(key[k]) == SQLITE_DONE, "plain key insert");
       sqlite3_reset(key[k]);
     }
@@ -208,9 +223,13 @@ std::string ScanSql(int k, const std::string& where) {
 
 // The key-order join scan; each record is copied out as a get would. filter: count only the
 // records that pass Get Next Extended's filter.
-int PlainScan(const std::string& path, int k, bool filter) {
+// imageInKey: the layout probe's scan of the key's table alone.
+int PlainScan(const std::string& path, int k, bool filter, bool imageInKey = false) {
   Db d(path);
-  sqlite3_stmt* s = d.Prepare(ScanSql(k, ""));
+  const std::string t = "key_" + std::to_string(k);
+  sqlite3_stmt* s = d.Prepare(imageInKey ? "SELECT k, pos, 0, data FROM " + t +
+                                               (k == 0 ? " ORDER BY k" : " ORDER BY k, pos")
+                                         : ScanSql(k, ""));
   uint8_t out[kRecordSize];
   int count = 0;
   while (sqlite3_step(s) == SQLITE_ROW) {
@@ -359,6 +378,11 @@ int main(int argc, char** argv) {
               static_cast<long long>(BundleLimits{}.maxPendingBytes >> 20), kBundleMaxOps);
   std::printf("rates are medians of alternating rounds; peak is the process's resident high-water"
               " mark during a side's runs\n");
+  if (std::getenv("ENGINE_BENCH_LAYOUT_PROBE") != nullptr) {
+    std::printf(
+        "probe rows: the first column is plain SQLite with the record image in each key's"
+        " table as well (not the engine's layout), the second plain SQLite as above\n");
+  }
   std::printf("%-36s %9s %11s %11s %6s %8s %8s\n", "measure", "records", "engine/s", "plain/s",
               "ratio", "peak MB", "plain MB");
   for (int n : sizes) {
@@ -391,6 +415,20 @@ int main(int argc, char** argv) {
           Check(EngineScan(eng, 0, target) == n, "copy count");
         },
         [&] { PlainCopy(plain, dir + "/COPY.db"); });
+    if (std::getenv("ENGINE_BENCH_LAYOUT_PROBE") != nullptr) {
+      const std::string probe = dir + "/PROBE.db";
+      Row(
+          "probe: insert, image in keys vs join", n, n, rounds,
+          [&] { PlainInsert(probe, ids, schema, all, true); },
+          [&] { PlainInsert(plain, ids, schema, all); });
+      for (int k = 0; k < 2; ++k) {
+        const std::string what = "probe: get next, key " + std::to_string(k) + ", image in keys";
+        Row(
+            what.c_str(), n, n, rounds,
+            [&] { Check(PlainScan(probe, k, false, true) == n, "probe count"); },
+            [&] { Check(PlainScan(plain, k, false) == n, "plain scan count"); });
+      }
+    }
   }
   std::filesystem::remove_all(dir);
   return 0;
