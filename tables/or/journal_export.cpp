@@ -2,6 +2,8 @@
 // journals of its years, become the lines of tables/or/journal_export.h, sorted, with the sum
 // lines of the funds and the total line. The only writes are the export stamps of the posted dues
 // journals, inside the export's transaction, which a cancel or a failure rolls back.
+#include "tables/or/journal_export.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -24,7 +26,6 @@
 #include "records/companies/company_group_tables.h"
 #include "tables/or/fund_controller.h"
 #include "tables/or/fund_info_list.h"
-#include "tables/or/journal_export.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
 #include "tables/or/journal_selection.h"
@@ -108,8 +109,7 @@ String ExportOwnMembershipCompany(TvqDefaultDatabase& company) {
   int32_t number = 0;
   if (!TryStrToInt(setting, number)) return String();
   if (!company.MembershipCompanyExists(number, false)) {
-    throw Exception(
-        FormatCatalogMessage(u"Aðildarfélag númer %s finnst ekki", {setting}, 3028465));
+    throw Exception(FormatCatalogMessage(u"Aðildarfélag númer %s finnst ekki", {setting}, 3028465));
   }
   return tables::MembershipCompanyTable(company).vqFieldByName(u"Number")->GetAsString();
 }
@@ -199,7 +199,8 @@ bool TDuesJournalUtils::ExportPostedDuesJournals(TJournalExportRun& run) {
         if (IsZeroAmount(amount)) continue;
         String membershipCompany = headCompany.empty() ? lineCompany : headCompany;
         if (membershipCompany.empty()) membershipCompany = ExportOwnMembershipCompany(run.company);
-        ORFundObj& fund = run.funds.AddFund(heads.GetFundId(slot)->GetAsString(), membershipCompany);
+        ORFundObj& fund =
+            run.funds.AddFund(heads.GetFundId(slot)->GetAsString(), membershipCompany);
         if (std::find(run.salTypes.begin(), run.salTypes.end(),
                       static_cast<TComboBox_PrFundSALTypeType>(fund.XMLFundID)) ==
             run.salTypes.end()) {
@@ -284,10 +285,9 @@ bool TDuesJournalUtils::ExportPaymentJournals(TJournalExportRun& run, bool poste
         FundTypeLetterCode(FundTypeOfName(code), detail.fundLetter);
         if (detail.fundLetter.empty()) continue;
         // The receiver is looked up as the group's text key.
-        detail.membershipCompanyNumber =
-            companyGroups->Findkey({Variant::Str(IntToStr(receiver))})
-                ? ExportFieldInteger(*companyGroups, u"GroupNumberId")
-                : 0;
+        detail.membershipCompanyNumber = companyGroups->Findkey({Variant::Str(IntToStr(receiver))})
+                                             ? ExportFieldInteger(*companyGroups, u"GroupNumberId")
+                                             : 0;
         detail.amount = amount.GetAsFloat();
         detail.duesColumn = detail.fundLetter == kExportDuesLetter;
         detail.jobRatio = run.jobRatio;

@@ -41,7 +41,8 @@ AnsiStr ExportAmounts(double amount, bool duesColumn) {
 // The columns from "today" to the other amount; the rest differs by kind.
 AnsiStr ExportMiddle(uint32_t today, const AnsiStr& letter, const AnsiStr& company,
                      const AnsiStr& memberId, const AnsiStr& period, const AnsiStr& amounts) {
-  return ExportDate(today, false, kExportDateWidth) + letter + company + memberId + period + amounts;
+  return ExportDate(today, false, kExportDateWidth) + letter + company + memberId + period +
+         amounts;
 }
 
 String SumOrTotalLine(uint32_t today, const AnsiStr& letter, const AnsiStr& company,

@@ -100,10 +100,13 @@ struct ExportCase {
 
 void PrintTo(const ExportCase& c, std::ostream* out) { *out << c.name; }
 
+// The expected lines are written column by column.
+// clang-format off
 // The lines of an export of nothing: the total line alone.
 const std::vector<String> kOnlyTheTotalLine = {
     u"0000000000" u"20240615" u" " u"   " u"          " u"      " u"000000000000"
     u"000000000000" u"000" u"S" u"00000000" u"00000000" u"000"};
+// clang-format on
 
 // Company ALFA with the posted dues journals, the member file's payment journals and what the
 // export reads besides; membership company VR is number 7, the dues fund FEL and the holiday-home
@@ -130,17 +133,15 @@ class DuesJournalExport : public PlannedCompanyTest {
       InsertRowInto(tables::ARCustomerTable(*database),
                     {{u"Number", S(number)}, {u"SSNumber", S(id)}});
     }
-    for (auto [fund, code] : {std::pair{kDuesFund, u"Felagsgjald"},
-                              std::pair{kHolidayFund, u"orlofsheimilasjodur"},
-                              std::pair{kJobRatioFund, u"Starfshlutfall"},
-                              std::pair{kOtherFund, u"Annad"}}) {
+    for (auto [fund, code] :
+         {std::pair{kDuesFund, u"Felagsgjald"}, std::pair{kHolidayFund, u"orlofsheimilasjodur"},
+          std::pair{kJobRatioFund, u"Starfshlutfall"}, std::pair{kOtherFund, u"Annad"}}) {
       InsertRowInto(*database->Factory<TTableMEFundAutomaticCode>(),
                     {{u"FundRecordId", I(fund)}, {u"AutomaticCode", S(code)}});
     }
-    InsertRowInto(*database->Factory<TTableCompanyGroupHead>(),
-                  {{u"CompanyGroupId", S(u"G5")},
-                   {u"MainCompanyId", S(u"5")},
-                   {u"GroupNumberId", I(12)}});
+    InsertRowInto(
+        *database->Factory<TTableCompanyGroupHead>(),
+        {{u"CompanyGroupId", S(u"G5")}, {u"MainCompanyId", S(u"5")}, {u"GroupNumberId", I(12)}});
   }
 
   std::unique_ptr<TTableORJournalHead> PostedHeads() {
@@ -199,11 +200,12 @@ class DuesJournalExport : public PlannedCompanyTest {
     field(u"DateTo")->SetAsDate(static_cast<uint32_t>(JournalDay(2023, journal.month, 28)));
     heads->Post();
     const int32_t head = field(u"RecordId")->GetAsInteger();
-    std::unique_ptr<TvqTable> lines = journal.posted ? database->Factory<TTableMEPostedPaymentLine>()
-                                                     : database->Factory<TTableMEPaymentLine>();
-    std::unique_ptr<TvqTable> fundLines =
-        journal.posted ? database->Factory<TTableMEPostedPaymentExtraLine>()
-                       : database->Factory<TTableMEPaymentExtraLine>();
+    std::unique_ptr<TvqTable> lines = journal.posted
+                                          ? database->Factory<TTableMEPostedPaymentLine>()
+                                          : database->Factory<TTableMEPaymentLine>();
+    std::unique_ptr<TvqTable> fundLines = journal.posted
+                                              ? database->Factory<TTableMEPostedPaymentExtraLine>()
+                                              : database->Factory<TTableMEPaymentExtraLine>();
     int32_t sequence = 0;
     for (const PaymentLine& line : journal.lines) {
       ++sequence;
@@ -247,6 +249,7 @@ class DuesJournalExport : public PlannedCompanyTest {
   test_support::PinnedClock clock;
 };
 
+// clang-format off
 std::vector<ExportCase> ExportCases() {
   const ExportJournal may{41, u"500", {{u"M1", {7.25, 3}, 80}, {u"M2", {10, -7.25}}}};
   const ExportArgs markExported{.markExported = true};
@@ -366,6 +369,8 @@ std::vector<ExportCase> ExportCases() {
   };
 }
 
+// clang-format on
+
 class DuesJournalExportLines : public DuesJournalExport,
                                public ::testing::WithParamInterface<ExportCase> {};
 
@@ -418,7 +423,8 @@ TEST_F(DuesJournalExport, AFailureRollsBackWithNoJournalStamped) {
   Journal(ExportJournal{47, u"506", {{u"M3", {5}}}});
   // Read after journal 47: it names no membership company, nor do its lines.
   Journal(ExportJournal{48, u"507", {{u"M3", {5}}}, u""});
-  Journal(PaymentJournal{true, u"P5", u"608", 5, 6, {{u"M1", {{kDuesFund, 4}, {kUncodedFund, 2}}}}});
+  Journal(
+      PaymentJournal{true, u"P5", u"608", 5, 6, {{u"M1", {{kDuesFund, 4}, {kUncodedFund, 2}}}}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto utils = Utils();
