@@ -475,5 +475,19 @@ TEST_F(DuesJournalExport, ACancelledExportStampsNothingAndSaysSo) {
   }
 }
 
+// Shortly after local midnight an hour east of UTC: the lines carry the UTC date, the stamp the
+// local one.
+TEST_F(DuesJournalExport, TodayIsTheUtcDateAndTheStampTheLocalOne) {
+  test_support::PinnedClock nearMidnight(EncodeDate(2024, 6, 15) + 0.5 / 24, 60, "CET-1");
+  Journal(ExportJournal{71, u"512", {{u"M3", {5}}}});
+  auto utils = Utils();
+  int32_t journalCount = 0;
+  bool cancelled = false;
+  const std::vector<String> lines = Export(*utils, {.markExported = true}, journalCount, cancelled);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const String& line : lines) EXPECT_EQ(line.substr(10, 8), u"20240614");
+  EXPECT_EQ(Stamped(), std::vector<int32_t>{71});
+}
+
 }  // namespace
 }  // namespace brennic::test
