@@ -16,7 +16,6 @@
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
 #include "foundation/packed_dates.h"
-#include "foundation/selection_texts.h"
 #include "foundation/text_helpers.h"
 #include "foundation/token_texts.h"
 #include "platform/exception.h"
@@ -27,6 +26,7 @@
 #include "tables/or/fund_info_list.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
+#include "tables/or/journal_selection.h"
 #include "tables/or/me_tables.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -46,16 +46,6 @@ constexpr int32_t kOpenDateTo = 2147483647;
 constexpr int kMembershipCompanyWindowMonths = 6;
 
 Variant JournalText(const String& text) { return Variant::Str(text); }
-
-bool InJournalSelection(const TSelectionEntryList& list, const String& value) {
-  return ShortValueInSelection(ToAnsi(value), &list);
-}
-
-TSelectionEntryList JournalSelection(const String& text) {
-  TSelectionEntryList list;
-  ParseSelection(list, ToAnsi(text), kSelectionText, false, 0);
-  return list;
-}
 
 String FirstToken(const String& list) {
   String rest = list, token;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "companydb/lookups/or_journal_utils.h"
 #include "platform/text.h"
@@ -18,6 +20,7 @@
 namespace brennic {
 
 class TFundInfoList;
+struct TJournalExportRun;
 class TORFundController;
 class TTableMEFund;
 class TTableMEFundAutomaticCode;
@@ -29,6 +32,7 @@ class TTableMEPostedPaymentHead;
 class TTableMEPostedPaymentLine;
 class TTableORJournalHead;
 class TTableORJournalLine;
+enum class TComboBox_PrFundSALTypeType : uint8_t;
 
 class TDuesJournalUtils : public TOrJournalUtils {
  public:
@@ -70,6 +74,24 @@ class TDuesJournalUtils : public TOrJournalUtils {
   // The slot of fundCode on head, searched up to the first empty slot; -1 when absent.
   static int32_t FundIndex(const String& fundCode, const TTableORJournalHead& head);
 
+  // The export of dues payments to the membership companies (tables/or/journal_export.h), in one
+  // transaction of the thread's database: from the posted dues journals of the period (packed
+  // dates, on the head's period) or, without sourceORJournals, from the member file's payment
+  // journals of its years (posted ones with sourcePostedJournals). membershipCompanies is a
+  // selection text; only amounts of funds whose type is in salTypes come from posted dues
+  // journals; both journal dates non-zero limit the journals' dates. markExported stamps the
+  // exported posted dues journals (journalCount counts them), onlyExportNew passes over stamped
+  // ones; journalCount counts every payment journal read. batchIdFrom is not used.
+  // A false answer of OnTick cancels: nothing is stamped, cancelled is set, the list is empty and
+  // journalCount is 0. Failures (3028465, a fund without its automatic code) roll back and raise.
+  std::vector<String> ExportJournals(int32_t& journalCount, int32_t dateFrom, int32_t dateTo,
+                                     const String& membershipCompanies,
+                                     std::span<const TComboBox_PrFundSALTypeType> salTypes,
+                                     int32_t batchIdFrom, bool markExported, bool onlyExportNew,
+                                     bool sourceORJournals, bool sourcePostedJournals,
+                                     int32_t journalDateFrom, int32_t journalDateTo,
+                                     bool& cancelled);
+
   // The member file's payment journals and funds, each opened on the database the first time it
   // is asked for and the same table afterwards.
   TTableMEPostedPaymentHead& TableMePostedPaymentHeadLookup();
@@ -95,6 +117,10 @@ class TDuesJournalUtils : public TOrJournalUtils {
   // Whether every line of the candidate has its counterpart among the current journal's lines.
   bool LinesMatch(TTableORJournalHead& candidate, TTableORJournalLine& candidateLines,
                   int32_t currentJournalRecordId);
+  // The two sources of the export; false when OnTick cancelled. Each adds its lines to the
+  // export's state (journal_export.cpp).
+  bool ExportPostedDuesJournals(TJournalExportRun& run);
+  bool ExportPaymentJournals(TJournalExportRun& run, bool posted);
   bool ScanForDuplicate(TTableORJournalHead& heads, TTableORJournalLine& lines, bool posted,
                         double totalAmount, int32_t currentJournalRecordId,
                         bool checkTheJournalLines, String& errorString);
