@@ -83,7 +83,13 @@ void TTableORJournalLine::InternalPost() {
   // Declared in this order, a failure rolls the main company back first.
   TransactionScope own(*Database());
   std::optional<TransactionScope> mainTransaction;
-  if (main != nullptr) mainTransaction.emplace(*main);
+  // The member store writes the main company's copy of a member made here through the same
+  // object, inside this transaction, and not in a session and transaction of its own.
+  std::optional<TvqDefaultDatabase::MainCompanyLoan> loan;
+  if (main != nullptr) {
+    mainTransaction.emplace(*main);
+    loan.emplace(DefaultDatabase(*this), *main);
+  }
   if (fHead != nullptr && IsPostedTable()) UpdateMemberRegister(main);
   if (fHead != nullptr && !DoSkipLookupAndCalcFields) {
     fHead->EditFromLine();

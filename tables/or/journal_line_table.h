@@ -89,7 +89,7 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   void InternalDelete() override;
   // With InFixMode only the record. Otherwise, in one transaction: for a posted line with a
   // linked head the member register updates (also in the main company's transaction, when there
-  // is a main company), the record, the linked head's Status reset and a modified memo
+  // is a main company, which the main company's copy of a new member joins), the record, the linked head's Status reset and a modified memo
   // (journal_line_post.cpp). This company commits first; when the main company's commit then
   // fails, the post ends on the stored line and raises an error naming the main company.
   void InternalPost() override;

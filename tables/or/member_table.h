@@ -82,7 +82,8 @@ class TTableORMember : public TTableARCustomer, public TCrmMemberExtras {
   void CopyFromNationalRegistry();
   void PadBankField(TvqField& field, size_t width);
   PostChanges ReadChanges() const;
-  void MirrorToMainCompany(TvqDefaultDatabase& main);
+  // writing turns true when the main row's post begins.
+  void MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing);
   void WriteActionLog(int32_t type, int32_t subType, const String& detail);
   void DisableFees();
   void AskAboutPayees();

@@ -1,13 +1,15 @@
 // Storing a member: in one transaction the main company's mirror, the dated activation log, the
 // customer's own store, the action log, the fees of a member who became inactive and the blocks of
 // the members he pays for. This company commits before the main company, so that a store rolled
-// back here never leaves its mirror there.
+// back here never leaves its mirror there. Inside a save that lent its main company's database,
+// the mirror is written through that object and its transaction nests in the save's.
 #include <memory>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/table_open_procedures.h"
 #include "engine/engine_codes.h"
 #include "foundation/packed_dates.h"
@@ -107,19 +109,29 @@ void TTableORMember::InternalPost() {
   const PostChanges changes = ReadChanges();
   const String number = row.Number()->GetAsString();
   const String newGroup = row.Group()->GetAsString();
-  // Owned here and freed on every path, also when no mirror is written.
-  std::unique_ptr<TvqDefaultDatabase> main = company.ORMainCompanyDatabase();
+  // Owned here and freed on every path, also when no mirror is written; a lent one is the save's.
+  std::unique_ptr<TvqDefaultDatabase> ownedMain;
+  TvqDefaultDatabase* main = company.LentMainCompanyDatabase();
+  if (main == nullptr) {
+    ownedMain = company.ORMainCompanyDatabase();
+    main = ownedMain.get();
+  }
   TvqDatabase& own = *Database();
   own.StartTransaction();
   bool mainStarted = false;
   try {
     if (main != nullptr) {
+      const bool nested = !RollbackWouldDiscard(*main);
       main->StartTransaction();
       mainStarted = true;
+      bool writing = false;
       try {
-        MirrorToMainCompany(*main);
+        MirrorToMainCompany(*main, writing);
       } catch (const EvqDatabaseError& error) {
-        if (!ToleratedMirrorError(error)) throw;
+        // Nested in a lent save's transaction, a rollback undoes nothing: a copy that failed while
+        // being written would stay half written in the save. There only a main row that could not
+        // be reached (locked or changed) is passed over, and the save fails on any other error.
+        if (!ToleratedMirrorError(error) || (nested && writing)) throw;
       }
     }
     if (!inserting && changes.blockedChanged) {
@@ -164,7 +176,7 @@ void TTableORMember::InternalPost() {
   }
 }
 
-void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main) {
+void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing) {
   const ARCustomerObject& row = *Obj();
   auto& mainMembers = dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(main));
   ARCustomerObject& mainRow = *mainMembers.Obj();
@@ -180,6 +192,7 @@ void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main) {
         mainMembers.Cancel();
       } else {
         mainRow.RecType()->SetAsInteger(recType);
+        writing = true;
         mainMembers.Post();
       }
       return;
@@ -196,6 +209,7 @@ void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main) {
     }
     mainMembers.RecordId()->SetAsInteger(keptId);
     mainRow.RecType()->SetAsInteger(recType);
+    writing = true;
     mainMembers.Post();
   } catch (...) {
     mainMembers.Cancel();

@@ -12,12 +12,16 @@
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/or_tables.h"
+#include "db/client_id.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table_ids.h"
+#include "engine/engine_codes.h"
 #include "platform/string_functions.h"
 #include "support/raised_message.h"
 #include "support/refused_commit.h"
 #include "support/refused_write.h"
+#include "support/writing_sessions.h"
 #include "tables/dues_journal_fixture.h"
 #include "tables/member_history_managers_fixture.h"
 
@@ -305,6 +309,12 @@ class DuesJournalPostedLine : public DuesJournalMemberRegister {
     lines->vqFieldByName(u"MemoText", true)->SetAsString(u"Athugasemd");
     lines->Post();
   }
+  // The session the lines' main-company database takes next: the one a probe gives back.
+  TTableClientID NextMainClient() {
+    const std::unique_ptr<TvqDefaultDatabase> probe = database->ORMainCompanyDatabase();
+    EXPECT_NE(probe, nullptr);
+    return probe == nullptr ? TTableClientID{} : probe->ClientID();
+  }
   int32_t HeadStatus() {
     heads->Refresh();
     return heads->Obj()->Status()->GetAsInteger();
@@ -481,43 +491,60 @@ TEST_F(DuesJournalPostedLine, AFailingWriteOfTheSaveLeavesNeitherCompanyChanged)
   database->SetGeCtrlString(kNewMembersGroup, u"NYIR");
   const Register here = RegisterOf(*database);
   const Register main = RegisterOf(*Beta());
-  OpenJournal({.group1 = u"G1"});
-  // Every write refused in turn, the memo's the last of them.
-  int refused = 0;
-  for (;; ++refused) {
-    SCOPED_TRACE(refused);
-    const String raised = RaisedMessage([&] {
-      const RefusedWrite refusal(refused);
-      Save({.subGroup1 = u"A"});
-    });
-    if (!RefusedWrite::Refused()) {
-      EXPECT_EQ(raised, kNothingRaised);
-      break;
+  // Every write refused in turn, the memo's the last of them: by a failing device, and as a
+  // conflict, which BETA's copy of the new member must not pass over once it is being written.
+  for (const int16_t status : {engine::kStatusIoError, engine::kStatusConflict}) {
+    SCOPED_TRACE(status);
+    OpenJournal({.group1 = u"G1"});
+    int refused = 0;
+    for (;; ++refused) {
+      SCOPED_TRACE(refused);
+      const String raised = RaisedMessage([&] {
+        const RefusedWrite refusal(refused, RefusedWrite::Of::kWrites, status);
+        Save({.subGroup1 = u"A"});
+      });
+      if (!RefusedWrite::Refused()) {
+        EXPECT_EQ(raised, kNothingRaised);
+        break;
+      }
+      EXPECT_NE(raised, kNothingRaised);
+      lines->Cancel();
+      ASSERT_EQ(RegisterOf(*database), here);
+      ASSERT_EQ(RegisterOf(*Beta()), main);
+      ASSERT_EQ(StoredLines(), 0);
     }
-    EXPECT_NE(raised, kNothingRaised);
-    lines->Cancel();
-    ASSERT_EQ(RegisterOf(*database), here);
-    // BETA's copy of the new member is the member store's, committed in a main-company
-    // transaction of its own; the save's own updates there go back with the line.
-    Register mainNow = RegisterOf(*Beta());
-    mainNow.members = main.members;
-    ASSERT_EQ(mainNow, main);
-    ASSERT_EQ(StoredLines(), 0);
+    // The member here and in BETA, the new-member, subgroup and career logs, the line and its
+    // memo.
+    EXPECT_GE(refused, 10);
+    EXPECT_EQ(StoredMemo(), u"Athugasemd");
+    EXPECT_EQ(RegisterOf(*Beta()).members, RegisterOf(*database).members);
+    EXPECT_NE(RegisterOf(*Beta()).careers, "");
+    EmptyBothCompanies();
   }
-  // The member here and in BETA, the new-member, subgroup and career logs, the line and its memo.
-  EXPECT_GE(refused, 10);
-  EXPECT_EQ(StoredMemo(), u"Athugasemd");
-  EXPECT_NE(RegisterOf(*Beta()).careers, "");
+}
+
+TEST_F(DuesJournalPostedLine, TheMainCompanyIsWrittenThroughTheLinesOwnSessionOnly) {
+  SubCompany(true);
+  const TTableClientID mainClient = NextMainClient();
+  OpenJournal({});
+  std::vector<TTableClientID> sessions;
+  {
+    const WritingSessions writes;
+    Save({});
+    sessions = WritingSessions::Seen();
+  }
+  // A second session writing BETA's files inside the save could find them in use.
+  ASSERT_EQ(sessions.size(), 2u);
+  for (const TTableClientID& session : sessions) {
+    EXPECT_TRUE(SameClientId(session, database->ClientID()) || SameClientId(session, mainClient));
+  }
+  EXPECT_EQ(RegisterOf(*Beta()).members, "1203453389 2 active Finnst ekki í þjóðskrá");
 }
 
 TEST_F(DuesJournalPostedLine, AMainCompanyThatFailsToCommitLeavesTheLineStoredAndSaysSo) {
   Member(false);
   SubCompany(true);
-  // The session the lines' main-company database takes next: the one a probe gives back.
-  std::unique_ptr<TvqDefaultDatabase> probe = database->ORMainCompanyDatabase();
-  ASSERT_NE(probe, nullptr);
-  const TTableClientID mainClient = probe->ClientID();
-  probe.reset();
+  const TTableClientID mainClient = NextMainClient();
   OpenJournal({});
   // As a caller that keeps a failed edit to post it again: a stored line must not be kept so.
   lines->CancelOnPostExceptions = false;
