@@ -82,8 +82,7 @@ class TTableORMember : public TTableARCustomer, public TCrmMemberExtras {
   void CopyFromNationalRegistry();
   void PadBankField(TvqField& field, size_t width);
   PostChanges ReadChanges() const;
-  // writing turns true when the main row's post begins.
-  void MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing);
+  void MirrorToMainCompany(TvqDefaultDatabase& main);
   void WriteActionLog(int32_t type, int32_t subType, const String& detail);
   void DisableFees();
   void AskAboutPayees();

@@ -2,7 +2,8 @@
 // customer's own store, the action log, the fees of a member who became inactive and the blocks of
 // the members he pays for. This company commits before the main company, so that a store rolled
 // back here never leaves its mirror there. Inside a save that lent its main company's database,
-// the mirror is written through that object and its transaction nests in the save's.
+// the mirror is written through that object, its transaction nests in the save's, and a conflict
+// or lock there fails the save rather than being passed over.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -124,14 +125,13 @@ void TTableORMember::InternalPost() {
       const bool nested = !RollbackWouldDiscard(*main);
       main->StartTransaction();
       mainStarted = true;
-      bool writing = false;
       try {
-        MirrorToMainCompany(*main, writing);
+        MirrorToMainCompany(*main);
       } catch (const EvqDatabaseError& error) {
-        // Nested in a lent save's transaction, a rollback undoes nothing: a copy that failed while
-        // being written would stay half written in the save. There only a main row that could not
-        // be reached (locked or changed) is passed over, and the save fails on any other error.
-        if (!ToleratedMirrorError(error) || (nested && writing)) throw;
+        // Nested in a lent save's transaction, a rollback undoes nothing: a copy that failed part
+        // way (the main company's fee rows renamed, its row locked) would stay half written in
+        // the save. There the save fails instead and is rolled back whole.
+        if (nested || !ToleratedMirrorError(error)) throw;
       }
     }
     if (!inserting && changes.blockedChanged) {
@@ -176,7 +176,7 @@ void TTableORMember::InternalPost() {
   }
 }
 
-void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing) {
+void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main) {
   const ARCustomerObject& row = *Obj();
   auto& mainMembers = dynamic_cast<TTableARCustomer&>(tables::ARCustomerTable(main));
   ARCustomerObject& mainRow = *mainMembers.Obj();
@@ -192,7 +192,6 @@ void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing
         mainMembers.Cancel();
       } else {
         mainRow.RecType()->SetAsInteger(recType);
-        writing = true;
         mainMembers.Post();
       }
       return;
@@ -209,7 +208,6 @@ void TTableORMember::MirrorToMainCompany(TvqDefaultDatabase& main, bool& writing
     }
     mainMembers.RecordId()->SetAsInteger(keptId);
     mainRow.RecType()->SetAsInteger(recType);
-    writing = true;
     mainMembers.Post();
   } catch (...) {
     mainMembers.Cancel();

@@ -21,6 +21,7 @@
 #include "support/raised_message.h"
 #include "support/refused_commit.h"
 #include "support/refused_write.h"
+#include "support/sample/held_resource.h"
 #include "support/writing_sessions.h"
 #include "tables/dues_journal_fixture.h"
 #include "tables/member_history_managers_fixture.h"
@@ -521,6 +522,36 @@ TEST_F(DuesJournalPostedLine, AFailingWriteOfTheSaveLeavesNeitherCompanyChanged)
     EXPECT_NE(RegisterOf(*Beta()).careers, "");
     EmptyBothCompanies();
   }
+}
+
+TEST_F(DuesJournalPostedLine, AMainRowLockedByAnotherProcessFailsTheSaveInBothCompanies) {
+  Member(false, 0);  // a plain customer here, whom the line makes a member
+  const std::unique_ptr<TvqDefaultDatabase> beta = Beta();
+  InsertRowInto(tables::ARCustomerTable(*beta),
+                {{u"Number", S(kMember)}, {u"Name", S(u"Í aðalfélagi")}, {u"RecType", I(1)}});
+  const String stored = tables::ARCustomerTable(*beta).vqFieldByName(u"Number")->GetAsString();
+  SubCompany(true);
+  const Register here = RegisterOf(*database);
+  const Register main = RegisterOf(*beta);
+  OpenJournal({});
+  String raised;
+  {
+    HeldResource held =
+        HoldRecordLock(installation.CompanyTableFile(u"BETA", u"ARCUST"), 1, stored);
+    raised = RaisedMessage([&] { Save({}); });
+  }
+  EXPECT_NE(raised.find(u"84"), String::npos) << ToUtf8(raised);
+  lines->Cancel();
+  EXPECT_EQ(RegisterOf(*database), here);
+  EXPECT_EQ(RegisterOf(*beta), main);
+  EXPECT_EQ(StoredLines(), 0);
+
+  // Once the row is free, saving the line again stores it in both companies.
+  Save({});
+  EXPECT_EQ(RegisterOf(*database).members, "1203453389 1 active Anna");
+  EXPECT_EQ(RegisterOf(*beta).members, "1203453389 1 active Anna");
+  EXPECT_EQ(RegisterOf(*beta).careers, "1203453389 C1 11 F1 100 2024-09-01 open");
+  EXPECT_EQ(StoredLines(), 1);
 }
 
 TEST_F(DuesJournalPostedLine, TheMainCompanyIsWrittenThroughTheLinesOwnSessionOnly) {
