@@ -493,7 +493,7 @@ TEST_F(DuesJournalPostedLine, AFailingWriteOfTheSaveLeavesNeitherCompanyChanged)
   const Register here = RegisterOf(*database);
   const Register main = RegisterOf(*Beta());
   // Every write refused in turn, the memo's the last of them: by a failing device, and as a
-  // conflict, which BETA's copy of the new member must not pass over once it is being written.
+  // conflict, which BETA's copy of the new member must not pass over inside the save.
   for (const int16_t status : {engine::kStatusIoError, engine::kStatusConflict}) {
     SCOPED_TRACE(status);
     OpenJournal({.group1 = u"G1"});
