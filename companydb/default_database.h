@@ -1551,6 +1551,7 @@ class TvqDefaultDatabase : public TvqDatabase {
   ORMembershipPeriodManagerFactory fORMembershipPeriodManagerFactory;
   std::shared_ptr<TORMemberCareerHistoryManager> fORMemberCareerHistoryManager;
   std::shared_ptr<TORMembershipPeriodManager> fORMembershipPeriodManager;
+  TvqDefaultDatabase* fLentMainCompany = nullptr;  // not owned (MainCompanyLoan)
   // --- users (user_lookups.cpp) ---
   String UserOrLoggedOn(const String& userId) const;
   bool SeekUserById(const String& userId);  // index 1, exact

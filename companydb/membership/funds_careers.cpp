@@ -1,5 +1,6 @@
 // The dues funds of the fund slots and the funds that serve a membership company, the main
-// company of a sub-company, and a member's career rows, workplaces and latest education.
+// company of a sub-company and its loan to a save, and a member's career rows, workplaces and
+// latest education.
 #include <memory>
 
 #include "companydb/default_database.h"
@@ -110,6 +111,14 @@ std::unique_ptr<TvqDefaultDatabase> TvqDefaultDatabase::ORMainCompanyDatabase() 
   if (main->CompanyIsBookingCenter()) return nullptr;
   return main;
 }
+
+TvqDefaultDatabase::MainCompanyLoan::MainCompanyLoan(TvqDefaultDatabase& company,
+                                                     TvqDefaultDatabase& main)
+    : fCompany(company), fEarlier(company.fLentMainCompany) {
+  company.fLentMainCompany = &main;
+}
+
+TvqDefaultDatabase::MainCompanyLoan::~MainCompanyLoan() { fCompany.fLentMainCompany = fEarlier; }
 
 ORMemberCareerHistoryObject* TvqDefaultDatabase::ORMemberCurrentMemberCareer(
     const String& member) {

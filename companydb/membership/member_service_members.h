@@ -14,6 +14,23 @@ bool ORDoFundValidInJournal(const String& fund, const String& membershipNumber);
 // For a sub-company, a new connected database of its main company, owned by the caller; null
 // when the main company is this company or a booking centre, and for every other kind of company.
 std::unique_ptr<TvqDefaultDatabase> ORMainCompanyDatabase();
+// A save that holds a transaction on its main company's database lends that object to this one
+// for its span: the member store then writes the main company's copy of a member through it, so
+// that the copy is committed or rolled back with the save and no second session writes the main
+// company's files meanwhile. The earlier loan (none) comes back when the scope ends.
+class MainCompanyLoan {
+ public:
+  MainCompanyLoan(TvqDefaultDatabase& company, TvqDefaultDatabase& main);
+  ~MainCompanyLoan();
+  MainCompanyLoan(const MainCompanyLoan&) = delete;
+  MainCompanyLoan& operator=(const MainCompanyLoan&) = delete;
+
+ private:
+  TvqDefaultDatabase& fCompany;
+  TvqDefaultDatabase* fEarlier;
+};
+// The main company's database lent by the save running now; null when none is.
+TvqDefaultDatabase* LentMainCompanyDatabase() const { return fLentMainCompany; }
 ARWorkPlaceObject* ORMemberCurrentWorkPlace(const String& member);
 ORMemberCareerHistoryObject* ORMemberCurrentMemberCareer(const String& member);
 ARWorkPlaceObject* ORMemberWorkPlaceAtSpecificDate(const String& member, int32_t aDate);

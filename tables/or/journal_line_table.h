@@ -87,10 +87,13 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   // Memos, the head's Status and the outside service's log rows go with the line, in one
   // transaction.
   void InternalDelete() override;
-  // With InFixMode only the record. Otherwise, in one transaction: the record, the linked head's
-  // Status reset and a modified memo (journal_line_post.cpp). The member register updates of a
-  // posted line are not made here yet.
+  // With InFixMode only the record. Otherwise, in one transaction: for a posted line with a
+  // linked head the member register updates (also in the main company's transaction, when there
+  // is a main company, which the main company's copy of a new member joins), the record, the linked head's Status reset and a modified memo
+  // (journal_line_post.cpp). This company commits first; when the main company's commit then
+  // fails, the post ends on the stored line and raises an error naming the main company.
   void InternalPost() override;
+  void DoAfterPost() override;
   void InternalOpen() override;
   void DoFieldChange(TvqField& field) override;
   void DoLookupFields() override;
@@ -101,6 +104,7 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
  private:
   TTableOrFund& Funds();
   TTableARCustomerLookup& MemberTable();
+  void UpdateMemberRegister(TvqDefaultDatabase* main);
   double ReactivationAmount(TvqDefaultDatabase& company);
   // The line's own head table (posted heads for posted lines), opened once without look-ups.
   TTableORJournalHead& OwnHeadTable();
@@ -118,6 +122,8 @@ class TTableORJournalLine : public TBoundTable<ORJournalLineObject> {
   TTableARCustomerLookup* fTableORMember = nullptr;
   TTableORVornakLog* fLog = nullptr;
   std::unique_ptr<TvqDefaultDatabase> fParentDatabase;
+  // The error of a main company's failed commit, raised when the post has ended.
+  String fMainCompanyNotUpdated;
   std::vector<TvqField*> fViewFunds;
   bool fHasViewFundList = false;
   TvqField* fLineTotal = nullptr;

@@ -1,13 +1,16 @@
 // Storing a member: in one transaction the main company's mirror, the dated activation log, the
 // customer's own store, the action log, the fees of a member who became inactive and the blocks of
 // the members he pays for. This company commits before the main company, so that a store rolled
-// back here never leaves its mirror there.
+// back here never leaves its mirror there. Inside a save that lent its main company's database,
+// the mirror is written through that object, its transaction nests in the save's, and a conflict
+// or lock there fails the save rather than being passed over.
 #include <memory>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ar_tables.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/passed_over_failure.h"
 #include "db/table_open_procedures.h"
 #include "engine/engine_codes.h"
 #include "foundation/packed_dates.h"
@@ -107,19 +110,28 @@ void TTableORMember::InternalPost() {
   const PostChanges changes = ReadChanges();
   const String number = row.Number()->GetAsString();
   const String newGroup = row.Group()->GetAsString();
-  // Owned here and freed on every path, also when no mirror is written.
-  std::unique_ptr<TvqDefaultDatabase> main = company.ORMainCompanyDatabase();
+  // Owned here and freed on every path, also when no mirror is written; a lent one is the save's.
+  std::unique_ptr<TvqDefaultDatabase> ownedMain;
+  TvqDefaultDatabase* main = company.LentMainCompanyDatabase();
+  if (main == nullptr) {
+    ownedMain = company.ORMainCompanyDatabase();
+    main = ownedMain.get();
+  }
   TvqDatabase& own = *Database();
   own.StartTransaction();
   bool mainStarted = false;
   try {
     if (main != nullptr) {
+      const bool nested = !RollbackWouldDiscard(*main);
       main->StartTransaction();
       mainStarted = true;
       try {
         MirrorToMainCompany(*main);
       } catch (const EvqDatabaseError& error) {
-        if (!ToleratedMirrorError(error)) throw;
+        // Nested in a lent save's transaction, a rollback undoes nothing: a copy that failed part
+        // way (the main company's fee rows renamed, its row locked) would stay half written in
+        // the save. There the save fails instead and is rolled back whole.
+        if (nested || !ToleratedMirrorError(error)) throw;
       }
     }
     if (!inserting && changes.blockedChanged) {

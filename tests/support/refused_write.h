@@ -1,5 +1,5 @@
-// While alive, the record manager refuses one write of the process with an I/O error: the nth
-// insert, or the nth insert, update or delete, counted from 0. The calls before and after it go
+// While alive, the record manager refuses one write of the process with an I/O error (or the
+// status given): the nth insert, or the nth insert, update or delete, counted from 0. The calls before and after it go
 // to the engine, so a failure can be put at any write of a save.
 #pragma once
 
@@ -15,8 +15,9 @@ class RefusedWrite {
  public:
   enum class Of { kInserts, kWrites };
 
-  explicit RefusedWrite(int writesLetThrough, Of counted = Of::kWrites) {
-    State() = {writesLetThrough, counted, false};
+  explicit RefusedWrite(int writesLetThrough, Of counted = Of::kWrites,
+                        int16_t status = engine::kStatusIoError) {
+    State() = {writesLetThrough, counted, false, status};
     fEngine = SetRecordManagerEntry(&Refuse);
   }
   ~RefusedWrite() {
@@ -34,6 +35,7 @@ class RefusedWrite {
     int left = -1;  // negative: none refused
     Of counted = Of::kWrites;
     bool refused = false;
+    int16_t status = engine::kStatusIoError;
   };
   static Counter& State() {
     static Counter counter;
@@ -47,7 +49,7 @@ class RefusedWrite {
                          (operation == engine::kOpUpdate || operation == engine::kOpDelete));
     if (counts && c.left >= 0 && c.left-- == 0) {
       c.refused = true;
-      return engine::kStatusIoError;
+      return c.status;
     }
     return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
   }

@@ -40,7 +40,8 @@ class DuesJournalTest : public PlannedCompanyTest {
                             u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"GELINKS", u"ORMEMSHP",
                             u"CRATLNK", u"ARCONTCT", u"GENUMBER", u"ARCBAL", u"GEPERIOD",
                             u"GEFILELI", u"GLJLINEX", u"GLACCNTS", u"ORJCALC", u"ORSALMAP",
-                            u"ORMPAYED"}),
+                            u"ORMPAYED", u"ORMEMCAH", u"ARWORKPD", u"ISTARF95", u"GEGROUPS",
+                            u"ORMEAPGR"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   std::unique_ptr<TTableORJournalHead> Heads(bool posted = false) {

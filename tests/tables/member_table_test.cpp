@@ -5,7 +5,6 @@
 // the digest the hash rows store.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -15,9 +14,6 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/client_id.h"
 #include "db/field/field.h"
-#include "db/record_manager_calls.h"
-#include "engine/engine_codes.h"
-#include "engine/record_manager.h"
 #include "foundation/packed_dates.h"
 #include "foundation/password_helper.h"
 #include "platform/datetime.h"
@@ -27,6 +23,7 @@
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "support/refused_commit.h"
 #include "support/sample/held_resource.h"
 #include "support/scoped_country.h"
 #include "tables/or/member_field_events.h"
@@ -347,17 +344,6 @@ TEST_F(Members, RulesOfTheMemberRows) {
   }
 }
 
-// The record manager refuses the end of ALFA's transactions; every other call goes through.
-TTableClientID gRefusedClient;
-int16_t RefuseAlfaCommit(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
-                         uint8_t keyLength, int8_t keyNumber, void* clientId) {
-  if (operation == engine::kOpEndTransaction && clientId != nullptr &&
-      std::memcmp(clientId, &gRefusedClient, sizeof gRefusedClient) == 0) {
-    return engine::kStatusIoError;
-  }
-  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
-}
-
 class TraceLines : public TraceSink {
  public:
   TraceLines() { SetTraceSink(this); }
@@ -368,10 +354,11 @@ class TraceLines : public TraceSink {
 
 TEST_F(Members, AMemberPostThatFailsHereLeavesNoMirrorInTheMainCompany) {
   MakeSubCompanyOfBeta();
-  gRefusedClient = database->ClientID();
-  SetRecordManagerEntry(&RefuseAlfaCommit);
-  const String raised = RaisedMessage([&] { AddMember(u"4001", u"Hafnað"); });
-  SetRecordManagerEntry(nullptr);
+  String raised;
+  {
+    const RefusedCommit refusal(database->ClientID());
+    raised = RaisedMessage([&] { AddMember(u"4001", u"Hafnað"); });
+  }
   EXPECT_NE(raised, kNothingRaised);
   EXPECT_EQ(MainRow(u"4001"), u"none");
   EXPECT_FALSE(database->CustomerExists(u"4001", false));
@@ -388,11 +375,13 @@ TEST_F(Members, AMainCompanyThatFailsToCommitLeavesTheMemberStoredAndTraced) {
   // BETA's client as the main company's database object gets it: the same process and thread.
   std::unique_ptr<TvqDefaultDatabase> main = database->ORMainCompanyDatabase();
   ASSERT_NE(main, nullptr);
-  gRefusedClient = main->ClientID();
+  const TTableClientID mainClient = main->ClientID();
   main.reset();
-  SetRecordManagerEntry(&RefuseAlfaCommit);
-  const String raised = RaisedMessage([&] { members->Post(); });
-  SetRecordManagerEntry(nullptr);
+  String raised;
+  {
+    const RefusedCommit refusal(mainClient);
+    raised = RaisedMessage([&] { members->Post(); });
+  }
   EXPECT_EQ(raised, kNothingRaised);
   EXPECT_TRUE(database->CustomerExists(u"4101", false));
   EXPECT_EQ(MainRow(u"4101"), u"none");
