@@ -17,6 +17,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/quiet_folders.h"
 #include "engine/redo_spill.h"
 #include "engine/redo_stream.h"
 #include "platform/trace.h"
@@ -664,12 +665,18 @@ int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
   // Entries a killed process spilled belong to a transaction that never reached its log.
   std::vector<std::string> logs;
+  const std::string engineFolder = EngineFolderOf(native, false);
+  const FolderStamp stamp = StampFolder(engineFolder);
+  if (KnownWithoutLogs(engineFolder, stamp, true)) return result;
   try {
-    logs = ListLogs(EngineFolderOf(native, false), true);
+    logs = ListLogs(engineFolder, true);
   } catch (const EngineError& e) {
     return e.status;
   }
-  if (logs.empty()) return result;
+  if (logs.empty()) {
+    RememberWithoutLogs(engineFolder, stamp, true);
+    return result;
+  }
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : logs) {
     RedoLog log;
@@ -723,8 +730,14 @@ bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
 
 bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   bool applied = false;
-  const std::vector<std::string> logs = ListLogs(EngineFolderOf(native, false));
-  if (logs.empty()) return applied;
+  const std::string engineFolder = EngineFolderOf(native, false);
+  const FolderStamp stamp = StampFolder(engineFolder);
+  if (KnownWithoutLogs(engineFolder, stamp, false)) return applied;
+  const std::vector<std::string> logs = ListLogs(engineFolder);
+  if (logs.empty()) {
+    RememberWithoutLogs(engineFolder, stamp, false);
+    return applied;
+  }
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : logs) {
     RedoLog log;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -688,24 +689,38 @@ TEST(EngineCrash, KilledAtEachStepOfTheCommit) {
 }
 
 // A process that had a file open before another process crashed past its commit point writes to
-// the file first: the write finishes the crashed transaction's part of it before its own.
+// the file first: the write finishes the crashed transaction's part of it before its own. So it
+// does when its open found the engine folder without a log and unchanged for long, and the crash
+// is long past too: the folder's time is set back by secondsAgo, so that the process may go by
+// the open's listing as long as the folder stays as it was then.
+void AgeEngineFolder(const EngineTempDir& dir, time_t secondsAgo) {
+  const time_t then = ::time(nullptr) - secondsAgo;
+  const timespec times[2] = {{then, 0}, {then, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() + "/.brennic").c_str(), times, 0), 0);
+}
+
 TEST(EngineCrash, AWriterOfAnOpenFileFinishesACrashedCommitFirst) {
-  EngineTempDir dir;
-  PrepareThreeFiles(dir);
-  EngineClient early;
-  early.client = MakeClientId('E', 'A', 1);
-  ASSERT_EQ(early.Open(dir.File("F2.DAT")), 0);
-  const int exit =
-      Wait(Spawn({{"ENGINE_ROLE", "transaction"},
-                  {"ENGINE_DIR", dir.path()},
-                  {"ENGINE_FAULT", std::to_string(static_cast<int>(Fault::kBetweenCommits))},
-                  {"ENGINE_COUNT", "1"}}));
-  ASSERT_EQ(exit, -SIGKILL);
-  ASSERT_EQ(early.Get(kOpGetEqual, 0, Int32(3)), 0);
-  ASSERT_EQ(early.Write(kOpUpdate, Pair(3, 33)), 0);
-  ASSERT_EQ(early.Close(), 0);
-  EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
-  early.Stop();
+  for (const bool aged : {false, true}) {
+    SCOPED_TRACE(aged ? "an engine folder unchanged for long" : "a folder just changed");
+    EngineTempDir dir;
+    PrepareThreeFiles(dir);
+    if (aged) AgeEngineFolder(dir, 3600);
+    EngineClient early;
+    early.client = MakeClientId('E', 'A', 1);
+    ASSERT_EQ(early.Open(dir.File("F2.DAT")), 0);
+    const int exit =
+        Wait(Spawn({{"ENGINE_ROLE", "transaction"},
+                    {"ENGINE_DIR", dir.path()},
+                    {"ENGINE_FAULT", std::to_string(static_cast<int>(Fault::kBetweenCommits))},
+                    {"ENGINE_COUNT", "1"}}));
+    ASSERT_EQ(exit, -SIGKILL);
+    if (aged) AgeEngineFolder(dir, 1800);
+    ASSERT_EQ(early.Get(kOpGetEqual, 0, Int32(3)), 0);
+    ASSERT_EQ(early.Write(kOpUpdate, Pair(3, 33)), 0);
+    ASSERT_EQ(early.Close(), 0);
+    EXPECT_TRUE(CheckAllOrNone(dir.path(), "early writer"));
+    early.Stop();
+  }
 }
 
 // Once CommitPendingWrites has answered 0, a kill keeps every write made outside a transaction,

@@ -1,0 +1,87 @@
+#include "engine/quiet_folders.h"
+
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace brennic::engine {
+namespace {
+
+// Well above a kernel tick (at most 10 ms), by which the file system clock lags the real one.
+constexpr int64_t kQuietMarginNs = 50'000'000;
+// Folders remembered at once; a test process passes through thousands of folders.
+constexpr size_t kRememberedFolders = 64;
+
+struct QuietFolder {
+  std::string folder;
+  FolderStamp stamp;
+  bool swept = false;
+};
+
+std::mutex gQuietMutex;
+std::vector<QuietFolder> gQuiet;  // the most recently remembered last
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+bool Equal(const FolderStamp& a, const FolderStamp& b) {
+  return a.device == b.device && a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec &&
+         a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+bool KeepsFolderTimes(const std::string& folder) {
+  struct statfs fs;
+  if (::statfs(folder.c_str(), &fs) != 0) return false;
+  switch (static_cast<uint32_t>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+FolderStamp StampFolder(const std::string& folder) {
+  FolderStamp stamp;
+  timespec now;
+  struct stat st;
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::stat(folder.c_str(), &st) != 0) return stamp;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.modified = st.st_mtim;
+  stamp.usable = Nanoseconds(st.st_mtim) < Nanoseconds(now) - kQuietMarginNs;
+  return stamp;
+}
+
+bool KnownWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
+  if (!stamp.usable) return false;
+  const std::lock_guard<std::mutex> hold(gQuietMutex);
+  for (const QuietFolder& known : gQuiet) {
+    if (known.folder == folder) return Equal(known.stamp, stamp) && (known.swept || !swept);
+  }
+  return false;
+}
+
+void RememberWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
+  if (!stamp.usable) return;
+  const std::lock_guard<std::mutex> hold(gQuietMutex);
+  for (size_t i = 0; i < gQuiet.size(); ++i) {
+    if (gQuiet[i].folder != folder) continue;
+    // A sweep under this very stamp stays true for it.
+    swept = swept || (gQuiet[i].swept && Equal(gQuiet[i].stamp, stamp));
+    gQuiet.erase(gQuiet.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  if (!KeepsFolderTimes(folder)) return;
+  if (gQuiet.size() >= kRememberedFolders) gQuiet.erase(gQuiet.begin());
+  gQuiet.push_back({folder, stamp, swept});
+}
+
+}  // namespace brennic::engine
