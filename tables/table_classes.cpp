@@ -215,6 +215,8 @@
 #include "tables/or/lottery_tables.h"
 #include "tables/or/mem_education_table.h"
 #include "tables/or/career_tables.h"
+#include "tables/or/fund_amount_setup_tables.h"
+#include "tables/or/member_movement_tables.h"
 #include "tables/or/member_table.h"
 #include "tables/or/membership_tables.h"
 #include "tables/or/fund_code_tables.h"
@@ -598,6 +600,13 @@ void RegisterTableClasses() {
       {u"_TTableORLotteryDrawGroup", IDTABLEORLOTTERYDRAWGROUP,
        &NewTable<TTableORLotteryDrawGroup>},
       {u"_TTableORMemEducation", IDTABLEORMEMEDUCATION, &NewTable<TTableORMemEducation>},
+      {u"_TTableORFundAmountSetup", IDTABLEORFUNDAMOUNTSETUP, &NewTable<TTableORFundAmountSetup>},
+      {u"_TTableORSalaryListFundSetup", IDTABLEORSALARYLISTFUNDSETUP,
+       &NewTable<TTableORSalaryListFundSetup>},
+      {u"_TTableORMemberMovements", IDTABLEORMEMBERMOVEMENTS, &NewTable<TTableORMemberMovements>},
+      {u"_TTableORVornakLog", IDTABLEORORVIKLOG, &NewTable<TTableORVornakLog>},
+      {u"_TTableORReportSample", IDTABLEORREPORTSAMPLE, &NewTable<TTableORReportSample>},
+      {u"_TTableORRsk201", IDTABLEORRSK201, &NewTable<TTableORRsk201>},
       // The members are the customer file's rows: their ids name the customer class.
       {u"_TTableORMember", 0, &NewTable<TTableORMember>},
       // The views first: the ids name the full classes, registered after them.

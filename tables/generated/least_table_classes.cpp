@@ -26,8 +26,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},
     {u"_TTableDoEventType", IDTABLEDOEVENTTYPE, u"COMPANY", true, u"DoEventTypeObject", &NewTable<TTableDoEventType>},
-    {u"_TTableORMemberMovements", IDTABLEORMEMBERMOVEMENTS, u"COMPANY", true, u"ORMemberMovementsObject", &NewTable<TTableORMemberMovements>},
-    {u"_TTableORVornakLog", IDTABLEORORVIKLOG, u"COMPANY", true, u"ORMervikLogObject", &NewTable<TTableORVornakLog>},
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableDoMediaType", IDTABLEDOMEDIATYPE, u"COMPANY", true, u"DoMediaObject", &NewTable<TTableDoMediaType>},

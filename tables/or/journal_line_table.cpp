@@ -16,10 +16,10 @@
 #include "tables/cr/crm_person.h"
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/or/fund_table.h"
-#include "tables/or/generated/least_tables.h"
 #include "tables/ar/customer_lookup_table.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/member_field_events.h"
+#include "tables/or/member_movement_tables.h"
 
 namespace brennic {
 namespace {

@@ -21,6 +21,7 @@
 #include "tables/or/career_tables.h"
 #include "tables/or/generated/least_tables.h"
 #include "tables/or/meeting_tables.h"
+#include "tables/or/member_dated_row_checks.h"
 #include "tables/or/member_field_events.h"
 #include "tables/validation_messages.h"
 #include "vocabulary/value_lists.h"
@@ -136,28 +137,12 @@ void TTableORMemberShip::Validate(StringList* warningMessage) {
   ORMembershipPeriodObject& row = *Obj();
   TValidationMessages messages(*this);
   const String member = row.Member()->GetAsString();
-  if (!company.ORMemberExists(member, false)) {
-    messages.FailFormatted(row.Member()->DisplayLabel() + u" " +
-                               FormatCatalogMessage(u"\"%s\" er ekki til.",
-                                                    {row.Member()->GetText(true)}, 3022762),
-                           row.Member());
+  if (!CheckMemberDatedRow(*this, messages, {row.Member(), row.DateFrom(), row.DateTo()},
+                           [&](const String& number, int32_t from) {
+                             return company.ORMemberShipExists(number, from, false);
+                           })) {
     messages.RaiseIfAny();
     return;
-  }
-  const uint32_t from = row.DateFrom()->GetAsDate(), to = row.DateTo()->GetAsDate();
-  if (from == 0) {
-    messages.Fail(u"\"%s\" þarf að fylla út.", FormatArgs{row.DateFrom()->DisplayLabel()}, 3022763,
-                  row.DateFrom());
-  } else if (to != 0 && to < from) {
-    messages.Fail(u"\"%s\" má ekki vera stærri en \"%s\"",
-                  FormatArgs{row.DateFrom()->DisplayLabel(), row.DateTo()->DisplayLabel()},
-                  3022764, row.DateTo());
-  }
-  const int32_t same = company.ORMemberShipExists(member, static_cast<int32_t>(from), false);
-  if (same != 0 && same != RecordId()->GetAsInteger()) {
-    messages.Fail(u"Þegar er til \"%s\" með þessari dagsetningu frá: \"%s\".",
-                  FormatArgs{DisplayName(), row.DateFrom()->GetText(true)}, 3022765,
-                  row.DateFrom());
   }
   TvqField* number = row.MembershipNumber();
   if (!OnlySpaces(number->GetAsString())) {

@@ -52,6 +52,18 @@ TEST(SampleCollection, AnAddFindsOnlyAnItemWhoseUnusedKeyPartsAreEmpty) {
          c.AddSampleItemCustomer(u"100", 1, u"c1");
        },
        2},
+      {"nor a grant payment's item of a fund",
+       [](TSampleCollection& c) {
+         c.AddSampleItem(u"100", 1, u"F1", u"", 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, u"");
+         c.AddSampleItem(u"100", uint8_t{1});
+       },
+       2},
+      {"nor one of a grant",
+       [](TSampleCollection& c) {
+         c.AddSampleItem(u"100", 1, u"", u"G1", 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, u"");
+         c.AddSampleItem(u"100", uint8_t{1});
+       },
+       2},
       {"nor one with an application number",
        [](TSampleCollection& c) {
          c.AddSampleItem(u"100", u"text", 7, uint8_t{1});
@@ -91,12 +103,13 @@ TEST(SampleCollection, ANewItemTakesItsArgumentsAndAFoundOneKeepsThem) {
 
 TEST(SampleCollection, AGrantPaymentSumsItsAmountsAndKeepsTheLatestAllowanceLeft) {
   TSampleCollection collection;
-  const auto pay = [&](int32_t paymentDate, double amount, double left, const String& comment) {
+  const auto pay = [&](int32_t paymentDate, double amount, double left, const String& comment,
+                       int32_t dateFrom = 10) {
     return &collection.AddSampleItem(u"100", 1, u"F1", u"G1", 5, paymentDate, amount, 1, 2, left,
-                                     amount - 1, 3, 4, 10, 20, comment);
+                                     amount - 1, 3, 4, dateFrom, dateFrom + 10, comment);
   };
   TSampleItem* first = pay(1000, 50, 900, u"a");
-  TSampleItem* again = pay(1000, 30, 800, u"b");
+  TSampleItem* again = pay(1000, 30, 800, u"b", 11);
   EXPECT_EQ(first, again);
   EXPECT_DOUBLE_EQ(first->GrantAmount, 80);
   EXPECT_DOUBLE_EQ(first->TaxAmount, 2);
@@ -106,7 +119,12 @@ TEST(SampleCollection, AGrantPaymentSumsItsAmountsAndKeepsTheLatestAllowanceLeft
   EXPECT_DOUBLE_EQ(first->MembershipFee, 8);
   EXPECT_DOUBLE_EQ(first->UnusedPersonalAllowanceAmount, 800);
   EXPECT_EQ(first->Comment, u"a");
+  EXPECT_EQ(first->DateFrom, 10);
+  EXPECT_EQ(first->DateTo, 20);
   EXPECT_EQ(first->Fund, u"F1");
+  EXPECT_EQ(first->Grant, u"G1");
+  EXPECT_EQ(first->ApplicationNumber, 5);
+  EXPECT_EQ(first->ActualPaymentDate, 1000);
   EXPECT_NE(pay(1001, 10, 700, u"c"), first);
   EXPECT_EQ(collection.Count(), 2);
 }

@@ -5,7 +5,6 @@
 #include "db/table_ids.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/me_records.h"
-#include "records/definitions/generated/or_records.h"
 
 namespace brennic {
 
@@ -39,22 +38,6 @@ class TTableDoEventType : public TBoundTable<DoEventTypeObject> {
 
  protected:
   String ClassName() const override { return u"_TTableDoEventType"; }
-};
-
-class TTableORMemberMovements : public TBoundTable<ORMemberMovementsObject> {
- public:
-  TTableORMemberMovements() : TBoundTable(u"COMPANY", IDTABLEORMEMBERMOVEMENTS) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORMemberMovements"; }
-};
-
-class TTableORVornakLog : public TBoundTable<ORMervikLogObject> {
- public:
-  TTableORVornakLog() : TBoundTable(u"COMPANY", IDTABLEORORVIKLOG) {}
-
- protected:
-  String ClassName() const override { return u"_TTableORVornakLog"; }
 };
 
 class TTableDoMediaType : public TBoundTable<DoMediaObject> {
