@@ -36,6 +36,7 @@
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "tables/or/bank_transfer_tables.h"
+#include "tables/or/grant_rule_tables.h"
 #include "tables/or/grant_table.h"
 #include "tables/or/posted_journal_tables.h"
 #include "tables/or/journal_head_table.h"
@@ -573,6 +574,10 @@ void RegisterTableClasses() {
       {u"_TTableORApplicationLineLookup", 0, &NewTable<TTableORApplicationLineLookup>},
       {u"_TTableORApplicationLine", IDTABLEORAPPLICATIONLINE, &NewTable<TTableORApplicationLine>},
       {u"_TTableORGrouphead", IDTABLEORGROUPHEAD, &NewTable<TTableORGrouphead>},
+      {u"_TTableORGrantRuleHead", IDTABLEORGRANTRULEHEAD, &NewTable<TTableORGrantRuleHead>},
+      {u"_TTableORGrantRuleLine", IDTABLEORGRANTRULELINE, &NewTable<TTableORGrantRuleLine>},
+      {u"_TTableORGrantRuleAccumulatedRight", IDTABLEORGRANTRULEACCUMULATEDRIGHT,
+       &NewTable<TTableORGrantRuleAccumulatedRight>},
       {u"_TTableORApplicationSubGroupLine", IDTABLEORAPPLICATIONSUBGROUPLINE,
        &NewTable<TTableORApplicationSubGroupLine>},
       {u"_TTableORGroupline", IDTABLEORGROUPLINE, &NewTable<TTableORGroupline>},

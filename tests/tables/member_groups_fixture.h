@@ -23,6 +23,7 @@ class MemberGroupsTest : public PlannedTablesTest {
   using PlannedTablesTest::AddPlainRow;
   using PlannedTablesTest::database;
   using PlannedTablesTest::Open;
+  using PlannedTablesTest::RowsWith;
 
   MemberGroupsTest()
       : PlannedTablesTest({u"ORGRHEAD", u"ORGRLINE", u"ORGRLINK", u"ARCUST", u"GEMEMO",
@@ -62,15 +63,6 @@ class MemberGroupsTest : public PlannedTablesTest {
                         {u"Name", Variant::Str(u"N " + number)},
                         {u"Dead", Variant::Boolean(dead)},
                         {u"Blocked", Variant::Boolean(blocked)}});
-  }
-  // The rows of the file with the field's value equal to value.
-  int RowsWith(int32_t tableId, const char16_t* field, int32_t value) {
-    auto table = database->Factory(tableId, u"COMPANY");
-    int count = 0;
-    for (table->First(); !table->Eof(); table->Next()) {
-      if (table->vqFieldByName(field)->GetAsInteger() == value) ++count;
-    }
-    return count;
   }
 };
 

@@ -59,6 +59,15 @@ int32_t PlannedTablesTest::AddPlainRow(int32_t tableId, ClassRowValues values,
   return StoreRow(*database->Factory(tableId, area), values);
 }
 
+int PlannedTablesTest::RowsWith(int32_t tableId, const char16_t* field, int32_t value) {
+  auto table = database->Factory(tableId, u"COMPANY");
+  int count = 0;
+  for (table->First(); !table->Eof(); table->Next()) {
+    if (table->vqFieldByName(field)->GetAsInteger() == value) ++count;
+  }
+  return count;
+}
+
 PlannedTablesTest::~PlannedTablesTest() {
   database.reset();
   ShutdownDatabaseRegistry();

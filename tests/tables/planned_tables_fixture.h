@@ -36,6 +36,8 @@ class PlannedTablesTest : public ::testing::Test {
   // A row written through a plain table of the file in the data area, for rows a fixture needs
   // as they stand, without the class's checks.
   int32_t AddPlainRow(int32_t tableId, ClassRowValues values, const char16_t* area = u"COMPANY");
+  // The rows of the company file whose integer field has the value.
+  int RowsWith(int32_t tableId, const char16_t* field, int32_t value);
 
   // A test that installs value lists finds them gone again at its end.
   test_support::EnumValueSourceGuard valueLists;
