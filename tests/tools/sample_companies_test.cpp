@@ -6,6 +6,7 @@
 
 #include "support/sample/table_file_reader.h"
 #include "support/sample/test_installation.h"
+#include "tools/sample/remittance_journal_rows.h"
 
 namespace brennic::sample {
 namespace {
@@ -39,7 +40,9 @@ TEST_F(SampleCompanies, EachCompanyHoldsItsDataVersionAndSubVersion) {
                {u"BETA", true, 505},
                {u"GAMMA", false, 505},
                {u"DELTAEPSI", false, 505},
-               {u"FORN", false, 246}};
+               {u"FORN", false, 246},
+               {kRemittanceCompany, false, kRemittanceCompaniesSubVersion},
+               {kNoRemittanceCompany, false, kRemittanceCompaniesSubVersion}};
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.company));
     test::TableFileReader file(TableFile(Company(c.company), numbers, c.lowerCase));

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The README's first command end to end: a generated installation upgraded twice by the program.
-# The first run brings ALFA (495), BETA (505) and FORN (246, through every step) to 505; the second
-# finds nothing to do; every table file of the companies is readable in the current format afterwards.
+# The first run brings ALFA (495), BETA (505), FORN (246, through every step), and SKILA and ANSKILA
+# (500) to 505; the second finds nothing to do; every table file of the companies is readable in the
+# current format afterwards.
 set -u
 program="$1"
 sample="$2"
@@ -25,22 +26,22 @@ case "$msg" in "brennic-sample: "*) ;; *) fail "no clear error from the sample g
 for run in 1 2; do
   out=$("$program" -U:"$dir/s/vq.ini" 2>"$dir/err$run"); rc=$?
   [ $rc -eq 0 ] || fail "run $run gave $rc: $out $(cat "$dir/err$run")"
-  for company in ALFA BETA FORN; do
+  for company in ALFA ANSKILA BETA FORN SKILA; do
     printf '%s\n' "$out" | grep -q "^ Update:$company" || fail "run $run: no line for $company: $out"
   done
-  [ "$(printf '%s\n' "$out" | grep -c '^OK\. \| OK\. ')" -eq 3 ] || fail "run $run: not three OK lines: $out"
+  [ "$(printf '%s\n' "$out" | grep -c '^OK\. \| OK\. ')" -eq 5 ] || fail "run $run: not five OK lines: $out"
   case "$out" in *Error:*) fail "run $run: $out" ;; esac
   case "$out" in *DELTAEPSI*|*GAMMA*) fail "run $run reached a company it must pass over: $out" ;; esac
 done
 # Nothing is left to do on the second run: each company is one line.
 out2=$("$program" -U:"$dir/s/vq.ini" 2>/dev/null)
-[ "$(printf '%s\n' "$out2" | grep -c '^ Update:[A-Z]* OK\. ')" -eq 3 ] || fail "third run did work: $out2"
+[ "$(printf '%s\n' "$out2" | grep -c '^ Update:[A-Z]* OK\. ')" -eq 5 ] || fail "third run did work: $out2"
 
 [ "$(grep -c '^Start:' "$dir/s/brennic.log")" -eq 3 ] || fail "the log does not hold three runs"
 [ "$(grep -c '^ Skipped:GAMMA$' "$dir/s/brennic.log")" -eq 3 ] || fail "GAMMA is not skipped in the log"
 
 info=$("$program" -U:"$dir/s/vq.ini" -INFO 2>&1) || fail "-INFO failed: $info"
-for company in ALFA BETA FORN; do
+for company in ALFA ANSKILA BETA FORN SKILA; do
   printf '%s\n' "$info" | grep -q "^$company *GE-DATAVERSIONCONTROL:505$" ||
     fail "$company is not at 505: $info"
 done

@@ -10,6 +10,7 @@
 #include "tools/sample/sample_companies.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_files.h"
+#include "tools/sample/remittance_journal_rows.h"
 #include "tools/sample/sample_rows.h"
 #include "tools/sample/step_rows.h"
 
@@ -122,6 +123,15 @@ InstallationPlan SamplePlan(const SampleOptions& options) {
   forn.subVersion = 246;
   forn.withStepRows = true;
   forn.scaleRecords = options.records;
+  // A union with posted remittance journals and one with none, both before the member-journal
+  // switch.
+  CompanyPlan& remittances = plan.companies.emplace_back();
+  remittances.id = kRemittanceCompany;
+  remittances.subVersion = kRemittanceCompaniesSubVersion;
+  remittances.withRemittanceJournals = true;
+  CompanyPlan& noJournals = plan.companies.emplace_back();
+  noJournals.id = kNoRemittanceCompany;
+  noJournals.subVersion = kRemittanceCompaniesSubVersion;
   return plan;
 }
 
@@ -160,6 +170,10 @@ void WriteInstallation(const String& folder, const InstallationPlan& requested) 
   }
   if (plan.templates) WriteTemplates(root, plan);
   if (plan.tableDefinitions) WriteTableDefinitions(root, plan);
+  // Through the database, which needs the dictionary, templates and table definitions above.
+  for (const CompanyPlan& company : plan.companies) {
+    if (StoresRemittanceReports(company, plan)) StoreSampleRemittanceReports(root, data, company);
+  }
   // The folders the paths manager would otherwise make.
   for (const char16_t* name : {u"Work", u"BMP", u"Desc/HotelRoomViewDescriptions"}) {
     MakeFolder(root, name);

@@ -59,6 +59,9 @@ struct CompanyPlan {
   bool withStepRows = false;
   // The customer of the step rows' company that it copies its customers to, under another name.
   bool customerCopyTarget = false;
+  // The union's posted remittance journals, member-management tables and imported employer
+  // reports (tools/sample/remittance_journal_rows.h).
+  bool withRemittanceJournals = false;
   // Files that differ from their templates once per case of the table synchronisation, and
   // ORPJHEAD missing (ALFA's).
   bool synchronisationCases = false;

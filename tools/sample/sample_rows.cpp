@@ -9,6 +9,7 @@
 #include "tools/sample/fishing_rows.h"
 #include "tools/sample/general_rows.h"
 #include "tools/sample/journal_line_rows.h"
+#include "tools/sample/remittance_journal_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/scale_rows.h"
@@ -190,6 +191,7 @@ RecordImages CompanyTableRows(const String& name, const CompanyPlan& company) {
   if (company.withStepRows) AppendStepRows(name, stepRows);
   rows.insert(rows.end(), stepRows.begin(), stepRows.end());
   if (company.customerCopyTarget) AppendCustomerCopyTargetRows(name, rows);
+  if (company.withRemittanceJournals) AppendRemittanceJournalRows(name, rows);
   for (const TableRows& extra : company.rows) {
     if (extra.table == name) rows.insert(rows.end(), extra.rows.begin(), extra.rows.end());
   }
