@@ -36,6 +36,7 @@
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "tables/or/bank_transfer_tables.h"
+#include "tables/or/grant_rule_tables.h"
 #include "tables/or/grant_table.h"
 #include "tables/or/posted_journal_tables.h"
 #include "tables/or/journal_head_table.h"
@@ -410,6 +411,10 @@ void RegisterTableClasses() {
       {u"_TTableORSALMappings", IDTABLEORSALMAPPINGS, &NewTable<TTableORSALMappings>},
       {u"_TTableORMonthsPayed", IDTABLEORMONTHSPAYED, &NewTable<TTableORMonthsPayed>},
       {u"_TTableORGrant", IDTABLEORGRANT, &NewTable<TTableORGrant>},
+      {u"_TTableORGrantRuleHead", IDTABLEORGRANTRULEHEAD, &NewTable<TTableORGrantRuleHead>},
+      {u"_TTableORGrantRuleLine", IDTABLEORGRANTRULELINE, &NewTable<TTableORGrantRuleLine>},
+      {u"_TTableORGrantRuleAccumulatedRight", IDTABLEORGRANTRULEACCUMULATEDRIGHT,
+       &NewTable<TTableORGrantRuleAccumulatedRight>},
       {u"_TBaseTableCountry", 0, &NewTable<TBaseTableCountry>},
       {u"_TTableCountry", IDTABLECOUNTRY, &NewTable<TTableCountry>},
       // The number series.
