@@ -70,8 +70,7 @@ class TORGrantRuleManager {
                                           int32_t excludeApplicationRecordID) = 0;
   // Every counted grant payment of the member (empty: every member), of the fund and grant when
   // given, with its expiry and what is still available; -699999 as RuleAvailableDate: never.
-  virtual std::vector<TUsedGrantData> GetGrantUsedInfoList(const String& member,
-                                                           const String& fund,
+  virtual std::vector<TUsedGrantData> GetGrantUsedInfoList(const String& member, const String& fund,
                                                            const String& grant) = 0;
   // The date on which a grant paid at compareDate stops counting against the grant's rules, 0
   // when it has no rule of type 0 to 3; the rule that sets it goes to ruleRecordId and ruleType

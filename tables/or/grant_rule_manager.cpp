@@ -48,9 +48,6 @@ constexpr int32_t kGrantManagerFixedAllowance = 0, kGrantManagerAccumulatedRight
 constexpr int32_t kGrantManagerNeverExpires = -699999;
 constexpr int32_t kGrantManagerNeverExpiresAfterYears = 49;
 constexpr int32_t kGrantManagerLastDate = 2147483647;
-// Each level of the fund-payment amount looks only at applications dated before the last one
-// of the level above, so real data stays far below this; it guards against a loop all the same.
-constexpr int kMaxFundPaymentDepth = 500;
 // A fixed period's anniversary lies within a few years of any date; a search past this many
 // days means the day and month never come (a broken date).
 constexpr int kMaxAnniversarySearchDays = 366 * 8;
@@ -143,8 +140,9 @@ struct TORGrantRuleTableManager::FundPaymentCall {
   int depth;
 };
 
-TORGrantRuleTableManager::TORGrantRuleTableManager(TvqDefaultDatabase& database)
-    : fDatabase(database) {}
+TORGrantRuleTableManager::TORGrantRuleTableManager(TvqDefaultDatabase& database,
+                                                   int maxFundPaymentDepth)
+    : fDatabase(database), fMaxFundPaymentDepth(maxFundPaymentDepth) {}
 
 TORGrantRuleTableManager::~TORGrantRuleTableManager() {
   crm::FreeOwned(fTableORApplicationHead, &fDatabase);
@@ -412,9 +410,9 @@ bool TORGrantRuleTableManager::ConditionFails(const Rule& rule, const RuleLine& 
 }
 
 double TORGrantRuleTableManager::FundPaymentSum(const Rule& rule, const FundPaymentCall& call) {
-  if (call.depth > kMaxFundPaymentDepth) {
+  if (call.depth > fMaxFundPaymentDepth) {
     throw Exception(u"The fund-payment amount of member " + call.member +
-                    u" reaches back through more than " + IntToStr(kMaxFundPaymentDepth) +
+                    u" reaches back through more than " + IntToStr(fMaxFundPaymentDepth) +
                     u" earlier grants");
   }
   const auto ratio = [&](double x) {

@@ -28,7 +28,12 @@ class TvqDefaultDatabase;
 
 class TORGrantRuleTableManager : public TORGrantRuleManager {
  public:
-  explicit TORGrantRuleTableManager(TvqDefaultDatabase& database);
+  // Each level of the fund-payment amount of a share-of-dues rule looks only at applications
+  // dated before the last one of the level above, so real data stays far below this many
+  // levels; the bound guards against a loop all the same, raising an error naming the member.
+  static constexpr int kMaxFundPaymentDepth = 500;
+  explicit TORGrantRuleTableManager(TvqDefaultDatabase& database,
+                                    int maxFundPaymentDepth = kMaxFundPaymentDepth);
   ~TORGrantRuleTableManager() override;
   TORGrantRuleTableManager(const TORGrantRuleTableManager&) = delete;
   TORGrantRuleTableManager& operator=(const TORGrantRuleTableManager&) = delete;
@@ -83,6 +88,7 @@ class TORGrantRuleTableManager : public TORGrantRuleManager {
                                                 int32_t dateFrom, int32_t dateTo);
 
   TvqDefaultDatabase& fDatabase;
+  int fMaxFundPaymentDepth;
   TTableORApplicationHead* fTableORApplicationHead = nullptr;
   TTableORApplicationHead* fTableORApplicationHeadLookup = nullptr;
   TTableORApplicationLine* fTableORApplicationLine = nullptr;

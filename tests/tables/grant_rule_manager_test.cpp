@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "companydb/generated/ar_tables.h"
+#include "companydb/generated/or_tables.h"
 #include "companydb/lookups/or_journal_utils.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
@@ -568,6 +569,24 @@ TEST_F(GrantRuleManager, AShareOfTheMembersDuesLeavesWhatEarlierGrantsDidNotTake
   EXPECT_TRUE(info.HasAmountRules);
 }
 
+TEST_F(GrantRuleManager, TheShareOfTheDuesReachesBackNoDeeperThanTheBound) {
+  const String grant = NextGrant();
+  RuleRow rule = Rolling(0);
+  rule.amountBase = 1;
+  AddRule(grant, rule);
+  // Each grant's base period ends inside the year before the next one: every grant is a level.
+  for (int month = 1; month <= 4; ++month) AddApplication(grant, Paid(Day(2024, month, 10), 100));
+  payments = Monthly(u"F1", Day(2022, 1, 1), Day(2024, 5, 1), 1000);
+  Pin(kJudged, 0, 1);
+  TORGrantRuleTableManager deepEnough(*database, 4);
+  EXPECT_TRUE(deepEnough.GetGrantAvailableData(kMember, kFund, grant, kJudged, -1).HasRules);
+  TORGrantRuleTableManager tooShallow(*database, 3);
+  EXPECT_EQ(ToUtf8(RaisedMessage(
+                [&] { tooShallow.GetGrantAvailableData(kMember, kFund, grant, kJudged, -1); })),
+            "The fund-payment amount of member M1 reaches back through more than 3 earlier "
+            "grants");
+}
+
 TEST_F(GrantRuleManager, AnAmountBaseOutsideItsValuesTakesTheShareOfTheDues) {
   const String grant = NextGrant();
   RuleRow rule = Rolling(0);
@@ -607,6 +626,10 @@ TEST_F(GrantRuleManager, ReceivedPaymentsListTheirExpiryAndWhatIsLeft) {
   EXPECT_EQ(list[0].AvailableAmount, 30000);
   EXPECT_EQ(list[1].RuleAvailableDate, -699999);
   EXPECT_EQ(list[1].AvailableAmount, 9000);
+}
+
+TEST_F(GrantRuleManager, TheDatabaseHandsOutTheAccumulatedRightsTable) {
+  EXPECT_TRUE(tables::ORGrantRuleAccumulatedRightTable(*database).Active());
 }
 
 TEST_F(GrantRuleManager, AFixedPeriodFrom29FebruaryExpiresOnlyInALeapYear) {

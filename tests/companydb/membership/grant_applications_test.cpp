@@ -23,9 +23,9 @@
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
-#include "tables/or/fund_info_list.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
+#include "tables/or/fund_info_list.h"
 
 namespace brennic::test {
 namespace {
