@@ -348,8 +348,8 @@ std::vector<String> GrantManagerFundCodes(const String& list) {
 bool TORGrantRuleTableManager::ConditionFails(const Rule& rule, const RuleLine& line,
                                               const String& member) {
   TTableORMember& members = TableORMember();
-  TvqField* memberAge = dynamic_cast<TvqField*>(members.FindField(u"MemberAge"));
-  if (memberAge != nullptr) memberAge->SetActive(true);
+  TvqField& memberAge = *members.vqFieldByName(u"MemberAge", true);
+  memberAge.SetActive(true);
   members.SetIndexNumber(kGrantManagerMembersByNumber);
   if (!members.Findkey({GrantManagerText(member)})) {
     throw Exception(u"member with number " + member + u" not found");
@@ -357,8 +357,7 @@ bool TORGrantRuleTableManager::ConditionFails(const Rule& rule, const RuleLine& 
   const String ssNumber = members.vqFieldByName(u"SSNumber")->GetAsString();
   const bool disabled = members.vqFieldByName(u"Disabled")->GetAsBoolean();
   const bool retired = members.vqFieldByName(u"Retierd")->GetAsBoolean();
-  const int32_t months =
-      memberAge != nullptr ? GrantManagerMembershipMonths(memberAge->GetAsFloat()) : 0;
+  const int32_t months = GrantManagerMembershipMonths(memberAge.GetAsFloat());
   const int32_t today = GrantManagerToday();
 
   const auto membershipFails = [&] {

@@ -628,6 +628,32 @@ TEST_F(GrantRuleManager, ReceivedPaymentsListTheirExpiryAndWhatIsLeft) {
   EXPECT_EQ(list[1].AvailableAmount, 9000);
 }
 
+// Membership from 1 January 2021 to 30 April 2024 is 3 years and 3 or 4 months by the member
+// file's count: 36 to 44 months take it in, 41 to 50 leave it out.
+TEST_F(GrantRuleManager, TheLengthOfMembershipComesFromTheMembersPeriods) {
+  InsertRowInto(tables::ARCustomerTable(*database),
+                {{u"Number", Variant::Str(u"M2")}, {u"Name", Variant::Str(u"Björn")}});
+  InsertRowInto(tables::ORMemberShipTable(*database),
+                {{u"Member", Variant::Str(u"M2")},
+                 {u"DateFrom", Variant::Integer(Day(2021, 1, 1))},
+                 {u"DateTo", Variant::Integer(Day(2024, 4, 30))},
+                 {u"MembershipType", Variant::Integer(1)}});
+  Pin(kJudged, 0, 1);
+  const struct {
+    int32_t from, to;
+    bool fails;
+  } cases[] = {{36, 44, false}, {41, 50, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    const String grant = NextGrant();
+    AddRule(grant, WithCondition(Rolling(100), c.from, c.to));
+    TORGrantRuleTableManager manager(*database);
+    const TGrantInfoData info = manager.GetGrantAvailableData(u"M2", kFund, grant, kJudged, -1);
+    EXPECT_EQ(info.ConditionFailed, c.fails);
+    EXPECT_EQ(info.HasAmountRules, !c.fails);
+  }
+}
+
 TEST_F(GrantRuleManager, TheDatabaseHandsOutTheAccumulatedRightsTable) {
   EXPECT_TRUE(tables::ORGrantRuleAccumulatedRightTable(*database).Active());
 }
