@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/text.h"
 
 namespace brennic {
 
+class TFundInfoList;
 class TvqDefaultDatabase;
 
 class TOrJournalUtils {
@@ -20,6 +22,11 @@ class TOrJournalUtils {
   // Raises the not-found message of the first fund when it does not exist.
   virtual bool CheckORMembershipRules(const String& ssNumber, const String& fundCodes,
                                       int32_t dateFrom, int32_t dateTo) = 0;
+  // The member's posted payments of lines overlapping dateFrom..dateTo, sorted; funds and
+  // exceptionCustomers are selection texts (empty: all, none).
+  virtual std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(
+      const String& ssNumber, const String& funds, int32_t dateFrom, int32_t dateTo,
+      const String& exceptionCustomers) = 0;
 };
 
 }  // namespace brennic

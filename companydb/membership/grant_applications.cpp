@@ -16,7 +16,6 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/date_texts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
@@ -27,6 +26,7 @@
 #include "records/definitions/generated/or_records.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
+#include "tables/or/grant_rule_manager.h"
 
 namespace brennic {
 namespace {
@@ -253,9 +253,7 @@ void TvqDefaultDatabase::SetORGrantRuleManagerFactory(ORGrantRuleManagerFactory 
 }
 
 std::unique_ptr<TORGrantRuleManager> TvqDefaultDatabase::CreateORGrantRuleManager() {
-  if (!fORGrantRuleManagerFactory) {
-    throw ENotBuiltYet(u"TORGrantRuleManager.GetGrantAvailableData is not built yet");
-  }
+  if (!fORGrantRuleManagerFactory) return std::make_unique<TORGrantRuleTableManager>(*this);
   return fORGrantRuleManagerFactory();
 }
 

@@ -1,7 +1,8 @@
 // The grant-rule manager of the member-organisation subsystem (TORGrantRuleManager) as the
 // company database reaches it: what a member may still be granted of a fund's grant under the
-// grant's rules. The subsystem provides the manager through the database's factory
-// (SetORGrantRuleManagerFactory); until it does, asking for one raises "not built yet".
+// grant's rules, and the member's received grant payments with the date each stops counting.
+// The database makes the table-reading manager (tables/or/grant_rule_manager.h) unless a
+// factory is set (SetORGrantRuleManagerFactory). A manager only reads.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,22 @@ class TORGrantRuleManager {
   virtual TGrantInfoData GetGrantAvailableData(const String& member, const String& fund,
                                                const String& grant, int32_t compareDate,
                                                int32_t excludeApplicationRecordID) = 0;
+  // What the member received of one fund's grant within dateFrom..dateTo: AvailableAmount is
+  // the amount, AvailableCount the number of payments (a reversal counts -1), UsedGrantData the
+  // counted applications; every other field stays zero.
+  virtual TGrantInfoData GetGrantUsedInfo(const String& member, const String& fund,
+                                          const String& grant, int32_t dateFrom, int32_t dateTo,
+                                          int32_t excludeApplicationRecordID) = 0;
+  // Every counted grant payment of the member (empty: every member), of the fund and grant when
+  // given, with its expiry and what is still available; -699999 as RuleAvailableDate: never.
+  virtual std::vector<TUsedGrantData> GetGrantUsedInfoList(const String& member, const String& fund,
+                                                           const String& grant) = 0;
+  // The date on which a grant paid at compareDate stops counting against the grant's rules, 0
+  // when it has no rule of type 0 to 3; the rule that sets it goes to ruleRecordId and ruleType
+  // (ruleType is left alone when no rule does).
+  virtual int32_t GetDateWhenRuleExpires(const String& fund, const String& grant,
+                                         int32_t compareDate, int32_t& ruleRecordId,
+                                         int32_t& ruleType) = 0;
 };
 
 }  // namespace brennic

@@ -58,10 +58,9 @@ class TDuesJournalUtils : public TOrJournalUtils {
   // The member's posted payments of lines overlapping dateFrom..dateTo, per line period, fund,
   // employer and fund type, sorted; funds and exceptionCustomers are selection texts (empty:
   // all, none). A line of an excepted employer counts once, with its first non-zero slot.
-  std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(const String& ssNumber,
-                                                           const String& funds, int32_t dateFrom,
-                                                           int32_t dateTo,
-                                                           const String& exceptionCustomers);
+  std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(
+      const String& ssNumber, const String& funds, int32_t dateFrom, int32_t dateTo,
+      const String& exceptionCustomers) override;
   bool CheckORMembershipRules(const String& ssNumber, const String& fundCodes, int32_t dateFrom,
                               int32_t dateTo) override;
   // Retired and disabled members are active; without fundCode the first holiday-home fund's

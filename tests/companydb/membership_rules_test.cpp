@@ -29,6 +29,7 @@
 #include "support/packed_values.h"
 #include "support/pinned_clock.h"
 #include "support/raised_message.h"
+#include "tables/or/fund_info_list.h"
 
 namespace brennic::test {
 namespace {
@@ -60,6 +61,10 @@ class RecordingJournalUtils : public TOrJournalUtils {
     fRecord.dateFrom = dateFrom;
     fRecord.dateTo = dateTo;
     return true;
+  }
+  std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(const String&, const String&, int32_t,
+                                                           int32_t, const String&) override {
+    return std::make_unique<TFundInfoList>();
   }
 
  private:

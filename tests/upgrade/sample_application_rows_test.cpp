@@ -1,6 +1,6 @@
 // The old company's grant application with its payment lines and sub-group line through the
-// upgrade: no step converts them, so every row keeps its bytes, and the head's total still is the
-// sum of its payment lines.
+// upgrade, beside the grant-rule rows' application: no step converts them, so every row keeps
+// its bytes, and the head's total still is the sum of its payment lines.
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
@@ -15,7 +15,7 @@ TEST(SampleApplicationRows, TheUpgradeKeepsTheApplicationItsLinesAndItsTotal) {
   const struct {
     const char16_t* table;
     size_t rows;
-  } tables[] = {{u"ORAPHEAD", 1}, {u"ORAPLINE", 3}, {u"ORAPSUBL", 1}};
+  } tables[] = {{u"ORAPHEAD", 2}, {u"ORAPLINE", 4}, {u"ORAPSUBL", 1}};
   for (const auto& t : tables) {
     SCOPED_TRACE(ToUtf8(t.table));
     const TableChanges changes = ChangesOf(t.table);
@@ -26,11 +26,17 @@ TEST(SampleApplicationRows, TheUpgradeKeepsTheApplicationItsLinesAndItsTotal) {
   auto number = [](const char16_t* table, const Record& row, const char16_t* field) {
     return StrToFloat(FieldText(sample::SampleTable(table), row, field));
   };
-  const std::vector<Record> heads = AllRows(after, u"ORAPHEAD");
+  // The grant-rule rows bring the other application (sample_grant_rule_rows_test.cpp).
+  std::vector<Record> heads;
+  for (const Record& head : AllRows(after, u"ORAPHEAD")) {
+    if (number(u"ORAPHEAD", head, u"RecordId") == 12401) heads.push_back(head);
+  }
   ASSERT_EQ(heads.size(), 1u);
   double lines = 0;
   for (const Record& line : AllRows(after, u"ORAPLINE")) {
-    lines += number(u"ORAPLINE", line, u"PaymentAmount");
+    if (number(u"ORAPLINE", line, u"HeadId") == 12401) {
+      lines += number(u"ORAPLINE", line, u"PaymentAmount");
+    }
   }
   EXPECT_EQ(number(u"ORAPHEAD", heads[0], u"TotalAmount"), lines);
   EXPECT_EQ(number(u"ORAPHEAD", heads[0], u"TotalAmount"), 300);

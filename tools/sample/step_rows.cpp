@@ -48,6 +48,7 @@ void AppendStepRows(const String& tableName, RecordImages& rows) {
   AppendElectionMeetingStepRows(tableName, rows);
   AppendMemberFeeStepRows(tableName, rows);
   AppendApplicationStepRows(tableName, rows);
+  AppendGrantRuleStepRows(tableName, rows);
   AppendPharmacySalesStepRows(tableName, rows);
   AppendWarehouseLinkStepRows(tableName, rows);
   AppendCustomsStepRows(tableName, rows);

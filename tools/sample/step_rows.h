@@ -122,6 +122,16 @@ void AppendMemberFeeStepRows(const String& tableName, RecordImages& rows);
 // A grant application with three payment lines and a sub-group line
 // (step_rows_applications.cpp).
 void AppendApplicationStepRows(const String& tableName, RecordImages& rows);
+// A grant rule of fund F6 over grants G0 and G1 with an accumulated right's row, and a member
+// with bank data whose application for G1 has one paid line (step_rows_grant_rules.cpp).
+inline constexpr char16_t kSampleGrantRuleFund[] = u"F6";
+inline constexpr char16_t kSampleGrantRuleGrant[] = u"G1";
+inline constexpr char16_t kSampleGrantRuleOtherGrant[] = u"G0";
+inline constexpr char16_t kSampleGrantRuleMember[] = u"7103";
+inline constexpr char16_t kSampleGrantRuleMemberName[] = u"Styrkþegi Félagi";
+inline constexpr double kSampleGrantRuleAllowance = 50000;
+inline constexpr double kSampleGrantRulePaid = 30000;
+void AppendGrantRuleStepRows(const String& tableName, RecordImages& rows);
 // The pharmacy link's sales of one item, stored as inventory transactions with its text.
 inline constexpr char16_t kSamplePharmacyItem[] = u"KVXLYF";
 inline constexpr char16_t kSamplePharmacyLinkText[] = u"Kvarnix";

@@ -16,7 +16,6 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
-#include "foundation/cannot_run_errors.h"
 #include "foundation/packed_dates.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
@@ -26,6 +25,7 @@
 #include "support/raised_message.h"
 #include "tables/or/application_head_table.h"
 #include "tables/or/application_line_tables.h"
+#include "tables/or/fund_info_list.h"
 
 namespace brennic::test {
 namespace {
@@ -58,6 +58,18 @@ class StandInManager : public TORGrantRuleManager {
     fState.askedExclude = exclude;
     return fState.info;
   }
+  TGrantInfoData GetGrantUsedInfo(const String&, const String&, const String&, int32_t, int32_t,
+                                  int32_t) override {
+    return {};
+  }
+  std::vector<TUsedGrantData> GetGrantUsedInfoList(const String&, const String&,
+                                                   const String&) override {
+    return {};
+  }
+  int32_t GetDateWhenRuleExpires(const String&, const String&, int32_t, int32_t&,
+                                 int32_t&) override {
+    return 0;
+  }
 
  private:
   StandInState& fState;
@@ -71,6 +83,10 @@ class StandInJournalUtils : public TOrJournalUtils {
   bool CheckORMembershipRules(const String&, const String&, int32_t, int32_t) override {
     if (fState.raise) throw Exception(u"journals unreadable");
     return fState.membershipValid;
+  }
+  std::unique_ptr<TFundInfoList> GetORPostedPaymentHistory(const String&, const String&, int32_t,
+                                                           int32_t, const String&) override {
+    return std::make_unique<TFundInfoList>();
   }
 
  private:
@@ -87,7 +103,7 @@ class GrantApplications : public PlannedCompanyTest {
                             // what a customer's delete takes with it
                             u"ARTRANS", u"GEACTLNK", u"ARITMRCV", u"ARCONTCT", u"CRATLNK",
                             u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK",
-                            u"ORGRHEAD", u"GEACTLOG"}),
+                            u"ORGRHEAD", u"GEACTLOG", u"ORGRRUHE", u"ORGRRULI", u"ORGRRUAR"}),
         clock(EncodeDate(2024, 3, 15) + EncodeTime(12, 0, 0, 0)) {
     Member(u"M1", u"Anna");
     InsertRowInto(tables::DoFundTable(*database), {{u"FundCode", S(u"F1")}});
@@ -403,8 +419,11 @@ TEST_F(GrantApplications, AMissingMemberRaisesItsLookupTextAndRaisingStandInsAre
       "journals unreadable");
   EXPECT_TRUE(state.freed);
 
+  // Without a factory the database's own manager reads the rule files: the grant has no rules.
+  state = StandInState();
   database->SetORGrantRuleManagerFactory(nullptr);
-  EXPECT_THROW(Accept(id, error, warning), ENotBuiltYet);
+  EXPECT_TRUE(Accept(id, error, warning));
+  EXPECT_EQ(ToUtf8(warning), "");
 }
 
 TEST_F(GrantApplications, AnUnfinishedApplicationIsAnotherOneOfTheStatusWithTheSameContact) {
