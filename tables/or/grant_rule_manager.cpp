@@ -39,10 +39,9 @@ constexpr int32_t kGrantManagerRightsByHead = 0;              // (HeadId, Sequen
 constexpr int32_t kGrantManagerMembersByNumber = 1;
 // PERSISTENT: a grant payment among the application line's types of payment.
 constexpr int32_t kGrantManagerPayment = 0;
-// PERSISTENT: rule types, interval types and amount bases of the rule heads.
+// PERSISTENT: rule types and amount bases of the rule heads.
 constexpr int32_t kGrantManagerRollingAmount = 0, kGrantManagerRollingCount = 1;
 constexpr int32_t kGrantManagerFixedAmount = 2, kGrantManagerFixedCount = 3;
-constexpr int32_t kGrantManagerIntervalMonths = 1, kGrantManagerIntervalYears = 2;
 constexpr int32_t kGrantManagerFixedAllowance = 0, kGrantManagerAccumulatedRight = 2;
 // PERSISTENT: the RuleAvailableDate of a payment that never stops counting.
 constexpr int32_t kGrantManagerNeverExpires = -699999;
@@ -103,18 +102,10 @@ struct TORGrantRuleTableManager::Rule {
   std::vector<RuleLine> lines;  // the fund and grant pairs of the rule, for AmountBase 1
 
   int32_t DecByInterval(int32_t date) const {
-    if (intervalType == kGrantManagerIntervalYears)
-      return GrantManagerDate(DecYears(GrantManagerDateRec(date), interval));
-    if (intervalType == kGrantManagerIntervalMonths)
-      return GrantManagerDate(DecMonths(GrantManagerDateRec(date), interval));
-    return GrantManagerDate(DecDays(GrantManagerDateRec(date), interval));
+    return GrantManagerDate(DecDateByInterval(GrantManagerDateRec(date), intervalType, interval));
   }
   int32_t IncByInterval(int32_t date) const {
-    if (intervalType == kGrantManagerIntervalYears)
-      return GrantManagerDate(IncYears(GrantManagerDateRec(date), interval));
-    if (intervalType == kGrantManagerIntervalMonths)
-      return GrantManagerDate(IncMonths(GrantManagerDateRec(date), interval));
-    return GrantManagerDate(IncDays(GrantManagerDateRec(date), interval));
+    return GrantManagerDate(IncDateByInterval(GrantManagerDateRec(date), intervalType, interval));
   }
   // The fixed period's start day in date's year; raises when it is no date.
   int32_t AnniversaryIn(int32_t date) const {

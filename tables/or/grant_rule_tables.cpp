@@ -40,22 +40,30 @@ TTableORGrantRuleHead::~TTableORGrantRuleHead() {
   crm::FreeOwned(fAccumulatedRights, Database());
 }
 
-uint32_t TTableORGrantRuleHead::DecByInterval(uint32_t date) const {
-  const int32_t interval = Obj()->Interval()->GetAsInteger();
-  switch (Obj()->IntervalType()->GetAsInteger()) {
+uint32_t DecDateByInterval(uint32_t date, int32_t intervalType, int32_t interval) {
+  switch (intervalType) {
     case kIntervalYears: return DecYears(date, interval);
     case kIntervalMonths: return DecMonths(date, interval);
     default: return DecDays(date, interval);
   }
 }
 
-uint32_t TTableORGrantRuleHead::IncByInterval(uint32_t date) const {
-  const int32_t interval = Obj()->Interval()->GetAsInteger();
-  switch (Obj()->IntervalType()->GetAsInteger()) {
+uint32_t IncDateByInterval(uint32_t date, int32_t intervalType, int32_t interval) {
+  switch (intervalType) {
     case kIntervalYears: return IncYears(date, interval);
     case kIntervalMonths: return IncMonths(date, interval);
     default: return IncDays(date, interval);
   }
+}
+
+uint32_t TTableORGrantRuleHead::DecByInterval(uint32_t date) const {
+  return DecDateByInterval(date, Obj()->IntervalType()->GetAsInteger(),
+                           Obj()->Interval()->GetAsInteger());
+}
+
+uint32_t TTableORGrantRuleHead::IncByInterval(uint32_t date) const {
+  return IncDateByInterval(date, Obj()->IntervalType()->GetAsInteger(),
+                           Obj()->Interval()->GetAsInteger());
 }
 
 TTableORGrantRuleLine& TTableORGrantRuleHead::OwnLines() {

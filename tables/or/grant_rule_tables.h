@@ -25,6 +25,11 @@ namespace brennic {
 class TTableORGrantRuleLine;
 class TTableORGrantRuleAccumulatedRight;
 
+// A packed date moved back (Dec) or on (Inc) by interval units of intervalType: 2 years,
+// 1 months, any other days.
+uint32_t DecDateByInterval(uint32_t date, int32_t intervalType, int32_t interval);
+uint32_t IncDateByInterval(uint32_t date, int32_t intervalType, int32_t interval);
+
 class TTableORGrantRuleHead : public TBoundTable<ORGrantRuleHeadObject> {
  public:
   TTableORGrantRuleHead();
