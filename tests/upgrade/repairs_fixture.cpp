@@ -5,13 +5,20 @@
 #include "db/table/table.h"
 #include "foundation/installation_secrets.h"
 #include "tables/table_classes.h"
-#include "tools/sample/sample_installation.h"
 
 namespace brennic::test {
 
-RepairsTest::RepairsTest() {
+namespace {
+
+// The sample's writer may post through table classes: they are registered before it runs.
+TestInstallation CopyOfSampleForRepairs() {
   EnsureTableClassesRegistered();
-  sample::WriteSampleInstallation(dir.Path());
+  return CopyOfSharedSampleInstallation();
+}
+
+}  // namespace
+
+RepairsTest::RepairsTest() : installation(CopyOfSampleForRepairs()) {
   SetInstallationSecret(kAdminDefaultPasswordSetting, u"ab");
   database = std::make_unique<TvqDefaultDatabase>();
   database->SetDirectory(DataDir());

@@ -1,6 +1,7 @@
 // A sample installation for the repairs, with its company database logged on to ALFA (made
 // first, so it is also the thread's database), the test value of the administrator's default
-// password, and reads and writes of the rows the repairs touch.
+// password, and reads and writes of the rows the repairs touch. Each test changes a copy of the
+// program's one written sample, so the sample is written once a process, not once a test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "companydb/default_database.h"
-#include "support/temp_dir.h"
+#include "support/sample/test_installation.h"
 #include "upgrade/repairs/repairs.h"
 
 namespace brennic::test {
@@ -35,7 +36,15 @@ class RepairsTest : public ::testing::Test {
   // Deletes every row of the table.
   void Empty(TvqTable& table);
 
-  TempDir dir;
+  // The installation's folder, as the tests name its files.
+  struct InstallationFolder {
+    const TestInstallation& installation;
+    const String& Path() const { return installation.Root(); }
+    String File(const String& relative) const { return installation.Root() + relative; }
+  };
+
+  TestInstallation installation;
+  InstallationFolder dir{installation};
   std::unique_ptr<TvqDefaultDatabase> database;
 };
 
