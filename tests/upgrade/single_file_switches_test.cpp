@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "companydb/default_database.h"
+#include "companydb/thread_databases.h"
 #include "support/file_bytes.h"
 #include "support/text_has.h"
 #include "upgrade/upgraded_sample.h"
@@ -40,10 +42,16 @@ TEST(SingleFileSwitches, OwnerNamesNeedTheCompanysSeed) {
     EXPECT_FALSE(Has(output, "INVALID OWNER")) << output;
     EXPECT_EQ(ReadBytes(file), before);
   }
-  sample::InstallationPlan plan = sample::SamplePlan();
-  plan.companies[0].controlStrings = {{u"LASTUSEDGUIDINSALE", u"alfa test seed"}};
-  ASSERT_EQ(plan.companies[0].id, u"ALFA");
-  const TestInstallation installation(plan);
+  // The seed goes into a copy of the written sample rather than into a plan of its own: writing
+  // the whole sample again for one control string costs more than all the runs below.
+  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  {
+    TvqDefaultDatabase alfa;
+    ConnectToCompany(alfa, installation, u"ALFA");
+    alfa.SetGeCtrlStringEx(u"LASTUSEDGUIDINSALE", u"alfa test seed");
+    ASSERT_EQ(alfa.GetGeCtrlStringEx(u"LASTUSEDGUIDINSALE"), u"alfa test seed");
+  }
+  ShutdownDatabaseRegistry();
   const String ini = u"-U:" + installation.IniFile();
   std::string output;
   EXPECT_EQ(RunProgram({ini, u"-O:ALFA/APIHEAD.DAT", u"-SO"}, output), 0) << output;
