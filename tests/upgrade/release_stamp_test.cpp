@@ -90,8 +90,12 @@ class ReleaseStampCases : public ReleaseStamp, public testing::WithParamInterfac
 TEST_P(ReleaseStampCases, GuardsTheStepsOfTheFirstCompanyAndRefusesNewerReleases) {
   ASSERT_EQ(GetVersionNumber(), 505) << "this release brings data to sub-version 505";
   const StampCase& c = GetParam();
-  Install(FullPlan({Company(u"FYRST", c.firstAt), Company(u"ANNAR", c.secondAt)}, c.stamp));
+  // The stamp is stored over a copy of the two companies as written for this build's stamp, as
+  // the upgrade stores its own: cases of the same companies then share one written installation.
+  Install(FullPlan({Company(u"FYRST", c.firstAt), Company(u"ANNAR", c.secondAt)}));
   ReadStartup();
+  Open(u"FYRST")->SetSystemCtrlIntNumber(kReleaseStampId, c.stamp);
+  ASSERT_EQ(StoredStamp(*installation), IntToStr(c.stamp));
   String firstFailure, secondFailure;
   EXPECT_EQ(Upgrade(u"FYRST", firstFailure), c.first);
   EXPECT_EQ(Upgrade(u"ANNAR", secondFailure), c.second);
