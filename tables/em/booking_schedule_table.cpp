@@ -55,11 +55,7 @@ TTableEMBookingSchedule::TTableEMBookingSchedule()
   SetMemoFieldType(ftString);
 }
 
-TTableEMBookingSchedule::~TTableEMBookingSchedule() {
-  if (fMasterTable != nullptr && !(Database() != nullptr && Database()->Destroying())) {
-    LinkMaster(nullptr);
-  }
-}
+TTableEMBookingSchedule::~TTableEMBookingSchedule() { LinkMaster(nullptr); }
 
 String TTableEMBookingSchedule::PhysicalTableName() const {
   return IdTableConsToFileName(IDTABLEEMBOOKINGSCHEDULE, u".DAT");
@@ -133,26 +129,23 @@ void TTableEMBookingSchedule::DoFieldChange(TvqField& field) {
 
 void TTableEMBookingSchedule::DoOnNewRecord() {
   TBoundTable::DoOnNewRecord();
-  if (fMasterTable != nullptr) {
-    Obj()->EventBookingRecordId()->SetAsInteger(fMasterTable->RecordId()->GetAsInteger());
+  if (MasterTable() != nullptr) {
+    Obj()->EventBookingRecordId()->SetAsInteger(MasterTable()->RecordId()->GetAsInteger());
   }
 }
 
 void TTableEMBookingSchedule::LinkMaster(TTableEMBooking* tableMaster) {
-  if (tableMaster != nullptr && tableMaster == fMasterTable) return;
-  fMasterscroll.Link(tableMaster, [this](TvqTable& dataSet) { AfterMasterScroll(dataSet); });
-  fMasterTable = tableMaster;
-  if (fMasterTable != nullptr) AfterMasterScroll(*fMasterTable);
+  if (fMasterLink.Link(tableMaster) && tableMaster != nullptr) AfterMasterScroll(*tableMaster);
 }
 
 void TTableEMBookingSchedule::AfterMasterScroll(TvqTable& dataSet) {
-  if (fMasterTable != nullptr) {
+  if (MasterTable() != nullptr) {
     SetIndexNumber(kScheduleLinesByBooking);
-    const Variant booking = Variant::Integer(fMasterTable->RecordId()->GetAsInteger());
+    const Variant booking = Variant::Integer(MasterTable()->RecordId()->GetAsInteger());
     SetRange({booking}, {booking});
     First();
   }
-  fMasterscroll.RunPrevious(dataSet);
+  fMasterLink.RunPrevious(dataSet);
 }
 
 void TTableEMBookingSchedule::DoOnCalcFields() {

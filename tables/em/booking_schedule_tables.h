@@ -4,15 +4,14 @@
 // detail. The participants' links to schedule lines ("EMPARSCH") have no rules.
 #pragma once
 
-#include "records/base/after_scroll_link.h"
+#include "records/base/registered_scroll_link.h"
 #include "records/base_tables/bound_table.h"
 #include "records/definitions/generated/em_records.h"
+#include "tables/em/booking_table.h"
 #include "tables/em/split_date_time.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
 namespace brennic {
-
-class TTableEMBooking;
 
 class TTableEMBookingSchedule : public TBoundTable<EMBookingScheduleObject> {
  public:
@@ -21,10 +20,11 @@ class TTableEMBookingSchedule : public TBoundTable<EMBookingScheduleObject> {
   // No rule reads it.
   TComboBox_EMBookingTypes BookingType = TComboBox_EMBookingTypes::_cbEMEtUndefined;
 
-  // Follows tableMaster (null: unlinks). Linking positions the schedule at once; unlinking puts
-  // back the booking's former after-scroll handler, so that its other followers keep following.
+  // Follows tableMaster (null: unlinks) and registers with it, so that a booking freed first lets
+  // go of the schedule. Linking positions the schedule at once; unlinking puts back the booking's
+  // former after-scroll handler, so that its other followers keep following.
   void LinkMaster(TTableEMBooking* tableMaster);
-  TTableEMBooking* MasterTable() const { return fMasterTable; }
+  TTableEMBooking* MasterTable() const { return fMasterLink.Master(); }
   void Validate(StringList* warningMessage) override;
 
   TvqField* DayFromName() const { return fDayFromName; }
@@ -59,8 +59,9 @@ class TTableEMBookingSchedule : public TBoundTable<EMBookingScheduleObject> {
   // Per resource group, the resources booked for the booking's period (booking_schedule_course_info.cpp).
   String BookedResourcesText(const String& bookingNumber, double dateFrom, double dateTo);
 
-  TTableEMBooking* fMasterTable = nullptr;
-  TAfterScrollLink fMasterscroll;
+  TRegisteredScrollLink<TTableEMBooking, TTableEMBookingSchedule,
+                        &TTableEMBooking::LinkBookingSchedule>
+      fMasterLink{*this, [this](TvqTable& master) { AfterMasterScroll(master); }};
   TvqField* fDayFromName = nullptr;
   TvqField* fBookingInfo = nullptr;
   TvqField* fBookingRecId = nullptr;

@@ -20,6 +20,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/em_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/em/booking_schedule_tables.h"
 #include "tables/em/booking_tables.h"
 #include "tables/em/em_resource_tables.h"
 #include "tables/em/generated/least_tables.h"
@@ -117,9 +118,8 @@ TTableEMBooking::TTableEMBooking() {
   ChangeLogEntryNameField = u"ChangeLogDescription";
 }
 
-// A resource-booking table linked to this one lets go of it first, so that it never reaches
-// back into a freed master; the other registered details are only forgotten. A database that is
-// being destroyed frees the owned tables itself.
+// Every registered detail lets go of this booking first, so that it never reaches back into a
+// freed master. A database that is being destroyed frees the owned tables itself.
 TTableEMBooking::~TTableEMBooking() {
   // A registered detail would otherwise keep this booking as its master after it is gone.
   if (fLinkedResourceBooking && fLinkedResourceBooking->MasterTable() == this) {
@@ -130,6 +130,9 @@ TTableEMBooking::~TTableEMBooking() {
   }
   if (fLinkedSaleLines && fLinkedSaleLines->MasterTable() == this) {
     fLinkedSaleLines->LinkMaster(nullptr);
+  }
+  if (fLinkedSchedule && fLinkedSchedule->MasterTable() == this) {
+    fLinkedSchedule->LinkMaster(nullptr);
   }
   fLinkedParticipants = nullptr;
   fLinkedResourceBooking = nullptr;

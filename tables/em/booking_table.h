@@ -7,10 +7,10 @@
 // open, the rules read it when they run. It is independent of the record field BookingType.
 // Tables made by the company database and by the booking index leave it undefined.
 //
-// Detail tables: the participants, resource-booking and sale-line tables register themselves
-// (Link...) when they make a booking their master; the getters hand out the registered table or,
-// when none is, one of the class owned by this object on its own database. Owned tables go with
-// this object; registered ones are only forgotten.
+// Detail tables: the participants, resource-booking, sale-line and schedule tables register
+// themselves (Link...) when they make a booking their master; the getters hand out the registered
+// table or, when none is, one of the class owned by this object on its own database. Owned tables
+// go with this object; registered ones are unlinked and forgotten.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The tables that register with an event booking as its detail (participants, sale lines,
-// resource bookings) let go of it when the booking is freed first, and follow the next one.
+// resource bookings, schedule) let go of it when the booking is freed first, and follow the next one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "companydb/event_booking_fixture.h"
 #include "tables/em/booking_sale_lines_table.h"
+#include "tables/em/booking_schedule_tables.h"
 #include "tables/em/booking_tables.h"
 #include "tables/em/participants_table.h"
 #include "tables/table_classes.h"
@@ -45,7 +46,8 @@ DetailKind Kind(const char* name) {
 TEST_F(BookingDetailLinks, AFreedBookingIsNoMasterAndTheDetailFollowsTheNextOne) {
   const DetailKind kinds[] = {Kind<TTableEMParticipants>("participants"),
                               Kind<TTableEMBookingSaleLines>("sale lines"),
-                              Kind<TTableEMResourceBooking>("resource bookings")};
+                              Kind<TTableEMResourceBooking>("resource bookings"),
+                              Kind<TTableEMBookingSchedule>("schedule")};
   for (const DetailKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     std::unique_ptr<TvqTable> detail = kind.make(*database);
