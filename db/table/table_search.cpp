@@ -1,5 +1,6 @@
 // Searches by key: exact (Findkey, FindKey, FindkeyValue), nearest (FindNearest, GotoNearest) and
-// by field names (Locate). Each leaves the found record as the only one in the read buffer.
+// by field names (Locate). Each leaves the found record as the only one in the read buffer; a
+// search by key that finds nothing leaves the table on no record (IsEmpty).
 #include <cstring>
 
 #include "db/database_error.h"
@@ -43,6 +44,7 @@ bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
       if (tooLong) {
         // Nothing is read: the table ends as after a key that is not found.
         ResetReadAhead();
+        ForgetActiveRecord();
         ClearActiveRecordBuffers();
         RefreshCurrentSeqValue();
         return false;
@@ -88,6 +90,9 @@ bool TvqTable::GotoKey() {
     return true;
   }
   if (status == engine::kStatusKeyNotFound) {
+    // The cleared buffer is no record: the table shows none, so that a delete or edit of "the
+    // current record" cannot reach the row shown before the search.
+    ForgetActiveRecord();
     ClearActiveRecordBuffers();
     RefreshCurrentSeqValue();
     return false;

@@ -138,6 +138,9 @@ class DataSetCore {
   virtual void InternalInitRecord(TRecordBuffer buffer) = 0;
   virtual void InitRecord(TRecordBuffer buffer);
   virtual void ClearBuffers();
+  // The buffer no longer holds a record (a search that found nothing cleared it): the dataset is
+  // empty until the next read; the ends and the cursor stay as they were.
+  void ForgetActiveRecord() { fRecordCount = 0; }
   virtual TBookmarkFlag GetBookmarkFlag(TRecordBuffer buffer) const = 0;
   virtual void SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag flag) = 0;
   virtual TBookmark GetBookmarkData(TRecordBuffer buffer) const = 0;

@@ -226,6 +226,9 @@ class Sequence {
         LandOn(to);
       } else {
         (forward ? fEof : fBof) = true;
+        // A failed search shows no record; a move that finds none either leaves the table
+        // empty, which has both ends.
+        if (fBlank) fBof = fEof = true;
         fBufferEmpty = true;
       }
     }

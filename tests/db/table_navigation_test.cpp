@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "db/database_error.h"
 #include "db/field/field.h"
@@ -11,6 +12,7 @@
 #include "db/table/table.h"
 #include "db/table_test_support.h"
 #include "engine/engine_codes.h"
+#include "platform/dataset/dataset_error.h"
 #include "support/dictionary_fixture.h"
 
 namespace brennic {
@@ -366,6 +368,48 @@ TEST_F(TableNavigation, AHandledExceptionGoesOnToTheCaller) {
     FAIL() << "not handed on";
   } catch (const EvqDatabaseError& e) {
     EXPECT_EQ(e.ErrorNumber(), 7);
+  }
+}
+
+// A search that finds nothing shows no record, so that nothing done to "the current record"
+// afterwards reaches the row that was shown before it.
+TEST_F(TableNavigation, ASearchThatFindsNothingLeavesTheTableOnNoRecord) {
+  const struct {
+    const char* name;
+    std::function<bool(TvqTable&)> search;
+  } cases[] = {
+      {"a key that is not there", [](TvqTable& t) { return t.Findkey({Variant::Integer(44)}); }},
+      {"a key text longer than its field",
+       [](TvqTable& t) {
+         t.SetIndexNumber(1);
+         return t.Findkey({Variant::Integer(4), Variant::Str(u"ABCDEFGHIJKLMNOP")});
+       }},
+      {"nearest past the last key",
+       [](TvqTable& t) { return t.FindNearest({Variant::Integer(99)}, true); }},
+      {"nearest before the first key",
+       [](TvqTable& t) { return t.FindNearest({Variant::Integer(0)}, false); }},
+      {"an empty range",
+       [](TvqTable& t) {
+         t.SetRange({Variant::Integer(50)}, {Variant::Integer(60)});
+         t.First();
+         return !t.IsEmpty();
+       }},
+  };
+  const std::vector<int32_t> allIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreateSample(10);
+    auto table = NewTable();
+    table->Open();
+    table->First();
+    table->Next();
+    table->Next();
+    ASSERT_FALSE(c.search(*table));
+    EXPECT_TRUE(table->IsEmpty());
+    EXPECT_THROW(table->Delete(), EDatabaseError);
+    table->CancelRange();
+    table->SetIndexNumber(0);
+    EXPECT_EQ(WalkIds(*table, true), allIds) << "a row went with the search that found nothing";
   }
 }
 
