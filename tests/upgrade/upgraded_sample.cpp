@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "companydb/default_database.h"
 #include "platform/case_fold.h"
+#include "support/file_bytes.h"
+#include "support/sample/shared_sample_folder.h"
 #include "support/sample/table_file_reader.h"
 #include "tables/table_classes.h"
 
@@ -171,8 +174,36 @@ UpgradedSample::UpgradedSample(const sample::InstallationPlan& plan,
   exitCode = RunProgram({u"-U:" + after.IniFile()}, output);
 }
 
+namespace {
+
+// The shared run's folder: the upgraded copy ("installation/"), what the run printed ("output")
+// and its exit code ("exit-code").
+String SharedRunFolder(const TestInstallation& before) {
+  return SharedSampleFolder("upgraded-sample", [&before](const String& root) {
+    const TestInstallation run = TestInstallation::CopyOf(before);
+    std::string output;
+    const int exitCode = RunProgram({u"-U:" + run.IniFile()}, output);
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ToUtf8(run.Root())), fs::path(ToUtf8(root + u"installation")),
+             fs::copy_options::recursive);
+    WriteBytes(root + u"output", output);
+    WriteBytes(root + u"exit-code", std::to_string(exitCode));
+  });
+}
+
+}  // namespace
+
+UpgradedSample::UpgradedSample(SharedRun)
+    : before(sample::SamplePlan()),
+      after(TestInstallation::CopyOfFiles(SharedRunFolder(before) + u"installation/",
+                                          before.Plan())) {
+  const String folder = SharedRunFolder(before);
+  output = ReadBytes(folder + u"output");
+  exitCode = std::stoi(ReadBytes(folder + u"exit-code"));
+}
+
 const UpgradedSample& SharedUpgradedSample() {
-  static const UpgradedSample run(sample::SamplePlan());
+  static const UpgradedSample run{UpgradedSample::SharedRun{}};
   return run;
 }
 

@@ -31,6 +31,10 @@ struct UpgradedSample {
   // As above, with prepare writing to the installation before it is copied and upgraded.
   UpgradedSample(const sample::InstallationPlan& plan,
                  const std::function<void(const TestInstallation&)>& prepare);
+  // The full sample's, upgraded once for all the processes of this test program
+  // (support/sample/shared_sample_folder.h) and copied.
+  struct SharedRun {};
+  explicit UpgradedSample(SharedRun);
 
   TestInstallation before;  // the sample as the generator writes it
   TestInstallation after;   // the copy, upgraded once by `brennic -U:<ini>` as a user runs it

@@ -11,6 +11,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/exception.h"
+#include "support/sample/shared_sample_folder.h"
 
 namespace brennic::test {
 namespace {
@@ -37,6 +38,13 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
     }
   }
   return plan;
+}
+
+// Every file, the lock folders too.
+void CopyAllFiles(const String& from, const String& to) {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(ToUtf8(from)), fs::path(ToUtf8(to)),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
@@ -107,9 +115,7 @@ class WrittenPlans {
   // Every file, the lock folders the writing left too, so that the copy holds what a write
   // would have left.
   static void CopyFiles(const TestInstallation& from, const String& root) {
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(ToUtf8(from.Root())), fs::path(ToUtf8(root)),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    CopyAllFiles(from.Root(), root);
   }
 
   const pid_t fOwner = ::getpid();
@@ -122,8 +128,29 @@ TestInstallation::TestInstallation(const sample::InstallationPlan& plan)
   WrittenPlans::Install(fPlan, Root());
 }
 
+// The full sample is the plan of most of a test program's processes: it is written once for
+// them all and copied from there.
 TestInstallation::TestInstallation(const sample::InstallationPlan& plan, WriteTag) : fPlan(plan) {
+  static const sample::InstallationPlan fullSample = sample::SamplePlan();
+  if (fPlan == fullSample) {
+    CopyAllFiles(SharedSampleFolder(
+                     "full-sample",
+                     [this](const String& root) { sample::WriteInstallation(root, fPlan); }),
+                 Root());
+    return;
+  }
   sample::WriteInstallation(Root(), fPlan);
+}
+
+TestInstallation TestInstallation::CopyOfFiles(const String& folder,
+                                               const sample::InstallationPlan& plan) {
+  return TestInstallation(folder, plan, FilesTag{});
+}
+
+TestInstallation::TestInstallation(const String& folder, const sample::InstallationPlan& plan,
+                                   FilesTag)
+    : fPlan(plan) {
+  CopyAllFiles(folder, Root());
 }
 
 TestInstallation TestInstallation::CopyOf(const TestInstallation& other) {

@@ -36,6 +36,9 @@ class TestInstallation {
   // A copy of other's files and plan, in a folder of its own; other's files must not be in
   // the middle of a write.
   static TestInstallation CopyOf(const TestInstallation& other);
+  // A copy of every file in folder (an installation made from plan, its lock folders too), in a
+  // folder of its own.
+  static TestInstallation CopyOfFiles(const String& folder, const sample::InstallationPlan& plan);
 
   const sample::InstallationPlan& Plan() const { return fPlan; }
   // Every folder ends with "/".
@@ -58,6 +61,8 @@ class TestInstallation {
  private:
   struct CopyTag {};
   TestInstallation(const TestInstallation& other, CopyTag);
+  struct FilesTag {};
+  TestInstallation(const String& folder, const sample::InstallationPlan& plan, FilesTag);
   struct WriteTag {};
   TestInstallation(const sample::InstallationPlan& plan, WriteTag);
   friend class WrittenPlans;
