@@ -28,9 +28,14 @@ struct BundleLimits {
   // past it the transaction holds every record of the file until it ends (record_locks.cpp), so
   // that its locks, too, stay the same whatever the size of the transaction.
   int64_t maxTransactionRecordLocks = 10000;
+  // How long a statement waits for another connection's SQLite lock before the call answers 85
+  // (a test that holds a file from outside on purpose waits no longer than it must to see it).
+  std::chrono::milliseconds busyWait{1000};
 };
 
 const BundleLimits& CurrentBundleLimits();
 void SetBundleLimits(const BundleLimits& limits);
+// The busy wait of the limits in force, in milliseconds, for sqlite3_busy_timeout.
+int BusyTimeoutMs();
 
 }  // namespace brennic::engine

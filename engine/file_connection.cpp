@@ -202,7 +202,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   statements_.assign(kFirstKeySql, nullptr);
   try {
     LoadMeta();
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, BusyTimeoutMs());
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     FinalizeHeldInserts();
@@ -304,7 +304,7 @@ void FileConnection::ClearStaleJournal() {
     ::unlink(journal.c_str());
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, BusyTimeoutMs());
 }
 
 sqlite3_stmt* FileConnection::Prepared(Sql kind, int key) {

@@ -434,7 +434,7 @@ constexpr std::chrono::milliseconds kReadHoldMax{50};
 // The most a connection keeps of its file's pages in memory; it never maps the file.
 constexpr int kPageCacheKiB = 32768;
 // How long a statement waits for another process's SQLite lock before the call answers 85.
-constexpr int kBusyTimeoutMs = 1000;
+constexpr int kBusyTimeoutMs = static_cast<int>(BundleLimits{}.busyWait.count());
 // How long opening a file waits for another process's commit to end.
 constexpr int kOpenBusyTimeoutMs = 10000;
 // Marks of an engine file. PERSISTENT.

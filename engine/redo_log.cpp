@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/bundle_limits.h"
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
@@ -377,7 +378,7 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
     sqlite3_close(db);
     return kStatusIoError;
   }
-  sqlite3_busy_timeout(db, 1000);
+  sqlite3_busy_timeout(db, BusyTimeoutMs());
   int16_t status = kStatusSuccess;
   try {
     Run(db, "BEGIN IMMEDIATE", {});

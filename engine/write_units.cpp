@@ -28,7 +28,7 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
   ResetCursors();
   if (!inTransaction_) {
     EndRead();
-    sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, userTransaction_ && noWait_ ? 0 : BusyTimeoutMs());
     Exec(Sql::kBegin);
     try {
       if (SettlePendingRedo(db_, path_)) {  // committed on its own: it is another transaction
@@ -105,6 +105,7 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
 }
 
 const BundleLimits& CurrentBundleLimits() { return limits; }
+int BusyTimeoutMs() { return static_cast<int>(limits.busyWait.count()); }
 void SetBundleLimits(const BundleLimits& l) { limits = l; }
 
 bool FileConnection::BundleDue() const {
@@ -171,7 +172,7 @@ void FileConnection::CommitUser() {
     inTransaction_ = false;
     Fail(kStatusIoError);
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, BusyTimeoutMs());
   try {
     FlushCounters();
   } catch (...) {
@@ -341,7 +342,7 @@ void FileConnection::SettleOwedTransaction() {
     owedByLog_ = false;
     return;
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, BusyTimeoutMs());
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) FailSqlite(rc);
   try {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -186,16 +187,19 @@ std::string StateOf(const Records& found, int file) {
 
 class SpillBound {
  public:
-  explicit SpillBound(int64_t bytes) {
+  explicit SpillBound(int64_t bytes, std::chrono::milliseconds busyWait = BundleLimits{}.busyWait) {
     BundleLimits l;
     l.maxTransactionRedoBytes = bytes;
+    l.busyWait = busyWait;
     SetBundleLimits(l);
   }
   ~SpillBound() { SetBundleLimits({}); }
 };
 
 // Holds a read on a file from outside the engine, so that its commit at End fails and the file
-// gets the transaction from the log instead.
+// gets the transaction from the log instead. A test that holds one waits for that lock only as
+// long as it takes to meet it (the commit waits out the whole busy wait each time).
+constexpr std::chrono::milliseconds kBusyWaitPastAnOutsideReader{50};
 class OutsideReader {
  public:
   explicit OutsideReader(const std::string& path) {
@@ -228,7 +232,7 @@ TEST(EngineSpill, EveryRecordOfBothFilesAfterEndOrAbort) {
       {"the second file finished from the log", true, true},
       {"aborted", false, false},
   };
-  SpillBound bound(kSpillBound);
+  SpillBound bound(kSpillBound, kBusyWaitPastAnOutsideReader);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     EngineTempDir dir;
@@ -375,7 +379,7 @@ TEST(EngineSpillFaults, AFailedSpillFailsOnlyItsWriteAndTheTransactionGoesOn) {
       {"EIO appending to it", 5, IoFault::kIoError, false, kStatusIoError},
       {"a disk that is full appending to it", 5, IoFault::kNone, true, kStatusDiskFull},
   };
-  SpillBound bound(kSpillBound);
+  SpillBound bound(kSpillBound, kBusyWaitPastAnOutsideReader);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Disarmed disarm;
@@ -438,7 +442,7 @@ TEST(EngineSpillFaults, ADiskThatFillsWhileTheLogIsStreamedCommitsNothing) {
 // neither does, once reads work again. The second file cannot commit at End, so that it gets the
 // transaction from the log and the log is checked too.
 TEST(EngineSpillFaults, AReadThatFailsInEndIsAnsweredAndEachFileHoldsAllOrNone) {
-  SpillBound bound(kSpillBound);
+  SpillBound bound(kSpillBound, kBusyWaitPastAnOutsideReader);
   Disarmed disarm;
   // End with the nth read from its start failing (INT_MAX: none): its answer and its reads.
   const auto endWithReadFault = [](const EngineTempDir& dir, int nth, bool persistent,
