@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/datetime.h"
 #include "support/file_bytes.h"
 #include "support/pinned_clock.h"
+#include "support/sample/shared_sample_folder.h"
 #include "support/sample/test_installation.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
@@ -143,19 +145,42 @@ class UpgradeInterrupted : public ::testing::Test {
   static void SetUpTestSuite() {
     InstallVocabulary();
     clock = new test_support::PinnedClock(EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 0, 0));
+    // The counting run is the same in each test's process: it is made once for them all.
+    const String counted = test::SharedSampleFolder("interrupted-counting-run", WriteCountingRun);
+    std::istringstream told(test::ReadBytes(counted + u"points"));
+    size_t commitPoints = 0;
+    told >> points.io >> points.read >> commitPoints;
+    points.commitPoints.resize(commitPoints);
+    for (int& point : points.commitPoints) told >> point;
+    ASSERT_TRUE(told) << "the counting run's points do not read back";
+    ASSERT_GT(points.io, 100);
+    ASSERT_GT(points.read, 100);
+    const TestInstallation clean = TestInstallation::CopyOfFiles(
+        counted + u"installation/", test::SharedSampleInstallation().Plan());
+    expected = new InstallationImage(ImageOf(clean));
+  }
+  // Counting run: the seam is armed with faults it never reaches, so it counts its points. Its
+  // installation goes to root + "installation/", its points to root + "points".
+  static void WriteCountingRun(const String& root) {
     const TestInstallation clean = test::CopyOfSharedSampleInstallation();
-    // Counting run: the seam is armed with faults it never reaches, so it counts its points.
+    PointsPassed counted;
     const int code = RunProgram(
         clean,
         [] {
           engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false);
           engine::ArmReadFault(INT_MAX, false);
         },
-        &points);
-    ASSERT_EQ(code, 0) << "the uninterrupted run failed:\n" << RunLog(clean);
-    ASSERT_GT(points.io, 100);
-    ASSERT_GT(points.read, 100);
-    expected = new InstallationImage(ImageOf(clean));
+        &counted);
+    if (code != 0) {
+      throw std::runtime_error("the uninterrupted run failed (" + std::to_string(code) + "):\n" +
+                               RunLog(clean));
+    }
+    std::filesystem::copy(ToUtf8(clean.Root()), ToUtf8(root + u"installation"),
+                          std::filesystem::copy_options::recursive);
+    std::ostringstream text;
+    text << counted.io << ' ' << counted.read << ' ' << counted.commitPoints.size();
+    for (const int point : counted.commitPoints) text << ' ' << point;
+    test::WriteBytes(root + u"points", text.str());
   }
   static void TearDownTestSuite() {
     delete expected;
