@@ -11,6 +11,7 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "upgrade/real_company_fixture.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -100,9 +101,10 @@ TEST(IniFileCheck, TheProgramRefusesWhatIsNoIniFileAndTouchesNothing) {
   }
 }
 
-// A second normal run has nothing left to write back.
+// A second normal run has nothing left to write back (the ini file is the sample's; one small
+// company is enough for the runs).
 TEST(IniFileCheck, ASecondRunLeavesTheIniFileByteEqual) {
-  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  const TestInstallation installation(SmallPlan({Company(u"ALFA", 505)}));
   std::string output;
   RunProgram({u"-U:" + installation.IniFile(), u"-INFO"}, output);
   const std::string first = ReadBytes(installation.IniFile());
