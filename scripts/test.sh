@@ -30,5 +30,8 @@ fi
 phase setup bash scripts/setup.sh
 phase "sanitizer build" bash scripts/build.sh
 phase "sanitizer tests" bash -c 'cd build && ctest --output-on-failure -j "$test_jobs" --timeout 900'
+# The sample files the sanitizer build's test programs shared (tests/support/sample/
+# shared_sample_folder.h) are of no use to the optimised build's, and they take memory there.
+rm -rf "${TMPDIR:-/tmp}"/brennic-samples-*
 phase "optimised build" bash scripts/build-release.sh
 phase "optimised tests" bash -c 'cd build-opt && ctest --output-on-failure -j "$test_jobs" --timeout 900'
