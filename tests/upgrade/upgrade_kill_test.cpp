@@ -175,8 +175,7 @@ class UpgradeInterrupted : public ::testing::Test {
       throw std::runtime_error("the uninterrupted run failed (" + std::to_string(code) + "):\n" +
                                RunLog(clean));
     }
-    std::filesystem::copy(ToUtf8(clean.Root()), ToUtf8(root + u"installation"),
-                          std::filesystem::copy_options::recursive);
+    clean.CopyFilesTo(root + u"installation");
     std::ostringstream text;
     text << counted.io << ' ' << counted.read << ' ' << counted.commitPoints.size();
     for (const int point : counted.commitPoints) text << ' ' << point;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -183,9 +182,7 @@ String SharedRunFolder(const TestInstallation& before) {
     const TestInstallation run = TestInstallation::CopyOf(before);
     std::string output;
     const int exitCode = RunProgram({u"-U:" + run.IniFile()}, output);
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(ToUtf8(run.Root())), fs::path(ToUtf8(root + u"installation")),
-             fs::copy_options::recursive);
+    run.CopyFilesTo(root + u"installation");
     WriteBytes(root + u"output", output);
     WriteBytes(root + u"exit-code", std::to_string(exitCode));
   });

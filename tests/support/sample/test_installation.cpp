@@ -65,6 +65,17 @@ class WrittenPlans {
 
   // Root()'s files become those of plan, written or copied; plan as completed already.
   static void Install(const sample::InstallationPlan& plan, const String& root) {
+    // The full sample is the plan of most of a test program's processes: it is written once for
+    // them all and copied from there.
+    static const sample::InstallationPlan fullSample = sample::SamplePlan();
+    if (plan == fullSample) {
+      CopyAllFiles(SharedSampleFolder("full-sample",
+                                      [&plan](const String& folder) {
+                                        sample::WriteInstallation(folder, plan);
+                                      }),
+                   root);
+      return;
+    }
     static WrittenPlans plans;
     const std::lock_guard<std::mutex> lock(plans.fMutex);
     CopyFiles(plans.Of(plan), root);
@@ -128,17 +139,7 @@ TestInstallation::TestInstallation(const sample::InstallationPlan& plan)
   WrittenPlans::Install(fPlan, Root());
 }
 
-// The full sample is the plan of most of a test program's processes: it is written once for
-// them all and copied from there.
 TestInstallation::TestInstallation(const sample::InstallationPlan& plan, WriteTag) : fPlan(plan) {
-  static const sample::InstallationPlan fullSample = sample::SamplePlan();
-  if (fPlan == fullSample) {
-    CopyAllFiles(SharedSampleFolder(
-                     "full-sample",
-                     [this](const String& root) { sample::WriteInstallation(root, fPlan); }),
-                 Root());
-    return;
-  }
   sample::WriteInstallation(Root(), fPlan);
 }
 
@@ -152,6 +153,8 @@ TestInstallation::TestInstallation(const String& folder, const sample::Installat
     : fPlan(plan) {
   CopyAllFiles(folder, Root());
 }
+
+void TestInstallation::CopyFilesTo(const String& folder) const { CopyAllFiles(Root(), folder); }
 
 TestInstallation TestInstallation::CopyOf(const TestInstallation& other) {
   return TestInstallation(other, CopyTag{});

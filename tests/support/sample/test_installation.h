@@ -40,6 +40,9 @@ class TestInstallation {
   // folder of its own.
   static TestInstallation CopyOfFiles(const String& folder, const sample::InstallationPlan& plan);
 
+  // Every file, the lock folders too, into folder (made when missing).
+  void CopyFilesTo(const String& folder) const;
+
   const sample::InstallationPlan& Plan() const { return fPlan; }
   // Every folder ends with "/".
   const String& Root() const { return fDir.Path(); }
