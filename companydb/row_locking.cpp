@@ -30,6 +30,11 @@ TKeyRow FindOrInsertKeyRow(TvqTable& table, const SettingKey& key,
 
 void EditLockedRow(TvqTable& table, const SettingKey& key,
                    const std::function<bool(TvqTable&)>& change) {
+  EditLockedRow(table, [&] { return FindSettingRow(table, key); }, change);
+}
+
+void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
+                   const std::function<bool(TvqTable&)>& change) {
   for (int retries = 0;; ++retries) {
     TvqTableBookmark lock = 0;
     try {
@@ -51,7 +56,7 @@ void EditLockedRow(TvqTable& table, const SettingKey& key,
       CancelQuietly(table);
       throw;
     }
-    if (!FindSettingRow(table, key)) return;
+    if (!findAgain()) return;
   }
 }
 

@@ -32,6 +32,10 @@ inline constexpr int kLockedRowRetries = 5;
 // other failure unlocks and cancels before it is raised again.
 void EditLockedRow(TvqTable& table, const SettingKey& key,
                    const std::function<bool(TvqTable&)>& change);
+// The same for a row of any table: findAgain stands the table on the row once more before a
+// new attempt (false: the row is gone and nothing is done).
+void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
+                   const std::function<bool(TvqTable&)>& change);
 
 // Cancel and UnLock for the failure paths: an error of theirs is swallowed, so that the caller's
 // own failure is the one raised. UnlockQuietly does nothing for 0.

@@ -111,13 +111,13 @@ bool TvqDefaultDatabase::UpdateEMBookingSaleLine(int32_t bookingRecID, int32_t p
 }
 
 int32_t TvqDefaultDatabase::UpdateEMBookingSaleLinesResourceLink(
-    const String& bookingNumber, int32_t resourceGroupID, const String& oldResourceCode,
+    const String& bookingNumber, const String& resourceGroupID, const String& oldResourceCode,
     const String& newResourceCode, int32_t priceRecID, TDateTime /*dateFrom*/,
     TDateTime /*dateTo*/) {
   if (!EMBookingExists(bookingNumber, false)) return 0;
   const int32_t bookingRecId = lookups::FieldInteger(tables::EMBookingTable(*this), u"RecordId");
   TvqTable& lines = tables::EMBookingSaleLinesTable(*this);
-  const lookups::Key key{Variant::Integer(bookingRecId), Variant::Integer(resourceGroupID),
+  const lookups::Key key{Variant::Integer(bookingRecId), Variant::Str(resourceGroupID),
                          Variant::Integer(priceRecID), Variant::Str(oldResourceCode)};
   std::set<int32_t> movedDays;
   events::WalkRange(lines, kSaleLinesOfRoomIndex, key, key, [&] {

@@ -32,9 +32,10 @@ void CreateEMBookingSaleLine(EMBookingSaleslinesObject& toCopyObj, const String&
 // not on an invoice; True when a line changed.
 bool UpdateEMBookingSaleLine(int32_t bookingRecID, int32_t participantRecID,
                              const String& salesPerson, double discount, int32_t discountType);
-// Moves one line of each day from the old room to the new one; the dates are not used.
+// Moves one line of each day from the old room to the new one; the lines name their resource
+// group by its code. The dates are not used.
 int32_t UpdateEMBookingSaleLinesResourceLink(const String& bookingNumber,
-                                             int32_t resourceGroupID,
+                                             const String& resourceGroupID,
                                              const String& oldResourceCode,
                                              const String& newResourceCode, int32_t priceRecID,
                                              TDateTime dateFrom, TDateTime dateTo);

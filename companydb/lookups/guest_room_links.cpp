@@ -1,44 +1,45 @@
 // The links of hotel guests to the rooms of a resource booking: the room's ResourceLinkCount is
 // its number of guests, raised when a guest is put in the room and lowered (never below 0) when
-// one leaves, so that the room's guest limit can be checked against it.
+// one leaves, so that the room's guest limit can be checked against it. Both are made under the
+// row's lock.
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
-#include "companydb/lookups/lookup_shapes.h"
+#include "companydb/row_locking.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 
 namespace brennic {
 namespace {
 
-// Rewrites the positioned resource booking's guest count; the edit is cancelled on an error.
-void StoreGuestCount(TvqTable& bookings, int32_t links) {
-  bookings.Edit();
-  try {
-    bookings.vqFieldByName(u"ResourceLinkCount")->SetAsInteger(links);
-    bookings.Post();
-  } catch (...) {
-    bookings.Cancel();
-    throw;
-  }
+// Moves the guest count of the room's resource booking by delta, never below 0, under the row's
+// waiting lock: the count is the one the lock read, so that guests put in one room by two
+// stations at once are both counted. False when the room has no resource booking.
+bool MoveGuestCount(TvqDefaultDatabase& company, const String& bookingNumber, int32_t hotelId,
+                    const String& roomId, int32_t delta) {
+  const auto find = [&] {
+    return company.EMResourceBookingExists(bookingNumber, hotelId, roomId, false);
+  };
+  if (!find()) return false;
+  EditLockedRow(tables::EMResourceBookingTable(company), find, [&](TvqTable& bookings) {
+    TvqField& links = *bookings.vqFieldByName(u"ResourceLinkCount");
+    const int32_t count = links.GetAsInteger();
+    if (delta < 0 && count <= 0) return false;
+    links.SetAsInteger(count + delta);
+    return true;
+  });
+  return true;
 }
 
 }  // namespace
 
 bool TvqDefaultDatabase::LinkGuestToRoom(const String& bookingNumber, int32_t hotelId,
                                          const String& roomId) {
-  if (!EMResourceBookingExists(bookingNumber, hotelId, roomId, false)) return false;
-  TvqTable& bookings = tables::EMResourceBookingTable(*this);
-  StoreGuestCount(bookings, lookups::FieldInteger(bookings, u"ResourceLinkCount") + 1);
-  return true;
+  return MoveGuestCount(*this, bookingNumber, hotelId, roomId, 1);
 }
 
 void TvqDefaultDatabase::UnlinkGuestFromRoom(const String& bookingNumber, int32_t hotelId,
                                              const String& roomId) {
-  if (!EMResourceBookingExists(bookingNumber, hotelId, roomId, false)) return;
-  TvqTable& bookings = tables::EMResourceBookingTable(*this);
-  const int32_t links = lookups::FieldInteger(bookings, u"ResourceLinkCount");
-  if (links <= 0) return;
-  StoreGuestCount(bookings, links - 1);
+  MoveGuestCount(*this, bookingNumber, hotelId, roomId, -1);
 }
 
 }  // namespace brennic

@@ -1,6 +1,8 @@
 #include "tables/em/booking_index.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "companydb/default_database.h"
@@ -22,7 +24,9 @@ constexpr int32_t kByResourceBookingIndex = 3;
 constexpr int32_t kByBookingNumberIndex = 4;
 constexpr int32_t kBookingKindDaysIndex = 6;      // (BookingNumber, IndexBookingType, DateIndex)
 constexpr int32_t kResourceBookingDaysIndex = 9;  // (ResourceBookingRecId, DateIndex)
+constexpr int32_t kResourceBookingsByIdIndex = 0;
 constexpr int32_t kResourceBookingsByDateIndex = 3;
+constexpr int32_t kBookingsByNumberIndex = 1;
 constexpr int32_t kBookingsByTypeOwnerAndDateIndex = 21;
 constexpr int32_t kBookingKind = 0;     // _cbEMIbtBooking
 constexpr int32_t kHotelBooking = 3;    // TComboBox_EMBookingTypes _cbEMEtHotelBooking
@@ -169,8 +173,61 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
           booking.DateFrom()->GetAsDateTime(), booking.DateTo()->GetAsDateTime(), 0);
       Count(inserted, insertCount, updateCount);
     }
+    DeleteRowsOfNoBooking(ownerRecId, ownerNumber);
   });
   Tick(String(), true);
+}
+
+// Whatever the window, a row whose booking or resource booking is gone, has moved to another
+// hotel or is now of another kind (a group booking that got its room) shows a room taken that
+// is free.
+void TBookingIndexUtils::DeleteRowsOfNoBooking(int32_t ownerRecId, const String& ownerNumber) {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  std::map<std::pair<int32_t, String>, bool> booked;  // (kind, booking or resource booking)
+  index.SetIndexNumber(kByResourceBookingIndex);
+  index.SetRange({Variant::Integer(ownerRecId)}, {Variant::Integer(ownerRecId)});
+  index.First();
+  while (!index.Eof()) {
+    const EMBookingIndexObject& row = *index.Obj();
+    const int32_t kind = row.IndexBookingType()->GetAsInteger();
+    const String key = kind == kBookingKind ? row.BookingNumber()->GetAsString()
+                                            : row.ResourceBookingRecId()->GetAsString();
+    auto found = booked.find({kind, key});
+    if (found == booked.end()) {
+      const bool still = kind == kBookingKind
+                             ? HotelBookingOf(key, ownerNumber)
+                             : ResourceBookingOf(row.ResourceBookingRecId()->GetAsInteger(),
+                                                 ownerRecId, kind);
+      found = booked.emplace(std::pair{kind, key}, still).first;
+    }
+    if (found->second) {
+      index.Next();
+    } else {
+      index.Delete();
+    }
+  }
+  index.CancelRange();
+}
+
+bool TBookingIndexUtils::HotelBookingOf(const String& bookingNumber, const String& ownerNumber) {
+  TTableEMBooking& bookings = *fTableEMBooking;
+  bookings.CancelRange();
+  bookings.SetIndexNumber(kBookingsByNumberIndex);
+  if (!bookings.Findkey({Variant::Str(bookingNumber)})) return false;
+  const EMBookingObject& booking = *bookings.Obj();
+  return booking.BookingType()->GetAsInteger() == kHotelBooking &&
+         booking.MasterResourceGroupOwnerNumber()->Compare(Variant::Str(ownerNumber)) == 0;
+}
+
+bool TBookingIndexUtils::ResourceBookingOf(int32_t resourceBookingRecId, int32_t ownerRecId,
+                                           int32_t kind) {
+  TTableEMResourceBooking& resourceBookings = *fTableEMResourceBooking;
+  resourceBookings.CancelRange();
+  resourceBookings.SetIndexNumber(kResourceBookingsByIdIndex);
+  if (!resourceBookings.Findkey({Variant::Integer(resourceBookingRecId)})) return false;
+  const EMResourceBookingObject& resource = *resourceBookings.Obj();
+  return resource.ResourceOwnerRecId()->GetAsInteger() == ownerRecId &&
+         static_cast<int32_t>(ResourceBookingKind(resource.ResourceCode()->GetAsString())) == kind;
 }
 
 int32_t TBookingIndexUtils::InsertUpdateIndex(int32_t ownerRecId, const String& ownerNumber,

@@ -54,8 +54,9 @@ class TBookingIndexUtils {
 
   // Every owner, each in a transaction of its own, for the bookings and resource bookings whose
   // DateFrom lies in the window. Rows already there only get their Reserved refreshed; a walked
-  // booking's rows of days it no longer covers go, so that a shortened stay frees its rooms.
-  // The counts add up every owner's rows.
+  // booking's rows of days it no longer covers go, so that a shortened stay frees its rooms, and
+  // so do the owner's rows of bookings that are gone or now give rows of another kind. The
+  // counts add up every owner's rows.
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo);
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t& insertCount,
                       int32_t& updateCount);
@@ -96,6 +97,10 @@ class TBookingIndexUtils {
   // Deletes the rows of the range set on the index whose day is not one the index makes for
   // the period.
   void DeleteDaysOutside(TDateTime dateFrom, TDateTime dateTo);
+  // Deletes the owner's rows that no booking or resource booking of the owner gives any more.
+  void DeleteRowsOfNoBooking(int32_t ownerRecId, const String& ownerNumber);
+  bool HotelBookingOf(const String& bookingNumber, const String& ownerNumber);
+  bool ResourceBookingOf(int32_t resourceBookingRecId, int32_t ownerRecId, int32_t kind);
 
   std::unique_ptr<TTableEMBookingIndex> fTableEMBookingIndex;
   std::unique_ptr<TTableEMResourceBooking> fTableEMResourceBooking;

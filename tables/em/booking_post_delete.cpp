@@ -242,7 +242,9 @@ void TTableEMBooking::InternalDelete() {
     DeleteDependentRows(recordId, number);
     TvqTable::InternalDelete();
     GiveBackBookingNumber(number, recordBookingType);
-    if (BookingType == BT::_cbEMEtJobRequest) {
+    // A job request deleted through a table of another or no type takes its request too.
+    if (BookingType == BT::_cbEMEtJobRequest ||
+        recordBookingType == static_cast<int32_t>(BT::_cbEMEtJobRequest)) {
       company.DeleteGeJobRequests(TComboBox_GeRequestType::_cbRequestTypeJob, number);
     }
   });

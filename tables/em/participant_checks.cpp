@@ -204,7 +204,8 @@ void TTableEMParticipants::Validate(StringList* warningMessage) {
       const int32_t guests = rooms.vqFieldByName(u"ResourceLinkCount")->GetAsInteger();
       const int32_t limit = rooms.vqFieldByName(u"MaxResourceLinkCount")->GetAsInteger();
       const bool moved = inserting || StoredValue(*room).AsString() != text(room);
-      if (guests >= limit && moved) {
+      // A new resource booking carries -1: no limit was set for the room.
+      if (limit >= 0 && guests >= limit && moved) {
         messages.Fail(u"Það er einungis hægt að bóka %s gesti á herbergi %s",
                       {FormatArg(IntToStr(limit)), FormatArg(text(room))}, 3025122, room);
       }

@@ -98,7 +98,8 @@ void TTableEMParticipants::PostWithDependents() {
   }
   const String payer = row.PayerNumber()->GetAsString();
   if (AnyChanged(*fCRMPayer) && !OnlySpaces(payer)) StorePersonCustomer(*fCRMPayer, payer);
-  if (fBookingNumber->Modified() && !OnlySpaces(fBookingNumber->GetAsString())) {
+  // A number the user blanked names no booking: the row loses its old booking's id.
+  if (fBookingNumber->Modified()) {
     row.EventBookingRecordId()->SetAsInteger(
         company.GetEMBookingID(fBookingNumber->GetAsString()));
   }
@@ -209,7 +210,9 @@ void TTableEMParticipants::DeleteWithDependents() {
     }
   }
   TBoundTable::InternalDelete();
-  if (status == kRegistered && company.EMBookingExists(booking, false)) {
+  // A registered participant of a booking that is gone cannot be taken off its list: the
+  // re-sequencing raises and the delete is rolled back.
+  if (status == kRegistered) {
     company.ChangeParticipantBookingStatus(booking);
   }
 }

@@ -46,9 +46,8 @@ void TTableEMResourceBooking::DeleteWithDependents() {
   const String resource = row.ResourceCode()->GetAsString();
   int32_t allocatedChange = 0;
   if (!resource.empty()) {
-    // The sale lines name their resource group by number.
     company.UpdateEMBookingSaleLinesResourceLink(
-        number, StrToIntDef(row.GroupId()->GetAsString(), 0), resource, String(),
+        number, row.GroupId()->GetAsString(), resource, String(),
         row.PriceRecId()->GetAsInteger(), row.DateFrom()->GetAsDateTime(),
         row.DateTo()->GetAsDateTime());
   } else {

@@ -131,9 +131,8 @@ void TTableEMResourceBooking::PostWithDependents() {
     TakeGroupDefaults();
   }
   if (oldResource.empty() && !resource.empty()) {
-    // The sale lines name their resource group by number.
     company.UpdateEMBookingSaleLinesResourceLink(
-        row.BookingNumber()->GetAsString(), StrToIntDef(group, 0), String(), resource,
+        row.BookingNumber()->GetAsString(), group, String(), resource,
         row.PriceRecId()->GetAsInteger(), row.DateFrom()->GetAsDateTime(),
         row.DateTo()->GetAsDateTime());
   }

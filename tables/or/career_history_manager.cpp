@@ -402,7 +402,9 @@ void TORMemberCareerHistoryTableManager::DoExecute() {
         MarkDeleted(later);
         first.DateTo = later.DateTo;
         MarkChanged(first);
-      } else if (reaches && first.DateTo >= later.DateTo) {
+      } else if (reaches && first.DateTo >= later.DateTo && later.DateFrom >= first.DateFrom) {
+        // Only a period that starts inside the other is covered by it: the key order puts a
+        // later period at a lower percentage before an earlier one.
         MarkDeleted(later);
       }
     }

@@ -23,6 +23,7 @@
 #include "tables/or/fund_table.h"
 #include "tables/or/journal_head_table.h"
 #include "tables/or/journal_line_table.h"
+#include "tables/or/member_table.h"
 
 namespace brennic {
 namespace {
@@ -172,10 +173,11 @@ void TTableORJournalLine::UpdateMemberRegister(TvqDefaultDatabase* main) {
   }
 }
 
-// The customer look-up in normal open mode: a re-activation writes the member row.
+// The member table in normal open mode: a re-activation writes the member row through the
+// customer's and the member's own rules, its main-company copy among them.
 TTableARCustomerLookup& TTableORJournalLine::MemberTable() {
   if (fTableORMember == nullptr) {
-    auto* members = new TTableARCustomerLookup();
+    auto* members = new TTableORMember();
     members->SetOpenMode(omNORMAL);
     fTableORMember = members;
   }

@@ -40,7 +40,8 @@ class TTableORMeetingHead : public BaseHeadTable {
   String ClassName() const override { return u"_TTableORMeetingHead"; }
 
  private:
-  static constexpr size_t kOtherIssues = 0, kAgenda = 1, kSendEmailTo = 2;
+  // The places of the memo fields, in the order the fields are made.
+  static constexpr size_t kAgenda = 0, kOtherIssues = 1, kSendEmailTo = 2;
   void CarryObsoleteToLines(bool obsolete);
 
   ORMeetingHeadObject* fObj = nullptr;

@@ -220,15 +220,20 @@ TEST_F(BookingTotals, AnInvoicesLinesMoveTogetherOrNotAtAll) {
 TEST_F(BookingTotals, SaleLinesMoveToAnotherRoomOneADayAndParticipantLinesChangeUntilInvoiced) {
   const TDateTime day = EncodeDate(2026, 5, 4);
   std::vector<int32_t> room;
+  // A room type named by text; a line of another type in the same room stays where it is.
+  const int32_t otherType =
+      Add(IDTABLEEMBOOKINGSALELINES,
+          {{u"BookingRecordId", I(b1)}, {u"ResourceGroupId", S(u"SGL")}, {u"PriceRecId", I(3)},
+           {u"ResourceCode", S(u"R101")}, {u"DateFrom", Variant::Date(day)}});
   for (double hours : {8, 14, 24}) {
     room.push_back(Add(IDTABLEEMBOOKINGSALELINES,
-                       {{u"BookingRecordId", I(b1)}, {u"ResourceGroupId", I(12)},
+                       {{u"BookingRecordId", I(b1)}, {u"ResourceGroupId", S(u"DBL")},
                         {u"PriceRecId", I(3)}, {u"ResourceCode", S(u"R101")},
                         {u"DateFrom", Variant::Date(day + hours / 24)},
                         {u"ParticipantRecordID", I(9)}, {u"Origin", I(2)},
                         {u"OriginHeadID", I(40)}, {u"OriginLineID", I(hours)}}));
   }
-  EXPECT_EQ(database->UpdateEMBookingSaleLinesResourceLink(u"B1", 12, u"R101", u"R102", 3,
+  EXPECT_EQ(database->UpdateEMBookingSaleLinesResourceLink(u"B1", u"DBL", u"R101", u"R102", 3,
                                                            0, 0),
             2);
   TvqTable& lines = tables::EMBookingSaleLinesTable2(*database);
@@ -239,6 +244,7 @@ TEST_F(BookingTotals, SaleLinesMoveToAnotherRoomOneADayAndParticipantLinesChange
   EXPECT_EQ(field(room[0], u"ResourceCode"), u"R102");
   EXPECT_EQ(field(room[1], u"ResourceCode"), u"R101");
   EXPECT_EQ(field(room[2], u"ResourceCode"), u"R102");
+  EXPECT_EQ(field(otherType, u"ResourceCode"), u"R101");
 
   database->UpdateEMBookingSaleLinesInvozadEdar(0, 0, open, 1, false);  // B1's open lines too
   EXPECT_TRUE(database->EMBookingSaleLineIsInvoiced(2, 40, 8));

@@ -405,6 +405,13 @@ TEST_F(CourseParticipants, DeletingABookingsLinksInAnotherCompanyLeavesThisOne) 
   };
   addRows(*database);
   addRows(*beta);
+  // The bookings of BETA's rows: deleting a registered participant re-sequences its booking's
+  // list, which a booking that does not exist refuses.
+  for (const auto& [recordId, number] : {std::pair{c1, u"C1"}, std::pair{c2, u"C2"}}) {
+    InsertRowInto(*beta->Factory(IDTABLEEMBOOKING, u"COMPANY"),
+                  {{u"RecordId", I(recordId)}, {u"BookingNumber", S(number)},
+                   {u"BookingType", I(1)}, {u"MaxParticipants", I(10)}});
+  }
   auto counts = [&](TvqDefaultDatabase& db) {
     return std::vector<size_t>{
         Rows(db, IDTABLEEMBOOKINGCONTROL, {u"RecordId"}).size(),

@@ -269,6 +269,18 @@ TEST(BookingPostDeleteCases, PostAndDelete) {
          EXPECT_TRUE(t.Find(*bookings, u"EV5"));
          EXPECT_EQ(t.Series(u"EM-EventBookingNumber"), 5);
        }},
+      {"a job-request booking deleted through an undefined table takes its job request",
+       [](BookingPostDelete& t) {
+         t.Booking(u"JR7", 5);
+         t.Add(IDTABLEGEREQUEST, {{u"RequestType", I(1)}, {u"RequestId", S(u"JR7")}});
+         auto bookings = t.Bookings();
+         ASSERT_TRUE(t.Find(*bookings, u"JR7"));
+         bookings->Delete();
+       },
+       [](BookingPostDelete& t) {
+         EXPECT_EQ(t.Rows(IDTABLEGEREQUEST, 1, {I(1), S(u"JR7")}), 0);
+         EXPECT_EQ(t.Rows(IDTABLEGEREQUEST, 1, {I(1), S(u"EV5")}), 1) << "another's stays";
+       }},
       {"a hotel booking deleted through an undefined table gives back its own series",
        [](BookingPostDelete& t) {
          auto bookings = t.Bookings();

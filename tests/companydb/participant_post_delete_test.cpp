@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "companydb/booking_total_stand_ins.h"
 #include "companydb/participant_fixture.h"
 #include "db/field/field.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "tables/cr/crm_person.h"
 #include "tables/ge/ge_memo_table.h"
@@ -207,6 +209,62 @@ TEST_F(ParticipantPostDelete, AFailingMemoWriteLeavesEveryRowAsItWas) {
   EXPECT_EQ(Counted(hotel), 0);
   EXPECT_EQ(Customer(u"K8"), u"none");
   EXPECT_EQ(Guests(u"101"), 0);
+}
+
+// Every field of every row of the tables a participant's delete writes, in record order.
+std::vector<String> DeleteTouchedRows(TvqDefaultDatabase& database) {
+  std::vector<String> rows;
+  for (const int32_t tableId : {IDTABLEEMPARTICIPANTS, IDTABLEEMBOOKINGCONTROL,
+                                IDTABLEGEACTIVITYLOGG, IDTABLEEMBOOKINGSALELINES}) {
+    const std::unique_ptr<TvqTable> table = database.Factory(tableId, u"COMPANY");
+    table->SetIndexNumber(0);
+    for (table->First(); !table->Eof(); table->Next()) {
+      String row = IntToStr(tableId) + u":";
+      for (int i = 0; i < table->vqFieldCount(); ++i) {
+        row += table->vqFields(i)->GetAsString() + u"|";
+      }
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// The booking 999 is gone, its registered participant, its control row and its action-log row
+// are left.
+TEST_F(ParticipantPostDelete, DeletingARegisteredParticipantOfAGoneBookingRaisesAndKeepsEveryRow) {
+  constexpr int32_t kGone = 999;
+  const int32_t gone = Add(IDTABLEEMPARTICIPANTS, {{u"EventBookingRecordId", I(kGone)},
+                                                   {u"ParticipantsType", I(P::kFreeText)},
+                                                   {u"ParticipantName", S(u"Horfinn")},
+                                                   {u"BookingStatus", I(P::kRegistered)}});
+  Add(IDTABLEEMBOOKINGCONTROL, {{u"EventBookingRecordId", I(kGone)}, {u"Count", I(1)}});
+  Add(IDTABLEGEACTIVITYLOGG, {{u"LinkType", I(2)}, {u"LinkId", I(kGone)},
+                              {u"LinkLineId", I(gone)}});
+  const std::vector<String> before = DeleteTouchedRows(*database);
+  TTableEMParticipants table;
+  table.SetDatabase(database.get());
+  table.Open();
+  table.SetIndexNumber(0);
+  ASSERT_TRUE(table.Findkey({I(gone)}));
+  EXPECT_NE(RaisedMessage([&] { table.Delete(); }), kNothingRaised);
+  EXPECT_EQ(DeleteTouchedRows(*database), before);
+}
+
+TEST_F(ParticipantPostDelete, ABlankedBookingNumberLeavesTheRowWithoutItsBooking) {
+  TTableEMParticipants& table = Participants(BT::_cbEMEtUndefined, u"SEM");
+  const int32_t id = Named(table, u"Laus");
+  table.CancelRange();
+  table.SetIndexNumber(0);
+  ASSERT_TRUE(table.Findkey({I(id)}));
+  ASSERT_EQ(table.Obj()->EventBookingRecordId()->GetAsInteger(), seminar);
+  table.BookingNumber()->SetActive(true);
+  table.Edit();
+  table.BookingNumber()->SetAsString(u"");
+  table.Post();
+  const auto stored = database->Factory(IDTABLEEMPARTICIPANTS, u"COMPANY");
+  stored->SetIndexNumber(0);
+  ASSERT_TRUE(stored->Findkey({I(id)}));
+  EXPECT_EQ(stored->vqFieldByName(u"EventBookingRecordId")->GetAsInteger(), -1);
 }
 
 }  // namespace

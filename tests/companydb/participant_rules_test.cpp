@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "support/collected_validation.h"
+#include "support/raised_message.h"
 
 namespace brennic::test {
 namespace {
@@ -184,6 +185,56 @@ TEST_F(ParticipantRules, DefaultsFieldChangesAndChecks) {
     // Each case starts from bookings without participants.
     for (table.CancelRange(), table.First(); !table.Eof(); table.First()) table.Delete();
   }
+}
+
+// A new hotel booking and the resource booking of its room carry -1 as their limits: no limit
+// was set, and the room takes guests until the user sets one.
+TEST_F(ParticipantRules, ANewHotelBookingTakesGuestsUntilTheRoomHasALimitOfTheUsers) {
+  auto hotelBookings = Bookings(BT::_cbEMEtHotelBooking);
+  hotelBookings->Insert();
+  hotelBookings->SkipDoFieldChange = true;
+  hotelBookings->Obj()->BookingNumber()->SetAsString(u"NEW");
+  hotelBookings->Obj()->MasterResourceGroupOwnerNumber()->SetAsString(u"H1");
+  hotelBookings->Post();
+  EXPECT_EQ(hotelBookings->Obj()->MaxParticipants()->GetAsInteger(), -1);
+  const int32_t room = Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"NEW")},
+                                                      {u"ResourceOwnerRecId", I(hotelId)},
+                                                      {u"ResourceCode", S(u"301")},
+                                                      {u"MaxResourceLinkCount", I(-1)},
+                                                      {u"ResourceLinkCount", I(0)}});
+  const auto guests = [&] {
+    EXPECT_TRUE(database->EMResourceBookingExists(u"NEW", hotelId, u"301", false));
+    return tables::EMResourceBookingTable(*database)
+        .vqFieldByName(u"ResourceLinkCount")
+        ->GetAsInteger();
+  };
+  TTableEMParticipants& table = Participants(BT::_cbEMEtHotelBooking, u"NEW");
+  // A guest put in the room: what the checks refuse, else nothing raised and the guest stored.
+  const auto put = [&] {
+    table.Insert();
+    table.Obj()->ParticipantsType()->SetAsInteger(P::kFreeText);
+    table.Obj()->Resource()->SetAsString(u"301");
+    const String refused = RaisedMessage([&] { table.Validate(nullptr); });
+    if (refused == kNothingRaised) {
+      table.Post();
+    } else {
+      table.Cancel();
+    }
+    return refused;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(put(), kNothingRaised);
+  EXPECT_EQ(guests(), 3);
+
+  const auto rooms = database->Factory(IDTABLEEMRESOURCEBOOKING, u"COMPANY");
+  rooms->SetIndexNumber(0);
+  ASSERT_TRUE(rooms->Findkey({I(room)}));
+  rooms->Edit();
+  rooms->vqFieldByName(u"MaxResourceLinkCount")->SetAsInteger(3);
+  rooms->Post();
+  const String refused = put();
+  EXPECT_NE(refused.find(u"Það er einungis hægt að bóka 3 gesti á herbergi 301"), String::npos)
+      << ToUtf8(refused);
+  EXPECT_EQ(guests(), 3);
 }
 
 TEST_F(ParticipantRules, TheWarningOfAFullCourseOnlyGoesToTheCallersList) {

@@ -41,7 +41,7 @@ class DuesJournalTest : public PlannedCompanyTest {
                             u"CRATLNK", u"ARCONTCT", u"GENUMBER", u"ARCBAL", u"GEPERIOD",
                             u"GEFILELI", u"GLJLINEX", u"GLACCNTS", u"ORJCALC", u"ORSALMAP",
                             u"ORMPAYED", u"ORMEMCAH", u"ARWORKPD", u"ISTARF95", u"GEGROUPS",
-                            u"ORMEAPGR"}),
+                            u"ORMEAPGR", u"GEACTLOG"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {}
 
   std::unique_ptr<TTableORJournalHead> Heads(bool posted = false) {

@@ -220,6 +220,8 @@ void PrintTo(const Register& r, std::ostream* out) {
 Register RegisterOf(TvqDefaultDatabase& db) {
   Register r;
   TvqTable& members = tables::ARCustomerTable(db);
+  // By number: the member rules leave the shared table on whichever index they searched.
+  members.SetIndexNumber(1);
   members.Refresh();
   std::vector<std::string> rows;
   for (members.First(); !members.Eof(); members.Next()) {
@@ -485,6 +487,47 @@ TEST_F(DuesJournalPostedLine, ASavedLineBringsTheMemberRegisterUpToDateInBothCom
     EXPECT_EQ(StoredMemo(), c.line.fixMode ? u"" : u"Athugasemd");
     EmptyBothCompanies();
   }
+}
+
+// A career of two periods at the employer, the later at a lower percentage: the saved line adds
+// its own period and leaves both.
+TEST_F(DuesJournalPostedLine, ASavedLineKeepsAnEarlierPeriodAtAHigherPercentage) {
+  Member(false);
+  const struct {
+    uint32_t from, to;
+    double percentage;
+  } periods[] = {{HistoryDay(2024, 1, 1), HistoryDay(2024, 3, 31), 100},
+                 {HistoryDay(2024, 4, 1), HistoryDay(2024, 6, 30), 50}};
+  for (const auto& period : periods) {
+    InsertRowInto(tables::ORMemCareerTable(*database),
+                  {{u"Member", S(kMember)},
+                   {u"Company", S(u"C1")},
+                   {u"Workplace", S(u"11")},
+                   {u"MembershipCompany", S(u"F1")},
+                   {u"DateFrom", Variant::UInt32(period.from)},
+                   {u"DateTo", Variant::UInt32(period.to)},
+                   {u"WorkPercentage", Variant::Double(period.percentage)}});
+  }
+  OpenJournal({});
+  Save({});
+  EXPECT_EQ(RegisterOf(*database).careers,
+            "1203453389 C1 11 F1 100 2024-01-01 2024-03-31; "
+            "1203453389 C1 11 F1 50 2024-04-01 2024-06-30; "
+            "1203453389 C1 11 F1 100 2024-09-01 open");
+}
+
+// The re-activation stores the member through the member table's own rules, which in a
+// sub-company give the main company its copy of the now active member.
+TEST_F(DuesJournalPostedLine, AMemberReactivatedInASubCompanyIsActiveInTheMainCompanyToo) {
+  Member(true);
+  database->SetGeCtrlNumber(kComparesTo, 1);
+  database->SetGeCtrlNumber(kMinAmount, 0);
+  database->SetGeCtrlNumber(kWindowMonths, 3);  // from 1 March 2024
+  SubCompany(true);
+  OpenJournal({});
+  Save({});
+  EXPECT_EQ(RegisterOf(*database).members, "1203453389 1 active Anna");
+  EXPECT_EQ(RegisterOf(*Beta()).members, "1203453389 1 active Anna");
 }
 
 TEST_F(DuesJournalPostedLine, AFailingWriteOfTheSaveLeavesNeitherCompanyChanged) {

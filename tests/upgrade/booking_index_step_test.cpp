@@ -119,13 +119,16 @@ class BookingIndexStep : public ::testing::Test {
   StepInstallation alfa{AlfaAt(285), {u"EMBINDEX", u"EMRBOOK", u"EMBOOK", u"EMRGOWN"}};
 };
 
+// The index after the step: each day of each hotel's bookings and resource bookings once.
+const std::vector<String> kIndexAfterStep = {
+    u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+    u"1/0 B1(1) 0   10.01 00:00 0 H1",  u"1/0 B1(1) 0   11.01 00:00 0 H1",
+    u"1/0 B1(1) 0   12.01 00:00 0 H1",  u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2",
+    u"2/0 B3(3) 0   10.01 14:00 0 H2",  u"2/0 B3(3) 0   11.01 14:00 0 H2",
+};
+
 TEST_F(BookingIndexStep, IndexesEveryDayOfEachHotelsBookingsOnceAndSwitchesTheIndexOn) {
-  const std::vector<String> expected = {
-      u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
-      u"1/0 B1(1) 0   10.01 00:00 0 H1",  u"1/0 B1(1) 0   11.01 00:00 0 H1",
-      u"1/0 B1(1) 0   12.01 00:00 0 H1",  u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2",
-      u"2/0 B3(3) 0   10.01 14:00 0 H2",  u"2/0 B3(3) 0   11.01 14:00 0 H2",
-  };
+  const std::vector<String>& expected = kIndexAfterStep;
   alfa.Run(286);
   EXPECT_EQ(IndexRows(alfa.database), expected);
   for (const int32_t setting : {kUseBookingIndex, kUseNewHotelWizard}) {
@@ -200,11 +203,19 @@ void AddRowOfAGoneResourceBooking(BookingIndexStep& t) {
   index->Post();
 }
 
+// A row an earlier build left for a resource booking that is gone shows a room taken that is
+// free: the step leaves only the rows the bookings give.
+TEST_F(BookingIndexStep, LeavesNoRowOfABookingThatIsGone) {
+  AddRowOfAGoneResourceBooking(*this);
+  alfa.Run(286);
+  EXPECT_EQ(IndexRows(alfa.database), kIndexAfterStep);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BookingIndexRebuild,
     ::testing::Values(
         RebuildCase{"a shortened resource booking loses the days it no longer covers, other "
-                    "bookings keep theirs",
+                    "bookings keep theirs, and a gone resource booking's rows go",
                     [](BookingIndexRebuild& t) {
                       AddRowOfAGoneResourceBooking(t);
                       t.Change(IDTABLEEMRESOURCEBOOKING, 0, Variant::Integer(1), u"DateTo",
@@ -213,9 +224,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/0 B1(1) 0   10.01 00:00 0 H1",
                      u"1/0 B1(1) 0   11.01 00:00 0 H1", u"1/0 B1(1) 0   12.01 00:00 0 H1",
                      u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2", u"2/0 B3(3) 0   10.01 14:00 0 H2",
-                     u"2/0 B3(3) 0   11.01 14:00 0 H2", u"1/1 (0) 77   20.01 00:00 0 "},
+                     u"2/0 B3(3) 0   11.01 14:00 0 H2"},
                     0,
                     4},
+        RebuildCase{"a group booking that got its room is indexed as the room's only",
+                    [](BookingIndexRebuild& t) {
+                      t.Change(IDTABLEEMRESOURCEBOOKING, 0, Variant::Integer(2), u"ResourceCode",
+                               Variant::Str(u"201"));
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+                     u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+                     u"1/0 B1(1) 0   12.01 00:00 0 H1", u"2/0 B3(3) 0   10.01 14:00 0 H2",
+                     u"2/0 B3(3) 0   11.01 14:00 0 H2", u"2/1 B9(-1) 2 SGL 201 05.01 00:00 3 H2"},
+                    1,
+                    3},
+        RebuildCase{"a hotel booking that is gone leaves no row",
+                    [](BookingIndexRebuild& t) {
+                      const auto bookings = t.alfa.database.Factory(IDTABLEEMBOOKING, u"COMPANY");
+                      bookings->SetIndexNumber(1);
+                      ASSERT_TRUE(bookings->Findkey({Variant::Str(u"B3")}));
+                      bookings->Delete();
+                    },
+                    {u"1/1 B1(0) 1 OLD  10.01 00:00 1 ", u"1/1 B1(1) 1 DBL 101 11.01 00:00 1 H1",
+                     u"1/0 B1(1) 0   10.01 00:00 0 H1", u"1/0 B1(1) 0   11.01 00:00 0 H1",
+                     u"1/0 B1(1) 0   12.01 00:00 0 H1", u"2/2 B9(-1) 2 SGL  05.01 00:00 3 H2"},
+                    0,
+                    3},
         RebuildCase{"a shortened hotel booking loses its last day",
                     [](BookingIndexRebuild& t) {
                       t.Change(IDTABLEEMBOOKING, 1, Variant::Str(u"B1"), u"DateTo",

@@ -3,7 +3,9 @@
 // a ballot's and a voter's delete.
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,6 +201,28 @@ TEST_F(Elections, AVoterIsRegisteredOncePerBallotAndLoggedWithTheBallotsCaption)
   EXPECT_EQ(nowhere->Comment(), u"Kjósanda bætt við kosningu: 77");
 }
 
+// A decimal point and thousands grouping unlike the program's own.
+class PointAndGroups : public std::numpunct<char> {
+ protected:
+  char do_decimal_point() const override { return '.'; }
+  char do_thousands_sep() const override { return ' '; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+// The process locale of the test's length, given back as it was.
+class ProcessLocale {
+ public:
+  explicit ProcessLocale(const std::locale& locale) : fEarlier(std::locale::global(locale)) {}
+  ~ProcessLocale() { std::locale::global(fEarlier); }
+  ProcessLocale(const ProcessLocale&) = delete;
+  ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+ private:
+  std::locale fEarlier;
+};
+
+// The salt is written in the number format the program sets at start (the Icelandic decimal
+// comma), whatever the process was left with before: a voter hashes alike on every machine.
 TEST_F(Elections, TheVoterHashIsMD5OfTheMemberNumberAndTheSalt) {
   // The digests computed apart from the program: md5("10012345"), md5("1000,25").
   const struct Case {
@@ -207,7 +231,10 @@ TEST_F(Elections, TheVoterHashIsMD5OfTheMemberNumberAndTheSalt) {
   } cases[] = {{12345, u"677d361f3c71177b7f97f7ab28ab3e42"},
                {0.25, u"bd8254123c97cd18db4960bebdd6a189"}};
   test_support::FormatSettingsGuard settings;
-  test_support::UseIcelandicSeparators();
+  const ProcessLocale locale(std::locale(std::locale::classic(), new PointAndGroups));
+  // The process's settings before the program's start, then the start of a company database.
+  FormatSettings = TFormatSettings();
+  const TvqDefaultDatabase started;
   auto voters = database->Factory<TTableORElectionVoter>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.salt);

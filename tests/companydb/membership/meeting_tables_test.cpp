@@ -1,6 +1,6 @@
 // Meetings: numbering from series 83 with only the newest deletable and its number given back,
-// the checks that keep an application or a person from being entered twice, and the obsolete
-// flag carried to the lines.
+// the checks that keep an application or a person from being entered twice, the obsolete flag
+// carried to the lines, and the three memos of a meeting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "platform/string_functions.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
 #include "tables/or/meeting_tables.h"
@@ -159,6 +160,47 @@ TEST_F(Meetings, TheObsoleteFlagReachesEveryLineOnlyWhenItChanges) {
   heads->Obj()->Description()->SetAsString(u"Aftur");
   heads->Post();
   EXPECT_EQ(lineFlags(u"HeadObsolete"), (std::vector<bool>{false, true, true, true, true}));
+}
+
+// Each memo field answers its own text, stored under its own kind: agenda 100, other issues 101,
+// invitation 102, written in the order other issues, agenda, invitation.
+TEST_F(Meetings, TheThreeMemosAreStoredUnderTheirOwnKindsAndReadBack) {
+  const auto meeting = NewMeeting();
+  ASSERT_TRUE(FindMeeting(meeting.first));
+  heads->Edit();
+  heads->HeadMemoText()->SetAsString(u"Dagskrá fundarins");
+  heads->OtherIssuesMemo()->SetAsString(u"Önnur mál fundarins");
+  heads->SendEmailToMemo()->SetAsString(u"a@b.is");
+  heads->Post();
+
+  const struct {
+    int32_t miscId;
+    const char16_t* text;
+  } stored[] = {{100, u"Dagskrá fundarins"}, {101, u"Önnur mál fundarins"}, {102, u"a@b.is"}};
+  for (const auto& memo : stored) {
+    EXPECT_EQ(Trim(database->GetGeMemo(IDTABLEORMEETINGHEAD, meeting.first, memo.miscId, 0)),
+              memo.text)
+        << memo.miscId;
+  }
+  // The memo rows in the order they were written.
+  std::vector<int32_t> written;
+  const auto memos = database->Factory(IDTABLEGEMEMO, u"COMPANY");
+  memos->SetIndexNumber(0);
+  for (memos->First(); !memos->Eof(); memos->Next()) {
+    if (memos->vqFieldByName(u"TableRecordId")->GetAsInteger() != meeting.first) continue;
+    written.push_back(memos->vqFieldByName(u"MiscId")->GetAsInteger());
+  }
+  EXPECT_EQ(written, (std::vector<int32_t>{101, 100, 102}));
+
+  auto again = database->Factory<TTableORMeetingHead>();
+  for (TvqField* memo : {again->HeadMemoText(), again->OtherIssuesMemo(), again->SendEmailToMemo()}) {
+    memo->SetActive(true);
+  }
+  again->SetIndexNumber(0);
+  ASSERT_TRUE(again->Findkey({Variant::Integer(meeting.first)}));
+  EXPECT_EQ(again->HeadMemoText()->GetAsString(), u"Dagskrá fundarins");
+  EXPECT_EQ(again->OtherIssuesMemo()->GetAsString(), u"Önnur mál fundarins");
+  EXPECT_EQ(again->SendEmailToMemo()->GetAsString(), u"a@b.is");
 }
 
 TEST_F(Meetings, APersonNeedsANationalIdOfTheRegisterNotYetOnTheMeeting) {
