@@ -88,6 +88,34 @@ BENCHMARK(BM_ReadInvoiceAndWalkLines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// A document that validates against the schema and costs a reader that looks a prefix up among
+// all the declarations in scope: as many unused declarations on the document element as notes.
+std::string InvoiceWithDeclarations(int count) {
+  const std::string ns(kUblSchemaNamespace);
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice xmlns=\"" + ns +
+                    "Invoice-2\" xmlns:cbc=\"" + ns + "CommonBasicComponents-2\"";
+  for (int n = 0; n < count; ++n)
+    xml += " xmlns:n" + std::to_string(n) + "=\"urn:n:" + std::to_string(n) + "\"";
+  xml += ">\n  <cbc:ID>R-1</cbc:ID>\n";
+  for (int n = 0; n < count; ++n)
+    xml += "  <cbc:Note>Athugasemd " + std::to_string(n) + "</cbc:Note>\n";
+  return xml + "</Invoice>\n";
+}
+
+void BM_ReadInvoiceWithManyDeclarations(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string utf8 = InvoiceWithDeclarations(count);
+  const String xml = FromUtf8(utf8);
+  for (auto _ : state) benchmark::DoNotOptimize(ReadUblInvoice(xml)->GetInvoiceId());
+  state.counters["declarations"] = count;
+  state.counters["MB"] = static_cast<double>(utf8.size()) / 1e6;
+}
+BENCHMARK(BM_ReadInvoiceWithManyDeclarations)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace brennic
 
